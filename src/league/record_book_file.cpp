@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -77,7 +78,7 @@ std::size_t RecordBookOffset(int slot, int kind) {
 // From the start of record 1 to the end of the last image.
 std::size_t RecordBookBytes() { return RecordBookOffset(400, kSingleGameRecords) + kRecordBookImageLength; }
 
-using BookRecords = decltype(RecordBookTables::RecordBook);
+using BookRecords = RecordBookRecords;
 // Records are compared by their bytes to find the ones a game changed.
 static_assert(std::has_unique_object_representations_v<RecordBookRecord>);
 
@@ -101,7 +102,22 @@ struct SavedBook {
   // game of the group, neither read back nor compared (0: none held).
   std::uint64_t heldStep = 0;
   FileStamp heldDisk;
+  // New whenever the records change other than by a save of the table.
+  std::uint64_t id = 0;
 };
+
+std::uint64_t NewBookId() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+// The kept book the table was last made a copy of (by a load or a save),
+// changed since only where the caller says: a save told which records
+// changed compares those alone.
+struct TableSource {
+  std::filesystem::path path;
+  std::uint64_t id = 0;
+} tableSource;
 
 // Notes where a save left the book: held by a batch, or on the disk.
 void NoteHeldSave(const std::filesystem::path& path, SavedBook& book) {
@@ -116,15 +132,21 @@ bool HeldAsSaved(const std::filesystem::path& path, const SavedBook& book) {
          StampOf(path, disk) && disk == book.heldDisk;
 }
 
-// The two books a game loads in turn share most records: only the ones
-// that differ are copied into the table.
+// Only the records that differ are copied into the table, runs of records
+// alike passed over a few kilobytes at a time: a table loaded with the book
+// it last held differs in none.
 void CopyChangedRecords(const BookRecords& from, BookRecords& to) {
-  for (int slot = 1; slot <= 400; ++slot)
-    for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
-      const RecordBookRecord& r = from(slot, kind);
-      RecordBookRecord& into = to(slot, kind);
-      if (std::memcmp(&r, &into, sizeof r) != 0) into = r;
+  constexpr std::size_t kRun = 16;
+  for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
+    // Slots 1..400 of a kind lie side by side (slot 0 is not used).
+    const std::size_t begin = BookRecords::Index(1, kind), end = BookRecords::Index(400, kind) + 1;
+    for (std::size_t first = begin; first < end; first += kRun) {
+      const std::size_t n = std::min(kRun, end - first);
+      if (std::memcmp(&from.items[first], &to.items[first], n * sizeof(RecordBookRecord)) == 0) continue;
+      for (std::size_t k = first; k < first + n; ++k)
+        if (std::memcmp(&from.items[k], &to.items[k], sizeof(RecordBookRecord)) != 0) to.items[k] = from.items[k];
     }
+  }
 }
 
 std::map<std::filesystem::path, SavedBook>& SavedBooks() {
@@ -181,6 +203,7 @@ void ResetRecordBooks() {
   t.RecordBook.Fill(RecordBookRecord{});
   t.RecordCategoryNames.Fill(std::string());
   SavedBooks().clear();
+  tableSource = {};
 }
 
 void LoadRecords() {
@@ -190,8 +213,10 @@ void LoadRecords() {
   auto saved = SavedBooks().find(path);
   FileStamp now;
   const bool kept = saved != SavedBooks().end();
+  tableSource = {};
   if (kept && HeldAsSaved(path, saved->second)) {
     CopyChangedRecords(*saved->second.records, t.RecordBook);
+    tableSource = {path, saved->second.id};
     t.RecordCategoryNames.Fill(std::string());
     for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
     return;
@@ -203,6 +228,7 @@ void LoadRecords() {
   if (kept && saved->second.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == saved->second.stamp) {
     // The store noted this image when it was saved, at this stamp.
     CopyChangedRecords(*saved->second.records, t.RecordBook);
+    tableSource = {path, saved->second.id};
   } else {
     // The whole book in one read: a game posts it twice per game.
     RecordFile file(path, kRecordBookRecordLength);
@@ -213,6 +239,7 @@ void LoadRecords() {
       // The file holds the book as last saved (the posting that saved it
       // has landed, or still holds it): its records need no unpacking.
       CopyChangedRecords(*saved->second.records, t.RecordBook);
+      tableSource = {path, saved->second.id};
     } else {
       for (int slot = 1; slot <= 400; ++slot)
         for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
@@ -224,7 +251,19 @@ void LoadRecords() {
   for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
 }
 
-void SaveRecords() {
+namespace {
+
+// The (slot, kind) of records in file order, each once.
+std::vector<std::pair<int, int>> InFileOrder(std::vector<std::pair<int, int>> records) {
+  auto number = [](const std::pair<int, int>& r) { return RecordBookRecordNumber(r.first, r.second); };
+  std::sort(records.begin(), records.end(), [&](const auto& a, const auto& b) { return number(a) < number(b); });
+  records.erase(std::unique(records.begin(), records.end()), records.end());
+  return records;
+}
+
+// Saves the table as the book of path. only: when given, the records the
+// table may differ in from the book's (the table a copy of them otherwise).
+void SaveTable(const std::vector<std::pair<int, int>>* only) {
   const RecordBookTables& t = RecordBooks();
   const std::filesystem::path path = RecordBookPath();
   // Taken out until the save succeeds: a failed save leaves the file unknown.
@@ -233,9 +272,12 @@ void SaveRecords() {
     book = std::move(it->second);
     SavedBooks().erase(it);
   }
+  if (only != nullptr && (tableSource.id == 0 || tableSource.id != book.id || tableSource.path != path)) only = nullptr;
+  tableSource = {};
   if (!book.records) {
     // The same bytes the records would give one by one, gaps zero.
     book.records = std::make_unique<BookRecords>(t.RecordBook);
+    book.id = NewBookId();
     book.image.assign(RecordBookBytes(), 0);
     for (int slot = 1; slot <= 400; ++slot)
       for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind)
@@ -243,15 +285,20 @@ void SaveRecords() {
   } else {
     // The file numbers of the records that changed, in file order.
     std::vector<long> changed;
-    for (int slot = 1; slot <= 400; ++slot)
-      for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) {
-        const RecordBookRecord& now = t.RecordBook(slot, kind);
-        RecordBookRecord& before = (*book.records)(slot, kind);
-        if (std::memcmp(&now, &before, sizeof now) == 0) continue;
-        before = now;
-        PackTo(now, book.image.data() + RecordBookOffset(slot, kind));
-        changed.push_back(RecordBookRecordNumber(slot, kind));
-      }
+    auto take = [&](int slot, int kind) {
+      const RecordBookRecord& now = t.RecordBook(slot, kind);
+      RecordBookRecord& before = (*book.records)(slot, kind);
+      if (std::memcmp(&now, &before, sizeof now) == 0) return;
+      before = now;
+      PackTo(now, book.image.data() + RecordBookOffset(slot, kind));
+      changed.push_back(RecordBookRecordNumber(slot, kind));
+    };
+    if (only != nullptr) {
+      for (auto [slot, kind] : InFileOrder(*only)) take(slot, kind);
+    } else {
+      for (int slot = 1; slot <= 400; ++slot)
+        for (int kind = kSeasonRecords; kind <= kSingleGameRecords; ++kind) take(slot, kind);
+    }
     FileStamp now;
     const bool held = HeldAsSaved(path, book);
     if (held || (book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp)) {
@@ -262,6 +309,7 @@ void SaveRecords() {
       }
       if (!held) book.stamped = !changed.empty() ? StampAfterSave(path, &now, book.stamp) : true;
       NoteHeldSave(path, book);
+      tableSource = {path, book.id};
       SavedBooks()[path] = std::move(book);
       return;
     }
@@ -274,7 +322,56 @@ void SaveRecords() {
   book.noted = NotedImageVersion(path);
   book.stamped = StampAfterSave(path, existed ? &before : nullptr, book.stamp);
   NoteHeldSave(path, book);
+  tableSource = {path, book.id};
   SavedBooks()[path] = std::move(book);
+}
+
+}  // namespace
+
+void SaveRecords() { SaveTable(nullptr); }
+
+void SaveRecords(const std::vector<std::pair<int, int>>& changedOnly) { SaveTable(&changedOnly); }
+
+bool ChangeKeptRecords(const std::function<void(RecordBookRecords&, std::vector<std::pair<int, int>>&)>& change) {
+  const std::filesystem::path path = RecordBookPath();
+  ReplayJournal(path);
+  auto it = SavedBooks().find(path);
+  if (it == SavedBooks().end()) return false;
+  SavedBook& kept = it->second;
+  // Kept only while the file holds it, as LoadRecords checks.
+  FileStamp now;
+  const bool held = HeldAsSaved(path, kept);
+  if (!held) {
+    if (!kept.stamped && !HoldsWritesFor(path))
+      kept.stamped = NotedImageStamp(path, kept.image, kept.noted, kept.stamp);
+    if (!kept.stamped || HoldsWritesFor(path) || !StampOf(path, now) || !(now == kept.stamp)) return false;
+  }
+  RecordBookTables& t = RecordBooks();
+  t.RecordCategoryNames.Fill(std::string());
+  for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
+  // Taken out until the save succeeds, as in SaveRecords.
+  SavedBook book = std::move(kept);
+  SavedBooks().erase(it);
+  book.id = NewBookId();
+  std::vector<std::pair<int, int>> touched;
+  change(*book.records, touched);
+  std::vector<long> changed;
+  std::vector<Byte> packed(kRecordBookImageLength);
+  for (auto [slot, kind] : InFileOrder(std::move(touched))) {
+    PackTo((*book.records)(slot, kind), packed.data());
+    Byte* at = book.image.data() + RecordBookOffset(slot, kind);
+    if (std::memcmp(packed.data(), at, packed.size()) == 0) continue;
+    std::memcpy(at, packed.data(), packed.size());
+    changed.push_back(RecordBookRecordNumber(slot, kind));
+  }
+  if (!changed.empty()) {
+    WriteChangedRecords(path, changed, book.image, book.noted);
+    book.noted = NotedImageVersion(path);
+  }
+  if (!held) book.stamped = !changed.empty() ? StampAfterSave(path, &now, book.stamp) : true;
+  NoteHeldSave(path, book);
+  SavedBooks()[path] = std::move(book);
+  return true;
 }
 
 }  // namespace league

@@ -4,7 +4,10 @@
 // league lives in the data root; RecordsFolder says which one is meant.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "league/record.h"
 
@@ -39,6 +42,9 @@ struct RecordBookTables {
   Arr<std::string, 0, 300> RecordCategoryNames;     // slot s, or s - 200 for team slots
 };
 
+// A book's records by (slot, kind), as the table holds them.
+using RecordBookRecords = decltype(RecordBookTables::RecordBook);
+
 RecordBookTables& RecordBooks();
 void ResetRecordBooks();
 
@@ -52,5 +58,16 @@ void LoadRecords();
 // the old one only once complete. An empty RecordsFolder means the league's
 // book, as for LoadRecords.
 void SaveRecords();
+// SaveRecords of a table changed since LoadRecords only in these records
+// (slot, kind): the others are not compared. Where the load did not give
+// the book as kept, the whole table is compared as by SaveRecords.
+void SaveRecords(const std::vector<std::pair<int, int>>& changedOnly);
+// A load, change and save of RecordsFolder's book that leaves the table's
+// records alone (its category names are filled as by LoadRecords): while
+// the book is kept as last saved and the file still holds it, change gets
+// its records and puts the (slot, kind) of each record it may have changed,
+// and those that changed are saved. False, nothing done, when the book is
+// not kept: the caller loads it instead.
+bool ChangeKeptRecords(const std::function<void(RecordBookRecords&, std::vector<std::pair<int, int>>&)>& change);
 
 }  // namespace league

@@ -2092,6 +2092,11 @@ void FolderSyncBatch::Drop() {
 }
 
 void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image) {
+  SaveWholeImage(path, recordLength, image, nullptr, 0);
+}
+
+void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image,
+                    const std::vector<std::size_t>* changedSince, std::uint64_t version) {
   // The changed records go through the folder's journal: the posting's
   // when one is on, else one of this save's own.
   FolderSyncBatch batch;
@@ -2116,8 +2121,26 @@ void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength,
       before = &read;
     }
     changed.clear();
-    for (std::size_t off = 0; off < image.size(); off += recordLength)
-      if (differs(off, std::min(recordLength, image.size() - off))) changed.push_back(off);
+    const bool hinted = asSeen && changedSince != nullptr && version != 0 && it->second.version == version &&
+                        before->size() == image.size();
+    if (hinted) {
+      // The kept image is the caller's last one: only the records it says
+      // changed since can differ.
+      for (std::size_t off : *changedSince)
+        if (off < image.size() && differs(off, std::min(recordLength, image.size() - off))) changed.push_back(off);
+    }
+    // Runs of records alike (most of them: a game changes one or two) are
+    // passed over a few kilobytes at a time.
+    const std::size_t run = std::max<std::size_t>(1, 4096 / recordLength) * recordLength;
+    for (std::size_t off = hinted ? image.size() : 0; off < image.size();) {
+      const std::size_t n = std::min(run, image.size() - off);
+      if (off + n <= before->size() && std::memcmp(before->data() + off, image.data() + off, n) == 0) {
+        off += n;
+        continue;
+      }
+      for (const std::size_t end = off + n; off < end; off += recordLength)
+        if (differs(off, std::min(recordLength, image.size() - off))) changed.push_back(off);
+    }
     if (!asSeen) break;
     // The changed records on the disk must still be as last seen.
     std::vector<Byte> onDisk;

@@ -142,6 +142,12 @@ void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, 
 // length set, through a FolderSyncBatch: the posting's when one is on, else
 // one of the save's own. An unchanged image writes nothing.
 void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image);
+// The same for an image that differs from the one its caller last saved
+// only in the records at these byte offsets (ascending): while the file's
+// note still has the version it had after that save (NotedImageVersion),
+// the others are not compared.
+void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image,
+                    const std::vector<std::size_t>* changedSince, std::uint64_t version);
 // Notes the image of a file just read whole (its first image.size() bytes;
 // shorter files read as zeros past their end are not noted).
 void NoteWholeImage(const std::filesystem::path& path, const std::vector<Byte>& image);

@@ -247,6 +247,11 @@ void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable) {
   // the ones packed in their slot last time are packed again.
   static std::vector<Byte> images;
   static std::vector<GameRecord> packedFrom;
+  // The version of the file's note after the last save, and the slots
+  // packed again since: the save compares only those.
+  static std::uint64_t savedVersion = 0;
+  std::vector<std::size_t> repacked;
+  const std::size_t lastSize = images.size();
   const std::size_t packed = PackedSize<GameRecord>();
   PlayingTeams playing;
   std::size_t written = 0;
@@ -276,6 +281,7 @@ void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable) {
       if (k < packedFrom.size() && SameFields(packedFrom[k], g)) continue;
       PackTo(g, slot);
       std::fill(slot + packed, slot + GameRecordLength, Byte{0});
+      repacked.push_back(k * GameRecordLength);
       if (k < packedFrom.size())
         packedFrom[k] = g;
       else
@@ -284,7 +290,11 @@ void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable) {
   }
   packedFrom.resize(std::min(packedFrom.size(), written));
   images.resize(written == 0 ? 0 : (written - 1) * GameRecordLength + packed);
-  SaveWholeImage(LeagueFile(SafeScheduleFileName(scheduleFileName)), GameRecordLength, images);
+  const auto path = LeagueFile(SafeScheduleFileName(scheduleFileName));
+  const std::uint64_t version = images.size() == lastSize ? savedVersion : 0;
+  savedVersion = 0;
+  SaveWholeImage(path, GameRecordLength, images, &repacked, version);
+  savedVersion = NotedImageVersion(path);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ void TeamTotals(TextLines& t) {
   row("SOG", 17, 28, number([&](int s) { return g.ShotsOnGoal[s]; }));
   row("FOW", 17, 28, number([&](int s) { return g.FaceoffsWon[s]; }));
   int faceoffs = g.FaceoffsWon[1] + g.FaceoffsWon[2];
-  row("FO%", 15, 26, [&](int s) { return Right(OneDecimal(100.0 * g.FaceoffsWon[s] / (faceoffs ? faceoffs : 1)), 5); });
+  row("FO%", 15, 26, [&](int s) { return Right(Decimals(100LL * g.FaceoffsWon[s], faceoffs ? faceoffs : 1, 1), 5); });
   row("Hits", 17, 28, number([&](int s) { return g.Hits[s]; }));
   row("Blocks", 17, 28, number([&](int s) { return g.BlockedShots[s]; }));
   row("Missed Net", 17, 28, number([&](int s) { return g.MissedNet[s]; }));
@@ -170,9 +170,7 @@ void GoalieLines(TextLines& t, int side) {
     int faced = s.GoalsAgainst + s.Saves;
     std::string ratio = "0";
     if (faced > 0) {
-      char text[16];
-      std::snprintf(text, sizeof text, "%.3f", static_cast<double>(s.Saves) / faced);
-      ratio = text;
+      ratio = Decimals(s.Saves, faced, 3);
       if (ratio.starts_with("0.")) ratio = ratio.substr(1);
     }
     t.Put(Right(ratio, 6)).Put(" ").Put(MinSec(g.TimeOnIce(side, slot), 3)).Put("  ");
@@ -256,7 +254,7 @@ void SkaterColumns(TextLines& t, int side, int slot, bool expanded) {
     if (draws == 0)
       t.Put("     -");
     else
-      t.PutRight(OneDecimal(100.0 * s.FaceoffsWon / draws), 6);
+      t.PutRight(Decimals(100LL * s.FaceoffsWon, draws, 1), 6);
   }
   t.Put(" ").PutMinSec(toi, 3);
   PutOrDash(t, s.Shifts, 5, "    -");

@@ -160,9 +160,8 @@ void UpdateLeaders() {
   const league::ProgramState& prog = league::Program();
   if (prog.PlayoffGame == "Y"sv) return;
   league::RecordFile file(league::LeagueFile(LeadersFileName), kRecordLength);
-  auto l = NewLargeRecord<LeadersRecord>();
-  static std::vector<league::Byte> stored;  // kept from posting to posting
-  GetLargeRecord(file, 1, *l, stored);
+  static KeptLargeRecord<LeadersRecord> kept;
+  LeadersRecord* l = &kept.Get(file, 1);
   if (l->LeadersMarker != LeadersMarkerValue) {
     l->LeadersMarker = LeadersMarkerValue;
     for (int c = 1; c <= 30; ++c)
@@ -202,15 +201,14 @@ void UpdateLeaders() {
       }
     }
   }
-  PutLargeRecord(file, 1, *l, stored);
+  kept.Put(file);
 }
 
 void UpdateTop40(const std::string& boxFileName) {
   const league::ProgramState& prog = league::Program();
   league::RecordFile file(league::LeagueFile(Top40FileName), kRecordLength);
-  auto t = NewLargeRecord<Top40Record>();
-  static std::vector<league::Byte> stored;  // kept from posting to posting
-  GetLargeRecord(file, 1, *t, stored);
+  static KeptLargeRecord<Top40Record> kept;
+  Top40Record* t = &kept.Get(file, 1);
   if (t->Top40Marker != Top40MarkerValue) {
     t->Top40Marker = Top40MarkerValue;
     for (int c = 1; c <= 12; ++c)
@@ -262,7 +260,7 @@ void UpdateTop40(const std::string& boxFileName) {
   if constexpr (kCheckTop40Places) {
     if (league::Pack(*t) != league::Pack(*expected)) std::abort();
   }
-  PutLargeRecord(file, 1, *t, stored);
+  kept.Put(file);
 }
 
 }  // namespace postgame

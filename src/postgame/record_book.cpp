@@ -22,48 +22,108 @@ namespace {
 using league::RecordBookRecord;
 using league::StatLine;
 
-using ValueOf = int (*)(const league::PlayerRecord&, int set);
+// A player's values the lists are checked with (GameValues).
+enum GameValue {
+  kGoals,
+  kAssists,
+  kShots,
+  kPoints,
+  kPim,
+  kPlusMinus,
+  kFaceoffsWon,
+  kFaceoffsLost,
+  kHits,
+  kBlocks,
+  kTakeaways,
+  kMissedNet,
+  kShifts,
+  kGiveaways,
+  kPowerPlayGoals,
+  kPowerPlayAssists,
+  kShorthandGoals,
+  kShorthandAssists,
+  kFights,
+  kTotalPenalties,
+  kMinorPenalties,
+  kMajorPenalties,
+  kSaves,
+  kGoalsAllowed,
+  kGameValues
+};
 
 // Player categories a game fills, by their names in capitals; every other
 // category gives 0 and never receives an entry from a game.
-const std::map<std::string, ValueOf>& Categories() {
-  static const std::map<std::string, ValueOf> table = {
-      {"GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Goals); }},
-      {"ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Assists); }},
-      {"SHOTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShotsOnGoal); }},
-      {"POINTS", [](const league::PlayerRecord& p, int s) { return p.SeasonStats[s].Goals + p.SeasonStats[s].Assists; }},
-      {"PIM", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PenaltyMinutes); }},
-      {"PLUS/MINUS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PlusMinus); }},
-      {"FACEOFFS WON", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].FaceoffsWon); }},
-      {"FACEOFFS LOST", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].FaceoffsLost); }},
-      {"HITS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Hits); }},
-      {"BLOCKS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].BlockedShots); }},
-      {"TAKEAWAYS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Takeaways); }},
-      {"MISSED NET", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].MissedShots); }},
-      {"SHIFTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Shifts); }},
-      {"GIVEAWAYS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Giveaways); }},
-      {"POWER PLAY GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PowerPlayGoals); }},
-      {"POWER PLAY ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].PowerPlayAssists); }},
-      {"SHORTHAND GOALS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShortHandedGoals); }},
-      {"SHORTHAND ASSISTS", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].ShortHandedAssists); }},
-      {"FIGHTS", [](const league::PlayerRecord& p, int s) { return int(p.Fights[s]); }},
-      {"TOTAL PENALTIES", [](const league::PlayerRecord& p, int s) { return p.MinorPenalties[s] + p.MajorPenalties[s]; }},
-      {"MINOR PENALTIES", [](const league::PlayerRecord& p, int s) { return int(p.MinorPenalties[s]); }},
-      {"MAJOR PENALTIES", [](const league::PlayerRecord& p, int s) { return int(p.MajorPenalties[s]); }},
-      {"SAVES", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].Saves); }},
-      {"GOALS ALLOWED", [](const league::PlayerRecord& p, int s) { return int(p.SeasonStats[s].GoalsAgainst); }},
+const std::map<std::string, GameValue>& Categories() {
+  static const std::map<std::string, GameValue> table = {
+      {"GOALS", kGoals},
+      {"ASSISTS", kAssists},
+      {"SHOTS", kShots},
+      {"POINTS", kPoints},
+      {"PIM", kPim},
+      {"PLUS/MINUS", kPlusMinus},
+      {"FACEOFFS WON", kFaceoffsWon},
+      {"FACEOFFS LOST", kFaceoffsLost},
+      {"HITS", kHits},
+      {"BLOCKS", kBlocks},
+      {"TAKEAWAYS", kTakeaways},
+      {"MISSED NET", kMissedNet},
+      {"SHIFTS", kShifts},
+      {"GIVEAWAYS", kGiveaways},
+      {"POWER PLAY GOALS", kPowerPlayGoals},
+      {"POWER PLAY ASSISTS", kPowerPlayAssists},
+      {"SHORTHAND GOALS", kShorthandGoals},
+      {"SHORTHAND ASSISTS", kShorthandAssists},
+      {"FIGHTS", kFights},
+      {"TOTAL PENALTIES", kTotalPenalties},
+      {"MINOR PENALTIES", kMinorPenalties},
+      {"MAJOR PENALTIES", kMajorPenalties},
+      {"SAVES", kSaves},
+      {"GOALS ALLOWED", kGoalsAllowed},
   };
   return table;
 }
 
+// A player's values of set s, read at once: each is checked against lists
+// of both books.
+void GameValues(const league::PlayerRecord& p, int s, int (&v)[kGameValues]) {
+  const StatLine& st = p.SeasonStats[s];
+  v[kGoals] = int(st.Goals);
+  v[kAssists] = int(st.Assists);
+  v[kShots] = int(st.ShotsOnGoal);
+  v[kPoints] = st.Goals + st.Assists;
+  v[kPim] = int(st.PenaltyMinutes);
+  v[kPlusMinus] = int(st.PlusMinus);
+  v[kFaceoffsWon] = int(st.FaceoffsWon);
+  v[kFaceoffsLost] = int(st.FaceoffsLost);
+  v[kHits] = int(st.Hits);
+  v[kBlocks] = int(st.BlockedShots);
+  v[kTakeaways] = int(st.Takeaways);
+  v[kMissedNet] = int(st.MissedShots);
+  v[kShifts] = int(st.Shifts);
+  v[kGiveaways] = int(st.Giveaways);
+  v[kPowerPlayGoals] = int(st.PowerPlayGoals);
+  v[kPowerPlayAssists] = int(st.PowerPlayAssists);
+  v[kShorthandGoals] = int(st.ShortHandedGoals);
+  v[kShorthandAssists] = int(st.ShortHandedAssists);
+  v[kFights] = int(p.Fights[s]);
+  v[kTotalPenalties] = p.MinorPenalties[s] + p.MajorPenalties[s];
+  v[kMinorPenalties] = int(p.MinorPenalties[s]);
+  v[kMajorPenalties] = int(p.MajorPenalties[s]);
+  v[kSaves] = int(st.Saves);
+  v[kGoalsAllowed] = int(st.GoalsAgainst);
+}
+
+using league::RecordBookRecords;
+using Touched = std::vector<std::pair<int, int>>;
 
 // A named category: its value, found by its name once rather than per
-// player, and where each set's fifth entry lives (read as it stands each
-// time: an entry made for one player raises the bar for the next).
+// player, and where each set's list lives in a book (its fifth entry read
+// as it stands each time: an entry made for one player raises the bar for
+// the next).
 struct Filled {
   int category;
-  ValueOf valueOf;
-  const league::Integer* fifth[2];  // sets 2 and 3
+  int value;  // place in GameValues, or -1: none
+  std::size_t at[2];  // sets 2 and 3
   bool operator==(const Filled&) const = default;
 };
 
@@ -73,8 +133,8 @@ std::vector<Filled> BuildFilled(const league::RecordBookTables& books) {
   for (int category = 1; category <= 300; ++category) {
     if (names[category].empty()) continue;
     auto it = Categories().find(league::UpperCase(names[category]));
-    filled.push_back({category, it == Categories().end() ? nullptr : it->second,
-                      {&books.RecordBook(category, 2).RecordValues[5], &books.RecordBook(category, 3).RecordValues[5]}});
+    filled.push_back({category, it == Categories().end() ? -1 : it->second,
+                      {RecordBookRecords::Index(category, 2), RecordBookRecords::Index(category, 3)}});
   }
   return filled;
 }
@@ -108,19 +168,9 @@ void SwapPlaces(RecordBookRecord& r, int a, int b) {
   std::swap(r.RecordDates[a], r.RecordDates[b]);
 }
 
-void RunBook(const std::string& folder) {
-  league::Program().RecordsFolder = folder;
-  league::LoadRecords();
-  CheckPlayerGameRecords();
-  league::SaveRecords();
-}
-
-}  // namespace
-
-void CheckRecordCategory(int side, int slot, int category, int set, int value) {
+void EnterRecord(RecordBookRecord& r, int side, int slot, int set, int value) {
   const league::ProgramState& prog = league::Program();
   const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
-  RecordBookRecord& r = league::RecordBooks().RecordBook(category, set);
   const std::string year = std::to_string(prog.TodayYear);
   auto fill = [&](int place, const std::string& date) {
     r.RecordValues[place] = Clamp<league::Integer>(value);
@@ -152,7 +202,9 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value) {
       if (r.RecordValues[i] < r.RecordValues[j]) SwapPlaces(r, i, j);
 }
 
-void CheckPlayerGameRecords() {
+// CheckPlayerGameRecords into book, the (category, set) of each list
+// entered into put in touched.
+void CheckGameRecordsInto(RecordBookRecords& book, Touched& touched) {
   const league::ProgramState& prog = league::Program();
   if (prog.PlayoffGame == "Y"sv) return;
   const std::vector<Filled>& filled = FilledCategories(league::RecordBooks());
@@ -161,18 +213,50 @@ void CheckPlayerGameRecords() {
       const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
       if (engine::Game().TimeOnIce(side, slot) == 0 || pl.TeamCode != prog.GameTeam[side]) continue;
       for (int set = 2; set <= 3; ++set) {
+        int values[kGameValues];
+        GameValues(pl, set, values);
         for (const Filled& f : filled) {
-          const int value = f.valueOf ? f.valueOf(pl, set) : 0;
-          if (value > *f.fifth[set - 2]) CheckRecordCategory(side, slot, f.category, set, value);
+          const int value = f.value >= 0 ? values[f.value] : 0;
+          RecordBookRecord& r = book.items[f.at[set - 2]];
+          if (value <= r.RecordValues[5]) continue;
+          EnterRecord(r, side, slot, set, value);
+          touched.emplace_back(f.category, set);
         }
       }
     }
   }
 }
 
+void RunBook(const std::string& folder) {
+  league::Program().RecordsFolder = folder;
+  league::LoadRecords();
+  Touched touched;
+  CheckGameRecordsInto(league::RecordBooks().RecordBook, touched);
+  league::SaveRecords(touched);
+}
+
+}  // namespace
+
+void CheckRecordCategory(int side, int slot, int category, int set, int value) {
+  EnterRecord(league::RecordBooks().RecordBook(category, set), side, slot, set, value);
+}
+
+void CheckPlayerGameRecords() {
+  Touched touched;
+  CheckGameRecordsInto(league::RecordBooks().RecordBook, touched);
+}
+
 void UpdateRecordBooks() {
-  RunBook(league::Program().LeagueFolder);
-  if (league::Rules().AllTimeRecordBook == 1) RunBook(league::Program().DataRoot);
+  const league::ProgramState& prog = league::Program();
+  if (league::Rules().AllTimeRecordBook != 1) {
+    RunBook(prog.LeagueFolder);
+    return;
+  }
+  // The all-time book is loaded into the table next: the league's, when
+  // kept, is changed where it is kept rather than copied into the table.
+  league::Program().RecordsFolder = prog.LeagueFolder;
+  if (!league::ChangeKeptRecords(CheckGameRecordsInto)) RunBook(prog.LeagueFolder);
+  RunBook(prog.DataRoot);
 }
 
 }  // namespace postgame

@@ -78,6 +78,34 @@ std::string OneDecimal(double v) {
   return text;
 }
 
+std::string Decimals(long long n, long long d, int decimals) {
+  // Counts of a game: the quotient's rounding is the double's, as long as
+  // it is no tie (the double of a tie may lie either side of it).
+  constexpr long long kLargest = 1'000'000;
+  static constexpr long long kScale[] = {1, 10, 100, 1000};
+  const bool small = decimals >= 1 && decimals <= 3 && d > 0 && n > -kLargest && n < kLargest && d < kLargest;
+  const long long m = n < 0 ? -n : n;
+  const long long scaled = small ? m * kScale[decimals] : 0;
+  const long long rest = small ? scaled % d : 0;
+  if (!small || 2 * rest == d) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(n) / static_cast<double>(d));
+    return text;
+  }
+  const long long units = scaled / d + (2 * rest > d ? 1 : 0);
+  char text[48];
+  char* at = text;
+  if (n < 0) *at++ = '-';
+  at = std::to_chars(at, text + sizeof text, units / kScale[decimals]).ptr;
+  *at++ = '.';
+  long long fraction = units % kScale[decimals];
+  for (int k = decimals - 1; k >= 0; --k) {
+    at[k] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  return std::string(text, static_cast<std::size_t>(at + decimals - text));
+}
+
 std::string Left(const std::string& text, std::size_t n) {
   std::string s = text.substr(0, n);
   s.append(n - s.size(), ' ');

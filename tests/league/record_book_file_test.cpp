@@ -323,3 +323,73 @@ TEST_F(RecordBookTest, LoadsInsideAGroupGiveTheBookLastSaved) {
   EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(9, 3)).RecordValues[1], 12);
   EXPECT_EQ(file.Get<RecordBookRecord>(RecordBookRecordNumber(20, 2)).RecordValues[1], 21);
 }
+
+// A book changed where it is kept writes the records it changed and leaves
+// the table alone; a book another writer changed since (held or on the
+// disk) is not kept, and a save told which records changed compares the
+// whole table when its load read the file.
+TEST_F(RecordBookTest, ABookChangedWhereKeptIsTheFilesOwnOnly) {
+  auto stored = [&](int slot, int kind) {
+    RecordFile file(File(), kRecordBookRecordLength);
+    return file.Get<RecordBookRecord>(RecordBookRecordNumber(slot, kind)).RecordValues[1];
+  };
+  auto put = [&](int slot, int kind, int v) {
+    RecordFile other(File(), kRecordBookRecordLength);
+    RecordBookRecord r;
+    r.RecordValues[1] = static_cast<Integer>(v);
+    other.Put(RecordBookRecordNumber(slot, kind), r);
+  };
+  auto change = [](int slot, int kind, int v) {
+    return ChangeKeptRecords([=](RecordBookRecords& book, std::vector<std::pair<int, int>>& touched) {
+      book(slot, kind).RecordValues[1] = static_cast<Integer>(v);
+      touched.emplace_back(slot, kind);
+      touched.emplace_back(slot, kind);
+    });
+  };
+  EXPECT_FALSE(change(3, 2, 1));  // never saved: nothing kept
+  RecordBooks().RecordBook(3, 2).RecordValues[1] = 4;
+  SaveRecords();
+  EXPECT_TRUE(change(3, 3, 9));
+  EXPECT_EQ(stored(3, 3), 9);
+  EXPECT_EQ(RecordBooks().RecordBook(3, 3).RecordValues[1], 0);
+  LoadRecords();
+  EXPECT_EQ(RecordBooks().RecordBook(3, 3).RecordValues[1], 9);
+  EXPECT_EQ(RecordBooks().RecordBook(3, 2).RecordValues[1], 4);
+
+  {
+    FolderSyncBatch posting;
+    put(5, 2, 12);  // held by the posting, not the book's save
+    EXPECT_FALSE(change(3, 3, 10));
+    posting.Finish();
+  }
+  EXPECT_EQ(stored(3, 3), 9);
+  EXPECT_EQ(stored(5, 2), 12);
+
+  // Loaded from the file (not as kept): the save compares every record.
+  LoadRecords();
+  EXPECT_EQ(RecordBooks().RecordBook(5, 2).RecordValues[1], 12);
+  RecordBooks().RecordBook(6, 2).RecordValues[1] = 2;
+  RecordBooks().RecordBook(7, 3).RecordValues[1] = 5;
+  SaveRecords({{6, 2}});
+  EXPECT_EQ(stored(6, 2), 2);
+  EXPECT_EQ(stored(7, 3), 5);
+
+  // Written on the disk behind the program's back.
+  std::vector<Byte> bytes = ReadFileBytes(File());
+  RecordBookRecord r;
+  r.RecordValues[1] = 21;
+  PackTo(r, bytes.data() + (RecordBookRecordNumber(20, 2) - 1) * kRecordBookRecordLength);
+  std::FILE* f = std::fopen(File().c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  std::filesystem::last_write_time(File(), std::filesystem::last_write_time(File()) + std::chrono::seconds(5));
+  EXPECT_FALSE(change(3, 3, 11));
+  LoadRecords();
+  EXPECT_EQ(RecordBooks().RecordBook(20, 2).RecordValues[1], 21);
+  EXPECT_FALSE(change(3, 3, 11));  // kept again once saved
+  SaveRecords();
+  EXPECT_TRUE(change(3, 3, 11));
+  EXPECT_EQ(stored(3, 3), 11);
+  EXPECT_EQ(stored(20, 2), 21);
+}

@@ -852,6 +852,68 @@ TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
   }
 }
 
+// An image of many kilobytes: records changed far apart, next to each
+// other, at the end (the last one cut short) or behind the save, each found.
+TEST_F(RecordFileTest, LargeWholeImageSavesFindEachChangedRecord) {
+  const auto path = leagueDir / "Sked.skd";
+  const std::vector<Byte> first(300 * 40 - 15, 1);
+  for (const std::vector<std::size_t>& changes :
+       std::vector<std::vector<std::size_t>>{{0}, {4100}, {4079, 4080}, {200, 8000, 11984}, {}}) {
+    for (bool behind : {false, true}) {
+      ForgetWholeImages();
+      std::filesystem::remove(path);
+      SaveWholeImage(path, 40, first);
+      if (behind) {
+        Byte b = 9;
+        RecordFile(path, 40).PutBytes(250, &b, 1);
+      }
+      std::vector<Byte> next = first;
+      for (std::size_t at : changes) next[at] = 2;
+      SaveWholeImage(path, 40, next);
+      EXPECT_EQ(ReadFileBytes(path), next) << changes.size() << " changes, behind " << behind;
+    }
+  }
+}
+
+// A save told which records changed since its last one compares only those
+// while the file's note is still that save's; the file rewritten behind it,
+// or the note changed since, has the whole image compared.
+TEST_F(RecordFileTest, WholeImageSavesToldTheirChangesStillEndAsTheImage) {
+  const auto path = leagueDir / "Sked.skd";
+  const std::vector<Byte> first(200 * 40, 1);
+  std::vector<Byte> next = first;
+  next[3 * 40] = next[150 * 40 + 7] = 2;
+  const std::vector<std::size_t> told{3 * 40, 150 * 40};
+  struct Case {
+    const char* name;
+    std::function<void()> between;
+  } cases[] = {
+      {"nothing between", nullptr},
+      {"file rewritten behind the save",
+       [&] {
+         FileRewrite w(path, 40);
+         std::vector<Byte> other(first.size(), 5);
+         w.File().PutBytes(1, other.data(), other.size());
+         w.Commit();
+       }},
+      {"changed and read whole again",
+       [&] {
+         Byte b = 9;
+         RecordFile(path, 40).PutBytes(81, &b, 1);
+         NoteWholeImage(path, ReadFileBytes(path));
+       }},
+  };
+  for (const Case& c : cases) {
+    ForgetWholeImages();
+    std::filesystem::remove(path);
+    SaveWholeImage(path, 40, first);
+    const std::uint64_t version = NotedImageVersion(path);
+    if (c.between) c.between();
+    SaveWholeImage(path, 40, next, &told, version);
+    EXPECT_EQ(ReadFileBytes(path), next) << c.name;
+  }
+}
+
 TEST_F(RecordFileTest, AStopAtAnyStepOfASaveLeavesTheOldFileOrTheNew) {
   // Each case stops the save at one write, sync or rename; the program then
   // starts again (nothing remembered) and opens the file: it is the old

@@ -66,6 +66,33 @@ TEST(TextLines, PutMinSecGivesMinSecRightAligned) {
   }
 }
 
+// Percentages and ratios give what printf gives their double: ties (12.25
+// rounds to even, 12.2), quotients that round up, negatives, and quotients
+// too large to count in integers.
+TEST(TextLines, DecimalsAsPrintfGivesTheQuotient) {
+  auto printed = [](long long n, long long d, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(n) / static_cast<double>(d));
+    return std::string(text);
+  };
+  EXPECT_EQ(Decimals(1225, 100, 1), "12.2");
+  EXPECT_EQ(Decimals(1275, 100, 1), "12.8");
+  EXPECT_EQ(Decimals(200, 3, 1), "66.7");
+  EXPECT_EQ(Decimals(29, 31, 3), "0.935");
+  EXPECT_EQ(Decimals(-3, 10, 1), "-0.3");
+  EXPECT_EQ(Decimals(0, 7, 1), "0.0");
+  for (int decimals = 1; decimals <= 3; ++decimals)
+    for (long long d = 1; d <= 600; ++d)
+      for (long long n : {0LL, 1LL, d / 3, d / 2, d - 1, d, 7 * d + 3, 100 * (d / 8), 100 * (d / 3), -d / 4}) {
+        ASSERT_EQ(Decimals(n, d, decimals), printed(n, d, decimals)) << n << "/" << d << " to " << decimals;
+        ASSERT_EQ(Decimals(100 * n, d, decimals), printed(100 * n, d, decimals)) << 100 * n << "/" << d;
+      }
+  for (long long won = 0; won <= 255; ++won)
+    for (long long draws = std::max(won, 1LL); draws <= 510; ++draws)
+      ASSERT_EQ(Decimals(100 * won, draws, 1), printed(100 * won, draws, 1)) << won << "/" << draws;
+  EXPECT_EQ(Decimals(5'000'000'001, 1000, 1), printed(5'000'000'001, 1000, 1));
+}
+
 TEST_F(BoxTextTest, StarsPickedByRoundedScoresAndWrittenAsLines) {
   SelectThreeStars();
   // Home skater 1: 2 goals and an assist in a win.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -105,6 +106,53 @@ TEST_F(PostingTest, LeagueGameIsPostedEverywhere) {
   league::LoadRecords();
   EXPECT_EQ(league::RecordBooks().RecordBook(4, 3).RecordValues[1], 3);  // points in a game
   EXPECT_EQ(league::Trim(league::RecordBooks().RecordBook(4, 3).RecordDates[1].str()), "10/5/2005");
+}
+
+// Kept from game to game of a group, the leaders and top-40 records see a
+// write another writer made between the games: the files end as they do
+// when every game reads them again.
+TEST_F(PostingTest, LeadersAndTopFortyKeptInAGroupSeeAnotherWritersChange) {
+  auto twoGames = [&](bool grouped) {
+    TearDown();
+    SetUp();
+    std::optional<league::FolderSyncBatch> group;
+    if (grouped) group.emplace(league::FolderSyncBatch::Group);
+    SelectThreeStars();
+    PostFinishedGame();
+    {
+      // Another writer enters a leader and a top-40 entry above the game's.
+      league::RecordFile leadersFile(leagueDir / LeadersFileName, 30000);
+      auto leaders = std::make_unique<LeadersRecord>();
+      leadersFile.Get(1, *leaders);
+      leaders->LeaderValue(2, 1) = 50;
+      leaders->LeaderName(2, 1) = "Other Writer";
+      leadersFile.Put(1, *leaders);
+      league::RecordFile topFile(leagueDir / Top40FileName, 30000);
+      auto top = std::make_unique<Top40Record>();
+      topFile.Get(1, *top);
+      for (int p = 40; p > 1; --p) {
+        top->Top40Value(1, p) = top->Top40Value(1, p - 1);
+        top->Top40Name(1, p) = top->Top40Name(1, p - 1);
+      }
+      top->Top40Value(1, 1) = 99;
+      top->Top40Name(1, 1) = "Other Writer";
+      topFile.Put(1, *top);
+    }
+    PlayGame();
+    SelectThreeStars();
+    PostFinishedGame();
+    if (group) group->Finish();
+    return std::pair{testing_support::ReadFileBytes(leagueDir / LeadersFileName),
+                     testing_support::ReadFileBytes(leagueDir / Top40FileName)};
+  };
+  const auto apart = twoGames(false), grouped = twoGames(true);
+  EXPECT_TRUE(apart.first == grouped.first);
+  EXPECT_TRUE(apart.second == grouped.second);
+  league::RecordFile topFile(leagueDir / Top40FileName, 30000);
+  auto top = std::make_unique<Top40Record>();
+  topFile.Get(1, *top);
+  EXPECT_EQ(top->Top40Value(1, 1), 99.0f);
+  EXPECT_EQ(league::Trim(top->Top40Name(1, 1).str()), "Other Writer");
 }
 
 TEST_F(PostingTest, ANewBoxFileIsSavedWholeBesideTheJournalNotInIt) {
