@@ -19,6 +19,19 @@ namespace {
 class RecordBookTest : public testing_support::ProgramTest {
  protected:
   std::filesystem::path File() const { return leagueDir / "QvRecords"; }
+  // Record (slot, kind) given value v by a writer other than the store,
+  // the file's time moved on so its stamp shows the change.
+  void WriteBehindTheStore(int slot, int kind, int v) const {
+    std::vector<Byte> bytes = ReadFileBytes(File());
+    RecordBookRecord r;
+    r.RecordValues[1] = static_cast<Integer>(v);
+    PackTo(r, bytes.data() + (RecordBookRecordNumber(slot, kind) - 1) * kRecordBookRecordLength);
+    std::FILE* f = std::fopen(File().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    std::filesystem::last_write_time(File(), std::filesystem::last_write_time(File()) + std::chrono::seconds(5));
+  }
 };
 
 }  // namespace
@@ -302,17 +315,7 @@ TEST_F(RecordBookTest, LoadsInsideAGroupGiveTheBookLastSaved) {
   EXPECT_EQ(RecordBooks().RecordBook(9, 3).RecordValues[1], 12);
   game(7);
   // Written on the disk behind the program's back, out of the held records.
-  {
-    std::vector<Byte> bytes = ReadFileBytes(File());
-    RecordBookRecord r;
-    r.RecordValues[1] = 21;
-    PackTo(r, bytes.data() + (RecordBookRecordNumber(20, 2) - 1) * kRecordBookRecordLength);
-    std::FILE* f = std::fopen(File().c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    std::filesystem::last_write_time(File(), std::filesystem::last_write_time(File()) + std::chrono::seconds(5));
-  }
+  WriteBehindTheStore(20, 2, 21);
   LoadRecords();
   EXPECT_EQ(value(), 7);
   EXPECT_EQ(RecordBooks().RecordBook(20, 2).RecordValues[1], 21);
@@ -375,15 +378,7 @@ TEST_F(RecordBookTest, ABookChangedWhereKeptIsTheFilesOwnOnly) {
   EXPECT_EQ(stored(7, 3), 5);
 
   // Written on the disk behind the program's back.
-  std::vector<Byte> bytes = ReadFileBytes(File());
-  RecordBookRecord r;
-  r.RecordValues[1] = 21;
-  PackTo(r, bytes.data() + (RecordBookRecordNumber(20, 2) - 1) * kRecordBookRecordLength);
-  std::FILE* f = std::fopen(File().c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  std::filesystem::last_write_time(File(), std::filesystem::last_write_time(File()) + std::chrono::seconds(5));
+  WriteBehindTheStore(20, 2, 21);
   EXPECT_FALSE(change(3, 3, 11));
   LoadRecords();
   EXPECT_EQ(RecordBooks().RecordBook(20, 2).RecordValues[1], 21);
