@@ -132,6 +132,22 @@ bool HeldAsSaved(const std::filesystem::path& path, const SavedBook& book) {
          StampOf(path, disk) && disk == book.heldDisk;
 }
 
+// True while the file reads as the book as last saved: a posting still
+// holds the save (held), or the file's stamp is the one noted for it (now:
+// the stamp read). Writes a posting still holds do not show in the stamp.
+bool FileHoldsKeptBook(const std::filesystem::path& path, SavedBook& book, FileStamp& now, bool& held) {
+  held = HeldAsSaved(path, book);
+  if (held) return true;
+  // A save a posting held: the store stamps its image once the posting lands.
+  if (!book.stamped && !HoldsWritesFor(path)) book.stamped = NotedImageStamp(path, book.image, book.noted, book.stamp);
+  return book.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == book.stamp;
+}
+
+void FillCategoryNames(RecordBookTables& t) {
+  t.RecordCategoryNames.Fill(std::string());
+  for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
+}
+
 // Only the records that differ are copied into the table, runs of records
 // alike passed over a few kilobytes at a time: a table loaded with the book
 // it last held differs in none.
@@ -212,21 +228,10 @@ void LoadRecords() {
   ReplayJournal(path);
   auto saved = SavedBooks().find(path);
   FileStamp now;
+  bool held = false;
   const bool kept = saved != SavedBooks().end();
   tableSource = {};
-  if (kept && HeldAsSaved(path, saved->second)) {
-    CopyChangedRecords(*saved->second.records, t.RecordBook);
-    tableSource = {path, saved->second.id};
-    t.RecordCategoryNames.Fill(std::string());
-    for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
-    return;
-  }
-  // A save a posting held: the store stamps its image once the posting
-  // lands. Writes a posting still holds do not show in the stamp.
-  if (kept && !saved->second.stamped && !HoldsWritesFor(path))
-    saved->second.stamped = NotedImageStamp(path, saved->second.image, saved->second.noted, saved->second.stamp);
-  if (kept && saved->second.stamped && !HoldsWritesFor(path) && StampOf(path, now) && now == saved->second.stamp) {
-    // The store noted this image when it was saved, at this stamp.
+  if (kept && FileHoldsKeptBook(path, saved->second, now, held)) {
     CopyChangedRecords(*saved->second.records, t.RecordBook);
     tableSource = {path, saved->second.id};
   } else {
@@ -247,8 +252,7 @@ void LoadRecords() {
     }
     NoteWholeImage(path, all);
   }
-  t.RecordCategoryNames.Fill(std::string());
-  for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
+  FillCategoryNames(t);
 }
 
 namespace {
@@ -340,15 +344,9 @@ bool ChangeKeptRecords(const std::function<void(RecordBookRecords&, std::vector<
   SavedBook& kept = it->second;
   // Kept only while the file holds it, as LoadRecords checks.
   FileStamp now;
-  const bool held = HeldAsSaved(path, kept);
-  if (!held) {
-    if (!kept.stamped && !HoldsWritesFor(path))
-      kept.stamped = NotedImageStamp(path, kept.image, kept.noted, kept.stamp);
-    if (!kept.stamped || HoldsWritesFor(path) || !StampOf(path, now) || !(now == kept.stamp)) return false;
-  }
-  RecordBookTables& t = RecordBooks();
-  t.RecordCategoryNames.Fill(std::string());
-  for (const CategoryName& c : kCategoryNames) t.RecordCategoryNames[c.entry] = c.name;
+  bool held = false;
+  if (!FileHoldsKeptBook(path, kept, now, held)) return false;
+  FillCategoryNames(RecordBooks());
   // Taken out until the save succeeds, as in SaveRecords.
   SavedBook book = std::move(kept);
   SavedBooks().erase(it);
