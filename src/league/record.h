@@ -121,6 +121,21 @@ struct Arr3 {
   void Fill(const T& v) { items.fill(v); }
 };
 
+// An Integer kept as its two stored bytes, so it may lie at any offset: a
+// record made of such fields lies in memory exactly as in its file.
+struct PackedInteger {
+  std::array<char, 2> bytes{};
+
+  constexpr PackedInteger() = default;
+  PackedInteger(Integer v) { std::memcpy(bytes.data(), &v, sizeof v); }  // NOLINT: implicit like Integer
+  operator Integer() const {  // NOLINT
+    Integer v;
+    std::memcpy(&v, bytes.data(), sizeof v);
+    return v;
+  }
+  static constexpr std::size_t size() { return 2; }
+};
+
 // A stored Variant slot that the program always writes Empty: its 2-byte
 // type code. Any code read is kept so the bytes round-trip.
 struct EmptyVariant {

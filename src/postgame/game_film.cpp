@@ -50,20 +50,28 @@ std::string FilmFileNameOfGame() {
 }
 
 void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
-  // The frames packed in place into one image, written in one write. The
-  // file ends with the last frame's image.
   const std::size_t packed = league::PackedSize<FilmFrame>();
   if (packed > FilmRecordLength) throw std::logic_error("film frame longer than its record");
-  // Each byte written once: the frame, then the zeros of its slot's gap.
+  // The file ends with the last frame's packed image.
   const std::size_t size = frames.empty() ? 0 : (frames.size() - 1) * FilmRecordLength + packed;
+  for (FilmFrame& f : frames) f.Version = FilmVersion;
+  // The frames are the image when each packs as one copy of its first bytes
+  // and its gap holds zeros (the gap is never written: value-initialised).
+  static const bool framesAreImage = [packed] {
+    const auto& runs = league::detail::CopyRuns<FilmFrame>();
+    return runs.size() == 1 && runs[0].memory == 0 && runs[0].image == 0 && runs[0].length == packed;
+  }();
+  // Within a posting it rides the posting's journal: no sync or rename of its own.
+  if (framesAreImage) {
+    league::WriteFileAtomically(league::LeagueFile(name), reinterpret_cast<const league::Byte*>(frames.data()), size);
+    return;
+  }
   const auto all = std::make_unique_for_overwrite<league::Byte[]>(size);
   for (std::size_t k = 0; k < frames.size(); ++k) {
-    frames[k].Version = FilmVersion;
     league::Byte* at = all.get() + k * FilmRecordLength;
     league::PackTo(frames[k], at);
     if (k + 1 < frames.size()) std::memset(at + packed, 0, FilmRecordLength - packed);
   }
-  // Within a posting it rides the posting's journal: no sync or rename of its own.
   league::WriteFileAtomically(league::LeagueFile(name), all.get(), size);
 }
 

@@ -22,21 +22,25 @@ inline constexpr std::size_t OldFilmRecordLength = 1000;
 inline constexpr Integer FilmVersion = 2017;
 inline constexpr int MaxFilmFrames = 1500;
 
+// Laid out byte for byte as its record, the gap to the next record
+// included: a film's frames are its file's image, written without a copy.
 struct FilmFrame {
   Arr<FixedString<15>, 1, 2> TeamName;
   Byte Period = 0;
-  Integer Clock = 0;
+  league::PackedInteger Clock;
   Arr<Byte, 1, 2> Score;
   Byte LineCount = 0;
   Arr<FixedString<60>, 1, 30> Line;
   Byte FrameMark = 0;
   Arr<Byte, 1, 30> LineSide;
-  Integer Version = 0;
+  league::PackedInteger Version;
+  Filler<131> Gap;  // zeros, never part of the packed frame
   template <class V>
   void Fields(V& v) {
     v(TeamName), v(Period), v(Clock), v(Score), v(LineCount), v(Line), v(FrameMark), v(LineSide), v(Version);
   }
 };
+static_assert(sizeof(FilmFrame) == FilmRecordLength && alignof(FilmFrame) == 1);
 
 struct OldFilmFrame {
   Arr<FixedString<15>, 1, 2> TeamName;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/game_state.h"
 #include "league/rules_file.h"
@@ -66,6 +69,42 @@ TEST_F(GameFilmTest, ShortLastFrameStillCounts) {
   WriteGameFilm("short.flm", frames);
   std::filesystem::resize_file(leagueDir / "short.flm", FilmRecordLength + 1869);
   EXPECT_EQ(ReadGameFilm("short.flm").size(), 2u);
+}
+
+TEST_F(GameFilmTest, EachFrameIsItsRecordsPackedBytesThenZeros) {
+  std::vector<FilmFrame> frames(3);
+  for (int k = 0; k < 3; ++k) {
+    frames[k].TeamName[1] = "Port Merrow";
+    frames[k].Period = static_cast<Byte>(k + 1);
+    frames[k].Clock = static_cast<Integer>(1200 - 77 * k);
+    frames[k].Score[2] = static_cast<Byte>(k);
+    frames[k].LineCount = 1;
+    frames[k].Line[1] = "line of frame " + std::to_string(k);
+    frames[k].LineSide[30] = 2;
+    frames[k].FrameMark = 99;
+  }
+  WriteGameFilm("layout.flm", frames);
+  std::ifstream in(leagueDir / "layout.flm", std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 2 * FilmRecordLength + 1869);
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::vector<Byte> packed = league::Pack(frames[k]);
+    ASSERT_EQ(packed.size(), 1869u);
+    EXPECT_TRUE(std::equal(packed.begin(), packed.end(), bytes.begin() + k * FilmRecordLength,
+                           [](Byte a, char b) { return a == static_cast<Byte>(b); }))
+        << "frame " << k;
+    // The clock's two bytes, little-endian, where the record has them.
+    EXPECT_EQ(static_cast<Byte>(bytes[k * FilmRecordLength + 31]), (1200 - 77 * k) & 0xFF);
+    EXPECT_EQ(static_cast<Byte>(bytes[k * FilmRecordLength + 1867]), FilmVersion & 0xFF);
+    if (k < 2)
+      EXPECT_TRUE(std::all_of(bytes.begin() + k * FilmRecordLength + 1869, bytes.begin() + (k + 1) * FilmRecordLength,
+                              [](char c) { return c == 0; }))
+          << "gap after frame " << k;
+  }
+  const std::vector<FilmFrame> back = ReadGameFilm("layout.flm");
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(back[2].Clock, 1200 - 154);
+  EXPECT_EQ(league::Trim(back[1].Line[1].str()), "line of frame 1");
 }
 
 }  // namespace
