@@ -234,10 +234,45 @@ void FolderEntryChange::Done(bool present) {
   Enter(listing, file_.filename().string(), present);
 }
 
+FolderRenames::FolderRenames(const std::filesystem::path& folder) : folder_(folder) {
+  auto it = Listings().find(folder_.native());
+  if (it == Listings().end()) return;
+  FolderListing now;
+  current_ = StampFolder(folder_, now) && SameStamp(it->second, now);
+  if (!current_) Listings().erase(it);
+}
+
+void FolderRenames::Done() {
+  if (!current_) return;
+  current_ = false;
+  auto it = Listings().find(folder_.native());
+  if (it == Listings().end() || made_.empty()) return;
+  FolderListing& listing = it->second;
+  if (!StampFolder(folder_, listing)) {
+    Listings().erase(it);
+    return;
+  }
+  for (const auto& [gone, file] : made_) {
+    Enter(listing, gone, false);
+    Enter(listing, file, true);
+  }
+}
+
 void TrustFolderListings(bool on) {
   trusted = on;
   if (!on)
     for (auto& [folder, listing] : Listings()) listing.checked = false;
+}
+
+bool ListedFile(const std::filesystem::path& file, bool& present) {
+  if (!trusted) return false;
+  const FolderListing* listing = ListingOf(file.parent_path());
+  if (!listing) return false;
+  const std::string leaf = file.filename().string();
+  auto found = listing->byLower.find(LowerCase(leaf));
+  present = found != listing->byLower.end() &&
+            std::find(found->second.begin(), found->second.end(), leaf) != found->second.end();
+  return true;
 }
 
 void ForgetFolderListings() { Listings().clear(); }

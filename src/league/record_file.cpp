@@ -1070,6 +1070,39 @@ void RenameNewFile(const std::filesystem::path& target) {
   renamed.Done(true);
 }
 
+// A group's new files taking their names, in turn: those of the folder of
+// the first through one descriptor of that folder, its listing checked and
+// stamped once for them all; any other alone.
+void RenameNewFiles(const std::vector<WholeFile>& files, FolderJournal& journal) {
+  if (files.empty()) return;
+  const std::filesystem::path folder = files.front().target.parent_path();
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closer{dir};
+  FolderRenames renames(folder);
+  for (const WholeFile& file : files) {
+    if (dir < 0 || file.target.parent_path().native() != folder.native()) {
+      RenameNewFile(file.target);
+      journal.renamed.insert(file.target);
+      continue;
+    }
+    const std::filesystem::path temp = NewFileOf(file.target);
+    FileStep(file.target);
+    CloseParked(file.target);
+    const std::string gone = temp.filename().string(), name = file.target.filename().string();
+    if (::renameat(dir, gone.c_str(), dir, name.c_str()) != 0) {
+      const std::error_code ec(errno, std::generic_category());
+      throw FileError("Cannot replace \"" + file.target.string() + "\": " + ec.message());
+    }
+    renames.Renamed(gone, name);
+    journal.renamed.insert(file.target);
+  }
+}
+
 // A thread of its own for syncs a batch need not wait for at once: it takes
 // them in turn, and one started lives until the program ends.
 class SyncThread {
@@ -1443,10 +1476,7 @@ void CommitHeldWrites() {
     journal.written.insert(p);
     ApplyInPlace(p, file, file.diskLength);
   }
-  for (const WholeFile& file : renames) {
-    RenameNewFile(file.target);
-    journal.renamed.insert(file.target);
-  }
+  RenameNewFiles(renames, journal);
   journal.applied = true;
   Held().clear();
   if (journal.end >= kSettleAtBytes) Settle(folder, journal);

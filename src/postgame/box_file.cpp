@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "league/folder_listing.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -91,8 +92,11 @@ void WriteBoxFile(const std::string& name, const BoxFile& box) {
   thread_local std::vector<Byte> image;
   PackBoxScoreInto(box.Score, image);
   if (image.size() > BoxRecordLength) image.resize(BoxRecordLength);  // side-control texts past the record
+  // A posting's listing answers for the folder; otherwise the disk does.
+  bool present = false;
   std::error_code ec;
-  if (league::HoldsWritesFor(path) || std::filesystem::exists(path, ec) || ec) {
+  if (!league::ListedFile(path, present)) present = std::filesystem::exists(path, ec) || ec;
+  if (league::HoldsWritesFor(path) || present) {
     league::RecordFile file(path, BoxRecordLength);
     file.PutBytes(1, image.data(), image.size());
     PutLargeRecord(file, 2, box.Events);

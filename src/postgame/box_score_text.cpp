@@ -182,9 +182,10 @@ void GoalieLines(TextLines& t, int side) {
         t.Put("   ----");
       } else {
         const int form = g.GoalieGameForm(side, slot);
-        const double r = (pl.GoalieRating + form) / 10.0;
-        t.Put(r >= 10 ? "   10.0" : "    " + OneDecimal(r));
-        t.Put(" " + Right("(" + std::string(form > 0 ? "+" : "") + OneDecimal(form / 10.0) + ")", 6));
+        // Tenths: the quotient's text as "%.1f" gives it, without printf.
+        const int tenths = pl.GoalieRating + form;
+        t.Put(tenths >= 100 ? "   10.0" : "    " + Decimals(tenths, 10, 1));
+        t.Put(" " + Right("(" + std::string(form > 0 ? "+" : "") + Decimals(form, 10, 1) + ")", 6));
       }
     }
     t.End();

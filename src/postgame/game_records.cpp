@@ -67,8 +67,11 @@ std::string FreeBoxNameFrom(int n) {
   for (;; ++n) {
     const std::string name = BoxNameOf(n);
     bool used = false;
-    for (int i = 1; i <= sked.PlayedGamesCount && !used; ++i)
-      used = league::TrimmedBlanksView(sked.PlayedGames[i].BoxFile.view()) == name;
+    for (int i = 1; i <= sked.PlayedGamesCount && !used; ++i) {
+      // Trimmed, a field can be the name only if it starts with it or a blank.
+      const std::string_view field = sked.PlayedGames[i].BoxFile.view();
+      used = (field.starts_with(name) || field.starts_with(' ')) && league::TrimmedBlanksView(field) == name;
+    }
     if (!used) return name;
   }
 }

@@ -10,6 +10,7 @@
 #include "league/address_book_file.h"
 #include "league/checksum.h"
 #include "league/draft_file.h"
+#include "league/folder_listing.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/rules_file.h"
@@ -383,6 +384,57 @@ TEST_F(RecordFileTest, ANameResolvedAgainFollowsTheChangesOfItsFolder) {
   }
   std::filesystem::remove(leagueDir / "Sub" / "plan");
   EXPECT_EQ(resolved("Sub/PLAN"), "PLAN");
+}
+
+TEST_F(RecordFileTest, ATrustedListingTellsWhetherAFileIsThere) {
+  WriteFileBytes(leagueDir / "Kept", {1});
+  bool present = true;
+  EXPECT_FALSE(ListedFile(leagueDir / "Kept", present));  // no batch: nothing trusted
+  {
+    FolderSyncBatch batch;
+    ResolveName(leagueDir, "Kept");
+    ASSERT_TRUE(ListedFile(leagueDir / "Kept", present));
+    EXPECT_TRUE(present);
+    ASSERT_TRUE(ListedFile(leagueDir / "KEPT", present));
+    EXPECT_FALSE(present);  // another spelling is another file here
+    ASSERT_TRUE(ListedFile(leagueDir / "Made", present));
+    EXPECT_FALSE(present);
+    { RecordFile(leagueDir / "Made", 10).PutBytes(1, "x", 1); }
+    ASSERT_TRUE(ListedFile(leagueDir / "Made", present));
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(ListedFile(leagueDir / "no-such-folder" / "X", present));
+    batch.Finish();
+  }
+  EXPECT_FALSE(ListedFile(leagueDir / "Made", present));
+}
+
+TEST_F(RecordFileTest, AGroupsNewFilesTakeTheirNamesInTheKeptListing) {
+  // The new files renamed at the group's end are in the listing by their
+  // names; a file made behind the store's back in the group is found too.
+  {
+    FolderSyncBatch group(FolderSyncBatch::Group);
+    ResolveName(leagueDir, "BOX1.BOX");
+    for (const char* name : {"BOX1.BOX", "BOX2.BOX"}) {
+      FolderSyncBatch posting;
+      const std::vector<Byte> bytes(3000, static_cast<Byte>(name[3]));
+      WriteFileAtomically(leagueDir / name, bytes.data(), bytes.size());
+      posting.Finish();
+    }
+    WriteFileBytes(leagueDir / "Outside", {1});
+    group.Finish();
+  }
+  EXPECT_EQ(ReadFileBytes(leagueDir / "BOX2.BOX"), std::vector<Byte>(3000, '2'));
+  FolderSyncBatch batch;
+  bool present = false;
+  for (const char* name : {"BOX1.BOX", "BOX2.BOX"}) {
+    ASSERT_TRUE(ListedFile(leagueDir / name, present));
+    EXPECT_TRUE(present) << name;
+    ASSERT_TRUE(ListedFile(leagueDir / (std::string(name) + ".new~"), present));
+    EXPECT_FALSE(present) << name;
+  }
+  EXPECT_EQ(ResolveName(leagueDir, "box2.box").filename(), "BOX2.BOX");
+  EXPECT_EQ(ResolveName(leagueDir, "OUTSIDE").filename(), "Outside");
+  batch.Finish();
 }
 
 TEST_F(RecordFileTest, UnopenableFileIsAFileError) {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "postgame/box_file.h"
 #include "postgame/large_record.h"
 #include "postgame/leaders_top40.h"
@@ -255,6 +256,32 @@ TEST_F(BoxFileStore, FourRecordsRoundTrip) {
   EXPECT_EQ(back->Score.Tail.FormatStamp, BoxFormatStamp);
   EXPECT_EQ(back->Events.EventTime[300].str(), "12:34");
   EXPECT_EQ(league::RTrim(back->Sides[2].PbpTextLinesStored[350].str()), "last line");
+}
+
+TEST_F(BoxFileStore, ABoxAlreadyOnTheDiskIsWrittenInPlaceInABatchOrNot) {
+  // Five records on the disk, the fifth marked: a write in place keeps it,
+  // a box saved whole would cut the file after its fourth record.
+  for (bool inBatch : {false, true}) {
+    std::vector<league::Byte> old(5 * BoxRecordLength, 7);
+    testing_support::WriteFileBytes(leagueDir / "BOX5.BOX", old);
+    auto box = std::make_unique<BoxFile>();
+    box->Score.Head.Goals[1] = 6;
+    if (inBatch) {
+      league::FolderSyncBatch batch;
+      league::LeagueFile("BOX5.BOX");  // the folder listed, as a posting has it
+      WriteBoxFile("BOX5.BOX", *box);
+      batch.Finish();
+    } else {
+      WriteBoxFile("BOX5.BOX", *box);
+    }
+    const std::vector<league::Byte> now = testing_support::ReadFileBytes(leagueDir / "BOX5.BOX");
+    ASSERT_EQ(now.size(), 5 * BoxRecordLength) << inBatch;
+    EXPECT_EQ(now.back(), 7) << inBatch;
+    std::string error;
+    auto back = ReadBoxFile("BOX5.BOX", error);
+    ASSERT_TRUE(back.has_value()) << error;
+    EXPECT_EQ(back->Score.Head.Goals[1], 6) << inBatch;
+  }
 }
 
 }  // namespace
