@@ -1,5 +1,6 @@
 #include "postgame/box_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
@@ -107,17 +108,21 @@ void WriteBoxFile(const std::string& name, const BoxFile& box) {
   // A new box (every posted game's) is saved whole, as the four records in
   // place would leave it: within a posting it goes to a file of its own,
   // not copied into the journal and then in place again.
+  // The three records after the score are packed in place, each gap up to
+  // the next record zeros; the file ends with the last record's image.
+  const std::size_t events = league::PackedSize<BoxEventsRecord>(), side = league::PackedSize<BoxTeamRecord>();
+  if (events > BoxRecordLength || side > BoxRecordLength)
+    throw std::logic_error("record image longer than its slot");
   thread_local std::vector<Byte> whole;
-  whole.assign(image.begin(), image.end());
-  auto append = [&](long n, const auto& rec) {
-    league::PackInto(rec, image);
-    if (image.size() > BoxRecordLength) throw std::logic_error("record image longer than its slot");
-    whole.resize(static_cast<std::size_t>(n - 1) * BoxRecordLength);
-    whole.insert(whole.end(), image.begin(), image.end());
-  };
-  append(2, box.Events);
-  append(3, box.Sides[1]);
-  append(4, box.Sides[2]);
+  whole.resize(3 * BoxRecordLength + side);
+  Byte* const at = whole.data();
+  std::copy(image.begin(), image.end(), at);
+  std::fill(at + image.size(), at + BoxRecordLength, Byte{0});
+  league::PackTo(box.Events, at + BoxRecordLength);
+  std::fill(at + BoxRecordLength + events, at + 2 * BoxRecordLength, Byte{0});
+  league::PackTo(box.Sides[1], at + 2 * BoxRecordLength);
+  std::fill(at + 2 * BoxRecordLength + side, at + 3 * BoxRecordLength, Byte{0});
+  league::PackTo(box.Sides[2], at + 3 * BoxRecordLength);
   league::WriteFileAtomically(path, whole.data(), whole.size());
 }
 
