@@ -62,7 +62,7 @@ void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
     return runs.size() == 1 && runs[0].memory == 0 && runs[0].image == 0 && runs[0].length == packed;
   }();
   // Within a posting it rides the posting's journal: no sync or rename of its own.
-  if (framesAreImage) {
+  if (framesAreImage && !frames.empty()) {
     league::WriteFileAtomically(league::LeagueFile(name), reinterpret_cast<const league::Byte*>(frames.data()), size);
     return;
   }
