@@ -190,13 +190,33 @@ std::filesystem::path ResolveName(const std::filesystem::path& folder, const std
   return found == listing->byLower.end() ? direct : parent / found->second.front();
 }
 
-FolderEntryChange::FolderEntryChange(const std::filesystem::path& file) : file_(file) {
-  auto it = Listings().find(file_.parent_path().native());
-  if (it == Listings().end()) return;
+namespace {
+
+// Before the store changes the folder: whether its kept listing still
+// matches it (a listing that does not is dropped, to be read again).
+bool KeptListingCurrent(const std::filesystem::path& folder) {
+  auto it = Listings().find(folder.native());
+  if (it == Listings().end()) return false;
   FolderListing now;
-  current_ = StampFolder(file_.parent_path(), now) && SameStamp(it->second, now);
-  if (!current_) Listings().erase(it);
+  const bool current = StampFolder(folder, now) && SameStamp(it->second, now);
+  if (!current) Listings().erase(it);
+  return current;
 }
+
+// After the store's own change: the kept listing with the folder's new
+// stamp, for the change to be put in; null when none is kept any more.
+FolderListing* Restamped(const std::filesystem::path& folder) {
+  auto it = Listings().find(folder.native());
+  if (it == Listings().end()) return nullptr;
+  if (StampFolder(folder, it->second)) return &it->second;
+  Listings().erase(it);
+  return nullptr;
+}
+
+}  // namespace
+
+FolderEntryChange::FolderEntryChange(const std::filesystem::path& file)
+    : file_(file), current_(KeptListingCurrent(file.parent_path())) {}
 
 FolderEntryChange::FolderEntryChange(const std::filesystem::path& gone, const std::filesystem::path& file)
     : FolderEntryChange(file) {
@@ -223,38 +243,24 @@ void Enter(FolderListing& listing, const std::string& leaf, bool present) {
 void FolderEntryChange::Done(bool present) {
   if (!current_) return;
   current_ = false;
-  auto it = Listings().find(file_.parent_path().native());
-  if (it == Listings().end()) return;
-  FolderListing& listing = it->second;
-  if (!StampFolder(file_.parent_path(), listing)) {
-    Listings().erase(it);
-    return;
-  }
-  if (!gone_.empty()) Enter(listing, gone_.filename().string(), false);
-  Enter(listing, file_.filename().string(), present);
+  FolderListing* listing = Restamped(file_.parent_path());
+  if (!listing) return;
+  if (!gone_.empty()) Enter(*listing, gone_.filename().string(), false);
+  Enter(*listing, file_.filename().string(), present);
 }
 
-FolderRenames::FolderRenames(const std::filesystem::path& folder) : folder_(folder) {
-  auto it = Listings().find(folder_.native());
-  if (it == Listings().end()) return;
-  FolderListing now;
-  current_ = StampFolder(folder_, now) && SameStamp(it->second, now);
-  if (!current_) Listings().erase(it);
-}
+FolderRenames::FolderRenames(const std::filesystem::path& folder)
+    : folder_(folder), current_(KeptListingCurrent(folder)) {}
 
 void FolderRenames::Done() {
   if (!current_) return;
   current_ = false;
-  auto it = Listings().find(folder_.native());
-  if (it == Listings().end() || made_.empty()) return;
-  FolderListing& listing = it->second;
-  if (!StampFolder(folder_, listing)) {
-    Listings().erase(it);
-    return;
-  }
+  if (made_.empty()) return;
+  FolderListing* listing = Restamped(folder_);
+  if (!listing) return;
   for (const auto& [gone, file] : made_) {
-    Enter(listing, gone, false);
-    Enter(listing, file, true);
+    Enter(*listing, gone, false);
+    Enter(*listing, file, true);
   }
 }
 

@@ -19,6 +19,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -1058,16 +1059,25 @@ bool NewFileIsWhole(const WholeFile& file) {
   return (file.crc ? Crc32c(bytes.data(), bytes.size()) : WideChecksum(bytes.data(), bytes.size())) == file.sum;
 }
 
-// A file saved whole takes its place: its new file renamed over it.
-void RenameNewFile(const std::filesystem::path& target) {
+// A file saved whole takes its place: its new file renamed over it. With
+// renames, a rename within their folder through its descriptor dir, put in
+// their listing change rather than one of its own.
+void RenameNewFile(const std::filesystem::path& target, int dir = AT_FDCWD, FolderRenames* renames = nullptr) {
   const std::filesystem::path temp = NewFileOf(target);
   FileStep(target);
   CloseParked(target);
-  FolderEntryChange renamed(temp, target);
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
-  renamed.Done(true);
+  std::optional<FolderEntryChange> renamed;
+  if (renames == nullptr) renamed.emplace(temp, target);
+  const std::string gone = renames ? temp.filename().string() : temp.native();
+  const std::string name = renames ? target.filename().string() : target.native();
+  if (::renameat(dir, gone.c_str(), dir, name.c_str()) != 0) {
+    const std::error_code ec(errno, std::generic_category());
+    throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
+  }
+  if (renames)
+    renames->Renamed(gone, name);
+  else
+    renamed->Done(true);
 }
 
 // A group's new files taking their names, in turn: those of the folder of
@@ -1076,29 +1086,13 @@ void RenameNewFile(const std::filesystem::path& target) {
 void RenameNewFiles(const std::vector<WholeFile>& files, FolderJournal& journal) {
   if (files.empty()) return;
   const std::filesystem::path folder = files.front().target.parent_path();
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  struct Closer {
-    int fd;
-    ~Closer() {
-      if (fd >= 0) ::close(fd);
-    }
-  } closer{dir};
+  const Fd dir(folder.empty() ? std::filesystem::path(".") : folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
   FolderRenames renames(folder);
   for (const WholeFile& file : files) {
-    if (dir < 0 || file.target.parent_path().native() != folder.native()) {
+    if (dir.IsOpen() && file.target.parent_path().native() == folder.native())
+      RenameNewFile(file.target, dir.Native(), &renames);
+    else
       RenameNewFile(file.target);
-      journal.renamed.insert(file.target);
-      continue;
-    }
-    const std::filesystem::path temp = NewFileOf(file.target);
-    FileStep(file.target);
-    CloseParked(file.target);
-    const std::string gone = temp.filename().string(), name = file.target.filename().string();
-    if (::renameat(dir, gone.c_str(), dir, name.c_str()) != 0) {
-      const std::error_code ec(errno, std::generic_category());
-      throw FileError("Cannot replace \"" + file.target.string() + "\": " + ec.message());
-    }
-    renames.Renamed(gone, name);
     journal.renamed.insert(file.target);
   }
 }

@@ -107,9 +107,9 @@ void WriteBoxFile(const std::string& name, const BoxFile& box) {
   }
   // A new box (every posted game's) is saved whole, as the four records in
   // place would leave it: within a posting it goes to a file of its own,
-  // not copied into the journal and then in place again.
-  // The three records after the score are packed in place, each gap up to
-  // the next record zeros; the file ends with the last record's image.
+  // not copied into the journal and then in place again. The records after
+  // the score are packed in place, each gap up to the next record zeros;
+  // the file ends with the last record's image.
   const std::size_t events = league::PackedSize<BoxEventsRecord>(), side = league::PackedSize<BoxTeamRecord>();
   if (events > BoxRecordLength || side > BoxRecordLength)
     throw std::logic_error("record image longer than its slot");
