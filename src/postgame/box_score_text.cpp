@@ -329,13 +329,15 @@ std::vector<std::string> BoxScoreLines() {
 
   t.Put(" " + league::SeasonMonthName(prog.TodayMonth) + Signed(prog.TodayDay) + Signed(prog.TodayYear));
   if (prog.PlayoffGame == "Y"sv) t.Put(" Playoff Game: " + SeriesText() + "  ");
-  t.Tab(35);
+  // One line, however long the series text: readers take the line score
+  // from the lines after it.
+  t.TabInLine(35);
   bool neutral = g.NeutralIce == "Y"sv;
   if (prog.SelectedGame > 0 && league::GameTable::InRange(prog.SelectedGame) &&
       league::ScheduleTables().Schedule[prog.SelectedGame].NeutralIce == 1)
     neutral = true;
   t.Put(neutral ? "Neutral Ice" : TeamOfSide(2).ArenaName.str());
-  t.Tab(70).Line(ComputerDateText());
+  t.TabInLine(70).Line(ComputerDateText());
 
   LineScore(t);
   if (g.ScoringSummaryCount > 0) {

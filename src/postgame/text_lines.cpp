@@ -17,6 +17,15 @@ TextLines& TextLines::Tab(int col) {
   return *this;
 }
 
+TextLines& TextLines::TabInLine(int col) {
+  const std::size_t want = static_cast<std::size_t>(std::max(col - 1, 0));
+  if (cur_.size() < want)
+    cur_.append(want - cur_.size(), ' ');
+  else if (!cur_.empty() && cur_.back() != ' ')
+    cur_ += ' ';
+  return *this;
+}
+
 TextLines& TextLines::PutMinSec(long long seconds, int minutesWidth, int w) {
   const std::size_t at = cur_.size();
   AppendMinSec(cur_, seconds, minutesWidth);

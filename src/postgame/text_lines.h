@@ -14,6 +14,9 @@ class TextLines {
   // Pads to column col, or ends the line and pads the next one when the
   // line already reaches past it.
   TextLines& Tab(int col);
+  // Pads to column col on the same line; past it the line goes on after
+  // a blank (a heading line that must stay one line).
+  TextLines& TabInLine(int col);
   // Inline: a box score puts some thirty pieces per skater line.
   TextLines& Put(std::string_view text) {
     cur_ += text;
