@@ -127,6 +127,7 @@ struct IntoLeague {
   bool League = true;       // a league game: record books, teams, leaders, top 40
   bool MarksEntry = false;  // the schedule entry is marked played
   bool Appends = true;      // the game goes into the results file
+  bool AdvancesSeries = true;  // a playoff game's series takes it here
   const BoxFile* StoredBox = nullptr;
 };
 
@@ -160,7 +161,7 @@ int PostIntoLeague(const IntoLeague& how) {
   }
   if (how.MarksEntry) MarkScheduleEntry(how.League ? boxName : NextBoxName());
   const int n = how.Appends ? AppendPlayedGame(how.StoredBox) : 0;
-  if (prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
+  if (how.AdvancesSeries && prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
   return n;
 }
 
@@ -200,13 +201,21 @@ void PostFinishedGame() {
   // Marking the schedule entry writes the text again, with the standings
   // posted: only the last of the two would be seen.
   const bool marksEntry = prog.GameBoxFlag == "Y"sv && !exhibition;
+  // A playoff game's box tells the series as it stands after the game: the
+  // series takes the game first, under the name its box will be stored as.
+  const bool playoff = prog.PlayoffGame == "Y"sv;
+  if (playoff) {
+    Post().BoxFileName = NextBoxName();
+    AdvancePlayoffSeries();
+  }
   if (!marksEntry) WriteBoxScoreText();
 
   IntoLeague how;
   how.Totals = !exhibition;
   how.League = league;
   how.MarksEntry = marksEntry;
-  how.Appends = league || prog.PlayoffGame == "Y"sv;
+  how.Appends = league || playoff;
+  how.AdvancesSeries = false;
   PostIntoLeague(how);
   posting.Finish();
 }
