@@ -17,6 +17,7 @@
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
 #include "reports/pipeline/report_router.h"
+#include "season/playoffs/playoffs.h"
 #include "season/schedule/schedule_order.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
@@ -42,10 +43,25 @@ const league::GameRecord* PlayableGame(int game, std::string& message) {
   league::ProgramState& program = league::Program();
   program.SelectedGame = game;
   program.GameType = "L";
-  program.PlayoffGame = record.PlayoffFlag.str() == "Y" ? "Y" : "N";
+  // A playoff game or not as the command that opened the console said: an
+  // unplayed entry carries no playoff flag of its own. A playoff game
+  // counts in the series its teams play.
+  if (program.PlayoffGame == "Y") season::ClaimSeriesOfScheduledGame(visitors, home);
   program.GameBoxFlag = "Y";  // the game is the schedule entry chosen
   return &record;
 }
+
+// The series a scheduled playoff game claimed is its own: the next game
+// claims its own, and no other launch finds it.
+struct ScheduledGameScope {
+  ~ScheduledGameScope() {
+    league::ProgramState& program = league::Program();
+    if (program.PlayoffGame != "Y") return;
+    program.PlayoffSeries = 0;
+    program.PlayoffRound = 0;
+    program.PlayoffGameNumber = 0;
+  }
+};
 
 bool Posted(int game, std::string& message) {
   if (league::ScheduleTables().Schedule[game].Status.str() == "P") return true;
@@ -102,6 +118,7 @@ bool EngineGameRunner::PlayOnItsDate(int game, std::string& message) {
 }
 
 bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
+  const ScheduledGameScope scope;
   const league::GameRecord* record = PlayableGame(game, message);
   if (!record) return false;
   try {
@@ -171,6 +188,7 @@ bool EngineGameRunner::JoinGameInProgress() {
 
 bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {
   league::ProgramState& program = league::Program();
+  const ScheduledGameScope scope;
   const league::GameRecord* record = PlayableGame(game, message);
   if (!record) return false;
   // A watched computer game is played on the game screen alone.

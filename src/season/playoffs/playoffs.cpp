@@ -372,6 +372,24 @@ void ResetPlayoffLaunch() {
   prog.GameTeam = {0, 0, 0};
 }
 
+int ClaimSeriesOfScheduledGame(int visitors, int home) {
+  league::LoadPlayoffs();
+  const PlayoffRecord& p = league::Playoffs().Bracket;
+  league::ProgramState& prog = league::Program();
+  prog.PlayoffSeries = 0;
+  prog.PlayoffRound = 0;
+  prog.PlayoffGameNumber = 0;
+  for (int s = 1; s <= league::PlayoffSeriesCount; ++s) {
+    const bool teams = (p.TeamA[s] == home && p.TeamB[s] == visitors) || (p.TeamA[s] == visitors && p.TeamB[s] == home);
+    if (!teams || visitors < 1 || SeriesDecided(p, s)) continue;
+    prog.PlayoffSeries = s;
+    prog.PlayoffRound = league::RoundOfSeries(s);
+    prog.PlayoffGameNumber = p.TeamAWins[s] + p.TeamBWins[s] + 1;
+    break;
+  }
+  return prog.PlayoffSeries;
+}
+
 std::string PrepareSeriesGame(PlayoffRecord& p, int s) {
   if (s < 1 || s > league::PlayoffSeriesCount) return {};
   if (std::string refusal = RoundLaunchRefusal(p, s); !refusal.empty()) return refusal;

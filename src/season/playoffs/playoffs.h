@@ -80,6 +80,13 @@ std::string PrepareSeriesGame(league::PlayoffRecord& p, int s);
 // Puts the launch values of a playoff game back to no game.
 void ResetPlayoffLaunch();
 
+// A schedule entry played as a playoff game ("Scheduled Playoff Games"):
+// the bracket, loaded from its file, gives the series the entry's two teams
+// play and have not decided, its round and the game's number in it; the
+// posting counts the game there. Series 0 (none) when they play no open
+// series. Returns the series.
+int ClaimSeriesOfScheduledGame(int visitors, int home);
+
 inline constexpr const char* ViewingPlaysText =
     "This Option Is Not Available When Viewing Computer Play-By-Play Is Selected.";
 inline constexpr const char* ViewingPlaysTitle = "Invalid Choice!";
