@@ -107,9 +107,10 @@ void AddToSeason(league::PlayerRecord& pl, const BoxFile& box, int slot, int sid
 
   // What the game adds to the record as it happens, not at its end: fights,
   // a goalie's empty-net goals and run of saves, the on-ice attempts and
-  // scoring chances. Values past a game's likely most are taken as damage.
-  if (r.Head.Fights(slot, side) <= 3) AddTo(pl.Fights[2], r.Head.Fights(slot, side));
-  if (box.Events.PlayerGameByteA(slot, side) <= 3) AddTo(pl.GoalieEmptyNetGoals[2], box.Events.PlayerGameByteA(slot, side));
+  // scoring chances. A fights or empty-net value above 3 counts for nothing.
+  const int fights = r.Head.Fights(slot, side), emptyNet = box.Events.PlayerGameByteA(slot, side);
+  if (fights <= 3) AddTo(pl.Fights[2], fights);
+  if (emptyNet <= 3) AddTo(pl.GoalieEmptyNetGoals[2], emptyNet);
   if (pl.PositionFlags[5] == 1 && r.Head.TimeOnIce(slot, side) > 0) {
     // The saves after his last goal against; with no goal against the run
     // goes on from the games before.

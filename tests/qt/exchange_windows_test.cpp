@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,7 +77,9 @@ class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
     QWidget* w = host.WidgetOf(c);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    // A check box is clicked on its box, whatever its width.
+    const QPoint at = qobject_cast<QCheckBox*>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
   }
   void ClickCell(const ui::Grid& g, int row, int col) {
     host.SyncAll();
