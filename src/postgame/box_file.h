@@ -162,7 +162,7 @@ struct BoxScoreHead {
 struct BoxScoreTail {
   Arr2<Byte, 1, 2, 1, 29> SlotByRowA;  // [side, k]
   Arr<Byte, 1, 2> SideFlagA;
-  SlotSideBytes PlayerGameFlagC;
+  SlotSideBytes PlayerGameFlagC;  // a goalie's saves since his last goal against
   Arr<Byte, 1, 2> PlayerGameFlagD;
   Byte Marker99A = 0;
   SlotSideBytes InjuryState;

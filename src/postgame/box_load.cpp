@@ -63,7 +63,8 @@ void RestoreGameLine(league::StatLine& s, const BoxPlayerLine& l) {
 }
 
 // The part of the game already played into the season line.
-void AddToSeason(league::PlayerRecord& pl, const BoxScoreRecord& r, int slot, int side) {
+void AddToSeason(league::PlayerRecord& pl, const BoxFile& box, int slot, int side) {
+  const BoxScoreRecord& r = box.Score;
   const BoxPlayerLine& l = r.Head.PlayerGameLine(slot, side);
   league::StatLine& s = pl.SeasonStats[2];
   for (int k = 1; k <= 6; ++k) {
@@ -103,6 +104,32 @@ void AddToSeason(league::PlayerRecord& pl, const BoxScoreRecord& r, int slot, in
   AddTo(pl.Misconducts[2], r.Head.Misconducts(slot, side));
   AddTo(pl.MinorPenalties[2], r.Head.MinorPenalties(slot, side));
   AddTo(pl.MajorPenalties[2], r.Head.MajorPenalties(slot, side));
+
+  // What the game adds to the record as it happens, not at its end: fights,
+  // a goalie's empty-net goals and run of saves, the on-ice attempts and
+  // scoring chances. A fights or empty-net value above 3 counts for nothing.
+  const int fights = r.Head.Fights(slot, side), emptyNet = box.Events.PlayerGameByteA(slot, side);
+  if (fights <= 3) AddTo(pl.Fights[2], fights);
+  if (emptyNet <= 3) AddTo(pl.GoalieEmptyNetGoals[2], emptyNet);
+  if (pl.PositionFlags[5] == 1 && r.Head.TimeOnIce(slot, side) > 0) {
+    // The saves after his last goal against; with no goal against the run
+    // goes on from the games before.
+    const int trailing = r.Tail.PlayerGameFlagC(slot, side);
+    if (l.GoalsAgainst > 0 || trailing < l.Saves)
+      pl.SaveStreak = Clamp<league::Byte>(trailing);
+    else
+      AddTo(pl.SaveStreak, trailing);
+  }
+  const BoxTeamRecord& counts = box.Sides[side];
+  if (counts.Marker99C == BoxMarker) {
+    for (int v = 1; v <= 2; ++v) {
+      AddTo(pl.OnIceGoals[v], counts.SlotByteTableA(slot, v));
+      AddTo(pl.OnIceShots[v], counts.PlayerByteTableA(slot, v));
+      AddTo(pl.OnIceMissedShots[v], counts.SlotByteTableB(slot, v));
+      AddTo(pl.OnIceBlockedShots[v], counts.PlayerByteTableB(slot, v));
+    }
+    AddTo(pl.ScoringChances, counts.PlayerScoringChances[slot]);
+  }
 }
 
 void RestorePlayer(const BoxFile& box, int side, int slot) {
@@ -121,7 +148,7 @@ void RestorePlayer(const BoxFile& box, int side, int slot) {
     pl.GoalsByType(k, 3) = t.PlayerGameTableB(slot, side, k);
   }
   g.InjuryState(side, slot) = t.InjuryState(slot, side);
-  p.PlayerGameFlagC(side, slot) = t.PlayerGameFlagC(slot, side);
+  g.SaveStreak(side, slot) = t.PlayerGameFlagC(slot, side);
   g.PlayedFlag(side, slot) = h.SuspensionImposed(slot, side);
   if (h.SuspensionImposed(slot, side) != 0) scratched = 1;
   p.PlayerGameFlagF(side, slot) = h.PlayerGameFlagF(slot, side);
@@ -341,7 +368,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     for (int side = 1; side <= 2; ++side)
       for (int slot = 1; slot <= 50; ++slot) {
         league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
-        AddToSeason(pl, box.Score, slot, side);
+        AddToSeason(pl, box, slot, side);
         g.TimeOnIce(side, slot) = h.TimeOnIce(slot, side);
       }
 

@@ -129,7 +129,7 @@ void FillSide(BoxFile& box, int side) {
     t.PlayerGameWordB(slot, side) = B(pl.GreatGames[3]);
     t.PlayerGameFlagA(slot, side) = B(g.PlayerGameFlagA(side, slot));
     t.InjuryState(slot, side) = B(g.InjuryState(side, slot));
-    t.PlayerGameFlagC(slot, side) = B(p.PlayerGameFlagC(side, slot));
+    t.PlayerGameFlagC(slot, side) = B(g.SaveStreak(side, slot));
     h.SuspensionImposed(slot, side) = B(g.PlayedFlag(side, slot));
     h.PenaltyFlagF(slot, side) = B(g.PenaltyFlagF(side, slot));
     h.Fights(slot, side) = pl.Fights[3];

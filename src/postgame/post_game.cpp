@@ -240,6 +240,11 @@ int PostImportedGame(const BoxFile& box) {
     for (int slot = 1; slot <= 50; ++slot) teams::Slots().GamePlayers(side, slot).GreatGames[3] = 0;
   }
   RestoreGameFromBox(box, true);
+  // Up to 3 fights of a player count for a finished game, as they did
+  // where it was played (the restore of a halted game keeps 2 at most).
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot)
+      if (h.Fights(slot, side) <= 3) teams::Slots().GamePlayers(side, slot).Fights[3] = h.Fights(slot, side);
   prog.SelectedMonth = league::CalendarMonthOf(prog.TodayMonth);
   // The box holds the lines as posted there, the winning goal marked; the
   // posting below marks it again.

@@ -45,7 +45,7 @@ struct PostgameState {
   int SetupWordA = 0, GoalieSlotC = 0;
   Arr2<int, 0, 2, 0, 9> SideTableE{};
   PeriodInts GoalieStatB{};
-  PlayerInts PlayerGameFlagC{}, PlayerGameFlagE{}, PlayerGameFlagF{};
+  PlayerInts PlayerGameFlagE{}, PlayerGameFlagF{};
 
   // --- the film of the game, recorded by the play-by-play presentation ---
   std::vector<FilmFrame> GameFilm;

@@ -49,6 +49,10 @@ inline std::vector<league::Byte> SeasonLines(const fs::path& folder) {
     all.push_back(p.GamesStarted);
     all.push_back(p.HatTricks);
     all.push_back(p.Stars[1]);
+    // What a game adds to the record as it is played.
+    all.push_back(p.Fights[2]);
+    all.push_back(p.GoalieEmptyNetGoals[2]);
+    all.push_back(p.SaveStreak);
   }
   return all;
 }

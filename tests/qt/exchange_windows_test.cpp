@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,7 +77,9 @@ class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
     QWidget* w = host.WidgetOf(c);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    // A check box is clicked on its box, whatever its width.
+    const QPoint at = qobject_cast<QCheckBox*>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
   }
   void ClickCell(const ui::Grid& g, int row, int col) {
     host.SyncAll();
@@ -166,24 +169,43 @@ TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
     host.SyncAll();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
     EXPECT_EQ(w.ImportGrid.Rows(), 1);  // no export file in the league folder
+    // A file without a whole game beside the season's.
+    std::ofstream(fs::path(league::Program().ProgramFolder) / "Cut.QVX") << "not a game";
     Click(w.LookInGameCommand);
-    ASSERT_EQ(w.ImportGrid.Rows(), 2);
-    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 1), "SeasonGames.QVX");
-    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 2), std::to_string(played));
+    ASSERT_EQ(w.ImportGrid.Rows(), 3);
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 1), "Cut.QVX");
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 2), "0");
+    EXPECT_EQ(w.ImportGrid.TextMatrix(2, 1), "SeasonGames.QVX");
+    EXPECT_EQ(w.ImportGrid.TextMatrix(2, 2), std::to_string(played));
     prompts.clear();
     Click(w.Command2);
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_NE(prompts[0].find("There are no games marked for import!"), std::string::npos);
     ClickCell(w.ImportGrid, 1, 0);
+    ClickCell(w.ImportGrid, 2, 0);
+    EXPECT_EQ(w.ImportGrid.TextMatrix(2, 0), "Yes");
+    // The cut file stops the import before anything is taken: the window
+    // stays with its marks.
+    prompts.clear();
+    Click(w.Command2);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], "Invalid import file!|This import file does not contain any complete games! Retry "
+                          "exporting from the computer the game was played on.");
+    EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.ImportGrid.TextMatrix(1, 0), "Yes");
+    EXPECT_EQ(w.ImportGrid.TextMatrix(2, 0), "Yes");
+    EXPECT_TRUE(fs::exists(exported));
+    ClickCell(w.ImportGrid, 1, 0);
+    EXPECT_EQ(w.ImportGrid.TextMatrix(1, 0), "");
     Save(w, "import-games.png");
     prompts.clear();
     Click(w.Command2);
     ASSERT_EQ(prompts.size(), 1u) << prompts.front();
-    EXPECT_EQ(prompts[0].substr(0, prompts[0].find('|')), "Import Complete!");
+    EXPECT_EQ(prompts[0], "Import Complete!|Import Complete!");
     EXPECT_FALSE(w.Visible());
   }
   EXPECT_FALSE(fs::exists(exported));
+  EXPECT_TRUE(fs::exists(fs::path(league::Program().ProgramFolder) / "Cut.QVX"));  // not marked: kept
   EXPECT_EQ(testing_support::ReadFileBytes(before / league::ResultsFileName), scores);
 }
 
@@ -194,6 +216,10 @@ TEST_F(ExchangeWindowsOnScreen, ZipTheMarkedGamesWithoutTheAddressBook) {
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
   EXPECT_EQ(w.AddressBookCheck.Value(), ui::vbUnchecked);
+  // The schedule option takes the folder's other files, the book among them.
+  EXPECT_EQ(w.ScheduleCheck.Value(), ui::vbChecked);
+  Click(w.ScheduleCheck);
+  EXPECT_EQ(w.ScheduleCheck.Value(), ui::vbUnchecked);
   ClickCell(w.GameGrid, 1, 1);
   EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "Yes");
   auto* name = qobject_cast<QLineEdit*>(host.WidgetOf(w.Text1));

@@ -241,11 +241,10 @@ void QVIMPORTGAMES::DisplayImportGrid() {
   ImportGrid.SetRows(static_cast<int>(rows.size()) + 1);
   ImportGrid.SetFixedRows(1);
   ImportGrid.SetFixedCols(0);
-  const int width = 5600;
   const double share[] = {0.15, 0.65, 0.15};
   const char* heads[] = {"Import?", "QVx File Name", "Games"};
   for (int c = 0; c < 3; ++c) {
-    ImportGrid.SetColWidth(c, static_cast<int>(width * share[c] + 0.5));
+    ImportGrid.SetColWidth(c, static_cast<int>(ImportGrid.Width() * share[c] + 0.5));
     ImportGrid.SetTextMatrix(0, c, heads[c]);
   }
   files_.clear();
@@ -278,11 +277,12 @@ void QVIMPORTGAMES::Command2_Click() {
   });
   SetMousePointer(ui::vbDefault);
   if (result.Stopped) {
-    DisplayImportGrid();
+    // Refused before anything was taken: the list and its marks stand.
+    if (result.Posted != 0 || !result.Removed.empty()) DisplayImportGrid();
     return;
   }
   std::string done = "Import Complete!";
-  if (result.Posted != 0 || result.Removed.size() != marked.size())
+  if (result.Removed.size() != marked.size())
     done += "\r" + std::to_string(result.Posted) + " games posted; " + std::to_string(result.Removed.size()) + " of " +
             std::to_string(marked.size()) + " files imported whole and removed, the others kept.";
   ui::MsgBox(done, ui::vbOKOnly, "Import Complete!");

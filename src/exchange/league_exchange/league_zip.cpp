@@ -1,5 +1,6 @@
 #include "exchange/league_exchange/league_zip.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -36,6 +37,24 @@ fs::path LeagueFileOfName(const std::string& name) {
   return {};
 }
 
+// The ordinary files of the league folder, in name order (any case).
+std::vector<fs::path> LeagueFolderListing() {
+  const fs::path folder = league::ToPath(league::Program().LeagueFolder);
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    std::error_code fe;
+    const std::string name = e.path().filename().string();
+    // Ordinary files only: no folders, links or hidden files.
+    if (!e.is_regular_file(fe) || e.is_symlink(fe) || name.starts_with(".")) continue;
+    files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+    return league::UpperCase(a.filename().string()) < league::UpperCase(b.filename().string());
+  });
+  return files;
+}
+
 }  // namespace
 
 std::string ZipFileName(const std::string& typed) {
@@ -63,18 +82,30 @@ std::string FilmNameOfPlayedGame(int g) {
 
 std::vector<fs::path> ZipFileList(const ZipChoices& c, std::vector<std::string>& missing) {
   std::vector<fs::path> files;
+  std::set<fs::path> held;
+  // A file named by two options goes in once, at its first place.
+  auto add = [&](const fs::path& p) {
+    if (held.insert(p).second) files.push_back(p);
+  };
   auto take = [&](const std::string& name) {
     if (name.empty()) return;
     const fs::path p = LeagueFileOfName(name);
     if (p.empty())
       missing.push_back(name);
     else
-      files.push_back(p);
+      add(p);
   };
   if (c.Players)
-    for (const char* n : {"QvHighlights.txt", "QVPLAYER", "QVTEAMS", "SCORES", "QVPLAYOFF", "QVTICKER", "QVTOP40"})
+    for (const char* n :
+         {"QvHighlights.txt", "QVPLAYER", "QVTEAMS", "QvGamePlan", "SCORES", "QVPLAYOFF", "QVTICKER", "QVTOP40"})
       take(n);
-  if (c.Schedule) take(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  if (c.Schedule) {
+    take(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+    for (const fs::path& p : LeagueFolderListing()) {
+      const std::string upper = league::UpperCase(p.filename().string());
+      if (!upper.ends_with(".ZIP") && !upper.ends_with(".BOX") && !upper.ends_with(".FLM")) add(p);
+    }
+  }
   take("QVgameplan");
   if (c.Rules) take("QVRULES");
   if (c.Records) take("QvRecords");
@@ -94,7 +125,7 @@ std::vector<fs::path> ZipFileList(const ZipChoices& c, std::vector<std::string>&
       const fs::path p = league::ToPath(league::Program().LogoFolder) / logo;
       std::error_code ec;
       if (league::FileNameSafe(logo) == logo && fs::is_regular_file(p, ec))
-        files.push_back(p);
+        add(p);
       else
         missing.push_back(logo);
     }

@@ -1,6 +1,6 @@
-// Zipping league files: a fixed list of the league's files by what the
-// user ticks, with the box files and films of marked games, into one
-// archive in the league folder.
+// Zipping league files: the league's files by what the user ticks, with
+// the box files and films of marked games, into one archive in the league
+// folder.
 #pragma once
 
 #include <filesystem>
@@ -11,10 +11,10 @@ namespace exchange {
 
 struct ZipChoices {
   bool Players = true;      // players, teams, results, playoffs, ticker, top 40, highlights
-  bool Schedule = true;     // the schedule file
+  bool Schedule = true;     // the schedule file and every other file but archives, boxes and films
   bool Rules = true;
   bool Records = true;      // the record book
-  bool AddressBook = false; // members' e-mail addresses: only when ticked
+  bool AddressBook = false; // the members' e-mail addresses
   bool BoxScores = true;    // box files and films of the marked games
   bool TeamLogos = false;   // the logos of the teams in use
   std::vector<int> Games;   // results record numbers of the marked games
@@ -29,8 +29,8 @@ std::string ZipFileName(const std::string& typed);
 // without one.
 std::string FilmNameOfPlayedGame(int g);
 
-// The files the choices take, in archive order; those missing are listed
-// in missing and left out.
+// The files the choices take, in archive order, each once; those missing
+// are listed in missing and left out.
 std::vector<std::filesystem::path> ZipFileList(const ZipChoices& choices, std::vector<std::string>& missing);
 
 // Writes the archive in the league folder; false with error set (nothing

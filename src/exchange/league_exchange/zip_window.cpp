@@ -80,7 +80,6 @@ void QVZIPLEAGUEFILES::Form_Activate() {
   Label1.SetCaption(league::Program().LeagueFolder);
   Text1.SetText(DefaultZipName(league::Rules().LeagueName.str(), postgame::ComputerDateText()));
   league::LoadScores();
-  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
   DisplayGames();
 }
 

@@ -8,6 +8,7 @@
 
 #include "exchange/exchange_fixture.h"
 #include "league/playoff_file.h"
+#include "players/windows/card/card_texts.h"
 
 namespace {
 
@@ -186,6 +187,62 @@ TEST_F(ExchangeSeasonTest, AGameAlreadyPostedIsRefusedAndItsFileKept) {
   EXPECT_EQ(told.back().Title, "Game Will Not Be Imported!");
   EXPECT_TRUE(fs::exists(again));
   EXPECT_TRUE(FolderBytes(copy) == before);
+}
+
+// A player's on-ice counts as his card shows them: goals for and against,
+// Corsi and Fenwick, with the shot, missed and blocked attempts they are
+// made of, and his scoring chances.
+struct OnIce {
+  int goalsFor, goalsAgainst, shotsFor, shotsAgainst, missedFor, missedAgainst, blockedFor, blockedAgainst, chances;
+  std::string corsi, fenwick;
+  bool operator==(const OnIce&) const = default;
+  bool Any() const { return shotsFor + shotsAgainst + missedFor + missedAgainst + blockedFor + blockedAgainst > 0; }
+};
+
+std::map<long, OnIce> OnIceCounts(const fs::path& folder) {
+  league::LoadTeams();
+  const fs::path path = folder / league::PlayersFileName;
+  const long count = static_cast<long>(fs::file_size(path) / league::PlayerRecordLength);
+  league::RecordFile file(path, league::PlayerRecordLength);
+  std::map<long, OnIce> all;
+  for (long n = 1; n <= count; ++n) {
+    league::PlayerRecord p;
+    file.Get(n, p);
+    const league::TeamRecord* team =
+        league::IsTeamNumber(p.TeamCode) ? &league::Teams().LeagueTeams[p.TeamCode] : nullptr;
+    const auto card = players::OnIceMetricValues(p, team);
+    all[n] = {p.OnIceGoals[1],       p.OnIceGoals[2],        p.OnIceShots[1],       p.OnIceShots[2],
+              p.OnIceMissedShots[1], p.OnIceMissedShots[2],  p.OnIceBlockedShots[1], p.OnIceBlockedShots[2],
+              p.ScoringChances,      card[5],                card[7]};
+  }
+  return all;
+}
+
+TEST_F(ExchangeSeasonTest, ImportedGamesCarryEveryPlayersOnIceCounts) {
+  const auto played = OnIceCounts(leagueDir);
+  int skaters = 0, withChances = 0;
+  for (const auto& [n, c] : played) {
+    skaters += c.Any() && !c.corsi.empty();
+    withChances += c.chances > 0;
+  }
+  // Most of the league's skaters were on the ice for attempts both ways.
+  ASSERT_GE(skaters, static_cast<int>(played.size()) / 2);
+  ASSERT_GE(withChances, 8);
+
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  for (const auto& [n, c] : OnIceCounts(copy)) ASSERT_FALSE(c.Any() || c.chances > 0) << "player " << n;
+  std::vector<exchange::ImportMessage> told;
+  ASSERT_EQ(Import(told).Posted, league::ScheduleTables().PlayedGamesCount);
+  EXPECT_TRUE(told.empty()) << told.front().Text;
+  const auto imported = OnIceCounts(copy);
+  ASSERT_EQ(imported.size(), played.size());
+  for (const auto& [n, c] : played) {
+    const OnIce& i = imported.at(n);
+    EXPECT_TRUE(i == c) << "player " << n << ": goals " << i.goalsFor << "-" << i.goalsAgainst << " against "
+                        << c.goalsFor << "-" << c.goalsAgainst << ", Corsi " << i.corsi << " against " << c.corsi
+                        << ", Fenwick " << i.fenwick << " against " << c.fenwick << ", chances " << i.chances
+                        << " against " << c.chances;
+  }
 }
 
 }  // namespace

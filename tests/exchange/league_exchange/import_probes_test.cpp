@@ -278,14 +278,15 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
     const char* what;
     long toi;
     int plusMinusByte, fights, suspension, suspensionBefore, streakBefore, misconduct, greatSaves;
-    int toiHigh, plusMinus, suspensionAfter, teamFights, streakAfter, greatSavesAfter;
+    int toiHigh, plusMinus, suspensionAfter, teamFights, streakAfter, greatSavesAfter, fightsAfter;
   };
   const Case cases[] = {
-      {"1769 s", 1769, 17, 0, 0, 3, 230, 0, 30, 29, -3, 2, 0, 100, 30},
-      {"1770 s", 1770, 20, 1, 1, 3, 230, 1, 31, 30, 0, 3, 1, 0, 0},
-      {"a fights value of 4", 1000, 21, 4, 0, 0, 5, 0, 0, 17, 1, 0, 0, 6, 0},
+      {"1769 s", 1769, 17, 0, 0, 3, 230, 0, 30, 29, -3, 2, 0, 100, 30, 0},
+      {"1770 s", 1770, 20, 1, 1, 3, 230, 1, 31, 30, 0, 3, 1, 0, 0, 1},
+      {"a fights value of 4", 1000, 21, 4, 0, 0, 5, 0, 0, 17, 1, 0, 0, 6, 0, 0},
+      {"a fights value of 3", 1000, 21, 3, 0, 0, 5, 0, 0, 17, 1, 0, 3, 6, 0, 3},
       // Suspended in this game: it is not a game of the suspension served.
-      {"suspension value 3", 1000, 20, 0, 3, 3, 0, 0, 1, 17, 0, 3, 0, 1, 1},
+      {"suspension value 3", 1000, 20, 0, 3, 3, 0, 0, 1, 17, 0, 3, 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
     postgame::BoxFile box = first;
@@ -315,9 +316,80 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
     EXPECT_EQ(p.SuspensionGames, c.suspensionAfter) << c.what;
     EXPECT_EQ(p.GamesWithoutMisconduct, c.streakAfter) << c.what;
     EXPECT_EQ(p.GreatGames[2], c.greatSavesAfter) << c.what;
+    EXPECT_EQ(p.Fights[2], c.fightsAfter) << c.what;
     EXPECT_EQ(league::Teams().LeagueTeams[h.Team[2]].Fights[2], c.teamFights) << c.what;
     fs::remove_all(folder);
   }
+}
+
+TEST_F(ImportProbesTest, AGoaliesRunOfSavesAndEmptyNetGoals) {
+  const int slot = first.Score.Tail.SideFlagC[2];  // the home side's starter
+  ASSERT_GT(slot, 0);
+  ASSERT_GT(first.Score.Head.TimeOnIce(slot, 2), 0);
+  const int number = first.Score.Head.PlayerNumber(slot, 2);
+  struct Case {
+    const char* what;
+    int saves, goalsAgainst, trailing, emptyNet;
+    int runAfter, emptyNetAfter;
+  };
+  // Before the game: a run of 7 saves and 1 empty-net goal.
+  const Case cases[] = {
+      {"5 of 20 saves after his last goal", 20, 1, 5, 3, 5, 4},
+      {"20 of 20 saves, no goal against", 20, 0, 20, 4, 27, 1},
+      {"20 of 20 saves, goals before the first", 20, 2, 20, 0, 20, 1},
+  };
+  for (const Case& c : cases) {
+    postgame::BoxFile box = first;
+    postgame::BoxPlayerLine& line = box.Score.Head.PlayerGameLine(slot, 2);
+    line.Saves = static_cast<league::Byte>(c.saves);
+    line.GoalsAgainst = static_cast<league::Byte>(c.goalsAgainst);
+    box.Score.Tail.PlayerGameFlagC(slot, 2) = static_cast<league::Byte>(c.trailing);
+    box.Events.PlayerGameByteA(slot, 2) = static_cast<league::Byte>(c.emptyNet);
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      const fs::path here = league::ToPath(league::Program().LeagueFolder);
+      league::PlayerRecord p = PlayerOf(here, number);
+      p.SaveStreak = 7;
+      p.GoalieEmptyNetGoals[2] = 1;
+      league::RecordFile file(here / league::PlayersFileName, league::PlayerRecordLength);
+      file.Put(number, p);
+    });
+    const league::PlayerRecord p = PlayerOf(folder, number);
+    EXPECT_EQ(p.SaveStreak, c.runAfter) << c.what;
+    EXPECT_EQ(p.GoalieEmptyNetGoals[2], c.emptyNetAfter) << c.what;
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, OnIceCountsComeOnlyFromASideThatKeepsThem) {
+  // The players of each side on the ice for the most attempts.
+  auto busiest = [&](int side) {
+    int best = 0, most = 0;
+    for (int p = 1; p <= 50; ++p) {
+      const auto& r = first.Sides[side];
+      const int n = r.PlayerByteTableA(p, 1) + r.PlayerByteTableA(p, 2) + r.SlotByteTableB(p, 1);
+      if (n > most) best = p, most = n;
+    }
+    return best;
+  };
+  const int visitor = busiest(1), home = busiest(2);
+  ASSERT_GT(visitor, 0);
+  ASSERT_GT(home, 0);
+  postgame::BoxFile box = first;
+  box.Sides[2].Marker99C = 0;  // a box of the older kind on the home side
+  const fs::path folder = ImportAlone(box, ++run);
+  const league::PlayerRecord v = PlayerOf(folder, first.Score.Head.PlayerNumber(visitor, 1));
+  const league::PlayerRecord h = PlayerOf(folder, first.Score.Head.PlayerNumber(home, 2));
+  const auto& r = first.Sides[1];
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(v.OnIceGoals[k], r.SlotByteTableA(visitor, k)) << k;
+    EXPECT_EQ(v.OnIceShots[k], r.PlayerByteTableA(visitor, k)) << k;
+    EXPECT_EQ(v.OnIceMissedShots[k], r.SlotByteTableB(visitor, k)) << k;
+    EXPECT_EQ(v.OnIceBlockedShots[k], r.PlayerByteTableB(visitor, k)) << k;
+    EXPECT_EQ(h.OnIceGoals[k] + h.OnIceShots[k] + h.OnIceMissedShots[k] + h.OnIceBlockedShots[k], 0) << k;
+  }
+  EXPECT_EQ(v.ScoringChances, r.PlayerScoringChances[visitor]);
+  EXPECT_EQ(h.ScoringChances, 0);
+  fs::remove_all(folder);
 }
 
 }  // namespace

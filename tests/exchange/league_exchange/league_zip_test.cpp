@@ -2,6 +2,7 @@
 // files a played season's archive holds by what is ticked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -97,10 +98,11 @@ TEST_F(LeagueZipSeasonTest, TheArchiveHoldsTheTickedFilesOnly) {
   std::string error;
   ASSERT_TRUE(exchange::ZipLeagueFiles("League.zip", choices, missing, error)) << error;
   const auto held = names("League.zip");
-  for (const char* f : {"QVPLAYER", "QVTEAMS", "SCORES", "QVgameplan", "QVRULES", "BOX1.BOX", "BOX2.BOX"})
+  // The schedule option, ticked at first, takes the folder's other files
+  // too, the address book among them.
+  for (const char* f : {"QVPLAYER", "QVTEAMS", "SCORES", "QVgameplan", "QVRULES", "BOX1.BOX", "BOX2.BOX",
+                        "QVADDRESSBOOK", "notes.txt"})
     EXPECT_TRUE(held.count(f)) << f;
-  EXPECT_FALSE(held.count("QVADDRESSBOOK"));
-  EXPECT_FALSE(held.count("notes.txt"));
   EXPECT_FALSE(held.count("BOX3.BOX"));
 
   // The same name again, only the game plans and the address book: the
@@ -113,6 +115,59 @@ TEST_F(LeagueZipSeasonTest, TheArchiveHoldsTheTickedFilesOnly) {
   EXPECT_EQ(error, "You must specify a zip file!");
   EXPECT_FALSE(exchange::ZipLeagueFiles("../x.zip", choices, missing, error));
   EXPECT_FALSE(fs::exists(leagueDir.parent_path() / "x.zip"));
+}
+
+TEST_F(LeagueZipSeasonTest, TheScheduleOptionTakesEveryFileButArchivesBoxesAndFilms) {
+  struct Row {
+    const char* name;
+    bool held;
+  };
+  const Row rows[] = {
+      {"old.zip", false},      {"OLD.ZIP", false},       {"old2.Zip", false},    {"extra.box", false},
+      {"EXTRA.BOX", false},    {"extra2.Box", false},    {"g.flm", false},       {"G.FLM", false},
+      {"g2.Flm", false},       {"notes.zip.txt", true},  {"kept.box.bak", true}, {"film.flmx", true},
+      {"zip", true},           {"BOX", true},            {"old.zi", true},       {"notes.txt", true},
+      {"QVADDRESSBOOK", true}, {".hidden", false},
+  };
+  for (const Row& r : rows) std::ofstream(leagueDir / r.name) << r.name;
+  fs::create_directory(leagueDir / "saved.d");
+  std::ofstream(leagueDir / "saved.d" / "inner.txt") << "in a folder";
+  const std::string schedule = league::Trim(league::Rules().ScheduleFileName.str());
+  ASSERT_TRUE(fs::exists(leagueDir / schedule)) << schedule;
+
+  exchange::ZipChoices choices{false, true, false, false, false, false, false, {}};
+  std::vector<std::string> missing;
+  std::string error;
+  ASSERT_TRUE(exchange::ZipLeagueFiles("Schedule.zip", choices, missing, error)) << error;
+  std::vector<std::string> entries;
+  for (const auto& e : platform::ListArchive(leagueDir / "Schedule.zip")) entries.push_back(e.Name);
+  const std::set<std::string> held(entries.begin(), entries.end());
+  EXPECT_EQ(held.size(), entries.size()) << "a file went in twice";
+  for (const Row& r : rows) EXPECT_EQ(held.count(r.name), r.held ? 1u : 0u) << r.name;
+  // The schedule file first, then the folder's files by name.
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front(), schedule);
+  auto upper = [](const std::string& a, const std::string& b) { return league::UpperCase(a) < league::UpperCase(b); };
+  EXPECT_TRUE(std::is_sorted(entries.begin() + 1, entries.end(), upper));
+  for (const char* f : {"QVPLAYER", "QVTEAMS", "SCORES", "QVgameplan", "QVRULES", "QvRecords"})
+    EXPECT_EQ(held.count(f), 1u) << f;
+  for (const auto& e : fs::directory_iterator(leagueDir)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file() && !name.starts_with(".") && name.find('.') == std::string::npos) {
+      EXPECT_EQ(held.count(name), 1u) << name;
+    }
+  }
+  EXPECT_FALSE(held.count("BOX1.BOX"));
+  EXPECT_FALSE(held.count("inner.txt"));
+  EXPECT_FALSE(held.count("saved.d"));
+  EXPECT_TRUE(missing.empty());
+
+  // Unticked, the folder's other files stay out.
+  choices.Schedule = false;
+  ASSERT_TRUE(exchange::ZipLeagueFiles("Schedule.zip", choices, missing, error)) << error;
+  std::set<std::string> without;
+  for (const auto& e : platform::ListArchive(leagueDir / "Schedule.zip")) without.insert(e.Name);
+  EXPECT_EQ(without, (std::set<std::string>{"QVgameplan"}));
 }
 
 // A month of a small league played with films saved, overtime and a
