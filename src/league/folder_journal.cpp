@@ -114,15 +114,19 @@ std::map<std::string, RootIdentity>& KnownIdentities() {
 
 std::filesystem::path IdentityFileOf(const std::filesystem::path& root) { return root / kDataRootIdentityFileName; }
 
-// False when the file is missing or not of its form (cut short, or still
-// being written by the program that makes it).
+// False when the file is missing, unreadable or not of its form (cut
+// short, or still being written by the program that makes it).
 bool ReadIdentity(const std::filesystem::path& file, RootIdentity& identity) {
   Fd in(file, O_RDONLY | O_CLOEXEC);
   if (!in.IsOpen()) return false;
   Byte bytes[kIdentityFileBytes + 1];
-  if (in.ReadAt(bytes, sizeof bytes, 0) != kIdentityFileBytes ||
-      std::memcmp(bytes, kIdentityMagic, sizeof kIdentityMagic) != 0)
+  std::size_t got = 0;
+  try {
+    got = in.ReadAt(bytes, sizeof bytes, 0);
+  } catch (const FileError&) {
     return false;
+  }
+  if (got != kIdentityFileBytes || std::memcmp(bytes, kIdentityMagic, sizeof kIdentityMagic) != 0) return false;
   std::memcpy(identity.data(), bytes + sizeof kIdentityMagic, identity.size());
   return identity != RootIdentity{};
 }

@@ -1855,8 +1855,8 @@ TEST_F(RecordFileTest, AJournalNamingAFileOfTheDataRootReplaysOnlyInTheDataRootT
       {"an earlier version's, from another data root", '4', {}, leagueDir, "/nowhere", true, kRefused},
       {"an earlier version's, from this data root", '4', {}, leagueDir, dataRoot, true, kRefused},
       {"this data root's", '5', ours, leagueDir, dataRoot, true, kReplayed},
-      {"this data root's, from a whole copy of it elsewhere", '5', ours, "/elsewhere/Seasons/Test League",
-       "/elsewhere", true, kReplayed},
+      {"this data root's, from a whole copy of it elsewhere", '5', ours, "/elsewhere/Seasons/Test League", "/elsewhere",
+       true, kReplayed},
       {"this data root's, made in another of its league folders", '5', ours, otherLeague, dataRoot, true,
        kRootFilesLeft},
   };
@@ -1873,7 +1873,8 @@ TEST_F(RecordFileTest, AJournalNamingAFileOfTheDataRootReplaysOnlyInTheDataRootT
     else
       fs::remove(identityFile, ec);
     std::vector<Byte> journal;
-    for (const auto& [name, bytes] : {std::pair{k0 + "A", nine}, {k1 + "QvRecords", crafted}, {k1 + "QvNew", crafted}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{k0 + "A", nine}, {k1 + "QvRecords", crafted}, {k1 + "QvNew", crafted}}) {
       const auto record = OneFileJournalRecord(c.form, name, bytes, c.origin, c.originRoot, c.identity);
       journal.insert(journal.end(), record.begin(), record.end());
     }
@@ -1910,7 +1911,9 @@ TEST_F(RecordFileTest, AJournalNamingAFileOfTheDataRootReplaysOnlyInTheDataRootT
 TEST_F(RecordFileTest, APostingWithoutTheDataRootsIdentityWritesNothing) {
   // The data root's identity can be neither read nor made (something else
   // of its name is there): a posting that writes the record book fails with
-  // a message naming it, and no file, the journal included, is written.
+  // a message naming it, and no file, the journal included, is written. A
+  // journal that names the book then has no identity to match: it is
+  // refused, and the league opens.
   namespace fs = std::filesystem;
   const std::vector<Byte> oldA(10, 1), oldBook(20, 2), nine(10, 9);
   WriteFileBytes(leagueDir / "A", oldA);
@@ -1932,6 +1935,12 @@ TEST_F(RecordFileTest, APostingWithoutTheDataRootsIdentityWritesNothing) {
   EXPECT_EQ(ReadFileBytes(leagueDir / "A"), oldA);
   EXPECT_EQ(ReadFileBytes(dataRoot / "QvRecords"), oldBook);
   EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~").size(), 0u);
+  testing_support::TestHost host;
+  WriteFileBytes(leagueDir / "Folder.jnl~",
+                 OneFileJournalRecord('5', std::string(1, '\1') + "QvRecords", nine, leagueDir, dataRoot, {1}));
+  EXPECT_NO_THROW(RecordFile(leagueDir / "A", 10).Close());
+  EXPECT_EQ(ReadFileBytes(dataRoot / "QvRecords"), oldBook);
+  EXPECT_EQ(host.messages.size(), 1u);
 }
 
 TEST_F(RecordFileTest, AGroupStoppedAnywhereReplaysToBeforeOrAfterItDataRootFilesIncluded) {

@@ -372,7 +372,8 @@ TEST_F(MainWindowCommands, ALeagueWhoseJournalCameFromAnotherDataRootOpensWithNo
   expected.erase("Seasons/Copied/Folder.jnl~");
   for (const auto& [name, bytes] : now) {
     auto was = expected.find(name);
-    EXPECT_TRUE(was != expected.end() && was->second == bytes) << name << (was == expected.end() ? " made" : " changed");
+    EXPECT_TRUE(was != expected.end() && was->second == bytes)
+        << name << (was == expected.end() ? " made" : " changed");
   }
   for (const auto& [name, bytes] : expected) EXPECT_TRUE(now.contains(name)) << name << " gone";
   ASSERT_EQ(Prompts().size(), 1u);
