@@ -27,37 +27,23 @@
 #include <unordered_set>
 
 #include "league/checksum.h"
+#include "league/folder_journal.h"
 #include "league/folder_listing.h"
 #include "league/program_state.h"
-#include "ui/host.h"
+#include "league/record_file_internal.h"
 
 namespace league {
 
-namespace {
+using namespace detail;
+
+namespace detail {
+
 std::string Why(const std::string& what, const std::filesystem::path& p) {
   std::string msg = what + " \"" + p.string() + "\"";
   if (errno) msg += ": " + std::string(std::strerror(errno));
   return msg;
 }
 
-long stepsBeforeStop = 0;  // StopAtFileStep: steps left before the one that fails
-std::uint64_t writeSteps = 0;  // RecordFileWriteSteps
-std::uint64_t bytesWritten = 0;  // RecordFileBytesWritten
-
-// Every write, sync and rename of a record file passes here first.
-void FileStep(const std::filesystem::path& p) {
-  ++writeSteps;
-  if (stepsBeforeStop > 0 && --stepsBeforeStop == 0) {
-    errno = 0;
-    throw FileError(Why("Stopped before writing", p));
-  }
-}
-
-// fflush then fsync: the stream's bytes reach the disk.
-bool SyncStream(std::FILE* f) { return std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0; }
-
-// Puts the folder's entries on the disk, so a rename in it lasts. Not every
-// file system lets a folder be synced; the rename itself stands either way.
 void SyncFolder(std::filesystem::path folder) {
   if (folder.empty()) folder = ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -66,19 +52,7 @@ void SyncFolder(std::filesystem::path folder) {
   ::close(fd);
 }
 
-void CloseParked(const std::filesystem::path& p);
-
-void RemoveQuietly(const std::filesystem::path& p) {
-  CloseParked(p);
-  FolderEntryChange change(p);
-  std::error_code ec;
-  std::filesystem::remove(p, ec);
-  change.Done(false);
-}
-
-// Opens a file, noting in its folder's listing a file the open made (and
-// in made, when given).
-int OpenFile(const std::filesystem::path& path, int flags, bool* made = nullptr) {
+int OpenFile(const std::filesystem::path& path, int flags, bool* made) {
   if (!(flags & O_CREAT)) return ::open(path.c_str(), flags);
   const int fd = ::open(path.c_str(), flags & ~O_CREAT);
   if (fd >= 0 || errno != ENOENT) return fd;
@@ -89,107 +63,12 @@ int OpenFile(const std::filesystem::path& path, int flags, bool* made = nullptr)
   return created;
 }
 
-int ParkedFd(const std::filesystem::path& p);
+}  // namespace detail
 
-class Fd {
- public:
-  Fd(const std::filesystem::path& path, int flags, bool* made = nullptr)
-      : path_(path), fd_(OpenFile(path, flags, made)) {}
-  // A record file the batch keeps open, when there is one.
-  Fd(const std::filesystem::path& path, int flags, bool parkedFirst)
-      : path_(path), fd_(parkedFirst ? ParkedFd(path) : -1) {
-    borrowed_ = fd_ >= 0;
-    if (!borrowed_) fd_ = OpenFile(path, flags);
-  }
-  ~Fd() {
-    if (fd_ >= 0 && !borrowed_) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  bool IsOpen() const { return fd_ >= 0; }
-  int Native() const { return fd_; }
-  void WriteAt(const void* data, std::size_t n, std::uint64_t off) {
-    FileStep(path_);
-    errno = 0;
-    const auto* bytes = static_cast<const char*>(data);
-    for (std::size_t done = 0; done < n;) {
-      const ssize_t put = ::pwrite(fd_, bytes + done, n - done, static_cast<off_t>(off + done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) throw FileError(Why("Cannot write", path_));
-      done += static_cast<std::size_t>(put);
-      bytesWritten += static_cast<std::uint64_t>(put);
-    }
-  }
-  // The parts one after the other from off, in as few calls as the system
-  // takes.
-  void WriteAt(std::vector<iovec> parts, std::uint64_t off) {
-    FileStep(path_);
-    errno = 0;
-    std::size_t first = 0;
-    while (first < parts.size()) {
-      const int count = static_cast<int>(std::min<std::size_t>(parts.size() - first, IOV_MAX));
-      const ssize_t put = ::pwritev(fd_, parts.data() + first, count, static_cast<off_t>(off));
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) throw FileError(Why("Cannot write", path_));
-      off += static_cast<std::uint64_t>(put);
-      bytesWritten += static_cast<std::uint64_t>(put);
-      for (auto left = static_cast<std::size_t>(put); left > 0;) {
-        iovec& part = parts[first];
-        const std::size_t taken = std::min(left, part.iov_len);
-        part.iov_base = static_cast<Byte*>(part.iov_base) + taken;
-        part.iov_len -= taken;
-        left -= taken;
-        if (part.iov_len == 0) ++first;
-      }
-      while (first < parts.size() && parts[first].iov_len == 0) ++first;
-    }
-  }
-  std::uint64_t Size() {
-    struct stat st {};
-    errno = 0;
-    if (::fstat(fd_, &st) != 0) throw FileError(Why("Cannot read", path_));
-    return static_cast<std::uint64_t>(st.st_size);
-  }
-  void Resize(std::uint64_t size) {
-    FileStep(path_);
-    errno = 0;
-    if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) throw FileError(Why("Cannot write", path_));
-  }
-  // Every file of the file system this one lies on reaches the disk.
-  void SyncFileSystem() {
-    FileStep(path_);
-    errno = 0;
-    if (::syncfs(fd_) != 0) throw FileError(Why("Cannot write", path_));
-  }
-  // The bytes reach the disk; the file's times need not.
-  void SyncData() {
-    FileStep(path_);
-    errno = 0;
-    if (::fdatasync(fd_) != 0) throw FileError(Why("Cannot write", path_));
-  }
-  // Reads up to n bytes at off; returns how many there were.
-  std::size_t ReadAt(Byte* out, std::size_t n, std::uint64_t off) {
-    std::size_t done = 0;
-    while (done < n) {
-      const ssize_t got = ::pread(fd_, out + done, n - done, static_cast<off_t>(off + done));
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw FileError(Why("Cannot read", path_));
-      if (got == 0) break;
-      done += static_cast<std::size_t>(got);
-    }
-    return done;
-  }
-  std::vector<Byte> ReadAll() {
-    std::vector<Byte> all(static_cast<std::size_t>(Size()));
-    all.resize(ReadAt(all.data(), all.size(), 0));
-    return all;
-  }
+namespace {
 
- private:
-  std::filesystem::path path_;
-  int fd_ = -1;
-  bool borrowed_ = false;
-};
+// fflush then fsync: the stream's bytes reach the disk.
+bool SyncStream(std::FILE* f) { return std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0; }
 
 // Folders whose sync waits for the end of a FolderSyncBatch.
 bool batchOpen = false;
@@ -214,13 +93,6 @@ std::FILE* TakeParked(const std::filesystem::path& p) {
   std::FILE* f = it->second;
   Parked().erase(it);
   return f;
-}
-
-// A parked descriptor of the file, or -1.
-int ParkedFd(const std::filesystem::path& p) {
-  if (Parked().empty()) return -1;
-  auto it = Parked().find(p.native());
-  return it == Parked().end() ? -1 : ::fileno(it->second);
 }
 
 void CloseParked(const std::filesystem::path& p) {
@@ -258,256 +130,6 @@ void StartWriteback(const std::filesystem::path& p) {
   ::close(fd);
 }
 
-// ---------------------------------------------------------------------------
-// Writes held by a batch. While a FolderSyncBatch lives, the in-place writes
-// of record files wait here; reads of those files see them. Finish puts them
-// all through one journal.
-
-constexpr std::uint64_t kNoFloor = std::numeric_limits<std::uint64_t>::max();
-
-struct HeldFile {
-  std::map<std::uint64_t, std::vector<Byte>> writes;  // by offset, none overlapping
-  std::uint64_t diskLength = 0;                       // of the file when first held
-  std::uint64_t floor = kNoFloor;                     // disk bytes from here on read as zeros
-  std::uint64_t length = 0;                           // of the file once the writes are in
-  std::uint64_t lastStep = 0;                         // the write step of the last write held
-  // Writes grown into the span of the nearby writes after them, the file's
-  // bytes between (JoinNearbyWrites), made in place as one write: their own
-  // length. The journal takes the writes as held, so unchanged bytes
-  // between them are not in it.
-  std::map<std::uint64_t, std::size_t> grown;
-  // Writes whose bytes outside these parts ([from, to) within the write) are
-  // the file's own (RecordFile::PutChangedBytes): the journal takes the
-  // parts alone. Dropped as soon as anything else touches the write.
-  std::map<std::uint64_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> parts;
-
-  void DropParts(std::map<std::uint64_t, std::vector<Byte>>::iterator from,
-                 std::map<std::uint64_t, std::vector<Byte>>::iterator to) {
-    if (parts.empty()) return;
-    for (; from != to; ++from) parts.erase(from->first);
-  }
-
-  // Adds the parts, shifted by at, to the sorted parts into: overlapping or
-  // touching ones become one.
-  static void JoinParts(std::vector<std::pair<std::uint32_t, std::uint32_t>>& into,
-                        const std::vector<std::pair<std::uint32_t, std::uint32_t>>& added, std::uint32_t at) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> all;
-    all.reserve(into.size() + added.size());
-    auto a = into.begin();
-    auto b = added.begin();
-    while (a != into.end() || b != added.end()) {
-      std::pair<std::uint32_t, std::uint32_t> next;
-      if (b == added.end() || (a != into.end() && a->first <= b->first + at))
-        next = *a++;
-      else
-        next = {b->first + at, b->second + at}, ++b;
-      if (!all.empty() && next.first <= all.back().second)
-        all.back().second = std::max(all.back().second, next.second);
-      else
-        all.push_back(next);
-    }
-    into = std::move(all);
-  }
-
-  // changed: the only parts of the write that differ from the bytes reads
-  // see now (in order, none overlapping).
-  void Write(std::uint64_t off, const Byte* bytes, std::size_t n,
-             std::vector<std::pair<std::uint32_t, std::uint32_t>>* changed = nullptr) {
-    if (n == 0) return;
-    const std::uint64_t end = off + n;
-    length = std::max(length, end);
-    auto first = writes.upper_bound(off);
-    if (first != writes.begin()) {
-      auto before = std::prev(first);
-      if (before->first + before->second.size() >= off) first = before;  // adjacent writes join
-    }
-    if (first != writes.end() && first->first <= off && first->first + first->second.size() >= end) {
-      // The usual case: a record written again where it was.
-      const auto at = static_cast<std::uint32_t>(off - first->first);
-      if (!changed) {
-        std::memcpy(first->second.data() + at, bytes, n);
-        DropParts(first, std::next(first));
-        return;
-      }
-      // Its bytes outside the changed parts are the held ones already: only
-      // the parts are copied, and the journal takes them with the write's
-      // own parts (a write without parts goes to it whole anyway).
-      for (const auto& [from, to] : *changed) std::memcpy(first->second.data() + at + from, bytes + from, to - from);
-      auto own = parts.find(first->first);
-      if (own != parts.end()) JoinParts(own->second, *changed, at);
-      return;
-    }
-    auto last = first;
-    std::uint64_t from = off, to = end;
-    for (; last != writes.end() && last->first <= end; ++last) {
-      from = std::min(from, last->first);
-      to = std::max<std::uint64_t>(to, last->first + last->second.size());
-    }
-    DropParts(first, last);
-    if (first != writes.end() && first->first <= off) {
-      // Grows the write it starts in or follows: a file written record
-      // after record costs no more than its bytes.
-      std::vector<Byte>& into = first->second;
-      const std::size_t at = static_cast<std::size_t>(off - first->first);
-      if (std::next(first) == last && at <= into.size()) {
-        // Nothing after it to take in: the bytes past its end are appended,
-        // copied once.
-        const std::size_t overlap = std::min(n, into.size() - at);
-        std::memcpy(into.data() + at, bytes, overlap);
-        into.insert(into.end(), bytes + overlap, bytes + n);
-        return;
-      }
-      // The writes taken in start past its end and within the new bytes,
-      // only the last one perhaps ending past them: each byte is copied
-      // once, the new bytes past its end, then what that last one holds
-      // past theirs.
-      const std::size_t overlap = std::min(n, into.size() - at);
-      std::memcpy(into.data() + at, bytes, overlap);
-      into.reserve(static_cast<std::size_t>(to - from));
-      into.insert(into.end(), bytes + overlap, bytes + n);
-      const std::vector<Byte>& tail = std::prev(last)->second;
-      const std::uint64_t tailEnd = std::prev(last)->first + tail.size();
-      if (tailEnd > end) into.insert(into.end(), tail.end() - static_cast<long>(tailEnd - end), tail.end());
-      writes.erase(std::next(first), last);
-      return;
-    }
-    if (first == last) {
-      // Nothing held there yet: the bytes are kept as they come.
-      writes.emplace(off, std::vector<Byte>(bytes, bytes + n));
-      if (changed) parts[off] = std::move(*changed);
-      return;
-    }
-    std::vector<Byte> merged(static_cast<std::size_t>(to - from));
-    for (auto it = first; it != last; ++it)
-      std::copy(it->second.begin(), it->second.end(), merged.begin() + static_cast<long>(it->first - from));
-    std::memcpy(merged.data() + (off - from), bytes, n);
-    writes.erase(first, last);
-    writes.emplace(from, std::move(merged));
-  }
-
-  void Resize(std::uint64_t size) {
-    parts.clear();  // the file's own bytes may now be a cut's zeros
-    for (auto it = writes.lower_bound(size); it != writes.end();) it = writes.erase(it);
-    if (!writes.empty()) {
-      auto& [off, bytes] = *writes.rbegin();
-      if (off + bytes.size() > size) bytes.resize(static_cast<std::size_t>(size - off));
-    }
-    floor = std::min(floor, size);
-    length = size;
-  }
-
-  // The writes as the journal takes them (offset, bytes, count): of a write
-  // with parts, the parts alone.
-  template <class F>
-  void ForEachJournalWrite(F&& write) const {
-    auto part = parts.begin();
-    auto span = grown.begin();
-    for (const auto& [off, bytes] : writes) {
-      std::size_t own = bytes.size();
-      if (span != grown.end() && span->first == off) own = (span++)->second;
-      if (part == parts.end() || part->first != off) {
-        write(off, bytes.data(), own);
-        continue;
-      }
-      for (const auto& [from, to] : part->second) write(off + from, bytes.data() + from, std::size_t{to - from});
-      ++part;
-    }
-  }
-
-  // Over count bytes at off read from the disk (zeros past its end).
-  void Overlay(std::uint64_t off, Byte* out, std::size_t count) const {
-    const std::uint64_t end = off + count;
-    if (floor < end) {
-      const std::uint64_t from = std::max(floor, off);
-      std::memset(out + (from - off), 0, static_cast<std::size_t>(end - from));
-    }
-    auto it = writes.upper_bound(off);
-    if (it != writes.begin()) --it;
-    for (; it != writes.end() && it->first < end; ++it) {
-      const std::uint64_t from = std::max(off, it->first);
-      const std::uint64_t to = std::min<std::uint64_t>(end, it->first + it->second.size());
-      if (from < to)
-        std::memcpy(out + (from - off), it->second.data() + (from - it->first), static_cast<std::size_t>(to - from));
-    }
-  }
-};
-
-// A path's spelling with each run of separators made one: two paths compare
-// equal exactly when these are equal, so it keys hashed look-ups that
-// must find what a map of paths finds. scratch holds a respelling.
-const std::string& PathKey(const std::filesystem::path& p, std::string& scratch) {
-  const std::string& s = p.native();
-  if (s.find("//") == std::string::npos) return s;
-  scratch.clear();
-  for (char c : s)
-    if (c != '/' || scratch.empty() || scratch.back() != '/') scratch.push_back(c);
-  return scratch;
-}
-
-// Set true to check every look-up of a held file against the map itself.
-constexpr bool kCheckHeldIndex = false;
-
-// The files whose writes a batch holds, in path order (the order they go
-// to the journal and in place), found by their key: a posting looks one up
-// on every record it writes, and comparing paths costs more than hashing.
-class HeldFiles {
- public:
-  using Map = std::map<std::filesystem::path, HeldFile>;
-
-  HeldFile* Find(const std::filesystem::path& p) {
-    if (files_.empty()) return nullptr;
-    std::string scratch;
-    auto it = index_.find(PathKey(p, scratch));
-    HeldFile* found = it == index_.end() ? nullptr : &it->second->second;
-    if constexpr (kCheckHeldIndex) {
-      auto at = files_.find(p);
-      if ((at == files_.end() ? nullptr : &at->second) != found) std::abort();
-    }
-    return found;
-  }
-  // The file's entry, made when missing (fresh).
-  HeldFile& Get(const std::filesystem::path& p, bool& fresh) {
-    std::string scratch;
-    const std::string& key = PathKey(p, scratch);
-    auto it = index_.find(key);
-    fresh = it == index_.end();
-    if (fresh) it = index_.emplace(key, files_.try_emplace(p).first).first;
-    if constexpr (kCheckHeldIndex)
-      if (files_.find(p) != it->second || files_.size() != index_.size()) std::abort();
-    return it->second->second;
-  }
-  void erase(const std::filesystem::path& p) {
-    if (files_.empty()) return;
-    std::string scratch;
-    auto it = index_.find(PathKey(p, scratch));
-    if (it != index_.end()) {
-      files_.erase(it->second);
-      index_.erase(it);
-    }
-    if constexpr (kCheckHeldIndex)
-      if (files_.contains(p) || files_.size() != index_.size()) std::abort();
-  }
-  void clear() {
-    files_.clear();
-    index_.clear();
-  }
-  bool empty() const { return files_.empty(); }
-  std::size_t size() const { return files_.size(); }
-  Map::iterator begin() { return files_.begin(); }
-  Map::iterator end() { return files_.end(); }
-
- private:
-  Map files_;
-  std::unordered_map<std::string, Map::iterator> index_;
-};
-
-HeldFiles& Held() {
-  static HeldFiles held;
-  return held;
-}
-
-HeldFile* HeldOf(const std::filesystem::path& p) { return Held().Find(p); }
-
 // A held write changes what reads see, as a direct write does: it counts as
 // a write step for readers that keep what they read (RecordFileWriteSteps).
 HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
@@ -539,94 +161,10 @@ std::set<std::filesystem::path>& CreatedInBatch() {
   return files;
 }
 
-// ---------------------------------------------------------------------------
-// The folder journal, "Folder.jnl~": the postings of a folder appended one
-// after the other, each on the disk (one sync) before its writes are made in
-// place. A posting's record: "ZZP1", its length (32 bits), the file count
-// (32 bits); per file its name (16-bit length, bytes; a bare name for a file
-// of the journal's folder), the length it is cut to first (64 bits, all ones
-// for none), its final length (64 bits), the write count (32 bits) and the
-// writes (offset 64 bits, length 32 bits, bytes); last a checksum (32 bits)
-// of all before it, the record's commit mark. A record cut short and all
-// after it never count. The files a record wrote are put on the disk later,
-// all at once ("settling"), and the journal is then emptied: before the
-// journal grows large, before any of those files is written by another way,
-// at a reset and at the program's end. Until then a replay (the first open
-// of a file of the folder in a run) writes the same bytes again.
-//
-// A record "ZZP2" is the same with its checksum taken by WideChecksum, and
-// before it the files saved whole beside it (a game's film): their count
-// (32 bits), per file its name (as above), length (64 bits) and checksum
-// (32 bits). Their bytes are in "<name>.new~", on the disk before the
-// record; after it they are renamed into place. A replay renames such a
-// file found whole; one not whole (a later posting's, or none left: renamed
-// already) stays as it is. A record "ZZP3" is a "ZZP2" whose checksums,
-// its own and its files', are CRC-32C. A record "ZZP4" (all this version
-// writes) is a "ZZP3" whose names each begin with the folder they are
-// relative to: 0 the journal's, 1 the data root (as the replaying run has
-// it), 2 none (an absolute name); after its length come the journal's
-// folder and the data root as the posting had them (16-bit length, bytes
-// each). So a copy of a whole data root replays into itself; a copy of a
-// league folder alone, its data root the original's, replays into its own
-// folder and leaves the data root's files to the original's journal.
-
-constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
-constexpr char kPostingWithFilesMagic[4] = {'Z', 'Z', 'P', '2'};
-constexpr char kPostingCrcMagic[4] = {'Z', 'Z', 'P', '3'};
-constexpr char kPostingBasedMagic[4] = {'Z', 'Z', 'P', '4'};
-constexpr char kJournalName[] = "Folder.jnl~";
-// Added to the name of a journal refused whole.
-constexpr char kRefusedJournalSuffix[] = ".refused";
-// Past this many bytes the journal is settled after a posting.
-constexpr std::uint64_t kSettleAtBytes = 32u << 20;
-// Past this many bytes a journal is refused unread: far above what the
-// settling leaves (kSettleAtBytes and one posting).
-constexpr std::uint64_t kJournalMostBytes = 256u << 20;
-
 std::uint32_t Checksum(const Byte* data, std::size_t n) {
   std::uint32_t h = 2166136261u;  // FNV-1a
   for (std::size_t i = 0; i < n; ++i) h = (h ^ data[i]) * 16777619u;
   return h;
-}
-
-template <class T>
-void PutValue(std::vector<Byte>& out, T v) {
-  const auto* b = reinterpret_cast<const Byte*>(&v);
-  out.insert(out.end(), b, b + sizeof v);
-}
-
-template <class T>
-bool TakeValue(const std::vector<Byte>& in, std::size_t& at, T& v) {
-  if (in.size() < at || in.size() - at < sizeof v) return false;
-  std::memcpy(&v, in.data() + at, sizeof v);
-  at += sizeof v;
-  return true;
-}
-
-struct FolderJournal {
-  std::uint64_t end = 0;                     // bytes of the complete records
-  bool applied = true;                       // false: a record on the disk may not be in place
-  std::set<std::filesystem::path> written;   // files its records wrote, not yet settled
-  std::set<std::filesystem::path> renamed;   // files saved whole its records renamed into place
-};
-
-// A file saved whole within a batch, large enough to be written once: its
-// bytes go at once to its own new file, which the batch's journal record
-// names and which is renamed into place after it.
-struct WholeFile {
-  std::filesystem::path target;
-  std::uint64_t length = 0;
-  std::uint32_t sum = 0;
-  bool crc = true;  // sum is a CRC-32C ("ZZP3"), else a WideChecksum ("ZZP2")
-  int fd = -1;      // the new file, kept open until it is synced
-  std::string key;  // PathKey of target: every open looks the batch's files up
-  // The new file's sync (0 or the error number) and its folder's, run
-  // beside the batch.
-  std::future<int> synced, folderSynced;
-};
-std::vector<WholeFile>& WholeFiles() {
-  static std::vector<WholeFile> files;
-  return files;
 }
 
 // The batch's file saved whole as target, or null. Found by key: a group
@@ -645,32 +183,6 @@ WholeFile* WholeFileOf(const std::filesystem::path& target) {
 // than the data sync and folder sync its own new file takes.
 constexpr std::size_t kOwnFileAt = 64u << 10;
 
-std::filesystem::path NewFileOf(const std::filesystem::path& target) {
-  std::filesystem::path p = target;
-  p += ".new~";
-  return p;
-}
-
-void Settle(const std::filesystem::path& folder, FolderJournal& journal);
-
-// Folders whose journal this run has looked at: it knows them from then on.
-// At the program's end each is settled, so none is left to replay.
-struct JournalTable {
-  std::map<std::filesystem::path, FolderJournal> folders;
-  ~JournalTable() {
-    try {
-      for (auto& [folder, journal] : folders)
-        if (journal.applied) Settle(folder, journal);
-    } catch (...) {
-      // The journal stays; the next run replays it.
-    }
-  }
-};
-std::map<std::filesystem::path, FolderJournal>& Journals() {
-  static JournalTable table;
-  return table.folders;
-}
-
 // Set true to work out every folder again and compare it with the one kept.
 constexpr bool kCheckFolderOf = false;
 
@@ -680,284 +192,6 @@ constexpr bool kCheckFolderOf = false;
 std::unordered_map<std::string, std::filesystem::path>& FoldersOfFiles() {
   static auto& folders = *new std::unordered_map<std::string, std::filesystem::path>;
   return folders;
-}
-
-const std::filesystem::path& FolderOf(const std::filesystem::path& file) {
-  auto [it, fresh] = FoldersOfFiles().try_emplace(file.native());
-  if (fresh || kCheckFolderOf) {
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
-    if (fresh)
-      it->second = std::move(folder);
-    else if (folder.native() != it->second.native())
-      std::abort();
-  }
-  return it->second;
-}
-
-std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
-
-// A folder as a record names it: absolute, "." and ".." taken out ("" for none).
-std::string FolderText(const std::filesystem::path& folder) {
-  if (folder.empty()) return {};
-  std::string text = std::filesystem::absolute(folder).lexically_normal().string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
-}
-
-// The folder a record's name is relative to (its first byte).
-enum NameBase : char { kInFolder = 0, kInDataRoot = 1, kAbsolute = 2 };
-
-// The path below a folder, or "" when it lies outside it.
-std::filesystem::path Below(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  if (folder.empty()) return {};
-  const std::filesystem::path rel = std::filesystem::absolute(path).lexically_normal().lexically_relative(
-      std::filesystem::absolute(folder).lexically_normal());
-  if (rel.empty() || rel == "." || *rel.begin() == "..") return {};
-  return rel;
-}
-
-// A file's name as a record gives it: relative to the journal's folder or
-// to the data root where it lies in one, absolute only when in neither.
-std::string NameIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  if (FolderOf(path) == folder) return std::string(1, kInFolder) + path.filename().string();
-  if (const auto rel = Below(path, folder); !rel.empty()) return std::string(1, kInFolder) + rel.generic_string();
-  if (const auto rel = Below(path, ToPath(Program().DataRoot)); !rel.empty())
-    return std::string(1, kInDataRoot) + rel.generic_string();
-  return std::string(1, kAbsolute) + std::filesystem::absolute(path).string();
-}
-
-void PutName(std::vector<Byte>& out, const std::string& name) {
-  PutValue(out, static_cast<std::uint16_t>(name.size()));
-  out.insert(out.end(), name.begin(), name.end());
-}
-
-// The batch's record as it goes to the journal: its own bytes (headers,
-// names, checksum) and, between them, the held writes' bytes where they
-// lie, so that no held byte is copied into it.
-struct PostingPieces {
-  std::vector<Byte> own;
-  // A held write's bytes, following the first `at` bytes of own.
-  struct Held {
-    std::size_t at;
-    const Byte* bytes;
-    std::size_t count;
-  };
-  std::vector<Held> held;
-  std::size_t size = 0;
-
-  // own and the held bytes in record order.
-  template <class F>
-  void ForEachPart(F&& part) const {
-    std::size_t at = 0;
-    for (const Held& h : held) {
-      if (h.at > at) part(own.data() + at, h.at - at);
-      if (h.count) part(h.bytes, h.count);
-      at = h.at;
-    }
-    if (own.size() > at) part(own.data() + at, own.size() - at);
-  }
-};
-
-// Held writes shorter than this are copied into the record's own bytes: a
-// piece of its own costs the gathered write more than the copy, and a
-// posting holds hundreds of small changed parts.
-constexpr std::size_t kCopiedUnder = 512;
-
-// The batch's record, its length known first.
-PostingPieces PostingRecord(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  std::size_t size = 4 + 4 + 4 + 4 + 4;  // magic, length, file count, whole-file count, checksum
-  const std::string origin = FolderText(folder), originRoot = FolderText(ToPath(Program().DataRoot));
-  size += 2 + origin.size() + 2 + originRoot.size();
-  std::size_t heldBytes = 0, heldCount = 0;
-  for (const auto& [path, file] : Held()) {
-    names.push_back(NameIn(path, folder));
-    size += 2 + names.back().size() + 8 + 8 + 4;
-    file.ForEachJournalWrite([&](std::uint64_t, const Byte*, std::size_t n) {
-      size += 8 + 4 + n;
-      if (n < kCopiedUnder) return;
-      heldBytes += n;
-      ++heldCount;
-    });
-  }
-  for (const WholeFile& file : WholeFiles()) {
-    names.push_back(NameIn(file.target, folder));
-    size += 2 + names.back().size() + 8 + 4;
-  }
-  PostingPieces record;
-  std::vector<Byte>& out = record.own;
-  out.reserve(size - heldBytes);
-  record.held.reserve(heldCount);
-  out.insert(out.end(), kPostingBasedMagic, kPostingBasedMagic + 4);
-  PutValue(out, static_cast<std::uint32_t>(size));
-  PutName(out, origin);
-  PutName(out, originRoot);
-  PutValue(out, static_cast<std::uint32_t>(Held().size()));
-  auto name = names.begin();
-  for (const auto& [path, file] : Held()) {
-    PutName(out, *name++);
-    PutValue(out, file.floor);
-    PutValue(out, file.length);
-    std::uint32_t count = 0;
-    file.ForEachJournalWrite([&](std::uint64_t, const Byte*, std::size_t) { ++count; });
-    PutValue(out, count);
-    file.ForEachJournalWrite([&](std::uint64_t off, const Byte* bytes, std::size_t n) {
-      PutValue(out, off);
-      PutValue(out, static_cast<std::uint32_t>(n));
-      if (n < kCopiedUnder)
-        out.insert(out.end(), bytes, bytes + n);
-      else
-        record.held.push_back({out.size(), bytes, n});
-    });
-  }
-  PutValue(out, static_cast<std::uint32_t>(WholeFiles().size()));
-  for (const WholeFile& file : WholeFiles()) {
-    PutName(out, *name++);
-    PutValue(out, file.length);
-    PutValue(out, file.sum);
-  }
-  std::uint32_t sum = 0;
-  record.ForEachPart([&](const Byte* data, std::size_t n) { sum = Crc32cMore(sum, data, n); });
-  PutValue(out, sum);
-  record.size = out.size() + heldBytes;
-  if (record.size != size) throw std::logic_error("journal record of a length not foreseen");
-  return record;
-}
-
-struct Posting {
-  std::map<std::filesystem::path, HeldFile> files;
-  std::vector<WholeFile> whole;  // saved whole beside the record
-};
-
-bool TakeText(const std::vector<Byte>& record, std::size_t& r, std::string& text) {
-  std::uint16_t length = 0;
-  if (!TakeValue(record, r, length) || record.size() - r < length) return false;
-  text.assign(record.begin() + static_cast<long>(r), record.begin() + static_cast<long>(r + length));
-  r += length;
-  return true;
-}
-
-// A name a record may give a file: relative, its parts plain names ("/"
-// between them), nothing that climbs ("..") or stays ("."), no backslash or
-// NUL, no empty part. oneLevel: a file of the folder itself.
-bool IsPlainRelativeName(const std::string& name, bool oneLevel) {
-  if (name.empty() || name.find_first_of(std::string("\\\0", 2)) != std::string::npos) return false;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = name.find('/', start);
-    const std::string_view part = std::string_view(name).substr(start, end == std::string::npos ? end : end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    if (end == std::string::npos) return true;
-    if (oneLevel) return false;
-    start = end + 1;
-  }
-}
-
-// based: the name begins with its NameBase. A name that is not a plain
-// relative one (absolute, climbing out, a backslash) is not one this
-// program writes: the record, and with it the journal, is refused. The
-// data root's files are its own (record book, encyclopedia): one level.
-// A file of the data root the record leaves to another journal (dataRootHere
-// false) gives an empty path.
-bool TakeName(const std::vector<Byte>& record, std::size_t& r, const std::filesystem::path& folder, bool based,
-              bool dataRootHere, std::filesystem::path& path, bool& refused) {
-  std::string text;
-  if (!TakeText(record, r, text)) return false;
-  refused = true;
-  if (!based) {
-    if (!IsPlainRelativeName(text, false)) return false;
-    path = folder / text;
-    refused = false;
-    return true;
-  }
-  if (text.empty()) return false;
-  const char base = text[0];
-  const std::string name = text.substr(1);
-  if (base == kInFolder) {
-    if (!IsPlainRelativeName(name, false)) return false;
-    path = folder / name;
-    refused = false;
-    return true;
-  }
-  const std::filesystem::path root = ToPath(Program().DataRoot);
-  if (base != kInDataRoot || root.empty() || !IsPlainRelativeName(name, true)) return false;
-  path = dataRootHere ? root / name : std::filesystem::path();
-  refused = false;
-  return true;
-}
-
-// The complete records of a journal's bytes, in order; stops at the first
-// record cut short. A complete record (its checksum right) that this
-// program could not have written refuses the whole journal: refusal says
-// why, and no posting is given.
-std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::filesystem::path& folder,
-                                   std::string& refusal) {
-  std::vector<Posting> postings;
-  std::size_t at = 0;
-  while (in.size() - at >= 8) {
-    const Byte* magic = in.data() + at;
-    const bool wide = std::memcmp(magic, kPostingWithFilesMagic, 4) == 0;
-    const bool based = std::memcmp(magic, kPostingBasedMagic, 4) == 0;
-    const bool crc = based || std::memcmp(magic, kPostingCrcMagic, 4) == 0;
-    if (!wide && !crc && std::memcmp(magic, kPostingMagic, 4) != 0) break;
-    const bool withFiles = wide || crc;
-    const std::size_t start = at;
-    std::uint32_t length = 0, files = 0, sum = 0;
-    at += 4;
-    if (!TakeValue(in, at, length) || length < 16 || in.size() - start < length) break;
-    std::memcpy(&sum, in.data() + start + length - 4, sizeof sum);
-    const auto* summed = in.data() + start;
-    const std::size_t n = length - 4;
-    if (sum != (crc ? Crc32c(summed, n) : wide ? WideChecksum(summed, n) : RecordChecksum(summed, n))) break;
-    const std::vector<Byte> record(in.begin() + static_cast<long>(start),
-                                   in.begin() + static_cast<long>(start + length - 4));
-    std::size_t r = at - start;
-    Posting posting;
-    // The data root's files are this journal's to replay where the posting
-    // was made, or in a copy of the data root it was made in.
-    bool whole = true, dataRootHere = true, badName = false;
-    if (based) {
-      std::string origin, originRoot;
-      whole = TakeText(record, r, origin) && TakeText(record, r, originRoot);
-      dataRootHere = origin == FolderText(folder) || originRoot != FolderText(ToPath(Program().DataRoot));
-    }
-    whole = whole && TakeValue(record, r, files);
-    for (std::uint32_t f = 0; whole && f < files; ++f) {
-      std::uint32_t writes = 0;
-      HeldFile file;
-      std::filesystem::path path;
-      whole = TakeName(record, r, folder, based, dataRootHere, path, badName);
-      if (!whole) break;
-      whole = TakeValue(record, r, file.floor) && TakeValue(record, r, file.length) && TakeValue(record, r, writes);
-      for (std::uint32_t w = 0; whole && w < writes; ++w) {
-        std::uint64_t off = 0;
-        std::uint32_t n = 0;
-        whole = TakeValue(record, r, off) && TakeValue(record, r, n) && record.size() - r >= n;
-        if (whole) file.writes.emplace(off, std::vector<Byte>(record.begin() + static_cast<long>(r),
-                                                              record.begin() + static_cast<long>(r + n)));
-        r += n;
-      }
-      if (!path.empty()) posting.files[path] = std::move(file);
-    }
-    std::uint32_t wholeFiles = 0;
-    if (withFiles) whole = whole && TakeValue(record, r, wholeFiles);
-    for (std::uint32_t f = 0; whole && f < wholeFiles; ++f) {
-      WholeFile file;
-      file.crc = crc;
-      whole = TakeName(record, r, folder, based, dataRootHere, file.target, badName) &&
-              TakeValue(record, r, file.length) && TakeValue(record, r, file.sum);
-      if (!file.target.empty()) posting.whole.push_back(std::move(file));
-    }
-    if (!whole) {
-      refusal =
-          badName ? "a record names a file outside the league folder" : "a record is not of a form this program writes";
-      return {};
-    }
-    postings.push_back(std::move(posting));
-    at = start + length;
-  }
-  return postings;
 }
 
 // Held writes of a file closer than this are made as one write of their
@@ -1020,64 +254,6 @@ bool Covers(const HeldFile& file, std::uint64_t from, std::uint64_t to) {
   for (; from < to && it != file.writes.end() && it->first <= from; ++it)
     from = std::max<std::uint64_t>(from, it->first + it->second.size());
   return from >= to;
-}
-
-constexpr std::uint64_t kSizeUnknown = std::numeric_limits<std::uint64_t>::max();
-
-// Writes one file's part of a posting in place (not synced). size: the
-// file's length on the disk, known to a batch that held its writes (nothing
-// else writes the file meanwhile); a replay asks the file.
-void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::uint64_t size = kSizeUnknown) {
-  Fd out(path, O_RDWR | O_CREAT, true);
-  errno = 0;
-  if (!out.IsOpen()) throw FileError(Why("Cannot open", path));
-  if (size == kSizeUnknown) size = out.Size();
-  // A cut whose bytes are all written again (a text saved whole) changes
-  // nothing the final length does not.
-  if (file.floor != kNoFloor && size > file.floor && !Covers(file, file.floor, std::min(size, file.length))) {
-    out.Resize(file.floor);
-    size = file.floor;
-  }
-  // A write grown into a span is made for the writes it takes in.
-  std::uint64_t made = 0;
-  for (const auto& [off, bytes] : file.writes) {
-    if (off < made) continue;
-    out.WriteAt(bytes.data(), bytes.size(), off);
-    made = off + bytes.size();
-    size = std::max(size, made);
-  }
-  if (size != file.length) out.Resize(file.length);
-}
-
-// A replay's look at a file saved whole: its new file there with the
-// length and checksum its record gives.
-bool NewFileIsWhole(const WholeFile& file) {
-  Fd in(NewFileOf(file.target), O_RDONLY);
-  if (!in.IsOpen() || in.Size() != file.length || file.length > kJournalMostBytes) return false;
-  const std::vector<Byte> bytes = in.ReadAll();
-  if (bytes.size() != file.length) return false;
-  return (file.crc ? Crc32c(bytes.data(), bytes.size()) : WideChecksum(bytes.data(), bytes.size())) == file.sum;
-}
-
-// A file saved whole takes its place: its new file renamed over it. With
-// renames, a rename within their folder through its descriptor dir, put in
-// their listing change rather than one of its own.
-void RenameNewFile(const std::filesystem::path& target, int dir = AT_FDCWD, FolderRenames* renames = nullptr) {
-  const std::filesystem::path temp = NewFileOf(target);
-  FileStep(target);
-  CloseParked(target);
-  std::optional<FolderEntryChange> renamed;
-  if (renames == nullptr) renamed.emplace(temp, target);
-  const std::string gone = renames ? temp.filename().string() : temp.native();
-  const std::string name = renames ? target.filename().string() : target.native();
-  if (::renameat(dir, gone.c_str(), dir, name.c_str()) != 0) {
-    const std::error_code ec(errno, std::generic_category());
-    throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
-  }
-  if (renames)
-    renames->Renamed(gone, name);
-  else
-    renamed->Done(true);
 }
 
 // A group's new files taking their names, in turn: those of the folder of
@@ -1254,156 +430,22 @@ void HoldWholeFile(const std::filesystem::path& target) {
   file.Write(0, bytes.data(), bytes.size());
 }
 
-// The files the journal's records wrote reach the disk, names and all, then
-// the journal is emptied: nothing is left to replay. One sync of each file
-// system they lie on stands for them all: a sync per file costs a flush of
-// the disk's cache each, and a settle follows a hundred postings or more.
-void Settle(const std::filesystem::path& folder, FolderJournal& journal) {
-  if (journal.end == 0) return;
-  std::set<std::filesystem::path> folders{folder};
-  for (const std::filesystem::path& p : journal.renamed) folders.insert(FolderOf(p));
-  for (const std::filesystem::path& p : journal.written) folders.insert(FolderOf(p));
-  std::set<dev_t> synced;
-  for (const std::filesystem::path& f : folders) {
-    Fd dir(f, O_RDONLY | O_DIRECTORY);
-    struct stat st {};
-    if (!dir.IsOpen() || ::fstat(dir.Native(), &st) != 0) continue;  // gone: none of its files is left to keep
-    if (synced.insert(st.st_dev).second) dir.SyncFileSystem();
-  }
-  Fd log(JournalPathOf(folder), O_RDWR);
-  if (log.IsOpen()) {
-    log.Resize(0);
-    log.SyncData();
-  }
-  journal = FolderJournal{};
-}
-
-// A journal refused whole: renamed aside (replacing one set aside before),
-// nothing of it applied, and the user told where it is.
-void SetJournalAside(const std::filesystem::path& folder, const std::string& why) {
-  const std::filesystem::path path = JournalPathOf(folder);
-  std::filesystem::path aside = path;
-  aside += kRefusedJournalSuffix;
-  std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
-  if (ec) std::filesystem::remove(path, ec);
-  SyncFolder(folder);
-  ui::MsgBox("The folder journal\n" + path.string() + "\nwas not applied: " + why + ".\n\n" +
-                 (ec ? std::string("It was removed.") : "It was kept aside as " + aside.filename().string() + "."),
-             ui::vbOKOnly + ui::vbExclamation, "Folder Journal Refused");
-}
-
-// Applies every complete record of the folder's journal, in order, and
-// settles it. A record cut short and what follows it are left out.
-void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
-  Fd log(JournalPathOf(folder), O_RDWR);
-  if (!log.IsOpen()) {
-    journal = FolderJournal{};
-    return;
-  }
-  journal.applied = false;
-  // Settled past kSettleAtBytes, a journal this program wrote holds that
-  // and one posting at most: a larger one is not read into memory.
-  const std::uint64_t size = log.Size();
-  if (size > kJournalMostBytes) {
-    SetJournalAside(folder, "it is larger than any journal this program writes");
-    journal = FolderJournal{};
-    return;
-  }
-  const std::vector<Byte> bytes = log.ReadAll();
-  std::string refusal;
-  const std::vector<Posting> postings = ParsePostings(bytes, folder, refusal);
-  if (!refusal.empty()) {
-    SetJournalAside(folder, refusal);
-    journal = FolderJournal{};
-    return;
-  }
-  for (const Posting& posting : postings) {
-    for (const auto& [path, file] : posting.files) {
-      ApplyInPlace(path, file);
-      journal.written.insert(path);
-    }
-    for (const WholeFile& file : posting.whole)
-      if (NewFileIsWhole(file)) {
-        RenameNewFile(file.target);
-        journal.renamed.insert(file.target);
-      }
-  }
-  journal.applied = true;
-  journal.end = bytes.size();  // settled below whatever it holds
-  Settle(folder, journal);
-}
-
-// A box file name of a posting: "BOX" and a number, ".BOX".
-bool IsPostingBoxName(const std::string& name) {
-  if (name.size() < 8 || UpperCase(name.substr(0, 3)) != "BOX" || UpperCase(name.substr(name.size() - 4)) != ".BOX")
-    return false;
-  const std::string number = name.substr(3, name.size() - 7);
-  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// What a posting stopped before its commit leaves in its folder: the new
-// files of the files it saved whole (no record names them once the journal
-// is replayed) and the box files it made but never wrote. The new files of
-// the batch under way are its own.
-void RemovePostingLeftovers(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> gone;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fileEc;
-    if (!it->is_regular_file(fileEc)) continue;
-    const std::filesystem::path& p = it->path();
-    const std::string name = p.filename().string();
-    if (name.ends_with(".new~")) {
-      const bool own = std::any_of(WholeFiles().begin(), WholeFiles().end(),
-                                   [&](const WholeFile& f) { return NewFileOf(f.target) == p; });
-      if (!own) gone.push_back(p);
-    } else if (IsPostingBoxName(name) && it->file_size(fileEc) == 0 && !fileEc && HeldOf(p) == nullptr) {
-      gone.push_back(p);
-    }
-  }
-  for (const std::filesystem::path& p : gone) RemoveQuietly(p);
-}
-
-FolderJournal& JournalOfFolder(const std::filesystem::path& folder) {
-  auto [it, fresh] = Journals().try_emplace(folder);
-  if (fresh) {
-    try {
-      if (::access(JournalPathOf(folder).c_str(), F_OK) == 0) ReplayFolder(folder, it->second);
-      RemovePostingLeftovers(folder);
-    } catch (...) {
-      Journals().erase(it);
-      throw;
-    }
-  } else if (!it->second.applied) {
-    ReplayFolder(folder, it->second);
-  }
-  return it->second;
-}
-
-// A file about to be written by another way than a posting: a journal that
-// wrote it is settled first, so no replay can undo that write.
-void SettleJournalOf(const std::filesystem::path& target) {
-  for (auto& [folder, journal] : Journals())
-    if (journal.written.contains(target)) {
-      if (journal.applied)
-        Settle(folder, journal);
-      else
-        ReplayFolder(folder, journal);
-    }
-}
-
 // Puts the batch's held writes through the journal of the folder most of
-// them belong to: the record on the disk, then each write in place.
+// them belong to: the record on the disk, then each write in place. The data
+// root counts only when no other folder has a file in the batch: a league
+// folder's journal names the data root's own files, while the data root's
+// would name the league's as files of a sub-folder, which no replay takes.
 void CommitHeldWrites() {
   std::map<std::filesystem::path, int> perFolder;
   for (const auto& entry : Held()) ++perFolder[FolderOf(entry.first)];
   for (const WholeFile& file : WholeFiles()) ++perFolder[FolderOf(file.target)];
+  std::filesystem::path root = ToPath(Program().DataRoot).lexically_normal();
+  if (!root.has_filename()) root = root.parent_path();
+  auto weight = [&](const auto& entry) { return std::make_pair(entry.first.lexically_normal() != root, entry.second); };
   const std::filesystem::path folder =
-      std::max_element(perFolder.begin(), perFolder.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+      std::max_element(perFolder.begin(), perFolder.end(), [&](const auto& a, const auto& b) { return weight(a) < weight(b); })
           ->first;
   FolderJournal& journal = JournalOfFolder(folder);
-  const std::filesystem::path path = JournalPathOf(folder);
   for (auto& [p, file] : Held()) JoinNearbyWrites(p, file);
   // Files saved whole are on the disk, names and all, before the record
   // that names them.
@@ -1435,33 +477,7 @@ void CommitHeldWrites() {
     CloseNewFile(file);
   }
   for (const std::filesystem::path& f : newIn) SyncFolder(f);
-  {
-    bool made = false;
-    Fd log(path, O_RDWR | O_CREAT, &made);
-    errno = 0;
-    if (!log.IsOpen()) throw FileError(Why("Cannot write", path));
-    if (made) SyncFolder(folder);
-    const PostingPieces record = PostingRecord(folder);
-    try {
-      std::vector<iovec> parts;
-      record.ForEachPart([&](const Byte* data, std::size_t n) { parts.push_back({const_cast<Byte*>(data), n}); });
-      log.WriteAt(parts, journal.end);
-      log.SyncData();
-    } catch (...) {
-      // The posting failed: a record that may be whole on the disk must not
-      // be replayed later.
-      try {
-        log.Resize(journal.end);
-        log.SyncData();
-      } catch (...) {
-      }
-      throw;
-    }
-    // From here the posting stands: until every write below is made, the
-    // next open of a file of the folder replays the journal.
-    journal.end += record.size;
-    journal.applied = false;
-  }
+  AppendPosting(folder, journal);
   // The record stands for the new files now: a batch stopped below leaves
   // them for the replay.
   const std::vector<WholeFile> renames = std::move(WholeFiles());
@@ -1473,7 +489,7 @@ void CommitHeldWrites() {
   RenameNewFiles(renames, journal);
   journal.applied = true;
   Held().clear();
-  if (journal.end >= kSettleAtBytes) Settle(folder, journal);
+  SettleWhenLarge(folder, journal);
 }
 
 // ---------------------------------------------------------------------------
@@ -1532,6 +548,231 @@ void TakePlaceNow(const std::filesystem::path& target) {
   PutInPlace(r);
 }
 }  // namespace
+
+namespace detail {
+
+void RemoveQuietly(const std::filesystem::path& p) {
+  CloseParked(p);
+  FolderEntryChange change(p);
+  std::error_code ec;
+  std::filesystem::remove(p, ec);
+  change.Done(false);
+}
+
+// A parked descriptor of the file, or -1.
+int ParkedFd(const std::filesystem::path& p) {
+  if (Parked().empty()) return -1;
+  auto it = Parked().find(p.native());
+  return it == Parked().end() ? -1 : ::fileno(it->second);
+}
+
+void HeldFile::DropParts(std::map<std::uint64_t, std::vector<Byte>>::iterator from,
+                         std::map<std::uint64_t, std::vector<Byte>>::iterator to) {
+  if (parts.empty()) return;
+  for (; from != to; ++from) parts.erase(from->first);
+}
+
+void HeldFile::JoinParts(std::vector<std::pair<std::uint32_t, std::uint32_t>>& into,
+                         const std::vector<std::pair<std::uint32_t, std::uint32_t>>& added, std::uint32_t at) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> all;
+  all.reserve(into.size() + added.size());
+  auto a = into.begin();
+  auto b = added.begin();
+  while (a != into.end() || b != added.end()) {
+    std::pair<std::uint32_t, std::uint32_t> next;
+    if (b == added.end() || (a != into.end() && a->first <= b->first + at))
+      next = *a++;
+    else
+      next = {b->first + at, b->second + at}, ++b;
+    if (!all.empty() && next.first <= all.back().second)
+      all.back().second = std::max(all.back().second, next.second);
+    else
+      all.push_back(next);
+  }
+  into = std::move(all);
+}
+
+void HeldFile::Write(std::uint64_t off, const Byte* bytes, std::size_t n,
+                     std::vector<std::pair<std::uint32_t, std::uint32_t>>* changed) {
+  if (n == 0) return;
+  const std::uint64_t end = off + n;
+  length = std::max(length, end);
+  auto first = writes.upper_bound(off);
+  if (first != writes.begin()) {
+    auto before = std::prev(first);
+    if (before->first + before->second.size() >= off) first = before;  // adjacent writes join
+  }
+  if (first != writes.end() && first->first <= off && first->first + first->second.size() >= end) {
+    // The usual case: a record written again where it was.
+    const auto at = static_cast<std::uint32_t>(off - first->first);
+    if (!changed) {
+      std::memcpy(first->second.data() + at, bytes, n);
+      DropParts(first, std::next(first));
+      return;
+    }
+    // Its bytes outside the changed parts are the held ones already: only
+    // the parts are copied, and the journal takes them with the write's
+    // own parts (a write without parts goes to it whole anyway).
+    for (const auto& [from, to] : *changed) std::memcpy(first->second.data() + at + from, bytes + from, to - from);
+    auto own = parts.find(first->first);
+    if (own != parts.end()) JoinParts(own->second, *changed, at);
+    return;
+  }
+  auto last = first;
+  std::uint64_t from = off, to = end;
+  for (; last != writes.end() && last->first <= end; ++last) {
+    from = std::min(from, last->first);
+    to = std::max<std::uint64_t>(to, last->first + last->second.size());
+  }
+  DropParts(first, last);
+  if (first != writes.end() && first->first <= off) {
+    // Grows the write it starts in or follows: a file written record
+    // after record costs no more than its bytes.
+    std::vector<Byte>& into = first->second;
+    const std::size_t at = static_cast<std::size_t>(off - first->first);
+    if (std::next(first) == last && at <= into.size()) {
+      // Nothing after it to take in: the bytes past its end are appended,
+      // copied once.
+      const std::size_t overlap = std::min(n, into.size() - at);
+      std::memcpy(into.data() + at, bytes, overlap);
+      into.insert(into.end(), bytes + overlap, bytes + n);
+      return;
+    }
+    // The writes taken in start past its end and within the new bytes,
+    // only the last one perhaps ending past them: each byte is copied
+    // once, the new bytes past its end, then what that last one holds
+    // past theirs.
+    const std::size_t overlap = std::min(n, into.size() - at);
+    std::memcpy(into.data() + at, bytes, overlap);
+    into.reserve(static_cast<std::size_t>(to - from));
+    into.insert(into.end(), bytes + overlap, bytes + n);
+    const std::vector<Byte>& tail = std::prev(last)->second;
+    const std::uint64_t tailEnd = std::prev(last)->first + tail.size();
+    if (tailEnd > end) into.insert(into.end(), tail.end() - static_cast<long>(tailEnd - end), tail.end());
+    writes.erase(std::next(first), last);
+    return;
+  }
+  if (first == last) {
+    // Nothing held there yet: the bytes are kept as they come.
+    writes.emplace(off, std::vector<Byte>(bytes, bytes + n));
+    if (changed) parts[off] = std::move(*changed);
+    return;
+  }
+  std::vector<Byte> merged(static_cast<std::size_t>(to - from));
+  for (auto it = first; it != last; ++it)
+    std::copy(it->second.begin(), it->second.end(), merged.begin() + static_cast<long>(it->first - from));
+  std::memcpy(merged.data() + (off - from), bytes, n);
+  writes.erase(first, last);
+  writes.emplace(from, std::move(merged));
+}
+
+void HeldFile::Resize(std::uint64_t size) {
+  parts.clear();  // the file's own bytes may now be a cut's zeros
+  for (auto it = writes.lower_bound(size); it != writes.end();) it = writes.erase(it);
+  if (!writes.empty()) {
+    auto& [off, bytes] = *writes.rbegin();
+    if (off + bytes.size() > size) bytes.resize(static_cast<std::size_t>(size - off));
+  }
+  floor = std::min(floor, size);
+  length = size;
+}
+
+void HeldFile::Overlay(std::uint64_t off, Byte* out, std::size_t count) const {
+  const std::uint64_t end = off + count;
+  if (floor < end) {
+    const std::uint64_t from = std::max(floor, off);
+    std::memset(out + (from - off), 0, static_cast<std::size_t>(end - from));
+  }
+  auto it = writes.upper_bound(off);
+  if (it != writes.begin()) --it;
+  for (; it != writes.end() && it->first < end; ++it) {
+    const std::uint64_t from = std::max(off, it->first);
+    const std::uint64_t to = std::min<std::uint64_t>(end, it->first + it->second.size());
+    if (from < to)
+      std::memcpy(out + (from - off), it->second.data() + (from - it->first), static_cast<std::size_t>(to - from));
+  }
+}
+const std::string& PathKey(const std::filesystem::path& p, std::string& scratch) {
+  const std::string& s = p.native();
+  if (s.find("//") == std::string::npos) return s;
+  scratch.clear();
+  for (char c : s)
+    if (c != '/' || scratch.empty() || scratch.back() != '/') scratch.push_back(c);
+  return scratch;
+}
+
+HeldFiles& Held() {
+  static HeldFiles held;
+  return held;
+}
+
+HeldFile* HeldOf(const std::filesystem::path& p) { return Held().Find(p); }
+
+std::vector<WholeFile>& WholeFiles() {
+  static std::vector<WholeFile> files;
+  return files;
+}
+
+std::filesystem::path NewFileOf(const std::filesystem::path& target) {
+  std::filesystem::path p = target;
+  p += ".new~";
+  return p;
+}
+
+const std::filesystem::path& FolderOf(const std::filesystem::path& file) {
+  auto [it, fresh] = FoldersOfFiles().try_emplace(file.native());
+  if (fresh || kCheckFolderOf) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (fresh)
+      it->second = std::move(folder);
+    else if (folder.native() != it->second.native())
+      std::abort();
+  }
+  return it->second;
+}
+
+void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::uint64_t size) {
+  Fd out(path, O_RDWR | O_CREAT, true);
+  errno = 0;
+  if (!out.IsOpen()) throw FileError(Why("Cannot open", path));
+  if (size == kSizeUnknown) size = out.Size();
+  // A cut whose bytes are all written again (a text saved whole) changes
+  // nothing the final length does not.
+  if (file.floor != kNoFloor && size > file.floor && !Covers(file, file.floor, std::min(size, file.length))) {
+    out.Resize(file.floor);
+    size = file.floor;
+  }
+  // A write grown into a span is made for the writes it takes in.
+  std::uint64_t made = 0;
+  for (const auto& [off, bytes] : file.writes) {
+    if (off < made) continue;
+    out.WriteAt(bytes.data(), bytes.size(), off);
+    made = off + bytes.size();
+    size = std::max(size, made);
+  }
+  if (size != file.length) out.Resize(file.length);
+}
+
+void RenameNewFile(const std::filesystem::path& target, int dir, FolderRenames* renames) {
+  const std::filesystem::path temp = NewFileOf(target);
+  FileStep(target);
+  CloseParked(target);
+  std::optional<FolderEntryChange> renamed;
+  if (renames == nullptr) renamed.emplace(temp, target);
+  const std::string gone = renames ? temp.filename().string() : temp.native();
+  const std::string name = renames ? target.filename().string() : target.native();
+  if (::renameat(dir, gone.c_str(), dir, name.c_str()) != 0) {
+    const std::error_code ec(errno, std::generic_category());
+    throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
+  }
+  if (renames)
+    renames->Renamed(gone, name);
+  else
+    renamed->Done(true);
+}
+
+}  // namespace detail
 
 RecordFile::~RecordFile() { Close(); }
 
@@ -1983,16 +1224,7 @@ bool IsJournalFileName(const std::string& name) {
 void ReplayJournal(const std::filesystem::path& target) {
   if (!PendingReplacements().empty()) TakePlaceNow(target);
   if (!WholeFiles().empty()) HoldWholeFile(target);
-  const std::filesystem::path& folder = FolderOf(target);
-  auto it = Journals().find(folder);
-  if (it == Journals().end() || !it->second.applied) {
-    JournalOfFolder(folder);
-    NotedImages().erase(target);
-  }
-  // A posting cut short in another folder's journal that wrote this file.
-  for (auto& [other, journal] : Journals())
-    if (!journal.applied && (journal.written.contains(target) || journal.renamed.contains(target)))
-      ReplayFolder(other, journal);
+  if (ReplayJournalsOf(target)) NotedImages().erase(target);
   ReplayFileJournal(target);
 }
 
@@ -2224,13 +1456,7 @@ std::uint64_t NotedImageVersion(const std::filesystem::path& path) {
 }
 
 void ForgetWholeImages() {
-  for (auto& [folder, journal] : Journals()) {
-    if (journal.applied)
-      Settle(folder, journal);
-    else
-      ReplayFolder(folder, journal);
-  }
-  Journals().clear();
+  ForgetJournals();
   NotedImages().clear();
   ForgetFolderListings();
   FilesWithoutJournal().clear();

@@ -171,10 +171,17 @@ void ForgetWholeImages();
 // posting whose writes failed half made. Run by every RecordFile::Open.
 void ReplayJournal(const std::filesystem::path& target);
 // A journal's file, or a file only a journal puts in place: the folder
-// journal, a file's own journal, a new file saved whole (any case). Never
-// taken from outside the program (archives, imports): a replay would apply
-// what it says.
+// journal, a file's own journal, a new file saved whole, the data root's
+// journal identity (any case). Never taken from outside the program
+// (archives, imports): a replay would apply what it says.
 bool IsJournalFileName(const std::string& name);
+
+// The data root's journal identity, in the data root: random bytes, made
+// the first time a posting writes a file of the data root, that every
+// record naming such a file carries. A league folder's journal brought in
+// from elsewhere cannot show them, so it never writes the data root's files;
+// a whole copy of the data root carries the file and still replays them.
+inline constexpr char kDataRootIdentityFileName[] = "DataRoot.jnl~id";
 
 // A posting. While one lives:
 // - the in-place writes of record files (RecordFile::PutBytes, Resize) are

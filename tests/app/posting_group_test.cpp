@@ -36,14 +36,15 @@ class PostingGroupTest : public testing_support::GeneratedLeagueTest {
     GeneratedLeagueTest::TearDown();
   }
   // Every file of the league folder and the data root, by folder and name,
-  // but the journal's own. An empty file counts as none: the loaders make a
-  // missing file empty.
+  // but the journal's own and the data root's journal identity. An empty
+  // file counts as none: the loaders make a missing file empty.
   std::map<std::string, std::vector<league::Byte>> LeagueFiles() const {
     std::map<std::string, std::vector<league::Byte>> files;
     for (const fs::path& folder : {leagueDir, dataRoot})
       for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && entry.file_size() > 0 && name != "Folder.jnl~")
+        if (entry.is_regular_file() && entry.file_size() > 0 && name != "Folder.jnl~" &&
+            name != league::kDataRootIdentityFileName)
           files[(folder == leagueDir ? "league/" : "root/") + name] = testing_support::ReadFileBytes(entry.path());
       }
     return files;

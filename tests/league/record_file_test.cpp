@@ -15,9 +15,11 @@
 #include "league/record.h"
 #include "league/rules_file.h"
 #include "support/fixture.h"
+#include "support/journal_records.h"
 #include "support/test_host.h"
 
 using namespace league;
+using testing_support::OneFileJournalRecord;
 using testing_support::ProgramTest;
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
@@ -528,10 +530,11 @@ TEST_F(RecordFileTest, NearbyHeldWritesAreMadeAsOneWriteOfTheirSpan) {
 }
 
 // Bytes of a journal record of one file's writes of these lengths.
-// A file of the league folder's; the record names the league folder and the
-// data root the posting had, and the name has its folder's byte before it.
+// A file of the league folder's; the record carries the data root's
+// identity (16 bytes), names the league folder and the data root the
+// posting had, and the name has its folder's byte before it.
 std::size_t JournalRecordBytes(const std::string& name, const std::vector<std::size_t>& writes) {
-  std::size_t bytes = 4 + 4 + 4 + 2 + 1 + name.size() + 8 + 8 + 4 + 4 + 4;
+  std::size_t bytes = 4 + 4 + 16 + 4 + 2 + 1 + name.size() + 8 + 8 + 4 + 4 + 4;
   bytes += 2 + Program().LeagueFolder.size() + 2 + Program().DataRoot.size();
   for (std::size_t n : writes) bytes += 8 + 4 + n;
   return bytes;
@@ -1482,24 +1485,27 @@ TEST(JournalChecksums, ContinueOverPiecesAsOverTheWhole) {
 
 TEST_F(RecordFileTest, JournalRecordsOfEveryFormAreReplayed) {
   // "ZZP1" (checksum of the first versions), "ZZP2" (wide checksum, files
-  // saved whole named), "ZZP3" (CRC-32C) and "ZZP4" (names relative to a
-  // folder the first byte gives): each replayed whole, with its file saved
-  // whole renamed into place; a byte changed, ignored.
+  // saved whole named), "ZZP3" (CRC-32C), "ZZP4" (names relative to a
+  // folder the first byte gives) and "ZZP5" (the data root's identity
+  // first, zeros for a record that names no file of it): each replayed
+  // whole, with its file saved whole renamed into place; a byte changed,
+  // ignored.
   struct Form {
     char version;
     std::function<std::uint32_t(const Byte*, std::size_t)> sum;
   };
-  const Form forms[] = {{'1', RecordChecksum}, {'2', WideChecksum}, {'3', Crc32c}, {'4', Crc32c}};
+  const Form forms[] = {{'1', RecordChecksum}, {'2', WideChecksum}, {'3', Crc32c}, {'4', Crc32c}, {'5', Crc32c}};
   const std::vector<Byte> film(70000, 6);
   for (const Form& form : forms) {
     const bool withFiles = form.version != '1';
-    const bool based = form.version == '4';
+    const bool based = form.version == '4' || form.version == '5';
     std::vector<Byte> record = {'Z', 'Z', 'P', static_cast<Byte>(form.version)};
     auto put = [&](auto v) {
       const auto* b = reinterpret_cast<const Byte*>(&v);
       record.insert(record.end(), b, b + sizeof v);
     };
     put(std::uint32_t{0});   // the length, below
+    if (form.version == '5') record.insert(record.end(), 16, 0);
     if (based) {
       // The folder and data root of the posting: this league's.
       for (const std::string& folder : {leagueDir.string(), dataRoot.string()}) {
@@ -1670,10 +1676,12 @@ TEST_F(RecordFileTest, SavesOneAfterAnotherKeepTheImageTheyWrote) {
 }
 
 TEST_F(RecordFileTest, ASettleWhoseSyncFailsKeepsTheJournalForTheNextOpen) {
-  // Files of two folders in one posting; the settle syncs each file system
-  // once. Stopped at that sync, the journal must stay to be replayed.
-  const auto other = leagueDir / "program";
-  std::filesystem::create_directories(other);
+  // Files of two folders in one posting, one in each: the league folder's
+  // journal takes them (it names the data root's file; the data root's would
+  // name the league's as a file of a sub-folder). The settle syncs each
+  // file system once. Stopped at that sync, the journal must stay to be
+  // replayed.
+  const auto other = dataRoot;
   const std::vector<Byte> rec(8, 7);
   {
     FolderSyncBatch batch;
@@ -1716,96 +1724,323 @@ TEST_F(RecordFileTest, ANewRunRemovesWhatAPostingStoppedBeforeItsCommitLeft) {
   EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOXES.BOX"));
 }
 
-namespace {
-
-// A journal record of the given form ('1' or '4') writing `bytes` at the
-// start of one file named `name` (a ZZP4 name carries its base byte first),
-// with the posting's folder and data root those of the test league.
-std::vector<Byte> OneFileRecord(char form, const std::string& name, const std::vector<Byte>& bytes,
-                                const std::filesystem::path& folder, const std::filesystem::path& root) {
-  const bool based = form == '4';
-  std::vector<Byte> record = {'Z', 'Z', 'P', static_cast<Byte>(form)};
-  auto put = [&](auto v) {
-    const auto* b = reinterpret_cast<const Byte*>(&v);
-    record.insert(record.end(), b, b + sizeof v);
-  };
-  auto text = [&](const std::string& t) {
-    put(static_cast<std::uint16_t>(t.size()));
-    record.insert(record.end(), t.begin(), t.end());
-  };
-  put(std::uint32_t{0});
-  if (based) {
-    text(folder.string());
-    text(root.string());
-  }
-  put(std::uint32_t{1});
-  text(name);
-  put(~std::uint64_t{0});
-  put(static_cast<std::uint64_t>(bytes.size()));
-  put(std::uint32_t{1});
-  put(std::uint64_t{0});
-  put(static_cast<std::uint32_t>(bytes.size()));
-  record.insert(record.end(), bytes.begin(), bytes.end());
-  if (based) put(std::uint32_t{0});  // no file saved whole
-  const auto length = static_cast<std::uint32_t>(record.size() + 4);
-  std::memcpy(record.data() + 4, &length, sizeof length);
-  put(based ? Crc32c(record.data(), record.size()) : RecordChecksum(record.data(), record.size()));
-  return record;
-}
-
-}  // namespace
-
 TEST_F(RecordFileTest, AJournalNamingAFileOutsideItsFolderIsSetAsideWithNothingApplied) {
   // A received league's journal: a sound record writing "A", then one whose
-  // name is not a plain relative name inside the folder. Nothing of the
+  // name is not a plain name of a file of the folder itself. Nothing of the
   // journal is applied, the file outside stays as it was, the journal is
-  // kept aside and the user told.
+  // kept aside, the user told why, and the league then opens.
   namespace fs = std::filesystem;
   const fs::path outside = root / "outside";
   const std::string absolute = outside.string();
   const std::string k0(1, '\0'), k1(1, '\1'), k2(1, '\2');
-  const std::pair<char, std::string> names[] = {
-      {'1', absolute},
-      {'1', "../../outside"},
-      {'1', "..\\..\\outside"},
-      {'1', "sub/../../../outside"},
-      {'1', std::string("A\0x", 3)},
-      {'4', k2 + absolute},
-      {'4', k0 + "../../outside"},
-      {'4', k0 + "/" + absolute},
-      {'4', k0 + "..\\..\\outside"},
-      {'4', k0 + "./A"},
-      {'4', k1 + "../outside"},
-      {'4', k1 + "Seasons/Other/QVTEAMS"},
-      {'4', k1 + absolute},
+  const std::string out = "outside the league folder", sub = "in a sub-folder of the league folder";
+  struct Row {
+    char form;
+    std::string name, why;
+  };
+  const Row rows[] = {
+      {'1', absolute, out},
+      {'1', "../../outside", out},
+      {'1', "..\\..\\outside", out},
+      {'1', "sub/../../../outside", out},
+      {'1', std::string("A\0x", 3), out},
+      {'1', "sub/inner.txt", sub},
+      {'4', k2 + absolute, out},
+      {'4', k0 + "../../outside", out},
+      {'4', k0 + "/" + absolute, out},
+      {'4', k0 + "..\\..\\outside", out},
+      {'4', k0 + "./A", out},
+      {'4', k0 + "sub/inner.txt", sub},
+      {'4', k1 + "../outside", out},
+      {'4', k1 + "Seasons/Other/QVTEAMS", out},
+      {'4', k1 + absolute, out},
+      {'5', k0 + "sub/inner.txt", sub},
+      {'5', k0 + "../../outside", out},
   };
   const std::vector<Byte> mine(17, 4), nine(10, 9);
-  for (const auto& [form, name] : names) {
-    SCOPED_TRACE(std::string("ZZP") + form + " " + name.substr(form == '4' ? 1 : 0));
+  for (const auto& [form, name, why] : rows) {
+    SCOPED_TRACE(std::string("ZZP") + form + " " + name.substr(form == '1' ? 0 : 1));
     testing_support::TestHost host;
     ForgetWholeImages();
     WriteFileBytes(outside, mine);
     WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
     std::error_code ec;
     fs::remove(leagueDir / "Folder.jnl~.refused", ec);
-    std::vector<Byte> journal = OneFileRecord(form, form == '4' ? k0 + "A" : "A", nine, leagueDir, dataRoot);
-    const std::vector<Byte> bad = OneFileRecord(form, name, std::vector<Byte>(30, 7), leagueDir, dataRoot);
+    std::vector<Byte> journal = OneFileJournalRecord(form, form == '1' ? "A" : k0 + "A", nine, leagueDir, dataRoot);
+    const std::vector<Byte> bad = OneFileJournalRecord(form, name, std::vector<Byte>(30, 7), leagueDir, dataRoot);
     journal.insert(journal.end(), bad.begin(), bad.end());
     WriteFileBytes(leagueDir / "Folder.jnl~", journal);
     RecordFile(leagueDir / "A", 10).Close();
     EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, 1));
     EXPECT_EQ(ReadFileBytes(outside), mine);
     EXPECT_FALSE(fs::exists(root / "Seasons" / "Other"));
+    EXPECT_FALSE(fs::exists(leagueDir / "sub"));
     EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~"));
     EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~.refused"), journal);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].prompt.find("Folder.jnl~.refused"), std::string::npos) << host.messages[0].prompt;
+    EXPECT_NE(host.messages[0].prompt.find(why), std::string::npos) << host.messages[0].prompt;
+    // The next run opens the league as it is, and says nothing more.
+    ForgetWholeImages();
+    EXPECT_NO_THROW(RecordFile(leagueDir / "A", 10).Close());
+    EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(10, 1));
+    EXPECT_EQ(host.messages.size(), 1u);
   }
   // The same sound record alone is applied: the refusal was the name's.
   ForgetWholeImages();
-  WriteFileBytes(leagueDir / "Folder.jnl~", OneFileRecord('4', k0 + "A", nine, leagueDir, dataRoot));
+  WriteFileBytes(leagueDir / "Folder.jnl~", OneFileJournalRecord('4', k0 + "A", nine, leagueDir, dataRoot));
   RecordFile(leagueDir / "A", 10).Close();
   EXPECT_EQ(ReadFileBytes(leagueDir / "A"), nine);
+}
+
+namespace {
+
+// The names of the files that differ between two images of a folder.
+std::string Differences(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& was) {
+  std::string names;
+  for (const auto& [name, bytes] : now)
+    if (auto it = was.find(name); it == was.end() || it->second != bytes) names += " " + name;
+  for (const auto& [name, bytes] : was)
+    if (!now.contains(name)) names += " " + name + " (gone)";
+  return names;
+}
+
+}  // namespace
+
+TEST_F(RecordFileTest, AJournalNamingAFileOfTheDataRootReplaysOnlyInTheDataRootThatWroteIt) {
+  // A league folder's journal of three records: "A" of the folder written,
+  // 17 bytes over the data root's record book, a new file beside it. A
+  // record that does not carry this data root's identity (another data
+  // root's, zeros, one where this data root has none, or a record of an
+  // earlier version) refuses the whole journal: every file of the data
+  // root, its league folders and the program folder stays byte for byte,
+  // none is made, the journal is set aside and the user told once. With
+  // the identity it is replayed; made in another league folder of this data
+  // root, it leaves the data root's files to that folder's journal.
+  namespace fs = std::filesystem;
+  const std::string k0(1, '\0'), k1(1, '\1');
+  const std::vector<Byte> oldA(10, 1), nine(10, 9), crafted(17, 7), book = PatternedBytes(240);
+  const fs::path identityFile = dataRoot / kDataRootIdentityFileName;
+  {
+    // A posting of the league that writes the record book makes the
+    // data root's identity.
+    FolderSyncBatch batch;
+    RecordFile a(leagueDir / "A", 10), b(dataRoot / "QvRecords", 10);
+    a.PutBytes(1, nine.data(), nine.size());
+    b.PutBytes(1, nine.data(), nine.size());
+    a.Close();
+    b.Close();
+    batch.Finish();
+  }
+  const testing_support::JournalIdentity ours = testing_support::JournalIdentityOf(dataRoot);
+  ASSERT_NE(ours, testing_support::JournalIdentity{});
+  EXPECT_EQ(fs::status(identityFile).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::vector<Byte> identityBytes = ReadFileBytes(identityFile);
+  testing_support::JournalIdentity other = ours;
+  other[15] ^= 1;
+  enum Outcome { kRefused, kReplayed, kRootFilesLeft };
+  struct Case {
+    const char* what;
+    char form;
+    testing_support::JournalIdentity identity;
+    fs::path origin, originRoot;
+    bool rootHasIdentity;
+    Outcome outcome;
+  };
+  const fs::path otherLeague = dataRoot / "Seasons" / "Other";
+  const Case cases[] = {
+      {"another data root's identity", '5', other, leagueDir, dataRoot, true, kRefused},
+      {"zeros", '5', {}, leagueDir, dataRoot, true, kRefused},
+      {"this data root having none", '5', ours, leagueDir, dataRoot, false, kRefused},
+      {"an earlier version's, from another data root", '4', {}, leagueDir, "/nowhere", true, kRefused},
+      {"an earlier version's, from this data root", '4', {}, leagueDir, dataRoot, true, kRefused},
+      {"this data root's", '5', ours, leagueDir, dataRoot, true, kReplayed},
+      {"this data root's, from a whole copy of it elsewhere", '5', ours, "/elsewhere/Seasons/Test League", "/elsewhere",
+       true, kReplayed},
+      {"this data root's, made in another of its league folders", '5', ours, otherLeague, dataRoot, true,
+       kRootFilesLeft},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ForgetWholeImages();
+    WriteFileBytes(leagueDir / "A", oldA);
+    WriteFileBytes(dataRoot / "QvRecords", book);
+    std::error_code ec;
+    fs::remove(dataRoot / "QvNew", ec);
+    fs::remove(leagueDir / "Folder.jnl~.refused", ec);
+    if (c.rootHasIdentity)
+      WriteFileBytes(identityFile, identityBytes);
+    else
+      fs::remove(identityFile, ec);
+    std::vector<Byte> journal;
+    for (const auto& [name, bytes] :
+         {std::pair{k0 + "A", nine}, {k1 + "QvRecords", crafted}, {k1 + "QvNew", crafted}}) {
+      const auto record = OneFileJournalRecord(c.form, name, bytes, c.origin, c.originRoot, c.identity);
+      journal.insert(journal.end(), record.begin(), record.end());
+    }
+    WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+    const auto before = testing_support::FolderBytes(root);
+    testing_support::TestHost host;
+    RecordFile(leagueDir / "A", 10).Close();
+    const auto now = testing_support::FolderBytes(root);
+    if (c.outcome == kRefused) {
+      auto expected = before;
+      const std::string journalName = (fs::relative(leagueDir, root) / "Folder.jnl~").string();
+      expected[journalName + ".refused"] = expected[journalName];
+      expected.erase(journalName);
+      EXPECT_TRUE(Differences(now, expected).empty()) << Differences(now, expected);
+      ASSERT_EQ(host.messages.size(), 1u);
+      const std::string& prompt = host.messages[0].prompt;
+      EXPECT_NE(prompt.find(leagueDir.string()), std::string::npos) << prompt;
+      EXPECT_NE(prompt.find("data root"), std::string::npos) << prompt;
+      continue;
+    }
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(ReadFileBytes(leagueDir / "A"), nine);
+    EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~").size(), 0u);
+    if (c.outcome == kReplayed) {
+      EXPECT_EQ(ReadFileBytes(dataRoot / "QvRecords"), crafted);
+      EXPECT_EQ(ReadFileBytes(dataRoot / "QvNew"), crafted);
+    } else {
+      EXPECT_EQ(ReadFileBytes(dataRoot / "QvRecords"), book);
+      EXPECT_FALSE(fs::exists(dataRoot / "QvNew"));
+    }
+  }
+}
+
+TEST_F(RecordFileTest, APostingWithoutTheDataRootsIdentityWritesNothing) {
+  // The data root's identity can be neither read nor made (something else
+  // of its name is there): a posting that writes the record book fails with
+  // a message naming it, and no file, the journal included, is written. A
+  // journal that names the book then has no identity to match: it is
+  // refused, and the league opens.
+  namespace fs = std::filesystem;
+  const std::vector<Byte> oldA(10, 1), oldBook(20, 2), nine(10, 9);
+  WriteFileBytes(leagueDir / "A", oldA);
+  WriteFileBytes(dataRoot / "QvRecords", oldBook);
+  fs::create_directories(dataRoot / kDataRootIdentityFileName);
+  try {
+    FolderSyncBatch batch;
+    RecordFile a(leagueDir / "A", 10), book(dataRoot / "QvRecords", 10);
+    a.PutBytes(1, nine.data(), nine.size());
+    book.PutBytes(1, nine.data(), nine.size());
+    a.Close();
+    book.Close();
+    batch.Finish();
+    ADD_FAILURE() << "posted";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(kDataRootIdentityFileName), std::string::npos) << e.what();
+  }
+  ForgetWholeImages();
+  EXPECT_EQ(ReadFileBytes(leagueDir / "A"), oldA);
+  EXPECT_EQ(ReadFileBytes(dataRoot / "QvRecords"), oldBook);
+  EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~").size(), 0u);
+  testing_support::TestHost host;
+  WriteFileBytes(leagueDir / "Folder.jnl~",
+                 OneFileJournalRecord('5', std::string(1, '\1') + "QvRecords", nine, leagueDir, dataRoot, {1}));
+  EXPECT_NO_THROW(RecordFile(leagueDir / "A", 10).Close());
+  EXPECT_EQ(ReadFileBytes(dataRoot / "QvRecords"), oldBook);
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(RecordFileTest, AGroupStoppedAnywhereReplaysToBeforeOrAfterItDataRootFilesIncluded) {
+  // A group of two postings, each writing records of "A" and of the data
+  // root's record book and saving a film whole (a new file of its own);
+  // the second also saves the data root's leaders whole. Each case stops
+  // the group at one write, sync or rename; the files as the stop left them
+  // are put back as a kill would leave them, and a new run opens the league
+  // and the book: every file of the league and the data root is as before
+  // the group or as after it. The group's journal alone beside the old
+  // files replays it; cut short anywhere, it changes nothing.
+  namespace fs = std::filesystem;
+  const std::vector<Byte> oldA(40, 1), oldBook(60, 2), nine(10, 9);
+  std::vector<Byte> film = PatternedBytes(100000);
+  auto post = [&] {
+    FolderSyncBatch group(FolderSyncBatch::Group);
+    for (int game = 1; game <= 2; ++game) {
+      FolderSyncBatch batch;
+      RecordFile a(leagueDir / "A", 10), book(dataRoot / "QvRecords", 10);
+      a.PutBytes(game, nine.data(), nine.size());
+      book.PutBytes(game + 3, nine.data(), nine.size());
+      a.Close();
+      book.Close();
+      film[0] = static_cast<Byte>(game);
+      WriteFileAtomically(leagueDir / ("G" + std::to_string(game) + ".flm"), film.data(), film.size());
+      if (game == 2) WriteTextFileAtomically(dataRoot / "QvLeaders", "leaders");
+      batch.Finish();
+    }
+    group.Finish();
+  };
+  using Files = std::map<fs::path, std::vector<Byte>>;
+  auto filesNow = [&] {
+    Files files;
+    for (const fs::path& folder : {leagueDir, dataRoot})
+      for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path()] = ReadFileBytes(entry.path());
+    return files;
+  };
+  // The league's and the data root's own files: not the journal's.
+  auto dataFiles = [&] {
+    Files files = filesNow();
+    files.erase(leagueDir / "Folder.jnl~");
+    files.erase(dataRoot / kDataRootIdentityFileName);
+    return files;
+  };
+  // A new run on these files: the journal replayed, the league and the
+  // book opened.
+  auto restart = [&](const Files& files) {
+    ForgetWholeImages();
+    for (const auto& [path, bytes] : filesNow())
+      if (path.filename() != kDataRootIdentityFileName) fs::remove(path);
+    for (const auto& [path, bytes] : files) WriteFileBytes(path, bytes);
+    ForgetWholeImages();
+    RecordFile(leagueDir / "A", 10).Close();
+    RecordFile(dataRoot / "QvRecords", 10).Close();
+    return dataFiles();
+  };
+  const Files old = {{leagueDir / "A", oldA}, {dataRoot / "QvRecords", oldBook}};
+  EXPECT_EQ(restart(old), old);
+  post();
+  ForgetWholeImages();
+  const Files made = dataFiles();
+  ASSERT_EQ(made.size(), 5u);
+  ASSERT_TRUE(fs::exists(dataRoot / kDataRootIdentityFileName));
+
+  bool sawOld = false, sawNew = false;
+  long step = 1;
+  for (bool stopped = true; stopped; ++step) {
+    SCOPED_TRACE("stopped at step " + std::to_string(step));
+    restart(old);
+    StopAtFileStep(step);
+    stopped = false;
+    try {
+      post();
+    } catch (const FileError&) {
+      stopped = true;
+    }
+    StopAtFileStep(0);
+    const Files now = restart(filesNow());
+    ASSERT_TRUE(now == old || now == made) << "the group was left half made";
+    (now == old ? sawOld : sawNew) = true;
+  }
+  EXPECT_TRUE(sawOld && sawNew);
+  EXPECT_GT(step, 6);
+
+  restart(old);
+  post();
+  const std::vector<Byte> journal = ReadFileBytes(leagueDir / "Folder.jnl~");
+  ASSERT_FALSE(journal.empty());
+  for (std::size_t cut : {journal.size(), journal.size() - 1, journal.size() / 2, std::size_t{8}}) {
+    SCOPED_TRACE("the journal's first " + std::to_string(cut) + " of " + std::to_string(journal.size()) + " bytes");
+    Files left = old;
+    left[leagueDir / "Folder.jnl~"] = std::vector<Byte>(journal.begin(), journal.begin() + static_cast<long>(cut));
+    for (const char* name : {"G1.flm", "G2.flm"}) {
+      fs::path fresh = leagueDir / name;
+      fresh += ".new~";
+      left[fresh] = made.at(leagueDir / name);
+    }
+    EXPECT_TRUE(restart(left) == (cut == journal.size() ? made : old));
+  }
 }
 
 TEST_F(RecordFileTest, AJournalLargerThanAnyThisProgramWritesIsSetAsideUnread) {
@@ -1815,7 +2050,7 @@ TEST_F(RecordFileTest, AJournalLargerThanAnyThisProgramWritesIsSetAsideUnread) {
   WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
   {
     std::vector<Byte> journal =
-        OneFileRecord('4', std::string(1, '\0') + "A", std::vector<Byte>(10, 9), leagueDir, dataRoot);
+        OneFileJournalRecord('4', std::string(1, '\0') + "A", std::vector<Byte>(10, 9), leagueDir, dataRoot);
     WriteFileBytes(leagueDir / "Folder.jnl~", journal);
   }
   fs::resize_file(leagueDir / "Folder.jnl~", std::uint64_t{4} << 30);

@@ -442,13 +442,14 @@ TEST_F(PostingTest, Top40EntriesMoveDownWholeBelowANewOne) {
 namespace {
 
 // The record books, whole, as files.
-// Every file of the folders but the journal's own, by folder number and name.
+// Every file of the folders but the journal's own and the data root's journal
+// identity, by folder number and name.
 std::map<std::string, std::vector<league::Byte>> LeagueFiles(const std::vector<std::filesystem::path>& folders) {
   std::map<std::string, std::vector<league::Byte>> files;
   for (std::size_t k = 0; k < folders.size(); ++k)
     for (const auto& entry : std::filesystem::directory_iterator(folders[k])) {
       const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "Folder.jnl~")
+      if (entry.is_regular_file() && name != "Folder.jnl~" && name != league::kDataRootIdentityFileName)
         files[std::to_string(k) + "/" + name] = testing_support::ReadFileBytes(entry.path());
     }
   return files;
