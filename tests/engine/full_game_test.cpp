@@ -192,8 +192,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // own minors and sportsmanship, and its skaters with the sportsmanship of
   // their real penalty counts; then when the shot commentary's bad-angle
   // mark was cleared as every play starts; then when the play after a draw
-  // in its own zone told no breakout.
-  EXPECT_EQ(all, "4/37/11 3/32/11 3 1; 5/42/12 4/32/24 3 1; 4/34/6 5/40/6 4 1; 3/44/12 5/40/12 3 1; ");
+  // in its own zone told no breakout; then when penalties from a scrum or a
+  // fight ran down as every other one.
+  EXPECT_EQ(all, "3/38/11 4/31/11 3 1; 2/26/7 5/35/9 3 1; 6/41/0 1/31/4 3 1; 7/35/4 7/45/8 4 3; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
