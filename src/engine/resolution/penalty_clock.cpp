@@ -234,6 +234,9 @@ void ReturnToIce() {
       if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TrimmedTeamAbbrev(side) + ")", g.PuckSide);
       BackToFullEnergy(side, s);
       const int count = g.SkatersOnIce[side], other = Other(side);
+      // Back in overtime played short of five a side, he gives his side an
+      // extra skater until the next faceoff.
+      if (g.Period > league::Rules().RegulationPeriods && g.AllowedSkaters < 5) g.OvertimeExtraSkater[side] = 1;
       // The count the next play starts from, with his penalty over: one more
       // for his side, except where more penalties of his keep it at three or
       // (in overtime) the other side gives up its extra skater instead.

@@ -250,7 +250,8 @@ TEST_F(PenaltyClockTest, ReturnDuringPlayWritesTheLine) {
 // A player back from the box: by the manpower before his return, the
 // penalties still running and whether it is overtime, his side plays one
 // more, or stays as it was (two more of his still in the box; in overtime,
-// where the other side gives up the skater his penalty gave it instead).
+// where the other side gives up the skater his penalty gave it instead and
+// his side keeps an extra skater until the next faceoff).
 // Nobody is pushed off: after the recount each side has its count on the
 // ice, or the places left open are filled before the next play.
 TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
@@ -270,9 +271,9 @@ TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
       {"three in the box: still 3 on 5", false, 2, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "5-3", {0, 0, 2, 0, 4, 5}, 5, 0},
       {"3 on 3, both wings", false, 1, 2, 1, 1, {0, 1, 0, 3, 4, 0}, {0, 1, 0, 3, 4, 0}, "3-4", {0, 1, 0, 3, 4, 7}, 1, 1},
       {"3 on 3, two defencemen", false, 1, 2, 2, 2, {0, 1, 0, 0, 4, 5}, {0, 1, 0, 0, 4, 5}, "3-4", {0, 1, 0, 7, 4, 5}, 2, 1},
-      {"overtime 3 on 5: one back, still 3 on 4", true, 1, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "4-3", {0, 0, 2, 0, 4, 5}, 4, 0},
+      {"overtime 3 on 5: one back, his extra skater: 4 on 4", true, 1, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "4-4", {0, 7, 0, 2, 4, 5}, 4, 0},
       {"overtime 3 on 4: back to 3 on 3", true, 0, 0, 2, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 0, 3, 4, 5}, "3-3", {0, 7, 0, 0, 4, 5}, 3, 0},
-      {"overtime 4 on 4: 4 on 3", true, 0, 1, 1, 1, {0, 1, 0, 3, 4, 5}, {0, 1, 0, 3, 4, 5}, "3-4", {0, 1, 0, 3, 4, 5}, 2, 1},
+      {"overtime 4 on 4: his extra skater, 5 on 3", true, 0, 1, 1, 1, {0, 1, 0, 3, 4, 5}, {0, 1, 0, 3, 4, 5}, "3-5", {0, 1, 7, 3, 4, 5}, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,6 +302,9 @@ TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
     for (int k = 1; k <= 5; ++k) visitors += g.OnIce(k, 1) != 0 ? 1 : 0;
     EXPECT_EQ(visitors, c.visitorsOnIce);
     EXPECT_EQ(g.RefillIcePositions, c.refill);
+    // Back in three-on-three overtime, his side keeps its extra skater.
+    EXPECT_EQ(g.OvertimeExtraSkater[2], c.overtime ? 1 : 0);
+    EXPECT_EQ(g.OvertimeExtraSkater[1], 0);
   }
 }
 
