@@ -13,7 +13,8 @@
 // --census counts every play by its situation and call: the chart's mean
 // weights, the results drawn and the seconds the plays took; the plays that
 // end in a goal or a save by situation and shot location; and every kind of
-// event of the season (with --post, of the posted season too).
+// event of the season with the share of play at each strength (with --post,
+// of the posted season too).
 //
 // --post DIR then plays the same schedule again with every game posted into
 // a fresh copy of the demo league built in DIR (kept for inspection), and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/game_state.h"
 #include "league/labels.h"
@@ -133,6 +134,12 @@ void EventCensus::PlayStarting() {
   goalsBefore_ = g.Goals[1] + g.Goals[2];
   assistsBefore_ = GameAssists();
   injuryPendingBefore_ = g.PlayFlagA;
+  const int home = g.SkatersOnIce[1], visitors = g.SkatersOnIce[2];
+  strengthOfPlay_ = static_cast<int>(home != visitors ? Strength::PowerPlay
+                                     : home == 4      ? Strength::FourOnFour
+                                     : home == 3      ? Strength::ThreeOnThree
+                                                      : Strength::FiveOnFive);
+  clockBefore_ = g.ClockSeconds;
 }
 
 void EventCensus::PlayEnded() {
@@ -156,6 +163,8 @@ void EventCensus::PlayEnded() {
     Add("video reviews");
     if (result != "GOAL"sv) Add("video reviews overturned");
   }
+  // A play that runs past the period's end is played only to the horn.
+  strengthSeconds_[strengthOfPlay_] += std::clamp(g.PlaySeconds, 0.0, std::max(0.0, clockBefore_));
   if (g.FightInPlay == 1) {
     if (g.GoalieFight == 1 || g.GoalieFightFlag == 1) Add("goalie fights");
     if (g.BrawlJoinerCount[1] >= 1 && g.BrawlJoinerCount[2] >= 1) Add("brawls");
@@ -262,6 +271,12 @@ void EventCensus::GameEnded() {
   if (inner_) inner_->GameEnded();
 }
 
+double EventCensus::StrengthShare(Strength strength) const {
+  double total = 0;
+  for (const double seconds : strengthSeconds_) total += seconds;
+  return total > 0 ? strengthSeconds_[static_cast<int>(strength)] / total : 0.0;
+}
+
 std::string EventCensus::Report() const {
   const double games = std::max(1L, Games());
   std::string out;
@@ -275,6 +290,14 @@ std::string EventCensus::Report() const {
   for (std::string_view prefix : {"penalty: "sv, "injury: "sv})
     for (const auto& [kind, n] : counts_)
       if (kind.starts_with(prefix)) print(kind, n);
+  const std::pair<const char*, Strength> strengths[] = {{"five on five", Strength::FiveOnFive},
+                                                        {"four on four", Strength::FourOnFour},
+                                                        {"power play", Strength::PowerPlay},
+                                                        {"three on three", Strength::ThreeOnThree}};
+  for (const auto& [name, strength] : strengths) {
+    std::snprintf(line, sizeof line, "  share of play %-22s %9.2f %%\n", name, 100.0 * StrengthShare(strength));
+    out += line;
+  }
   return out;
 }
 

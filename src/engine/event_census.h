@@ -35,7 +35,12 @@ class EventCensus : public PlayObserver {
   long Count(std::string_view kind) const;
   const std::map<std::string, long, std::less<>>& Counts() const { return counts_; }
   long Games() const { return Count("games"); }
-  // The whole census, one kind a line, with its count per game.
+  // The share of the played time (0..1) at each strength, from the skaters
+  // each side had as its plays started; the four shares add up to 1.
+  enum class Strength { FiveOnFive, FourOnFour, ThreeOnThree, PowerPlay };
+  double StrengthShare(Strength strength) const;
+  // The whole census, one kind a line, with its count per game, then the
+  // shares of play by strength.
   std::string Report() const;
 
  private:
@@ -53,6 +58,10 @@ class EventCensus : public PlayObserver {
   int goalsBefore_ = 0;
   long assistsBefore_ = 0;
   std::string injuryPendingBefore_;
+  // Seconds played at each strength, by the Strength order.
+  double strengthSeconds_[4] = {};
+  int strengthOfPlay_ = 0;
+  double clockBefore_ = 0;
 };
 
 }  // namespace engine

@@ -3,12 +3,15 @@
 // and the event census agrees with what the posting kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "app/season_runner/season_runner.h"
 #include "app/startup.h"
 #include "engine/event_census.h"
+#include "engine/game_state.h"
+#include "engine/headless_game.h"
 #include "engine/play_observer.h"
 #include "league/dice.h"
 #include "league/player_record.h"
@@ -25,6 +28,65 @@
 namespace {
 
 using namespace std::string_view_literals;
+
+// Each penalised player's time in the box against the time his penalties
+// gave him, on the game clock. His time starts with the play after the call;
+// a further penalty adds to it. Once it is out, he has left the box by the
+// second stoppage within a period that is not a goal (a game misconduct
+// aside): one who waits for a stoppage is let out at the first the release
+// sees, and a few stoppages are called only after it has looked.
+struct BoxTimes : engine::PlayObserver {
+  struct Stay {
+    bool in = false;
+    int plays = 0, stoppagesDue = 0;
+    double served = 0, owed = 0, left = 0;
+  };
+  Stay stays[3][51];
+  long penalties = 0, outlived = 0;
+  std::string firstOutlived;
+  double clockBefore = 0;
+  int periodBefore = 0;
+
+  void GameStarting() override {
+    for (auto& side : stays)
+      for (Stay& stay : side) stay = Stay{};
+  }
+  void PlayStarting() override {
+    clockBefore = engine::Game().ClockSeconds;
+    periodBefore = engine::Game().Period;
+  }
+  void PlayEnded() override {
+    const engine::GameState& g = engine::Game();
+    const double played = std::clamp(g.PlaySeconds, 0.0, std::max(0.0, clockBefore));
+    // The end of a period releases nobody: the next period's first stoppage does.
+    const bool stoppage = g.IceState.starts_with("FACEOFF") && g.PlayResult != "GOAL" && g.Period == periodBefore;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 50; ++slot) {
+        Stay& stay = stays[side][slot];
+        if (g.InPenaltyBox(side, slot) != 1 || g.GameMisconduct(side, slot) != 0) {
+          stay = Stay{};
+          continue;
+        }
+        const double left = std::max(0, g.PenaltySeconds(side, slot)) + std::max(0, g.MisconductSeconds(side, slot));
+        if (!stay.in) {
+          stay = Stay{true, 0, 0, 0, left, left};
+          ++penalties;
+          continue;
+        }
+        stay.served += played;
+        ++stay.plays;
+        if (left > stay.left + 0.5) stay.owed += left - stay.left;
+        stay.left = left;
+        // The clock takes whole seconds off each play.
+        if (stoppage && stay.served > stay.owed + 0.5 * stay.plays + 1 && ++stay.stoppagesDue == 2) {
+          if (outlived++ == 0)
+            firstOutlived = "period " + std::to_string(g.Period) + " " + std::to_string(g.ClockSeconds) +
+                            " s left: side " + std::to_string(side) + " slot " + std::to_string(slot) + " served " +
+                            std::to_string(stay.served) + " s of " + std::to_string(stay.owed);
+        }
+      }
+  }
+};
 
 class SeasonEventsTest : public testing_support::GeneratedLeagueTest {
  protected:
@@ -125,6 +187,35 @@ TEST_F(SeasonEventsTest, EveryKindOfEventHappensInAPlayedSeason) {
   EXPECT_EQ(census.Count("shootouts"), shootouts);
   EXPECT_LE(census.Count("penalty shots"), census.Count("penalty shots awarded"));
   EXPECT_LE(census.Count("injured players back"), census.Count("injuries, may return"));
+}
+
+// The penalty clock over a season of headless games: every penalty ends
+// when its time is out (no player outlives it in the box), and four on four
+// is the rare strength it is in the game (coincidental minors), not a
+// tenth of the play.
+TEST_F(SeasonEventsTest, PenaltiesEndWhenTheirTimeIsOut) {
+  BoxTimes box;
+  engine::EventCensus census(&box);
+  engine::SetPlayObserver(&census);
+  league::SeedRandom(2044);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= sked.ScheduleCount; ++i)
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(sked.Schedule[i].Team[1], sked.Schedule[i].Team[2]).Finished);
+  engine::SetPlayObserver(nullptr);
+  ASSERT_EQ(census.Games(), sked.ScheduleCount);
+  ASSERT_GT(box.penalties, 4 * census.Games());
+  EXPECT_EQ(box.outlived, 0) << box.firstOutlived;
+  using Strength = engine::EventCensus::Strength;
+  const double fourOnFour = census.StrengthShare(Strength::FourOnFour);
+  EXPECT_LT(fourOnFour, 0.03);
+  EXPECT_GT(fourOnFour, 0.0);
+  EXPECT_NEAR(census.StrengthShare(Strength::FiveOnFive) + fourOnFour + census.StrengthShare(Strength::PowerPlay) +
+                  census.StrengthShare(Strength::ThreeOnThree),
+              1.0, 1e-9);
+  EXPECT_GT(census.StrengthShare(Strength::PowerPlay), fourOnFour);
+  // Scrums and fights are still called: their penalties are what ran down.
+  EXPECT_GT(census.Count("fights"), 0);
+  EXPECT_GT(census.Count("penalty: roughing"), 0);
 }
 
 }  // namespace

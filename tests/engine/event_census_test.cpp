@@ -40,4 +40,34 @@ TEST(EventCensusTest, PenaltySummaryLinesCountByLengthAndName) {
   EXPECT_EQ(census.Games(), 1);
 }
 
+// The share of play at each strength, from the skaters each side has as a
+// play starts and the play's seconds; a play past the period's end counts
+// to the horn.
+TEST(EventCensusTest, ShareOfPlayByStrength) {
+  engine::ResetGameState();
+  engine::GameState& g = engine::Game();
+  engine::EventCensus census;
+  using Strength = engine::EventCensus::Strength;
+  const struct {
+    int visitors, home;
+    double seconds;
+    int clock;
+  } plays[] = {{5, 5, 30, 1200}, {4, 4, 10, 1170}, {5, 4, 15, 1160}, {4, 3, 5, 1145}, {3, 3, 20, 20}, {5, 5, 25, 15}};
+  for (const auto& p : plays) {
+    g.SkatersOnIce[1] = p.visitors;
+    g.SkatersOnIce[2] = p.home;
+    g.ClockSeconds = p.clock;
+    census.PlayStarting();
+    g.PlaySeconds = p.seconds;
+    census.PlayEnded();
+  }
+  // 45 s five on five (15 of the last play's 25), 10 four on four, 20 on the
+  // power play, 20 three on three: 95 in all.
+  EXPECT_DOUBLE_EQ(census.StrengthShare(Strength::FiveOnFive), 45.0 / 95);
+  EXPECT_DOUBLE_EQ(census.StrengthShare(Strength::FourOnFour), 10.0 / 95);
+  EXPECT_DOUBLE_EQ(census.StrengthShare(Strength::PowerPlay), 20.0 / 95);
+  EXPECT_DOUBLE_EQ(census.StrengthShare(Strength::ThreeOnThree), 20.0 / 95);
+  EXPECT_NE(census.Report().find("share of play four on four"), std::string::npos);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/game_check.h"
 #include "engine/game_end_port.h"
@@ -162,6 +163,94 @@ TEST_F(FullGameTest, RushGoalsCreditTheRushPartners) {
   EXPECT_GT(static_cast<double>(rushes.assists) / rushes.goals, 1.0) << rushes.goals << " rush goals";
 }
 
+// A penalised player back on the ice in overtime played short of five a
+// side: from four against three (his side the three) his side gives up no
+// place, the other side its extra one, so the next play is even at the
+// overtime's strength; his side's extra skater is marked until the next
+// faceoff of the overtime. Twenty-minute overtimes, three on three and four
+// on four in turn, until a few such returns are seen.
+TEST_F(FullGameTest, OvertimePenaltyReturnFromFourOnThree) {
+  struct Returns : engine::PlayObserver {
+    struct Seen {
+      int side = 0, allowed = 0;
+      int before[3] = {}, after[3] = {};
+      bool extraMarked = false;
+      bool othersPenalised = false;  // a penalty still running as the next play starts
+    };
+    std::vector<Seen> returns;
+    Seen pending;
+    bool awaiting = false;
+    int before[3] = {}, faceoffs = 0, faceoffsWithExtra = 0;
+    static bool Overtime() { return Game().Period > league::Rules().RegulationPeriods; }
+    void GameStarting() override { awaiting = false; }
+    void PlayStarting() override {
+      const engine::GameState& g = Game();
+      if (!Overtime()) return;
+      if (awaiting) {
+        awaiting = false;
+        for (int side = 1; side <= 2; ++side) pending.after[side] = g.SkatersOnIce[side];
+        pending.othersPenalised = g.PenalisedSkaters[1] + g.PenalisedSkaters[2] > 0;
+        returns.push_back(pending);
+      }
+      // The faceoff itself is no play: this play is the first after one.
+      if (g.PrevIceState.starts_with("FACEOFF")) {
+        ++faceoffs;
+        if (g.OvertimeExtraSkater[1] != 0 || g.OvertimeExtraSkater[2] != 0) ++faceoffsWithExtra;
+      }
+      for (int side = 1; side <= 2; ++side) before[side] = g.SkatersOnIce[side];
+    }
+    void PlayEnded() override {
+      const engine::GameState& g = Game();
+      if (!Overtime() || g.GameOver == "Y") return;
+      for (int side = 1; side <= 2; ++side) {
+        if (g.ReturnedFromBox[side] != 1) continue;
+        pending = Seen{};
+        pending.side = side;
+        pending.allowed = g.AllowedSkaters;
+        pending.before[1] = before[1];
+        pending.before[2] = before[2];
+        pending.extraMarked = g.OvertimeExtraSkater[side] == 1;
+        awaiting = true;
+      }
+    }
+  } seen;
+  league::RulesRecord& rules = league::Rules();
+  rules.OvertimeLength = 4;  // 20:00
+  rules.OvertimeType = 0;    // sudden death
+  engine::SetPlayObserver(&seen);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  int fromFourOnThree = 0, games = 0;
+  for (int i = 1; i <= 1500 && fromFourOnThree < 3; ++i) {
+    const bool three = i % 2 == 1;
+    rules.Overtime3on3 = three ? 1 : 0;
+    rules.Overtime4on4 = three ? 0 : 1;
+    const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
+    league::SeedRandom(9100u + static_cast<unsigned>(i));
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+    ++games;
+    fromFourOnThree = 0;
+    for (const auto& r : seen.returns)
+      if (r.before[r.side] == 3 && r.before[3 - r.side] == 4 && !r.othersPenalised) ++fromFourOnThree;
+  }
+  engine::SetPlayObserver(nullptr);
+  ASSERT_GE(fromFourOnThree, 1) << games << " games";
+  for (const auto& r : seen.returns) {
+    SCOPED_TRACE("side " + std::to_string(r.side) + " back at " + std::to_string(r.before[1]) + "-" +
+                 std::to_string(r.before[2]));
+    EXPECT_TRUE(r.allowed == 3 || r.allowed == 4);
+    EXPECT_TRUE(r.extraMarked);
+    // His return never costs his side a skater.
+    EXPECT_GE(r.after[r.side], r.before[r.side]);
+    if (r.before[r.side] == 3 && r.before[3 - r.side] == 4 && !r.othersPenalised) {
+      EXPECT_EQ(r.after[1], r.allowed);
+      EXPECT_EQ(r.after[2], r.allowed);
+    }
+  }
+  // The mark lasts to the next faceoff of the overtime.
+  EXPECT_GT(seen.faceoffs, 0);
+  EXPECT_EQ(seen.faceoffsWithExtra, 0);
+}
+
 // The engine's behaviour pinned: a handful of scheduled games from one seed
 // give this signature (goals/shots/penalty minutes per side, last period,
 // shootout round). A change of any rule, die or order of draws shows here;
@@ -192,8 +281,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // own minors and sportsmanship, and its skaters with the sportsmanship of
   // their real penalty counts; then when the shot commentary's bad-angle
   // mark was cleared as every play starts; then when the play after a draw
-  // in its own zone told no breakout.
-  EXPECT_EQ(all, "4/37/11 3/32/11 3 1; 5/42/12 4/32/24 3 1; 4/34/6 5/40/6 4 1; 3/44/12 5/40/12 3 1; ");
+  // in its own zone told no breakout; then when penalties from a scrum or a
+  // fight ran down as every other one.
+  EXPECT_EQ(all, "3/38/11 4/31/11 3 1; 2/26/7 5/35/9 3 1; 6/41/0 1/31/4 3 1; 7/35/4 7/45/8 4 3; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

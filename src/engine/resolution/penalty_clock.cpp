@@ -129,8 +129,7 @@ void RunPenaltyClock() {
   if (AtFaceoff() || g.PlayResult == "GOAL"sv) {
     auto due = [&](int side, int s) {
       return g.InPenaltyBox(side, s) == 1 && OnTeam(side, s) && g.PenaltyKind(side, s) >= 1 &&
-             g.JustPenalized(side, s) == 0 && g.MisconductSeconds(side, s) == 0 &&
-             g.FightPenaltyFlag(side, s) == 0 && g.PenaltySeconds(side, s) >= 1 &&
+             g.JustPenalized(side, s) == 0 && g.MisconductSeconds(side, s) == 0 && g.PenaltySeconds(side, s) >= 1 &&
              g.PenaltySeconds(side, s) - play <= 0;
     };
     // Only a slot in the box can be due.
@@ -158,8 +157,9 @@ void RunPenaltyClock() {
           g.PenaltySeconds(side, s) < 1 && g.MisconductSeconds(side, s) < 1 && g.StoppageWait(side, s) == 99;
       if ((!waitEnds && g.InPenaltyBox(side, s) != 1) || !OnTeam(side, s)) continue;
       if (waitEnds) g.StoppageWait(side, s) = 1;
-      if (g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0 || g.FightPenaltyFlag(side, s) != 0)
-        continue;
+      // A penalty from a scrum or a fight runs down as every other one does:
+      // nothing else would ever end it.
+      if (g.InPenaltyBox(side, s) != 1 || g.JustPenalized(side, s) != 0) continue;
       double left = play;
       int& seconds = g.PenaltySeconds(side, s);
       if (seconds >= 1) {
@@ -234,6 +234,9 @@ void ReturnToIce() {
       if (!quiet) AddLine(LastName(side, s) + " is back on the ice (" + TrimmedTeamAbbrev(side) + ")", g.PuckSide);
       BackToFullEnergy(side, s);
       const int count = g.SkatersOnIce[side], other = Other(side);
+      // Back in overtime played short of five a side, he gives his side an
+      // extra skater until the next faceoff.
+      if (g.Period > league::Rules().RegulationPeriods && g.AllowedSkaters < 5) g.OvertimeExtraSkater[side] = 1;
       // The count the next play starts from, with his penalty over: one more
       // for his side, except where more penalties of his keep it at three or
       // (in overtime) the other side gives up its extra skater instead.

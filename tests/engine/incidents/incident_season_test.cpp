@@ -130,10 +130,11 @@ TEST_F(IncidentSeasonTest, FightsHappenAndGetTheirMajors) {
 }
 
 // Tempers of a rough league: goalies fight (after the whistle too), lines brawl, instigators and
-// misconducts (game misconducts among them) are called.
+// misconducts (game misconducts among them) are called. A brawl wants both sides at equal
+// strength with willing fighters on the ice: about one in a hundred of these games.
 TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   league::Rules().FightInstigator = 1;
-  const Incidents s = Play(200, true);
+  const Incidents s = Play(600, true);
   EXPECT_GT(s.goalieFights, 0);
   EXPECT_GT(s.goalieFightsAfterWhistle, 0);
   EXPECT_GT(s.brawls, 0);

@@ -81,16 +81,87 @@ TEST_F(PenaltyClockTest, DoubleMinorOpensANewPowerPlayOnlyWhileShortHanded) {
   EXPECT_EQ(g.PowerPlayChances[1], 0);
 }
 
-TEST_F(PenaltyClockTest, FightingAndStoppedTimeAreNotCounted) {
+// A misconduct moved into the box time at a stoppage is not counted.
+TEST_F(PenaltyClockTest, StoppedTimeIsNotCounted) {
   auto& g = Game();
-  Box(1, 2, 300, 2);
-  g.FightPenaltyFlag(1, 2) = 1;
   Box(1, 3, 600, 3);
   g.JustPenalized(1, 3) = 1;
   g.PlaySeconds = 30;
   RunPenaltyClock();
-  EXPECT_EQ(g.PenaltySeconds(1, 2), 300);
   EXPECT_EQ(g.PenaltySeconds(1, 3), 600);
+}
+
+// A penalty from a scrum or a fight runs down as every other one: the
+// roughing minor (2:00) returns its player once its time is out during
+// play, the fighting major (5:00, served with a substitute) lets him out at
+// the stoppage where it runs out; a second short of either keeps him in.
+TEST_F(PenaltyClockTest, ScrumAndFightPenaltiesRunDownAndEnd) {
+  struct Case {
+    const char* name;
+    int seconds, kind, substitute;
+    double play;
+    bool stoppage;  // the play ends at a faceoff
+    int left, inBox;
+  };
+  const Case cases[] = {
+      {"minor, a second short", 120, 1, 0, 119, false, 1, 1},
+      {"minor at 0:00: back on the ice", 120, 1, 0, 120, false, 0, 0},
+      {"major, a second short at a faceoff", 300, 2, 1, 299, true, 1, 1},
+      {"major at 0:00: out at the faceoff", 300, 2, 1, 300, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    league::Program().GameScreenShown = "Y";
+    g.IceState = c.stoppage ? "FACEOFF-NEUTRAL-1-1" : "NEUTRAL-ZONE";
+    g.SkatersOnIce[2] = c.substitute == 1 ? 5 : 4;
+    if (c.substitute == 0) g.OnIce(2, 2) = 0;
+    Box(2, 7, c.seconds, c.kind);
+    P(2, 7).TeamCode = 2;
+    P(2, 7).LastName = "H7";
+    g.FightPenaltyFlag(2, 7) = 1;
+    g.SubstituteAllowed(2, 7) = c.substitute;
+    g.ServesFullTime(2, 7) = c.substitute;
+    g.PlaySeconds = c.play;
+    RunPenaltyClock();
+    if (c.stoppage) {
+      ReleaseAtFaceoff();
+    } else {
+      ReturnToIce();
+    }
+    StoppageRelease();
+    EXPECT_EQ(g.InPenaltyBox(2, 7), c.inBox);
+    EXPECT_EQ(g.PenaltySeconds(2, 7), c.left);
+    if (c.inBox == 0 && !c.stoppage) {
+      EXPECT_EQ(g.OnIce(2, 2), 7);
+    }
+    if (c.inBox == 0 && c.stoppage) {
+      EXPECT_EQ(g.ReturnNotice, " H7 is eligible for HOM");
+    }
+  }
+}
+
+// The roughing minors of a scrum, one to each side: called together, they
+// end together at the stoppage where their time runs out, and not before.
+TEST_F(PenaltyClockTest, CoincidentalScrumMinorsEndTogether) {
+  for (const double play : {119.0, 125.0}) {
+    SCOPED_TRACE(play);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "FACEOFF-CENTER-1";
+    for (int side = 1; side <= 2; ++side) {
+      Box(side, 2, 120);
+      g.FightPenaltyFlag(side, 2) = 1;
+      g.CoincidentalPenalty(side, 2) = 1;
+    }
+    g.PlaySeconds = play;
+    RunPenaltyClock();
+    for (int side = 1; side <= 2; ++side) {
+      EXPECT_EQ(g.InPenaltyBox(side, 2), play < 120 ? 1 : 0) << "side " << side;
+      EXPECT_EQ(g.PenaltySeconds(side, 2), play < 120 ? 1 : 0) << "side " << side;
+    }
+  }
 }
 
 // A wait for the stoppage ends once nothing is left to serve, whether or not
@@ -179,7 +250,8 @@ TEST_F(PenaltyClockTest, ReturnDuringPlayWritesTheLine) {
 // A player back from the box: by the manpower before his return, the
 // penalties still running and whether it is overtime, his side plays one
 // more, or stays as it was (two more of his still in the box; in overtime,
-// where the other side gives up the skater his penalty gave it instead).
+// where the other side gives up the skater his penalty gave it instead and
+// his side keeps an extra skater until the next faceoff).
 // Nobody is pushed off: after the recount each side has its count on the
 // ice, or the places left open are filled before the next play.
 TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
@@ -199,9 +271,9 @@ TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
       {"three in the box: still 3 on 5", false, 2, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "5-3", {0, 0, 2, 0, 4, 5}, 5, 0},
       {"3 on 3, both wings", false, 1, 2, 1, 1, {0, 1, 0, 3, 4, 0}, {0, 1, 0, 3, 4, 0}, "3-4", {0, 1, 0, 3, 4, 7}, 1, 1},
       {"3 on 3, two defencemen", false, 1, 2, 2, 2, {0, 1, 0, 0, 4, 5}, {0, 1, 0, 0, 4, 5}, "3-4", {0, 1, 0, 7, 4, 5}, 2, 1},
-      {"overtime 3 on 5: one back, still 3 on 4", true, 1, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "4-3", {0, 0, 2, 0, 4, 5}, 4, 0},
+      {"overtime 3 on 5: one back, his extra skater: 4 on 4", true, 1, 0, 1, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 2, 3, 4, 5}, "4-4", {0, 7, 0, 2, 4, 5}, 4, 0},
       {"overtime 3 on 4: back to 3 on 3", true, 0, 0, 2, 1, {0, 0, 2, 0, 4, 5}, {0, 1, 0, 3, 4, 5}, "3-3", {0, 7, 0, 0, 4, 5}, 3, 0},
-      {"overtime 4 on 4: 4 on 3", true, 0, 1, 1, 1, {0, 1, 0, 3, 4, 5}, {0, 1, 0, 3, 4, 5}, "3-4", {0, 1, 0, 3, 4, 5}, 2, 1},
+      {"overtime 4 on 4: his extra skater, 5 on 3", true, 0, 1, 1, 1, {0, 1, 0, 3, 4, 5}, {0, 1, 0, 3, 4, 5}, "3-5", {0, 1, 7, 3, 4, 5}, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +302,9 @@ TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
     for (int k = 1; k <= 5; ++k) visitors += g.OnIce(k, 1) != 0 ? 1 : 0;
     EXPECT_EQ(visitors, c.visitorsOnIce);
     EXPECT_EQ(g.RefillIcePositions, c.refill);
+    // Back in three-on-three overtime, his side keeps its extra skater.
+    EXPECT_EQ(g.OvertimeExtraSkater[2], c.overtime ? 1 : 0);
+    EXPECT_EQ(g.OvertimeExtraSkater[1], 0);
   }
 }
 
