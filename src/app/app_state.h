@@ -35,6 +35,10 @@ void ClearPlayerDatabase();
 // Appends a record; false when the list is full.
 bool AddToPlayerDatabase(const league::PlayerRecord& player);
 
+// The folder of the program folder whose presence turns the maker's
+// season-data tool on (the developer button opens it only then).
+inline constexpr char DeveloperFolder[] = "SeasonDataTools";
+
 // Where the program keeps its files, resolved once at start.
 struct ProgramFolders {
   std::filesystem::path ProgramFolder;  // setup, era table, phrase files, media packages
@@ -55,9 +59,6 @@ struct MainWindowState {
   // The first-run media step is tried once per run; a failure is retried at
   // the next start, not after every window.
   bool MediaStepTried = false;
-  // The folder of the program folder whose presence turns the maker's
-  // season-data tool on (the developer button opens it only then).
-  std::string DeveloperFolder = "SeasonDataTools";
   // Test doubles for links, by Link value; a link without one opens its own window.
   std::map<int, std::function<void()>> LinkHandlers;
   // The zip service that unpacks the media packages; empty: none yet.

@@ -638,6 +638,8 @@ void StartProgram() {
     RunLink(Link::QvGamescreen);
     return true;
   };
+  // The options window and the chooser redraw the shown game before a zoom-ahead.
+  gamesetup::GameSetup().RefreshGameScreen = [] { gamescreen::RefreshGameScreen(); };
   QVMAINMENU* menus = mainWindow.get();
   // Every report producer reaches the main window's router.
   reports::SetStatReport([menus] { menus->StatReportXXX(); });

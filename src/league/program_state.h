@@ -67,7 +67,9 @@ struct ProgramState {
   int ReportFlagA = 0;
 
   // Set by the main window's menu commands for the windows they open.
-  int LeaderBoardStartTab = 0;     // 99: open on the first tab
+  // The leader boards' tab last chosen (0..8); 99: their next activation
+  // opens on the first tab.
+  int LeaderBoardTab = 0;
   int DraftStartTeam = 0;          // 0 = none chosen
   int RecapsSkipActivation = 0;    // 1: the recaps window's next activation does nothing
   std::string TeamEditorMode;      // "MODIFY" or "CREATE"

@@ -470,8 +470,10 @@ void QvCreateNewDraftLeagueForm::Form_Activate() {
   for (ui::ComboBox* list : {&TeamFolderList, &PlayerFolderList}) {
     list->Clear();
     list->AddItem(kDashes);
-    for (const std::string& name : SubFolders(SeasonsFolder()))
-      if (name.size() > 2) list->AddItem(name);
+    // The main window's season list, in its order.
+    const auto& names = league::Program().SeasonFolderNames;
+    for (std::size_t n = 1; n < names.size(); ++n)
+      if (names[n].size() > 2) list->AddItem(names[n]);
     list->SetListIndex(0);
   }
 }

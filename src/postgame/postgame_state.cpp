@@ -38,7 +38,6 @@ std::string ComputerDateText() {
 }
 
 void Report(const std::string& message) {
-  State().Messages.push_back(message);
   ui::MsgBox(message, ui::vbOKOnly, "Game Over");
 }
 

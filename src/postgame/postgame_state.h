@@ -58,8 +58,6 @@ struct PostgameState {
   std::string BoxLayout = "BASIC";
   int BoxSummaryOnly = 0;
   MailFlags Mail;
-  // Messages the posting gave (also shown to the user).
-  std::vector<std::string> Messages;
 };
 
 PostgameState& Post();
@@ -74,7 +72,7 @@ std::string TeamRecordText(int team);
 // The computer's date as "MM-DD-YYYY".
 std::string ComputerDateText();
 
-// Tells the user and keeps the message in Post().Messages.
+// Tells the user (a message box titled "Game Over").
 void Report(const std::string& message);
 
 // Saturating conversion into a stored field's range.

@@ -47,9 +47,6 @@ struct TeamSlotState {
   Arr<Integer, 0, 2> DressedForwardCount;
   Arr<Integer, 0, 2> DressedDefenseCount;
   Arr<Integer, 0, 2> DressedCenterCount;
-  // (team slot, roster slot): the side team's AllowGmRosterChanges, copied
-  // by the availability check while that team uses its daily lineups.
-  Arr2<Integer, 0, 2, 0, 51> GmChangesAllowed;
   // 1 while a caller wants only the adjustment to the league limits from
   // AutoDressRoster (no rest scratching); the callers set and clear it.
   int RosterLimitMode = 0;
@@ -68,7 +65,6 @@ struct GameWeightState {
   Arr3<Integer, 0, 51, 0, 2, 0, 2> PowerPlayMinutes;
   Arr3<Integer, 0, 51, 0, 2, 0, 2> ShorthandedMinutes;
   Arr2<double, 0, 51, 0, 2> ShootingPercentage;
-  Arr3<double, 0, 51, 0, 2, 0, 2> PlayerShots;
   Arr3<double, 0, 51, 0, 2, 0, 2> PlayerWeights;  // assists per 60 minutes
   Arr3<double, 0, 51, 0, 2, 0, 2> GoalsPer60;
   Arr3<double, 0, 51, 0, 2, 0, 2> ShotsPer60;

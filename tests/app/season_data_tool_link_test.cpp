@@ -41,10 +41,10 @@ TEST_F(SeasonDataToolLink, OpensOnlyWhileTheDeveloperFolderExists) {
   window.VornsToolsCommand.UserClick();
   EXPECT_EQ(opened, 0);
   EXPECT_EQ(host.messages.size(), messages);  // nothing said either
-  fs::create_directory(programDir / app::MainWindowData().DeveloperFolder);
+  fs::create_directory(programDir / app::DeveloperFolder);
   window.VornsToolsCommand.UserClick();
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(app::MainWindowData().DeveloperFolder, "SeasonDataTools");
+  EXPECT_STREQ(app::DeveloperFolder, "SeasonDataTools");
 }
 
 TEST_F(SeasonDataToolLink, ACommandThatReplacesThePlayersLeavesTheActivePlayerListOfTheNewOnes) {
@@ -59,7 +59,7 @@ TEST_F(SeasonDataToolLink, ACommandThatReplacesThePlayersLeavesTheActivePlayerLi
       skaters << "ONE," << name << ",C,6-02,190 lbs,24,70,5,20,x,-3,14,x,4,1,2,150,x,1200.5\n";
     std::ofstream goalies(leagueDir / "QV2019Goalies.csv", std::ios::binary);
   }
-  fs::create_directory(programDir / app::MainWindowData().DeveloperFolder);
+  fs::create_directory(programDir / app::DeveloperFolder);
   host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
     auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
     tools.VevudaReferenceCommand.UserClick();  // answered Yes
@@ -81,7 +81,7 @@ TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCapti
     for (int k = 1; k <= 101; ++k)
       college << "XYZ,Lee L" << k << ",x,x,20,F,30,1,4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
   }
-  fs::create_directory(programDir / app::MainWindowData().DeveloperFolder);
+  fs::create_directory(programDir / app::DeveloperFolder);
   host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
     auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
     tools.ImportCollegePlayersCommand.UserClick();  // answered Yes

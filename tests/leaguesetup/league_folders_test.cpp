@@ -339,6 +339,27 @@ TEST_F(FoldersTest, InstallWindowProposesTheArchivesFolder) {
   EXPECT_EQ(Program().LeagueFolder, before);
 }
 
+TEST_F(FoldersTest, DraftLeagueWindowListsTheMainWindowsSeasonFolders) {
+  ProgramState& p = Program();
+  for (auto& name : p.SeasonFolderNames) name.clear();
+  p.SeasonFolderNames[1] = "Zeta Loop";
+  p.SeasonFolderNames[2] = "ab";  // two characters: not offered
+  p.SeasonFolderNames[3] = "abc";
+  p.SeasonFolderNames[999] = "Last Row";
+  std::vector<std::string> teams, players;
+  host.modalScripts["QvCreateNewDraftLeagueForm"] = [&](ui::Form& f) {
+    auto& w = static_cast<QvCreateNewDraftLeagueForm&>(f);
+    for (int i = 0; i < w.TeamFolderList.ListCount(); ++i) teams.push_back(w.TeamFolderList.List(i));
+    for (int i = 0; i < w.PlayerFolderList.ListCount(); ++i) players.push_back(w.PlayerFolderList.List(i));
+    EXPECT_EQ(w.TeamFolderList.ListIndex(), 0);
+    w.Hide();
+  };
+  ShowCreateNewDraftLeague();
+  const std::vector<std::string> expected{std::string(99, '-'), "Zeta Loop", "abc", "Last Row"};
+  EXPECT_EQ(teams, expected);
+  EXPECT_EQ(players, expected);
+}
+
 TEST_F(FoldersTest, CopyWindowProposesTheFolderWithB) {
   host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
     auto& w = static_cast<QVCOPYDATABASE&>(f);

@@ -10,6 +10,7 @@
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
 #include "posting_fixture.h"
+#include "support/test_host.h"
 
 using namespace postgame;
 using posting_test::PostingTest;
@@ -96,10 +97,11 @@ TEST_F(BoxLoadTest, LongListsLoseTheirEndAndWideValuesSaturate) {
 }
 
 TEST_F(BoxLoadTest, TeamAboveWhatTheBoxHoldsIsReportedAndNotStored) {
+  testing_support::TestHost host;
   league::Program().GameTeam[2] = 260;
   EXPECT_FALSE(SaveBoxScore("BOX-EX.box"));
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX-EX.box"));
-  EXPECT_FALSE(Post().Messages.empty());
+  EXPECT_FALSE(host.messages.empty());
 }
 
 TEST_F(BoxLoadTest, HaltedGameResumesOnceAndPostsOnce) {

@@ -19,6 +19,7 @@
 #include "postgame/season_posting.h"
 #include "postgame/three_stars.h"
 #include "posting_fixture.h"
+#include "support/test_host.h"
 
 using namespace postgame;
 using posting_test::PostingTest;
@@ -216,23 +217,25 @@ TEST_F(PostingTest, ExhibitionPostsOnlyItsBoxTextAndMilestones) {
 }
 
 TEST_F(PostingTest, UnscheduledGameIsReportedAndMarksNothing) {
+  testing_support::TestHost host;
   league::Program().TodayDay = 6;  // no game that day
   league::Program().GameBoxFlag = "Y";  // left from an earlier game
   PostFinishedGame();
   EXPECT_EQ(league::Program().GameBoxFlag, "N");
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
   EXPECT_EQ(league::ScheduleTables().Schedule[2].Status.str(), "U");
-  ASSERT_FALSE(Post().Messages.empty());
+  ASSERT_FALSE(host.messages.empty());
   // The league game is still a result with its box.
   EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
 }
 
 TEST_F(PostingTest, TheResultsFileRefusesGamesBeyondItsSize) {
+  testing_support::TestHost host;
   std::ofstream(leagueDir / "SCORES", std::ios::binary) << std::string(10000 * 200, '\0');
   PostFinishedGame();
   EXPECT_EQ(std::filesystem::file_size(leagueDir / "SCORES"), 10000u * 200u);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX10001.BOX"));
-  EXPECT_FALSE(Post().Messages.empty());
+  EXPECT_FALSE(host.messages.empty());
 }
 
 // The box's team field is one byte: a team numbered above 255 has its game
@@ -244,6 +247,7 @@ class HighNumberedTeamTest : public PostingTest {
 
 TEST_F(HighNumberedTeamTest, GameIsPostedAndNothingNamesAMissingBox) {
   ASSERT_EQ(home, 260);
+  testing_support::TestHost host;
   SelectThreeStars();
   PostFinishedGame();
   const league::GameRecord& entry = league::ScheduleTables().Schedule[1];
@@ -261,8 +265,8 @@ TEST_F(HighNumberedTeamTest, GameIsPostedAndNothingNamesAMissingBox) {
   EXPECT_EQ(top->Top40Value(1, 1), 3.0f);
   EXPECT_EQ(league::Trim(top->Top40BoxFile(1, 1).str()), "");
   EXPECT_EQ(league::Teams().LeagueTeams[260].Wins, 1);
-  ASSERT_FALSE(Post().Messages.empty());
-  EXPECT_NE(Post().Messages.back().find("260"), std::string::npos);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_NE(host.messages.back().prompt.find("260"), std::string::npos);
 }
 
 TEST_F(PostingTest, InternetClientPostsNothing) {

@@ -127,6 +127,34 @@ TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
   Click(w.Command2);
 }
 
+TEST_F(LeaderBoardOnScreen, OpensOnTheTabLastChosenUnlessToldToStartOver) {
+  reports::LoadDataBase();
+  reports::QVLEADERBOARD& w = reports::LeaderBoardWindow();
+  league::ProgramState& p = league::Program();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  ClickTab(w.SSTab1, 7);
+  EXPECT_EQ(p.LeaderBoardTab, 7);
+  Click(w.Command2);
+
+  // Without the word the next showing stays on the goalies' tab.
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  EXPECT_EQ(w.SSTab1.Tab(), 7);
+  EXPECT_EQ(w.Label3.Caption(), "Goalies");
+  Click(w.Command2);
+
+  // 99, as the main window's command sets it: the first tab, and the word back to 0.
+  p.LeaderBoardTab = 99;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  EXPECT_EQ(w.SSTab1.Tab(), 0);
+  EXPECT_EQ(p.LeaderBoardTab, 0);
+  EXPECT_EQ(w.MainLeaderLabel[0].Caption().substr(0, 12), "     Scoring");
+  Click(w.Command2);
+}
+
 TEST_F(LeaderBoardOnScreen, LeadersByDateRefreshRangeCheckAndReport) {
   std::vector<std::string> prompts;
   host.SetMessageBoxHook([&](QMessageBox& box) {

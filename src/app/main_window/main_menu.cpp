@@ -69,7 +69,7 @@ constexpr std::uintmax_t kSmallestDocument = 100;
 // The maker's tools answer only where the developer folder exists.
 bool DeveloperFolderPresent() {
   std::error_code ec;
-  return fs::is_directory(league::ToPath(league::Program().ProgramFolder) / MainWindowData().DeveloperFolder, ec);
+  return fs::is_directory(league::ToPath(league::Program().ProgramFolder) / DeveloperFolder, ec);
 }
 
 fs::path DataRootPath() { return league::ToPath(league::Program().DataRoot); }
@@ -1182,7 +1182,7 @@ void QVMAINMENU::LEAGUELEADERS_Click() {
   p.NewsStale = "Y";
   LoadDataBase();
   SetPointer(ui::vbDefault);
-  p.LeaderBoardStartTab = 99;
+  p.LeaderBoardTab = 99;
   RunLink(Link::QVLEADERBOARD);
   ClearPlayerDatabase();
 }

@@ -216,12 +216,13 @@ void QVLEADERBOARD::Form_Activate() {
   if (setup.LeaderCategory > 11) setup.LeaderCategory = 1;
   PrimaryList.SetListIndex(setup.LeaderTab);
   SecondaryList.SetListIndex(setup.LeaderCategory);
-  const bool first = LeaderBoardTab == 99;
+  int& tab = league::Program().LeaderBoardTab;
+  const bool first = tab == 99;
   // One drawing: the statistics list, the division list and the tab all
   // settle before it.
   quiet_ = true;
   if (first) {
-    LeaderBoardTab = 0;
+    tab = 0;
     SSTab1.SetTab(0);
   }
   LeaderZlist.SetListIndex(league::Rules().HideRealStats == 1 ? 1 : league::Program().StatSet - 1);
@@ -232,7 +233,7 @@ void QVLEADERBOARD::Form_Activate() {
 
 void QVLEADERBOARD::SSTab1_Click() {
   if (quiet_) return;
-  LeaderBoardTab = SSTab1.Tab();
+  league::Program().LeaderBoardTab = SSTab1.Tab();
   DisplayLeadersByTab();
 }
 
@@ -394,7 +395,6 @@ void ShowLeaderBoard() {
   league::Program().NewsStale = "Y";
   LoadDataBase();
   QVLEADERBOARD& w = LeaderBoardWindow();
-  w.LeaderBoardTab = 99;
   w.Show(ui::vbModal);
   LeaderData() = LeaderDatabase{};
 }

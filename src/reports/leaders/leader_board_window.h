@@ -58,8 +58,6 @@ class QVLEADERBOARD : public ui::Form {
   ui::Label Label4{*this, "Label4"};
 
   LeaderBoardWork Work;
-  // 99: the next activation starts on the first tab.
-  int LeaderBoardTab = 99;
 
   void SortOptionMain();
   void SortOptionSec();

@@ -26,15 +26,11 @@ std::string HtmlPagePath() { return league::LeagueFile("TEMPVZ.htm").string(); }
 int ReadReportText(bool clear) {
   ReportState& r = Reports();
   int count = 0;
-  r.ReportLinesDropped = 0;
   std::ifstream in(ReportTextPath(), std::ios::binary);
   std::string line;
-  while (in && std::getline(in, line)) {
+  // Lines past the capacity are left out.
+  while (count < kMaxReportLines && in && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (count == kMaxReportLines) {
-      ++r.ReportLinesDropped;
-      continue;
-    }
     r.ReportLines[++count] = std::move(line);
   }
   if (clear)

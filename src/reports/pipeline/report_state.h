@@ -19,8 +19,6 @@ struct ReportState {
   int ReportWordA = 0;         // 1 while the viewer shows a box report as the box score screen
   int ReportScrollRedraw = 0;  // 1 while the viewer redraws for a scroll
   int ReportViewerOpen = 0;    // 1 while the viewer is up
-  // Lines past the 10000th that the last reading left out (0: none).
-  int ReportLinesDropped = 0;
 };
 
 ReportState& Reports();

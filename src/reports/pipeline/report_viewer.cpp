@@ -688,6 +688,7 @@ ui::FormSlot<QVSTATREPORT>& ViewerSlot() {
 QVSTATREPORT& StatReportForm() { return ViewerSlot()(); }
 
 void HideStatReport() {
+  if (Reports().ReportViewerOpen != 1) return;
   if (ViewerSlot().Exists() && !StatReportForm().WasUnloaded() && StatReportForm().Visible()) StatReportForm().Hide();
 }
 

@@ -187,8 +187,8 @@ class PlayerPass {
   }
 
   void Rates() {
-    double& shots = w_.PlayerShots(i_, side_, s_);
-    shots = 0;
+    // Shots on goal of the set, counted or estimated.
+    double shots = 0;
     if (S1().ShotsOnGoal < 1) {
       shots = S().Goals / w_.ShootingPercentage(i_, side_);
       if (s_ == 1 && p_.PositionFlags[4] == 1) shots /= 2;
@@ -321,7 +321,6 @@ void ClearPlayerGameWeights(int i, int side) {
     w.EvenStrengthMinutes(i, side, set) = 0;
     w.PowerPlayMinutes(i, side, set) = 0;
     w.ShorthandedMinutes(i, side, set) = 0;
-    w.PlayerShots(i, side, set) = 0;
     w.PlayerWeights(i, side, set) = 0;
     w.GoalsPer60(i, side, set) = 0;
     w.ShotsPer60(i, side, set) = 0;

@@ -613,7 +613,7 @@ TEST_F(MainWindowCommands, MenuCommandsGuardAndPrepareTheirWindows) {
 
   // The leader boards open on their first tab and leave the player list empty.
   int leaderTab = 0;
-  app::SetLinkHandler(app::Link::QVLEADERBOARD, [&] { leaderTab = p.LeaderBoardStartTab; });
+  app::SetLinkHandler(app::Link::QVLEADERBOARD, [&] { leaderTab = p.LeaderBoardTab; });
   ASSERT_GT(app::ActivePlayers().PlayerCount, 0);
   window.MainCommand[6].UserClick();  // "Leaders"
   EXPECT_EQ(leaderTab, 99);

@@ -156,6 +156,16 @@ TEST_F(ViewerTest, HtmlPageLeavesHiddenLinesOutAndEscapesEveryLine) {
             0);
 }
 
+TEST_F(ViewerTest, AReadingKeepsAtMostTenThousandLines) {
+  for (int lines : {10000, 10001}) {
+    std::vector<std::string> text;
+    for (int i = 1; i <= lines; ++i) text.push_back("line " + std::to_string(i));
+    WriteReport(text, "DATA");
+    EXPECT_EQ(ReadReportText(true), 10000) << lines;
+    EXPECT_EQ(ReportLine(10000), "line 10000") << lines;
+  }
+}
+
 TEST_F(ViewerTest, WheelEntriesJumpToTheirShareOfTheReport) {
   std::vector<std::string> lines(120, "line");
   QVSTATREPORT& v = Open(lines, "DATA");
@@ -367,6 +377,13 @@ TEST_F(ViewerTest, ClosingCommandsHideAndClearTheFlags) {
   v.Show();
   v.StatLabel[3].UserClick();
   EXPECT_FALSE(v.Visible());
+
+  // A game message from the peer hides the program's viewer while it is up.
+  QVSTATREPORT& shared = StatReportForm();
+  shared.Show();
+  ASSERT_EQ(Reports().ReportViewerOpen, 1);
+  HideStatReport();
+  EXPECT_FALSE(shared.Visible());
 }
 
 // A box of teams past slot 255: the byte the box keeps is not the team, the

@@ -202,7 +202,6 @@ TEST_F(AvailabilityTest, SuspensionTeamDailyLineupsAndStarter) {
   GamePlans(kTeam).UseDailyLineups = 1;
   Check();
   EXPECT_EQ(Scratched(), 1);
-  EXPECT_EQ(Slots().GmChangesAllowed(kSide, 1), 1);
 
   // The day's starting goalie is made active.
   GamePlans(kTeam).UseDailyLineups = 0;
