@@ -20,6 +20,8 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "support/generated_league.h"
+#include "teams/team_slots.h"
+#include "league/team_file.h"
 
 namespace {
 
@@ -214,6 +216,45 @@ TEST_F(GameSeamsTest, EveryPlayBoxRedrawsTheCoachPanelWhileTheScreenShows) {
     EXPECT_GT(screen.boxes, 100);
     EXPECT_EQ(screen.coachPanels, shown ? screen.boxes : 0);
   }
+}
+
+// A watched computer game whose side has too few players left for a lineup
+// says so, as a person's side is told, and waits for Continue instead of
+// standing still without a word.
+TEST_F(GameSeamsTest, AWatchedGameWithoutALineupSaysSoAndWaits) {
+  struct Screen : engine::ScreenPort {
+    std::vector<std::string> messages;
+    bool Visible() const override { return true; }
+    void ShowMessage(const std::string& prompt, const std::string&) override { messages.push_back(prompt); }
+    void AwaitPause() override {
+      engine::GameState& g = Game();
+      if (g.PauseCaption == "Start") g.StartClicked = 1, g.PaceResume = 1;
+    }
+  } screen;
+  league::Settings().ProgramSetup.InstantPlay = 1;  // computer games are watched
+  engine::SetScreenPort(&screen);
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(5500);
+  engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "C");
+  engine::GameState& g = Game();
+  // The home side has three players left to play.
+  int left = 0;
+  for (int slot = 1; slot <= 50; ++slot)
+    if (teams::Slots().GamePlayers(2, slot).TeamCode == game.Team[2] && ++left > 3) g.InjuryState(2, slot) = 99;
+  g.NoDisplay = 0;
+  engine::StartGame();
+  int calls = 0;
+  for (; calls < 200 && screen.messages.empty() && g.GameOver != "Y"; ++calls) engine::SetPlayBox();
+  engine::SetScreenPort(nullptr);
+  ASSERT_EQ(screen.messages.size(), 1u) << "after " << calls << " calls";
+  const std::string city = league::Trim(league::Teams().LeagueTeams[game.Team[2]].City.str());
+  EXPECT_EQ(screen.messages[0].substr(0, city.size() + 21), city + " Lineup Is Invalid!\r\r");
+  // The game waits for Continue: the next call plays nothing.
+  EXPECT_EQ(g.PauseCaption, "Continue");
+  const int clock = g.ClockSeconds, period = g.Period;
+  engine::SetPlayBox();
+  EXPECT_EQ(g.ClockSeconds, clock);
+  EXPECT_EQ(g.Period, period);
 }
 
 // A computer game watched on a screen and the same game without display,
