@@ -271,7 +271,8 @@ TEST_F(EngineGamePostingTest, APenaltyShotGoalReachesTheBoxAndTheSeason) {
   ASSERT_TRUE(box.has_value()) << error;
   EXPECT_EQ(static_cast<int>(box->Score.Tail.SituationGoals(1, 10)), penaltyShotGoals);
   league::LoadTeams();
-  EXPECT_EQ(static_cast<int>(league::Teams().LeagueTeams[entry.Team[1]].GoalsPenaltyShot[2]), seasonBefore + penaltyShotGoals);
+  const int seasonAfter = league::Teams().LeagueTeams[entry.Team[1]].GoalsPenaltyShot[2];
+  EXPECT_EQ(seasonAfter, seasonBefore + penaltyShotGoals);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ struct FlowState {
   SideInts FaceoffTable{};        // 1 once a play ran with the goalie pulled (alias EmptyNetThisPlay)
   SideInts ExtraAttackerState{};  // 0 in net, 1 pulled during play, 2 pulled at a faceoff
   SideInts GoalieSlot{};          // goalie of record, 0 = none
-  SideInts ShownSkaterCount{};  // the play's skater counts: the rink's formation shows that many (PLAYBYPLAY carries them)
+  SideInts ShownSkaterCount{};    // the play's skater counts, as the rink shows them (PLAYBYPLAY carries them)
   SideInts SkaterCountBefore{};   // skater counts just before the play resolution
   int PowerPlaySide = 0;
 

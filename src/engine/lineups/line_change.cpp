@@ -404,7 +404,8 @@ LineupGap FindLineupGap(int s, bool duplicates) {
         gap.Found = true;
         gap.Missing = "Duplicate Player";
       }
-  if (on[6] == 0) gap.Missing = g.PlaySideTable(s) == 1 ? "You are missing an extra attacker!" : "You are missing a goalie!";
+  if (on[6] == 0)
+    gap.Missing = g.PlaySideTable(s) == 1 ? "You are missing an extra attacker!" : "You are missing a goalie!";
   return gap;
 }
 
