@@ -30,6 +30,8 @@ class ScreenPort {
   }
   // Draws the lines panel from Game().LinesPanel.
   virtual void ShowGameLines() {}
+  // Redraws the coach panel for the side to decide at its current strength.
+  virtual void ShowCoachSettings() {}
   // The game has ended: the clocks show "0:00".
   virtual void ShowFinalClock() {}
   // The game has ended: the final clock and the "Game Over" message.

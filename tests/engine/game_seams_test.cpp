@@ -3,6 +3,7 @@
 // same game unshown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "support/generated_league.h"
+#include "teams/team_slots.h"
+#include "league/team_file.h"
 
 namespace {
 
@@ -105,6 +108,153 @@ TEST_F(GameSeamsTest, AngryFacesCarryTheirTensionIntoThePlay) {
   engine::SetPlayObserver(nullptr);
   EXPECT_GT(tension.afterFaceoff, 1000);
   EXPECT_GT(tension.tense, 0);
+}
+
+// Penalties called together on one play are all dated with that play's
+// time: the summary's lines of the play begin with the same period and clock.
+TEST_F(GameSeamsTest, PenaltiesCalledTogetherShareTheirTime) {
+  struct Dates : engine::PlayObserver {
+    int before = 0, period = 0, together = 0;
+    std::vector<std::string> undated;
+    void PlayStarting() override {
+      before = Game().PenaltySummaryCount;
+      period = Game().Period;
+    }
+    void PlayEnded() override {
+      const engine::GameState& g = Game();
+      const int count = g.PenaltySummaryCount;
+      if (g.PenaltyTotal < 2 || count - before < 2) return;
+      ++together;
+      const std::string& last = g.PenaltySummaryLines[static_cast<std::size_t>(count)];
+      for (int k = before + 1; k <= count; ++k) {
+        const std::string& line = g.PenaltySummaryLines[static_cast<std::size_t>(k)];
+        if (std::atoi(line.substr(0, 3).c_str()) != period || line.substr(0, 9) != last.substr(0, 9))
+          undated.push_back(line + " | " + last);
+      }
+    }
+  } dates;
+  engine::SetPlayObserver(&dates);
+  PlayScheduled(40, 5100);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(dates.together, 0);
+  std::string list;
+  for (const std::string& line : dates.undated) list += "\n  " + line;
+  EXPECT_TRUE(dates.undated.empty()) << list;
+}
+
+// A play the computer coach calls from the offensive zone's pass list runs
+// with the pass target marked as chosen; no other play does.
+TEST_F(GameSeamsTest, OnlyAPassListPlayRunsWithItsTargetChosen) {
+  struct Chosen : engine::PlayObserver {
+    int chosen = 0;
+    std::vector<std::string> others;
+    void PlayStarting() override {
+      const engine::GameState& g = Game();
+      if (g.PassTargetChosen != 1) return;
+      ++chosen;
+      if (g.PlayCall != "PLAY-TO" && g.PlayCall != "PLAY-SHOOT") others.push_back(g.PlayCall);
+    }
+  } chosen;
+  engine::SetPlayObserver(&chosen);
+  PlayScheduled(10, 5200);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(chosen.chosen, 20);
+  EXPECT_TRUE(chosen.others.empty()) << chosen.others.size() << " plays, the first " << chosen.others.front();
+}
+
+// After every play the next play box draws its shooting level afresh, also
+// when the box before it kept the level (as an internet client's does).
+TEST_F(GameSeamsTest, EveryPlayLeavesTheShootingLevelToBeDrawnAgain) {
+  struct Draws : engine::PlayObserver {
+    int plays = 0, kept = 0;
+    void PlayStarting() override { Game().ShootingLevelDraw = 0; }
+    void PlayEnded() override {
+      ++plays;
+      if (Game().ShootingLevelDraw != 1) ++kept;
+    }
+  } draws;
+  engine::SetPlayObserver(&draws);
+  PlayScheduled(2, 5300);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(draws.plays, 200);
+  EXPECT_EQ(draws.kept, 0);
+}
+
+// A person's game on a shown screen: every play box built for the person
+// redraws the coach panel first; with the screen hidden none does.
+TEST_F(GameSeamsTest, EveryPlayBoxRedrawsTheCoachPanelWhileTheScreenShows) {
+  struct Screen : engine::ScreenPort {
+    bool shown = true;
+    int boxes = 0, coachPanels = 0, answered = 0;
+    bool Visible() const override { return shown; }
+    void AwaitDecision(int) override { ++boxes; }
+    void ShowCoachSettings() override { ++coachPanels; }
+  };
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    Screen screen;
+    screen.shown = shown;
+    engine::SetScreenPort(&screen);
+    league::SeedRandom(5400);
+    engine::PrepareNewGame(game.Team[1], game.Team[2], "H", "C");
+    engine::GameState& g = Game();
+    g.NoDisplay = 0;
+    engine::StartGame();
+    // The person hands each decision to the computer ("CPU").
+    for (int calls = 0; g.GameOver != "Y" && calls < 20000; ++calls) {
+      g.StopRequest = 0;
+      if (screen.answered < screen.boxes) {
+        screen.answered = screen.boxes;
+        engine::CPUcommandCalled();
+      } else {
+        engine::SetPlayBox();
+      }
+    }
+    engine::SetScreenPort(nullptr);
+    ASSERT_EQ(g.GameOver, "Y");
+    EXPECT_GT(screen.boxes, 100);
+    EXPECT_EQ(screen.coachPanels, shown ? screen.boxes : 0);
+  }
+}
+
+// A watched computer game whose side has too few players left for a lineup
+// says so, as a person's side is told, and waits for Continue instead of
+// standing still without a word.
+TEST_F(GameSeamsTest, AWatchedGameWithoutALineupSaysSoAndWaits) {
+  struct Screen : engine::ScreenPort {
+    std::vector<std::string> messages;
+    bool Visible() const override { return true; }
+    void ShowMessage(const std::string& prompt, const std::string&) override { messages.push_back(prompt); }
+    void AwaitPause() override {
+      engine::GameState& g = Game();
+      if (g.PauseCaption == "Start") g.StartClicked = 1, g.PaceResume = 1;
+    }
+  } screen;
+  league::Settings().ProgramSetup.InstantPlay = 1;  // computer games are watched
+  engine::SetScreenPort(&screen);
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(5500);
+  engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "C");
+  engine::GameState& g = Game();
+  // The home side has three players left to play.
+  int left = 0;
+  for (int slot = 1; slot <= 50; ++slot)
+    if (teams::Slots().GamePlayers(2, slot).TeamCode == game.Team[2] && ++left > 3) g.InjuryState(2, slot) = 99;
+  g.NoDisplay = 0;
+  engine::StartGame();
+  int calls = 0;
+  for (; calls < 200 && screen.messages.empty() && g.GameOver != "Y"; ++calls) engine::SetPlayBox();
+  engine::SetScreenPort(nullptr);
+  ASSERT_EQ(screen.messages.size(), 1u) << "after " << calls << " calls";
+  const std::string city = league::Trim(league::Teams().LeagueTeams[game.Team[2]].City.str());
+  EXPECT_EQ(screen.messages[0].substr(0, city.size() + 21), city + " Lineup Is Invalid!\r\r");
+  // The game waits for Continue: the next call plays nothing.
+  EXPECT_EQ(g.PauseCaption, "Continue");
+  const int clock = g.ClockSeconds, period = g.Period;
+  engine::SetPlayBox();
+  EXPECT_EQ(g.ClockSeconds, clock);
+  EXPECT_EQ(g.Period, period);
 }
 
 // A computer game watched on a screen and the same game without display,

@@ -12,12 +12,14 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_observer.h"
+#include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/team_file.h"
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
@@ -216,6 +218,61 @@ TEST_F(EngineGamePostingTest, AHaltedGameResumesFromAnyMomentAndPlaysToItsEnd) {
     EXPECT_EQ(league::ScheduleTables().Schedule[game].Status.str(), "P");
     EXPECT_FALSE(std::filesystem::exists(leagueDir / halted));
   }
+}
+
+// A penalty shot scored in a game: the goalie's run of saves ends at once,
+// and the goal is the team's penalty-shot goal in the game's box and, once
+// the game is posted, in the team's season totals.
+TEST_F(EngineGamePostingTest, APenaltyShotGoalReachesTheBoxAndTheSeason) {
+  const league::GameRecord entry = league::ScheduleTables().Schedule[1];
+  league::ProgramState& prog = league::Program();
+  prog.SelectedGame = 1;
+  prog.GameType = "L";
+  prog.PlayoffGame = "N";
+  prog.GameBoxFlag = "Y";
+  prog.SelectedMonth = entry.Month;
+  prog.TodayDay = entry.Day;
+  const int seasonBefore = league::Teams().LeagueTeams[entry.Team[1]].GoalsPenaltyShot[2];
+  league::SeedRandom(21);
+  // The visitors' coach is a person: the game waits at his first decision.
+  engine::PrepareNewGame(entry.Team[1], entry.Team[2], "H", "C");
+  engine::GameState& g = engine::Game();
+  g.NoDisplay = 0;
+  engine::StartGame();
+  ASSERT_NE(g.GameOver, "Y");
+  // A penalty shot for the visitors: the shot beats the goalie (the roll of
+  // 1..1000 at 1, no slip).
+  g.IceState = "PENALTY-SHOT";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.ShooterSlot = g.OnIce(1, 1);
+  const int goalie = g.OnIce(6, 2);
+  ASSERT_GE(goalie, 1);
+  teams::Slots().GamePlayers(2, goalie).SaveStreak = 9;
+  const int goalsBefore = g.Goals[1];
+  {
+    league::ScriptedRandom dice({0.0f, 0.5f}, true);
+    engine::PenaltyShotCommandClicked();
+  }
+  ASSERT_EQ(g.Goals[1], goalsBefore + 1);
+  EXPECT_EQ(static_cast<int>(teams::Slots().GamePlayers(2, goalie).SaveStreak), 0);
+  // The computer coaches the visitors to the end; the game is posted.
+  prog.SideControl[1] = "C";
+  ASSERT_TRUE(engine::FinishGameWithoutDisplay().Finished);
+  int penaltyShotGoals = 0;
+  const std::string abbrev = league::TrimText(league::Teams().LeagueTeams[entry.Team[1]].Abbrev.str());
+  for (const std::string& line : g.ScoringSummaryLines)
+    if (line.find("  PN  " + abbrev) != std::string::npos) ++penaltyShotGoals;
+  ASSERT_GE(penaltyShotGoals, 1);
+
+  const std::string boxName = league::TrimText(league::ScheduleTables().Schedule[1].BoxFile.str());
+  std::string error;
+  auto box = postgame::ReadBoxFile(boxName, error);
+  ASSERT_TRUE(box.has_value()) << error;
+  EXPECT_EQ(static_cast<int>(box->Score.Tail.SituationGoals(1, 10)), penaltyShotGoals);
+  league::LoadTeams();
+  const int seasonAfter = league::Teams().LeagueTeams[entry.Team[1]].GoalsPenaltyShot[2];
+  EXPECT_EQ(seasonAfter, seasonBefore + penaltyShotGoals);
 }
 
 }  // namespace

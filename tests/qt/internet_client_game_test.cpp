@@ -216,9 +216,13 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
       EXPECT_EQ(league::Trim(Text(f.TeamLabel[side])),
                 league::Trim(t.City.str()) + " " + std::to_string(g.Goals[side]));
       // The lineup grid names the players the box puts on the ice (the home
-      // lineup may be kept from the visitors' coach until the faceoff).
+      // lineup may be kept from the visitors' coach until the faceoff). With
+      // its Auto-Lines on, the client's own side takes the automatic line
+      // change of the box's situation here: the grid names those players.
+      const bool ownAutoLines = side == clientSide && g.SideSettingB[side] == 1;
       for (int k = 1; k <= 6; ++k) {
-        const int slot = static_cast<unsigned char>(box[1528 + 6 * (side - 1) + (k - 1)]);
+        const int boxed = static_cast<unsigned char>(box[1528 + 6 * (side - 1) + (k - 1)]);
+        const int slot = ownAutoLines ? g.OnIce(k, side) : boxed;
         EXPECT_EQ(g.OnIce(k, side), slot);
         const bool masked = f.TeamGrid[side].TextMatrix(k, 1).starts_with("---") && side != clientSide;
         if (slot > 0 && !masked) {

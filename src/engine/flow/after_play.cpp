@@ -72,7 +72,7 @@ void DatePenaltySummaryLines() {
     const std::string prefix = " " + std::to_string(g.Period) + " " + clock;
     lines[static_cast<std::size_t>(c)] = prefix + " " + lines[static_cast<std::size_t>(c)];
     for (int k = 2; k <= 12; ++k)
-      if (c >= k - 1 && g.PlayPenaltyCount >= k) {
+      if (c >= k - 1 && g.PenaltyTotal >= k) {
         std::string& line = lines[static_cast<std::size_t>(c - k + 1)];
         line = prefix + " " + line;
       }

@@ -305,6 +305,8 @@ void AfterPlay() {
   g.SkaterCountBefore[1] = g.SkatersOnIce[1];
   g.SkaterCountBefore[2] = g.SkatersOnIce[2];
   ApplyPlayResult();
+  g.PassTargetChosen = 0;  // the pass list's target was this play's only
+  g.ShootingLevelDraw = 1;
   if (league::RandomInt(35) == 1) g.OpenShotFlag = 1;
   CountAvailableSkaters();
   AdjustPlayPotential();

@@ -352,7 +352,18 @@ void PenaltyShotCommandClicked() {
         Bump(gs.Saves);
       }
     });
-    if (IsSlot(goalie)) g.SaveStreak(defending, goalie) = goal ? 0 : g.SaveStreak(defending, goalie) + 1;
+    // The goalie's run of saves, in his record and in this game: a goal ends it.
+    if (IsSlot(goalie)) {
+      auto& record = Player(defending, goalie).SaveStreak;
+      if (goal) {
+        record = 0;
+        g.SaveStreak(defending, goalie) = 0;
+      } else {
+        Bump(record);
+        BumpInt(g.SaveStreak(defending, goalie));
+      }
+    }
+    if (goal) Bump(ScoringTeam(side).GoalsPenaltyShot(league::StatSetGame));
     // The event log tells the penalty shot as it tells every shot on goal.
     EventLogRow row;
     row.Period = g.Period;

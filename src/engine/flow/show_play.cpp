@@ -104,6 +104,8 @@ void ShowPlayResult() {
   g.PlayStartIceState.clear();
   ClearShownTexts(g, WrittenReach(g));
   ClearAnnouncerCalls(g);
+  // The next play box draws its shooting level afresh (a client keeps the host's).
+  g.ShootingLevelDraw = 1;
 }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ struct FlowState {
   SideInts FaceoffTable{};        // 1 once a play ran with the goalie pulled (alias EmptyNetThisPlay)
   SideInts ExtraAttackerState{};  // 0 in net, 1 pulled during play, 2 pulled at a faceoff
   SideInts GoalieSlot{};          // goalie of record, 0 = none
-  SideInts ShownSkaterCount{};  // the play's skater counts; nothing reads them (the play-by-play message does not carry them)
+  SideInts ShownSkaterCount{};    // the play's skater counts, as the rink shows them (PLAYBYPLAY carries them)
   SideInts SkaterCountBefore{};   // skater counts just before the play resolution
   int PowerPlaySide = 0;
 
@@ -144,7 +144,6 @@ struct FlowState {
   // GoalieOveruseSide and ShooterOveruseSide at 0).
   int GoalieUsageLevel = 0, DefenderUsageLevel = 0, ShooterUsageLevel = 0;
   int PlayRoll = 0;                    // the roll of 1..1000 of the last play
-  int PlayPenaltyCount = 0;            // penalties called on this play (resolution sets it)
   std::string AnnouncerNoticeText;
   // On-ice even-strength counts against (side, slot); the four tables above
   // (SlotByteTableA goals, PlayerByteTableA shots, SlotByteTableB missed,

@@ -351,22 +351,25 @@ void RebuildLinesFromGamePlan(int side) {
   g.LineRebuildFlag = 0;
 }
 
-void ValidateLineup() {
-  GameState& g = Game();
-  const int s = g.PuckSide;
-  league::Program().SideSlot = s;
-  g.LineupValid = 1;
-  CountAvailableSkaters();
-  EmptyUnusedIcePositions(s);
-  // The six places, read once: nothing below changes them before the repair.
+namespace {
+
+// What side s lacks on the ice for its strength: the last gap found names
+// it, "Duplicate Player" over every gap, the goalie's text over all. Reads
+// the places only.
+struct LineupGap {
+  bool Found = false;
+  std::string Missing;
+};
+
+LineupGap FindLineupGap(int s, bool duplicates) {
+  const GameState& g = Game();
   int on[7] = {};
   for (int k = 1; k <= 6; ++k) on[k] = g.OnIce(k, s);
-  // The last gap found names the message; it is built only to be shown.
-  const char* missing = "";
+  LineupGap gap;
   auto need = [&](int k, const char* text) {
     if (on[k] == 0) {
-      g.LineupValid = 0;
-      missing = text;
+      gap.Found = true;
+      gap.Missing = text;
     }
   };
   const int own = g.SkatersOnIce(s), opp = g.SkatersOnIce(Other(s));
@@ -393,28 +396,59 @@ void ValidateLineup() {
   }
   need(4, "Left Defenseman");
   if (!(own == 3 && opp == 3) || formation == 2) need(5, "Right Defenseman");
-  if (on[6] == 0) g.LineupValid = 0;
-  // A player twice on the ice is refused shown or not: the repair below is the engine's.
-  for (int k = 1; k <= 6; ++k)
+  if (on[6] == 0) gap.Found = true;
+  // A player twice on the ice is refused shown or not: the repair is the engine's.
+  for (int k = 1; k <= 6 && duplicates; ++k)
     for (int j = k + 1; j <= 6; ++j)
       if (on[k] != 0 && on[k] == on[j]) {
-        g.LineupValid = 0;
-        missing = "Duplicate Player";
+        gap.Found = true;
+        gap.Missing = "Duplicate Player";
       }
-  if (g.LineupValid == 1) return;
+  if (on[6] == 0)
+    gap.Missing = g.PlaySideTable(s) == 1 ? "You are missing an extra attacker!" : "You are missing a goalie!";
+  return gap;
+}
+
+void ShowLineupMessage(int s, const std::string& missing) {
+  GameState& g = Game();
+  const std::string title = Trim(league::Teams().LeagueTeams[TeamOf(s)].City.str()) + " Lineup Is Invalid!";
+  g.LineupMessage = title + "\r\r" + missing;
+  Screen().ShowMessage(g.LineupMessage, title);
+}
+
+}  // namespace
+
+void ValidateLineup() {
+  GameState& g = Game();
+  const int s = g.PuckSide;
+  league::Program().SideSlot = s;
+  g.LineupValid = 1;
+  CountAvailableSkaters();
+  EmptyUnusedIcePositions(s);
+  const LineupGap gap = FindLineupGap(s, true);
+  if (!gap.Found) return;
+  g.LineupValid = 0;
+  const bool shown = g.NoDisplay == 0 && Screen().Visible();
   if (Computer(s)) {
     // The repair is the engine's: made alike with or without display.
     AutoLineChange(s);
-    g.LineupValid = 0;
+    // A watched computer game whose side cannot be given a lineup at all
+    // would stand still for ever: it says why, as a person's side is told,
+    // and waits for Continue.
+    if (shown && g.WatchedComputerGame == 1) {
+      const LineupGap left = FindLineupGap(s, false);
+      if (left.Found) {
+        ShowLineupMessage(s, left.Missing);
+        g.StopRequest = 1;
+        g.PauseCaption = "Continue";
+        g.PauseGreen = 1;
+        g.PauseVisible = 1;
+        Screen().AwaitPause();
+      }
+    }
     return;
   }
-  if (g.NoDisplay == 0 && Screen().Visible()) {
-    if (on[6] == 0)
-      missing = g.PlaySideTable(s) == 1 ? "You are missing an extra attacker!" : "You are missing a goalie!";
-    const std::string title = Trim(league::Teams().LeagueTeams[TeamOf(s)].City.str()) + " Lineup Is Invalid!";
-    g.LineupMessage = title + "\r\r" + missing;
-    Screen().ShowMessage(g.LineupMessage, title);
-  }
+  if (shown) ShowLineupMessage(s, gap.Missing);
 }
 
 }  // namespace engine

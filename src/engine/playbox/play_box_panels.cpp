@@ -35,6 +35,7 @@ int DecisionPicture() {
 void ResetPlayBoxPanel() {
   GameState& g = G();
   PlayBoxPanel& p = P();
+  if (Screen().Visible()) Screen().ShowCoachSettings();
   if (g.IceState == "SHOOTOUT"sv) g.LineChangeState.clear();
   p.PotentialVisible = 0;
   if (!LineChangeMade()) {

@@ -244,6 +244,7 @@ void PlayCallListDoubleClickCalled() {
   g.PrevCarrierSlot = g.ShooterSlot;
   g.SideValueC[0] = g.ShooterSlot;
   g.PlayCall = "PLAY-TO";
+  g.PassTargetChosen = 1;
 
   int target = row == g.PlayStep ? row : 0;
   if (target == 0 && g.AttackerSpot(row) > 2) {

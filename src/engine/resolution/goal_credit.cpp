@@ -36,12 +36,6 @@ void CheckGoalIndexes() {
   if (g.LoopGoalie != 0 && !IsSlot(g.LoopGoalie)) throw std::out_of_range("goal credit: goalie slot");
 }
 
-league::TeamRecord& ScoringTeam(int side) {
-  int team = league::Program().GameTeam.at(side);
-  if (team < 0 || team > 289) team = 0;
-  return league::Teams().LeagueTeams(team);
-}
-
 void RaiseTeamGoalByStrength(int side, const std::string& word) {
   auto& t = ScoringTeam(side);
   if (word == "5-5"sv) Bump(t.GoalsFiveOnFive(3));

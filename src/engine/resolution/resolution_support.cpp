@@ -41,11 +41,13 @@ double PenaltyRate(int side, int slot, int set) {
 }
 double MinutesPerGame(int side, int slot, int set) { return teams::Weights().PlayerWeight(slot, side, set); }
 
-const league::TeamRecord& TeamOf(int side) {
+league::TeamRecord& ScoringTeam(int side) {
   int team = league::Program().GameTeam.at(side);
   if (team < 0 || team > 289) team = 0;
   return league::Teams().LeagueTeams(team);
 }
+
+const league::TeamRecord& TeamOf(int side) { return ScoringTeam(side); }
 
 std::string TrimmedTeamAbbrev(int side) { return Trim(TeamOf(side).Abbrev.view()); }
 std::string TeamCity(int side) { return Trim(TeamOf(side).City.view()); }

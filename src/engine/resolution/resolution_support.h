@@ -79,6 +79,8 @@ double PenaltyRate(int side, int slot, int set = 1);
 double MinutesPerGame(int side, int slot, int set = 1);
 
 const league::TeamRecord& TeamOf(int side);
+// The same record, for the game's team totals (set 3) the play raises.
+league::TeamRecord& ScoringTeam(int side);
 std::string TrimmedTeamAbbrev(int side);
 std::string TeamCity(int side);    // trimmed
 // TeamCity as a view into the team record, for texts built in place.

@@ -80,6 +80,8 @@ struct ResolutionState {
   int LoopGoalie = 0;          // defending goalie as the play loop began
   int BreakoutChance = 0;      // breakout-text chance of the play, percent
   std::string PlayIceState;    // IceState at the play-level reset
+  // Sides penalised on this play (2 for coincidental penalties); the
+  // penalty summary's dating calls it the play's penalty count.
   int PenaltyTotal = 0;
   int ReboundSide = 0, RecoverySide = 0;
   int PlayEndSide = 0;
@@ -134,6 +136,8 @@ struct ResolutionState {
   std::string LastFaceoffState;
   std::string TraceStrength;
   Arr<int, 0, 100> PlayTextZoneSide{};
+  // 1 while the play runs that the coach called from the offensive zone's
+  // pass list (set by the list's play, cleared once the play is applied).
   int PassTargetChosen = 0;
   int GoalChance = 0;               // goal chance of the current shot (out of 1000, or percent on a rebound)
   PeriodInts PowerPlayGoalsByPeriod{};

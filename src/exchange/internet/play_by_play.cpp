@@ -86,6 +86,8 @@ void Layout(IO& io, int count, int after) {
   for (int s = 1; s <= 2; ++s) {
     for (int slot = 1; slot <= 50; ++slot) io.U8(8456 + (s - 1) * 50 + (slot - 1), g.PlayerGameFlagB(s, slot));
     io.U8(8586 + s, g.ScoringChances[s]);
+    // The play's skater counts: the client's rink shows that many.
+    io.U8(13150 + s, g.ShownSkaterCount[s]);
     for (int k = 1; k <= 6; ++k) {
       io.U8(8589 + (s - 1) * 6 + (k - 1), g.OnIce(k, s));
       io.U8(after + 13 + (s - 1) * 6 + (k - 1), g.PrevOnIce(k, s));

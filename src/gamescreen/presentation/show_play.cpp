@@ -287,7 +287,7 @@ void ShowZoneFormation(int n) {
   for (int side = 1; side <= 2; ++side) three[side] = ThreeOnThreeFormation(side);
   for (int side = 1; side <= 2; ++side)
     for (int p = 1; p <= 6; ++p)
-      if (ShownInFormation(side, p, puck, g.SkatersAtPlayStart, three)) f.oLab[(side - 1) * 6 + p].SetVisible(true);
+      if (ShownInFormation(side, p, puck, g.ShownSkaterCount, three)) f.oLab[(side - 1) * 6 + p].SetVisible(true);
   if (vertical && (puck == 1 || puck == 2)) {
     f.oLab[6].SetVisible(puck == 2);
     f.oLab[12].SetVisible(puck == 1);

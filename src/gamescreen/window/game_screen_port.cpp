@@ -49,6 +49,8 @@ void GameScreenPort::AwaitPause() {
 
 bool GameScreenPort::Visible() const { return GameScreenExists() && GameScreenForm().Visible(); }
 
+void GameScreenPort::ShowCoachSettings() { gamescreen::ShowCoachSettings(); }
+
 void GameScreenPort::ShowMessage(const std::string& prompt, const std::string& title) {
   ui::TheHost().MsgBox(prompt, ui::vbOKOnly, title);
 }

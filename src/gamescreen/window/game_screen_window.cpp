@@ -287,6 +287,7 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   SelectHowToProceed.SetFontBold(true);
   BalancedImage.Move(2220, 600, 1080, 1080);
   Text(CoachLabel, "Coach", 1740, 600, 480);
+  CoachLabel.SetAutoSize(true);  // the coach panel's redraw writes the coach's name here
   CoachImage.Move(1740, 900, 450, 600);
   CoachImage.SetStretch(true);
 

@@ -521,7 +521,10 @@ void QVAUTOPLAY::Grid_Click() {
   if (c == 1 || c == 3) {
     stopRun();
     s.CalendarFollowsSelection = 0;
-    teams::OpenRoster(g.Team[c == 1 ? 1 : 2], 1, teams::RosterOpener::Console);
+    {
+      BusyScope open(rosterOpen_);
+      teams::OpenRoster(g.Team[c == 1 ? 1 : 2], 1, teams::RosterOpener::Console);
+    }
     return DisplaySked();
   }
   if (g.Status[0] == 'P') {

@@ -380,6 +380,11 @@ void QVAUTOPLAY::Form_Activate() {
     return;
   }
   SeasonCompleteLabel.SetVisible(false);
+  // The game options window, the game screen or a roster this console
+  // opened is closing: the console's own table is the schedule, unsaved
+  // marks and coach letters included, and the command that opened the
+  // window redraws what it changed.
+  if (busy_ || rosterOpen_) return;
   // The highlights' one column takes the grid's width (less its scroll bar).
   HighlightGrid.SetColWidth(0, HighlightGrid.Width() - 300);
   // Rules never written hold NULs, not a name: nothing is shown for them.

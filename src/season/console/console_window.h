@@ -200,6 +200,9 @@ class QVAUTOPLAY : public ui::Form {
   // run was left out.
   void CatchUpScreen();
   bool busy_ = false;
+  // A roster opened from the day grid is shown: its closing brings the
+  // console to the front with the grid's changes still unsaved.
+  bool rosterOpen_ = false;
   PostingGroup postingGroup_;
   bool screenBehind_ = false;  // the run posted games the screen does not show yet
   std::chrono::steady_clock::time_point lastRedraw_{};

@@ -212,6 +212,57 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
   EXPECT_NE(sked.Schedule[2].Status.str(), "P");
 }
 
+// A watched game brings the console back to the front when its screen
+// closes: the console keeps its own table then. A game left unfinished
+// loses its own mark only; the day's other games stay marked for the next
+// command. A finished game's posting unmarks them (the posting of a shown
+// game does) and writes the schedule.
+TEST_F(SeasonRunnerTest, AWatchedGameLeavesTheDaysOtherMarksAsItsEndDecides) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::Settings().ProgramSetup.InstantPlay = 1;  // "Regular"
+  league::ScheduleState& sked = league::ScheduleTables();
+  for (int n : {2, 3}) {
+    sked.Schedule[n].Month = sked.Schedule[1].Month;
+    sked.Schedule[n].Day = sked.Schedule[1].Day;
+  }
+  league::SaveSchedule();
+  host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) {
+    static_cast<gamescreen::QvPeriodRecap&>(f).HidePeriodRecapPictureCommand.UserClick();
+  };
+  for (const bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "left unfinished");
+    league::SeedRandom(6);
+    host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+      auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+      engine::GameState& g = engine::Game();
+      if (!finish) {
+        host.answers = {ui::vbYes, ui::vbYes};  // "Are you sure?", and end it unsaved if need be
+        f.UserClose();
+        if (screen.Visible()) screen.Hide();
+        return;
+      }
+      if (screen.StartingLineupPicture.Visible()) screen.HideStartingLineupCommand.UserClick();
+      for (int k = 0; k < 3 && screen.PauseCommand.Caption() != "Pause"; ++k) screen.PauseCommand.UserClick();
+      for (int k = 0; k < 5000 && g.GameOver != "Y"; ++k) host.FireTimer(screen.PauseWindowTimer);
+      if (screen.Visible()) screen.Hide();
+    };
+    std::string first, others;
+    host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+      auto& c = static_cast<season::QVAUTOPLAY&>(f);
+      c.PlayDayCommand[1].UserClick();  // "Play Day": the day's three games marked, the first watched
+      first = sked.Schedule[1].Status.str();
+      others = sked.Schedule[2].Status.str() + sked.Schedule[3].Status.str();
+      if (c.Visible()) c.Command1.UserClick();
+    };
+    season::ShowConsole();
+    season::ResetSeasonWindows();
+    EXPECT_EQ(first, finish ? "P" : "U");
+    EXPECT_EQ(others, finish ? "UU" : "NN");
+  }
+  season::SetRunner(nullptr);
+}
+
 // The console marks the whole season and plays it "Instant" with the real
 // runner; then every game is played and posted once, the standings and the
 // goals balance, every box file reloads and the leaders panel shows the

@@ -47,7 +47,7 @@ TEST_F(AfterPlayTest, PenaltySummaryLinesGetTheTimeOfTheCall) {
   g.Period = 2;
   g.ClockSeconds = 955;  // 4:05 into the period
   g.PlayResultB = "PENALTY";
-  g.PlayPenaltyCount = 1;
+  g.PenaltyTotal = 1;
   g.PenaltySummaryLines = {"", "", "VIS Player101 2:00 Hooking"};
   g.PenaltySummaryCount = 2;
   DatePenaltySummaryLines();
@@ -69,6 +69,34 @@ TEST_F(AfterPlayTest, PenaltySummaryLinesGetTheTimeOfTheCall) {
     DatePenaltySummaryLines();
     EXPECT_EQ(g.PenaltySummaryLines[1], c.kept ? std::string(c.line) : " 2  4:05 " + std::string(c.line)) << c.line;
   }
+}
+
+// Every line of the play's penalties takes the play's date whole; lines
+// beyond the play's count take the first nine characters of the line below,
+// which a two-digit period's date (" 10  4:05 ") outgrows.
+TEST_F(AfterPlayTest, ThePlaysPenaltiesAreDatedWhole) {
+  const std::string earlier = "HOM Player202 2:00 Roughing", last = "VIS Player101 2:00 Roughing";
+  for (const int period : {2, 10})
+    for (const int penalties : {1, 2}) {
+      SCOPED_TRACE("period " + std::to_string(period) + ", " + std::to_string(penalties) + " penalties");
+      ResetGameState();
+      GameState& g = Game();
+      g.Period = period;
+      g.ClockSeconds = 955;
+      g.PlayResultB = "PENALTY";
+      g.PenaltyTotal = penalties;
+      g.PenaltySummaryLines = {"", earlier, last};
+      g.PenaltySummaryCount = 2;
+      DatePenaltySummaryLines();
+      const std::string& dated = g.PenaltySummaryLines[2];
+      ASSERT_TRUE(dated.ends_with(" " + last)) << dated;
+      // A blank, the period, a blank, the clock in five: then a blank.
+      const std::string date = dated.substr(0, dated.size() - last.size());
+      ASSERT_EQ(date.size(), period >= 10 ? 10u : 9u) << date;
+      EXPECT_TRUE(date.starts_with(" " + std::to_string(period) + " ")) << date;
+      const bool whole = penalties >= 2 || period < 10;
+      EXPECT_EQ(g.PenaltySummaryLines[1], (whole ? date : date.substr(0, 9)) + earlier);
+    }
 }
 
 TEST_F(AfterPlayTest, PlayBalanceEasesTowardsZero) {

@@ -43,6 +43,7 @@ class ShowPlayTest : public FlowTest {
     g.PenaltyAnnouncement = "penalty call";
     g.GoalieChangeSpeech = "goalie change";
     g.SpokenSummaryText = "period score";
+    g.ShootingLevelDraw = 0;  // as an internet client's play box leaves it
   }
   void TearDown() override {
     SetScreenPort(nullptr);
@@ -81,6 +82,8 @@ TEST_F(ShowPlayTest, TheScreenFindsTheCallsAndTheyGoAfterThePlay) {
       EXPECT_EQ(screen.score, "period score");
     }
     ExpectCleared();
+    // The next play box draws its shooting level afresh.
+    EXPECT_EQ(Game().ShootingLevelDraw, 1);
   }
 }
 

@@ -8,7 +8,9 @@
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "league/dice.h"
+#include "league/program_state.h"
 #include "league/rules_file.h"
+#include "league/team_file.h"
 #include "teams/team_slots.h"
 
 namespace engine {
@@ -133,13 +135,21 @@ TEST_F(CommandsTest, ShootoutChanceStatisticsAndEarlyEnd) {
 }
 
 // A penalty shot in the game is a shot on goal: the books and the event log
-// both count it, a goal as a GOAL row, a save as a save row.
+// both count it, a goal as a GOAL row, a save as a save row. A goal is the
+// team's penalty-shot goal of the game and ends the goalie's run of saves;
+// a save adds to the run, in his record and in the game.
 TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
   const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
   teams::Weights().PlayerShortNames(1, shooter) = "Shooter";
   teams::Weights().PlayerShortNames(2, goalie) = "Keeper";
+  league::TeamRecord& team = league::Teams().LeagueTeams(league::Program().GameTeam.at(1));
+  league::PlayerRecord& keeper = teams::Slots().GamePlayers(2, goalie);
   for (const bool scores : {true, false}) {
     SCOPED_TRACE(scores ? "goal" : "save");
+    team.GoalsPenaltyShot(2) = 7;
+    team.GoalsPenaltyShot(3) = 0;
+    keeper.SaveStreak = 11;
+    g().SaveStreak(2, goalie) = 4;
     g().Goals.Fill(0);
     g().ShotsOnGoal.Fill(0);
     g().ScoringPlayText.clear();
@@ -157,6 +167,10 @@ TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
     const EventLogRow& row = g().ScoringPlayText.at(static_cast<std::size_t>(g().PlayCount));
     EXPECT_EQ(row.Kind, scores ? "GOAL" : "Shot");
     EXPECT_EQ(row.Text, scores ? "Shooter" : "Shooter(save-Keeper)");
+    EXPECT_EQ(team.GoalsPenaltyShot(3), scores ? 1 : 0);
+    EXPECT_EQ(team.GoalsPenaltyShot(2), 7);  // the season's count waits for the posting
+    EXPECT_EQ(keeper.SaveStreak, scores ? 0 : 12);
+    EXPECT_EQ(g().SaveStreak(2, goalie), scores ? 0 : 5);
   }
 }
 

@@ -281,6 +281,7 @@ const LayoutField kLayout[] = {
     {"StepDeflectorSpot 7", 12893, false, 19, [](G& g) -> int& { return g.StepDeflectorSpot[7]; }, nullptr},
     {"SideValueB 7", 13004, false, 2, [](G& g) -> int& { return g.SideValueB[7]; }, nullptr},
     {"PbpSideCodes 7", 13055, false, 'O', nullptr, [](G& g) -> std::string& { return g.PbpSideCodes[7]; }},
+    {"ShownSkaterCount 2", 13152, false, 4, [](G& g) -> int& { return g.ShownSkaterCount[2]; }, nullptr},
     {"Period", 13154, false, 3, [](G& g) -> int& { return g.Period; }, nullptr},
     {"PeriodShots 2,3", 13167, false, 21, [](G& g) -> int& { return g.PeriodShots(2, 3); }, nullptr},
     {"GoalieStatA 2,3", 13207, false, 22, [](G& g) -> int& { return g.GoalieStatA(2, 3); }, nullptr},

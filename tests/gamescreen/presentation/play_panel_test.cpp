@@ -69,6 +69,28 @@ TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
   EXPECT_FALSE(View().ShowingPlay);
 }
 
+// The rink shows as many skaters as the play was played with, also where
+// the play start's counts are another play's (an internet client's are).
+TEST_F(PlayPanelTest, TheRinkShowsThePlaysSkaterCounts) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  for (int k = 1; k <= 12; ++k) f.oLab[k].SetVisible(false);
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  g.PbpSideCodes[1] = "O";
+  View().LastDrawnZone.clear();
+  g.ShownSkaterCount = {0, 4, 5};
+  g.SkatersAtPlayStart = {0, 5, 5};
+  ShowZoneFormation(1);
+  // Side 1 short-handed: both wings, no centre; side 2 at full strength.
+  EXPECT_TRUE(f.oLab[1].Visible());
+  EXPECT_FALSE(f.oLab[2].Visible());
+  EXPECT_TRUE(f.oLab[3].Visible());
+  EXPECT_TRUE(f.oLab[7].Visible());
+  EXPECT_TRUE(f.oLab[8].Visible());
+  EXPECT_TRUE(f.oLab[9].Visible());
+}
+
 TEST_F(PlayPanelTest, ALongPlayScrollsThePanel) {
   league::Settings().ProgramSetup.ScrollingPbp = 1;
   Play(40);

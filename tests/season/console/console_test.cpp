@@ -161,6 +161,45 @@ TEST_F(ConsoleTest, PlaysTheWholeDemoSeasonInstantToTheEnd) {
   EXPECT_EQ(leaders.LeaderValue[LeadersRecord::At(2, 1)], goalsFor + goalsAgainst);
 }
 
+// The day grid's marks and coach letters stay in the console while a roster
+// opened from the grid is shown and closed; the next command that saves the
+// schedule writes the letters, and the file gives them back.
+TEST_F(ConsoleTest, TheGridsChangesOutliveARosterAndAreSavedWithTheSchedule) {
+  int rosters = 0;
+  host.modalScripts["QVROSTER"] = [&](ui::Form& f) {
+    ++rosters;
+    f.Hide();
+  };
+  int first = 0, second = 0;
+  std::string letter;
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_GE(c.Grid.Rows(), 3);
+    first = c.GameOfRow[1];
+    second = c.GameOfRow[2];
+    const std::string before = Sked().Schedule[first].SideControl[2].str();
+    letter = before == "C" ? "H" : "C";
+    // The day table is never shown: its clicks come through its row and column.
+    const auto click = [&](int row, int col) {
+      c.Grid.SetRow(row);
+      c.Grid.SetCol(col);
+      c.Grid_Click();
+    };
+    click(1, 4);  // the first game's home coach
+    click(2, 0);  // the second game marked
+    ASSERT_EQ(Sked().Schedule[first].SideControl[2].str(), letter);
+    ASSERT_EQ(Sked().Schedule[second].Status.str(), "N");
+    click(1, 1);  // the visitors' roster, shown and closed
+    EXPECT_EQ(rosters, 1);
+    EXPECT_EQ(Sked().Schedule[first].SideControl[2].str(), letter);
+    EXPECT_EQ(Sked().Schedule[second].Status.str(), "N");
+    EXPECT_EQ(c.Grid.TextMatrix(2, 0).substr(0, 8), "Play Now");
+  });
+  // Cancel saved the schedule (and unmarked the game, as it does).
+  LoadSchedule(ScheduleFile());
+  EXPECT_EQ(Sked().Schedule[first].SideControl[2].str(), letter);
+  EXPECT_EQ(Sked().Schedule[second].Status.str(), "U");
+}
+
 TEST_F(ConsoleTest, ARunGoesOnAfterTheConsoleWasLeftWithExit) {
   WithConsole([&](QVAUTOPLAY& c) {
     c.PlayDayCommand[1].UserClick();
