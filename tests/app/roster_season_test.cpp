@@ -1,9 +1,12 @@
 // A small league's season played without display and posted, then shown in
 // the roster window: the replay figures of the season reach its Stats,
-// Usage and Metrics views.
+// Usage and Metrics views, and the team's lines are still there.
 #include <gtest/gtest.h>
 
 #include "app/season_runner/season_runner.h"
+#include "engine/flow/flow.h"
+#include "engine/game_state.h"
+#include "gamesetup/gamesetup_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -14,6 +17,7 @@
 #include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "teams/loader/team_loader.h"
 #include "teams/roster/roster_texts.h"
 #include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
@@ -86,6 +90,68 @@ TEST_F(RosterSeasonTest, ThePlayedSeasonShowsInTheReplayViews) {
   };
   teams::OpenRoster(1, 1, teams::RosterOpener::Console);
   EXPECT_TRUE(shown);
+}
+
+// A new league's plans are filled at the first load, in the team's first
+// game; the lines chosen there must outlive the game's save.
+TEST_F(RosterSeasonTest, ATeamThatPlayedStillShowsItsLines) {
+  PlaySeason();
+  league::LoadTeams();
+  const league::TeamRecord& team = league::Teams().LeagueTeams[1];
+  ASSERT_GT(team.Wins + team.Losses + team.Ties + team.OvertimeLosses, 0);
+  league::Settings().ProgramSetup.RosterTabOption = teams::SkatersTab;
+  league::Settings().ProgramSetup.RosterDisplayOption = 4;  // lines view
+  league::SaveSetupRecord();
+  bool shown = false;
+  host.modalScripts["QVROSTER"] = [&](ui::Form& form) {
+    auto& w = static_cast<teams::QVROSTER&>(form);
+    shown = true;
+    // Lines 1..4 and pairs 1..3 full.
+    ui::Dispatch([&] { w.Linestab.UserSelectTab(0); });
+    for (int line = 1; line <= 4; ++line)
+      for (int place = 1; place <= 3; ++place)
+        EXPECT_FALSE(w.ForwardLinesGrid.TextMatrix(line, place).empty()) << "line " << line << " place " << place;
+    for (int pair = 1; pair <= 3; ++pair)
+      for (int place = 1; place <= 2; ++place)
+        EXPECT_FALSE(w.DefenseLinesGrid.TextMatrix(pair, place).empty()) << "pair " << pair << " place " << place;
+    // Every one of those 18 skaters has his units and more than the
+    // estimate of a skater on no unit.
+    const int units = ColumnOf(w.RosterGrid, "Current Lines");
+    const int toi = ColumnOf(w.RosterGrid, "Est TOI");
+    ASSERT_GE(units, 0);
+    ASSERT_GE(toi, 0);
+    int inUnits = 0, timed = 0;
+    for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+      inUnits += !w.RosterGrid.TextMatrix(r, units).empty();
+      const std::string est = w.RosterGrid.TextMatrix(r, toi);
+      timed += !est.empty() && est != "0-2";
+    }
+    EXPECT_GE(inUnits, 18);
+    EXPECT_GE(timed, 18);
+    ui::Dispatch([&] { w.OKCommand.UserClick(); });
+  };
+  teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+  EXPECT_TRUE(shown);
+}
+
+// The next game of two teams that have played, as a watched computer game
+// begins: both sides have a full unit on the ice before the first play.
+TEST_F(RosterSeasonTest, AGameAfterTheSeasonStartsWithSkatersOnTheIce) {
+  PlaySeason();
+  league::ProgramState& p = league::Program();
+  engine::GameState& g = engine::Game();
+  p.SideControl = {"", "C", "C"};
+  p.GameTeam = {0, 1, 2};
+  p.GameInProgress = "Y";
+  p.GameScreenShown = "N";
+  g.GameOver = "N";
+  g.NoDisplay = 1;
+  for (int side = 1; side <= 2; ++side) teams::LoadTeam(p.GameTeam[side], side);
+  gamesetup::GameSetup().InitNewGame();
+  engine::StartGame();
+  for (int side = 1; side <= 2; ++side)
+    for (int position = 1; position <= 6; ++position) EXPECT_NE(g.OnIce(position, side), 0) << side << " " << position;
+  p.GameInProgress = "N";
 }
 
 }  // namespace
