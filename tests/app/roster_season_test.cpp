@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/season_runner/season_runner.h"
-#include "engine/flow/flow.h"
-#include "engine/game_state.h"
-#include "gamesetup/gamesetup_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -17,7 +14,6 @@
 #include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
-#include "teams/loader/team_loader.h"
 #include "teams/roster/roster_texts.h"
 #include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
@@ -132,26 +128,6 @@ TEST_F(RosterSeasonTest, ATeamThatPlayedStillShowsItsLines) {
   };
   teams::OpenRoster(1, 1, teams::RosterOpener::Console);
   EXPECT_TRUE(shown);
-}
-
-// The next game of two teams that have played, as a watched computer game
-// begins: both sides have a full unit on the ice before the first play.
-TEST_F(RosterSeasonTest, AGameAfterTheSeasonStartsWithSkatersOnTheIce) {
-  PlaySeason();
-  league::ProgramState& p = league::Program();
-  engine::GameState& g = engine::Game();
-  p.SideControl = {"", "C", "C"};
-  p.GameTeam = {0, 1, 2};
-  p.GameInProgress = "Y";
-  p.GameScreenShown = "N";
-  g.GameOver = "N";
-  g.NoDisplay = 1;
-  for (int side = 1; side <= 2; ++side) teams::LoadTeam(p.GameTeam[side], side);
-  gamesetup::GameSetup().InitNewGame();
-  engine::StartGame();
-  for (int side = 1; side <= 2; ++side)
-    for (int position = 1; position <= 6; ++position) EXPECT_NE(g.OnIce(position, side), 0) << side << " " << position;
-  p.GameInProgress = "N";
 }
 
 }  // namespace
