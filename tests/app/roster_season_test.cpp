@@ -1,6 +1,6 @@
 // A small league's season played without display and posted, then shown in
 // the roster window: the replay figures of the season reach its Stats,
-// Usage and Metrics views.
+// Usage and Metrics views, and the team's lines are still there.
 #include <gtest/gtest.h>
 
 #include "app/season_runner/season_runner.h"
@@ -82,6 +82,48 @@ TEST_F(RosterSeasonTest, ThePlayedSeasonShowsInTheReplayViews) {
       EXPECT_EQ(own, !w.RosterGrid.TextMatrix(r, 10).empty()) << r;
     }
     EXPECT_GT(withCorsi, 0);
+    ui::Dispatch([&] { w.OKCommand.UserClick(); });
+  };
+  teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+  EXPECT_TRUE(shown);
+}
+
+// A new league's plans are filled at the first load, in the team's first
+// game; the lines chosen there must outlive the game's save.
+TEST_F(RosterSeasonTest, ATeamThatPlayedStillShowsItsLines) {
+  PlaySeason();
+  league::LoadTeams();
+  const league::TeamRecord& team = league::Teams().LeagueTeams[1];
+  ASSERT_GT(team.Wins + team.Losses + team.Ties + team.OvertimeLosses, 0);
+  league::Settings().ProgramSetup.RosterTabOption = teams::SkatersTab;
+  league::Settings().ProgramSetup.RosterDisplayOption = 4;  // lines view
+  league::SaveSetupRecord();
+  bool shown = false;
+  host.modalScripts["QVROSTER"] = [&](ui::Form& form) {
+    auto& w = static_cast<teams::QVROSTER&>(form);
+    shown = true;
+    // Lines 1..4 and pairs 1..3 full.
+    ui::Dispatch([&] { w.Linestab.UserSelectTab(0); });
+    for (int line = 1; line <= 4; ++line)
+      for (int place = 1; place <= 3; ++place)
+        EXPECT_FALSE(w.ForwardLinesGrid.TextMatrix(line, place).empty()) << "line " << line << " place " << place;
+    for (int pair = 1; pair <= 3; ++pair)
+      for (int place = 1; place <= 2; ++place)
+        EXPECT_FALSE(w.DefenseLinesGrid.TextMatrix(pair, place).empty()) << "pair " << pair << " place " << place;
+    // Every one of those 18 skaters has his units and more than the
+    // estimate of a skater on no unit.
+    const int units = ColumnOf(w.RosterGrid, "Current Lines");
+    const int toi = ColumnOf(w.RosterGrid, "Est TOI");
+    ASSERT_GE(units, 0);
+    ASSERT_GE(toi, 0);
+    int inUnits = 0, timed = 0;
+    for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+      inUnits += !w.RosterGrid.TextMatrix(r, units).empty();
+      const std::string est = w.RosterGrid.TextMatrix(r, toi);
+      timed += !est.empty() && est != "0-2";
+    }
+    EXPECT_GE(inUnits, 18);
+    EXPECT_GE(timed, 18);
     ui::Dispatch([&] { w.OKCommand.UserClick(); });
   };
   teams::OpenRoster(1, 1, teams::RosterOpener::Console);

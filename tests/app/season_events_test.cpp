@@ -128,7 +128,7 @@ class SeasonEventsTest : public testing_support::GeneratedLeagueTest {
   // Plays and posts every game of the schedule, as the console does.
   void PlaySeason(engine::EventCensus& census) {
     engine::SetPlayObserver(&census);
-    league::SeedRandom(2044);  // brawls and instigators are rare: a season that has them
+    league::SeedRandom(2050);  // brawls and instigators are rare: a season that has them
     app::EngineGameRunner runner;
     const league::ScheduleState& sked = league::ScheduleTables();
     for (int i = 1; i <= sked.ScheduleCount; ++i) {

@@ -10,6 +10,7 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "teams/lines/line_members_version.h"
+#include "teams/loader/team_loader.h"
 #include "teams/decisions/roster_decisions.h"
 #include "teams/strategy/strategy_defaults.h"
 #include "teams/team_slots.h"
@@ -215,12 +216,17 @@ void InitialiseGamePlan(int currentTeam, int sideSlot) {
       CheckCachedAutofill(currentTeam, sideSlot, e.result);
     }
     WriteAutofillResult(sideSlot, e.result);
-    return;
+  } else {
+    ClearFilled(sideSlot);
+    RunAutofills(currentTeam, sideSlot);
+    std::memcpy(static_cast<void*>(&e.inputs), &inputs, sizeof inputs);
+    ReadAutofillResult(sideSlot, e.result);
   }
-  ClearFilled(sideSlot);
-  RunAutofills(currentTeam, sideSlot);
-  std::memcpy(static_cast<void*>(&e.inputs), &inputs, sizeof inputs);
-  ReadAutofillResult(sideSlot, e.result);
+  // The plan is saved as initialised, so its lines go into the players'
+  // records too: a save during a game copies no lines back, and the team's
+  // first game would otherwise leave it with a plan that is never filled
+  // again and no lines at all.
+  CopyLinesBack(currentTeam, sideSlot);
 }
 
 void InitialiseLineSettings(int currentTeam) {

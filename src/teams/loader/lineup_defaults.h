@@ -12,8 +12,8 @@ void ResetGoalieHooks(int currentTeam);
 void DefaultZoneEntry(int currentTeam);
 // Once per plan: default coach settings, every slot's depth ranks, lines,
 // extra-attacker and shootout ranks cleared, then the depth-chart autofills
-// and the line autofill with inactive players allowed. Leaves
-// AutofillAllowInactive at 1.
+// and the line autofill with inactive players allowed; the lines also into
+// the team players' line bytes. Leaves AutofillAllowInactive at 1.
 void InitialiseGamePlan(int currentTeam, int sideSlot);
 // Once per plan: the per-line system, forecheck (4; 0 on the penalty-kill
 // slots 11..16) and defensive-zone aggressiveness of the 30 line slots.

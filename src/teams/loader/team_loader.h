@@ -30,6 +30,10 @@ void LoadTeam(int currentTeam, int sideSlot);
 // 1..288 writes nothing. File errors are league::FileError; every file is
 // opened before the first byte is written.
 void SaveTeam(int currentTeam, int sideSlot);
+// The slot's line tables (line slots 1..23) into the line bytes of its
+// players of the team, as SaveTeam copies them outside a game; line slots
+// 24..30 of the records are left alone.
+void CopyLinesBack(int currentTeam, int sideSlot);
 
 // The phases of LoadTeam, in its order (exposed for the tests and for
 // callers that rebuild a slot's figures).

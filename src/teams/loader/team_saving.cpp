@@ -44,8 +44,6 @@ using namespace std::string_view_literals;
 
 namespace teams {
 
-namespace {
-
 void CopyLinesBack(int team, int side) {
   const TeamSlotState& s = Slots();
   for (int i = 1; i <= 50; ++i) {
@@ -61,6 +59,8 @@ void CopyLinesBack(int team, int side) {
     p.DefensePairPositionsX[2] = s.LineMembersB(i, side, 23);
   }
 }
+
+namespace {
 
 // Writes rec as record n, only the blocks of it whose stored bytes differ
 // (neighbouring ones in one write), through a batch of its own or the

@@ -177,6 +177,7 @@ TEST_F(LineupUpkeepTest, NeverInitialisedPlanGetsDefaultsDepthAndLines) {
   PlayerRecord& former = Player(21, {2}, kTeam + 1000);
   former.DepthC = 6;
   Slots().LineMembers(21, kSide, 1) = 2;
+  former.ForwardLinePositions[1] = 2;
   Slots().Scratched(kSide, 5) = 1;  // inactive players may be placed
   InitialiseGamePlan(kTeam, kSide);
   const league::GamePlan& plan = league::GamePlans(kTeam);
@@ -194,6 +195,20 @@ TEST_F(LineupUpkeepTest, NeverInitialisedPlanGetsDefaultsDepthAndLines) {
   }
   EXPECT_EQ(ranked, 20);
   EXPECT_EQ(onLineOne, 5);
+  // The lines are the team players' records' too (a save in a game copies
+  // none back); another team's player keeps his.
+  for (int slot = 1; slot <= 20; ++slot) {
+    const PlayerRecord& p = SlotPlayer(kSide, slot);
+    for (int n = 1; n <= 21; ++n) {
+      EXPECT_EQ(p.ForwardLinePositions[n], Slots().LineMembers(slot, kSide, n)) << slot << " " << n;
+      EXPECT_EQ(p.DefensePairPositions[n], Slots().LineMembersB(slot, kSide, n)) << slot << " " << n;
+    }
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_EQ(p.ForwardLinePositionsX[k], Slots().LineMembers(slot, kSide, 21 + k)) << slot;
+      EXPECT_EQ(p.DefensePairPositionsX[k], Slots().LineMembersB(slot, kSide, 21 + k)) << slot;
+    }
+  }
+  EXPECT_EQ(former.ForwardLinePositions[1], 2);
 }
 
 TEST_F(LineupUpkeepTest, DefaultLineStrategyOncePerTeamAndSetsTheGameTeam) {
