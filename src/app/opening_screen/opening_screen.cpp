@@ -637,12 +637,11 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
 }
 
 void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
-  const double W = w.LeaderPicture.Width();
   // The tables' widths are shares of the news area, as the standings'.
   const double NW = w.NewsPicture.Width();
   const std::vector<TeamTableRow> rows = OpeningTeamRows(league::Teams().LeagueTeams, OpeningNews().OpeningStatSet);
-  if (league::ScheduleTables().PlayedGamesCount == 0 || rows.empty()) {
-    Cell(w, "No Games Played", 0.33 * W, ui::vbCenter, kWhite, kBlack, false, 298, 298);
+  if (league::ScheduleTables().PlayedGamesCount == 0) {
+    Cell(w, "No Games Played", 0.33 * NW, ui::vbCenter, kWhite, kBlack, false, 298, 298);
     return;
   }
   const int limit = kind == OpeningPageKind::TeamStatistics ? 15 : 33;
@@ -659,12 +658,8 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
     SortTeamRows(order, offence);
     const std::vector<double> best = TeamColumnLeaders(rows, offence);
     int count = 0;
-    // On "Team Statistics" the offence rows end above the defence table.
-    const double defenceTop = std::nearbyint(0.51 * w.LeaderPicture.Height());
     for (const TeamTableRow& row : order) {
       const double y = LastBottom(w, 5);  // team rows overlap by 5
-      if (offence && kind == OpeningPageKind::TeamStatistics && y + 2 * w.Llab[1].Height() > defenceTop) break;
-      if (y + w.Llab[1].Height() > PageBottom(w)) break;
       const league::TeamRecord& r = teams[row.Team];
       const bool favourite = rules.FavoriteTeams[row.Team] != 0;
       const long back = favourite ? r.HomeBackColor : kWhite, fore = favourite ? r.HomeForeColor : kBlack;

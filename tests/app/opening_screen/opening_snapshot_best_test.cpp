@@ -349,6 +349,60 @@ TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 10 + 10 * inUse);
 }
 
+// The row limits at the design size (labels 240 high): 15 a table on "Team
+// Statistics", its defence title on 4299; 33 on a one-table page, the 33rd
+// row on 8053 to 8293. Teams without a game take no row.
+TEST_F(OpeningPagesTest, TeamTablesHoldFifteenOrThirtyThreeRows) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  const struct {
+    int teams;
+    app::OpeningPageKind kind;
+    int offenceRows, defenceRows;
+  } cases[] = {{15, app::OpeningPageKind::TeamStatistics, 15, 15},
+               {16, app::OpeningPageKind::TeamStatistics, 15, 15},
+               {33, app::OpeningPageKind::TeamOffense, 33, 0},
+               {34, app::OpeningPageKind::TeamOffense, 33, 0},
+               {33, app::OpeningPageKind::TeamDefense, 0, 33},
+               {34, app::OpeningPageKind::TeamDefense, 0, 33}};
+  for (const auto& c : cases) {
+    auto& teams = league::Teams().LeagueTeams;
+    for (int t = 1; t <= league::MaxTeams; ++t) {
+      teams[t].InUse = t <= c.teams + 1 ? 1 : 0;
+      teams[t].Wins = static_cast<league::Integer>(t <= c.teams ? t : 0);  // the last one has not played
+      teams[t].Losses = teams[t].Ties = teams[t].OvertimeLosses = 0;
+    }
+    app::OpeningScreenLinks().Clear();
+    app::DisplayOpeningTeams(window, c.kind);
+    const int offence = c.offenceRows ? 10 + 10 * c.offenceRows : 0;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkCount, offence + (c.defenceRows ? 12 + 12 * c.defenceRows : 0)) << c.teams;
+    if (c.offenceRows) {
+      const ui::Label& last = window.Llab[offence - 9];  // the last row's rank cell
+      EXPECT_EQ(last.Top(), 298 + 235 * c.offenceRows) << c.teams;
+      EXPECT_EQ(last.Caption(), " " + std::to_string(c.offenceRows) + " ");
+    }
+    if (c.defenceRows) {
+      const ui::Label& title = window.Llab[offence + 1];
+      EXPECT_EQ(title.Top(), c.offenceRows ? 4299 : 298) << c.teams;
+      if (!c.offenceRows) {
+        const ui::Label& last = window.Llab[12 + 12 * 32 + 1];
+        EXPECT_EQ(last.Top(), 8053);
+        EXPECT_EQ(last.Top() + last.Height(), 8293);
+      }
+    }
+  }
+}
+
 // The defence header at the design size: twelve black bold cells, 7 twips
 // into the one before, on 298 on its own page and on 0.51 of the height
 // under the offence table.
