@@ -183,6 +183,14 @@ void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Lab
 // two columns, or the series list in the playoffs; returns the largest top
 // drawn.
 double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
+  // The rest of the repaint reads the schedule as the file holds it now.
+  try {
+    league::LoadSchedule(league::TrimText(league::Rules().ScheduleFileName.str()));
+  } catch (const std::exception&) {
+    // A schedule that cannot be read was reported when the league opened;
+    // the panel draws from the games already loaded.
+  }
+  if (league::ScheduleTables().PlayedGamesCount == 0) RepairRealRecords(league::Teams().LeagueTeams);
   ResetStandingsLabels(w, news);
   for (int b = 1; b <= league::MaxTeamBlocks; ++b) w.DivisionLeaderImage[b].SetVisible(false);
   const league::RulesRecord& rules = league::Rules();
@@ -192,7 +200,7 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   const std::array<bool, 37> inUse = BlocksInUse(teams);
   const int blockCount = BlockCountOf(inUse);
   const int split = ConferenceSplitBlock(inUse, blockCount);
-  const std::vector<OpeningStanding> order = OpeningStandings(teams, league::ScheduleTables().PlayedGamesCount);
+  const std::vector<OpeningStanding> order = OpeningStandings(teams, league::ScheduleTables().PlayedGamesCount, news.StatSet);
   auto groupOf = [&](int t) {
     const int b = league::TeamBlockOf(t);
     if (rules.StandingsBy == 1 && rules.RegulationPeriods == 3) return b < split ? 1 : 2;
