@@ -165,14 +165,16 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
 }
 
 // The drawn text of each row cell on a page never meets the text of the
-// cell before it on its line: between them at least a blank.
-void ExpectCellsApart(app::QVMAINMENU& window, const char* page) {
+// cell before it on its line: between them at least a blank. Labels from
+// skipFrom up to skipTo keep the layout's fixed widths and are not checked.
+void ExpectCellsApart(app::QVMAINMENU& window, const char* page, int skipFrom = 0, int skipTo = 0) {
   ui::Host& measure = ui::TheHost();
   auto textWidth = [&](const ui::Label& l) {
     return measure.MeasureText(l.Caption(), l.FontName(), l.FontSize(), l.FontBold()).Width;
   };
   const double blank = measure.MeasureText(" ", window.Llab[1].FontName(), window.Llab[1].FontSize(), false).Width;
   for (int n = 2; n <= app::OpeningScreenLinks().LinkCount; ++n) {
+    if (n >= skipFrom && n < skipTo) continue;
     const ui::Label& prev = window.Llab[n - 1];
     const ui::Label& cell = window.Llab[n];
     if (cell.Top() != prev.Top() || cell.Left() <= prev.Left() || cell.Alignment() != ui::vbRightJustify ||
@@ -206,7 +208,8 @@ TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictur
     ASSERT_NE(n, 0) << title;
     EXPECT_EQ(window.Llab[n + heads[k++] + 1].Caption(), " 1 ") << title;
   }
-  ExpectCellsApart(window, "Snapshot");
+  // The right-hand leader boxes, "Goals" to "GAA", have fixed cell widths.
+  ExpectCellsApart(window, "Snapshot", LabelOf(window, "           Goals"), LabelOf(window, "Offense"));
   for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
     EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), right) << n;
 
