@@ -186,6 +186,18 @@ TEST_F(LeagueReportsSeasonTest, RecapOfTheSeasonsFirstGames) {
   EXPECT_NE(
       std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Scoring Summary"); }),
       lines.end());
+  // As a page: the six head lines, the same text, then the two closing tags.
+  std::vector<std::string> page;
+  choice.Html = true;
+  ASSERT_TRUE(reports::RecapLines(boxes, choice, page, error)) << error;
+  ASSERT_EQ(page.size(), lines.size() + 8);
+  const std::vector<std::string> head{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "</HEAD>", "<BODY>", "<PRE>"};
+  EXPECT_EQ(std::vector<std::string>(page.begin(), page.begin() + 6), head);
+  EXPECT_EQ(page[6], "");
+  EXPECT_EQ(page[7], std::string(132, '_'));
+  EXPECT_EQ(page[page.size() - 2], "</BODY>");
+  EXPECT_EQ(page.back(), "</HTML>");
+  choice.Html = false;
   EXPECT_FALSE(reports::RecapLines({"BOX999.BOX"}, choice, lines, error));
   EXPECT_FALSE(error.empty());
 }

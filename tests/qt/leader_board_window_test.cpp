@@ -94,6 +94,17 @@ TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
     if (w.MainLeaderLabel[k].Caption().size() >= 21 && w.MainLeaderLabel[k].Caption().substr(18, 3) == team)
       coloured += w.MainLeaderLabel[k].BackColor() != 0xFFFFFF || w.MainLeaderLabel[k].ForeColor() != 0;
   EXPECT_GT(coloured, 0);
+  // The board built for the choice stored it in the setup file.
+  league::Settings().ProgramSetup.LeaderTeamAbbrev = "";
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.LeaderTeamAbbrev.str(), (team + "   ").substr(0, 3));
+  // "-----" is kept as its first three characters, on the next board too.
+  Choose(w.HighlightList, 0);
+  ClickTab(w.SSTab1, 1);
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.LeaderTeamAbbrev.str(), "---");
+  ClickTab(w.SSTab1, 0);
+  Choose(w.HighlightList, 1);
 
   // The second division: only combined entries, free agents and its teams.
   Choose(w.ConferenceList, 2);

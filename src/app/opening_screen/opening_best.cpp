@@ -79,14 +79,9 @@ bool DrawTop40Boxes(QVMAINMENU& w) {
       {"High Points Game", false, TitleTop::Start},      {"High Goals Games", false, TitleTop::Below},
       {"High Assist Games", false, TitleTop::Below},     {"High PIM Games", true, TitleTop::Start},
       {"High Save Games", true, TitleTop::BelowRounded}, {"High Great Save Games", true, TitleTop::BelowRounded}};
-  // Each column's three boxes share the room above the high-game boxes.
-  const double H = w.Llab[1].Height();
-  const double floor = WholeTwips(w.NewsPicture.Height() * 0.57) - OpeningOverlap;
-  const std::vector<int> limits = ShareRows(RowsIn(floor - kStart - 2 * 1.4 * H - H, H - OpeningOverlap), {5, 5, 5});
   for (int c = 1; c <= 6; ++c) {
     const Member& m = members[c - 1];
-    std::vector<int> entries = Top40Entries(*top, c);
-    entries.resize(std::min(entries.size(), static_cast<std::size_t>(limits[static_cast<std::size_t>((c - 1) % 3)])));
+    const std::vector<int> entries = Top40Entries(*top, c);
     const double x = m.Second ? WholeTwips(W * 0.367) : kStart;
     double titleTop = kStart;
     if (m.Top != TitleTop::Start) {
@@ -96,21 +91,14 @@ bool DrawTop40Boxes(QVMAINMENU& w) {
     }
     if (!PageCell(w, m.Caption, W * 0.34, ui::vbCenter, x, titleTop, true)) return false;
     const double rowLeft = m.Second ? x : WholeTwips(w.Llab[1].Left());
-    std::vector<std::string> values, games;
-    for (int k : entries) {
-      values.push_back(" " + GeneralNumber(top->Top40Value(c, k)) + " ");
-      games.push_back(league::Trim(top->Top40Game(c, k).str()) + " ");
-    }
-    const RowWidths cells =
-        FitRow(w, ColumnSpan(rowLeft, W * 0.34, WholeTwips(W * 0.367)), W * 0.03, W * 0.16, values, games);
     for (std::size_t r = 0; r < entries.size(); ++r) {
       const int k = entries[r];
       const ui::Label& above = LastPageCell(w);
       const std::string game = top->Top40Game(c, k).str();
-      if (!PageCell(w, values[r], cells.Value, ui::vbRightJustify, rowLeft,
+      if (!PageCell(w, " " + GeneralNumber(top->Top40Value(c, k)) + " ", W * 0.03, ui::vbRightJustify, rowLeft,
                     WholeTwips(above.Top() + above.Height() - OpeningOverlap)) ||
-          !PageCellBeside(w, " " + league::Trim(top->Top40Name(c, k).str()) + " ", cells.Name, ui::vbLeftJustify) ||
-          !PageCellBeside(w, games[r], cells.Game, ui::vbLeftJustify))
+          !PageCellBeside(w, " " + league::Trim(top->Top40Name(c, k).str()) + " ", W * 0.15, ui::vbLeftJustify) ||
+          !PageCellBeside(w, league::Trim(game) + " ", W * 0.16, ui::vbLeftJustify))
         return false;
       LinkGameRow(top->Top40BoxFile(c, k).str());
       FavouriteColours(w, 3, Top40Team(game));

@@ -58,7 +58,7 @@ OpeningStanding StandingOf(const league::TeamRecord& r, int t, bool noPlayedGame
   OpeningStanding s;
   s.Team = t;
   if (noPlayedGames) {
-    // An invalid real-life record counts as none; the stored record is not repaired here.
+    // An invalid real-life record counts as none (the repaint repairs it first).
     if (RealRecordValid(r)) {
       s.Wins = r.RealWins;
       s.Losses = r.RealLosses;
@@ -80,16 +80,39 @@ OpeningStanding StandingOf(const league::TeamRecord& r, int t, bool noPlayedGame
   return s;
 }
 
-std::vector<OpeningStanding> OpeningStandings(const NewsTeamTable& teams, int playedGamesCount) {
+void RepairRealRecords(NewsTeamTable& teams) {
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    league::TeamRecord& r = teams[t];
+    if (r.InUse != 1 || RealRecordValid(r)) continue;
+    r.RealRecordMarker = league::TeamMarker::RealRecordMarker;
+    r.RealWins = r.RealLosses = r.RealTies = r.RealOvertimeLosses = 0;
+  }
+}
+
+long StandingsRankingKey(const league::TeamRecord& r, int t, int statSet, int extraTimeWins) {
+  long points = 0;
+  if (statSet == league::StatSetReal) {
+    if (RealRecordValid(r)) {
+      points = 2L * r.RealWins + r.RealTies;
+      if (league::Rules().OvertimeLossRule != 0) points += r.RealOvertimeLosses;
+    }
+  } else {
+    points = reports::StandingsPoints(r.Wins, r.Ties, r.OvertimeLosses, extraTimeWins);
+  }
+  return points * 1000 + t;
+}
+
+std::vector<OpeningStanding> OpeningStandings(const NewsTeamTable& teams, int playedGamesCount, int statSet) {
   // The replay figures and extra-time wins are the standings report's.
   const reports::StandingsTable table = reports::ComputeStandings(teams, {}, false);
-  std::vector<OpeningStanding> rows;
+  std::vector<std::pair<long, OpeningStanding>> keyed;
   for (const reports::StandingsRow& row : table.Rows)
-    rows.push_back(StandingOf(teams[row.Team], row.Team, playedGamesCount == 0, row.ExtraTimeWins));
-  std::sort(rows.begin(), rows.end(), [](const OpeningStanding& a, const OpeningStanding& b) {
-    if (a.Points != b.Points) return a.Points > b.Points;
-    return a.Team > b.Team;
-  });
+    keyed.emplace_back(StandingsRankingKey(teams[row.Team], row.Team, statSet, row.ExtraTimeWins),
+                       StandingOf(teams[row.Team], row.Team, playedGamesCount == 0, row.ExtraTimeWins));
+  // Keys are unique: the team number is part of each.
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<OpeningStanding> rows;
+  for (const auto& k : keyed) rows.push_back(k.second);
   return rows;
 }
 

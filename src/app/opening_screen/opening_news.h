@@ -46,8 +46,15 @@ struct OpeningStanding {
 // The real-life record as the panel counts it (marker 199, counts at most 120).
 bool RealRecordValid(const league::TeamRecord& team);
 OpeningStanding StandingOf(const league::TeamRecord& team, int t, bool noPlayedGames, int extraTimeWins);
-// Every team in use, most points first, then the higher team number.
-std::vector<OpeningStanding> OpeningStandings(const NewsTeamTable& teams, int playedGamesCount);
+// Before the first game: an invalid real-life record of a team in use
+// becomes 0-0-0-0 with its marker, in memory only.
+void RepairRealRecords(NewsTeamTable& teams);
+// The standings' ranking key of team t: points of the statistics set the
+// news was built from, times 1000, plus t. The real-life points are 2-1-0
+// whatever the league's scoring.
+long StandingsRankingKey(const league::TeamRecord& team, int t, int statSet, int extraTimeWins);
+// The teams in use by descending ranking key.
+std::vector<OpeningStanding> OpeningStandings(const NewsTeamTable& teams, int playedGamesCount, int statSet);
 
 // Team blocks of 12 slots; the blocks in use (1..36) and their count.
 std::array<bool, 37> BlocksInUse(const NewsTeamTable& teams);

@@ -183,6 +183,14 @@ void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Lab
 // two columns, or the series list in the playoffs; returns the largest top
 // drawn.
 double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
+  // The rest of the repaint reads the schedule as the file holds it now.
+  try {
+    league::LoadSchedule(league::TrimText(league::Rules().ScheduleFileName.str()));
+  } catch (const std::exception&) {
+    // A schedule that cannot be read was reported when the league opened;
+    // the panel draws from the games already loaded.
+  }
+  if (league::ScheduleTables().PlayedGamesCount == 0) RepairRealRecords(league::Teams().LeagueTeams);
   ResetStandingsLabels(w, news);
   for (int b = 1; b <= league::MaxTeamBlocks; ++b) w.DivisionLeaderImage[b].SetVisible(false);
   const league::RulesRecord& rules = league::Rules();
@@ -192,7 +200,7 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   const std::array<bool, 37> inUse = BlocksInUse(teams);
   const int blockCount = BlockCountOf(inUse);
   const int split = ConferenceSplitBlock(inUse, blockCount);
-  const std::vector<OpeningStanding> order = OpeningStandings(teams, league::ScheduleTables().PlayedGamesCount);
+  const std::vector<OpeningStanding> order = OpeningStandings(teams, league::ScheduleTables().PlayedGamesCount, news.StatSet);
   auto groupOf = [&](int t) {
     const int b = league::TeamBlockOf(t);
     if (rules.StandingsBy == 1 && rules.RegulationPeriods == 3) return b < split ? 1 : 2;
@@ -637,12 +645,11 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
 }
 
 void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
-  const double W = w.LeaderPicture.Width();
   // The tables' widths are shares of the news area, as the standings'.
   const double NW = w.NewsPicture.Width();
   const std::vector<TeamTableRow> rows = OpeningTeamRows(league::Teams().LeagueTeams, OpeningNews().OpeningStatSet);
-  if (league::ScheduleTables().PlayedGamesCount == 0 || rows.empty()) {
-    Cell(w, "No Games Played", 0.33 * W, ui::vbCenter, kWhite, kBlack, false, 298, 298);
+  if (league::ScheduleTables().PlayedGamesCount == 0) {
+    Cell(w, "No Games Played", 0.33 * NW, ui::vbCenter, kWhite, kBlack, false, 298, 298);
     return;
   }
   const int limit = kind == OpeningPageKind::TeamStatistics ? 15 : 33;
@@ -659,12 +666,8 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
     SortTeamRows(order, offence);
     const std::vector<double> best = TeamColumnLeaders(rows, offence);
     int count = 0;
-    // On "Team Statistics" the offence rows end above the defence table.
-    const double defenceTop = std::nearbyint(0.51 * w.LeaderPicture.Height());
     for (const TeamTableRow& row : order) {
       const double y = LastBottom(w, 5);  // team rows overlap by 5
-      if (offence && kind == OpeningPageKind::TeamStatistics && y + 2 * w.Llab[1].Height() > defenceTop) break;
-      if (y + w.Llab[1].Height() > PageBottom(w)) break;
       const league::TeamRecord& r = teams[row.Team];
       const bool favourite = rules.FavoriteTeams[row.Team] != 0;
       const long back = favourite ? r.HomeBackColor : kWhite, fore = favourite ? r.HomeForeColor : kBlack;

@@ -65,6 +65,8 @@ struct LeaderBox {
   std::vector<double> Cells;                          // place, name, team, then the values
   std::string NameLead;                               // blanks before the name
   bool Scoring = false;
+  // The right-hand boxes keep the layout's cell widths whatever the captions.
+  bool FixedWidths = false;
   ui::Image* Photo = nullptr;
 };
 
@@ -74,7 +76,7 @@ struct Pen {
 
 // One leader box at the pen; false once the label pool is used up. The pen
 // is left at the next box's origin in the right-hand column.
-bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<LeaderRow>& rows, const NewsPlayers& players,
+bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<LeaderRow>& rows, NewsPlayers& players,
                    Pen& pen) {
   const double N = w.NewsPicture.Width(), L = w.LeaderPicture.Width();
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
@@ -86,11 +88,13 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
   auto widen = [&](std::size_t k, const std::string& caption, bool heading) {
     if (k < widths.size()) widths[k] = std::max(widths[k], CellRoom(w, caption, heading));
   };
-  for (std::size_t k = 0; k < box.Heads.size(); ++k) widen(k + 3, box.Heads[k].first, true);
-  for (const LeaderRow& row : rows) {
-    const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
-    widen(2, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), false);
-    for (std::size_t k = 0; k < row.Values.size(); ++k) widen(k + 3, row.Values[k], false);
+  if (!box.FixedWidths) {
+    for (std::size_t k = 0; k < box.Heads.size(); ++k) widen(k + 3, box.Heads[k].first, true);
+    for (const LeaderRow& row : rows) {
+      const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+      widen(2, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), false);
+      for (std::size_t k = 0; k < row.Values.size(); ++k) widen(k + 3, row.Values[k], false);
+    }
   }
   double numbersTaken = 0;
   for (std::size_t k = 3; k < widths.size(); ++k) numbersTaken += widths[k] - N * box.Cells[k];
@@ -131,7 +135,13 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
       image.SetHeight(1.5 * image.Width());
       image.SetLeft(rowFirstLeft - (box.Scoring ? L * 0.007 : 0));
       image.SetTop(rowTop + w.Llab[1].Height() - image.Height() - L * 0.003);
-      const std::string photo = LeaderPhotoFile(league::Program().PhotoFolder, p);
+      std::string photo;
+      if (box.Scoring || LeaderPhotoNameUsable(p.PhotoFile.str())) {
+        photo = LeaderPhotoFile(league::Program().PhotoFolder, p);
+      } else {
+        // An unusable name is replaced in memory; the new one is tried on a later drawing.
+        players.PlayerDatabase[static_cast<std::size_t>(row.Entry)].PhotoFile = LeaderPhotoFallbackName(p);
+      }
       if (photo.empty() || !league::ShowPicture(image, photo))
         league::ShowPicture(image, league::GenericPicture(GenericPhotoElement(p)));
       image.SetVisible(true);
@@ -375,7 +385,7 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
   league::Program().StatSet = set;
   // The boxes rank the statistics set they show.
   NewsPlayers shownSet;
-  const NewsPlayers* players = &news.Players;
+  NewsPlayers* players = &news.Players;
   if (set != news.StatSet) {
     shownSet = ReadNewsPlayers(teams, set);
     players = &shownSet;
@@ -389,6 +399,7 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
     box.Heads = {{" GP", 0.05}, {stat, 0.06}, {average, 0.05}};
     box.Cells = {0.03, 0.22, 0.05, 0.05, 0.06, 0.05};
     box.NameLead = "    ";
+    box.FixedWidths = true;
     box.Photo = &photo;
     return box;
   };

@@ -33,8 +33,8 @@ std::string LeaderTeamText(int code, const NewsTeamTable& teams, const std::stri
 // least 6 characters beginning with a letter or a digit 1-9, ending ".JPG",
 // ".BMP", ".GIF", ".WMF" or ".JPEG" in any case.
 bool LeaderPhotoNameUsable(const std::string& stored);
-// "Last_First.jpg" (the name part cut to 26): looked for when the stored
-// name is unusable; for drawing only, never written into a record.
+// "Last_First.jpg" (the name part cut to 26 and trimmed): the name a leader
+// box puts in place of an unusable one, in memory only.
 std::string LeaderPhotoFallbackName(const league::PlayerRecord& p);
 // The photo file to load for a leader, "" when none is usable (a file of at
 // least 20 bytes inside folder).

@@ -282,6 +282,9 @@ void QVLEADERBOARD::Command2_Click() {
 
 void QVLEADERBOARD::SortOptionMain() {
   SetMousePointer(ui::vbHourglass);
+  // Every board keeps the highlighted team in the setup, not only Exit.
+  league::Settings().ProgramSetup.LeaderTeamAbbrev = PadTo(HighlightList.Text(), 3);
+  league::SaveSetupRecord();
   Work.StatSet = league::Program().StatSet;
   BuildTeamFilter(Work, ConferenceList.ListIndex());
   const std::string tab = SSTab1.TabCaption(SSTab1.Tab());

@@ -80,10 +80,7 @@ bool RecapLines(const std::vector<std::string>& boxNames, const RecapChoice& cho
   std::vector<std::string> out;
   auto put = [&](const std::string& l) { out.push_back(choice.Html ? HtmlEscape(l) : l); };
   if (choice.Html)
-    for (const char* l : {"<!DOCTYPE html>", "<html>", "<head>",
-                          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
-                          "<title>Game Recaps</title>", "</head>", "<body>",
-                          "<pre style=\"font-family: 'Courier New', Courier, monospace\">"})
+    for (const char* l : {"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "</HEAD>", "<BODY>", "<PRE>"})
       out.emplace_back(l);
   const std::string rule(132, '_');
   bool first = true;
@@ -125,7 +122,7 @@ bool RecapLines(const std::vector<std::string>& boxNames, const RecapChoice& cho
     put("");
   }
   if (choice.Html)
-    for (const char* l : {"</pre>", "</body>", "</html>"}) out.emplace_back(l);
+    for (const char* l : {"</BODY>", "</HTML>"}) out.emplace_back(l);
   lines = std::move(out);
   return true;
 }

@@ -69,11 +69,70 @@ TEST(OpeningNews, StandingsOrderPutsTheHigherTeamFirstOnEqualPoints) {
     teams[t].InUse = 1;
     teams[t].Wins = t == 9 ? 1 : 2;
   }
-  const std::vector<app::OpeningStanding> order = app::OpeningStandings(teams, 5);
+  const std::vector<app::OpeningStanding> order = app::OpeningStandings(teams, 5, league::StatSetReplay);
   ASSERT_EQ(order.size(), 3u);
   EXPECT_EQ(order[0].Team, 7);
   EXPECT_EQ(order[1].Team, 3);
   EXPECT_EQ(order[2].Team, 9);
+}
+
+// Before the first game of a "3-2-1-0" league the rows show 3-2-1-0 points
+// of the real-life records but keep the order of their 2-1-0 ranking key.
+TEST(OpeningNews, StandingsOrderFollowsTheRankingKeyNotTheShownPoints) {
+  RulesGuard guard;
+  league::Rules().StandingsScoring = 1;
+  league::Rules().OvertimeLossRule = 0;
+  app::NewsTeamTable teams;
+  auto real = [&](int t, int w, int ties, int otl) {
+    teams[t].InUse = 1;
+    teams[t].RealRecordMarker = 199;
+    teams[t].RealWins = static_cast<league::Byte>(w);
+    teams[t].RealTies = static_cast<league::Byte>(ties);
+    teams[t].RealOvertimeLosses = static_cast<league::Byte>(otl);
+  };
+  real(2, 10, 0, 0);  // shown 30, key 20
+  real(5, 9, 4, 0);   // shown 27, key 22
+  real(8, 9, 0, 3);   // shown 30, key 18 (no overtime-loss point in the key)
+  const std::vector<app::OpeningStanding> order = app::OpeningStandings(teams, 0, league::StatSetReal);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0].Team, 5);
+  EXPECT_EQ(order[0].Points, 27);
+  EXPECT_EQ(order[1].Team, 2);
+  EXPECT_EQ(order[1].Points, 30);
+  EXPECT_EQ(order[2].Team, 8);
+  EXPECT_EQ(order[2].Points, 30);
+  EXPECT_EQ(app::StandingsRankingKey(teams[5], 5, league::StatSetReal, 0), 22005);
+  league::Rules().OvertimeLossRule = 1;
+  EXPECT_EQ(app::StandingsRankingKey(teams[8], 8, league::StatSetReal, 0), 21008);
+  // The replay key is the shown points: 3 x 30 - 5 + 6 = 91.
+  league::TeamRecord replay;
+  replay.Wins = 30, replay.Losses = 20, replay.OvertimeLosses = 6;
+  EXPECT_EQ(app::StandingsRankingKey(replay, 4, league::StatSetReplay, 5), 91004);
+}
+
+// An invalid real-life record (marker other than 199, a count above 120)
+// becomes 0-0-0-0 with marker 199; a valid one, 120 included, stays.
+TEST(OpeningNews, InvalidRealRecordsAreRepairedInMemory) {
+  struct Case {
+    int marker, w, l, t, otl;
+    bool valid;
+  };
+  const Case cases[] = {{199, 120, 120, 120, 120, true}, {199, 121, 0, 0, 0, false}, {199, 0, 0, 0, 121, false},
+                        {198, 40, 30, 5, 7, false},      {199, 40, 30, 5, 7, true}};
+  for (const Case& c : cases) {
+    app::NewsTeamTable teams;
+    league::TeamRecord& r = teams[3];
+    r.InUse = 1;
+    r.RealRecordMarker = static_cast<league::Byte>(c.marker);
+    r.RealWins = static_cast<league::Byte>(c.w);
+    r.RealLosses = static_cast<league::Byte>(c.l);
+    r.RealTies = static_cast<league::Byte>(c.t);
+    r.RealOvertimeLosses = static_cast<league::Byte>(c.otl);
+    app::RepairRealRecords(teams);
+    EXPECT_EQ(r.RealRecordMarker, 199) << c.marker << " " << c.w;
+    EXPECT_EQ(r.RealWins, c.valid ? c.w : 0) << c.marker << " " << c.w;
+    EXPECT_EQ(r.RealOvertimeLosses, c.valid ? c.otl : 0) << c.marker << " " << c.w;
+  }
 }
 
 TEST(OpeningNews, ConferenceSplitBlock) {

@@ -20,6 +20,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "opening_pages_fixture.h"
 #include "app/played_season.h"
 #include "players/card_entry.h"
@@ -159,6 +160,35 @@ TEST_F(OpeningScreenSeasonTest, BeforeTheFirstGameEveryPagePaints) {
       EXPECT_NE(window.TeamLabel.Caption().find(" 0-0-0"), std::string::npos) << window.TeamLabel.Caption();
     }
   }
+}
+
+// A repaint before the first game reloads the schedule and repairs an
+// invalid real-life record in memory only; the file keeps what it held.
+TEST_F(OpeningScreenSeasonTest, RepaintReloadsTheScheduleAndRepairsRealRecordsInMemory) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ASSERT_EQ(league::ScheduleTables().PlayedGamesCount, 0);
+  int team = 0;
+  for (int t = 1; t <= league::MaxTeams && team == 0; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) team = t;
+  ASSERT_NE(team, 0);
+  league::Teams().LeagueTeams[team].RealRecordMarker = 199;
+  league::Teams().LeagueTeams[team].RealWins = 121;
+  league::Teams().LeagueTeams[team].RealLosses = 4;
+  league::SaveTeams();
+  league::ScheduleState& s = league::ScheduleTables();
+  const int games = s.ScheduleCount;
+  ASSERT_GT(games, 0);
+  s.ScheduleCount = 0;
+  ShowPage(window, 0);
+  EXPECT_EQ(s.ScheduleCount, games);
+  const league::TeamRecord& r = league::Teams().LeagueTeams[team];
+  EXPECT_EQ(r.RealRecordMarker, 199);
+  EXPECT_EQ(r.RealWins, 0);
+  EXPECT_EQ(r.RealLosses, 0);
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[team].RealWins, 121) << "the repair was saved";
 }
 
 // The group leaders' logos and the scoring leader's photo after a played

@@ -15,6 +15,7 @@
 #include "app/opening_screen/opening_screen.h"
 #include "app/opening_screen/opening_snapshot.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
@@ -164,14 +165,16 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
 }
 
 // The drawn text of each row cell on a page never meets the text of the
-// cell before it on its line: between them at least a blank.
-void ExpectCellsApart(app::QVMAINMENU& window, const char* page) {
+// cell before it on its line: between them at least a blank. Labels from
+// skipFrom up to skipTo keep the layout's fixed widths and are not checked.
+void ExpectCellsApart(app::QVMAINMENU& window, const char* page, int skipFrom = 0, int skipTo = 0) {
   ui::Host& measure = ui::TheHost();
   auto textWidth = [&](const ui::Label& l) {
     return measure.MeasureText(l.Caption(), l.FontName(), l.FontSize(), l.FontBold()).Width;
   };
   const double blank = measure.MeasureText(" ", window.Llab[1].FontName(), window.Llab[1].FontSize(), false).Width;
   for (int n = 2; n <= app::OpeningScreenLinks().LinkCount; ++n) {
+    if (n >= skipFrom && n < skipTo) continue;
     const ui::Label& prev = window.Llab[n - 1];
     const ui::Label& cell = window.Llab[n];
     if (cell.Top() != prev.Top() || cell.Left() <= prev.Left() || cell.Alignment() != ui::vbRightJustify ||
@@ -205,7 +208,8 @@ TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictur
     ASSERT_NE(n, 0) << title;
     EXPECT_EQ(window.Llab[n + heads[k++] + 1].Caption(), " 1 ") << title;
   }
-  ExpectCellsApart(window, "Snapshot");
+  // The right-hand leader boxes, "Goals" to "GAA", have fixed cell widths.
+  ExpectCellsApart(window, "Snapshot", LabelOf(window, "           Goals"), LabelOf(window, "Offense"));
   for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
     EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), right) << n;
 
@@ -218,13 +222,67 @@ TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictur
   const int last = app::OpeningScreenLinks().LinkCount;
   EXPECT_LE(window.Llab[last].Top() + window.Llab[last].Height(), window.LeaderPictureList.Top());
   ExpectCellsApart(window, "The Best");
-  // The left-hand boxes end where the middle column starts.
+  // The left-hand high-game boxes end where the middle column starts; the
+  // top-40 rows keep their fixed widths and may run 44 twips past it.
   const double middle = std::nearbyint(window.NewsPicture.Width() * 0.367);
-  for (int n = 1; n < allStars; ++n) {
+  for (int n = LabelOf(window, "High Scoring Games - One Team"); n < allStars; ++n) {
     if (window.Llab[n].Left() < middle && !window.Llab[n].FontBold()) {
       EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), middle + 14) << n;
     }
   }
+}
+
+// The top-40 boxes at 8880 twips: rows of 266.4, 1332 and 1420.8 whatever
+// their captions, each cell 7 twips into the one before; five rows at most.
+TEST_F(SnapshotBestSeasonTest, Top40RowsHaveFixedWidthsAndFiveRowsAtMost) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44));
+  auto top = std::make_unique<postgame::Top40Record>();
+  top->Top40Marker = postgame::Top40MarkerValue;
+  const int positive[7] = {0, 1, 6, 5, 4, 0, 1};  // entries above 0 per category 1..6
+  for (int c = 1; c <= 6; ++c)
+    for (int k = 1; k <= positive[c]; ++k) {
+      top->Top40Value(c, k) = static_cast<float>(k == 1 ? 12345 : 10 - k);
+      top->Top40Name(c, k) = "Abcdefg Hijklmn";
+      top->Top40Game(c, k) = "XYZ vs QRS 12/31";
+      top->Top40BoxFile(c, k) = "BOX1.BOX";
+    }
+  league::RecordFile(league::LeagueFile(postgame::Top40FileName), 30000).Put(1, *top);
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  DesignSize(window);
+  ShowPage(window, kTheBest);
+  struct Box {
+    const char* Title;
+    int Rows;
+    const char* Next;
+  };
+  const Box boxes[] = {{"High Goals Games", 5, "High Assist Games"},    // six entries: five rows
+                       {"High Assist Games", 5, "High PIM Games"},      // five entries: five rows
+                       {"High PIM Games", 4, "High Save Games"},        // four entries: four rows
+                       {"High Save Games", 0, "High Great Save Games"}};
+  for (const Box& b : boxes) {
+    const int title = LabelOf(window, b.Title);
+    ASSERT_NE(title, 0) << b.Title;
+    EXPECT_NEAR(window.Llab[title].Width(), 8880 * 0.34, 0.05);
+    for (int r = 0; r < b.Rows; ++r) {
+      const ui::Label& value = window.Llab[title + 1 + 3 * r];
+      const ui::Label& player = window.Llab[title + 2 + 3 * r];
+      const ui::Label& game = window.Llab[title + 3 + 3 * r];
+      EXPECT_NEAR(value.Width(), 266.4, 0.05) << b.Title << r;
+      EXPECT_NEAR(player.Width(), 1332, 0.05) << b.Title << r;
+      EXPECT_NEAR(game.Width(), 1420.8, 0.05) << b.Title << r;
+      EXPECT_NEAR(player.Left(), value.Left() + 266.4 - 7, 0.05);
+      EXPECT_NEAR(game.Left(), player.Left() + 1332 - 7, 0.05);
+      EXPECT_EQ(player.Caption(), " Abcdefg Hijklmn ");
+      EXPECT_EQ(game.Caption(), "XYZ vs QRS 12/31 ");
+    }
+    EXPECT_EQ(window.Llab[title + 1 + 3 * b.Rows].Caption(), b.Next) << b.Title;
+  }
+  const int points = LabelOf(window, "High Points Game");
+  EXPECT_EQ(window.Llab[points + 1].Caption(), " 12345 ");
+  EXPECT_EQ(window.Llab[points + 1].Left(), 298);
+  EXPECT_EQ(window.Llab[LabelOf(window, "High PIM Games") + 1].Left(), std::nearbyint(8880 * 0.367));
 }
 
 TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {

@@ -349,6 +349,60 @@ TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 10 + 10 * inUse);
 }
 
+// The row limits at the design size (labels 240 high): 15 a table on "Team
+// Statistics", its defence title on 4299; 33 on a one-table page, the 33rd
+// row on 8053 to 8293. Teams without a game take no row.
+TEST_F(OpeningPagesTest, TeamTablesHoldFifteenOrThirtyThreeRows) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  league::ScheduleState& s = league::ScheduleTables();
+  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  const struct {
+    int teams;
+    app::OpeningPageKind kind;
+    int offenceRows, defenceRows;
+  } cases[] = {{15, app::OpeningPageKind::TeamStatistics, 15, 15},
+               {16, app::OpeningPageKind::TeamStatistics, 15, 15},
+               {33, app::OpeningPageKind::TeamOffense, 33, 0},
+               {34, app::OpeningPageKind::TeamOffense, 33, 0},
+               {33, app::OpeningPageKind::TeamDefense, 0, 33},
+               {34, app::OpeningPageKind::TeamDefense, 0, 33}};
+  for (const auto& c : cases) {
+    auto& teams = league::Teams().LeagueTeams;
+    for (int t = 1; t <= league::MaxTeams; ++t) {
+      teams[t].InUse = t <= c.teams + 1 ? 1 : 0;
+      teams[t].Wins = static_cast<league::Integer>(t <= c.teams ? t : 0);  // the last one has not played
+      teams[t].Losses = teams[t].Ties = teams[t].OvertimeLosses = 0;
+    }
+    app::OpeningScreenLinks().Clear();
+    app::DisplayOpeningTeams(window, c.kind);
+    const int offence = c.offenceRows ? 10 + 10 * c.offenceRows : 0;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkCount, offence + (c.defenceRows ? 12 + 12 * c.defenceRows : 0)) << c.teams;
+    if (c.offenceRows) {
+      const ui::Label& last = window.Llab[offence - 9];  // the last row's rank cell
+      EXPECT_EQ(last.Top(), 298 + 235 * c.offenceRows) << c.teams;
+      EXPECT_EQ(last.Caption(), " " + std::to_string(c.offenceRows) + " ");
+    }
+    if (c.defenceRows) {
+      const ui::Label& title = window.Llab[offence + 1];
+      EXPECT_EQ(title.Top(), c.offenceRows ? 4299 : 298) << c.teams;
+      if (!c.offenceRows) {
+        const ui::Label& last = window.Llab[12 + 12 * 32 + 1];
+        EXPECT_EQ(last.Top(), 8053);
+        EXPECT_EQ(last.Top() + last.Height(), 8293);
+      }
+    }
+  }
+}
+
 // The defence header at the design size: twelve black bold cells, 7 twips
 // into the one before, on 298 on its own page and on 0.51 of the height
 // under the offence table.
@@ -515,6 +569,65 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   app::OpeningScreenLinks().LinkCount = app::OpeningLabelPool - 1;
   app::DisplayOpeningBest(window);
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, app::OpeningLabelPool);
+}
+
+// The goals-against box at 8880 twips: its cells keep their factors of the
+// news area's width whatever their captions, and a leader whose photo name
+// is unusable gets "Last_First.jpg" in memory and the generic goalie picture.
+TEST_F(OpeningPagesTest, GoalsAgainstBoxFixedCellsAndPhotoNameRepair) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  app::OpeningNewsState& news = app::OpeningNews();
+  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+  news.Players = app::NewsPlayers{};
+  news.Players.PlayerDatabase.resize(60);
+  const struct {
+    int entry;
+    const char* first;
+    const char* last;
+    int goalsAgainst;
+    double average;
+    const char* photo;
+  } goalies[] = {{50, "Ann", "Lee", 12345, 1.8, "x.jpg"}, {51, "Bo", "Kim", 40, 2.35, "Kim.jpg"}};
+  for (const auto& g : goalies) {
+    league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(g.entry)];
+    p.TeamCode = 1;
+    p.FirstName = g.first;
+    p.LastName = g.last;
+    p.PositionFlags[5] = 1;
+    p.PhotoFile = g.photo;
+    p.SeasonStats[league::StatSetReplay].GoalsAgainst = static_cast<league::Integer>(g.goalsAgainst);
+    app::NewsPlayer row;
+    row.Entry = g.entry, row.Team = 1, row.Games = 50, row.TeamGames = 82, row.GoalsAgainst = g.average;
+    news.Players.Rows.push_back(row);
+  }
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningSnapshot(window);
+  int title = 0;
+  for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && title == 0; ++n)
+    if (window.Llab[n].Caption() == "           GAA") title = n;
+  ASSERT_NE(title, 0);
+  const double heads[4] = {0.3, 0.05, 0.06, 0.05};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(window.Llab[title + k].Width(), 8880 * heads[k], 0.05) << k;
+  const double cells[6] = {0.03, 0.22, 0.05, 0.05, 0.06, 0.05};
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k < 6; ++k)
+      EXPECT_NEAR(window.Llab[title + 4 + 6 * r + k].Width(), 8880 * cells[k], 0.05) << r << " " << k;
+  EXPECT_EQ(window.Llab[title + 5].Caption(), "    Ann Lee");
+  EXPECT_EQ(window.Llab[title + 8].Caption(), "12345");
+  EXPECT_EQ(window.Llab[title + 9].Caption(), "1.80 ");
+  EXPECT_EQ(window.Llab[title + 11].Caption(), "    Bo Kim");
+  EXPECT_EQ(league::Trim(news.Players.PlayerDatabase[50].PhotoFile.str()), "Lee_Ann.jpg");
+  EXPECT_EQ(league::Trim(news.Players.PlayerDatabase[51].PhotoFile.str()), "Kim.jpg");  // only the leader's
+  EXPECT_TRUE(window.SavesLeaderImage.Visible());
+  EXPECT_EQ(window.SavesLeaderImage.ToolTipText(), " Ann Lee ");
+  EXPECT_FALSE(window.SavesLeaderImage.Picture().empty());  // the generic goalie picture
 }
 
 // Headings, rows and per-game boxes as a person reads them: white bold on
