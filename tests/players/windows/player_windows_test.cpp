@@ -209,10 +209,13 @@ TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
       p.InactiveFlag = cases[i].active ? league::PlayerActive : league::PlayerInactive;
       if (cases[i].former) p.TeamCode = static_cast<league::Integer>(team + 1000);
     }
-    bool shown = false;
+    int shown = 0;
+    const int listed = roster.FormModeA;
     host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
-      shown = true;
+      ++shown;
       auto& w = static_cast<players::QVAVAIL&>(form);
+      // The second showing over an empty grid lists nobody and counts the same.
+      EXPECT_EQ(w.PlayerList.ListCount(), shown == 1 ? listed : 0);
       EXPECT_EQ(w.ActiveForwardsLabel.Caption(), "1");
       EXPECT_EQ(w.ActiveDefensemenLabel.Caption(), "1");
       EXPECT_EQ(w.ActiveGoaliesLabel.Caption(), "1");
@@ -224,7 +227,9 @@ TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
       ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
-    EXPECT_TRUE(shown);
+    roster.FormModeA = 0;
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+    EXPECT_EQ(shown, 2);
   });
 }
 
