@@ -248,8 +248,15 @@ TEST_F(PlayerWindowsTest, EditorShowsTheRatingFileNoteOfItsPlayer) {
     league::Program().SelectedPlayer = slot;
     std::string caption = "unset";
     host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
-      caption = static_cast<players::QvModifyPlayer&>(form).DBratingsLabel.Caption();
-      ui::Dispatch([&] { static_cast<players::QvModifyPlayer&>(form).Command1.UserClick(); });
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      caption = w.DBratingsLabel.Caption();
+      // The replay set's notice, shown with that set only.
+      EXPECT_EQ(w.NotAvailableForReplayLabel.Caption(), " Not Available For Replay Stats. ");
+      EXPECT_FALSE(w.NotAvailableForReplayLabel.Visible());
+      ui::Dispatch([&] { w.Computeropt.UserClick(); });
+      EXPECT_TRUE(w.NotAvailableForReplayLabel.Visible());
+      ui::Dispatch([&] { w.Realopt.UserClick(); });
+      ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
     EXPECT_EQ(caption, " Bk: 7");

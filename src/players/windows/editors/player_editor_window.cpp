@@ -3,11 +3,15 @@
 #include "players/default_ratings.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
+#include "players/editor_entry.h"
 #include "players/windows/editors/player_editor_tools.h"
 #include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
@@ -57,7 +61,7 @@ void QvModifyPlayer::LayOut() {
   RatingsFrame.Move(5640, 660, 5520, 3600);
   StatsFrame.SetCaption("Stats");
   StatsFrame.Move(120, 4380, 11040, 4440);
-  NotAvailableForReplayLabel.SetCaption("Not available for replay stats");
+  NotAvailableForReplayLabel.SetCaption(" Not Available For Replay Stats. ");
   NotAvailableForReplayLabel.Move(7800, 4020, 3000, 255);
   NotAvailableForReplayLabel.SetVisible(false);
   DBratingsLabel.Move(2760, 3210, 2640, 255);
@@ -216,11 +220,18 @@ void QvModifyPlayer::Form_Load() {
 void QvModifyPlayer::Form_Activate() {
   PlayerList.Clear();
   rows_.clear();
-  const teams::QVROSTER& roster = teams::RosterWindow();
   const int side = P().SideSlot;
-  if (roster.FormModeA > 1)
-    for (int i = 1; i <= roster.FormModeA && i < static_cast<int>(roster.RosterSlotTable.size()); ++i) {
-      const int slot = roster.RosterSlotTable[static_cast<std::size_t>(i)];
+  std::vector<int> slots;
+  if (std::optional<std::vector<int>> offered = TakeEditorPlayers()) {
+    slots = std::move(*offered);
+  } else {
+    const teams::QVROSTER& roster = teams::RosterWindow();
+    for (int i = 1; i <= roster.FormModeA && i < static_cast<int>(roster.RosterSlotTable.size()); ++i)
+      slots.push_back(roster.RosterSlotTable[static_cast<std::size_t>(i)]);
+  }
+  // A list of one player offers no choice.
+  if (slots.size() > 1)
+    for (int slot : slots) {
       if (slot < 1 || slot > 50) continue;
       const league::PlayerRecord& p = teams::SlotPlayer(side, slot);
       rows_.push_back(slot);
