@@ -252,6 +252,27 @@ TEST_F(PlayerWindowsTest, EditorShowsTheRatingFileNoteOfItsPlayer) {
       caption = w.DBratingsLabel.Caption();
       // The replay set's notice, shown with that set only.
       EXPECT_EQ(w.NotAvailableForReplayLabel.Caption(), " Not Available For Replay Stats. ");
+      // The statistics in their six groups of the "Stats" frame.
+      const std::pair<const ui::Frame*, const char*> groups[] = {
+          {&w.BasicFrame, "Basic"},   {&w.OffenseFrame, "Offense"}, {&w.DefenseFrame, "Defense"},
+          {&w.GoalieFrame, "Goalie"}, {&w.TimeFrame, "Time"},       {&w.PenaltiesFrame, "Penalties"}};
+      for (const auto& [frame, caption] : groups) {
+        EXPECT_EQ(frame->Caption(), caption);
+        EXPECT_EQ(frame->Container(), &w.StatsFrame) << caption;
+      }
+      const std::pair<const char*, const ui::Frame*> members[] = {
+          {"GPtext", &w.BasicFrame},        {"PlusMinusText", &w.BasicFrame}, {"TOItext", &w.TimeFrame},
+          {"SHFTtext", &w.TimeFrame},       {"SogText", &w.OffenseFrame},     {"ENGtext", &w.OffenseFrame},
+          {"Hitstext", &w.DefenseFrame},    {"TkAtext", &w.DefenseFrame},     {"gGAtext", &w.GoalieFrame},
+          {"gPenGtext", &w.GoalieFrame},    {"FightsText", &w.PenaltiesFrame}, {"PenaltyMinorText", &w.PenaltiesFrame}};
+      for (const auto& [box, frame] : members) {
+        ASSERT_NE(w.Box(box), nullptr) << box;
+        EXPECT_EQ(w.Box(box)->Container(), frame) << box;
+        // Inside its group's frame.
+        EXPECT_LE(w.Box(box)->Left() + w.Box(box)->Width(), frame->Width()) << box;
+        EXPECT_LE(w.Box(box)->Top() + w.Box(box)->Height(), frame->Height()) << box;
+      }
+      EXPECT_EQ(w.gGPtext.Container(), &w.GoalieFrame);
       EXPECT_FALSE(w.NotAvailableForReplayLabel.Visible());
       ui::Dispatch([&] { w.Computeropt.UserClick(); });
       EXPECT_TRUE(w.NotAvailableForReplayLabel.Visible());
