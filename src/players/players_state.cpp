@@ -1,6 +1,7 @@
 #include "players/players_state.h"
 
 #include "players/default_ratings.h"
+#include "players/editor_entry.h"
 #include "players/historical_tables.h"
 
 namespace players {
@@ -9,6 +10,7 @@ namespace players {
 void ResetPlayersModuleState() {
   ResetHistoricalTables();
   ResetRatingNotes();
+  ResetEditorPlayers();
 }
 
 }  // namespace players

@@ -286,7 +286,10 @@ std::string AskSaveFilePath(const std::string& extension) {
 
 std::string AskDiskChoice(const std::string& path, bool beep) {
   SaveFileProtocol& p = SaveFiles();
-  if (!FileExists(path)) {
+  // A missing file counts as empty; one of fewer than 20 bytes is overwritten unasked.
+  std::error_code ec;
+  const std::uintmax_t length = fs::file_size(league::ToPath(path), ec);
+  if (ec || length < 20) {
     p.DiskChoice = "OUTPUT";
     return p.DiskChoice;
   }

@@ -102,8 +102,8 @@ QvCsv& CsvForm();
 // Shows the save-file dialog for the extension: the chosen path, "" when
 // cancelled or when the name is not a bare file name (the user told).
 std::string AskSaveFilePath(const std::string& extension);
-// Whether to write path: "OUTPUT" for a file that does not exist, else the
-// file-exists dialog's answer (asked whatever the file's length).
+// Whether to write path: "OUTPUT" for a missing file or one of fewer than 20
+// bytes, else the file-exists dialog's answer.
 std::string AskDiskChoice(const std::string& path, bool beep);
 
 // The lines of the grid's CSV file: every visible column (width above 0) a

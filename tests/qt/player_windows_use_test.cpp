@@ -78,6 +78,11 @@ class PlayerWindowsOnScreen : public testing_support::ProgramTest {
 }  // namespace
 
 TEST_F(PlayerWindowsOnScreen, RosterManagementTakesClicks) {
+  // The roster window's grid lists the team, as its own redraw leaves it.
+  teams::QVROSTER& roster = teams::RosterWindow();
+  roster.FormModeA = 0;
+  for (int k = 1; k <= 50; ++k)
+    if (teams::SlotPlayer(1, k).TeamCode == 1) roster.RosterSlotTable[static_cast<std::size_t>(++roster.FormModeA)] = k;
   players::QVAVAIL w;
   Show(w);
   auto* list = Widget<QListWidget>(w.PlayerList);

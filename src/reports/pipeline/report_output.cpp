@@ -86,21 +86,13 @@ std::string HtmlEscaped(const std::string& line) {
 }
 
 std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines) {
-  std::vector<std::string> page = {
-      "<!DOCTYPE html>",
-      "<HTML>",
-      "<HEAD>",
-      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">",
-      "<TITLE>Report</TITLE>",
-      "</HEAD>",
-      "<BODY>",
-      "<PRE STYLE=\"font-family: 'Courier New', monospace\">",
-  };
+  std::vector<std::string> page = {"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>"};
+  // Only the first line opens the bold; every later line closes it again.
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (lines[k].starts_with('.')) continue;
-    page.push_back(k == 0 ? "<B>" + HtmlEscaped(lines[k]) + "</B>" : HtmlEscaped(lines[k]));
+    page.push_back((k == 0 ? "<B>" : "</B>") + HtmlEscaped(lines[k]));
   }
-  page.insert(page.end(), {"</PRE>", "</BODY>", "</HTML>"});
+  page.insert(page.end(), {"</PRE>", "</BODY>", "</HEAD>", "</HTML>"});
   return page;
 }
 

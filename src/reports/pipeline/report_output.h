@@ -20,8 +20,8 @@ LineEmphasis PrintEmphasis(const std::string& kind, int i, const std::string& li
 // The line with &, <, >, " and ' written as entities.
 std::string HtmlEscaped(const std::string& line);
 // The page of the lines (hidden lines, those beginning with a full stop, left
-// out; the first line bold), one text line each, in the system code page,
-// which the page declares.
+// out; the first line bold), one text line each, in the system code page;
+// the lines' own text escaped so that a name cannot carry markup.
 std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines);
 
 }  // namespace reports

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/season_date.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
+#include "players/editor_entry.h"
 #include "season/draft/draft.h"
 #include "season/team_lists.h"
 #include "teams/roster/player_records.h"
@@ -490,6 +492,11 @@ void QvTransactions::CreateCommand_Click() {
   if (k == 0) return;
   edited_ = false;
   P().SelectedPlayer = k;
+  // The editor offers the team's players in slot order, the new one among them.
+  std::vector<int> slots;
+  for (int s = 1; s <= 50; ++s)
+    if (teams::SlotPlayer(kSlot, s).TeamCode == loadedTeam_) slots.push_back(s);
+  players::OfferEditorPlayers(std::move(slots));
   OpenWindow("QvModifyPlayer");
   DisplayTeam();
 }
@@ -548,6 +555,7 @@ void QvTransactions::ModifyRatingsCommand_Click() {
   SavedPlayerRow = PlayerList.ListIndex();
   SkipActivateRebuild = 1;
   P().SideSlot = kSlot;
+  players::OfferEditorPlayers(RosterSlotTable);
   OpenWindow("QvModifyPlayer");
   ChooseTeamRow(SavedTeamRow);
   ChoosePlayerRow(SavedPlayerRow);

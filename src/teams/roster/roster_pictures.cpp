@@ -58,7 +58,7 @@ void QVROSTER::DisplayUniformImage() {
   for (int i = 1; i <= 2; ++i) {
     ui::Image& u = UniformImage[i];
     u.SetWidth(u.Height() * 0.666);
-    double left = UniformImage[1].Left();
+    double left = SSTab1.Left();
     if (i == 2 && UniformImage[1].Visible()) left += UniformImage[1].Width() + 100;
     u.SetLeft(left);
     u.SetVisible(false);

@@ -111,7 +111,7 @@ void QVROSTER::LayOut() {
     logo.Move(k == 0 ? 10200 : 11100, 60, 840, 840);
     ui::Image& uniform = UniformImage.Add(k + 1);
     uniform.SetStretch(true);
-    uniform.Move(12000, 60, 560, 840);
+    uniform.Move(120, 60, 560, 840);
   }
   CoachImage.SetStretch(true);
   CoachImage.Move(13300, 60, 640, 840);

@@ -197,16 +197,14 @@ bool ScratchForDate(ScratchDateList& dates, Integer key, int team) {
     for (int j = i + 1; j <= 100; ++j)
       if (dates[j] != 0 && dates[j] == dates[i]) dates[j] = 0;
   if (ScratchOn(dates, key)) return true;
-  // Every stale entry (a date without a game of the team) takes the key;
-  // the copies are freed again by the next full list.
-  bool stored = false;
+  // The first stale entry (a date without a game of the team) takes the key.
   for (int j = 1; j <= 100; ++j) {
     if (!TeamPlaysOn(team, dates[j] / 100, dates[j] % 100)) {
       dates[j] = key;
-      stored = true;
+      return true;
     }
   }
-  return stored;
+  return false;
 }
 
 void DressAllOn(int sideSlot, int team, Integer key) {

@@ -314,9 +314,8 @@ void QVTEAMSTRATEGY::Grid_Click() {
   if (p.InactiveFlag == league::PlayerInactive) p.InactiveFlag = 0;
   const Integer key = league::DateKeyOf(SelectedSeasonMonth, SelectedDay);
   if (text == "Dress") {
-    if (!ScratchForDate(p.UnavailableDates, key, Team()))
-      ui::MsgBox(last + "'s list of 100 scratch dates is full of game dates: he stays dressed.", ui::vbOKOnly,
-                 kFullTitle);
+    // A list full of game dates keeps him dressed; the cell below says so.
+    ScratchForDate(p.UnavailableDates, key, Team());
   } else {
     if (p.AlwaysActiveWhenAvailable == 1) {
       if (ui::MsgBox(last + " is set to always be active. Remove this setting?", ui::vbYesNo,

@@ -209,10 +209,13 @@ TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
       p.InactiveFlag = cases[i].active ? league::PlayerActive : league::PlayerInactive;
       if (cases[i].former) p.TeamCode = static_cast<league::Integer>(team + 1000);
     }
-    bool shown = false;
+    int shown = 0;
+    const int listed = roster.FormModeA;
     host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
-      shown = true;
+      ++shown;
       auto& w = static_cast<players::QVAVAIL&>(form);
+      // The second showing over an empty grid lists nobody and counts the same.
+      EXPECT_EQ(w.PlayerList.ListCount(), shown == 1 ? listed : 0);
       EXPECT_EQ(w.ActiveForwardsLabel.Caption(), "1");
       EXPECT_EQ(w.ActiveDefensemenLabel.Caption(), "1");
       EXPECT_EQ(w.ActiveGoaliesLabel.Caption(), "1");
@@ -224,7 +227,9 @@ TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
       ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
-    EXPECT_TRUE(shown);
+    roster.FormModeA = 0;
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+    EXPECT_EQ(shown, 2);
   });
 }
 
@@ -243,8 +248,36 @@ TEST_F(PlayerWindowsTest, EditorShowsTheRatingFileNoteOfItsPlayer) {
     league::Program().SelectedPlayer = slot;
     std::string caption = "unset";
     host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
-      caption = static_cast<players::QvModifyPlayer&>(form).DBratingsLabel.Caption();
-      ui::Dispatch([&] { static_cast<players::QvModifyPlayer&>(form).Command1.UserClick(); });
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      caption = w.DBratingsLabel.Caption();
+      // The replay set's notice, shown with that set only.
+      EXPECT_EQ(w.NotAvailableForReplayLabel.Caption(), " Not Available For Replay Stats. ");
+      // The statistics in their six groups of the "Stats" frame.
+      const std::pair<const ui::Frame*, const char*> groups[] = {
+          {&w.BasicFrame, "Basic"},   {&w.OffenseFrame, "Offense"}, {&w.DefenseFrame, "Defense"},
+          {&w.GoalieFrame, "Goalie"}, {&w.TimeFrame, "Time"},       {&w.PenaltiesFrame, "Penalties"}};
+      for (const auto& [frame, caption] : groups) {
+        EXPECT_EQ(frame->Caption(), caption);
+        EXPECT_EQ(frame->Container(), &w.StatsFrame) << caption;
+      }
+      const std::pair<const char*, const ui::Frame*> members[] = {
+          {"GPtext", &w.BasicFrame},        {"PlusMinusText", &w.BasicFrame}, {"TOItext", &w.TimeFrame},
+          {"SHFTtext", &w.TimeFrame},       {"SogText", &w.OffenseFrame},     {"ENGtext", &w.OffenseFrame},
+          {"Hitstext", &w.DefenseFrame},    {"TkAtext", &w.DefenseFrame},     {"gGAtext", &w.GoalieFrame},
+          {"gPenGtext", &w.GoalieFrame},    {"FightsText", &w.PenaltiesFrame}, {"PenaltyMinorText", &w.PenaltiesFrame}};
+      for (const auto& [box, frame] : members) {
+        ASSERT_NE(w.Box(box), nullptr) << box;
+        EXPECT_EQ(w.Box(box)->Container(), frame) << box;
+        // Inside its group's frame.
+        EXPECT_LE(w.Box(box)->Left() + w.Box(box)->Width(), frame->Width()) << box;
+        EXPECT_LE(w.Box(box)->Top() + w.Box(box)->Height(), frame->Height()) << box;
+      }
+      EXPECT_EQ(w.gGPtext.Container(), &w.GoalieFrame);
+      EXPECT_FALSE(w.NotAvailableForReplayLabel.Visible());
+      ui::Dispatch([&] { w.Computeropt.UserClick(); });
+      EXPECT_TRUE(w.NotAvailableForReplayLabel.Visible());
+      ui::Dispatch([&] { w.Realopt.UserClick(); });
+      ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
     EXPECT_EQ(caption, " Bk: 7");

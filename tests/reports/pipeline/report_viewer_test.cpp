@@ -101,7 +101,8 @@ TEST_F(ViewerTest, RouterShowsEachKindTheWayItsStyleSays) {
       ASSERT_EQ(host.opened.size(), 1u);
       EXPECT_EQ(std::filesystem::path(host.opened[0]).filename(), "TEMPVZ.htm");
       const auto page = ReadLines(leagueDir / "TEMPVZ.htm");
-      EXPECT_NE(std::find(page.begin(), page.end(), "<B>Title &lt;b&gt;&amp;x</B>"), page.end());
+      EXPECT_NE(std::find(page.begin(), page.end(), "<B>Title &lt;b&gt;&amp;x"), page.end());
+      EXPECT_NE(std::find(page.begin(), page.end(), "</B>second line"), page.end());
     }
   }
 }
@@ -133,27 +134,22 @@ TEST_F(ViewerTest, RouterToldWhenTheDesktopCannotOpenShowsTheViewer) {
 }
 
 TEST_F(ViewerTest, HtmlPageLeavesHiddenLinesOutAndEscapesEveryLine) {
-  const auto page = HtmlPageLines({"Standings", ".hidden", "A & <B> \"C\""});
-  const std::vector<std::string> expected = {
-      "<!DOCTYPE html>",
-      "<HTML>",
-      "<HEAD>",
-      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">",
-      "<TITLE>Report</TITLE>",
-      "</HEAD>",
-      "<BODY>",
-      "<PRE STYLE=\"font-family: 'Courier New', monospace\">",
-      "<B>Standings</B>",
-      "A &amp; &lt;B&gt; &quot;C&quot;",
-      "</PRE>",
-      "</BODY>",
-      "</HTML>",
+  const std::vector<std::string> head = {"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>"};
+  const std::vector<std::string> tail = {"</PRE>", "</BODY>", "</HEAD>", "</HTML>"};
+  auto page = [&](std::vector<std::string> body) {
+    std::vector<std::string> all = head;
+    all.insert(all.end(), body.begin(), body.end());
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
   };
-  EXPECT_EQ(page, expected);
-  // A hidden first line: nothing bold.
-  const auto noBold = HtmlPageLines({".x", "y"});
-  EXPECT_EQ(std::count_if(noBold.begin(), noBold.end(), [](const std::string& l) { return l.find("<B>") != l.npos; }),
-            0);
+  // Three lines, the second hidden: line 1 opens the bold, line 3 closes it.
+  EXPECT_EQ(HtmlPageLines({"Standings", ".hidden", "Team 1"}), page({"<B>Standings", "</B>Team 1"}));
+  // A hidden first line: nothing opens the bold.
+  EXPECT_EQ(HtmlPageLines({".x", "y"}), page({"</B>y"}));
+  // An empty report: the fixed lines only.
+  EXPECT_EQ(HtmlPageLines({}), page({}));
+  // What the page shows cannot carry markup.
+  EXPECT_EQ(HtmlPageLines({"A & <B>"}), page({"<B>A &amp; &lt;B&gt;"}));
 }
 
 TEST_F(ViewerTest, AReadingKeepsAtMostTenThousandLines) {
@@ -313,7 +309,7 @@ TEST_F(ViewerTest, PrintChoosesTheFontAndEmphasis) {
   EXPECT_NE(host.messages[0].prompt.find("could not be printed"), std::string::npos);
 }
 
-TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedForWheneverItExists) {
+TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedFromTwentyBytes) {
   auto typeName = [this](const std::string& name) {
     host.modalScripts["QvVornSaveFile"] = [name](ui::Form& f) {
       auto& d = static_cast<QvVornSaveFile&>(f);
@@ -328,29 +324,41 @@ TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedForWheneverItExi
     };
   };
   typeName("standings");
-  QVSTATREPORT& v = Open({"Report one", "a"}, "DATA");
+  QVSTATREPORT& v = Open({"Report one", "with its second line"}, "DATA");
   v.DISKPRINT.UserClick();
   const auto file = leagueDir / "standings.txt";
-  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report one", "a"}));
+  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report one", "with its second line"}));
 
   Open({"Report two"}, "DATA");
   answer("append");
   viewer->DISKPRINT.UserClick();
-  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report one", "a", "", "", "Report two"}));
+  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report one", "with its second line", "", "", "Report two"}));
 
-  // A short file is asked about too; Cancel leaves it as it was.
-  testing_support::WriteFileBytes(file, {'a', 'b'});
-  answer("cancel");
-  host.shown.clear();
-  viewer->DISKPRINT.UserClick();
-  EXPECT_NE(std::find(host.shown.begin(), host.shown.end(), "QVDISKCHOICE"), host.shown.end());
-  EXPECT_EQ(testing_support::ReadFileBytes(file), (std::vector<league::Byte>{'a', 'b'}));
+  // A file of 19 bytes is overwritten unasked; from 20 bytes the question
+  // comes, and Cancel leaves the file as it was.
+  for (std::size_t bytes : {19u, 20u}) {
+    const std::vector<league::Byte> before(bytes, 'x');
+    testing_support::WriteFileBytes(file, before);
+    answer("cancel");
+    host.shown.clear();
+    viewer->DISKPRINT.UserClick();
+    const bool asked = std::find(host.shown.begin(), host.shown.end(), "QVDISKCHOICE") != host.shown.end();
+    EXPECT_EQ(asked, bytes >= 20) << bytes;
+    if (asked)
+      EXPECT_EQ(testing_support::ReadFileBytes(file), before);
+    else
+      EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report two"}));
+  }
 
-  // HTML: the page, appended to nothing (a new file).
+  // HTML: the page, in a new file; a short one is overwritten unasked too.
   typeName("page");
+  testing_support::WriteFileBytes(leagueDir / "page.htm", std::vector<league::Byte>(19, 'x'));
+  host.shown.clear();
   viewer->HTMLREPORTMENU.UserClick();
+  EXPECT_EQ(std::find(host.shown.begin(), host.shown.end(), "QVDISKCHOICE"), host.shown.end());
   const auto page = ReadLines(leagueDir / "page.htm");
-  EXPECT_NE(std::find(page.begin(), page.end(), "<B>Report two</B>"), page.end());
+  EXPECT_EQ(page, (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>",
+                                            "<B>Report two", "</PRE>", "</BODY>", "</HEAD>", "</HTML>"}));
 
   // A name with a folder part is refused in the dialog.
   host.messages.clear();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "league/record_file.h"
+#include "players/editor_entry.h"
+#include "players/windows/editors/player_editor_window.h"
 #include "season/transactions/transactions_window.h"
 #include "season/season_fixture.h"
 #include "teams/trades/player_trade.h"
@@ -377,3 +379,42 @@ TEST_F(TransactionsTest, TradeMovesThePlayerAndImportKeepsTheLeague) {
 }
 
 }  // namespace
+
+// The editor opened from here lists this window's players: Modify in the
+// list's order, Create every slot of the team in slot order.
+TEST_F(TransactionsTest, TheEditorListsItsOpenersPlayers) {
+  QvTransactions w;
+  w.Show();
+  const int team = Team(w);
+  std::vector<std::string> listed;
+  TransactionsLinks().OpenWindow = [&](const std::string& name) {
+    opened.push_back(name);
+    players::QvModifyPlayer editor;
+    editor.Show();
+    listed.clear();
+    for (int i = 0; i < editor.PlayerList.ListCount(); ++i) listed.push_back(editor.PlayerList.List(i));
+    editor.Hide();
+  };
+  auto names = [](const std::vector<int>& slots) {
+    std::vector<std::string> v;
+    for (int k : slots) {
+      const PlayerRecord& p = teams::SlotPlayer(1, k);
+      v.push_back(Trim(p.LastName.view()) + ", " + Trim(p.FirstName.view()));
+    }
+    return v;
+  };
+  ASSERT_GT(w.RosterSlotTable.size(), 1u);
+  const std::vector<int> order = w.RosterSlotTable;
+  w.PlayerList.UserSelect(0);
+  w.ModifyRatingsCommand.UserClick();
+  EXPECT_EQ(listed, names(order));
+  EXPECT_FALSE(players::TakeEditorPlayers().has_value());  // for that showing only
+
+  w.CreateCommand.UserClick();
+  std::vector<int> bySlot;
+  for (int k = 1; k <= 50; ++k)
+    if (teams::SlotPlayer(1, k).TeamCode == team) bySlot.push_back(k);
+  ASSERT_EQ(bySlot.size(), order.size() + 1);
+  EXPECT_EQ(listed, names(bySlot));
+  EXPECT_EQ(opened, (std::vector<std::string>{"QvModifyPlayer", "QvModifyPlayer"}));
+}

@@ -282,17 +282,20 @@ TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
       EXPECT_EQ(w.CoachImage.Visible(), c.shown) << c.name;
       EXPECT_EQ(w.ArenaImage.Visible(), c.shown) << c.name;
     }
-    // The home uniform stands 100 twips right of a shown road uniform, in its place otherwise.
+    // The road uniform stands at the tab control's left edge (120 twips), the
+    // home uniform 100 twips right of a shown road uniform, in its place otherwise.
     t.UniformFiles[2] = "ab.gif";
     t.UniformFiles[1] = "ab.gif";
     w.DisplayUniformImage();
     ASSERT_TRUE(w.UniformImage[2].Visible());
-    EXPECT_EQ(w.UniformImage[2].Left(), w.UniformImage[1].Left() + w.UniformImage[1].Width() + 100);
+    EXPECT_EQ(w.SSTab1.Left(), 120);
+    EXPECT_EQ(w.UniformImage[1].Left(), 120);
+    EXPECT_EQ(w.UniformImage[2].Left(), 120 + w.UniformImage[1].Width() + 100);
     EXPECT_NEAR(w.UniformImage[1].Width(), w.UniformImage[1].Height() * 0.666, 1);
     t.UniformFiles[1] = "";
     w.DisplayUniformImage();
     EXPECT_TRUE(w.UniformImage[2].Visible());
-    EXPECT_EQ(w.UniformImage[2].Left(), w.UniformImage[1].Left());
+    EXPECT_EQ(w.UniformImage[2].Left(), 120);
     // A blank coach name hides the label; a name shows it between blanks.
     t.CoachName = "";
     t.CoachPhotoFile = "";

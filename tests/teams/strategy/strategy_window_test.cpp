@@ -174,6 +174,29 @@ TEST_F(StrategyWindowTest, ChangesFromTheRosterReachTheFilesAndTheDressing) {
   EXPECT_EQ(Slots().Scratched(kSide, scratched), 1);
 }
 
+TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGame) {
+  bool clicked = false;
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    const Integer key = DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+    for (int r = 1; r < w.Grid.Rows() && !clicked; ++r) {
+      const int slot = w.GridRowSlots[static_cast<std::size_t>(r)];
+      PlayerRecord& p = SlotPlayer(kSide, slot);
+      if (w.Grid.TextMatrix(r, 0) != "Dress" || p.AlwaysActiveWhenAvailable == 1) continue;
+      for (int j = 1; j <= 100; ++j) p.UnavailableDates[j] = static_cast<Integer>(j);  // month 0: no game
+      const std::size_t messages = host.messages.size();
+      ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
+      EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Scratch");
+      EXPECT_EQ(p.UnavailableDates[1], key);
+      for (int j = 2; j <= 100; ++j) EXPECT_EQ(p.UnavailableDates[j], j);
+      EXPECT_EQ(host.messages.size(), messages);
+      clicked = true;
+    }
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  });
+  EXPECT_TRUE(clicked);
+}
+
 TEST_F(StrategyWindowTest, AShadowOpponentAndCancelLeaveTheOpponentAlone) {
   // The opponent is loaded in slot 2 with a change not saved yet.
   int opponent = 0;

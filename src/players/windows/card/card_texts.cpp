@@ -292,11 +292,14 @@ std::vector<std::string> GoalieRow(const StatRowInput& in, bool overtimeLossRule
   return v;
 }
 
+void CapGamesWithoutMisconduct(PlayerRecord& p) {
+  const league::Byte replayGames = p.SeasonStats[league::StatSetReplay].GamesPlayed;
+  if (replayGames < p.GamesWithoutMisconduct) p.GamesWithoutMisconduct = replayGames;
+}
+
 std::vector<std::string> OtherRow(const PlayerRecord& p) {
-  const int replayGames = p.SeasonStats[league::StatSetReplay].GamesPlayed;
-  const int withoutMisconduct = std::min<int>(p.GamesWithoutMisconduct, replayGames);
   return {Num(p.Stars[1]),      Num(p.Stars[2]),     Num(p.Stars[3]),   Num(p.PointStreak),
-          Num(p.GoalStreak),    Num(p.AssistStreak), Num(p.ShotStreak), Num(withoutMisconduct),
+          Num(p.GoalStreak),    Num(p.AssistStreak), Num(p.ShotStreak), Num(p.GamesWithoutMisconduct),
           Num(p.ShutoutStreak), Num(p.SaveStreak),   Num(p.HatTricks)};
 }
 

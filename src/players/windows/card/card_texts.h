@@ -62,7 +62,10 @@ std::vector<std::string> SpecialTeamsRow(const StatRowInput& in);  // STeamsGrid
 std::vector<std::string> PenaltiesRow(const StatRowInput& in);     // PenaltiesGrid, 7 values
 // GoalieGrid, 15 values (" " each for a skater or a set without games).
 std::vector<std::string> GoalieRow(const StatRowInput& in, bool overtimeLossRule);
-// OtherGrid, 11 values; the G w/o Misc counter shown no higher than the replay games.
+// The G w/o Misc counter never above the replay games played; the capped
+// value stays in the record (and is stored with the team).
+void CapGamesWithoutMisconduct(league::PlayerRecord& p);
+// OtherGrid, 11 values, as the record holds them.
 std::vector<std::string> OtherRow(const league::PlayerRecord& p);
 
 // "Estimated TOI: ..." by the roster's rule; "Estimated TOI: 0" for an

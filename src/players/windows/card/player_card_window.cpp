@@ -272,6 +272,13 @@ bool QVPLAYERCARD::ShownTeamSlot(int& side, int& slot) const {
   return side >= 1 && side <= 2 && slot >= 1 && slot <= 50;
 }
 
+PlayerRecord* QVPLAYERCARD::ShownRecord() {
+  if (!context_.Records.empty()) return &context_.Records[current_];
+  int side = 0, slot = 0;
+  if (ShownTeamSlot(side, slot)) return &teams::Slots().GamePlayers(side, slot);
+  return nullptr;
+}
+
 const PlayerRecord& QVPLAYERCARD::Shown() const {
   if (!context_.Records.empty()) return context_.Records[current_];
   int side = 0, slot = 0;
@@ -673,6 +680,7 @@ void QVPLAYERCARD::ShowStatistics() {
   PenaltiesGrid.SetLeft(STeamsGrid.Left() + STeamsGrid.Width() + 200);
   Label5.SetLeft(PenaltiesGrid.Left());
   PenaltiesGrid.SetColWidth(5, 0);
+  if (PlayerRecord* p = ShownRecord()) CapGamesWithoutMisconduct(*p);
   FillRow(OtherGrid, 1, OtherRow(Shown()), 0);
 }
 

@@ -40,6 +40,7 @@ class QVPLAYERCARD : public ui::Form {
   const CardContext& Context() const { return context_; }
   // The record on show: the team slot's player, or the card's own copy.
   const league::PlayerRecord& Shown() const;
+  league::PlayerRecord* ShownRecord();  // the record itself, or none
   // The league team the card is about (1..288), or a player team code.
   int CardTeam() const;
 

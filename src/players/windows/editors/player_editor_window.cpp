@@ -3,11 +3,15 @@
 #include "players/default_ratings.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
+#include "players/editor_entry.h"
 #include "players/windows/editors/player_editor_tools.h"
 #include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
@@ -19,6 +23,24 @@ namespace players {
 namespace {
 league::ProgramState& P() { return league::Program(); }
 constexpr int kRowHeight = 330;
+constexpr int kGroupColumn = 1860;  // a label of 1000 and a box of 780
+
+// The statistics group of a box: 0 Basic, 1 Time, 2 Offense, 3 Defense,
+// 4 Goalie, 5 Penalties (the order of the layout's group table).
+int StatGroupOf(const std::string& control) {
+  static const std::vector<std::vector<std::string>> kGroups = {
+      {"GPtext", "GoalsText", "AstText", "PlusMinusText", "PimText"},
+      {"TOItext", "SHFTtext", "TOIPPtext", "TOIPKtext"},
+      {"SogText", "PPGtext", "PPAtext", "SHGtext", "SHAtext", "FOWtext", "FOLtext", "GWGtext", "MsStext", "GvAtext",
+       "PenAttText", "PenGoalstext", "ENGtext"},
+      {"Hitstext", "BkStext", "TkAtext"},
+      {"gGAtext", "gWtext", "gLtext", "gTtext", "gOtText", "gSavestext", "gShutoutstext", "gPenAtttext", "gPenGtext"},
+      {"FightsText", "PenaltyMinorText", "PenaltyMajorText", "PenaltyMisconductText", "PenaltyGameMisconductText"},
+  };
+  for (std::size_t g = 0; g < kGroups.size(); ++g)
+    if (std::find(kGroups[g].begin(), kGroups[g].end(), control) != kGroups[g].end()) return static_cast<int>(g);
+  return 0;
+}
 }  // namespace
 
 QvModifyPlayer::QvModifyPlayer() : Form("QvModifyPlayer") {
@@ -57,27 +79,45 @@ void QvModifyPlayer::LayOut() {
   RatingsFrame.Move(5640, 660, 5520, 3600);
   StatsFrame.SetCaption("Stats");
   StatsFrame.Move(120, 4380, 11040, 4440);
-  NotAvailableForReplayLabel.SetCaption("Not available for replay stats");
-  NotAvailableForReplayLabel.Move(7800, 4020, 3000, 255);
+  // The six groups, each laid out in columns of kGroupColumn twips.
+  struct Group {
+    ui::Frame& frame;
+    const char* caption;
+    double x, y;
+    int columns, rows;
+  };
+  const Group groups[] = {
+      {BasicFrame, "Basic", 120, 240, 1, 5},        {TimeFrame, "Time", 120, 2250, 1, 4},
+      {OffenseFrame, "Offense", 2220, 240, 2, 7},   {DefenseFrame, "Defense", 2220, 2910, 2, 2},
+      {GoalieFrame, "Goalie", 6200, 240, 2, 7},     {PenaltiesFrame, "Penalties", 6200, 2910, 2, 3},
+  };
+  for (const Group& g : groups) {
+    g.frame.SetCaption(g.caption);
+    g.frame.Move(g.x, g.y, 120 + g.columns * kGroupColumn, 300 + g.rows * kRowHeight);
+  }
+  NotAvailableForReplayLabel.SetCaption(" Not Available For Replay Stats. ");
+  NotAvailableForReplayLabel.Move(120, 4080, 3000, 255);
   NotAvailableForReplayLabel.SetVisible(false);
   DBratingsLabel.Move(2760, 3210, 2640, 255);
 
   // The numeric boxes from the entry table: body and ratings in the two
   // upper frames, the statistics in columns of the lower one.
-  int bio = 0, rating = 0, stat = 0;
+  int bio = 0, rating = 0;
+  int inGroup[6] = {0, 0, 0, 0, 4, 0};  // the goalie group starts after its four copies
   for (const EditorEntry& e : NumericEntries()) {
     const std::string name = e.control;
     const bool isRating = name.find("text") != std::string::npos && !e.statistic && name != "Salarytext" &&
                           name != "Agetext" && name != "YearText" && name != "WeightText" && name != "HeightFeetText" &&
                           name != "HeightInText" && name != "SuspensionText";
-    ui::Control& frame = e.statistic ? static_cast<ui::Control&>(StatsFrame)
+    const int group = e.statistic ? StatGroupOf(name) : -1;
+    ui::Control& frame = e.statistic ? static_cast<ui::Control&>(groups[group].frame)
                          : isRating  ? static_cast<ui::Control&>(RatingsFrame)
                                      : static_cast<ui::Control&>(GeneralFrame);
     double x = 0, y = 0, labelWidth = 1000;
     if (e.statistic) {
-      x = 120 + (stat / 12) * 2200;
-      y = 300 + (stat % 12) * kRowHeight;
-      ++stat;
+      const int k = inGroup[group]++;
+      x = 120 + (k / groups[group].rows) * kGroupColumn;
+      y = 270 + (k % groups[group].rows) * kRowHeight;
     } else if (isRating) {
       x = 120 + (rating / 8) * 2700;
       y = 300 + (rating % 8) * 400;
@@ -109,8 +149,8 @@ void QvModifyPlayer::LayOut() {
     ui::TextBox* twin = Box(m.twin);
     ui::TextBox* copy = &m.copy;
     MirrorLabel.Add(row + 1).SetCaption(m.caption);
-    MirrorLabel[row + 1].Move(8920, 300 + (row + 4) * kRowHeight + 30, 1000, 255);
-    copy->Move(9920, 300 + (row + 4) * kRowHeight, 780, 300);
+    MirrorLabel[row + 1].Move(120, 270 + row * kRowHeight + 30, 1000, 255);
+    copy->Move(1120, 270 + row * kRowHeight, 780, 300);
     twin->Change = [twin, copy] {
       if (copy->Text() != twin->Text()) copy->SetText(twin->Text());
     };
@@ -216,11 +256,18 @@ void QvModifyPlayer::Form_Load() {
 void QvModifyPlayer::Form_Activate() {
   PlayerList.Clear();
   rows_.clear();
-  const teams::QVROSTER& roster = teams::RosterWindow();
   const int side = P().SideSlot;
-  if (roster.FormModeA > 1)
-    for (int i = 1; i <= roster.FormModeA && i < static_cast<int>(roster.RosterSlotTable.size()); ++i) {
-      const int slot = roster.RosterSlotTable[static_cast<std::size_t>(i)];
+  std::vector<int> slots;
+  if (std::optional<std::vector<int>> offered = TakeEditorPlayers()) {
+    slots = std::move(*offered);
+  } else {
+    const teams::QVROSTER& roster = teams::RosterWindow();
+    for (int i = 1; i <= roster.FormModeA && i < static_cast<int>(roster.RosterSlotTable.size()); ++i)
+      slots.push_back(roster.RosterSlotTable[static_cast<std::size_t>(i)]);
+  }
+  // A list of one player offers no choice.
+  if (slots.size() > 1)
+    for (int slot : slots) {
       if (slot < 1 || slot > 50) continue;
       const league::PlayerRecord& p = teams::SlotPlayer(side, slot);
       rows_.push_back(slot);

@@ -46,12 +46,19 @@ class QvModifyPlayer : public ui::Form {
   // The values the rating file gave the player in the generator's last run.
   ui::Label DBratingsLabel{RatingsFrame, "DBratingsLabel"};
   ui::Label NotAvailableForReplayLabel{StatsFrame, "NotAvailableForReplayLabel"};
-  // The goalie section's copies of games, goals, assists and penalty minutes.
-  ui::TextBox gGPtext{StatsFrame, "gGPtext"};
-  ui::TextBox gGtext{StatsFrame, "gGtext"};
-  ui::TextBox gAtext{StatsFrame, "gAtext"};
-  ui::TextBox gPIMtext{StatsFrame, "gPIMtext"};
-  ui::ControlArray<ui::Label> MirrorLabel{StatsFrame, "MirrorLabel"};  // 1..4
+  // The statistics' six groups.
+  ui::Frame BasicFrame{StatsFrame, "BasicFrame"};
+  ui::Frame OffenseFrame{StatsFrame, "OffenseFrame"};
+  ui::Frame DefenseFrame{StatsFrame, "DefenseFrame"};
+  ui::Frame GoalieFrame{StatsFrame, "GoalieFrame"};
+  ui::Frame TimeFrame{StatsFrame, "TimeFrame"};
+  ui::Frame PenaltiesFrame{StatsFrame, "PenaltiesFrame"};
+  // The goalie group's copies of games, goals, assists and penalty minutes.
+  ui::TextBox gGPtext{GoalieFrame, "gGPtext"};
+  ui::TextBox gGtext{GoalieFrame, "gGtext"};
+  ui::TextBox gAtext{GoalieFrame, "gAtext"};
+  ui::TextBox gPIMtext{GoalieFrame, "gPIMtext"};
+  ui::ControlArray<ui::Label> MirrorLabel{GoalieFrame, "MirrorLabel"};  // 1..4
   ui::Frame StatTypeFrame{*this, "StatTypeFrame"};
   ui::OptionButton Realopt{StatTypeFrame, "Realopt"};
   ui::OptionButton Computeropt{StatTypeFrame, "Computeropt"};

@@ -327,7 +327,7 @@ void QVAVAIL::SetFramesEnabled(bool on) {
   for (ui::Frame* f : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6}) f->SetEnabled(on && !live);
 }
 
-// The roster window's grid order; standing alone, the team's own players.
+// The roster window's grid order; an empty grid lists nobody.
 void QVAVAIL::DisplayRoster() {
   PlayerList.Clear();
   rows_.clear();
@@ -335,9 +335,6 @@ void QVAVAIL::DisplayRoster() {
   const teams::QVROSTER& roster = teams::RosterWindow();
   for (int i = 1; i <= roster.FormModeA && i < static_cast<int>(roster.RosterSlotTable.size()); ++i)
     rows_.push_back(roster.RosterSlotTable[static_cast<std::size_t>(i)]);
-  if (rows_.empty())
-    for (int k = 1; k <= 50; ++k)
-      if (teams::SlotPlayer(Side(), k).TeamCode == Team()) rows_.push_back(k);
   for (int slot : rows_) PlayerList.AddItem(league::Trim(teams::SlotPlayer(Side(), slot).ShortName.view()));
   ActiveCountDisplay();
   const league::GamePlan& plan = league::GamePlans(Team());

@@ -164,7 +164,7 @@ TEST(CardTextsTest, StatisticsRowsOfTheSets) {
   for (const std::string& s : GoalieRow(in, false)) EXPECT_EQ(s, " ");
 }
 
-TEST(CardTextsTest, GoalieRowAndOtherCountersAreShownWithoutWriting) {
+TEST(CardTextsTest, GoalieRowOfTheRealSet) {
   PlayerRecord g;
   g.PositionFlags[5] = 1;
   StatLine& real = g.SeasonStats[StatSetReal];
@@ -178,10 +178,20 @@ TEST(CardTextsTest, GoalieRowAndOtherCountersAreShownWithoutWriting) {
   EXPECT_EQ(row[11], "5");  // ties in the OL cell of the real row
   EXPECT_EQ(row[6], "");
   EXPECT_EQ(row[1], " ");
-  g.GamesWithoutMisconduct = 40;
-  g.SeasonStats[StatSetReplay].GamesPlayed = 35;
-  EXPECT_EQ(OtherRow(g)[7], "35");
-  EXPECT_EQ(g.GamesWithoutMisconduct, 40);
+}
+
+TEST(CardTextsTest, GamesWithoutMisconductIsCappedInTheRecordAtTheReplayGames) {
+  struct Case {
+    int counter, replayGames, kept;
+  } cases[] = {{40, 35, 35}, {36, 35, 35}, {35, 35, 35}, {34, 35, 34}, {5, 0, 0}};
+  for (const Case& c : cases) {
+    PlayerRecord g;
+    g.GamesWithoutMisconduct = static_cast<league::Byte>(c.counter);
+    g.SeasonStats[StatSetReplay].GamesPlayed = static_cast<league::Byte>(c.replayGames);
+    CapGamesWithoutMisconduct(g);
+    EXPECT_EQ(g.GamesWithoutMisconduct, c.kept) << c.counter;
+    EXPECT_EQ(OtherRow(g)[7], std::to_string(c.kept)) << c.counter;
+  }
 }
 
 TEST(CardTextsTest, EstimatedAndRealTimeOnIceLabels) {

@@ -113,7 +113,7 @@ TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
   });
 }
 
-TEST_F(PlayerCardTest, ShowingAPlayerWritesNothingIntoHisRecord) {
+TEST_F(PlayerCardTest, ShowingAPlayerWritesOnlyTheMisconductCapIntoHisRecord) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -129,7 +129,11 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesNothingIntoHisRecord) {
   p.DepthPowerPlayLW = p.DepthPowerPlayRW = p.DepthPowerPlayC = p.DepthPowerPlayDef = 0;
   p.DepthPenaltyKillLW = p.DepthPenaltyKillC = p.DepthPenaltyKillRW = 0;
   p.ExtraAttackerRank = 13;
-  const std::vector<league::Byte> before = Bytes(p);
+  p.SeasonStats[league::StatSetReplay].GamesPlayed = 35;
+  // The one change the card keeps: G w/o Misc no higher than the replay games.
+  PlayerRecord expected = p;
+  expected.GamesWithoutMisconduct = 35;
+  const std::vector<league::Byte> before = Bytes(expected);
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
     for (int tab = 0; tab <= 3; ++tab) ui::Dispatch([&] { card.SSTab1.UserSelectTab(tab); });
     EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r\rXA #3\r");
