@@ -346,9 +346,6 @@ PostedRun PlayAndPostSeason(const fs::path& dir, unsigned seed, long maxGames, e
   run.postSeconds = timed.seconds + run.played.GroupSeconds;
   run.postCpuSeconds = timed.cpuSeconds + run.played.GroupCpuSeconds;
   postgame::UninstallGameEnd();
-  const auto& messages = postgame::Post().Messages;
-  for (std::size_t k = 0; k < messages.size() && k < 5; ++k)
-    std::fprintf(stderr, "bench-season: posting said: %s\n", messages[k].c_str());
   return run;
 }
 
