@@ -192,8 +192,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // own minors and sportsmanship, and its skaters with the sportsmanship of
   // their real penalty counts; then when the shot commentary's bad-angle
   // mark was cleared as every play starts; then when the play after a draw
-  // in its own zone told no breakout.
-  EXPECT_EQ(all, "4/37/11 3/32/11 3 1; 5/42/12 4/32/24 3 1; 4/34/6 5/40/6 4 1; 3/44/12 5/40/12 3 1; ");
+  // in its own zone told no breakout; then when a defender whose stick
+  // broke earlier in the game no longer broke another.
+  EXPECT_EQ(all, "3/26/4 8/40/4 3 1; 6/29/16 2/37/24 3 1; 5/24/12 5/41/16 4 2; 1/35/18 5/34/14 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -139,7 +139,6 @@ void EarlyAdjustments() {
   g.FightAtStoppage = g.BenchesCleared = g.MisconductGiven = g.MatchPenalty = 0;
   g.InjuryThisPlay = g.FightThisPlay = g.HitPlayerSlot = g.HitOnPlay = 0;
   g.SideValueC[0] = g.ShooterSlot;  // the carrier this play began with
-  g.PenaltyCallMarks(0) = 0;
   if (g.PlayResult == "GOAL"sv && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {
     bool coincidentalEnding = false;
     for (int s = 1; s <= 50; ++s)
@@ -365,7 +364,6 @@ void DelayedPenaltiesAndHits() {
   }
   g.PlayIceState = g.IceState;
   g.PlayDefendSide = other;
-  g.PenaltyTotal = g.SidePenaltyCount[1] + g.SidePenaltyCount[2];
   g.ClearDestination = "DEFENSE-ZONE";
   g.ShotStruggle = 0;
   g.IcingCalled = 0;
@@ -375,7 +373,6 @@ void DelayedPenaltiesAndHits() {
   g.ReboundSide = g.RecoverySide = 0;
   g.PeriodEndingFlag = 0;
   g.PeriodEndDescribed = 0;
-  g.PenaltyCallMarks.Fill(0);
   g.CarrierSide = 0;
   g.SecondReceiverSlot = g.ReceiverSlot = 0;
   g.TurnoverList.clear();
@@ -677,8 +674,6 @@ void LineChangesAndBreakout() {
     g.PlayTextZoneSide(line) = side;
     int third = Roll(3);
     if (WordIs(r, "TO-NEUTRAL") || third == 1) g.PbpSideCodes(line) = "N";
-    g.NewLineSlots.Fill(0);
-    for (int p = 1; p <= 5; ++p) g.NewLineSlots(p) = SlotAt(p, side);
   }
   if (g.BreakoutCallPending == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
   if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) && g.BreakoutDue == 0 &&
@@ -820,7 +815,6 @@ void AwardPenaltyShot() {
   int r = Roll(100);
   g.PenaltyName = r <= 5 ? "checking from behind" : r <= 9 ? "high sticking" : r <= 40 ? "slashing"
                   : r <= 70 ? "tripping" : "hooking";
-  g.PenaltyCallMarks(0) = 2;
   std::string fouler = ShortName(other, g.PenaltyShotFouler);
   incident::AddSummaryLine(TeamOf(other).Abbrev.str() + " " + fouler + " - " + g.PenaltyName + " (penalty shot)");
   AddLine(Trim(Phrase(199, Roll(20))) + " " + fouler);
@@ -905,7 +899,6 @@ void MomentumAndRoughing() {
         g.IceState != "PENALTY-SHOT"sv && g.InstigatorCalled == 0))
     return;
   int minutes = rules.MinorLength + 1;
-  g.PenaltyCallMarks(0) = minutes;
   g.PenaltyName = "roughing";
   g.ScrumMark = 1;
   AddLine("penalty called", g.PuckSide);
@@ -914,7 +907,6 @@ void MomentumAndRoughing() {
   int spare = Roll(7);
   if (spare == 1) penalised[1] = false, g.ScrumKind = 0;
   if (spare == 2) penalised[2] = false, g.ScrumKind = 0;
-  if (penalised[1] && penalised[2]) g.PenaltyTotal = 2;
   for (int s = 1; s <= 2; ++s) {
     if (!penalised[s]) continue;
     AddLine("", s);
@@ -938,7 +930,6 @@ void MomentumAndRoughing() {
     if (g.ScrumKind == 1) {
       g.CoincidentalPenalty(s, offender) = 1;
       g.ScrumTextGiven = 0;
-      g.FightAnimationMark = 1;
       g.ScrumDescribed = 0;
       g.PlayerTableB(s, lineAtScrum) = k;
     }
@@ -971,8 +962,7 @@ void MomentumAndRoughing() {
     if (numbered) g.PenaltyAnnouncement += "  number " + u + " , ";
     g.PenaltyAnnouncement += Trim(pl.FirstName.view()) + " " + Trim(pl.LastName.view()) + " , ";
     g.PenaltyAnnouncement += " , " + std::string(" ") + std::to_string(minutes) + " minutes for " + g.PenaltyName + " ";
-    g.PenaltyCallMarks(0) = minutes;
-    g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
+      g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
     g.FightPenaltyFlag(s, offender) = 1;
     g.PenaltyKind(s, offender) = 1;
     g.InPenaltyBox(s, offender) = 1;
@@ -1239,12 +1229,9 @@ void StartPlay() {
   g.ScrumMarkPrev = g.ScrumMark;
   g.ScrumMark = 0;
   g.FightScrum = (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1 && g.ScrumKind == 2) ? 1 : 0;
-  g.PrevPuckHandlerName = g.PuckHandlerName;
   g.PuckHandlerName.clear();
   g.StoppageWaitCalled = 0;
-  g.ZoneEntryText.clear();
-  g.StoppageMarkA = 0;
-  g.FightAnimationMark = g.PresetPenalty = 0;
+  g.PresetPenalty = 0;
   g.GoaliePenalty = 0;
   g.GoaliePenaltyKind.clear();
   g.GoaliePenaltyPending = g.GoaliePenaltySide = g.GoaliePenaltyServer = 0;
@@ -1258,7 +1245,7 @@ void StartPlay() {
   g.TurnoverZone = WordIs(g.PlayResult, "TO-DEFENSE") ? "D" : WordIs(g.PlayResult, "TO-NEUTRAL") ? "N" : "O";
   g.PlayZoneLetter = g.TurnoverZone;
   // A pending injury (PlayFlagA) stays pending until a stoppage applies it.
-  g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = 0;
+  g.TakeawayPosition = g.ReceiverPosition = 0;
   g.ScrumTextGiven = 0;
   g.BehindNetShotAllowed = g.MissOutOfPlay = g.SecondReboundOut = 0;
   g.ScrumCandidate.Fill(0);

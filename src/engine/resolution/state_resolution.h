@@ -59,7 +59,7 @@ struct ResolutionState {
   std::string MissDestination;  // what follows a miss or block (alias ReboundOutcome, "what follows a shot")
   int MissDefenderSlot = 0;     // defending defenceman drawn by the outcome draws (alias ReboundDefenderSlot)
   int MissOutOfPlay = 0,
-      SecondReboundOut = 0;  // shot / rebound left the rink (aliases ShotOutOfPlay, ReboundOutOfPlay)
+      SecondReboundOut = 0;  // shot / rebound left the rink (aliases ShotOutOfPlay, PuckOutOfPlay, ReboundOutOfPlay)
   int EmptyNetShot = 0, HitPost = 0;
   int OverGlassSide = 0, PresetPenalty = 0;  // side that shot the puck over the glass (OverGlassPenalty)
   std::string PresetPenaltyName;
@@ -71,23 +71,18 @@ struct ResolutionState {
   std::string ReturnNotice;
   int PeriodBreak = 0;
   int ReceiverSlot = 0, SecondReceiverSlot = 0;
-  std::string SecondReceiverName;
   int PassReceiverSlot = 0;
-  std::string PuckHandlerName, PrevPuckHandlerName;
+  std::string PuckHandlerName;
   std::string GoalieName;
   std::string TurnoverZone = "O";
   int PlayStartCarrier = 0;
   int LoopGoalie = 0;          // defending goalie as the play loop began
   int BreakoutChance = 0;      // breakout-text chance of the play, percent
   std::string PlayIceState;    // IceState at the play-level reset
-  int PenaltyTotal = 0;
   int ReboundSide = 0, RecoverySide = 0;
   int PlayEndSide = 0;
   int QuickStrike = 0;
   int RunPlayMarkA = 0;
-  int StoppageMarkA = 0, FightAnimationMark = 0;
-  int IncidentMarkA = 0;
-  std::string ZoneEntryText;
   SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
   PlayerInts OnIceMarkB{};
@@ -104,7 +99,6 @@ struct ResolutionState {
   int HitVictimSlot = 0;  // big-hit victim of PuckSide (RunOverSlot to the injury check)
   Arr<int, 0, 50> VideoStepClock{};
   Arr2<int, 0, 2, 0, 100> PlayerTableB{};  // (side, play-text line) position penalised at that line
-  Arr<int, 0, 1> PenaltyCallMarks{};       // element 0: minutes of the penalty being called
   int PenaltyShotFouler = 0;
   int InstigatorThisGame = 0;
   IceInts PenaltyInvolved{}, PenaltyMisconduct{};  // (position, side)
@@ -126,7 +120,6 @@ struct ResolutionState {
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
   int BreakoutCallPending = 0;  // the resolver tells the breakout call this play (alias BreakoutCallDue)
   int BenchMinorCount = 0;  // read by the league calibration report (not built yet)
-  Arr<int, 0, 5> NewLineSlots{};
 
   // --- marks of the breakout, faceoff and trace stages of a play ---
   // The breakout step reads the commentary's marks: BreakoutCallMark is DumpAndChaseDone,
