@@ -126,7 +126,6 @@ void ClearShotMarks() {
   g.FightInPlay = 0;
   g.SaveDestination.clear();
   g.MissDestination.clear();
-  g.ShotOrigin.clear();
 }
 
 // --- early result adjustments ---
@@ -368,9 +367,7 @@ void DelayedPenaltiesAndHits() {
   g.ShotStruggle = 0;
   g.IcingCalled = 0;
   ClearShotMarks();
-  g.PuckCarrierText.clear();
   g.TakeawayName.clear();
-  g.ReboundSide = g.RecoverySide = 0;
   g.PeriodEndingFlag = 0;
   g.PeriodEndDescribed = 0;
   g.CarrierSide = 0;
@@ -714,7 +711,6 @@ void PlayCallCommentary() {
   }
   if (mark == 1) g.PlayTextZoneSide(std::clamp(g.PlayTextCount, 0, 100)) = side;
   auto carrier = [&]() {
-    g.PuckCarrierText = g.ActorName;
     DescribePuckCarrier();
   };
   if (WordIs(call, "PLAY-TO")) {
@@ -1188,7 +1184,6 @@ void ClearPlayMarks() {
   g.OverGlassPenalty = 0;
   g.PresetPenalty = 0;
   g.HitVictimSlot = 0;
-  g.LineShooterSlot.Fill(0);
   g.TakeawaySlot = g.TakeawayPosition = 0;
   g.TakeawayName.clear();
   g.ReceiverPosition = 0;
@@ -1286,7 +1281,6 @@ void StartPlay() {
       if (r3 * 20 + 5 <= real) g.ScrumCandidate[team] = slot;
     }
   }
-  g.PeriodBreak = 0;
   if (g.PlayStep < 1 || g.PlayStep > 6 || SlotAt(g.PlayStep, side) == 0) {
     g.PlayStep = Roll(2) == 1 ? 5 : 4;
     g.ShooterSlot = SlotAt(g.PlayStep, side);
@@ -1300,7 +1294,6 @@ void FinishPlaySituation() {
   int side = g.PuckSide;
   g.BreakoutCallPending = 0;
   g.LineChangeState.clear();
-  g.PeriodBreak = (!WordIs(g.GameOver, "Y") && g.PeriodEndingFlag == 1) ? 1 : 0;
   if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;
@@ -1349,15 +1342,12 @@ void FinishPlaySituation() {
         g.ShooterSlot = SlotAt(g.PlayStep, side);
       }
       g.ActorName = ShortName(side, g.ShooterSlot);
-      g.PassReceiverSlot = 0;
       PickAssistingPlayers();
     }
   } else if (WordIs(w, "OFFENSE-ZONE")) {
-    g.PassReceiverSlot = 0;
     g.PasserSlot = 0;
     bool setupLine = !WordIs(g.PlayCall, "CLEAR");
     if (WordIs(g.SaveDestination, "REBOUND-OFFENSE-ZONE")) {
-      g.PassReceiverSlot = 0;
       g.ShooterSlot = 0;
       setupLine = false;
     }
@@ -1416,18 +1406,16 @@ void FinishPlaySituation() {
     PickDefendingSkater();
     SetOffensivePositions();
     AddLine(Trim(Phrase(64, Roll(20))) + " " + g.ActorName, side);
-    g.PassReceiverSlot = g.ShooterSlot;
   } else if (WordIs(w, "PENALTY-SHOT")) {
     league::CountEvent(league::EngineCounters().PenaltyShotCount);
     AwardPenaltyShot();
   } else {
-    g.PassReceiverSlot = g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;
+    g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;
   }
   if (g.ShooterSlot >= 1 && g.Assist1Slot >= 1 && g.Assist2Slot >= 1) {
     if (g.Assist1Slot == g.ShooterSlot) g.Assist1Slot = 0;
     if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
   }
-  g.PlayEndSide = g.PuckSide;
   for (int team = 1; team <= 2; ++team) g.SkaterSignature(team) = SkaterSlots(team).view();
   PenalisedPlayersOff();
   DelayedPenaltyWhistle();

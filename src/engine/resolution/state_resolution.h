@@ -55,7 +55,6 @@ struct ResolutionState {
   // --- per-play marks, cleared by ClearPlayMarks at play start ---
   int ShotKindCode = 0;        // the by-kind counters' index: ShotLocation 1..4, 5 deflected, 0 none
   int ReboundPass = 0;         // 1 while the play loop resolves a rebound shot (aliases ReboundShot, ReboundFlag)
-  std::string ShotOrigin;      // "", "CLEAR-GOAL", "REBOUND-SHOT"
   std::string MissDestination;  // what follows a miss or block (alias ReboundOutcome, "what follows a shot")
   int MissDefenderSlot = 0;     // defending defenceman drawn by the outcome draws (alias ReboundDefenderSlot)
   int MissOutOfPlay = 0,
@@ -69,9 +68,7 @@ struct ResolutionState {
   int RefillIcePositions = 0;
   int StoppageWaitCalled = 0;
   std::string ReturnNotice;
-  int PeriodBreak = 0;
   int ReceiverSlot = 0, SecondReceiverSlot = 0;
-  int PassReceiverSlot = 0;
   std::string PuckHandlerName;
   std::string GoalieName;
   std::string TurnoverZone = "O";
@@ -79,14 +76,11 @@ struct ResolutionState {
   int LoopGoalie = 0;          // defending goalie as the play loop began
   int BreakoutChance = 0;      // breakout-text chance of the play, percent
   std::string PlayIceState;    // IceState at the play-level reset
-  int ReboundSide = 0, RecoverySide = 0;
-  int PlayEndSide = 0;
   int QuickStrike = 0;
   int RunPlayMarkA = 0;
   SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
   PlayerInts OnIceMarkB{};
-  Arr<int, 0, 100> LineShooterSlot{};  // rebound shooter named on a play-text line
 
   // --- game values of the resolution ---
   SideInts StartingGoalie{};
@@ -115,7 +109,6 @@ struct ResolutionState {
   // build-up reads Assist1Slot, Assist1Position and PlayStep themselves.
   int InterferenceCall = 0, SlashingCall = 0, TrippingCall = 0;
   int PlayLane = 0;
-  std::string PuckCarrierText;
   int BuildUpDue = 0;
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
   int BreakoutCallPending = 0;  // the resolver tells the breakout call this play (alias BreakoutCallDue)
