@@ -282,8 +282,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // their real penalty counts; then when the shot commentary's bad-angle
   // mark was cleared as every play starts; then when the play after a draw
   // in its own zone told no breakout; then when penalties from a scrum or a
-  // fight ran down as every other one.
-  EXPECT_EQ(all, "3/38/11 4/31/11 3 1; 2/26/7 5/35/9 3 1; 6/41/0 1/31/4 3 1; 7/35/4 7/45/8 4 3; ");
+  // fight ran down as every other one and a defender whose stick broke
+  // earlier in the game no longer broke another.
+  EXPECT_EQ(all, "3/28/11 7/38/9 3 1; 11/53/6 2/22/4 3 1; 2/30/13 6/29/9 3 1; 8/32/11 7/46/9 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -38,7 +38,6 @@ int PickHolder() {
 
 void DefensiveEndLine(const std::string& h) {
   GameState& g = Game();
-  g.BreakoutHolderName = h;
   const int r = Roll(70);
   if (r <= 9)
     AppendPlayLineOf({h, " has it in the defensive end"});

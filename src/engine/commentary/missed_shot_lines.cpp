@@ -262,7 +262,6 @@ void DescribeMissedShot() {
     return;
   }
   if (g.MissDestination == "REBOUND-OUT-OF-PLAY"sv) {
-    g.PuckOutOfPlay = 1;
     DescribeShotOutOfPlay();
     SideAndCrowd(g.PuckSide);
     return;
@@ -274,7 +273,7 @@ void DescribeMissedShot() {
 }
 
 void DescribeShotOutOfPlay() {
-  Game().PuckOutOfPlay = 1;
+  Game().MissOutOfPlay = 1;
   const int r = Roll(10);
   AppendPlayLine(r == 1   ? RandomPhrase(94)
                  : r == 2 ? "over the glass!"

@@ -28,7 +28,7 @@ struct CommentaryState {
   int PlayTextCount = 0;
   Arr<int, 0, 100> PlayTextSide{};
   Arr<int, 0, 100> StepSound{};
-  Arr<int, 0, 100> SlotFlagC{};  // presentation marker (2 line change, 101..104 chance bands)
+  Arr<int, 0, 100> SlotFlagC{};  // presentation marker (2 line change, 99 goal line, 101..104 chance bands; alias PlayTextLineMark)
 
   // The game's event log: every row of the game.
   std::vector<EventLogRow> ScoringPlayText;
@@ -50,13 +50,13 @@ struct CommentaryState {
   int PuckDumpedIn = 0, DumpAndChaseDone = 0;  // PuckDumpedIn: alias DumpInPending, NoOffsideFlag
   Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
   Arr<int, 0, 100> SideValueB{};          // possession side per line
-  int HitPending = 0, PuckOutOfPlay = 0, DumpRecovered = 0;
+  int HitPending = 0, DumpRecovered = 0;
   int TwoLinePassCalled = 0;
   int GameCounterA = 0;         // power-play shot counter
   Arr<int, 0, 2> SideWordsB{};  // 1 deflection goals, 2 deflections of the game
   int BadAngleShot = 0, ShotMoveCode = 0;
   std::string ShotKind;  // kind word of the current shot
-  std::string SpokenSummaryText;
+  std::string SpokenSummaryText;  // also the final-score sentence of the game end (ScoreSentence, FinalScoreSpeech)
   Arr<std::string, 0, 50> VideoStepText;
   int VideoStepCount = 0;
 
@@ -70,10 +70,9 @@ struct CommentaryState {
   int FreezeDescribed = 0;                                 // the save line told the goalie held the puck
   int GoalReviewed = 0;                                    // a goal of this play went to video review
   int AcrobaticSave = 0;                                   // the save line used the acrobatic phrase
-  int NewCarrierSlot = 0, NewCarrierPosition = 0;          // player who came out with the puck
+  int NewCarrierSlot = 0;  // player who came out with the puck
   // The dumping side won its dump back, and on which line (alias RecoveryLineFlag).
   int ChaseRecovered = 0, ChaseRecoveryLine = 0;
-  int DumpOutletTold = 0;                                  // the goalie played the dump and made the outlet
   int ScrambleSide = 0;                                    // side that comes out of a scramble with the puck
   std::string PressureDefenderName, PressuredCarrierName;  // the pressure line's two players
   int BreakoutPassing = 0;                                 // breakout passes are being told
@@ -82,7 +81,6 @@ struct CommentaryState {
   int CarryNeutralDone = 0, CarryUpIceDone = 0;
   Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O" attacking zone)
   std::string RushDefenderNames;          // defenders back on a rush (only while DescribeRush runs)
-  std::string BreakoutHolderName;         // the holder the defensive-end line told
   PlayerInts LastGameTold{};              // (side, slot) the last-game remark was made
   int PressureDescribed = 0;              // the pressure lines were told this play
   int HitPlayerSlot = 0;                  // hit player who may be hurt (the injury check reads it)

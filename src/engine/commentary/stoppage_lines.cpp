@@ -89,7 +89,8 @@ void PickStickBreaker() {
   for (int draw = 0; draw < kStickBreakerDraws && g.StickBreakerSlot == 0; ++draw) {
     const int pos = Roll(5);
     const int slot = g.OnIce(pos, side);
-    if (slot < 1 || g.PlayerGameFlagB(side, slot) == 1) continue;  // nobody there, or already marked
+    // Nobody there, or a player whose stick already broke in this game.
+    if (slot < 1 || g.BrokeStickInGame(side, slot) == 1) continue;
     g.PlayerGameFlagB(side, slot) = 1;
     g.BrokeStickInGame(side, slot) = 1;
     g.StickBreakerSlot = slot;

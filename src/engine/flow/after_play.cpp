@@ -218,7 +218,7 @@ void CheckCoachTimeout() {
     if (g.StepValues[side] != 0 && computer && g.TimeoutRest == 0 && (tired || g.Goals[side] <= g.Goals[o])) {
       const std::string line = "Timeout " + CityName(side);
       AddPlayText(line, side);
-      g.AnnouncerNoticeText += " , " + line + " , ";
+      g.GoalieChangeSpeech += " , " + line + " , ";
       g.StepValues[side] = 0;
       g.TimeoutRest = 1;
     }

@@ -112,9 +112,7 @@ void EaseBalanceBy(double step) {
 // Returns false when the game went to the shootout (nothing more this play).
 bool EndOfPeriod() {
   GameState& g = Game();
-  g.PeriodEndedFlag = 1;
   if (g.PeriodEndingFlag == 0) {
-    g.GameContinuesFlag = g.GameOver == "Y"sv ? 0 : 1;
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;
     g.PeriodEndingFlag = 1;

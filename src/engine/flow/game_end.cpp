@@ -56,7 +56,7 @@ void FinalLine() {
   std::string sentence = prefix;
   for (int side : {first, Other(first)})
     sentence += " " + CityName(side) + " " + NumText(g.Goals[side] + g.ShootoutBonus[side]) + " , ";
-  g.ScoreSentence = sentence;
+  g.SpokenSummaryText = sentence;
   g.StepSound[g.PlayTextCount] = g.Goals[2] > g.Goals[1] ? 99 : 10;
   g.PlayTextSide[g.PlayTextCount] = 0;
 }

@@ -225,7 +225,7 @@ namespace flow {
 void Calibrate() {
   GameState& g = Game();
   g.ShotRateFactor = g.ShootingFactor = g.PenaltyRateFactor = g.FightRateFactor = g.PowerPlayFactor = 1.0;
-  g.ForwardScoringFactor = g.DefenceScoringFactor = g.EventPickFactor = 1.0;
+  g.ForwardScoringFactor = g.DefenceScoringFactor = 1.0;
   const league::TeamsState& teams = league::Teams();
   long totalGames = 0;
   for (int t = 1; t <= league::MaxTeams; ++t)

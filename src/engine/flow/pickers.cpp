@@ -25,7 +25,6 @@ void PickPuckCarrier() {
     if (g.ShooterSlot == 0 || g.PlayerGameFlagB(side, g.ShooterSlot) == 1) continue;
     g.PlayStep = p;
     g.ActorName = teams::Weights().PlayerShortNames(side, g.ShooterSlot);
-    g.LastCarrierSlot = g.ShooterSlot;
     return;
   }
   // Nobody eligible: the first occupied skater position takes the puck.
@@ -34,7 +33,6 @@ void PickPuckCarrier() {
       g.ShooterSlot = g.OnIce(p, side);
       g.PlayStep = p;
       g.ActorName = teams::Weights().PlayerShortNames(side, g.ShooterSlot);
-      g.LastCarrierSlot = g.ShooterSlot;
       return;
     }
   g.ShooterSlot = 0;

@@ -207,7 +207,6 @@ void ComputePlayDuration() {
   if (g.PeriodEndingFlag == 1) {
     t = g.ClockSeconds;
     g.IceState = "FACEOFF-CENTER-1";
-    g.ResumeIceState = "FACEOFF-CENTER-1";
     g.LineChangeState = "";
   } else if (t >= g.ClockSeconds) {
     t = g.ClockSeconds - league::RandomInt(3);

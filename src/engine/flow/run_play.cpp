@@ -41,9 +41,8 @@ void ClearCommentaryMarks() {
   GameState& g = Game();
   g.PrevLastNamedPlayer = g.LastNamedPlayer;
   g.LastNamedPlayer.clear();
-  g.GoalReviewed = g.FreezeDescribed = g.PuckOutOfPlay = 0;
+  g.GoalReviewed = g.FreezeDescribed = g.MissOutOfPlay = 0;
   g.DelayedPenaltyAnnounced = g.DumpRecovered = g.ScrambleSide = 0;
-  g.BreakoutHolderName.clear();
   g.PlayFlagG = 0;
   g.LastSecondsShot = 0;
   g.ZoneEntryDone = g.AcrobaticSave = 0;
@@ -72,7 +71,6 @@ void ClearPerPlayMarks() {
   EraseVideoSteps();
   g.BlockerPosition = 0;  // the defender a step shows is picked anew each play
   g.GoalieUsageLevel = g.DefenderUsageLevel = g.ShooterUsageLevel = 0;
-  g.GameContinuesFlag = 0;
   g.PlayerTableB.Fill(0);
 }
 
@@ -156,7 +154,7 @@ void ChooseShooter(bool estimate) {
   if (WordStarts(ice, "OFFENSE") && g.ChaseRecovered == 1) rebuild = 0;
   if (estimate) rebuild = 0;
   g.ShooterListRebuild = rebuild;
-  if (rebuild == 1) {
+  if (g.ShooterListRebuild == 1) {
     if (WordIs(g.PendingAction, "NONE")) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();
@@ -310,7 +308,6 @@ void AfterPlay() {
   if (league::RandomInt(35) == 1) g.OpenShotFlag = 1;
   CountAvailableSkaters();
   AdjustPlayPotential();
-  g.SavedPlayPotential = g.PlayCallValue;
   g.PlayFromFaceoff = 1;
   g.PlayResultB = g.PlayResult;
   // The count above stands: the play's potential changes nothing it reads.
@@ -354,7 +351,6 @@ void AfterPlay() {
   g.PbpLines.clear();
   g.SideValueB.Fill(0);
   g.SlotFlagC.Fill(0);
-  g.PlayTextLineMark.Fill(0);
   const bool buildNextBox = Shown() && g.WatchedComputerGame != 1 && !WordIs(g.GameOver, "Y");
   if (WordIs(g.IceState, "OFFENSE")) SetPlayStepFromShooter();
   if (g.StopRequest == 1)

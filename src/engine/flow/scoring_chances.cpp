@@ -140,7 +140,6 @@ void CheckStoppageIncidents() {
   if (g.PlayWordC != 1) DescribeWhistleScrum();
   g.ScrumLine = g.PlayTextCount;
   g.FightAtStoppage = 1;
-  g.ScrumActive = 1;
   g.ScrumPlayers = 1;
   const bool four = g.SkatersOnIce[1] >= 4 && g.SkatersOnIce[2] >= 4;
   const bool five = g.SkatersOnIce[1] >= 5 && g.SkatersOnIce[2] >= 5;

@@ -52,7 +52,7 @@ void GameOverTexts() {
     g.PlayTextSide(g.PlayTextCount) = 0;
   }
   const bool level = g.Goals(1) == g.Goals(2);
-  g.FinalScoreSpeech = !level                             ? " the final score , "
+  g.SpokenSummaryText = !level                             ? " the final score , "
                        : g.Period <= league::Rules().RegulationPeriods ? " at the end of regulation , the score , "
                                                          : " at the end of overtime , the score , ";
   // The bonus goal goes only to a side with strictly more shootout goals.
@@ -62,7 +62,7 @@ void GameOverTexts() {
   g.WinnerSide = g.Goals(1) + g.ShootoutGoals(1) < g.Goals(2) + g.ShootoutGoals(2) ? 2 : 1;
   g.LoserSide = Other(g.WinnerSide);
   for (int side : {g.WinnerSide, g.LoserSide})
-    g.FinalScoreSpeech += " " + TeamCity(side) + " " + SignForm(g.Goals(side) + g.ShootoutWinGoal(side)) + " , ";
+    g.SpokenSummaryText += " " + TeamCity(side) + " " + SignForm(g.Goals(side) + g.ShootoutWinGoal(side)) + " , ";
 }
 
 void ShowResult() {
@@ -107,7 +107,7 @@ void ShootoutCommandClicked() {
 
   g.PlayResult = "SHOOTOUT-MISS";
   const int roll = league::RandomInt(1000);
-  if (roll <= chance) g.PlayResult = "SHOOTOUT-GOAL";
+  if (roll <= g.ShootoutChance) g.PlayResult = "SHOOTOUT-GOAL";
   const bool goal = g.PlayResult == "SHOOTOUT-GOAL"sv;
 
   g.ShootoutShotTaken(side, g.ShooterSlot) = 1;
@@ -164,7 +164,6 @@ void ShootoutCommandClicked() {
   }
   // The side that shot defends the next attempt: the box names it so.
   g.OtherSide = Other(g.PuckSide);
-  g.NextShooterSide = g.PuckSide;
   SetPlayBox();
   if (g.NoDisplay != 1) Screen().Refresh();
 }
@@ -251,7 +250,6 @@ void DesShootOut() {
   }
 
   if (kind == "WRIST"sv) {
-    g.ShotTypeWord = "WRIST";
     const int k = league::RandomInt(100);
     AddLine(PhraseOf(k < 30 ? 29 : k < 50 ? 24 : 33), side);
     g.StepSound(g.PlayTextCount) = 7;
@@ -262,7 +260,6 @@ void DesShootOut() {
     else AddLine("he shoots", side);
     g.StepSound(g.PlayTextCount) = 5;
   } else if (kind == "SLAPSHOT"sv) {
-    g.ShotTypeWord = "DEFLECTION";
     const int k = league::RandomInt(100);
     AddLine(PhraseOf(k < 30 ? 32 : k < 50 ? 31 : 32), side);
     g.StepSound(g.PlayTextCount) = 5;

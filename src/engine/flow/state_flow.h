@@ -51,7 +51,6 @@ struct FlowState {
 
   // --- puck carrier and rush ---
   int PlayStep = 0;  // ice position of the puck carrier (alias PuckCarrierPosition)
-  int LastCarrierSlot = 0;
   // The rush partners are the assist candidates (Assist1Slot, Assist2Slot);
   // the third partner is kept here.
   int PasserSlot = 0;
@@ -67,7 +66,7 @@ struct FlowState {
   // --- calibration of the new game ---
   double ShotRateFactor = 1, ShootingFactor = 1, PenaltyRateFactor = 1, FightRateFactor = 1,
          PowerPlayFactor = 1;
-  double ForwardScoringFactor = 1, DefenceScoringFactor = 1, EventPickFactor = 1;
+  double ForwardScoringFactor = 1, DefenceScoringFactor = 1;
   int SeasonCaseYear = 0;                  // 0, or 1973 for the special season
   Arr<int, 0, 288> PowerPlayRank{};        // by league team; 0 for teams not in the game
   Arr<int, 0, 288> PenaltyKillRank{};
@@ -77,7 +76,7 @@ struct FlowState {
   int TensionFlag = 0;            // tempers are up this play (also TempersFlared)
   int UpsetPlayerSlot = 0;
   int PlayFlagE = 0;              // side of UpsetPlayerSlot
-  int ScrumActive = 0, ScrumPlayers = 0;
+  int ScrumPlayers = 0;
   int ScrumLine = 0;  // play-text line before the incident's penalty lines (IncidentTextStart)
   int LineBrawlFlag = 0, GoalieFightFlag = 0;
   int PlayWordC = 0;  // post-whistle scrum with no recorded participants
@@ -115,16 +114,15 @@ struct FlowState {
   int PlayBalanceSeconds = 0;   // played seconds since the balance was last eased
   int TimeoutRest = 0;          // a team called its timeout at this stoppage
   int ClockWordA = 10;          // ice condition, 10 fresh, never below 1
-  int PeriodEndedFlag = 0, PeriodEndDescribed = 0, GameContinuesFlag = 0;
+  int PeriodEndDescribed = 0;
   int PeriodRecapPending = 0;   // a period ended and the game goes on: the screen shows its recap
   PlayerInts PowerPlaySeconds{}, ShorthandedSeconds{};  // (side, slot)
   PlayerInts ShiftCounted{};    // (side, slot) 1 once the current shift is counted
   int ClockAtLastPlay = -1;     // ClockSeconds at the previous play start
   std::string PrevIceState;     // situation at the start of the play (kept over faceoffs)
-  double PlayStartPotential = 0, SavedPlayPotential = 0;
+  double PlayStartPotential = 0;
   int ShooterListRebuild = 0;
   std::string NeutralIce = "N";
-  std::string ResumeIceState;   // situation play resumes with after a period end
   Arr<int, 0, 4> StoppageKindFlags{};  // 1 fan, 2 scoreboard, 3 horn, 4 lights
   Arr<int, 0, 1> StoppageTextLine{};   // 0 scoreboard kind, 1 the other kinds
   Arr2<int, 0, 20, 0, 2> TvTimeoutTaken{};  // (period, window 1..2)
@@ -132,7 +130,6 @@ struct FlowState {
   int WinnerSide = 0, LoserSide = 0;
   SideInts ShootoutBonus{};
   std::string GameStopFlag = "N";
-  std::string ScoreSentence;
   std::string MessageText;      // scratch text of the last announcement
   // Era rates of the play (league goals per shot) and the shooter's figures.
   double ShooterSeasonRate = 0, GameEraRate = 0.094, ShooterEraRate = 0.09;
@@ -144,7 +141,6 @@ struct FlowState {
   // GoalieOveruseSide and ShooterOveruseSide at 0).
   int GoalieUsageLevel = 0, DefenderUsageLevel = 0, ShooterUsageLevel = 0;
   int PlayRoll = 0;                    // the roll of 1..1000 of the last play
-  std::string AnnouncerNoticeText;
   // On-ice even-strength counts against (side, slot); the four tables above
   // (SlotByteTableA goals, PlayerByteTableA shots, SlotByteTableB missed,
   // PlayerByteTableB blocked) hold the counts for.
@@ -155,7 +151,6 @@ struct FlowState {
   // Side control saved by the game options when confirmed during a game ("" none).
   Arr<std::string, 0, 2> SavedSideControl;
 
-  Arr<int, 0, 100> PlayTextLineMark{};  // 99 marks the goal line
   std::string PrevLastNamedPlayer;
   int ShootoutUnderway = 0;          // the shootout has started
   int LastSecondsShot = 0;           // shot in the last seconds of the period
@@ -170,10 +165,7 @@ struct FlowState {
   double ShootoutChance = 0;
   double PenaltyShotChance = 0;
   Arr2<std::string, 0, 50, 0, 2> ShootoutLines;  // (round, side) summary line of each attempt
-  int NextShooterSide = 0;
-  std::string FinalScoreSpeech;
   SideInts ShootoutWinGoal{};
-  std::string ShotTypeWord;  // "WRIST", "DEFLECTION"
   std::string CommandMessage;
 
   PeriodInts PeriodShots{};        // shots on goal (side, period)

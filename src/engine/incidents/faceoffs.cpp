@@ -138,7 +138,7 @@ void ClearPlayText(bool withText) {
   static_assert(decltype(g.PlayTextSide)::Low == 0 && decltype(g.PlayTextSide)::High == PlayTextLines);
   static_assert(decltype(g.PbpLineZones)::Low == 0 && decltype(g.PbpLineZones)::High == PlayTextLines);
   if (withText) ClearTextLines(g.PlayText);
-  for (auto* table : {&g.PlayTextSide, &g.StepSound, &g.SlotFlagC, &g.PlayTextLineMark, &g.SideValueB,
+  for (auto* table : {&g.PlayTextSide, &g.StepSound, &g.SlotFlagC, &g.SideValueB,
                       &g.FaceoffCueLines, &g.FaceoffCueSides})
     table->Fill(0);
   ClearTextLines(g.PbpLineZones);
@@ -293,7 +293,6 @@ void NarrateFaceoff() {
   else
     TiedUpDraw(city, taker);
   SetLastLineSide(w);
-  g.LastCarrierSlot = g.FaceoffTakerSlot[w];
   AppendLine("..", w);
 
   bool cued = false;

@@ -62,7 +62,7 @@ struct IncidentState {
   // Fields faceoffs, penalties, injuries and fights add below.
   // --- faceoffs ---
   std::string FaceoffSpot;         // faceoff state of the last draw
-  std::string GoalieChangeSpeech;  // announcer's goalie-change sentence
+  std::string GoalieChangeSpeech;  // announcer's goalie-change and stoppage notices (FaceoffSpeech, AnnouncerNoticeText)
   Arr<int, 0, 100> FaceoffCueLines{};  // 1 = the faceoff animation runs at this line
   Arr<int, 0, 100> FaceoffCueSides{};  // winner of the draw, for the animation
   int FaceoffCueSteps = 1;             // pass steps of the animation, 1..3

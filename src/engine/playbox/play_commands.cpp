@@ -81,7 +81,6 @@ void ClearPlayText() {
   g.PlayTextSide = {};
   g.StepSound = {};
   g.SlotFlagC = {};
-  g.PlayTextLineMark = {};
 }
 
 void AddText(const std::string& text, int side) {

@@ -126,7 +126,6 @@ void ClearShotMarks() {
   g.FightInPlay = 0;
   g.SaveDestination.clear();
   g.MissDestination.clear();
-  g.ShotOrigin.clear();
 }
 
 // --- early result adjustments ---
@@ -139,7 +138,6 @@ void EarlyAdjustments() {
   g.FightAtStoppage = g.BenchesCleared = g.MisconductGiven = g.MatchPenalty = 0;
   g.InjuryThisPlay = g.FightThisPlay = g.HitPlayerSlot = g.HitOnPlay = 0;
   g.SideValueC[0] = g.ShooterSlot;  // the carrier this play began with
-  g.PenaltyCallMarks(0) = 0;
   if (g.PlayResult == "GOAL"sv && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {
     bool coincidentalEnding = false;
     for (int s = 1; s <= 50; ++s)
@@ -370,12 +368,9 @@ void DelayedPenaltiesAndHits() {
   g.ShotStruggle = 0;
   g.IcingCalled = 0;
   ClearShotMarks();
-  g.PuckCarrierText.clear();
   g.TakeawayName.clear();
-  g.ReboundSide = g.RecoverySide = 0;
   g.PeriodEndingFlag = 0;
   g.PeriodEndDescribed = 0;
-  g.PenaltyCallMarks.Fill(0);
   g.CarrierSide = 0;
   g.SecondReceiverSlot = g.ReceiverSlot = 0;
   g.TurnoverList.clear();
@@ -677,8 +672,6 @@ void LineChangesAndBreakout() {
     g.PlayTextZoneSide(line) = side;
     int third = Roll(3);
     if (WordIs(r, "TO-NEUTRAL") || third == 1) g.PbpSideCodes(line) = "N";
-    g.NewLineSlots.Fill(0);
-    for (int p = 1; p <= 5; ++p) g.NewLineSlots(p) = SlotAt(p, side);
   }
   if (g.BreakoutCallPending == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
   if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) && g.BreakoutDue == 0 &&
@@ -719,7 +712,6 @@ void PlayCallCommentary() {
   }
   if (mark == 1) g.PlayTextZoneSide(std::clamp(g.PlayTextCount, 0, 100)) = side;
   auto carrier = [&]() {
-    g.PuckCarrierText = g.ActorName;
     DescribePuckCarrier();
   };
   if (WordIs(call, "PLAY-TO")) {
@@ -820,7 +812,6 @@ void AwardPenaltyShot() {
   int r = Roll(100);
   g.PenaltyName = r <= 5 ? "checking from behind" : r <= 9 ? "high sticking" : r <= 40 ? "slashing"
                   : r <= 70 ? "tripping" : "hooking";
-  g.PenaltyCallMarks(0) = 2;
   std::string fouler = ShortName(other, g.PenaltyShotFouler);
   incident::AddSummaryLine(TeamOf(other).Abbrev.str() + " " + fouler + " - " + g.PenaltyName + " (penalty shot)");
   AddLine(Trim(Phrase(199, Roll(20))) + " " + fouler);
@@ -905,7 +896,6 @@ void MomentumAndRoughing() {
         g.IceState != "PENALTY-SHOT"sv && g.InstigatorCalled == 0))
     return;
   int minutes = rules.MinorLength + 1;
-  g.PenaltyCallMarks(0) = minutes;
   g.PenaltyName = "roughing";
   g.ScrumMark = 1;
   AddLine("penalty called", g.PuckSide);
@@ -938,7 +928,6 @@ void MomentumAndRoughing() {
     if (g.ScrumKind == 1) {
       g.CoincidentalPenalty(s, offender) = 1;
       g.ScrumTextGiven = 0;
-      g.FightAnimationMark = 1;
       g.ScrumDescribed = 0;
       g.PlayerTableB(s, lineAtScrum) = k;
     }
@@ -971,8 +960,7 @@ void MomentumAndRoughing() {
     if (numbered) g.PenaltyAnnouncement += "  number " + u + " , ";
     g.PenaltyAnnouncement += Trim(pl.FirstName.view()) + " " + Trim(pl.LastName.view()) + " , ";
     g.PenaltyAnnouncement += " , " + std::string(" ") + std::to_string(minutes) + " minutes for " + g.PenaltyName + " ";
-    g.PenaltyCallMarks(0) = minutes;
-    g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
+      g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
     g.FightPenaltyFlag(s, offender) = 1;
     g.PenaltyKind(s, offender) = 1;
     g.InPenaltyBox(s, offender) = 1;
@@ -1198,7 +1186,6 @@ void ClearPlayMarks() {
   g.OverGlassPenalty = 0;
   g.PresetPenalty = 0;
   g.HitVictimSlot = 0;
-  g.LineShooterSlot.Fill(0);
   g.TakeawaySlot = g.TakeawayPosition = 0;
   g.TakeawayName.clear();
   g.ReceiverPosition = 0;
@@ -1239,12 +1226,9 @@ void StartPlay() {
   g.ScrumMarkPrev = g.ScrumMark;
   g.ScrumMark = 0;
   g.FightScrum = (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1 && g.ScrumKind == 2) ? 1 : 0;
-  g.PrevPuckHandlerName = g.PuckHandlerName;
   g.PuckHandlerName.clear();
   g.StoppageWaitCalled = 0;
-  g.ZoneEntryText.clear();
-  g.StoppageMarkA = 0;
-  g.FightAnimationMark = g.PresetPenalty = 0;
+  g.PresetPenalty = 0;
   g.GoaliePenalty = 0;
   g.GoaliePenaltyKind.clear();
   g.GoaliePenaltyPending = g.GoaliePenaltySide = g.GoaliePenaltyServer = 0;
@@ -1258,7 +1242,7 @@ void StartPlay() {
   g.TurnoverZone = WordIs(g.PlayResult, "TO-DEFENSE") ? "D" : WordIs(g.PlayResult, "TO-NEUTRAL") ? "N" : "O";
   g.PlayZoneLetter = g.TurnoverZone;
   // A pending injury (PlayFlagA) stays pending until a stoppage applies it.
-  g.TakeawayPosition = g.ReceiverPosition = g.IncidentMarkA = 0;
+  g.TakeawayPosition = g.ReceiverPosition = 0;
   g.ScrumTextGiven = 0;
   g.BehindNetShotAllowed = g.MissOutOfPlay = g.SecondReboundOut = 0;
   g.ScrumCandidate.Fill(0);
@@ -1299,7 +1283,6 @@ void StartPlay() {
       if (r3 * 20 + 5 <= real) g.ScrumCandidate[team] = slot;
     }
   }
-  g.PeriodBreak = 0;
   if (g.PlayStep < 1 || g.PlayStep > 6 || SlotAt(g.PlayStep, side) == 0) {
     g.PlayStep = Roll(2) == 1 ? 5 : 4;
     g.ShooterSlot = SlotAt(g.PlayStep, side);
@@ -1313,7 +1296,6 @@ void FinishPlaySituation() {
   int side = g.PuckSide;
   g.BreakoutCallPending = 0;
   g.LineChangeState.clear();
-  g.PeriodBreak = (!WordIs(g.GameOver, "Y") && g.PeriodEndingFlag == 1) ? 1 : 0;
   if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;
@@ -1362,15 +1344,12 @@ void FinishPlaySituation() {
         g.ShooterSlot = SlotAt(g.PlayStep, side);
       }
       g.ActorName = ShortName(side, g.ShooterSlot);
-      g.PassReceiverSlot = 0;
       PickAssistingPlayers();
     }
   } else if (WordIs(w, "OFFENSE-ZONE")) {
-    g.PassReceiverSlot = 0;
     g.PasserSlot = 0;
     bool setupLine = !WordIs(g.PlayCall, "CLEAR");
     if (WordIs(g.SaveDestination, "REBOUND-OFFENSE-ZONE")) {
-      g.PassReceiverSlot = 0;
       g.ShooterSlot = 0;
       setupLine = false;
     }
@@ -1429,18 +1408,16 @@ void FinishPlaySituation() {
     PickDefendingSkater();
     SetOffensivePositions();
     AddLine(Trim(Phrase(64, Roll(20))) + " " + g.ActorName, side);
-    g.PassReceiverSlot = g.ShooterSlot;
   } else if (WordIs(w, "PENALTY-SHOT")) {
     league::CountEvent(league::EngineCounters().PenaltyShotCount);
     AwardPenaltyShot();
   } else {
-    g.PassReceiverSlot = g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;
+    g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;
   }
   if (g.ShooterSlot >= 1 && g.Assist1Slot >= 1 && g.Assist2Slot >= 1) {
     if (g.Assist1Slot == g.ShooterSlot) g.Assist1Slot = 0;
     if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
   }
-  g.PlayEndSide = g.PuckSide;
   for (int team = 1; team <= 2; ++team) g.SkaterSignature(team) = SkaterSlots(team).view();
   PenalisedPlayersOff();
   DelayedPenaltyWhistle();

@@ -269,7 +269,7 @@ void ApplyGoal() {
     g.Assist2Slot = 0;
   }
   DescribeGoal();
-  if (g.PlayTextCount >= 0 && g.PlayTextCount <= 100) g.PlayTextLineMark(g.PlayTextCount) = 99;
+  if (g.PlayTextCount >= 0 && g.PlayTextCount <= 100) g.SlotFlagC(g.PlayTextCount) = 99;
   int review = Roll(24);
   if (league::Rules().VideoReview == 1 && g.PlaySideTable[other] == 0 && review == 1) DescribeGoalReview();
   DescribeScoringChance();

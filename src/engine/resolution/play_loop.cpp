@@ -395,7 +395,6 @@ void RunPlayLoop() {
     g.ShotLogEntry = 0;
   } else if (WordIs(first, "CLEAR-GOAL") || WordIs(first, "CLEAR-SAVE")) {
     DescribeClearAttempt();
-    g.ShotOrigin = "CLEAR-GOAL";
     g.ShotKindCode = 0;  // from the own end: counted as the save path counts a shot of no kind
   }
   g.ReboundPass = 0;

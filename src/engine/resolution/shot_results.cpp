@@ -213,7 +213,7 @@ bool AfterSave() {
     LastLineTo(g.PuckSide);
   } else if (dest == "REBOUND-OFFENSE-ZONE"sv || dest == "REBOUND-NEUTRAL-ZONE"sv) {
     DescribeRebound();
-    g.ReboundSide = g.CarrierSide = side;
+    g.CarrierSide = side;
     PickPuckCarrier();
     DescribePossessionAfterShot();
     LastLineTo(side);
@@ -229,7 +229,6 @@ bool AfterSave() {
     DescribeClear();
   } else if (dest == "DEFENSE-ZONE"sv) {
     if (Roll(2) == 1) DescribeRebound();
-    g.ReboundSide = g.RecoverySide = other;
     if (Roll(4) == 1) DescribeScramble();
     g.CarrierSide = other;
     PickPuckCarrier();
@@ -250,7 +249,6 @@ bool AfterSave() {
     g.Assist1Position = g.PlayStep;
     PickReboundShooterAfterSave();
     g.ActorName = ShortName(side, g.ShooterSlot);
-    g.ShotOrigin = "REBOUND-SHOT";
     if (Roll(200) == 1) {
       ReplaceLastLine(g.GoalieName + " freezes the puck");
       g.PlayResult = "SAVE";
@@ -268,7 +266,6 @@ bool AfterSave() {
       g.GoalChance = rate < 0.003 ? 1 : static_cast<int>(RoundEven(rate * 100 + 20));
       DrawReboundResult();
       DescribePlay();
-      if (g.PlayTextCount >= 0 && g.PlayTextCount <= 100) g.LineShooterSlot(g.PlayTextCount) = g.ShooterSlot;
     }
     g.ReboundPass = 1;
     return true;
@@ -376,7 +373,6 @@ bool AfterMissOrBlock() {
     g.ActorName = ShortName(side, g.ShooterSlot);
     int r = Roll(10);
     AddLine((r == 1 ? "right back to " : r == 2 ? "back towards " : "back to ") + g.ActorName);
-    g.ShotOrigin = "REBOUND-SHOT";
     long chance = RoundEven(ShootingRate(side, g.ShooterSlot) * 15);
     if (chance < 1) chance = 1;
     if (chance >= 16) chance = 15;

@@ -55,11 +55,10 @@ struct ResolutionState {
   // --- per-play marks, cleared by ClearPlayMarks at play start ---
   int ShotKindCode = 0;        // the by-kind counters' index: ShotLocation 1..4, 5 deflected, 0 none
   int ReboundPass = 0;         // 1 while the play loop resolves a rebound shot (aliases ReboundShot, ReboundFlag)
-  std::string ShotOrigin;      // "", "CLEAR-GOAL", "REBOUND-SHOT"
   std::string MissDestination;  // what follows a miss or block (alias ReboundOutcome, "what follows a shot")
   int MissDefenderSlot = 0;     // defending defenceman drawn by the outcome draws (alias ReboundDefenderSlot)
   int MissOutOfPlay = 0,
-      SecondReboundOut = 0;  // shot / rebound left the rink (aliases ShotOutOfPlay, ReboundOutOfPlay)
+      SecondReboundOut = 0;  // shot / rebound left the rink (aliases ShotOutOfPlay, PuckOutOfPlay, ReboundOutOfPlay)
   int EmptyNetShot = 0, HitPost = 0;
   int OverGlassSide = 0, PresetPenalty = 0;  // side that shot the puck over the glass (OverGlassPenalty)
   std::string PresetPenaltyName;
@@ -69,11 +68,8 @@ struct ResolutionState {
   int RefillIcePositions = 0;
   int StoppageWaitCalled = 0;
   std::string ReturnNotice;
-  int PeriodBreak = 0;
   int ReceiverSlot = 0, SecondReceiverSlot = 0;
-  std::string SecondReceiverName;
-  int PassReceiverSlot = 0;
-  std::string PuckHandlerName, PrevPuckHandlerName;
+  std::string PuckHandlerName;
   std::string GoalieName;
   std::string TurnoverZone = "O";
   int PlayStartCarrier = 0;
@@ -83,17 +79,11 @@ struct ResolutionState {
   // Sides penalised on this play (2 for coincidental penalties); the
   // penalty summary's dating calls it the play's penalty count.
   int PenaltyTotal = 0;
-  int ReboundSide = 0, RecoverySide = 0;
-  int PlayEndSide = 0;
   int QuickStrike = 0;
   int RunPlayMarkA = 0;
-  int StoppageMarkA = 0, FightAnimationMark = 0;
-  int IncidentMarkA = 0;
-  std::string ZoneEntryText;
   SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
   PlayerInts OnIceMarkB{};
-  Arr<int, 0, 100> LineShooterSlot{};  // rebound shooter named on a play-text line
 
   // --- game values of the resolution ---
   SideInts StartingGoalie{};
@@ -106,7 +96,6 @@ struct ResolutionState {
   int HitVictimSlot = 0;  // big-hit victim of PuckSide (RunOverSlot to the injury check)
   Arr<int, 0, 50> VideoStepClock{};
   Arr2<int, 0, 2, 0, 100> PlayerTableB{};  // (side, play-text line) position penalised at that line
-  Arr<int, 0, 1> PenaltyCallMarks{};       // element 0: minutes of the penalty being called
   int PenaltyShotFouler = 0;
   int InstigatorThisGame = 0;
   IceInts PenaltyInvolved{}, PenaltyMisconduct{};  // (position, side)
@@ -123,12 +112,10 @@ struct ResolutionState {
   // build-up reads Assist1Slot, Assist1Position and PlayStep themselves.
   int InterferenceCall = 0, SlashingCall = 0, TrippingCall = 0;
   int PlayLane = 0;
-  std::string PuckCarrierText;
   int BuildUpDue = 0;
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
   int BreakoutCallPending = 0;  // the resolver tells the breakout call this play (alias BreakoutCallDue)
   int BenchMinorCount = 0;  // read by the league calibration report (not built yet)
-  Arr<int, 0, 5> NewLineSlots{};
 
   // --- marks of the breakout, faceoff and trace stages of a play ---
   // The breakout step reads the commentary's marks: BreakoutCallMark is DumpAndChaseDone,

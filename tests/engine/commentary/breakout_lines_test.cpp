@@ -51,7 +51,6 @@ TEST_F(BreakoutLinesTest, HolderOffTheIceIsReplacedByADrawnDefencemanAndTheDefen
   DescribeBreakout();
   EXPECT_EQ(Lines(), (Strings{"Oskari sets up the breakout", ".."}));
   EXPECT_EQ(g.NewCarrierSlot, 12);
-  EXPECT_EQ(g.BreakoutHolderName, "Oskari");
   EXPECT_EQ(g.LastNamedPlayer, "Oskari");
   EXPECT_EQ(dice.Used(), 21u);
 }

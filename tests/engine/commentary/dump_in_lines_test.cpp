@@ -47,7 +47,6 @@ TEST_F(DumpInLinesTest, GoaliePlaysTheDumpAndMakesTheOutlet) {
   EXPECT_EQ(g.StepSound[3], 3);
   EXPECT_EQ(g.NoShotBuildUp, 1);
   EXPECT_EQ(g.DumpRecovered, 1);
-  EXPECT_EQ(g.DumpOutletTold, 1);
   EXPECT_EQ(g.NewCarrierSlot, 4);
   EXPECT_EQ(g.ShooterSlot, 4);
   EXPECT_EQ(g.PlayStep, 4);

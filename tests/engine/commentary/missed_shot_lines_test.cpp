@@ -82,14 +82,14 @@ TEST_F(MissedShotTest, BrokenStickWinsOverOutOfPlay) {
   EXPECT_EQ(Lines(), (Strings{"the weak shot won't get to the net"}));
   EXPECT_EQ(LastLog(), "Tarvo breaks his stick on a shot");
   EXPECT_EQ(g.VideoStepText[3], "WEAK");
-  EXPECT_EQ(g.PuckOutOfPlay, 0);
+  EXPECT_EQ(g.MissOutOfPlay, 0);
 
   g.StickBroken = 0;
   g.PlayTextCount = 0;
   ScriptedRandom dice2{Roll(2, 10)};
   DescribeMissedShot();
   EXPECT_EQ(Lines(), (Strings{"over the glass!"}));
-  EXPECT_EQ(g.PuckOutOfPlay, 1);
+  EXPECT_EQ(g.MissOutOfPlay, 1);
   EXPECT_EQ(g.StepSound[1], 2);
 }
 

@@ -84,6 +84,17 @@ TEST_F(StoppageLinesTest, StickBreakerSkipsEmptyPositionsAndGivesUpAfterNineDraw
   EXPECT_EQ(g.StickBreakerSlot, 0);
 }
 
+TEST_F(StoppageLinesTest, StickBreakerPassesOverAPlayerWhoseStickBrokeEarlierInTheGame) {
+  GameState& g = Game();
+  g.BrokeStickInGame(2, 4) = 1;  // centre (slot 4) broke one before; he has a new stick now
+  ScriptedRandom dice{Roll(3, 5), Roll(3, 5), Roll(5, 5)};
+  PickStickBreaker();
+  EXPECT_EQ(dice.Used(), 3u);
+  EXPECT_EQ(g.StickBreakerSlot, 6);
+  EXPECT_EQ(g.PlayerGameFlagB(2, 4), 0);
+  EXPECT_EQ(g.BrokeStickInGame(2, 6), 1);
+}
+
 TEST_F(StoppageLinesTest, ForcedBackToTheDefensiveZoneIsOneLine) {
   GameState& g = Game();
   g.IceState = "DEFENSE-ZONE-RETREAT";

@@ -45,7 +45,6 @@ TEST_F(GameClockTest, PeriodEndRestartsAtFullLength) {
   EXPECT_EQ(g.ClockSeconds, 1200);
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
   EXPECT_EQ(g.PuckSide, 1);
-  EXPECT_EQ(g.PeriodEndedFlag, 1);
 }
 
 struct EndCase {

@@ -11,10 +11,13 @@ struct CountingScreen : ScreenPort {
   // The last line of the play shown, and its sound.
   std::string lastLine;
   int lastSound = 0;
+  // The announcer's text the presentation speaks with that play.
+  std::string spoken;
   void ShowPlay() override {
     const GameState& g = Game();
     lastLine = g.PlayText[g.PlayTextCount];
     lastSound = g.StepSound[g.PlayTextCount];
+    spoken = g.SpokenSummaryText;
   }
   void ShowGameOver() override { ++gameOver; }
   void ShowGameResult() override { ++result; }
@@ -48,7 +51,7 @@ TEST_F(GameEndTest, FinalLineAndScoreSentence) {
   EXPECT_EQ(endScreen.lastSound, 99);
   EXPECT_EQ(g.WinnerSide, 2);
   EXPECT_EQ(g.LoserSide, 1);
-  EXPECT_EQ(g.ScoreSentence, " the final score ,  Hosts  3 ,  Visitors  2 , ");
+  EXPECT_EQ(endScreen.spoken, " the final score ,  Hosts  3 ,  Visitors  2 , ");
 }
 
 TEST_F(GameEndTest, TieNamesNoWinner) {
@@ -60,7 +63,7 @@ TEST_F(GameEndTest, TieNamesNoWinner) {
   End();
   EXPECT_EQ(g.WinnerSide, 0);
   EXPECT_EQ(g.LoserSide, 0);
-  EXPECT_EQ(g.ScoreSentence, " at the end of overtime , the score ,  Visitors  1 ,  Hosts  1 , ");
+  EXPECT_EQ(endScreen.spoken, " at the end of overtime , the score ,  Visitors  1 ,  Hosts  1 , ");
   EXPECT_EQ(endScreen.lastSound, 10);
 }
 
@@ -170,7 +173,6 @@ TEST_F(PickerTest, TakeawayGoesToADefenceman) {
     PickPuckCarrier();
     EXPECT_TRUE(g.PlayStep == 4 || g.PlayStep == 5);
     EXPECT_EQ(g.ShooterSlot, g.PlayStep);
-    EXPECT_EQ(g.LastCarrierSlot, g.ShooterSlot);
   }
 }
 

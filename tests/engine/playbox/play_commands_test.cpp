@@ -221,7 +221,6 @@ TEST_F(CommandsTest, AnOpenShootoutGoesOnWithTheOtherSideShooting) {
   ASSERT_EQ(g().GameOver, "N");
   EXPECT_EQ(g().PuckSide, 2);
   EXPECT_EQ(g().OtherSide, 1);
-  EXPECT_EQ(g().NextShooterSide, 2);
 }
 
 TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {

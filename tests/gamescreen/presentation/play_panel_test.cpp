@@ -91,6 +91,33 @@ TEST_F(PlayPanelTest, TheRinkShowsThePlaysSkaterCounts) {
   EXPECT_TRUE(f.oLab[9].Visible());
 }
 
+TEST_F(PlayPanelTest, TheClockStopsOnThePeriodEndAndTheOneMinuteLines) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  struct Case {
+    int clockOut, oneMinute;
+    const char* clock;
+  } cases[] = {{1, 0, "0.00"}, {0, 1, "1.00"}};
+  for (const Case& c : cases) {
+    Play(2);
+    g.PlayTextClockOut.Fill(0);
+    g.OneMinuteLine.Fill(0);
+    g.PlayTextClockOut[2] = c.clockOut;
+    g.OneMinuteLine[2] = c.oneMinute;
+    f.ClockLabel.SetCaption("5:07");
+    ShowPlayOnScreen();
+    EXPECT_EQ(f.ClockLabel.Caption(), c.clock);
+    EXPECT_EQ(f.ExtraPbpHeader.Caption(), c.clock);
+  }
+  // Lines without a mark leave the clock as it stood.
+  Play(2);
+  g.PlayTextClockOut.Fill(0);
+  g.OneMinuteLine.Fill(0);
+  f.ClockLabel.SetCaption("5:07");
+  ShowPlayOnScreen();
+  EXPECT_EQ(f.ClockLabel.Caption(), "5:07");
+}
+
 TEST_F(PlayPanelTest, ALongPlayScrollsThePanel) {
   league::Settings().ProgramSetup.ScrollingPbp = 1;
   Play(40);
