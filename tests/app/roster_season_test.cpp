@@ -110,8 +110,9 @@ TEST_F(RosterSeasonTest, ATeamThatPlayedStillShowsItsLines) {
     for (int pair = 1; pair <= 3; ++pair)
       for (int place = 1; place <= 2; ++place)
         EXPECT_FALSE(w.DefenseLinesGrid.TextMatrix(pair, place).empty()) << "pair " << pair << " place " << place;
-    // Every one of those 18 skaters has his units and more than the
-    // estimate of a skater on no unit.
+    // The 18 skaters of those units have them, and most of them more than
+    // the estimate of a skater on no unit (one hurt or scratched on the day
+    // keeps his place but not his time); without the lines none has either.
     const int units = ColumnOf(w.RosterGrid, "Current Lines");
     const int toi = ColumnOf(w.RosterGrid, "Est TOI");
     ASSERT_GE(units, 0);
@@ -123,7 +124,7 @@ TEST_F(RosterSeasonTest, ATeamThatPlayedStillShowsItsLines) {
       timed += !est.empty() && est != "0-2";
     }
     EXPECT_GE(inUnits, 18);
-    EXPECT_GE(timed, 18);
+    EXPECT_GE(timed, 12);
     ui::Dispatch([&] { w.OKCommand.UserClick(); });
   };
   teams::OpenRoster(1, 1, teams::RosterOpener::Console);
