@@ -388,6 +388,16 @@ void ShowPlayOnScreen() {
                           std::round((f.IceImage.Height() - f.TurnoverIcon.Height()) / 2));
       f.TurnoverIcon.SetVisible(true);
     }
+    // The clock runs out with the line that ends the period, and reads the
+    // last minute with the line that calls it.
+    if (g.PlayTextClockOut[n] == 1) {
+      f.ClockLabel.SetCaption("0.00");
+      f.ClockLabel.Refresh();
+    }
+    if (g.OneMinuteLine[n] == 1) {
+      f.ClockLabel.SetCaption("1.00");
+      f.ClockLabel.Refresh();
+    }
     f.ExtraPbpHeader.SetCaption(f.ClockLabel.Caption());
     f.ReplayList.AddItem(f.PbpLabel[v.LastPbpLabel].Caption());
     if (n >= 2 && g.SlotFlagC[n - 1] == 99) {
