@@ -99,7 +99,7 @@ QVINSTALLFORM::QVINSTALLFORM() : Form("QVINSTALLFORM") {
   ZipFileList.Click = [this] {
     if (ZipFileList.ListIndex() < 0) return;
     NewFolderText.SetText(FolderNameOfArchive(ZipFileList.Text()));
-    GameDirLabel.SetCaption(std::string(SeasonsLabel) + NewFolderText.Text());
+    GameDirLabel.SetCaption(SeasonsFolderLabel() + NewFolderText.Text());
   };
   ZipDisplayAllZipFilesCheck.SetCaption("Display All Zip Files");
   ZipDisplayAllZipFilesCheck.Move(3360, 4260, 6000, 285);
@@ -129,7 +129,7 @@ void QVINSTALLFORM::Form_Load() {
 }
 
 void QVINSTALLFORM::Form_Activate() {
-  GameDirLabel.SetCaption(SeasonsLabel);
+  GameDirLabel.SetCaption(SeasonsFolderLabel());
   league::ProgramState& p = league::Program();
   p.NewsStale = "Y";
   p.ReportFlagA = 0;

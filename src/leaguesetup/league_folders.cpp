@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 
 fs::path SeasonsFolder() { return league::ToPath(league::Program().DataRoot) / "Seasons"; }
 
+std::string SeasonsFolderLabel() { return (SeasonsFolder() / "").string(); }
+
 std::string FolderNameProblem(const std::string& name) {
   if (name.empty()) return "You must enter a new folder name!";
   if (name == "." || name == "..") return "\"" + name + "\" is not a folder name.";

@@ -13,8 +13,9 @@ namespace leaguesetup {
 
 // The data root's "Seasons" folder, where every league folder lies.
 std::filesystem::path SeasonsFolder();
-// How the windows show it: "\wrqsports-data\vevuda\seasons\".
-inline constexpr const char* SeasonsLabel = "\\wrqsports-data\\vevuda\\seasons\\";
+// How the windows show it: the folder's whole path, ending in a separator,
+// so that a folder name written after it names the folder a season goes to.
+std::string SeasonsFolderLabel();
 
 // "" when name (already trimmed) can be a league folder directly inside
 // "Seasons", else what is wrong with it: empty, "." or "..", a folder

@@ -43,4 +43,11 @@ double ContrastRatio(long a, long b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+long ReadableOn(long fore, long back) {
+  // Below this the text is lost in its background (navy on black, grey on grey).
+  constexpr double kUnreadable = 1.5;
+  if (ContrastRatio(fore, back) >= kUnreadable) return fore;
+  return ContrastRatio(vbBlack, back) >= ContrastRatio(vbWhite, back) ? vbBlack : vbWhite;
+}
+
 }  // namespace ui

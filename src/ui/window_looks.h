@@ -34,5 +34,8 @@ void ColourHeadingsAsButtons(Grid& grid);
 // How far apart two colours read, 1 (the same) to 21 (black on white):
 // the ratio of their relative luminances, each plus 0.05.
 double ContrastRatio(long a, long b);
+// The text colour fore on back, unless the two read as one colour (a team's
+// text and back colour alike): then black or white, whichever reads better.
+long ReadableOn(long fore, long back);
 
 }  // namespace ui

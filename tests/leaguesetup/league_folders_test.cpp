@@ -324,7 +324,7 @@ TEST_F(FoldersTest, InstallWindowProposesTheArchivesFolder) {
     for (int i = 0; i < w.ZipFileList.ListCount(); ++i)
       if (w.ZipFileList.List(i) == "QV2019.zip") w.ZipFileList.UserSelect(i);
     EXPECT_EQ(w.NewFolderText.Text(), "QV2019");
-    EXPECT_EQ(w.GameDirLabel.Caption(), "\\wrqsports-data\\vevuda\\seasons\\QV2019");
+    EXPECT_EQ(w.GameDirLabel.Caption(), (SeasonsFolder() / "QV2019").string());
     w.NewFolderText.UserEdit("--2019");
     EXPECT_EQ(w.NewFolderText.Text(), "2019");
     // Not a zip file: the install fails and nothing becomes active.

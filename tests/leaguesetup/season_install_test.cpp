@@ -148,6 +148,28 @@ TEST_F(InstallTest, RefusalsChangeNothing) {
   EXPECT_TRUE(fs::exists(SeasonsFolder() / "Taken" / "note.txt"));
 }
 
+// The window names the folder it installs to, the seasons folder of this
+// machine's data root, and the season goes there.
+TEST_F(InstallTest, WindowInstallsIntoTheFolderItShows) {
+  MakeZip(SeasonsFolder() / "QV2019.zip", FolderEntries(leagueDir));
+  std::string shownBefore, shown;
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    shownBefore = w.GameDirLabel.Caption();
+    w.LookInSeasonFolderCommand.UserClick();
+    ASSERT_EQ(w.ZipFileList.ListCount(), 1);
+    w.ZipFileList.UserSelect(0);
+    shown = w.GameDirLabel.Caption();
+    w.Command1.UserClick();
+  };
+  ShowInstallForm();
+  EXPECT_EQ(fs::path(shownBefore), SeasonsFolder() / "");
+  EXPECT_EQ(shown.find('\\'), std::string::npos) << shown;
+  ASSERT_TRUE(fs::path(shown).is_absolute()) << shown;
+  EXPECT_EQ(fs::path(Program().LeagueFolder), fs::path(shown));
+  EXPECT_TRUE(fs::exists(fs::path(shown) / "QVTEAMS"));
+}
+
 TEST_F(InstallTest, ArchiveWithoutALeagueIsNeverActive) {
   const fs::path zip = root / "QVempty.zip";
   MakeZip(zip, {{"readme.txt", "no league"}});

@@ -192,4 +192,25 @@ TEST(WindowLooks, HeadingsTakeTheMainWindowsColoursAndRead) {
   EXPECT_LT(ui::ContrastRatio(ui::vbWhite, ui::RGB(192, 192, 192)), 4.5);
 }
 
+TEST(WindowLooks, TextThatWouldVanishInItsBackgroundTakesBlackOrWhite) {
+  struct Case {
+    long fore, back, shown;
+  };
+  const long navy = ui::RGB(16, 16, 40);
+  const Case cases[] = {
+      {ui::vbBlack, navy, ui::vbWhite},                             // a dark team on the scoreboard
+      {ui::vbWhite, ui::vbWhite, ui::vbBlack},                      // one colour twice
+      {ui::RGB(0, 0, 128), ui::vbBlack, ui::vbWhite},               // navy on black
+      {ui::RGB(192, 192, 192), ui::RGB(200, 200, 200), ui::vbBlack},  // grey on grey
+      {ui::vbRed, ui::vbBlue, ui::vbRed},                           // two colours that read stay
+      {ui::vbWhite, navy, ui::vbWhite},
+      {ui::vbYellow, ui::RGB(0, 100, 0), ui::vbYellow},
+  };
+  for (const Case& c : cases) {
+    const long shown = ui::ReadableOn(c.fore, c.back);
+    EXPECT_EQ(shown, c.shown) << std::hex << c.fore << " on " << c.back;
+    EXPECT_GE(ui::ContrastRatio(shown, c.back), 1.5);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/flow/flow_internal.h"
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
+#include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 
 using namespace std::string_view_literals;
@@ -90,7 +92,16 @@ void CheckSimulateAheadTarget() {
     bool reached = t.below == 0 ? g.ClockSeconds <= 0 : g.ClockSeconds < t.below;
     if (reached) g.PendingAction = "NONE";
   }
-  if (kept != "NONE"sv && g.PendingAction == "NONE"sv) g.StopRequest = 1;
+  if (kept != "NONE"sv && g.PendingAction == "NONE"sv) {
+    g.StopRequest = 1;
+    // The screen stood still through the run: it shows the game again before
+    // the play that reached the target (and a game's end) is shown.
+    if (g.NoDisplay == 0) {
+      ShownGame().NoRinkPictures = 0;
+      Screen().Refresh();
+      Screen().Refresh();
+    }
+  }
 }
 
 void FaceoffAtCentre() {

@@ -351,6 +351,8 @@ void AfterPlay() {
   g.PbpLines.clear();
   g.SideValueB.Fill(0);
   g.SlotFlagC.Fill(0);
+  g.PlayTextClockOut.Fill(0);
+  g.OneMinuteLine.Fill(0);
   const bool buildNextBox = Shown() && g.WatchedComputerGame != 1 && !WordIs(g.GameOver, "Y");
   if (WordIs(g.IceState, "OFFENSE")) SetPlayStepFromShooter();
   if (g.StopRequest == 1)

@@ -16,6 +16,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
+#include "ui/window_looks.h"
 
 namespace gamescreen {
 
@@ -140,26 +141,35 @@ long RinkScrollTop(const std::string& state, int puckSide, double frameHeight, d
   return 0;
 }
 
-void ScrollRinkAndColourTeams(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
-  ViewState& v = View();
-  v.RinkY = RinkScrollTop(v.DisplayState, g.PuckSide == 2 ? 2 : 1, f.IcePicture.Height(), f.IceImage.Height());
-  f.IceImage.Move(0, v.RinkY);
-
-  if (const league::TeamRecord* visitors = GameTeamRecord(1)) {
-    f.TeamLabel[1].SetForeColor(visitors->HomeForeColor);
-    f.TeamLabel[1].SetBackColor(visitors->HomeBackColor);
-  }
+void ColourTeamLabels(QvGamescreen& f) {
+  // A team whose text colour is its back colour would show an empty label:
+  // its name then reads in black or white.
+  auto colour = [](ui::Label& l, long fore, long back) {
+    l.SetForeColor(ui::ReadableOn(fore, back));
+    l.SetBackColor(back);
+  };
+  if (const league::TeamRecord* visitors = GameTeamRecord(1))
+    colour(f.TeamLabel[1], visitors->HomeForeColor, visitors->HomeBackColor);
   for (int side = 1; side <= 2; ++side) {
     f.HideTeamLabel[side].SetForeColor(f.TeamLabel[side].ForeColor());
     f.HideTeamLabel[side].SetBackColor(f.TeamLabel[side].BackColor());
   }
   f.TeamBorder[1].SetBorderColor(ThirdColour(1));
   // The home label takes the home markers' colours, as this redraw gives them.
-  const SideColours home = MarkerColours(2);
-  f.TeamLabel[2].SetForeColor(home.Fore);
-  f.TeamLabel[2].SetBackColor(home.Back);
+  if (GameTeamRecord(2) != nullptr) {
+    const SideColours home = MarkerColours(2);
+    colour(f.TeamLabel[2], home.Fore, home.Back);
+  }
   f.TeamBorder[2].SetBorderColor(ThirdColour(2));
+}
+
+void ScrollRinkAndColourTeams(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  ViewState& v = View();
+  v.RinkY = RinkScrollTop(v.DisplayState, g.PuckSide == 2 ? 2 : 1, f.IcePicture.Height(), f.IceImage.Height());
+  f.IceImage.Move(0, v.RinkY);
+
+  ColourTeamLabels(f);
 
   f.PuckShape.Move(-999, -999);
 

@@ -32,6 +32,9 @@ void PlaceShotCounts(QvGamescreen& f);
 // The strip's two lines, the line-change and ice labels, the faceoff prompt,
 // and every skater marker hidden for the rink view to show again.
 void ShowSpecialTeamsAndPrompts(QvGamescreen& f, const StripSides& sides);
+// The scoreboard's team labels and their twins on the cover panel in the
+// game's team colours, and the borders around them.
+void ColourTeamLabels(QvGamescreen& f);
 // The rink picture scrolled to the play, the scoreboard's team colours and
 // borders, the puck parked off the rink, the play-call controls repainted.
 void ScrollRinkAndColourTeams(QvGamescreen& f);

@@ -105,7 +105,10 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     Text(team, "", x + 900, 90, 3480, 420);
     team.SetFontSize(16);
     team.SetFontBold(true);
+    // The name in its team's colours, text and back (the redraw sets them).
+    team.SetBackStyle(ui::vbOpaque);
     team.SetForeColor(ui::vbWhite);
+    team.SetBackColor(ui::RGB(16, 16, 40));
     Text(ShotsLabel.Add(side), "", x + 900, 570, 1800, 255);
     ShotsLabel[side].SetForeColor(ui::vbWhite);
     Text(PowerPlayLabel.Add(side), "Power Play", x + 2760, 570, 1440, 255);
@@ -347,6 +350,7 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     Text(HideTeamLabel.Add(side), "", 120, 240 + 480 * (side - 1), 3180, 375);
     HideTeamLabel[side].SetFontSize(14);
     HideTeamLabel[side].SetFontBold(true);
+    HideTeamLabel[side].SetBackStyle(ui::vbOpaque);
   }
   Image2.Move(1005, 1320, 1400, 1400);
 

@@ -8,6 +8,7 @@
 #include "engine/lineups/lineups.h"
 #include "engine/state_screen.h"
 #include "gamescreen/media_files.h"
+#include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
 #include "league/program_state.h"
@@ -109,6 +110,10 @@ void QvGamescreen::DisplayStartingLineupPicture() {
                              ClientHeight() / 2 - StartingLineupPicture.Height() / 2);
   StartingFrame[1].SetVisible(false);
   StartingFrame[0].SetVisible(false);
+  // The panel takes the scoreboard's colours; before the screen was first
+  // drawn for this game (a watched computer game, the host of an internet
+  // game) they are still the design's or the last game's.
+  ColourTeamLabels(*this);
   for (int side = 1; side <= 2; ++side) {
     if (prog.SideControl.at(static_cast<std::size_t>(side)) == "C" && g.OnIce(1, side) == 0)
       engine::AutoLineChange(side);

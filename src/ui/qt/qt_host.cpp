@@ -614,6 +614,11 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
       auto* grid = static_cast<Grid*>(c);
       table->horizontalHeader()->hide();
       table->verticalHeader()->hide();
+      // Rows and columns take the sizes the window gives them: the style's
+      // least section size would make a fitted grid's rows taller than the
+      // grid and push its last column under a scroll bar.
+      table->horizontalHeader()->setMinimumSectionSize(1);
+      table->verticalHeader()->setMinimumSectionSize(1);
       table->setSelectionMode(QAbstractItemView::NoSelection);
       table->setEditTriggers(QAbstractItemView::NoEditTriggers);
       table->setFocusPolicy(Qt::StrongFocus);

@@ -12,12 +12,14 @@
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
 #include "engine/play_observer.h"
+#include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/lineups/quick_sub_window.h"
 #include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/video/shot_prompt.h"
 #include "gamescreen/window/shown_game.h"
@@ -37,6 +39,7 @@
 #include "support/test_host.h"
 #include "ui/colour.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -738,6 +741,109 @@ TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndKeptInTheSummary
     const std::string city = league::Trim(league::Teams().LeagueTeams[league::Program().GameTeam[side]].City.str());
     EXPECT_EQ(screen->TeamLabel[side].Caption(), " " + city + " " + std::to_string(g.Goals(side)) + " ");
   }
+}
+
+// A zoom to a period's end shows the game as it stands there: the period's
+// recap comes up over a scoreboard with the period, the score and the shots
+// the game holds, and the clock run out with the period's last line.
+TEST_F(StartedGameTest, AZoomToAPeriodsEndShowsTheGameOnTheScoreboard) {
+  struct Case {
+    int item, period;
+  };
+  for (const Case c : {Case{3, 1}, Case{12, 3}}) {
+    SCOPED_TRACE(engine::ZoomCaption(c.item));
+    OpenAtFirstDecision(6);
+    GameState& g = Game();
+    league::Settings().ProgramSetup.DisplayPeriodRecaps = 1;
+    struct Seen {
+      std::string period, clock, header, team[3], shots[3];
+      int goals[3] = {}, shotsOnGoal[3] = {};
+    };
+    std::vector<Seen> seen;
+    host.modalScripts["QvPeriodRecap"] = [&](ui::Form& f) {
+      Seen s;
+      s.period = screen->PeriodLabel.Caption();
+      s.clock = screen->ClockLabel.Caption();
+      s.header = screen->ExtraPbpHeader.Caption();
+      for (int side = 1; side <= 2; ++side) {
+        s.team[side] = screen->TeamLabel[side].Caption();
+        s.shots[side] = screen->ShotsLabel[side].Caption();
+        s.goals[side] = g.Goals(side);
+        s.shotsOnGoal[side] = g.ShotsOnGoal(side);
+      }
+      seen.push_back(s);
+      f.Hide();
+    };
+    screen->ZoomMenu[c.item].UserClick();
+    ASSERT_FALSE(seen.empty()) << "no recap at the period's end: " << Course();
+    const Seen& s = seen.back();
+    EXPECT_EQ(s.period, std::to_string(c.period));
+    EXPECT_EQ(s.clock, "0.00");
+    EXPECT_EQ(s.header, "0.00");
+    EXPECT_GT(s.shotsOnGoal[1] + s.shotsOnGoal[2], 0);
+    for (int side = 1; side <= 2; ++side) {
+      const std::string city =
+          league::Trim(league::Teams().LeagueTeams[league::Program().GameTeam[side]].City.str());
+      EXPECT_EQ(s.team[side], " " + city + " " + std::to_string(s.goals[side]) + " ");
+      EXPECT_EQ(s.shots[side], "Shots: " + std::to_string(s.shotsOnGoal[side]));
+    }
+    host.modalScripts.erase("QvPeriodRecap");
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// The scoreboard's names stand in their teams' colours, text on back, and a
+// team whose two colours are alike still reads there, as on the cover panel
+// and the pre-game line-up panel that take the scoreboard's colours.
+TEST_F(StartedGameTest, TeamNamesReadOnTheScoreboardAndThePanelsThatCopyIt) {
+  const long navy = ui::RGB(16, 16, 40);
+  OpenAtFirstDecision(5);
+  league::TeamRecord& visitors = league::Teams().LeagueTeams[league::Program().GameTeam[1]];
+  visitors.HomeForeColor = ui::vbBlack;  // a dark team
+  visitors.HomeBackColor = ui::RGB(0, 0, 30);
+  league::TeamRecord& home = league::Teams().LeagueTeams[league::Program().GameTeam[2]];
+  home.HomeForeColor = ui::vbWhite;
+  home.HomeBackColor = ui::RGB(0, 0, 128);
+  // Two redraws: the cover panel's twins take the labels' colours of the one before.
+  gamescreen::RefreshGameScreen();
+  gamescreen::RefreshGameScreen();
+  for (int side = 1; side <= 2; ++side) {
+    const ui::Label& l = screen->TeamLabel[side];
+    ASSERT_EQ(l.BackStyle(), ui::vbOpaque);
+    EXPECT_GE(ui::ContrastRatio(l.ForeColor(), l.BackColor()), 1.5) << side;
+    EXPECT_NE(l.ForeColor(), navy);
+  }
+  EXPECT_EQ(screen->TeamLabel[1].BackColor(), visitors.HomeBackColor);
+  EXPECT_EQ(screen->TeamLabel[1].ForeColor(), ui::vbWhite);
+  EXPECT_EQ(screen->TeamLabel[2].ForeColor(), ui::vbWhite);
+  EXPECT_EQ(screen->TeamLabel[2].BackColor(), home.HomeBackColor);
+  for (int side = 1; side <= 2; ++side) {
+    const ui::Label& twin = screen->HideTeamLabel[side];
+    EXPECT_EQ(twin.BackStyle(), ui::vbOpaque);
+    EXPECT_GE(ui::ContrastRatio(twin.ForeColor(), twin.BackColor()), 1.5) << side;
+  }
+  // The line-up panel shown before the screen was drawn for this game (a
+  // watched computer game, the host of an internet game): the labels still
+  // hold the colours of the design or of the last game, white on white.
+  for (int side = 1; side <= 2; ++side) {
+    screen->TeamLabel[side].SetForeColor(ui::vbWhite);
+    screen->TeamLabel[side].SetBackColor(ui::vbWhite);
+  }
+  engine::ShownGame().PregameLineupsShown = "N";
+  screen->DisplayStartingLineupPicture();
+  ASSERT_TRUE(screen->StartingLineupPicture.Visible());
+  for (const ui::Label* l : {&screen->StartingTeamLabel[0], &screen->StartingPlayerLabel[0]}) {
+    EXPECT_EQ(l->ForeColor(), ui::vbWhite) << l->Caption();
+    EXPECT_EQ(l->BackColor(), visitors.HomeBackColor) << l->Caption();
+  }
+  for (const ui::Label* l : {&screen->StartingTeamLabel[1], &screen->StartingPlayerLabel[6]}) {
+    EXPECT_EQ(l->ForeColor(), ui::vbWhite) << l->Caption();
+    EXPECT_EQ(l->BackColor(), home.HomeBackColor) << l->Caption();
+  }
+  EXPECT_FALSE(screen->StartingPlayerLabel[0].Caption().empty());
+  screen->Hide();
+  gamescreen::ResetGameScreen();
 }
 
 TEST_F(StartedGameTest, EmptySelectionsAndClientZoomDoNothing) {
