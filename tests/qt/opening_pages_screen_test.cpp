@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
@@ -19,14 +18,11 @@
 #include "app/opening_screen/opening_screen.h"
 #include "app/played_season.h"
 #include "app/startup.h"
-#include "league/player_record.h"
 #include "league/program_state.h"
-#include "league/record_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
-#include "reports/league_reports/all_stars.h"
 #include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "ui/dispatch.h"
@@ -137,42 +133,6 @@ TEST_F(OpeningPagesOnScreen, PagesShowEveryRowAtTheWindowsOwnSize) {
     picture->SetHeight(8430);
   }
   EXPECT_EQ(count(), shown);
-}
-
-// A candidate whose names fill their fields stays on his own line of the
-// MVP list: no row's text runs into the row under it.
-TEST_F(OpeningPagesOnScreen, MvpRowsKeepToTheirLines) {
-  const reports::Ranking ranking = reports::LeagueMVP();
-  ASSERT_GT(ranking.size(), 2u);
-  {
-    league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-    league::PlayerRecord p;
-    league::GetPlayer(players, ranking[1].PlayerRecordNumber, p);
-    p.FirstName = "Maximilianusjan";
-    p.LastName = "Vandenberghenko";
-    players.Put(ranking[1].PlayerRecordNumber, p);
-  }
-  std::unique_ptr<app::QVMAINMENU> window = app::CreateMainWindow();
-  ui::Dispatch([&] { window->Show(); });
-  host.SyncAll();
-  ASSERT_NO_FATAL_FAILURE(ChoosePage(*window, "The Best"));
-  const app::OpeningLinks& links = app::OpeningScreenLinks();
-  int title = 0;
-  for (int n = 1; n <= links.LinkCount; ++n)
-    if (window->Llab[n].Caption() == "League MVP") title = n;
-  ASSERT_GT(title, 0);
-  std::vector<QLabel*> names;
-  for (int n = title + 2; n <= links.LinkCount; n += 2)
-    if (auto* l = qobject_cast<QLabel*>(host.WidgetOf(window->Llab[n])); l && l->isVisible()) names.push_back(l);
-  ASSERT_GE(names.size(), 2u);
-  EXPECT_TRUE(names[0]->text().startsWith(" Maximilianusjan")) << names[0]->text().toStdString();
-  for (std::size_t r = 0; r < names.size(); ++r) {
-    const QFontMetrics fm(names[r]->font());
-    SCOPED_TRACE(names[r]->text().toStdString());
-    EXPECT_LE(fm.horizontalAdvance(names[r]->text()), names[r]->width());
-    if (r + 1 < names.size()) EXPECT_LE(names[r]->y() + fm.height(), names[r + 1]->y() + 1);
-  }
-  Save(*window, "opening-the-best-long-name.png");
 }
 
 TEST_F(OpeningPagesOnScreen, SnapshotAndTheBestShowAndTheirRowsOpen) {

@@ -12,28 +12,12 @@ namespace app {
 
 double WholeTwips(double v) { return std::nearbyint(v); }
 
-namespace {
-
-// A cell is one line: a caption wider than its cell would break onto a
-// second line, under the row below, so it ends where the cell does.
-std::string OneLine(const ui::Label& l, const std::string& caption, double width) {
-  if (caption.find_first_of("\r\n") != std::string::npos) return caption;
-  ui::Host& host = ui::TheHost();
-  auto fits = [&](const std::string& text) {
-    return host.MeasureText(text, l.FontName(), l.FontSize(), l.FontBold()).Width <= width;
-  };
-  std::string shown = caption;
-  while (!shown.empty() && !fits(shown)) shown.pop_back();
-  return shown;
-}
-
-}  // namespace
-
 ui::Label* PageCell(QVMAINMENU& w, const std::string& caption, double width, int align, double left, double top,
                     bool heading) {
   const int n = OpeningScreenLinks().Next();
   if (n == 0) return nullptr;
   ui::Label& l = w.Llab[n];
+  l.SetCaption(caption);
   l.SetWidth(std::max(0.0, width));
   l.SetAlignment(align);
   if (heading) {
@@ -41,7 +25,6 @@ ui::Label* PageCell(QVMAINMENU& w, const std::string& caption, double width, int
     l.SetForeColor(OpeningWhite);
     l.SetFontBold(true);
   }
-  l.SetCaption(OneLine(l, caption, l.Width()));
   l.SetLeft(left);
   l.SetTop(top);
   return &l;
