@@ -13,6 +13,8 @@
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/session.h"
+#include "gamescreen/panels/panels.h"
+#include "gamescreen/redraw/redraw.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "teams/team_slots.h"
@@ -285,6 +287,11 @@ bool ReceivePlayCall(std::string_view payload) {
   if (!PlayCallRefusal(m).empty()) return false;
   engine::GameState& g = engine::Game();
   const int side = league::Program().RemoteSlot;
+  // The state before the call, the home side's pending faceoff lineup shown.
+  g.RevealLineupFlag = 1;
+  gamescreen::RefreshIcePlayers();
+  gamescreen::FillTeamLineupGrid();
+  g.RevealLineupFlag = 0;
   g.SideSettingB[side] = m.SideSettingB;
   g.SideSettingC[side] = m.SideSettingC;
   g.RemoteCommand = league::RTrim(m.InternetCommand);
@@ -304,6 +311,8 @@ bool ReceivePlayCall(std::string_view payload) {
   g.SideFlagA[side] = m.SideFlagA;
   g.LineChangeState = league::Trim(m.LineChangeState);
   for (int k = 1; k <= 6; ++k) g.OnIce(k, side) = m.OnIce[static_cast<std::size_t>(k)];
+  // The grids again, with the players the call put on the ice.
+  gamescreen::FillTeamLineupGrid();
   for (int n = 1; n <= 30; ++n) {
     for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, side, n) = m.LineChoiceB[k][n];
     for (int k = 1; k <= 2; ++k) g.LineChoiceA(k, side, n) = m.LineChoiceA[k][n];

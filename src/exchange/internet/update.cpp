@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/playbox/play_box_steps.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/setup_messages.h"
@@ -89,7 +90,7 @@ void Layout(IO& io) {
     }
     io.U8(18231 + s, g.ShootoutGoals[s]);
     io.U8(18333 + s, g.GoaliesUsed[s]);
-    for (int k = 1; k <= 10; ++k) io.U8(18336 + s * 19 + (k - 1), g.GoalieSlots(s, k));
+    for (int k = 1; k <= 19; ++k) io.U8(18336 + s * 19 + (k - 1), g.GoalieSlots(s, k));
   }
   io.I16(7948, g.ClockSeconds);
   io.U8(7954, g.PuckSide);
@@ -147,26 +148,43 @@ bool Fits(const Reader& in) {
   if (in.Byte(7954) < 1 || in.Byte(7954) > 2 || in.Byte(7955) < 1 || in.Byte(7955) > 2) return false;
   if (in.Byte(8028) > kSummaryLines || in.Byte(12029) > kSummaryLines) return false;
   for (int s = 1; s <= 2; ++s) {
-    if (in.Byte(18333 + s) > 10) return false;
+    if (in.Byte(18333 + s) > 19) return false;
     for (int k = 1; k <= 19; ++k)
-      if (in.Byte(18336 + s * 19 + (k - 1)) > 50 || (k > 10 && in.Byte(18336 + s * 19 + (k - 1)) != 0)) return false;
+      if (in.Byte(18336 + s * 19 + (k - 1)) > 50) return false;
   }
   for (int k = 1; k <= 3; ++k)
     if (in.Byte(15089 + k) > 50 || in.Byte(15092 + k) > 2) return false;
   return true;
 }
 
-// The client's end of game: the final horn and the result, once.
+// The client's end of game, once: the roles and sides end with it, the
+// result shows (the box or the game-over window) and the screen closes.
 void EndClientGame() {
+  Session& session = TheSession();
   engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  session.ClientGameEnded = 1;
   g.GameStopFlag = "Y";
-  // The result is shown (the box or the game-over window); the host's user
-  // is the one told "Game Over".
+  p.InternetClient = "N";
+  p.InternetHost = "N";
+  p.GameInProgress = "N";
+  engine::ShownGame().LocalSlotA = 0;
+  p.RemoteSlot = 0;
+  // No side is coached here any more: the light is red, the box covered.
+  engine::playbox::ShowTurnIndicator();
   engine::Screen().ShowFinalClock();
+  engine::ShownGame().LocalSlotB = 0;
+  // The host's user is the one told "Game Over"; here the result shows.
   engine::Screen().ShowGameResult();
-  league::Program().GameInProgress = "N";
   // The result is shown: the host's records go, this computer's come back.
   RestoreLentRecords();
+  p.GameInProgress = "N";
+  p.GameLaunchFlag = 0;
+  p.GameScreenShown = "N";
+  g.GameOver = "N";
+  if (session.Hooks.RolesChanged) session.Hooks.RolesChanged();
+  // The call stays: this end is ready for the host's next game on it.
+  session.Send(Frame("READY"));
 }
 
 }  // namespace
@@ -210,10 +228,6 @@ bool ReceiveUpdate(std::string_view payload) {
   Reader in(payload);
   in.TrimLeading = false;  // summary and log lines keep their layout
   if (!Fits(in)) return false;
-  // The game has ended here: a further UPDATE changes nothing. (The last
-  // play's own message may have marked the game over already; the final
-  // UPDATE still ends it.)
-  if (TheSession().ClientGameEnded == 1) return true;
   Layout(in);
   for (int s = 1; s <= 2; ++s) {
     for (int slot = 1; slot <= 50; ++slot) {
@@ -224,6 +238,8 @@ bool ReceiveUpdate(std::string_view payload) {
         if (Carried(b))
           stats[static_cast<std::size_t>(b)] = static_cast<league::Byte>(payload[static_cast<std::size_t>(at + b)]);
       league::Unpack(player.SeasonStats[3], stats.data(), stats.size());
+      // The box score's "P#": every penalty of the game the counts hold.
+      g.GamePenaltyCount(s, slot) = player.MinorPenalties[3] + player.MajorPenalties[3] + player.Misconducts[3];
     }
   }
   TakePlayLog(in);
@@ -240,10 +256,9 @@ bool ReceiveUpdate(std::string_view payload) {
       if (g.BoxLines(r, s) == " ") g.BoxLines(r, s).clear();
   engine::Screen().Refresh();
   engine::playbox::ShowTurnIndicator();
-  if (g.GameOver == "Y") {
-    TheSession().ClientGameEnded = 1;
-    EndClientGame();
-  }
+  // The first final state ends the game here; a later one (the game has
+  // ended, or its end is still showing its result) only updates the state.
+  if (g.GameOver == "Y" && TheSession().ClientGameEnded == 0) EndClientGame();
   return true;
 }
 

@@ -234,11 +234,20 @@ void QvGamescreen::OffenseCommandClicked() {
 void QvGamescreen::KeepOffenseCaptions() {
   for (int i = 1; i <= 4; ++i) Game().OffenseCaptions(i) = OffenseCommand[i].Caption();
 }
+// The shooter's calls run the play here; a client's click or key sends them.
 void QvGamescreen::ShootCalled() {
-  RunStep([] { engine::ShootCalled(); });
+  RunStep([] {
+    if (!Client()) return engine::ShootCalled();
+    Game().PlayCall = "SHOOT";
+    SendWord("SHOOT");
+  });
 }
 void QvGamescreen::PenetrateCalled() {
-  RunStep([] { engine::PenetrateCalled(); });
+  RunStep([] {
+    if (!Client()) return engine::PenetrateCalled();
+    Game().PlayCall = "PENETRATE";
+    SendWord("PENETRATE");
+  });
 }
 void QvGamescreen::PassCommandCalled() {
   RunStep([] { engine::PassCommandCalled(); });

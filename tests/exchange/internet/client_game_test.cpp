@@ -169,7 +169,7 @@ TEST_F(ClientGameTest, ClosingTheScreenEndsTheClientsPartAndSavesLeaveTheOwnReco
     EXPECT_NE(e.path().extension(), league::HaltedGameExtension) << e.path();
 }
 
-TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
+TEST_F(ClientGameTest, NoBoxOrPlayRevivesAGameThatIsNotInHand) {
   struct Step {
     const char* what;
     bool playedFirst;  // a game set up and ended first
@@ -178,13 +178,13 @@ TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
   for (Step s :
        {Step{"a box before any game", false, &HostGame::box}, Step{"a box after the game", true, &HostGame::box},
         Step{"a play after the game", true, &HostGame::play},
-        Step{"an update after the game", true, &HostGame::finalUpdate}}) {
+        Step{"an update before any game", false, &HostGame::finalUpdate}}) {
     SCOPED_TRACE(s.what);
     if (s.playedFirst) {
       HostSends(game.setup + game.box);
       ASSERT_EQ(City(), "Peerton");
       // The final update ends the game and gives the own records back at
-      // once; GAMEDONE then leaves the client role.
+      // once; GAMEDONE then finds the client role left.
       HostSends(game.finalUpdate);
       EXPECT_EQ(City(), ownCity);
       EXPECT_EQ(league::GamePlans(home).Forecheck, ownForecheck);
@@ -208,6 +208,53 @@ TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
     HostSends(Frame("CALLACCEPTED"));
     ASSERT_EQ(TheSession().CurrentRole(), Role::Client);
   }
+}
+
+// The final update ends the client's game: its roles and sides go, it says
+// it is ready for the host's next game, and the call stays. A later update
+// only updates the state; it ends nothing a second time.
+TEST_F(ClientGameTest, TheFinalUpdateEndsTheGameOnceAndTheCallStaysForTheNextGame) {
+  HostSends(game.setup + game.box);
+  ASSERT_EQ(league::Program().InternetClient, "Y");
+  hostGot.clear();
+  HostSends(game.finalUpdate);
+  const league::ProgramState& p = league::Program();
+  EXPECT_EQ(p.InternetClient, "N");
+  EXPECT_EQ(p.InternetHost, "N");
+  EXPECT_EQ(p.GameInProgress, "N");
+  EXPECT_EQ(p.RemoteSlot, 0);
+  EXPECT_EQ(engine::ShownGame().LocalSlotA, 0);
+  EXPECT_EQ(engine::ShownGame().LocalSlotB, 0);
+  EXPECT_EQ(p.GameScreenShown, "N");
+  EXPECT_EQ(p.GameLaunchFlag, 0);
+  EXPECT_EQ(engine::Game().GameOver, "N");
+  EXPECT_EQ(TheSession().ClientGameEnded, 1);
+  EXPECT_EQ(City(), ownCity);
+  net.Pump();
+  EXPECT_EQ(hostGot, Frame("READY"));
+
+  // The same final state again, then the host's GAMEDONE: the state is
+  // taken, the game stays ended and the call stays up.
+  engine::Game().Goals[1] = 77;
+  hostGot.clear();
+  HostSends(game.finalUpdate + Frame("GAMEDONE"));
+  EXPECT_TRUE(lost.empty()) << lost[0];
+  EXPECT_EQ(TheSession().State(), Phase::Connected);
+  EXPECT_NE(engine::Game().Goals[1], 77);
+  EXPECT_EQ(engine::Game().GameOver, "Y");
+  EXPECT_EQ(p.GameInProgress, "N");
+  EXPECT_EQ(p.InternetClient, "N");
+  EXPECT_EQ(City(), ownCity);
+  net.Pump();
+  EXPECT_TRUE(hostGot.empty());  // no second end, no second READY
+
+  // The host's next game on the same call is taken as the first.
+  HostSends(game.setup);
+  EXPECT_TRUE(lost.empty()) << lost[0];
+  EXPECT_EQ(p.InternetClient, "Y");
+  EXPECT_EQ(p.GameInProgress, "Y");
+  EXPECT_EQ(City(), "Peerton");
+  EXPECT_EQ(TheSession().ClientGameEnded, 0);
 }
 
 // The host's end closes while the client's game screen shows its game.
