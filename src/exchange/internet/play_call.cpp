@@ -8,6 +8,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/screen_port.h"
+#include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
@@ -15,6 +16,7 @@
 #include "exchange/internet/session.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "teams/team_slots.h"
@@ -242,12 +244,24 @@ PlayCallMessage CurrentPlayCall(const std::string& command) {
 void SendPlayCall() {
   const int side = league::Program().RemoteSlot;
   if (side != 1 && side != 2) return;
-  if (engine::Game().GameOver == "Y") return;
+  engine::GameState& g = engine::Game();
+  engine::PlayBoxPanel& panel = g.Panel;
+  if (g.GameOver == "Y") {
+    panel.TurnIndicatorGreen = 0;
+    return;
+  }
   // One call answers one box: a second click (or a click off this side's
   // turn) before the host's next box would be a call out of turn.
   Session& s = TheSession();
-  if (s.CallSent || engine::Game().TurnSide != side) return;
-  if (s.Send(Frame("PLAYCALL", PackPlayCall(CurrentPlayCall(engine::Game().RemoteCommand))))) s.CallSent = true;
+  if (s.CallSent || g.TurnSide != side) return;
+  if (!s.Send(Frame("PLAYCALL", PackPlayCall(CurrentPlayCall(g.RemoteCommand))))) return;
+  s.CallSent = true;
+  // The screen waits for the host: red light, the box covered, no call
+  // panel, until the host's next box hands the decision back.
+  panel.TurnIndicatorGreen = 0;
+  panel.HidePicture = 1;
+  engine::playbox::HidePlayCallPictures();
+  if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().ShowPlayBox();
 }
 
 std::string PlayCallRefusal(const PlayCallMessage& m) {

@@ -441,7 +441,13 @@ bool QvGamescreen::PregameCeremony() {
 void QvGamescreen::ComputerTakesSide(int side) {
   if (side != 1 && side != 2) return;
   league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
-  const GameState& g = Game();
+  GameState& g = Game();
+  // The call is over: no turn light, and nothing covers this computer's box
+  // (a faceoff's second half is shown as the first left the panel).
+  g.Panel.TurnIndicatorVisible = 0;
+  g.Panel.HidePicture = 0;
+  ControlShape.SetVisible(false);
+  HidePicture.SetVisible(false);
   // Mid-step the engine finds the computer's side at its next decision.
   if (g.GameOver == "Y" || View().CommandRunning || g.RunPlayDepth > 0 || g.TurnSide != side || !Visible()) return;
   CPUcommandCalled();

@@ -182,9 +182,12 @@ TEST_F(HostClosedGameTest, TheComputerCoachesTheSideThatLeftThroughOvertimeAndTh
   struct Case {
     const char* what;
     int overtime;  // the overtime's length (1: five minutes), 0 straight to the shootout
+    int user;      // the side the host's user coaches; the other computer the other
   };
-  for (Case c : {Case{"overtime, then the shootout", 1}, Case{"the shootout at once", 0}}) {
+  for (Case c : {Case{"overtime, then the shootout; the user coaches the visitors", 1, 1},
+                 Case{"the shootout at once; the user coaches the home side", 0, 2}}) {
     SCOPED_TRACE(c.what);
+    const int left = 3 - c.user;
     SessionWindowLinks().FinishLocally = [](int side) { gamescreen::GameScreenForm().ComputerTakesSide(side); };
     league::RulesRecord& rules = league::Rules();
     rules.OvertimeLength = static_cast<league::Byte>(c.overtime);
@@ -196,12 +199,11 @@ TEST_F(HostClosedGameTest, TheComputerCoachesTheSideThatLeftThroughOvertimeAndTh
     p.PlayoffGame = "N";
     p.SelectedGame = 1;
     p.GameBoxFlag = "Y";
-    // The host's user coaches the visitors; the other computer the home side.
     engine::PrepareNewGame(game.Team[1], game.Team[2], "H", "H");
     p.GameInProgress = "Y";
     p.InternetHost = "Y";
-    p.RemoteSlot = 2;
-    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 1;
+    p.RemoteSlot = left;
+    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = c.user;
     engine::GameState& g = engine::Game();
     g.NoDisplay = 0;
     // The last second of a scoreless regulation.
@@ -218,7 +220,7 @@ TEST_F(HostClosedGameTest, TheComputerCoachesTheSideThatLeftThroughOvertimeAndTh
     host.answers = {ui::vbYes};  // "Finish the game on this computer?"
     peer->Close();
     net.Pump();
-    ASSERT_EQ(p.SideControl[2], "C");
+    ASSERT_EQ(p.SideControl[static_cast<std::size_t>(left)], "C");
     ASSERT_EQ(p.InternetHost, "N");
     int clicks = 0, continues = 0, regulationPeriods = rules.RegulationPeriods;
     bool overtimePlayed = false;
@@ -227,12 +229,15 @@ TEST_F(HostClosedGameTest, TheComputerCoachesTheSideThatLeftThroughOvertimeAndTh
       ++clicks;
       // The computer's shootout attempt is shown to the user, who lets it go.
       if (screen.PenaltyShootoutContinuePicture.Visible()) {
-        ASSERT_EQ(g.PuckSide, 2);
+        ASSERT_EQ(g.PuckSide, left);
         ++continues;
         screen.PenaltyShootoutContinueCommand.UserClick();
         continue;
       }
-      ASSERT_EQ(g.TurnSide, 1) << "the computer's side waits, " << g.IceState << ", period " << g.Period;
+      ASSERT_EQ(g.TurnSide, c.user) << "the computer's side waits, " << g.IceState << ", period " << g.Period;
+      // The user's box is his to use: no internet turn light, no cover.
+      ASSERT_FALSE(screen.HidePicture.Visible()) << g.IceState << ", period " << g.Period;
+      ASSERT_FALSE(screen.ControlShape.Visible()) << g.IceState << ", period " << g.Period;
       if (screen.ClickToShootCommand.Visible())
         screen.ClickToShootCommand.UserClick();
       else if (g.IceState == "SHOOTOUT" && g.ShooterSlot == 0 && screen.ShootOutList.ListCount() > 0)

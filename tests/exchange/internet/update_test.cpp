@@ -118,7 +118,11 @@ TEST_F(UpdateTest, TheClientStoresTheHostsStateAndEndsItsGameOnce) {
   engine::SetScreenPort(&screen);
 
   ASSERT_TRUE(ReceiveUpdate(final));
-  EXPECT_EQ(UpdatePayload(), final);
+  // The state as the host had it; the game has ended here (its mark cleared).
+  EXPECT_EQ(engine::Game().GameOver, "N");
+  std::string ended = final;
+  ended[0] = 'N';
+  EXPECT_TRUE(UpdatePayload() == ended);
   EXPECT_EQ(engine::Game().Goals[2], goals);
   EXPECT_EQ(postgame::Post().StarNames[1], star.substr(0, 25).erase(star.substr(0, 25).find_last_not_of(' ') + 1));
   EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].Goals, scorer.SeasonStats[3].Goals);
@@ -142,7 +146,8 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
     int value;
   };
   for (Case c : {Case{"game-over mark", 0, 'Q'}, Case{"puck side 0", 7954, 0}, Case{"51 summary lines", 8028, 51},
-                 Case{"eleven goalies", 18334, 11}, Case{"star of side 3", 15093, 3}}) {
+                 Case{"twenty goalies", 18334, 20}, Case{"goalie slot 51", 18336 + 19 + 18, 51},
+                 Case{"star of side 3", 15093, 3}}) {
     SCOPED_TRACE(c.what);
     std::string bad = good;
     bad[static_cast<std::size_t>(c.at)] = static_cast<char>(c.value);
@@ -152,6 +157,35 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
     EXPECT_EQ(engine::Game().ClockSeconds, 4321);
   }
   EXPECT_FALSE(ReceiveUpdate(good.substr(0, 18000)));
+
+  // Nineteen goalies a side, the last at slot 50: all are taken.
+  std::string many = good;
+  many[18334] = 19;
+  for (int k = 1; k <= 19; ++k) many[static_cast<std::size_t>(18336 + 19 + k - 1)] = static_cast<char>(31 + k);
+  ASSERT_TRUE(ReceiveUpdate(many));
+  EXPECT_EQ(engine::Game().GoaliesUsed[1], 19);
+  EXPECT_EQ(engine::Game().GoalieSlots(1, 11), 42);
+  EXPECT_EQ(engine::Game().GoalieSlots(1, 19), 50);
+}
+
+// Each player's penalties of the game ("P#" of the box score) are the
+// minors, majors and misconducts the update carries for him.
+TEST_F(UpdateTest, EachPlayersPenaltyCountIsTheSumOfHisCounts) {
+  PlayHostedGame();
+  std::string state = got[got.size() - 2].Payload;
+  state[0] = 'N';
+  const int at = 1 * 50 + (7 - 1);  // side 2, slot 7
+  state[static_cast<std::size_t>(7604 + at)] = 2;  // minors
+  state[static_cast<std::size_t>(7704 + at)] = 1;  // majors
+  state[static_cast<std::size_t>(7804 + at)] = 1;  // misconducts
+  state[static_cast<std::size_t>(7604)] = 0;       // side 1, slot 1: none
+  state[static_cast<std::size_t>(7704)] = 0;
+  state[static_cast<std::size_t>(7804)] = 0;
+  engine::Game().GamePenaltyCount(2, 7) = 0;
+  engine::Game().GamePenaltyCount(1, 1) = 9;
+  ASSERT_TRUE(ReceiveUpdate(state));
+  EXPECT_EQ(engine::Game().GamePenaltyCount(2, 7), 4);
+  EXPECT_EQ(engine::Game().GamePenaltyCount(1, 1), 0);
 }
 
 }  // namespace
