@@ -144,7 +144,6 @@ void SendGameSetup(Session& s) {
   s.Send(Frame("TEAMGAMEDATA", TeamGameDataPayload()));
   s.Send(Frame("PLAYERGAMEDATA", PlayerGameDataPayload()));
   s.Send(Frame("TEAMCOACHDATA", TeamCoachDataPayload()));
-  league::Program().InternetGame = "N";
 }
 
 bool ReceiveGameData(Session& session, std::string_view in) {

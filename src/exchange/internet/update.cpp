@@ -1,6 +1,8 @@
 #include "exchange/internet/update.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -29,6 +31,39 @@ constexpr int kSummaryLines = 50;
 constexpr int kPlayLogLimit = 600;
 
 int PlayerAt(int side, int slot) { return (side - 1) * 50 + (slot - 1); }
+
+// The final state's goalie decisions and the goalies' form of the game,
+// which the client's box prints as the host's does, go in the padding after
+// the image, behind a mark of their own: a peer that leaves the padding
+// blank gives no decisions rather than wrong ones.
+constexpr int kResultAt = kUpdateImage;
+constexpr int kResultMark = 99;
+constexpr int kFormAt = kResultAt + 7;
+constexpr int kFormMost = 1000;  // tenths of a rating point
+
+template <class IO>
+void ResultLayout(IO& io) {
+  engine::GameState& g = engine::Game();
+  postgame::PostgameState& post = postgame::Post();
+  io.U8(kResultAt + 1, post.GoalieWinCredit);
+  io.U8(kResultAt + 2, post.GoalieLossCredit);
+  io.U8(kResultAt + 3, g.GoalieWinSlot);
+  io.U8(kResultAt + 4, g.GoalieLossSlot);
+  io.U8(kResultAt + 5, g.GoalieOtLoss);
+  io.U8(kResultAt + 6, post.GoalieSlotC);
+  for (int s = 1; s <= 2; ++s)
+    for (int slot = 1; slot <= 50; ++slot) io.I16(kFormAt + 2 * PlayerAt(s, slot), g.GoalieGameForm(s, slot));
+}
+
+bool ResultFits(const Reader& in) {
+  auto i16 = [&](int at) { return static_cast<std::int16_t>(in.Byte(at) | (in.Byte(at + 1) << 8)); };
+  if (in.Byte(kResultAt + 1) > 2 || in.Byte(kResultAt + 2) > 2 || in.Byte(kResultAt + 3) > 50 ||
+      in.Byte(kResultAt + 4) > 50 || in.Byte(kResultAt + 5) > 1 || in.Byte(kResultAt + 6) > 50)
+    return false;
+  for (int e = 0; e < 100; ++e)
+    if (std::abs(i16(kFormAt + 2 * e)) > kFormMost) return false;
+  return true;
+}
 
 // A statistics block's bytes that do not travel: games played and its
 // spare byte, and the goalie's last fields.
@@ -211,6 +246,10 @@ std::string UpdatePayload() {
   w.U8(12029, penalties);
   for (int k = 1; k <= penalties && k < static_cast<int>(g.PenaltySummaryLines.size()); ++k)
     w.Text(12030 + 60 * (k - 1), 60, g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
+  if (g.GameOver == "Y") {
+    w.U8(kResultAt, kResultMark);
+    ResultLayout(w);
+  }
   return out;
 }
 
@@ -228,7 +267,10 @@ bool ReceiveUpdate(std::string_view payload) {
   Reader in(payload);
   in.TrimLeading = false;  // summary and log lines keep their layout
   if (!Fits(in)) return false;
+  const bool result = payload.size() > static_cast<std::size_t>(kFormAt + 200) && in.Byte(kResultAt) == kResultMark;
+  if (result && !ResultFits(in)) return false;
   Layout(in);
+  if (result) ResultLayout(in);
   for (int s = 1; s <= 2; ++s) {
     for (int slot = 1; slot <= 50; ++slot) {
       league::PlayerRecord& player = teams::Slots().GamePlayers(s, slot);

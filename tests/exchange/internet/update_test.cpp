@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/screen_port.h"
@@ -17,7 +19,10 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "platform/net.h"
+#include "postgame/box_score_text.h"
+#include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
 #include "support/generated_league.h"
 #include "teams/team_slots.h"
@@ -122,7 +127,7 @@ TEST_F(UpdateTest, TheClientStoresTheHostsStateAndEndsItsGameOnce) {
   EXPECT_EQ(engine::Game().GameOver, "N");
   std::string ended = final;
   ended[0] = 'N';
-  EXPECT_TRUE(UpdatePayload() == ended);
+  EXPECT_TRUE(UpdatePayload().substr(0, kUpdateImage) == ended.substr(0, kUpdateImage));
   EXPECT_EQ(engine::Game().Goals[2], goals);
   EXPECT_EQ(postgame::Post().StarNames[1], star.substr(0, 25).erase(star.substr(0, 25).find_last_not_of(' ') + 1));
   EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].Goals, scorer.SeasonStats[3].Goals);
@@ -147,7 +152,7 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
   };
   for (Case c : {Case{"game-over mark", 0, 'Q'}, Case{"puck side 0", 7954, 0}, Case{"51 summary lines", 8028, 51},
                  Case{"twenty goalies", 18334, 20}, Case{"goalie slot 51", 18336 + 19 + 18, 51},
-                 Case{"star of side 3", 15093, 3}}) {
+                 Case{"star of side 3", 15093, 3}, Case{"the win credited to side 3", kUpdateImage + 1, 3}}) {
     SCOPED_TRACE(c.what);
     std::string bad = good;
     bad[static_cast<std::size_t>(c.at)] = static_cast<char>(c.value);
@@ -166,6 +171,47 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
   EXPECT_EQ(engine::Game().GoaliesUsed[1], 19);
   EXPECT_EQ(engine::Game().GoalieSlots(1, 11), 42);
   EXPECT_EQ(engine::Game().GoalieSlots(1, 19), 50);
+}
+
+// The final update gives the client's box score the host's goalie
+// decisions and the goalies' rating of the game; an update that leaves its
+// padding blank (a peer that sends nothing there) gives none of them.
+TEST_F(UpdateTest, TheFinalUpdateGivesTheClientsBoxTheHostsGoalieLines) {
+  league::Settings().ProgramSetup.DisplayGoalieRating = 1;
+  postgame::InstallGameEnd();  // the host posts the game: its decisions
+  PlayHostedGame();
+  postgame::UninstallGameEnd();
+  engine::GameState& g = engine::Game();
+  postgame::PostgameState& post = postgame::Post();
+  auto goalieLines = [] {
+    std::vector<std::string> out;
+    for (const std::string& line : postgame::BoxScoreLines())
+      if (line.rfind("G ", 0) == 0) out.push_back(line);
+    return out;
+  };
+  const std::vector<std::string> hostLines = goalieLines();
+  ASSERT_GE(hostLines.size(), 2u);
+  ASSERT_NE(testing::PrintToString(hostLines).find(" -W"), std::string::npos);
+  const std::string final = got[got.size() - 2].Payload;
+  std::string blank = final;
+  std::fill(blank.begin() + kUpdateImage, blank.end(), '\0');
+  ResultScreen screen;
+  engine::SetScreenPort(&screen);
+  for (const std::string* update : std::initializer_list<const std::string*>{&blank, &final}) {
+    SCOPED_TRACE(update == &final ? "the host's final update" : "padding left blank");
+    // The client's state before: no decision, no form of its own.
+    post.GoalieWinCredit = post.GoalieLossCredit = 0;
+    g.GoalieWinSlot = g.GoalieLossSlot = 0;
+    g.GoalieGameForm = {};
+    TheSession().ClientGameEnded = 0;
+    ASSERT_TRUE(ReceiveUpdate(*update));
+    g.GameOver = "Y";  // as the box is written at the client's end of game
+    if (update == &final) {
+      EXPECT_EQ(goalieLines(), hostLines);
+    } else {
+      EXPECT_EQ(testing::PrintToString(goalieLines()).find(" -W"), std::string::npos);
+    }
+  }
 }
 
 // Each player's penalties of the game ("P#" of the box score) are the
