@@ -722,6 +722,8 @@ void InstallInternetLinks(QVMAINMENU& window) {
     RunLink(Link::QVINTCHOOSETEAM);
     if (p.RemoteSlot == 0) return false;
     exchange::SendGameSetup(exchange::TheSession());
+    // Handed over: a later Ok from the game screen sends nothing again.
+    p.InternetGame = "N";
     return true;
   };
   // The ring of a call: RING.WAV of the sound folder, when it is there.

@@ -491,7 +491,8 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
     g.PendingAction = pending;
   }
   // An internet game starts once the client has it, on the side chosen for it.
-  if (p.InternetHost == "Y" && p.GameScreenShown != "Y" && gs.SetUpInternetGame && !gs.SetUpInternetGame()) {
+  if (p.InternetHost == "Y" && (p.GameScreenShown != "Y" || p.InternetGame == "Y") && gs.SetUpInternetGame &&
+      !gs.SetUpInternetGame()) {
     ui::MsgBox("Choose the side your opponent coaches to start the game.", ui::vbOKOnly + ui::vbExclamation,
                "Game Options");
     return;

@@ -165,3 +165,27 @@ TEST_F(GameOptionsTest, AnInternetHostStartsOnlyOnceTheOpponentsSideIsChosen) {
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].prompt, "Choose the side your opponent coaches to start the game.");
 }
+
+// From the game screen ("Setup"), a host sends the set-up again only for
+// a game still marked an internet game (a resumed one); the mark then goes.
+TEST_F(GameOptionsTest, AShownGameIsHandedToTheOpponentOnlyWhileMarkedAnInternetGame) {
+  auto& p = league::Program();
+  p.GameInProgress = "Y";
+  p.GameScreenShown = "Y";
+  p.InternetHost = "Y";
+  p.SideControl = {"C", "C", "H"};
+  int setUps = 0;
+  GameSetup().SetUpInternetGame = [&] {
+    ++setUps;
+    p.InternetGame = "N";
+    return true;
+  };
+  for (const char* mark : {"N", "Y"}) {
+    SCOPED_TRACE(mark);
+    p.InternetGame = mark;
+    WithWindow([&](QVGAMEsetup& w) { w.SaveGameSetupCommand.UserClick(); });
+  }
+  GameSetup().SetUpInternetGame = nullptr;
+  EXPECT_EQ(setUps, 1);
+  EXPECT_EQ(p.InternetGame, "N");
+}

@@ -190,6 +190,8 @@ class InternetOnScreen : public testing_support::GeneratedLeagueTest {
       remote.OpponentReady = "N";
       exchange::SendGameSetup(remote);
     });
+    // This computer, the client, has no game of its own under way.
+    league::Program().GameInProgress = "N";
     ASSERT_TRUE(QTest::qWaitFor([&] { return remote.OpponentReady == "Y"; }, 5000));
     league::ProgramState& p = league::Program();
     EXPECT_EQ(p.GameInProgress, "Y");

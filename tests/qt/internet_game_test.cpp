@@ -31,6 +31,7 @@
 #include "reports/pipeline/report_router.h"
 #include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
+#include "teams/team_slots.h"
 #include "ui/qt/qt_network.h"
 
 namespace {
@@ -161,12 +162,28 @@ TEST_F(InternetGameTest, AGameCoachedFromAnotherProgramIsPlayedToItsEnd) {
   EXPECT_GT(std::stoi(report.at("box")), 20);
   EXPECT_GT(std::stoi(report.at("calls")), 10);
   EXPECT_EQ(report.at("goals"), std::to_string(g.Goals[1]) + " " + std::to_string(g.Goals[2]));
+  // Each player's penalties ("P#") there as the host's box file counts them.
+  std::string pnumbers;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
+      const int n = pl.MinorPenalties[3] + pl.MajorPenalties[3] + pl.Misconducts[3];
+      if (n > 0)
+        pnumbers += (pnumbers.empty() ? "" : " ") + std::to_string(side) + "." + std::to_string(slot) + "." +
+                    std::to_string(n);
+    }
+  ASSERT_FALSE(pnumbers.empty()) << "a game without a penalty shows nothing of them";
+  EXPECT_EQ(report.at("pnumbers"), pnumbers);
 
   // Posted here once; nothing written there.
   EXPECT_EQ(postgame::PlayedGameFileCount(), scoresBefore + 1);
   EXPECT_EQ(BoxFiles(leagueDir), boxesBefore + 1);
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "P");
-  const auto peerFilesAfter = testing_support::FolderBytes(peerLeague);
+  auto peerFilesAfter = testing_support::FolderBytes(peerLeague);
+  // Only the box and report text that the end of a game shows (as on every
+  // computer) may be new there.
+  peerFilesAfter.erase("TempBox");
+  peerFilesAfter.erase("VZ.txt");
   for (const auto& [name, bytes] : peerFilesAfter) {
     const auto was = peerFiles.find(name);
     EXPECT_TRUE(was != peerFiles.end() && was->second == bytes) << name << " of the client's league was written";

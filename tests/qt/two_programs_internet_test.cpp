@@ -156,6 +156,11 @@ class Copy {
 
 class TwoProgramsTest : public ::testing::Test {
  protected:
+  // The league's rules for the test's game, and the side the joiner coaches.
+  virtual bool Overtime() const { return false; }
+  virtual int JoinersSide() const { return 2; }
+  virtual int PeriodMinutes() const { return 1; }
+
   void SetUp() override {
     root = testing_support::MakeUniqueTempFolder("zz2p");
     for (const char* name : {"host", "join"}) {
@@ -182,10 +187,14 @@ class TwoProgramsTest : public ::testing::Test {
         s.GoalCelebration = 0;
         s.Anthems = 0;
       });
-      Rewrite<league::RulesRecord>(league / league::kRulesFileName, [](league::RulesRecord& r) {
-        r.PeriodMinutes = 1;
-        r.OvertimeLength = 0;
-        r.Shootout = 0;
+      const bool overtime = Overtime();
+      const int minutes = PeriodMinutes();
+      Rewrite<league::RulesRecord>(league / league::kRulesFileName, [overtime, minutes](league::RulesRecord& r) {
+        r.PeriodMinutes = static_cast<league::Byte>(minutes);
+        // Ties stand, unless the test plays overtime and the shootout:
+        // then five minutes of it, three shooters a side.
+        r.OvertimeLength = overtime ? 1 : 0;
+        r.Shootout = overtime ? 1 : 0;
       });
       leagues[name] = league;
     }
@@ -206,7 +215,7 @@ class TwoProgramsTest : public ::testing::Test {
   }
 
   // The host waits, the joiner calls 127.0.0.1, the host accepts and starts
-  // the day's first game with the joiner coaching the home side.
+  // the day's first game with the joiner coaching its side.
   void ConnectAndStart() {
     for (Copy* c : {host.get(), join.get()}) {
       ASSERT_TRUE(PumpUntil([&] { return c->Shows("QVMAINMENU"); }, 30000)) << c->Name();
@@ -231,10 +240,15 @@ class TwoProgramsTest : public ::testing::Test {
     EXPECT_FALSE(join->Shows("QVINTERNETclient"));
     EXPECT_EQ(host->Do({"get", "QVMAINMENU", "WinsockLabel"}), "ok 1 1 Hosting Internet Game Session");
 
-    ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
-    ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0));
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+  }
+  // The host's user plays a game of the day from the console (its row),
+  // the joiner coaching its side.
+  void StartGame(int row = 0) {
+    if (!host->Shows("QVAUTOPLAY")) ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
+    ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", row)) << host->Do({"forms"});
     ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
-    ASSERT_TRUE(host->ClickWhenReady("QVINTCHOOSETEAM", "TeamCommand", 2));
+    ASSERT_TRUE(host->ClickWhenReady("QVINTCHOOSETEAM", "TeamCommand", JoinersSide()));
     ASSERT_TRUE(PumpUntil([&] { return join->Shows("QvGamescreen"); }, 30000));
   }
 
@@ -263,8 +277,32 @@ class TwoProgramsTest : public ::testing::Test {
     // Outside internet play (after a drop) the shape is not shown.
     const bool ourTurn = shape == f.end() || std::stol(shape->second) == kGreen;
     if (!ourTurn || f.count("HidePicture")) return true;
+    // The computer's shootout attempt is let go; the user's own is taken
+    // by the shooter the list holds.
+    if (f.count("PenaltyShootoutContinueCommand")) {
+      c.Click("QvGamescreen", "PenaltyShootoutContinueCommand");
+      return true;
+    }
+    if (f.count("ShootOutCommand")) {
+      if (c.Click("QvGamescreen", "ShootOutCommand")) ++calls;
+      return true;
+    }
+    // The joiner's shooter box: the joiner shoots by a click of its own.
+    if (&c == join.get() && f.count("ShootCommand") && f.count("ShooterPlayCallPicture")) {
+      if (!c.Click("QvGamescreen", "ShootCommand")) return true;
+      ++calls;
+      ++joinerShots;
+      // The host takes the shot: the joiner's box is its own no longer.
+      if (!PumpUntil([&] { return !OurBox(c.Controls("QvGamescreen")); }, 15000)) ++joinerShotsIgnored;
+      return true;
+    }
     if (c.Click("QvGamescreen", "CPUCommand")) ++calls;
     return true;
+  }
+  // The screen shows a box for this side's call (the light green, nothing over it).
+  static bool OurBox(const std::map<std::string, std::string>& f) {
+    const auto shape = f.find("ControlShape");
+    return shape != f.end() && std::stol(shape->second) == kGreen && !f.count("HidePicture");
   }
   // Answers the boxes a game's end shows ("Game Over"); others are left
   // for the test to judge.
@@ -312,6 +350,7 @@ class TwoProgramsTest : public ::testing::Test {
   int port = 0;
   std::unique_ptr<Copy> host, join;
   int calls = 0;
+  int joinerShots = 0, joinerShotsIgnored = 0;
 };
 
 TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
@@ -334,6 +373,7 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   EXPECT_TRUE(host->Running());
   EXPECT_TRUE(join->Running());
   EXPECT_GT(calls, 10);
+  EXPECT_EQ(joinerShotsIgnored, 0) << "of " << joinerShots << " shots from the joiner's shooter box";
   // The host's user is told the game is over; the joiner sees its box
   // score; neither saw anything else.
   EXPECT_EQ(host->AllBoxes, std::vector<std::string>{"Game Over"});
@@ -346,17 +386,75 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   ExpectJoinersLeagueUntouched();
   // The joiner is back in its own program: its menus are there again.
   EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
-}
 
-TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
-  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
-  QElapsedTimer clock;
-  clock.start();
+  // The call stays for another game. The joiner's "Join Game Session" asks
+  // for an address afresh (it would end the call for a new one); the user
+  // leaves it.
+  ASSERT_TRUE(join->Ok({"menu", "QVMAINMENU", "Internet", "Join Game Session"}));
+  ASSERT_TRUE(PumpUntil([&] { return join->Shows("QVINTERNETclient"); }, 10000));
+  EXPECT_EQ(join->Do({"get", "QVINTERNETclient", "IPText"}), "ok 1 1 ");
+  EXPECT_EQ(join->Do({"get", "QVINTERNETclient", "CONNECTCommand"}).substr(0, 6), "ok 1 1");
+  ASSERT_TRUE(join->Click("QVINTERNETclient", "CancelCommand"));
+  // The host's user closes the finished game's screen and starts the day's
+  // next game for the same opponent, who is ready for it.
+  ASSERT_TRUE(host->Ok({"close", "QvGamescreen"}));
+  ASSERT_TRUE(PumpUntil([&] { return !host->Shows("QvGamescreen"); }, 10000));
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVSTATREPORT"); }, 10000));
+  CloseBoxScore(*host);
+  ASSERT_NO_FATAL_FAILURE(StartGame(1));
+  EXPECT_EQ(host->AllBoxes, std::vector<std::string>{"Game Over"});
+  EXPECT_TRUE(join->AllBoxes.empty()) << join->AllBoxes.front();
+  // Both coach it: a call of each goes through.
+  const int before = calls;
   ASSERT_TRUE(PumpUntil([&] {
     Play(*host);
     Play(*join);
-    return calls >= 6;
+    return calls >= before + 4 || !host->Running() || !join->Running();
   }));
+  EXPECT_TRUE(host->Running() && join->Running());
+}
+
+// The joiner's shooter box ("... has the puck MID-RANGE"): a click on
+// "1-Shoot" sends the shot, and the host takes it at once. Long periods
+// give the joiner such a box early; the test ends with its first shot.
+class TwoProgramsShotTest : public TwoProgramsTest {
+ protected:
+  int PeriodMinutes() const override { return 20; }
+};
+
+TEST_F(TwoProgramsShotTest, TheJoinerShootsFromItsShooterBoxByAClick) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    Play(*join);
+    return joinerShots >= 1 || !host->Running() || !join->Running();
+  })) << "the joiner had no shooter box";
+  EXPECT_EQ(joinerShotsIgnored, 0);
+  // The shot was the host's play: the game goes on with both.
+  const int before = calls;
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    Play(*join);
+    return calls >= before + 2 || !host->Running() || !join->Running();
+  }));
+  EXPECT_TRUE(host->Running() && join->Running());
+  EXPECT_TRUE(host->AllBoxes.empty()) << host->AllBoxes.front();
+  EXPECT_TRUE(join->AllBoxes.empty()) << join->AllBoxes.front();
+}
+
+// The joiner coaches the visitors and leaves at once, on its call of the
+// opening faceoff; the host's user finishes the game with the computer
+// coaching the visitors, overtime and the shootout included. The user's
+// boxes are his own (no turn light, nothing over them): only he clicks.
+class TwoProgramsFinishTest : public TwoProgramsTest {
+ protected:
+  bool Overtime() const override { return true; }
+  int JoinersSide() const override { return 1; }
+};
+
+TEST_F(TwoProgramsFinishTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
+  ASSERT_TRUE(PumpUntil([&] { return OurBox(join->Controls("QvGamescreen")); }, 30000));
   join->Kill();
   ASSERT_TRUE(PumpUntil([&] { return !host->Boxes.empty(); }, 30000));
   EXPECT_NE(host->Boxes.front().find("The other computer closed the connection."), std::string::npos)
@@ -365,11 +463,14 @@ TEST_F(TwoProgramsTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
   ASSERT_TRUE(host->Ok({"answer", "Yes"}));
   host->Boxes.pop_front();
   // The computer coaches the side that left; the host's user its own.
-  ASSERT_TRUE(PumpUntil([&] {
-    if (host->AllBoxes.size() == 1) Play(*host);
-    AnswerGameOver(*host);
-    return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
-  })) << "the game did not end";
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        if (host->AllBoxes.size() == 1) Play(*host);
+        AnswerGameOver(*host);
+        return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
+      },
+      120000))
+      << "the game did not end; the host shows " << host->Do({"controls", "QvGamescreen"});
   ASSERT_TRUE(host->Running());
   EXPECT_EQ(host->AllBoxes.size(), 2u) << host->AllBoxes.back();
   EXPECT_EQ(host->AllBoxes.back(), "Game Over");

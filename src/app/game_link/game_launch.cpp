@@ -154,9 +154,10 @@ void ResumeSavedGame() {
   ReloadSchedule();
   if (league::TrimText(p.BoxFileName).empty()) return;
 
-  // The box loader is told to accept a halted game's name directly; the
-  // internet flags stay as they are.
+  // A resumed game keeps the dressing its box holds, as an internet game
+  // keeps the one both ends agreed (the next main-window activation ends it).
   p.GameInProgress = "Y";
+  p.InternetGame = "Y";
   game.InitNewGame();
   HaltedGame halted;
   if (!ReadHaltedGame(game, false, halted)) return;

@@ -10,6 +10,7 @@
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/game_plan.h"
@@ -379,7 +380,9 @@ void StartGame() {
   g.PuckSide = 1;
   g.OtherSide = 2;
   g.TurnSide = 2;
-  if (program.InternetGame == "Y"sv && program.RemoteSlot > 0) g.TurnSide = program.RemoteSlot;
+  // A side coached on this computer of an internet game: the other
+  // computer's side decides first.
+  if (ShownGame().LocalSlotB > 0) g.TurnSide = program.RemoteSlot;
   for (int side = 1; side <= 2; ++side) {
     program.SideSlot = side;
     RebuildLinesFromGamePlan(side);

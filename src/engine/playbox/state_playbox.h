@@ -118,7 +118,7 @@ struct PlayBoxState {
 
   // 1 while the host redraws after the client's play call: the home side's
   // pending faceoff lineup is shown then.
-  int RevealLineupFlag = 0;  // 1 during the host's refresh on a received play call; that refresh is not made, so it stays 0
+  int RevealLineupFlag = 0;  // 1 during the internet host's refresh before it takes a received play call
 
   SideInts SideFlagD{};         // 1 = the side iced the puck: no line change
   // (side, assignment 0..5): opposing slot to shadow / own shadowing player.

@@ -41,7 +41,9 @@ struct ResolutionState {
   PlayerInts SaveStreak{};   // (side, slot) goalie's saves since the last goal against in this game
   int GoalieWinSlot = 0, GoalieLossSlot = 0;  // goalies in line for the win and the loss
   SideInts GoaliesUsed{};
-  Arr2<int, 0, 2, 0, 10> GoalieSlots{};  // (side, order of use) goalies used
+  // (side, order of use) goalies used; the engine lists ten, the running
+  // state of an internet game carries nineteen.
+  Arr2<int, 0, 2, 0, 19> GoalieSlots{};
 
   // Scoring summary and the latest goal's ticker text.
   std::vector<std::string> ScoringSummaryLines;

@@ -8,11 +8,15 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/screen_port.h"
+#include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/session.h"
+#include "gamescreen/panels/panels.h"
+#include "gamescreen/redraw/redraw.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "teams/team_slots.h"
@@ -240,12 +244,24 @@ PlayCallMessage CurrentPlayCall(const std::string& command) {
 void SendPlayCall() {
   const int side = league::Program().RemoteSlot;
   if (side != 1 && side != 2) return;
-  if (engine::Game().GameOver == "Y") return;
+  engine::GameState& g = engine::Game();
+  engine::PlayBoxPanel& panel = g.Panel;
+  if (g.GameOver == "Y") {
+    panel.TurnIndicatorGreen = 0;
+    return;
+  }
   // One call answers one box: a second click (or a click off this side's
   // turn) before the host's next box would be a call out of turn.
   Session& s = TheSession();
-  if (s.CallSent || engine::Game().TurnSide != side) return;
-  if (s.Send(Frame("PLAYCALL", PackPlayCall(CurrentPlayCall(engine::Game().RemoteCommand))))) s.CallSent = true;
+  if (s.CallSent || g.TurnSide != side) return;
+  if (!s.Send(Frame("PLAYCALL", PackPlayCall(CurrentPlayCall(g.RemoteCommand))))) return;
+  s.CallSent = true;
+  // The screen waits for the host: red light, the box covered, no call
+  // panel, until the host's next box hands the decision back.
+  panel.TurnIndicatorGreen = 0;
+  panel.HidePicture = 1;
+  engine::playbox::HidePlayCallPictures();
+  if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().ShowPlayBox();
 }
 
 std::string PlayCallRefusal(const PlayCallMessage& m) {
@@ -285,6 +301,11 @@ bool ReceivePlayCall(std::string_view payload) {
   if (!PlayCallRefusal(m).empty()) return false;
   engine::GameState& g = engine::Game();
   const int side = league::Program().RemoteSlot;
+  // The state before the call, the home side's pending faceoff lineup shown.
+  g.RevealLineupFlag = 1;
+  gamescreen::RefreshIcePlayers();
+  gamescreen::FillTeamLineupGrid();
+  g.RevealLineupFlag = 0;
   g.SideSettingB[side] = m.SideSettingB;
   g.SideSettingC[side] = m.SideSettingC;
   g.RemoteCommand = league::RTrim(m.InternetCommand);
@@ -304,6 +325,8 @@ bool ReceivePlayCall(std::string_view payload) {
   g.SideFlagA[side] = m.SideFlagA;
   g.LineChangeState = league::Trim(m.LineChangeState);
   for (int k = 1; k <= 6; ++k) g.OnIce(k, side) = m.OnIce[static_cast<std::size_t>(k)];
+  // The grids again, with the players the call put on the ice.
+  gamescreen::FillTeamLineupGrid();
   for (int n = 1; n <= 30; ++n) {
     for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, side, n) = m.LineChoiceB[k][n];
     for (int k = 1; k <= 2; ++k) g.LineChoiceA(k, side, n) = m.LineChoiceA[k][n];

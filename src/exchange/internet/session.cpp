@@ -90,7 +90,12 @@ void Session::InstallBuiltIns() {
     });
   }
   // The client's table: what the host sends.
-  SetHandler(Role::Client, "GAMEDATA", [this](const Message& m) { return ReceiveGameData(*this, m.Payload); });
+  SetHandler(Role::Client, "GAMEDATA", [this](const Message& m) {
+    if (!ReceiveGameData(*this, m.Payload)) return false;
+    // A next game on the same call takes the client role again.
+    if (Hooks.RolesChanged) Hooks.RolesChanged();
+    return true;
+  });
   SetHandler(Role::Client, "TEAMGAMEDATA", [this](const Message& m) { return ReceiveTeamGameData(*this, m.Payload); });
   SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
   SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
@@ -98,8 +103,10 @@ void Session::InstallBuiltIns() {
   // GAMEDATA, after the game's end) would bring an ended game back.
   SetHandler(Role::Client, "PLAYBYPLAY",
              [this](const Message& m) { return ClientGameInHand(*this) && ReceivePlayByPlay(*this, m.Payload); });
-  SetHandler(Role::Client, "UPDATE",
-             [this](const Message& m) { return ClientGameInHand(*this) && ReceiveUpdate(m.Payload); });
+  // The running state after the game's end only updates the state.
+  SetHandler(Role::Client, "UPDATE", [this](const Message& m) {
+    return (ClientGameInHand(*this) || ClientGameEnded == 1) && ReceiveUpdate(m.Payload);
+  });
   SetHandler(Role::Client, "PLAYBOX",
              [this](const Message& m) { return ClientGameInHand(*this) && ReceivePlayBox(m.Payload); });
   SetHandler(Role::Client, "GAMEDONE", [](const Message&) {

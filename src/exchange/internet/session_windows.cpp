@@ -155,7 +155,8 @@ QVINTERNETclient::QVINTERNETclient() : Form("QVINTERNETclient") {
 
 void QVINTERNETclient::Form_Activate() {
   Image2.SetPicture(SessionWindowLinks().BackgroundPicture);
-  if (TheSession().State() != Phase::Idle) return;  // a call is under way
+  const Phase phase = TheSession().State();
+  if (phase == Phase::Calling || phase == Phase::Waiting) return;  // a call is under way
   CONNECTCommand.SetEnabled(true);
   IPText.SetText("");
   MESSAGELABEL.SetCaption("Enter IP address of host computer and select connect.");
@@ -164,7 +165,14 @@ void QVINTERNETclient::Form_Activate() {
 void QVINTERNETclient::CONNECTCommand_Click() {
   const std::string address = IPText.Text();
   if (address.find_first_not_of(' ') == std::string::npos) return ui::Beep();
-  TheSession().Join(address, SessionWindowLinks().Port);
+  Session& s = TheSession();
+  if (s.State() == Phase::Connected) {
+    // A game of the host's in hand is not left by a new call.
+    if (league::Program().GameInProgress == "Y") return ui::Beep();
+    // The call of a finished game gives way to the new one.
+    s.Disconnect();
+  }
+  s.Join(address, SessionWindowLinks().Port);
   CONNECTCommand.SetEnabled(false);
   MESSAGELABEL.SetCaption("Locating host computer...");
 }
@@ -267,8 +275,8 @@ void ClientPlayBoxArrived() {
   p.GameScreenShown = "N";
   SessionWindowLinks().ShowGameScreen();  // modal: returns when the screen closes
   // The user closed the screen before the host's game ended: the client
-  // leaves, and the host is told.
-  if (TheSession().CurrentRole() == Role::Client && engine::Game().GameOver != "Y" && p.GameInProgress != "Y")
+  // leaves, and the host is told. After the game's end the call stays.
+  if (TheSession().CurrentRole() == Role::Client && TheSession().ClientGameEnded == 0 && p.GameInProgress != "Y")
     InternetDisconnect();
 }
 

@@ -144,11 +144,13 @@ void SendGameSetup(Session& s) {
   s.Send(Frame("TEAMGAMEDATA", TeamGameDataPayload()));
   s.Send(Frame("PLAYERGAMEDATA", PlayerGameDataPayload()));
   s.Send(Frame("TEAMCOACHDATA", TeamCoachDataPayload()));
-  league::Program().InternetGame = "N";
 }
 
 bool ReceiveGameData(Session& session, std::string_view in) {
   if (session.CurrentRole() != Role::Client || in.size() < static_cast<std::size_t>(kGameDataImage)) return false;
+  // A game of this computer's own under way (the call stays between the
+  // host's games) is not taken over.
+  if (league::Program().GameInProgress == "Y" && !Lent_().GameSet) return false;
   // Every number is checked before anything is taken.
   int teams[3] = {0, 0, 0};
   for (int side = 1; side <= 2; ++side) {

@@ -1,11 +1,14 @@
 #include "exchange/internet/update.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/game_state.h"
 #include "engine/playbox/play_box_steps.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/setup_messages.h"
@@ -28,6 +31,39 @@ constexpr int kSummaryLines = 50;
 constexpr int kPlayLogLimit = 600;
 
 int PlayerAt(int side, int slot) { return (side - 1) * 50 + (slot - 1); }
+
+// The final state's goalie decisions and the goalies' form of the game,
+// which the client's box prints as the host's does, go in the padding after
+// the image, behind a mark of their own: a peer that leaves the padding
+// blank gives no decisions rather than wrong ones.
+constexpr int kResultAt = kUpdateImage;
+constexpr int kResultMark = 99;
+constexpr int kFormAt = kResultAt + 7;
+constexpr int kFormMost = 1000;  // tenths of a rating point
+
+template <class IO>
+void ResultLayout(IO& io) {
+  engine::GameState& g = engine::Game();
+  postgame::PostgameState& post = postgame::Post();
+  io.U8(kResultAt + 1, post.GoalieWinCredit);
+  io.U8(kResultAt + 2, post.GoalieLossCredit);
+  io.U8(kResultAt + 3, g.GoalieWinSlot);
+  io.U8(kResultAt + 4, g.GoalieLossSlot);
+  io.U8(kResultAt + 5, g.GoalieOtLoss);
+  io.U8(kResultAt + 6, post.GoalieSlotC);
+  for (int s = 1; s <= 2; ++s)
+    for (int slot = 1; slot <= 50; ++slot) io.I16(kFormAt + 2 * PlayerAt(s, slot), g.GoalieGameForm(s, slot));
+}
+
+bool ResultFits(const Reader& in) {
+  auto i16 = [&](int at) { return static_cast<std::int16_t>(in.Byte(at) | (in.Byte(at + 1) << 8)); };
+  if (in.Byte(kResultAt + 1) > 2 || in.Byte(kResultAt + 2) > 2 || in.Byte(kResultAt + 3) > 50 ||
+      in.Byte(kResultAt + 4) > 50 || in.Byte(kResultAt + 5) > 1 || in.Byte(kResultAt + 6) > 50)
+    return false;
+  for (int e = 0; e < 100; ++e)
+    if (std::abs(i16(kFormAt + 2 * e)) > kFormMost) return false;
+  return true;
+}
 
 // A statistics block's bytes that do not travel: games played and its
 // spare byte, and the goalie's last fields.
@@ -89,7 +125,7 @@ void Layout(IO& io) {
     }
     io.U8(18231 + s, g.ShootoutGoals[s]);
     io.U8(18333 + s, g.GoaliesUsed[s]);
-    for (int k = 1; k <= 10; ++k) io.U8(18336 + s * 19 + (k - 1), g.GoalieSlots(s, k));
+    for (int k = 1; k <= 19; ++k) io.U8(18336 + s * 19 + (k - 1), g.GoalieSlots(s, k));
   }
   io.I16(7948, g.ClockSeconds);
   io.U8(7954, g.PuckSide);
@@ -147,26 +183,43 @@ bool Fits(const Reader& in) {
   if (in.Byte(7954) < 1 || in.Byte(7954) > 2 || in.Byte(7955) < 1 || in.Byte(7955) > 2) return false;
   if (in.Byte(8028) > kSummaryLines || in.Byte(12029) > kSummaryLines) return false;
   for (int s = 1; s <= 2; ++s) {
-    if (in.Byte(18333 + s) > 10) return false;
+    if (in.Byte(18333 + s) > 19) return false;
     for (int k = 1; k <= 19; ++k)
-      if (in.Byte(18336 + s * 19 + (k - 1)) > 50 || (k > 10 && in.Byte(18336 + s * 19 + (k - 1)) != 0)) return false;
+      if (in.Byte(18336 + s * 19 + (k - 1)) > 50) return false;
   }
   for (int k = 1; k <= 3; ++k)
     if (in.Byte(15089 + k) > 50 || in.Byte(15092 + k) > 2) return false;
   return true;
 }
 
-// The client's end of game: the final horn and the result, once.
+// The client's end of game, once: the roles and sides end with it, the
+// result shows (the box or the game-over window) and the screen closes.
 void EndClientGame() {
+  Session& session = TheSession();
   engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  session.ClientGameEnded = 1;
   g.GameStopFlag = "Y";
-  // The result is shown (the box or the game-over window); the host's user
-  // is the one told "Game Over".
+  p.InternetClient = "N";
+  p.InternetHost = "N";
+  p.GameInProgress = "N";
+  engine::ShownGame().LocalSlotA = 0;
+  p.RemoteSlot = 0;
+  // No side is coached here any more: the light is red, the box covered.
+  engine::playbox::ShowTurnIndicator();
   engine::Screen().ShowFinalClock();
+  engine::ShownGame().LocalSlotB = 0;
+  // The host's user is the one told "Game Over"; here the result shows.
   engine::Screen().ShowGameResult();
-  league::Program().GameInProgress = "N";
   // The result is shown: the host's records go, this computer's come back.
   RestoreLentRecords();
+  p.GameInProgress = "N";
+  p.GameLaunchFlag = 0;
+  p.GameScreenShown = "N";
+  g.GameOver = "N";
+  if (session.Hooks.RolesChanged) session.Hooks.RolesChanged();
+  // The call stays: this end is ready for the host's next game on it.
+  session.Send(Frame("READY"));
 }
 
 }  // namespace
@@ -193,6 +246,10 @@ std::string UpdatePayload() {
   w.U8(12029, penalties);
   for (int k = 1; k <= penalties && k < static_cast<int>(g.PenaltySummaryLines.size()); ++k)
     w.Text(12030 + 60 * (k - 1), 60, g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
+  if (g.GameOver == "Y") {
+    w.U8(kResultAt, kResultMark);
+    ResultLayout(w);
+  }
   return out;
 }
 
@@ -210,11 +267,10 @@ bool ReceiveUpdate(std::string_view payload) {
   Reader in(payload);
   in.TrimLeading = false;  // summary and log lines keep their layout
   if (!Fits(in)) return false;
-  // The game has ended here: a further UPDATE changes nothing. (The last
-  // play's own message may have marked the game over already; the final
-  // UPDATE still ends it.)
-  if (TheSession().ClientGameEnded == 1) return true;
+  const bool result = payload.size() > static_cast<std::size_t>(kFormAt + 200) && in.Byte(kResultAt) == kResultMark;
+  if (result && !ResultFits(in)) return false;
   Layout(in);
+  if (result) ResultLayout(in);
   for (int s = 1; s <= 2; ++s) {
     for (int slot = 1; slot <= 50; ++slot) {
       league::PlayerRecord& player = teams::Slots().GamePlayers(s, slot);
@@ -224,6 +280,8 @@ bool ReceiveUpdate(std::string_view payload) {
         if (Carried(b))
           stats[static_cast<std::size_t>(b)] = static_cast<league::Byte>(payload[static_cast<std::size_t>(at + b)]);
       league::Unpack(player.SeasonStats[3], stats.data(), stats.size());
+      // The box score's "P#": every penalty of the game the counts hold.
+      g.GamePenaltyCount(s, slot) = player.MinorPenalties[3] + player.MajorPenalties[3] + player.Misconducts[3];
     }
   }
   TakePlayLog(in);
@@ -240,10 +298,9 @@ bool ReceiveUpdate(std::string_view payload) {
       if (g.BoxLines(r, s) == " ") g.BoxLines(r, s).clear();
   engine::Screen().Refresh();
   engine::playbox::ShowTurnIndicator();
-  if (g.GameOver == "Y") {
-    TheSession().ClientGameEnded = 1;
-    EndClientGame();
-  }
+  // The first final state ends the game here; a later one (the game has
+  // ended, or its end is still showing its result) only updates the state.
+  if (g.GameOver == "Y" && TheSession().ClientGameEnded == 0) EndClientGame();
   return true;
 }
 

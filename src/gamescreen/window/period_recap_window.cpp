@@ -22,13 +22,13 @@ std::string Figure(const engine::PeriodInts& table, int side, int period) {
 
 }  // namespace
 
-int RecapTitlePeriod(int period, bool gameOver) {
-  const int p = gameOver ? period : period - 1;
+int RecapTitlePeriod(int period, bool current) {
+  const int p = current ? period : period - 1;
   return std::max(p, 1);
 }
 
-int RecapFigurePeriod(int period, bool gameOver) {
-  return std::clamp(RecapTitlePeriod(period, gameOver), 1, kLastRecordedPeriod);
+int RecapFigurePeriod(int period, bool current) {
+  return std::clamp(RecapTitlePeriod(period, current), 1, kLastRecordedPeriod);
 }
 
 std::string RecapTitle(int period, bool shootout) {
@@ -106,7 +106,11 @@ void QvPeriodRecap::Form_Activate() {
   static const char* const kHeadings[] = {"SHOTS", "SCORING CHANCES", "BLOCKED SHOTS", "POWER PLAYS", ""};
   for (int row = 0; row <= 4; ++row) RecapHeaderLabel[row].SetCaption(kHeadings[row]);
   const bool over = g.GameOver == "Y";
-  PeridoRecapLabelQuarter.SetCaption(RecapTitle(RecapTitlePeriod(g.Period, over), g.IceState == "SHOOTOUT"));
+  const bool shootout = g.IceState == "SHOOTOUT";
+  // Before a shootout the clock has not moved on: the period just played
+  // is the current one (the last overtime, or the last of regulation).
+  const bool current = over || shootout;
+  PeridoRecapLabelQuarter.SetCaption(RecapTitle(RecapTitlePeriod(g.Period, current), shootout));
   const league::ProgramState& p = league::Program();
   for (int side = 1; side <= 2; ++side) {
     const int team = p.GameTeam[static_cast<std::size_t>(side)];
@@ -127,7 +131,7 @@ void QvPeriodRecap::Form_Activate() {
     }
     RecapScoreLabel[side].SetCaption(std::to_string(g.Goals[side]));
   }
-  const int period = RecapFigurePeriod(g.Period, over);
+  const int period = RecapFigurePeriod(g.Period, current);
   for (int side = 1; side <= 2; ++side) {
     const int k = side - 1;
     StatLabel[k].SetCaption(Figure(g.PeriodShots, side, period));

@@ -14,10 +14,11 @@
 namespace gamescreen {
 
 // The period the title names: the one just ended (the clock has moved on),
-// or the current one once the game is over; never below 1.
-int RecapTitlePeriod(int period, bool gameOver);
+// or the current one once the game is over or before a shootout (the
+// clock stays on the period just played); never below 1.
+int RecapTitlePeriod(int period, bool current);
 // The period whose figures are shown: as the title's, at most the 20th.
-int RecapFigurePeriod(int period, bool gameOver);
+int RecapFigurePeriod(int period, bool current);
 // "2nd Period Stats"; beyond the ninth the bare " Period Stats"; before a
 // shootout "Overtime Stats".
 std::string RecapTitle(int period, bool shootout);

@@ -234,11 +234,20 @@ void QvGamescreen::OffenseCommandClicked() {
 void QvGamescreen::KeepOffenseCaptions() {
   for (int i = 1; i <= 4; ++i) Game().OffenseCaptions(i) = OffenseCommand[i].Caption();
 }
+// The shooter's calls run the play here; a client's click or key sends them.
 void QvGamescreen::ShootCalled() {
-  RunStep([] { engine::ShootCalled(); });
+  RunStep([] {
+    if (!Client()) return engine::ShootCalled();
+    Game().PlayCall = "SHOOT";
+    SendWord("SHOOT");
+  });
 }
 void QvGamescreen::PenetrateCalled() {
-  RunStep([] { engine::PenetrateCalled(); });
+  RunStep([] {
+    if (!Client()) return engine::PenetrateCalled();
+    Game().PlayCall = "PENETRATE";
+    SendWord("PENETRATE");
+  });
 }
 void QvGamescreen::PassCommandCalled() {
   RunStep([] { engine::PassCommandCalled(); });
@@ -432,7 +441,13 @@ bool QvGamescreen::PregameCeremony() {
 void QvGamescreen::ComputerTakesSide(int side) {
   if (side != 1 && side != 2) return;
   league::Program().SideControl[static_cast<std::size_t>(side)] = "C";
-  const GameState& g = Game();
+  GameState& g = Game();
+  // The call is over: no turn light, and nothing covers this computer's box
+  // (a faceoff's second half is shown as the first left the panel).
+  g.Panel.TurnIndicatorVisible = 0;
+  g.Panel.HidePicture = 0;
+  ControlShape.SetVisible(false);
+  HidePicture.SetVisible(false);
   // Mid-step the engine finds the computer's side at its next decision.
   if (g.GameOver == "Y" || View().CommandRunning || g.RunPlayDepth > 0 || g.TurnSide != side || !Visible()) return;
   CPUcommandCalled();
@@ -496,7 +511,9 @@ void QvGamescreen::HideStartingLineupCommand_Click() {
   if (g.PendingAction != "NONE") RunStep([] { engine::SetPlayBox(); });
   const league::ProgramState& p = league::Program();
   if (p.SideControl.at(1) == "C" && p.SideControl.at(2) == "C" && league::Settings().ProgramSetup.InstantPlay == 1) {
-    const std::string caption = p.GameScreenShown == "Y" ? "Continue" : "Start";
+    // Before its Start the game waits for that one click (a "Continue"
+    // there would only bring the Start up again).
+    const std::string caption = p.GameScreenShown == "Y" && g.StartClicked == 1 ? "Continue" : "Start";
     PauseCommand.SetCaption(caption);
     g.PauseCaption = caption;
     g.PauseVisible = 1;

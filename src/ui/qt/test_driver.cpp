@@ -177,6 +177,13 @@ void TestDriver::Run(const std::vector<std::string>& f) {
     }
     return Reply("ok " + out);
   }
+  if (what == "close") {
+    // The window's close button, as the title bar has it.
+    QWidget* window = host_.WindowOf(*form);
+    if (!window) return Reply("no window " + f[1]);
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    return Reply("ok");
+  }
   if (what == "menu") {
     QMenuBar* bar = host_.MenuBarOf(*form);
     if (!bar) return Reply("no menu bar");

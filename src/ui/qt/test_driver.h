@@ -13,6 +13,7 @@
 //   get FORM CONTROL [INDEX]        "> ok VISIBLE ENABLED VALUE" of the shown widget
 //   answer BUTTON                   a click on that button of the box shown
 //   forms                           the windows shown
+//   close FORM                      the window's close button
 //   nopauses                        the screen's timed pauses are skipped
 // A CONTROL named twice in its window is NAME@CONTAINER:INDEX.
 //   controls FORM                   the shown controls of a window

@@ -19,6 +19,8 @@
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "teams/decisions/roster_decisions.h"
+#include "teams/team_slots.h"
 
 namespace {
 
@@ -97,14 +99,43 @@ TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) 
   league::Program().GameTeam[1] = 0;
   app::SetLinkHandler(app::Link::QVRESUMECHOICES, [&] { league::Program().BoxFileName = halted; });
   int resumedPeriod = 0;
+  std::string internetGame;
+  int dressedKept = -1, dressedAgain = -1, dressedBefore = -1;
   host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
     ++screens;
     resumedPeriod = engine::Game().Period;
+    // A resumed game keeps the dressing its box holds: the computer's
+    // general manager does not dress the computer's side anew.
+    league::ProgramState& p = league::Program();
+    internetGame = p.InternetGame;
+    auto dressed = [] {
+      int n = 0;
+      for (int slot = 1; slot <= 50; ++slot)
+        if (teams::Slots().GamePlayers(2, slot).TeamCode != 0 && teams::Slots().Scratched(2, slot) == 0) ++n;
+      return n;
+    };
+    dressedBefore = dressed();
+    for (int slot = 50; slot >= 1; --slot)
+      if (teams::Slots().GamePlayers(2, slot).TeamCode != 0 && teams::Slots().Scratched(2, slot) == 0 &&
+          teams::Slots().GamePlayers(2, slot).PositionFlags[5] != 1) {
+        teams::Slots().Scratched(2, slot) = 1;
+        break;
+      }
+    teams::AutoDressRoster(2, p.GameTeam[2]);
+    dressedKept = dressed();
+    // Outside it, the same call dresses the side to its limit again.
+    p.InternetGame = "N";
+    teams::AutoDressRoster(2, p.GameTeam[2]);
+    dressedAgain = dressed();
+    p.InternetGame = internetGame;
     f.Hide();
   };
   app::ResumeSavedGame();
   EXPECT_EQ(screens, 2);
   EXPECT_EQ(resumedPeriod, 1);
+  EXPECT_EQ(internetGame, "Y");
+  EXPECT_EQ(dressedKept, dressedBefore - 1);
+  EXPECT_EQ(dressedAgain, dressedBefore);
   EXPECT_EQ(league::Program().GameTeam[1], visitors);
   EXPECT_FALSE(fs::exists(league::LeagueFile(halted)));
   EXPECT_TRUE(fs::exists(league::LeagueFile(halted + postgame::ResumedSuffix)));

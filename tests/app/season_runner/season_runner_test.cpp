@@ -125,6 +125,7 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
   app::InstallSeasonRunner();
   league::SeedRandom(5);
   league::Settings().ProgramSetup.InstantPlay = 1;  // "Regular"
+  league::Settings().ProgramSetup.DisplayPregameLineups = 1;
   league::ScheduleState& sked = league::ScheduleTables();
   // A second computer game on the first game's day.
   sked.Schedule[2].Month = sked.Schedule[1].Month;
@@ -144,12 +145,17 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
     engine::GameState& g = engine::Game();
     EXPECT_EQ(g.NoDisplay, 0) << "the game is shown";
     auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
-    if (screen.StartingLineupPicture.Visible()) screen.HideStartingLineupCommand.UserClick();
+    // The starting lineups are read and put away: the game waits for its
+    // Start, and one click on it starts the game.
+    ASSERT_TRUE(screen.StartingLineupPicture.Visible());
+    screen.HideStartingLineupCommand.UserClick();
     ASSERT_TRUE(screen.PauseCommand.Visible());
     // Nothing is played before Start.
     EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
     EXPECT_EQ(engine::ShownGame().ShownPlayCount, 0);
-    for (int k = 0; k < 3 && screen.PauseCommand.Caption() != "Pause"; ++k) screen.PauseCommand.UserClick();
+    ASSERT_EQ(screen.PauseCommand.Caption(), "Start");
+    screen.PauseCommand.UserClick();
+    EXPECT_EQ(screen.PauseCommand.Caption(), "Pause");
     EXPECT_EQ(g.StartClicked, 1);
     for (int k = 0; k < 5000 && g.GameOver != "Y"; ++k) {
       ASSERT_TRUE(screen.PauseWindowTimer.Enabled()) << "the game waits at period " << g.Period << ", "

@@ -35,6 +35,7 @@ namespace {
 // What the host sends for one game: its set-up, a play box, a play and the final update.
 struct HostGame {
   std::string setup, box, play, finalUpdate;
+  std::string shooterBox;  // the client's skater has the puck in the slot
 };
 
 class ClientGameTest : public testing_support::GeneratedLeagueTest {
@@ -97,6 +98,16 @@ class ClientGameTest : public testing_support::GeneratedLeagueTest {
                 Frame("PLAYERGAMEDATA", PlayerGameDataPayload()) + Frame("TEAMCOACHDATA", TeamCoachDataPayload());
     out.box = Frame("PLAYBOX", PlayBoxPayload());
     out.play = Frame("PLAYBYPLAY", PlayByPlayPayload());
+    {
+      const engine::GameState kept = g;
+      g.IceState = "OFFENSE-SHOOTER";
+      g.PuckSide = g.TurnSide = 2;
+      g.OtherSide = 1;
+      g.PlayStep = 1;
+      g.ShooterSlot = g.OnIce(1, 2);
+      out.shooterBox = Frame("PLAYBOX", PlayBoxPayload());
+      g = kept;
+    }
     g.GameOver = "Y";
     out.finalUpdate = Frame("UPDATE", UpdatePayload());
     // This computer: its league as the files hold it, no game under way.
@@ -169,7 +180,7 @@ TEST_F(ClientGameTest, ClosingTheScreenEndsTheClientsPartAndSavesLeaveTheOwnReco
     EXPECT_NE(e.path().extension(), league::HaltedGameExtension) << e.path();
 }
 
-TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
+TEST_F(ClientGameTest, NoBoxOrPlayRevivesAGameThatIsNotInHand) {
   struct Step {
     const char* what;
     bool playedFirst;  // a game set up and ended first
@@ -178,13 +189,13 @@ TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
   for (Step s :
        {Step{"a box before any game", false, &HostGame::box}, Step{"a box after the game", true, &HostGame::box},
         Step{"a play after the game", true, &HostGame::play},
-        Step{"an update after the game", true, &HostGame::finalUpdate}}) {
+        Step{"an update before any game", false, &HostGame::finalUpdate}}) {
     SCOPED_TRACE(s.what);
     if (s.playedFirst) {
       HostSends(game.setup + game.box);
       ASSERT_EQ(City(), "Peerton");
       // The final update ends the game and gives the own records back at
-      // once; GAMEDONE then leaves the client role.
+      // once; GAMEDONE then finds the client role left.
       HostSends(game.finalUpdate);
       EXPECT_EQ(City(), ownCity);
       EXPECT_EQ(league::GamePlans(home).Forecheck, ownForecheck);
@@ -208,6 +219,101 @@ TEST_F(ClientGameTest, NoBoxOrUpdateRevivesAGameThatIsNotInHand) {
     HostSends(Frame("CALLACCEPTED"));
     ASSERT_EQ(TheSession().CurrentRole(), Role::Client);
   }
+}
+
+// The final update ends the client's game: its roles and sides go, it says
+// it is ready for the host's next game, and the call stays. A later update
+// only updates the state; it ends nothing a second time.
+TEST_F(ClientGameTest, TheFinalUpdateEndsTheGameOnceAndTheCallStaysForTheNextGame) {
+  HostSends(game.setup + game.box);
+  ASSERT_EQ(league::Program().InternetClient, "Y");
+  hostGot.clear();
+  HostSends(game.finalUpdate);
+  const league::ProgramState& p = league::Program();
+  EXPECT_EQ(p.InternetClient, "N");
+  EXPECT_EQ(p.InternetHost, "N");
+  EXPECT_EQ(p.GameInProgress, "N");
+  EXPECT_EQ(p.RemoteSlot, 0);
+  EXPECT_EQ(engine::ShownGame().LocalSlotA, 0);
+  EXPECT_EQ(engine::ShownGame().LocalSlotB, 0);
+  EXPECT_EQ(p.GameScreenShown, "N");
+  EXPECT_EQ(p.GameLaunchFlag, 0);
+  EXPECT_EQ(engine::Game().GameOver, "N");
+  EXPECT_EQ(TheSession().ClientGameEnded, 1);
+  EXPECT_EQ(City(), ownCity);
+  net.Pump();
+  EXPECT_EQ(hostGot, Frame("READY"));
+
+  // The same final state again, then the host's GAMEDONE: the state is
+  // taken, the game stays ended and the call stays up.
+  engine::Game().Goals[1] = 77;
+  hostGot.clear();
+  HostSends(game.finalUpdate + Frame("GAMEDONE"));
+  EXPECT_TRUE(lost.empty()) << lost[0];
+  EXPECT_EQ(TheSession().State(), Phase::Connected);
+  EXPECT_NE(engine::Game().Goals[1], 77);
+  EXPECT_EQ(engine::Game().GameOver, "Y");
+  EXPECT_EQ(p.GameInProgress, "N");
+  EXPECT_EQ(p.InternetClient, "N");
+  EXPECT_EQ(City(), ownCity);
+  net.Pump();
+  EXPECT_TRUE(hostGot.empty());  // no second end, no second READY
+
+  // The host's next game on the same call is taken as the first.
+  HostSends(game.setup);
+  EXPECT_TRUE(lost.empty()) << lost[0];
+  EXPECT_EQ(p.InternetClient, "Y");
+  EXPECT_EQ(p.GameInProgress, "Y");
+  EXPECT_EQ(City(), "Peerton");
+  EXPECT_EQ(TheSession().ClientGameEnded, 0);
+}
+
+// The client's shooter box ("... has the puck MID-RANGE"): "1-Shoot" and
+// "2-Penetrate", by a click or by their keys, go to the host as the call.
+TEST_F(ClientGameTest, TheShooterBoxSendsItsCallsByClickAndByKey) {
+  SessionWindowLinks().ShowGameScreen = [] { gamescreen::ShowGameScreen(); };
+  std::vector<std::string> sent;
+  auto sentCall = [&] {
+    net.Pump();
+    MessageReader reader(Role::Host);
+    reader.Add(hostGot);
+    hostGot.clear();
+    std::string word;
+    while (auto m = reader.Next())
+      if (m->Type == "PLAYCALL") word = league::RTrim(m->Payload.substr(0, 30));
+    return word;
+  };
+  struct Step {
+    const char* what;
+    int key;  // 0: a click
+    const char* word;
+  };
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+    for (Step s : {Step{"a click on 1-Shoot", 0, "SHOOT"}, Step{"a click on 2-Penetrate", 0, "PENETRATE"},
+                   Step{"the key 1", '1', "SHOOT"}, Step{"the key 2", '2', "PENETRATE"}}) {
+      SCOPED_TRACE(s.what);
+      HostSends(game.shooterBox);  // the host's box for this call
+      sentCall();
+      ASSERT_TRUE(screen.ShooterPlayCallPicture.Visible());
+      if (s.key == 0) {
+        (std::string(s.word) == "SHOOT" ? screen.ShootCommand : screen.PenetrateCommand).UserClick();
+      } else {
+        engine::ShownGame().KeyWaiting = 1;
+        int key = s.key;
+        screen.KeyPressList_KeyPress(key);
+      }
+      EXPECT_EQ(sentCall(), s.word);
+      // The box waits for the host's next: nothing more is sent meanwhile.
+      EXPECT_FALSE(screen.ShooterPlayCallPicture.Visible());
+      screen.ShootCommand.UserClick();
+      EXPECT_EQ(sentCall(), "");
+    }
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
+  HostSends(game.setup + game.shooterBox);
+  ASSERT_TRUE(lost.empty()) << lost[0];
 }
 
 // The host's end closes while the client's game screen shows its game.

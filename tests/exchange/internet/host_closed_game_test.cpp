@@ -174,5 +174,101 @@ TEST_F(HostClosedGameTest, AGameFinishedHereAfterTheDropMarksItsScheduleEntry) {
   EXPECT_EQ(box->Score.Head.ScheduleGame, 1);  // the box names its entry
 }
 
+// The client drops and the host's user finishes the game here: the
+// computer coaches the side that left in overtime and in the shootout as in
+// regulation. Only the user's own side waits for his call, or his
+// "Continue" of the computer's shootout attempt.
+TEST_F(HostClosedGameTest, TheComputerCoachesTheSideThatLeftThroughOvertimeAndTheShootout) {
+  struct Case {
+    const char* what;
+    int overtime;  // the overtime's length (1: five minutes), 0 straight to the shootout
+    int user;      // the side the host's user coaches; the other computer the other
+  };
+  for (Case c : {Case{"overtime, then the shootout; the user coaches the visitors", 1, 1},
+                 Case{"the shootout at once; the user coaches the home side", 0, 2}}) {
+    SCOPED_TRACE(c.what);
+    const int left = 3 - c.user;
+    SessionWindowLinks().FinishLocally = [](int side) { gamescreen::GameScreenForm().ComputerTakesSide(side); };
+    league::RulesRecord& rules = league::Rules();
+    rules.OvertimeLength = static_cast<league::Byte>(c.overtime);
+    rules.OvertimeType = 0;
+    rules.Shootout = 1;
+    const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    league::ProgramState& p = league::Program();
+    p.GameType = "L";
+    p.PlayoffGame = "N";
+    p.SelectedGame = 1;
+    p.GameBoxFlag = "Y";
+    engine::PrepareNewGame(game.Team[1], game.Team[2], "H", "H");
+    p.GameInProgress = "Y";
+    p.InternetHost = "Y";
+    p.RemoteSlot = left;
+    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = c.user;
+    engine::GameState& g = engine::Game();
+    g.NoDisplay = 0;
+    // The last second of a scoreless regulation.
+    g.Period = rules.RegulationPeriods;
+    g.ClockSeconds = 1;
+    league::SeedRandom(52);
+    engine::StartGame();
+    ASSERT_TRUE(gamescreen::LoadGameScreen());
+    gamescreen::QvGamescreen& screen = gamescreen::GameScreenForm();
+    screen.Show();
+    net.Pump();
+
+    host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) { f.Hide(); };
+    host.answers = {ui::vbYes};  // "Finish the game on this computer?"
+    peer->Close();
+    net.Pump();
+    ASSERT_EQ(p.SideControl[static_cast<std::size_t>(left)], "C");
+    ASSERT_EQ(p.InternetHost, "N");
+    int clicks = 0, continues = 0, regulationPeriods = rules.RegulationPeriods;
+    bool overtimePlayed = false;
+    while (g.GameOver != "Y" && clicks < 400) {
+      if (g.Period > regulationPeriods && g.IceState != "SHOOTOUT") overtimePlayed = true;
+      ++clicks;
+      // The computer's shootout attempt is shown to the user, who lets it go.
+      if (screen.PenaltyShootoutContinuePicture.Visible()) {
+        ASSERT_EQ(g.PuckSide, left);
+        ++continues;
+        screen.PenaltyShootoutContinueCommand.UserClick();
+        continue;
+      }
+      ASSERT_EQ(g.TurnSide, c.user) << "the computer's side waits, " << g.IceState << ", period " << g.Period;
+      // The user's box is his to use: no internet turn light, no cover.
+      ASSERT_FALSE(screen.HidePicture.Visible()) << g.IceState << ", period " << g.Period;
+      ASSERT_FALSE(screen.ControlShape.Visible()) << g.IceState << ", period " << g.Period;
+      if (screen.ClickToShootCommand.Visible())
+        screen.ClickToShootCommand.UserClick();
+      else if (g.IceState == "SHOOTOUT" && g.ShooterSlot == 0 && screen.ShootOutList.ListCount() > 0)
+        screen.ShootOutList.UserSelect(0);  // the list's first shooter
+      else if (g.IceState == "SHOOTOUT")
+        screen.ShootOutCommand.UserClick();
+      else
+        screen.CPUCommand.UserClick();
+    }
+    EXPECT_EQ(g.GameOver, "Y");
+    EXPECT_GT(g.Period, regulationPeriods - (c.overtime == 0 ? 1 : 0));
+    if (c.overtime > 0) EXPECT_TRUE(overtimePlayed);
+    // A scoreless overtime went to the shootout, in which the computer took
+    // its attempts; the shootout has a winner.
+    if (g.Goals[1] == g.Goals[2]) {
+      EXPECT_GE(g.ShootoutRound, 2);
+      EXPECT_GT(continues, 0);
+      EXPECT_NE(g.ShootoutGoals[1], g.ShootoutGoals[2]);
+    }
+    if (c.overtime == 0) {
+      EXPECT_GT(continues, 0) << "the last second of regulation was scored in";
+    }
+
+    // The next case: a new call.
+    screen.Hide();
+    InternetDisconnect();
+    peer.reset();
+    net.Pump();
+    Call();
+  }
+}
+
 }  // namespace
 }  // namespace exchange

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/screen_port.h"
@@ -17,7 +19,10 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "platform/net.h"
+#include "postgame/box_score_text.h"
+#include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
 #include "support/generated_league.h"
 #include "teams/team_slots.h"
@@ -118,7 +123,11 @@ TEST_F(UpdateTest, TheClientStoresTheHostsStateAndEndsItsGameOnce) {
   engine::SetScreenPort(&screen);
 
   ASSERT_TRUE(ReceiveUpdate(final));
-  EXPECT_EQ(UpdatePayload(), final);
+  // The state as the host had it; the game has ended here (its mark cleared).
+  EXPECT_EQ(engine::Game().GameOver, "N");
+  std::string ended = final;
+  ended[0] = 'N';
+  EXPECT_TRUE(UpdatePayload().substr(0, kUpdateImage) == ended.substr(0, kUpdateImage));
   EXPECT_EQ(engine::Game().Goals[2], goals);
   EXPECT_EQ(postgame::Post().StarNames[1], star.substr(0, 25).erase(star.substr(0, 25).find_last_not_of(' ') + 1));
   EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].Goals, scorer.SeasonStats[3].Goals);
@@ -142,7 +151,8 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
     int value;
   };
   for (Case c : {Case{"game-over mark", 0, 'Q'}, Case{"puck side 0", 7954, 0}, Case{"51 summary lines", 8028, 51},
-                 Case{"eleven goalies", 18334, 11}, Case{"star of side 3", 15093, 3}}) {
+                 Case{"twenty goalies", 18334, 20}, Case{"goalie slot 51", 18336 + 19 + 18, 51},
+                 Case{"star of side 3", 15093, 3}, Case{"the win credited to side 3", kUpdateImage + 1, 3}}) {
     SCOPED_TRACE(c.what);
     std::string bad = good;
     bad[static_cast<std::size_t>(c.at)] = static_cast<char>(c.value);
@@ -152,6 +162,76 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
     EXPECT_EQ(engine::Game().ClockSeconds, 4321);
   }
   EXPECT_FALSE(ReceiveUpdate(good.substr(0, 18000)));
+
+  // Nineteen goalies a side, the last at slot 50: all are taken.
+  std::string many = good;
+  many[18334] = 19;
+  for (int k = 1; k <= 19; ++k) many[static_cast<std::size_t>(18336 + 19 + k - 1)] = static_cast<char>(31 + k);
+  ASSERT_TRUE(ReceiveUpdate(many));
+  EXPECT_EQ(engine::Game().GoaliesUsed[1], 19);
+  EXPECT_EQ(engine::Game().GoalieSlots(1, 11), 42);
+  EXPECT_EQ(engine::Game().GoalieSlots(1, 19), 50);
+}
+
+// The final update gives the client's box score the host's goalie
+// decisions and the goalies' rating of the game; an update that leaves its
+// padding blank (a peer that sends nothing there) gives none of them.
+TEST_F(UpdateTest, TheFinalUpdateGivesTheClientsBoxTheHostsGoalieLines) {
+  league::Settings().ProgramSetup.DisplayGoalieRating = 1;
+  postgame::InstallGameEnd();  // the host posts the game: its decisions
+  PlayHostedGame();
+  postgame::UninstallGameEnd();
+  engine::GameState& g = engine::Game();
+  postgame::PostgameState& post = postgame::Post();
+  auto goalieLines = [] {
+    std::vector<std::string> out;
+    for (const std::string& line : postgame::BoxScoreLines())
+      if (line.rfind("G ", 0) == 0) out.push_back(line);
+    return out;
+  };
+  const std::vector<std::string> hostLines = goalieLines();
+  ASSERT_GE(hostLines.size(), 2u);
+  ASSERT_NE(testing::PrintToString(hostLines).find(" -W"), std::string::npos);
+  const std::string final = got[got.size() - 2].Payload;
+  std::string blank = final;
+  std::fill(blank.begin() + kUpdateImage, blank.end(), '\0');
+  ResultScreen screen;
+  engine::SetScreenPort(&screen);
+  for (const std::string* update : std::initializer_list<const std::string*>{&blank, &final}) {
+    SCOPED_TRACE(update == &final ? "the host's final update" : "padding left blank");
+    // The client's state before: no decision, no form of its own.
+    post.GoalieWinCredit = post.GoalieLossCredit = 0;
+    g.GoalieWinSlot = g.GoalieLossSlot = 0;
+    g.GoalieGameForm = {};
+    TheSession().ClientGameEnded = 0;
+    ASSERT_TRUE(ReceiveUpdate(*update));
+    g.GameOver = "Y";  // as the box is written at the client's end of game
+    if (update == &final) {
+      EXPECT_EQ(goalieLines(), hostLines);
+    } else {
+      EXPECT_EQ(testing::PrintToString(goalieLines()).find(" -W"), std::string::npos);
+    }
+  }
+}
+
+// Each player's penalties of the game ("P#" of the box score) are the
+// minors, majors and misconducts the update carries for him.
+TEST_F(UpdateTest, EachPlayersPenaltyCountIsTheSumOfHisCounts) {
+  PlayHostedGame();
+  std::string state = got[got.size() - 2].Payload;
+  state[0] = 'N';
+  const int at = 1 * 50 + (7 - 1);  // side 2, slot 7
+  state[static_cast<std::size_t>(7604 + at)] = 2;  // minors
+  state[static_cast<std::size_t>(7704 + at)] = 1;  // majors
+  state[static_cast<std::size_t>(7804 + at)] = 1;  // misconducts
+  state[static_cast<std::size_t>(7604)] = 0;       // side 1, slot 1: none
+  state[static_cast<std::size_t>(7704)] = 0;
+  state[static_cast<std::size_t>(7804)] = 0;
+  engine::Game().GamePenaltyCount(2, 7) = 0;
+  engine::Game().GamePenaltyCount(1, 1) = 9;
+  ASSERT_TRUE(ReceiveUpdate(state));
+  EXPECT_EQ(engine::Game().GamePenaltyCount(2, 7), 4);
+  EXPECT_EQ(engine::Game().GamePenaltyCount(1, 1), 0);
 }
 
 }  // namespace

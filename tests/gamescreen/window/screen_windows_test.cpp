@@ -84,10 +84,13 @@ TEST(PeriodRecapTexts, TitleAndPeriodOfTheFigures) {
   };
   for (const Case& c : {Case{2, false, false, "1st Period Stats", 1}, Case{3, false, false, "2nd Period Stats", 2},
                         Case{3, true, false, "3rd Period Stats", 3}, Case{1, false, false, "1st Period Stats", 1},
-                        Case{4, false, true, "Overtime Stats", 3}, Case{11, false, false, " Period Stats", 10},
+                        // Before a shootout: the overtime just played, or the third
+                        // period when no overtime is played.
+                        Case{4, false, true, "Overtime Stats", 4}, Case{3, false, true, "Overtime Stats", 3},
+                        Case{11, false, false, " Period Stats", 10},
                         Case{25, true, false, " Period Stats", 20}}) {
-    EXPECT_EQ(RecapTitle(RecapTitlePeriod(c.period, c.over), c.shootout), c.title) << c.period;
-    EXPECT_EQ(RecapFigurePeriod(c.period, c.over), c.figures) << c.period;
+    EXPECT_EQ(RecapTitle(RecapTitlePeriod(c.period, c.over || c.shootout), c.shootout), c.title) << c.period;
+    EXPECT_EQ(RecapFigurePeriod(c.period, c.over || c.shootout), c.figures) << c.period;
   }
 }
 

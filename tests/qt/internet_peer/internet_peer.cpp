@@ -11,6 +11,9 @@
 //               an UPDATE before the final one named
 //   gamedone N  GAMEDONE received
 //   goals V H   the score as this end has it at the end
+//   pnumbers L  each player's penalties of the game (the box score's
+//               "P#") as this end has them at the end: "SIDE.SLOT.COUNT"
+//               of every player with one or more, apart by blanks
 //   exit WHY    "done", or why it stopped
 //
 // Usage: zz-internet-peer HOME LEAGUE PORT REPORT
@@ -135,6 +138,13 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
   }
   const engine::GameState& g = engine::Game();
+  std::string pnumbers;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot)
+      if (g.GamePenaltyCount(side, slot) > 0)
+        pnumbers += (pnumbers.empty() ? "" : " ") + std::to_string(side) + "." + std::to_string(slot) + "." +
+                    std::to_string(g.GamePenaltyCount(side, slot));
+  report << "pnumbers " << pnumbers << "\n";
   report << "box " << boxes << "\ncalls " << calls << "\nupdates " << updates << "\nfinal-update "
          << (finalUpdate ? "Y" : "N") << "\nperiods " << periods << "\ngamedone " << gameDone << "\ngoals "
          << g.Goals[1] << " " << g.Goals[2] << "\nexit " << exit << "\n";
