@@ -726,7 +726,9 @@ TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
   EXPECT_EQ(screens, 1);
   EXPECT_EQ(league::Program().GameTeam[2], 288);
   EXPECT_EQ(league::Program().GameInProgress, "Y");
-  EXPECT_EQ(league::Program().InternetGame, "N");
+  // A resume marks the game an internet game, so its dressing stands; the
+  // next main-window activation clears the mark.
+  EXPECT_EQ(league::Program().InternetGame, "Y");
   EXPECT_EQ(teams::Slots().LineMembers(12, 1, 1), 1);
   EXPECT_EQ(teams::Slots().LineMembersB(41, 2, 4), 2);
   EXPECT_EQ(teams::Slots().LineMembers(45, 1, 9), 0);
