@@ -672,7 +672,8 @@ TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
   EXPECT_EQ(screens, 1);
   EXPECT_EQ(league::Program().GameTeam[2], 288);
   EXPECT_EQ(league::Program().GameInProgress, "Y");
-  EXPECT_EQ(league::Program().InternetGame, "N");
+  // Marked: it keeps the dressing its box holds; the main window's next activation clears it.
+  EXPECT_EQ(league::Program().InternetGame, "Y");
   EXPECT_EQ(teams::Slots().LineMembers(12, 1, 1), 1);
   EXPECT_EQ(teams::Slots().LineMembersB(41, 2, 4), 2);
   EXPECT_EQ(teams::Slots().LineMembers(45, 1, 9), 0);
