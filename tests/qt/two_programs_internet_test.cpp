@@ -4,7 +4,9 @@
 // the other joins by typing the address, and each coaches its side by
 // clicks on its game screen's widgets. Driven from here through the
 // programs' test driver (ZZ_TEST_DRIVER); periods of one minute and no
-// play-by-play pacing keep a game to seconds.
+// play-by-play pacing keep a game to seconds. The call stays for a second
+// game; the joiner shoots from its shooter box; the host finishes a game
+// alone, overtime and shootout included, when the joiner is gone.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

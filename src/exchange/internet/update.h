@@ -2,7 +2,8 @@
 // sends score, clock, the per-player game tables and statistics, the team
 // totals, the newest play-log entry, the summaries, the stars and the
 // shootout lines; the client stores them where the host keeps them. The
-// final one carries the game-over mark that ends the game on the client.
+// final one carries the game-over mark that ends the game on the client,
+// and, after the image, the goalie decisions and form its box prints.
 #pragma once
 
 #include <string>

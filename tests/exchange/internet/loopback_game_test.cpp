@@ -5,7 +5,8 @@
 // turn shows the host's game as it stands. A faceoff decided from the other
 // end goes on as the same command made here; a call the engine cannot carry
 // out hands the decision back. A play the host's computer runs from its own
-// turn sends the box that follows it, not the state on the way there.
+// turn sends the box that follows it, not the state on the way there. The
+// host's screen shows its lineups around a call it takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,18 +19,23 @@
 #include "engine/headless_game.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
+#include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/play_call.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/session_windows.h"
+#include "gamescreen/redraw/redraw.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/schedule_file.h"
 #include "platform/net.h"
 #include "support/generated_league.h"
+#include "support/test_host.h"
+#include "teams/team_slots.h"
 
 namespace exchange {
 namespace {
@@ -215,6 +221,65 @@ TEST_F(LoopbackGameTest, APlayTheHostsComputerRunsSendsTheBoxThatFollowsIt) {
     }
   }
   EXPECT_GE(secondPeriod, 1);
+}
+
+// The host takes a call of the other end at the opening faceoff, the other
+// end coaching the visitors: before it takes the call it shows its state as
+// it stands, the home side's pending faceoff lineup shown on the rink; after
+// it the lineup grids show the players the call put on the ice.
+TEST_F(LoopbackGameTest, TheHostShowsTheLineupsAroundACallItTakes) {
+  testing_support::TestHost host;
+  const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+  league::ProgramState& p = league::Program();
+  engine::PrepareNewGame(game.Team[1], game.Team[2], "H", "C");
+  p.InternetHost = "Y";
+  p.RemoteSlot = 1;
+  engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 2;
+  engine::GameState& g = engine::Game();
+  g.NoDisplay = 0;
+  ASSERT_TRUE(gamescreen::LoadGameScreen());
+  gamescreen::QvGamescreen& screen = gamescreen::GameScreenForm();
+  engine::ShownGame().PlayFlagC = 1;  // shown without running the game
+  screen.Show();
+  engine::ShownGame().PlayFlagC = 0;
+  // Nothing but the host's own refreshes draws the screen from here.
+  engine::SetScreenPort(nullptr);
+  league::SeedRandom(52);
+  answering = false;
+  lastBox.clear();
+  engine::StartGame();
+  PumpUntil([&] { return !lastBox.empty(); });
+  ASSERT_EQ(g.TurnSide, 1);
+  ASSERT_TRUE(g.IceState.starts_with("FACEOFF"));
+
+  // The home side's lineup waits for the visitors' call: not shown.
+  gamescreen::RefreshIcePlayers();
+  const int homeCentre = 6 + 2;
+  ASSERT_EQ(screen.oLab[homeCentre].Caption(), "");
+  // The call puts another skater in the visitors' left wing's place.
+  PlayCallMessage call = CurrentPlayCall("LINES");
+  int bench = 0;
+  for (int slot = 1; slot <= 50 && bench == 0; ++slot) {
+    const league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
+    bool onIce = false;
+    for (int k = 1; k <= 6; ++k) onIce = onIce || call.OnIce[static_cast<std::size_t>(k)] == slot;
+    if (!onIce && !league::Trim(pl.LastName.str()).empty() && pl.PositionFlags[5] != 1 &&
+        teams::Slots().Scratched(1, slot) == 0 && g.InjuryState(1, slot) == 0 && g.PenaltySeconds(1, slot) == 0)
+      bench = slot;
+  }
+  ASSERT_GT(bench, 0);
+  call.OnIce[1] = bench;
+  peer->Send(Frame("PLAYCALL", PackPlayCall(call)));
+  PumpUntil([&] { return g.OnIce(1, 1) == bench; });
+  ASSERT_TRUE(lost.empty()) << lost;
+  ASSERT_EQ(g.OnIce(1, 1), bench);
+  // Before the call: the home side's pending lineup shown on the rink.
+  EXPECT_NE(screen.oLab[homeCentre].Caption(), "");
+  // After it: the visitors' grid holds the skater the call put on.
+  EXPECT_NE(screen.TeamGrid[1].TextMatrix(1, 1).find(league::Trim(teams::Slots().GamePlayers(1, bench).ShortName.str())),
+            std::string::npos)
+      << screen.TeamGrid[1].TextMatrix(1, 1);
+  screen.Hide();
 }
 
 }  // namespace
