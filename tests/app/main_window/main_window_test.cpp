@@ -22,6 +22,7 @@
 #include "league/team_file.h"
 #include "app/main_window_fixture.h"
 #include "support/fixture.h"
+#include "support/journal_records.h"
 #include "teams/team_slots.h"
 
 namespace app_tests {
@@ -327,6 +328,59 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
   EXPECT_TRUE(window.OpeningSeasonList.Enabled());
 }
 
+// A member's league folder copied in from elsewhere, its journal holding
+// records of another data root: one writes 17 bytes over this data root's
+// record book, one makes a new file beside it. Choosing the league opens
+// it: no file of the data root, its leagues or the program folder changes
+// (but the setup, which names the league chosen), the journal is set aside
+// and one message names the league and says why.
+TEST_F(MainWindowCommands, ALeagueWhoseJournalCameFromAnotherDataRootOpensWithNothingOfItApplied) {
+  Start();
+  const fs::path copied = root / "Seasons" / "Copied";
+  fs::copy(leagueDir, copied, fs::copy_options::recursive);
+  std::vector<league::Byte> book(10 * 300);
+  for (std::size_t k = 0; k < book.size(); ++k) book[k] = static_cast<league::Byte>(k % 251);
+  testing_support::WriteFileBytes(dataRoot / "QvRecords", book);  // the all-time book
+  testing_support::WriteFileBytes(copied / "QvRecords", book);    // the league's own
+  const std::string inRoot(1, '\1');
+  const std::vector<league::Byte> crafted(17, 7);
+  std::vector<league::Byte> journal;
+  for (const std::string name : {"QvRecords", "QvNew"}) {
+    const auto record =
+        testing_support::OneFileJournalRecord('4', inRoot + name, crafted, "/nowhere/Seasons/Copied", "/nowhere");
+    journal.insert(journal.end(), record.begin(), record.end());
+  }
+  testing_support::WriteFileBytes(copied / "Folder.jnl~", journal);
+  window.SetOpeningSeasonList();
+  int index = -1;
+  for (int n = 0; n < window.OpeningSeasonList.ListCount(); ++n)
+    if (window.OpeningSeasonList.List(n) == "Copied") index = n;
+  ASSERT_GE(index, 0);
+  host.messages.clear();
+  league::ForgetWholeImages();  // a run that has not seen the copied folder yet
+  const auto before = testing_support::FolderBytes(root);
+
+  window.OpeningSeasonList.UserSelect(index);
+
+  EXPECT_EQ(league::Program().LeagueFolder, copied.string());
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Copied");
+  auto now = testing_support::FolderBytes(root);
+  auto expected = before;
+  const std::string setup = (fs::path("program") / league::kSetupFileName).string();
+  expected[setup] = now[setup];
+  expected["Seasons/Copied/Folder.jnl~.refused"] = expected["Seasons/Copied/Folder.jnl~"];
+  expected.erase("Seasons/Copied/Folder.jnl~");
+  for (const auto& [name, bytes] : now) {
+    auto was = expected.find(name);
+    EXPECT_TRUE(was != expected.end() && was->second == bytes)
+        << name << (was == expected.end() ? " made" : " changed");
+  }
+  for (const auto& [name, bytes] : expected) EXPECT_TRUE(now.contains(name)) << name << " gone";
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_NE(Prompts()[0].find(copied.string()), std::string::npos) << Prompts()[0];
+  EXPECT_NE(Prompts()[0].find("data root"), std::string::npos) << Prompts()[0];
+}
+
 // "Switch To Playoffs" makes the playoff module and opens it, and the
 // switch back opens the season: the folder line names each as it opens.
 TEST_F(MainWindowCommands, FolderLineFollowsTheSeasonModeSwitch) {
@@ -559,7 +613,7 @@ TEST_F(MainWindowCommands, MenuCommandsGuardAndPrepareTheirWindows) {
 
   // The leader boards open on their first tab and leave the player list empty.
   int leaderTab = 0;
-  app::SetLinkHandler(app::Link::QVLEADERBOARD, [&] { leaderTab = p.LeaderBoardStartTab; });
+  app::SetLinkHandler(app::Link::QVLEADERBOARD, [&] { leaderTab = p.LeaderBoardTab; });
   ASSERT_GT(app::ActivePlayers().PlayerCount, 0);
   window.MainCommand[6].UserClick();  // "Leaders"
   EXPECT_EQ(leaderTab, 99);
@@ -672,7 +726,8 @@ TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
   EXPECT_EQ(screens, 1);
   EXPECT_EQ(league::Program().GameTeam[2], 288);
   EXPECT_EQ(league::Program().GameInProgress, "Y");
-  // Marked: it keeps the dressing its box holds; the main window's next activation clears it.
+  // A resume marks the game an internet game, so its dressing stands; the
+  // next main-window activation clears the mark.
   EXPECT_EQ(league::Program().InternetGame, "Y");
   EXPECT_EQ(teams::Slots().LineMembers(12, 1, 1), 1);
   EXPECT_EQ(teams::Slots().LineMembersB(41, 2, 4), 2);
