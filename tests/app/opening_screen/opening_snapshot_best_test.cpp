@@ -247,7 +247,19 @@ TEST(OpeningBestPieces, Top40EntriesAndNumbers) {
 
 // Over a generated league: the top-40 team search, the file read, and the
 // snapshot's label numbers and places with the players set by hand.
-class OpeningPagesTest : public testing_support::GeneratedLeagueTest {};
+class OpeningPagesTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  // The news and leader pictures at the design size, 8880 x 8430 twips.
+  static void ShowAtDesignSize(app::QVMAINMENU& window) {
+    window.Show();
+    window.SetNews();
+    for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+      picture->SetWidth(8880);
+      picture->SetHeight(8430);
+    }
+    window.PaintNews();
+  }
+};
 
 TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   auto& teams = league::Teams().LeagueTeams;
@@ -277,13 +289,7 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
 // The scoring page at the design size: 8880 twips wide, labels 240 high.
 TEST_F(OpeningPagesTest, ScoringPagePlacesItsCellsAndSecondColumn) {
   app::QVMAINMENU window;
-  window.Show();
-  window.SetNews();
-  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
-    picture->SetWidth(8880);
-    picture->SetHeight(8430);
-  }
-  window.PaintNews();
+  ShowAtDesignSize(window);
   ASSERT_EQ(window.Llab[1].Height(), 240);
   app::OpeningNewsState& news = app::OpeningNews();
   news.StatSet = news.OpeningStatSet = league::StatSetReplay;
@@ -323,13 +329,7 @@ TEST_F(OpeningPagesTest, ScoringPagePlacesItsCellsAndSecondColumn) {
 // twips into the one above (labels 240 high), 33 rows at most on its page.
 TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
   app::QVMAINMENU window;
-  window.Show();
-  window.SetNews();
-  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
-    picture->SetWidth(8880);
-    picture->SetHeight(8430);
-  }
-  window.PaintNews();
+  ShowAtDesignSize(window);
   ASSERT_EQ(window.Llab[1].Height(), 240);
   int inUse = 0;
   for (int t = 1; t <= league::MaxTeams; ++t)
@@ -354,13 +354,7 @@ TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
 // row on 8053 to 8293. Teams without a game take no row.
 TEST_F(OpeningPagesTest, TeamTablesHoldFifteenOrThirtyThreeRows) {
   app::QVMAINMENU window;
-  window.Show();
-  window.SetNews();
-  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
-    picture->SetWidth(8880);
-    picture->SetHeight(8430);
-  }
-  window.PaintNews();
+  ShowAtDesignSize(window);
   ASSERT_EQ(window.Llab[1].Height(), 240);
   league::ScheduleState& s = league::ScheduleTables();
   if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
