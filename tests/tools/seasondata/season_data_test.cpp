@@ -1388,6 +1388,22 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   ExpectUnchanged();
 }
 
+// A roster holds 50 players: the 51st of a team is written, of his team,
+// on no roster.
+TEST_F(SeasonDataCorrections, CollegePlayersPastFiftyAreOnNoRoster) {
+  std::string rows = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+  for (int k = 1; k <= 51; ++k) rows += CollegeLine("MON", "Lee L" + std::to_string(k), "F", 1);
+  WriteText(leagueDir / "QV2009College.csv", rows);
+  tools::ImportCollegePlayers(leagueDir);
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 51);
+  for (int slot = 1; slot <= 50; ++slot) EXPECT_EQ(t.Teams[mon].RosterPlayers[slot], slot) << slot;
+  EXPECT_EQ(t.Players[50].TeamCode, mon);
+  EXPECT_EQ(t.Players[51].TeamCode, mon);
+  EXPECT_EQ(t.Players[51].PlayerNumber, 51);
+  EXPECT_EQ(Trim(t.Players[51].LastName.view()), "L51");
+}
+
 TEST_F(SeasonDataCorrections, CollegeImportShowsTheLastThreeNamesFromTheHundredAndFirstRow) {
   std::string rows = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
   for (int k = 1; k <= 103; ++k)
@@ -1621,6 +1637,19 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
     }
     EXPECT_EQ(ReadFileBytes(sked), skedBefore);
   }
+
+  // The schedule holds 10000 games; a file of one more stops before
+  // anything is written.
+  std::string full;
+  for (int g = 1; g <= MaxGames; ++g) full += "Montreux,New York R,10/05/11\n";
+  WriteText(leagueDir / "QV2011Schedule.csv", full);
+  EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "10000");
+  const std::vector<Byte> fullSked = ReadFileBytes(sked);
+  WriteText(leagueDir / "QV2011Schedule.csv", full + "Montreux,New York R,10/05/11\n");
+  EXPECT_THROW(tools::ImportProjectionSchedule(leagueDir), tools::CommandStop);
+  EXPECT_EQ(ReadFileBytes(sked), fullSked);
+  LoadSchedule(Rules().ScheduleFileName.str());
+  EXPECT_EQ(ScheduleTables().ScheduleCount, MaxGames);
 }
 
 TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
