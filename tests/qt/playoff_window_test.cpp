@@ -1,13 +1,16 @@
 // The playoff window on the desktop front-end (offscreen, real widgets)
 // after a small league's season: seeds chosen in the lists, the pairings
 // set, the series lengths changed and every series played with Auto to a
-// champion by clicks; the detail frame, the bracket report and Exit. With
-// ZZ_SCREENSHOT_DIR set the pictures are written there.
+// champion by clicks; the detail frame, the bracket report and Exit. The
+// board laid out from its design table, the seed separators, and the save
+// a redraw of seeded positions makes. With ZZ_SCREENSHOT_DIR set the
+// pictures are written there.
 #include "season/playoffs/playoff_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -31,6 +34,8 @@
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/qt_text.h"
+#include "league/record_file.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +156,153 @@ TEST_F(PlayoffWindowOnScreen, SeedPairAndPlayToAChampion) {
   EXPECT_EQ((home ? window.HomeLabel[15] : window.VisitorLabel[15]).Caption(),
             " " + league::TrimText(league::Teams().LeagueTeams[champion].City.str()) + " " +
                 std::to_string(home ? done.TeamAWins[15] : done.TeamBWins[15]));
+}
+
+// The board's design in twips: each round's series, the left of their two
+// lines, the lefts of Play, Auto and Detail, the tops of the upper lines.
+TEST_F(PlayoffWindowOnScreen, TheBoardStandsAtItsDesignPlaces) {
+  season::QvPlayoffs2011 window;
+  const double designWidth = window.Width(), designHeight = window.Height();
+  ui::Dispatch([&] { window.Show(); });
+  host.SyncAll();
+  // The window as the screen fits it, its controls in proportion.
+  const double fx = window.ClientWidth() / (designWidth - window.FrameWidth());
+  const double fy = window.ClientHeight() / (designHeight - window.FrameHeight());
+  auto expectAt = [&](const ui::Control& c, double left, double top, double width, double height) {
+    QWidget* w = host.WidgetOf(c);
+    ASSERT_NE(w, nullptr) << c.Name() << "(" << c.Index() << ")";
+    const QRect want(ui::qt::Px(left * fx), ui::qt::Px(top * fy), ui::qt::Px(width * fx), ui::qt::Px(height * fy));
+    const QRect got = w->geometry();
+    EXPECT_LE(std::abs(got.left() - want.left()), 1) << c.Name() << "(" << c.Index() << ")";
+    EXPECT_LE(std::abs(got.top() - want.top()), 1) << c.Name() << "(" << c.Index() << ")";
+    EXPECT_LE(std::abs(got.width() - want.width()), 1) << c.Name() << "(" << c.Index() << ")";
+    EXPECT_LE(std::abs(got.height() - want.height()), 1) << c.Name() << "(" << c.Index() << ")";
+  };
+  struct Round {
+    int first, last;
+    double lines, play, autoPlay, detail;
+    std::vector<double> tops;
+  };
+  const Round rounds[] = {
+      {1, 8, 2160, 3915, 4590, 5265, {495, 1215, 2160, 2925, 4005, 4725, 5670, 6480}},
+      {9, 12, 6120, 7875, 8550, 9225, {855, 2520, 4320, 5985}},
+      {13, 14, 10215, 11970, 12645, 13320, {1530, 4995}},
+      {15, 15, 12510, 14265, 14940, 15615, {3060}},
+  };
+  int series = 0;
+  for (const Round& r : rounds)
+    for (int k = r.first; k <= r.last; ++k, ++series) {
+      const double top = r.tops[static_cast<std::size_t>(k - r.first)];
+      expectAt(window.VisitorLabel[k], r.lines, top, 1725, 285);
+      expectAt(window.HomeLabel[k], r.lines, top + 270, 1725, 285);
+      expectAt(window.GameCommand[k], r.play, top + 45, 690, 465);
+      expectAt(window.AutoPlayCommand[k], r.autoPlay, top + 45, 690, 465);
+      expectAt(window.BoxCommand[k], r.detail, top + 45, 690, 465);
+    }
+  EXPECT_EQ(series, 15);
+  expectAt(window.SwapHomeIceAdvantageCommand[13], 10215, 2160, 1725, 510);
+  expectAt(window.SwapHomeIceAdvantageCommand[14], 10215, 5625, 1725, 510);
+  expectAt(window.SwapHomeIceAdvantageCommand[15], 12510, 3690, 1725, 510);
+  EXPECT_EQ(window.GameCommand[1].Caption(), "Play");
+  EXPECT_EQ(window.AutoPlayCommand[1].Caption(), "Auto");
+  EXPECT_EQ(window.BoxCommand[1].Caption(), "Detail");
+  // Nothing of the board covers another series' controls.
+  QWidget* shown = host.WindowOf(window);
+  for (int k : {1, 8, 9, 13, 14, 15}) {
+    QWidget* w = host.WidgetOf(window.GameCommand[k]);
+    EXPECT_EQ(shown->childAt(w->mapTo(shown, w->rect().center())), w) << k;
+  }
+  // With both teams of the last rounds known their swap buttons show, the
+  // caption on two lines of the tall button, each line whole.
+  league::PlayoffRecord& p = league::Playoffs().Bracket;
+  std::vector<int> teams;
+  for (int t = 1; t <= league::MaxTeams && teams.size() < 2; ++t)
+    if (league::TeamInUse(t)) teams.push_back(t);
+  ASSERT_EQ(teams.size(), 2u);
+  for (int k = 13; k <= 15; ++k) {
+    p.TeamA[k] = static_cast<league::Integer>(teams[0]);
+    p.TeamB[k] = static_cast<league::Integer>(teams[1]);
+  }
+  ui::Dispatch([&] { window.DisplayGames(); });
+  host.SyncAll();
+  for (int k = 13; k <= 15; ++k) {
+    auto* b = qobject_cast<QPushButton*>(host.WidgetOf(window.SwapHomeIceAdvantageCommand[k]));
+    ASSERT_NE(b, nullptr) << k;
+    EXPECT_TRUE(b->isVisible()) << k;
+    const QStringList lines = b->text().split('\n');
+    EXPECT_EQ(lines.join(' '), "Swap Home Ice Advantage") << k;
+    for (const QString& line : lines) EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(line), b->width()) << k;
+    EXPECT_LE(lines.size() * QFontMetrics(b->font()).height(), b->height()) << k;
+  }
+  Save(shown, "playoffs-board.png");
+}
+
+// The separators between the groups of four: shown with four teams a
+// bracket, between the fourth and fifth lists of each frame; hidden with
+// eight.
+TEST_F(PlayoffWindowOnScreen, TheSeedSeparatorsShowWithFourTeamsABracket) {
+  season::QvPlayoffs2011 window;
+  ui::Dispatch([&] { window.Show(); });
+  window.TeamsPerBracketList.UserSelect(0);  // "4"
+  host.SyncAll();
+  for (auto [line, fourth] : {std::pair{&window.Line2, 4}, std::pair{&window.Line3, 12}}) {
+    QWidget* w = host.WidgetOf(*line);
+    ASSERT_NE(w, nullptr) << line->Name();
+    EXPECT_TRUE(w->isVisible()) << line->Name();
+    QWidget* upper = host.WidgetOf(window.TeamList[fourth]);
+    QWidget* lower = host.WidgetOf(window.TeamList[fourth + 1]);
+    ASSERT_EQ(w->parentWidget(), upper->parentWidget()) << line->Name();  // in the list's frame
+    const QRect l = w->geometry();
+    EXPECT_GE(l.center().y(), upper->geometry().bottom()) << line->Name();
+    EXPECT_LE(l.center().y(), lower->geometry().top()) << line->Name();
+    EXPECT_GE(l.width(), upper->geometry().width()) << line->Name();
+  }
+  for (int s : {1, 5, 9, 13}) EXPECT_EQ(window.Label1[s].Caption(), "1") << s;
+  window.TeamsPerBracketList.UserSelect(1);  // "8"
+  host.SyncAll();
+  EXPECT_FALSE(host.WidgetOf(window.Line2)->isVisible());
+  EXPECT_FALSE(host.WidgetOf(window.Line3)->isVisible());
+  EXPECT_EQ(window.Label1[5].Caption(), "5");
+  EXPECT_EQ(window.Label1[16].Caption(), "8");
+}
+
+// A redraw re-selects each seeded team in its list, and so saves the
+// bracket; with no seed shown it saves nothing.
+TEST_F(PlayoffWindowOnScreen, ARedrawWithASeededPositionSavesTheBracket) {
+  season::QvPlayoffs2011 window;
+  ui::Dispatch([&] { window.Show(); });
+  host.SyncAll();
+  int team = 0, unused = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t))
+      team = team == 0 ? t : team;
+    else
+      unused = unused == 0 ? t : unused;
+  ASSERT_GT(team, 0);
+  ASSERT_GT(unused, 0);
+  auto stored = [&] {
+    league::PlayoffRecord r;
+    league::RecordFile file(league::LeagueFile(league::PlayoffFileName), league::PlayoffRecordLength);
+    file.Get(1, r);
+    return r;
+  };
+  league::PlayoffRecord& p = league::Playoffs().Bracket;
+  for (int s = 1; s <= league::PlayoffSeeds; ++s) p.Seeds[s] = 0;
+  struct Case {
+    const char* what;
+    int seed;  // the team at position 16, in memory only
+    bool saved;
+  } cases[] = {{"no seed", 0, false}, {"a team not in use", unused, false}, {"a team in use", team, true}};
+  for (const Case& c : cases) {
+    const int lengthBefore = stored().WinsNeeded[4];
+    p.Seeds[16] = static_cast<league::Integer>(c.seed);
+    p.WinsNeeded[4] = static_cast<league::Byte>(lengthBefore == 3 ? 2 : 3);  // a change held in memory
+    ui::Dispatch([&] { window.DisplayGames(); });
+    const league::PlayoffRecord after = stored();
+    EXPECT_EQ(after.WinsNeeded[4] != lengthBefore, c.saved) << c.what;
+    EXPECT_EQ(after.Seeds[16] == c.seed, c.saved || c.seed == 0) << c.what;
+    EXPECT_EQ(window.TeamList[16].ListIndex() >= 1, c.saved) << c.what;
+  }
 }
 
 }  // namespace

@@ -193,7 +193,10 @@ class ScreenFit : public ::testing::Test {
         const std::string& caption = static_cast<ui::CommandButton&>(*c).Caption();
         if (!button || caption.empty()) continue;
         const QFontMetrics fm(button->font());
-        const int need = fm.horizontalAdvance(Shown(caption)) + 4;
+        // A caption wrapped onto the lines of a tall button: its widest line.
+        int need = 0;
+        for (const QString& line : button->text().split('\n'))
+          need = std::max(need, fm.horizontalAdvance(Shown(line.toStdString())) + 4);
         if (need > button->width())
           fault(*c, "caption \"" + caption + "\" cut (" + std::to_string(need) + " > " +
                         std::to_string(button->width()) + " px)");

@@ -34,100 +34,128 @@ bool Ask(const std::string& question) {
   return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Playoffs") == ui::vbYes;
 }
 
-// Board columns by round, and the top of series k's two lines.
-constexpr double kColumn[] = {0, 3000, 6000, 9000, 12000};
-constexpr double kBoardTop = 480;
-constexpr double kRowHeight = 1020;
+// The bracket board's design (twips): for each round its series, the left
+// of their two team lines, the lefts of Play, Auto and Detail, and the top
+// of each series' upper line in order.
+struct BoardColumn {
+  int First, Last;
+  double LabelLeft;
+  double PlayLeft, AutoLeft, DetailLeft;
+  double Tops[8];
+};
+constexpr BoardColumn kBoard[] = {
+    {1, 8, 2160, 3915, 4590, 5265, {495, 1215, 2160, 2925, 4005, 4725, 5670, 6480}},
+    {9, 12, 6120, 7875, 8550, 9225, {855, 2520, 4320, 5985}},
+    {13, 14, 10215, 11970, 12645, 13320, {1530, 4995}},
+    {15, 15, 12510, 14265, 14940, 15615, {3060}},
+};
+constexpr double kLineWidth = 1725, kLineHeight = 285, kLowerLineBelow = 270;
+constexpr double kButtonWidth = 690, kButtonHeight = 465, kButtonBelow = 45;
+// "Swap Home Ice Advantage" of series 13, 14 and 15: left, top.
+struct SwapPlace {
+  int Series;
+  double Left, Top;
+};
+constexpr SwapPlace kSwaps[] = {{13, 10215, 2160}, {14, 10215, 5625}, {15, 12510, 3690}};
+constexpr double kSwapWidth = 1725, kSwapHeight = 510;
 
-double SeriesTop(int k) {
-  const int round = league::RoundOfSeries(k);
-  const int first = round == 1 ? 1 : round == 2 ? 9 : round == 3 ? 13 : 15;
-  const int span = round == 1 ? 1 : round == 2 ? 2 : round == 3 ? 4 : 8;
-  return kBoardTop + kRowHeight * ((k - first) * span + (span - 1) / 2.0);
-}
+// The seed frames: eight rows each, a gap with the separator between the
+// two groups of four.
+constexpr double kSeedFrameLeft = 60, kSeedFrameWidth = 2040, kSeedFrameHeight = 3810;
+constexpr double kSeedFrameTops[] = {60, 3960};
+constexpr double kSeedRowTop = 300, kSeedRowStep = 420, kSeedGroupGap = 150;
+constexpr double kSeparatorY = 2000;
 
 }  // namespace
 
 QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
   SetCaption("Playoffs");
-  Move(0, 0, 15240, 9300);
+  Move(0, 0, 16710, 8730);
 
   for (int half = 1; half <= 2; ++half) {
-    ui::Label& f = Frame1.Add(half);
+    ui::Frame& f = Frame1[half];
     f.SetCaption("Seedings");
-    f.SetFontBold(true);
-    f.Move(120, 120 + (half - 1) * 3960, 2760, 255);
+    f.Move(kSeedFrameLeft, kSeedFrameTops[half - 1], kSeedFrameWidth, kSeedFrameHeight);
+  }
+  for (ui::Line* line : {&Line2, &Line3}) {
+    line->SetX1(90);
+    line->SetX2(kSeedFrameWidth - 90);
+    line->SetY1(kSeparatorY);
+    line->SetY2(kSeparatorY);
   }
   for (int s = 1; s <= league::PlayoffSeeds; ++s) {
     const int half = s <= 8 ? 1 : 2, row = (s - 1) % 8;
-    const double top = 120 + (half - 1) * 3960 + 300 + row * 435;
-    ui::Label& l = Label1.Add(s);
+    const double top = kSeedRowTop + row * kSeedRowStep + (row >= 4 ? kSeedGroupGap : 0);
+    ui::Label& l = Label1.Add(s, &Frame1[half]);
     l.SetCaption(std::to_string(row + 1));
-    l.Move(240, top + 30, 300, 255);
-    ui::ComboBox& c = TeamList.Add(s);
+    l.Move(120, top + 30, 285, 255);
+    ui::ComboBox& c = TeamList.Add(s, &Frame1[half]);
     c.SetStyle(2);
-    c.Move(600, top, 2160, 315);
+    c.Move(420, top, 1530, 315);
   }
   TeamList.On(&ui::ComboBox::Click, [this](int s) { TeamList_Click(s); });
 
   for (int r = 1; r <= 4; ++r) {
+    const double left = kBoard[r - 1].LabelLeft;
     ui::Label& l = RoundLabel.Add(r);
     l.SetCaption("Round " + std::to_string(r));
     l.SetFontBold(true);
-    l.Move(kColumn[r], 120, 900, 255);
+    l.Move(left, 90, 900, 255);
     ui::ComboBox& c = RoundList.Add(r);
     c.SetStyle(2);
-    c.Move(kColumn[r] + 960, 90, 1500, 315);
+    c.Move(left + 960, 60, 1320, 315);
   }
   RoundList.On(&ui::ComboBox::Click, [this](int r) { RoundList_Click(r); });
 
-  for (int k = 1; k <= league::PlayoffSeriesCount; ++k) {
-    const double x = kColumn[league::RoundOfSeries(k)], y = SeriesTop(k);
-    ui::Label& v = VisitorLabel.Add(k);
-    v.SetBorderStyle(ui::vbBSFixedSingle);
-    v.Move(x, y, 2520, 255);
-    ui::Label& h = HomeLabel.Add(k);
-    h.SetBorderStyle(ui::vbBSFixedSingle);
-    h.Move(x, y + 255, 2520, 255);
-    GameCommand.Add(k).Move(x, y + 540, 820, 315);
-    AutoPlayCommand.Add(k).Move(x + 850, y + 540, 820, 315);
-    BoxCommand.Add(k).Move(x + 1700, y + 540, 820, 315);
-  }
+  for (const BoardColumn& column : kBoard)
+    for (int k = column.First; k <= column.Last; ++k) {
+      const double top = column.Tops[k - column.First];
+      ui::Label& v = VisitorLabel.Add(k);
+      v.SetBorderStyle(ui::vbBSFixedSingle);
+      v.Move(column.LabelLeft, top, kLineWidth, kLineHeight);
+      ui::Label& h = HomeLabel.Add(k);
+      h.SetBorderStyle(ui::vbBSFixedSingle);
+      h.Move(column.LabelLeft, top + kLowerLineBelow, kLineWidth, kLineHeight);
+      GameCommand.Add(k).Move(column.PlayLeft, top + kButtonBelow, kButtonWidth, kButtonHeight);
+      AutoPlayCommand.Add(k).Move(column.AutoLeft, top + kButtonBelow, kButtonWidth, kButtonHeight);
+      BoxCommand.Add(k).Move(column.DetailLeft, top + kButtonBelow, kButtonWidth, kButtonHeight);
+    }
   GameCommand.On(&ui::CommandButton::Click, [this](int s) { GameCommand_Click(s); });
   AutoPlayCommand.On(&ui::CommandButton::Click, [this](int s) { AutoPlayCommand_Click(s); });
   BoxCommand.On(&ui::CommandButton::Click, [this](int s) { BoxCommand_Click(s); });
-  for (int k = 13; k <= 15; ++k) {
-    ui::CommandButton& b = SwapHomeIceAdvantageCommand.Add(k);
+  for (const SwapPlace& place : kSwaps) {
+    ui::CommandButton& b = SwapHomeIceAdvantageCommand.Add(place.Series);
     b.SetCaption("Swap Home Ice Advantage");
-    b.Move(kColumn[league::RoundOfSeries(k)], SeriesTop(k) - 360, 2520, 315);
+    b.Move(place.Left, place.Top, kSwapWidth, kSwapHeight);
   }
   SwapHomeIceAdvantageCommand.On(&ui::CommandButton::Click, [this](int k) { SwapHomeIceAdvantageCommand_Click(k); });
 
+  // The tools in one row under the board, Exit beside them.
   Frame2.SetCaption("Tools");
-  Frame2.Move(12000, 4920, 2880, 3180);
+  Frame2.Move(2160, 7140, 12600, 915);
   Label3.SetCaption("Teams/Bracket");
-  Label3.Move(120, 330, 1320, 255);
+  Label3.Move(120, 390, 1200, 255);
   TeamsPerBracketList.SetStyle(2);
-  TeamsPerBracketList.Move(1560, 300, 1200, 315);
+  TeamsPerBracketList.Move(1320, 360, 700, 315);
   TeamsPerBracketList.Click = [this] { TeamsPerBracketList_Click(); };
   ReSeedCheck.SetCaption("Re-Seed Between Rounds");
-  ReSeedCheck.Move(120, 720, 2640, 315);
+  ReSeedCheck.Move(2160, 360, 2400, 315);
   ReSeedCheck.Click = [this] { ReSeedCheck_Click(); };
   PairingsCommand.SetCaption("Set Pairings");
-  PairingsCommand.Move(120, 1140, 2640, 375);
+  PairingsCommand.Move(4680, 330, 1860, 375);
   PairingsCommand.Click = [this] { PairingsCommand_Click(); };
   ClearSeedingCommand.SetCaption("Clear Seedings");
-  ClearSeedingCommand.Move(120, 1620, 2640, 375);
+  ClearSeedingCommand.Move(6660, 330, 1860, 375);
   ClearSeedingCommand.Click = [this] { ClearSeedingCommand_Click(); };
   Command2.SetCaption("Clear Playoffs");
-  Command2.Move(120, 2100, 2640, 375);
+  Command2.Move(8640, 330, 1860, 375);
   Command2.Click = [this] { Command2_Click(); };
   ViewBracketsCommand.SetCaption("View/Print Brackets");
-  ViewBracketsCommand.Move(120, 2580, 2640, 375);
+  ViewBracketsCommand.Move(10620, 330, 1860, 375);
   ViewBracketsCommand.Click = [this] { ViewBracketsCommand_Click(); };
   Command1.SetCaption("E&xit");
   Command1.SetCancel(true);
-  Command1.Move(12000, 8220, 2880, 435);
+  Command1.Move(14880, 7380, 1425, 435);
   Command1.Click = [this] { Command1_Click(); };
 
   PlayoffFrame.Move(3000, 2400, 5880, 3960);
@@ -193,22 +221,38 @@ void QvPlayoffs2011::LoadBoard() {
 void QvPlayoffs2011::DisplayGames() {
   PlayoffRecord& p = Bracket();
   refreshing_ = true;
-  TeamsPerBracketList.SetListIndex(p.TeamsPerBracket == 1 ? 1 : 0);
-  const bool eight = p.TeamsPerBracket == 1;
-  for (int s = 1; s <= league::PlayoffSeeds; ++s) {
-    // Four a bracket: each group numbered from 1, its first seed marked.
-    const int number = eight ? (s - 1) % 8 + 1 : (s - 1) % 4 + 1;
-    Label1[s].SetCaption(std::to_string(number));
-    Label1[s].SetAutoSize(true);
-    Label1[s].SetFontBold(number == 1);
-    // The first seeds' numbers two points larger than the others.
-    Label1[s].SetFontSize(Label1[league::PlayoffSeeds].FontSize() + (number == 1 ? 2 : 0));
-    const bool head = s == 1 || s == 9 || (!eight && (s == 5 || s == 13));
+  const int size = p.TeamsPerBracket;  // 0: four a bracket, 1: eight
+  if ((size == 0 || size == 1) && TeamsPerBracketList.ListIndex() != size) TeamsPerBracketList.SetListIndex(size);
+  // The first seed of each bracket marked; with four a bracket the first of
+  // each group of four too, the groups apart by their separators.
+  for (int s : {1, 9, 5, 13}) {
+    const bool head = s == 1 || s == 9 || size == 0;
     TeamList[s].SetBackColor(head ? 0xC0FFFF : 0xFFFFFF);
     TeamList[s].SetFontBold(head);
-    const auto at = std::find(listTeams_.begin(), listTeams_.end(), int(p.Seeds[s]));
-    TeamList[s].SetListIndex(p.Seeds[s] > 0 && at != listTeams_.end() ? int(at - listTeams_.begin()) : -1);
   }
+  if (size == 0 || size == 1) {
+    Line2.SetVisible(size == 0);
+    Line3.SetVisible(size == 0);
+    for (int s : {5, 6, 7, 8, 13, 14, 15, 16}) Label1[s].SetCaption(std::to_string((s - 1) % 4 + 1 + (size == 1 ? 4 : 0)));
+  }
+  for (int s : {1, 2, 3, 4, 9, 10, 11, 12}) Label1[s].SetCaption(std::to_string((s - 1) % 4 + 1));
+  for (int s = 1; s <= league::PlayoffSeeds; ++s) {
+    // The first seeds' numbers bold and two points larger than the others.
+    const bool first = Label1[s].Caption() == "1";
+    Label1[s].SetAutoSize(true);
+    Label1[s].SetFontBold(first);
+    Label1[s].SetFontSize(Label1[league::PlayoffSeeds].FontSize() + (first ? 2 : 0));
+  }
+  // Each seeded team shown again in its list. Showing it is taking it, as a
+  // choice in the list is: the bracket is saved.
+  bool reselected = false;
+  for (int s = 1; s <= league::PlayoffSeeds; ++s) {
+    const auto at = std::find(listTeams_.begin() + 1, listTeams_.end(), int(p.Seeds[s]));
+    const bool shown = p.Seeds[s] > 0 && at != listTeams_.end();
+    TeamList[s].SetListIndex(shown ? int(at - listTeams_.begin()) : -1);
+    reselected = reselected || shown;
+  }
+  if (reselected) league::SavePlayoffs();
   for (int k = 13; k <= 15; ++k)
     SwapHomeIceAdvantageCommand[k].SetVisible(p.TeamA[k] > 0 && p.TeamB[k] > 0 && p.TeamAWins[k] == 0 &&
                                               p.TeamBWins[k] == 0);
@@ -227,11 +271,11 @@ void QvPlayoffs2011::DisplayGames() {
   }
   for (int k = 1; k <= league::PlayoffSeriesCount; ++k) {
     const int r = league::RoundOfSeries(k);
-    const bool oneGame = p.WinsNeeded[r] == 1;
-    const bool decided = SeriesDecided(p, k);
+    // A one-game round shows the goals of its game once played.
+    const bool scores = p.WinsNeeded[r] == 1 && p.TeamAWins[k] + p.TeamBWins[k] > 0;
     auto line = [&](int team, int wins, int goals) {
       if (team <= 0) return std::string();
-      return " " + City(team) + " " + std::to_string(oneGame && decided ? goals : wins);
+      return " " + City(team) + " " + std::to_string(scores ? goals : wins);
     };
     VisitorLabel[k].SetCaption(line(p.TeamB[k], p.TeamBWins[k], p.LastGameGoals(k, 1)));
     HomeLabel[k].SetCaption(line(p.TeamA[k], p.TeamAWins[k], p.LastGameGoals(k, 2)));

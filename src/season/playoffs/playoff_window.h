@@ -17,13 +17,17 @@ class QvPlayoffs2011 : public ui::Form {
   QvPlayoffs2011();
 
   // Redraws the seeds, the bracket and the set-up controls from the
-  // bracket in memory; saves nothing.
+  // bracket in memory; re-selecting the seeded teams saves the bracket.
   void DisplayGames();
   // Fills the lists and captions from the bracket file and redraws.
   void LoadBoard();
   void ShowPlayoffDetail();
 
-  ui::ControlArray<ui::Label> Frame1{*this, "Frame1"};  // "Seedings" headings
+  // The two "Seedings" frames, each with its separator between the groups
+  // of four.
+  ui::ControlArray<ui::Frame> Frame1{*this, "Frame1"};
+  ui::Line Line2{Frame1.Add(1), "Line2"};
+  ui::Line Line3{Frame1.Add(2), "Line3"};
   ui::ControlArray<ui::Label> Label1{*this, "Label1"};
   ui::ControlArray<ui::ComboBox> TeamList{*this, "TeamList"};
   ui::ControlArray<ui::Label> RoundLabel{*this, "RoundLabel"};

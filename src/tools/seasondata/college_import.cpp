@@ -25,26 +25,34 @@ void CollegePosition(const std::string& letters, league::Arr<league::Byte, 1, 6>
   for (int f : set) flags[f] = 1;
 }
 
+// A record of zero bytes: numbers 0, text fields NUL.
+league::PlayerRecord ZeroRecord() {
+  const std::vector<league::Byte> zeros(league::PackedSize<league::PlayerRecord>(), 0);
+  league::PlayerRecord r{};
+  league::Unpack(r, zeros);
+  return r;
+}
+
 }  // namespace
 
 CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder,
                                    const std::function<void(const std::string&)>& progress) {
   LeagueTables t = LoadLeagueTables(leagueFolder);
-  CommandResult result;
-  result.ReportKind = SeasonDataReportKind;
-  std::vector<league::PlayerRecord> players(1);
+  const league::PlayerRecord zero = ZeroRecord();
+  // Row k is player k: a dropped row leaves its number unused.
+  std::vector<league::PlayerRecord> players(1, zero);
   // Every row's last name as stored, dropped rows too: row k at k - 1.
   std::vector<std::string> lastNames;
   ExportFieldReader in(leagueFolder / kCollegeFile);
   in.Skip(kFields);
   while (!in.AtEnd()) {
-    league::PlayerRecord p;
+    league::PlayerRecord p = zero;
     p.SeasonYear = kCollegeYear;
     const std::string team = league::UpperCase(in.Text());
     const std::string name = in.Text();
     const std::size_t blank = name.find(' ');
     p.FirstName = name.substr(0, blank);
-    if (blank != std::string::npos) p.LastName = league::Trim(std::string_view(name).substr(blank + 1));
+    p.LastName = blank == std::string::npos ? std::string() : league::Trim(std::string_view(name).substr(blank + 1));
     p.ShortName = p.LastName.str();
     in.Skip(2);
     p.Age = static_cast<league::Byte>(in.Whole(0, ByteMax));
@@ -65,17 +73,16 @@ CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder,
     in.Skip(2);
     s.Shutouts = static_cast<league::Byte>(in.Whole(0, ByteMax));
     p.InactiveFlag = league::PlayerActive;
-    // Team totals rows are no players; the players after them keep their
-    // numbers consecutive.
     lastNames.push_back(p.LastName.str());
+    const std::size_t k = lastNames.size();
+    // Team totals rows are no players.
     const std::string trimmed = league::Trim(name);
     if (trimmed == "Bench" || trimmed.empty() || trimmed == "0" || trimmed == "1") continue;
-    const std::size_t k = lastNames.size();
     if (progress && k >= kFirstRowShown) {
       const std::string gap(20, ' ');
       progress(lastNames[k - 3] + gap + lastNames[k - 2] + gap + lastNames[k - 1]);
     }
-    if (players.size() > static_cast<std::size_t>(league::MaxPlayerNumber))
+    if (k > static_cast<std::size_t>(league::MaxPlayerNumber))
       throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
     // Of two teams of one abbreviation the later one stands.
     int teamNumber = 0;
@@ -83,15 +90,14 @@ CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder,
       if (!team.empty() && t.TeamAbbreviation(n) == league::Trim(team)) teamNumber = n;
     if (teamNumber != 0) {
       p.TeamCode = static_cast<league::Integer>(teamNumber);
-      p.PlayerNumber = static_cast<league::Integer>(players.size());
-    } else {
-      result.ReportLines.push_back("Missing Team: " + team + " - " + trimmed);
+      p.PlayerNumber = static_cast<league::Integer>(k);
     }
+    // A gap before it is a record of zeros.
+    players.resize(k, zero);
     players.push_back(p);
   }
   ReplacePlayersAndRosters(t, std::move(players), true);
-  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Missing Teams", ""});
-  return result;
+  return {};
 }
 
 }  // namespace tools

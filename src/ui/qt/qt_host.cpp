@@ -76,6 +76,23 @@ std::string FromQLines(const QString& text) {
   return FromQ(q);
 }
 
+// A caption wider than its button breaks at blanks when the button is tall
+// enough for more than one line, as a command button's caption wraps.
+QString WrappedCaption(const QString& caption, const QPushButton& button) {
+  const QFontMetrics fm(button.font());
+  const int room = button.width() - 8;
+  auto width = [&](const QString& text) { return fm.horizontalAdvance(QString(text).remove('&')); };
+  if (caption.contains('\n') || width(caption) <= room || button.height() < 2 * fm.height() + 4) return caption;
+  QStringList lines;
+  for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+    if (!lines.isEmpty() && width(lines.back() + ' ' + word) <= room)
+      lines.back() += ' ' + word;
+    else
+      lines.push_back(word);
+  }
+  return lines.join('\n');
+}
+
 Qt::Alignment TextAlignment(int alignment) {
   switch (alignment) {
     case vbRightJustify: return Qt::AlignRight;
@@ -754,7 +771,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
     case ControlKind::CommandButton: {
       auto& b = static_cast<CommandButton&>(control);
       auto* button = static_cast<QPushButton*>(w);
-      button->setText(ToQ(b.Caption()));
+      button->setText(WrappedCaption(ToQ(b.Caption()), *button));
       if (b.Style() == 1) {
         SetColours(button, b.BackColor(), b.ForeColor(), true, QPalette::Button, QPalette::ButtonText);
         if (view.pictures[&control] != b.Picture()) {

@@ -121,8 +121,30 @@ TEST_F(PlayoffDetailTest, TheBoardShowsEachTeamInItsColoursAndMarksTheFirstSeeds
     EXPECT_EQ(w.Label1[s].FontBold(), first) << s;
     EXPECT_EQ(w.Label1[s].FontSize(), first ? size + 2 : size) << s;
   }
+  for (int s : {1, 5, 9, 13}) {
+    EXPECT_EQ(w.TeamList[s].BackColor(), 0xC0FFFF) << s;
+    EXPECT_TRUE(w.TeamList[s].FontBold()) << s;
+  }
+  EXPECT_TRUE(w.Line2.Visible());
+  EXPECT_TRUE(w.Line3.Visible());
   w.DisplayGames();  // a second drawing gives the same sizes
   EXPECT_EQ(w.Label1[1].FontSize(), size + 2);
+
+  // Eight a bracket: positions 5 and 13 white and regular again, numbered
+  // 5 to 8 with the positions after them, the separators hidden.
+  p.TeamsPerBracket = 1;
+  w.DisplayGames();
+  for (int s = 1; s <= 16; ++s) {
+    EXPECT_EQ(w.Label1[s].Caption(), std::to_string((s - 1) % 8 + 1)) << s;
+    EXPECT_EQ(w.Label1[s].FontSize(), s == 1 || s == 9 ? size + 2 : size) << s;
+  }
+  for (int s : {5, 13}) {
+    EXPECT_EQ(w.TeamList[s].BackColor(), 0xFFFFFF) << s;
+    EXPECT_FALSE(w.TeamList[s].FontBold()) << s;
+  }
+  EXPECT_EQ(w.TeamList[9].BackColor(), 0xC0FFFF);
+  EXPECT_FALSE(w.Line2.Visible());
+  EXPECT_FALSE(w.Line3.Visible());
 }
 
 TEST_F(PlayoffDetailTest, PlacedBesideTheRoadTeamOrUnderTheHomeTeam) {

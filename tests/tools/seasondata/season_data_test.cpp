@@ -1337,22 +1337,38 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 9) +
                                                  CollegeLine("MON", "Bench", "", 0) +
                                                  CollegeLine("veg", "Max Orr", "d", 2) +
-                                                 CollegeLine("XYZ", "Pat Rowe", "G", 0));
+                                                 CollegeLine("XYZ", "Pat Rowe", "G", 0) +
+                                                 CollegeLine("VEG", "1", "F", 0));
   const tools::CommandResult r = tools::ImportCollegePlayers(leagueDir);
-  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Pat Rowe"}));
+  // No message: a player of no league team is simply on no roster.
+  EXPECT_TRUE(r.Message.empty());
+  EXPECT_TRUE(r.ReportLines.empty());
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-  ASSERT_EQ(t.PlayerCount(), 3);  // the bench row leaves no gap
+  // Row k is record k: the bench row 2 leaves a record of zeros, the
+  // dropped last row no record at all.
+  ASSERT_EQ(t.PlayerCount(), 4);
   EXPECT_EQ(Trim(t.Players[1].LastName.view()), "Ward");
+  EXPECT_EQ(Trim(t.Players[1].FirstName.view()), "Lee");
+  EXPECT_EQ(Trim(t.Players[1].ShortName.view()), "Ward");
   EXPECT_EQ(t.Players[1].TeamCode, mon);
+  EXPECT_EQ(t.Players[1].PlayerNumber, 1);
   EXPECT_EQ(t.Players[1].SeasonYear, 2009);
   EXPECT_EQ(t.Players[1].PositionFlags[1] + t.Players[1].PositionFlags[2] + t.Players[1].PositionFlags[3], 3);
   EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 30030);
-  EXPECT_EQ(t.Players[2].TeamCode, veg);
-  EXPECT_EQ(t.Players[2].PositionFlags[4], 0);  // letters compared as read
-  EXPECT_EQ(t.Players[3].TeamCode, 0);
+  const std::vector<Byte> file = ReadFileBytes(leagueDir / PlayersFileName);
+  ASSERT_EQ(file.size(), 4u * PlayerRecordLength);
+  EXPECT_TRUE(std::all_of(file.begin() + PlayerRecordLength, file.begin() + 2 * PlayerRecordLength,
+                          [](Byte b) { return b == 0; }));
+  EXPECT_EQ(t.Players[3].TeamCode, veg);
+  EXPECT_EQ(t.Players[3].PlayerNumber, 3);
+  EXPECT_EQ(t.Players[3].PositionFlags[4], 0);  // letters compared as read
+  EXPECT_EQ(t.Players[4].TeamCode, 0);
+  EXPECT_EQ(t.Players[4].PlayerNumber, 0);
+  EXPECT_EQ(t.Players[4].SeasonYear, 2009);
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
   EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
-  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 2);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 3);
+  EXPECT_EQ(t.Teams[veg].RosterPlayers[2], 0);
 
   // Two teams of one abbreviation: the later one takes the player.
   {
@@ -1370,6 +1386,22 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 300));
   EXPECT_THROW(tools::ImportCollegePlayers(leagueDir), tools::CommandStop);
   ExpectUnchanged();
+}
+
+// A roster holds 50 players: the 51st of a team is written, of his team,
+// on no roster.
+TEST_F(SeasonDataCorrections, CollegePlayersPastFiftyAreOnNoRoster) {
+  std::string rows = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+  for (int k = 1; k <= 51; ++k) rows += CollegeLine("MON", "Lee L" + std::to_string(k), "F", 1);
+  WriteText(leagueDir / "QV2009College.csv", rows);
+  tools::ImportCollegePlayers(leagueDir);
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 51);
+  for (int slot = 1; slot <= 50; ++slot) EXPECT_EQ(t.Teams[mon].RosterPlayers[slot], slot) << slot;
+  EXPECT_EQ(t.Players[50].TeamCode, mon);
+  EXPECT_EQ(t.Players[51].TeamCode, mon);
+  EXPECT_EQ(t.Players[51].PlayerNumber, 51);
+  EXPECT_EQ(Trim(t.Players[51].LastName.view()), "L51");
 }
 
 TEST_F(SeasonDataCorrections, CollegeImportShowsTheLastThreeNamesFromTheHundredAndFirstRow) {
@@ -1546,30 +1578,56 @@ TEST_F(SeasonDataCorrections, CheckUpWalksEveryTeamInUse) {
 }
 
 TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
+  // Teams at the last number looked up (80) and the first past it (81),
+  // in the file and in memory.
   {
     tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-    t.Teams[veg].City = "New York R";
+    for (const auto& [n, city] : {std::pair{80, "New York R"}, std::pair{81, "Eightyone"}}) {
+      TeamRecord team = t.Teams[mon];
+      team.City = city;
+      team.Abbrev = n == 80 ? "NYR" : "EGO";
+      t.Teams[n] = team;
+      Teams().LeagueTeams[n] = team;
+    }
     tools::SaveTeams(t);
   }
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
   WriteText(leagueDir / "QV2011Schedule.csv", "NY Rangers,Montreux,10/05/11\nMontreux,new york r,11/12/11\n");
   EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "2");
+  EXPECT_EQ(Program().SeasonYear, 2011);  // the league's season is 2010
+  {
+    // The games as written (a load stamps the league's year again).
+    RecordFile written(sked, GameRecordLength);
+    for (int g = 1; g <= 2; ++g) {
+      GameRecord r;
+      written.Get(g, r);
+      EXPECT_EQ(r.Year, 2011) << g;
+    }
+  }
   LoadSchedule(Rules().ScheduleFileName.str());
   const ScheduleState& s = ScheduleTables();
   ASSERT_EQ(s.ScheduleCount, 2);
-  EXPECT_EQ(s.Schedule[1].Team[1], veg);  // a team numbered above 80
+  EXPECT_EQ(s.Schedule[1].Team[1], 80);
+  EXPECT_EQ(s.Schedule[1].Team[2], mon);
   EXPECT_EQ(s.Schedule[1].Month, 10);
   EXPECT_EQ(s.Schedule[1].Day, 5);
-  EXPECT_EQ(s.Schedule[2].Team[2], veg);
+  EXPECT_EQ(s.Schedule[1].Status, "U");
+  EXPECT_EQ(s.Schedule[1].SideControl[1], "C");
+  EXPECT_EQ(s.Schedule[1].SideControl[2], "C");
+  EXPECT_EQ(s.Schedule[2].Team[2], 80);
+  EXPECT_EQ(s.Schedule[2].Month, 11);
+  EXPECT_EQ(s.Schedule[2].Day, 12);
 
   const std::vector<Byte> skedBefore = ReadFileBytes(sked);
   struct Case {
     const char* rows;
     const char* message;
   };
-  for (Case c : {Case{"Montreux,Vegara,1/5/11\n", "Month Day: (QV2011Schedule.csv line 1)"},
-                 Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis (QV2011Schedule.csv line 1)"},
-                 Case{"Montreux,Vegara,xx/05/11\n", "Month Missing: (QV2011Schedule.csv line 1)"}}) {
+  for (Case c : {Case{"Montreux,Vegara,1/5/11\n", "Month Day:"},
+                 Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis"},
+                 Case{"Eightyone,Montreux,10/05/11\n", "Not Found:Eightyone"},  // one past 80
+                 Case{"Montreux,Vegara,10/05/11\n", "Not Found:Vegara"},        // team 150
+                 Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"}}) {
     WriteText(leagueDir / "QV2011Schedule.csv", c.rows);
     try {
       tools::ImportProjectionSchedule(leagueDir);
@@ -1579,6 +1637,19 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
     }
     EXPECT_EQ(ReadFileBytes(sked), skedBefore);
   }
+
+  // The schedule holds 10000 games; a file of one more stops before
+  // anything is written.
+  std::string full;
+  for (int g = 1; g <= MaxGames; ++g) full += "Montreux,New York R,10/05/11\n";
+  WriteText(leagueDir / "QV2011Schedule.csv", full);
+  EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "10000");
+  const std::vector<Byte> fullSked = ReadFileBytes(sked);
+  WriteText(leagueDir / "QV2011Schedule.csv", full + "Montreux,New York R,10/05/11\n");
+  EXPECT_THROW(tools::ImportProjectionSchedule(leagueDir), tools::CommandStop);
+  EXPECT_EQ(ReadFileBytes(sked), fullSked);
+  LoadSchedule(Rules().ScheduleFileName.str());
+  EXPECT_EQ(ScheduleTables().ScheduleCount, MaxGames);
 }
 
 TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
