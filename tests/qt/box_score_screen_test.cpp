@@ -266,6 +266,17 @@ TEST_F(BoxScoreOnScreen, TheSetUpPlacesTheLineScoreViewportAndButtons) {
   EXPECT_EQ(viewer.ScoreGrid.TextMatrix(0, viewer.ScoreGrid.Cols() - 2), " Final");
   if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
     window->grab().save(QString::fromStdString((std::filesystem::path(dir) / "box-score-design.png").string()), "PNG");
+  // A stored choice of button 7: the visitors' name, blanks at its ends cut.
+  league::Settings().ProgramSetup.BoxScreenOptionB = 7;
+  ui::Dispatch([&] { viewer.HostResized(19560, 11000); });
+  host.SyncAll();
+  const std::string visitors = league::Trim(league::Teams().LeagueTeams[viewer.BoxTeam[1]].City.str());
+  ASSERT_FALSE(visitors.empty());
+  EXPECT_EQ(viewer.BoxButton[7].Caption(), visitors);
+  EXPECT_EQ(viewer.BoxSection, visitors);
+  EXPECT_EQ(viewer.BoxButton[7].BackColor(), 0x000000);
+  EXPECT_EQ(viewer.BoxButton[7].ForeColor(), 0xFFFFFF);
+  EXPECT_EQ(viewer.BoxButton[5].BackColor(), reports::kPeach);
   ui::Dispatch([&] { viewer.ExitCommand_Click(); });
   host.SyncAll();
 }
