@@ -277,6 +277,17 @@ TEST_F(BoxScoreOnScreen, TheSetUpPlacesTheLineScoreViewportAndButtons) {
   EXPECT_EQ(viewer.BoxButton[7].BackColor(), 0x000000);
   EXPECT_EQ(viewer.BoxButton[7].ForeColor(), 0xFFFFFF);
   EXPECT_EQ(viewer.BoxButton[5].BackColor(), reports::kPeach);
+  // A window one twip lower than the band, its gaps and the buttons has an
+  // empty viewport, not a negative one (nor the last one); one as low as
+  // them an empty one too; the buttons stay at the window's bottom.
+  for (const double low : {2149.0, 2150.0}) {
+    SCOPED_TRACE(low);
+    ui::Dispatch([&] { viewer.HostResized(19560, low); });
+    host.SyncAll();
+    EXPECT_EQ(viewer.BackgroundPicture.Height(), 0);
+    EXPECT_EQ(viewer.BoxButton[9].Top(), low - 420 - 20);
+    EXPECT_TRUE(viewer.Visible());
+  }
   ui::Dispatch([&] { viewer.ExitCommand_Click(); });
   host.SyncAll();
 }

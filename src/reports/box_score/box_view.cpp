@@ -77,8 +77,8 @@ void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   // Viewport, canvas, buttons.
   c.VScroll1.SetHeight(outerH);
   const double buttonH = c.BoxButton[1].Height();
-  // Nothing below zero: a window lower than the band and the buttons would
-  // stop the drawing.
+  // A window lower than the band and the buttons: an empty viewport, not a
+  // negative height.
   const double viewH =
       std::max(0.0, c.VScroll1.Height() - c.HeaderShape.Height() - c.HeaderShape.Top() - 110 - buttonH);
   c.BackgroundPicture.Move(c.HeaderShape.Left(), c.HeaderShape.Top() + c.HeaderShape.Height() + 20,
