@@ -470,6 +470,8 @@ std::string AssignRinks() {
 int CleanLeagueFolder(bool ask) {
   const std::string q = "Clean folder by removing duplicate or damaged player data?";
   if (ask && ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return -1;
+  // The numbers the rosters of the teams in use list, each team as its
+  // load leaves it.
   std::set<int> listed;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (league::Teams().LeagueTeams[t].InUse != 1) continue;
@@ -480,37 +482,41 @@ int CleanLeagueFolder(bool ask) {
         listed.insert(league::Teams().LeagueTeams[t].RosterPlayers[r]);
   }
   league::LoadTeams();
-  int blanked = 0;
+  int dropped = 0;
   try {
     const fs::path path = league::LeagueFile(league::PlayersFileName);
     league::RecordFile in(path, league::PlayerRecordLength);
     const long count = in.Count(0.5);
     long last = 0;
+    // A dropped player leaves his number empty: the box files, the leaders,
+    // the draft lists and other rosters name players by number.
     league::FileRewrite out(path, league::PlayerRecordLength);
     for (long i = 1; i <= count; ++i) {
       league::PlayerRecord player = in.Get<league::PlayerRecord>(i);
-      const int code = player.TeamCode;
-      const bool keep = listed.count(static_cast<int>(i)) || code == league::PlayerTeamCode::FreeAgent ||
-                        code == league::PlayerTeamCode::CombinedTotals ||
-                        code > league::PlayerTeamCode::FormerPlayerBase;
-      if (!keep && code != league::PlayerTeamCode::NoPlayer) {
+      const bool keep = listed.count(static_cast<int>(i)) || player.TeamCode == league::PlayerTeamCode::FreeAgent;
+      if (keep) {
+        player.PlayerNumber = static_cast<league::Integer>(i);
+        last = i;
+      } else {
+        if (player.PlayerNumber != 0 || player.TeamCode != league::PlayerTeamCode::NoPlayer ||
+            !league::Trim(player.LastName.str()).empty())
+          ++dropped;
         player = league::PlayerRecord{};
-        ++blanked;
       }
-      if (player.TeamCode != league::PlayerTeamCode::NoPlayer) last = i;
       out.File().Put(i, player);
     }
     in.Close();
-    // Blank records past the last player are dropped.
+    // The file ends with the last player kept.
     out.File().Resize(static_cast<std::uint64_t>(last) * league::PlayerRecordLength);
     out.Commit();
   } catch (const std::exception& e) {
     Tell(std::string("The league folder could not be cleaned: ") + e.what(), ui::vbOKOnly + ui::vbCritical);
     return -1;
   }
+  league::SaveTeams();
   league::Program().NewsStale = "Y";
   Tell("Clean Complete!");
-  return blanked;
+  return dropped;
 }
 
 std::vector<std::string> CleanMediaFolders(bool ask) {

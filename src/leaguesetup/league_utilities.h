@@ -83,11 +83,12 @@ std::string AssignLogos();
 std::string AssignRinks();
 
 // "Clean League Folder": the players file keeps every player a roster of a
-// team in use lists, every free agent and every former player with his
-// statistics; other records (second copies, records of no team) are
-// blanked in place, and blank records at the end dropped. No player keeps
-// another number. The file is written anew and swapped in. Returns the
-// number of records blanked, -1 when not done.
+// team in use lists and every free agent; every other record (a second
+// copy, a former player, combined totals, a record of no team) is dropped:
+// blanked where it stands, and the blank records at the end cut off. Every
+// kept player keeps his number, which his record holds again. The file is
+// written anew and swapped in. Returns the number of records dropped, -1
+// when not done.
 int CleanLeagueFolder(bool ask = true);
 // "Clean Logo, Photo, Uniform Folders": deletes pictures of 10 bytes or
 // less. Returns the files deleted.

@@ -55,6 +55,9 @@ enum GridMerge : int { flexMergeNever = 0, flexMergeFree = 1, flexMergeRestrictR
                        flexMergeRestrictAll = 4 };
 enum GridFill : int { flexFillSingle = 0, flexFillRepeat = 1 };
 enum GridSelection : int { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
+// Scroll bars shown when the cells need more room than the grid has.
+enum GridScrollBars : int { flexScrollBarNone = 0, flexScrollBarHorizontal = 1, flexScrollBarVertical = 2,
+                            flexScrollBarBoth = 3 };
 
 // Formatting of one cell; "unset" values take the grid's own.
 struct CellFormat {
@@ -157,6 +160,8 @@ class Grid : public Control {
   void SetGridColor(long v) { Set(gridColor_, v); }
   int SelectionMode() const { return selectionMode_; }
   void SetSelectionMode(int v) { Set(selectionMode_, v); }
+  int ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(int v) { Set(scrollBars_, v); }
 
   // Merging: adjacent cells of equal text merge across the rows marked by
   // MergeRow and down the columns marked by MergeCol, while MergeCells is
@@ -216,6 +221,7 @@ class Grid : public Control {
   long foreColorSel_ = vbHighlightText;
   long gridColor_ = RGB(192, 192, 192);
   int selectionMode_ = flexSelectionFree;
+  int scrollBars_ = flexScrollBarBoth;
   int mergeCells_ = flexMergeNever;
   bool redraw_ = true;
   bool pendingChange_ = false;

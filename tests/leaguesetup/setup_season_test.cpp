@@ -521,7 +521,7 @@ TEST_F(SetupSeasonTest, PictureNamesAreAssignedWithoutMakingFilesAndOneSummary) 
   EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[team].RinkFile.str()), RinkNamesFor(city).Horizontal);
 }
 
-TEST_F(SetupSeasonTest, CleanUpsKeepFormerPlayersAndNumbersAndDropOnlyBlankPictures) {
+TEST_F(SetupSeasonTest, CleanUpsDropFormerPlayersAndOnlyBlankPictures) {
   const fs::path path = league::LeagueFile(league::PlayersFileName);
   long count = 0;
   int former = 0, stray = 0;
@@ -537,10 +537,9 @@ TEST_F(SetupSeasonTest, CleanUpsKeepFormerPlayersAndNumbersAndDropOnlyBlankPictu
     players.Put(stray, p);
   }
   const league::PlayerRecord first = league::RecordFile(path, league::PlayerRecordLength).Get<league::PlayerRecord>(1);
-  EXPECT_EQ(CleanLeagueFolder(false), 1);
+  EXPECT_EQ(CleanLeagueFolder(false), 2);
   league::RecordFile players(path, league::PlayerRecordLength);
-  EXPECT_EQ(players.Count(0.5), former);  // the blanked last record dropped
-  EXPECT_EQ(players.Get<league::PlayerRecord>(former).TeamCode, league::PlayerTeamCode::FormerPlayerBase + FirstTeam());
+  EXPECT_EQ(players.Count(0.5), count);  // both dropped, the file ends where it did
   EXPECT_EQ(players.Get<league::PlayerRecord>(1).LastName, first.LastName);
   EXPECT_TRUE(Said("Clean Complete!"));
 

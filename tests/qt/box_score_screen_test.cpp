@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
+#include "league/setup_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
@@ -129,6 +131,165 @@ TEST_F(BoxScoreOnScreen, EverySectionButtonDrawsAndTheViewerCloses) {
   host.SyncAll();
   EXPECT_FALSE(viewer.Visible());
   EXPECT_EQ(reports::Reports().ReportWordA, 0);
+}
+
+// The set-up's places: the line score's rows and columns, the viewport and
+// canvas under the header band, the buttons along the window's bottom and
+// the highlighted section, on the widgets as the window's inner scale (its
+// outer size, spread over the inner area) draws them.
+TEST_F(BoxScoreOnScreen, TheSetUpPlacesTheLineScoreViewportAndButtons) {
+  PostSeasonAndReportFirstBox();
+  league::Settings().ProgramSetup.BoxScreenOptionA = 0;  // never chosen: "Complete"
+  ui::qt::QtHost host;
+  reports::QVSTATREPORT viewer;
+  ui::Dispatch([&] { viewer.Show(); });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(viewer);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(viewer.Box) << viewer.BoxError;
+  const postgame::BoxScoreHead& h = viewer.Box->Score.Head;
+  const bool shootout = h.ShootoutGoals[1] > 0 || h.ShootoutGoals[2] > 0;
+
+  auto checkLayout = [&](const std::string& at) {
+    SCOPED_TRACE(at);
+    const double W = viewer.Width(), H = viewer.Height();
+    // The inner scale is the window's outer size.
+    EXPECT_EQ(viewer.ScaleWidth(), W);
+    EXPECT_EQ(viewer.ScaleHeight(), H);
+    const ui::Grid& g = viewer.ScoreGrid;
+    std::vector<long> bases{2600};
+    for (int k = 1; k <= h.Period; ++k) bases.push_back(500);
+    if (shootout) bases.push_back(500);
+    bases.push_back(700);
+    bases.push_back(150);
+    ASSERT_EQ(g.Cols(), static_cast<int>(bases.size()));
+    ASSERT_EQ(g.Rows(), 4);
+    const double s = W > 100 ? W / 19560 : 1;
+    long sum = 0;
+    for (int k = 0; k < g.Cols(); ++k) {
+      EXPECT_EQ(g.ColWidth(k), std::nearbyint(bases[static_cast<std::size_t>(k)] * s)) << k;
+      sum += g.ColWidth(k);
+    }
+    EXPECT_EQ(g.Width(), sum);
+    EXPECT_EQ(g.Height(), 880);  // the window's design
+    const double rowShare[] = {0.32, 0.30, 0.30, 0.08};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.RowHeight(r), std::nearbyint(rowShare[r] * 880)) << r;
+    EXPECT_EQ(g.FontName(), "Arial");
+    EXPECT_EQ(g.FontSize(), 9.75);
+    EXPECT_TRUE(g.FontBold());
+    const ui::Shape& band = viewer.HeaderShape;
+    const ui::Label& headline = viewer.HeadlineLabel;
+    EXPECT_DOUBLE_EQ(g.Left(), headline.Left() + headline.Width() / 2 - sum / 2.0);
+    EXPECT_DOUBLE_EQ(g.Top(), band.Top() + band.Height() - 880 - 140);
+
+    EXPECT_EQ(viewer.VScroll1.Height(), H);
+    const double buttonH = viewer.BoxButton[1].Height();
+    EXPECT_EQ(buttonH, 420);  // the window's design
+    const ui::PictureBox& view = viewer.BackgroundPicture;
+    EXPECT_EQ(view.Left(), band.Left());
+    EXPECT_EQ(view.Top(), band.Top() + band.Height() + 20);
+    EXPECT_EQ(view.Width(), band.Width());
+    EXPECT_EQ(view.Height(), H - band.Height() - band.Top() - 110 - buttonH);
+    EXPECT_EQ(viewer.BoxPicture.Width(), view.Width());
+    EXPECT_EQ(viewer.BoxPicture.ScaleWidth(), viewer.BoxPicture.Width());
+    const double buttonW = view.Width() / 9;
+    const double fx = viewer.ClientWidth() / W, fy = viewer.ClientHeight() / H;
+    for (int n = 1; n <= 9; ++n) {
+      SCOPED_TRACE(n);
+      const ui::Label& b = viewer.BoxButton[n];
+      EXPECT_DOUBLE_EQ(b.Left(), (n - 1) * buttonW);
+      EXPECT_DOUBLE_EQ(b.Top(), H - buttonH - 20);
+      EXPECT_DOUBLE_EQ(b.Width(), buttonW);
+      EXPECT_EQ(b.FontName(), "Arial");
+      EXPECT_EQ(b.FontSize(), 12);
+      EXPECT_TRUE(b.FontBold());
+      // On screen: the same place in the window's inner area, inside it.
+      QWidget* w = host.WidgetOf(b);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_NEAR(w->geometry().x(), b.Left() * fx / 15, 1.5);
+      EXPECT_NEAR(w->geometry().y(), b.Top() * fy / 15, 1.5);
+      EXPECT_NEAR(w->geometry().width(), buttonW * fx / 15, 1.5);
+      EXPECT_LE(w->geometry().bottom(), w->parentWidget()->height());
+    }
+    const char* captions[] = {"Complete", "Scoring", "Penalties", "Team Totals", "Goalies", "Player Statistics"};
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(viewer.BoxButton[n].Caption(), captions[n - 1]);
+    EXPECT_EQ(viewer.BoxButton[9].Caption(), "Game Film");
+  };
+  checkLayout("first showing");
+  EXPECT_EQ(league::Settings().ProgramSetup.BoxScreenOptionA, 99);
+  EXPECT_EQ(league::Settings().ProgramSetup.BoxScreenOptionB, 1);
+  EXPECT_EQ(viewer.BoxSection, "Complete");
+  EXPECT_EQ(viewer.BoxButton[1].BackColor(), 0x000000);
+  EXPECT_EQ(viewer.BoxButton[1].ForeColor(), 0xFFFFFF);  // the header band's colour
+
+  // Real clicks. From scroll value 0 the click's return of the scroll bar
+  // to 1 redraws with a set-up: "Penalties" black with white text. From 1
+  // the next click only draws: "Goalies" keeps the buttons' peach text.
+  auto click = [&](int n) {
+    QWidget* b = host.WidgetOf(viewer.BoxButton[n]);
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, b->mapTo(window, b->rect().center()));
+    host.SyncAll();
+  };
+  ASSERT_EQ(viewer.VScroll1.Value(), 0);
+  click(3);
+  EXPECT_EQ(viewer.BoxSection, "Penalties");
+  EXPECT_EQ(league::Settings().ProgramSetup.BoxScreenOptionB, 3);
+  EXPECT_EQ(viewer.BoxButton[3].BackColor(), 0x000000);
+  EXPECT_EQ(viewer.BoxButton[3].ForeColor(), 0xFFFFFF);
+  EXPECT_EQ(viewer.BoxButton[1].BackColor(), reports::kPeach);
+  EXPECT_EQ(viewer.BoxButton[1].ForeColor(), 0x000000);
+  ASSERT_EQ(viewer.VScroll1.Value(), 1);
+  click(5);
+  EXPECT_EQ(viewer.BoxSection, "Goalies");
+  EXPECT_EQ(viewer.BoxButton[5].BackColor(), 0x000000);
+  EXPECT_EQ(viewer.BoxButton[5].ForeColor(), reports::kPeach);
+  EXPECT_EQ(viewer.BoxButton[3].BackColor(), reports::kPeach);
+  ui::Dispatch([&] { viewer.HostResized(viewer.Width() - 1500, viewer.Height() - 900); });
+  host.SyncAll();
+  checkLayout("resized");
+  EXPECT_EQ(viewer.BoxSection, "Goalies");
+  EXPECT_EQ(viewer.BoxButton[5].BackColor(), 0x000000);
+  EXPECT_EQ(viewer.BoxButton[5].ForeColor(), 0xFFFFFF);
+  QWidget* shown = host.WidgetOf(viewer.BoxButton[5]);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+
+  // At the design width every column has its base width.
+  ui::Dispatch([&] { viewer.HostResized(19560, 12000); });
+  host.SyncAll();
+  checkLayout("design width");
+  EXPECT_EQ(viewer.ScoreGrid.ColWidth(0), 2600);
+  EXPECT_EQ(viewer.ScoreGrid.ColWidth(1), 500);
+  EXPECT_EQ(viewer.ScoreGrid.TextMatrix(0, viewer.ScoreGrid.Cols() - 2), " Final");
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    window->grab().save(QString::fromStdString((std::filesystem::path(dir) / "box-score-design.png").string()), "PNG");
+  // A stored choice of button 7: the visitors' name, blanks at its ends cut.
+  league::Settings().ProgramSetup.BoxScreenOptionB = 7;
+  ui::Dispatch([&] { viewer.HostResized(19560, 11000); });
+  host.SyncAll();
+  const std::string visitors = league::Trim(league::Teams().LeagueTeams[viewer.BoxTeam[1]].City.str());
+  ASSERT_FALSE(visitors.empty());
+  EXPECT_EQ(viewer.BoxButton[7].Caption(), visitors);
+  EXPECT_EQ(viewer.BoxSection, visitors);
+  EXPECT_EQ(viewer.BoxButton[7].BackColor(), 0x000000);
+  EXPECT_EQ(viewer.BoxButton[7].ForeColor(), 0xFFFFFF);
+  EXPECT_EQ(viewer.BoxButton[5].BackColor(), reports::kPeach);
+  // A window one twip lower than the band, its gaps and the buttons has an
+  // empty viewport, not a negative one (nor the last one); one as low as
+  // them an empty one too; the buttons stay at the window's bottom.
+  for (const double low : {2149.0, 2150.0}) {
+    SCOPED_TRACE(low);
+    ui::Dispatch([&] { viewer.HostResized(19560, low); });
+    host.SyncAll();
+    EXPECT_EQ(viewer.BackgroundPicture.Height(), 0);
+    EXPECT_EQ(viewer.BoxButton[9].Top(), low - 420 - 20);
+    EXPECT_TRUE(viewer.Visible());
+  }
+  ui::Dispatch([&] { viewer.ExitCommand_Click(); });
+  host.SyncAll();
 }
 
 }  // namespace

@@ -55,30 +55,40 @@ BoxScreen& ScreenOf(QVSTATREPORT& viewer) {
   return s.screen;
 }
 
+BoxScreenControls ControlsOf(QVSTATREPORT& viewer) {
+  return {viewer,
+          viewer.HeaderShape,
+          viewer.HeadlineLabel,
+          viewer.ScoreGrid,
+          viewer.BackgroundPicture,
+          viewer.BoxPicture,
+          viewer.VScroll1,
+          viewer.BoxButton,
+          viewer.BoxLabel,
+          viewer.SearchFrame,
+          viewer.SearchText,
+          viewer.ArenaImage,
+          viewer.WrqImage,
+          viewer.PlayerImage,
+          viewer.PlayerImageLabel,
+          [&viewer] { viewer.StatReportDisplayArena(); }};
+}
+
 }  // namespace
+
+void SetupBoxScore2014(QVSTATREPORT& viewer) {
+  BoxScreen& screen = ScreenOf(viewer);
+  BoxScreenControls c = ControlsOf(viewer);
+  screen.SetupBoxScore2014(c);
+  viewer.BoxSection = screen.BoxSection();
+  viewer.BoxSectionIndex = screen.BoxSectionIndex();
+}
 
 void DisplayBoxScore2014(QVSTATREPORT& viewer) {
   BoxScreen& screen = ScreenOf(viewer);
-  BoxScreenControls c{viewer,
-                      viewer.HeaderShape,
-                      viewer.HeadlineLabel,
-                      viewer.ScoreGrid,
-                      viewer.BackgroundPicture,
-                      viewer.BoxPicture,
-                      viewer.VScroll1,
-                      viewer.BoxButton,
-                      viewer.BoxLabel,
-                      viewer.SearchFrame,
-                      viewer.SearchText,
-                      viewer.ArenaImage,
-                      viewer.WrqImage,
-                      viewer.PlayerImage,
-                      viewer.PlayerImageLabel,
-                      [&viewer] { viewer.StatReportDisplayArena(); }};
-  screen.SetupBoxScore2014(c);
-  viewer.BoxSection = screen.BoxSection();
+  BoxScreenControls c = ControlsOf(viewer);
+  screen.SetSection(viewer.BoxSection, viewer.BoxSectionIndex);
   screen.DisplayBoxScore2014(c);
-  viewer.BoxSectionIndex = screen.BoxSectionIndex();
   viewer.BoxLabelCount = screen.LastCanvas() ? screen.LastCanvas()->Count() : 0;
 }
 

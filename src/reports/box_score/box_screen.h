@@ -1,13 +1,17 @@
-// The box score screen inside the report viewer: draws the box report on
-// show (viewer.Box, its text in ReportLines) into the viewer's box controls
-// for the chosen section (viewer.BoxSection). The viewer calls it at the end
-// of every drawing of a box kind, after its own header band.
+// The box score screen inside the report viewer: the box report on show
+// (viewer.Box, its text in ReportLines) in the viewer's box controls. The
+// viewer sets the screen up and draws it at the end of every drawing of a
+// box kind, after its own header band; a section button only draws.
 #pragma once
 
 namespace reports {
 
 class QVSTATREPORT;
 
+// Line score, viewport, canvas and buttons from the window's present size;
+// the section chosen last becomes viewer.BoxSection.
+void SetupBoxScore2014(QVSTATREPORT& viewer);
+// The section viewer.BoxSection on the canvas.
 void DisplayBoxScore2014(QVSTATREPORT& viewer);
 
 }  // namespace reports

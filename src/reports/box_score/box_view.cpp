@@ -44,6 +44,8 @@ const BoxFilm& BoxScreen::Film() {
 
 void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   if (!HasGame()) return;
+  // The window's full size, frame included: the viewer counts its inner
+  // places against it.
   const double outerW = c.Window.Width(), outerH = c.Window.Height();
 
   // Line score.
@@ -53,73 +55,68 @@ void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
   c.ScoreGrid.SetFixedRows(0);
   c.ScoreGrid.SetFixedCols(0);
   c.ScoreGrid.SetFontName("Arial");
-  // 9.75 points on a window of the design width; smaller with its columns.
-  c.ScoreGrid.SetFontSize(std::clamp(9.75 * outerW / 19560, 7.0, 9.75));
+  c.ScoreGrid.SetFontSize(9.75);
   c.ScoreGrid.SetFontBold(true);
   for (std::size_t k = 0; k < grid.Columns.size(); ++k) {
     for (int row = 0; row < 4; ++row)
       c.ScoreGrid.SetTextMatrix(row, static_cast<int>(k), grid.Columns[k][static_cast<std::size_t>(row)]);
     c.ScoreGrid.SetColWidth(static_cast<int>(k), static_cast<int>(grid.Widths[k]));
   }
-  // The headline at the band's top, the grid below it; the band grows
-  // where a small window's rows would not hold the grid's text.
-  c.HeadlineLabel.SetTop(40);
-  const double headlineBottom = c.HeadlineLabel.Top() + c.HeadlineLabel.Height();
-  constexpr double kLeastGridHeight = 1150;
-  if (headlineBottom + kLeastGridHeight + 140 > c.HeaderShape.Top() + c.HeaderShape.Height())
-    c.HeaderShape.SetHeight(headlineBottom + kLeastGridHeight + 140 - c.HeaderShape.Top());
-  const double bandBottom = c.HeaderShape.Top() + c.HeaderShape.Height();
-  const double gridH = bandBottom - 140 - headlineBottom;
+  // The grid keeps the height the window's layout gives it.
+  const double gridH = c.ScoreGrid.Height();
   c.ScoreGrid.SetRowHeight(0, static_cast<int>(Nearest(0.32 * gridH)));
   c.ScoreGrid.SetRowHeight(1, static_cast<int>(Nearest(0.30 * gridH)));
   c.ScoreGrid.SetRowHeight(2, static_cast<int>(Nearest(0.30 * gridH)));
-  // The narrow empty row is left out: no grid row can be drawn that low.
-  c.ScoreGrid.SetRowHeight(3, 0);
-  c.ScoreGrid.Move(c.HeadlineLabel.Left() + c.HeadlineLabel.Width() / 2 - grid.Width / 2.0, bandBottom - gridH - 140,
-                   static_cast<double>(grid.Width) + 200, gridH);
+  c.ScoreGrid.SetRowHeight(3, static_cast<int>(Nearest(0.08 * gridH)));
+  c.ScoreGrid.Move(c.HeadlineLabel.Left() + c.HeadlineLabel.Width() / 2 - grid.Width / 2.0,
+                   c.HeaderShape.Top() + c.HeaderShape.Height() - gridH - 140, static_cast<double>(grid.Width), gridH);
   c.ScoreGrid.SetVisible(true);
   // The headline of the game on show (the game in hand has no stored box).
   c.HeadlineLabel.SetCaption(BoxHeadline(game_));
 
   // Viewport, canvas, buttons.
-  const double buttonH = std::max(360.0, c.BoxButton[1].Height());
-  // Within the window's inner height, the buttons along its bottom.
+  c.VScroll1.SetHeight(outerH);
+  const double buttonH = c.BoxButton[1].Height();
+  // A window lower than the band and the buttons: an empty viewport, not a
+  // negative height.
   const double viewH =
-      std::max(600.0, c.Window.ScaleHeight() - c.HeaderShape.Height() - c.HeaderShape.Top() - 110 - buttonH);
+      std::max(0.0, c.VScroll1.Height() - c.HeaderShape.Height() - c.HeaderShape.Top() - 110 - buttonH);
   c.BackgroundPicture.Move(c.HeaderShape.Left(), c.HeaderShape.Top() + c.HeaderShape.Height() + 20,
                            c.HeaderShape.Width(), viewH);
   c.BackgroundPicture.SetBorderStyle(ui::vbBSNoBorder);
   c.BoxPicture.SetBorderStyle(ui::vbBSNoBorder);
   c.BoxPicture.Move(0, 0, c.BackgroundPicture.Width(), 5 * viewH);
+  // Neither picture has a border: its scale is its size, a unit a twip.
   c.BackgroundPicture.SetVisible(true);
   c.BoxPicture.SetVisible(true);
   const double buttonW = c.BoxPicture.Width() / 9;
-  // 12 points, smaller where a narrow window would cut "Player Statistics".
-  const double buttonFont = std::clamp(buttonW / 2300 * 12, 7.0, 12.0);
-  // A button the viewer's click has just highlighted keeps its text colour.
-  const int saved = std::clamp<int>(SavedBoxSection(), 1, 9);
-  const long highlightText = c.BoxButton[saved].BackColor() == 0x000000 ? c.BoxButton[saved].ForeColor() : 0xFFFFFF;
   for (int n = 1; n <= 9; ++n) {
     ui::Label& b = c.BoxButton[n];
     b.SetFontName("Arial");
-    b.SetFontSize(buttonFont);
+    b.SetFontSize(12);
     b.SetFontBold(true);
     b.SetBackColor(kButtonColour);
     b.SetForeColor(0x000000);
     b.SetAlignment(AlignCentre);
+    b.Move((n - 1) * buttonW, outerH - buttonH - 20, buttonW, buttonH);
     b.SetCaption(BoxSectionCaption(game_, n));
-    b.Move((n - 1) * buttonW + c.BackgroundPicture.Left(), c.BackgroundPicture.Top() + viewH + 40, buttonW, buttonH);
     b.SetVisible(true);
   }
   if (SavedBoxSectionMarker() != 99) {
     SavedBoxSectionMarker() = 99;
     SavedBoxSection() = 1;
   }
+  // The activation keeps the stored section within 1 to 9.
   const int chosen = std::clamp<int>(SavedBoxSection(), 1, 9);
   c.BoxButton[chosen].SetBackColor(0x000000);
-  c.BoxButton[chosen].SetForeColor(chosen == saved ? highlightText : 0xFFFFFF);
-  section_ = c.BoxButton[chosen].Caption();
-  sectionIndex_ = chosen;
+  c.BoxButton[chosen].SetForeColor(c.HeaderShape.BackColor());
+  c.BoxButton[chosen].SetFontBold(true);
+  SetSection(c.BoxButton[chosen].Caption(), chosen);
+}
+
+void BoxScreen::SetSection(std::string caption, int index) {
+  section_ = std::move(caption);
+  sectionIndex_ = index;
 }
 
 void BoxScreen::DisplayBoxScore2014(BoxScreenControls& c) {

@@ -47,6 +47,8 @@ class BoxScreen {
 
   // Line score, viewport, canvas, buttons and the section chosen last.
   void SetupBoxScore2014(BoxScreenControls& c);
+  // The section to draw: a button's caption and number.
+  void SetSection(std::string caption, int index);
   // The chosen section on the canvas, pictures, scroll range and photos;
   // the film is read once per game, however often the search text changes.
   void DisplayBoxScore2014(BoxScreenControls& c);

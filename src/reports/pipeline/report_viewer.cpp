@@ -157,6 +157,7 @@ QVSTATREPORT::QVSTATREPORT() : Form("QVSTATREPORT") {
 
   HeaderShape.SetVisible(false);
   HeaderShape.SetBorderColor(kBlack);
+  HeaderShape.SetBackColor(kWhite);
   HeaderSpaceLine.SetVisible(false);
   for (int side : {1, 2}) {
     ui::Image& logo = TeamImage.Add(side);
@@ -169,10 +170,14 @@ QVSTATREPORT::QVSTATREPORT() : Form("QVSTATREPORT") {
   HeadlineLabel.SetFontSize(24);
   HeadlineLabel.SetAutoSize(true);
   HeadlineLabel.SetBackStyle(ui::vbTransparent);
-  HeadlineLabel.SetTop(400);
+  // The headline at the band's top, the line score below it.
+  HeadlineLabel.SetTop(40);
   HeadlineLabel.SetVisible(false);
   ArenaImage.SetStretch(true);
   ArenaImage.SetVisible(false);
+  // The line score at its design size (three periods); no scroll bars.
+  ScoreGrid.Move(0, 0, 4950, 880);
+  ScoreGrid.SetScrollBars(ui::flexScrollBarNone);
   ScoreGrid.SetVisible(false);
 
   BackgroundPicture.SetBorderStyle(ui::vbBSNoBorder);
@@ -193,6 +198,7 @@ QVSTATREPORT::QVSTATREPORT() : Form("QVSTATREPORT") {
   caption.SetAlignment(ui::vbCenter);
   WrqImage.SetVisible(false);
   ui::Label& button = BoxButton.Add(1);
+  button.SetHeight(420);
   button.SetVisible(false);
   button.SetAlignment(ui::vbCenter);
   button.SetBorderStyle(1);
@@ -272,10 +278,18 @@ void QVSTATREPORT::Form_Activate() {
   VScroll1.SetMax(std::max(1, r.ReportLineCount));
   VScroll1.SetValue(TopLine);
   VScroll1.Move(ScaleWidth() - VScroll1.Width(), 0, VScroll1.Width(), std::max(300.0, ScaleHeight()));
+  ScaleToOuterSize();
   ShowReport();
 }
 
+void QVSTATREPORT::ScaleToOuterSize() {
+  if (Width() > 0) SetScaleWidth(Width());
+  if (Height() > 0) SetScaleHeight(Height());
+}
+
 void QVSTATREPORT::Form_Resize() {
+  // The inner places stay counted against the window's new full size.
+  if (CustomScale()) ScaleToOuterSize();
   VScroll1.SetLeft(ScaleWidth() - VScroll1.Width());
   ShowReport();
 }
@@ -426,6 +440,7 @@ void QVSTATREPORT::ShowReport() {
   }
   if (r.ReportWordA == 1) {
     for (int k = 1; k <= kReportRows; ++k) StatLabel[k].SetVisible(false);
+    SetupBoxScore2014(*this);
     DisplayBoxScore2014(*this);
   }
   r.ReportScrollRedraw = 0;

@@ -134,6 +134,9 @@ class QVSTATREPORT : public ui::Form {
   void MoveBoxPicture(int value);
   void FocusWheel();
   void LoadBoxOfReport();
+  // The inner scale made the window's full size: inner places count
+  // against the outer width and height.
+  void ScaleToOuterSize();
   void ShowBoxHeader(bool full);
   void LayOutTextRows(int fontSize, bool box);
   void PlaceRowsAcross();

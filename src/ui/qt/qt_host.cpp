@@ -999,6 +999,10 @@ void QtHost::ApplyGrid(Grid& g, QWidget* w) {
     table->setRowHidden(r, height <= 0);
     if (height > 0) table->setRowHeight(r, height);
   }
+  table->setHorizontalScrollBarPolicy(g.ScrollBars() & flexScrollBarHorizontal ? Qt::ScrollBarAsNeeded
+                                                                               : Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(g.ScrollBars() & flexScrollBarVertical ? Qt::ScrollBarAsNeeded
+                                                                           : Qt::ScrollBarAlwaysOff);
   QPalette p = table->palette();
   p.setColor(QPalette::Base, ToQColor(g.BackColorBkg()));
   table->setPalette(p);

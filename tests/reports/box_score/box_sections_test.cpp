@@ -94,6 +94,19 @@ TEST(BoxLineScore, ColumnsHeadersAndWidths) {
   BoxLineScore half = BoxLineScoreGrid(b.With({}), 9780, 12000);
   EXPECT_EQ(half.Widths[0], 1300);
   EXPECT_EQ(half.Columns[4][0], "  Final");  // narrower than 1.3 times its height
+  // The width scale's bound: no wider than 100 keeps the base widths.
+  EXPECT_EQ(BoxLineScoreGrid(b.game, 100, 50).Widths, (std::vector<long>{2600, 500, 500, 500, 700, 150}));
+  EXPECT_EQ(BoxLineScoreGrid(b.game, 101, 50).Widths, (std::vector<long>{13, 3, 3, 3, 4, 1}));
+  // The total's header: one more blank only below 1.3 times (height + 1).
+  EXPECT_EQ(BoxLineScoreGrid(b.game, 13000, 9999).Columns[4][0], " Final");
+  EXPECT_EQ(BoxLineScoreGrid(b.game, 12999, 9999).Columns[4][0], "  Final");
+  // The shootout cells: three blanks and each side's shootout goals.
+  b.head().ShootoutGoals[1] = 1;
+  b.head().ShootoutGoals[2] = 2;
+  const BoxLineScore so = BoxLineScoreGrid(b.game, 19560, 12000);
+  EXPECT_EQ(so.Columns[4][1], "   1");
+  EXPECT_EQ(so.Columns[4][2], "   2");
+  EXPECT_EQ(so.Widths[4], 500);
 }
 
 TEST(BoxHeader, HeadlineRaisesTheShootoutWinner) {

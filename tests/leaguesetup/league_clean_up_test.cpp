@@ -1,0 +1,171 @@
+// "Clean League Folder" on a small players file: the players the rosters of
+// the teams in use list and the free agents stay, every other record goes;
+// the kept players keep their numbers, so the rosters, box files, leaders
+// and draft lists that name them by number still name them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/team_file.h"
+#include "leaguesetup/league_utilities.h"
+#include "leaguesetup_fixture.h"
+#include "ui/host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league::PlayerRecord;
+
+constexpr int kFreeAgent = league::PlayerTeamCode::FreeAgent;
+
+class LeagueCleanUpTest : public leaguesetup_test::DemoLeagueTest {
+ protected:
+  // Teams 1 and 2 in use with the rosters given, team 3 out of use with its
+  // own; every other slot out of use with an empty roster. Teams 1 and 2
+  // have played (a team that has not takes its unlisted players in when it
+  // is loaded).
+  void Teams(const std::vector<int>& roster1, const std::vector<int>& roster2, const std::vector<int>& roster3) {
+    league::TeamsState& t = league::Teams();
+    const std::vector<int>* rosters[] = {&roster1, &roster2, &roster3};
+    for (int team = 1; team <= league::MaxTeams; ++team) {
+      league::TeamRecord& r = t.LeagueTeams[team];
+      r.RosterPlayers = {};
+      r.InUse = team <= 2 ? 1 : 0;
+      r.Wins = team <= 2 ? 1 : 0;
+      if (team <= 3)
+        for (std::size_t k = 0; k < rosters[team - 1]->size(); ++k)
+          r.RosterPlayers[static_cast<int>(k) + 1] = static_cast<league::Integer>((*rosters[team - 1])[k]);
+    }
+    league::SaveTeams();
+  }
+  // Record i holds the player "Player i" of team codes[i - 1].
+  void Players(const std::vector<int>& codes) {
+    const fs::path path = league::LeagueFile(league::PlayersFileName);
+    fs::remove(path);
+    league::RecordFile file(path, league::PlayerRecordLength);
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+      PlayerRecord p;
+      p.PlayerNumber = static_cast<league::Integer>(k + 1);
+      p.TeamCode = static_cast<league::Integer>(codes[k]);
+      p.FirstName = "Player";
+      p.LastName = std::to_string(k + 1);
+      file.Put(static_cast<long>(k + 1), p);
+    }
+  }
+  // The last names of the records in the players file ("" for a blank one).
+  static std::vector<std::string> Names() {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    std::vector<std::string> names;
+    for (long i = 1; i <= file.Count(0.5); ++i) names.push_back(league::Trim(file.Get<PlayerRecord>(i).LastName.str()));
+    return names;
+  }
+  static PlayerRecord Record(long i) {
+    return league::RecordFile(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength)
+        .Get<PlayerRecord>(i);
+  }
+  static std::vector<int> Roster(int team) {
+    league::LoadTeams();
+    std::vector<int> out;
+    for (int r = 1; r <= 50; ++r)
+      if (const int n = league::Teams().LeagueTeams[team].RosterPlayers[r]) out.push_back(n);
+    return out;
+  }
+};
+
+TEST_F(LeagueCleanUpTest, RosteredPlayersAndFreeAgentsStayTheRestGo) {
+  // Players 1 to 10: team 1 lists 1 to 5, 6 is a free agent, 7 to 10 carry
+  // team 1's code on no roster.
+  Teams({1, 2, 3, 4, 5}, {}, {});
+  Players({1, 1, 1, 1, 1, kFreeAgent, 1, 1, 1, 1});
+  EXPECT_EQ(leaguesetup::CleanLeagueFolder(false), 4);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(Roster(1), (std::vector<int>{1, 2, 3, 4, 5}));
+  for (long i = 1; i <= 6; ++i) EXPECT_EQ(Record(i).PlayerNumber, i);
+  EXPECT_EQ(league::Program().NewsStale, "Y");
+}
+
+TEST_F(LeagueCleanUpTest, WhatADroppedRecordCanBe) {
+  // Record by record: what it is, and whether it stays.
+  struct Case {
+    const char* what;
+    int code;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"listed by team 1", 1, true},
+      {"listed by team 2, team 1's code", 1, true},
+      {"a free agent on no roster", kFreeAgent, true},
+      {"team code 0, listed by team 1", 0, true},
+      {"team code 0, on no roster", 0, false},
+      {"a former player of team 1", league::PlayerTeamCode::FormerPlayerBase + 1, false},
+      {"combined totals", league::PlayerTeamCode::CombinedTotals, false},
+      {"listed only by team 3, out of use", 3, false},
+      {"a second copy of team 2's player", 2, false},
+      {"listed by team 2", 2, true},
+  };
+  // Team 1 lists records 1 and 4, team 2 records 2 and 10, team 3 record 8.
+  Teams({1, 4}, {2, 10}, {8});
+  std::vector<int> codes;
+  for (const Case& c : cases) codes.push_back(c.code);
+  Players(codes);
+  EXPECT_EQ(leaguesetup::CleanLeagueFolder(false), 5);
+  const std::vector<std::string> names = Names();
+  ASSERT_EQ(names.size(), cases.size());
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(cases[k].what);
+    const PlayerRecord p = Record(static_cast<long>(k + 1));
+    if (cases[k].kept) {
+      EXPECT_EQ(names[k], std::to_string(k + 1));
+      EXPECT_EQ(p.PlayerNumber, static_cast<int>(k + 1));
+      EXPECT_EQ(p.TeamCode, cases[k].code);
+    } else {
+      EXPECT_EQ(names[k], "");
+      EXPECT_EQ(p.PlayerNumber, 0);
+      EXPECT_EQ(p.TeamCode, league::PlayerTeamCode::NoPlayer);
+    }
+  }
+  EXPECT_EQ(Roster(1), (std::vector<int>{1, 4}));
+  EXPECT_EQ(Roster(2), (std::vector<int>{2, 10}));
+}
+
+TEST_F(LeagueCleanUpTest, PlayersAfterADroppedRecordKeepTheirNumbers) {
+  // Record 5 dropped, 1 to 4 and 6 to 8 kept: the later players keep 6, 7
+  // and 8 (what else names them by number still names them), and a record
+  // whose own number was wrong holds its number again.
+  Teams({1, 2, 3, 4, 6, 7}, {8}, {});
+  Players({1, 1, 1, 1, 1, 1, 1, 2});
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    PlayerRecord p = file.Get<PlayerRecord>(7);
+    p.PlayerNumber = 70;
+    file.Put(7, p);
+  }
+  EXPECT_EQ(leaguesetup::CleanLeagueFolder(false), 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"1", "2", "3", "4", "", "6", "7", "8"}));
+  EXPECT_EQ(Record(7).PlayerNumber, 7);
+  EXPECT_EQ(Record(8).PlayerNumber, 8);
+  EXPECT_EQ(Roster(1), (std::vector<int>{1, 2, 3, 4, 6, 7}));
+  EXPECT_EQ(Roster(2), (std::vector<int>{8}));
+}
+
+TEST_F(LeagueCleanUpTest, NoChangesNothing) {
+  Teams({1}, {}, {});
+  Players({1, 1, league::PlayerTeamCode::FormerPlayerBase + 1});
+  const auto before = testing_support::FolderBytes(leagueDir);
+  host.answers = {ui::vbNo};
+  EXPECT_EQ(leaguesetup::CleanLeagueFolder(), -1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Clean folder by removing duplicate or damaged player data?");
+  EXPECT_EQ(testing_support::FolderBytes(leagueDir), before);
+  host.answers = {ui::vbYes};
+  EXPECT_EQ(leaguesetup::CleanLeagueFolder(), 2);
+  EXPECT_EQ(host.messages.back().prompt, "Clean Complete!");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"1"}));
+}
+
+}  // namespace
