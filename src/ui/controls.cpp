@@ -100,8 +100,16 @@ void Label::SetAutoSize(bool v) {
 void Label::FitToCaption() {
   TextSize size = TheHost().MeasureText(caption_.empty() ? std::string(" ") : caption_, FontName(), FontSize(),
                                         FontBold());
-  if (!wordWrap_) SetWidth(size.Width);
-  SetHeight(size.Height);
+  // The text is measured in twips; a form with a scale of its own places
+  // the label in its units.
+  double perTwipX = 1, perTwipY = 1;
+  const Form& form = ParentForm();
+  if (Container() == nullptr && form.CustomScale()) {
+    if (form.ClientWidth() > 0) perTwipX = form.ScaleWidth() / form.ClientWidth();
+    if (form.ClientHeight() > 0) perTwipY = form.ScaleHeight() / form.ClientHeight();
+  }
+  if (!wordWrap_) SetWidth(size.Width * perTwipX);
+  SetHeight(size.Height * perTwipY);
 }
 
 // ---- TextBox
