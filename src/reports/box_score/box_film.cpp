@@ -112,14 +112,28 @@ BoxFilm ReadBoxFilmFile(const std::string& name, bool earlierName) {
   return film;
 }
 
+namespace {
+
+// A film name looked up is opened as a record file: a missing one is left
+// behind empty (a read-only folder just leaves nothing).
+void OpenFilmFile(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path path = league::LeagueFile(name);
+  if (!std::filesystem::exists(path, ec) && !ec) std::ofstream(path, std::ios::binary | std::ios::app);
+}
+
+}  // namespace
+
 BoxFilm LoadBoxGameFilm(const BoxGame& game) {
   const auto& h = game.Head();
   const std::string& visitors = game.Teams[1].City;
   const std::string& home = game.Teams[2].City;
   const int visitorGoals = postgame::FilmGoals(h.Goals[1], h.ShootoutGoals[1], h.ShootoutGoals[2]);
   const int homeGoals = postgame::FilmGoals(h.Goals[2], h.ShootoutGoals[2], h.ShootoutGoals[1]);
-  BoxFilm film = ReadBoxFilmFile(
-      BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, visitorGoals, home, homeGoals), false);
+  const std::string current =
+      BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, visitorGoals, home, homeGoals);
+  OpenFilmFile(current);
+  BoxFilm film = ReadBoxFilmFile(current, false);
   if (!film.Frames.empty()) return film;
   // A shootout's film of earlier versions, named after the tied score.
   if (visitorGoals != h.Goals[1] || homeGoals != h.Goals[2]) {
@@ -127,7 +141,9 @@ BoxFilm LoadBoxGameFilm(const BoxGame& game) {
                            false);
     if (!film.Frames.empty()) return film;
   }
-  return ReadBoxFilmFile(OldBoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, home), true);
+  const std::string earlier = OldBoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, home);
+  OpenFilmFile(earlier);
+  return ReadBoxFilmFile(earlier, true);
 }
 
 void BoxScoreGameFilm(BoxCanvas& c, const BoxGame& game, const BoxFilm* film, std::string_view search) {
@@ -145,7 +161,9 @@ void BoxScoreGameFilm(BoxCanvas& c, const BoxGame& game, const BoxFilm* film, st
     m.ForeColor = kWhite;
     m.BackColor = kBlack;
   };
-  if (game.InProgress) return message("Not available during a game.");
+  // While any game is played or watched no film is shown, the stored
+  // game's neither.
+  if (game.InProgress || league::Program().GameInProgress == "Y") return message("Not available during a game.");
   if (film == nullptr || film->Frames.empty())
     return message("Not available. Check league rules to verify game films are saved.");
 
