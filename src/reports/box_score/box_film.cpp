@@ -34,6 +34,15 @@ std::string FilmTeam(const postgame::FilmFrame& f, int side) {
   return name;
 }
 
+// A film's path in the league folder, spelt as its name is: the earlier
+// names begin with blanks, which the folder's own name rule would drop.
+std::filesystem::path FilmPath(const std::string& name) {
+  const std::filesystem::path path = league::LeagueFile(name);
+  const std::size_t lead = name.find_first_not_of(' ');
+  if (lead == 0 || lead == std::string::npos) return path;
+  return path.parent_path() / (name.substr(0, lead) + path.filename().string());
+}
+
 }  // namespace
 
 std::string BoxFilmTeamPart(std::string_view teamName) { return postgame::FilmCityPart(teamName); }
@@ -60,7 +69,7 @@ long BoxFilmFrameCount(std::uint64_t length, std::size_t recordLength) {
 BoxFilm ReadBoxFilmFile(const std::string& name, bool earlierName) {
   BoxFilm film;
   std::error_code ec;
-  const std::filesystem::path path = league::LeagueFile(name);
+  const std::filesystem::path path = FilmPath(name);
   if (!std::filesystem::is_regular_file(path, ec)) return film;
   const std::uint64_t length = std::filesystem::file_size(path, ec);
   if (ec || length == 0) return film;
@@ -118,7 +127,7 @@ namespace {
 // behind empty (a read-only folder just leaves nothing).
 void OpenFilmFile(const std::string& name) {
   std::error_code ec;
-  const std::filesystem::path path = league::LeagueFile(name);
+  const std::filesystem::path path = FilmPath(name);
   if (!std::filesystem::exists(path, ec) && !ec) std::ofstream(path, std::ios::binary | std::ios::app);
 }
 

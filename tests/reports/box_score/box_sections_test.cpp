@@ -550,6 +550,10 @@ TEST(BoxFilmFiles, NamesAndFrameCounts) {
   EXPECT_EQ(OldBoxFilmName(7, 1, 1, "A", "B"), "   7 Sep 1 A @ B.flm");
   EXPECT_EQ(BoxFilmFrameCount(5869, 2000), 3);
   EXPECT_EQ(BoxFilmFrameCount(4150, 2000), 2);
+  EXPECT_EQ(BoxFilmFrameCount(4199, 2000), 2);
+  EXPECT_EQ(BoxFilmFrameCount(4200, 2000), 3);  // a tail of a tenth of a record counts
+  EXPECT_EQ(BoxFilmFrameCount(2099, 1000), 2);
+  EXPECT_EQ(BoxFilmFrameCount(2100, 1000), 3);
   EXPECT_EQ(BoxFilmFrameCount(0, 2000), 0);
   EXPECT_EQ(BoxFilmFrameCount(2000ull * 4000, 2000), postgame::MaxFilmFrames);
 }
@@ -583,13 +587,18 @@ TEST_F(BoxFilmLookup, AShootoutGamesFilmIsFoundUnderTheFinalScoreOrTheTiedOneOfE
     left.push_back(e.path().filename().string());
     EXPECT_EQ(std::filesystem::file_size(e.path()), 0u) << left.back();
   }
-  std::vector<std::string> named;
-  for (const char* name : {"  37 Oct 5 Northport @ Lakeside.flm", "37 0205 Oct 5 Northport 2 Lakeside 3.flm"})
-    named.push_back(league::LeagueFile(name).filename().string());  // as the league folder spells names
   std::sort(left.begin(), left.end());
-  std::sort(named.begin(), named.end());
-  EXPECT_EQ(left, named);
+  EXPECT_EQ(left, (std::vector<std::string>{"  37 Oct 5 Northport @ Lakeside.flm",
+                                            "37 0205 Oct 5 Northport 2 Lakeside 3.flm"}));
   EXPECT_TRUE(LoadBoxGameFilm(game).Frames.empty());  // the empty files read as no film
+  {
+    // An earlier film: 1000-byte records under the earlier name, two blanks first.
+    std::ofstream old(leagueDir / "  37 Oct 5 Northport @ Lakeside.flm", std::ios::binary | std::ios::trunc);
+    old << std::string(2 * 1000 + 99, ' ');  // a tail under a tenth of a record is no frame
+  }
+  const BoxFilm earlier = LoadBoxGameFilm(game);
+  EXPECT_EQ(earlier.Frames.size(), 2u);
+  EXPECT_EQ(earlier.LineLimit, 20);
 
   // A stored game's film while a game is played: the message only.
   BoxFilm film;
