@@ -119,6 +119,24 @@ TEST_F(BoxScoreOnScreen, EverySectionButtonDrawsAndTheViewerCloses) {
       EXPECT_GE(viewer.ArenaImage.Top(), last.Top() + last.Height()) << section;
       EXPECT_GE(viewer.BoxPicture.Height(), viewer.ArenaImage.Top() + viewer.ArenaImage.Height()) << section;
     }
+    if (section == "Penalties") {
+      ASSERT_GT(viewer.BoxLabelCount, 5) << "the game has penalties";
+      // The text's "Per Time Team" line is a row on the header's place; the
+      // header shows over it.
+      EXPECT_EQ(viewer.BoxLabel[6].Caption(), "Pe");
+      for (int k = 2; k <= 5; ++k) {
+        QWidget* head = host.WidgetOf(viewer.BoxLabel[k]);
+        QWidget* under = host.WidgetOf(viewer.BoxLabel[k + 4]);
+        ASSERT_NE(head, nullptr);
+        ASSERT_EQ(head->parentWidget(), under->parentWidget());
+        EXPECT_EQ(head->parentWidget()->childAt(head->geometry().center()), head) << k;
+      }
+    }
+    if (section == "Game Film") {
+      // The posted game's film, played back from its first play.
+      EXPECT_EQ(viewer.BoxLabel[1].Caption(), "1 20:00");
+      EXPECT_GT(viewer.BoxLabelCount, 2);
+    }
     if (section == "Complete") {
       EXPECT_GT(viewer.ArenaImage.Top(), viewer.BackgroundPicture.Height());
       EXPECT_EQ(viewer.BoxLabel[1].Caption(), league::Trim(reports::ReportLine(1)));

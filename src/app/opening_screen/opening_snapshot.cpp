@@ -39,11 +39,19 @@ bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A photo file inside folder of at least 20 bytes; "" otherwise.
+// A photo file inside folder of at least 20 bytes; "" otherwise. A
+// backslash in the stored name leads into a subfolder of folder.
 std::string PhotoInFolder(const std::string& folder, const std::string& name) {
   if (!LeaderPhotoNameUsable(name)) return "";
   std::error_code ec;
-  const fs::path path = league::ToPath(folder) / league::Trim(name);
+  fs::path path = league::ToPath(folder);
+  const std::string trimmed = league::Trim(name);
+  for (std::size_t start = 0;;) {
+    const std::size_t end = trimmed.find('\\', start);
+    path /= trimmed.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
   if (!fs::is_regular_file(path, ec)) return "";
   const std::uintmax_t size = fs::file_size(path, ec);
   return !ec && size >= 20 ? path.string() : "";
@@ -65,8 +73,6 @@ struct LeaderBox {
   std::vector<double> Cells;                          // place, name, team, then the values
   std::string NameLead;                               // blanks before the name
   bool Scoring = false;
-  // The right-hand boxes keep the layout's cell widths whatever the captions.
-  bool FixedWidths = false;
   ui::Image* Photo = nullptr;
 };
 
@@ -75,36 +81,16 @@ struct Pen {
 };
 
 // One leader box at the pen; false once the label pool is used up. The pen
-// is left at the next box's origin in the right-hand column.
+// is left at the next box's origin in the right-hand column. A leader
+// whose photo name cannot be used gets "Last_First.jpg" in players and in
+// the news players (the page's table), tried from the next drawing on.
 bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<LeaderRow>& rows, NewsPlayers& players,
-                   Pen& pen) {
+                   NewsPlayers& newsPlayers, Pen& pen) {
   const double N = w.NewsPicture.Width(), L = w.LeaderPicture.Width();
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
-  // The team and number cells are at least as wide as their widest caption
-  // and a blank; the name cell gives up what they take, so the box keeps
-  // its width on a picture smaller than the layout's design size.
-  std::vector<double> widths(box.Cells.size());
-  for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = N * box.Cells[k];
-  auto widen = [&](std::size_t k, const std::string& caption, bool heading) {
-    if (k < widths.size()) widths[k] = std::max(widths[k], CellRoom(w, caption, heading));
-  };
-  if (!box.FixedWidths) {
-    for (std::size_t k = 0; k < box.Heads.size(); ++k) widen(k + 3, box.Heads[k].first, true);
-    for (const LeaderRow& row : rows) {
-      const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
-      widen(2, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), false);
-      for (std::size_t k = 0; k < row.Values.size(); ++k) widen(k + 3, row.Values[k], false);
-    }
-  }
-  double numbersTaken = 0;
-  for (std::size_t k = 3; k < widths.size(); ++k) numbersTaken += widths[k] - N * box.Cells[k];
-  widths[1] -= numbersTaken + widths[2] - N * box.Cells[2];
-  // The title spans the place, name and team cells, the headings the numbers.
-  if (!PageCell(w, box.Title, box.TitleWidth - numbersTaken, ui::vbLeftJustify, pen.X, pen.Y, true)) return false;
-  for (std::size_t k = 0; k < box.Heads.size(); ++k)
-    if (!PageCellBeside(w, box.Heads[k].first, k + 3 < widths.size() ? widths[k + 3] : N * box.Heads[k].second,
-                        ui::vbRightJustify, true))
-      return false;
+  if (!PageCell(w, box.Title, box.TitleWidth, ui::vbLeftJustify, pen.X, pen.Y, true)) return false;
+  for (const auto& [caption, share] : box.Heads)
+    if (!PageCellBeside(w, caption, N * share, ui::vbRightJustify, true)) return false;
   int place = 0;
   for (const LeaderRow& row : rows) {
     const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
@@ -114,33 +100,37 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
     pen.Y = WholeTwips(above.Top() + above.Height() - OpeningOverlap);
     pen.X = rowLeft;
     const ui::Label* first =
-        PageCell(w, " " + std::to_string(place) + " ", widths[0], ui::vbRightJustify, pen.X, pen.Y);
+        PageCell(w, " " + std::to_string(place) + " ", N * box.Cells[0], ui::vbRightJustify, pen.X, pen.Y);
     if (!first) return false;
     const double rowTop = first->Top(), rowFirstLeft = first->Left();
     const std::string name = box.NameLead + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str());
-    if (!PageCellBeside(w, name, widths[1], ui::vbLeftJustify)) return false;
-    if (!PageCellBeside(w, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), widths[2],
+    if (!PageCellBeside(w, name, N * box.Cells[1], ui::vbLeftJustify)) return false;
+    if (!PageCellBeside(w, LeaderTeamText(p.TeamCode, teams, players.ComboCodes(row.Entry)), N * box.Cells[2],
                         ui::vbLeftJustify))
       return false;
     for (std::size_t k = 0; k < row.Values.size(); ++k)
-      if (!PageCellBeside(w, row.Values[k], widths[k + 3], ui::vbRightJustify)) return false;
+      if (!PageCellBeside(w, row.Values[k], N * box.Cells[k + 3], ui::vbRightJustify)) return false;
     const int cells = 3 + static_cast<int>(row.Values.size());
     OpeningScreenLinks().LinkLast(cells, OpeningPlayerLink, row.Entry);
     FavouriteColours(w, cells, p.TeamCode);
-    if (place == 1 && box.Photo && row.Entry > 0) {
+    if (place == 1 && box.Photo) {
       ui::Image& image = *box.Photo;
+      image.SetVisible(false);
+      if (row.Entry < 1) continue;
       image.SetToolTipText(" " + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()) + " ");
-      // The photos' sizes come from the layout alone.
-      image.SetWidth(box.Scoring ? L * 0.04 : L * 0.04 * 0.83);
+      // The right-hand photos follow the scoring photo's width as it stands.
+      image.SetWidth(box.Scoring ? L * 0.04 : w.ScoringLeaderImage.Width() * 0.83);
       image.SetHeight(1.5 * image.Width());
       image.SetLeft(rowFirstLeft - (box.Scoring ? L * 0.007 : 0));
       image.SetTop(rowTop + w.Llab[1].Height() - image.Height() - L * 0.003);
       std::string photo;
-      if (box.Scoring || LeaderPhotoNameUsable(p.PhotoFile.str())) {
+      if (LeaderPhotoNameUsable(p.PhotoFile.str())) {
         photo = LeaderPhotoFile(league::Program().PhotoFolder, p);
       } else {
-        // An unusable name is replaced in memory; the new one is tried on a later drawing.
-        players.PlayerDatabase[static_cast<std::size_t>(row.Entry)].PhotoFile = LeaderPhotoFallbackName(p);
+        const std::string fallback = LeaderPhotoFallbackName(p);
+        for (NewsPlayers* table : {&players, &newsPlayers})
+          if (static_cast<std::size_t>(row.Entry) < table->PlayerDatabase.size())
+            table->PlayerDatabase[static_cast<std::size_t>(row.Entry)].PhotoFile = fallback;
       }
       if (photo.empty() || !league::ShowPicture(image, photo))
         league::ShowPicture(image, league::GenericPicture(GenericPhotoElement(p)));
@@ -179,9 +169,10 @@ std::vector<LeaderRow> RankedLeaders(const NewsPlayers& players, NewsRank by, in
         value = r.PenaltyMinutes;
         break;
     }
-    // Scoring lists players with points; the per-game boxes list every
-    // player with a game, so one without goals still fills an empty place.
-    if (by == NewsRank::Points ? value < 1 : r.Games < 1) continue;
+    // Every listed player qualifies for Scoring (his key holds his entry
+    // number); the per-game boxes take every player with a game. Either
+    // way one without points or goals still fills an empty place.
+    if (by != NewsRank::Points && r.Games < 1) continue;
     if (by != NewsRank::Points) {
       cells.push_back(std::to_string(value));
       cells.push_back(PerGameText(r.Games > 0 ? static_cast<double>(value) / r.Games : 0));
@@ -256,20 +247,6 @@ void AllStarsList(QVMAINMENU& w, double top) {
   }
 }
 
-// The rows a box may show so that its last line ends above floor: the
-// boxes keep to the picture, the team lists and the page list at the foot
-// (at the design size every limit holds as it is).
-int RowsAbove(double firstRowTop, double floor, double H, int limit) {
-  if (floor < firstRowTop + H) return 0;
-  return std::min(limit, RowsIn(floor - firstRowTop - H, H - OpeningOverlap) + 1);
-}
-
-// The right-hand column's four boxes share the room above floor.
-std::vector<int> RightColumnRows(double floor, double H, const std::vector<int>& limits) {
-  const double gaps = static_cast<double>(limits.size() - 1) * WholeTwips(1.66 * H);
-  return ShareRows(RowsIn(floor - 298 - gaps - H, H - OpeningOverlap), limits);
-}
-
 }  // namespace
 
 // ---- Pieces
@@ -297,8 +274,14 @@ bool LeaderPhotoNameUsable(const std::string& stored) {
   if (!ending || name.size() < 6 || stored.empty() || stored[0] == ' ') return false;
   const unsigned char c = static_cast<unsigned char>(stored[0]);
   if (!std::isalpha(c) && !(c >= '1' && c <= '9')) return false;
-  // A plain name: nothing that leads out of the photo folder.
-  return PlainPictureName(name);
+  // Plain names, a backslash between them leading into a subfolder; none
+  // leads out of the photo folder.
+  for (std::size_t start = 0;;) {
+    const std::size_t end = name.find('\\', start);
+    if (!PlainPictureName(name.substr(start, end == std::string::npos ? std::string::npos : end - start))) return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
 }
 
 std::string LeaderPhotoFallbackName(const league::PlayerRecord& p) {
@@ -307,9 +290,7 @@ std::string LeaderPhotoFallbackName(const league::PlayerRecord& p) {
 }
 
 std::string LeaderPhotoFile(const std::string& folder, const league::PlayerRecord& p) {
-  const std::string stored = p.PhotoFile.str();
-  if (LeaderPhotoNameUsable(stored)) return PhotoInFolder(folder, stored);
-  return PhotoInFolder(folder, LeaderPhotoFallbackName(p));
+  return PhotoInFolder(folder, p.PhotoFile.str());
 }
 
 int GenericPhotoElement(const league::PlayerRecord& p) {
@@ -399,7 +380,6 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
     box.Heads = {{" GP", 0.05}, {stat, 0.06}, {average, 0.05}};
     box.Cells = {0.03, 0.22, 0.05, 0.05, 0.06, 0.05};
     box.NameLead = "    ";
-    box.FixedWidths = true;
     box.Photo = &photo;
     return box;
   };
@@ -417,25 +397,23 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
   const double H = w.Llab[1].Height(), LW = w.LeaderPicture.Width();
   const double listTop = w.LeaderPictureList.Top() - OpeningOverlap;
   const double teamTop = std::min(WholeTwips(w.LeaderPicture.Height() * 0.76), WholeTwips(listTop - H - 6 * (H - 5)));
-  const double leftFloor = real ? w.LeaderPicture.Height() - 40 : teamTop - OpeningOverlap;
-  const double rightFloor = real ? listTop : teamTop - OpeningOverlap;
   const int rightLimit = real ? 7 : 5;
-  const std::vector<int> right = RightColumnRows(rightFloor, H, {rightLimit, rightLimit, rightLimit, 5});
 
   Pen pen{155, 298};
-  const int scoringRows = RowsAbove(WholeTwips(298 + H - OpeningOverlap), leftFloor, H, real ? 33 : 25);
-  if (!DrawLeaderBox(w, scoring, RankedLeaders(*players, NewsRank::Points, scoringRows), *players, pen)) return;
+  NewsPlayers& table = news.Players;
+  if (!DrawLeaderBox(w, scoring, RankedLeaders(*players, NewsRank::Points, real ? 33 : 25), *players, table, pen))
+    return;
   if (!DrawLeaderBox(w, rightColumn("Goals", "Goals ", "Avg ", w.GoalsLeaderImage),
-                     RankedLeaders(*players, NewsRank::Goals, right[0]), *players, pen))
+                     RankedLeaders(*players, NewsRank::Goals, rightLimit), *players, table, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("Assists", "Ast ", "Avg ", w.AssistsLeaderImage),
-                     RankedLeaders(*players, NewsRank::Assists, right[1]), *players, pen))
+                     RankedLeaders(*players, NewsRank::Assists, rightLimit), *players, table, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("PIM", "PIM ", "Avg ", w.PIMLeaderImage),
-                     RankedLeaders(*players, NewsRank::PenaltyMinutes, right[2]), *players, pen))
+                     RankedLeaders(*players, NewsRank::PenaltyMinutes, rightLimit), *players, table, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("GAA", "GA ", "GAA ", w.SavesLeaderImage),
-                     GoalieLeaders(*players, teams, set, right[3]), *players, pen))
+                     GoalieLeaders(*players, teams, set, 5), *players, table, pen))
     return;
   if (real) return;
 

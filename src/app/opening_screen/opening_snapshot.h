@@ -1,7 +1,8 @@
 // The opening screen's "Snapshot" page: the scoring, goals, assists,
 // penalty-minutes and goals-against leader boxes with the leaders' photos
 // and, with replay statistics, the offence, defence, power-rankings and
-// all-stars lists. Reads only; the players' records are never changed.
+// all-stars lists. Writes no file; a leader without a usable photo name is
+// given "Last_First.jpg" in the players in memory.
 #pragma once
 
 #include <string>
@@ -29,15 +30,16 @@ std::string AverageText(double value);
 // player of one (code - 1000), " " + the combined entry's letters for 777,
 // " FA " for any other code.
 std::string LeaderTeamText(int code, const NewsTeamTable& teams, const std::string& comboCodes);
-// The photo name a player record keeps can be shown: a plain name of at
-// least 6 characters beginning with a letter or a digit 1-9, ending ".JPG",
-// ".BMP", ".GIF", ".WMF" or ".JPEG" in any case.
+// The photo name a player record keeps can be shown: at least 6 characters
+// beginning with a letter or a digit 1-9, ending ".JPG", ".BMP", ".GIF",
+// ".WMF" or ".JPEG" in any case, plain names with at most a backslash
+// between them (a subfolder of the photo folder, never out of it).
 bool LeaderPhotoNameUsable(const std::string& stored);
 // "Last_First.jpg" (the name part cut to 26 and trimmed): the name a leader
 // box puts in place of an unusable one, in memory only.
 std::string LeaderPhotoFallbackName(const league::PlayerRecord& p);
-// The photo file to load for a leader, "" when none is usable (a file of at
-// least 20 bytes inside folder).
+// The photo file to load for a leader by his stored name, "" when the name
+// is not usable or names no file of at least 20 bytes inside folder.
 std::string LeaderPhotoFile(const std::string& folder, const league::PlayerRecord& p);
 // The generic picture: 5 a goalie, 4 a defenceman, 1 anybody else.
 int GenericPhotoElement(const league::PlayerRecord& p);

@@ -31,6 +31,7 @@ struct BoxCell {
   int Alignment = AlignRight;
   long ForeColor = 0x000000;
   long BackColor = 0xFFFFFF;
+  bool Front = false;  // shown over the cells it overlaps
 };
 
 // What the box screen shows of a team.

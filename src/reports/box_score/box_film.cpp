@@ -34,6 +34,15 @@ std::string FilmTeam(const postgame::FilmFrame& f, int side) {
   return name;
 }
 
+// A film's path in the league folder, spelt as its name is: the earlier
+// names begin with blanks, which the folder's own name rule would drop.
+std::filesystem::path FilmPath(const std::string& name) {
+  const std::filesystem::path path = league::LeagueFile(name);
+  const std::size_t lead = name.find_first_not_of(' ');
+  if (lead == 0 || lead == std::string::npos) return path;
+  return path.parent_path() / (name.substr(0, lead) + path.filename().string());
+}
+
 }  // namespace
 
 std::string BoxFilmTeamPart(std::string_view teamName) { return postgame::FilmCityPart(teamName); }
@@ -60,7 +69,7 @@ long BoxFilmFrameCount(std::uint64_t length, std::size_t recordLength) {
 BoxFilm ReadBoxFilmFile(const std::string& name, bool earlierName) {
   BoxFilm film;
   std::error_code ec;
-  const std::filesystem::path path = league::LeagueFile(name);
+  const std::filesystem::path path = FilmPath(name);
   if (!std::filesystem::is_regular_file(path, ec)) return film;
   const std::uint64_t length = std::filesystem::file_size(path, ec);
   if (ec || length == 0) return film;
@@ -112,14 +121,28 @@ BoxFilm ReadBoxFilmFile(const std::string& name, bool earlierName) {
   return film;
 }
 
+namespace {
+
+// A film name looked up is opened as a record file: a missing one is left
+// behind empty (a read-only folder just leaves nothing).
+void OpenFilmFile(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path path = FilmPath(name);
+  if (!std::filesystem::exists(path, ec) && !ec) std::ofstream(path, std::ios::binary | std::ios::app);
+}
+
+}  // namespace
+
 BoxFilm LoadBoxGameFilm(const BoxGame& game) {
   const auto& h = game.Head();
   const std::string& visitors = game.Teams[1].City;
   const std::string& home = game.Teams[2].City;
   const int visitorGoals = postgame::FilmGoals(h.Goals[1], h.ShootoutGoals[1], h.ShootoutGoals[2]);
   const int homeGoals = postgame::FilmGoals(h.Goals[2], h.ShootoutGoals[2], h.ShootoutGoals[1]);
-  BoxFilm film = ReadBoxFilmFile(
-      BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, visitorGoals, home, homeGoals), false);
+  const std::string current =
+      BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, visitorGoals, home, homeGoals);
+  OpenFilmFile(current);
+  BoxFilm film = ReadBoxFilmFile(current, false);
   if (!film.Frames.empty()) return film;
   // A shootout's film of earlier versions, named after the tied score.
   if (visitorGoals != h.Goals[1] || homeGoals != h.Goals[2]) {
@@ -127,7 +150,9 @@ BoxFilm LoadBoxGameFilm(const BoxGame& game) {
                            false);
     if (!film.Frames.empty()) return film;
   }
-  return ReadBoxFilmFile(OldBoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, home), true);
+  const std::string earlier = OldBoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, home);
+  OpenFilmFile(earlier);
+  return ReadBoxFilmFile(earlier, true);
 }
 
 void BoxScoreGameFilm(BoxCanvas& c, const BoxGame& game, const BoxFilm* film, std::string_view search) {
@@ -145,7 +170,9 @@ void BoxScoreGameFilm(BoxCanvas& c, const BoxGame& game, const BoxFilm* film, st
     m.ForeColor = kWhite;
     m.BackColor = kBlack;
   };
-  if (game.InProgress) return message("Not available during a game.");
+  // While any game is played or watched no film is shown, the stored
+  // game's neither.
+  if (game.InProgress || league::Program().GameInProgress == "Y") return message("Not available during a game.");
   if (film == nullptr || film->Frames.empty())
     return message("Not available. Check league rules to verify game films are saved.");
 

@@ -33,8 +33,9 @@ struct BoxFilm {
 };
 
 // Reads the film of the box's game from the league folder: the current
-// name first, then the earlier one. A file that does not exist is not
-// opened (nothing is created); a game without a film gives no frames.
+// name first, then the earlier one. Each name tried is opened as a record
+// file, so a game without a film leaves both names as empty files and
+// gives no frames.
 BoxFilm LoadBoxGameFilm(const BoxGame& game);
 // Reads one film file by name (read-only); no frames when it is missing.
 BoxFilm ReadBoxFilmFile(const std::string& name, bool earlierName);

@@ -160,15 +160,15 @@ void BoxPenaltySummary(BoxCanvas& c, const BoxGame& game) {
     }
   Inverted(At(c, c.RinkX, 0.12 * W, AlignLeft, " Penalty Summary"));
   c.Step(1.15);
-  Inverted(At(c, c.RinkX, 0.03 * W, AlignCentre, "Per"));
-  Inverted(Chain(c, 0.04 * W, AlignCentre, "Time"));
-  Inverted(Chain(c, 0.04 * W, AlignCentre, "Team"));
-  Inverted(Chain(c, 0.45 * W, AlignLeft, " Penalty"));
-  c.Step();
+  // The text's column-header line "Per Time Team" comes first in the block
+  // and makes a row on the header row's place; the header stays over it.
+  Inverted(At(c, c.RinkX, 0.03 * W, AlignCentre, "Per")).Front = true;
+  Inverted(Chain(c, 0.04 * W, AlignCentre, "Time")).Front = true;
+  Inverted(Chain(c, 0.04 * W, AlignCentre, "Team")).Front = true;
+  Inverted(Chain(c, 0.45 * W, AlignLeft, " Penalty")).Front = true;
   for (int i = c.SectionLine + 1; c.SectionLine > 0 && i <= game.LineCount() && !c.Full(); ++i) {
     std::string_view line = game.Line(i);
     if (line.size() < 3 || StartsWith(BoxTrim(game.Line(i + 1)), "SOG")) break;
-    if (IsColumnHeaderLine(line)) continue;
     c.RinkX = c.LeftMargin;
     At(c, c.RinkX, 0.03 * W, AlignCentre, BoxTrim(BoxCols(line, 1, 2)));
     Chain(c, 0.04 * W, AlignRight, BoxTrim(BoxCols(line, 4, 6)) + " ");
@@ -302,18 +302,14 @@ void BoxTeamTotals(BoxCanvas& c, const BoxGame& game) {
     Inverted(At(c, c.RinkX, 0.04 * W, AlignCentre, "GWG"));
     Chain(c, 0.16 * W, AlignLeft, " " + BoxTrim(BoxCols(game.Line(i), 5, 99)));
   }
-  // Injuries: the heading always; a second injuries line goes on the next
-  // row rather than past the canvas's right edge.
+  // Injuries: the heading always, each injuries line's text to the right
+  // of the label before it on the heading's row.
   c.RinkX = BoxCanvas::Nearest(0.25 * W);
   c.Step(1.5);
   Inverted(At(c, c.RinkX, 0.08 * W, AlignLeft, " Injuries "));
-  const double textLeft = c.Last().Left + c.Last().Width + BoxColumnGap;
-  bool first = true;
   for (int i = 1; i <= n && !c.Full(); ++i) {
     if (!StartsWith(BoxTrim(game.Line(i)), "Injuries")) continue;
-    if (!first) c.Step();
-    At(c, textLeft, 0.6 * W, AlignLeft, " " + BoxTrim(BoxCols(game.Line(i), 11, 60)));
-    first = false;
+    Chain(c, 0.6 * W, AlignLeft, " " + BoxTrim(BoxCols(game.Line(i), 11, 60)));
   }
   c.Step(1.5);
 }
@@ -321,15 +317,18 @@ void BoxTeamTotals(BoxCanvas& c, const BoxGame& game) {
 void BoxGoalieStats(BoxCanvas& c, const BoxGame& game, int side) {
   const double W = c.W;
   const BoxTeam& team = TeamOf(game, side);
-  // The side's block is the side-th goaltender heading of the text (the
-  // visitors' first), so equal or changed team names cannot mix them up.
+  // The side's header: the first line from line 5 whose trimmed text ends
+  // as a goaltender heading and begins with the first 13 characters of the
+  // side's name. When both names begin alike the home side takes the
+  // second such line, not the visitors' block.
+  auto key = [&](int s) { return (TeamOf(game, s).City + std::string(13, ' ')).substr(0, 13); };
+  const bool sameKey = key(1) == key(2);
   int header = 0;
   for (int i = 5, found = 0; i <= game.LineCount(); ++i) {
-    std::string_view line = game.Line(i);
-    const std::string t = BoxTrim(line);
+    const std::string t = BoxTrim(game.Line(i));
     if (!(EndsWith(t, "Rate") || EndsWith(t, "OL") || EndsWith(t, " L  T"))) continue;
-    if (BoxCols(line, 17, 6) != " GA SV") continue;
-    if (++found == side) {
+    if (t.substr(0, 13) != key(side)) continue;
+    if (++found == (sameKey ? side : 1)) {
       header = i;
       break;
     }
@@ -349,11 +348,9 @@ void BoxGoalieStats(BoxCanvas& c, const BoxGame& game, int side) {
   home(Chain(c, 0.03 * W, AlignCentre, "SV"));
   home(Chain(c, 0.06 * W, AlignCentre, "Save%"));
   home(Chain(c, 0.06 * W, AlignCentre, "TOI"));
-  // The decision columns are the goaltender's season record.
-  home(Chain(c, 0.03 * W, AlignCentre, "W")).ToolTip = " Season wins ";
-  home(Chain(c, 0.03 * W, AlignCentre, "L")).ToolTip = " Season losses ";
-  const std::string third = header > 0 ? BoxTrim(BoxCols(game.Line(header), 46, 3)) : "";
-  home(Chain(c, 0.03 * W, AlignCentre, third)).ToolTip = third == "OL" ? " Season overtime losses " : " Season ties ";
+  home(Chain(c, 0.03 * W, AlignCentre, "W"));
+  home(Chain(c, 0.03 * W, AlignCentre, "L"));
+  home(Chain(c, 0.03 * W, AlignCentre, header > 0 ? BoxTrim(BoxCols(game.Line(header), 46, 3)) : ""));
   home(Chain(c, 0.1 * W, AlignCentre, "Rate"));
   c.Step();
   for (int i = header + 1; header > 0 && i <= last && !c.Full(); ++i) {

@@ -36,8 +36,10 @@ void BoxScreen::Show(BoxGame game) {
 }
 
 const BoxFilm& BoxScreen::Film() {
-  // Read once for the game on show, not at every keystroke of the search.
-  if (!filmLoaded_ && !game_.InProgress) film_ = LoadBoxGameFilm(game_);
+  // Read once for the game on show, not at every keystroke of the search;
+  // nothing is read while a game is played.
+  if (game_.InProgress || league::Program().GameInProgress == "Y") return film_;
+  if (!filmLoaded_) film_ = LoadBoxGameFilm(game_);
   filmLoaded_ = true;
   return film_;
 }
@@ -161,6 +163,7 @@ void BoxScreen::DisplayBoxScore2014(BoxScreenControls& c) {
     l.SetToolTipText(cell.ToolTip);
     l.Move(cell.Left, cell.Top, cell.Width, cellH);
     l.SetVisible(true);
+    if (cell.Front) l.ZOrder(0);
   }
 
   // Arena picture and logo below the content; canvas height and scroll range.

@@ -208,8 +208,9 @@ TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictur
     ASSERT_NE(n, 0) << title;
     EXPECT_EQ(window.Llab[n + heads[k++] + 1].Caption(), " 1 ") << title;
   }
-  // The right-hand leader boxes, "Goals" to "GAA", have fixed cell widths.
-  ExpectCellsApart(window, "Snapshot", LabelOf(window, "           Goals"), LabelOf(window, "Offense"));
+  // The leader boxes, "Scoring Leaders" to "GAA", keep the layout's cell
+  // widths (their numbers bring their own blanks); the team lists are checked.
+  ExpectCellsApart(window, "Snapshot", 1, LabelOf(window, "Offense"));
   for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
     EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), right) << n;
 

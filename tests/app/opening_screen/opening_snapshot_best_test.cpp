@@ -12,6 +12,7 @@
 #include "app/opening_screen/opening_page_cells.h"
 #include "app/opening_screen/opening_screen.h"
 #include "app/opening_screen/opening_snapshot.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -59,6 +60,7 @@ TEST(OpeningSnapshotPieces, PhotoNames) {
                {"x.jpeg", true},     {"a.bmp", false},
                {"9lee.gif", true},   {"team.wmf", true},
                {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", false},
+               {"sub\\face.jpg", true}, {"sub\\\\face.jpg", false},
                {"ab..jpg", false},   {"", false}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
 
@@ -89,13 +91,19 @@ TEST(OpeningSnapshotPieces, PhotoFilesOfTwentyBytesAreLoaded) {
   EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
   p.PhotoFile = "whole.jpg";
   EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "whole.jpg").string());
-  // An unusable stored name: the drawing looks for "Last_First.jpg"; the record keeps its name.
+  // An unusable stored name shows nothing, not even an existing
+  // "Last_First.jpg": that name is tried once the record holds it.
   p.PhotoFile = "";
-  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
   p.LastName = "Abc";
   p.FirstName = "De";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
+  p.PhotoFile = app::LeaderPhotoFallbackName(p);
   EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "Abc_De.jpg").string());
-  EXPECT_EQ(p.PhotoFile.str(), std::string(25, ' '));
+  // A backslash leads into a subfolder of the photo folder.
+  fs::create_directory(folder / "sub");
+  write("sub/face.jpg", 20);
+  p.PhotoFile = "sub\\face.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "sub" / "face.jpg").string());
   fs::remove_all(folder);
 }
 
@@ -471,11 +479,11 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   ASSERT_EQ(window.Slab[1].Top(), 298);
   // Thirty skaters with points (two of them equal at entries 45 and 812) and no goalie.
   app::OpeningNewsState& news = app::OpeningNews();
-  auto thirtySkaters = [&news] {
+  auto skaters = [&news](int count) {
     news.StatSet = news.OpeningStatSet = league::StatSetReplay;
     news.Players = app::NewsPlayers{};
     news.Players.PlayerDatabase.resize(900);
-    for (int k = 1; k <= 30; ++k) {
+    for (int k = 1; k <= count; ++k) {
       const int entry = k == 1 ? 45 : k == 2 ? 812 : k + 100;
       league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(entry)];
       p.TeamCode = 1;
@@ -484,13 +492,14 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
       row.Entry = entry;
       row.Team = 1;
       row.Games = 5;
-      row.Goals = k <= 2 ? 50 : 40 - k;
+      row.Goals = k <= 2 ? 50 : 45 - k;
       row.Assists = row.Goals;
       row.PenaltyMinutes = row.Goals;
       row.Points = row.Goals + row.Assists;
       news.Players.Rows.push_back(row);
     }
   };
+  auto thirtySkaters = [&] { skaters(30); };
   thirtySkaters();
   app::OpeningScreenLinks().Clear();
   app::DisplayOpeningSnapshot(window);
@@ -514,6 +523,32 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   }
   EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[6], 812);
   EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[13], 45);
+  // The cells keep their shares of the news picture's width (8880), 7 twips
+  // into the one before: title 0.32N - 28, headings 0.04N; place .03, name
+  // .23, team .06, numbers .04 (the Part's resulting edges from left 155).
+  const double scoringCells[12][2] = {{155, 2813.6},    {2961.6, 355.2}, {3309.8, 355.2}, {3658, 355.2},
+                                      {4006.2, 355.2},  {155, 266.4},    {414.4, 2042.4}, {2449.8, 532.8},
+                                      {2975.6, 355.2},  {3323.8, 355.2}, {3672, 355.2},   {4020.2, 355.2}};
+  for (int n = 1; n <= 12; ++n) {  // labels 1-5 the heading, 6-12 the first row
+    EXPECT_NEAR(window.Llab[n].Left(), scoringCells[n - 1][0], 0.05) << n;
+    EXPECT_NEAR(window.Llab[n].Width(), scoringCells[n - 1][1], 0.05) << n;
+  }
+  // The Goals box at 0.51 L = 4529: title 0.3N, headings .05/.06/.05, row
+  // cells .03/.22/.05/.05/.06/.05.
+  const double goalsCells[10][2] = {{4529, 2664},    {7186, 444},     {7623, 532.8}, {8148.8, 444}, {4529, 266.4},
+                                    {4788.4, 1953.6}, {6735, 444},    {7172, 444},   {7609, 532.8}, {8134.8, 444}};
+  for (int k = 0; k < 10; ++k) {
+    const ui::Label& l = window.Llab[7 * S + 6 + k];
+    EXPECT_NEAR(l.Left(), goalsCells[k][0], 0.05) << k;
+    EXPECT_NEAR(l.Width(), goalsCells[k][1], 0.05) << k;
+  }
+  // The leaders' photos: 0.04 L wide, 1.5 times as high, standing on the
+  // first row 0.003 L above its foot; the scoring photo 0.007 L further left.
+  EXPECT_NEAR(window.ScoringLeaderImage.Width(), 355.2, 0.05);
+  EXPECT_NEAR(window.ScoringLeaderImage.Height(), 532.8, 0.05);
+  EXPECT_NEAR(window.ScoringLeaderImage.Left(), 155 - 62.16, 0.05);
+  EXPECT_NEAR(window.ScoringLeaderImage.Top(), 531 + 240 - 532.8 - 26.64, 0.05);
+  EXPECT_NEAR(window.GoalsLeaderImage.Width(), 0.83 * 355.2, 0.05);
   EXPECT_EQ(window.Llab[7 * S + 6].Caption(), "           Goals");
   EXPECT_EQ(window.Llab[7 * S + 6].Top(), 298);
   EXPECT_EQ(window.Llab[7 * S + 6 * G + 10].Caption(), "           Assists");
@@ -536,23 +571,34 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   EXPECT_EQ(window.Llab[7 * 30 + 6].Caption(), "           Goals");  // all thirty listed
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 7 * 30 + 5 + 3 * (4 + 6 * 7) + 4);
 
-  // A smaller picture: every box ends above the team lists, which end above the page list.
-  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
-  window.LeaderPicture.SetHeight(6300);
+  // The row limits hold at their bounds and one past them, whatever the
+  // picture's height: Scoring 33 real, 25 replay; Goals, Assists and PIM
+  // 7 real, 5 replay.
+  const struct {
+    int set, players, scoring, right;
+    double height;
+  } limits[] = {{league::StatSetReal, 33, 33, 7, 8430},   {league::StatSetReal, 34, 33, 7, 8430},
+                {league::StatSetReplay, 25, 25, 5, 8430}, {league::StatSetReplay, 26, 25, 5, 8430},
+                {league::StatSetReal, 7, 7, 7, 8430},     {league::StatSetReal, 8, 8, 7, 8430},
+                {league::StatSetReplay, 5, 5, 5, 8430},   {league::StatSetReplay, 6, 6, 5, 8430},
+                {league::StatSetReplay, 30, 25, 5, 6300}, {league::StatSetReal, 34, 33, 7, 6300}};
+  for (const auto& k : limits) {
+    window.LeaderPicture.SetHeight(k.height);
+    window.PaintNews();
+    skaters(k.players);
+    news.StatSet = news.OpeningStatSet = k.set;
+    app::OpeningScreenLinks().Clear();
+    app::DisplayOpeningSnapshot(window);
+    const int goals = 7 * k.scoring + 6, assists = goals + 4 + 6 * k.right, pim = assists + 4 + 6 * k.right;
+    EXPECT_EQ(window.Llab[goals].Caption(), "           Goals") << k.players << " set " << k.set;
+    EXPECT_EQ(window.Llab[goals - 7].Caption(), " " + std::to_string(k.scoring) + " ") << k.players;
+    EXPECT_EQ(window.Llab[assists].Caption(), "           Assists") << k.players << " set " << k.set;
+    EXPECT_EQ(window.Llab[pim].Caption(), "           PIM") << k.players << " set " << k.set;
+    EXPECT_EQ(window.Llab[pim + 4 + 6 * k.right].Caption(), "           GAA") << k.players << " set " << k.set;
+  }
+  window.LeaderPicture.SetHeight(8430);
   window.PaintNews();
   thirtySkaters();
-  app::OpeningScreenLinks().Clear();
-  app::DisplayOpeningSnapshot(window);
-  const int offense = [&] {
-    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
-      if (window.Llab[n].Caption() == "Offense") return n;
-    return 0;
-  }();
-  ASSERT_NE(offense, 0);
-  const double listTop = window.Llab[offense].Top();
-  for (int n = 1; n < offense; ++n) EXPECT_LT(window.Llab[n].Top() + window.Llab[n].Height(), listTop) << n;
-  EXPECT_EQ(window.Llab[offense - 4].Caption(), "           GAA");  // every box keeps its place
-  EXPECT_LT(window.Llab[app::OpeningScreenLinks().LinkCount].Top() + 240, window.LeaderPictureList.Top());
 
   // Drawing stops at the pool's last label.
   app::OpeningScreenLinks().Clear();
@@ -649,7 +695,7 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
   const Skater skaters[] = {{20, 5, 2, 1, 0, "Ann"},
                             {21, 1005, 5, 7, 7, ""},
                             {22, 777, 3, 0, 2, "Bo"},
-                            {23, 5, 0, 0, 0, "Cy"},  // no game: in no box
+                            {23, 5, 0, 0, 0, "Cy"},  // no game: in no per-game box
                             {24, 999, 1, 12, 12, "Di"}};
   app::OpeningNewsState& news = app::OpeningNews();
   auto fill = [&](int set, bool any) {
@@ -724,17 +770,20 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
       }
     }
 
-  // Scoring: 24, 14, 2 and 1 points; the player without a point is left out.
+  // Scoring: 24, 14, 2, 1 and 0 points; every listed player qualifies, so
+  // the one without a point takes the fifth place.
   fill(league::StatSetReplay, true);
   draw();
   const struct {
     int entry;
     std::vector<std::string> cells;
-  } scoring[] = {{24, {" 1 ", "   Di Lee24", " FA ", "1", "12", "12", " 24 "}},
-                 {21, {" 2 ", "    Lee21", " NY  ", "5", "7", "7", " 14 "}},
-                 {22, {" 3 ", "   Bo Lee22", " N-B", "3", "0", "2", " 2 "}},
-                 {20, {" 4 ", "   Ann Lee20", " NY  ", "2", "1", "0", " 1 "}}};
-  for (int r = 0; r < 4; ++r)
+    bool favourite;
+  } scoring[] = {{24, {" 1 ", "   Di Lee24", " FA ", "1", "12", "12", " 24 "}, false},
+                 {21, {" 2 ", "    Lee21", " NY  ", "5", "7", "7", " 14 "}, false},
+                 {22, {" 3 ", "   Bo Lee22", " N-B", "3", "0", "2", " 2 "}, false},
+                 {20, {" 4 ", "   Ann Lee20", " NY  ", "2", "1", "0", " 1 "}, true},
+                 {23, {" 5 ", "   Cy Lee23", " NY  ", "0", "0", "0", " 0 "}, true}};
+  for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 7; ++c) {
       const int n = 6 + 7 * r + c;
       EXPECT_EQ(window.Llab[n].Caption(), scoring[r].cells[static_cast<std::size_t>(c)]) << r << "," << c;
@@ -742,11 +791,11 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
       EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n)], scoring[r].entry);
       EXPECT_EQ(window.Llab[n].Alignment(), c == 1 || c == 2 ? ui::vbLeftJustify : ui::vbRightJustify);
       EXPECT_FALSE(window.Llab[n].FontBold());
-      // Only team 5's own player takes its colours, the place cell too; not its former player.
-      EXPECT_EQ(window.Llab[n].BackColor(), r == 3 ? 0x123456 : app::OpeningWhite) << r << "," << c;
-      EXPECT_EQ(window.Llab[n].ForeColor(), r == 3 ? 0x654321 : app::OpeningBlack) << r << "," << c;
+      // Only team 5's own players take its colours, the place cell too; not its former player.
+      EXPECT_EQ(window.Llab[n].BackColor(), scoring[r].favourite ? 0x123456 : app::OpeningWhite) << r << "," << c;
+      EXPECT_EQ(window.Llab[n].ForeColor(), scoring[r].favourite ? 0x654321 : app::OpeningBlack) << r << "," << c;
     }
-  EXPECT_EQ(labelOf("           Goals"), 6 + 28);
+  EXPECT_EQ(labelOf("           Goals"), 6 + 35);
 
   // Goals and assists: every player with a game, a goalless one last with 0 and ".00 ".
   const struct {
@@ -775,6 +824,61 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
   EXPECT_TRUE(window.GoalsLeaderImage.Visible());
   EXPECT_TRUE(window.AssistsLeaderImage.Visible());
   EXPECT_EQ(window.GoalsLeaderImage.ToolTipText(), " Di Lee24 ");
+}
+
+}  // namespace
+
+namespace {
+
+// The leaders' photos: an unusable stored name becomes "Last_First.jpg" in
+// memory for the scoring leader too, shown as the generic picture in this
+// drawing; the right-hand photos are 0.83 of the scoring photo's width as it
+// stands, also when the scoring box sized none.
+TEST_F(OpeningPagesTest, SnapshotLeaderPhotoNamesAndWidths) {
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  app::OpeningNewsState& news = app::OpeningNews();
+  auto fill = [&](int scoringEntry) {
+    news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+    news.Players = app::NewsPlayers{};
+    news.Players.PlayerDatabase.resize(20);
+    const struct {
+      int entry, games, goals, assists;
+      const char* photo;
+    } rows[] = {{scoringEntry, 0, 0, 50, "x.png"}, {7, 2, 3, 0, ""}};
+    for (const auto& r : rows) {
+      league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(r.entry)];
+      p.TeamCode = 1;
+      p.FirstName = "De";
+      p.LastName = "Abc" + std::to_string(r.entry);
+      p.PositionFlags[4] = 1;
+      p.PhotoFile = r.photo;
+      app::NewsPlayer row;
+      row.Entry = r.entry, row.Team = 1, row.Games = r.games;
+      row.Goals = r.goals, row.Assists = r.assists, row.Points = r.goals + r.assists;
+      news.Players.Rows.push_back(row);
+    }
+    app::OpeningScreenLinks().Clear();
+    app::HideLeaderPhotos(window);
+  };
+  fill(5);
+  app::DisplayOpeningSnapshot(window);
+  EXPECT_EQ(league::Trim(news.Players.PlayerDatabase[5].PhotoFile.str()), "Abc5_De.jpg");
+  EXPECT_EQ(league::Trim(news.Players.PlayerDatabase[7].PhotoFile.str()), "Abc7_De.jpg");  // the goals leader
+  EXPECT_TRUE(window.ScoringLeaderImage.Visible());
+  EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::GenericPicture(4));
+  EXPECT_EQ(window.ScoringLeaderImage.ToolTipText(), " De Abc5 ");
+
+  // A scoring leader without a valid entry: no photo is sized; the goals
+  // photo takes 0.83 of the width the scoring image has from before.
+  fill(0);
+  window.ScoringLeaderImage.SetWidth(1000);
+  app::DisplayOpeningSnapshot(window);
+  EXPECT_FALSE(window.ScoringLeaderImage.Visible());
+  EXPECT_EQ(window.ScoringLeaderImage.Width(), 1000);
+  EXPECT_TRUE(window.GoalsLeaderImage.Visible());
+  EXPECT_NEAR(window.GoalsLeaderImage.Width(), 830, 0.05);
+  EXPECT_NEAR(window.GoalsLeaderImage.Height(), 1245, 0.05);
 }
 
 }  // namespace

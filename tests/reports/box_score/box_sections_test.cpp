@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "reports/box_score/box_canvas.h"
 #include "reports/box_score/box_film.h"
 #include "reports/box_score/box_header.h"
+#include "league/program_state.h"
 #include "support/fixture.h"
 
 using namespace reports;
@@ -201,9 +203,15 @@ TEST(BoxTeamTotals, StarsNotablesGoalAndInjuries) {
   EXPECT_EQ(c.Cells[46 + 7].Left, c.Cells[46 + 9].Left);  // both team columns line up
   EXPECT_EQ(rest[11], "GWG");
   EXPECT_EQ(rest[12], " Ann Example");
-  // The second injury goes under the first, not past the canvas.
-  EXPECT_EQ(c.Cells[46 + 14].Left, c.Cells[46 + 15].Left);
-  EXPECT_GT(c.Cells[46 + 15].Top, c.Cells[46 + 14].Top);
+  // The second injury goes on the heading's row, a gap right of the first
+  // (0.6 W wide), past the canvas; the row is left 1.5 rows below.
+  EXPECT_EQ(c.Cells[46 + 13].Top, c.Cells[46 + 11].Top + 450);  // the injuries row 1.5 rows below the GWG row
+  EXPECT_DOUBLE_EQ(c.Cells[46 + 14].Left, c.Cells[46 + 13].Left + 800 + 45);
+  EXPECT_DOUBLE_EQ(c.Cells[46 + 15].Left, c.Cells[46 + 14].Left + 6000 + 45);
+  EXPECT_EQ(c.Cells[46 + 15].Top, c.Cells[46 + 13].Top);
+  EXPECT_EQ(c.RinkY, c.Cells[46 + 13].Top + 450);
+  EXPECT_EQ(c.Cells[46 + 11].Left, 3300);  // the GWG tag at 0.33 W, the heading at 0.25 W
+  EXPECT_EQ(c.Cells[46 + 13].Left, 2500);
 }
 
 TEST(BoxScoring, GoalRowsShootoutAndColours) {
@@ -256,7 +264,7 @@ TEST(BoxScoring, GoalRowsShootoutAndColours) {
   EXPECT_EQ(none.Count(), 16);  // no shootout part without shootout goals
 }
 
-TEST(BoxPenalties, RowsSkipTheColumnHeaderAndStopAtTheBlockEnd) {
+TEST(BoxPenalties, TheColumnHeaderLineIsARowUnderTheHeaderAndTheBlockEnds) {
   GameBuilder b;
   const std::vector<std::string> text = {" date",
                                          "",
@@ -270,20 +278,59 @@ TEST(BoxPenalties, RowsSkipTheColumnHeaderAndStopAtTheBlockEnd) {
   BoxCanvas c = Canvas();
   c.RinkY = 200;
   BoxPenaltySummary(c, b.With(text));
-  ASSERT_EQ(c.Count(), 5 + 3 * 4);
+  // Title, header, the column-header line's row and three penalties.
+  ASSERT_EQ(c.Count(), 5 + 4 * 4);
   EXPECT_EQ(c.Cells[0].Left, 2100);
   EXPECT_EQ(c.Cells[0].Width, 1200);
-  EXPECT_EQ(c.Cells[5].Caption, "1");
-  EXPECT_EQ(c.Cells[10].Caption, "4:56 ");
-  EXPECT_EQ(c.Cells[11].Caption, "LAK ");
-  EXPECT_EQ(c.Cells[11].BackColor, kHomeBack);
-  EXPECT_EQ(c.Cells[12].Caption, " Bo Sample Tripping");
-  EXPECT_EQ(c.Cells[15].BackColor, 0xFFFFFF);
-  EXPECT_EQ(c.Cells[9].Top - c.Cells[1].Top, 600);  // second penalty two rows below the header
+  const double widths[4] = {300, 400, 400, 4500};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_DOUBLE_EQ(c.Cells[static_cast<std::size_t>(1 + k)].Width, widths[k]) << k;
+    EXPECT_DOUBLE_EQ(c.Cells[static_cast<std::size_t>(5 + k)].Width, widths[k]) << k;
+    EXPECT_TRUE(c.Cells[static_cast<std::size_t>(1 + k)].Front) << k;  // the header shows over that row
+    EXPECT_DOUBLE_EQ(c.Cells[static_cast<std::size_t>(5 + k)].Left, c.Cells[static_cast<std::size_t>(1 + k)].Left);
+    EXPECT_EQ(c.Cells[static_cast<std::size_t>(5 + k)].Top, c.Cells[1].Top);
+  }
+  EXPECT_EQ(Captions(c, 5).at(0), "Pe");
+  EXPECT_EQ(c.Cells[6].Caption, "Time ");
+  EXPECT_EQ(c.Cells[7].Caption, "Team ");
+  EXPECT_EQ(c.Cells[7].BackColor, 0xFFFFFF);
+  EXPECT_EQ(c.Cells[8].Caption, " ");
+  EXPECT_EQ(c.Cells[9].Caption, "1");
+  EXPECT_EQ(c.Cells[9].Top - c.Cells[1].Top, 300);
+  EXPECT_EQ(c.Cells[14].Caption, "4:56 ");
+  EXPECT_EQ(c.Cells[15].Caption, "LAK ");
+  EXPECT_EQ(c.Cells[15].BackColor, kHomeBack);
+  EXPECT_EQ(c.Cells[16].Caption, " Bo Sample Tripping");
+  EXPECT_EQ(c.Cells[13].Top - c.Cells[1].Top, 600);  // second penalty two rows below the header
+  EXPECT_EQ(c.Cells[19].BackColor, 0xFFFFFF);        // neither club
+  EXPECT_EQ(c.RinkY, c.Cells[17].Top + 300);
 
+  // The block ends at a line under 3 characters (3 is a row) or before a
+  // line beginning "SOG".
+  const struct {
+    std::vector<std::string> tail;
+    int rows;
+  } ends[] = {{{"ab"}, 2}, {{"abc"}, 3}, {{" 2  1:00 LAK Ed Dummy Holding", "SOG 1"}, 2}, {{}, 2}};
+  for (const auto& e : ends) {
+    std::vector<std::string> lines = {"Penalty Summary", "Per Time Team", " 1  4:56 NOR Ann Example Hooking"};
+    lines.insert(lines.end(), e.tail.begin(), e.tail.end());
+    BoxCanvas end = Canvas();
+    BoxPenaltySummary(end, b.With(lines));
+    EXPECT_EQ(end.Count(), 5 + 4 * e.rows) << e.rows;
+  }
+
+  // No marker: title and header, RinkY left at the header row's top.
   BoxCanvas none = Canvas();
   BoxPenaltySummary(none, b.With({" date", "no penalties"}));
   EXPECT_EQ(none.Count(), 5);
+  EXPECT_EQ(none.RinkY, none.Cells[1].Top);
+  // The marker is found with leading blanks, not in lower case.
+  const std::pair<const char*, int> markers[] = {{"  Penalty Summary", 9}, {"penalty summary", 5}};
+  for (auto [marker, count] : markers) {
+    BoxCanvas m = Canvas();
+    BoxPenaltySummary(m, b.With({marker, " 1  4:56 NOR Ann Example Hooking"}));
+    EXPECT_EQ(m.Count(), count) << marker;
+  }
 }
 
 // Columns: name 1-16, GA 17-19, SV 20-22, save % 24-29, TOI 31-36, season
@@ -343,6 +390,38 @@ TEST(BoxGoalies, CaptionsFollowTheLeaguesThirdColumn) {
   BoxGoalieStats(missing, b.game, 2);  // the text holds no second block
   EXPECT_EQ(missing.Count(), 9);
   EXPECT_EQ(missing.Cells[7].Caption, "");
+}
+
+TEST(BoxGoalies, EachSideFindsTheHeaderOfItsOwnName) {
+  const char* tail = " GA SV  Save%    TOI    W  L OL";
+  const std::string twoGoalies[] = {"G Bo Sample -L    3 25   .893  58:30    9  8  2",
+                                    "G Cy Dummy        0  4  1.000   1:30    1  0  0"};
+  struct Case {
+    const char* visitors;
+    const char* home;
+    const char* firstBlock;   // name in the text's first goaltender heading (one goalie)
+    const char* secondBlock;  // and in its second (two goalies)
+    int visitorsLabels, homeLabels;
+  };
+  const Case cases[] = {
+      {"Northport           ", "Lakeside            ", "Lakeside", "Northport", 27, 18},  // home block first
+      {"Eastport            ", "Lakeside            ", "Northport", "Lakeside", 9, 27},   // renamed since
+      {"Harbourville Fl     ", "Harbourville Fx     ", "Harbourville Fl", "Harbourville Fx", 18, 27},
+  };
+  for (const Case& k : cases) {
+    GameBuilder b;
+    b.game.Teams[1].City = k.visitors;
+    b.game.Teams[2].City = k.home;
+    const std::vector<std::string> text = {"1", "2", "3", "4", "", GoalieHeader(k.firstBlock, tail), kGoalieLine, "",
+                                           GoalieHeader(k.secondBlock, tail), twoGoalies[0], twoGoalies[1], ""};
+    for (int side = 1; side <= 2; ++side) {
+      BoxCanvas c = Canvas();
+      BoxGoalieStats(c, b.With(text), side);
+      EXPECT_EQ(c.Count(), side == 1 ? k.visitorsLabels : k.homeLabels) << k.visitors << " side " << side;
+      EXPECT_EQ(c.Cells[7].Caption, c.Count() > 9 ? "OL" : "") << k.visitors << " side " << side;
+      for (int n = 0; n < 9; ++n) EXPECT_EQ(c.Cells[static_cast<std::size_t>(n)].ToolTip, "") << n;
+    }
+  }
 }
 
 const std::string kNew = "G A P +/-  PIM P#   S SC Ms Hit Gv Tk Bs  FW FL    F%    TOI Shft   Avg     PP    SH     EV";
@@ -484,6 +563,10 @@ TEST(BoxFilmFiles, NamesAndFrameCounts) {
   EXPECT_EQ(OldBoxFilmName(7, 1, 1, "A", "B"), "   7 Sep 1 A @ B.flm");
   EXPECT_EQ(BoxFilmFrameCount(5869, 2000), 3);
   EXPECT_EQ(BoxFilmFrameCount(4150, 2000), 2);
+  EXPECT_EQ(BoxFilmFrameCount(4199, 2000), 2);
+  EXPECT_EQ(BoxFilmFrameCount(4200, 2000), 3);  // a tail of a tenth of a record counts
+  EXPECT_EQ(BoxFilmFrameCount(2099, 1000), 2);
+  EXPECT_EQ(BoxFilmFrameCount(2100, 1000), 3);
   EXPECT_EQ(BoxFilmFrameCount(0, 2000), 0);
   EXPECT_EQ(BoxFilmFrameCount(2000ull * 4000, 2000), postgame::MaxFilmFrames);
 }
@@ -508,6 +591,40 @@ TEST_F(BoxFilmLookup, AShootoutGamesFilmIsFoundUnderTheFinalScoreOrTheTiedOneOfE
     postgame::WriteGameFilm(name, frames);
     EXPECT_EQ(LoadBoxGameFilm(game).Frames.size(), 4u);
   }
+  // Without a film both names looked up are left as empty files; the
+  // earlier versions' tied-score name is only looked for.
+  for (const auto& e : std::filesystem::directory_iterator(leagueDir)) std::filesystem::remove(e.path());
+  EXPECT_TRUE(LoadBoxGameFilm(game).Frames.empty());
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(leagueDir)) {
+    left.push_back(e.path().filename().string());
+    EXPECT_EQ(std::filesystem::file_size(e.path()), 0u) << left.back();
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"  37 Oct 5 Northport @ Lakeside.flm",
+                                            "37 0205 Oct 5 Northport 2 Lakeside 3.flm"}));
+  EXPECT_TRUE(LoadBoxGameFilm(game).Frames.empty());  // the empty files read as no film
+  {
+    // An earlier film: 1000-byte records under the earlier name, two blanks first.
+    std::ofstream old(leagueDir / "  37 Oct 5 Northport @ Lakeside.flm", std::ios::binary | std::ios::trunc);
+    old << std::string(2 * 1000 + 99, ' ');  // a tail under a tenth of a record is no frame
+  }
+  const BoxFilm earlier = LoadBoxGameFilm(game);
+  EXPECT_EQ(earlier.Frames.size(), 2u);
+  EXPECT_EQ(earlier.LineLimit, 20);
+
+  // A stored game's film while a game is played: the message only.
+  BoxFilm film;
+  film.Frames.resize(2);
+  league::Program().GameInProgress = "Y";
+  BoxCanvas c = Canvas();
+  BoxScoreGameFilm(c, game, &film, "");
+  league::Program().GameInProgress = "N";
+  ASSERT_EQ(c.Count(), 1);
+  EXPECT_EQ(c.Cells[0].Caption, "Not available during a game.");
+  BoxCanvas after = Canvas();
+  BoxScoreGameFilm(after, game, &film, "");
+  EXPECT_EQ(after.Count(), 2 * 2);
 }
 
 TEST(BoxFilmSection, HeadersScoresFilterAndMessages) {
