@@ -181,18 +181,34 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
   reports::QvEncEditNames& names = reports::EncyclopediaNamesEditor();
   host.modalScripts["QvEncEditNames"] = [&](ui::Form&) {
     EXPECT_EQ(names.EncText[1].Text(), "History");
-    for (const char* bad : {"", "..", "a/b", "a\\b", "C:x", "NUL"}) {
+    // Names taken (sorting at or after "3") that are no plain file name:
+    // refused with a message, nothing stored.
+    for (const char* bad : {"a/b", "a\\b", "C:x", "NUL", "x/../y"}) {
       names.EncText[3].SetText(bad);
       names.Command1_Click();
       EXPECT_TRUE(names.Visible()) << bad;
     }
-    names.EncText[3].SetText("2abc");  // any plain name now
+    // "3" and "Abc" are stored; "2abc" and an empty box keep the old names;
+    // a name typed with leading blanks is stored with them.
+    names.EncText[3].SetText("3");
+    names.EncText[4].SetText("Abc");
+    names.EncText[5].SetText("2abc");
+    names.EncText[6].SetText("");
+    names.EncText[7].SetText("  Lead");
+    names.EncText[8].SetText("..");
     names.Command1_Click();
+    EXPECT_FALSE(names.Visible());
   };
   w.EditEncyclopediaNamesMenu_Click();
-  EXPECT_EQ(players::EncyclopediaName(3), "2abc");
+  EXPECT_EQ(players::EncyclopediaName(3), "3");
+  EXPECT_EQ(players::EncyclopediaName(4), "Abc");
+  EXPECT_EQ(players::EncyclopediaName(5), "VUzororizavori 5");
+  EXPECT_EQ(players::EncyclopediaName(6), "VUzororizavori 6");
+  EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaNames(7).str().substr(0, 6), "  Lead");
+  EXPECT_EQ(players::EncyclopediaName(7), "Lead");
+  EXPECT_EQ(players::EncyclopediaName(8), "VUzororizavori 8");  // ".." sorts before "3"
   EXPECT_EQ(players::EncyclopediaName(10), "VUzororizavori 10");  // the longest default name kept whole
-  EXPECT_EQ(host.messages.size(), 6u);
+  EXPECT_EQ(host.messages.size(), 5u);
   EXPECT_EQ(host.messages[0].title, "Edit Encyclopedia Names");
 
   reports::QvEditEncyclopediaTeamAbbreviations& abbrevs = reports::EncyclopediaAbbreviationsEditor();
@@ -205,9 +221,9 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     abbrevs.Command1_Click();
   };
   w.EditEncyclopediaTeamAbbreviationsMenu_Click();
-  EXPECT_EQ(Prompts()[6], "You Must Specify A New Abbreviation!");
-  EXPECT_EQ(Prompts()[7], "Confirm: Change All Players With 'ABC' to 'XYZ?");
-  EXPECT_EQ(Prompts()[8], "Modification Complete!");
+  EXPECT_EQ(Prompts()[5], "You Must Specify A New Abbreviation!");
+  EXPECT_EQ(Prompts()[6], "Confirm: Change All Players With 'ABC' to 'XYZ?");
+  EXPECT_EQ(Prompts()[7], "Modification Complete!");
   EXPECT_EQ(players::ReadPlayerSeason(players_(), 4).EncyclopediaTeam.str(), "XYZ");
 
   reports::QvEditEncyclopediaPlayerNames& players = reports::EncyclopediaPlayerNamesEditor();
@@ -222,8 +238,8 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     players.Command1_Click();
   };
   w.EditEncyclopediaPlayerNamesMenu_Click();
-  EXPECT_EQ(Prompts()[9], "You Must Specify A Last Name!");
-  EXPECT_EQ(Prompts()[10], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
+  EXPECT_EQ(Prompts()[8], "You Must Specify A Last Name!");
+  EXPECT_EQ(Prompts()[9], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).FirstName.str()), "Ida");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).LastName.str()), "zorn");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 2).FirstName.str()), "Bea");
