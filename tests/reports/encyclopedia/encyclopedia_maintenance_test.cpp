@@ -6,6 +6,7 @@
 // file names.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -129,6 +130,55 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   int inUse = -1;
   players::ForEachTeamSeason(dataRoot / "History-Team", [&](long, const league::TeamRecord& t) { inUse = t.InUse; });
   EXPECT_EQ(inUse, 0);
+}
+
+// The goalie and team listings: widths times the window's width over its
+// width at load, the height the rows' (capped at the tab control's height
+// less three tab heights) plus 20, the totals row directly under it.
+TEST_F(EncyclopediaMaintenanceTest, GoalieAndTeamListingsPlaceTheirGrids) {
+  std::vector<PlayerRecord> goalies;
+  for (int k = 0; k < 40; ++k) {
+    PlayerRecord g = Season("Gil", ("Keeper" + std::to_string(k)).c_str(), 2003, 0);
+    g.PositionFlags[5] = 1;
+    g.SeasonStats[2].Saves = 100;
+    goalies.push_back(g);
+  }
+  players::AppendPlayerSeasons(players_(), goalies);
+  const double fit = w.Width() / w.GridColumnX();
+  const double row = w.Grid.RowHeight(0);
+  const double most = w.EncTab.Height() - 3 * w.EncTab.TabHeight();
+  // Forty goalie seasons: more rows than the tab control holds.
+  w.GoalieOption.SetValue(true);
+  w.StartYearText.SetText("2003");
+  w.Command2_Click();
+  ASSERT_EQ(w.Grid.Rows(), 41);
+  ASSERT_GT(41 * row, most);
+  EXPECT_DOUBLE_EQ(w.Grid.Height(), most + 20);
+  EXPECT_TRUE(w.HeaderGrid.Visible());
+  EXPECT_DOUBLE_EQ(w.HeaderGrid.Top(), w.Grid.Top() + w.Grid.Height());
+  EXPECT_EQ(w.Grid.ColWidth(0), std::lround(2000 * fit));
+  EXPECT_EQ(w.Grid.ColWidth(3), std::lround(600 * fit));
+  // One goalie season: the rows' own height.
+  w.Firsttext.SetText("Gil");
+  w.Lasttext.SetText("Keeper7");
+  w.Command2_Click();
+  ASSERT_EQ(w.Grid.Rows(), 2);
+  EXPECT_DOUBLE_EQ(w.Grid.Height(), 2 * row + 20);
+  EXPECT_EQ(w.RecordsFoundLabel.Caption(), "1 Records Found");
+
+  // The team listing: "Team" 1600 wide, the search's label black after it.
+  w.Firsttext.SetText("");
+  w.Lasttext.SetText("");
+  w.StartYearText.SetText("");
+  w.LastYearText.SetText("");
+  w.TeamStatsTypeList.SetListIndex(1);  // totals
+  w.EncTab.SetTab(1);
+  ASSERT_EQ(w.Grid.Rows(), 2);
+  EXPECT_EQ(w.Grid.ColWidth(1), std::lround(1600 * fit));
+  EXPECT_EQ(w.Grid.ColWidth(23), std::lround(600 * fit));
+  EXPECT_DOUBLE_EQ(w.Grid.Height(), 2 * row + 20);
+  EXPECT_DOUBLE_EQ(w.HeaderGrid.Top(), w.Grid.Top() + w.Grid.Height());
+  EXPECT_EQ(w.RecordsFoundLabel.ForeColor(), 0x000000);
 }
 
 TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
