@@ -31,6 +31,7 @@ void Tell(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
 bool CurrentPlayersFile(std::filesystem::path& file, const std::string& title) {
   try {
     file = players::CurrentHistoryFiles().Players;
+    league::RecordFile opened(file, league::PlayerRecordLength);  // a missing file is made empty
     return true;
   } catch (const league::FileError& e) {
     ui::MsgBox(e.what(), ui::vbOKOnly + ui::vbExclamation, title);

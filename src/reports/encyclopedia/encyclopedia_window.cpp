@@ -324,7 +324,10 @@ void VUZORORIZAVORI::DisplayRecords() {
   RecordsFoundLabel.Refresh();
   RecordBook book;
   try {
-    book = BuildRecordBook(players::CurrentHistoryFiles(), CurrentFilter(), MaxRecordList.ListIndex() + 1);
+    const players::HistoryFiles files = players::CurrentHistoryFiles();
+    OpenHistoryFile(files.Players);
+    OpenHistoryFile(files.Teams);
+    book = BuildRecordBook(files, CurrentFilter(), MaxRecordList.ListIndex() + 1);
   } catch (const league::FileError& e) {
     ShowMessage(e.what());
   }

@@ -181,6 +181,32 @@ TEST_F(EncyclopediaMaintenanceTest, GoalieAndTeamListingsPlaceTheirGrids) {
   EXPECT_EQ(w.RecordsFoundLabel.ForeColor(), 0x000000);
 }
 
+// An encyclopedia without files: the record book and a replacement open
+// them, which makes them empty; the replacement finds no row and says so done.
+TEST_F(EncyclopediaMaintenanceTest, MissingFilesAreOpenedEmpty) {
+  auto& setup = league::Settings().ProgramSetup;
+  setup.EncyclopediaNames(5) = "Blank";
+  setup.CurrentEncyclopedia = 5;
+  ASSERT_FALSE(fs::exists(dataRoot / "Blank"));
+  w.EncTab.SetTab(2);
+  EXPECT_TRUE(fs::exists(dataRoot / "Blank"));
+  EXPECT_TRUE(fs::exists(dataRoot / "Blank-Team"));
+  EXPECT_EQ(fs::file_size(dataRoot / "Blank"), 0u);
+  fs::remove(dataRoot / "Blank");
+  reports::QvEditEncyclopediaTeamAbbreviations& abbrevs = reports::EncyclopediaAbbreviationsEditor();
+  host.modalScripts["QvEditEncyclopediaTeamAbbreviations"] = [&](ui::Form&) {
+    abbrevs.OldText.SetText("ABC");
+    abbrevs.NewText.SetText("XYZ");
+    host.answers = {ui::vbYes};
+    abbrevs.EditCommand_Click();
+    abbrevs.Command1_Click();
+  };
+  w.EditEncyclopediaTeamAbbreviationsMenu_Click();
+  EXPECT_EQ(Prompts().back(), "Modification Complete!");
+  EXPECT_TRUE(fs::exists(dataRoot / "Blank"));
+  EXPECT_EQ(fs::file_size(dataRoot / "Blank"), 0u);
+}
+
 TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
   List(2);  // every season: all four rows listed
   ASSERT_EQ(w.FoundRecords.size(), 4u);
