@@ -15,6 +15,7 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/season_date.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
@@ -43,9 +44,6 @@ constexpr long kWhite = 0xFFFFFF;
 // A group leader's logo: a picture type, a name of six characters or more
 // and a file of 50 bytes or more.
 const league::PictureRule kStandingsLogoRule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 50};
-
-const char* const kMonthShort[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 bool LeagueOpen() { return NoLeagueReason().empty(); }
 
@@ -347,9 +345,9 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   const double titleTop = top;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   auto cityOf = [&](int t) { return league::IsTeamNumber(t) ? Trimmed(teams[t].City.str()) : std::string(); };
+  // "  Apr 5": the first three letters of the season calendar's month name.
   auto dateOf = [](const league::GameRecord& g) {
-    const int m = std::clamp<int>(g.Month, 1, 12);
-    return std::string("  ") + kMonthShort[m] + " " + std::to_string(g.Day);
+    return "  " + league::SeasonMonthName(league::SeasonMonthOf(g.Month)).substr(0, 3) + " " + std::to_string(g.Day);
   };
   double y = std::round(titleTop + h);
   for (const NewsGame& game : RecentGamesOf(team)) {
