@@ -242,3 +242,51 @@ TEST_F(EncyclopediaSeasonTest, RecordBookAndCleanUpOverTheSeasonAddedTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Add Data" with "Delete Current Encyclopedia Before Adding Data": the
+// confirmed deletion empties both files and saves the setup record; a "No"
+// to it stops the command with nothing written.
+TEST_F(EncyclopediaSeasonTest, AddCommandWithDeletionSavesTheSetup) {
+  auto& setup = league::Settings().ProgramSetup;
+  setup.CurrentEncyclopedia = 4;
+  setup.EncyclopediaNames(4) = "Fresh Start";  // in memory only until a save
+  const players::HistoryFiles files = players::CurrentHistoryFiles();
+  players::AppendTeamSeasons(files.Teams, {league::TeamRecord{}, league::TeamRecord{}});
+  reports::QVENCADD& add = reports::AddDataWindow();
+  add.Load();
+  add.Dir1.SetFolder(leagueDir.parent_path().string());
+  add.Dir1_Change();
+  int entry = -1;
+  for (int i = 0; i < add.FolderList.ListCount(); ++i)
+    if (add.FolderList.List(i) == leagueDir.filename().string()) entry = i;
+  ASSERT_GE(entry, 0);
+  add.FolderList.SetSelected(entry, true);
+  add.PlayerDataCheck.SetValue(1);
+  add.TeamDataCheck.SetValue(0);
+  add.DeleteCurrentEncyCheck.SetValue(1);
+  auto storedName = [] {
+    league::SetupRecord kept = league::Settings().ProgramSetup;
+    league::LoadSetupRecord();
+    const std::string name = players::EncyclopediaName(4);
+    league::Settings().ProgramSetup = kept;
+    return name;
+  };
+
+  host.answers = {ui::vbYes, ui::vbNo};
+  add.AddDataCommand_Click();
+  EXPECT_EQ(host.messages.back().prompt, "Delete Current Encyclopedia?");
+  EXPECT_NE(storedName(), "Fresh Start");
+  EXPECT_EQ(players::HistoryRowCount(files.Teams), 2);
+  EXPECT_FALSE(fs::exists(files.Players));
+
+  host.answers = {ui::vbYes, ui::vbYes};
+  add.AddDataCommand_Click();
+  EXPECT_EQ(host.messages.back().prompt, "Encyclopedia Update Complete!");
+  EXPECT_EQ(storedName(), "Fresh Start");
+  EXPECT_EQ(players::HistoryRowCount(files.Teams), 0);  // emptied, and no team data added
+  EXPECT_GT(players::HistoryRowCount(files.Players), 0);
+}
+
+}  // namespace

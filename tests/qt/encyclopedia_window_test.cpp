@@ -204,7 +204,7 @@ TEST_F(EncyclopediaOnScreen, RecordBookReportAndToolsMenu) {
       return;
     }
     box->selectAll();
-    QTest::keyClicks(box, "../escape");
+    QTest::keyClicks(box, "x/../escape");
     QTest::mouseClick(save, Qt::LeftButton);
     box->selectAll();
     QTest::keyClicks(box, "Second Book");

@@ -427,13 +427,14 @@ double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
 
 }  // namespace
 
-std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSet) {
+std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSet, bool unplayedToo) {
   const int set = statSet == 3 ? 3 : 2;  // the team totals hold the replay and playoff sets
   std::vector<TeamTableRow> rows;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     const league::TeamRecord& r = teams[t];
     const int gp = r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
-    if (r.InUse != 1 || gp <= 0) continue;
+    if (r.InUse != 1 || (gp <= 0 && !unplayedToo)) continue;
+    const bool played = gp > 0;
     const league::TeamStatTotals& own = r.TeamTotals[set];
     const league::TeamStatTotals& opp = r.OpponentTotals[set];
     TeamTableRow row;
@@ -448,13 +449,13 @@ std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSe
                    Ratio(own.Goals, own.ShotsOnGoal),
                    Ratio(own.ShotsOnGoal, gp),
                    Ratio(own.Goals, gp)};
-    row.OffenceTaking = {r.PowerPlayChancesTotal[set] > 0,
+    row.OffenceTaking = {played && r.PowerPlayChancesTotal[set] > 0,
                          own.PenaltyShotAttempts > 0,
                          faceoffs > 0,
-                         attempts > 0,
+                         played && attempts > 0,
                          own.ShotsOnGoal != 0,
-                         true,
-                         true};
+                         played,
+                         played};
     const double against = opp.ShotsOnGoal;
     const double killed = r.PenaltyKillChances[set];
     row.Defence = {Ratio(own.PenaltyMinutes, gp),
@@ -466,7 +467,7 @@ std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSe
                    against > 0 ? (against - opp.Goals) / against : 0,
                    Ratio(against, gp),
                    Ratio(opp.Goals, gp)};
-    row.DefenceTaking = {true, killed > 0, true, true, true, true, against > 0, true, true};
+    row.DefenceTaking = {played, killed > 0, played, played, played, played, against > 0, played, played};
     rows.push_back(row);
   }
   return rows;
@@ -498,6 +499,16 @@ std::vector<double> TeamColumnLeaders(const std::vector<TeamTableRow>& rows, boo
     }
   }
   return best;
+}
+
+bool TeamColumnLeader(const std::vector<TeamTableRow>& competing, bool offence, std::size_t column, double v) {
+  const bool lower = TeamColumnLowerBetter(offence, column);
+  for (const TeamTableRow& k : competing) {
+    const std::vector<double>& values = offence ? k.Offence : k.Defence;
+    const std::vector<bool>& taking = offence ? k.OffenceTaking : k.DefenceTaking;
+    if (taking[column] && (lower ? values[column] < v : values[column] > v)) return false;
+  }
+  return true;
 }
 
 std::vector<std::string> TeamCells(const TeamTableRow& row, bool offence) {
@@ -730,6 +741,12 @@ std::string ScoringPhotoName(const league::PlayerRecord& p) {
   if (ScoringPhotoNameAccepted(stored)) return league::Trim(stored);
   std::string conventional = league::Trim(p.LastName.str()) + "_" + league::Trim(p.FirstName.str());
   return league::Trim(conventional.substr(0, 26)) + ".jpg";
+}
+
+bool RenameRefusedScoringPhoto(league::PlayerRecord& p) {
+  if (ScoringPhotoNameAccepted(p.PhotoFile.str())) return false;
+  p.PhotoFile = ScoringPhotoName(p);  // the 25-character field keeps what fits
+  return true;
 }
 
 std::string ScoringPhotoFile(const std::string& photoFolder, const league::PlayerRecord& p) {

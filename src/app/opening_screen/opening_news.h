@@ -176,9 +176,12 @@ PicturePlace LeagueLogoPlace(double framedLeft, double frameTop, double frameHei
 // The stored photo name passes: a picture ending, 6 characters at least, a
 // first character that is a letter or 1-9, a plain name.
 bool ScoringPhotoNameAccepted(const std::string& stored);
-// The name to look for in the photo folder: the stored one when accepted,
-// else "Last_First.jpg". The record keeps its own name.
+// The stored name when accepted, else the conventional "Last_First.jpg"
+// (the names cut to 26 characters together before the ending).
 std::string ScoringPhotoName(const league::PlayerRecord& p);
+// A refused stored name is replaced in the record (in memory) by the
+// conventional one, as far as the 25-character field holds it; true then.
+bool RenameRefusedScoringPhoto(league::PlayerRecord& p);
 // The file of the leader's photo ("" when none is usable: missing, or under
 // 20 bytes). Looks only.
 std::string ScoringPhotoFile(const std::string& photoFolder, const league::PlayerRecord& p);
@@ -229,7 +232,9 @@ struct TeamTableColumn {
 };
 const std::vector<TeamTableColumn>& OffenceColumns();  // after the place and name cells: GP, then the values
 const std::vector<TeamTableColumn>& DefenceColumns();
-std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSet);
+// unplayedToo also gives the teams in use without a game (they compete
+// for the bold marks in the columns that need no game).
+std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSet, bool unplayedToo = false);
 // Offence: goals per game, most first; defence: goals against per game,
 // fewest first; equal values by the higher team number.
 void SortTeamRows(std::vector<TeamTableRow>& rows, bool offence);
@@ -237,6 +242,9 @@ void SortTeamRows(std::vector<TeamTableRow>& rows, bool offence);
 // or the lowest where lower is better).
 std::vector<double> TeamColumnLeaders(const std::vector<TeamTableRow>& rows, bool offence);
 bool TeamColumnLowerBetter(bool offence, std::size_t column);
+// A column's league leader: no competing team taking part in the column
+// betters v (equal values share the mark).
+bool TeamColumnLeader(const std::vector<TeamTableRow>& competing, bool offence, std::size_t column, double v);
 // The cells after the name: GP, then the values as shown.
 std::vector<std::string> TeamCells(const TeamTableRow& row, bool offence);
 

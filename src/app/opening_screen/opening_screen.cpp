@@ -12,8 +12,10 @@
 #include "league/media_pictures.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/season_date.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
@@ -42,9 +44,6 @@ constexpr long kWhite = 0xFFFFFF;
 // A group leader's logo: a picture type, a name of six characters or more
 // and a file of 50 bytes or more.
 const league::PictureRule kStandingsLogoRule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 50};
-
-const char* const kMonthShort[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 bool LeagueOpen() { return NoLeagueReason().empty(); }
 
@@ -78,6 +77,22 @@ ui::Label* Follow(QVMAINMENU& w, const std::string& caption, double width, int a
   if (last < 1) return nullptr;
   const ui::Label& prev = w.Llab[last];
   return Cell(w, caption, width, align, back, fore, bold, prev.Left() + prev.Width() - 7, prev.Top());
+}
+
+// The season's notice on label 1: white bold on black, centred.
+void NoGamesPlayed(QVMAINMENU& w, double width) {
+  Cell(w, "No Games Played", 0.33 * width, ui::vbCenter, kBlack, kWhite, true, 298, 298);
+}
+
+// The results file's length in bytes; opening it makes an empty one when
+// the league folder has none.
+std::uint64_t ResultsFileLength() {
+  try {
+    league::RecordFile file(league::LeagueFile(league::ResultsFileName), league::GameRecordLength);
+    return file.Length();
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 double LastBottom(QVMAINMENU& w, double overlap) {
@@ -313,7 +328,6 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   for (const NewsPlayer& row : byGames) {
     const league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
     if (!ListedGoalie(p, team, set)) continue;
-    if (top + w.Llab[1].Height() > PageBottom(w)) break;
     if (!Cell(w, PlayerName(p), 0.21 * W, ui::vbLeftJustify, kWhite, kBlack, false, left, top)) return;
     const std::vector<std::string> cells = GoalieCells(p, set);
     for (std::size_t k = 0; k < cells.size(); ++k) Follow(w, cells[k], heads[k].second * W, ui::vbRightJustify);
@@ -322,24 +336,22 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
     if (++goalies == 4) break;
   }
 
-  // The games lists, while three lines remain.
+  // The games lists: no line starts below H - 3 line heights.
   const double h = w.Llab[1].Height();
+  const double lowest = H - 3 * h;
   top = std::round(top + h);
-  const double bottom = std::min(H, PageBottom(w));
-  if (top + 3 * h > bottom) return;
-  const double upcomingLeft = std::round(0.445 * W);
+  if (lowest < top) return;
   if (!Cell(w, "Recent Games", 0.42 * W, ui::vbCenter, kBlack, kWhite, false, left, top)) return;
-  if (!Cell(w, "Upcoming Games", 0.42 * W, ui::vbCenter, kBlack, kWhite, false, upcomingLeft, top)) return;
-  const double listTop = LastBottom(w, 6);
+  const double titleTop = top;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   auto cityOf = [&](int t) { return league::IsTeamNumber(t) ? Trimmed(teams[t].City.str()) : std::string(); };
+  // "  Apr 5": the first three letters of the season calendar's month name.
   auto dateOf = [](const league::GameRecord& g) {
-    const int m = std::clamp<int>(g.Month, 1, 12);
-    return std::string("  ") + kMonthShort[m] + " " + std::to_string(g.Day);
+    return "  " + league::SeasonMonthName(league::SeasonMonthOf(g.Month)).substr(0, 3) + " " + std::to_string(g.Day);
   };
-  double y = listTop;
+  double y = std::round(titleTop + h);
   for (const NewsGame& game : RecentGamesOf(team)) {
-    if (y + h > bottom) break;
+    if (lowest < y) break;
     const league::GameRecord& g = league::ScheduleTables().PlayedGames[game.Index];
     if (!Cell(w, dateOf(g), 0.08 * W, ui::vbLeftJustify, kWhite, kBlack, false, left, y)) return;
     const std::string result = cityOf(g.Team[1]) + " " + std::to_string(g.Goals[1]) + " " + cityOf(g.Team[2]) + " " +
@@ -348,9 +360,11 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
     OpeningScreenLinks().LinkLast(2, OpeningGameLink, 0, Trimmed(g.BoxFile.str()));
     y = LastBottom(w, 6);
   }
-  y = listTop;
+  const double upcomingLeft = std::round(0.445 * W);
+  if (!Cell(w, "Upcoming Games", 0.42 * W, ui::vbCenter, kBlack, kWhite, false, upcomingLeft, titleTop)) return;
+  y = std::round(titleTop + h);
   for (const NewsGame& game : UpcomingGamesOf(team)) {
-    if (y + h > bottom) break;
+    if (lowest < y) return;
     const league::GameRecord& g = league::ScheduleTables().Schedule[game.Index];
     if (!Cell(w, dateOf(g), 0.08 * W, ui::vbLeftJustify, kWhite, kBlack, false, upcomingLeft, y)) return;
     const std::string pairing = cityOf(g.Team[1]) + (g.NeutralIce == 1 ? " vs " : " @ ") + cityOf(g.Team[2]);
@@ -395,15 +409,18 @@ void DisplayCoachImage(QVMAINMENU& w, int team) {
 
 // Leader 1's photo over his line: his own picture, or the stock picture of
 // his position.
-void DisplayScoringLeaderPhoto(QVMAINMENU& w, const league::PlayerRecord& p, const ui::Label& rank,
-                               const ui::Label& name) {
+void DisplayScoringLeaderPhoto(QVMAINMENU& w, league::PlayerRecord& p, const ui::Label& rank, const ui::Label& name) {
   ui::Image& image = w.ScoringLeaderImage;
   image.SetVisible(false);
   image.SetToolTipText(" " + Trimmed(p.FirstName.str()) + " " + Trimmed(p.LastName.str()) + " ");
   const PicturePlace place =
       ScoringPhotoPlace(w.LeaderPicture.Width(), rank.Left(), name.Top(), w.Llab[1].Height());
   image.Move(place.Left, place.Top, place.Width, place.Height);
-  const bool own = league::ShowPicture(image, ScoringPhotoFile(league::Program().PhotoFolder, p));
+  // A refused name gives way to the conventional one in memory (the card
+  // opened from the page sees it); this page shows the stock picture.
+  const bool own = RenameRefusedScoringPhoto(p)
+                       ? false
+                       : league::ShowPicture(image, ScoringPhotoFile(league::Program().PhotoFolder, p));
   image.SetVisible(own || league::ShowPicture(image, league::GenericPicture(StockPictureOf(p))));
 }
 
@@ -591,31 +608,37 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
   // Cell widths are shares of the news area; the second column stands at
   // 0.51 of the leader picture.
   const double W = w.NewsPicture.Width(), LW = w.LeaderPicture.Width();
+  // The page counts the games as the results file holds them now.
+  try {
+    league::LoadScores();
+  } catch (const std::exception&) {
+    league::ScheduleTables().PlayedGamesCount = 0;
+  }
   if (league::ScheduleTables().PlayedGamesCount == 0) {
-    Cell(w, "No Games Played", 0.33 * W, ui::vbCenter, kWhite, kBlack, false, 298, 298);
+    NoGamesPlayed(w, W);
     return;
   }
-  league::Program().StatSet = news.OpeningStatSet;
+  const int set = news.OpeningStatSet;
+  league::Program().StatSet = set;
   std::vector<NewsPlayer> ranked = news.Players.Rows;
   RankNewsPlayers(ranked, NewsRank::Points);
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   auto header = [&](double left, const char* title) {
     Cell(w, title, 0.32 * W - 28, ui::vbLeftJustify, kBlack, kWhite, true, left, 298);
-    for (const char* head : {"GP", "G", "Ast", "Pts "}) Follow(w, head, 0.04 * W, ui::vbRightJustify, kBlack, kWhite);
+    for (const char* head : {"GP", "G", "Ast", "Pts "})
+      Follow(w, head, 0.04 * W, ui::vbRightJustify, kBlack, kWhite, true);
   };
   header(298, "          Scoring Leaders");
-  // Thirty a column, fewer when the page ends sooner: no line reaches the page list.
-  const double lineHeight = w.Llab[1].Height();
-  const double room = w.LeaderPictureList.Top() - 40 - (298 + lineHeight - 7);
-  const int perColumn = std::clamp(static_cast<int>((room - 7) / (lineHeight - 7)), 1, 30);
+  const double columnOneLeft = std::nearbyint(w.Llab[1].Left());
   int leaders = 0;
-  double left = 298;
+  double left = columnOneLeft;
   for (const NewsPlayer& row : ranked) {
-    if (leaders == perColumn) {
+    if (leaders == 30) {
       left = std::nearbyint(0.51 * LW);
       header(left, "         Scoring Leaders");
     }
-    const league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    const league::StatLine& s = p.SeasonStats[set];
     ++leaders;
     const ui::Label& above = w.Llab[OpeningScreenLinks().LinkCount];
     const double top = std::nearbyint(above.Top() + above.Height() - 7);
@@ -626,10 +649,10 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
     if (league::IsTeamNumber(p.TeamCode)) code = " " + teams[p.TeamCode].Abbrev.str() + " ";
     if (p.TeamCode == reports::ComboTeamCode) code = " " + news.Players.ComboCodes(row.Entry);
     Follow(w, code, 0.06 * W, ui::vbLeftJustify);
-    Follow(w, std::to_string(row.Games), 0.04 * W, ui::vbRightJustify);
-    Follow(w, std::to_string(row.Goals), 0.04 * W, ui::vbRightJustify);
-    Follow(w, std::to_string(row.Assists), 0.04 * W, ui::vbRightJustify);
-    Follow(w, " " + std::to_string(row.Points) + " ", 0.04 * W, ui::vbRightJustify);
+    Follow(w, std::to_string(s.GamesPlayed), 0.04 * W, ui::vbRightJustify);
+    Follow(w, std::to_string(s.Goals), 0.04 * W, ui::vbRightJustify);
+    Follow(w, std::to_string(s.Assists), 0.04 * W, ui::vbRightJustify);
+    Follow(w, " " + std::to_string(s.Goals + s.Assists) + " ", 0.04 * W, ui::vbRightJustify);
     OpeningScreenLinks().LinkLast(7, OpeningPlayerLink, row.Entry);
     const int last = OpeningScreenLinks().LinkCount;
     if (league::IsTeamNumber(p.TeamCode) && league::Rules().FavoriteTeams[p.TeamCode] != 0) {
@@ -640,21 +663,24 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
       }
     }
     if (leaders == 1 && last >= 7) DisplayScoringLeaderPhoto(w, p, w.Llab[last - 6], w.Llab[last - 5]);
-    if (leaders == 2 * perColumn) break;
+    if (leaders == 60) break;
   }
 }
 
 void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
   // The tables' widths are shares of the news area, as the standings'.
   const double NW = w.NewsPicture.Width();
-  const std::vector<TeamTableRow> rows = OpeningTeamRows(league::Teams().LeagueTeams, OpeningNews().OpeningStatSet);
-  if (league::ScheduleTables().PlayedGamesCount == 0) {
-    Cell(w, "No Games Played", 0.33 * NW, ui::vbCenter, kWhite, kBlack, false, 298, 298);
+  // A results file under 10 bytes holds no game.
+  if (ResultsFileLength() < 10) {
+    NoGamesPlayed(w, NW);
     return;
   }
+  const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  const std::vector<TeamTableRow> rows = OpeningTeamRows(teams, OpeningNews().OpeningStatSet);
+  // Every team in use competes for the bold marks, played or not.
+  const std::vector<TeamTableRow> competing = OpeningTeamRows(teams, OpeningNews().OpeningStatSet, true);
   const int limit = kind == OpeningPageKind::TeamStatistics ? 15 : 33;
   const league::RulesRecord& rules = league::Rules();
-  const NewsTeamTable& teams = league::Teams().LeagueTeams;
   double top = 298;
   auto table = [&](bool offence) {
     const std::vector<TeamTableColumn>& columns = offence ? OffenceColumns() : DefenceColumns();
@@ -664,7 +690,6 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
       Follow(w, c.Heading, c.Width * NW, ui::vbRightJustify, kBlack, kWhite, true);
     std::vector<TeamTableRow> order = rows;
     SortTeamRows(order, offence);
-    const std::vector<double> best = TeamColumnLeaders(rows, offence);
     int count = 0;
     for (const TeamTableRow& row : order) {
       const double y = LastBottom(w, 5);  // team rows overlap by 5
@@ -677,8 +702,8 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
       const std::vector<std::string> cells = TeamCells(row, offence);
       const std::vector<double>& values = offence ? row.Offence : row.Defence;
       for (std::size_t k = 0; k < cells.size(); ++k) {
-        // Bold only a real leader: a value above 0 that no team betters.
-        const bool leader = k >= 1 && values[k - 1] == best[k - 1] && best[k - 1] > 0;
+        // Every team that no competing team betters is bold, equal values alike.
+        const bool leader = k >= 1 && TeamColumnLeader(competing, offence, k - 1, values[k - 1]);
         if (!Follow(w, cells[k], columns[k].Width * NW, ui::vbRightJustify, back, fore, leader)) return;
       }
       OpeningScreenLinks().LinkLast(static_cast<int>(cells.size()) + 2, OpeningTeamLink, row.Team);

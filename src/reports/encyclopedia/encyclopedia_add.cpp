@@ -148,9 +148,13 @@ void QVENCADD::AddDataCommand_Click() {
       ui::vbYes)
     return;
   const bool emptyFirst = DeleteCurrentEncyCheck.Value() == 1;
-  if (emptyFirst &&
-      ui::MsgBox("Delete Current Encyclopedia?", ui::vbYesNo + ui::vbCritical, "Please Confirm!") != ui::vbYes)
-    return;
+  if (emptyFirst) {
+    if (ui::MsgBox("Delete Current Encyclopedia?", ui::vbYesNo + ui::vbCritical, "Please Confirm!") != ui::vbYes)
+      return;
+    league::SaveSetup();
+    EncyclopediaWindow().Grid.Clear();
+    EncyclopediaWindow().Grid.SetRows(1);
+  }
   SetMousePointer(ui::vbHourglass);
   AddedSeasons added;
   try {
@@ -168,10 +172,6 @@ void QVENCADD::AddDataCommand_Click() {
                "Add Data To Encyclopedia");
   }
   ui::MsgBox("Encyclopedia Update Complete!");
-  if (emptyFirst) {
-    EncyclopediaWindow().Grid.Clear();
-    EncyclopediaWindow().Grid.SetRows(1);
-  }
   EncyclopediaWindow().BuildSeasonsIncludedList();
   Hide();
 }

@@ -31,6 +31,7 @@ void Tell(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
 bool CurrentPlayersFile(std::filesystem::path& file, const std::string& title) {
   try {
     file = players::CurrentHistoryFiles().Players;
+    league::RecordFile opened(file, league::PlayerRecordLength);  // a missing file is made empty
     return true;
   } catch (const league::FileError& e) {
     ui::MsgBox(e.what(), ui::vbOKOnly + ui::vbExclamation, title);
@@ -66,12 +67,15 @@ void QvEncEditNames::Form_Activate() {
 }
 
 void QvEncEditNames::Command1_Click() {
-  // Every name a plain file name of the data root, or nothing is stored.
+  // A name whose text sorts before "3" (an empty box among them) keeps the
+  // old name; any other must be a plain file name of the data root, or
+  // nothing is stored.
+  auto taken = [this](int k) { return league::Trim(EncText[k].Text()) >= std::string("3"); };
   for (int k = 1; k <= 10; ++k) {
     const std::string name = league::Trim(EncText[k].Text());
-    if (!players::IsEncyclopediaName(name)) {
+    if (taken(k) && !players::IsEncyclopediaName(name)) {
       ui::MsgBox("Name " + std::to_string(k) + " (\"" + name +
-                     "\") is not a plain file name. An encyclopedia's name may not be empty, hold \\, /, : or .., "
+                     "\") is not a plain file name. An encyclopedia's name may not hold \\, /, : or .., "
                      "or be a device name.",
                  ui::vbOKOnly + ui::vbExclamation, "Edit Encyclopedia Names");
       EncText[k].SetFocus();
@@ -79,7 +83,8 @@ void QvEncEditNames::Command1_Click() {
     }
   }
   league::SetupRecord& setup = league::Settings().ProgramSetup;
-  for (int k = 1; k <= 10; ++k) setup.EncyclopediaNames(k) = league::Trim(EncText[k].Text());
+  for (int k = 1; k <= 10; ++k)
+    if (taken(k)) setup.EncyclopediaNames(k) = EncText[k].Text();  // as typed; readers trim
   league::SaveSetupRecord();
   Hide();
 }

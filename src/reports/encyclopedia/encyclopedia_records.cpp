@@ -230,6 +230,7 @@ class Places {
  public:
   Places(bool low, Kind kind, int size) : low_(low), kind_(kind), size_(static_cast<std::size_t>(size)) {}
   void Try(double v, const std::string& name, const std::string& team, int year) {
+    tried_ = true;
     if (!(v > 0)) return;
     if (places_.size() >= size_) {
       const double last = places_.back().Value;
@@ -249,8 +250,12 @@ class Places {
     if (places_.size() > size_) places_.pop_back();
   }
   std::vector<RecordPlace> Take() { return std::move(places_); }
+  // A lowest-first list that has met a candidate holds its placeholders:
+  // its heading shows, with or without entries.
+  bool Headed() const { return !places_.empty() || (low_ && tried_); }
 
  private:
+  bool tried_ = false;
   bool low_;
   Kind kind_;
   std::size_t size_;
@@ -293,8 +298,10 @@ RecordBook BuildRecordBook(const players::HistoryFiles& files, const SkaterFilte
     const Season s{p, p.SeasonStats[set], set, set == league::StatSetReal};
     if (!MeetsBoxes(s.S, f)) return;
     const std::string name = league::Trim(p.FirstName.str()) + " " + last;
-    for (std::size_t k = 0; k < table.size(); ++k)
-      if (table[k].OfPlayer) lists[k].Try(table[k].OfPlayer(s), name, p.EncyclopediaTeam.str(), p.SeasonYear);
+    // The player pass meets positions 1 to 50, the team ones among them with
+    // no value.
+    for (std::size_t k = 0; k < table.size() && k < 50; ++k)
+      lists[k].Try(table[k].OfPlayer ? table[k].OfPlayer(s) : 0.0, name, p.EncyclopediaTeam.str(), p.SeasonYear);
   });
 
   players::ForEachTeamSeason(files.Teams, [&](long, const TeamRecord& t) {
@@ -305,14 +312,15 @@ RecordBook BuildRecordBook(const players::HistoryFiles& files, const SkaterFilte
     if (Own(t).Goals < 50 || Opp(t).Goals < 50) return;
     if (!PrefixOf(f.Last, t.City.str()) || !AbbrevPasses(f.Abbrevs, t.Abbrev.str()) || !YearPasses(f, t.SeasonYear))
       return;
-    for (std::size_t k = 0; k < table.size(); ++k)
-      if (table[k].OfTeam) lists[k].Try(table[k].OfTeam(t, games), t.City.str(), t.Abbrev.str(), t.SeasonYear);
+    // The team pass meets positions 31 to 100, goalie categories among them.
+    for (std::size_t k = 30; k < table.size(); ++k)
+      lists[k].Try(table[k].OfTeam ? table[k].OfTeam(t, games) : 0.0, t.City.str(), t.Abbrev.str(), t.SeasonYear);
   });
 
   RecordBook book;
   for (std::size_t k = 0; k < table.size(); ++k) {
+    if (!lists[k].Headed()) continue;
     std::vector<RecordPlace> found = lists[k].Take();
-    if (found.empty()) continue;
     // Skaters up to "GAA", goalies up to team "Wins", then the teams.
     const std::size_t grid = k < 33 ? 0 : (k < 40 ? 1 : 2);
     book.Grids[grid].push_back({table[k].Title, std::move(found)});

@@ -30,7 +30,8 @@ struct RecordCategory {
 };
 struct RecordBook {
   // 0 "Skater Records", 1 "Goalie Records", 2 "Team Records": the categories
-  // that have entries, in their order.
+  // that have entries, and the lowest-first ones that met a candidate (their
+  // heading shows without entries), in their order.
   std::array<std::vector<RecordCategory>, 3> Grids;
 };
 

@@ -1,6 +1,7 @@
 #include "reports/encyclopedia/encyclopedia_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -21,6 +22,16 @@ namespace {
 
 constexpr int kGridLeft = 135, kGridTop = 2760, kGridWidth = 14400, kGridHeight = 4500;
 const char* const kTabs[3] = {"Player-Stats", "Team-Stats", "Records"};
+
+// A search opens its history file as every reader does: a missing one is
+// made empty.
+void OpenHistoryFile(const std::filesystem::path& file) {
+  try {
+    league::RecordFile opened(file, league::PlayerRecordLength);
+  } catch (const league::FileError&) {
+    // The search lists nothing; the add or the editors tell what is wrong.
+  }
+}
 
 ui::FormSlot<VUZORORIZAVORI>& Slot() {
   static ui::FormSlot<VUZORORIZAVORI> slot;
@@ -313,7 +324,10 @@ void VUZORORIZAVORI::DisplayRecords() {
   RecordsFoundLabel.Refresh();
   RecordBook book;
   try {
-    book = BuildRecordBook(players::CurrentHistoryFiles(), CurrentFilter(), MaxRecordList.ListIndex() + 1);
+    const players::HistoryFiles files = players::CurrentHistoryFiles();
+    OpenHistoryFile(files.Players);
+    OpenHistoryFile(files.Teams);
+    book = BuildRecordBook(files, CurrentFilter(), MaxRecordList.ListIndex() + 1);
   } catch (const league::FileError& e) {
     ShowMessage(e.what());
   }
@@ -337,6 +351,7 @@ void VUZORORIZAVORI::DisplayRecords() {
 void VUZORORIZAVORI::DisplaySkaters() {
   Listing listing;
   try {
+    if (GoalieOption.Value() != 0) OpenHistoryFile(players::CurrentHistoryFiles().Players);
     listing = SearchSkaters(players::CurrentHistoryFiles().Players, CurrentFilter());
   } catch (const league::FileError& e) {
     FoundRecords.clear();
@@ -346,7 +361,7 @@ void VUZORORIZAVORI::DisplaySkaters() {
     ShowMessage(e.what());
     return;
   }
-  ShowListing(listing);
+  ShowListing(listing, GoalieOption.Value() != 0);
   FoundTab = 0;
   listed_ = GoalieOption.Value() ? ReportBlock::Goalies : ReportBlock::Skaters;
   listedCareer_ = PlayerSingleCareerList.ListIndex() == 1;
@@ -359,20 +374,25 @@ void VUZORORIZAVORI::DisplayTeamData() {
   f.StartYear = static_cast<int>(BoxValue(StartYearText));
   f.LastYear = static_cast<int>(BoxValue(LastYearText));
   for (int i = 1; i <= 4; ++i) f.Abbrevs[static_cast<std::size_t>(i - 1)] = AbbrevText[i].Text();
+  RecordsFoundLabel.SetCaption("  Searching records..  ");
+  RecordsFoundLabel.SetForeColor(ui::vbRed);
+  RecordsFoundLabel.Refresh();
   Listing listing;
   try {
+    OpenHistoryFile(players::CurrentHistoryFiles().Teams);
     listing = SearchTeamSeasons(players::CurrentHistoryFiles().Teams, f);
   } catch (const league::FileError& e) {
     ShowMessage(e.what());
   }
-  ShowListing(listing);
+  ShowListing(listing, true);
+  RecordsFoundLabel.SetForeColor(ui::vbBlack);
   FoundTab = 1;
   listed_ = ReportBlock::Teams;
   listedCareer_ = false;
   if (listing.Rows.empty()) RecordsFoundLabel.SetCaption("  No records found.  ");
 }
 
-void VUZORORIZAVORI::ShowListing(const Listing& listing) {
+void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
   const int cols = static_cast<int>(listing.Headers.size());
   FoundRecords.clear();
   if (cols == 0) {
@@ -386,10 +406,12 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing) {
   Grid.Clear();
   Grid.SetCols(cols);
   Grid.SetRows(static_cast<int>(listing.Rows.size()) + 1);
-  const double scale = static_cast<double>(kGridWidth - 300) / 10400.0 * (LoadWidth > 0 ? Width() / LoadWidth : 1);
+  const double fit = LoadWidth > 0 ? Width() / LoadWidth : 1;
+  const double scale = fromWindowWidth ? fit : static_cast<double>(kGridWidth - 300) / 10400.0 * fit;
   for (int c = 0; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, listing.Headers[static_cast<std::size_t>(c)]);
-    Grid.SetColWidth(c, static_cast<int>(listing.Widths[static_cast<std::size_t>(c)] * scale));
+    const double width = listing.Widths[static_cast<std::size_t>(c)] * scale;
+    Grid.SetColWidth(c, static_cast<int>(fromWindowWidth ? std::lround(width) : width));
   }
   FoundRecords.clear();
   for (std::size_t r = 0; r < listing.Rows.size(); ++r) {
@@ -399,7 +421,12 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing) {
   }
   Grid.SetRedraw(true);
   const int rowHeight = Grid.RowHeight(0);
-  Grid.SetHeight(std::min(listingHeight_ > 0 ? listingHeight_ : kGridHeight, Grid.Rows() * rowHeight + 80.0));
+  if (fromWindowWidth) {
+    const double most = EncTab.Height() - 3 * EncTab.TabHeight();
+    Grid.SetHeight(std::min(static_cast<double>(Grid.Rows()) * rowHeight, most) + 20);
+  } else {
+    Grid.SetHeight(std::min(listingHeight_ > 0 ? listingHeight_ : kGridHeight, Grid.Rows() * rowHeight + 80.0));
+  }
   HeaderGrid.SetVisible(!listing.Totals.empty());
   if (!listing.Totals.empty()) {
     HeaderGrid.SetCols(cols);
@@ -407,7 +434,8 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing) {
       HeaderGrid.SetColWidth(c, Grid.ColWidth(c));
       HeaderGrid.SetTextMatrix(0, c, listing.Totals[static_cast<std::size_t>(c)]);
     }
-    HeaderGrid.SetTop(Grid.Top() + Grid.Height() + 20);
+    HeaderGrid.SetTop(Grid.Top() + Grid.Height() + (fromWindowWidth ? 0 : 20));
+    HeaderGrid.SetLeft(Grid.Left());
   }
   // A search that lists nothing shows that count too.
   RecordsFoundLabel.SetCaption(listing.FoundText.empty() ? FoundLabel(static_cast<long>(listing.Rows.size()))

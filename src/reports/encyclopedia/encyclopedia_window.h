@@ -111,6 +111,8 @@ class VUZORORIZAVORI : public ui::Form {
   void EditEncyclopediaTeamAbbreviationsMenu_Click();
   void EditEncyclopediaPlayerNamesMenu_Click();
   void EditEncyclopediaNamesMenu_Click();
+  // The window's width when it was loaded: the base of the listings' widths.
+  double GridColumnX() const { return LoadWidth; }
 
  protected:
   void Form_Load() override;
@@ -125,7 +127,10 @@ class VUZORORIZAVORI : public ui::Form {
   ReportBlock listed_ = ReportBlock::Skaters;
   bool listedCareer_ = false;
   void ForgetListing();
-  void ShowListing(const Listing& listing);
+  // fromWindowWidth: the goalie and team listings, whose widths follow the
+  // window's width over its width at load, their height capped at the tab
+  // control's height less three tab heights, the totals directly below.
+  void ShowListing(const Listing& listing, bool fromWindowWidth);
   void ShowMessage(const std::string& text);
 };
 

@@ -366,7 +366,7 @@ TEST(OpeningNews, TeamTableCells) {
   EXPECT_EQ(cells[1], "0.0 ");
   EXPECT_EQ(cells[2], ".0 ");
   EXPECT_EQ(cells[4], "45.0 ");
-  // Only a real leader is bold: no team has a power-play goal besides team 4.
+  // The leader's value of the column: team 4's, the only one with power-play goals.
   const std::vector<double> best = app::TeamColumnLeaders(two, true);
   EXPECT_DOUBLE_EQ(best[0], 0.2);
 }
@@ -443,7 +443,7 @@ TEST_F(OpeningPictures, ScoringLeaderPhoto) {
   p.LastName = "Smith";
   p.PhotoFile = "a.jpg";
   EXPECT_EQ(app::ScoringPhotoName(p), "Smith_John.jpg");
-  EXPECT_EQ(p.PhotoFile.str().substr(0, 5), "a.jpg");  // the record keeps its own name
+  EXPECT_EQ(p.PhotoFile.str().substr(0, 5), "a.jpg");  // the name asked for; the page's rename is its own step
   p.FirstName = "Abcdefghijklmno";
   p.LastName = "Pqrstuvwxyzabcd";
   EXPECT_EQ(app::ScoringPhotoName(p), "Pqrstuvwxyzabcd_Abcdefghij.jpg");  // the ending is kept

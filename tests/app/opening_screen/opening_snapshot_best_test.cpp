@@ -312,8 +312,8 @@ TEST_F(OpeningPagesTest, ScoringPagePlacesItsCellsAndSecondColumn) {
     row.Goals = 60 - k, row.Assists = 1, row.Points = row.Goals + 1;
     news.Players.Rows.push_back(row);
   }
-  league::ScheduleState& s = league::ScheduleTables();
-  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  // One stored game in the results file, which the page reads.
+  std::ofstream(league::LeagueFile(league::ResultsFileName), std::ios::binary) << std::string(200, '\0');
   app::OpeningScreenLinks().Clear();
   app::DisplayOpeningScoring(window);
   const double header[5] = {298, 3104.6, 3452.8, 3801, 4149.2};
@@ -344,8 +344,8 @@ TEST_F(OpeningPagesTest, TeamOffenceRowsOverlapByFive) {
     if (league::Teams().LeagueTeams[t].InUse == 1)
       league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
   ASSERT_GE(inUse, 2);
-  league::ScheduleState& s = league::ScheduleTables();
-  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  // One stored game in the results file, which the page reads.
+  std::ofstream(league::LeagueFile(league::ResultsFileName), std::ios::binary) << std::string(200, '\0');
   app::OpeningNews().OpeningStatSet = league::StatSetReplay;
   app::OpeningScreenLinks().Clear();
   app::DisplayOpeningTeams(window, app::OpeningPageKind::TeamOffense);
@@ -364,8 +364,8 @@ TEST_F(OpeningPagesTest, TeamTablesHoldFifteenOrThirtyThreeRows) {
   app::QVMAINMENU window;
   ShowAtDesignSize(window);
   ASSERT_EQ(window.Llab[1].Height(), 240);
-  league::ScheduleState& s = league::ScheduleTables();
-  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  // One stored game in the results file, which the page reads.
+  std::ofstream(league::LeagueFile(league::ResultsFileName), std::ios::binary) << std::string(200, '\0');
   app::OpeningNews().OpeningStatSet = league::StatSetReplay;
   const struct {
     int teams;
@@ -422,8 +422,8 @@ TEST_F(OpeningPagesTest, TeamDefenceHeaderCells) {
     if (league::Teams().LeagueTeams[t].InUse == 1)
       league::Teams().LeagueTeams[t].Wins = static_cast<league::Integer>(++inUse);
   ASSERT_GE(inUse, 2);
-  league::ScheduleState& s = league::ScheduleTables();
-  if (s.PlayedGamesCount == 0) s.PlayedGamesCount = 1;
+  // One stored game in the results file, which the page reads.
+  std::ofstream(league::LeagueFile(league::ResultsFileName), std::ios::binary) << std::string(200, '\0');
   app::OpeningNews().OpeningStatSet = league::StatSetReplay;
   const struct {
     const char* caption;

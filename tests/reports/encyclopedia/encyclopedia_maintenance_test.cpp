@@ -6,6 +6,7 @@
 // file names.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +132,81 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   EXPECT_EQ(inUse, 0);
 }
 
+// The goalie and team listings: widths times the window's width over its
+// width at load, the height the rows' (capped at the tab control's height
+// less three tab heights) plus 20, the totals row directly under it.
+TEST_F(EncyclopediaMaintenanceTest, GoalieAndTeamListingsPlaceTheirGrids) {
+  std::vector<PlayerRecord> goalies;
+  for (int k = 0; k < 40; ++k) {
+    PlayerRecord g = Season("Gil", ("Keeper" + std::to_string(k)).c_str(), 2003, 0);
+    g.PositionFlags[5] = 1;
+    g.SeasonStats[2].Saves = 100;
+    goalies.push_back(g);
+  }
+  players::AppendPlayerSeasons(players_(), goalies);
+  const double fit = w.Width() / w.GridColumnX();
+  const double row = w.Grid.RowHeight(0);
+  const double most = w.EncTab.Height() - 3 * w.EncTab.TabHeight();
+  // Forty goalie seasons: more rows than the tab control holds.
+  w.GoalieOption.SetValue(true);
+  w.StartYearText.SetText("2003");
+  w.Command2_Click();
+  ASSERT_EQ(w.Grid.Rows(), 41);
+  ASSERT_GT(41 * row, most);
+  EXPECT_DOUBLE_EQ(w.Grid.Height(), most + 20);
+  EXPECT_TRUE(w.HeaderGrid.Visible());
+  EXPECT_DOUBLE_EQ(w.HeaderGrid.Top(), w.Grid.Top() + w.Grid.Height());
+  EXPECT_EQ(w.Grid.ColWidth(0), std::lround(2000 * fit));
+  EXPECT_EQ(w.Grid.ColWidth(3), std::lround(600 * fit));
+  // One goalie season: the rows' own height.
+  w.Firsttext.SetText("Gil");
+  w.Lasttext.SetText("Keeper7");
+  w.Command2_Click();
+  ASSERT_EQ(w.Grid.Rows(), 2);
+  EXPECT_DOUBLE_EQ(w.Grid.Height(), 2 * row + 20);
+  EXPECT_EQ(w.RecordsFoundLabel.Caption(), "1 Records Found");
+
+  // The team listing: "Team" 1600 wide, the search's label black after it.
+  w.Firsttext.SetText("");
+  w.Lasttext.SetText("");
+  w.StartYearText.SetText("");
+  w.LastYearText.SetText("");
+  w.TeamStatsTypeList.SetListIndex(1);  // totals
+  w.EncTab.SetTab(1);
+  ASSERT_EQ(w.Grid.Rows(), 2);
+  EXPECT_EQ(w.Grid.ColWidth(1), std::lround(1600 * fit));
+  EXPECT_EQ(w.Grid.ColWidth(23), std::lround(600 * fit));
+  EXPECT_DOUBLE_EQ(w.Grid.Height(), 2 * row + 20);
+  EXPECT_DOUBLE_EQ(w.HeaderGrid.Top(), w.Grid.Top() + w.Grid.Height());
+  EXPECT_EQ(w.RecordsFoundLabel.ForeColor(), 0x000000);
+}
+
+// An encyclopedia without files: the record book and a replacement open
+// them, which makes them empty; the replacement finds no row and says so done.
+TEST_F(EncyclopediaMaintenanceTest, MissingFilesAreOpenedEmpty) {
+  auto& setup = league::Settings().ProgramSetup;
+  setup.EncyclopediaNames(5) = "Blank";
+  setup.CurrentEncyclopedia = 5;
+  ASSERT_FALSE(fs::exists(dataRoot / "Blank"));
+  w.EncTab.SetTab(2);
+  EXPECT_TRUE(fs::exists(dataRoot / "Blank"));
+  EXPECT_TRUE(fs::exists(dataRoot / "Blank-Team"));
+  EXPECT_EQ(fs::file_size(dataRoot / "Blank"), 0u);
+  fs::remove(dataRoot / "Blank");
+  reports::QvEditEncyclopediaTeamAbbreviations& abbrevs = reports::EncyclopediaAbbreviationsEditor();
+  host.modalScripts["QvEditEncyclopediaTeamAbbreviations"] = [&](ui::Form&) {
+    abbrevs.OldText.SetText("ABC");
+    abbrevs.NewText.SetText("XYZ");
+    host.answers = {ui::vbYes};
+    abbrevs.EditCommand_Click();
+    abbrevs.Command1_Click();
+  };
+  w.EditEncyclopediaTeamAbbreviationsMenu_Click();
+  EXPECT_EQ(Prompts().back(), "Modification Complete!");
+  EXPECT_TRUE(fs::exists(dataRoot / "Blank"));
+  EXPECT_EQ(fs::file_size(dataRoot / "Blank"), 0u);
+}
+
 TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
   List(2);  // every season: all four rows listed
   ASSERT_EQ(w.FoundRecords.size(), 4u);
@@ -181,18 +257,34 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
   reports::QvEncEditNames& names = reports::EncyclopediaNamesEditor();
   host.modalScripts["QvEncEditNames"] = [&](ui::Form&) {
     EXPECT_EQ(names.EncText[1].Text(), "History");
-    for (const char* bad : {"", "..", "a/b", "a\\b", "C:x", "NUL"}) {
+    // Names taken (sorting at or after "3") that are no plain file name:
+    // refused with a message, nothing stored.
+    for (const char* bad : {"a/b", "a\\b", "C:x", "NUL", "x/../y"}) {
       names.EncText[3].SetText(bad);
       names.Command1_Click();
       EXPECT_TRUE(names.Visible()) << bad;
     }
-    names.EncText[3].SetText("2abc");  // any plain name now
+    // "3" and "Abc" are stored; "2abc" and an empty box keep the old names;
+    // a name typed with leading blanks is stored with them.
+    names.EncText[3].SetText("3");
+    names.EncText[4].SetText("Abc");
+    names.EncText[5].SetText("2abc");
+    names.EncText[6].SetText("");
+    names.EncText[7].SetText("  Lead");
+    names.EncText[8].SetText("..");
     names.Command1_Click();
+    EXPECT_FALSE(names.Visible());
   };
   w.EditEncyclopediaNamesMenu_Click();
-  EXPECT_EQ(players::EncyclopediaName(3), "2abc");
+  EXPECT_EQ(players::EncyclopediaName(3), "3");
+  EXPECT_EQ(players::EncyclopediaName(4), "Abc");
+  EXPECT_EQ(players::EncyclopediaName(5), "VUzororizavori 5");
+  EXPECT_EQ(players::EncyclopediaName(6), "VUzororizavori 6");
+  EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaNames(7).str().substr(0, 6), "  Lead");
+  EXPECT_EQ(players::EncyclopediaName(7), "Lead");
+  EXPECT_EQ(players::EncyclopediaName(8), "VUzororizavori 8");  // ".." sorts before "3"
   EXPECT_EQ(players::EncyclopediaName(10), "VUzororizavori 10");  // the longest default name kept whole
-  EXPECT_EQ(host.messages.size(), 6u);
+  EXPECT_EQ(host.messages.size(), 5u);
   EXPECT_EQ(host.messages[0].title, "Edit Encyclopedia Names");
 
   reports::QvEditEncyclopediaTeamAbbreviations& abbrevs = reports::EncyclopediaAbbreviationsEditor();
@@ -205,9 +297,9 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     abbrevs.Command1_Click();
   };
   w.EditEncyclopediaTeamAbbreviationsMenu_Click();
-  EXPECT_EQ(Prompts()[6], "You Must Specify A New Abbreviation!");
-  EXPECT_EQ(Prompts()[7], "Confirm: Change All Players With 'ABC' to 'XYZ?");
-  EXPECT_EQ(Prompts()[8], "Modification Complete!");
+  EXPECT_EQ(Prompts()[5], "You Must Specify A New Abbreviation!");
+  EXPECT_EQ(Prompts()[6], "Confirm: Change All Players With 'ABC' to 'XYZ?");
+  EXPECT_EQ(Prompts()[7], "Modification Complete!");
   EXPECT_EQ(players::ReadPlayerSeason(players_(), 4).EncyclopediaTeam.str(), "XYZ");
 
   reports::QvEditEncyclopediaPlayerNames& players = reports::EncyclopediaPlayerNamesEditor();
@@ -222,8 +314,8 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     players.Command1_Click();
   };
   w.EditEncyclopediaPlayerNamesMenu_Click();
-  EXPECT_EQ(Prompts()[9], "You Must Specify A Last Name!");
-  EXPECT_EQ(Prompts()[10], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
+  EXPECT_EQ(Prompts()[8], "You Must Specify A Last Name!");
+  EXPECT_EQ(Prompts()[9], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).FirstName.str()), "Ida");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).LastName.str()), "zorn");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 2).FirstName.str()), "Bea");

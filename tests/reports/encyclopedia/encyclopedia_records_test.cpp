@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "league/record_file.h"
 #include "players/history_files.h"
@@ -191,6 +192,44 @@ TEST_F(HistoryRecordBookTest, TeamsLowestFirstAndBoxes) {
   EXPECT_EQ(rows[2][0], "2.50");
   EXPECT_EQ(rows[2][1], "Al Keeper");
   EXPECT_EQ(rows[3][1], "");
+}
+
+// A lowest-first list that met a candidate but took none keeps its
+// placeholders: its heading shows with no entry under it. The player pass
+// meets positions 1 to 50, the team pass 31 to 100.
+TEST_F(HistoryRecordBookTest, LowestFirstHeadingsWithoutEntries) {
+  players::AppendTeamSeasons(files().Teams, {Team("Alpha", 0)});
+  RecordBook book = Build(3);
+  struct Case {
+    const char* title;
+    bool shown;
+  };
+  const Case teamsOnly[] = {{"Team Fights-Low", true},   // no fights: no entry, the heading stays
+                            {"GAA", true},               // met by the team pass, no goalie
+                            {"Team Fights-High", false},  // highest-first with nothing above 0
+                            {"Save%", false}};
+  for (const Case& c : teamsOnly) {
+    const RecordCategory* cat = Find(book, c.title);
+    EXPECT_EQ(cat != nullptr, c.shown) << c.title;
+    if (cat != nullptr) EXPECT_TRUE(cat->Places.empty()) << c.title;
+  }
+  const auto rows = reports::RecordGridRows(book, 1);
+  ASSERT_EQ(rows.size(), 2u);  // the title and the GAA heading alone
+  EXPECT_EQ(rows[1][1], "GAA " + std::string(99, '-'));
+
+  std::filesystem::remove(files().Teams);
+  players::AppendPlayerSeasons(files().Players, {Skater("Zorn", 2001, 30)});
+  book = Build(3);
+  const Case skatersOnly[] = {{"GAA", true},
+                              {"Team Goals-Low", true},       // position 48, met by the player pass
+                              {"Opp Goals-Low", true},        // position 50
+                              {"Opp Goals/Game-Low", false},  // position 51: no team pass candidate
+                              {"Team Fights-Low", false}};
+  for (const Case& c : skatersOnly) {
+    const RecordCategory* cat = Find(book, c.title);
+    EXPECT_EQ(cat != nullptr, c.shown) << c.title;
+    if (cat != nullptr) EXPECT_TRUE(cat->Places.empty()) << c.title;
+  }
 }
 
 }  // namespace
