@@ -126,10 +126,9 @@ void QvGamescreen::ShowPlayBox() {
                          &ShootOutImage, &PlayerShootBoxImage})
       TeamPicture(*i, team);
   }
-  if (p.EmptyNetPicture == 1 && IsSide(p.EmptyNetColourSide)) {
-    EmptyNetImage.SetPicture(TeamImage[p.EmptyNetColourSide].Picture());
-    Colours(EmptyNetLabel, p.EmptyNetColourSide);
-  }
+  // The empty-net label keeps the colours of the side that last faced off
+  // with its goalie pulled (its picture is the redraw's).
+  Colours(EmptyNetLabel, p.EmptyNetColourSide);
 
   PlayCallLabel.SetCaption(p.PlayCallCaption);
   Colours(PlayCallLabel, p.PlayCallColourSide);
