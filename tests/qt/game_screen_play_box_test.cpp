@@ -11,6 +11,7 @@
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
+#include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -112,6 +113,10 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
          EXPECT_TRUE(f.ForwardsGrid.Enabled());
          EXPECT_EQ(f.BalancedImage.Picture(), f.TeamImage[1].Picture());
          EXPECT_EQ(f.BalancedImage.Width(), f.BalancedImage.Height());
+         // The redraw's last marker picture is the home goalie's: its height is
+         // the one the shot video keeps the markers clear of.
+         EXPECT_GT(View().PhotoHeight, 0);
+         EXPECT_EQ(View().PhotoHeight, f.OlabImage[12].Height());
        }},
       {"rush: the line changes locked, no potential line", "RUSH", [] {},
        [&] {
