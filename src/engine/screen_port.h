@@ -30,6 +30,9 @@ class ScreenPort {
   }
   // Draws the lines panel from Game().LinesPanel.
   virtual void ShowGameLines() {}
+  // Shows or hides LineChangePendingLabel as Game() has it
+  // (LineChangePendingVisible, LineChangePendingCaption).
+  virtual void ShowPendingLineChange() {}
   // Redraws the coach panel for the side to decide at its current strength.
   virtual void ShowCoachSettings() {}
   // The game has ended: the clocks show "0:00".

@@ -7,12 +7,27 @@
 
 namespace gamescreen {
 
+namespace {
+
+// The game's dice and the screen's change places.
+void SwapDice() {
+  const league::DiceState screen = View().ShowDice;
+  View().ShowDice = league::Dice();
+  league::Dice() = screen;
+}
+
+}  // namespace
+
 ScreenDice::ScreenDice() {
-  if (View().ShowDiceDepth++ == 0) std::swap(league::Dice(), View().ShowDice);
+  const int depth = View().ShowDiceDepth;
+  View().ShowDiceDepth = depth + 1;
+  if (depth == 0) SwapDice();
 }
 
 ScreenDice::~ScreenDice() {
-  if (--View().ShowDiceDepth == 0) std::swap(league::Dice(), View().ShowDice);
+  const int depth = View().ShowDiceDepth - 1;
+  View().ShowDiceDepth = depth;
+  if (depth == 0) SwapDice();
 }
 
 double ScreenDraw() {

@@ -119,7 +119,6 @@ void EngineGameLink::RestoreAttackerTables(const HaltedGame& game) {
 
 void EngineGameLink::ResumeIceState() {
   engine::GameState& g = engine::Game();
-  gamescreen::View().SavedIceState = g.IceState;
   if (g.IceState.starts_with("CONTINUE")) g.IceState = "DEFENSE-ZONE";
 }
 

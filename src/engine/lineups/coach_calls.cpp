@@ -269,15 +269,22 @@ void CpuCoachTurn() {
   // and has no continue of the host's to press.
   const bool opponentWatchesHere = prog.SideControl.at(static_cast<std::size_t>(opponent)) == "H"sv &&
                                    !(prog.InternetHost == "Y"sv && prog.RemoteSlot == opponent);
-  // The coach's panel is set alike shown or not: the play calls read it.
+  // The pictures and buttons are the play box's own (drawn with display
+  // only); the short-handed mark is set alike shown or not: the play call
+  // reads it.
+  PlayBoxPanel& box = g.Panel;
+  const bool display = g.NoDisplay == 0;
   auto lineChangeLabel = [&] {
-    if (WordIs(g.LineChangeState, "LINE-CHANGE-MADE")) g.LineChangeLabelCaption = "Line Changes";
+    if (display && WordIs(g.LineChangeState, "LINE-CHANGE-MADE")) {
+      box.LineChangeLabelCaption = "Line Changes";
+      box.LineChangeLabelVisible = 1;
+    }
   };
   auto continuePanel = [&](const char* what) {
     panel.ShootoutContinueCaption = Trim(league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str()) + "\r" + what;
     panel.ShootoutContinueSide = g.PuckSide;
     panel.ShootoutContinue = 1;
-    panel.ShootOut = 0;
+    if (display) box.ShootOutPicture = 0;
   };
 
   if (WordStarts(state, "FACEOFF")) {
@@ -285,31 +292,38 @@ void CpuCoachTurn() {
     ChooseBreakoutCall();
     g.CpuCallRequested = 0;
     g.FaceoffCalls(g.PuckSide) = g.PlayCall;
-    if (prog.InternetClient == "Y"sv || prog.InternetHost == "Y"sv) panel.HidePicture = 1;
-    panel.Rush = panel.Shooter = panel.Offense = panel.Balanced = panel.PowerPlay = panel.ShortHand = 0;
+    if (prog.InternetClient == "Y"sv || prog.InternetHost == "Y"sv) box.HidePicture = 1;
+    if (display)
+      box.RushPicture = box.ShooterPicture = box.OffensePicture = box.BalancedPicture = box.PowerPlayPicture =
+          box.ShortHandPicture = 0;
+    panel.ShortHand = 0;
     prog.SideSlot = g.PuckSide;
     CountAvailableSkaters();
     {
       const int own = g.SkatersOnIce(g.PuckSide), other = g.SkatersOnIce(opponent);
-      if (own > other) {
-        panel.PowerPlay = 1;
-        panel.PowerPlayCommand1Caption = "1-Power Play";
-        panel.PowerPlayCommand2Visible = 1;
-      } else if (own < other) {
-        panel.ShortHand = 1;
-      } else {
-        panel.Balanced = 1;
+      if (own < other) panel.ShortHand = 1;
+      if (g.PlaySideTable(g.PuckSide) == 1) panel.ShortHand = 0;
+      if (display) {
+        if (own > other) {
+          box.PowerPlayPicture = 1;
+          box.PowerPlayCaption(1) = "1-Power Play";
+          box.PowerPlaySecondVisible = 1;
+        } else if (own < other) {
+          box.ShortHandPicture = 1;
+        } else {
+          box.BalancedPicture = 1;
+        }
+        if (g.PlaySideTable(1) == 1 || g.PlaySideTable(2) == 1) box.BalancedPicture = 0;
+        if (g.PlaySideTable(g.PuckSide) == 1) {
+          box.EmptyNetPicture = 1;
+          box.EmptyNetColourSide = g.PuckSide;
+          box.PowerPlayPicture = 1;
+          box.PowerPlayCaption(1) = "Continue";
+          box.PowerPlaySecondVisible = 0;
+          box.ShortHandPicture = 0;
+        }
+        box.LineChangeFrameEnabled = 1;
       }
-      if (g.PlaySideTable(1) == 1 || g.PlaySideTable(2) == 1) panel.Balanced = 0;
-      if (g.PlaySideTable(g.PuckSide) == 1) {
-        panel.EmptyNet = 1;
-        panel.EmptyNetColoursSide = g.PuckSide;
-        panel.PowerPlay = 1;
-        panel.PowerPlayCommand1Caption = "Continue";
-        panel.PowerPlayCommand2Visible = 0;
-        panel.ShortHand = 0;
-      }
-      panel.LineChangeFrameEnabled = 1;
     }
     OffenseCommandClicked();
   } else if (WordIs(state, "CONTINUE-BOX")) {
@@ -362,7 +376,7 @@ void CpuCoachTurn() {
       PenaltyShotCommandClicked();
     } else {
       continuePanel("Penalty Shot");
-      panel.Balanced = panel.Rush = 0;
+      if (display) box.BalancedPicture = box.RushPicture = 0;
     }
   }
 }

@@ -54,7 +54,6 @@ void DisplayGameLines() {
   EmptyUnusedIcePositions(s);
   GameLinesPanel& panel = g.LinesPanel;
   panel = GameLinesPanel{};
-  panel.Side = s;
   const auto& team = league::Teams().LeagueTeams[TeamOf(s)];
   const std::string city = Trim(team.City.str());
   panel.FrameCaption = city + " Lines";

@@ -464,7 +464,11 @@ void DetectLineChange() {
     if ((forwards || defence) && v > 4.5) v = 4.5;
   }
   g.PlayCallValue = v;
-  if (forwards || defence) SetWord(g.LineChangeLabelCaption, "Lines");
+  // The play box's line-change label: hidden, captioned after a change.
+  if (g.NoDisplay == 0) {
+    g.Panel.LineChangeLabelVisible = 0;
+    if (forwards || defence) SetWord(g.Panel.LineChangeLabelCaption, "Lines");
+  }
 }
 
 namespace {
@@ -512,6 +516,7 @@ void ShowPendingLineChange() {
   } else {
     g.PlayFlagB = 0;
   }
+  if (Screen().Visible()) Screen().ShowPendingLineChange();
 }
 
 }  // namespace engine

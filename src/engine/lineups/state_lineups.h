@@ -31,7 +31,6 @@ constexpr Arr2<int, 0, 30, 0, 6> DefaultUnitPositions() {
 // RW), defence 0..1 (LD, RD); columns as the grids: 0 position, 1 on-ice
 // name, 2 energy, 4/5, 6/7, 8/9, 10/11 the units' names and energies.
 struct GameLinesPanel {
-  int Side = 0;
   std::string FrameCaption;
   int AutoLinesDuringPlay = 0, AutoLinesAtFaceoffs = 0;
   Arr2<std::string, 0, 3, 0, 11> Forwards;
@@ -43,16 +42,10 @@ struct GameLinesPanel {
   long TextColour = 0, BackColour = 0;  // the team's colours for the fixed cells
 };
 
-// The game screen's play-call panels as the computer coach's turn leaves
-// them (drawn by the game screen).
+// What the computer coach's turn leaves beside the play box's panel
+// (Game().Panel, which its pictures and buttons go into).
 struct CoachPanels {
-  int Rush = 0, Shooter = 0, Offense = 0, Balanced = 0, PowerPlay = 0, ShortHand = 0, EmptyNet = 0,
-      ShootOut = 0;
-  std::string PowerPlayCommand1Caption;
-  int PowerPlayCommand2Visible = 1;
-  int EmptyNetColoursSide = 0;  // team colours of the empty-net label
-  int HidePicture = 0;
-  int LineChangeFrameEnabled = 1;
+  int ShortHand = 0;         // the short-handed panel is its call's (set with or without display)
   int ShootoutContinue = 0;  // PenaltyShootoutContinuePicture shown
   std::string ShootoutContinueCaption;
   int ShootoutContinueSide = 0;
@@ -101,7 +94,6 @@ struct LineupState {
   Arr<int, 0, 51> ShadowState{};  // by roster slot: 0 none, 1 target off the ice, 2 on it
   // (line slot, side) scores of the slot's forward / defence unit.
   Arr2<long, 0, 30, 0, 2> ForwardUnitScore{}, DefenceUnitScore{};
-  std::string LineChangeLabelCaption;        // "Lines" after a change (label kept hidden)
   std::string LineChangePendingCaption;      // " * Line Change Pending: " ...
   int LineChangePendingVisible = 0;
   std::string LineupMessage;                 // last "Lineup Is Invalid!" text shown

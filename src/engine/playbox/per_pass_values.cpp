@@ -64,8 +64,10 @@ void PerPassValues() {
   if (g.ShootingLevelDraw == 1) DrawShootingLevel();
   g.ShootingLevel = std::clamp(g.ShootingLevel, 1, 9);
 
-  // Counted only: a game is never left unfinished after so many passes.
-  ++g.PlayBoxPassCount;
+  // The count starts again at every thousandth pass. The box is built all
+  // the same: stopping there would leave the game standing without a box,
+  // and this loop runs without growing the stack.
+  g.PlayBoxPassCount = g.PlayBoxPassCount + 1 >= 1000 ? 1 : g.PlayBoxPassCount + 1;
 
   bool bothComputer = BothComputer();
   if (bothComputer && PlayMode() == 0) {

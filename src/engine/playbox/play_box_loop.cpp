@@ -73,10 +73,8 @@ void SetPlayBox() {
 
     // The computer's turn: the coach calls the play and runs it.
     if (PanelsKept()) HidePlayCallPictures();
-    g.PlayCallBeforeCoach = g.PlayCall;
     passRequested = false;
     Links().CpuCoachTurn();
-    g.CoachPlayCall = g.PlayCall;
     if (!WordIs(g.PendingAction, "NONE") || g.NoDisplay == 1 || g.WatchedComputerGame == 1 || passRequested) continue;
     return;
   }

@@ -210,7 +210,6 @@ bool OffenseShotAllowed() {
   const int spot = g.PlayStep >= 1 && g.PlayStep <= 6 ? g.AttackerSpot(g.PlayStep) : 0;
   const bool allowed = spot == 1 ? g.BehindNetShotAllowed == 1 : spot != 2;
   if (!allowed) {
-    ++g.CommandBeeps;
     Screen().Beep();
   }
   return allowed;
@@ -352,7 +351,6 @@ void OffenseCommandClicked() {
     g.HeldIceState = g.IceState;
     g.HeldPlayCall = g.PlayCall;
     g.HeldPuckSide = g.PuckSide;
-    g.HeldPuckSideB = g.PuckSide;
     g.IceState = "CONTINUE-BOX";
     if (WordIs(g.PendingAction, "NONE") && g.NoDisplay != 1) SetPlayBox();
     return;

@@ -19,8 +19,6 @@ struct CommandState {
   int PrevCarrierSlot = 0;      // ShooterSlot then (first element of SideValueC)
   // --- simulate ahead ---
   std::string ZoomMessage;  // last refusal shown ("Invalid Zoom Choice!")
-  // --- refusals the game screen shows (message box or beep) ---
-  int CommandBeeps = 0;
 };
 
 }  // namespace engine

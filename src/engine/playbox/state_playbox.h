@@ -41,6 +41,7 @@ struct PlayBoxPanel {
 
   // Line-change panel.
   int LineGridsEnabled = 1;
+  int LineChangeFrameEnabled = 1;
   std::string LineChangeFrameCaption;
   int LineChangeFrameVisible = 1;
   std::string LineChangeLabelCaption;
@@ -65,6 +66,7 @@ struct PlayBoxPanel {
   std::string PenaltyShotPlayerCaption;
   int RushSetupEnabled = 0;
   int EmptyNetAdvanceEnabled = 0;
+  int EmptyNetColourSide = 0;  // the team whose colours and picture the empty-net panel takes
 };
 
 struct PlayBoxState {
@@ -80,10 +82,9 @@ struct PlayBoxState {
 
   // --- the loop ---
   int ShootingLevelDraw = 1;     // 1 = draw the level afresh at this pass
-  int PlayBoxPassCount = 0;      // passes of the loop in this game
+  int PlayBoxPassCount = 0;      // passes of the loop in this game, 1..999 after the first thousand
   int ComputerDecides = 0;       // 1 = the computer makes the coming call
   int PreviousComputerDecides = 0;
-  std::string PlayCallBeforeCoach, CoachPlayCall;
   int ShadowsLoaded = 0;         // the game plans' shadow set-ups copied for this game
   double PlayCallValueBeforeChanges = 5;  // PlayCallValue as the box set it (alias BasePotential)
   int StartClicked = 0;                   // a watched game's Start was clicked
@@ -126,7 +127,7 @@ struct PlayBoxState {
 
   // The play parked while IceState is "CONTINUE-BOX"; Continue restores it.
   std::string HeldIceState, HeldPlayCall;
-  int HeldPuckSide = 0, HeldPuckSideB = 0;
+  int HeldPuckSide = 0;
   std::string RemoteCommand;       // word an internet client sends instead of running the step
   IceInts PlayBoxOnIce{};          // (position, side) copy of OnIce taken by every play box
   int GameWordA = 0;               // saved ice display in use, 0 none

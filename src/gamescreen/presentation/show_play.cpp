@@ -316,7 +316,6 @@ void ShowPlayOnScreen() {
     f.StartingLineupPicture.SetVisible(false);
     return;
   }
-  v.ShowingPlay = true;
   // The lines' waits let a lost connection clear the roles mid-play.
   const bool client = program.InternetClient == "Y";
   StopSoundEffects();
@@ -415,7 +414,6 @@ void ShowPlayOnScreen() {
       PlaySoundEffect();
     if (!ShowVideoStepLine(n)) {
       // The window was closed at the shot prompt; the close saved the game.
-      v.ShowingPlay = false;
       return;
     }
     if (AllSounds() && g.CrowdCode[n] > 0) {
@@ -466,7 +464,6 @@ void ShowPlayOnScreen() {
   f.PauseCommand.SetVisible(v.PauseWasVisible);
   // Still inside the play: the recap's "Continue" only lets the game go on.
   ShowPeriodRecapIfDue();
-  v.ShowingPlay = false;
   SaveAtTellingMoments(client);
 }
 

@@ -11,7 +11,6 @@ struct ShowState {
   std::string LastDrawnZone;  // zone code of the formation on the rink ("" at a play's start)
   int PbpVisibleLines = 24;   // panel lines that fit, at most 24
   int LastPbpLabel = 0;       // label that took the play's last line
-  bool ShowingPlay = false;   // a play's lines are being shown: commands wait
   bool PauseWasVisible = false;
 };
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "ui/colour.h"
 
@@ -53,7 +55,47 @@ void FitLineColumns(ui::Grid& grid) {
   for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, static_cast<int>(height / rows));
 }
 
+// The team picture the box puts on its panels, each made square.
+void TeamPicture(ui::Image& image, const ui::Image& team) {
+  image.SetPicture(team.Picture());
+  image.SetWidth(image.Height());
+}
+
 }  // namespace
+
+// The potential line as the box's headline left it, drawn before the
+// redraw, whose shooter panel may write the line again.
+void QvGamescreen::ShowPotentialLine() {
+  const GameState& g = Game();
+  const engine::PlayBoxPanel& p = g.Panel;
+  PlayPotentialLabel.SetVisible(p.PotentialVisible == 1);
+  Colours(PlayPotentialLabel, p.PotentialColourSide);
+  if (p.PotentialCaption.empty()) {
+    ShowPlayPotential();
+    return;
+  }
+  PlayPotentialLabel.SetCaption(p.PotentialCaption);
+  if (p.PotentialDefenderColours == 1 && IsSide(g.OtherSide)) {
+    const ui::Label& goalie = oLab[g.OtherSide * 6];
+    PlayPotentialLabel.SetBackColor(goalie.BackColor());
+    PlayPotentialLabel.SetForeColor(goalie.ForeColor());
+  }
+}
+
+// The pending change of the side with the puck, under the rink (over it on
+// the upright rink), in that team's colours.
+void QvGamescreen::ShowPendingLineChange() {
+  const GameState& g = Game();
+  LineChangePendingLabel.SetVisible(false);
+  if (g.LineChangePendingVisible != 1 || !IsSide(g.PuckSide)) return;
+  ui::Label& l = LineChangePendingLabel;
+  l.SetCaption(g.LineChangePendingCaption);
+  l.SetForeColor(TeamLabel[g.PuckSide].ForeColor());
+  l.SetBackColor(TeamLabel[g.PuckSide].BackColor());
+  const bool upright = league::Settings().ProgramSetup.VerticalRink == 1;
+  l.Move(IceImage.Width() / 2 - l.Width() / 2, upright ? 0 : IceImage.Height() - l.Height() - 20);
+  l.SetVisible(true);
+}
 
 void QvGamescreen::ShowPlayBox() {
   const GameState& g = Game();
@@ -74,6 +116,19 @@ void QvGamescreen::ShowPlayBox() {
                                p.ShootoutContinuePicture == 1 || g.CoachPanel.ShootoutContinue == 1 ? 1 : 0},
                          Shown{HidePicture, p.HidePicture}})
     s.picture.SetVisible(s.on == 1);
+
+  if (p.ClearPlayByPlay == 1)
+    for (int k = 1; k <= kPbpRows; ++k)
+      if (PbpLabel.Exists(k)) PbpLabel[k].SetCaption("");
+  if (IsSide(p.PictureSide)) {
+    const ui::Image& team = TeamImage[p.PictureSide];
+    for (ui::Image* i : {&BalancedImage, &PowerPlayImage, &ShortHandImage, &OffenseZoneImage, &RushImage,
+                         &ShootOutImage, &PlayerShootBoxImage})
+      TeamPicture(*i, team);
+  }
+  // The empty-net label keeps the colours of the side that last faced off
+  // with its goalie pulled (its picture is the redraw's).
+  Colours(EmptyNetLabel, p.EmptyNetColourSide);
 
   PlayCallLabel.SetCaption(p.PlayCallCaption);
   Colours(PlayCallLabel, p.PlayCallColourSide);
@@ -119,7 +174,13 @@ void QvGamescreen::ShowPlayBox() {
 
   PlayCallList.Clear();
   for (int r = 1; r <= g.ShooterListCount && r <= 6; ++r) PlayCallList.AddItem(g.ShooterListRows(r));
+  if (g.ShooterListSelected >= 1 && g.ShooterListSelected <= PlayCallList.ListCount())
+    PlayCallList.SetListIndex(g.ShooterListSelected - 1);
   PlayCallList.SetVisible(p.PlayCallListVisible == 1 || p.OffensePicture == 1);
+  for (ui::CommandButton* b : {&OffensePlayCallClearCommand, &OffensePlayCallShootCommand, &OffensePlayCallPassCommand,
+                               &RetreatCommand})
+    b->SetVisible(p.OffenseCallsVisible == 1);
+  OffenseZoneWrqImage.SetVisible(false);
   PlayCallList.SetEnabled(g.PlayCallListEnabled == 1);
   OffensePlayCallClearCommand.SetEnabled(p.ClearEnabled == 1);
   OffensePlayCallPassCommand.SetEnabled(p.PassEnabled == 1);
@@ -142,12 +203,25 @@ void QvGamescreen::ShowPlayBox() {
 
   ShootOutList.Clear();
   for (int k = 1; k <= g.ShootoutCandidateCount && k <= 50; ++k) ShootOutList.AddItem(g.ShootoutListItems(k));
+  // The list shows the chosen shooter; one outside the list leaves it unselected
+  // (a drop-down list takes no other text).
+  for (int k = 0; k < ShootOutList.ListCount(); ++k)
+    if (ShootOutList.List(k) == g.ShootoutListText) {
+      ShootOutList.SetText(g.ShootoutListText);
+      break;
+    }
 
   PauseCommand.SetVisible(g.PauseVisible == 1);
   if (!g.PauseCaption.empty()) PauseCommand.SetCaption(g.PauseCaption);
   PauseCommand.SetBackColor(g.PauseCaption == "Pause" ? ui::vbRed : ui::vbGreen);
 
   LineChangeFrame.SetVisible(p.LineChangeFrameVisible == 1 && g.IceState != "SHOOTOUT");
+  LineChangeFrame.SetEnabled(p.LineChangeFrameEnabled == 1);
+  // The lines panel, drawn next, locks them again while a play moves.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&ForwardsGrid, &DefensemenGrid, &ForwardsGridHeader,
+                                                            &DefensemenGridHeader, &CancelLineChangesCommand,
+                                                            &RollLinesCommand})
+    c->SetEnabled(p.LineGridsEnabled == 1);
   if (!p.LineChangeFrameCaption.empty()) LineChangeFrame.SetCaption(p.LineChangeFrameCaption);
   LineChangeLabel.SetCaption(p.LineChangeLabelCaption);
   LineChangeLabel.SetVisible(p.LineChangeLabelVisible == 1);
@@ -164,6 +238,20 @@ void QvGamescreen::ShowLinesPanel() {
   for (ui::Grid* grid : {&ForwardsGrid, &DefensemenGrid, &ForwardsGridHeader, &DefensemenGridHeader})
     FitLineColumns(*grid);
   if (!lp.FrameCaption.empty()) LineChangeFrame.SetCaption(lp.FrameCaption);
+  // The fixed cells and the empty ground in the team's colours; the headers
+  // take the grids' colours.
+  if (!lp.FrameCaption.empty()) {
+    for (ui::Grid* grid : {&ForwardsGrid, &DefensemenGrid}) {
+      grid->SetBackColorFixed(lp.BackColour);
+      grid->SetForeColorFixed(lp.TextColour);
+      grid->SetBackColorBkg(lp.BackColour);
+    }
+    for (ui::Grid* header : {&ForwardsGridHeader, &DefensemenGridHeader}) {
+      header->SetBackColor(lp.BackColour);
+      header->SetForeColor(lp.TextColour);
+      header->SetBackColorBkg(lp.BackColour);
+    }
+  }
   const bool enabled = lp.Locked != 1;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ForwardsGrid, &DefensemenGrid, &ForwardsGridHeader,
                                                             &DefensemenGridHeader, &CancelLineChangesCommand,

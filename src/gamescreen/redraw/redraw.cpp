@@ -355,8 +355,6 @@ void RefreshGameScreen() {
     ShowTeamLabels(f);
     LoadRinkPicture();
     // The situation this redraw shows; the game's own values stay as they are.
-    v.SavedPuckSide = g.PuckSide;
-    v.SavedIceState = g.IceState;
     v.DisplayState = g.IceState;
     if (g.IceState.rfind("FACEOFF", 0) == 0 && (f.PbpStatLabel.BackColor() == 255)) f.PbpStatLabel.SetVisible(false);
     if (g.IceState == "SHOOTOUT" || g.IceState == "PENALTY-SHOT")

@@ -13,9 +13,8 @@ struct RedrawState {
   league::Arr2<int, 0, 2, 0, 6> HiddenMarkerPositions{};  // (side, position) 1 = hide
   int NameLabelMode = 0;                                  // 1 = markers show names
 
-  // The redraw's copies of the situation (DisplayState alias ShownIceState).
-  std::string DisplayState, SavedIceState;
-  int SavedPuckSide = 0;
+  // The redraw's copy of the situation (alias ShownIceState).
+  std::string DisplayState;
   int MarkerPhotoSize = 0, MarkerPhotoSizeLarge = 0;
 };
 

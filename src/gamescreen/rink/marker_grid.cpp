@@ -28,7 +28,6 @@ int Spread(int n) {
 void SnapMarkerToGrid(const RinkScene& scene) {
   ViewState& v = View();
   if (v.NameLabelMode == 1) return;
-  auto& grid = v.MarkerGrid;
   double w = scene.W, h = scene.H;
   v.MarkerWidth = static_cast<int>(RoundHalfEven(scene.Markers[1].Width));
   int r = h > 0 ? static_cast<int>(std::floor(v.RinkY / h * 8 + 0.5)) : 0;
@@ -39,14 +38,14 @@ void SnapMarkerToGrid(const RinkScene& scene) {
   if (c > 14) c = 14;
   if (NetPoint(r, c)) {
     int first = c;
-    r = WalkRows(grid, 3, c);
-    if (grid(r, c) != 0) {
+    r = WalkRows(v.MarkerGrid, 3, c);
+    if (v.MarkerGrid(r, c) != 0) {
       c = first <= 1 ? 2 : 12;
-      r = WalkRows(grid, 4, c);
+      r = WalkRows(v.MarkerGrid, 4, c);
     }
   }
   int r0 = r, c0 = c;
-  if (grid(r0, c0) != 0) {
+  if (v.MarkerGrid(r0, c0) != 0) {
     for (int n = 1;; ++n) {
       r = r0 + Spread(2);
       c = c0;
@@ -58,10 +57,10 @@ void SnapMarkerToGrid(const RinkScene& scene) {
       if (n > 300) r = r0 + Spread(5), c = c0 + Spread(5);
       if (r < 0 || r > 8 || c < 0 || c > 14) r = r0, c = c0;
       if (NetPoint(r, c)) r = r0, c = c0;
-      if (grid(r, c) == 0 || n > 1000) break;
+      if (v.MarkerGrid(r, c) == 0 || n > 1000) break;
     }
   }
-  grid(r, c) = 1;
+  v.MarkerGrid(r, c) = 1;
   v.RinkY = RoundHalfEven(r / 8.0 * h);
   v.RinkX = RoundHalfEven(c / 14.0 * w);
   if (c == 1) v.RinkX += v.MarkerWidth;

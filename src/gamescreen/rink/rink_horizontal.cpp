@@ -381,7 +381,6 @@ bool PlaceMarkersHorizontal(RinkScene& scene) {
       int first = g.PuckSide == 2 ? 2 : 1;
       for (int side : {first, 3 - first}) {
         for (int k = 1; k <= 5 + (g.PlaySideTable[side] == 1 ? 1 : 0); ++k) {
-          v.MarkerIndex = MarkerOf(side, k);
           v.RinkX = v.RinkY = -999;
           v.RinkX = RoundHalfEven(W * FormationY()(side, k) * 0.6);
           v.RinkY = RoundHalfEven((1 - FormationX()(side, k)) * H);

@@ -127,7 +127,6 @@ void PlaceMarkersHorizontal() {
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= 6; ++k) {
       int m = MarkerOf(side, k), slot = g.OnIce(k, side);
-      View().MarkerIndex = m;
       if (Setup().DisplayBorderPhotos == 1 && slot > 0)
         ShowRinkEdgePhotos(side, k, slot);
       else if (f.HorOlabImage.Exists(m))
@@ -325,7 +324,6 @@ void ShowMarkerPictures(int marker, int side, int position, int slot) {
   if (set.PhotoSize[L] == 1) base *= 1.2;
   if (set.PhotoSize[L] == 2) base *= 1.5;
   v.PhotoBaseWidth = static_cast<int>(RoundHalfEven(base));
-  v.PhotoBaseHeight = static_cast<int>(RoundHalfEven(v.PhotoBaseWidth * 1.5));
   const std::string& state = g.IceState;
   const bool faceoff = state.rfind("FACEOFF", 0) == 0;
   const bool centre = state.rfind("FACEOFF-CENTER", 0) == 0;
@@ -352,6 +350,7 @@ void ShowMarkerPictures(int marker, int side, int position, int slot) {
   const double PH = static_cast<double>(RoundHalfEven(PW * 1.5));
   image.SetWidth(PW);
   image.SetHeight(PH);
+  v.PhotoHeight = static_cast<int>(PH);  // the shot video sets markers clear of the photo
 
   image.SetPicture("");
   v.MarkerPictureLoaded[marker] = 0;

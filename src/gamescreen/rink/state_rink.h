@@ -12,7 +12,6 @@ struct RinkState {
   // --- rink view: values the placement leaves for the next routines ---
   league::Arr2<int, 0, 8, 0, 14> MarkerGrid{};  // (row, column) 1 = taken
   long RinkX = 0, RinkY = 0;                    // place just computed
-  int MarkerIndex = 0;
   int CenterX = 0;
   league::Arr<int, 0, 2> ZoneLine{};                              // blue lines 1 left, 2 right
   int MarkerWidth = 0;                                            // alias LayoutNumbers(0)
@@ -20,7 +19,7 @@ struct RinkState {
   double FaceoffPointX = 0, FaceoffPointY = 0;                    // the dot of the last faceoff formation
   std::string ShownZoneLetter;                                    // "N" once the neutral zone was drawn
   int EdgePhotoWidth = 0, EdgePhotoHeight = 0;
-  int PhotoBaseWidth = 0, PhotoBaseHeight = 0;
+  int PhotoBaseWidth = 0;
   league::Arr<int, 0, 99> MarkerPictureLoaded{};  // 1 = a picture went into OlabImage
 };
 

@@ -135,7 +135,7 @@ void PlaySoundEffect() {
         break;
       case 99: {
         file = GoalSong(g.PlayStartSide);
-        View().GoalSongTicks = 0;
+        View().GoalMusicTicks = 0;
         if (g.GameOver == "Y") file = g.Goals[2] > g.Goals[1] ? GoalSong(2) : "";
         break;
       }
@@ -214,8 +214,9 @@ void GoalSongTimerTick(bool screenShown) {
   if (v.GoalSongTimerOn != 1) return;
   const int seconds = league::Settings().ProgramSetup.GoalMusic;
   if (seconds <= 0 || !screenShown) return;
-  if (++v.GoalSongTicks < seconds) return;
-  v.GoalSongTicks = 0;
+  v.GoalMusicTicks = v.GoalMusicTicks + 1;
+  if (v.GoalMusicTicks < seconds) return;
+  v.GoalMusicTicks = 0;
   StopSoundEffects();
   v.GoalSongTimerOn = 0;
 }

@@ -29,7 +29,6 @@ void QvGamescreen::ToggleExtraList(int which) {
   ui::ListBox& list = which == 1 ? ExtraForwardLineList : ExtraDefensePairList;
   if (frame.Visible()) {
     frame.SetVisible(false);
-    View().ExtraListOpen = 0;
     return;
   }
   (which == 1 ? ExtraDefensePairFrame : ExtraForwardLineFrame).SetVisible(false);
@@ -47,7 +46,6 @@ void QvGamescreen::ToggleExtraList(int which) {
   View().ExtraUnits = PrepareDisplayUnits(side);
   for (int n = 1; n <= kExtraUnitRows; ++n) list.AddItem(ExtraUnitRow(n, which == 1, side, View().ExtraUnits));
   frame.SetVisible(true);
-  View().ExtraListOpen = which;
 }
 
 void QvGamescreen::ChooseExtraUnit(bool forwards) {
@@ -74,7 +72,6 @@ void QvGamescreen::ChooseExtraUnit(bool forwards) {
   engine::ApplyGamePlanAdjustments();
   ShowCoachSettings();
   (forwards ? ExtraForwardLineFrame : ExtraDefensePairFrame).SetVisible(false);
-  View().ExtraListOpen = 0;
   ShowLinesPanel();
 }
 

@@ -28,6 +28,7 @@ void GameScreenPort::Refresh() { RefreshGameScreen(); }
 
 // The play box is drawn after the redraw: it alone shows the play-call panel.
 void GameScreenPort::AwaitDecision(int) {
+  if (GameScreenExists() && engine::Game().NoDisplay != 1) GameScreenForm().ShowPotentialLine();
   Refresh();
   if (GameScreenExists() && engine::Game().NoDisplay != 1) GameScreenForm().ShowPlayBox();
 }
@@ -50,6 +51,10 @@ void GameScreenPort::AwaitPause() {
 bool GameScreenPort::Visible() const { return GameScreenExists() && GameScreenForm().Visible(); }
 
 void GameScreenPort::ShowCoachSettings() { gamescreen::ShowCoachSettings(); }
+
+void GameScreenPort::ShowPendingLineChange() {
+  if (GameScreenExists()) GameScreenForm().ShowPendingLineChange();
+}
 
 void GameScreenPort::ShowMessage(const std::string& prompt, const std::string& title) {
   ui::TheHost().MsgBox(prompt, ui::vbOKOnly, title);

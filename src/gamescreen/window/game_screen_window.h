@@ -536,6 +536,8 @@ class QvGamescreen : public ui::Form {
   // (Game().Panel) and the line-change panel (Game().LinesPanel).
   void ShowPlayBox();
   void ShowLinesPanel();
+  void ShowPotentialLine();
+  void ShowPendingLineChange();
 
   // Guards of the play-call buttons: the other computer's turn in an
   // internet game, and a watched computer game running (PauseCommand shown).

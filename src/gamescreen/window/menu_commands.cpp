@@ -197,7 +197,8 @@ void QvGamescreen::PlateTimer_Timer() {
   const int length = league::Settings().ProgramSetup.GoalMusic;
   if (length == 0 || !Visible() || StartingLineupPicture.Visible()) return;
   gamescreen::WindowState& w = View();
-  if (++w.GoalMusicTicks < length) return;
+  w.GoalMusicTicks = w.GoalMusicTicks + 1;
+  if (w.GoalMusicTicks < length) return;
   w.GoalMusicTicks = 0;
   AnthemPlayer.URL.clear();
   CrowdPlayer.URL.clear();

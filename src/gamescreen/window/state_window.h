@@ -19,7 +19,6 @@ struct WindowState {
   // until the engine's step has returned (see FinishClosedGame).
   bool ClosedGameResetDue = false;
   // The extra unit lists: which one is open (0 none, 1 forwards, 2 defence).
-  int ExtraListOpen = 0;
   // The units the open list shows, for the side it was opened for.
   DisplayUnits ExtraUnits;
   // 1 while the line-change panel is being filled (its switches store nothing).

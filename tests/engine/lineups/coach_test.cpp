@@ -337,9 +337,10 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
   EXPECT_NE(g().PlayCall, "X");
   EXPECT_EQ(g().FaceoffCalls(1), g().PlayCall);
   EXPECT_EQ(g().CpuCallRequested, 0);
-  EXPECT_EQ(g().CoachPanel.PowerPlay, 1);
-  EXPECT_EQ(g().CoachPanel.PowerPlayCommand1Caption, "1-Power Play");
-  EXPECT_EQ(g().CoachPanel.Balanced, 0);
+  // The coach's power-play panel gave way to side 2's box: short-handed.
+  EXPECT_EQ(g().Panel.ShortHandPicture, 1);
+  EXPECT_EQ(g().Panel.PowerPlayPicture, 0);
+  EXPECT_EQ(g().Panel.BalancedPicture, 0);
 
   // A penalty shot against a human coach waits behind the continue panel.
   league::Teams().LeagueTeams[lineup_test::kTeam[1]].City = "Port Merrow";

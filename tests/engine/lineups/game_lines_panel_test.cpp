@@ -74,7 +74,7 @@ TEST_F(GameLinesPanelTest, FaceoffTurnsToTheSideNamedAndSkipsTheComputer) {
   g.IceState = "FACEOFF-CENTER-2";
   DisplayGameLines();
   EXPECT_EQ(g.PuckSide, 2);
-  EXPECT_EQ(g.LinesPanel.Side, 0);  // a computer side: nothing drawn
+  EXPECT_EQ(g.LinesPanel.FrameCaption, "");  // a computer side: nothing drawn
 }
 
 }  // namespace

@@ -192,14 +192,18 @@ TEST_F(SkaterCountsTest, LineChangeStateFollowsEachCallInTurn) {
   g.PuckSide = 1;
   g.OtherSide = 2;
   g.PrevOnIce = g.OnIce;
-  g.LineChangeLabelCaption = "Line Changes";
+  g.NoDisplay = 0;
+  g.Panel.LineChangeLabelCaption = "Line Changes";
+  g.Panel.LineChangeLabelVisible = 1;
   DetectLineChange();
   EXPECT_EQ(g.LineChangeState, "");
-  EXPECT_EQ(g.LineChangeLabelCaption, "Line Changes");  // no change: the label stands
+  EXPECT_EQ(g.Panel.LineChangeLabelCaption, "Line Changes");  // no change: the caption stands
+  EXPECT_EQ(g.Panel.LineChangeLabelVisible, 0);               // the label is hidden alike
   g.OnIce(2, 1) = 7;
   DetectLineChange();
   EXPECT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
-  EXPECT_EQ(g.LineChangeLabelCaption, "Lines");
+  EXPECT_EQ(g.Panel.LineChangeLabelCaption, "Lines");
+  EXPECT_EQ(g.Panel.LineChangeLabelVisible, 0);
   g.PrevOnIce = g.OnIce;  // the change was taken: the next call finds none
   DetectLineChange();
   EXPECT_EQ(g.LineChangeState, "");

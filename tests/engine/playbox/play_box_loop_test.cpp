@@ -39,7 +39,8 @@ TEST_F(PlayBoxTest, TwoComputerSidesPlayAWholeGameInOneCallWithoutDisplay) {
 
   EXPECT_EQ(Game().GameOver, "Y");
   EXPECT_EQ(Calls().coachTurns, 3600);  // far past a thousand passes: the game is never left unfinished
-  EXPECT_EQ(Game().PlayBoxPassCount, 3601);
+  // 3601 passes: the count starts again at 1 on passes 1000, 1999 and 2998.
+  EXPECT_EQ(Game().PlayBoxPassCount, 604);
   EXPECT_EQ(Game().NoDisplay, 1);
   EXPECT_EQ(Calls().faceoffTakers, 1801);
   EXPECT_EQ(screen.decisions + screen.refreshes + screen.pauses, 0);
@@ -63,6 +64,22 @@ TEST_F(PlayBoxTest, AGameThatNoLongerMovesEndsInAnErrorNotASpin) {
   Game().IceState = "FACEOFF-CENTER-1";
   SetPlayBox();
   EXPECT_EQ(Game().GameOver, "Y");
+}
+
+TEST_F(PlayBoxTest, PassCountStartsAgainAtEveryThousandthPass) {
+  Links().CpuCoachTurn = &OneSecondPlay;
+  struct Case {
+    int before, after;
+  };
+  // A game over: each call is one pass that counts and plays nothing.
+  Game().GameOver = "Y";
+  for (Case c : {Case{0, 1}, Case{997, 998}, Case{998, 999}, Case{999, 1}}) {
+    SCOPED_TRACE(c.before);
+    Game().PlayBoxPassCount = c.before;
+    SetPlayBox();
+    EXPECT_EQ(Game().PlayBoxPassCount, c.after);
+  }
+  EXPECT_EQ(Calls().coachTurns, 0);
 }
 
 TEST_F(PlayBoxTest, ExitsBeforeAnyPlay) {

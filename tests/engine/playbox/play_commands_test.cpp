@@ -96,6 +96,12 @@ TEST_F(CommandsTest, PassListRowsEmptyForTheManpowerOrBadSpotsAreRefused) {
 }
 
 TEST_F(CommandsTest, OffenseShotBehindTheNetOnlyWhenAllowed) {
+  // A refused shot beeps on the screen.
+  struct BeepCount : ScreenPort {
+    int beeps = 0;
+    void Beep() override { ++beeps; }
+  } screen;
+  SetScreenPort(&screen);
   g().PlayStep = 1;
   g().AttackerSpot(1) = 1;
   EXPECT_FALSE(OffenseShotAllowed());
@@ -103,7 +109,8 @@ TEST_F(CommandsTest, OffenseShotBehindTheNetOnlyWhenAllowed) {
   EXPECT_TRUE(OffenseShotAllowed());
   g().AttackerSpot(1) = 2;
   EXPECT_FALSE(OffenseShotAllowed());
-  EXPECT_EQ(g().CommandBeeps, 2);
+  SetScreenPort(nullptr);
+  EXPECT_EQ(screen.beeps, 2);
 }
 
 TEST_F(CommandsTest, ShootoutChanceStatisticsAndEarlyEnd) {

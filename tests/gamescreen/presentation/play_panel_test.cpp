@@ -66,7 +66,6 @@ TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
   EXPECT_FALSE(f.GoalLamp.Visible());  // lit for the line after the goal, put out at the end
   EXPECT_EQ(engine::ShownGame().PbpLabelOffset, 0);  // no scrolling: the next play starts at the top
   EXPECT_TRUE(f.Enabled());
-  EXPECT_FALSE(View().ShowingPlay);
 }
 
 // The rink shows as many skaters as the play was played with, also where

@@ -106,11 +106,11 @@ TEST_F(SoundEffectsTest, TheGoalSongIsTheScorersSongOrTheCheerAndStartsTheCutOff
   league::TeamRecord& home = league::Teams().LeagueTeams[2];
   home.GoalSongFile = " Our Song ";
   home.GoalSongSet = 1;
-  View().GoalSongTicks = 7;
+  View().GoalMusicTicks = 7;
   Play(99);
   ASSERT_EQ(device.Anthem().urls.size(), 1u);
   EXPECT_EQ(device.Anthem().urls[0], Sound("Our Song.wav"));
-  EXPECT_EQ(View().GoalSongTicks, 0);
+  EXPECT_EQ(View().GoalMusicTicks, 0);
   EXPECT_EQ(View().GoalSongTimerOn, 1);
 
   home.GoalSongSet = 0;
@@ -205,7 +205,7 @@ TEST_F(SoundEffectsTest, TheGoalSongIsCutOffAfterTheChosenSeconds) {
   EXPECT_EQ(device.Anthem().Url(), "");
   EXPECT_EQ(device.Anthem().urls.size(), 1u);
   EXPECT_EQ(View().GoalSongTimerOn, 0);
-  EXPECT_EQ(View().GoalSongTicks, 0);
+  EXPECT_EQ(View().GoalMusicTicks, 0);
 }
 
 TEST_F(SoundEffectsTest, ShowingAndHearingNeverDrawTheGamesDice) {

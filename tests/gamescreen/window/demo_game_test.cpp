@@ -168,7 +168,7 @@ class DemoGameTest : public testing_support::GeneratedLeagueTest {
       ASSERT_NE(Course(), before) << used << " left the game where it stood: a stall. box " << g.PlayBoxShown
                                   << " turn " << g.TurnSide << " pause " << g.PauseVisible << "/"
                                   << w.PauseCommand.Visible() << " pending " << g.PendingAction << " running "
-                                  << gamescreen::View().CommandRunning << " showing " << gamescreen::View().ShowingPlay
+                                  << gamescreen::View().CommandRunning
                                   << " anim " << gamescreen::View().Animating << " stop " << g.StopRequest << "/"
                                   << g.GameStopFlag << " flagC " << engine::ShownGame().PlayFlagC;
     }
