@@ -32,14 +32,17 @@ constexpr int kPlayLogLimit = 600;
 
 int PlayerAt(int side, int slot) { return (side - 1) * 50 + (slot - 1); }
 
-// The final state's goalie decisions and the goalies' form of the game,
-// which the client's box prints as the host's does, go in the padding after
-// the image, behind a mark of their own: a peer that leaves the padding
-// blank gives no decisions rather than wrong ones.
+// The final state's goalie decisions, the goalies' form of the game and
+// each player's scoring chances, which the client's box prints as the
+// host's does, go in the padding after the image, behind a mark of their
+// own: a peer that leaves the padding blank gives no decisions rather than
+// wrong ones.
 constexpr int kResultAt = kUpdateImage;
 constexpr int kResultMark = 99;
 constexpr int kFormAt = kResultAt + 7;
 constexpr int kFormMost = 1000;  // tenths of a rating point
+// Each player's scoring chances of the game, which the box's "SC" prints.
+constexpr int kChancesAt = kFormAt + 200;
 
 template <class IO>
 void ResultLayout(IO& io) {
@@ -52,7 +55,10 @@ void ResultLayout(IO& io) {
   io.U8(kResultAt + 5, g.GoalieOtLoss);
   io.U8(kResultAt + 6, post.GoalieSlotC);
   for (int s = 1; s <= 2; ++s)
-    for (int slot = 1; slot <= 50; ++slot) io.I16(kFormAt + 2 * PlayerAt(s, slot), g.GoalieGameForm(s, slot));
+    for (int slot = 1; slot <= 50; ++slot) {
+      io.I16(kFormAt + 2 * PlayerAt(s, slot), g.GoalieGameForm(s, slot));
+      io.U8(kChancesAt + PlayerAt(s, slot), g.SideByteTableB(s, slot));
+    }
 }
 
 bool ResultFits(const Reader& in) {
@@ -294,7 +300,7 @@ bool ReceiveUpdate(std::string_view payload) {
   Reader in(payload);
   in.TrimLeading = false;  // summary and log lines keep their layout
   if (!Fits(in)) return false;
-  const bool result = payload.size() > static_cast<std::size_t>(kFormAt + 200) && in.Byte(kResultAt) == kResultMark;
+  const bool result = payload.size() >= static_cast<std::size_t>(kChancesAt + 100) && in.Byte(kResultAt) == kResultMark;
   if (result && !ResultFits(in)) return false;
   Layout(in);
   if (result) ResultLayout(in);

@@ -183,22 +183,33 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
   EXPECT_EQ(engine::Game().PowerPlaySeconds(1, 1), 32767);
 }
 
-// The client's box splits each skater's time on ice into power play,
-// shorthanded and even strength as the host's does: the update carries the
-// game's own tables of those times.
-TEST_F(UpdateTest, TheClientsBoxSplitsEachSkatersTimeAsTheHosts) {
+// The client's box gives each skater the host's line: his time on ice
+// split into power play, shorthanded and even strength (the game's own
+// tables of those times travel in every update) and his scoring chances
+// (in the final one).
+TEST_F(UpdateTest, TheClientsBoxGivesEachSkaterTheHostsLine) {
   PlayHostedGame();
   engine::GameState& g = engine::Game();
-  int special = 0;
+  int special = 0, chances = 0;
   for (int s = 1; s <= 2; ++s)
-    for (int slot = 1; slot <= 50; ++slot) special += g.PowerPlaySeconds(s, slot) + g.ShorthandedSeconds(s, slot);
+    for (int slot = 1; slot <= 50; ++slot) {
+      special += g.PowerPlaySeconds(s, slot) + g.ShorthandedSeconds(s, slot);
+      chances += g.SideByteTableB(s, slot);
+    }
   ASSERT_GT(special, 0) << "the game had no power play";
+  ASSERT_GT(chances, 0) << "the game had no scoring chance";
   const std::vector<std::string> hostLines = postgame::BoxScoreLines();
   std::string state = got[got.size() - 2].Payload;
   state[0] = 'N';
+  for (engine::PlayerInts* table : {&g.PowerPlaySeconds, &g.ShorthandedSeconds, &g.SideByteTableB}) {
+    const engine::PlayerInts kept = *table;
+    *table = {};
+    EXPECT_NE(postgame::BoxScoreLines(), hostLines) << "a table the box does not print";
+    *table = kept;
+  }
   g.PowerPlaySeconds = {};
   g.ShorthandedSeconds = {};
-  ASSERT_NE(postgame::BoxScoreLines(), hostLines);
+  g.SideByteTableB = {};
   ASSERT_TRUE(ReceiveUpdate(state));
   g.GameOver = "Y";  // as the box is written at the client's end of game
   const std::vector<std::string> clientLines = postgame::BoxScoreLines();
