@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
@@ -18,11 +20,14 @@
 #include "app/opening_screen/opening_screen.h"
 #include "app/played_season.h"
 #include "app/startup.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
+#include "reports/league_reports/all_stars.h"
 #include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "ui/dispatch.h"
@@ -133,6 +138,60 @@ TEST_F(OpeningPagesOnScreen, PagesShowEveryRowAtTheWindowsOwnSize) {
     picture->SetHeight(8430);
   }
   EXPECT_EQ(count(), shown);
+}
+
+// An MVP candidate whose names fill their fields keeps to his own line: his
+// caption is the whole text the page builds, drawn on one line and cut at
+// the label's box, so nothing of it lies under the next row's line.
+TEST_F(OpeningPagesOnScreen, LongMvpNameStaysOnItsLine) {
+  const reports::Ranking ranking = reports::LeagueMVP();
+  ASSERT_GT(ranking.size(), 2u);
+  {
+    league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    league::PlayerRecord p;
+    league::GetPlayer(players, ranking[1].PlayerRecordNumber, p);
+    p.FirstName = "Maximilianusjan";
+    p.LastName = "Vandenberghenko";
+    players.Put(ranking[1].PlayerRecordNumber, p);
+  }
+  std::unique_ptr<app::QVMAINMENU> window = app::CreateMainWindow();
+  ui::Dispatch([&] { window->Show(); });
+  host.SyncAll();
+  ASSERT_NO_FATAL_FAILURE(ChoosePage(*window, "The Best"));
+  Save(*window, "opening-the-best-long-name.png");
+  const app::OpeningLinks& links = app::OpeningScreenLinks();
+  int title = 0;
+  for (int n = 1; n <= links.LinkCount; ++n)
+    if (window->Llab[n].Caption() == "League MVP") title = n;
+  ASSERT_GT(title, 0);
+  // The name cells, one a row, after the rank cell of each row.
+  std::vector<int> names;
+  for (int n = title + 2; n <= links.LinkCount; n += 2)
+    if (auto* l = qobject_cast<QLabel*>(host.WidgetOf(window->Llab[n])); l && l->isVisible()) names.push_back(n);
+  ASSERT_GE(names.size(), 2u);
+  auto* first = qobject_cast<QLabel*>(host.WidgetOf(window->Llab[names[0]]));
+  // The caption is not shortened: the label holds all of it, wider than its box.
+  ASSERT_TRUE(window->Llab[names[0]].Caption().find("Maximilianusjan Vandenberghenko") != std::string::npos);
+  EXPECT_EQ(first->text().toStdString(), window->Llab[names[0]].Caption());
+  const QFontMetrics fm(first->font());
+  EXPECT_GT(fm.horizontalAdvance(first->text()), first->width());
+  for (std::size_t r = 0; r + 1 < names.size(); ++r) {
+    auto* row = qobject_cast<QLabel*>(host.WidgetOf(window->Llab[names[r]]));
+    auto* next = qobject_cast<QLabel*>(host.WidgetOf(window->Llab[names[r + 1]]));
+    SCOPED_TRACE(row->text().toStdString());
+    // The label alone: its text (what differs from its ground, the colour
+    // at its top left corner) ends within one line, above the next row.
+    QImage ink(row->size(), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    row->render(&ink);
+    int lowest = -1;
+    for (int y = 0; y < ink.height(); ++y)
+      for (int x = 0; x < ink.width(); ++x)
+        if (ink.pixel(x, y) != ink.pixel(0, 0)) lowest = y;
+    ASSERT_GE(lowest, 0) << "the row draws nothing";
+    EXPECT_LT(lowest, QFontMetrics(row->font()).height());
+    EXPECT_LT(row->y() + lowest, next->y());
+  }
 }
 
 TEST_F(OpeningPagesOnScreen, SnapshotAndTheBestShowAndTheirRowsOpen) {

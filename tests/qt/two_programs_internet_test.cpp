@@ -539,4 +539,41 @@ TEST_F(TwoProgramsTest, TheJoinerCallsAHostStartedAgain) {
   EXPECT_TRUE(host->AllBoxes.empty()) << host->AllBoxes.front();
 }
 
+// The joiner's screen follows the host's: whenever the joiner has a call to
+// make, both show the same scoreboard (period, clock, score, shots) and the
+// same play-by-play panel of the play before (its header, its lines and
+// its result word). Up to a dozen calls, or the game's end.
+TEST_F(TwoProgramsTest, TheJoinersClockAndPlayByPlayAreTheHosts) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
+  auto shared = [](const std::string& name) {
+    for (const char* p : {"PeriodLabel", "ClockLabel", "TeamLabel(", "ShotsLabel(", "PbpHeader", "ExtraPbpHeader",
+                          "PbpLabel(", "PbpStatLabel"})
+      if (name == p || (std::string(p).ends_with("(") && name.starts_with(p))) return true;
+    return false;
+  };
+  int looks = 0, withResult = 0;
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    const std::map<std::string, std::string> j = join->Controls("QvGamescreen");
+    if (OurBox(j)) {
+      // The host waits for this call: its screen stands as the joiner's.
+      const std::map<std::string, std::string> h = host->Controls("QvGamescreen");
+      ++looks;
+      std::map<std::string, std::string> hostShows, joinerShows;
+      for (const auto& [k, v] : h)
+        if (shared(k)) hostShows[k] = v;
+      for (const auto& [k, v] : j)
+        if (shared(k)) joinerShows[k] = v;
+      EXPECT_EQ(joinerShows, hostShows) << "at the joiner's call " << looks;
+      EXPECT_TRUE(hostShows.count("ClockLabel") && hostShows.count("PbpHeader"));
+      withResult += hostShows.count("PbpStatLabel") ? 1 : 0;
+    }
+    Play(*join);
+    return looks >= 12 || !host->Running() || !join->Running() || !host->AllBoxes.empty();
+  }));
+  EXPECT_GE(looks, 3) << "the joiner had few calls to make";
+  EXPECT_GT(withResult, 0) << "no play with a result word was seen";
+  EXPECT_TRUE(host->Running() && join->Running());
+}
+
 }  // namespace

@@ -80,6 +80,16 @@ void Layout(IO& io, int count, int after) {
   io.U8(8019, g.SideValueC[0]);  // the shooter the screen names
   io.Text(8020, 20, g.ShownPlayCall);
   io.U8(8048, g.PlayStartSide);
+  // What the panel's header and result word read, so that the client's
+  // panel names the play as the host's does: the play's call and its value
+  // as it began, each side's skaters then, its result and the player it
+  // names.
+  io.F64(8040, g.PlayStartPotential);
+  io.Text(8049, 30, g.PlayResult);
+  io.Text(8375, 80, g.LastPlayCall);
+  io.Text(8556, 30, g.ActorName);
+  io.U8(12988, g.SkatersAtPlayStart[1]);
+  io.U8(12989, g.SkatersAtPlayStart[2]);
   io.U8(8374, g.PlayFlagF);
   io.U8(8455, g.ClockTenths);
   io.U8(8586, g.GameCounterA);
@@ -222,6 +232,7 @@ bool ReceivePlayByPlay(Session& s, std::string_view payload) {
   if (after < 0) return false;
   for (int k = 0; k < 12; ++k)
     if (in.Byte(8589 + k) > 50 || in.Byte(after + 13 + k) > 50) return false;
+  if (in.Byte(12988) > 6 || in.Byte(12989) > 6) return false;
   // The video's steps name a side, a roster slot and on-ice positions.
   for (int k = 1; k <= std::min(in.Byte(552), kLines); ++k)
     if (in.Byte(9571 + k) > 2 || in.Byte(9469 + k) > 51 || in.Byte(8602 + k) > 6 || in.Byte(8653 + k) > 6) return false;

@@ -32,14 +32,17 @@ constexpr int kPlayLogLimit = 600;
 
 int PlayerAt(int side, int slot) { return (side - 1) * 50 + (slot - 1); }
 
-// The final state's goalie decisions and the goalies' form of the game,
-// which the client's box prints as the host's does, go in the padding after
-// the image, behind a mark of their own: a peer that leaves the padding
-// blank gives no decisions rather than wrong ones.
+// The final state's goalie decisions, the goalies' form of the game and
+// each player's scoring chances, which the client's box prints as the
+// host's does, go in the padding after the image, behind a mark of their
+// own: a peer that leaves the padding blank gives no decisions rather than
+// wrong ones.
 constexpr int kResultAt = kUpdateImage;
 constexpr int kResultMark = 99;
 constexpr int kFormAt = kResultAt + 7;
 constexpr int kFormMost = 1000;  // tenths of a rating point
+// Each player's scoring chances of the game, which the box's "SC" prints.
+constexpr int kChancesAt = kFormAt + 200;
 
 template <class IO>
 void ResultLayout(IO& io) {
@@ -52,7 +55,10 @@ void ResultLayout(IO& io) {
   io.U8(kResultAt + 5, g.GoalieOtLoss);
   io.U8(kResultAt + 6, post.GoalieSlotC);
   for (int s = 1; s <= 2; ++s)
-    for (int slot = 1; slot <= 50; ++slot) io.I16(kFormAt + 2 * PlayerAt(s, slot), g.GoalieGameForm(s, slot));
+    for (int slot = 1; slot <= 50; ++slot) {
+      io.I16(kFormAt + 2 * PlayerAt(s, slot), g.GoalieGameForm(s, slot));
+      io.U8(kChancesAt + PlayerAt(s, slot), g.SideByteTableB(s, slot));
+    }
 }
 
 bool ResultFits(const Reader& in) {
@@ -68,6 +74,21 @@ bool ResultFits(const Reader& in) {
 // A statistics block's bytes that do not travel: games played and its
 // spare byte, and the goalie's last fields.
 bool Carried(int at) { return !(at <= 1 || (at >= 51 && at <= 53) || at >= 56); }
+
+// The block's power-play and shorthanded times on ice: the game keeps them
+// in its own tables while it is played, and they go in the block's places
+// so that the client's box splits a player's time as the host's does.
+constexpr int kPowerPlayTimeAt = 13;
+constexpr int kShortHandedTimeAt = 17;
+constexpr int kMostSeconds = 32767;
+
+template <class IO>
+void SpecialTeamsTimes(IO& io, int side, int slot) {
+  engine::GameState& g = engine::Game();
+  const int at = kStatsAt + kStatsBlock * PlayerAt(side, slot);
+  io.I32(at + kPowerPlayTimeAt, g.PowerPlaySeconds(side, slot));
+  io.I32(at + kShortHandedTimeAt, g.ShorthandedSeconds(side, slot));
+}
 
 template <class IO>
 void Layout(IO& io) {
@@ -189,6 +210,17 @@ bool Fits(const Reader& in) {
   }
   for (int k = 1; k <= 3; ++k)
     if (in.Byte(15089 + k) > 50 || in.Byte(15092 + k) > 2) return false;
+  // A player's power-play or shorthanded seconds: within a long game's.
+  auto i32 = [&](int at) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(in.Byte(at)) | static_cast<std::uint32_t>(in.Byte(at + 1)) << 8 |
+                                     static_cast<std::uint32_t>(in.Byte(at + 2)) << 16 |
+                                     static_cast<std::uint32_t>(in.Byte(at + 3)) << 24);
+  };
+  for (int e = 0; e < 100; ++e)
+    for (const int field : {kPowerPlayTimeAt, kShortHandedTimeAt}) {
+      const std::int32_t seconds = i32(kStatsAt + kStatsBlock * e + field);
+      if (seconds < 0 || seconds > kMostSeconds) return false;
+    }
   return true;
 }
 
@@ -235,6 +267,7 @@ std::string UpdatePayload() {
       const int at = kStatsAt + kStatsBlock * PlayerAt(s, slot);
       for (int b = 0; b < kStatsBlock && b < static_cast<int>(stats.size()); ++b)
         if (Carried(b)) out[static_cast<std::size_t>(at + b)] = static_cast<char>(stats[static_cast<std::size_t>(b)]);
+      SpecialTeamsTimes(w, s, slot);
     }
   }
   PutPlayLog(out);
@@ -267,7 +300,7 @@ bool ReceiveUpdate(std::string_view payload) {
   Reader in(payload);
   in.TrimLeading = false;  // summary and log lines keep their layout
   if (!Fits(in)) return false;
-  const bool result = payload.size() > static_cast<std::size_t>(kFormAt + 200) && in.Byte(kResultAt) == kResultMark;
+  const bool result = payload.size() >= static_cast<std::size_t>(kChancesAt + 100) && in.Byte(kResultAt) == kResultMark;
   if (result && !ResultFits(in)) return false;
   Layout(in);
   if (result) ResultLayout(in);
@@ -280,6 +313,7 @@ bool ReceiveUpdate(std::string_view payload) {
         if (Carried(b))
           stats[static_cast<std::size_t>(b)] = static_cast<league::Byte>(payload[static_cast<std::size_t>(at + b)]);
       league::Unpack(player.SeasonStats[3], stats.data(), stats.size());
+      SpecialTeamsTimes(in, s, slot);
       // The box score's "P#": every penalty of the game the counts hold.
       g.GamePenaltyCount(s, slot) = player.MinorPenalties[3] + player.MajorPenalties[3] + player.Misconducts[3];
     }

@@ -116,6 +116,15 @@ Qt::Alignment CellAlignment(int alignment, const std::string& text) {
   }
 }
 
+// A label breaks its caption at words only when its box is high enough for
+// a second line (or it asks to wrap): in a box one line high the wrapped
+// line would show its top under the next row; one line cut at the box
+// shows the caption as it fits.
+void FitLabelWrap(QLabel* label, const Label& l) {
+  const bool room = label->height() * 2 >= QFontMetrics(label->font()).lineSpacing() * 3;
+  label->setWordWrap(l.WordWrap() || room);
+}
+
 void SetColours(QWidget* w, long back, long fore, bool fill, QPalette::ColorRole backRole = QPalette::Window,
                 QPalette::ColorRole foreRole = QPalette::WindowText) {
   QPalette p = w->palette();
@@ -535,7 +544,6 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
       w = label;
       break;
     }
@@ -721,6 +729,7 @@ void QtHost::ApplyGeometry(View& view, Control& control, QWidget* w) {
   }
   w->setGeometry(Px(control.Left() * sx) + ox, Px(control.Top() * sy) + oy, std::max(0, Px(control.Width() * sx)),
                  std::max(0, Px(control.Height() * sy)));
+  if (control.Kind() == ControlKind::Label) FitLabelWrap(static_cast<QLabel*>(w), static_cast<Label&>(control));
 }
 
 void QtHost::ApplyControl(View& view, Control& control) {
@@ -765,6 +774,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
       label->setText(caption);
       label->setAlignment(TextAlignment(l.Alignment()) | Qt::AlignTop);
       label->setFrameShape(l.BorderStyle() ? QFrame::Box : QFrame::NoFrame);
+      FitLabelWrap(label, l);
       SetColours(label, l.BackColor(), l.ForeColor(), l.BackStyle() == vbOpaque);
       break;
     }

@@ -269,6 +269,73 @@ TEST_F(SeasonRunnerTest, AWatchedGameLeavesTheDaysOtherMarksAsItsEndDecides) {
   season::SetRunner(nullptr);
 }
 
+// A watched computer game between teams that have played: its lines come
+// from the teams' posted game plans, and the rink shows them from the first
+// showing on, before Start. At the opening faceoff the visitors decide
+// first, so the home side's skaters stand there unnamed (its pending
+// lineup) and its goalie named; once the faceoff is played every marker
+// names its player.
+TEST_F(SeasonRunnerTest, AWatchedGameShowsItsStartingPlayersBeforeTheFirstPlay) {
+  testing_support::TestHost host;
+  app::EngineGameRunner runner;
+  league::SeedRandom(8);
+  league::ScheduleState& sked = league::ScheduleTables();
+  std::set<int> played;
+  for (int n = 1; n <= 4; ++n) {
+    std::string message;
+    ASSERT_TRUE(runner.PlayOnItsDate(n, message)) << message;
+    played.insert({sked.Schedule[n].Team[1], sked.Schedule[n].Team[2]});
+  }
+  int game = 5;
+  while (game <= sked.ScheduleCount &&
+         !(played.contains(sked.Schedule[game].Team[1]) && played.contains(sked.Schedule[game].Team[2])))
+    ++game;
+  ASSERT_LE(game, sked.ScheduleCount);
+  league::Settings().ProgramSetup.InstantPlay = 1;  // "View Computer vs Computer Plays"
+  league::Settings().ProgramSetup.DisplayPregameLineups = 0;
+  league::Settings().ProgramSetup.VerticalRink = 0;  // the home goalie keeps his label there
+  league::Program().SideControl = {"C", "C", "C"};
+  host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) {
+    static_cast<gamescreen::QvPeriodRecap&>(f).HidePeriodRecapPictureCommand.UserClick();
+  };
+  int screens = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+    engine::GameState& g = engine::Game();
+    ASSERT_EQ(screen.PauseCommand.Caption(), "Start");
+    ASSERT_EQ(engine::ShownGame().ShownPlayCount, 0);
+    ASSERT_EQ(g.IceState, "FACEOFF-CENTER-1");
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) {
+        const int marker = (side - 1) * 6 + k;
+        SCOPED_TRACE("side " + std::to_string(side) + " place " + std::to_string(k));
+        EXPECT_GT(g.OnIce(k, side), 0);
+        EXPECT_TRUE(screen.oLab[marker].Visible());
+        EXPECT_EQ(screen.oLab[marker].Caption().empty(), side == 2 && k < 6);
+      }
+    screen.PauseCommand.UserClick();  // Start
+    auto named = [&] {
+      for (int m = 1; m <= 12; ++m)
+        if (!screen.oLab[m].Visible() || screen.oLab[m].Caption().empty()) return false;
+      return true;
+    };
+    int k = 0;
+    while (k < 200 && g.GameOver != "Y" && !(engine::ShownGame().ShownPlayCount > 0 && named())) {
+      host.FireTimer(screen.PauseWindowTimer);
+      ++k;
+    }
+    EXPECT_TRUE(named()) << "no marker names after " << k << " plays, at " << g.IceState;
+    for (k = 0; k < 5000 && g.GameOver != "Y"; ++k) host.FireTimer(screen.PauseWindowTimer);
+    EXPECT_EQ(g.GameOver, "Y");
+    if (screen.Visible()) screen.Hide();
+  };
+  std::string message;
+  EXPECT_TRUE(runner.PlayOnScreen(game, message)) << message;
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(sked.Schedule[game].Status.str(), "P");
+}
+
 // The console marks the whole season and plays it "Instant" with the real
 // runner; then every game is played and posted once, the standings and the
 // goals balance, every box file reloads and the leaders panel shows the

@@ -202,6 +202,11 @@ TEST_F(PlayByPlayTest, TheShotVideoTheAnnouncerAndTheCrowdTravelWithThePlay) {
   bad = play;
   bad[9571 + 2] = 3;  // a third side
   EXPECT_FALSE(ReceivePlayByPlay(client, bad));
+  for (const int skaters : {6, 7}) {  // a goalie pulled on a full strength, and past it
+    bad = play;
+    bad[12989] = static_cast<char>(skaters);
+    EXPECT_EQ(ReceivePlayByPlay(client, bad), skaters <= 6) << skaters;
+  }
 }
 
 // The layout a peer reads: each field at its place in the payload. Line 7
@@ -246,6 +251,11 @@ const LayoutField kLayout[] = {
     {"SideValueC", 8019, false, 9, [](G& g) -> int& { return g.SideValueC[0]; }, nullptr},
     {"ShownPlayCall", 8020, false, 'C', nullptr, [](G& g) -> std::string& { return g.ShownPlayCall; }},
     {"PlayStartSide", 8048, false, 2, [](G& g) -> int& { return g.PlayStartSide; }, nullptr},
+    {"PlayResult", 8049, false, 'V', nullptr, [](G& g) -> std::string& { return g.PlayResult; }},
+    {"LastPlayCall", 8375, false, 'Q', nullptr, [](G& g) -> std::string& { return g.LastPlayCall; }},
+    {"ActorName", 8556, false, 'K', nullptr, [](G& g) -> std::string& { return g.ActorName; }},
+    {"SkatersAtPlayStart 1", 12988, false, 4, [](G& g) -> int& { return g.SkatersAtPlayStart[1]; }, nullptr},
+    {"SkatersAtPlayStart 2", 12989, false, 5, [](G& g) -> int& { return g.SkatersAtPlayStart[2]; }, nullptr},
     {"StepSound 7", 8085, false, 99, [](G& g) -> int& { return g.StepSound[7]; }, nullptr},
     {"PlayCount", 8129, false, 5, [](G& g) -> int& { return g.PlayCount; }, nullptr},
     {"row 2 period", 8132, false, 3, [](G& g) -> int& { return SecondRow(g).Period; }, nullptr},
@@ -316,6 +326,7 @@ TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   }
   g.AnnouncerLines[7] = word;  // starts with its case's character
   g.CrowdLevel[7] = 0.625F;
+  g.PlayStartPotential = 4.6;
   const std::string play = PlayByPlayPayload();
   ASSERT_EQ(play.size(), static_cast<std::size_t>(kPlayByPlayPayload));
   // The line words: entries 0..6 empty, entry 7 the sentence; what follows
@@ -334,6 +345,9 @@ TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   float level = 0;
   std::memcpy(&level, play.data() + 3403 + 4 * 6, sizeof level);
   EXPECT_FLOAT_EQ(level, 0.625F);
+  double value = 0;
+  std::memcpy(&value, play.data() + 8040, sizeof value);
+  EXPECT_DOUBLE_EQ(value, 4.6);
 
   // The client reads each field back from its place.
   engine::ResetGameState();
@@ -358,6 +372,7 @@ TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   }
   EXPECT_EQ(seen.AnnouncerLines[7], word);
   EXPECT_FLOAT_EQ(seen.CrowdLevel[7], 0.625F);
+  EXPECT_DOUBLE_EQ(seen.PlayStartPotential, 4.6);
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
   };
   for (Case c : {Case{"game-over mark", 0, 'Q'}, Case{"puck side 0", 7954, 0}, Case{"51 summary lines", 8028, 51},
                  Case{"twenty goalies", 18334, 20}, Case{"goalie slot 51", 18336 + 19 + 18, 51},
-                 Case{"star of side 3", 15093, 3}, Case{"the win credited to side 3", kUpdateImage + 1, 3}}) {
+                 Case{"star of side 3", 15093, 3}, Case{"the win credited to side 3", kUpdateImage + 1, 3},
+                 Case{"negative power-play seconds", 1804 + 13 + 3, 0x80},
+                 Case{"shorthanded seconds past 32767", 1804 + 58 * 99 + 17 + 2, 1}}) {
     SCOPED_TRACE(c.what);
     std::string bad = good;
     bad[static_cast<std::size_t>(c.at)] = static_cast<char>(c.value);
@@ -171,6 +173,48 @@ TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
   EXPECT_EQ(engine::Game().GoaliesUsed[1], 19);
   EXPECT_EQ(engine::Game().GoalieSlots(1, 11), 42);
   EXPECT_EQ(engine::Game().GoalieSlots(1, 19), 50);
+
+  // 32767 seconds, the most: taken.
+  std::string longest = good;
+  longest[1804 + 13] = static_cast<char>(0xFF);
+  longest[1804 + 13 + 1] = 0x7F;
+  longest[1804 + 13 + 2] = longest[1804 + 13 + 3] = 0;
+  ASSERT_TRUE(ReceiveUpdate(longest));
+  EXPECT_EQ(engine::Game().PowerPlaySeconds(1, 1), 32767);
+}
+
+// The client's box gives each skater the host's line: his time on ice
+// split into power play, shorthanded and even strength (the game's own
+// tables of those times travel in every update) and his scoring chances
+// (in the final one).
+TEST_F(UpdateTest, TheClientsBoxGivesEachSkaterTheHostsLine) {
+  PlayHostedGame();
+  engine::GameState& g = engine::Game();
+  int special = 0, chances = 0;
+  for (int s = 1; s <= 2; ++s)
+    for (int slot = 1; slot <= 50; ++slot) {
+      special += g.PowerPlaySeconds(s, slot) + g.ShorthandedSeconds(s, slot);
+      chances += g.SideByteTableB(s, slot);
+    }
+  ASSERT_GT(special, 0) << "the game had no power play";
+  ASSERT_GT(chances, 0) << "the game had no scoring chance";
+  const std::vector<std::string> hostLines = postgame::BoxScoreLines();
+  std::string state = got[got.size() - 2].Payload;
+  state[0] = 'N';
+  for (engine::PlayerInts* table : {&g.PowerPlaySeconds, &g.ShorthandedSeconds, &g.SideByteTableB}) {
+    const engine::PlayerInts kept = *table;
+    *table = {};
+    EXPECT_NE(postgame::BoxScoreLines(), hostLines) << "a table the box does not print";
+    *table = kept;
+  }
+  g.PowerPlaySeconds = {};
+  g.ShorthandedSeconds = {};
+  g.SideByteTableB = {};
+  ASSERT_TRUE(ReceiveUpdate(state));
+  g.GameOver = "Y";  // as the box is written at the client's end of game
+  const std::vector<std::string> clientLines = postgame::BoxScoreLines();
+  ASSERT_EQ(clientLines.size(), hostLines.size());
+  for (std::size_t k = 0; k < hostLines.size(); ++k) EXPECT_EQ(clientLines[k], hostLines[k]) << "line " << k;
 }
 
 // The final update gives the client's box score the host's goalie
