@@ -213,13 +213,8 @@ bool TeamList(QVMAINMENU& w, const char* title, double left, double top, const s
   const double N = w.NewsPicture.Width();
   if (!TeamTitle(w, title, left, top)) return false;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
-  // A list that stands over the page list ends above it; the others above the picture's foot.
-  const ui::ComboBox& pages = w.LeaderPictureList;
-  const double floor =
-      left + N * 0.23 - OpeningOverlap > pages.Left() ? pages.Top() - OpeningOverlap : w.LeaderPicture.Height() - 40;
   for (const SnapshotTeamRow& row : rows) {
     const ui::Label& above = LastPageCell(w);
-    if (above.Top() + above.Height() - 5 + above.Height() > floor) break;
     if (!PageCell(w, " " + league::Trim(teams[row.Team].City.str()), N * 0.17, ui::vbLeftJustify, left,
                   above.Top() + above.Height() - 5))
       return false;
@@ -392,11 +387,9 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
   scoring.Scoring = true;
   scoring.Photo = &w.ScoringLeaderImage;
 
-  // The team lists stand at 0.76 of the picture's height, or higher so
-  // that the all-stars' six rows end above the page list.
-  const double H = w.Llab[1].Height(), LW = w.LeaderPicture.Width();
-  const double listTop = w.LeaderPictureList.Top() - OpeningOverlap;
-  const double teamTop = std::min(WholeTwips(w.LeaderPicture.Height() * 0.76), WholeTwips(listTop - H - 6 * (H - 5)));
+  // The team lists' titles stand at 0.76 of the picture's height.
+  const double LW = w.LeaderPicture.Width();
+  const double teamTop = WholeTwips(w.LeaderPicture.Height() * 0.76);
   const int rightLimit = real ? 7 : 5;
 
   Pen pen{155, 298};

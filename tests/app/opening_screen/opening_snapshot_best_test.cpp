@@ -297,6 +297,71 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
 }
 
+// The snapshot's four team boxes with replay statistics: titles on 0.76 of
+// the picture's height, seven rows at most each 5 twips into the one above,
+// whatever the page list below them; at 8430 high and at 6300.
+TEST_F(OpeningPagesTest, SnapshotTeamBoxesAtTheLayoutsPlacesAndSevenRows) {
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  app::OpeningNewsState& news = app::OpeningNews();
+  const struct {
+    int teams;
+    double height;
+    int rows, titleTop;
+  } cases[] = {{6, 8430, 6, 6407}, {7, 8430, 7, 6407}, {8, 8430, 7, 6407}, {8, 6300, 7, 4788}};
+  for (const auto& c : cases) {
+    window.LeaderPicture.SetHeight(c.height);
+    window.PaintNews();  // the page list to the picture's corner
+    auto& teams = league::Teams().LeagueTeams;
+    for (int t = 1; t <= league::MaxTeams; ++t) {
+      league::TeamRecord& r = teams[t];
+      r.InUse = t <= c.teams ? 1 : 0;
+      r.Wins = static_cast<league::Integer>(t <= c.teams ? 10 + t : 0);
+      r.Losses = static_cast<league::Integer>(t <= c.teams ? 10 : 0);
+      r.Ties = r.OvertimeLosses = 0;
+      r.TeamTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(50 + t);
+      r.OpponentTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(40 + t);
+    }
+    news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+    news.Players = app::NewsPlayers{};
+    app::OpeningScreenLinks().Clear();
+    app::DisplayOpeningSnapshot(window);
+    int title = 0;
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && title == 0; ++n)
+      if (window.Llab[n].Caption() == "Offense") title = n;
+    ASSERT_NE(title, 0) << c.teams;
+    const struct {
+      const char* caption;
+      double left;
+    } boxes[3] = {{"Offense", 155}, {"Defense", 2327}, {"Power Rankings", 4529}};
+    for (const auto& b : boxes) {
+      const ui::Label& t = window.Llab[title];
+      EXPECT_EQ(t.Caption(), b.caption) << c.teams;
+      EXPECT_EQ(t.Left(), b.left);
+      EXPECT_EQ(t.Top(), c.titleTop) << b.caption << " " << c.height;
+      EXPECT_NEAR(t.Width(), 8880 * 0.23 - 7, 0.05);
+      for (int r = 1; r <= c.rows; ++r) {
+        const ui::Label& name = window.Llab[title + 2 * r - 1];
+        const ui::Label& value = window.Llab[title + 2 * r];
+        EXPECT_EQ(name.Left(), b.left) << b.caption << r;
+        EXPECT_EQ(name.Top(), c.titleTop + 235 * r) << b.caption << " row " << r << " at " << c.height;
+        EXPECT_NEAR(name.Width(), 8880 * 0.17, 0.05);
+        EXPECT_NEAR(value.Left(), b.left + 8880 * 0.17 - 7, 0.05);
+        EXPECT_NEAR(value.Width(), 8880 * 0.06, 0.05);
+        EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(title + 2 * r)], app::OpeningTeamLink);
+      }
+      title += 1 + 2 * c.rows;
+    }
+    const ui::Label& stars = window.Llab[title];
+    EXPECT_EQ(stars.Caption(), "All-Stars") << c.teams;
+    EXPECT_EQ(stars.Left(), 6749);
+    EXPECT_EQ(stars.Top(), c.titleTop) << c.height;
+    EXPECT_EQ(window.Llab[title + 6].Top(), c.titleTop + 235 * 6);
+    EXPECT_EQ(app::OpeningScreenLinks().LinkCount, title + 6);
+  }
+}
+
 // "The Best" at the design size (8880 x 8430, labels 240 high) over a
 // results file written by hand: game k has the visitors (team 1, a
 // favourite) on k goals, 10 + k shots and 2k minutes, the home team on
