@@ -83,7 +83,8 @@ struct Pen {
 // One leader box at the pen; false once the label pool is used up. The pen
 // is left at the next box's origin in the right-hand column. A leader
 // whose photo name cannot be used gets "Last_First.jpg" in players and in
-// the news players (the page's table), tried from the next drawing on.
+// the news players (the page's table) until the players are read again
+// before the next page.
 bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<LeaderRow>& rows, NewsPlayers& players,
                    NewsPlayers& newsPlayers, Pen& pen) {
   const double N = w.NewsPicture.Width(), L = w.LeaderPicture.Width();
@@ -131,6 +132,8 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
         for (NewsPlayers* table : {&players, &newsPlayers})
           if (static_cast<std::size_t>(row.Entry) < table->PlayerDatabase.size())
             table->PlayerDatabase[static_cast<std::size_t>(row.Entry)].PhotoFile = fallback;
+        // The repair lasts until the next page: the painter reads the players again.
+        OpeningNews().PlayersStamp.clear();
       }
       if (photo.empty() || !league::ShowPicture(image, photo))
         league::ShowPicture(image, league::GenericPicture(GenericPhotoElement(p)));
@@ -269,11 +272,13 @@ bool LeaderPhotoNameUsable(const std::string& stored) {
   if (!ending || name.size() < 6 || stored.empty() || stored[0] == ' ') return false;
   const unsigned char c = static_cast<unsigned char>(stored[0]);
   if (!std::isalpha(c) && !(c >= '1' && c <= '9')) return false;
-  // Plain names, a backslash between them leading into a subfolder; none
-  // leads out of the photo folder.
+  if (name.find('/') != std::string::npos) return false;
+  // A backslash leads into a subfolder; no part may lead out of the photo
+  // folder (".." or "."), nor be empty.
   for (std::size_t start = 0;;) {
     const std::size_t end = name.find('\\', start);
-    if (!PlainPictureName(name.substr(start, end == std::string::npos ? std::string::npos : end - start))) return false;
+    const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part.empty() || part == "." || part == "..") return false;
     if (end == std::string::npos) return true;
     start = end + 1;
   }

@@ -14,6 +14,7 @@
 #include "app/main_window/main_menu.h"
 #include "app/opening_screen/opening_screen.h"
 #include "app/opening_screen/opening_snapshot.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -162,6 +163,50 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   EXPECT_EQ(routed, 1);
   EXPECT_EQ(league::Program().ReportKind, "BOX");
   EXPECT_EQ(league::Program().BoxFileName, app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]);
+}
+
+// A leader without a usable photo name is "Last_First.jpg" in memory for
+// the drawing only: the players are read again before the next page, so
+// the next drawing shows the generic picture again even when a file of the
+// repaired name exists, and another page sees the stored name.
+TEST_F(SnapshotBestSeasonTest, LeaderPhotoRepairLastsUntilTheNextPage) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44));
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  DesignSize(window);
+  ShowPage(window, kSnapshot);
+  const int gaa = LabelOf(window, "           GAA");
+  ASSERT_NE(gaa, 0);
+  const int leader = app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(gaa + 4)];
+  ASSERT_GT(leader, 0);
+  league::PlayerRecord stored;
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    league::GetPlayer(file, leader, stored);
+  }
+  // The goalie's stored name made unusable (a blank first character).
+  stored.PhotoFile = " face.jpg";
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    file.Put(leader, stored);
+  }
+  const std::string repaired = app::LeaderPhotoFallbackName(stored);
+  const fs::path photo = league::ToPath(league::Program().PhotoFolder) / repaired;
+  fs::create_directories(photo.parent_path());
+  std::ofstream(photo, std::ios::binary) << std::string(40, 'x');
+  for (int drawing = 1; drawing <= 2; ++drawing) {
+    ShowPage(window, kSnapshot);
+    ASSERT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(gaa + 4)], leader);
+    EXPECT_EQ(league::Trim(app::OpeningNews().Players.PlayerDatabase.at(static_cast<std::size_t>(leader)).PhotoFile.str()),
+              repaired)
+        << drawing;
+    EXPECT_EQ(window.SavesLeaderImage.Picture(), league::GenericPicture(5)) << "drawing " << drawing;
+  }
+  ShowPage(window, 4);
+  EXPECT_EQ(app::OpeningNews().Players.PlayerDatabase.at(static_cast<std::size_t>(leader)).PhotoFile.str(),
+            stored.PhotoFile.str());
+  fs::remove(photo);
 }
 
 // The drawn text of each row cell on a page never meets the text of the

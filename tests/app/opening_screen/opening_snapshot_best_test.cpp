@@ -62,7 +62,10 @@ TEST(OpeningSnapshotPieces, PhotoNames) {
                {"9lee.gif", true},   {"team.wmf", true},
                {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", false},
                {"sub\\face.jpg", true}, {"sub\\\\face.jpg", false},
-               {"ab..jpg", false},   {"", false}};
+               {"ab..jpg", true},    {"x:y.jpg", true},
+               {"0123.jpg", false},  {"pic.png", false},
+               {"sub\\..\\a.jpg", false}, {"sub\\.\\a.jpg", false},
+               {"", false}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
 
   league::PlayerRecord p;
