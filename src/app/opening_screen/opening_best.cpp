@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "app/main_window/main_menu.h"
 #include "app/opening_screen/opening_page_cells.h"
@@ -13,25 +12,24 @@
 #include "league/record_file.h"
 #include "league/team_file.h"
 #include "reports/league_reports/all_stars.h"
-#include "ui/host.h"
 
 namespace app {
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr double kStart = 298;
 
-// "SCORES" of at least 10 bytes holding a game: checked without creating the file.
+// "SCORES" of at least 10 bytes, loaded; a missing file is created empty
+// by the look, as any random-access open of a league file does.
 bool BestGamesPlayed() {
-  const fs::path path = league::LeagueFile(league::ResultsFileName);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec || size < 10) return false;
+  try {
+    league::RecordFile file(league::LeagueFile(league::ResultsFileName), league::GameRecordLength);
+    if (file.Length() < 10) return false;
+  } catch (const std::exception&) {
+    return false;  // a folder that cannot be opened holds no games to show
+  }
   league::LoadScores();
-  return league::ScheduleTables().PlayedGamesCount > 0;
+  return true;
 }
 
 // A game row's three cells open the game's box score, when its name is a posted box's.
@@ -40,25 +38,6 @@ void LinkGameRow(const std::string& boxFile) {
   if (AcceptedBoxLink(name)) OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, name);
 }
 
-// A game row's widths: the value and game cells at least as wide as their
-// widest caption and a blank, the name cell the rest of span. A left-hand
-// box ends where the middle column starts, so its dates never run into the
-// middle column's numbers.
-struct RowWidths {
-  double Value = 0, Name = 0, Game = 0;
-};
-
-RowWidths FitRow(QVMAINMENU& w, double span, double value, double game, const std::vector<std::string>& values,
-                 const std::vector<std::string>& games) {
-  RowWidths r{value, 0, game};
-  for (const std::string& v : values) r.Value = std::max(r.Value, CellRoom(w, v));
-  for (const std::string& g : games) r.Game = std::max(r.Game, CellRoom(w, g));
-  r.Name = span - r.Value - r.Game;
-  return r;
-}
-
-double ColumnSpan(double x, double span, double middle) { return x < middle ? std::min(span, middle - x) : span; }
-
 std::string PositionWord(int position) {
   static const char* const kDefault[7] = {"", "LW", "C", "RW", "LD", "RD", "G"};
   const std::string& word = league::Labels().PositionAbbrev[position];
@@ -66,9 +45,8 @@ std::string PositionWord(int position) {
 }
 
 // Boxes 1 to 6: the top-40 categories 1..6; false once the pool is used up.
-bool DrawTop40Boxes(QVMAINMENU& w) {
+bool DrawTop40Boxes(QVMAINMENU& w, const postgame::Top40Record& record) {
   const double W = w.NewsPicture.Width();
-  const std::unique_ptr<postgame::Top40Record> top = ReadOpeningTop40();
   enum class TitleTop { Start, Below, BelowRounded };
   struct Member {
     const char* Caption;
@@ -81,7 +59,7 @@ bool DrawTop40Boxes(QVMAINMENU& w) {
       {"High Save Games", true, TitleTop::BelowRounded}, {"High Great Save Games", true, TitleTop::BelowRounded}};
   for (int c = 1; c <= 6; ++c) {
     const Member& m = members[c - 1];
-    const std::vector<int> entries = Top40Entries(*top, c);
+    const std::vector<int> entries = Top40Entries(record, c);
     const double x = m.Second ? WholeTwips(W * 0.367) : kStart;
     double titleTop = kStart;
     if (m.Top != TitleTop::Start) {
@@ -94,13 +72,13 @@ bool DrawTop40Boxes(QVMAINMENU& w) {
     for (std::size_t r = 0; r < entries.size(); ++r) {
       const int k = entries[r];
       const ui::Label& above = LastPageCell(w);
-      const std::string game = top->Top40Game(c, k).str();
-      if (!PageCell(w, " " + GeneralNumber(top->Top40Value(c, k)) + " ", W * 0.03, ui::vbRightJustify, rowLeft,
+      const std::string game = record.Top40Game(c, k).str();
+      if (!PageCell(w, " " + GeneralNumber(record.Top40Value(c, k)) + " ", W * 0.03, ui::vbRightJustify, rowLeft,
                     WholeTwips(above.Top() + above.Height() - OpeningOverlap)) ||
-          !PageCellBeside(w, " " + league::Trim(top->Top40Name(c, k).str()) + " ", W * 0.15, ui::vbLeftJustify) ||
+          !PageCellBeside(w, " " + league::Trim(record.Top40Name(c, k).str()) + " ", W * 0.15, ui::vbLeftJustify) ||
           !PageCellBeside(w, league::Trim(game) + " ", W * 0.16, ui::vbLeftJustify))
         return false;
-      LinkGameRow(top->Top40BoxFile(c, k).str());
+      LinkGameRow(record.Top40BoxFile(c, k).str());
       FavouriteColours(w, 3, Top40Team(game));
     }
   }
@@ -125,51 +103,34 @@ bool DrawHighGameBoxes(QVMAINMENU& w) {
                                {"High SOG Games - Both Teams", GameMeasure::ShotsOnGoal, 299, 3},
                                {"High PIM Games - Both Teams", GameMeasure::PenaltyMinutes, 499, 3}};
   const double columnTop = WholeTwips(w.NewsPicture.Height() * 0.57);
-  const double H = w.Llab[1].Height();
   double penY = columnTop;
   for (int column = 0; column < 2; ++column) {
     const bool both = column == 1;
     const double x = both ? WholeTwips(W * 0.367) : kStart;
-    // The boxes end above the picture's foot; the middle column above the page list.
-    const double floor = both ? w.LeaderPictureList.Top() - OpeningOverlap : w.LeaderPicture.Height() - 40;
-    const std::vector<int> limits =
-        ShareRows(RowsIn(floor - columnTop - 2 * (H - OpeningOverlap) - 0.8 * H - H, H - OpeningOverlap),
-                  {oneTeam[0].Limit, oneTeam[1].Limit, oneTeam[2].Limit});
+    // Value, team and game cells.
+    const double cell[3] = {W * 0.04, W * (both ? 0.25 : 0.14), W * (both ? 0.05 : 0.16)};
     penY = columnTop;
     for (int b = 0; b < 3; ++b) {
       const Member& m = both ? bothTeams[b] : oneTeam[b];
-      const int limit = std::min(m.Limit, limits[static_cast<std::size_t>(b)]);
+      // A box without rows leaves the pen on its own title's top.
       const double titleTop = b == 0 ? penY : penY + 0.4 * LastPageCell(w).Height();
-      const ui::Label* title = PageCell(w, m.Caption, W * 0.34 - 21, ui::vbCenter, x, titleTop, true);
-      if (!title) return false;
-      // An empty box still moves the pen past its title.
-      penY = WholeTwips(title->Top() + title->Height() - OpeningOverlap);
-      const std::vector<HighGameRow> rows =
-          HighGameRows(s.PlayedGames, s.PlayedGamesCount, m.Measure, both, m.Cap, limit);
-      std::vector<std::string> values, games;
-      for (const HighGameRow& row : rows) {
-        const league::GameRecord& g = s.PlayedGames[row.Game];
-        const std::string date = HighGameDate(g.Month, g.Day);
-        values.push_back(" " + std::to_string(row.Value) + " ");
-        games.push_back(both ? date
-                             : league::Trim(teams[g.Team[1]].Abbrev.str()) + " vs " +
-                                   league::Trim(teams[g.Team[2]].Abbrev.str()) + date);
-      }
-      const RowWidths cells =
-          FitRow(w, ColumnSpan(x, W * 0.34, WholeTwips(W * 0.367)), W * 0.04, W * (both ? 0.05 : 0.16), values, games);
-      for (std::size_t r = 0; r < rows.size(); ++r) {
-        const HighGameRow& row = rows[r];
+      if (!PageCell(w, m.Caption, W * 0.34 - 21, ui::vbCenter, x, titleTop, true)) return false;
+      for (const HighGameRow& row : HighGameRows(s.PlayedGames, s.PlayedGamesCount, m.Measure, both, m.Cap, m.Limit)) {
         const league::GameRecord& g = s.PlayedGames[row.Game];
         const league::TeamRecord& visitors = teams[g.Team[1]];
         const league::TeamRecord& home = teams[g.Team[2]];
+        const std::string date = HighGameDate(g.Month, g.Day);
         const ui::Label& above = LastPageCell(w);
         penY = WholeTwips(above.Top() + above.Height() - OpeningOverlap);
-        const ui::Label* value = PageCell(w, values[r], cells.Value, ui::vbRightJustify, x, penY);
+        const ui::Label* value =
+            PageCell(w, " " + std::to_string(row.Value) + " ", cell[0], ui::vbRightJustify, x, penY);
         if (!value) return false;
         const std::string team = both ? " " + league::Trim(visitors.City.str()) + " @ " + league::Trim(home.City.str())
                                       : " " + teams[g.Team[row.Side]].City.str() + " ";
-        if (!PageCellBeside(w, team, cells.Name, ui::vbLeftJustify) ||
-            !PageCellBeside(w, games[r], cells.Game, ui::vbLeftJustify))
+        const std::string game =
+            both ? date : league::Trim(visitors.Abbrev.str()) + " vs " + league::Trim(home.Abbrev.str()) + date;
+        if (!PageCellBeside(w, team, cell[1], ui::vbLeftJustify) ||
+            !PageCellBeside(w, game, cell[2], ui::vbLeftJustify))
           return false;
         penY = WholeTwips(value->Top() + value->Height() - OpeningOverlap);
         LinkGameRow(g.BoxFile.str());
@@ -180,21 +141,11 @@ bool DrawHighGameBoxes(QVMAINMENU& w) {
   return true;
 }
 
-// The step between the rows of the all-star teams and the MVP list: the
-// layout's where the column holds both boxes, else closer (down to the
-// text's own height) so that the MVP list keeps rows above the page list.
-double RightColumnStep(QVMAINMENU& w) {
-  const double H = w.Llab[1].Height();
-  const double floor = w.LeaderPictureList.Top() - OpeningOverlap;
-  // Three headings, 18 all-star rows, the MVP title and three of its rows.
-  const double fits = (floor - WholeTwips(w.Llab[1].Top()) - 3 * H - 1.45 * H - H) / 21;
-  const ui::Label& font = w.Llab[1];
-  const double text = ui::TheHost().MeasureText("Ag", font.FontName(), font.FontSize(), false).Height;
-  return std::max(std::min(H - 5, std::floor(fits)), std::min(H - 5, text));
-}
+// A player row of boxes 13 and 14 stands 5 twips into the label above it.
+double PlayerRowTop(const ui::Label& above) { return above.Top() + above.Height() - 5; }
 
 // Box 13: the three all-star teams, 40 labels whatever the rankings hold.
-bool DrawAllStarTeams(QVMAINMENU& w, double x, double step) {
+bool DrawAllStarTeams(QVMAINMENU& w, double x) {
   const double W = w.NewsPicture.Width();
   const reports::AllStarTable table = reports::AllStarTeams();
   const double width = W * 0.275 - 21;
@@ -208,7 +159,7 @@ bool DrawAllStarTeams(QVMAINMENU& w, double x, double step) {
       const auto [slot, rank] = plan[r - 1];
       const reports::RankEntry& e = table.Slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(rank)];
       const ui::Label& above = LastPageCell(w);
-      if (!PageCell(w, PositionWord(r) + " ", W * 0.04 - 7, ui::vbRightJustify, x, above.Top() + step) ||
+      if (!PageCell(w, PositionWord(r) + " ", W * 0.04 - 7, ui::vbRightJustify, x, PlayerRowTop(above)) ||
           !PageCellBeside(w, " " + e.EntryText, W * 0.235 - 7, ui::vbLeftJustify))
         return false;
       OpeningScreenLinks().LinkLast(2, OpeningPlayerLink, e.PlayerRecordNumber);
@@ -219,17 +170,14 @@ bool DrawAllStarTeams(QVMAINMENU& w, double x, double step) {
 }
 
 // Box 14: the ten leading MVP candidates below the all-star teams.
-void DrawLeagueMvp(QVMAINMENU& w, double x, double step) {
+void DrawLeagueMvp(QVMAINMENU& w, double x) {
   const double W = w.NewsPicture.Width();
   const reports::Ranking ranking = reports::LeagueMVP();
   const std::vector<league::PlayerRecord>& db = OpeningNews().Players.PlayerDatabase;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   const double top = WholeTwips(LastPageCell(w).Top() + 1.45 * w.Llab[1].Height());
   if (!PageCell(w, "League MVP", W * 0.275 - 21, ui::vbCenter, x, top, true)) return;
-  // The rows end above the page list.
-  const double H = w.Llab[1].Height();
-  int room = RowsIn(w.LeaderPictureList.Top() - OpeningOverlap - top - H, step);
-  for (int k = 1; k <= 10 && k < static_cast<int>(ranking.size()) && room > 0; ++k) {
+  for (int k = 1; k <= 10 && k < static_cast<int>(ranking.size()); ++k) {
     const reports::RankEntry& e = ranking[static_cast<std::size_t>(k)];
     const int p = e.PlayerRecordNumber, t = e.TeamNumber;
     if (e.EntryText.size() <= 5 || p < 1 || p >= static_cast<int>(db.size())) continue;
@@ -238,12 +186,11 @@ void DrawLeagueMvp(QVMAINMENU& w, double x, double step) {
     const std::string name = " " + league::Trim(player.FirstName.str()) + " " + league::Trim(player.LastName.str()) +
                              " " + MvpPositionText(player) + " " + abbrev;
     const ui::Label& above = LastPageCell(w);
-    if (!PageCell(w, std::to_string(k) + " ", W * 0.03 - 7, ui::vbRightJustify, x, above.Top() + step) ||
+    if (!PageCell(w, std::to_string(k) + " ", W * 0.03 - 7, ui::vbRightJustify, x, PlayerRowTop(above)) ||
         !PageCellBeside(w, name, W * 0.245 - 7, ui::vbLeftJustify))
       return;
     OpeningScreenLinks().LinkLast(2, OpeningPlayerLink, p);
     FavouriteColours(w, 2, t);
-    --room;
   }
 }
 
@@ -251,12 +198,12 @@ void DrawLeagueMvp(QVMAINMENU& w, double x, double step) {
 
 std::unique_ptr<postgame::Top40Record> ReadOpeningTop40() {
   auto top = std::make_unique<postgame::Top40Record>();
-  const fs::path path = league::LeagueFile(postgame::Top40FileName);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return top;
-  {
-    league::RecordFile file(path, 30000);
+  try {
+    // Opened as a random-access file: a missing one is created empty.
+    league::RecordFile file(league::LeagueFile(postgame::Top40FileName), 30000);
     file.Get(1, *top);
+  } catch (const std::exception&) {
+    return std::make_unique<postgame::Top40Record>();
   }
   // An unknown layout is read as no entries.
   if (top->Top40Marker != postgame::Top40MarkerValue) top = std::make_unique<postgame::Top40Record>();
@@ -338,15 +285,15 @@ std::string MvpPositionText(const league::PlayerRecord& p) {
 }
 
 void DisplayOpeningBest(QVMAINMENU& w) {
-  // The same empty-season test as the other pages, with "SCORES" at least 10 bytes long.
+  // "SCORES" under 10 bytes: the notice alone (the top-40 boxes would stay hidden).
+  const std::unique_ptr<postgame::Top40Record> top = ReadOpeningTop40();
   if (!BestGamesPlayed()) {
     PageCell(w, "No Games Played", w.NewsPicture.Width() * 0.33, ui::vbCenter, kStart, kStart, true);
     return;
   }
-  if (!DrawTop40Boxes(w) || !DrawHighGameBoxes(w)) return;
+  if (!DrawTop40Boxes(w, *top) || !DrawHighGameBoxes(w)) return;
   const double x = WholeTwips(w.LeaderPicture.Width() * 0.715);
-  const double step = RightColumnStep(w);
-  if (DrawAllStarTeams(w, x, step)) DrawLeagueMvp(w, x, step);
+  if (DrawAllStarTeams(w, x)) DrawLeagueMvp(w, x);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The opening screen's "The Best" page: the top single-game performances of
 // the top-40 file, the season's highest games from the results, the three
-// all-star teams and the MVP race. Reads only; creates no file.
+// all-star teams and the MVP race. Writes no record; opening "QvTop40" and
+// "SCORES" creates them empty when they are missing.
 #pragma once
 
 #include <memory>
@@ -18,8 +19,8 @@ class QVMAINMENU;
 void DisplayOpeningBest(QVMAINMENU& window);
 
 // ---- Pieces of the page without a window.
-// Record 1 of "QvTop40"; a record without entries when the file is missing
-// or its marker is not the current one.
+// Record 1 of "QvTop40" (created empty when missing); a record without
+// entries when the file is empty or its marker is not the current one.
 std::unique_ptr<postgame::Top40Record> ReadOpeningTop40();
 // The entries of a category shown: those above 0, in stored order, at most 5.
 std::vector<int> Top40Entries(const postgame::Top40Record& top, int category);

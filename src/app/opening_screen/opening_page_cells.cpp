@@ -6,7 +6,6 @@
 #include "app/main_window/main_menu.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
-#include "ui/host.h"
 
 namespace app {
 
@@ -37,29 +36,6 @@ ui::Label* PageCellBeside(QVMAINMENU& w, const std::string& caption, double widt
 }
 
 const ui::Label& LastPageCell(QVMAINMENU& w) { return w.Llab[std::max(1, OpeningScreenLinks().LinkCount)]; }
-
-std::vector<int> ShareRows(int room, const std::vector<int>& limits) {
-  std::vector<int> rows(limits.size(), 0);
-  for (bool given = true; room > 0 && given;) {
-    given = false;
-    for (std::size_t k = 0; k < limits.size() && room > 0; ++k)
-      if (rows[k] < limits[k]) {
-        ++rows[k];
-        --room;
-        given = true;
-      }
-  }
-  return rows;
-}
-
-double CellRoom(QVMAINMENU& w, const std::string& caption, bool heading) {
-  const ui::Label& font = w.Llab[1];
-  ui::Host& host = ui::TheHost();
-  return host.MeasureText(caption, font.FontName(), font.FontSize(), heading).Width +
-         host.MeasureText(" ", font.FontName(), font.FontSize(), heading).Width + OpeningOverlap;
-}
-
-int RowsIn(double span, double step) { return span <= 0 || step <= 0 ? 0 : static_cast<int>(std::floor(span / step)); }
 
 void FavouriteColours(QVMAINMENU& w, int n, int team) {
   if (!league::IsTeamNumber(team) || league::Rules().FavoriteTeams[team] == 0) return;

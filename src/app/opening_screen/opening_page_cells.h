@@ -29,15 +29,6 @@ ui::Label* PageCell(QVMAINMENU& w, const std::string& caption, double width, int
 ui::Label* PageCellBeside(QVMAINMENU& w, const std::string& caption, double width, int align, bool heading = false);
 // The label drawn last (label 1 before any).
 const ui::Label& LastPageCell(QVMAINMENU& w);
-// Rows for boxes stacked in one column: the room (in rows) shared a row
-// to each box in turn, each up to its own limit. Keeps the boxes inside
-// the picture where it is smaller than the layout's design size.
-std::vector<int> ShareRows(int room, const std::vector<int>& limits);
-// The width a cell needs to show caption in the pool's font with a blank
-// to its left, so that two numbers side by side never read as one.
-double CellRoom(QVMAINMENU& w, const std::string& caption, bool heading = false);
-// Whole rows of step that fit in span (0 for none).
-int RowsIn(double span, double step);
 // The last n labels in a team's home colours when the team is a favourite.
 void FavouriteColours(QVMAINMENU& w, int n, int team);
 

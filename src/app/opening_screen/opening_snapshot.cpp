@@ -83,7 +83,8 @@ struct Pen {
 // One leader box at the pen; false once the label pool is used up. The pen
 // is left at the next box's origin in the right-hand column. A leader
 // whose photo name cannot be used gets "Last_First.jpg" in players and in
-// the news players (the page's table), tried from the next drawing on.
+// the news players (the page's table) until the players are read again
+// before the next page.
 bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<LeaderRow>& rows, NewsPlayers& players,
                    NewsPlayers& newsPlayers, Pen& pen) {
   const double N = w.NewsPicture.Width(), L = w.LeaderPicture.Width();
@@ -131,6 +132,8 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
         for (NewsPlayers* table : {&players, &newsPlayers})
           if (static_cast<std::size_t>(row.Entry) < table->PlayerDatabase.size())
             table->PlayerDatabase[static_cast<std::size_t>(row.Entry)].PhotoFile = fallback;
+        // The repair lasts until the next page: the painter reads the players again.
+        OpeningNews().PlayersStamp.clear();
       }
       if (photo.empty() || !league::ShowPicture(image, photo))
         league::ShowPicture(image, league::GenericPicture(GenericPhotoElement(p)));
@@ -213,13 +216,8 @@ bool TeamList(QVMAINMENU& w, const char* title, double left, double top, const s
   const double N = w.NewsPicture.Width();
   if (!TeamTitle(w, title, left, top)) return false;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
-  // A list that stands over the page list ends above it; the others above the picture's foot.
-  const ui::ComboBox& pages = w.LeaderPictureList;
-  const double floor =
-      left + N * 0.23 - OpeningOverlap > pages.Left() ? pages.Top() - OpeningOverlap : w.LeaderPicture.Height() - 40;
   for (const SnapshotTeamRow& row : rows) {
     const ui::Label& above = LastPageCell(w);
-    if (above.Top() + above.Height() - 5 + above.Height() > floor) break;
     if (!PageCell(w, " " + league::Trim(teams[row.Team].City.str()), N * 0.17, ui::vbLeftJustify, left,
                   above.Top() + above.Height() - 5))
       return false;
@@ -274,11 +272,13 @@ bool LeaderPhotoNameUsable(const std::string& stored) {
   if (!ending || name.size() < 6 || stored.empty() || stored[0] == ' ') return false;
   const unsigned char c = static_cast<unsigned char>(stored[0]);
   if (!std::isalpha(c) && !(c >= '1' && c <= '9')) return false;
-  // Plain names, a backslash between them leading into a subfolder; none
-  // leads out of the photo folder.
+  if (name.find('/') != std::string::npos) return false;
+  // A backslash leads into a subfolder; no part may lead out of the photo
+  // folder (".." or "."), nor be empty.
   for (std::size_t start = 0;;) {
     const std::size_t end = name.find('\\', start);
-    if (!PlainPictureName(name.substr(start, end == std::string::npos ? std::string::npos : end - start))) return false;
+    const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part.empty() || part == "." || part == "..") return false;
     if (end == std::string::npos) return true;
     start = end + 1;
   }
@@ -392,11 +392,9 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
   scoring.Scoring = true;
   scoring.Photo = &w.ScoringLeaderImage;
 
-  // The team lists stand at 0.76 of the picture's height, or higher so
-  // that the all-stars' six rows end above the page list.
-  const double H = w.Llab[1].Height(), LW = w.LeaderPicture.Width();
-  const double listTop = w.LeaderPictureList.Top() - OpeningOverlap;
-  const double teamTop = std::min(WholeTwips(w.LeaderPicture.Height() * 0.76), WholeTwips(listTop - H - 6 * (H - 5)));
+  // The team lists' titles stand at 0.76 of the picture's height.
+  const double LW = w.LeaderPicture.Width();
+  const double teamTop = WholeTwips(w.LeaderPicture.Height() * 0.76);
   const int rightLimit = real ? 7 : 5;
 
   Pen pen{155, 298};

@@ -32,8 +32,8 @@ std::string AverageText(double value);
 std::string LeaderTeamText(int code, const NewsTeamTable& teams, const std::string& comboCodes);
 // The photo name a player record keeps can be shown: at least 6 characters
 // beginning with a letter or a digit 1-9, ending ".JPG", ".BMP", ".GIF",
-// ".WMF" or ".JPEG" in any case, plain names with at most a backslash
-// between them (a subfolder of the photo folder, never out of it).
+// ".WMF" or ".JPEG" in any case, without "/"; a backslash leads into a
+// subfolder of the photo folder, never out of it.
 bool LeaderPhotoNameUsable(const std::string& stored);
 // "Last_First.jpg" (the name part cut to 26 and trimmed): the name a leader
 // box puts in place of an unusable one, in memory only.

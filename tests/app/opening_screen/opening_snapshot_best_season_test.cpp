@@ -14,6 +14,7 @@
 #include "app/main_window/main_menu.h"
 #include "app/opening_screen/opening_screen.h"
 #include "app/opening_screen/opening_snapshot.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -164,6 +165,50 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   EXPECT_EQ(league::Program().BoxFileName, app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]);
 }
 
+// A leader without a usable photo name is "Last_First.jpg" in memory for
+// the drawing only: the players are read again before the next page, so
+// the next drawing shows the generic picture again even when a file of the
+// repaired name exists, and another page sees the stored name.
+TEST_F(SnapshotBestSeasonTest, LeaderPhotoRepairLastsUntilTheNextPage) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44));
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  DesignSize(window);
+  ShowPage(window, kSnapshot);
+  const int gaa = LabelOf(window, "           GAA");
+  ASSERT_NE(gaa, 0);
+  const int leader = app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(gaa + 4)];
+  ASSERT_GT(leader, 0);
+  league::PlayerRecord stored;
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    league::GetPlayer(file, leader, stored);
+  }
+  // The goalie's stored name made unusable (a blank first character).
+  stored.PhotoFile = " face.jpg";
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    file.Put(leader, stored);
+  }
+  const std::string repaired = app::LeaderPhotoFallbackName(stored);
+  const fs::path photo = league::ToPath(league::Program().PhotoFolder) / repaired;
+  fs::create_directories(photo.parent_path());
+  std::ofstream(photo, std::ios::binary) << std::string(40, 'x');
+  for (int drawing = 1; drawing <= 2; ++drawing) {
+    ShowPage(window, kSnapshot);
+    ASSERT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(gaa + 4)], leader);
+    EXPECT_EQ(league::Trim(app::OpeningNews().Players.PlayerDatabase.at(static_cast<std::size_t>(leader)).PhotoFile.str()),
+              repaired)
+        << drawing;
+    EXPECT_EQ(window.SavesLeaderImage.Picture(), league::GenericPicture(5)) << "drawing " << drawing;
+  }
+  ShowPage(window, 4);
+  EXPECT_EQ(app::OpeningNews().Players.PlayerDatabase.at(static_cast<std::size_t>(leader)).PhotoFile.str(),
+            stored.PhotoFile.str());
+  fs::remove(photo);
+}
+
 // The drawn text of each row cell on a page never meets the text of the
 // cell before it on its line: between them at least a blank. Labels from
 // skipFrom up to skipTo keep the layout's fixed widths and are not checked.
@@ -189,7 +234,7 @@ void ExpectCellsApart(app::QVMAINMENU& window, const char* page, int skipFrom = 
   }
 }
 
-TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictureSize) {
+TEST_F(SnapshotBestSeasonTest, BothPagesKeepTheLayoutsRowsAtTheProgramsPictureSize) {
   ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(44));
   app::QVMAINMENU window;
   window.Show();
@@ -218,19 +263,39 @@ TEST_F(SnapshotBestSeasonTest, BothPagesKeepRowsAndApartCellsAtTheProgramsPictur
   const int allStars = LabelOf(window, "All-Stars");
   ASSERT_NE(allStars, 0);
   ASSERT_EQ(window.Llab[allStars + 40].Caption(), "League MVP");
-  ASSERT_GT(app::OpeningScreenLinks().LinkCount, allStars + 42);
-  EXPECT_EQ(window.Llab[allStars + 41].Caption(), "1 ");
-  const int last = app::OpeningScreenLinks().LinkCount;
-  EXPECT_LE(window.Llab[last].Top() + window.Llab[last].Height(), window.LeaderPictureList.Top());
-  ExpectCellsApart(window, "The Best");
-  // The left-hand high-game boxes end where the middle column starts; the
-  // top-40 rows keep their fixed widths and may run 44 twips past it.
-  const double middle = std::nearbyint(window.NewsPicture.Width() * 0.367);
-  for (int n = LabelOf(window, "High Scoring Games - One Team"); n < allStars; ++n) {
-    if (window.Llab[n].Left() < middle && !window.Llab[n].FontBold()) {
-      EXPECT_LE(window.Llab[n].Left() + window.Llab[n].Width(), middle + 14) << n;
+  // Ten MVP rows at most, each 5 twips into the one above, whatever the
+  // page list below them: the tenth stands on 5596 + 10 x 235.
+  const reports::Ranking mvp = reports::LeagueMVP();
+  int candidates = 0;
+  for (int k = 1; k <= 10; ++k) candidates += mvp[static_cast<std::size_t>(k)].EntryText.size() > 5 ? 1 : 0;
+  EXPECT_EQ(candidates, 10);
+  // The same rows on a lower picture: the all-star rows keep their 235
+  // twips (each 5 into the label above), and all ten MVP rows stand.
+  for (double height : {8430.0, 6300.0}) {
+    window.LeaderPicture.SetHeight(height);
+    ShowPage(window, kTheBest);
+    EXPECT_EQ(app::OpeningScreenLinks().LinkCount, allStars + 40 + 2 * candidates) << height;
+    // Headers on the label above, position cells 5 twips into it, names beside.
+    for (int n = allStars + 1; n < allStars + 40; ++n) {
+      const ui::Label& above = window.Llab[n - 1];
+      const ui::Label& cell = window.Llab[n];
+      const double top = cell.FontBold() ? above.Top() + above.Height()
+                         : cell.Alignment() == ui::vbRightJustify ? above.Top() + above.Height() - 5
+                                                                  : above.Top();
+      EXPECT_EQ(cell.Top(), top) << n << " at " << height;
+    }
+    EXPECT_EQ(window.Llab[allStars + 40].Top(), 5596);
+    for (int k = 1; k <= candidates; ++k) {
+      const ui::Label& rank = window.Llab[allStars + 39 + 2 * k];
+      EXPECT_EQ(rank.Caption(), std::to_string(k) + " ");
+      EXPECT_EQ(rank.Top(), 5596 + 235 * k) << k << " at " << height;
+      EXPECT_NEAR(rank.Width(), 8880 * 0.03 - 7, 0.05);
+      EXPECT_NEAR(window.Llab[allStars + 40 + 2 * k].Width(), 8880 * 0.245 - 7, 0.05);
     }
   }
+  window.LeaderPicture.SetHeight(8430);
+  ShowPage(window, kTheBest);
+  ExpectCellsApart(window, "The Best");
 }
 
 // The top-40 boxes at 8880 twips: rows of 266.4, 1332 and 1420.8 whatever
@@ -317,9 +382,11 @@ TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
   league::SaveRules();
   window.SetNews();
 
-  // "SCORES" missing or under 10 bytes: the notice alone.
+  // "SCORES" missing or under 10 bytes: the notice alone. Opening either
+  // file creates it empty when it is missing.
   for (int bytes : {-1, 0, 9}) {
     fs::remove(scores);
+    fs::remove(top40);
     if (bytes >= 0) std::ofstream(scores, std::ios::binary) << std::string(static_cast<std::size_t>(bytes), '\0');
     ShowPage(window, kTheBest);
     EXPECT_EQ(app::OpeningScreenLinks().LinkCount, 1) << bytes;
@@ -327,10 +394,31 @@ TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
     EXPECT_EQ(window.Llab[1].Alignment(), ui::vbCenter);
     EXPECT_EQ(window.Llab[1].Left(), 298);
     EXPECT_EQ(window.Llab[1].Top(), 298);
+    EXPECT_NEAR(window.Llab[1].Width(), 0.33 * window.NewsPicture.Width(), 0.05);
     EXPECT_EQ(window.Llab[1].BackColor(), 0);
+    EXPECT_EQ(window.Llab[1].ForeColor(), 0xFFFFFF);
     EXPECT_TRUE(window.Llab[1].FontBold());
-    EXPECT_EQ(fs::exists(scores), bytes >= 0) << "painting created SCORES";
-    EXPECT_FALSE(fs::exists(top40)) << "painting created QvTop40";
+    ASSERT_TRUE(fs::exists(scores)) << bytes;
+    EXPECT_EQ(fs::file_size(scores), static_cast<std::uintmax_t>(std::max(bytes, 0)));
+    ASSERT_TRUE(fs::exists(top40)) << bytes;
+    EXPECT_EQ(fs::file_size(top40), 0u);
+  }
+  // From 10 bytes the page is drawn: 10 to 99 bytes hold no game (their
+  // count, length / 200 + 0.5, is 0), so the high-game titles have no rows.
+  const char* const highGames[6] = {"High Scoring Games - One Team",   "High SOG Games - One Team",
+                                    "High PIM Games - One Team",       "High Scoring Games - Both Teams",
+                                    "High SOG Games - Both Teams",     "High PIM Games - Both Teams"};
+  for (int bytes : {10, 99}) {
+    fs::remove(scores);
+    std::ofstream(scores, std::ios::binary) << std::string(static_cast<std::size_t>(bytes), '\0');
+    ShowPage(window, kTheBest);
+    EXPECT_EQ(window.Llab[1].Caption(), "High Points Game") << bytes;
+    const int first = LabelOf(window, highGames[0]);
+    ASSERT_NE(first, 0) << bytes;
+    for (int b = 0; b < 6; ++b) EXPECT_EQ(window.Llab[first + b].Caption(), highGames[b]) << bytes;
+    EXPECT_EQ(window.Llab[first + 6].Caption(), "All-Stars") << bytes;
+    EXPECT_NE(LabelOf(window, "League MVP"), 0) << bytes;
+    EXPECT_EQ(fs::file_size(scores), static_cast<std::uintmax_t>(bytes));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
@@ -61,7 +62,10 @@ TEST(OpeningSnapshotPieces, PhotoNames) {
                {"9lee.gif", true},   {"team.wmf", true},
                {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", false},
                {"sub\\face.jpg", true}, {"sub\\\\face.jpg", false},
-               {"ab..jpg", false},   {"", false}};
+               {"ab..jpg", true},    {"x:y.jpg", true},
+               {"0123.jpg", false},  {"pic.png", false},
+               {"sub\\..\\a.jpg", false}, {"sub\\.\\a.jpg", false},
+               {"", false}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
 
   league::PlayerRecord p;
@@ -282,7 +286,9 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   const fs::path file = league::LeagueFile(postgame::Top40FileName);
   fs::remove(file);
   EXPECT_TRUE(app::Top40Entries(*app::ReadOpeningTop40(), 1).empty());
-  EXPECT_FALSE(fs::exists(file)) << "reading created the file";
+  // Opened for random access, a missing file is created empty.
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(fs::file_size(file), 0u);
   // A record of another layout shows no entries.
   auto other = std::make_unique<postgame::Top40Record>();
   other->Top40Marker = 21;
@@ -292,6 +298,189 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   other->Top40Marker = postgame::Top40MarkerValue;
   league::RecordFile(file, 30000).Put(1, *other);
   EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
+}
+
+// The snapshot's four team boxes with replay statistics: titles on 0.76 of
+// the picture's height, seven rows at most each 5 twips into the one above,
+// whatever the page list below them; at 8430 high and at 6300.
+TEST_F(OpeningPagesTest, SnapshotTeamBoxesAtTheLayoutsPlacesAndSevenRows) {
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  app::OpeningNewsState& news = app::OpeningNews();
+  const struct {
+    int teams;
+    double height;
+    int rows, titleTop;
+  } cases[] = {{6, 8430, 6, 6407}, {7, 8430, 7, 6407}, {8, 8430, 7, 6407}, {8, 6300, 7, 4788}};
+  for (const auto& c : cases) {
+    window.LeaderPicture.SetHeight(c.height);
+    window.PaintNews();  // the page list to the picture's corner
+    auto& teams = league::Teams().LeagueTeams;
+    for (int t = 1; t <= league::MaxTeams; ++t) {
+      league::TeamRecord& r = teams[t];
+      r.InUse = t <= c.teams ? 1 : 0;
+      r.Wins = static_cast<league::Integer>(t <= c.teams ? 10 + t : 0);
+      r.Losses = static_cast<league::Integer>(t <= c.teams ? 10 : 0);
+      r.Ties = r.OvertimeLosses = 0;
+      r.TeamTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(50 + t);
+      r.OpponentTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(40 + t);
+    }
+    news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+    news.Players = app::NewsPlayers{};
+    app::OpeningScreenLinks().Clear();
+    app::DisplayOpeningSnapshot(window);
+    int title = 0;
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && title == 0; ++n)
+      if (window.Llab[n].Caption() == "Offense") title = n;
+    ASSERT_NE(title, 0) << c.teams;
+    const struct {
+      const char* caption;
+      double left;
+    } boxes[3] = {{"Offense", 155}, {"Defense", 2327}, {"Power Rankings", 4529}};
+    for (const auto& b : boxes) {
+      const ui::Label& t = window.Llab[title];
+      EXPECT_EQ(t.Caption(), b.caption) << c.teams;
+      EXPECT_EQ(t.Left(), b.left);
+      EXPECT_EQ(t.Top(), c.titleTop) << b.caption << " " << c.height;
+      EXPECT_NEAR(t.Width(), 8880 * 0.23 - 7, 0.05);
+      for (int r = 1; r <= c.rows; ++r) {
+        const ui::Label& name = window.Llab[title + 2 * r - 1];
+        const ui::Label& value = window.Llab[title + 2 * r];
+        EXPECT_EQ(name.Left(), b.left) << b.caption << r;
+        EXPECT_EQ(name.Top(), c.titleTop + 235 * r) << b.caption << " row " << r << " at " << c.height;
+        EXPECT_NEAR(name.Width(), 8880 * 0.17, 0.05);
+        EXPECT_NEAR(value.Left(), b.left + 8880 * 0.17 - 7, 0.05);
+        EXPECT_NEAR(value.Width(), 8880 * 0.06, 0.05);
+        EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(title + 2 * r)], app::OpeningTeamLink);
+      }
+      title += 1 + 2 * c.rows;
+    }
+    const ui::Label& stars = window.Llab[title];
+    EXPECT_EQ(stars.Caption(), "All-Stars") << c.teams;
+    EXPECT_EQ(stars.Left(), 6749);
+    EXPECT_EQ(stars.Top(), c.titleTop) << c.height;
+    EXPECT_EQ(window.Llab[title + 6].Top(), c.titleTop + 235 * 6);
+    EXPECT_EQ(app::OpeningScreenLinks().LinkCount, title + 6);
+  }
+}
+
+// "The Best" at the design size (8880 x 8430, labels 240 high) over a
+// results file written by hand: game k has the visitors (team 1, a
+// favourite) on k goals, 10 + k shots and 2k minutes, the home team on
+// nothing. The high-game boxes keep 5, 3 and 3 rows, their cells the
+// layout's widths, and an empty box leaves the pen on its own title.
+TEST_F(OpeningPagesTest, HighGameBoxesAtTheLayoutsWidthsAndRowLimits) {
+  app::InstallOpeningSnapshotAndBest();
+  app::QVMAINMENU window;
+  auto& teams = league::Teams().LeagueTeams;
+  ASSERT_EQ(teams[1].InUse, 1);
+  ASSERT_EQ(teams[2].InUse, 1);
+  const fs::path scores = league::LeagueFile(league::ResultsFileName);
+  auto paint = [&](int games, bool goals, bool shots) {
+    fs::remove(scores);
+    league::RecordFile file(scores, league::GameRecordLength);
+    for (int k = 1; k <= games; ++k) {
+      league::GameRecord g;
+      g.Team[1] = 1;
+      g.Team[2] = 2;
+      g.Month = 3;
+      g.Day = static_cast<league::Byte>(k);
+      g.Goals[1] = static_cast<league::Integer>(goals ? k : 0);
+      g.ShotsOnGoal[1] = static_cast<league::Byte>(shots ? 10 + k : 0);
+      g.PenaltyMinutes[1] = static_cast<league::Byte>(2 * k);
+      g.BoxFile = "BOX" + std::to_string(k) + ".BOX";
+      file.Put(k, g);
+    }
+    file.Close();
+    league::Settings().ProgramSetup.NewsCounter = 5;
+    league::SaveSetupRecord();
+    league::Rules().FavoriteTeams[1] = 1;
+    league::SaveRules();
+    teams[1].HomeBackColor = 0x123456;
+    teams[1].HomeForeColor = 0x654321;
+    league::SaveTeams();
+    ShowAtDesignSize(window);
+    ASSERT_EQ(window.Llab[1].Height(), 240);
+  };
+  auto labelOf = [&](const std::string& caption) {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == caption) return n;
+    return 0;
+  };
+  const char* const titles[6] = {"High Scoring Games - One Team",   "High SOG Games - One Team",
+                                 "High PIM Games - One Team",       "High Scoring Games - Both Teams",
+                                 "High SOG Games - Both Teams",     "High PIM Games - Both Teams"};
+  const int limits[6] = {5, 3, 3, 5, 3, 3};
+  // Value, team and game cells: 0.04, 0.14, 0.16 and 0.04, 0.25, 0.05 of 8880.
+  const double widths[2][3] = {{355.2, 1243.2, 1420.8}, {355.2, 2220, 444}};
+  const std::string visitors = league::Trim(teams[1].City.str()), home = league::Trim(teams[2].City.str());
+  for (int games : {3, 4, 5, 6}) {
+    paint(games, true, true);
+    int title = labelOf(titles[0]);
+    ASSERT_NE(title, 0) << games;
+    for (int b = 0; b < 6; ++b) {
+      const bool both = b >= 3;
+      const int rows = std::min(games, limits[b]);
+      const ui::Label& t = window.Llab[title];
+      EXPECT_EQ(t.Caption(), titles[b]) << games;
+      EXPECT_EQ(t.Left(), both ? 3259 : 298);
+      EXPECT_NEAR(t.Width(), 8880 * 0.34 - 21, 0.05);
+      if (b % 3 == 0) {
+        EXPECT_EQ(t.Top(), 4805) << titles[b];  // 0.57 x 8430, rounded
+      }
+      for (int r = 0; r < rows; ++r) {
+        const int v = games - r;  // highest first
+        double left = both ? 3259 : 298;
+        for (int c = 0; c < 3; ++c) {
+          const int n = title + 1 + 3 * r + c;
+          const ui::Label& cell = window.Llab[n];
+          EXPECT_NEAR(cell.Left(), left, 0.05) << titles[b] << " row " << r << " cell " << c;
+          EXPECT_NEAR(cell.Width(), widths[both][c], 0.05) << titles[b] << " cell " << c;
+          EXPECT_EQ(cell.Top(), t.Top() + 233 * (r + 1)) << titles[b] << " row " << r;
+          EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n)], app::OpeningGameLink);
+          EXPECT_EQ(app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(n)],
+                    "BOX" + std::to_string(v) + ".BOX");
+          // One-team rows take their own team's colours; both-teams rows never.
+          EXPECT_EQ(cell.BackColor(), both ? app::OpeningWhite : 0x123456) << titles[b];
+          left += widths[both][c] - 7;
+        }
+        const int value = b % 3 == 0 ? v : b % 3 == 1 ? 10 + v : 2 * v;
+        EXPECT_EQ(window.Llab[title + 1 + 3 * r].Caption(), " " + std::to_string(value) + " ");
+        EXPECT_EQ(window.Llab[title + 2 + 3 * r].Caption(),
+                  both ? " " + visitors + " @ " + home : " " + teams[1].City.str() + " ");
+        EXPECT_EQ(window.Llab[title + 3 + 3 * r].Caption(),
+                  both ? " 3/" + std::to_string(v)
+                       : league::Trim(teams[1].Abbrev.str()) + " vs " + league::Trim(teams[2].Abbrev.str()) + " 3/" +
+                             std::to_string(v));
+      }
+      const int next = title + 1 + 3 * rows;
+      if (b % 3 != 2) {
+        // The next title 0.4 label heights below where a further row would start.
+        EXPECT_EQ(window.Llab[next].Top(), t.Top() + 233 * (rows + 1) + 96) << titles[b] << " " << games;
+      }
+      title = next;
+    }
+    EXPECT_EQ(window.Llab[title].Caption(), "All-Stars") << games;
+  }
+  // Without shots the SOG boxes are their titles alone, and the PIM titles
+  // land on them; without goals the SOG titles go 0.4 heights below the
+  // scoring titles.
+  paint(4, true, false);
+  for (int b : {1, 4}) {
+    const int sog = labelOf(titles[b]);
+    ASSERT_NE(sog, 0);
+    EXPECT_EQ(window.Llab[sog + 1].Caption(), titles[b + 1]);
+    EXPECT_EQ(window.Llab[sog + 1].Top(), window.Llab[sog].Top());
+  }
+  paint(4, false, true);
+  for (int b : {0, 3}) {
+    const int scoring = labelOf(titles[b]);
+    ASSERT_NE(scoring, 0);
+    EXPECT_EQ(window.Llab[scoring + 1].Caption(), titles[b + 1]);
+    EXPECT_EQ(window.Llab[scoring + 1].Top(), 4805 + 96);
+  }
+  app::OpeningPageProcedures() = {};
 }
 
 // The scoring page at the design size: 8880 twips wide, labels 240 high.
