@@ -109,6 +109,35 @@ TEST_F(PenaltyCallTest, MajorChanceInThousandths) {
   }
 }
 
+// A minor is doubled on 4 in 100, or 7 in an era of many penalties (its
+// factor above 1 + 1.5 U); only at five on five and with the rule on.
+TEST_F(PenaltyCallTest, DoubleMinorChance) {
+  struct Case {
+    const char* what;
+    double eraFactor;
+    int roll, skaters = 5, rule = 1;
+    bool doubled = false;
+  } cases[] = {
+      {"4 in 100", 1.0, 4, 5, 1, true},      {"past 4 in 100", 1.0, 5},
+      {"7 in 100", 2.0, 7, 5, 1, true},      {"past 7 in 100", 2.0, 8},
+      {"factor at 1.75", 1.75, 5},           {"four skaters", 1.0, 1, 4},
+      {"no double minors", 1.0, 1, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::Rules().DoubleMinors = c.rule;
+    g.EraPenaltyFactor = c.eraFactor;
+    g.SkatersOnIce[1] = c.skaters;
+    MarkOffender(2, 3);
+    ScriptedRandom dice({0.5f, Die(500, 1000), 0.5f, Die(c.roll, 100)}, true);
+    CallPenalty();
+    EXPECT_EQ(g.PenaltyKind(2, 3), c.doubled ? 5 : 1);
+    EXPECT_EQ(g.PenaltySeconds(2, 3), c.doubled ? 240 : 120);
+  }
+}
+
 TEST_F(PenaltyCallTest, DoubleMinorDoublesTheLength) {
   GameState& g = Game();
   league::Rules().DoubleMinors = 1;
