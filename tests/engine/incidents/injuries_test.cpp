@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/incidents/incidents.h"
 #include "engine/incidents/incident_fixture.h"
 #include "league/labels.h"
@@ -112,6 +114,52 @@ TEST_F(InjuryTest, HurtPlayersReturnByChance) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Corder is ready to return"}));
   EXPECT_EQ(g.PlayTextSide[1], 1);
   EXPECT_EQ(g.PlayNotice, " Corder is ready to return.");
+}
+
+// The gate's dice, each drawn where it stands: a long injury text (above 30
+// + d10 characters, or 20 + d10 on a coin), the last minutes of the last
+// regulation period (below 60 + d120 seconds) and, on a coin, the first
+// periods (up to d2) stop the check; past the gate the first test draws.
+TEST_F(InjuryTest, GateStopsByItsBounds) {
+  struct Case {
+    const char* what;
+    int textLength, period, clock;
+    Dice dice;
+    std::size_t stoppedAfter;  // dice drawn when the gate stops the check, 0 when it passes
+  } cases[] = {
+      {"open", 0, 2, 600, {Die(5, 10), Die(5, 10), Die(1, 2), Die(60, 120), Die(1, 2), Die(1, 2)}, 0},
+      {"36 characters", 36, 2, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 1},
+      {"35 characters", 35, 2, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"26 characters on a coin", 26, 2, 600, {Die(10, 10), Die(5, 10), Die(1, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 3},
+      {"25 characters on a coin", 25, 2, 600, {Die(10, 10), Die(5, 10), Die(1, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"26 characters, no coin", 26, 2, 600, {Die(10, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"179 seconds left", 0, 3, 179, {Die(5, 10), Die(5, 10), Die(2, 2), Die(120, 120), Die(1, 2), Die(2, 2)}, 4},
+      {"180 seconds left", 0, 3, 180, {Die(5, 10), Die(5, 10), Die(2, 2), Die(120, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"second period, 10 seconds left", 0, 2, 10, {Die(5, 10), Die(5, 10), Die(2, 2), Die(120, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"first period on a coin", 0, 1, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(1, 2)}, 6},
+      {"first period, no coin", 0, 1, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"second period up to 2", 0, 2, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(2, 2), Die(1, 2)}, 6},
+      {"second period up to 1", 0, 2, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(1, 2)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    teams::Slots().InjuryText = std::string(static_cast<std::size_t>(c.textLength), 'x');
+    ScriptedRandom dice(c.dice);
+    if (c.stoppedAfter == 0) {
+      EXPECT_THROW(CheckInGameInjury(), std::logic_error);  // the first test draws past the gate's dice
+    } else {
+      CheckInGameInjury();
+      EXPECT_EQ(dice.Used(), c.stoppedAfter);
+    }
+  }
 }
 
 TEST_F(InjuryTest, NoCheckWithoutInjuriesOrOnAPenalty) {
