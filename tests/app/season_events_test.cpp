@@ -59,8 +59,11 @@ struct BoxTimes : engine::PlayObserver {
   void PlayEnded() override {
     const engine::GameState& g = engine::Game();
     const double played = std::clamp(g.PlaySeconds, 0.0, std::max(0.0, clockBefore));
-    // The end of a period releases nobody: the next period's first stoppage does.
-    const bool stoppage = g.IceState.starts_with("FACEOFF") && g.PlayResult != "GOAL" && g.Period == periodBefore;
+    // The end of a period releases nobody: the next period's first stoppage
+    // does. Nor does a fight after the whistle: it stops play after the
+    // release has looked.
+    const bool stoppage = g.IceState.starts_with("FACEOFF") && g.PlayResult != "GOAL" && g.Period == periodBefore &&
+                          g.FightAtStoppage != 1;
     for (int side = 1; side <= 2; ++side)
       for (int slot = 1; slot <= 50; ++slot) {
         Stay& stay = stays[side][slot];
