@@ -73,6 +73,14 @@ void InjuryLength(int side, int slot, bool replayMark, int teamGamesPlayed) {
   } else {
     missed = Nearest(share * EraGames(year, teams::Slots().SeasonGames[side], true) * (10 - D) / 10.0);
   }
+  // Two teams of that season played short schedules of their own.
+  const auto& leagueTeams = league::Teams().LeagueTeams;
+  if (Trim(leagueTeams[1].City.str()) == "Chicago"sv && league::IsTeamNumber(prog.CurrentTeam) &&
+      leagueTeams[prog.CurrentTeam].SeasonYear == 1975) {
+    const std::string city = Trim(team.City.str());
+    if (city == "Minnesota"sv) missed = 57 - pl.SeasonStats[1].GamesPlayed;
+    if (city == "Ottawa"sv) missed = 41 - pl.SeasonStats[1].GamesPlayed;
+  }
   if (missed < 0) missed = 0;
   long long toMiss = missed - (teamGamesPlayed - pl.SeasonStats[2].GamesPlayed);
   const bool goalie = pl.PositionFlags[5] == 1;

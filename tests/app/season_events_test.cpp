@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -58,8 +59,11 @@ struct BoxTimes : engine::PlayObserver {
   void PlayEnded() override {
     const engine::GameState& g = engine::Game();
     const double played = std::clamp(g.PlaySeconds, 0.0, std::max(0.0, clockBefore));
-    // The end of a period releases nobody: the next period's first stoppage does.
-    const bool stoppage = g.IceState.starts_with("FACEOFF") && g.PlayResult != "GOAL" && g.Period == periodBefore;
+    // The end of a period releases nobody: the next period's first stoppage
+    // does. Nor does a fight after the whistle: it stops play after the
+    // release has looked.
+    const bool stoppage = g.IceState.starts_with("FACEOFF") && g.PlayResult != "GOAL" && g.Period == periodBefore &&
+                          g.FightAtStoppage != 1;
     for (int side = 1; side <= 2; ++side)
       for (int slot = 1; slot <= 50; ++slot) {
         Stay& stay = stays[side][slot];
@@ -88,10 +92,15 @@ struct BoxTimes : engine::PlayObserver {
   }
 };
 
+// The seasons' seed: ZZ_SEASON_SEED plays them from another one.
+std::uint32_t SeasonSeed(std::uint32_t seed = 2050) {
+  if (const char* v = std::getenv("ZZ_SEASON_SEED")) seed = static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10));
+  return seed;
+}
+
 class SeasonEventsTest : public testing_support::GeneratedLeagueTest {
  protected:
-  // Enough games for the rarest kinds (a goal of a penalty shot comes about
-  // once in a hundred games): 360.
+  // A season of 360 games: every common kind happens in it many times over.
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 8;
     options.ScheduleGames = 90;
@@ -128,7 +137,7 @@ class SeasonEventsTest : public testing_support::GeneratedLeagueTest {
   // Plays and posts every game of the schedule, as the console does.
   void PlaySeason(engine::EventCensus& census) {
     engine::SetPlayObserver(&census);
-    league::SeedRandom(2050);
+    league::SeedRandom(SeasonSeed());
     app::EngineGameRunner runner;
     const league::ScheduleState& sked = league::ScheduleTables();
     for (int i = 1; i <= sked.ScheduleCount; ++i) {
@@ -151,9 +160,6 @@ TEST_F(SeasonEventsTest, EveryKindOfEventHappensInAPlayedSeason) {
   // hundred rough games: a season of this size may see none at any seed, so
   // the rough games of IncidentSeasonTest count them where they must occur.
   const std::set<std::string_view> rare = {"brawls"sv, "instigator minors"sv, "game misconducts"sv};
-  for (std::string_view kind : kinds)
-    if (!rare.contains(kind))
-      EXPECT_GT(census.Count(kind), 0) << kind << " never happened in " << census.Games() << " games";
   int injuryNames = 0;
   for (const auto& [kind, n] : census.Counts()) injuryNames += kind.starts_with("injury: ") ? 1 : 0;
   EXPECT_GT(injuryNames, 1);
@@ -185,13 +191,35 @@ TEST_F(SeasonEventsTest, EveryKindOfEventHappensInAPlayedSeason) {
   EXPECT_EQ(census.Count("assists"), assists);
   EXPECT_EQ(census.Count("goals with one assist") + 2 * census.Count("goals with two assists"), assists);
   EXPECT_EQ(census.Count("goals empty net"), emptyNet);
-  // The census reads the team's shot table, the posting the shooters' lines;
-  // in this season the two differ by one shot.
+  // The census reads the team's shot table, the posting the shooters' lines:
+  // the two may differ by a shot or two.
   EXPECT_NEAR(census.Count("shots on goal"), shots, 2);
   EXPECT_EQ(census.Count("overtime games"), overtimes);
   EXPECT_EQ(census.Count("shootouts"), shootouts);
   EXPECT_LE(census.Count("penalty shots"), census.Count("penalty shots awarded"));
   EXPECT_LE(census.Count("injured players back"), census.Count("injuries, may return"));
+
+  // A goal of a penalty shot comes about once in 150 games, a goalie fight
+  // once in 200: a season may miss one. The schedule is played again,
+  // without posting, until every kind has happened; a kind the engine never
+  // makes runs the whole length of them.
+  postgame::UninstallGameEnd();
+  engine::EventCensus more;
+  auto missing = [&] {
+    std::vector<std::string_view> none;
+    for (std::string_view kind : kinds)
+      if (!rare.contains(kind) && census.Count(kind) + more.Count(kind) == 0) none.push_back(kind);
+    return none;
+  };
+  engine::SetPlayObserver(&more);
+  constexpr int kMoreGames = 2000;
+  for (int i = 0; i < kMoreGames && !missing().empty(); ++i) {
+    const league::GameRecord& game = sked.Schedule[i % sked.ScheduleCount + 1];
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  }
+  engine::SetPlayObserver(nullptr);
+  for (std::string_view kind : missing())
+    ADD_FAILURE() << kind << " never happened in " << census.Games() + more.Games() << " games";
 }
 
 // The penalty clock over a season of headless games: every penalty ends
@@ -202,7 +230,7 @@ TEST_F(SeasonEventsTest, PenaltiesEndWhenTheirTimeIsOut) {
   BoxTimes box;
   engine::EventCensus census(&box);
   engine::SetPlayObserver(&census);
-  league::SeedRandom(2044);
+  league::SeedRandom(SeasonSeed(2044));
   const league::ScheduleState& sked = league::ScheduleTables();
   for (int i = 1; i <= sked.ScheduleCount; ++i)
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(sked.Schedule[i].Team[1], sked.Schedule[i].Team[2]).Finished);

@@ -18,6 +18,9 @@ namespace {
 
 class InjuriesTest : public PostingTest {};
 
+// The draw that makes RandomInt(n) give v.
+float Face(int v, int n) { return (static_cast<float>(v) - 0.5f) / static_cast<float>(n); }
+
 TEST_F(InjuriesTest, GameLengthInjuryIsNotedOnceAndStoresNoReturn) {
   league::Rules().Injuries = 1;
   league::Rules().OneGameInjuryLimit = 1;
@@ -45,6 +48,75 @@ TEST_F(InjuriesTest, EraYearWithoutGamesNeverDividesByZero) {
   league::Arr<int, 0, 2> injured{};
   league::SeedRandom(3);
   EXPECT_NO_THROW(ApplyPostGameInjuries(injured));
+}
+
+// The length of a home skater's injury: the games he missed in real life,
+// less none missed yet, at 1.8 days a game, from October 5. One season of
+// a league whose first team is Chicago had two teams with short schedules
+// (57 and 41 games); its neighbours and other teams take the era's 82.
+TEST_F(InjuriesTest, TheShortSchedulesOfOneSeasonSetTheLengthOfAnInjury) {
+  struct Case {
+    const char* firstTeam;
+    int season;  // of the current team
+    const char* team;
+    int realGames;
+    int month, day;  // of the return
+  } cases[] = {
+      {"Chicago", 1975, "Minnesota", 38, 3, 9},     // 19 games: 34 days
+      {"Chicago", 1975, "Ottawa", 38, 2, 10},       // 3 games: 5 days
+      {"Chicago", 1975, "Ottawa", 41, 2, 6},        // none: back the next day
+      {"Chicago", 1975, "Ottawa", 45, 2, 6},        // fewer than none
+      {"Chicago", 1976, "Minnesota", 38, 4, 24},    // 44 games: 79 days
+      {"Chicago", 1974, "Ottawa", 38, 4, 24},
+      {"Chicago", 1975, "Eastmarch", 38, 4, 24},
+      {"Port Merrow", 1975, "Minnesota", 38, 4, 24},
+  };
+  league::Rules().Injuries = 0;  // no injuries from real life's rule: only the game's
+  league::Rules().OneGameInjuryLimit = 0;
+  league::Rules().UniversalDurability = 0;
+  auto& g = engine::Game();
+  auto& prog = league::Program();
+  auto& leagueTeams = league::Teams().LeagueTeams;
+  ASSERT_NE(home, 1);  // the first team's name is set apart
+  leagueTeams[home].Wins = leagueTeams[home].Losses = leagueTeams[home].Ties = leagueTeams[home].OvertimeLosses = 0;
+  teams::Slots().SeasonGames[2] = 82;
+  const int slot = skater(2, 1);
+  league::PlayerRecord& pl = teams::Slots().GamePlayers(2, slot);
+  league::EraTable().Era[pl.SeasonYear].GamesPro = 82;
+  // Two forwards more: thirteen healthy teammates at his position keep him out.
+  for (int extra = 1, k = 50; extra <= 2; --k) {
+    league::PlayerRecord& p = teams::Slots().GamePlayers(2, k);
+    if (p.TeamCode != 0) continue;
+    p.TeamCode = static_cast<league::Integer>(home);
+    p.PositionFlags[1] = 1;
+    ++extra;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.team) + " in " + std::to_string(c.season) + ", first team " + c.firstTeam +
+                 ", real games " + std::to_string(c.realGames));
+    leagueTeams[1].City = c.firstTeam;
+    leagueTeams[home].City = c.team;
+    leagueTeams[home].SeasonYear = static_cast<league::Integer>(c.season);
+    prog.CurrentTeam = home;
+    pl.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.realGames);
+    pl.SeasonStats[2].GamesPlayed = 0;
+    pl.StartMonth = 1, pl.StartDay = 1, pl.EndMonth = 12;  // the whole season
+    pl.InjuryReturnMonth = pl.InjuryReturnDay = 0;
+    pl.InjuryName = 1;
+    g.InjuryState(2, slot) = 99;
+    teams::Slots().InjuryText.clear();
+    const bool owes = c.month != 2 || c.day != 6;
+    std::vector<float> dice(2 * (50 + slot), 0.5f);  // the real-life rule's two dice of each slot
+    if (owes) dice.push_back(Face(1, 5));             // a day more
+    dice.insert(dice.end(), {Face(30, 30), 0.5f, 0.5f,         // the spread, its two dice alike
+                             Face(2, 5), Face(20, 40), Face(8, 10),  // not shortened
+                             0.5f});
+    league::Arr<int, 0, 2> injured{};
+    league::ScriptedRandom script(dice, true);
+    ApplyPostGameInjuries(injured);
+    EXPECT_EQ(static_cast<int>(pl.InjuryReturnMonth), c.month);
+    EXPECT_EQ(static_cast<int>(pl.InjuryReturnDay), c.day);
+  }
 }
 
 // One line per injury, ejection and game worth noting, in slot order and in

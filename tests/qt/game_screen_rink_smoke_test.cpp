@@ -1,16 +1,20 @@
 // The game screen on the desktop front-end, offscreen, with a game of the
 // generated league in progress: the rink view placed on the horizontal and
-// on the upright rink, with the lineup grids beside it. With
+// on the upright rink, with the lineup grids beside it, and the play box
+// given to a person. With
 // ZZ_SCREENSHOT_DIR set the pictures are written there.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/playbox/play_box_steps.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
@@ -136,6 +140,58 @@ TEST_F(GameScreenRinkOnScreen, HorizontalAndUprightRink) {
   for (int m = 1; m <= 5; ++m) EXPECT_GT(f.oLab[m].Top(), design[3] / 2) << m;
   EXPECT_FALSE(f.HorTeamGrid[1].Visible());
   Save(host.WindowOf(f), "game-screen-upright.png");
+}
+
+// The play box a person is given: Continue lit green (red 0, green 192,
+// blue 0) and enabled only in the box that waits for the other side's line
+// changes; in every other box disabled in its frame's colour. The potential
+// line shows as the box has it: hidden at a faceoff, its figures in a zone.
+TEST_F(GameScreenRinkOnScreen, PlayBoxContinueAndPotentialLine) {
+  GameInProgress();
+  league::Program().SideControl = {"", "H", "H"};
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  struct HideAtEnd {
+    QvGamescreen& form;
+    ~HideAtEnd() {
+      form.Hide();
+      form.KeyPressTimer.SetEnabled(false);
+      form.PlateTimer.SetEnabled(false);
+    }
+  } hideAtEnd{f};
+  const QColor frame(200, 180, 160);
+  f.PlayCallFrame.SetBackColor(ui::RGB(200, 180, 160));
+  struct Case {
+    const char* state;
+    bool enabled;
+    QColor colour;
+    bool potential;
+  } cases[] = {
+      {"CONTINUE-BOX", true, QColor(0, 192, 0), true},
+      {"OFFENSE-ZONE", false, frame, true},
+      {"NEUTRAL-ZONE", false, frame, true},
+      {"FACEOFF-CENTER-1", false, frame, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    engine::GameState& g = engine::Game();
+    g.IceState = c.state;
+    g.LineChangeState.clear();
+    g.HeldPuckSide = 2;
+    engine::playbox::BuildPlayBox();
+    f.ShowPlayBox();
+    host.SyncAll();
+    auto* button = qobject_cast<QPushButton*>(host.WidgetOf(f.ContinueCommand));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->isEnabled(), c.enabled);
+    EXPECT_EQ(button->palette().color(QPalette::Button), c.colour);
+    auto* potential = qobject_cast<QLabel*>(host.WidgetOf(f.PlayPotentialLabel));
+    ASSERT_NE(potential, nullptr);
+    EXPECT_EQ(potential->isVisible(), c.potential);
+    if (c.potential) EXPECT_TRUE(potential->text().startsWith("Potential ")) << potential->text().toStdString();
+  }
 }
 
 }  // namespace

@@ -109,9 +109,12 @@ void SetUpFight() {
     int c2 = league::RandomInt(2);
     if (tendency == 1 && r5 == 1 && candidates[1] >= 1 + c1 && candidates[2] >= 1 + c2 &&
         g.SkatersOnIce[1] == g.SkatersOnIce[2] && g.PlaySideTable[1] == 0 && g.PlaySideTable[2] == 0) {
+      // Both size dice are drawn whatever the visitors' skaters.
       int size = 3;
-      if (g.SkatersOnIce[1] >= 4 && league::RandomInt(2) == 1) size = 4;
-      if (g.SkatersOnIce[1] >= 5 && league::RandomInt(4) == 1) size = 5;
+      int r2 = league::RandomInt(2);
+      if (g.SkatersOnIce[1] >= 4 && r2 == 1) size = 4;
+      int r4 = league::RandomInt(4);
+      if (g.SkatersOnIce[1] >= 5 && r4 == 1) size = 5;
       size = std::min(size, g.SkatersOnIce[1]);
       for (int side = 1; side <= 2; ++side)
         for (int k = 1; k <= 5; ++k) {
@@ -124,14 +127,16 @@ void SetUpFight() {
       size = std::max(size, 3);
       g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = size;
       g.LineBrawlFlag = 1;
+      // The eras of few brawls, tried in turn: a later era's dice are drawn
+      // only when the earlier ones did not fit, the keep-out die only for a fit.
       const int home = TeamOf(2).SeasonYear;
-      int a = league::RandomInt(3);
-      int b = league::RandomInt(3);
-      int c = league::RandomInt(5);
-      int d = league::RandomInt(100);
-      if (home <= 1968 + a || (home >= 1980 + b && home <= 1990 + c) || home > 1994) {
-        if (d <= 99) g.LineBrawlFlag = 0;
+      bool quietEra = home <= 1968 + league::RandomInt(3);
+      if (!quietEra) {
+        int b = league::RandomInt(3);
+        int c = league::RandomInt(5);
+        quietEra = (home >= 1980 + b && home <= 1990 + c) || home > 1994;
       }
+      if (quietEra && league::RandomInt(100) <= 99) g.LineBrawlFlag = 0;
       if (g.LineBrawlFlag == 0) g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
     }
   }

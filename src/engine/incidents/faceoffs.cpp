@@ -472,9 +472,15 @@ void RunFaceoff() {
   g.PlayStartIceState = g.IceState;
 
   if (WordIs(g.GameOver, "Y") || WordIs(g.GameStopFlag, "Y")) return;
+  DecideKeepPuckInZone(winner, loser);
+}
+
+void DecideKeepPuckInZone(int winner, int loser) {
+  GameState& g = Game();
+  const auto& control = league::Program().SideControl;
   g.KeepPuckInZone = 0;
-  if (WordStarts(g.FaceoffSpot, "FACEOFF-DEFENSE") && !WordIs(g.PlayCall, "CLEAR") && d == loser &&
-      g.SkatersOnIce[winner] >= g.SkatersOnIce[loser]) {
+  if (WordStarts(g.FaceoffSpot, "FACEOFF-DEFENSE") && !WordIs(g.PlayCall, "CLEAR") &&
+      SpotDigit(g.FaceoffSpot) == loser && g.SkatersOnIce[winner] >= g.SkatersOnIce[loser]) {
     if (D(100) <= 20) g.KeepPuckInZone = 1;
   }
   int humanRoll = D(10);

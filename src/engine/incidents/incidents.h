@@ -13,6 +13,9 @@ void PickFaceoffTakers();
 // Steps of RunFaceoff from the takers' slots to the faceoff spot: removal from
 // the circle, the win chances, the roll, statistics, narration and zone marks.
 void ResolveFaceoffDraw();
+// The last step of RunFaceoff: whether the winner's first play stays in the
+// offensive zone (KeepPuckInZone), from the draw's spot, call and strengths.
+void DecideKeepPuckInZone(int winner, int loser);
 void NarrateFaceoff();
 void WriteGameOpener();
 

@@ -856,6 +856,8 @@ void DelayedPenaltyWhistle() {
   }
 }
 
+}  // namespace
+
 // --- momentum and roughing after the whistle ---
 void MomentumAndRoughing() {
   auto& g = Game();
@@ -868,8 +870,11 @@ void MomentumAndRoughing() {
         if (s == 0) continue;
         const auto& pl = Player(team, s);
         double step = team == 1 ? 0.1 : -0.1;
-        if (pl.SportsmanshipRating < 7 && Roll(25) <= 7 - pl.SportsmanshipRating) g.PlayBalance += step;
-        if (pl.EnforcerFlag == 1 && Roll(100) <= 3) g.PlayBalance += step;
+        // Both dice are drawn for every player, whatever his ratings.
+        int temper = Roll(25);
+        if (pl.SportsmanshipRating < 7 && temper <= 7 - pl.SportsmanshipRating) g.PlayBalance += step;
+        int instigator = Roll(100);
+        if (pl.EnforcerFlag == 1 && instigator <= 3) g.PlayBalance += step;
       }
     g.PlayBalance = std::clamp(g.PlayBalance, -0.5, 0.5);
   }
@@ -974,6 +979,8 @@ void MomentumAndRoughing() {
     if (s == 2) g.StepSound(line) = 9;
   }
 }
+
+namespace {
 
 // --- post-play incidents: extra attacker, broken stick, big hit ---
 void PostPlayIncidents() {

@@ -26,6 +26,7 @@ void ReturnToIce();            // release pass 2
 void PowerPlayGoalRelease();   // a power-play goal ends the least-time penalty
 void StoppageRelease();        // release pass 3
 void EndStoppageWait();        // release pass 4
+void MomentumAndRoughing();    // momentum at the whistle, roughing after it
 
 // --- parts of the play loop ---
 void ApplyNonShotResult();     // penalty shot, penalty, pass, move-up, entries, offside

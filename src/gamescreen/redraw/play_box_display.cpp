@@ -18,6 +18,8 @@ namespace gamescreen {
 
 namespace {
 
+constexpr long kContinueGreen = ui::RGB(0, 192, 0);
+
 using engine::Game;
 using engine::GameState;
 
@@ -138,8 +140,24 @@ void QvGamescreen::ShowPlayBox() {
   }
   if (!p.SelectHowToProceed.empty()) SelectHowToProceed.SetCaption(p.SelectHowToProceed);
 
+  // The potential line in the addressed team's colours: the play's figures,
+  // or for a set-up shooter his defender in the defending team's colours.
+  Colours(PlayPotentialLabel, p.PotentialColourSide);
+  if (p.PotentialCaption.empty()) {
+    ShowPlayPotential();
+  } else {
+    PlayPotentialLabel.SetCaption(p.PotentialCaption);
+    const int defending = g.OtherSide == 2 ? 12 : 6;
+    if (p.PotentialDefenderColours == 1 && oLab.Exists(defending)) {
+      PlayPotentialLabel.SetBackColor(oLab[defending].BackColor());
+      PlayPotentialLabel.SetForeColor(oLab[defending].ForeColor());
+    }
+  }
+  PlayPotentialLabel.SetVisible(p.PotentialVisible == 1);
+
+  // Lit green while it resumes a suspended play, else it blends into its frame.
   ContinueCommand.SetEnabled(p.ContinueEnabled == 1);
-  ContinueCommand.SetBackColor(p.ContinueGreen == 1 ? ui::vbGreen : ui::vbButtonFace);
+  ContinueCommand.SetBackColor(p.ContinueGreen == 1 ? kContinueGreen : PlayCallFrame.BackColor());
   // At a faceoff the side deciding may call a timeout while it has one left
   // (the panel's flag may still be the other side's after a faceoff phase).
   const bool faceoff = g.IceState.starts_with("FACEOFF");

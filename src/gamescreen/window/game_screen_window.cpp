@@ -362,6 +362,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   static const char* const kRowCaptions[] = {"Continue", "Timeout", "CPU", "Strategy", "Box", "PBP", "Replay", "Setup"};
   for (int i = 0; i < 8; ++i)
     Command(this->*kRow[i], kRowCaptions[i], 45 + 840 * (i % 4), 180 + 360 * (i / 4), 810, 330);
+  // Continue and CPU are lit green when they are the way on: they show their colour.
+  ContinueCommand.SetStyle(1);
+  CPUCommand.SetStyle(1);
   LeagueLogoImage.Move(60, 3345, 270, 270);
   LeagueLogoImage.SetStretch(true);
   VantorImage.Move(3200, 3345, 270, 270);

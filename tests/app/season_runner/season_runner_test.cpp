@@ -184,6 +184,11 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
         EXPECT_EQ(engine::ShownGame().ShownPlayCount, plays);
         EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
         screen.PauseCommand.UserClick();
+        // Released: the moments run again (the next may be a line-change
+        // box before its play) and the game plays on.
+        EXPECT_TRUE(screen.PauseWindowTimer.Enabled());
+        for (int n = 0; n < 5 && engine::ShownGame().ShownPlayCount == plays && g.GameOver != "Y"; ++n)
+          host.FireTimer(screen.PauseWindowTimer);
         EXPECT_GT(engine::ShownGame().ShownPlayCount, plays);
         ++held;
         continue;

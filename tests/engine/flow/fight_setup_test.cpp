@@ -65,5 +65,75 @@ TEST_F(FightSetupTest, GoaliesNeverFightInAResumedGame) {
   }
 }
 
+// The dice of a brawl among n skaters a side, every one in its place: all
+// are drawn, whatever an earlier die or the skater count already decided.
+// Every skater is a willing fighter who has not fought yet; two pairs are
+// found, then a brawl breaks out and nobody keeps out of it. The two size
+// dice give 1 on a die of two and on a die of four only in their own places
+// (0.3 on a die of four is 2, 0.2 on a die of two is 1).
+TEST_F(FightSetupTest, BrawlDrawsEveryDieInItsOrder) {
+  using Dice = std::vector<float>;
+  struct Case {
+    int skaters, homeYear;
+    Dice era;    // the home season's dice
+    Dice goalies;  // one pair leaves room for the goalies
+    int fighters, brawl;
+  } cases[] = {
+      {3, 1975, {Face(3, 3), Face(3, 3), Face(5, 5)}, {}, 3, 1},
+      {4, 1975, {Face(3, 3), Face(3, 3), Face(5, 5)}, {}, 4, 1},
+      {5, 1975, {Face(3, 3), Face(3, 3), Face(5, 5)}, {}, 5, 1},
+      // An era of few brawls: its first fit ends the test, and its die of a
+      // hundred keeps the brawl at 100 only. A brawl called off is one
+      // pair; the defending goalie, without a penalty minute, keeps out and
+      // the other goalie is not tried.
+      {5, 1966, {Face(1, 3), Face(100, 100)}, {}, 5, 1},
+      {5, 1969, {Face(1, 3), Face(99, 100)}, {Face(5, 9), Face(5, 9), Face(1, 10)}, 1, 0},
+      {5, 1985, {Face(3, 3), Face(1, 3), Face(5, 5), Face(100, 100)}, {}, 5, 1},
+      {5, 1999, {Face(3, 3), Face(3, 3), Face(5, 5), Face(100, 100)}, {}, 5, 1},
+  };
+  GameState& g = Game();
+  g.TensionFlag = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.skaters) + " skaters, home season " + std::to_string(c.homeYear));
+    const int n = c.skaters;
+    league::Teams().LeagueTeams[2].SeasonYear = c.homeYear;
+    for (int side = 1; side <= 2; ++side) {
+      g.SkatersOnIce[side] = n;
+      for (int k = 1; k <= 5; ++k) g.OnIce(k, side) = k <= n ? k : 0;
+    }
+    Dice dice;
+    auto die = [&](int face, int faces) { dice.push_back(Face(face, faces)); };
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= n; ++k) {
+        die(1, 3), die(5, 5), die(7, 7), die(100, 100), die(7, 7);  // willing
+        die(100, 100);                                              // the die of one who fought already
+      }
+    die(1, 2), die(7, 7);                               // several pairs possible
+    die(1, 2), die(2, 2), die(2, 2), die(2, 2);         // two pairs, not three, four or five
+    die(1, 2), die(1, 2);                               // a brawl is possible
+    for (int k = 1; k <= 2 * n; ++k) die(100, 100);     // brawl candidates
+    for (int k = 1; k <= n; ++k) {                      // the visitors' tempers
+      die(1, 4);
+      for (int m = 1; m <= n; ++m) die(4, 4), die(100, 100);
+    }
+    die(50, 50), die(15, 15), die(10, 10);              // late game, early era
+    die(1, 5), die(2, 2), die(2, 2);                    // the brawl breaks out
+    dice.push_back(0.3f), dice.push_back(0.2f);         // its size: four, then five
+    for (int k = 1; k <= 2 * n; ++k) die(3, 3), die(100, 100);  // nobody keeps out
+    dice.insert(dice.end(), c.era.begin(), c.era.end());
+    die(9, 10);  // no tempers noted, yet the brawl stands
+    dice.insert(dice.end(), c.goalies.begin(), c.goalies.end());
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    g.LineBrawlFlag = g.GoalieFightFlag = 0;
+    league::ScriptedRandom script(dice);
+    SetUpFight();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.SidePenaltyCount[1], c.fighters);
+    EXPECT_EQ(g.SidePenaltyCount[2], c.fighters);
+    EXPECT_EQ(g.LineBrawlFlag, c.brawl);
+    EXPECT_EQ(g.GoalieFightFlag, 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -47,6 +47,8 @@ class FaceoffTest : public IncidentTest {
 
 struct OddsCase {
   int rating1, rating2, skaters1, skaters2, roll, n, winner;
+  const char* control1 = "C";
+  const char* control2 = "C";
 };
 
 TEST_F(FaceoffTest, WinChancesFromRatingsManpowerAndOneRoll) {
@@ -55,15 +57,23 @@ TEST_F(FaceoffTest, WinChancesFromRatingsManpowerAndOneRoll) {
       {7, 5, 5, 5, 55, 100, 1}, {7, 5, 5, 5, 56, 100, 2},  // 55.4 / 44.6
       {5, 7, 5, 5, 44, 105, 1}, {5, 7, 5, 5, 45, 105, 2},  // 44.6 / 60.8
       {5, 5, 5, 4, 52, 98, 1},  {5, 5, 5, 4, 53, 98, 2},   // power play: 52.5 / 45.125
+      {10, 0, 5, 5, 77, 86, 1}, {10, 0, 5, 5, 78, 86, 2},  // 63.5 and 36.5: 77 / 9.5
+      {0, 10, 5, 5, 23, 114, 1}, {0, 10, 5, 5, 24, 114, 2},  // 23 / 90.5
+      {5, 5, 4, 5, 47, 103, 1}, {5, 5, 4, 5, 48, 103, 2},  // shorthanded: 47.5 / 55.125
+      {5, 5, 5, 5, 55, 100, 1, "H", "C"}, {5, 5, 5, 5, 56, 100, 2, "H", "C"},  // a person: 55 / 45
+      {5, 5, 5, 5, 50, 105, 1, "C", "H"}, {5, 5, 5, 5, 51, 105, 2, "C", "H"},  // 50 / 55
+      {5, 5, 5, 5, 50, 100, 1, "H", "H"}, {5, 5, 5, 5, 51, 100, 2, "H", "H"},  // two persons: 50 / 50
   };
   for (const OddsCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.rating1 << "/" << c.rating2 << " roll " << c.roll);
+    SCOPED_TRACE(::testing::Message() << c.rating1 << "/" << c.rating2 << " " << c.skaters1 << "-" << c.skaters2 << " "
+                                      << c.control1 << c.control2 << " roll " << c.roll);
     Restart();
     GameState& g = Game();
     g.IceState = "FACEOFF-CENTER-2";
     g.SkatersOnIce[1] = c.skaters1;
     g.SkatersOnIce[2] = c.skaters2;
     g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+    league::Program().SideControl = {"C", c.control1, c.control2};
     P(1, 2).FaceoffRating = static_cast<league::Byte>(c.rating1);
     P(2, 2).FaceoffRating = static_cast<league::Byte>(c.rating2);
     ScriptedRandom dice(QuietDraw(c.roll, c.n));
@@ -85,6 +95,59 @@ TEST_F(FaceoffTest, WinChancesFromRatingsManpowerAndOneRoll) {
     EXPECT_EQ(g.PbpLines.at(1), taker + " wins the faceoff for " + (c.winner == 1 ? "Northport" : "Southfield"));
     EXPECT_EQ(g.FaceoffSpot, "FACEOFF-CENTER-2");
     EXPECT_EQ(g.OffensiveZoneDraw, 0);
+  }
+}
+
+// Whether the winner of a draw keeps the puck in the offensive zone: one in
+// five after a draw in the loser's zone, not after a "CLEAR" call, a draw
+// elsewhere or with the winner shorthanded; a human winner against the
+// computer loses it on one in ten; never late in a long game.
+TEST_F(FaceoffTest, KeepingThePuckInTheZoneAfterTheDraw) {
+  struct Case {
+    const char* what;
+    const char* spot;
+    int winner, winnerSkaters, loserSkaters;
+    const char* call;
+    const char* winnerControl;
+    const char* loserControl;
+    int playCount, period;
+    Dice dice;
+    int keep;
+  } cases[] = {
+      {"1 in 5", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "C", "C", 10, 1, {Die(20, 100), Die(1, 10), Die(20, 20), Die(40, 40)}, 1},
+      {"past 1 in 5", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "C", "C", 10, 1, {Die(21, 100), Die(1, 10), Die(20, 20), Die(40, 40)}, 0},
+      {"side 1 attacks", "FACEOFF-DEFENSE-2-1", 1, 4, 4, "BALANCED", "C", "C", 10, 1, {Die(1, 100), Die(1, 10), Die(20, 20), Die(40, 40)}, 1},
+      {"clear", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "CLEAR", "C", "C", 10, 1, {Die(1, 10), Die(20, 20), Die(40, 40)}, 0},
+      {"own zone", "FACEOFF-DEFENSE-2-2", 2, 5, 5, "BALANCED", "C", "C", 10, 1, {Die(1, 10), Die(20, 20), Die(40, 40)}, 0},
+      {"neutral zone", "FACEOFF-NEUTRAL-1-2", 2, 5, 5, "BALANCED", "C", "C", 10, 1, {Die(1, 10), Die(20, 20), Die(40, 40)}, 0},
+      {"shorthanded", "FACEOFF-DEFENSE-1-2", 2, 4, 5, "BALANCED", "C", "C", 10, 1, {Die(1, 10), Die(20, 20), Die(40, 40)}, 0},
+      {"on the power play", "FACEOFF-DEFENSE-1-2", 2, 5, 4, "BALANCED", "C", "C", 10, 1, {Die(1, 100), Die(1, 10), Die(20, 20), Die(40, 40)}, 1},
+      {"human, 1 in 10", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "H", "C", 10, 1, {Die(1, 100), Die(1, 10), Die(20, 20), Die(40, 40)}, 0},
+      {"human, past 1 in 10", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "H", "C", 10, 1, {Die(1, 100), Die(2, 10), Die(20, 20), Die(40, 40)}, 1},
+      {"two humans", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "H", "H", 10, 1, {Die(1, 100), Die(1, 10), Die(20, 20), Die(40, 40)}, 1},
+      {"61 plays a period", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "C", "C", 61, 1, {Die(1, 100), Die(2, 10), Die(1, 20), Die(40, 40)}, 0},
+      {"60 plays a period", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "C", "C", 60, 1, {Die(1, 100), Die(2, 10), Die(1, 20), Die(40, 40)}, 1},
+      {"121 plays in two periods", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "C", "C", 121, 2, {Die(1, 100), Die(2, 10), Die(1, 20), Die(40, 40)}, 1},
+      {"241 plays", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "C", "C", 241, 4, {Die(1, 100), Die(2, 10), Die(20, 20), Die(40, 40)}, 0},
+      {"240 plays", "FACEOFF-DEFENSE-1-2", 2, 5, 5, "BALANCED", "C", "C", 240, 4, {Die(1, 100), Die(2, 10), Die(20, 20), Die(40, 40)}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    const int winner = c.winner, loser = 3 - c.winner;
+    g.FaceoffSpot = c.spot;
+    g.PlayCall = c.call;
+    g.SkatersOnIce[winner] = c.winnerSkaters;
+    g.SkatersOnIce[loser] = c.loserSkaters;
+    league::Program().SideControl[static_cast<std::size_t>(winner)] = c.winnerControl;
+    league::Program().SideControl[static_cast<std::size_t>(loser)] = c.loserControl;
+    g.PlayCount = c.playCount;
+    g.Period = c.period;
+    g.KeepPuckInZone = 1;
+    ScriptedRandom dice(c.dice);
+    DecideKeepPuckInZone(winner, loser);
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.KeepPuckInZone, c.keep);
   }
 }
 
@@ -185,6 +248,38 @@ TEST_F(FaceoffTest, CentreRemovedFromTheCircleOutsideCentreIce) {
   // Lines before the result: no fallback line, the cue on the last of them.
   EXPECT_EQ(g.FaceoffCueLines[3], 1);
   EXPECT_EQ(g.FaceoffCueSteps, 3);
+}
+
+// A centre is thrown out on 8 in 100, both sides at five skaters; at centre
+// ice only on the further 1 in 50.
+TEST_F(FaceoffTest, RemovalFromTheCircleByItsBounds) {
+  struct Case {
+    const char* spot;
+    int r, q, skaters;
+    bool removed;
+  } cases[] = {
+      {"FACEOFF-NEUTRAL-2-2", 8, 2, 5, true},  {"FACEOFF-NEUTRAL-2-2", 9, 2, 5, false},
+      {"FACEOFF-NEUTRAL-2-2", 8, 2, 4, false}, {"FACEOFF-CENTER-2", 8, 1, 5, true},
+      {"FACEOFF-CENTER-2", 8, 2, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.spot << " " << c.r << " " << c.q << " " << c.skaters);
+    Restart();
+    GameState& g = Game();
+    g.IceState = c.spot;
+    g.SkatersOnIce[1] = c.skaters;
+    g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+    P(2, 1).FaceoffRating = 4;
+    P(2, 3).FaceoffRating = 8;
+    Dice dice = QuietDraw(1, 100);
+    dice[0] = Die(2, 2);
+    dice[1] = Die(c.r, 100);
+    dice[2] = Die(c.q, 50);
+    ScriptedRandom script(dice, true);
+    ResolveFaceoffDraw();
+    EXPECT_EQ(g.FaceoffTakerSlot[2], c.removed ? 3 : 2);
+    EXPECT_EQ(g.PlayText[1] == "Jorum is removed from the circle", c.removed) << g.PlayText[1];
+  }
 }
 
 TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {

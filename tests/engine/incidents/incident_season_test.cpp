@@ -4,6 +4,7 @@
 // a stoppage, delay of game for the puck over the glass and too many men.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/game_state.h"
@@ -102,6 +103,12 @@ struct Incidents : engine::PlayObserver {
   }
 };
 
+// The games' first seed: ZZ_SEASON_SEED plays them from another one.
+unsigned SeedBase() {
+  const char* v = std::getenv("ZZ_SEASON_SEED");
+  return v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : 4803u;
+}
+
 class IncidentSeasonTest : public testing_support::GeneratedLeagueTest {
  protected:
   // Plays the schedule round and round from fixed seeds.
@@ -112,7 +119,7 @@ class IncidentSeasonTest : public testing_support::GeneratedLeagueTest {
     const league::ScheduleState& sked = league::ScheduleTables();
     for (int i = 1; i <= games; ++i) {
       const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
-      league::SeedRandom(4803u + static_cast<unsigned>(i));
+      league::SeedRandom(SeedBase() + static_cast<unsigned>(i));
       engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]);
     }
     engine::SetPlayObserver(nullptr);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/incidents/incidents.h"
 #include "engine/incidents/incident_fixture.h"
+#include "league/era_file.h"
 #include "league/labels.h"
 
 namespace engine::testing {
@@ -112,6 +115,125 @@ TEST_F(InjuryTest, HurtPlayersReturnByChance) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Corder is ready to return"}));
   EXPECT_EQ(g.PlayTextSide[1], 1);
   EXPECT_EQ(g.PlayNotice, " Corder is ready to return.");
+}
+
+// The gate's dice, each drawn where it stands: a long injury text (above 30
+// + d10 characters, or 20 + d10 on a coin), the last minutes of the last
+// regulation period (below 60 + d120 seconds) and, on a coin, the first
+// periods (up to d2) stop the check; past the gate the first test draws.
+TEST_F(InjuryTest, GateStopsByItsBounds) {
+  struct Case {
+    const char* what;
+    int textLength, period, clock;
+    Dice dice;
+    std::size_t stoppedAfter;  // dice drawn when the gate stops the check, 0 when it passes
+  } cases[] = {
+      {"open", 0, 2, 600, {Die(5, 10), Die(5, 10), Die(1, 2), Die(60, 120), Die(1, 2), Die(1, 2)}, 0},
+      {"36 characters", 36, 2, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 1},
+      {"35 characters", 35, 2, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"26 characters on a coin", 26, 2, 600, {Die(10, 10), Die(5, 10), Die(1, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 3},
+      {"25 characters on a coin", 25, 2, 600, {Die(10, 10), Die(5, 10), Die(1, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"26 characters, no coin", 26, 2, 600, {Die(10, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"179 seconds left", 0, 3, 179, {Die(5, 10), Die(5, 10), Die(2, 2), Die(120, 120), Die(1, 2), Die(2, 2)}, 4},
+      {"180 seconds left", 0, 3, 180, {Die(5, 10), Die(5, 10), Die(2, 2), Die(120, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"second period, 10 seconds left", 0, 2, 10, {Die(5, 10), Die(5, 10), Die(2, 2), Die(120, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"first period on a coin", 0, 1, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(1, 2)}, 6},
+      {"first period, no coin", 0, 1, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(2, 2)}, 0},
+      {"second period up to 2", 0, 2, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(2, 2), Die(1, 2)}, 6},
+      {"second period up to 1", 0, 2, 600, {Die(5, 10), Die(5, 10), Die(2, 2), Die(60, 120), Die(1, 2), Die(1, 2)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    teams::Slots().InjuryText = std::string(static_cast<std::size_t>(c.textLength), 'x');
+    ScriptedRandom dice(c.dice);
+    if (c.stoppedAfter == 0) {
+      EXPECT_THROW(CheckInGameInjury(), std::logic_error);  // the first test draws past the gate's dice
+    } else {
+      CheckInGameInjury();
+      EXPECT_EQ(dice.Used(), c.stoppedAfter);
+    }
+  }
+}
+
+// Test A on the home right wing, in an 82-game season of the era's 82: the
+// games he owes (real games missed less those missed so far) against each
+// of its six chances, every die drawn. Nothing else names anybody.
+TEST_F(InjuryTest, ReplayCalibrationNamesAPlayerWhoOwesGames) {
+  // The chances' dice when none of them names him: d40, d20 and d10, d10
+  // and d10, d2, r and d2, r and d2.
+  const Dice none = {Die(40, 40), Die(20, 20), Die(10, 10), Die(10, 10), Die(10, 10),
+                     Die(2, 2),   0.99f,       Die(2, 2),   0.99f,       Die(2, 2)};
+  auto with = [&](std::initializer_list<std::pair<std::size_t, float>> changes) {
+    Dice d = none;
+    for (const auto& [at, value] : changes) d[at] = value;
+    return d;
+  };
+  struct Case {
+    const char* what;
+    int realGames, replayGames, teamGames;
+    Dice chances;
+    bool named;
+    int universal = 0, listed = 0;
+    float listDie = Die(1, 7);
+  } cases[] = {
+      // 82 - 70 real games = 12 owed in all, 40 - 38 = 2 missed: owes 10, 42 games left.
+      {"none", 70, 38, 40, none, false},
+      {"10 on a d40", 70, 38, 40, with({{0, Die(10, 40)}}), true},
+      {"11 on a d40", 70, 38, 40, with({{0, Die(11, 40)}}), false},
+      {"10 on a d20, 5 on a d10", 70, 38, 40, with({{1, Die(10, 20)}, {2, Die(5, 10)}}), true},
+      {"10 on a d20, 6 on a d10", 70, 38, 40, with({{1, Die(10, 20)}, {2, Die(6, 10)}}), false},
+      {"10 on a d10, 2 on a d10", 70, 38, 40, with({{3, Die(10, 10)}, {4, Die(2, 10)}}), true},
+      {"10 on a d10, 3 on a d10", 70, 38, 40, with({{3, Die(10, 10)}, {4, Die(3, 10)}}), false},
+      {"a share of the games left", 70, 38, 40, with({{6, 0.23f}, {7, Die(1, 2)}}), true},
+      {"past a share of the games left", 70, 38, 40, with({{6, 0.24f}, {7, Die(1, 2)}}), false},
+      {"a share of the games left, no coin", 70, 38, 40, with({{6, 0.23f}}), false},
+      // 32 owed, none missed: owes 32 of 32 left, then 31.
+      {"owes the games left", 50, 50, 50, with({{5, Die(1, 2)}}), true},
+      {"owes one game fewer", 50, 49, 50, with({{5, Die(1, 2)}}), false},
+      // 32 owed, 2 missed: owes 30 of 42 left, at most 0.5 + 0.5 r of them.
+      {"half and more of the games left", 50, 38, 40, with({{8, 0.42f}, {9, Die(1, 2)}}), true},
+      {"past half and more", 50, 38, 40, with({{8, 0.43f}, {9, Die(1, 2)}}), false},
+      // Durability 10 for all: nobody owes a game; 8: 2 x 82 owed.
+      {"universal durability 10", 70, 38, 40, with({{0, Die(1, 40)}}), false, 10},
+      {"universal durability 8", 70, 38, 40, none, true, 8},
+      {"three on the list, 3 + d7 of 1", 70, 38, 40, with({{0, Die(1, 40)}}), false, 0, 3, Die(1, 7)},
+      {"three on the list, 2 + d7 of 2", 70, 38, 40, with({{0, Die(1, 40)}}), true, 0, 3, Die(2, 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    league::Rules().UniversalDurability = c.universal;
+    teams::Slots().SeasonGames[2] = 82;
+    league::TeamRecord& team = league::Teams().LeagueTeams(2);
+    team.Wins = static_cast<league::Integer>(c.teamGames);
+    team.Losses = team.Ties = team.OvertimeLosses = 0;
+    league::EraTable().Era[P(2, 3).SeasonYear].GamesPro = 82;
+    P(2, 3).SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.realGames);
+    P(2, 3).SeasonStats[2].GamesPlayed = static_cast<league::Byte>(c.replayGames);
+    for (int slot = 7; slot < 7 + c.listed; ++slot) {
+      P(2, slot).TeamCode = 2;
+      P(2, slot).InjuryReturnMonth = 5;
+    }
+    const Dice testA = {Die(1, 13), Die(2, 2), c.listDie, Die(3, 5)};
+    ScriptedRandom dice(kOpenGate + testA + c.chances, true);
+    CheckInGameInjury();
+    EXPECT_EQ(g.InjuryThisPlay, c.named ? 1 : 0);
+    if (c.named) EXPECT_EQ(g.InjuredSlot, 3);
+  }
 }
 
 TEST_F(InjuryTest, NoCheckWithoutInjuriesOrOnAPenalty) {

@@ -55,6 +55,89 @@ TEST_F(PenaltyCallTest, MinorAgainstTheSideWithoutThePuck) {
   EXPECT_EQ(g.PuckSide, 1);
 }
 
+// The chance of a major, in thousandths: 20, twice after a scrum, half as
+// much again for a player whose real penalty rate beats 0.2 + 0.3 U; none on
+// a tripping call, a clearing play, after two penalties in the game or
+// without majors; certain after a fight at the stoppage or without minors.
+// The roll at the chance gives a major, one past it a minor.
+TEST_F(PenaltyCallTest, MajorChanceInThousandths) {
+  struct Case {
+    const char* what;
+    float u;
+    int roll;
+    bool major;
+    int realMinutes = 0;  // in 10 real games: 53 is a rate of 0.3533 at weight 15
+    int scrum = 0, fight = 0, trip = 0, earlier = 0, majors = 1, minors = 1;
+    const char* result = "PENALTY";
+  } cases[] = {
+      {"20", 0.5f, 20, true},
+      {"past 20", 0.5f, 21, false},
+      {"after a scrum", 0.5f, 40, true, 0, 1},
+      {"past, after a scrum", 0.5f, 41, false, 0, 1},
+      {"rough record", 0.51f, 30, true, 53},
+      {"past, rough record", 0.51f, 31, false, 53},
+      {"record not rough enough", 0.52f, 21, false, 53},
+      {"rough record after a scrum", 0.51f, 60, true, 53, 1},
+      {"past, rough record after a scrum", 0.51f, 61, false, 53, 1},
+      {"tripping", 0.5f, 1, false, 0, 0, 0, 1},
+      {"two penalties before", 0.5f, 20, true, 0, 0, 0, 0, 2},
+      {"three penalties before", 0.5f, 1, false, 0, 0, 0, 0, 3},
+      {"clearing play", 0.5f, 1, false, 0, 0, 0, 0, 0, 1, 1, "CLEAR-SAVE"},
+      {"fight at the stoppage", 0.5f, 1000, true, 0, 0, 1},
+      {"no majors", 0.5f, 1, false, 0, 0, 1, 0, 0, 0},
+      {"no minors", 0.5f, 1000, true, 0, 0, 0, 1, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::RulesRecord& r = league::Rules();
+    r.MajorPenalties = c.majors;
+    r.MinorPenalties = c.minors;
+    P(2, 3).SeasonStats[1].PenaltyMinutes = static_cast<league::Integer>(c.realMinutes);
+    P(2, 3).SeasonStats[1].GamesPlayed = 10;
+    g.ScrumMarkPrev = c.scrum;
+    g.FightAtStoppage = c.fight;
+    g.TrippingCall = c.trip;
+    g.GamePenaltyCount(2, 3) = c.earlier;
+    g.PlayResult = c.result;
+    MarkOffender(2, 3);
+    ScriptedRandom dice({c.u, Die(c.roll, 1000)}, true);
+    CallPenalty();
+    EXPECT_EQ(P(2, 3).MajorPenalties[2], c.major ? 1 : 0);
+    EXPECT_EQ(P(2, 3).MinorPenalties[2] > 0, !c.major);
+  }
+}
+
+// A minor is doubled on 4 in 100, or 7 in an era of many penalties (its
+// factor above 1 + 1.5 U); only at five on five and with the rule on.
+TEST_F(PenaltyCallTest, DoubleMinorChance) {
+  struct Case {
+    const char* what;
+    double eraFactor;
+    int roll, skaters = 5, rule = 1;
+    bool doubled = false;
+  } cases[] = {
+      {"4 in 100", 1.0, 4, 5, 1, true},      {"past 4 in 100", 1.0, 5},
+      {"7 in 100", 2.0, 7, 5, 1, true},      {"past 7 in 100", 2.0, 8},
+      {"factor at 1.75", 1.75, 5},           {"four skaters", 1.0, 1, 4},
+      {"no double minors", 1.0, 1, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::Rules().DoubleMinors = c.rule;
+    g.EraPenaltyFactor = c.eraFactor;
+    g.SkatersOnIce[1] = c.skaters;
+    MarkOffender(2, 3);
+    ScriptedRandom dice({0.5f, Die(500, 1000), 0.5f, Die(c.roll, 100)}, true);
+    CallPenalty();
+    EXPECT_EQ(g.PenaltyKind(2, 3), c.doubled ? 5 : 1);
+    EXPECT_EQ(g.PenaltySeconds(2, 3), c.doubled ? 240 : 120);
+  }
+}
+
 TEST_F(PenaltyCallTest, DoubleMinorDoublesTheLength) {
   GameState& g = Game();
   league::Rules().DoubleMinors = 1;

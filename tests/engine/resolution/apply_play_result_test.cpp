@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "league/program_state.h"
@@ -23,6 +24,73 @@ class ApplyPlayResultTest : public ResolutionTest {
   // Two draws per on-ice skater position of both sides (no scrum candidate).
   static std::vector<float> ScrumDraws() { return std::vector<float>(20, 0.1f); }
 };
+
+// Momentum at the whistle: each skater on the ice of a player below 7 in
+// discipline d swings it by 0.1 to his side on a d25 at most 7 - d, and an
+// instigator again on a d100 at most 3; both dice are drawn for every
+// skater, and the momentum stays within 0.5 of even. Only at a faceoff
+// before 1100 seconds are left, without a goal, a fight or a delayed penalty.
+TEST_F(ApplyPlayResultTest, MomentumAtTheWhistle) {
+  struct Case {
+    const char* what;
+    int side, slot, discipline, instigator;
+    int temperDie, instigatorDie;
+    double before, after;
+    const char* result = "SAVE";
+    int clock = 1000, fight = 0, delayed = 0;
+    const char* state = "FACEOFF-CENTER-1";
+  } cases[] = {
+      {"4 on 3", 1, 2, 4, 0, 3, 100, 0.0, 0.1},
+      {"4 on 4", 1, 2, 4, 0, 4, 100, 0.0, 0.0},
+      {"6 on 1", 1, 2, 6, 0, 1, 100, 0.0, 0.1},
+      {"6 on 2", 1, 2, 6, 0, 2, 100, 0.0, 0.0},
+      {"7 on 1", 1, 2, 7, 0, 1, 100, 0.0, 0.0},
+      {"0 on 7", 1, 2, 0, 0, 7, 100, 0.0, 0.1},
+      {"0 on 8", 1, 2, 0, 0, 8, 100, 0.0, 0.0},
+      {"instigator on 3", 1, 2, 10, 1, 25, 3, 0.0, 0.1},
+      {"instigator on 4", 1, 2, 10, 1, 25, 4, 0.0, 0.0},
+      {"both", 1, 2, 0, 1, 7, 3, 0.0, 0.2},
+      {"home skater", 2, 1, 4, 0, 3, 100, 0.0, -0.1},
+      {"held at 0.5", 1, 2, 0, 1, 7, 3, 0.45, 0.5},
+      {"held at -0.5", 2, 1, 0, 1, 7, 3, -0.45, -0.5},
+      {"a goal", 1, 2, 0, 1, 7, 3, 0.0, 0.0, "GOAL"},
+      {"1100 seconds left", 1, 2, 0, 1, 7, 3, 0.0, 0.0, "SAVE", 1100},
+      {"1099 seconds left", 1, 2, 0, 1, 7, 3, 0.0, 0.2, "SAVE", 1099},
+      {"a fight", 1, 2, 0, 1, 7, 3, 0.0, 0.0, "SAVE", 1000, 1},
+      {"a delayed penalty", 1, 2, 0, 1, 7, 3, 0.0, 0.0, "SAVE", 1000, 0, 1},
+      {"no faceoff", 1, 2, 0, 1, 7, 3, 0.0, 0.0, "SAVE", 1000, 0, 0, "DEFENSE-ZONE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 6; ++slot) P(side, slot).SportsmanshipRating = 10;
+    P(c.side, c.slot).SportsmanshipRating = static_cast<league::Byte>(c.discipline);
+    P(c.side, c.slot).EnforcerFlag = static_cast<league::Byte>(c.instigator);
+    g.PlayBalance = c.before;
+    g.PlayResult = c.result;
+    g.ClockSeconds = c.clock;
+    g.FightInPlay = c.fight;
+    g.DelayedPenalty = c.delayed;
+    g.IceState = c.state;
+    // Two dice for each skater, side 1's positions 1 to 5, then side 2's.
+    std::vector<float> dice;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 5; ++k) {
+        const bool his = side == c.side && k == c.slot;
+        dice.push_back(Die(his ? c.temperDie : 25, 25));
+        dice.push_back(Die(his ? c.instigatorDie : 100, 100));
+      }
+    const bool swings = std::string(c.result) != "GOAL" && c.clock < 1100 && c.fight == 0 && c.delayed == 0 &&
+                        std::string(c.state).starts_with("FACEOFF");
+    if (!swings) dice.clear();
+    league::ScriptedRandom script(dice);
+    MomentumAndRoughing();  // no minors in this league: nothing after the whistle
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_NEAR(g.PlayBalance, c.after, 1e-9);
+  }
+}
 
 TEST_F(ApplyPlayResultTest, DelayReturnsAfterThePlayStart) {
   auto& g = Game();

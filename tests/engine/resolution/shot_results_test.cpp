@@ -51,6 +51,29 @@ TEST_F(ShotResultsTest, MissOutcomeBandsByManpower) {
       {"key 0, 3", 5, 5, 999, {defence, high, low, Die(3, 100), Die(2, 50), Die(2, 6), rnd}, "OFFENSE-ZONE", 1},
       {"key 0, 4", 5, 5, 999, {defence, high, low, Die(4, 100), Die(7, 10), rnd}, "REBOUND-SHOT", 1},
       {"penalty ends", 5, 3, 4, {defence, high, low, Die(60, 100), Die(2, 50), Die(2, 6), rnd}, "DEFENSE-ZONE", 0},
+      // one skater up: OFFENSE-ZONE 50, REBOUND-SHOT 4, CLEAR 22, OUT-OF-PLAY 3
+      {"key 1, 50", 5, 4, 999, {defence, high, low, Die(50, 100), Die(2, 50), Die(2, 6), rnd}, "OFFENSE-ZONE", 1},
+      {"key 1, 51", 5, 4, 999, {defence, high, low, Die(51, 100), Die(7, 10), rnd}, "REBOUND-SHOT", 1},
+      {"key 1, 54", 5, 4, 999, {defence, high, low, Die(54, 100), Die(7, 10), rnd}, "REBOUND-SHOT", 1},
+      {"key 1, 55", 5, 4, 999, {defence, high, low, Die(55, 100), rnd}, "CLEAR", 0},
+      {"key 1, 76", 5, 4, 999, {defence, high, low, Die(76, 100), rnd}, "CLEAR", 0},
+      {"key 1, 77", 5, 4, 999, {defence, high, low, Die(77, 100), rnd}, "REBOUND-OUT-OF-PLAY", 0},
+      {"key 1, 79", 5, 4, 999, {defence, high, low, Die(79, 100), rnd}, "REBOUND-OUT-OF-PLAY", 0},
+      {"key 1, 80", 5, 4, 999, {defence, high, low, Die(80, 100), rnd}, "DEFENSE-ZONE", 0},
+      // one skater down: REBOUND-SHOT 2, CLEAR 40, OUT-OF-PLAY 3
+      {"key -1, 2", 4, 5, 999, {defence, high, low, Die(2, 100), Die(7, 10), rnd}, "REBOUND-SHOT", 1},
+      {"key -1, 3", 4, 5, 999, {defence, high, low, Die(3, 100), rnd}, "CLEAR", 0},
+      {"key -1, 42", 4, 5, 999, {defence, high, low, Die(42, 100), rnd}, "CLEAR", 0},
+      {"key -1, 43", 4, 5, 999, {defence, high, low, Die(43, 100), rnd}, "REBOUND-OUT-OF-PLAY", 0},
+      {"key -1, 45", 4, 5, 999, {defence, high, low, Die(45, 100), rnd}, "REBOUND-OUT-OF-PLAY", 0},
+      {"key -1, 46", 4, 5, 999, {defence, high, low, Die(46, 100), rnd}, "DEFENSE-ZONE", 0},
+      // two down: REBOUND-SHOT 1 (three attackers keep no rebound), CLEAR 60, OUT-OF-PLAY 3
+      {"key -2, 1", 3, 5, 999, {defence, high, low, Die(1, 100), Die(7, 10), rnd}, "DEFENSE-ZONE", 0},
+      {"key -2, 2", 3, 5, 999, {defence, high, low, Die(2, 100), rnd}, "CLEAR", 0},
+      {"key -2, 61", 3, 5, 999, {defence, high, low, Die(61, 100), rnd}, "CLEAR", 0},
+      {"key -2, 62", 3, 5, 999, {defence, high, low, Die(62, 100), rnd}, "REBOUND-OUT-OF-PLAY", 0},
+      {"key -2, 64", 3, 5, 999, {defence, high, low, Die(64, 100), rnd}, "REBOUND-OUT-OF-PLAY", 0},
+      {"key -2, 65", 3, 5, 999, {defence, high, low, Die(65, 100), rnd}, "DEFENSE-ZONE", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,6 +120,75 @@ TEST_F(ShotResultsTest, SaveOutcomeBandsAtEvenStrength) {
     EXPECT_EQ(g.PrevSaveFollowUp, c.word);
     EXPECT_EQ(g.Assist1Slot, c.shiftedAssist);
     EXPECT_EQ(g.SecondReboundOut, std::string(c.word) == "REBOUND-OUT-OF-PLAY" ? 1 : 0);
+  }
+}
+
+// The save's bands by manpower, a goalie of no assists and a defenceman
+// rated 100 (REBOUND-OFFENSE-ZONE x 1.5): each band at its last roll and the
+// next one's first.
+TEST_F(ShotResultsTest, SaveOutcomeBandsByManpower) {
+  const float defence = Die(1, 2), high = Die(1, 3), low = Die(1, 5), noFreeze = Die(50, 100), rnd = 0.5f;
+  auto plain = [&](int roll) { return std::vector<float>{defence, high, low, Die(roll, 100), noFreeze, rnd}; };
+  auto rebound = [&](int roll) {
+    return std::vector<float>{defence, high, low, Die(roll, 100), Die(7, 10), noFreeze, rnd};
+  };
+  auto zone = [&](int roll) {
+    return std::vector<float>{defence, high, low, Die(roll, 100), Die(2, 50), Die(2, 6), noFreeze, rnd};
+  };
+  const OutcomeCase cases[] = {
+      // two up: GOALIE-PASS 2, REBOUND-SHOT 6, REBOUND-OFFENSE-ZONE 75, CLEAR 5, DEFENSE-ZONE 8, OUT-OF-PLAY 3
+      {"key 2, 8", 5, 3, 999, rebound(8), "REBOUND-SHOT", 0},
+      {"key 2, 9", 5, 3, 999, zone(9), "REBOUND-OFFENSE-ZONE", 1},
+      {"key 2, 83", 5, 3, 999, zone(83), "REBOUND-OFFENSE-ZONE", 1},
+      {"key 2, 84", 5, 3, 999, plain(84), "CLEAR", 0},
+      {"key 2, 88", 5, 3, 999, plain(88), "CLEAR", 0},
+      {"key 2, 89", 5, 3, 999, plain(89), "DEFENSE-ZONE", 0},
+      {"key 2, 96", 5, 3, 999, plain(96), "DEFENSE-ZONE", 0},
+      {"key 2, 97", 5, 3, 999, plain(97), "REBOUND-OUT-OF-PLAY", 0},
+      {"key 2, 99", 5, 3, 999, plain(99), "REBOUND-OUT-OF-PLAY", 0},
+      {"key 2, 100", 5, 3, 999, plain(100), "FREEZE", 0},
+      // one up: REBOUND-SHOT 4, REBOUND-OFFENSE-ZONE 60, DEFENSE-ZONE 10
+      {"key 1, 6", 5, 4, 999, rebound(6), "REBOUND-SHOT", 0},
+      {"key 1, 7", 5, 4, 999, zone(7), "REBOUND-OFFENSE-ZONE", 1},
+      {"key 1, 66", 5, 4, 999, zone(66), "REBOUND-OFFENSE-ZONE", 1},
+      {"key 1, 67", 5, 4, 999, plain(67), "CLEAR", 0},
+      {"key 1, 71", 5, 4, 999, plain(71), "CLEAR", 0},
+      {"key 1, 72", 5, 4, 999, plain(72), "DEFENSE-ZONE", 0},
+      {"key 1, 81", 5, 4, 999, plain(81), "DEFENSE-ZONE", 0},
+      {"key 1, 82", 5, 4, 999, plain(82), "REBOUND-OUT-OF-PLAY", 0},
+      {"key 1, 84", 5, 4, 999, plain(84), "REBOUND-OUT-OF-PLAY", 0},
+      {"key 1, 85", 5, 4, 999, plain(85), "FREEZE", 0},
+      // one down: REBOUND-SHOT 2, no REBOUND-OFFENSE-ZONE, DEFENSE-ZONE 35
+      {"key -1, 4", 4, 5, 999, rebound(4), "REBOUND-SHOT", 0},
+      {"key -1, 5", 4, 5, 999, plain(5), "CLEAR", 0},
+      {"key -1, 9", 4, 5, 999, plain(9), "CLEAR", 0},
+      {"key -1, 10", 4, 5, 999, plain(10), "DEFENSE-ZONE", 0},
+      {"key -1, 44", 4, 5, 999, plain(44), "DEFENSE-ZONE", 0},
+      {"key -1, 45", 4, 5, 999, plain(45), "REBOUND-OUT-OF-PLAY", 0},
+      {"key -1, 47", 4, 5, 999, plain(47), "REBOUND-OUT-OF-PLAY", 0},
+      {"key -1, 48", 4, 5, 999, plain(48), "FREEZE", 0},
+      // two down: REBOUND-SHOT 1 (frozen with three attackers), DEFENSE-ZONE 45
+      {"key -2, 3", 3, 5, 999, rebound(3), "FREEZE", 0},
+      {"key -2, 4", 3, 5, 999, plain(4), "CLEAR", 0},
+      {"key -2, 8", 3, 5, 999, plain(8), "CLEAR", 0},
+      {"key -2, 9", 3, 5, 999, plain(9), "DEFENSE-ZONE", 0},
+      {"key -2, 53", 3, 5, 999, plain(53), "DEFENSE-ZONE", 0},
+      {"key -2, 54", 3, 5, 999, plain(54), "REBOUND-OUT-OF-PLAY", 0},
+      {"key -2, 56", 3, 5, 999, plain(56), "REBOUND-OUT-OF-PLAY", 0},
+      {"key -2, 57", 3, 5, 999, plain(57), "FREEZE", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.ShortestPenaltyLeft = c.penaltyEnds;
+    ScriptedRandom dice(c.dice);
+    DrawSaveOutcome();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.SaveDestination, c.word);
+    EXPECT_EQ(g.Assist1Slot, c.shiftedAssist);
   }
 }
 
