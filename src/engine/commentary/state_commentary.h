@@ -49,7 +49,7 @@ struct CommentaryState {
   int NoShotBuildUp = 0;
   int PuckDumpedIn = 0, DumpAndChaseDone = 0;  // PuckDumpedIn: alias DumpInPending, NoOffsideFlag
   Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
-  Arr<int, 0, 100> SideValueB{};          // possession side per line
+  Arr<int, 0, 100> SideValueB{};          // possession side per line (alias PlayTextZoneSide)
   int HitPending = 0, DumpRecovered = 0;
   int TwoLinePassCalled = 0;
   int GameCounterA = 0;         // power-play shot counter

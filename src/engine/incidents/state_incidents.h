@@ -73,14 +73,14 @@ struct IncidentState {
   int ChargedSlot = 0;           // slot the penalty is charged to (the goalie for his own penalty)
   std::string PenaltySeverity;   // "minor", "double minor", "major", "match"
   int PenaltyLength = 0;         // minutes
-  int SideFightMajors = 0;
   int ThirdFightMajor = 0;
-  int MisconductGiven = 0;       // cleared by the resolver at play start
-  IceInts MisconductCandidate{};      // (position, side)
-  IceInts GameMisconductCandidate{};  // (position, side)
+  // (position, side): may get a misconduct / it is a game misconduct; the
+  // resolver clears both at play start and may mark them before the call
+  // (aliases PenaltyInvolved, PenaltyMisconduct).
+  IceInts MisconductCandidate{};
+  IceInts GameMisconductCandidate{};
   PlayerInts PlayerGameFlagA{};  // instigator penalties in this game
   PlayerInts PlayedFlag{};       // 1 ejected in this game; after a suspension draw its games
-  PlayerInts FightPenalised{};   // penalised for fighting in the current call
   int BenchesCleared = 0;
   SideInts BrawlJoinerCount{};
   PlayerInts BrawlJoiner{};
