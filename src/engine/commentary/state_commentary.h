@@ -66,7 +66,9 @@ struct CommentaryState {
   Arr<int, 0, 100> PlayTextClockOut{};  // 1: the clock shows the period run out from this line (every line has a slot)
   int LastShotChancePct = 0;            // goal chance of the last shot line, whole percent
   Arr<int, 0, 1> SideValueC{};          // 0 shooter shown for the play, 1 the shooter whiffed
-  int ShownAssistSlotA = 0, ShownAssistSlotB = 0;          // assists the now-playing panel shows
+  // The assistants of the play's goal that the now-playing panel weighs, set
+  // after the play's shots (aliases FirstAssistSlot, SecondAssistSlot).
+  int ShownAssistSlotA = 0, ShownAssistSlotB = 0;
   int FreezeDescribed = 0;                                 // the save line told the goalie held the puck
   int GoalReviewed = 0;                                    // a goal of this play went to video review
   int AcrobaticSave = 0;                                   // the save line used the acrobatic phrase
