@@ -52,7 +52,10 @@ struct IncidentState {
   PlayerInts StoppageWait{};      // 99 must wait for a stoppage, 1 waiting
   PlayerInts ServingOnly{}, ServingOnlyB{};
   PlayerInts GamePenaltyCount{};
-  PlayerInts MisconductThisGame{}, PenaltyFlagH{}, PenaltyFlagF{};
+  // A misconduct was given to him in this game (alias PenaltyCount, the box
+  // file's byte): his games-without-misconduct run starts again.
+  PlayerInts MisconductThisGame{};
+  PlayerInts PenaltyFlagH{}, PenaltyFlagF{};
   SideInts PenaltyMinutes{};      // team penalty minutes of the game
 
   // The box score's penalty summary: every row of the game.
