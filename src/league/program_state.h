@@ -72,7 +72,6 @@ struct ProgramState {
   int LeaderBoardTab = 0;
   int DraftStartTeam = 0;          // 0 = none chosen
   int RecapsSkipActivation = 0;    // 1: the recaps window's next activation does nothing
-  std::string TeamEditorMode;      // "MODIFY" or "CREATE"
   std::string TeamEditorScope;     // "LEAGUE" any team, "TEAM" the team in hand
   std::string ReportKind;          // report-kind keyword of the report pipeline
   std::string StandingsDateLabel;  // printed after " Standings" when longer than 3 characters

@@ -189,7 +189,6 @@ bool QVTEAMORG::SelectedInUse() {
 void QVTEAMORG::CreateCommand_Click() {
   if (!SelectedBlank()) return;
   league::ProgramState& p = league::Program();
-  p.TeamEditorMode = "CREATE";
   league::TeamRecord& t = league::Teams().LeagueTeams[p.CurrentTeam];
   t.LogoFile = "DEFAULT.BMP";
   t.SeasonYear = 2011;
@@ -295,7 +294,6 @@ void QVTEAMORG::MoveCommand_Click() {
 void QVTEAMORG::ModifyCommand_Click() {
   if (!SelectedInUse()) return;
   league::ProgramState& p = league::Program();
-  p.TeamEditorMode = "MODIFY";
   p.TeamEditorScope = "TEAM";
   p.SideSlot = 1;
   teams::LoadTeam(p.CurrentTeam, 1);

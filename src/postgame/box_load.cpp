@@ -168,6 +168,7 @@ void RestorePlayer(const BoxFile& box, int side, int slot) {
   g.SubstituteAllowed(side, slot) = h.PenaltyFlagD(slot, side);
   g.PenaltyKind(side, slot) = h.PenaltyKind(slot, side);
   g.PenaltyFlagH(side, slot) = h.PenaltyFlagH(slot, side);
+  g.MisconductThisGame(side, slot) = h.PenaltyCount(slot, side);
   g.Energy(side, slot) = h.Energy(slot, side);
   g.PenaltyFlagF(side, slot) = h.PenaltyFlagF(slot, side);
   pl.Fights[3] = h.Fights(slot, side) > 2 ? 0 : h.Fights(slot, side);

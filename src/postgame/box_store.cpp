@@ -144,7 +144,7 @@ void FillSide(BoxFile& box, int side) {
     h.PenaltyFlagB(slot, side) = B(g.InPenaltyBox(side, slot));
     h.MisconductSeconds(slot, side) = I(g.MisconductSeconds(side, slot));
     h.GameMisconduct(slot, side) = B(g.GameMisconduct(side, slot));
-    h.PenaltyCount(slot, side) = g.GamePenaltyCount(side, slot) > 0 ? 1 : 0;
+    h.PenaltyCount(slot, side) = B(g.MisconductThisGame(side, slot));
     h.PenaltyFlagI(slot, side) = I(g.JustPenalized(side, slot));
     h.PenaltyFlagD(slot, side) = B(g.SubstituteAllowed(side, slot));
     h.PenaltyKind(slot, side) = B(g.PenaltyKind(side, slot));

@@ -242,9 +242,13 @@ int PostImportedGame(const BoxFile& box) {
   RestoreGameFromBox(box, true);
   // Up to 3 fights of a player count for a finished game, as they did
   // where it was played (the restore of a halted game keeps 2 at most).
+  // An imported game's game misconduct is what restarts a player's run of
+  // games without a misconduct.
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 50; ++slot)
+    for (int slot = 1; slot <= 50; ++slot) {
       if (h.Fights(slot, side) <= 3) teams::Slots().GamePlayers(side, slot).Fights[3] = h.Fights(slot, side);
+      engine::Game().MisconductThisGame(side, slot) = h.GameMisconduct(slot, side) != 0 ? 1 : 0;
+    }
   prog.SelectedMonth = league::CalendarMonthOf(prog.TodayMonth);
   // The box holds the lines as posted there, the winning goal marked; the
   // posting below marks it again.

@@ -126,7 +126,7 @@ void PostPlayerSeasonStatistics(int side) {
       pl.PointStreak = game.Goals + game.Assists < 1 ? 0 : Clamp<league::Byte>(pl.PointStreak + 1);
     }
     if (game.GamesPlayed == 1)
-      pl.GamesWithoutMisconduct = g.GamePenaltyCount(side, slot) != 0 ? 0 : Clamp<league::Byte>(pl.GamesWithoutMisconduct + 1);
+      pl.GamesWithoutMisconduct = g.MisconductThisGame(side, slot) != 0 ? 0 : Clamp<league::Byte>(pl.GamesWithoutMisconduct + 1);
     if (g.PlayedFlag(side, slot) == 0 && pl.SuspensionGames != 0) --pl.SuspensionGames;
     if (pl.InjuryReturnMonth != 0 &&
         (pl.InjuryReturnMonth < prog.TodayMonth ||

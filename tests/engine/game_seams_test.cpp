@@ -3,7 +3,9 @@
 // same game unshown.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
+#include "gamescreen/presentation/play_panel_texts.h"
 #include "league/dice.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
@@ -333,6 +336,138 @@ TEST_F(GameSeamsTest, ShownGamePlaysLikeTheUnshownGame) {
     EXPECT_TRUE(shownResult == unshownResult) << "first difference: \"" << shownResult.substr(line, 60)
                                               << "\" against \"" << unshownResult.substr(line, 60) << "\"";
   }
+}
+
+// A goal shows the console's now-playing panel the assistants it credited:
+// the players whose assists the goal raised are the shown pair.
+TEST_F(GameSeamsTest, AGoalShowsTheNowPlayingPanelItsCreditedAssistants) {
+  struct Goals : engine::PlayObserver {
+    std::array<std::array<int, 51>, 3> before{};
+    int goals = 0, assisted = 0;
+    std::vector<std::string> wrong;
+    static int Assists(int side, int slot) { return teams::Slots().GamePlayers(side, slot).SeasonStats[3].Assists; }
+    void PlayStarting() override {
+      for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 50; ++slot) before[side][slot] = Assists(side, slot);
+    }
+    void PlayEnded() override {
+      const engine::GameState& g = Game();
+      if (g.PlayResult != "GOAL") return;
+      ++goals;
+      std::set<int> credited, shown;
+      for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 50; ++slot)
+          if (Assists(side, slot) > before[side][slot]) credited.insert(side * 100 + slot);
+      for (const int slot : {g.ShownAssistSlotA, g.ShownAssistSlotB})
+        if (slot > 0) shown.insert(g.PlayStartSide * 100 + slot);
+      if (!credited.empty()) ++assisted;
+      if (credited != shown && wrong.size() < 10)
+        wrong.push_back(std::to_string(credited.size()) + " credited, " + std::to_string(shown.size()) + " shown");
+    }
+  } goals;
+  engine::SetPlayObserver(&goals);
+  PlayScheduled(20, 5600);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(goals.goals, 60);
+  EXPECT_GT(goals.assisted, 40);
+  std::string list;
+  for (const std::string& w : goals.wrong) list += "\n  " + w;
+  EXPECT_TRUE(goals.wrong.empty()) << list;
+}
+
+// The misconduct marks the resolution draws for a play's penalties are the
+// ones the penalty call reads, and they last for that play only: after a
+// play that called no penalty none is left.
+TEST_F(GameSeamsTest, MisconductMarksLastForTheirPlayOnly) {
+  struct Marks : engine::PlayObserver {
+    int before = 0, checked = 0, marked = 0, carried = 0;
+    static bool AnyMark() {
+      const engine::GameState& g = Game();
+      for (int k = 0; k <= 6; ++k)
+        for (int s = 0; s <= 2; ++s)
+          if (g.MisconductCandidate(k, s) != 0 || g.GameMisconductCandidate(k, s) != 0) return true;
+      return false;
+    }
+    void PlayStarting() override { before = Game().PenaltySummaryCount; }
+    void PlayEnded() override {
+      const engine::GameState& g = Game();
+      if (g.PenaltySummaryCount != before) {
+        marked += AnyMark() ? 1 : 0;
+        return;
+      }
+      // A play stopped before its resolution ran (a delay, the game's end) keeps the marks it found.
+      if (g.PlayResult == "DELAY" || g.PlayResultB == "DELAY" || g.GameOver == "Y") return;
+      ++checked;
+      carried += AnyMark() ? 1 : 0;
+    }
+  } marks;
+  engine::SetPlayObserver(&marks);
+  PlayScheduled(20, 5800);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(marks.checked, 2000);
+  EXPECT_GT(marks.marked, 0);
+  EXPECT_EQ(marks.carried, 0);
+}
+
+// A shot or penalty out of the defensive or neutral zone marks its line with
+// the attacking side, for the zone formation the screen draws at that line.
+TEST_F(GameSeamsTest, AShotOutOfTheOwnHalfMarksItsLineWithTheAttackingSide) {
+  struct Lines : engine::PlayObserver, engine::PlayRecordPort {
+    std::string zone;
+    int plays = 0, unmarked = 0;
+    void PlayStarting() override { zone = Game().IceState; }
+    void ListOnConsole() override {
+      const engine::GameState& g = Game();
+      if (zone != "DEFENSE-ZONE" && zone != "NEUTRAL-ZONE") return;
+      if (g.PlayCall == "CLEAR") return;
+      if (g.PlayResult != "GOAL" && g.PlayResult != "SAVE" && g.PlayResult != "MISS" && g.PlayResult != "BLOCK") return;
+      // A clear drawn for the play is no shot of the attack, whatever its ending.
+      bool clear = g.PlayTextCount < 1;
+      for (int k = 1; k <= std::min(g.PlayTextCount, 100); ++k) clear = clear || g.PlayText[k].find("cleared") != std::string::npos;
+      if (clear) return;
+      ++plays;
+      bool marked = false;
+      for (int k = 0; k <= std::min(g.PlayTextCount, 100); ++k) marked = marked || g.SideValueB[k] == g.PlayStartSide;
+      unmarked += marked ? 0 : 1;
+    }
+  } lines;
+  engine::SetPlayObserver(&lines);
+  engine::SetPlayRecordPort(&lines);
+  PlayScheduled(10, 5900);
+  engine::SetPlayRecordPort(nullptr);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(lines.plays, 200);
+  EXPECT_EQ(lines.unmarked, 0);
+}
+
+// A play out of the defensive or neutral zone at uneven strength is headed
+// with the note of its side's strength as the resolution wrote it.
+TEST_F(GameSeamsTest, APowerPlaysHeaderNotesTheStrength) {
+  struct Headers : engine::PlayRecordPort {
+    int powerPlay = 0, shortHanded = 0;
+    std::vector<std::string> wrong;
+    void ListOnConsole() override {
+      const engine::GameState& g = Game();
+      if (g.PrevIceState != "DEFENSE-ZONE" && g.PrevIceState != "NEUTRAL-ZONE") return;
+      const std::string header = gamescreen::PanelHeaderText();
+      const int side = g.PlayStartSide, other = side == 1 ? 2 : 1;
+      const int edge = g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[other];
+      const std::string note = edge > 0 ? " - Power Play" : edge < 0 ? " - Shorthanded" : "";
+      powerPlay += g.ManpowerWords == " - Power Play" ? 1 : 0;
+      shortHanded += g.ManpowerWords == " - Shorthanded" ? 1 : 0;
+      const bool noted = !g.ManpowerWords.empty() && header.ends_with(" " + g.ManpowerWords);
+      if ((noted != !g.ManpowerWords.empty() || g.ManpowerWords != note) && wrong.size() < 10)
+        wrong.push_back(header + " | " + g.ManpowerWords + " | " + note);
+    }
+  } headers;
+  engine::SetPlayRecordPort(&headers);
+  PlayScheduled(20, 6000);
+  engine::SetPlayRecordPort(nullptr);
+  EXPECT_GT(headers.powerPlay, 20);
+  EXPECT_GT(headers.shortHanded, 20);
+  std::string list;
+  for (const std::string& w : headers.wrong) list += "\n  " + w;
+  EXPECT_TRUE(headers.wrong.empty()) << list;
 }
 
 }  // namespace

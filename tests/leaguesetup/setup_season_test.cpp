@@ -90,7 +90,6 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   Links().OpenWindow = [](const std::string& window) {
     ASSERT_EQ(window, "QVMODIFYTEAM");
     league::ProgramState& p = league::Program();
-    ASSERT_EQ(p.TeamEditorMode, "CREATE");
     league::TeamRecord& t = league::Teams().LeagueTeams[p.CurrentTeam];
     t.City = "Port Hawkesbury Sea";
     t.Nickname = "Gulls";

@@ -106,6 +106,7 @@ TEST_F(BoxLoadTest, TeamAboveWhatTheBoxHoldsIsReportedAndNotStored) {
 
 TEST_F(BoxLoadTest, HaltedGameResumesOnceAndPostsOnce) {
   const int scorer = skater(2, 1);
+  engine::Game().MisconductThisGame(2, skater(2, 2)) = 1;
   HaltGame();
   // A fresh start: the slots reloaded, the game state empty.
   engine::ResetGameState();
@@ -122,6 +123,9 @@ TEST_F(BoxLoadTest, HaltedGameResumesOnceAndPostsOnce) {
   EXPECT_EQ(league::Program().TodayMonth, 2);
   EXPECT_EQ(league::Program().SelectedGame, 1);
   EXPECT_EQ(Line(2, scorer).Goals, 2);
+  // A misconduct of the part played still counts against his run.
+  EXPECT_EQ(g.MisconductThisGame(2, skater(2, 2)), 1);
+  EXPECT_EQ(g.MisconductThisGame(2, scorer), 0);
   // The part already played joins the season at the resume.
   EXPECT_EQ(teams::Slots().GamePlayers(2, scorer).SeasonStats[2].Goals, seasonGoalsBefore + 2);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / kHalted));

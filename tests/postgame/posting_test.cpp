@@ -356,6 +356,30 @@ TEST_F(PostingTest, PlayerGameMarksAtTheirThresholds) {
   }
 }
 
+// The games-without-a-misconduct run of a player who played: a misconduct
+// of the game starts it again, a minor leaves it rising.
+TEST_F(PostingTest, OnlyAMisconductStartsTheGamesWithoutOneAgain) {
+  struct Case {
+    const char* name;
+    int penalties, misconduct, before, after;
+  } cases[] = {
+      {"clean game", 0, 0, 7, 8},
+      {"a minor", 1, 0, 7, 8},
+      {"a misconduct", 2, 1, 7, 0},
+  };
+  auto& g = engine::Game();
+  const int slot = skater(2, 3);
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = teams::Slots().GamePlayers(2, slot);
+    p.SeasonStats[3].GamesPlayed = 1;
+    p.GamesWithoutMisconduct = static_cast<league::Byte>(c.before);
+    g.GamePenaltyCount(2, slot) = c.penalties;
+    g.MisconductThisGame(2, slot) = c.misconduct;
+    PostPlayerSeasonStatistics(2);
+    EXPECT_EQ(p.GamesWithoutMisconduct, c.after) << c.name;
+  }
+}
+
 // Plus-minus needs 0.7 of the team's games, save percentage more than 0.4
 // of them (and five saves a game).
 TEST_F(PostingTest, LeadersQualifyAtTheirShareOfTheTeamsGames) {

@@ -1106,7 +1106,6 @@ void QVMAINMENU::SetPointer(int pointer) { SetMousePointer(pointer); }
 
 void QVMAINMENU::TeamInformation_Click() {
   league::ProgramState& p = league::Program();
-  p.TeamEditorMode = "MODIFY";
   p.CurrentTeam = 0;
   p.TeamEditorScope = "LEAGUE";
   RunLink(Link::QVMODIFYTEAM);

@@ -49,7 +49,7 @@ struct CommentaryState {
   int NoShotBuildUp = 0;
   int PuckDumpedIn = 0, DumpAndChaseDone = 0;  // PuckDumpedIn: alias DumpInPending, NoOffsideFlag
   Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
-  Arr<int, 0, 100> SideValueB{};          // possession side per line
+  Arr<int, 0, 100> SideValueB{};          // possession side per line (alias PlayTextZoneSide)
   int HitPending = 0, DumpRecovered = 0;
   int TwoLinePassCalled = 0;
   int GameCounterA = 0;         // power-play shot counter
@@ -66,7 +66,9 @@ struct CommentaryState {
   Arr<int, 0, 100> PlayTextClockOut{};  // 1: the clock shows the period run out from this line (every line has a slot)
   int LastShotChancePct = 0;            // goal chance of the last shot line, whole percent
   Arr<int, 0, 1> SideValueC{};          // 0 shooter shown for the play, 1 the shooter whiffed
-  int ShownAssistSlotA = 0, ShownAssistSlotB = 0;          // assists the now-playing panel shows
+  // The assistants of the play's goal that the now-playing panel weighs, set
+  // after the play's shots (aliases FirstAssistSlot, SecondAssistSlot).
+  int ShownAssistSlotA = 0, ShownAssistSlotB = 0;
   int FreezeDescribed = 0;                                 // the save line told the goalie held the puck
   int GoalReviewed = 0;                                    // a goal of this play went to video review
   int AcrobaticSave = 0;                                   // the save line used the acrobatic phrase

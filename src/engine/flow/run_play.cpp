@@ -14,6 +14,8 @@
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineup_support.h"
 #include "engine/play_observer.h"
+#include "engine/playbox/playbox.h"
+#include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
@@ -231,6 +233,9 @@ bool PlayStart() {
     g.ClockTenths = g.ClockAtLastPlay == g.ClockSeconds ? 0 : roll - 1;
     g.ClockAtLastPlay = g.ClockSeconds;
   }
+  // The box's own shot estimate leaves its pictures up.
+  if (WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0 && ShownGame().PlayFlagC != 1 && g.EstimateRun != 1)
+    playbox::HidePlayCallPictures();
   for (int side = 1; side <= 2; ++side) {
     const int slot = g.OnIce(6, side);
     if (slot > 0 && IsGoalie(Player(side, slot))) g.GoalieSlot[side] = slot;

@@ -138,7 +138,6 @@ void FightPenaltyListing() {
       g.PenaltyName = "fighting";
       g.PenaltyLength = MajorMinutes();
       if (g.DoubleFightMajor(k, s) == 1) g.PenaltyLength *= 2;
-      g.FightPenalised(s, p) = 1;
       std::string line = ShortName(s, p) + " " + Num(g.PenaltyLength) + " minutes, " + g.PenaltyName;
       AppendLine(line, s);
       AddPbpLine(line);
@@ -185,7 +184,7 @@ void MisconductsForOtherSkaters() {
       league::PlayerRecord& pl = Player(s, p);
       for (int set = 2; set <= 3; ++set) AddCapped(pl.Misconducts[set], 1);
       g.StoppageWait(s, p) = 99;
-      g.MisconductGiven = 1;
+      g.StoppageWaitCalled = 1;
       g.MisconductSeconds(s, p) = MisconductSecondsByRule();
       if (r.MisconductLength == 0) g.GameMisconduct(s, p) = 1;
       std::string who = "and " + FirstName(s, p) + " " + LastName(s, p);
@@ -219,7 +218,6 @@ void BrawlJoinerPenalties() {
       int p = D(50);
       if (g.BrawlJoiner(s, p) != 1 || picked[p]) continue;
       picked[p] = true;
-      g.FightPenalised(s, p) = 1;
       g.PenaltyMinutes[s] += major;
       league::PlayerRecord& pl = Player(s, p);
       for (int set = 2; set <= 3; ++set) {
@@ -244,7 +242,7 @@ void BrawlJoinerPenalties() {
       if (firstDone) continue;
       firstDone = true;
       g.StoppageWait(s, p) = 99;
-      g.MisconductGiven = 1;
+      g.StoppageWaitCalled = 1;
       g.MisconductSeconds(s, p) = MisconductSecondsByRule();
       if (r.MisconductLength == 0) {
         teams::Slots().Scratched(s, p) = 1;
@@ -308,7 +306,6 @@ void GoalieFightPenalties() {
     if (server != 0) {
       AppendLine(ShortName(s, server) + " will serve the " + Num(major) + " minutes", s);
       g.InPenaltyBox(s, server) = 1;
-      g.FightPenalised(s, server) = 1;
     }
     g.PenaltyMinutes[s] += major;
     league::PlayerRecord& gp = Player(s, goalie);

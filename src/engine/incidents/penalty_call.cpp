@@ -168,7 +168,6 @@ void FightLengthsAndStatistics(int s, int k, int p) {
         g.FightPenaltyFlag(s, p) = 1;
         CountFight(s, c, set, 2);
       }
-      if (set == 2) g.SideFightMajors += 1;
       g.ServesFullTime(s, p) = 1;
     }
   }
@@ -355,7 +354,6 @@ void CallPenalty() {
     PenaltyCalledLine();
   if (g.ScrumKind == 2) RunFight();
   for (int s = 1; s <= 2; ++s) {
-    g.SideFightMajors = 0;
     if (g.SidePenaltyCount[s] <= 0) continue;
     int last = 5 + (g.PlaySideTable[s] == 1 ? 1 : 0);
     for (int k = 1; k <= last; ++k) {

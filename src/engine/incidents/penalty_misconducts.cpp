@@ -213,7 +213,7 @@ void FightMisconduct() {
   if (r.PossibleGameMisconduct == 1 && (g.GameMisconductCandidate(k, s) == 1 || g.ThirdFightMajor == 1)) {
     g.GameMisconduct(s, p) = 1;
     g.StoppageWait(s, p) = 99;
-    g.MisconductGiven = 1;
+    g.StoppageWaitCalled = 1;
     g.MisconductSeconds(s, p) = 600;
     teams::Slots().Scratched(s, p) = 1;
     DrawSuspension(s, p, SuspensionKind::FightGameMisconduct);
@@ -245,7 +245,7 @@ void HitMisconduct() {
   ReplaceLastLine(ShortName(s, p) + league::NumberText(g.PenaltyLength) + ":00, " + g.PenaltyName);
   g.MisconductThisGame(s, p) = 1;
   g.StoppageWait(s, p) = 99;
-  g.MisconductGiven = 1;
+  g.StoppageWaitCalled = 1;
   int m = GiveRuleMisconduct(s, p);
   int line = AppendLine(m == 0 ? "plus game misconduct!" : "plus " + Num(m) + " minute misconduct!", s);
   if (g.GameMisconductCandidate(k, s) == 1) {
@@ -261,7 +261,7 @@ void HitMisconduct() {
     g.GameMisconduct(s, p) = 1;
     g.MisconductSeconds(s, p) = 600;
     g.StoppageWait(s, p) = 99;
-    g.MisconductGiven = 1;
+    g.StoppageWaitCalled = 1;
     teams::Slots().Scratched(s, p) = 1;
     DrawSuspension(s, p, SuspensionKind::HitGameMisconduct);
   }

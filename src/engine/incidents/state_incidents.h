@@ -52,7 +52,10 @@ struct IncidentState {
   PlayerInts StoppageWait{};      // 99 must wait for a stoppage, 1 waiting
   PlayerInts ServingOnly{}, ServingOnlyB{};
   PlayerInts GamePenaltyCount{};
-  PlayerInts MisconductThisGame{}, PenaltyFlagH{}, PenaltyFlagF{};
+  // A misconduct was given to him in this game (alias PenaltyCount, the box
+  // file's byte): his games-without-misconduct run starts again.
+  PlayerInts MisconductThisGame{};
+  PlayerInts PenaltyFlagH{}, PenaltyFlagF{};
   SideInts PenaltyMinutes{};      // team penalty minutes of the game
 
   // The box score's penalty summary: every row of the game.
@@ -73,14 +76,14 @@ struct IncidentState {
   int ChargedSlot = 0;           // slot the penalty is charged to (the goalie for his own penalty)
   std::string PenaltySeverity;   // "minor", "double minor", "major", "match"
   int PenaltyLength = 0;         // minutes
-  int SideFightMajors = 0;
   int ThirdFightMajor = 0;
-  int MisconductGiven = 0;       // cleared by the resolver at play start
-  IceInts MisconductCandidate{};      // (position, side)
-  IceInts GameMisconductCandidate{};  // (position, side)
+  // (position, side): may get a misconduct / it is a game misconduct; the
+  // resolver clears both at play start and may mark them before the call
+  // (aliases PenaltyInvolved, PenaltyMisconduct).
+  IceInts MisconductCandidate{};
+  IceInts GameMisconductCandidate{};
   PlayerInts PlayerGameFlagA{};  // instigator penalties in this game
   PlayerInts PlayedFlag{};       // 1 ejected in this game; after a suspension draw its games
-  PlayerInts FightPenalised{};   // penalised for fighting in the current call
   int BenchesCleared = 0;
   SideInts BrawlJoinerCount{};
   PlayerInts BrawlJoiner{};

@@ -2,6 +2,8 @@
 // Internal to the play box.
 #pragma once
 
+#include "engine/playbox/playbox.h"  // HidePlayCallPictures
+
 namespace engine::playbox {
 
 // per_pass_values.cpp
@@ -23,7 +25,6 @@ void ShowTurnIndicator();
 
 // computer_decision.cpp
 void ComputerDecisionRule();
-void HidePlayCallPictures();
 
 // play_box_panels.cpp: steps 14 to 18, the box for a person.
 void BuildPlayBox();

@@ -27,6 +27,11 @@ bool PlayBoxPassPending();
 // zoom ends with the score its unshown plays made.
 void RefreshTeamLabelCaptions();
 
+namespace playbox {
+// Hides the nine play-call pictures of the box.
+void HidePlayCallPictures();
+}  // namespace playbox
+
 // The six unit ratings (UnitOffense .. UnitPenalty) of both sides' skaters
 // on the ice.
 void ComputeEffectiveRatings();

@@ -135,7 +135,7 @@ void EarlyAdjustments() {
   g.PlayStartIceState = g.IceState;
   g.RefillIcePositions = 0;
   g.TooManyMenPenalty = 0;
-  g.FightAtStoppage = g.BenchesCleared = g.MisconductGiven = g.MatchPenalty = 0;
+  g.FightAtStoppage = g.BenchesCleared = g.MatchPenalty = 0;
   g.InjuryThisPlay = g.FightThisPlay = g.HitPlayerSlot = g.HitOnPlay = 0;
   g.SideValueC[0] = g.ShooterSlot;  // the carrier this play began with
   if (g.PlayResult == "GOAL"sv && g.SkatersOnIce[other] < g.SkatersOnIce[side]) {
@@ -245,17 +245,17 @@ void PresetPenalties() {
       if (SlotAt(p, other) != 0 && StickBroken(other, SlotAt(p, other))) g.PlayResult = "TO";
   }
   for (int p = 0; p <= 6; ++p)
-    for (int s = 0; s <= 2; ++s) g.PenaltyInvolved(p, s) = g.PenaltyMisconduct(p, s) = 0;
+    for (int s = 0; s <= 2; ++s) g.MisconductCandidate(p, s) = g.GameMisconductCandidate(p, s) = 0;
   if (g.SidePenaltyCount[1] >= 1 && g.SidePenaltyCount[2] >= 1) {
     for (int team = 1; team <= 2; ++team) {
       for (int p = 1; p <= 6; ++p) {
         int slot = SlotAt(p, team);
         if (slot == 0) continue;
-        if (Roll(100) <= 7) g.PenaltyInvolved(p, team) = 1;
+        if (Roll(100) <= 7) g.MisconductCandidate(p, team) = 1;
         double r = Rnd();
-        if (Roll(3) == 1 && r * 35 < FightRateOf(team, slot, 1)) g.PenaltyInvolved(p, team) = 1;
-        if (league::Rules().PossibleGameMisconduct == 1 && g.PenaltyInvolved(p, team) == 1 && Roll(100) <= 20)
-          g.PenaltyMisconduct(p, team) = 1;
+        if (Roll(3) == 1 && r * 35 < FightRateOf(team, slot, 1)) g.MisconductCandidate(p, team) = 1;
+        if (league::Rules().PossibleGameMisconduct == 1 && g.MisconductCandidate(p, team) == 1 && Roll(100) <= 20)
+          g.GameMisconductCandidate(p, team) = 1;
       }
     }
   }
@@ -324,7 +324,7 @@ void GoalieStartedGoals() {
         if (pl.EnforcerFlag == 1 || pl.SportsmanshipRating <= nine) {
           g.InstigatorCalled = 1;
           g.InstigatorThisGame = 1;
-          g.PenaltyInvolved(p, def) = 1;
+          g.MisconductCandidate(p, def) = 1;
         }
       }
     }
@@ -598,7 +598,6 @@ void LineChangesAndBreakout() {
         continue;
       if (!WordIs(g.PlayResult, "PENALTY")) continue;
       if (Roll(100) > 20) continue;
-      ++g.BenchMinorCount;
       g.TooManyMenPenalty = 1;
       league::CountEvent(league::EngineCounters().TooManyMenCount);
       g.DelayedPenalty = 0;
@@ -669,7 +668,7 @@ void LineChangesAndBreakout() {
   }
   if (g.PlayFlagB == 1) {
     int line = std::clamp(g.PlayTextCount, 0, 100);
-    g.PlayTextZoneSide(line) = side;
+    g.SideValueB[line] = side;
     int third = Roll(3);
     if (WordIs(r, "TO-NEUTRAL") || third == 1) g.PbpSideCodes(line) = "N";
   }
@@ -710,7 +709,7 @@ void PlayCallCommentary() {
     if (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) mark = 1;
     if (WordIs(call, "CLEAR")) mark = 0;
   }
-  if (mark == 1) g.PlayTextZoneSide(std::clamp(g.PlayTextCount, 0, 100)) = side;
+  if (mark == 1) g.SideValueB[std::clamp(g.PlayTextCount, 0, 100)] = side;
   auto carrier = [&]() {
     DescribePuckCarrier();
   };
@@ -1218,12 +1217,6 @@ void StartPlay() {
   }
   for (int team = 1; team <= 2; ++team)
     if (g.StartingGoalie[team] == 0) g.StartingGoalie[team] = SlotAt(6, team);
-  g.OnIceMarkB.Fill(0);
-  for (int team = 1; team <= 2; ++team)
-    for (int p = 1; p <= 5; ++p) {
-      int s = SlotAt(p, team);
-      if (s != 0) g.OnIceMarkB(team, s) = g.PlayerGameFlagB(team, s);
-    }
   g.RunPlayMarkA = 0;
   // Kept until here: the play start's shooter pick reads the last play's recovery.
   g.ChaseRecovered = g.ChaseRecoveryLine = 0;
@@ -1445,6 +1438,10 @@ void ApplyPlayResult() {
   LineChangesAndBreakout();
   PlayCallCommentary();
   RunPlayLoop();
+  // The assistants of the play's goal, kept for the console's now-playing
+  // panel: the next situation clears the candidates.
+  g.ShownAssistSlotA = g.Assist1Slot;
+  g.ShownAssistSlotB = g.Assist2Slot;
   FinishPlaySituation();
   MomentumAndRoughing();
   PostPlayIncidents();

@@ -68,6 +68,8 @@ struct ResolutionState {
   int FightScrum = 0;  // a fight's penalties to both sides: no whistle scrum (alias ScrumSuppressed)
   int ScrumTextGiven = 0;
   int RefillIcePositions = 0;
+  // A call of this play put a player under the stoppage wait: the faceoff
+  // after it releases no waiting player (alias MisconductGiven).
   int StoppageWaitCalled = 0;
   std::string ReturnNotice;
   int ReceiverSlot = 0, SecondReceiverSlot = 0;
@@ -85,7 +87,6 @@ struct ResolutionState {
   int RunPlayMarkA = 0;
   SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
-  PlayerInts OnIceMarkB{};
 
   // --- game values of the resolution ---
   SideInts StartingGoalie{};
@@ -100,8 +101,7 @@ struct ResolutionState {
   Arr2<int, 0, 2, 0, 100> PlayerTableB{};  // (side, play-text line) position penalised at that line
   int PenaltyShotFouler = 0;
   int InstigatorThisGame = 0;
-  IceInts PenaltyInvolved{}, PenaltyMisconduct{};  // (position, side)
-  std::string ManpowerWords;
+  std::string ManpowerWords;  // " - Power Play", " - Shorthanded" or "" (alias ManpowerNote)
   Arr<std::string, 0, 2> GoalieInNetName;
   std::string OwnGoalieName;
   int LateGameText = 0;
@@ -117,14 +117,12 @@ struct ResolutionState {
   int BuildUpDue = 0;
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
   int BreakoutCallPending = 0;  // the resolver tells the breakout call this play (alias BreakoutCallDue)
-  int BenchMinorCount = 0;  // read by the league calibration report (not built yet)
 
   // --- marks of the breakout, faceoff and trace stages of a play ---
   // The breakout step reads the commentary's marks: BreakoutCallMark is DumpAndChaseDone,
   // BreakoutCallMarkB BreakoutCallDone, FaceoffCallMark PuckDumpedIn, CarryMark ZoneEntryDone.
   std::string LastFaceoffState;
   std::string TraceStrength;
-  Arr<int, 0, 100> PlayTextZoneSide{};
   // 1 while the play runs that the coach called from the offensive zone's
   // pass list (set by the list's play, cleared once the play is applied).
   int PassTargetChosen = 0;

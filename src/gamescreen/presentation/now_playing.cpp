@@ -52,7 +52,7 @@ bool AutoPlayPauseDue() {
     const int scorer = g.SideValueC[0];
     const int points = r.PlayerReach(1), goals = r.PlayerReach(2), assists = r.PlayerReach(3);
     if (r.PauseOnGoal == 1) hold = true;
-    for (int slot : {g.Assist1Slot, g.Assist2Slot}) {
+    for (int slot : {g.ShownAssistSlotA, g.ShownAssistSlotB}) {
       if (slot < 1) continue;
       if (points >= 1 && GameGoals(side, slot) + GameAssists(side, slot) >= points) hold = true;
       if (assists >= 1 && GameAssists(side, slot) >= assists) hold = true;

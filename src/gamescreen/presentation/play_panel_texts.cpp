@@ -85,13 +85,8 @@ std::string PanelHeaderText() {
   if (zone == "FACEOFF") {
     text = "Faceoff";
   } else if (zone == "DEFENSE-ZONE" || zone == "NEUTRAL-ZONE") {
-    // The note names the strength of the side that had the puck as the play began.
-    const int other = side == 1 ? 2 : 1;
-    std::string note;
-    if (side == 1 || side == 2) {
-      if (g.SkatersAtPlayStart[side] > g.SkatersAtPlayStart[other]) note = " - Power Play";
-      if (g.SkatersAtPlayStart[side] < g.SkatersAtPlayStart[other]) note = " - Shorthanded";
-    }
+    // The resolution's note of the strength of the side that had the puck.
+    const std::string& note = g.ManpowerWords;
     if (!note.empty()) {
       text = team + " " + note;
     } else {

@@ -216,13 +216,12 @@ void QVLEADERBOARD::Form_Activate() {
   if (setup.LeaderCategory > 11) setup.LeaderCategory = 1;
   PrimaryList.SetListIndex(setup.LeaderTab);
   SecondaryList.SetListIndex(setup.LeaderCategory);
-  int& tab = league::Program().LeaderBoardTab;
-  const bool first = tab == 99;
+  const bool first = league::Program().LeaderBoardTab == 99;
   // One drawing: the statistics list, the division list and the tab all
   // settle before it.
   quiet_ = true;
   if (first) {
-    tab = 0;
+    league::Program().LeaderBoardTab = 0;
     SSTab1.SetTab(0);
   }
   LeaderZlist.SetListIndex(league::Rules().HideRealStats == 1 ? 1 : league::Program().StatSet - 1);

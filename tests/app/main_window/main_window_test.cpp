@@ -604,10 +604,10 @@ TEST_F(MainWindowCommands, MenuCommandsGuardAndPrepareTheirWindows) {
 
   // The team editor may choose any team while it is open.
   std::string scopeSeen;
-  app::SetLinkHandler(app::Link::QVMODIFYTEAM, [&] { scopeSeen = p.TeamEditorScope + "/" + p.TeamEditorMode; });
+  app::SetLinkHandler(app::Link::QVMODIFYTEAM, [&] { scopeSeen = p.TeamEditorScope; });
   p.CurrentTeam = 5;
   window.TeamInformation.UserClick();
-  EXPECT_EQ(scopeSeen, "LEAGUE/MODIFY");
+  EXPECT_EQ(scopeSeen, "LEAGUE");
   EXPECT_EQ(p.TeamEditorScope, "TEAM");
   EXPECT_EQ(p.CurrentTeam, 0);
 

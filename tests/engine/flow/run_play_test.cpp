@@ -204,6 +204,39 @@ TEST_F(RunPlayTest, EstimateLeavesTheGameAndTheDiceAsTheyWere) {
   EXPECT_EQ(league::RandomDraw(), next);
 }
 
+// A shown play hides the box's play-call pictures as it runs; the box's own
+// shot estimate, an unshown play and a play under a command's window leave
+// them up.
+TEST_F(RunPlayTest, OnlyAShownPlayBoxRunHidesThePlayCallPictures) {
+  struct Case {
+    int estimateRun, noDisplay;
+    const char* pending;
+    int windowOpen;
+    bool hidden;
+  } cases[] = {{0, 0, "NONE", 0, true},
+               {1, 0, "NONE", 0, false},
+               {0, 1, "NONE", 0, false},
+               {0, 0, "PERIOD", 0, false},
+               {0, 0, "NONE", 1, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    GameState& g = Game();
+    g.Panel.BalancedPicture = g.Panel.ShooterPicture = g.Panel.EmptyNetPicture = 1;
+    g.NoDisplay = c.noDisplay;
+    g.PendingAction = c.pending;
+    ShownGame().PlayFlagC = c.windowOpen;
+    g.SkipShooterList = 1;  // the run stops before its roll
+    g.EstimateRun = c.estimateRun;
+    RunPlay();
+    const int up = c.hidden ? 0 : 1;
+    EXPECT_EQ(g.Panel.BalancedPicture, up) << c.estimateRun << c.noDisplay << c.pending << c.windowOpen;
+    EXPECT_EQ(g.Panel.ShooterPicture, up);
+    EXPECT_EQ(g.Panel.EmptyNetPicture, up);
+    g.SkipShooterList = g.EstimateRun = 0;
+    ShownGame().PlayFlagC = 0;
+  }
+}
+
 // An estimate leaves the screen's fields of the game as the screen holds
 // them: the run neither clears them nor leaves anything of its own there.
 TEST_F(RunPlayTest, AnEstimateLeavesTheScreensFieldsOfTheGameAsShown) {

@@ -101,7 +101,6 @@ TEST_F(FightTest, FightCalledWithMajorsStatisticsAndMomentum) {
     EXPECT_EQ(g.SubstituteAllowed(s, 4), 0);
     EXPECT_EQ(g.FightPenaltyFlag(s, 4), 1);
     EXPECT_EQ(g.ServesFullTime(s, 4), 1);
-    EXPECT_EQ(g.FightPenalised(s, 4), 1);
     EXPECT_EQ(g.PenaltyMinutes[s], 5);
     EXPECT_EQ(P(s, 4).Fights[3], 1);
     EXPECT_EQ(P(s, 4).MajorPenalties[2], 1);

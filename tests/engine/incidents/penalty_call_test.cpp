@@ -189,7 +189,7 @@ TEST_F(PenaltyCallTest, BoardingMajorWithGameMisconductAndSuspension) {
   EXPECT_EQ(g.PenaltyKind(2, 3), 3);
   EXPECT_EQ(g.GameMisconduct(2, 3), 1);
   EXPECT_EQ(g.MisconductSeconds(2, 3), 600);
-  EXPECT_EQ(g.MisconductGiven, 1);
+  EXPECT_EQ(g.StoppageWaitCalled, 1);  // the next faceoff releases nobody waiting
   EXPECT_EQ(teams::Slots().Scratched(2, 3), 1);
   EXPECT_EQ(g.PlayedFlag(2, 3), 3);
   EXPECT_EQ(P(2, 3).SuspensionGames, 3);

@@ -186,6 +186,26 @@ TEST_F(PenaltyClockTest, StoppageWaitEndsWithOrWithoutAnyoneInTheBox) {
   }
 }
 
+// The end of the stoppage wait: a faceoff frees the waiting players, unless
+// a call of the same play (a misconduct) put a player under the wait.
+TEST_F(PenaltyClockTest, AFaceoffEndsTheWaitUnlessTheCallOfThePlayMadeOne) {
+  struct Case {
+    const char* iceState;
+    int called, waitAfter;
+  } cases[] = {{"FACEOFF-CENTER-1", 0, 0}, {"FACEOFF-CENTER-1", 1, 1}, {"NEUTRAL-ZONE", 0, 1}};
+  for (const Case& c : cases) {
+    SetUp();
+    auto& g = Game();
+    g.IceState = c.iceState;
+    g.StoppageWaitCalled = c.called;
+    g.StoppageWait(2, 3) = 1;
+    g.StoppageWait(1, 5) = 99;
+    EndStoppageWait();
+    EXPECT_EQ(g.StoppageWait(2, 3), c.waitAfter) << c.iceState << " " << c.called;
+    EXPECT_EQ(g.StoppageWait(1, 5), 99);
+  }
+}
+
 TEST_F(PenaltyClockTest, EqualPenaltiesEndTogetherAtAFaceoff) {
   auto& g = Game();
   g.IceState = "FACEOFF-CENTER-1";

@@ -13,6 +13,7 @@
 #include "season/season_state.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 
 using namespace gamescreen;
 
@@ -72,6 +73,31 @@ TEST_F(NowPlayingTest, PauseRulesInOrder) {
   s.FinishWithoutPause = 1;
   g.Goals = {0, 3, 2};
   EXPECT_FALSE(AutoPlayPauseDue());
+}
+
+// The assists rule weighs the assistants the goal's shot showed: on a
+// deflection those are the ones before it, not the credited pair.
+TEST_F(NowPlayingTest, AssistsRuleWeighsTheShownAssistants) {
+  league::Rules().PlayerReach(3) = 2;
+  engine::GameState& g = engine::Game();
+  g.PlayResult = "GOAL";
+  g.PlayStartSide = 2;
+  g.SideValueC[0] = 11;
+  auto assists = [](int slot) -> auto& { return teams::Slots().GamePlayers(2, slot).SeasonStats[3].Assists; };
+  assists(4) = 2;  // credited first assist, not shown
+  assists(8) = 1;
+  g.Assist1Slot = 4;
+  g.Assist2Slot = 0;
+  struct Row {
+    int shownA, shownB, eightAssists;
+    bool hold;
+  } rows[] = {{8, 0, 1, false}, {8, 0, 2, true}, {0, 8, 2, true}, {0, 0, 2, false}, {4, 0, 1, true}};
+  for (const Row& row : rows) {
+    g.ShownAssistSlotA = row.shownA;
+    g.ShownAssistSlotB = row.shownB;
+    assists(8) = row.eightAssists;
+    EXPECT_EQ(AutoPlayPauseDue(), row.hold) << row.shownA << "/" << row.shownB << " " << row.eightAssists;
+  }
 }
 
 TEST_F(NowPlayingTest, EndOfGamePauseFiresOnTheRealEnd) {

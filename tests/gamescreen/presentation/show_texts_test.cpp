@@ -87,12 +87,13 @@ TEST_F(ShowTextsTest, PanelHeaderByTheSituationAtThePlaysStart) {
   g.PlayStartPotential = 3.2;
   g.LastPlayCall = "Balanced";
   g.PlayCall = "BALANCED";
-  g.SkatersAtPlayStart = {0, 5, 5};
+  g.ManpowerWords.clear();
   g.PrevIceState = "DEFENSE-ZONE";
   EXPECT_EQ(PanelHeaderText(), " Harbor Town - BALANCED (3.2)");
-  g.SkatersAtPlayStart = {0, 5, 4};
+  // The strength note is the one the play's resolution wrote.
+  g.ManpowerWords = " - Power Play";
   EXPECT_EQ(PanelHeaderText(), " Harbor Town  - Power Play");
-  g.SkatersAtPlayStart = {0, 4, 5};
+  g.ManpowerWords = " - Shorthanded";
   EXPECT_EQ(PanelHeaderText(), " Harbor Town  - Shorthanded");
   g.PrevIceState = "RUSH";
   EXPECT_EQ(PanelHeaderText(), " Harbor Town - Rush");

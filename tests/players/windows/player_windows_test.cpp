@@ -475,7 +475,6 @@ TEST_F(PlayerWindowsTest, TeamEditorPlaysTheGoalSongDoubleClicked) {
   std::filesystem::create_directories(sounds);
   testing_support::WriteFileBytes(sounds / "horn.wav", std::vector<Byte>(64, 1));
   p.SoundFolder = sounds.string() + "/";
-  p.TeamEditorMode = "MODIFY";
   p.CurrentTeam = 1;
   const league::TeamRecord before = league::Teams().LeagueTeams[1];
   host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
@@ -494,7 +493,6 @@ TEST_F(PlayerWindowsTest, TeamEditorPlaysTheGoalSongDoubleClicked) {
 
 TEST_F(PlayerWindowsTest, TeamEditorOverTheLeagueSavesTheTeamOnScreen) {
   league::ProgramState& p = league::Program();
-  p.TeamEditorMode = "MODIFY";
   p.CurrentTeam = 0;
   p.TeamEditorScope = "LEAGUE";
   int team = 0, strength = 0;
