@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <regex>
 
-#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
 #include "postgame/box_load.h"
@@ -48,36 +48,41 @@ std::string LeagueTitle() { return league::Trim(league::Rules().LeagueName.str()
 
 const TeamRecord& Team(int t) { return league::Teams().LeagueTeams[t]; }
 
-// A page's lines; written whole at the end, CR LF line ends.
+// A page's lines, written whole at the end with CR LF line ends. Pieces
+// put without a break go on the same line, as the pages' fixed parts are
+// laid out; text from league files goes in escaped.
 class Page {
  public:
-  Page(const std::string& title, const std::string& heading, bool rule, const std::string& extraHead = "") {
-    Line("<!DOCTYPE html>");
-    Line("<html>");
-    Line("<head>");
-    Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
-    Line("<title>" + HtmlEscape(title) + "</title>");
-    Line("</head>");
-    Line("<body>");
-    if (!extraHead.empty()) Line(extraHead);
-    if (!heading.empty()) Line("<h1><font color=\"blue\">" + HtmlEscape(heading) + "</font></h1>");
-    if (rule) Line("<hr>");
-    OpenText();
+  void Put(const std::string& raw) { line_ += raw; }
+  void Line(const std::string& raw = "") {
+    line_ += raw;
+    lines_.push_back(std::move(line_));
+    line_.clear();
   }
-  void Line(const std::string& raw) { lines_.push_back(raw); }
-  // A text line of the preformatted block.
-  void Text(const std::string& text) { lines_.push_back(HtmlEscape(text)); }
-  void OpenText() { Line("<pre style=\"font-family: 'Courier New', Courier, monospace; color: navy\">"); }
-  void CloseText() { Line("</pre>"); }
-  void Rule() {
-    CloseText();
-    Line("<hr>");
-    OpenText();
+  void Text(const std::string& text) { Line(HtmlEscape(text)); }
+  // Head lines 1 to 11 of a league page: title, heading in blue, the rule
+  // under it when asked, the preformatted block and its base font.
+  void Head(const std::string& title, const std::string& heading, bool rule) {
+    Line("<htmL>");
+    Line("<HEAD>");
+    Line("<TITLE>" + HtmlEscape(title) + "</TITLE>");
+    Line("<FONT  COLOR=BLUE>");
+    Line("<H1>" + HtmlEscape(heading) + "</H1>");
+    Line("</FONT>");
+    if (rule) Line("<HR>");
+    Body("<BASEFONT FACE=COURIER NEW>");
+  }
+  void Body(const std::string& baseFont) {
+    Line("<FONT   FACE=COURIER NEW>");
+    Line("<BODY>");
+    Line("<PRE>");
+    Line(baseFont);
   }
   void Foot(bool dated) {
-    CloseText();
-    Line("<hr>");
-    Line("<address>");
+    Line("</PRE>");
+    Line("</FONT>");
+    Line("<HR>");
+    Line("<ADDRESS>");
     Line("Made with Vantor Zareze");
     if (dated) {
       const platform::CalendarDate d = platform::TheClock().Today();
@@ -85,17 +90,19 @@ class Page {
       char buf[64];
       std::snprintf(buf, sizeof buf, "%02d-%02d-%04d %02ld:%02ld:%02ld", d.Month, d.Day, d.Year, s / 3600, s / 60 % 60,
                     s % 60);
-      Line("<br>");
+      Line();
       Line("           Last Updated:" + std::string(buf));
     }
-    Line("</address>");
-    Line("</body>");
-    Line("</html>");
+    Line("</ADDRESS>");
+    Line("</BODY>");
+    Line("</HEAD>");
+    Line("</htmL>");
   }
   // Writes the page; false with the error added when it cannot.
   bool Write(const fs::path& path, std::vector<std::string>& errors) const {
     std::string text;
     for (const std::string& l : lines_) text += l + "\r\n";
+    if (!line_.empty()) text += line_;
     try {
       league::WriteTextFileAtomically(path, text);
       return true;
@@ -107,6 +114,7 @@ class Page {
 
  private:
   std::vector<std::string> lines_;
+  std::string line_;
 };
 
 std::string GameText(const league::GameRecord& g) {
@@ -122,34 +130,41 @@ bool HasTeamPage(int t) { return league::TeamInUse(t) && !league::Trim(Team(t).C
 
 std::string TeamPageName(int t) { return "teampage" + std::to_string(t) + ".htm"; }
 
-std::string Link(const std::string& target, const std::string& text) {
-  return "<a href=\"" + HtmlEscape(target) + "\">" + HtmlEscape(text) + "</a>";
-}
-
 void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std::string>& errors) {
-  Page page(LeagueTitle(), LeagueTitle(), true);
+  Page page;
+  page.Head(LeagueTitle(), LeagueTitle(), true);
   if (o.Standings)
     for (const std::string& l : WebStandingsLines()) page.Text(l);
-  std::string links;
+  // The league pages' links, then the 14 blanks; what follows goes on
+  // their line.
   if (o.Records) {
-    page.Rule();
-    links += Link("records.htm", "League Record Book");
+    page.Line("<HR>");
+    page.Line("<A HREF=");
+    page.Put("records.htm>League Record Book</A>");
   }
-  links += std::string(14, ' ');
-  if (o.TeamCompare) links += Link("teamcharts.htm", "Team Charts");
-  page.Line(links);
-  if (o.TeamCompare) page.Rule();
+  page.Put(std::string(14, ' '));
+  if (o.TeamCompare) {
+    page.Line("<A HREF=");
+    page.Put("teamcharts.htm>Team Charts</A><HR>");
+  }
   if (o.GameList > 0) {
-    page.CloseText();
-    page.Line("<h1><font color=\"blue\" face=\"Arial\">Recent Games</font></h1>");
-    page.OpenText();
+    league::LoadScores();
+    page.Line("<FONT  COLOR=BLUE FACE=ARIAL>");
+    page.Line("<H1>Recent Games</H1>");
+    page.Line("</FONT>");
     const league::ScheduleState& s = league::ScheduleTables();
     for (int k : RecentWebGames(o.GameList)) {
       const league::GameRecord& g = s.PlayedGames[k];
       const std::string name = BoxPageName(league::Trim(g.BoxFile.str()));
-      page.Line(name.empty() ? HtmlEscape(GameText(g)) : Link(name, GameText(g)));
+      // A game without a box page of its own is listed without a link.
+      if (name.empty()) {
+        page.Text(GameText(g));
+        continue;
+      }
+      page.Line("<A HREF=");
+      page.Line(name + ">" + HtmlEscape(GameText(g)) + "</A>");
     }
-    page.Rule();
+    page.Line("<HR>");
   }
   if (o.TeamPages) {
     std::vector<std::pair<std::string, int>> teams;
@@ -164,7 +179,9 @@ void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std:
       const std::string nick = league::Trim(Team(t).Nickname.str());
       if (nick != name) text += "  " + nick;
       text += "  " + league::Trim(Team(t).CoachName.str());
-      page.Line(Link(TeamPageName(t), text));
+      page.Line("<A HREF=");
+      page.Line(TeamPageName(t) + ">" + HtmlEscape(text));
+      page.Line("</A>");
     }
   }
   page.Foot(true);
@@ -172,19 +189,23 @@ void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std:
 }
 
 void RecordsPage(const fs::path& folder, std::vector<std::string>& errors) {
-  Page page(LeagueTitle(), LeagueTitle() + " Records", true);
+  Page page;
+  page.Head(LeagueTitle(), LeagueTitle() + " Records", true);
   for (const std::string& l : IndividualRecordsLines()) page.Text(l);
   page.Foot(false);
   page.Write(folder / "records.htm", errors);
 }
 
 void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
-  Page page(LeagueTitle(), LeagueTitle() + " Team Charts", false);
+  Page page;
+  page.Head(LeagueTitle(), LeagueTitle() + " Team Charts", false);
   league::LoadScores();
+  // The league reports' team list is left at "All Teams".
+  league::Settings().ProgramSetup.LeagueReportChoice = 0;
   const std::vector<char> all(league::MaxTeams + 1, 1);
   CompareTable table = BuildCompareTable(CompareKind::General, league::Teams().LeagueTeams, all, false);
   const std::size_t cols = table.Headings.size();
-  // Most fights first, as the page always showed them.
+  // Most fights first.
   std::stable_sort(table.Rows.begin(), table.Rows.end(), [&](const auto& a, const auto& b) {
     return std::atof(a[cols - 1].c_str()) > std::atof(b[cols - 1].c_str());
   });
@@ -203,36 +224,17 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   lines.emplace_back();
   for (const std::string& l : lines) {
     if (league::LTrim(l).starts_with("League Le")) {
-      page.Rule();
-      page.CloseText();
-      page.Line("<h2><font color=\"red\" face=\"Arial\">" + HtmlEscape(l) + "  </font></h2>");
-      page.OpenText();
+      page.Line("<HR>");
+      page.Line("<FONT COLOR=RED FACE=ARIAL>");
+      page.Line("<H2>" + HtmlEscape(l) + "  </H2>");
+      page.Line("</FONT>");
+      page.Line();
     } else {
       page.Text(l);
     }
   }
   page.Foot(false);
   page.Write(folder / "teamcharts.htm", errors);
-}
-
-// The team's logo copied into the site; the name the page shows, "" when
-// there is no picture to show.
-std::string SiteLogo(const TeamRecord& r, const fs::path& folder, std::vector<std::string>& errors) {
-  std::string source =
-      league::MediaPicture(league::Program().LogoFolder, league::Trim(r.LogoFile.str()), league::kTeamLogoRule);
-  if (source.empty()) source = league::GenericTeamPicture();
-  if (source.empty()) return "";
-  const fs::path from = league::ToPath(source);
-  const std::string name = from.filename().string();
-  std::error_code ec;
-  const fs::path to = folder / name;
-  if (fs::exists(to, ec) && fs::file_size(to, ec) == fs::file_size(from, ec) && !ec) return name;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    errors.push_back(name + ": " + ec.message());
-    return "";
-  }
-  return name;
 }
 
 void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
@@ -253,21 +255,24 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progres
     std::string name = city;
     const std::string nick = league::Trim(r.Nickname.str());
     if (nick != city) name += " " + nick;
-    // Only a picture copied into the site is named.
-    const std::string logo = SiteLogo(r, folder, errors);
-    const std::string image =
-        logo.empty() ? std::string() : "<img src=\"" + HtmlEscape(logo) + "\" alt=\"\" align=\"right\" height=\"100\">";
-    Page page(name, "", false, image);
-    page.CloseText();
-    page.Line("<h1><font color=\"blue\">" + HtmlEscape(name) + "    </font></h1>");
-    page.Line("<h1>" + HtmlEscape(league::RTrim(r.CoachName.str())) + "</h1>");
-    page.Line("<hr>");
-    page.OpenText();
+    Page page;
+    page.Line("<htmL>");
+    page.Line("<HEAD>");
+    // The logo by its stored name, quoted; the picture stays where the user keeps it.
+    page.Line("<TITLE>" + HtmlEscape(name) + "</TITLE><IMG SRC=\"" + HtmlEscape(league::Trim(r.LogoFile.str())) +
+              "\" Align = RIGHT HEIGHT = 100>");
+    page.Line("<FONT  COLOR=BLUE>");
+    page.Line("<H1>" + HtmlEscape(name) + "    </H1></FONT>");
+    page.Line("<H1>" + HtmlEscape(r.CoachName.str()) + "</H1>");
+    page.Line("<HR>");
+    page.Body("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
     for (const std::string& l : body) {
-      if (league::LTrim(l).starts_with("."))
-        page.Rule();
-      else
+      if (league::LTrim(l).starts_with(".")) {
+        page.Line("<HR>");
+        page.Line();
+      } else {
         page.Text(l);
+      }
     }
     page.Foot(false);
     page.Write(folder / TeamPageName(t), errors);
@@ -284,12 +289,18 @@ void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& er
     if (name.empty()) continue;  // listed without a link
     std::string error;
     const std::vector<std::string> lines = postgame::BoxReportLines(box, error);
-    Page page(GameText(g), GameText(g), true);
+    Page page;
+    page.Line("<htmL>");
+    page.Line("<HEAD>");
+    page.Line("<H1>" + HtmlEscape(GameText(g)) + "</H1>");
+    page.Line("<HR>");
+    page.Body("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
     if (lines.empty()) {
       page.Text("The box score of this game is not available.");
       errors.push_back(box + ": " + (error.empty() ? "no box score text" : error));
     }
-    for (const std::string& l : lines) page.Text(l);
+    // Each line as the box stores it, 115 characters.
+    for (const std::string& l : lines) page.Text(postgame::Left(l, 115));
     page.Foot(false);
     page.Write(folder / name, errors);
     progress.Page();

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "reports/league_reports/game_recaps.h"
 #include "support/fixture.h"
@@ -91,6 +93,35 @@ TEST_F(WebSiteTest, StandingsBlockByWinPercentageShowsDamagedCountsAsNone) {
   EXPECT_EQ(bad.TeamTotals[2].Goals, 30);
 }
 
+std::vector<std::string> PageLines(const fs::path& p) {
+  const std::string text = ReadAll(p);
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  EXPECT_EQ(at, text.size()) << "every line ends in CR LF";
+  return lines;
+}
+
+// Lines from..from+n of a page.
+std::vector<std::string> Slice(const std::vector<std::string>& lines, std::size_t from, std::size_t n) {
+  if (from + n > lines.size()) return {};
+  return {lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(from + n)};
+}
+
+const std::vector<std::string> kLeagueHead = {"<htmL>",
+                                              "<HEAD>",
+                                              "<TITLE>Test League</TITLE>",
+                                              "<FONT  COLOR=BLUE>",
+                                              "<H1>Test League</H1>",
+                                              "</FONT>",
+                                              "<HR>",
+                                              "<FONT   FACE=COURIER NEW>",
+                                              "<BODY>",
+                                              "<PRE>",
+                                              "<BASEFONT FACE=COURIER NEW>"};
+const std::vector<std::string> kFootEnd = {"</ADDRESS>", "</BODY>", "</HEAD>", "</htmL>"};
+
 TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   league::Rules().LeagueName = "  Test League ";
   Put(1, "Alder", 1, 0, 0, 0);
@@ -98,11 +129,15 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   league::SaveTeams();
   league::SaveScores();
   EXPECT_EQ(BuildWebSite({}), std::vector<std::string>{});
-  const std::string bare = ReadAll(leagueDir / "WEBSITE" / "index.htm");
-  EXPECT_NE(bare.find("<title>Test League</title>"), std::string::npos);
-  EXPECT_NE(bare.find("\r\n" + std::string(14, ' ') + "\r\n"), std::string::npos);
-  EXPECT_NE(bare.find("           Last Updated:"), std::string::npos);
-  EXPECT_EQ(bare.find("<a "), std::string::npos);
+  // No option: the head, the base font, 14 blanks at the start of a line and the dated foot.
+  const std::vector<std::string> bare = PageLines(leagueDir / "WEBSITE" / "index.htm");
+  ASSERT_EQ(bare.size(), 22u);
+  EXPECT_EQ(Slice(bare, 0, 11), kLeagueHead);
+  EXPECT_EQ(Slice(bare, 11, 4), (std::vector<std::string>{std::string(14, ' ') + "</PRE>", "</FONT>", "<HR>", "<ADDRESS>"}));
+  EXPECT_EQ(bare[16], "");
+  EXPECT_TRUE(std::regex_match(bare[17], std::regex(" {11}Last Updated:\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d")))
+      << bare[17];
+  EXPECT_EQ(Slice(bare, 18, 4), kFootEnd);
 
   Played(25);
   league::SaveScores();
@@ -110,11 +145,104 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   o.GameList = 1;
   const std::vector<std::string> errors = BuildWebSite(o);
   EXPECT_EQ(errors.size(), 10u);  // the boxes were never written: "not available" pages
-  const std::string index = ReadAll(leagueDir / "WEBSITE" / "index.htm");
-  EXPECT_NE(index.find("<a href=\"box25.htm\">Alder 0 Birch 2</a>"), std::string::npos);
-  EXPECT_LT(index.find("box25.htm"), index.find("box16.htm"));
-  EXPECT_EQ(index.find("box15.htm"), std::string::npos);
-  EXPECT_NE(ReadAll(leagueDir / "WEBSITE" / "box16.htm").find("not available"), std::string::npos);
+  const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
+  // 10 games of 25, newest first, two lines each, after the heading on the blanks' line.
+  ASSERT_EQ(index.size(), 22u + 2 + 20 + 2);  // and "</PRE>" on a line of its own
+  EXPECT_EQ(Slice(index, 11, 5), (std::vector<std::string>{std::string(14, ' ') + "<FONT  COLOR=BLUE FACE=ARIAL>",
+                                                            "<H1>Recent Games</H1>", "</FONT>", "<A HREF=",
+                                                            "box25.htm>Alder 0 Birch 2</A>"}));
+  EXPECT_EQ(Slice(index, 32, 3), (std::vector<std::string>{"<A HREF=", "box16.htm>Alder 1 Birch 2</A>", "<HR>"}));
+  EXPECT_EQ(index[35], "</PRE>");
+  const std::vector<std::string> box = PageLines(leagueDir / "WEBSITE" / "box16.htm");
+  EXPECT_EQ(Slice(box, 0, 8),
+            (std::vector<std::string>{"<htmL>", "<HEAD>", "<H1>Alder 1 Birch 2</H1>", "<HR>", "<FONT   FACE=COURIER NEW>",
+                                      "<BODY>", "<PRE>", "<BASEFONT FACE=COURIER NEW COLOR=NAVY>"}));
+  EXPECT_NE(box[8].find("not available"), std::string::npos);
+  EXPECT_EQ(box.size(), 9u + 5 + 4);  // foot without the date
+  EXPECT_EQ(Slice(box, 14, 4), kFootEnd);
+}
+
+// The league pages' links, the team links and a team page, line by line.
+TEST_F(WebSiteTest, LinksAndTeamPagesAsTheirLines) {
+  league::Rules().LeagueName = "Test League";
+  league::TeamRecord& alder = Put(1, "Alder", 0, 0, 0, 0);
+  alder.Nickname = "Aces";
+  alder.CoachName = "Pat Coach";
+  alder.LogoFile = "alder.jpg";
+  league::TeamRecord& birch = Put(2, "Birch", 0, 0, 0, 0);
+  birch.CoachName = "Lee Coach";
+  league::SaveTeams();
+  league::SaveScores();
+  struct Case {
+    bool records, compare;
+    std::vector<std::string> links;  // from line 11 to the foot's "</FONT>"
+  };
+  const std::string blanks(14, ' ');
+  const Case cases[] = {
+      {true, false, {"<HR>", "<A HREF=", "records.htm>League Record Book</A>" + blanks + "</PRE>", "</FONT>"}},
+      {false, true, {blanks + "<A HREF=", "teamcharts.htm>Team Charts</A><HR></PRE>", "</FONT>"}},
+      {true,
+       true,
+       {"<HR>", "<A HREF=", "records.htm>League Record Book</A>" + blanks + "<A HREF=",
+        "teamcharts.htm>Team Charts</A><HR></PRE>", "</FONT>"}},
+  };
+  for (const Case& k : cases) {
+    WebSiteOptions o;
+    o.Records = k.records;
+    o.TeamCompare = k.compare;
+    BuildWebSite(o);
+    const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
+    EXPECT_EQ(Slice(index, 11, k.links.size()), k.links) << k.records << k.compare;
+  }
+  const std::vector<std::string> charts = PageLines(leagueDir / "WEBSITE" / "teamcharts.htm");
+  std::vector<std::string> chartsHead = kLeagueHead;
+  chartsHead[4] = "<H1>Test League Team Charts</H1>";
+  chartsHead.erase(chartsHead.begin() + 6);  // no rule under the heading
+  EXPECT_EQ(Slice(charts, 0, 10), chartsHead);
+
+  WebSiteOptions o;
+  o.TeamPages = true;
+  BuildWebSite(o);
+  const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
+  // By name; the nickname only when it differs, then the coach.
+  EXPECT_EQ(Slice(index, 11, 7), (std::vector<std::string>{blanks + "<A HREF=", "teampage1.htm>Alder  Aces  Pat Coach",
+                                                            "</A>", "<A HREF=", "teampage2.htm>Birch  Lee Coach", "</A>",
+                                                            "</PRE>"}));
+  const std::vector<std::string> page = PageLines(leagueDir / "WEBSITE" / "teampage1.htm");
+  const std::string coach = "Pat Coach" + std::string(41 - 9, ' ');
+  EXPECT_EQ(Slice(page, 0, 12),
+            (std::vector<std::string>{"<htmL>", "<HEAD>",
+                                      "<TITLE>Alder Aces</TITLE><IMG SRC=\"alder.jpg\" Align = RIGHT HEIGHT = 100>",
+                                      "<FONT  COLOR=BLUE>", "<H1>Alder Aces    </H1></FONT>", "<H1>" + coach + "</H1>",
+                                      "<HR>", "<FONT   FACE=COURIER NEW>", "<BODY>", "<PRE>",
+                                      "<BASEFONT FACE=COURIER NEW COLOR=NAVY>", "Alder has not played any games."}));
+  EXPECT_EQ(Slice(page, 12, 9), (std::vector<std::string>{"</PRE>", "</FONT>", "<HR>", "<ADDRESS>", page[16],
+                                                          "</ADDRESS>", "</BODY>", "</HEAD>", "</htmL>"}));
+  EXPECT_FALSE(fs::exists(leagueDir / "WEBSITE" / "alder.jpg"));  // no picture copied
+}
+
+// A charts line that begins with "League Le" is a red heading with an empty
+// line after it; the league reports' team list is left at "All Teams".
+TEST_F(WebSiteTest, TeamChartsHeadingsAndTheTeamChoice) {
+  league::Rules().LeagueName = "Test League";
+  Put(1, "League Leaders", 2, 1, 0, 0, 9, 5);
+  Put(2, "Birch", 1, 2, 0, 0, 5, 9);
+  league::SaveTeams();
+  league::SaveScores();
+  league::Settings().ProgramSetup.LeagueReportChoice = 3;
+  WebSiteOptions o;
+  o.TeamCompare = true;
+  EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
+  EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 0);
+  const std::vector<std::string> charts = PageLines(leagueDir / "WEBSITE" / "teamcharts.htm");
+  ASSERT_GE(charts.size(), 16u);
+  EXPECT_EQ(charts[9], "<BASEFONT FACE=COURIER NEW>");
+  EXPECT_EQ(charts[10].substr(0, 11), std::string(11, ' '));  // the headings' line
+  EXPECT_EQ(Slice(charts, 11, 2), (std::vector<std::string>{"<HR>", "<FONT COLOR=RED FACE=ARIAL>"}));
+  EXPECT_TRUE(charts[13].starts_with("<H2>League Lead    3")) << charts[13];
+  EXPECT_TRUE(charts[13].ends_with("  </H2>"));
+  EXPECT_EQ(Slice(charts, 14, 2), (std::vector<std::string>{"</FONT>", ""}));
+  EXPECT_TRUE(charts[16].starts_with("Birch      ")) << charts[16];
 }
 
 // "Build Website" in the window: the caption counts the pages as they are
