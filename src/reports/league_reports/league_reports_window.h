@@ -28,6 +28,10 @@ std::vector<std::string> LeagueInjuryLines();
 // "LW C", "F D", "G": a player's position text.
 std::string InjuryPositionText(const league::PlayerRecord& p);
 
+// The table grid's height: its rows and one more, or, when that passes the
+// tab's room less 2.5 rows, the tab's room less 3 rows (twips).
+double CompareGridHeight(int rows, double row0, double row1, double tabHeight, double stripHeight);
+
 class QVLEAGUEREPORTS : public ui::Form {
  public:
   QVLEAGUEREPORTS();

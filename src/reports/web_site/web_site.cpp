@@ -204,6 +204,7 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   league::Settings().ProgramSetup.LeagueReportChoice = 0;
   const std::vector<char> all(league::MaxTeams + 1, 1);
   CompareTable table = BuildCompareTable(CompareKind::General, league::Teams().LeagueTeams, all, false);
+  RepairGeneralCounts(league::Teams().LeagueTeams, all);
   const std::size_t cols = table.Headings.size();
   // Most fights first.
   std::stable_sort(table.Rows.begin(), table.Rows.end(), [&](const auto& a, const auto& b) {
