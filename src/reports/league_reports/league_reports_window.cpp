@@ -18,6 +18,8 @@
 #include "reports/league_reports/standings_by_date.h"
 #include "reports/team_reports/team_reports_window.h"
 #include "reports/web_site/web_site.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 
@@ -59,14 +61,23 @@ std::string InjuryPositionText(const league::PlayerRecord& p) {
 std::vector<std::string> LeagueInjuryLines() {
   postgame::TextLines out;
   out.Line(league::RTrim(league::Rules().LeagueName.str()) + " Injuries").Line();
-  const std::vector<league::PlayerRecord> players = league::ReadAllPlayers();
+  // Each team in use is loaded into slot 1 in turn, which keeps the last
+  // one; during a game slot 1 holds its visitors, so the spare slot 0 is
+  // used and the current team is left alone. The league date stays.
+  league::ProgramState& program = league::Program();
+  const bool playing = program.GameInProgress == "Y";
+  const int slot = playing ? 0 : 1;
+  const int month = program.TodayMonth, day = program.TodayDay;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!league::TeamInUse(t)) continue;
+    if (!playing) {
+      program.CurrentTeam = t;
+      program.SideSlot = slot;
+    }
+    teams::LoadTeam(t, slot);
     const league::TeamRecord& team = league::Teams().LeagueTeams[t];
-    for (int slot = 1; slot <= 50; ++slot) {
-      const long n = team.RosterPlayers[slot];
-      if (n < 1 || n >= static_cast<long>(players.size())) continue;
-      const league::PlayerRecord& p = players[static_cast<std::size_t>(n)];
+    for (int k = 1; k <= 50; ++k) {
+      const league::PlayerRecord& p = teams::SlotPlayer(slot, k);
       if (p.InjuryReturnMonth == 0) continue;
       out.Put(league::Trim(p.LastName.str()) + "," + league::Trim(p.FirstName.str()) + " " + InjuryPositionText(p))
           .Tab(30)
@@ -76,6 +87,7 @@ std::vector<std::string> LeagueInjuryLines() {
           .End();
     }
   }
+  program.TodayMonth = month, program.TodayDay = day;
   return out.Lines();
 }
 

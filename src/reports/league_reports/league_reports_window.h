@@ -23,7 +23,8 @@ struct LeagueReportsLooks {
 };
 LeagueReportsLooks& LeagueReportsWindowLooks();
 
-// The injury report of the players file (no team is loaded into a slot).
+// The injury report: every team in use loaded into slot 1 in turn (the
+// spare slot 0 during a game), its roster's players with a return date.
 std::vector<std::string> LeagueInjuryLines();
 // "LW C", "F D", "G": a player's position text.
 std::string InjuryPositionText(const league::PlayerRecord& p);
