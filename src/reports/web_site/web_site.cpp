@@ -34,16 +34,6 @@ std::string Field(long long v, int w) {
   return text.size() >= static_cast<std::size_t>(w) ? text : std::string(w - text.size(), ' ') + text;
 }
 
-// Pages written so far, told to the caller's progress.
-struct Progress {
-  std::function<void(int, int)> Tell;
-  int Done = 0, Total = 0;
-  void Page() {
-    ++Done;
-    if (Tell) Tell(Done, Total);
-  }
-};
-
 std::string LeagueTitle() { return league::Trim(league::Rules().LeagueName.str()); }
 
 const TeamRecord& Team(int t) { return league::Teams().LeagueTeams[t]; }
@@ -238,7 +228,7 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   page.Write(folder / "teamcharts.htm", errors);
 }
 
-void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
+void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!HasTeamPage(t)) continue;
     const TeamRecord& r = Team(t);
@@ -277,11 +267,10 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progres
     }
     page.Foot(false);
     page.Write(folder / TeamPageName(t), errors);
-    progress.Page();
   }
 }
 
-void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
+void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& errors) {
   const league::ScheduleState& s = league::ScheduleTables();
   for (int k : RecentWebGames(gameList)) {
     const league::GameRecord& g = s.PlayedGames[k];
@@ -304,7 +293,6 @@ void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& er
     for (const std::string& l : lines) page.Text(postgame::Left(l, 115));
     page.Foot(false);
     page.Write(folder / name, errors);
-    progress.Page();
   }
 }
 
@@ -384,19 +372,7 @@ std::vector<int> RecentWebGames(int gameList) {
   return games;
 }
 
-int WebSitePageCount(const WebSiteOptions& o) {
-  int pages = 1 + (o.Records ? 1 : 0) + (o.TeamCompare ? 1 : 0);
-  if (o.TeamPages)
-    for (int t = 1; t <= league::MaxTeams; ++t) pages += HasTeamPage(t) ? 1 : 0;
-  if (o.GameList > 0) {
-    const league::ScheduleState& s = league::ScheduleTables();
-    for (int k : RecentWebGames(o.GameList))
-      pages += BoxPageName(league::Trim(s.PlayedGames[k].BoxFile.str())).empty() ? 0 : 1;
-  }
-  return pages;
-}
-
-std::vector<std::string> BuildWebSite(const WebSiteOptions& options, const std::function<void(int, int)>& tell) {
+std::vector<std::string> BuildWebSite(const WebSiteOptions& options) {
   std::vector<std::string> errors;
   if (league::Program().LeagueFolder.empty()) return {"No league is open."};
   league::LoadScores();
@@ -408,19 +384,11 @@ std::vector<std::string> BuildWebSite(const WebSiteOptions& options, const std::
   // One batch for the whole site: the pages are synced and the folder
   // settled once at the end, not once a page.
   league::FolderSyncBatch batch;
-  Progress progress{tell, 0, WebSitePageCount(options)};
   IndexPage(options, folder, errors);
-  progress.Page();
-  if (options.Records) {
-    RecordsPage(folder, errors);
-    progress.Page();
-  }
-  if (options.TeamCompare) {
-    TeamChartsPage(folder, errors);
-    progress.Page();
-  }
-  if (options.TeamPages) TeamPages(folder, errors, progress);
-  if (options.GameList > 0) BoxPages(options.GameList, folder, errors, progress);
+  if (options.Records) RecordsPage(folder, errors);
+  if (options.TeamCompare) TeamChartsPage(folder, errors);
+  if (options.TeamPages) TeamPages(folder, errors);
+  if (options.GameList > 0) BoxPages(options.GameList, folder, errors);
   try {
     batch.Finish();
   } catch (const std::exception& e) {
@@ -486,23 +454,7 @@ void QVCREATEWEBSITE::Command1_Click() {
   o.TeamCompare = TeamCompareCheck.Value() == 1;
   o.GameList = std::max(0, GameList.ListIndex());
   SetMousePointer(ui::vbHourglass);
-  Command1.SetEnabled(false);
-  Command2.SetEnabled(false);
-  const std::string caption = Caption();
-  // The pages written so far show in the caption; the screen follows about
-  // twenty times over the build, however many pages it has.
-  int shown = -1;
-  const std::vector<std::string> errors = BuildWebSite(o, [&](int done, int total) {
-    const int step = std::max(1, total / 20);
-    if (done != total && done / step == shown) return;
-    shown = done / step;
-    SetCaption("Building Website: page " + std::to_string(done) + " of " + std::to_string(total));
-    Refresh();
-    ui::DoEvents();
-  });
-  SetCaption(caption);
-  Command1.SetEnabled(true);
-  Command2.SetEnabled(true);
+  const std::vector<std::string> errors = BuildWebSite(o);
   SetMousePointer(ui::vbDefault);
   if (errors.empty()) {
     ui::MsgBox("Website finished!", ui::vbOKOnly, "Website finished!");

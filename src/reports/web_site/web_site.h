@@ -7,7 +7,6 @@
 // name quoted. The window QVCREATEWEBSITE chooses what is built.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,14 +38,9 @@ std::vector<std::string> WebStandingsLines();
 // "N"), at most 10 x GameList (all for 6).
 std::vector<int> RecentWebGames(int gameList);
 
-// The pages the options make (index, records, charts, teams, games).
-int WebSitePageCount(const WebSiteOptions& options);
-
 // Builds the site; returns the errors met (empty when every page was
 // written). A team page names its logo by the team's stored name.
-// progress, when given, hears each page written: (pages done, pages in all).
-std::vector<std::string> BuildWebSite(const WebSiteOptions& options,
-                                      const std::function<void(int, int)>& progress = {});
+std::vector<std::string> BuildWebSite(const WebSiteOptions& options);
 
 class QVCREATEWEBSITE : public ui::Form {
  public:

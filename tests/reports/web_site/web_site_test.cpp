@@ -245,36 +245,36 @@ TEST_F(WebSiteTest, TeamChartsHeadingsAndTheTeamChoice) {
   EXPECT_TRUE(charts[16].starts_with("Birch      ")) << charts[16];
 }
 
-// "Build Website" in the window: the caption counts the pages as they are
-// written and is put back at the end; the count is every page built.
-TEST_F(WebSiteTest, WindowShowsThePagesAsTheyAreWritten) {
+// "Build Website" in the window: the caption stays, the hourglass is shown
+// while it builds, "Website finished!" when every page was written (a
+// missing box file is reported instead), then the window hides.
+TEST_F(WebSiteTest, WindowBuildsAndTellsWhenItIsFinished) {
   testing_support::TestHost host;
   Put(1, "Alder", 1, 0, 0, 0);
   Put(2, "Birch", 0, 1, 0, 0);
   league::SaveTeams();
-  Played(3);
   league::SaveScores();
-  WebSiteOptions o;
-  o.TeamPages = true;
-  o.GameList = 6;
-  EXPECT_EQ(WebSitePageCount(o), 1 + 2 + 3);
-  std::vector<std::pair<int, int>> heard;
-  BuildWebSite(o, [&](int done, int total) { heard.emplace_back(done, total); });
-  ASSERT_EQ(heard.size(), 6u);
-  EXPECT_EQ(heard.front(), std::make_pair(1, 6));
-  EXPECT_EQ(heard.back(), std::make_pair(6, 6));
-
   QVCREATEWEBSITE& w = CreateWebSiteWindow();
   w.Show();
+  EXPECT_EQ(w.GameList.ListIndex(), 0);
+  EXPECT_EQ(w.GameList.List(6), "All Games");
   w.TeamPagesCheck.UserClick();
-  w.GameList.UserSelect(6);
-  const int before = host.refreshes;
   w.Command1.UserClick();
-  EXPECT_GE(host.refreshes - before, 6);  // the window drawn again at each page
   EXPECT_EQ(w.Caption(), "Create Website");
-  EXPECT_TRUE(w.Command1.Enabled());
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back().title, "Website");  // the boxes were never written
+  EXPECT_EQ(w.MousePointer(), ui::vbDefault);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Website finished!");
+  EXPECT_EQ(host.messages[0].title, "Website finished!");
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(fs::is_regular_file(leagueDir / "WEBSITE" / "teampage2.htm"));
+
+  Played(3);
+  league::SaveScores();
+  w.Show();
+  w.GameList.UserSelect(6);
+  w.Command1.UserClick();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].title, "Website");  // the boxes were never written
   ResetCreateWebSiteWindow();
 }
 
