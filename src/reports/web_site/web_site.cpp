@@ -20,6 +20,8 @@
 #include "reports/league_reports/standings.h"
 #include "reports/league_reports/team_compare.h"
 #include "reports/team_reports/team_grid.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "ui/host.h"
 
 namespace reports {
@@ -235,7 +237,17 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
     std::vector<std::string> body;
     const std::string city = league::Trim(r.City.str());
     if (r.Wins + r.Losses + r.Ties + r.OvertimeLosses != 0) {
-      TeamGrid grid = TeamStatsGrid(r, TeamRosterPlayers(t), league::StatSetReplay);
+      // Loaded into slot 1, which keeps the last team; its roster as loaded.
+      league::ProgramState& program = league::Program();
+      const int month = program.TodayMonth, day = program.TodayDay;
+      program.CurrentTeam = t;
+      program.SideSlot = 1;
+      teams::LoadTeam(t, 1);
+      program.TodayMonth = month, program.TodayDay = day;
+      std::vector<league::PlayerRecord> players;
+      for (int k = 1; k <= 50; ++k)
+        if (r.RosterPlayers[k] >= 1 && teams::SlotPlayer(1, k).TeamCode == t) players.push_back(teams::SlotPlayer(1, k));
+      TeamGrid grid = TeamStatsGrid(r, players, league::StatSetReplay);
       SortTeamGridByName(grid);
       body = TeamGridLines(grid);
       body.emplace_back();
@@ -381,6 +393,9 @@ std::vector<std::string> BuildWebSite(const WebSiteOptions& options) {
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) return {"The folder " + folder.string() + " cannot be made."};
   league::LoadTeams();
+  league::LoadSchedule();
+  // The standings block takes every team as the loader makes it.
+  if (options.Standings) LoadStandingsTeams();
   // One batch for the whole site: the pages are synced and the folder
   // settled once at the end, not once a page.
   league::FolderSyncBatch batch;

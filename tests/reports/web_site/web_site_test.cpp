@@ -267,6 +267,9 @@ TEST_F(WebSiteTest, WindowBuildsAndTellsWhenItIsFinished) {
   EXPECT_EQ(host.messages[0].title, "Website finished!");
   EXPECT_FALSE(w.Visible());
   EXPECT_TRUE(fs::is_regular_file(leagueDir / "WEBSITE" / "teampage2.htm"));
+  // Each team that played was loaded into slot 1; the last one stays.
+  EXPECT_EQ(league::Program().CurrentTeam, 2);
+  EXPECT_EQ(league::Program().SideSlot, 1);
 
   Played(3);
   league::SaveScores();
