@@ -220,7 +220,8 @@ void RepairStandingsCounts(TeamTable& teams) {
     TeamRecord& r = teams[t];
     if (r.InUse != 1) continue;
     if (r.Streak == 100) r.Streak = 1;
-    if (Decisions(r) == 0) r.TeamTotals[league::StatSetReplay].Goals = r.OpponentTotals[league::StatSetReplay].Goals = 0;
+    if (Decisions(r) == 0)
+      r.TeamTotals[league::StatSetReplay].Goals = r.OpponentTotals[league::StatSetReplay].Goals = 0;
   }
 }
 

@@ -113,7 +113,8 @@ std::vector<std::string> GeneralTotals(const TeamTable& teams, const std::vector
     const long long teamPpo = r.PowerPlayChancesTotal[kReplay] > 2000 ? 0 : r.PowerPlayChancesTotal[kReplay];
     const long long teamPpg = r.PowerPlayChancesTotal[kReplay] > 2000 ? 0 : Shown(r.PowerPlayGoalsTotal[kReplay], 1000);
     const long long teamSh = r.PenaltyKillChances[kReplay] > 1000 ? 0 : r.PenaltyKillChances[kReplay];
-    const long long teamPpga = r.PenaltyKillChances[kReplay] > 1000 ? 0 : Shown(r.PenaltyKillGoalsAgainst[kReplay], 1000);
+    const long long teamPpga =
+        r.PenaltyKillChances[kReplay] > 1000 ? 0 : Shown(r.PenaltyKillGoalsAgainst[kReplay], 1000);
     g += f.Goals, a += f.Assists, pim += f.PenaltyMinutes, sog += f.ShotsOnGoal, cf += r.ScoringChancesFor;
     hit += f.Hits, bks += f.BlockedShots, tka += f.Takeaways, fights += Shown(r.Fights[kReplay], 200);
     so += r.TimesShutOut, ppo += teamPpo, ppg += teamPpg, sh += teamSh, ppga += teamPpga;

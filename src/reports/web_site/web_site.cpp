@@ -16,9 +16,9 @@
 #include "postgame/box_load.h"
 #include "postgame/text_lines.h"
 #include "reports/league_reports/league_reports.h"
-#include "reports/pipeline/report_output.h"
 #include "reports/league_reports/standings.h"
 #include "reports/league_reports/team_compare.h"
+#include "reports/pipeline/report_output.h"
 #include "reports/team_reports/team_grid.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
@@ -246,7 +246,8 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
       program.TodayMonth = month, program.TodayDay = day;
       std::vector<league::PlayerRecord> players;
       for (int k = 1; k <= 50; ++k)
-        if (r.RosterPlayers[k] >= 1 && teams::SlotPlayer(1, k).TeamCode == t) players.push_back(teams::SlotPlayer(1, k));
+        if (r.RosterPlayers[k] >= 1 && teams::SlotPlayer(1, k).TeamCode == t)
+          players.push_back(teams::SlotPlayer(1, k));
       TeamGrid grid = TeamStatsGrid(r, players, league::StatSetReplay);
       SortTeamGridByName(grid);
       body = TeamGridLines(grid);

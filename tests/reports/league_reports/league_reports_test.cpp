@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/league_reports/league_reports_window.h"
-#include "teams/team_slots.h"
-
 #include <algorithm>
 #include <fstream>
 
@@ -14,10 +11,12 @@
 #include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "postgame/leaders_top40.h"
+#include "reports/league_reports/league_reports_window.h"
 #include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 
 using namespace reports;

@@ -133,7 +133,8 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   const std::vector<std::string> bare = PageLines(leagueDir / "WEBSITE" / "index.htm");
   ASSERT_EQ(bare.size(), 22u);
   EXPECT_EQ(Slice(bare, 0, 11), kLeagueHead);
-  EXPECT_EQ(Slice(bare, 11, 4), (std::vector<std::string>{std::string(14, ' ') + "</PRE>", "</FONT>", "<HR>", "<ADDRESS>"}));
+  EXPECT_EQ(Slice(bare, 11, 4),
+            (std::vector<std::string>{std::string(14, ' ') + "</PRE>", "</FONT>", "<HR>", "<ADDRESS>"}));
   EXPECT_EQ(bare[16], "");
   EXPECT_TRUE(std::regex_match(bare[17], std::regex(" {11}Last Updated:\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d")))
       << bare[17];
@@ -148,15 +149,15 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
   // 10 games of 25, newest first, two lines each, after the heading on the blanks' line.
   ASSERT_EQ(index.size(), 22u + 2 + 20 + 2);  // and "</PRE>" on a line of its own
-  EXPECT_EQ(Slice(index, 11, 5), (std::vector<std::string>{std::string(14, ' ') + "<FONT  COLOR=BLUE FACE=ARIAL>",
-                                                            "<H1>Recent Games</H1>", "</FONT>", "<A HREF=",
-                                                            "box25.htm>Alder 0 Birch 2</A>"}));
+  EXPECT_EQ(Slice(index, 11, 5),
+            (std::vector<std::string>{std::string(14, ' ') + "<FONT  COLOR=BLUE FACE=ARIAL>", "<H1>Recent Games</H1>",
+                                      "</FONT>", "<A HREF=", "box25.htm>Alder 0 Birch 2</A>"}));
   EXPECT_EQ(Slice(index, 32, 3), (std::vector<std::string>{"<A HREF=", "box16.htm>Alder 1 Birch 2</A>", "<HR>"}));
   EXPECT_EQ(index[35], "</PRE>");
   const std::vector<std::string> box = PageLines(leagueDir / "WEBSITE" / "box16.htm");
-  EXPECT_EQ(Slice(box, 0, 8),
-            (std::vector<std::string>{"<htmL>", "<HEAD>", "<H1>Alder 1 Birch 2</H1>", "<HR>", "<FONT   FACE=COURIER NEW>",
-                                      "<BODY>", "<PRE>", "<BASEFONT FACE=COURIER NEW COLOR=NAVY>"}));
+  EXPECT_EQ(Slice(box, 0, 8), (std::vector<std::string>{"<htmL>", "<HEAD>", "<H1>Alder 1 Birch 2</H1>", "<HR>",
+                                                        "<FONT   FACE=COURIER NEW>", "<BODY>", "<PRE>",
+                                                        "<BASEFONT FACE=COURIER NEW COLOR=NAVY>"}));
   EXPECT_NE(box[8].find("not available"), std::string::npos);
   EXPECT_EQ(box.size(), 9u + 5 + 4);  // foot without the date
   EXPECT_EQ(Slice(box, 14, 4), kFootEnd);
@@ -205,9 +206,9 @@ TEST_F(WebSiteTest, LinksAndTeamPagesAsTheirLines) {
   BuildWebSite(o);
   const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
   // By name; the nickname only when it differs, then the coach.
-  EXPECT_EQ(Slice(index, 11, 7), (std::vector<std::string>{blanks + "<A HREF=", "teampage1.htm>Alder  Aces  Pat Coach",
-                                                            "</A>", "<A HREF=", "teampage2.htm>Birch  Lee Coach", "</A>",
-                                                            "</PRE>"}));
+  EXPECT_EQ(Slice(index, 11, 7),
+            (std::vector<std::string>{blanks + "<A HREF=", "teampage1.htm>Alder  Aces  Pat Coach", "</A>",
+                                      "<A HREF=", "teampage2.htm>Birch  Lee Coach", "</A>", "</PRE>"}));
   const std::vector<std::string> page = PageLines(leagueDir / "WEBSITE" / "teampage1.htm");
   const std::string coach = "Pat Coach" + std::string(41 - 9, ' ');
   EXPECT_EQ(Slice(page, 0, 12),
