@@ -106,14 +106,10 @@ TEST_F(LeagueReportsSeasonTest, WebSiteLinksResolveAndTextIsEscaped) {
   league::TeamRecord& first = league::Teams().LeagueTeams[1];
   ASSERT_EQ(first.InUse, 1);
   first.City = "<b>&x";
-  // One team with its own logo in the logo folder; the others have none
-  // there and show the stock team picture.
+  // A team page names the team's logo by its stored name, quoted.
   league::TeamRecord& second = league::Teams().LeagueTeams[2];
   ASSERT_EQ(second.InUse, 1);
   second.LogoFile = "Second Logo.jpg";
-  if (league::Program().LogoFolder.empty()) league::Program().LogoFolder = (leagueDir / "TeamLogos").string();
-  fs::create_directories(league::ToPath(league::Program().LogoFolder));
-  std::ofstream(league::ToPath(league::Program().LogoFolder) / "Second Logo.jpg") << "not really a picture";
   league::SaveTeams();
   reports::WebSiteOptions o;
   o.Standings = o.TeamPages = o.Records = o.TeamCompare = true;
@@ -122,25 +118,19 @@ TEST_F(LeagueReportsSeasonTest, WebSiteLinksResolveAndTextIsEscaped) {
   EXPECT_EQ(errors, std::vector<std::string>{});
   const fs::path site = leagueDir / "WEBSITE";
   const std::string index = ReadAll(site / "index.htm");
-  EXPECT_NE(index.find("charset=windows-1252"), std::string::npos);
+  EXPECT_TRUE(index.starts_with("<htmL>\r\n<HEAD>\r\n<TITLE>"));
   EXPECT_NE(index.find("&lt;b&gt;&amp;x"), std::string::npos);
   EXPECT_EQ(index.find("<b>&x"), std::string::npos);
   EXPECT_NE(index.find(" Standings"), std::string::npos);
   std::set<std::string> pages;
   int links = 0, boxLinks = 0;
-  const std::regex href("href=\"([^\"]*)\"");
-  const std::regex src("src=\"([^\"]*)\"");
-  int pictures = 0;
+  // A link's target stands at the start of the line after "<A HREF=".
+  const std::regex href("<A HREF=\r\n([^>\r]*)>");
   for (const auto& e : fs::directory_iterator(site)) {
     if (e.path().extension() != ".htm") continue;
     const std::string text = ReadAll(e.path());
-    // Every picture a page names is in the site.
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), src); m != std::sregex_iterator(); ++m) {
-      ++pictures;
-      EXPECT_TRUE(fs::is_regular_file(site / (*m)[1].str())) << e.path().filename() << " shows " << (*m)[1].str();
-    }
     pages.insert(e.path().filename().string());
-    EXPECT_NE(text.find("charset=windows-1252"), std::string::npos) << e.path();
+    EXPECT_TRUE(text.ends_with("</HEAD>\r\n</htmL>\r\n")) << e.path();
     EXPECT_EQ(text.find("<b>&x"), std::string::npos) << e.path();
     for (auto m = std::sregex_iterator(text.begin(), text.end(), href); m != std::sregex_iterator(); ++m) {
       ++links;
@@ -152,9 +142,9 @@ TEST_F(LeagueReportsSeasonTest, WebSiteLinksResolveAndTextIsEscaped) {
   EXPECT_EQ(boxLinks, league::ScheduleTables().PlayedGamesCount);
   EXPECT_GE(links, boxLinks + 4 + 2);
   EXPECT_TRUE(pages.count("teampage1.htm"));
-  EXPECT_GE(pictures, 2);
-  EXPECT_NE(ReadAll(site / "teampage2.htm").find("src=\"Second Logo.jpg\""), std::string::npos);
-  EXPECT_EQ(ReadAll(site / "Second Logo.jpg"), "not really a picture");
+  EXPECT_NE(ReadAll(site / "teampage2.htm").find("<IMG SRC=\"Second Logo.jpg\" Align = RIGHT HEIGHT = 100>"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(site / "Second Logo.jpg"));
   EXPECT_NE(ReadAll(site / "teampage1.htm").find(" PROD"), std::string::npos);
   EXPECT_NE(ReadAll(site / "box1.htm").find("Scoring Summary"), std::string::npos);
 

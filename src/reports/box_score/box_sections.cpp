@@ -435,12 +435,17 @@ void BoxScorePlayerStats(BoxCanvas& c, const BoxGame& game, int side) {
   const double W = c.W;
   const BoxTeam& team = TeamOf(game, side);
   const int n = game.LineCount();
-  // The side's block is the side-th skater heading of the text.
+  // The side's heading: the first line whose trimmed text ends as a skater
+  // heading and begins with the first 12 characters of the side's name.
+  // When both names begin alike the home side takes the second such line,
+  // not the visitors' block.
+  auto key = [&](int s) { return (TeamOf(game, s).City + std::string(12, ' ')).substr(0, 12); };
+  const bool sameKey = key(1) == key(2);
   int header = 0;
   for (int i = 1, found = 0; i <= n; ++i) {
     const std::string t = BoxTrim(game.Line(i));
-    if (!IsSkaterHeading(game.Line(i)) || !(EndsWith(t, "EV") || EndsWith(t, "Shft"))) continue;
-    if (++found == side) {
+    if (!(EndsWith(t, "EV") || EndsWith(t, "Shft")) || t.substr(0, 12) != key(side)) continue;
+    if (++found == (sameKey ? side : 1)) {
       header = i;
       break;
     }

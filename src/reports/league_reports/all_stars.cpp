@@ -13,7 +13,6 @@ namespace reports {
 
 namespace {
 
-namespace fs = std::filesystem;
 using league::PlayerRecord;
 using league::TeamRecord;
 
@@ -33,15 +32,13 @@ std::string NameText(const PlayerRecord& p) {
 std::string AbbrevOf(const TeamRecord* t) { return t ? t->Abbrev.str() : std::string("   "); }
 
 // Every player of a team of the league (team codes above 288 are skipped),
-// with his record number; the file is read, never created.
+// with his record number. A missing file is created empty by opening it; a
+// tail of a tenth of a record or more counts as one (read as zeros past
+// the end).
 template <class Rate>
 void ForEachLeaguePlayer(Rate rate) {
-  const fs::path path = league::LeagueFile(league::PlayersFileName);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return;
-  league::RecordFile file(path, league::PlayerRecordLength);
-  // Whole records only: a short tail is no player.
-  const long count = league::PlayersToRead(file);
+  league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+  const long count = std::min<long>(league::MaxPlayerNumber, AllStarRecordCount(file.Length()));
   PlayerRecord p;
   for (long n = 1; n <= count; ++n) {
     league::GetPlayer(file, n, p);
@@ -54,6 +51,10 @@ void ForEachLeaguePlayer(Rate rate) {
 Ranking EmptyRanking() { return Ranking(101); }
 
 }  // namespace
+
+long AllStarRecordCount(std::uint64_t fileLength) {
+  return league::RecordCount(fileLength, league::PlayerRecordLength, 0.9);
+}
 
 double TeamFactor(const TeamRecord* team, bool goalie) {
   const double p = WinPct(team);

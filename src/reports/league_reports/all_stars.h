@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ using Ranking = std::vector<RankEntry>;
 struct AllStarTable {
   std::array<Ranking, 7> Slots;  // 1..6
 };
+
+// Players rated from a players file of that length: Int(length / 1500 + 0.9).
+long AllStarRecordCount(std::uint64_t fileLength);
 
 // The win percentage's factor of a skater's (goalie false) or an all-star
 // goalie's score.

@@ -1,5 +1,6 @@
 #include "reports/league_reports/league_reports_window.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "league/labels.h"
@@ -17,6 +18,8 @@
 #include "reports/league_reports/standings_by_date.h"
 #include "reports/team_reports/team_reports_window.h"
 #include "reports/web_site/web_site.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 
@@ -32,7 +35,10 @@ ui::FormSlot<QVLEAGUEREPORTS>& Slot() {
 }
 
 const char* const kTabs[3] = {"General", "Goals", "Penalties"};
-constexpr int kGridTop = 1500, kGridLeft = 120, kGridWidth = 16560, kGridHeight = 6900;
+constexpr int kDesignWidth = 16920;
+// The tab control holds the grids under its strip.
+constexpr int kTabTop = 1080, kTabHeight = 8100;
+constexpr int kGridTop = 1680, kGridLeft = 120, kGridWidth = 16560, kGridHeight = 6900;
 
 }  // namespace
 
@@ -55,14 +61,23 @@ std::string InjuryPositionText(const league::PlayerRecord& p) {
 std::vector<std::string> LeagueInjuryLines() {
   postgame::TextLines out;
   out.Line(league::RTrim(league::Rules().LeagueName.str()) + " Injuries").Line();
-  const std::vector<league::PlayerRecord> players = league::ReadAllPlayers();
+  // Each team in use is loaded into slot 1 in turn, which keeps the last
+  // one; during a game slot 1 holds its visitors, so the spare slot 0 is
+  // used and the current team is left alone. The league date stays.
+  league::ProgramState& program = league::Program();
+  const bool playing = program.GameInProgress == "Y";
+  const int slot = playing ? 0 : 1;
+  const int month = program.TodayMonth, day = program.TodayDay;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!league::TeamInUse(t)) continue;
+    if (!playing) {
+      program.CurrentTeam = t;
+      program.SideSlot = slot;
+    }
+    teams::LoadTeam(t, slot);
     const league::TeamRecord& team = league::Teams().LeagueTeams[t];
-    for (int slot = 1; slot <= 50; ++slot) {
-      const long n = team.RosterPlayers[slot];
-      if (n < 1 || n >= static_cast<long>(players.size())) continue;
-      const league::PlayerRecord& p = players[static_cast<std::size_t>(n)];
+    for (int k = 1; k <= 50; ++k) {
+      const league::PlayerRecord& p = teams::SlotPlayer(slot, k);
       if (p.InjuryReturnMonth == 0) continue;
       out.Put(league::Trim(p.LastName.str()) + "," + league::Trim(p.FirstName.str()) + " " + InjuryPositionText(p))
           .Tab(30)
@@ -72,12 +87,15 @@ std::vector<std::string> LeagueInjuryLines() {
           .End();
     }
   }
+  program.TodayMonth = month, program.TodayDay = day;
   return out.Lines();
 }
 
-namespace {
-constexpr double kScrollBarTwips = 270;  // a grid's horizontal scroll bar
-}  // namespace
+double CompareGridHeight(int rows, double row0, double row1, double tabHeight, double stripHeight) {
+  const double content = (rows + 1) * row0;
+  if (content > tabHeight - stripHeight - 2.5 * row1) return tabHeight - stripHeight - 3 * row1;
+  return content;
+}
 
 QVLEAGUEREPORTS::QVLEAGUEREPORTS() : Form("QVLEAGUEREPORTS") {
   SetCaption("Vantor Zareze League Reports");
@@ -107,7 +125,7 @@ QVLEAGUEREPORTS::QVLEAGUEREPORTS() : Form("QVLEAGUEREPORTS") {
   GeneralOption[0].SetValue(true);
   GeneralOption.On(&ui::OptionButton::Click, [this](int) { DisplayCurrentTab(); });
 
-  SSTab.Move(kGridLeft, 1080, kGridWidth, 360);
+  SSTab.Move(kGridLeft, kTabTop, kGridWidth, kTabHeight);
   for (int t = 0; t < 3; ++t) SSTab.SetTabCaption(t, kTabs[t]);
   SSTab.Click = [this] { DisplayCurrentTab(); };
 
@@ -156,6 +174,7 @@ void QVLEAGUEREPORTS::Form_Activate() {
   Label1.SetCaption(name);
   Label1.SetBackColor(looks.LabelBackColor);
   Label1.SetForeColor(looks.LabelForeColor);
+  SSTab.SetTabHeight(SSTab.Height() * 500 / 7706);
   // The setup in memory is the program's: it is kept, not reread.
   TeamList.Clear();
   TeamList.AddItem("All Teams");
@@ -177,8 +196,9 @@ void QVLEAGUEREPORTS::TeamList_Click() {
 
 void QVLEAGUEREPORTS::DisplayCurrentTab() {
   if (SSTab.Tab() == 0) league::LoadScores();
-  ShowTable(BuildCompareTable(static_cast<CompareKind>(SSTab.Tab()), league::Teams().LeagueTeams, TeamShown,
-                              GeneralOption[1].Value()));
+  TeamTable& teams = league::Teams().LeagueTeams;
+  ShowTable(BuildCompareTable(static_cast<CompareKind>(SSTab.Tab()), teams, TeamShown, GeneralOption[1].Value()));
+  if (SSTab.Tab() == 0) RepairGeneralCounts(teams, TeamShown);
 }
 
 void QVLEAGUEREPORTS::ShowTable(const CompareTable& table) {
@@ -189,20 +209,23 @@ void QVLEAGUEREPORTS::ShowTable(const CompareTable& table) {
   Grid.SetRows(1);
   Grid.SetCols(cols);
   Grid.SetRows(static_cast<int>(table.Rows.size()) + 1);
+  // The design widths follow the window's width.
+  const double scale = Width() / kDesignWidth;
   for (int c = 0; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, table.Headings[static_cast<std::size_t>(c)]);
-    Grid.SetColWidth(c, table.Widths[static_cast<std::size_t>(c)]);
+    Grid.SetColWidth(c, static_cast<int>(std::nearbyint(scale * table.Widths[static_cast<std::size_t>(c)])));
     Grid.SetColAlignment(c, c == 0 ? ui::flexAlignLeftCenter : ui::flexAlignRightCenter);
   }
   for (std::size_t r = 0; r < table.Rows.size(); ++r)
     for (int c = 0; c < cols; ++c)
       Grid.SetTextMatrix(static_cast<int>(r) + 1, c, table.Rows[r][static_cast<std::size_t>(c)]);
+  // As tall as its rows and one more, within the tab under its strip.
+  Grid.SetHeight(CompareGridHeight(Grid.Rows(), Grid.RowHeight(0), Grid.RowHeight(Grid.Rows() > 1 ? 1 : 0),
+                                   SSTab.Height(), SSTab.TabHeight()));
   Grid.SetRedraw(true);
   TotalGrid.Clear();
   TotalGrid.SetRows(1);
-  // One row under the table, as tall as that row and the scroll bar under
-  // it (the table's columns run past its width): nothing of it squeezed.
-  TotalGrid.Move(Grid.Left(), Grid.Top() + Grid.Height() + 20, Grid.Width(), TotalGrid.RowHeight(0) + kScrollBarTwips);
+  TotalGrid.Move(Grid.Left(), Grid.Top() + Grid.Height() + 20, Grid.Width(), TotalGrid.RowHeight(0));
   TotalGrid.SetCols(cols);
   TotalGrid.SetBackColor(Grid.BackColorFixed());
   TotalGrid.SetForeColor(Grid.ForeColorFixed());

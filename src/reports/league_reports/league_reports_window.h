@@ -23,10 +23,15 @@ struct LeagueReportsLooks {
 };
 LeagueReportsLooks& LeagueReportsWindowLooks();
 
-// The injury report of the players file (no team is loaded into a slot).
+// The injury report: every team in use loaded into slot 1 in turn (the
+// spare slot 0 during a game), its roster's players with a return date.
 std::vector<std::string> LeagueInjuryLines();
 // "LW C", "F D", "G": a player's position text.
 std::string InjuryPositionText(const league::PlayerRecord& p);
+
+// The table grid's height: its rows and one more, or, when that passes the
+// tab's room less 2.5 rows, the tab's room less 3 rows (twips).
+double CompareGridHeight(int rows, double row0, double row1, double tabHeight, double stripHeight);
 
 class QVLEAGUEREPORTS : public ui::Form {
  public:

@@ -8,6 +8,7 @@
 #include "league/schedule_file.h"
 #include "postgame/text_lines.h"
 #include "reports/league_reports/league_reports.h"
+#include "teams/loader/team_loader.h"
 
 namespace reports {
 
@@ -214,13 +215,40 @@ std::vector<std::string> StandingsConferenceLines(const TeamTable& teams) {
   return out.Lines();
 }
 
+void RepairStandingsCounts(TeamTable& teams) {
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    TeamRecord& r = teams[t];
+    if (r.InUse != 1) continue;
+    if (r.Streak == 100) r.Streak = 1;
+    if (Decisions(r) == 0)
+      r.TeamTotals[league::StatSetReplay].Goals = r.OpponentTotals[league::StatSetReplay].Goals = 0;
+  }
+}
+
+void LoadStandingsTeams() {
+  league::ProgramState& p = league::Program();
+  // During a game slot 1 holds its visitors and the teams in memory its
+  // counters: nothing is loaded.
+  if (p.GameInProgress == "Y") return;
+  const int month = p.TodayMonth, day = p.TodayDay;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (!league::TeamInUse(t)) continue;
+    p.CurrentTeam = t;
+    p.SideSlot = 1;
+    teams::LoadTeam(t, 1);
+  }
+  p.TodayMonth = month, p.TodayDay = day;
+}
+
 void DisplayStandingsDivision(bool silent) {
+  RepairStandingsCounts(league::Teams().LeagueTeams);
   Publish(StandingsDivisionLines(league::Teams().LeagueTeams, {}, league::Program().StandingsDateLabel), "STANDINGS",
           silent);
 }
 
 void DisplayStandingsConference(bool silent) {
-  ReloadTeamsUnlessPlaying();
+  LoadStandingsTeams();
+  RepairStandingsCounts(league::Teams().LeagueTeams);
   Publish(StandingsConferenceLines(league::Teams().LeagueTeams), "STANDINGS", silent);
 }
 
@@ -282,7 +310,9 @@ void InstallStandingsLinks() {
   LeagueReportsPort& port = LeagueReportsLinks();
   // The quick report has reloaded the teams and writes these at its head.
   port.Standings = [](bool conference) {
-    const TeamTable& teams = league::Teams().LeagueTeams;
+    if (conference) LoadStandingsTeams();
+    TeamTable& teams = league::Teams().LeagueTeams;
+    RepairStandingsCounts(teams);
     return conference ? StandingsConferenceLines(teams) : StandingsDivisionLines(teams, {}, "");
   };
   port.PowerRankings = [] {

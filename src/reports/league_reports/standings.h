@@ -57,11 +57,17 @@ std::vector<std::string> StandingsDivisionLines(const TeamTable& teams, const Co
                                                 const std::string& title);
 std::vector<std::string> StandingsConferenceLines(const TeamTable& teams);
 
+// Before either report: in LeagueTeams a streak of 100 becomes 1 and a
+// team in use without decisions has its goal totals set to 0.
+void RepairStandingsCounts(TeamTable& teams);
+// Every team in use loaded into slot 1 in turn (the last stays there), as
+// the conference report takes them; nothing during a game.
+void LoadStandingsTeams();
+
 // The commands: the division report of LeagueTeams as it stands in memory
-// (the StandingsDateLabel title), the conference report of the stored teams
-// (reloads LeagueTeams unless a game is in progress; no team is loaded
-// into a game slot). Report kind
-// "STANDINGS"; with silent the file is written and not routed.
+// (the StandingsDateLabel title), the conference report of the teams as
+// LoadStandingsTeams loads them. Report kind "STANDINGS"; with silent the
+// file is written and not routed.
 void DisplayStandingsDivision(bool silent = false);
 void DisplayStandingsConference(bool silent = false);
 

@@ -109,33 +109,36 @@ std::vector<std::string> GeneralTotals(const TeamTable& teams, const std::vector
     const TeamRecord& r = teams[t];
     const league::TeamStatTotals& f = r.TeamTotals[kReplay];
     games += Decisions(r);
-    // Counters past their range count as none (as the row shows them).
+    // Counted as the repair after drawing leaves them (RepairGeneralCounts).
     const long long teamPpo = r.PowerPlayChancesTotal[kReplay] > 2000 ? 0 : r.PowerPlayChancesTotal[kReplay];
-    const long long teamPpg = teamPpo == 0 ? 0 : Shown(r.PowerPlayGoalsTotal[kReplay], 1000);
+    const long long teamPpg = r.PowerPlayChancesTotal[kReplay] > 2000 ? 0 : Shown(r.PowerPlayGoalsTotal[kReplay], 1000);
     const long long teamSh = r.PenaltyKillChances[kReplay] > 1000 ? 0 : r.PenaltyKillChances[kReplay];
-    const long long teamPpga = teamSh == 0 ? 0 : Shown(r.PenaltyKillGoalsAgainst[kReplay], 1000);
+    const long long teamPpga =
+        r.PenaltyKillChances[kReplay] > 1000 ? 0 : Shown(r.PenaltyKillGoalsAgainst[kReplay], 1000);
     g += f.Goals, a += f.Assists, pim += f.PenaltyMinutes, sog += f.ShotsOnGoal, cf += r.ScoringChancesFor;
-    hit += f.Hits, bks += f.BlockedShots, tka += f.Takeaways, fights += Shown(r.Fights[kReplay], 1000);
+    hit += f.Hits, bks += f.BlockedShots, tka += f.Takeaways, fights += Shown(r.Fights[kReplay], 200);
     so += r.TimesShutOut, ppo += teamPpo, ppg += teamPpg, sh += teamSh, ppga += teamPpga;
   }
   const double d = totals ? static_cast<double>(listed.size()) : std::max(1.0, games);
+  // Totals below 1 count as 1 in the percentages, numerator included.
   const double shots = static_cast<double>(std::max<long long>(1, sog));
+  const double chances = static_cast<double>(std::max<long long>(1, ppo));
+  const double kills = static_cast<double>(std::max<long long>(1, sh));
   row[8] = Decimals(g / d, 2);
   row[10] = Decimals(a / d, 1);
   row[11] = Decimals(sog / d, 1);
   row[13] = Decimals(cf / d, 1);
   row[16] = Decimals(100.0 * g / shots, 1);
   row[17] = Decimals(pim / d, 1);
-  row[18] = NoLeadingZero((sog - g) / shots, 3);
+  row[18] = NoLeadingZero((shots - g) / shots, 3);
   row[19] = Decimals(so / d, 1);
   row[20] = Decimals(hit / d, 1);
   row[21] = Decimals(bks / d, 1);
   row[22] = Decimals(tka / d, 1);
   row[23] = Decimals(ppo / d, 1);
-  row[24] = Decimals(100.0 * ppg / std::max<long long>(1, ppo), 1);
+  row[24] = Decimals(100.0 * ppg / chances, 1);
   row[25] = Decimals(sh / d, 1);
-  // Without any shorthanded situation nothing was killed: 0.0, as a row shows.
-  row[26] = Decimals(sh >= 1 ? 100.0 * (sh - ppga) / sh : 0, 1);
+  row[26] = Decimals(100.0 * (kills - ppga) / kills, 1);
   row[29] = Decimals(fights / d, 1);
   return row;
 }
@@ -185,6 +188,19 @@ std::vector<std::string> AverageTotals(const std::vector<std::vector<std::string
 }
 
 }  // namespace
+
+void RepairGeneralCounts(TeamTable& teams, const std::vector<char>& shown) {
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    TeamRecord& r = teams[t];
+    if (r.InUse != 1) continue;
+    if (Listed(teams, shown, t) && r.Fights[kReplay] > 200) r.Fights[kReplay] = 0;
+    if (r.Fights[kReplay] > 1000) r.Fights[kReplay] = 0;
+    if (r.PowerPlayChancesTotal[kReplay] > 2000) r.PowerPlayChancesTotal[kReplay] = r.PowerPlayGoalsTotal[kReplay] = 0;
+    if (r.PowerPlayGoalsTotal[kReplay] > 1000) r.PowerPlayGoalsTotal[kReplay] = 0;
+    if (r.PenaltyKillChances[kReplay] > 1000) r.PenaltyKillChances[kReplay] = r.PenaltyKillGoalsAgainst[kReplay] = 0;
+    if (r.PenaltyKillGoalsAgainst[kReplay] > 1000) r.PenaltyKillGoalsAgainst[kReplay] = 0;
+  }
+}
 
 std::string Decimals(double v, int places) {
   char buf[64];

@@ -2,8 +2,8 @@
 // "General" (statistics per game or season totals), "Goals" (goals by
 // manpower situation) and "Penalties", each with its totals row, and the
 // fixed-width text of a table as shown ("View/Print"). The web site's team
-// charts page builds the "General" table too. Drawing changes nothing in
-// LeagueTeams: a value out of its range is shown clamped only.
+// charts page builds the "General" table too. Counters out of their range
+// are repaired in LeagueTeams once the "General" table is drawn.
 #pragma once
 
 #include <string>
@@ -27,6 +27,12 @@ struct CompareTable {
 // season totals instead of figures per game (the other tables ignore it).
 // The totals row covers the rows shown.
 CompareTable BuildCompareTable(CompareKind kind, const TeamTable& teams, const std::vector<char>& shown, bool totals);
+
+// After drawing the "General" table: a listed team's fights above 200, and
+// of every team in use fights above 1000, power plays above 2000 (with
+// their goals), power-play goals above 1000, times shorthanded above 1000
+// (with the goals against) and those goals above 1000, become 0.
+void RepairGeneralCounts(TeamTable& teams, const std::vector<char>& shown);
 
 // Width of a column by its heading (the window's rule), before scaling.
 int CompareColumnWidth(CompareKind kind, int column, const std::string& heading);

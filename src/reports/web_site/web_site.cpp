@@ -6,20 +6,22 @@
 #include <filesystem>
 #include <regex>
 
-#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
 #include "postgame/box_load.h"
 #include "postgame/text_lines.h"
 #include "reports/league_reports/league_reports.h"
-#include "reports/pipeline/report_output.h"
 #include "reports/league_reports/standings.h"
 #include "reports/league_reports/team_compare.h"
+#include "reports/pipeline/report_output.h"
 #include "reports/team_reports/team_grid.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "ui/host.h"
 
 namespace reports {
@@ -34,50 +36,45 @@ std::string Field(long long v, int w) {
   return text.size() >= static_cast<std::size_t>(w) ? text : std::string(w - text.size(), ' ') + text;
 }
 
-// Pages written so far, told to the caller's progress.
-struct Progress {
-  std::function<void(int, int)> Tell;
-  int Done = 0, Total = 0;
-  void Page() {
-    ++Done;
-    if (Tell) Tell(Done, Total);
-  }
-};
-
 std::string LeagueTitle() { return league::Trim(league::Rules().LeagueName.str()); }
 
 const TeamRecord& Team(int t) { return league::Teams().LeagueTeams[t]; }
 
-// A page's lines; written whole at the end, CR LF line ends.
+// A page's lines, written whole at the end with CR LF line ends. Pieces
+// put without a break go on the same line, as the pages' fixed parts are
+// laid out; text from league files goes in escaped.
 class Page {
  public:
-  Page(const std::string& title, const std::string& heading, bool rule, const std::string& extraHead = "") {
-    Line("<!DOCTYPE html>");
-    Line("<html>");
-    Line("<head>");
-    Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
-    Line("<title>" + HtmlEscape(title) + "</title>");
-    Line("</head>");
-    Line("<body>");
-    if (!extraHead.empty()) Line(extraHead);
-    if (!heading.empty()) Line("<h1><font color=\"blue\">" + HtmlEscape(heading) + "</font></h1>");
-    if (rule) Line("<hr>");
-    OpenText();
+  void Put(const std::string& raw) { line_ += raw; }
+  void Line(const std::string& raw = "") {
+    line_ += raw;
+    lines_.push_back(std::move(line_));
+    line_.clear();
   }
-  void Line(const std::string& raw) { lines_.push_back(raw); }
-  // A text line of the preformatted block.
-  void Text(const std::string& text) { lines_.push_back(HtmlEscape(text)); }
-  void OpenText() { Line("<pre style=\"font-family: 'Courier New', Courier, monospace; color: navy\">"); }
-  void CloseText() { Line("</pre>"); }
-  void Rule() {
-    CloseText();
-    Line("<hr>");
-    OpenText();
+  void Text(const std::string& text) { Line(HtmlEscape(text)); }
+  // Head lines 1 to 11 of a league page: title, heading in blue, the rule
+  // under it when asked, the preformatted block and its base font.
+  void Head(const std::string& title, const std::string& heading, bool rule) {
+    Line("<htmL>");
+    Line("<HEAD>");
+    Line("<TITLE>" + HtmlEscape(title) + "</TITLE>");
+    Line("<FONT  COLOR=BLUE>");
+    Line("<H1>" + HtmlEscape(heading) + "</H1>");
+    Line("</FONT>");
+    if (rule) Line("<HR>");
+    Body("<BASEFONT FACE=COURIER NEW>");
+  }
+  void Body(const std::string& baseFont) {
+    Line("<FONT   FACE=COURIER NEW>");
+    Line("<BODY>");
+    Line("<PRE>");
+    Line(baseFont);
   }
   void Foot(bool dated) {
-    CloseText();
-    Line("<hr>");
-    Line("<address>");
+    Line("</PRE>");
+    Line("</FONT>");
+    Line("<HR>");
+    Line("<ADDRESS>");
     Line("Made with Vantor Zareze");
     if (dated) {
       const platform::CalendarDate d = platform::TheClock().Today();
@@ -85,17 +82,19 @@ class Page {
       char buf[64];
       std::snprintf(buf, sizeof buf, "%02d-%02d-%04d %02ld:%02ld:%02ld", d.Month, d.Day, d.Year, s / 3600, s / 60 % 60,
                     s % 60);
-      Line("<br>");
+      Line();
       Line("           Last Updated:" + std::string(buf));
     }
-    Line("</address>");
-    Line("</body>");
-    Line("</html>");
+    Line("</ADDRESS>");
+    Line("</BODY>");
+    Line("</HEAD>");
+    Line("</htmL>");
   }
   // Writes the page; false with the error added when it cannot.
   bool Write(const fs::path& path, std::vector<std::string>& errors) const {
     std::string text;
     for (const std::string& l : lines_) text += l + "\r\n";
+    if (!line_.empty()) text += line_;
     try {
       league::WriteTextFileAtomically(path, text);
       return true;
@@ -107,6 +106,7 @@ class Page {
 
  private:
   std::vector<std::string> lines_;
+  std::string line_;
 };
 
 std::string GameText(const league::GameRecord& g) {
@@ -122,34 +122,41 @@ bool HasTeamPage(int t) { return league::TeamInUse(t) && !league::Trim(Team(t).C
 
 std::string TeamPageName(int t) { return "teampage" + std::to_string(t) + ".htm"; }
 
-std::string Link(const std::string& target, const std::string& text) {
-  return "<a href=\"" + HtmlEscape(target) + "\">" + HtmlEscape(text) + "</a>";
-}
-
 void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std::string>& errors) {
-  Page page(LeagueTitle(), LeagueTitle(), true);
+  Page page;
+  page.Head(LeagueTitle(), LeagueTitle(), true);
   if (o.Standings)
     for (const std::string& l : WebStandingsLines()) page.Text(l);
-  std::string links;
+  // The league pages' links, then the 14 blanks; what follows goes on
+  // their line.
   if (o.Records) {
-    page.Rule();
-    links += Link("records.htm", "League Record Book");
+    page.Line("<HR>");
+    page.Line("<A HREF=");
+    page.Put("records.htm>League Record Book</A>");
   }
-  links += std::string(14, ' ');
-  if (o.TeamCompare) links += Link("teamcharts.htm", "Team Charts");
-  page.Line(links);
-  if (o.TeamCompare) page.Rule();
+  page.Put(std::string(14, ' '));
+  if (o.TeamCompare) {
+    page.Line("<A HREF=");
+    page.Put("teamcharts.htm>Team Charts</A><HR>");
+  }
   if (o.GameList > 0) {
-    page.CloseText();
-    page.Line("<h1><font color=\"blue\" face=\"Arial\">Recent Games</font></h1>");
-    page.OpenText();
+    league::LoadScores();
+    page.Line("<FONT  COLOR=BLUE FACE=ARIAL>");
+    page.Line("<H1>Recent Games</H1>");
+    page.Line("</FONT>");
     const league::ScheduleState& s = league::ScheduleTables();
     for (int k : RecentWebGames(o.GameList)) {
       const league::GameRecord& g = s.PlayedGames[k];
       const std::string name = BoxPageName(league::Trim(g.BoxFile.str()));
-      page.Line(name.empty() ? HtmlEscape(GameText(g)) : Link(name, GameText(g)));
+      // A game without a box page of its own is listed without a link.
+      if (name.empty()) {
+        page.Text(GameText(g));
+        continue;
+      }
+      page.Line("<A HREF=");
+      page.Line(name + ">" + HtmlEscape(GameText(g)) + "</A>");
     }
-    page.Rule();
+    page.Line("<HR>");
   }
   if (o.TeamPages) {
     std::vector<std::pair<std::string, int>> teams;
@@ -164,7 +171,9 @@ void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std:
       const std::string nick = league::Trim(Team(t).Nickname.str());
       if (nick != name) text += "  " + nick;
       text += "  " + league::Trim(Team(t).CoachName.str());
-      page.Line(Link(TeamPageName(t), text));
+      page.Line("<A HREF=");
+      page.Line(TeamPageName(t) + ">" + HtmlEscape(text));
+      page.Line("</A>");
     }
   }
   page.Foot(true);
@@ -172,19 +181,24 @@ void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std:
 }
 
 void RecordsPage(const fs::path& folder, std::vector<std::string>& errors) {
-  Page page(LeagueTitle(), LeagueTitle() + " Records", true);
+  Page page;
+  page.Head(LeagueTitle(), LeagueTitle() + " Records", true);
   for (const std::string& l : IndividualRecordsLines()) page.Text(l);
   page.Foot(false);
   page.Write(folder / "records.htm", errors);
 }
 
 void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
-  Page page(LeagueTitle(), LeagueTitle() + " Team Charts", false);
+  Page page;
+  page.Head(LeagueTitle(), LeagueTitle() + " Team Charts", false);
   league::LoadScores();
+  // The league reports' team list is left at "All Teams".
+  league::Settings().ProgramSetup.LeagueReportChoice = 0;
   const std::vector<char> all(league::MaxTeams + 1, 1);
   CompareTable table = BuildCompareTable(CompareKind::General, league::Teams().LeagueTeams, all, false);
+  RepairGeneralCounts(league::Teams().LeagueTeams, all);
   const std::size_t cols = table.Headings.size();
-  // Most fights first, as the page always showed them.
+  // Most fights first.
   std::stable_sort(table.Rows.begin(), table.Rows.end(), [&](const auto& a, const auto& b) {
     return std::atof(a[cols - 1].c_str()) > std::atof(b[cols - 1].c_str());
   });
@@ -203,10 +217,11 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   lines.emplace_back();
   for (const std::string& l : lines) {
     if (league::LTrim(l).starts_with("League Le")) {
-      page.Rule();
-      page.CloseText();
-      page.Line("<h2><font color=\"red\" face=\"Arial\">" + HtmlEscape(l) + "  </font></h2>");
-      page.OpenText();
+      page.Line("<HR>");
+      page.Line("<FONT COLOR=RED FACE=ARIAL>");
+      page.Line("<H2>" + HtmlEscape(l) + "  </H2>");
+      page.Line("</FONT>");
+      page.Line();
     } else {
       page.Text(l);
     }
@@ -215,34 +230,25 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   page.Write(folder / "teamcharts.htm", errors);
 }
 
-// The team's logo copied into the site; the name the page shows, "" when
-// there is no picture to show.
-std::string SiteLogo(const TeamRecord& r, const fs::path& folder, std::vector<std::string>& errors) {
-  std::string source =
-      league::MediaPicture(league::Program().LogoFolder, league::Trim(r.LogoFile.str()), league::kTeamLogoRule);
-  if (source.empty()) source = league::GenericTeamPicture();
-  if (source.empty()) return "";
-  const fs::path from = league::ToPath(source);
-  const std::string name = from.filename().string();
-  std::error_code ec;
-  const fs::path to = folder / name;
-  if (fs::exists(to, ec) && fs::file_size(to, ec) == fs::file_size(from, ec) && !ec) return name;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    errors.push_back(name + ": " + ec.message());
-    return "";
-  }
-  return name;
-}
-
-void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
+void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!HasTeamPage(t)) continue;
     const TeamRecord& r = Team(t);
     std::vector<std::string> body;
     const std::string city = league::Trim(r.City.str());
     if (r.Wins + r.Losses + r.Ties + r.OvertimeLosses != 0) {
-      TeamGrid grid = TeamStatsGrid(r, TeamRosterPlayers(t), league::StatSetReplay);
+      // Loaded into slot 1, which keeps the last team; its roster as loaded.
+      league::ProgramState& program = league::Program();
+      const int month = program.TodayMonth, day = program.TodayDay;
+      program.CurrentTeam = t;
+      program.SideSlot = 1;
+      teams::LoadTeam(t, 1);
+      program.TodayMonth = month, program.TodayDay = day;
+      std::vector<league::PlayerRecord> players;
+      for (int k = 1; k <= 50; ++k)
+        if (r.RosterPlayers[k] >= 1 && teams::SlotPlayer(1, k).TeamCode == t)
+          players.push_back(teams::SlotPlayer(1, k));
+      TeamGrid grid = TeamStatsGrid(r, players, league::StatSetReplay);
       SortTeamGridByName(grid);
       body = TeamGridLines(grid);
       body.emplace_back();
@@ -253,29 +259,31 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors, Progres
     std::string name = city;
     const std::string nick = league::Trim(r.Nickname.str());
     if (nick != city) name += " " + nick;
-    // Only a picture copied into the site is named.
-    const std::string logo = SiteLogo(r, folder, errors);
-    const std::string image =
-        logo.empty() ? std::string() : "<img src=\"" + HtmlEscape(logo) + "\" alt=\"\" align=\"right\" height=\"100\">";
-    Page page(name, "", false, image);
-    page.CloseText();
-    page.Line("<h1><font color=\"blue\">" + HtmlEscape(name) + "    </font></h1>");
-    page.Line("<h1>" + HtmlEscape(league::RTrim(r.CoachName.str())) + "</h1>");
-    page.Line("<hr>");
-    page.OpenText();
+    Page page;
+    page.Line("<htmL>");
+    page.Line("<HEAD>");
+    // The logo by its stored name, quoted; the picture stays where the user keeps it.
+    page.Line("<TITLE>" + HtmlEscape(name) + "</TITLE><IMG SRC=\"" + HtmlEscape(league::Trim(r.LogoFile.str())) +
+              "\" Align = RIGHT HEIGHT = 100>");
+    page.Line("<FONT  COLOR=BLUE>");
+    page.Line("<H1>" + HtmlEscape(name) + "    </H1></FONT>");
+    page.Line("<H1>" + HtmlEscape(r.CoachName.str()) + "</H1>");
+    page.Line("<HR>");
+    page.Body("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
     for (const std::string& l : body) {
-      if (league::LTrim(l).starts_with("."))
-        page.Rule();
-      else
+      if (league::LTrim(l).starts_with(".")) {
+        page.Line("<HR>");
+        page.Line();
+      } else {
         page.Text(l);
+      }
     }
     page.Foot(false);
     page.Write(folder / TeamPageName(t), errors);
-    progress.Page();
   }
 }
 
-void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& errors, Progress& progress) {
+void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& errors) {
   const league::ScheduleState& s = league::ScheduleTables();
   for (int k : RecentWebGames(gameList)) {
     const league::GameRecord& g = s.PlayedGames[k];
@@ -284,15 +292,20 @@ void BoxPages(int gameList, const fs::path& folder, std::vector<std::string>& er
     if (name.empty()) continue;  // listed without a link
     std::string error;
     const std::vector<std::string> lines = postgame::BoxReportLines(box, error);
-    Page page(GameText(g), GameText(g), true);
+    Page page;
+    page.Line("<htmL>");
+    page.Line("<HEAD>");
+    page.Line("<H1>" + HtmlEscape(GameText(g)) + "</H1>");
+    page.Line("<HR>");
+    page.Body("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
     if (lines.empty()) {
       page.Text("The box score of this game is not available.");
       errors.push_back(box + ": " + (error.empty() ? "no box score text" : error));
     }
-    for (const std::string& l : lines) page.Text(l);
+    // Each line as the box stores it, 115 characters.
+    for (const std::string& l : lines) page.Text(postgame::Left(l, 115));
     page.Foot(false);
     page.Write(folder / name, errors);
-    progress.Page();
   }
 }
 
@@ -372,19 +385,7 @@ std::vector<int> RecentWebGames(int gameList) {
   return games;
 }
 
-int WebSitePageCount(const WebSiteOptions& o) {
-  int pages = 1 + (o.Records ? 1 : 0) + (o.TeamCompare ? 1 : 0);
-  if (o.TeamPages)
-    for (int t = 1; t <= league::MaxTeams; ++t) pages += HasTeamPage(t) ? 1 : 0;
-  if (o.GameList > 0) {
-    const league::ScheduleState& s = league::ScheduleTables();
-    for (int k : RecentWebGames(o.GameList))
-      pages += BoxPageName(league::Trim(s.PlayedGames[k].BoxFile.str())).empty() ? 0 : 1;
-  }
-  return pages;
-}
-
-std::vector<std::string> BuildWebSite(const WebSiteOptions& options, const std::function<void(int, int)>& tell) {
+std::vector<std::string> BuildWebSite(const WebSiteOptions& options) {
   std::vector<std::string> errors;
   if (league::Program().LeagueFolder.empty()) return {"No league is open."};
   league::LoadScores();
@@ -393,22 +394,17 @@ std::vector<std::string> BuildWebSite(const WebSiteOptions& options, const std::
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) return {"The folder " + folder.string() + " cannot be made."};
   league::LoadTeams();
+  league::LoadSchedule();
+  // The standings block takes every team as the loader makes it.
+  if (options.Standings) LoadStandingsTeams();
   // One batch for the whole site: the pages are synced and the folder
   // settled once at the end, not once a page.
   league::FolderSyncBatch batch;
-  Progress progress{tell, 0, WebSitePageCount(options)};
   IndexPage(options, folder, errors);
-  progress.Page();
-  if (options.Records) {
-    RecordsPage(folder, errors);
-    progress.Page();
-  }
-  if (options.TeamCompare) {
-    TeamChartsPage(folder, errors);
-    progress.Page();
-  }
-  if (options.TeamPages) TeamPages(folder, errors, progress);
-  if (options.GameList > 0) BoxPages(options.GameList, folder, errors, progress);
+  if (options.Records) RecordsPage(folder, errors);
+  if (options.TeamCompare) TeamChartsPage(folder, errors);
+  if (options.TeamPages) TeamPages(folder, errors);
+  if (options.GameList > 0) BoxPages(options.GameList, folder, errors);
   try {
     batch.Finish();
   } catch (const std::exception& e) {
@@ -474,23 +470,7 @@ void QVCREATEWEBSITE::Command1_Click() {
   o.TeamCompare = TeamCompareCheck.Value() == 1;
   o.GameList = std::max(0, GameList.ListIndex());
   SetMousePointer(ui::vbHourglass);
-  Command1.SetEnabled(false);
-  Command2.SetEnabled(false);
-  const std::string caption = Caption();
-  // The pages written so far show in the caption; the screen follows about
-  // twenty times over the build, however many pages it has.
-  int shown = -1;
-  const std::vector<std::string> errors = BuildWebSite(o, [&](int done, int total) {
-    const int step = std::max(1, total / 20);
-    if (done != total && done / step == shown) return;
-    shown = done / step;
-    SetCaption("Building Website: page " + std::to_string(done) + " of " + std::to_string(total));
-    Refresh();
-    ui::DoEvents();
-  });
-  SetCaption(caption);
-  Command1.SetEnabled(true);
-  Command2.SetEnabled(true);
+  const std::vector<std::string> errors = BuildWebSite(o);
   SetMousePointer(ui::vbDefault);
   if (errors.empty()) {
     ui::MsgBox("Website finished!", ui::vbOKOnly, "Website finished!");

@@ -2,12 +2,11 @@
 // page (standings block, links to the record book, the team charts, the
 // team pages and the recent games), "records.htm", "teamcharts.htm", one
 // "teampage<t>.htm" per team and one "box<n>.htm" per recent game, named
-// from its box file "BOX<n>.BOX". Every text from league files is
-// HTML-escaped, attributes are quoted, pages declare windows-1252. The
-// window QVCREATEWEBSITE chooses what is built.
+// from its box file "BOX<n>.BOX". The pages keep the site's fixed head and
+// foot lines; every text from league files is HTML-escaped and the logo's
+// name quoted. The window QVCREATEWEBSITE chooses what is built.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,16 +38,9 @@ std::vector<std::string> WebStandingsLines();
 // "N"), at most 10 x GameList (all for 6).
 std::vector<int> RecentWebGames(int gameList);
 
-// The pages the options make (index, records, charts, teams, games).
-int WebSitePageCount(const WebSiteOptions& options);
-
 // Builds the site; returns the errors met (empty when every page was
-// written). A team page's logo is copied beside it from the logo folder
-// (the stock team picture when the team's own is missing), so every
-// picture a page names is in the site. progress, when given, hears each
-// page written: (pages done, pages in all).
-std::vector<std::string> BuildWebSite(const WebSiteOptions& options,
-                                      const std::function<void(int, int)>& progress = {});
+// written). A team page names its logo by the team's stored name.
+std::vector<std::string> BuildWebSite(const WebSiteOptions& options);
 
 class QVCREATEWEBSITE : public ui::Form {
  public:

@@ -502,6 +502,68 @@ TEST(BoxPlayerLines, LayoutsLabelsAndMargins) {
   EXPECT_EQ(c.Cells[29].Caption, "2 ");
 }
 
+// The side's block is found by the first 12 characters of its name on a
+// heading ending in "EV" or "Shft"; two names alike in those 12 characters
+// give the home side the second block.
+TEST(BoxPlayerLines, EachSideFindsItsBlockByName) {
+  const std::string row = PlayerLine();
+  struct Case {
+    std::string visitors, home;
+    std::vector<std::string> text;
+    int visitorsRows, homeRows;  // player rows drawn (24 labels each)
+    std::string visitorsCaption, homeCaption;
+  };
+  const Case cases[] = {
+      // Only the home block: the visitors' table is its heading alone.
+      {"Northport", "Lakeside", {" date", "", SkaterHeading("Lakeside", kNew), row, "", ""}, 0, 1, " ", " Lakeside"},
+      // Home block first: each side still takes its own.
+      {"Northport",
+       "Lakeside",
+       {SkaterHeading("Lakeside", kNew), row, "", SkaterHeading("Northport", kNew), row, row, "", ""},
+       2,
+       1,
+       " Northport",
+       " Lakeside"},
+      // A goalie heading beginning with the name is passed over.
+      {"Northport",
+       "Lakeside",
+       {SkaterHeading("Northport", "GA SV Save%   TOI   W  L  T  Rate"), SkaterHeading("Northport", kNew), row, "", ""},
+       1,
+       0,
+       " Northport",
+       " "},
+      // Names alike in 12 characters: visitors the first block, home the second.
+      {"Saint Albans North",
+       "Saint Albans South",
+       {SkaterHeading("Saint Albans North", kNew), row, "", SkaterHeading("Saint Albans South", kNew), row, row, "",
+        ""},
+       1,
+       2,
+       " Saint Albans",  // the 13 characters the box text holds
+       " Saint Albans"},
+      // Alike in 11 characters only: the home block is found by its name.
+      {"Saint AlbanX",
+       "Saint AlbanY",
+       {SkaterHeading("Saint AlbanY", kNew), row, "", SkaterHeading("Saint AlbanX", kNew), row, row, "", ""},
+       2,
+       1,
+       " Saint AlbanX",
+       " Saint AlbanY"},
+  };
+  for (const Case& k : cases) {
+    GameBuilder b;
+    b.game.Teams[1].City = (k.visitors + std::string(20, ' ')).substr(0, 20);
+    b.game.Teams[2].City = (k.home + std::string(20, ' ')).substr(0, 20);
+    b.With(k.text);
+    for (int side = 1; side <= 2; ++side) {
+      BoxCanvas c = Canvas();
+      BoxScorePlayerStats(c, b.game, side);
+      EXPECT_EQ(c.Count(), 23 + 24 * (side == 1 ? k.visitorsRows : k.homeRows)) << k.visitors << " side " << side;
+      EXPECT_EQ(c.Cells[0].Caption, side == 1 ? k.visitorsCaption : k.homeCaption) << k.visitors << " side " << side;
+    }
+  }
+}
+
 TEST(BoxPlayerLines, AMissingTeamBlockDrawsOnlyTheHeading) {
   GameBuilder b;
   BoxCanvas c = Canvas();

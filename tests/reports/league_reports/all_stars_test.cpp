@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "league/labels.h"
 #include "support/fixture.h"
 
@@ -81,6 +83,24 @@ TEST_F(AllStarsTest, RankingEntryAndReports) {
   EXPECT_EQ(stars[3], " C  ");
   EXPECT_EQ(stars[5], " D  Dee One - ABC");
   EXPECT_EQ(stars[9], "    Second Team");
+}
+
+// Records rated: Int(length / 1500 + 0.9), so a tail of a tenth of a record
+// (150 bytes) counts as one and 149 bytes do not; a missing players file is
+// created empty and gives empty tables.
+TEST_F(AllStarsTest, PlayersFileRecordCountAndAMissingFile) {
+  struct Case {
+    std::uint64_t length;
+    long count;
+  } cases[] = {{0, 0}, {149, 0}, {150, 1}, {1500, 1}, {4500 + 149, 3}, {4500 + 150, 4}};
+  for (const Case& c : cases) EXPECT_EQ(AllStarRecordCount(c.length), c.count) << c.length;
+  const std::filesystem::path players = leagueDir / "QVPLAYER";
+  std::filesystem::remove(players);
+  const Ranking mvp = LeagueMVP();
+  EXPECT_TRUE(std::filesystem::is_regular_file(players));
+  EXPECT_EQ(std::filesystem::file_size(players), 0u);
+  EXPECT_EQ(mvp[1].Score, 0);
+  EXPECT_EQ(AllStarTeams().Slots[6][1].Score, 0);
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "postgame/leaders_top40.h"
+#include "reports/league_reports/league_reports_window.h"
 #include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 
 using namespace reports;
@@ -240,6 +242,52 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   const auto suspensions = SuspensionsLines();
   ASSERT_EQ(suspensions.size(), 3u);
   EXPECT_EQ(suspensions[2].substr(29), "ALD   2 Games");
+}
+
+// The injury report of the window: each team in use loaded in turn (the
+// loader clears a return month past the season), slot 1 keeping the last;
+// during a game slot 1 and the current team stay as they were.
+TEST_F(LeagueReportsTest, InjuryReportLoadsEachTeamIntoSlotOne) {
+  league::LoadWordTables();
+  LeagueBuilder b;
+  b.Rules().LeagueName = "Coast League";
+  const int a = b.AddTeam("Alder Bay", "", "ALD");
+  const int c = b.AddTeam("Cedar Park", "", "CED");
+  const int hurtNumber = b.AddPlayer(a, Position::Center).PlayerNumber;
+  const int strayNumber = b.AddPlayer(a, Position::LeftWing).PlayerNumber;
+  const int goalieNumber = b.AddPlayer(c, Position::Goalie).PlayerNumber;
+  league::PlayerRecord& hurt = b.Player(hurtNumber);
+  hurt.FirstName = "Ann";
+  hurt.LastName = "Hurt";
+  hurt.InjuryReturnMonth = 3;
+  hurt.InjuryReturnDay = 14;
+  hurt.PositionFlags[1] = hurt.PositionFlags[2] = 1;  // left wing and centre
+  b.Player(strayNumber).InjuryReturnMonth = 14;
+  league::PlayerRecord& goalie = b.Player(goalieNumber);
+  goalie.FirstName = "Gus";
+  goalie.LastName = "Goalie";
+  goalie.InjuryReturnMonth = 5;
+  goalie.InjuryReturnDay = 2;
+  b.Write();
+
+  const auto lines = LeagueInjuryLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Coast League Injuries");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "Hurt,Ann LW C" + std::string(16, ' ') + "ALD  November 14");
+  EXPECT_EQ(lines[3], "Goalie,Gus G" + std::string(17, ' ') + "CED  January 2");
+  EXPECT_EQ(league::Program().CurrentTeam, c);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(league::Trim(teams::SlotPlayer(1, 1).LastName.str()), "Goalie");
+
+  // A game on: its visitors in slot 1 stay.
+  league::Program().GameInProgress = "Y";
+  league::Program().CurrentTeam = 7;
+  teams::SlotPlayer(1, 1).LastName = "Visitor";
+  EXPECT_EQ(LeagueInjuryLines().size(), 4u);
+  EXPECT_EQ(league::Trim(teams::SlotPlayer(1, 1).LastName.str()), "Visitor");
+  EXPECT_EQ(league::Program().CurrentTeam, 7);
+  league::Program().GameInProgress = "N";
 }
 
 // Who is a transaction, and in which order: the stored names, blank-padded,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "league/program_state.h"
@@ -90,6 +91,44 @@ TEST_F(LeagueReportsWindowTest, TitleShowsTheLeagueNameOrNothing) {
     ShowLeagueReports();
     EXPECT_EQ(caption, c.shown) << c.shown;
   }
+}
+
+// The grid is as tall as its rows and one more until that passes the tab's
+// room less 2.5 rows; then it is the room less 3 rows.
+TEST(CompareGridHeightTest, RowsOrTheTabsRoom) {
+  struct Case {
+    int rows;
+    double height;
+  } cases[] = {{1, 400}, {34, 7000}, {35, 8100 - 500 - 3 * 240}};  // the limit 8100 - 500 - 600 = 7000
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(CompareGridHeight(c.rows, 200, 240, 8100, 500), c.height) << c.rows;
+}
+
+// The grids in the window: the tab strip 500/7706 of the tab, the grid's
+// height by its rows, the totals grid 20 below it and one row high, the
+// columns widened with the window.
+TEST_F(LeagueReportsWindowTest, GridsFollowTheirRowsAndTheWindowsWidth) {
+  QVLEAGUEREPORTS& w = LeagueReportsWindow();
+  host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form&) {
+    w.TeamList.SetListIndex(0);
+    ASSERT_EQ(w.Grid.Rows(), 8);
+    EXPECT_DOUBLE_EQ(w.SSTab.TabHeight(), w.SSTab.Height() * 500 / 7706);
+    EXPECT_DOUBLE_EQ(w.Grid.Height(), 9 * w.Grid.RowHeight(0));
+    EXPECT_DOUBLE_EQ(w.TotalGrid.Top(), w.Grid.Top() + w.Grid.Height() + 20);
+    EXPECT_DOUBLE_EQ(w.TotalGrid.Height(), w.TotalGrid.RowHeight(0));
+    EXPECT_EQ(w.TotalGrid.TextMatrix(0, 0), "Total");
+    const double scale = w.Width() / 16920;
+    EXPECT_EQ(w.Grid.ColWidth(20), static_cast<int>(std::nearbyint(700 * scale)));
+    EXPECT_EQ(w.TotalGrid.ColWidth(20), w.Grid.ColWidth(20));
+    // At 1.2 times the design width the goals table's "Empty" is 780 wide.
+    w.SetWidth(16920 * 1.2);
+    w.SSTab.UserSelectTab(1);
+    EXPECT_EQ(w.Grid.TextMatrix(0, 11), "Empty");
+    EXPECT_EQ(w.Grid.ColWidth(11), 780);
+    EXPECT_EQ(w.Grid.ColWidth(1), 390);
+    w.Command1.UserClick();
+  };
+  ShowLeagueReports();
+  ResetLeagueReportsWindow();
 }
 
 }  // namespace

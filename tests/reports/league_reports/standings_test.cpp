@@ -314,4 +314,35 @@ TEST_F(StandingsTest, ReportsDuringAGameKeepTheTeamsInMemory) {
   EXPECT_EQ(r.Wins, 3);
 }
 
+// Both reports first repair LeagueTeams: a streak of 100 becomes 1 (99,
+// a tie, and 101 stay), a team without decisions has no goals.
+TEST_F(StandingsTest, ReportsRepairStreaksAndGoalsOfTeamsWithoutGames) {
+  struct Case {
+    int streak, wins, streakAfter, goalsAfter;
+  } cases[] = {{100, 1, 1, 12}, {99, 1, 99, 12}, {101, 1, 101, 12}, {100, 0, 1, 0}, {3, 0, 3, 0}};
+  for (const Case& k : cases) {
+    TeamRecord& r = Put(1, "Alpha", k.wins, 0, 0, 0, 12, 5);
+    r.Streak = static_cast<league::Integer>(k.streak);
+    DisplayStandingsDivision(true);
+    EXPECT_EQ(r.Streak, k.streakAfter) << k.streak;
+    EXPECT_EQ(r.TeamTotals[2].Goals, k.goalsAfter) << k.wins;
+    EXPECT_EQ(r.OpponentTotals[2].Goals, k.wins == 0 ? 0 : 5);
+  }
+}
+
+// The conference report takes each team in use as the loader reads it from
+// the teams file, into slot 1; the last one stays the current team.
+TEST_F(StandingsTest, ConferenceReportLoadsEachTeamIntoSlotOne) {
+  testing_support::LeagueBuilder b;
+  b.Rules().LeagueName = "L";
+  const int a = b.AddTeam("Alder Bay", "", "ALD");
+  const int c = b.AddTeam("Cedar Park", "", "CED");
+  b.Write();
+  league::Teams().LeagueTeams[a].Wins = 40;  // not in the teams file
+  DisplayStandingsConference(true);
+  EXPECT_EQ(league::Teams().LeagueTeams[a].Wins, 0);
+  EXPECT_EQ(league::Program().CurrentTeam, c);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+}
+
 }  // namespace

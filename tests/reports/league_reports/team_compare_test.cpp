@@ -53,7 +53,10 @@ TEST_F(TeamCompareTest, GeneralCells) {
     ASSERT_EQ(t.Rows.size(), 1u);  // the team without games is not listed
     EXPECT_EQ(t.Rows[0][static_cast<std::size_t>(c.col)], c.text) << c.col;
   }
-  EXPECT_EQ(r.Fights[2], 250);  // shown as 0, kept as stored
+  EXPECT_EQ(r.Fights[2], 250);  // drawing alone changes nothing
+  RepairGeneralCounts(league::Teams().LeagueTeams, all);
+  EXPECT_EQ(r.Fights[2], 0);      // repaired once drawn
+  EXPECT_EQ(idle.Fights[2], 200);
   const CompareTable t = BuildCompareTable(CompareKind::General, Teams(), all, false);
   EXPECT_EQ(t.Widths[20], 700);
   EXPECT_EQ(t.Widths[27], 0);
@@ -79,9 +82,63 @@ TEST_F(TeamCompareTest, GeneralTotalsComeFromTheRowsShown) {
   EXPECT_EQ(avg.Totals[0], "Total");
   EXPECT_EQ(avg.Totals[8], "2.50");   // 200 goals in 80 games
   EXPECT_EQ(avg.Totals[16], "10.0");  // 200 on 2000 shots
-  EXPECT_EQ(avg.Totals[26], "0.0");   // no shorthanded situation
+  EXPECT_EQ(avg.Totals[26], "100.0");  // no shorthanded situation: 100 x (1 - 0) / 1
+  EXPECT_EQ(avg.Totals[24], "0.0");    // no power play
   EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), group1, true).Totals[8], "100.00");
   EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[8], "200.00");
+}
+
+// The repairs after drawing, at each bound and one past: a listed team's
+// fights above 200; of every team in use fights above 1000, power plays
+// above 2000 with their goals, power-play goals above 1000, times
+// shorthanded above 1000 with the goals against, those goals above 1000.
+TEST_F(TeamCompareTest, RepairsAfterDrawingAtTheirBounds) {
+  struct Case {
+    bool listed;
+    int fights, ppo, ppg, sh, ppga;
+    int fightsAfter, ppoAfter, ppgAfter, shAfter, ppgaAfter;
+    const char* fightsShown;  // column 29 of a listed team
+  };
+  const Case cases[] = {
+      {true, 200, 2000, 1000, 1000, 1000, 200, 2000, 1000, 1000, 1000, "200"},
+      {true, 201, 2001, 5, 1001, 7, 0, 0, 0, 0, 0, "0"},
+      {true, 150, 100, 1001, 100, 1001, 150, 100, 0, 100, 0, "150"},
+      {false, 1000, 0, 0, 0, 0, 1000, 0, 0, 0, 0, nullptr},
+      {false, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr},
+      {false, 201, 0, 0, 0, 0, 201, 0, 0, 0, 0, nullptr},
+  };
+  for (const Case& k : cases) {
+    league::Teams().LeagueTeams[1] = TeamRecord{};
+    TeamRecord& r = Put(1, k.listed ? 1 : 0, 0, 0, 0);
+    r.Fights[2] = static_cast<league::Integer>(k.fights);
+    r.PowerPlayChancesTotal[2] = static_cast<league::Integer>(k.ppo);
+    r.PowerPlayGoalsTotal[2] = static_cast<league::Integer>(k.ppg);
+    r.PenaltyKillChances[2] = static_cast<league::Integer>(k.sh);
+    r.PenaltyKillGoalsAgainst[2] = static_cast<league::Integer>(k.ppga);
+    const CompareTable t = BuildCompareTable(CompareKind::General, Teams(), all, false);
+    if (k.fightsShown) {
+      ASSERT_EQ(t.Rows.size(), 1u);
+      EXPECT_EQ(t.Rows[0][29], k.fightsShown) << k.fights;
+    }
+    RepairGeneralCounts(league::Teams().LeagueTeams, all);
+    EXPECT_EQ(r.Fights[2], k.fightsAfter) << k.fights;
+    EXPECT_EQ(r.PowerPlayChancesTotal[2], k.ppoAfter) << k.ppo;
+    EXPECT_EQ(r.PowerPlayGoalsTotal[2], k.ppgAfter) << k.ppg;
+    EXPECT_EQ(r.PenaltyKillChances[2], k.shAfter) << k.sh;
+    EXPECT_EQ(r.PenaltyKillGoalsAgainst[2], k.ppgaAfter) << k.ppga;
+  }
+  // The totals count what the repair leaves: 2001 power plays count none.
+  league::Teams().LeagueTeams[1] = TeamRecord{};
+  TeamRecord& r = Put(1, 1, 0, 0, 0);
+  r.PowerPlayChancesTotal[2] = 2001;
+  r.PowerPlayGoalsTotal[2] = 6;
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[23], "0.0");
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[24], "0.0");
+  r.PowerPlayChancesTotal[2] = 2000;
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[23], "2000.0");
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[24], "0.3");
+  // No shot at all: shots count as 1, so the save share is (1 - 0) / 1.
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[18], "1.000");
 }
 
 TEST_F(TeamCompareTest, GoalsAndPenaltyTables) {

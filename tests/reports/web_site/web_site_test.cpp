@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "reports/league_reports/game_recaps.h"
 #include "support/fixture.h"
@@ -91,6 +93,35 @@ TEST_F(WebSiteTest, StandingsBlockByWinPercentageShowsDamagedCountsAsNone) {
   EXPECT_EQ(bad.TeamTotals[2].Goals, 30);
 }
 
+std::vector<std::string> PageLines(const fs::path& p) {
+  const std::string text = ReadAll(p);
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  EXPECT_EQ(at, text.size()) << "every line ends in CR LF";
+  return lines;
+}
+
+// Lines from..from+n of a page.
+std::vector<std::string> Slice(const std::vector<std::string>& lines, std::size_t from, std::size_t n) {
+  if (from + n > lines.size()) return {};
+  return {lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(from + n)};
+}
+
+const std::vector<std::string> kLeagueHead = {"<htmL>",
+                                              "<HEAD>",
+                                              "<TITLE>Test League</TITLE>",
+                                              "<FONT  COLOR=BLUE>",
+                                              "<H1>Test League</H1>",
+                                              "</FONT>",
+                                              "<HR>",
+                                              "<FONT   FACE=COURIER NEW>",
+                                              "<BODY>",
+                                              "<PRE>",
+                                              "<BASEFONT FACE=COURIER NEW>"};
+const std::vector<std::string> kFootEnd = {"</ADDRESS>", "</BODY>", "</HEAD>", "</htmL>"};
+
 TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   league::Rules().LeagueName = "  Test League ";
   Put(1, "Alder", 1, 0, 0, 0);
@@ -98,11 +129,16 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   league::SaveTeams();
   league::SaveScores();
   EXPECT_EQ(BuildWebSite({}), std::vector<std::string>{});
-  const std::string bare = ReadAll(leagueDir / "WEBSITE" / "index.htm");
-  EXPECT_NE(bare.find("<title>Test League</title>"), std::string::npos);
-  EXPECT_NE(bare.find("\r\n" + std::string(14, ' ') + "\r\n"), std::string::npos);
-  EXPECT_NE(bare.find("           Last Updated:"), std::string::npos);
-  EXPECT_EQ(bare.find("<a "), std::string::npos);
+  // No option: the head, the base font, 14 blanks at the start of a line and the dated foot.
+  const std::vector<std::string> bare = PageLines(leagueDir / "WEBSITE" / "index.htm");
+  ASSERT_EQ(bare.size(), 22u);
+  EXPECT_EQ(Slice(bare, 0, 11), kLeagueHead);
+  EXPECT_EQ(Slice(bare, 11, 4),
+            (std::vector<std::string>{std::string(14, ' ') + "</PRE>", "</FONT>", "<HR>", "<ADDRESS>"}));
+  EXPECT_EQ(bare[16], "");
+  EXPECT_TRUE(std::regex_match(bare[17], std::regex(" {11}Last Updated:\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d")))
+      << bare[17];
+  EXPECT_EQ(Slice(bare, 18, 4), kFootEnd);
 
   Played(25);
   league::SaveScores();
@@ -110,43 +146,139 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   o.GameList = 1;
   const std::vector<std::string> errors = BuildWebSite(o);
   EXPECT_EQ(errors.size(), 10u);  // the boxes were never written: "not available" pages
-  const std::string index = ReadAll(leagueDir / "WEBSITE" / "index.htm");
-  EXPECT_NE(index.find("<a href=\"box25.htm\">Alder 0 Birch 2</a>"), std::string::npos);
-  EXPECT_LT(index.find("box25.htm"), index.find("box16.htm"));
-  EXPECT_EQ(index.find("box15.htm"), std::string::npos);
-  EXPECT_NE(ReadAll(leagueDir / "WEBSITE" / "box16.htm").find("not available"), std::string::npos);
+  const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
+  // 10 games of 25, newest first, two lines each, after the heading on the blanks' line.
+  ASSERT_EQ(index.size(), 22u + 2 + 20 + 2);  // and "</PRE>" on a line of its own
+  EXPECT_EQ(Slice(index, 11, 5),
+            (std::vector<std::string>{std::string(14, ' ') + "<FONT  COLOR=BLUE FACE=ARIAL>", "<H1>Recent Games</H1>",
+                                      "</FONT>", "<A HREF=", "box25.htm>Alder 0 Birch 2</A>"}));
+  EXPECT_EQ(Slice(index, 32, 3), (std::vector<std::string>{"<A HREF=", "box16.htm>Alder 1 Birch 2</A>", "<HR>"}));
+  EXPECT_EQ(index[35], "</PRE>");
+  const std::vector<std::string> box = PageLines(leagueDir / "WEBSITE" / "box16.htm");
+  EXPECT_EQ(Slice(box, 0, 8), (std::vector<std::string>{"<htmL>", "<HEAD>", "<H1>Alder 1 Birch 2</H1>", "<HR>",
+                                                        "<FONT   FACE=COURIER NEW>", "<BODY>", "<PRE>",
+                                                        "<BASEFONT FACE=COURIER NEW COLOR=NAVY>"}));
+  EXPECT_NE(box[8].find("not available"), std::string::npos);
+  EXPECT_EQ(box.size(), 9u + 5 + 4);  // foot without the date
+  EXPECT_EQ(Slice(box, 14, 4), kFootEnd);
 }
 
-// "Build Website" in the window: the caption counts the pages as they are
-// written and is put back at the end; the count is every page built.
-TEST_F(WebSiteTest, WindowShowsThePagesAsTheyAreWritten) {
+// The league pages' links, the team links and a team page, line by line.
+TEST_F(WebSiteTest, LinksAndTeamPagesAsTheirLines) {
+  league::Rules().LeagueName = "Test League";
+  league::TeamRecord& alder = Put(1, "Alder", 0, 0, 0, 0);
+  alder.Nickname = "Aces";
+  alder.CoachName = "Pat Coach";
+  alder.LogoFile = "alder.jpg";
+  league::TeamRecord& birch = Put(2, "Birch", 0, 0, 0, 0);
+  birch.CoachName = "Lee Coach";
+  league::SaveTeams();
+  league::SaveScores();
+  struct Case {
+    bool records, compare;
+    std::vector<std::string> links;  // from line 11 to the foot's "</FONT>"
+  };
+  const std::string blanks(14, ' ');
+  const Case cases[] = {
+      {true, false, {"<HR>", "<A HREF=", "records.htm>League Record Book</A>" + blanks + "</PRE>", "</FONT>"}},
+      {false, true, {blanks + "<A HREF=", "teamcharts.htm>Team Charts</A><HR></PRE>", "</FONT>"}},
+      {true,
+       true,
+       {"<HR>", "<A HREF=", "records.htm>League Record Book</A>" + blanks + "<A HREF=",
+        "teamcharts.htm>Team Charts</A><HR></PRE>", "</FONT>"}},
+  };
+  for (const Case& k : cases) {
+    WebSiteOptions o;
+    o.Records = k.records;
+    o.TeamCompare = k.compare;
+    BuildWebSite(o);
+    const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
+    EXPECT_EQ(Slice(index, 11, k.links.size()), k.links) << k.records << k.compare;
+  }
+  const std::vector<std::string> charts = PageLines(leagueDir / "WEBSITE" / "teamcharts.htm");
+  std::vector<std::string> chartsHead = kLeagueHead;
+  chartsHead[4] = "<H1>Test League Team Charts</H1>";
+  chartsHead.erase(chartsHead.begin() + 6);  // no rule under the heading
+  EXPECT_EQ(Slice(charts, 0, 10), chartsHead);
+
+  WebSiteOptions o;
+  o.TeamPages = true;
+  BuildWebSite(o);
+  const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
+  // By name; the nickname only when it differs, then the coach.
+  EXPECT_EQ(Slice(index, 11, 7),
+            (std::vector<std::string>{blanks + "<A HREF=", "teampage1.htm>Alder  Aces  Pat Coach", "</A>",
+                                      "<A HREF=", "teampage2.htm>Birch  Lee Coach", "</A>", "</PRE>"}));
+  const std::vector<std::string> page = PageLines(leagueDir / "WEBSITE" / "teampage1.htm");
+  const std::string coach = "Pat Coach" + std::string(41 - 9, ' ');
+  EXPECT_EQ(Slice(page, 0, 12),
+            (std::vector<std::string>{"<htmL>", "<HEAD>",
+                                      "<TITLE>Alder Aces</TITLE><IMG SRC=\"alder.jpg\" Align = RIGHT HEIGHT = 100>",
+                                      "<FONT  COLOR=BLUE>", "<H1>Alder Aces    </H1></FONT>", "<H1>" + coach + "</H1>",
+                                      "<HR>", "<FONT   FACE=COURIER NEW>", "<BODY>", "<PRE>",
+                                      "<BASEFONT FACE=COURIER NEW COLOR=NAVY>", "Alder has not played any games."}));
+  EXPECT_EQ(Slice(page, 12, 9), (std::vector<std::string>{"</PRE>", "</FONT>", "<HR>", "<ADDRESS>", page[16],
+                                                          "</ADDRESS>", "</BODY>", "</HEAD>", "</htmL>"}));
+  EXPECT_FALSE(fs::exists(leagueDir / "WEBSITE" / "alder.jpg"));  // no picture copied
+}
+
+// A charts line that begins with "League Le" is a red heading with an empty
+// line after it; the league reports' team list is left at "All Teams".
+TEST_F(WebSiteTest, TeamChartsHeadingsAndTheTeamChoice) {
+  league::Rules().LeagueName = "Test League";
+  Put(1, "League Leaders", 2, 1, 0, 0, 9, 5);
+  Put(2, "Birch", 1, 2, 0, 0, 5, 9);
+  league::SaveTeams();
+  league::SaveScores();
+  league::Settings().ProgramSetup.LeagueReportChoice = 3;
+  WebSiteOptions o;
+  o.TeamCompare = true;
+  EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
+  EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 0);
+  const std::vector<std::string> charts = PageLines(leagueDir / "WEBSITE" / "teamcharts.htm");
+  ASSERT_GE(charts.size(), 16u);
+  EXPECT_EQ(charts[9], "<BASEFONT FACE=COURIER NEW>");
+  EXPECT_EQ(charts[10].substr(0, 11), std::string(11, ' '));  // the headings' line
+  EXPECT_EQ(Slice(charts, 11, 2), (std::vector<std::string>{"<HR>", "<FONT COLOR=RED FACE=ARIAL>"}));
+  EXPECT_TRUE(charts[13].starts_with("<H2>League Lead    3")) << charts[13];
+  EXPECT_TRUE(charts[13].ends_with("  </H2>"));
+  EXPECT_EQ(Slice(charts, 14, 2), (std::vector<std::string>{"</FONT>", ""}));
+  EXPECT_TRUE(charts[16].starts_with("Birch      ")) << charts[16];
+}
+
+// "Build Website" in the window: the caption stays, the hourglass is shown
+// while it builds, "Website finished!" when every page was written (a
+// missing box file is reported instead), then the window hides.
+TEST_F(WebSiteTest, WindowBuildsAndTellsWhenItIsFinished) {
   testing_support::TestHost host;
   Put(1, "Alder", 1, 0, 0, 0);
   Put(2, "Birch", 0, 1, 0, 0);
   league::SaveTeams();
-  Played(3);
   league::SaveScores();
-  WebSiteOptions o;
-  o.TeamPages = true;
-  o.GameList = 6;
-  EXPECT_EQ(WebSitePageCount(o), 1 + 2 + 3);
-  std::vector<std::pair<int, int>> heard;
-  BuildWebSite(o, [&](int done, int total) { heard.emplace_back(done, total); });
-  ASSERT_EQ(heard.size(), 6u);
-  EXPECT_EQ(heard.front(), std::make_pair(1, 6));
-  EXPECT_EQ(heard.back(), std::make_pair(6, 6));
-
   QVCREATEWEBSITE& w = CreateWebSiteWindow();
   w.Show();
+  EXPECT_EQ(w.GameList.ListIndex(), 0);
+  EXPECT_EQ(w.GameList.List(6), "All Games");
   w.TeamPagesCheck.UserClick();
-  w.GameList.UserSelect(6);
-  const int before = host.refreshes;
   w.Command1.UserClick();
-  EXPECT_GE(host.refreshes - before, 6);  // the window drawn again at each page
   EXPECT_EQ(w.Caption(), "Create Website");
-  EXPECT_TRUE(w.Command1.Enabled());
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back().title, "Website");  // the boxes were never written
+  EXPECT_EQ(w.MousePointer(), ui::vbDefault);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Website finished!");
+  EXPECT_EQ(host.messages[0].title, "Website finished!");
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(fs::is_regular_file(leagueDir / "WEBSITE" / "teampage2.htm"));
+  // Each team that played was loaded into slot 1; the last one stays.
+  EXPECT_EQ(league::Program().CurrentTeam, 2);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+
+  Played(3);
+  league::SaveScores();
+  w.Show();
+  w.GameList.UserSelect(6);
+  w.Command1.UserClick();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].title, "Website");  // the boxes were never written
   ResetCreateWebSiteWindow();
 }
 
