@@ -326,6 +326,57 @@ TEST_F(TeamReportsSeasonTest, RedisplayListsTheGamesFromTheScheduleFile) {
   }
 }
 
+// The grid shows a player as the team loader leaves him: the faceoff
+// rating capped at 10, an availability window out of range the whole
+// season, an injury return month above 12 cleared; values at the bounds stay.
+TEST_F(TeamReportsSeasonTest, PlayersShownWithTheLoadersRepairs) {
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  w.Activate();
+  w.ComputerOption.SetValue(true);
+  w.TeamList.UserSelect(0);
+  ASSERT_GE(w.Players.size(), 2u);
+  struct Case {
+    int faceoff, startMonth, startDay, endMonth, endDay, injuryMonth, injuryDay;
+    const char *fo, *start, *end, *injury;
+  };
+  const Case cases[2] = {{11, 13, 5, 12, 31, 13, 4, "10", "September 1", "August 31", ""},
+                         {10, 12, 31, 12, 31, 12, 3, "10", "August 31", "August 31", "August 3"}};
+  for (int k = 0; k < 2; ++k) {
+    league::PlayerRecord p = w.Players[static_cast<std::size_t>(k)].Player;
+    const Case& c = cases[k];
+    p.FaceoffRating = static_cast<league::Byte>(c.faceoff);
+    p.StartMonth = static_cast<league::Byte>(c.startMonth), p.StartDay = static_cast<league::Byte>(c.startDay);
+    p.EndMonth = static_cast<league::Byte>(c.endMonth), p.EndDay = static_cast<league::Byte>(c.endDay);
+    p.InjuryReturnMonth = static_cast<league::Byte>(c.injuryMonth);
+    p.InjuryReturnDay = static_cast<league::Byte>(c.injuryDay);
+    p.SeasonStats[league::StatSetReplay].GamesPlayed = std::max<int>(1, p.SeasonStats[league::StatSetReplay].GamesPlayed);
+    league::WritePlayerRecord(p);
+  }
+  const int slots[2] = {w.Players[0].RosterSlot, w.Players[1].RosterSlot};
+  w.TeamList.UserSelect(1);
+  w.TeamList.UserSelect(0);
+  auto rowOf = [&](int slot) {
+    for (int row = 1; row < w.Grid.Rows(); ++row)
+      if (w.Grid.TextMatrix(row, 0) == std::to_string(slot)) return row;
+    return -1;
+  };
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    w.SSTab1.SetTab(1);
+    ASSERT_EQ(w.Grid.TextMatrix(0, 9), "   FO");
+    int row = rowOf(slots[k]);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 9), cases[k].fo);
+    w.SSTab1.SetTab(7);
+    row = rowOf(slots[k]);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 3), cases[k].start);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 4), cases[k].end);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 5), cases[k].injury);
+  }
+}
+
 // The window opens on real statistics and marks the playoffs; a box score
 // or the player card seen from it leaves the team and game rows as chosen.
 TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
