@@ -13,6 +13,7 @@
 #include "players/card_entry.h"
 #include "reports/game_logs/game_logs.h"
 #include "reports/league_reports/league_reports.h"
+#include "reports/pipeline/report_state.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 #include "ui/window_looks.h"
@@ -348,6 +349,8 @@ void QVTEAMREPORTS::BoxList_DblClick() {
   SaveRows();
   SkipNextActivation = 1;
   ShowPlayedGameBox(league::ScheduleTables().PlayedGames[Scores.PlayedRecords[static_cast<std::size_t>(row)]]);
+  Reports().ReportWordA = 0;
+  Reports().ReportScrollRedraw = 0;
   // A box opened outside the program brings no activation to skip.
   SkipNextActivation = 0;
   RestoreRows();
@@ -360,6 +363,7 @@ void QVTEAMREPORTS::ViewPrintGameScoreCommand_Click() {
   lines.insert(lines.end(), Scores.Lines.begin(), Scores.Lines.end());
   SaveRows();
   PublishReport(lines, "DATA");
+  Reports().ReportScrollRedraw = 0;
   if (BoxList.ListCount() > 0) BoxList.SetListIndex(0);
   RestoreRows();
 }
