@@ -377,6 +377,39 @@ TEST_F(TeamReportsSeasonTest, PlayersShownWithTheLoadersRepairs) {
   }
 }
 
+// "View/Print Scores" writes the two heading lines and every games-list
+// row; with no team shown, the heading lines alone.
+TEST_F(TeamReportsSeasonTest, GamesListReportWithAndWithoutATeam) {
+  std::vector<std::string> kinds;
+  reports::SetStatReport([&] { kinds.push_back(league::Program().ReportKind); });
+  auto report = [] {
+    std::ifstream in(fs::path(league::Program().LeagueFolder) / "VZ.txt", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  w.ViewPrintGameScoreCommand_Click();
+  EXPECT_EQ(report(), (std::vector<std::string>{" Game Scores", reports::TeamScoresHeading}));
+  w.Activate();
+  w.ComputerOption.SetValue(true);
+  w.TeamList.UserSelect(2);
+  ASSERT_GT(w.BoxList.ListCount(), 2);
+  w.BoxList.SetListIndex(1);
+  w.ViewPrintGameScoreCommand_Click();
+  const std::vector<std::string> lines = report();
+  ASSERT_EQ(static_cast<int>(lines.size()), w.BoxList.ListCount() + 2);
+  EXPECT_EQ(lines[0], league::Trim(league::Teams().LeagueTeams[w.CurrentTeam].City.str()) + " Game Scores");
+  EXPECT_EQ(lines[2], w.BoxList.List(0));
+  EXPECT_EQ(w.BoxList.ListIndex(), 1);  // the row chosen before, again
+  EXPECT_EQ(kinds, (std::vector<std::string>{"DATA", "DATA"}));
+  reports::SetStatReport([] {});
+}
+
 // The window opens on real statistics and marks the playoffs; a box score
 // or the player card seen from it leaves the team and game rows as chosen.
 TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {

@@ -357,10 +357,10 @@ void QVTEAMREPORTS::BoxList_DblClick() {
 }
 
 void QVTEAMREPORTS::ViewPrintGameScoreCommand_Click() {
-  if (CurrentTeam == 0) return;
-  std::vector<std::string> lines = {league::Trim(league::Teams().LeagueTeams[CurrentTeam].City.str()) + " Game Scores",
-                                    TeamScoresHeading};
-  lines.insert(lines.end(), Scores.Lines.begin(), Scores.Lines.end());
+  const std::string city =
+      league::IsTeamNumber(CurrentTeam) ? league::Trim(league::Teams().LeagueTeams[CurrentTeam].City.str()) : "";
+  std::vector<std::string> lines = {city + " Game Scores", TeamScoresHeading};
+  for (int row = 0; row < BoxList.ListCount(); ++row) lines.push_back(BoxList.List(row));
   SaveRows();
   PublishReport(lines, "DATA");
   Reports().ReportScrollRedraw = 0;
