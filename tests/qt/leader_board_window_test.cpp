@@ -161,6 +161,38 @@ TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
   Click(w.Command2);
 }
 
+// The board labels laid out under the first ones as the window is sized:
+// each as large as the first, directly below the one before, 30 twips more
+// before rows 6, 12, 18, 24 and 30; the second column 200 twips right of
+// the first at the first's top, its rows 4 twips apart.
+TEST_F(LeaderBoardOnScreen, BoardLabelsFollowTheFirstAtTheWindowsSize) {
+  reports::LoadDataBase();
+  reports::QVLEADERBOARD& w = reports::LeaderBoardWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  const ui::Label& first = w.SecLabel[0];
+  EXPECT_NE(first.Height(), 200.0);  // sized with the window
+  for (int k = 1; k <= 35; ++k) {
+    SCOPED_TRACE(k);
+    const double gap = k % 6 == 0 ? 30 : 0;
+    EXPECT_DOUBLE_EQ(w.SecLabel[k].Left(), first.Left());
+    EXPECT_NEAR(w.SecLabel[k].Top(), w.SecLabel[k - 1].Top() + first.Height() + gap, 0.5);
+  }
+  EXPECT_NEAR(w.SecLabel[6].Top() - w.SecLabel[5].Top(), first.Height() + 30, 0.5);
+  EXPECT_NEAR(w.SecLabel[7].Top() - w.SecLabel[6].Top(), first.Height(), 0.5);
+  EXPECT_NEAR(w.SecLabel[36].Left(), first.Left() + first.Width() + 200, 0.5);
+  EXPECT_DOUBLE_EQ(w.SecLabel[36].Top(), first.Top());
+  for (int k = 37; k <= 71; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_DOUBLE_EQ(w.SecLabel[k].Height(), first.Height());
+    EXPECT_DOUBLE_EQ(w.SecLabel[k].Width(), first.Width());
+    EXPECT_NEAR(w.SecLabel[k].Top(), w.SecLabel[k - 1].Top() + first.Height() + 4, 0.5);
+  }
+  for (int k = 1; k <= 50; ++k)
+    EXPECT_NEAR(w.MainLeaderLabel[k].Top(), w.MainLeaderLabel[k - 1].Top() + w.MainLeaderLabel[0].Height(), 0.5) << k;
+  Click(w.Command2);
+}
+
 // The choices stored in the setup file, repaired when outside their lists.
 TEST_F(LeaderBoardOnScreen, StoredChoicesAtTheirBoundsAndOnePast) {
   reports::LoadDataBase();

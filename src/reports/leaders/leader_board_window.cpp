@@ -153,16 +153,20 @@ void QVLEADERBOARD::Form_Load() {
   // after the last of them.
   ++holdDraws_;
   for (int k = 1; k <= 9; ++k) LeaderCheck[k].SetCaption(SSTab1.TabCaption(k - 1));
+  // The new labels take the size of the first one as the window is sized;
+  // the gaps are in twips.
   for (int k = 1; k <= 35; ++k) {
     ui::Label& l = SecLabel.Load(k);
     const ui::Label& above = SecLabel[k - 1];
-    l.Move(above.Left(), above.Top() + above.Height() + (k % 6 == 0 ? 30 : 0), kSecWidth, kRowHeight);
+    l.Move(above.Left(), above.Top() + above.Height() + (k % 6 == 0 ? 30 : 0), l.Width(), l.Height());
     l.SetVisible(true);
   }
+  ui::Label& second = SecLabel[36];
+  second.Move(SecLabel[0].Left() + SecLabel[0].Width() + 200, SecLabel[0].Top(), second.Width(), second.Height());
   for (int k = 37; k <= 71; ++k) {
     ui::Label& l = SecLabel.Load(k);
     const ui::Label& above = SecLabel[k - 1];
-    l.Move(above.Left(), above.Top() + above.Height() + 4, kSecWidth, kRowHeight);
+    l.Move(above.Left(), above.Top() + above.Height() + 4, l.Width(), l.Height());
     l.SetVisible(true);
   }
   for (int k = 0; k <= 71; ++k) SecLabel[k].SetCaption("");
@@ -170,7 +174,7 @@ void QVLEADERBOARD::Form_Load() {
   for (int k = 1; k <= 50; ++k) {
     ui::Label& l = MainLeaderLabel.Load(k);
     const ui::Label& above = MainLeaderLabel[k - 1];
-    l.Move(above.Left(), above.Top() + above.Height(), above.Width(), kRowHeight);
+    l.Move(above.Left(), above.Top() + above.Height(), above.Width(), l.Height());
     l.SetVisible(true);
   }
   PrimaryList.Clear();
