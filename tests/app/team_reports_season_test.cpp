@@ -115,9 +115,9 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
   EXPECT_EQ(Changed(after, before), (std::vector<std::string>{"Folder.jnl~", "VZ.txt"}));
 }
 
-// A heading click's sort is kept for its tab in the setup (only the click
-// writes it) and comes back when the tab is shown again; the grid goes to
-// the report file for one team or every team.
+// A heading click's sort is kept for its tab in the setup and comes back
+// when the tab is shown again; the grid goes to the report file for one
+// team or every team.
 TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   const fs::path setup = fs::path(league::Program().ProgramFolder) / league::kSetupFileName;
   // The first team's logo, a picture of the logo folder.
@@ -147,7 +147,9 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   EXPECT_TRUE(w.LOGOImage.Picture().empty());  // no logo file: no picture
   w.TeamList.UserSelect(0);
   w.SSTab1.SetTab(0);
-  EXPECT_EQ(Changed(testing_support::FolderBytes(league::Program().ProgramFolder), program), std::vector<std::string>{});
+  // Showing a team restores its tab's sort, which writes the setup file.
+  EXPECT_EQ(Changed(testing_support::FolderBytes(league::Program().ProgramFolder), program),
+            std::vector<std::string>{league::kSetupFileName});
   ASSERT_GT(w.Grid.Rows(), 3);
   w.Grid.SetRow(0), w.Grid.SetCol(4);
   w.Grid_Click();  // goals, ascending
@@ -156,10 +158,9 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   EXPECT_EQ(r.TeamReportColumnsA[0], 4);
   EXPECT_EQ(r.TeamReportColumnsB[0], 2);
   ASSERT_TRUE(fs::exists(setup));
-  const auto saved = testing_support::FolderBytes(league::Program().ProgramFolder);
   reports::ResetTeamReportsWindow();
 
-  // A new window shows the tab sorted so, writing nothing.
+  // A new window shows the tab sorted so.
   reports::QVTEAMREPORTS& again = reports::TeamReportsWindow();
   again.Load();
   again.Activate();
@@ -169,7 +170,6 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   for (int row = 2; row < again.Grid.Rows(); ++row)
     EXPECT_GE(std::stoi(again.Grid.TextMatrix(row - 1, 4)), std::stoi(again.Grid.TextMatrix(row, 4))) << row;
   again.SSTab1.SetTab(3);
-  EXPECT_EQ(Changed(testing_support::FolderBytes(league::Program().ProgramFolder), saved), std::vector<std::string>{});
 
   auto report = [&] {
     std::ifstream in(fs::path(league::Program().LeagueFolder) / "VZ.txt", std::ios::binary);
@@ -206,6 +206,207 @@ TEST_F(TeamReportsSeasonTest, TabSortKeptInTheSetupAndTheTeamReport) {
   EXPECT_GT(all.size(), 4 * 10u);
   EXPECT_EQ(kinds, (std::vector<std::string>{"TEAMREPORT", "TEAMREPORT"}));
   EXPECT_EQ(again.CurrentTeam, shown);  // the team chosen is shown again
+  reports::SetStatReport([] {});
+}
+
+// Showing a tab restores its sort as two heading clicks leave it: on the
+// stored column (reset to 0 past the tab's last column), in the direction
+// of the window's last sort (descending in a new window), stored again for
+// the tab; tab 1's stored direction is set to 1 on every showing.
+TEST_F(TeamReportsSeasonTest, ShowingATabRestoresItsSortAsTwoHeadingClicks) {
+  league::SetupRecord& r = league::Settings().ProgramSetup;
+  auto ordered = [](reports::QVTEAMREPORTS& w, int col, bool descending) {
+    for (int row = 2; row < w.Grid.Rows(); ++row) {
+      const double a = std::stod(w.Grid.TextMatrix(row - 1, col)), b = std::stod(w.Grid.TextMatrix(row, col));
+      if (descending ? a < b : a > b) return false;
+    }
+    return true;
+  };
+  struct Case {
+    int storedColumn, storedOrder, column;
+  };
+  // Stats has columns 0 to 22.
+  for (const Case& c : std::vector<Case>{{4, 1, 4}, {4, 0, 4}, {4, 3, 4}, {22, 1, 22}, {23, 2, 0}, {30, 1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.storedColumn) + "/" + std::to_string(c.storedOrder));
+    r.TeamReportColumnsA[0] = static_cast<league::Byte>(c.storedColumn);
+    r.TeamReportColumnsB[0] = static_cast<league::Byte>(c.storedOrder);
+    r.TeamReportColumnsB[1] = 2;
+    reports::ResetTeamReportsWindow();
+    reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+    w.Load();
+    w.Activate();
+    w.ComputerOption.SetValue(true);
+    w.TeamList.UserSelect(0);
+    ASSERT_GT(w.Grid.Rows(), 3);
+    EXPECT_EQ(r.TeamReportColumnsA[0], c.column);
+    EXPECT_EQ(r.TeamReportColumnsB[0], 2);
+    EXPECT_EQ(r.TeamReportColumnsB[1], 1);
+    EXPECT_EQ(w.SortDirection, 2);
+    if (c.column != 22) {
+      EXPECT_TRUE(ordered(w, c.column, true));
+    }
+    // Written to the setup file.
+    r = league::SetupRecord{};
+    league::LoadSetupRecord();
+    EXPECT_EQ(r.TeamReportColumnsA[0], c.column);
+    EXPECT_EQ(r.TeamReportColumnsB[0], 2);
+  }
+  // After a heading click sorted ascending the next showing sorts ascending.
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Grid.SetRow(0), w.Grid.SetCol(5);
+  w.Grid_Click();  // descending was last: ascending now
+  EXPECT_EQ(w.SortDirection, 1);
+  w.SSTab1.SetTab(3);
+  EXPECT_EQ(r.TeamReportColumnsB[1], 1);
+  w.SSTab1.SetTab(0);
+  EXPECT_EQ(r.TeamReportColumnsA[0], 5);
+  EXPECT_EQ(r.TeamReportColumnsB[0], 1);
+  EXPECT_TRUE(ordered(w, 5, false));
+
+  // Players, but nobody listed (no real games): a row for each player, no
+  // keyword, the heading branch's " Pos".
+  for (reports::TeamGridPlayer& gp : w.Players) gp.Player.SeasonStats[league::StatSetReal].GamesPlayed = 0;
+  w.RealOption.SetValue(true);
+  ASSERT_GT(w.Players.size(), 2u);
+  EXPECT_EQ(w.Grid.Rows(), static_cast<int>(w.Players.size()) + 1);
+  EXPECT_EQ(w.Grid.TextMatrix(0, 0), "");
+  EXPECT_EQ(w.Grid.TextMatrix(0, 2), " Pos");
+  for (int row = 1; row < w.Grid.Rows(); ++row) EXPECT_EQ(w.Grid.TextMatrix(row, 1), "") << row;
+  // One real game for the first player: one row, the keyword, "  Pos".
+  w.Players[0].Player.SeasonStats[league::StatSetReal].GamesPlayed = 1;
+  w.DisplayTeam();
+  EXPECT_EQ(w.Grid.Rows(), 2);
+  EXPECT_EQ(w.Grid.TextMatrix(0, 0), "STATS");
+  EXPECT_EQ(w.Grid.TextMatrix(0, 2), "  Pos");
+  // A team without players: the grid keeps its size, every cell empty.
+  w.ComputerOption.SetValue(true);
+  const int rows = w.Grid.Rows(), cols = w.Grid.Cols();
+  for (int slot = 1; slot <= 50; ++slot) league::Teams().LeagueTeams[w.CurrentTeam].RosterPlayers[slot] = 0;
+  w.Players.clear();
+  w.DisplayTeam();
+  EXPECT_EQ(w.Grid.Rows(), rows);
+  EXPECT_EQ(w.Grid.Cols(), cols);
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) EXPECT_EQ(w.Grid.TextMatrix(row, col), "") << row << "," << col;
+  EXPECT_EQ(w.RosterGrid.Rows(), 1);
+}
+
+// A tab or statistics set chosen shows the team's games again, the
+// unplayed ones as the schedule file holds them.
+TEST_F(TeamReportsSeasonTest, RedisplayListsTheGamesFromTheScheduleFile) {
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  w.Activate();
+  w.ComputerOption.SetValue(true);
+  w.TeamList.UserSelect(1);
+  // Two of the team's games unplayed in the schedule file.
+  league::ScheduleState& tables = league::ScheduleTables();
+  int marked = 0;
+  for (int g = 1; g <= tables.ScheduleCount && marked < 2; ++g)
+    if (tables.Schedule[g].Team[1] == w.CurrentTeam || tables.Schedule[g].Team[2] == w.CurrentTeam) {
+      tables.Schedule[g].Status = "U";
+      ++marked;
+    }
+  ASSERT_EQ(marked, 2);
+  league::SaveSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  w.TeamList.UserSelect(0);
+  w.TeamList.UserSelect(1);
+  const int listed = w.BoxList.ListCount();
+  EXPECT_EQ(listed, static_cast<int>(w.Scores.PlayedRecords.size()) + 2);
+  // DisplayTeam alone leaves the games list empty.
+  w.DisplayTeam();
+  EXPECT_EQ(w.BoxList.ListCount(), 0);
+  for (void (*choose)(reports::QVTEAMREPORTS&) :
+       {+[](reports::QVTEAMREPORTS& v) { v.SSTab1.SetTab(v.SSTab1.Tab() == 1 ? 2 : 1); },
+        +[](reports::QVTEAMREPORTS& v) { v.RealOption.SetValue(true); },
+        +[](reports::QVTEAMREPORTS& v) { v.ComputerOption.SetValue(true); }}) {
+    for (int g = 1; g <= tables.ScheduleCount; ++g) tables.Schedule[g].Status = "P";
+    choose(w);
+    EXPECT_EQ(w.BoxList.ListCount(), listed);
+  }
+}
+
+// The grid shows a player as the team loader leaves him: the faceoff
+// rating capped at 10, an availability window out of range the whole
+// season, an injury return month above 12 cleared; values at the bounds stay.
+TEST_F(TeamReportsSeasonTest, PlayersShownWithTheLoadersRepairs) {
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  w.Activate();
+  w.ComputerOption.SetValue(true);
+  w.TeamList.UserSelect(0);
+  ASSERT_GE(w.Players.size(), 2u);
+  struct Case {
+    int faceoff, startMonth, startDay, endMonth, endDay, injuryMonth, injuryDay;
+    const char *fo, *start, *end, *injury;
+  };
+  const Case cases[2] = {{11, 13, 5, 12, 31, 13, 4, "10", "September 1", "August 31", ""},
+                         {10, 12, 31, 12, 31, 12, 3, "10", "August 31", "August 31", "August 3"}};
+  for (int k = 0; k < 2; ++k) {
+    league::PlayerRecord p = w.Players[static_cast<std::size_t>(k)].Player;
+    const Case& c = cases[k];
+    p.FaceoffRating = static_cast<league::Byte>(c.faceoff);
+    p.StartMonth = static_cast<league::Byte>(c.startMonth), p.StartDay = static_cast<league::Byte>(c.startDay);
+    p.EndMonth = static_cast<league::Byte>(c.endMonth), p.EndDay = static_cast<league::Byte>(c.endDay);
+    p.InjuryReturnMonth = static_cast<league::Byte>(c.injuryMonth);
+    p.InjuryReturnDay = static_cast<league::Byte>(c.injuryDay);
+    p.SeasonStats[league::StatSetReplay].GamesPlayed = std::max<int>(1, p.SeasonStats[league::StatSetReplay].GamesPlayed);
+    league::WritePlayerRecord(p);
+  }
+  const int slots[2] = {w.Players[0].RosterSlot, w.Players[1].RosterSlot};
+  w.TeamList.UserSelect(1);
+  w.TeamList.UserSelect(0);
+  auto rowOf = [&](int slot) {
+    for (int row = 1; row < w.Grid.Rows(); ++row)
+      if (w.Grid.TextMatrix(row, 0) == std::to_string(slot)) return row;
+    return -1;
+  };
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    w.SSTab1.SetTab(1);
+    ASSERT_EQ(w.Grid.TextMatrix(0, 9), "   FO");
+    int row = rowOf(slots[k]);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 9), cases[k].fo);
+    w.SSTab1.SetTab(7);
+    row = rowOf(slots[k]);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 3), cases[k].start);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 4), cases[k].end);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 5), cases[k].injury);
+  }
+}
+
+// "View/Print Scores" writes the two heading lines and every games-list
+// row; with no team shown, the heading lines alone.
+TEST_F(TeamReportsSeasonTest, GamesListReportWithAndWithoutATeam) {
+  std::vector<std::string> kinds;
+  reports::SetStatReport([&] { kinds.push_back(league::Program().ReportKind); });
+  auto report = [] {
+    std::ifstream in(fs::path(league::Program().LeagueFolder) / "VZ.txt", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  w.ViewPrintGameScoreCommand_Click();
+  EXPECT_EQ(report(), (std::vector<std::string>{" Game Scores", reports::TeamScoresHeading}));
+  w.Activate();
+  w.ComputerOption.SetValue(true);
+  w.TeamList.UserSelect(2);
+  ASSERT_GT(w.BoxList.ListCount(), 2);
+  w.BoxList.SetListIndex(1);
+  w.ViewPrintGameScoreCommand_Click();
+  const std::vector<std::string> lines = report();
+  ASSERT_EQ(static_cast<int>(lines.size()), w.BoxList.ListCount() + 2);
+  EXPECT_EQ(lines[0], league::Trim(league::Teams().LeagueTeams[w.CurrentTeam].City.str()) + " Game Scores");
+  EXPECT_EQ(lines[2], w.BoxList.List(0));
+  EXPECT_EQ(w.BoxList.ListIndex(), 1);  // the row chosen before, again
+  EXPECT_EQ(kinds, (std::vector<std::string>{"DATA", "DATA"}));
   reports::SetStatReport([] {});
 }
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "reports/leaders/leaders_by_date.h"
@@ -106,23 +107,35 @@ TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
   ClickTab(w.SSTab1, 0);
   Choose(w.HighlightList, 1);
 
-  // The second division: only combined entries, free agents and its teams.
+  // The second division: only combined entries, free agents and its teams;
+  // the choice is in the setup file at once.
   Choose(w.ConferenceList, 2);
+  league::Settings().ProgramSetup.LeaderConference = 0;
+  league::LoadSetupRecord();
   EXPECT_EQ(league::Settings().ProgramSetup.LeaderConference, 2);
   Choose(w.ConferenceList, 0);
+  // Replay statistics, stored as 2 as soon as chosen.
+  Choose(w.LeaderZlist, 1);
+  league::Settings().ProgramSetup.LeaderStatSet = 0;
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.LeaderStatSet, 2);
+  Choose(w.LeaderZlist, 0);
 
   Click(w.Command4);
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(w.LeaderCheck[k].Value(), ui::vbChecked);
   Click(w.Command5);
   EXPECT_EQ(w.LeaderCheck[1].Value(), ui::vbUnchecked);
   w.LeaderCheck[1].SetValue(ui::vbChecked);
+  // The report choices are written when chosen.
   Choose(w.PrimaryList, 3);
-  Click(w.VIEWCommand);
-  EXPECT_EQ(routed, std::vector<std::string>{"LEADERS"});
-  // Build/View stores the choices first.
+  Choose(w.SecondaryList, 4);
   league::Settings().ProgramSetup.LeaderTab = 0;
+  league::Settings().ProgramSetup.LeaderCategory = 0;
   league::LoadSetupRecord();
   EXPECT_EQ(league::Settings().ProgramSetup.LeaderTab, 3);
+  EXPECT_EQ(league::Settings().ProgramSetup.LeaderCategory, 4);
+  Click(w.VIEWCommand);
+  EXPECT_EQ(routed, std::vector<std::string>{"LEADERS"});
 
   host.SyncAll();
   if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
@@ -131,11 +144,104 @@ TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
   EXPECT_FALSE(w.Visible());
   EXPECT_EQ(league::Settings().ProgramSetup.LeaderTeamAbbrev.str(), team);
 
-  // Shown again: the stored highlight stands.
+  // Shown again: every showing starts on "---", and stores it.
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
-  EXPECT_EQ(w.HighlightList.Text(), team);
+  EXPECT_EQ(w.HighlightList.Text(), "---");
+  league::Settings().ProgramSetup.LeaderTeamAbbrev = "";
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.LeaderTeamAbbrev.str(), "---");
+  // The first column's lines and the main board's fit their text; the
+  // second column keeps its width.
+  EXPECT_TRUE(w.SecLabel[1].AutoSize());
+  EXPECT_TRUE(w.SecLabel[35].AutoSize());
+  EXPECT_FALSE(w.SecLabel[37].AutoSize());
+  EXPECT_TRUE(w.MainLeaderLabel[50].AutoSize());
+  EXPECT_FALSE(w.MainLeaderLabel[0].AutoSize());
   Click(w.Command2);
+}
+
+// The board labels laid out under the first ones as the window is sized:
+// each as large as the first, directly below the one before, 30 twips more
+// before rows 6, 12, 18, 24 and 30; the second column 200 twips right of
+// the first at the first's top, its rows 4 twips apart.
+TEST_F(LeaderBoardOnScreen, BoardLabelsFollowTheFirstAtTheWindowsSize) {
+  reports::LoadDataBase();
+  reports::QVLEADERBOARD& w = reports::LeaderBoardWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  const ui::Label& first = w.SecLabel[0];
+  EXPECT_NE(first.Height(), 200.0);  // sized with the window
+  for (int k = 1; k <= 35; ++k) {
+    SCOPED_TRACE(k);
+    const double gap = k % 6 == 0 ? 30 : 0;
+    EXPECT_DOUBLE_EQ(w.SecLabel[k].Left(), first.Left());
+    EXPECT_NEAR(w.SecLabel[k].Top(), w.SecLabel[k - 1].Top() + first.Height() + gap, 0.5);
+  }
+  EXPECT_NEAR(w.SecLabel[6].Top() - w.SecLabel[5].Top(), first.Height() + 30, 0.5);
+  EXPECT_NEAR(w.SecLabel[7].Top() - w.SecLabel[6].Top(), first.Height(), 0.5);
+  EXPECT_NEAR(w.SecLabel[36].Left(), first.Left() + first.Width() + 200, 0.5);
+  EXPECT_DOUBLE_EQ(w.SecLabel[36].Top(), first.Top());
+  for (int k = 37; k <= 71; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_DOUBLE_EQ(w.SecLabel[k].Height(), first.Height());
+    EXPECT_DOUBLE_EQ(w.SecLabel[k].Width(), first.Width());
+    EXPECT_NEAR(w.SecLabel[k].Top(), w.SecLabel[k - 1].Top() + first.Height() + 4, 0.5);
+  }
+  for (int k = 1; k <= 50; ++k)
+    EXPECT_NEAR(w.MainLeaderLabel[k].Top(), w.MainLeaderLabel[k - 1].Top() + w.MainLeaderLabel[0].Height(), 0.5) << k;
+  Click(w.Command2);
+}
+
+// The choices stored in the setup file, repaired when outside their lists.
+TEST_F(LeaderBoardOnScreen, StoredChoicesAtTheirBoundsAndOnePast) {
+  reports::LoadDataBase();
+  struct Case {
+    int statSet, marker, division, primary, secondary, hideReal;
+    const char *statText, *divisionText, *primaryText, *secondaryText;
+    int storedStatSet, storedDivision, storedPrimary, storedSecondary;
+  };
+  const std::string division2 = "Division:" + league::Rules().GroupNames[2].str();
+  const std::string division24 = "Division:" + league::Rules().GroupNames[24].str();
+  const std::vector<Case> cases = {
+      {1, 99, 2, 10, 11, 0, "Real Statistics", division2.c_str(), "All", "All", 1, 2, 10, 11},
+      {2, 99, 24, 0, 0, 0, "Replay Statistics", division24.c_str(), "Top 5", "None", 2, 24, 0, 0},
+      {0, 99, 0, 11, 12, 0, "Real Statistics", "All Teams", "Top 15", "Top 5", 1, 0, 2, 1},
+      {3, 98, 5, 255, 255, 0, "Real Statistics", "All Teams", "Top 15", "Top 5", 1, 0, 2, 1},
+      {1, 99, 25, 1, 2, 0, "Real Statistics", "All Teams", "Top 10", "Top 10", 1, 0, 1, 2},
+      {1, 99, 0, 1, 1, 1, "Replay Statistics", "All Teams", "Top 10", "Top 5", 2, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.statText) + " " + c.divisionText + " " + c.primaryText + " " + c.secondaryText);
+    league::SetupRecord& r = league::Settings().ProgramSetup;
+    r.LeaderStatSet = static_cast<league::Byte>(c.statSet);
+    r.LeaderConferenceMarker = static_cast<league::Byte>(c.marker);
+    r.LeaderConference = static_cast<league::Byte>(c.division);
+    r.LeaderTab = static_cast<league::Byte>(c.primary);
+    r.LeaderCategory = static_cast<league::Byte>(c.secondary);
+    league::SaveSetupRecord();
+    league::Rules().HideRealStats = static_cast<league::Byte>(c.hideReal);
+    league::Program().LeaderBoardTab = 99;
+    reports::QVLEADERBOARD& w = reports::LeaderBoardWindow();
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    EXPECT_EQ(w.LeaderZlist.Text(), c.statText);
+    EXPECT_EQ(w.LeaderZlist.Enabled(), c.hideReal == 0);
+    EXPECT_EQ(league::Program().StatSet, c.storedStatSet);
+    EXPECT_EQ(w.ConferenceList.Text(), c.divisionText);
+    EXPECT_EQ(w.PrimaryList.Text(), c.primaryText);
+    EXPECT_EQ(w.SecondaryList.Text(), c.secondaryText);
+    r = league::SetupRecord{};
+    league::LoadSetupRecord();
+    EXPECT_EQ(r.LeaderStatSet, c.storedStatSet);
+    EXPECT_EQ(r.LeaderConferenceMarker, 99);
+    EXPECT_EQ(r.LeaderConference, c.storedDivision);
+    EXPECT_EQ(r.LeaderTab, c.storedPrimary);
+    EXPECT_EQ(r.LeaderCategory, c.storedSecondary);
+    Click(w.Command2);
+    reports::ResetLeaderBoardWindow();
+  }
+  league::Rules().HideRealStats = 0;
 }
 
 TEST_F(LeaderBoardOnScreen, OpensOnTheTabLastChosenUnlessToldToStartOver) {

@@ -104,6 +104,7 @@ QVLEADERBOARD::QVLEADERBOARD() : Form("QVLEADERBOARD") {
   HighlightList.SetToolTipText("Click to change highlighted team.");
   HighlightList.Move(1680, 740, 1200, 315);
   HighlightList.Click = [this] { HighlightList_Click(); };
+  HighlightList.Change = [this] { HighlightList_Change(); };
   Command6.SetCaption("Refresh");
   Command6.Move(3840, 720, 1500, 420);
   Command6.Click = [this] { Command6_Click(); };
@@ -132,14 +133,12 @@ QVLEADERBOARD::QVLEADERBOARD() : Form("QVLEADERBOARD") {
   Label5.Move(2540, 960, 1500, 255);
   PrimaryList.SetStyle(2);
   PrimaryList.Move(4080, 920, 1300, 315);
-  PrimaryList.Click = [this] { league::Settings().ProgramSetup.LeaderTab = std::max(0, PrimaryList.ListIndex()); };
+  PrimaryList.Click = [this] { PrimaryList_Click(); };
   Label6.SetCaption("Secondary Leaders");
   Label6.Move(2540, 1420, 1500, 255);
   SecondaryList.SetStyle(2);
   SecondaryList.Move(4080, 1380, 1300, 315);
-  SecondaryList.Click = [this] {
-    league::Settings().ProgramSetup.LeaderCategory = std::max(0, SecondaryList.ListIndex());
-  };
+  SecondaryList.Click = [this] { SecondaryList_Click(); };
   VIEWCommand.SetCaption("Build/View Report");
   VIEWCommand.Move(5520, 1100, 2000, 500);
   VIEWCommand.Click = [this] { VIEWCommand_Click(); };
@@ -148,23 +147,34 @@ QVLEADERBOARD::QVLEADERBOARD() : Form("QVLEADERBOARD") {
 void QVLEADERBOARD::Form_Load() {
   SSTab1.SetTab(0);
   ui::FitToScreenHeight(*this, 0.85);
+  league::LoadSetupRecord();
+  SetMousePointer(ui::vbHourglass);
+  // The selections below run their handlers; the boards are drawn once,
+  // after the last of them.
+  ++holdDraws_;
   for (int k = 1; k <= 9; ++k) LeaderCheck[k].SetCaption(SSTab1.TabCaption(k - 1));
+  // The new labels take the size of the first one as the window is sized;
+  // the gaps are in twips.
   for (int k = 1; k <= 35; ++k) {
     ui::Label& l = SecLabel.Load(k);
     const ui::Label& above = SecLabel[k - 1];
-    l.Move(above.Left(), above.Top() + above.Height() + (k % 6 == 0 ? 30 : 0), kSecWidth, kRowHeight);
+    l.Move(above.Left(), above.Top() + above.Height() + (k % 6 == 0 ? 30 : 0), l.Width(), l.Height());
     l.SetVisible(true);
   }
+  ui::Label& second = SecLabel[36];
+  second.Move(SecLabel[0].Left() + SecLabel[0].Width() + 200, SecLabel[0].Top(), second.Width(), second.Height());
   for (int k = 37; k <= 71; ++k) {
     ui::Label& l = SecLabel.Load(k);
     const ui::Label& above = SecLabel[k - 1];
-    l.Move(above.Left(), above.Top() + above.Height() + 4, kSecWidth, kRowHeight);
+    l.Move(above.Left(), above.Top() + above.Height() + 4, l.Width(), l.Height());
     l.SetVisible(true);
   }
+  for (int k = 0; k <= 71; ++k) SecLabel[k].SetCaption("");
+  MainLeaderLabel[0].SetCaption("");
   for (int k = 1; k <= 50; ++k) {
     ui::Label& l = MainLeaderLabel.Load(k);
     const ui::Label& above = MainLeaderLabel[k - 1];
-    l.Move(above.Left(), above.Top() + above.Height(), above.Width(), kRowHeight);
+    l.Move(above.Left(), above.Top() + above.Height(), above.Width(), l.Height());
     l.SetVisible(true);
   }
   PrimaryList.Clear();
@@ -178,11 +188,16 @@ void QVLEADERBOARD::Form_Load() {
   SecondaryList.AddItem("All");
 
   league::SetupRecord& setup = league::Settings().ProgramSetup;
+  int& statSet = league::Program().StatSet;
   LeaderZlist.Clear();
   LeaderZlist.AddItem("Real Statistics");
   LeaderZlist.AddItem("Replay Statistics");
-  if (setup.LeaderStatSet != 1 && setup.LeaderStatSet != 2) setup.LeaderStatSet = 1;
-  league::Program().StatSet = setup.LeaderStatSet;
+  statSet = setup.LeaderStatSet;
+  if (statSet != 1 && statSet != 2) {
+    statSet = 1;
+    setup.LeaderStatSet = 1;
+  }
+  LeaderZlist.SetListIndex(statSet - 1);
   ConferenceList.Clear();
   ConferenceList.AddItem("All Teams");
   for (int k = 1; k <= 24; ++k) ConferenceList.AddItem("Division:" + league::Rules().GroupNames[k].str());
@@ -190,85 +205,106 @@ void QVLEADERBOARD::Form_Load() {
     setup.LeaderConferenceMarker = 99;
     setup.LeaderConference = 0;
   }
+  // A stored entry past the list would fail to select: "All Teams".
+  ConferenceList.SetListIndex(setup.LeaderConference < ConferenceList.ListCount() ? setup.LeaderConference : 0);
+  ReleaseDraws();
+  SetMousePointer(ui::vbDefault);
 }
 
 void QVLEADERBOARD::Form_Activate() {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
-  league::Program().StatSet = setup.LeaderStatSet == 2 ? 2 : 1;
-  // The highlight stands: the one showing, else the stored one.
-  std::string highlight = HighlightList.Text();
-  if (highlight.empty()) {
-    // A setup written before the field was used holds zero bytes there.
-    for (char c : setup.LeaderTeamAbbrev.str())
-      if (static_cast<unsigned char>(c) >= ' ') highlight += c;
-    highlight = league::RTrim(highlight);
-  }
-  if (highlight.empty()) highlight = "---";
+  league::Program().StatSet = setup.LeaderStatSet;
+  ++holdDraws_;
   HighlightList.Clear();
   HighlightList.AddItem("-----");
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::TeamInUse(t)) HighlightList.AddItem(league::Teams().LeagueTeams[t].Abbrev.str());
-  quiet_ = true;
-  HighlightList.SetText(highlight);
-  quiet_ = false;
+  // Every showing starts without a highlighted team, stored as such.
+  if (HighlightList.Text() == "---")
+    HighlightList_Change();
+  else
+    HighlightList.SetText("---");
   if (setup.LeaderConference >= ConferenceList.ListCount()) setup.LeaderConference = 0;
-  if (setup.LeaderTab > 10) setup.LeaderTab = 2;
+  ConferenceList.SetListIndex(setup.LeaderConference);
+  if (league::Program().LeaderBoardTab == 99) {
+    SSTab1.SetTab(0);
+    league::Program().LeaderBoardTab = 0;
+    RequestDraw();
+  }
+  ReleaseDraws();
   if (setup.LeaderCategory > 11) setup.LeaderCategory = 1;
+  if (setup.LeaderTab > 10) setup.LeaderTab = 2;
   PrimaryList.SetListIndex(setup.LeaderTab);
   SecondaryList.SetListIndex(setup.LeaderCategory);
-  const bool first = league::Program().LeaderBoardTab == 99;
-  // One drawing: the statistics list, the division list and the tab all
-  // settle before it.
-  quiet_ = true;
-  if (first) {
-    league::Program().LeaderBoardTab = 0;
-    SSTab1.SetTab(0);
+  for (int k = 1; k <= 35; ++k) SecLabel[k].SetAutoSize(true);
+  for (int k = 1; k <= 50; ++k) MainLeaderLabel[k].SetAutoSize(true);
+}
+
+void QVLEADERBOARD::RequestDraw() {
+  if (holdDraws_ > 0)
+    drawPending_ = true;
+  else
+    DisplayLeadersByTab();
+}
+
+void QVLEADERBOARD::ReleaseDraws() {
+  if (holdDraws_ > 0) --holdDraws_;
+  if (holdDraws_ == 0 && drawPending_) {
+    drawPending_ = false;
+    DisplayLeadersByTab();
   }
-  LeaderZlist.SetListIndex(league::Rules().HideRealStats == 1 ? 1 : league::Program().StatSet - 1);
-  ConferenceList.SetListIndex(setup.LeaderConference);
-  quiet_ = false;
-  LeaderZlist_Click();
 }
 
 void QVLEADERBOARD::SSTab1_Click() {
-  if (quiet_) return;
   league::Program().LeaderBoardTab = SSTab1.Tab();
-  DisplayLeadersByTab();
+  RequestDraw();
 }
 
 void QVLEADERBOARD::LeaderZlist_Click() {
-  if (quiet_) return;
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   int& statSet = league::Program().StatSet;
   statSet = std::max(0, LeaderZlist.ListIndex()) + 1;
   setup.LeaderStatSet = static_cast<league::Byte>(statSet);
+  league::SaveSetupRecord();
   if (league::Rules().HideRealStats == 1) {
     statSet = 2;
-    quiet_ = true;
     LeaderZlist.SetListIndex(1);
-    quiet_ = false;
-    setup.LeaderStatSet = 2;
     LeaderZlist.SetEnabled(false);
   } else {
     LeaderZlist.SetEnabled(true);
   }
-  DisplayLeadersByTab();
+  RequestDraw();
 }
 
 void QVLEADERBOARD::Command6_Click() {
   league::Program().StatSet = std::max(0, LeaderZlist.ListIndex()) + 1;
   league::Settings().ProgramSetup.LeaderStatSet = static_cast<league::Byte>(league::Program().StatSet);
-  DisplayLeadersByTab();
+  league::SaveSetupRecord();
+  RequestDraw();
 }
 
 void QVLEADERBOARD::ConferenceList_Click() {
-  if (quiet_) return;
   league::Settings().ProgramSetup.LeaderConference = static_cast<league::Byte>(std::max(0, ConferenceList.ListIndex()));
-  DisplayLeadersByTab();
+  league::SaveSetupRecord();
+  league::LoadSetupRecord();
+  RequestDraw();
 }
 
-void QVLEADERBOARD::HighlightList_Click() {
-  if (!quiet_) DisplayLeadersByTab();
+void QVLEADERBOARD::HighlightList_Change() {
+  league::Settings().ProgramSetup.LeaderTeamAbbrev = PadTo(HighlightList.Text(), 3);
+  league::SaveSetupRecord();
+}
+
+void QVLEADERBOARD::HighlightList_Click() { RequestDraw(); }
+
+void QVLEADERBOARD::PrimaryList_Click() {
+  league::Settings().ProgramSetup.LeaderTab = static_cast<league::Byte>(std::max(0, PrimaryList.ListIndex()));
+  league::SaveSetupRecord();
+}
+
+void QVLEADERBOARD::SecondaryList_Click() {
+  league::Settings().ProgramSetup.LeaderCategory = static_cast<league::Byte>(std::max(0, SecondaryList.ListIndex()));
+  league::SaveSetupRecord();
 }
 
 void QVLEADERBOARD::Command2_Click() {
@@ -384,7 +420,6 @@ void QVLEADERBOARD::ViewCommandRoutine() {
 }
 
 void QVLEADERBOARD::VIEWCommand_Click() {
-  // The report's choices are kept even when the window is closed without Ok.
   league::SaveSetupRecord();
   SetMousePointer(ui::vbHourglass);
   ViewCommandRoutine();

@@ -68,7 +68,10 @@ class QVLEADERBOARD : public ui::Form {
   void LeaderZlist_Click();
   void Command6_Click();
   void ConferenceList_Click();
+  void HighlightList_Change();
   void HighlightList_Click();
+  void PrimaryList_Click();
+  void SecondaryList_Click();
   void Command2_Click();
   void VIEWCommand_Click();
 
@@ -78,8 +81,12 @@ class QVLEADERBOARD : public ui::Form {
 
  private:
   void Highlight(ui::Label& label, const std::string& team);
+  // Handlers run by the load and activation steps draw once, at the end.
+  void RequestDraw();
+  void ReleaseDraws();
   LeaderList main_;
-  bool quiet_ = false;  // selections made by the window itself draw nothing
+  int holdDraws_ = 0;
+  bool drawPending_ = false;
 };
 
 QVLEADERBOARD& LeaderBoardWindow();

@@ -8,6 +8,7 @@
 #include "league/record_file.h"
 #include "league/season_date.h"
 #include "reports/team_reports/team_grid.h"
+#include "teams/decisions/roster_decisions.h"
 
 namespace reports {
 
@@ -262,6 +263,8 @@ std::vector<TeamGridPlayer> TeamGridRoster(int team) {
     TeamGridPlayer gp;
     gp.RosterSlot = slot;
     league::GetPlayer(file, n, gp.Player);
+    // Shown as the team loader would leave him.
+    teams::RepairLoadedPlayer(gp.Player);
     if (gp.Player.TeamCode == team) out.push_back(std::move(gp));
   }
   return out;

@@ -13,6 +13,7 @@
 #include "players/card_entry.h"
 #include "reports/game_logs/game_logs.h"
 #include "reports/league_reports/league_reports.h"
+#include "reports/pipeline/report_state.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 #include "ui/window_looks.h"
@@ -68,10 +69,14 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   ComputerOption.SetCaption("Replay");
   ComputerOption.Move(1440, 270, 1300, 300);
   RealOption.Click = [this] {
-    if (CurrentTeam != 0) DisplayTeam();
+    if (CurrentTeam == 0) return;
+    DisplayTeam();
+    DisplayScores();
   };
   ComputerOption.Click = [this] {
-    if (CurrentTeam != 0 && TeamList.ListIndex() >= 0) DisplayTeam();
+    if (CurrentTeam == 0 || TeamList.ListIndex() < 0) return;
+    DisplayTeam();
+    DisplayScores();
   };
   PlayoffModuleLabel.SetCaption("Playoffs");
   PlayoffModuleLabel.Move(3480, 480, 1500, 240);
@@ -81,7 +86,9 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   SSTab1.Move(3480, 720, 13080, 360);
   for (int t = 0; t < 9; ++t) SSTab1.SetTabCaption(t, TeamGridTabs[static_cast<std::size_t>(t)]);
   SSTab1.Click = [this] {
-    if (CurrentTeam != 0) DisplayTeam();
+    if (CurrentTeam == 0) return;
+    DisplayTeam();
+    DisplayScores();
   };
 
   Grid.Move(3480, 1080, 13080, 5100);
@@ -107,8 +114,8 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
   ViewPrintGameScoreCommand.SetCaption("View/Print Scores");
   ViewPrintGameScoreCommand.Move(3480, 9420, 2400, 480);
   ViewPrintGameScoreCommand.Click = [this] { ViewPrintGameScoreCommand_Click(); };
-  Frame3.SetCaption("Build Report");
-  Frame3.Move(6120, 9180, 6240, 720);
+  Frame1.SetCaption("Build Report");
+  Frame1.Move(6120, 9180, 6240, 720);
   OneTeamOption.SetCaption("One Team");
   OneTeamOption.Move(120, 300, 1500, 300);
   OneTeamOption.SetValue(true);
@@ -208,19 +215,16 @@ void QVTEAMREPORTS::DisplayTeam() {
     g->SetForeColorFixed(team.HomeForeColor);
     g->SetBackColorFixed(team.HomeBackColor);
   }
+  BoxList.Clear();
+  Grid.Clear();
   TeamGridLive live;
   live.GameInProgress = league::Program().GameInProgress == "Y";
   if (live.GameInProgress && LiveSource()) live = LiveSource()(CurrentTeam);
   Shown = BuildTeamGridSet(Upper(SSTab1.TabCaption(SSTab1.Tab())), team, Players, StatSet, live);
-  // The tab's sort as the user last chose it; showing it writes nothing.
-  const int tab = SSTab1.Tab();
-  if (tab >= 0 && tab <= 20 && !Shown.Rows.empty()) {
-    int column = Setup().TeamReportColumnsA[tab];
-    if (column > static_cast<int>(Shown.Headings.size())) column = 0;
-    const int direction = Setup().TeamReportColumnsB[tab];
-    if (column > 0 || direction == 2) SortTeamGridSet(Shown, column, direction == 2 ? 2 : 1);
-  }
-  FillGrid();
+  // A team without players: the grid keeps its size, every cell empty,
+  // and no sort is restored.
+  if (Players.empty()) Shown = TeamGridSet{};
+  else FillGrid();
 
   // The roster list, rebuilt even for a team without players.
   const std::vector<RosterListRow> list = TeamRosterList(Players, StatSet);
@@ -243,18 +247,40 @@ void QVTEAMREPORTS::DisplayTeam() {
     RosterGrid.SetTextMatrix(row, 2, std::to_string(list[r].Points));
     RosterGrid.SetTextMatrix(row, 3, std::to_string(list[r].RosterSlot));
   }
+  RosterGrid.SetBackColorBkg(team.HomeBackColor);
+  if (Players.empty()) return;
+
+  // The tab's sort restored: the stored column in the stored direction,
+  // then two heading clicks, which store the tab's sort again.
+  Setup().TeamReportColumnsB[1] = 1;
+  const int tab = SSTab1.Tab();
+  if (tab < 0 || tab > 20) return;
+  league::Byte& column = Setup().TeamReportColumnsA[tab];
+  if (column > Shown.Headings.size()) column = 0;
+  const int stored = Setup().TeamReportColumnsB[tab];
+  SortTeamGridSet(Shown, column, stored == 2 ? 2 : 1);
+  FillGrid();
+  Grid.SetCol(column);
+  Grid_Click();
+  Grid_Click();
 }
 
 void QVTEAMREPORTS::FillGrid() {
   const int cols = static_cast<int>(Shown.Headings.size()) + 1;
-  // A rebuild starts from the heading row alone: no rows are left over.
+  // Rows for every player of the team until one is listed; then one each.
+  const int rows = static_cast<int>(Shown.Rows.empty() ? Players.size() : Shown.Rows.size()) + 1;
+  // The current row stands while the grid has it; a listed player makes
+  // the grid two rows high first.
+  const int keptRow = std::min(Grid.Row(), Shown.Rows.empty() ? rows - 1 : 1);
   Grid.SetRedraw(false);
   Grid.Clear();
   Grid.SetRows(1);
   Grid.SetCols(cols);
-  Grid.SetRows(static_cast<int>(Shown.Rows.size()) + 1);
+  Grid.SetRows(rows);
+  Grid.SetRow(keptRow);
   Grid.SetColWidth(0, 0);
-  Grid.SetTextMatrix(0, 0, Shown.Keyword);
+  // The set's keyword is written with the first listed player.
+  Grid.SetTextMatrix(0, 0, Shown.Rows.empty() ? "" : Shown.Keyword);
   for (int c = 1; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, Shown.Headings[static_cast<std::size_t>(c - 1)]);
     // Columns grow with the window from its designed width.
@@ -309,6 +335,8 @@ void QVTEAMREPORTS::RosterGrid_Click() {
 
 void QVTEAMREPORTS::DisplayScores() {
   BoxList.Clear();
+  // The unplayed games as the schedule file holds them now.
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
   Scores = TeamGameScores(CurrentTeam, league::ScheduleTables());
   for (const std::string& line : Scores.Lines) BoxList.AddItem(line);
   RecordLabel.SetCaption(Scores.RecordText);
@@ -321,18 +349,21 @@ void QVTEAMREPORTS::BoxList_DblClick() {
   SaveRows();
   SkipNextActivation = 1;
   ShowPlayedGameBox(league::ScheduleTables().PlayedGames[Scores.PlayedRecords[static_cast<std::size_t>(row)]]);
+  Reports().ReportWordA = 0;
+  Reports().ReportScrollRedraw = 0;
   // A box opened outside the program brings no activation to skip.
   SkipNextActivation = 0;
   RestoreRows();
 }
 
 void QVTEAMREPORTS::ViewPrintGameScoreCommand_Click() {
-  if (CurrentTeam == 0) return;
-  std::vector<std::string> lines = {league::Trim(league::Teams().LeagueTeams[CurrentTeam].City.str()) + " Game Scores",
-                                    TeamScoresHeading};
-  lines.insert(lines.end(), Scores.Lines.begin(), Scores.Lines.end());
+  const std::string city =
+      league::IsTeamNumber(CurrentTeam) ? league::Trim(league::Teams().LeagueTeams[CurrentTeam].City.str()) : "";
+  std::vector<std::string> lines = {city + " Game Scores", TeamScoresHeading};
+  for (int row = 0; row < BoxList.ListCount(); ++row) lines.push_back(BoxList.List(row));
   SaveRows();
   PublishReport(lines, "DATA");
+  Reports().ReportScrollRedraw = 0;
   if (BoxList.ListCount() > 0) BoxList.SetListIndex(0);
   RestoreRows();
 }

@@ -53,10 +53,10 @@ class QVTEAMREPORTS : public ui::Form {
   ui::OptionButton ComputerOption{Frame2, "ComputerOption"};
   ui::CommandButton ViewPrintGameScoreCommand{*this, "ViewPrintGameScoreCommand"};
   ui::CommandButton Command1{*this, "Command1"};
-  ui::Frame Frame3{*this, "Frame3"};
-  ui::OptionButton OneTeamOption{Frame3, "OneTeamOption"};
-  ui::OptionButton AllTeamsOption{Frame3, "AllTeamsOption"};
-  ui::CommandButton Command2{Frame3, "Command2"};
+  ui::Frame Frame1{*this, "Frame1"};
+  ui::OptionButton OneTeamOption{Frame1, "OneTeamOption"};
+  ui::OptionButton AllTeamsOption{Frame1, "AllTeamsOption"};
+  ui::CommandButton Command2{Frame1, "Command2"};
 
   std::vector<int> TeamListNumbers;
   int CurrentTeam = 0;

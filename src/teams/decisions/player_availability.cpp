@@ -86,6 +86,12 @@ bool InPeriod(const PlayerRecord& p, int k, int todayKey) {
 
 }  // namespace
 
+void RepairLoadedPlayer(PlayerRecord& p) {
+  RepairWindow(p);
+  if (p.FaceoffRating > 10) p.FaceoffRating = 10;
+  if (p.InjuryReturnMonth > 12) ClearInjury(p);
+}
+
 void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
   if (side < 0 || side > 2 || rosterSlot < 1 || rosterSlot > 50) return;
   TeamSlotState& s = Slots();
@@ -109,10 +115,7 @@ void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
     return;
   }
 
-  // Record repairs.
-  RepairWindow(p);
-  if (p.FaceoffRating > 10) p.FaceoffRating = 10;
-  if (p.InjuryReturnMonth > 12) ClearInjury(p);
+  RepairLoadedPlayer(p);
 
   // Injury return. In a game by the league date; outside one by the team's
   // next game, or by the league date once it has none left (a season's end

@@ -11,6 +11,11 @@ namespace teams {
 
 // Skater and goalie dress limits of the slot from the rules (SideCodeA/B).
 void SetTeamGameOptionCodes(int sideSlot);
+// The repairs a loaded player's record takes: an availability window out
+// of range becomes the whole season (one opening on October 1 opens on
+// September 1), the faceoff rating is capped at 10, an injury return month
+// above 12 is cleared.
+void RepairLoadedPlayer(league::PlayerRecord& p);
 // Availability of one player for the current game (Scratched, AvailableToDress),
 // with the repairs of his window, faceoff rating and injury date. The team of
 // the slot for the schedule search and the daily goalie is CurrentTeam.
