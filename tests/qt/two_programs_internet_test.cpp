@@ -271,6 +271,12 @@ class TwoProgramsTest : public ::testing::Test {
       }
     }
     if (f.empty()) return false;
+    // A penalty to this side's goalie asks who serves it (the screen waits
+    // for the answer): the computer's choice stands.
+    if (c.Shows("QvGoaliePenaltyServer")) {
+      c.Click("QvGoaliePenaltyServer", "CancelCommand");
+      return true;
+    }
     if (f.count("ClickToShootCommand")) {
       c.Click("QvGamescreen", "ClickToShootCommand");
       return true;

@@ -88,6 +88,11 @@ void LineupRepairsFirst() {
     }
   }
   if (g.RefillIcePositions == 1) Links().FillOpenIcePositions();
+  NotePlayByPlayClearing();
+}
+
+void NotePlayByPlayClearing() {
+  GameState& g = G();
   g.Panel.ClearPlayByPlay = (Displayed() && g.Period == 1 && FullClock()) ? 1 : 0;
 }
 

@@ -15,6 +15,9 @@ bool WatchedGamePacing(bool resumed);
 
 // lineup_repairs.cpp
 void LineupRepairsFirst();
+// Only the box at the game's start empties the play-by-play lines; an
+// internet client asks it of every box the host sends.
+void NotePlayByPlayClearing();
 void LineupRepairsSecond();
 void ComputerGoaliePull();
 

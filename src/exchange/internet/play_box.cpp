@@ -200,6 +200,10 @@ void SetClientPlayBox() {
   const int other = g.OtherSide;
   const auto emptyNet = [&](int s) { return g.PlaySideTable[s] * g.FaceoffTable[s] == 1; };
 
+  // The box's own clock decides, not whatever this computer's last box held:
+  // a flag left from the game's start would wipe the lines of the play
+  // just shown.
+  engine::playbox::NotePlayByPlayClearing();
   panel.LineGridsEnabled = g.LineChangesLocked == 0 ? 1 : 0;
   panel.LineChangeLabelVisible = 0;
   if (g.LineChangeState == "LINE-CHANGE-MADE") {

@@ -16,6 +16,7 @@
 #include "exchange/exchange_fixture.h"
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "platform/net.h"
 #include "support/generated_league.h"
@@ -131,6 +132,35 @@ TEST_F(PlayBoxTest, FieldsAreCutAndCountedAsTheLayoutSays) {
   EXPECT_EQ(g.ShooterListCount, 0);
   EXPECT_EQ(g.ShooterListRows[1], "");
   EXPECT_EQ(g.Panel.PlayCallCaption, std::string(50, 'A'));
+}
+
+// Only the box at the game's start empties the client's play-by-play lines;
+// the box's own period and clock decide, whatever the client's last box held
+// (a flag kept from the start wiped the lines of the play just shown).
+TEST_F(PlayBoxTest, OnlyTheBoxAtTheGamesStartEmptiesTheClientsPlayByPlay) {
+  StartHostedGame();
+  engine::GameState& g = engine::Game();
+  const int full = league::Rules().PeriodMinutes * 60;
+  struct Case {
+    const char* what;
+    int period;
+    int clock;
+    int before;
+    int clears;
+  };
+  for (Case c : {Case{"the game's start", 1, full, 0, 1}, Case{"a second in", 1, full - 1, 1, 0},
+                 Case{"the second period's start", 2, full, 1, 0}}) {
+    SCOPED_TRACE(c.what);
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    const std::string box = PlayBoxPayload();
+    g.Period = 1;
+    g.ClockSeconds = c.clock == full ? full - 1 : full;
+    g.Panel.ClearPlayByPlay = c.before;
+    ASSERT_TRUE(ReceivePlayBox(box));
+    EXPECT_EQ(g.ClockSeconds, c.clock);
+    EXPECT_EQ(g.Panel.ClearPlayByPlay, c.clears);
+  }
 }
 
 TEST_F(PlayBoxTest, ABoxThatDoesNotFitIsRefusedAndNothingIsTakenAfterTheGame) {
