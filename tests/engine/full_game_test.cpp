@@ -284,8 +284,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // in its own zone told no breakout; then when penalties from a scrum or a
   // fight ran down as every other one and a defender whose stick broke
   // earlier in the game no longer broke another; then when the momentum at
-  // the whistle drew both its dice for every skater on the ice.
-  EXPECT_EQ(all, "5/43/11 6/32/7 3 1; 3/33/17 4/36/11 3 1; 6/30/13 4/38/13 3 1; 6/29/18 7/42/14 3 1; ");
+  // the whistle drew both its dice for every skater on the ice; then when
+  // the penalty call's preset misconduct marks reached the misconduct calls.
+  EXPECT_EQ(all, "5/43/11 6/32/7 3 1; 3/33/17 4/36/11 3 1; 6/30/13 4/38/13 3 1; 4/30/22 5/47/24 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/commentary/commentary_lines.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
@@ -421,9 +422,15 @@ TEST_F(GameSeamsTest, AShotOutOfTheOwnHalfMarksItsLineWithTheAttackingSide) {
       if (zone != "DEFENSE-ZONE" && zone != "NEUTRAL-ZONE") return;
       if (g.PlayCall == "CLEAR") return;
       if (g.PlayResult != "GOAL" && g.PlayResult != "SAVE" && g.PlayResult != "MISS" && g.PlayResult != "BLOCK") return;
-      // A clear drawn for the play is no shot of the attack, whatever its ending.
+      // A clear drawn for the play is no shot of the attack, whatever its
+      // ending: its log line has the attack clear or dump the puck, however
+      // the play text words it.
+      const std::string team = engine::TeamName(g.PlayStartSide);
       bool clear = g.PlayTextCount < 1;
-      for (int k = 1; k <= std::min(g.PlayTextCount, 100); ++k) clear = clear || g.PlayText[k].find("cleared") != std::string::npos;
+      for (int k = 1; k <= g.PbpLineCount && k < static_cast<int>(g.PbpLines.size()); ++k) {
+        const std::string& line = g.PbpLines[static_cast<std::size_t>(k)];
+        clear = clear || line.starts_with(team + " clears the puck") || line.starts_with(team + " dumps the puck in");
+      }
       if (clear) return;
       ++plays;
       bool marked = false;

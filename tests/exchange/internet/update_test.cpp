@@ -198,6 +198,14 @@ TEST_F(UpdateTest, TheClientsBoxGivesEachSkaterTheHostsLine) {
     }
   ASSERT_GT(special, 0) << "the game had no power play";
   ASSERT_GT(chances, 0) << "the game had no scoring chance";
+  // The update carries a scoring line in 80 characters and a penalty line
+  // in 60: a longer one (long names) reaches the joiner cut there.
+  auto asSent = [](std::string& line, std::size_t width) {
+    line.resize(std::min(line.size(), width));
+    line.erase(line.find_last_not_of(' ') + 1);
+  };
+  for (std::string& line : g.ScoringSummaryLines) asSent(line, 80);
+  for (std::string& line : g.PenaltySummaryLines) asSent(line, 60);
   const std::vector<std::string> hostLines = postgame::BoxScoreLines();
   std::string state = got[got.size() - 2].Payload;
   state[0] = 'N';
