@@ -251,6 +251,35 @@ TEST_F(FullGameTest, OvertimePenaltyReturnFromFourOnThree) {
   EXPECT_EQ(seen.faceoffsWithExtra, 0);
 }
 
+// A line change is told on the play it happens in, and never again on the
+// very next play: the change's play number is kept among the counted plays.
+TEST_F(FullGameTest, NoLineChangeIsToldOnThePlayAfterOne) {
+  struct Told : engine::PlayObserver {
+    std::vector<int> plays;  // the numbers of the plays that told a change, in order
+    void GameStarting() override { plays.push_back(-1); }
+    void PlayEnded() override {
+      const int key = Game().LineChangeTextPlay;
+      if (key > 0 && (plays.empty() || plays.back() != key)) plays.push_back(key);
+    }
+  } told;
+  engine::SetPlayObserver(&told);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= 3; ++i) {
+    league::SeedRandom(4400u + static_cast<unsigned>(i));
+    const league::GameRecord& game = sked.Schedule[i];
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  }
+  engine::SetPlayObserver(nullptr);
+  int changes = 0;
+  for (std::size_t k = 1; k < told.plays.size(); ++k) {
+    if (told.plays[k] < 0 || told.plays[k - 1] < 0) continue;
+    ++changes;
+    EXPECT_GE(told.plays[k], told.plays[k - 1] + 2) << "changes told on plays " << told.plays[k - 1] << " and "
+                                                    << told.plays[k];
+  }
+  EXPECT_GT(changes, 20);
+}
+
 // The engine's behaviour pinned: a handful of scheduled games from one seed
 // give this signature (goals/shots/penalty minutes per side, last period,
 // shootout round). A change of any rule, die or order of draws shows here;
@@ -285,8 +314,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // fight ran down as every other one and a defender whose stick broke
   // earlier in the game no longer broke another; then when the momentum at
   // the whistle drew both its dice for every skater on the ice; then when
-  // the penalty call's preset misconduct marks reached the misconduct calls.
-  EXPECT_EQ(all, "5/43/11 6/32/7 3 1; 3/33/17 4/36/11 3 1; 6/30/13 4/38/13 3 1; 4/30/22 5/47/24 3 1; ");
+  // the penalty call's preset misconduct marks reached the misconduct calls;
+  // then when a line change was no longer told on the play right after one.
+  EXPECT_EQ(all, "7/48/18 9/23/20 3 1; 1/34/17 4/23/11 3 1; 3/27/0 9/57/2 3 1; 5/16/9 0/26/11 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

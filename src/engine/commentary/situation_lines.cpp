@@ -1,6 +1,7 @@
 // Line changes, offside calls and the game situation as a possession starts.
 #include "engine/commentary/commentary.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "teams/team_slots.h"
@@ -94,6 +95,7 @@ void DescribeLineChange() {
   GameState& g = Game();
   const int n = g.LineChanged[1] + g.LineChanged[2];
   if (n != 1 && n != 2) return;
+  g.LineChangeTextPlay = ShownGame().ShownPlayCount + 1;
   if (n == 2) {
     static const char* const kBoth[] = {"both teams send out new lines", "both teams change on the fly",
                                         "both teams send out new players", "both teams changing",

@@ -14,6 +14,7 @@
 #include "engine/resolution/resolution.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/engine_counters.h"
@@ -582,10 +583,10 @@ void LineChangesAndBreakout() {
     g.LineChanged[team] = SkaterSlots(team).view() != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
-  // Not keyed on the count of shown plays (no play number of the change's
-  // text is kept): a watched game and the same game unwatched detect the
-  // same changes.
-  if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState)) g.LineChanged.Fill(0);
+  // Every play counts as shown, watched or not: a watched game and the same
+  // game unwatched detect the same changes.
+  if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState) || g.LineChangeTextPlay == ShownGame().ShownPlayCount)
+    g.LineChanged.Fill(0);
   g.ReturnedFromBox.Fill(0);
   g.TooManyMenPenalty = 0;
   bool changed = g.LineChanged[1] == 1 || g.LineChanged[2] == 1;

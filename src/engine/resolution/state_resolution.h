@@ -148,6 +148,9 @@ struct ResolutionState {
 
   IceInts PrevOnIce{};  // players before the current change
   SideInts LineChanged{};
+  // The number the play announcing a line change has among the shown plays
+  // (LineTextKey); no change is told again on the play right after it.
+  int LineChangeTextPlay = 0;
 
   // By on-ice position: 1 = the attacker joins the rush (aliases
   // RushJoinFlags, RushParticipant); 1 = defenceman 4 or 5 is back against

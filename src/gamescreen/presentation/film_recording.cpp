@@ -152,9 +152,6 @@ void AppendPbpLines() {
   g.EventLineText.clear();
 }
 
-void AppendPbpLog() {
-  AppendPbpLines();
-  ++engine::ShownGame().ShownPlayCount;
-}
+void AppendPbpLog() { AppendPbpLines(); }
 
 }  // namespace gamescreen

@@ -218,8 +218,12 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
   EXPECT_EQ(held, 2);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(sked.PlayedGamesCount, 1);
-  EXPECT_EQ(sked.Schedule[first].Goals[1], engine::Game().Goals[1]);
-  EXPECT_EQ(sked.Schedule[first].Goals[2], engine::Game().Goals[2]);
+  // The schedule keeps the game's goals, and one more for the winner of a
+  // shootout (the side with more shootout goals, the visitors on a level count).
+  const engine::GameState& g = engine::Game();
+  const int shootoutWinner = g.ShootoutRound < 2 ? 0 : g.ShootoutGoals[1] < g.ShootoutGoals[2] ? 2 : 1;
+  for (int side = 1; side <= 2; ++side)
+    EXPECT_EQ(sked.Schedule[first].Goals[side], g.Goals[side] + (side == shootoutWinner ? 1 : 0)) << "side " << side;
   EXPECT_NE(sked.Schedule[2].Status.str(), "P");
 }
 

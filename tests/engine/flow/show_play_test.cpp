@@ -6,6 +6,7 @@
 #include "engine/commentary/commentary_lines.h"
 #include "engine/flow/flow.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "flow_fixture.h"
 
 namespace engine {
@@ -84,6 +85,35 @@ TEST_F(ShowPlayTest, TheScreenFindsTheCallsAndTheyGoAfterThePlay) {
     ExpectCleared();
     // The next play box draws its shooting level afresh.
     EXPECT_EQ(Game().ShootingLevelDraw, 1);
+  }
+}
+
+// Every play is counted among the game's shown plays, drawn or not: the
+// line-change commentary keys on the count, so a watched game and the same
+// game unwatched count alike.
+TEST_F(ShowPlayTest, EveryPlayIsCountedShownOrNot) {
+  const struct {
+    const char* name;
+    int noDisplay;
+    const char* pending;
+    int shown;
+  } cases[] = {
+      {"shown", 0, "NONE", 1},
+      {"without display", 1, "NONE", 0},
+      {"played ahead to a zoom target", 0, "End 2nd Period", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen.shown = 0;
+    ShownGame().ShownPlayCount = 4;
+    Arrange();
+    Game().NoDisplay = c.noDisplay;
+    Game().PendingAction = c.pending;
+    ShowPlayResult();
+    EXPECT_EQ(screen.shown, c.shown);
+    EXPECT_EQ(ShownGame().ShownPlayCount, 5);
+    ShowPlayResult();
+    EXPECT_EQ(ShownGame().ShownPlayCount, 6);
   }
 }
 

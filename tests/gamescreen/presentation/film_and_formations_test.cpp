@@ -149,6 +149,7 @@ TEST_F(FilmTest, SummaryLineKeepsTheLastFiveLinesOfTwoCharactersOrMore) {
 
 TEST_F(FilmTest, LogLinesCarryTheEventPrefixOncePerEvent) {
   engine::GameState& g = engine::Game();
+  const int counted = engine::ShownGame().ShownPlayCount;
   auto play = [&g](const std::string& prefix, std::vector<std::string> lines) {
     g.EventLineText = prefix;
     g.PbpLineCount = static_cast<int>(lines.size());
@@ -165,7 +166,8 @@ TEST_F(FilmTest, LogLinesCarryTheEventPrefixOncePerEvent) {
   EXPECT_EQ(engine::ShownGame().PbpTextLines[1], std::string(26, ' ') + "   rebound");
   EXPECT_EQ(engine::ShownGame().PbpTextLines[2], std::string(26, ' ') + "   saved");
   EXPECT_EQ(engine::ShownGame().PbpTextLines[3].substr(0, 10), "1 19:10 D ");
-  EXPECT_EQ(engine::ShownGame().ShownPlayCount, 3);
+  // The engine counts the play, shown or not; the log counts nothing again.
+  EXPECT_EQ(engine::ShownGame().ShownPlayCount, counted);
   EXPECT_TRUE(g.EventLineText.empty());
   // A full log keeps what it has.
   for (int k = 0; k < 600; ++k) play("2 10:00 N HAR  1-0", {"x", "y"});
