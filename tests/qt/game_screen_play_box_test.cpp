@@ -53,16 +53,38 @@ class GameScreenPlayBox : public testing_support::GeneratedLeagueTest {
     g.OtherSide = 2;
     g.PlaySideTable = {0, 0, 0};
     g.LineChangeState.clear();
+    // Not what the seeded game left: a tied score, and the last play the
+    // computer's, so no routine call takes this one from the person.
+    g.Goals = {0, 2, 2};
+    g.PreviousComputerDecides = 1;
+    // On the ice: five dressed skaters and a dressed goalie, none hurt
+    // or serving time in the seeded game (the box takes such players off);
+    // one more such skater on the bench.
     for (int side = 1; side <= 2; ++side) {
-      int k = 0;
-      for (int slot = 1; slot <= 50 && k < 6; ++slot)
-        if (!league::Trim(teams::Slots().GamePlayers(side, slot).ShortName.str()).empty()) {
-          ++k;
-          g.OnIce(k, side) = g.PrevOnIce(k, side) = slot;
-        }
       for (int slot = 1; slot <= 50; ++slot) g.InPenaltyBox(side, slot) = 0;
+      int skaters = 0, goalie = 0;
+      SpareSkater[side] = 0;
+      for (int slot = 1; slot <= 50; ++slot) {
+        const league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
+        if (league::Trim(p.ShortName.str()).empty() || teams::Slots().Scratched(side, slot) != 0 ||
+            g.InjuryState(side, slot) > 0 || g.PenaltySeconds(side, slot) != 0 || g.MisconductSeconds(side, slot) != 0)
+          continue;
+        if (p.PositionFlags[5] == 1) {
+          if (goalie == 0) goalie = slot;
+        } else if (skaters < 5) {
+          ++skaters;
+          g.OnIce(skaters, side) = g.PrevOnIce(skaters, side) = slot;
+        } else if (SpareSkater[side] == 0) {
+          SpareSkater[side] = slot;
+        }
+      }
+      ASSERT_EQ(skaters, 5);
+      ASSERT_GT(SpareSkater[side], 0);
+      ASSERT_GT(goalie, 0);
+      g.OnIce(6, side) = g.PrevOnIce(6, side) = goalie;
     }
   }
+  int SpareSkater[3] = {};
   const league::TeamRecord& Team(int side) {
     return league::Teams().LeagueTeams[league::Program().GameTeam.at(static_cast<std::size_t>(side))];
   }
@@ -183,10 +205,14 @@ TEST_F(GameScreenPlayBox, TheComputersEmptyNetFaceoffColoursTheEmptyNetLabel) {
   s.Show();
   league::Program().SideControl = {"", "C", "H"};
   engine::GameState& g = engine::Game();
+  // Its goalie is out, an extra skater in his place.
   g.PlaySideTable = {0, 1, 0};
-  // The last minute: the computer keeps its goalie out.
+  g.PulledGoalieSlot[1] = g.GoalieSlot[1] = g.OnIce(6, 1);
+  g.OnIce(6, 1) = g.PrevOnIce(6, 1) = SpareSkater[1];
+  // The last minute, a goal behind: the computer keeps its goalie out.
   g.Period = 3;
   g.ClockSeconds = 60;
+  g.Goals = {0, 2, 3};
   ASSERT_NE(Team(1).HomeBackColor, Team(2).HomeBackColor);
   engine::SetPlayBox();
   f.ShowPlayBox();  // as the screen does after every step it runs

@@ -65,8 +65,10 @@ void TeamPicture(ui::Image& image, const ui::Image& team) {
 
 }  // namespace
 
-// The potential line as the box's headline left it, drawn before the
-// redraw, whose shooter panel may write the line again.
+// The potential line as the box's headline left it, in the addressed
+// team's colours: the play's figures, or for a set-up shooter his defender
+// in the defending team's colours. Drawn before the redraw too, whose
+// shooter panel may write the line again.
 void QvGamescreen::ShowPotentialLine() {
   const GameState& g = Game();
   const engine::PlayBoxPanel& p = g.Panel;
@@ -77,7 +79,7 @@ void QvGamescreen::ShowPotentialLine() {
     return;
   }
   PlayPotentialLabel.SetCaption(p.PotentialCaption);
-  if (p.PotentialDefenderColours == 1 && IsSide(g.OtherSide)) {
+  if (p.PotentialDefenderColours == 1 && IsSide(g.OtherSide) && oLab.Exists(g.OtherSide * 6)) {
     const ui::Label& goalie = oLab[g.OtherSide * 6];
     PlayPotentialLabel.SetBackColor(goalie.BackColor());
     PlayPotentialLabel.SetForeColor(goalie.ForeColor());
@@ -140,20 +142,7 @@ void QvGamescreen::ShowPlayBox() {
   }
   if (!p.SelectHowToProceed.empty()) SelectHowToProceed.SetCaption(p.SelectHowToProceed);
 
-  // The potential line in the addressed team's colours: the play's figures,
-  // or for a set-up shooter his defender in the defending team's colours.
-  Colours(PlayPotentialLabel, p.PotentialColourSide);
-  if (p.PotentialCaption.empty()) {
-    ShowPlayPotential();
-  } else {
-    PlayPotentialLabel.SetCaption(p.PotentialCaption);
-    const int defending = g.OtherSide == 2 ? 12 : 6;
-    if (p.PotentialDefenderColours == 1 && oLab.Exists(defending)) {
-      PlayPotentialLabel.SetBackColor(oLab[defending].BackColor());
-      PlayPotentialLabel.SetForeColor(oLab[defending].ForeColor());
-    }
-  }
-  PlayPotentialLabel.SetVisible(p.PotentialVisible == 1);
+  ShowPotentialLine();
 
   // Lit green while it resumes a suspended play, else it blends into its frame.
   ContinueCommand.SetEnabled(p.ContinueEnabled == 1);
