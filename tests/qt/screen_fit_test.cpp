@@ -174,6 +174,10 @@ class ScreenFit : public ::testing::Test {
         // text fits the label, and the viewport's scroll bar shows the rest.
         auto* view = qobject_cast<QLabel*>(w);
         if (!view || label.WordWrap() || label.Caption().empty()) continue;
+        // The game screen's play-by-play rows are one line of up to 75
+        // characters at the font the user picks: a longer line is cut there,
+        // as the rows are laid out (their height is still checked below).
+        const bool playByPlayRow = c->Name() == "PbpLabel";
         const QFontMetrics fm(view->font());
         QStringList lines = view->text().split('\n');
         // Blanks at a line's end are not seen.
@@ -181,7 +185,7 @@ class ScreenFit : public ::testing::Test {
           while (line.endsWith(' ')) line.chop(1);
         const int room = view->contentsRect().width();
         for (const QString& line : lines)
-          if (fm.horizontalAdvance(line) > room + 1) {
+          if (!playByPlayRow && fm.horizontalAdvance(line) > room + 1) {
             fault(*c, "text \"" + line.toStdString() + "\" cut (" + std::to_string(fm.horizontalAdvance(line)) + " > " +
                           std::to_string(room) + " px)");
             break;
