@@ -38,6 +38,10 @@ void SendGameDone() {
   if (Senders().SendGameDone) Senders().SendGameDone();
 }
 
+void HostGameEnds() {
+  if (Senders().HostGameEnds) Senders().HostGameEnds();
+}
+
 void SendPlayBox() {
   if (Senders().SendPlayBox) Senders().SendPlayBox();
 }

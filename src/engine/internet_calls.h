@@ -16,6 +16,9 @@ void ClientSendData(const std::string& message);
 void SendChatMessage(const std::string& message);
 // Host: the game is over and posted; the client leaves the game.
 void SendGameDone();
+// Host: the game is over and not yet posted: what the other computer lent
+// to it (its plan of its side) gives way to this computer's own records.
+void HostGameEnds();
 // Host: sends the finished play box to the client (nothing without a session).
 void SendPlayBox();
 // Host: sends the running state after a play, and the final one at the end.
@@ -40,6 +43,7 @@ struct InternetSenders {
   std::function<void(const std::string&)> ClientSendData;
   std::function<void(const std::string&)> SendChatMessage;
   std::function<void()> SendGameDone;
+  std::function<void()> HostGameEnds;
   std::function<void()> SendPlayBox;
   std::function<void()> SendUpdate;
   std::function<void()> SendPlayByPlay;

@@ -76,6 +76,8 @@ void EndGame() {
     g.LoserSide = Other(g.WinnerSide);
   }
   if (PlayObserver* observer = ActivePlayObserver()) observer->GameEnded();
+  // The league posts the game with its own records, not the other computer's.
+  if (league::Program().InternetHost == "Y"sv) HostGameEnds();
   // The three stars and the posting of the game into the league (nothing
   // without the game-end processing installed: the benchmark, engine tests).
   GameEnd().SelectStars();

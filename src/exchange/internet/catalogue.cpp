@@ -9,7 +9,7 @@ const std::vector<MessageKind>& Catalogue() {
       {"CALLACCEPTED", 20, false, true},
       {"READY", 20, true, true},
       {"CHAT", 60, true, true},
-      {"CLIENT-COA", 32020, true, false},
+      {"CLIENT-COA", 32020, true, true},
       {"CLIENT-GOALIE-SUB", 22, true, false},
       {"CLIENT-VIEWED-PBP", 20, true, false},
       {"CLIENT-RECEIVED-PBP", 20, true, false},

@@ -10,6 +10,8 @@
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/play_box_steps.h"
+#include "engine/playbox/playbox.h"
+#include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
@@ -223,6 +225,10 @@ void SetClientPlayBox() {
   } else if (s == "SHOOTOUT") {
     panel.BalancedPicture = panel.PowerPlayPicture = panel.ShortHandPicture = panel.PenaltyShotPicture = 0;
     panel.ShootOutPicture = 1;
+    // This computer's own pick of the shooter, and the list its user picks
+    // another from.
+    engine::PickPenaltyShooter();
+    engine::BuildAvailablePlayerList();
   } else if (s == "OFFENSE-ZONE") {
     // Whether pass and retreat are offered is this computer's own draw.
     panel.OffensePicture = 1;

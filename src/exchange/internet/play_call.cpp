@@ -14,11 +14,14 @@
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/play_box.h"
 #include "exchange/internet/session.h"
+#include "exchange/internet/setup_messages.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/team_file.h"
 #include "teams/team_slots.h"
 
 namespace exchange {
@@ -55,6 +58,12 @@ bool MayPlay(int side, int slot) {
   return g.InjuryState(side, slot) == 0 && g.PenaltySeconds(side, slot) == 0 && g.InPenaltyBox(side, slot) == 0;
 }
 
+// The three-skater unit of the side's plan (0 without a team).
+int ThreeOnThreeUnit(int side) {
+  const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  return league::IsTeamNumber(team) ? league::GamePlans(team).ThreeOnThreeUnit : 0;
+}
+
 // The setting the call brings is in its range, or is the one the host
 // holds for the side already.
 bool SettingFits(int sent, int held, int lo, int hi) { return sent == held || (sent >= lo && sent <= hi); }
@@ -78,8 +87,12 @@ std::string SettingRefusal(const PlayCallMessage& m, int side) {
     if (!SettingFits(v.sent, v.held, v.lo, v.hi)) return "a setting of the call is out of range";
   // The choice names a row of the shooter list the box offered.
   if (!SettingFits(m.PlayListChoice, g.PlayListChoice, 0, std::max(0, g.ShooterListCount)) ||
-      !SettingFits(m.SideFlagE, g.SideFlagE[1], 0, 1))
+      !SettingFits(m.SideFlagE, g.SideFlagE[1], 0, 1) ||
+      !SettingFits(m.ThreeManEvenChoice, ThreeOnThreeUnit(side), 1, 2))
     return "a setting of the call is out of range";
+  for (int k = 1; k <= 5; ++k)
+    if (m.LineSetB[static_cast<std::size_t>(k)] > 50 || m.LineSetA[static_cast<std::size_t>(k)] > 50)
+      return "a shadow's slot is out of range";
   // The play potential as the engine keeps it (1..10); anything else, not
   // a number at all least of all, would bend the play.
   const double value = m.PlayCallValue;
@@ -98,8 +111,12 @@ std::string ShooterRefusal(const PlayCallMessage& m, int side) {
   if (slot > 50) return "the shooter's slot is out of range";
   if (g.PuckSide != side) return "the shooter is not of the other computer's side";
   if (g.IceState.starts_with("SHOOTOUT")) {
+    // Whom the client's own pick or its shooter list may name: a player of
+    // the side's team, dressed, not hurt, who has not shot yet.
     const league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
-    if (!MayPlay(side, slot) || p.PositionFlags[5] == 1 || g.ShootoutShotTaken(side, slot) != 0)
+    if (p.TeamCode != league::Program().GameTeam[static_cast<std::size_t>(side)] ||
+        teams::Slots().Scratched(side, slot) != 0 || g.InjuryState(side, slot) != 0 ||
+        g.ShootoutShotTaken(side, slot) != 0)
       return "the shooter may not shoot";
     return "";
   }
@@ -236,8 +253,13 @@ PlayCallMessage CurrentPlayCall(const std::string& command) {
   m.SideFlagA = g.SideFlagA[side];
   m.LineChangeState = g.LineChangeState;
   m.ShownPlayCall = g.ShownPlayCall;
+  for (int k = 1; k <= 5; ++k) {
+    m.LineSetB[static_cast<std::size_t>(k)] = g.ShadowOffenseSlot(side, k);
+    m.LineSetA[static_cast<std::size_t>(k)] = g.ShadowDefenseSlot(side, k);
+  }
   m.SideFlagE = g.SideFlagE[1];
   m.SideSettingC = g.SideSettingC[side];
+  m.ThreeManEvenChoice = ThreeOnThreeUnit(side);
   return m;
 }
 
@@ -324,6 +346,10 @@ bool ReceivePlayCall(std::string_view payload) {
   g.ZoneEntry[side] = m.ZoneEntry;
   g.SideFlagA[side] = m.SideFlagA;
   g.LineChangeState = league::Trim(m.LineChangeState);
+  for (int k = 1; k <= 5; ++k) {
+    g.ShadowDefenseSlot(side, k) = m.LineSetA[static_cast<std::size_t>(k)];
+    g.ShadowOffenseSlot(side, k) = m.LineSetB[static_cast<std::size_t>(k)];
+  }
   for (int k = 1; k <= 6; ++k) g.OnIce(k, side) = m.OnIce[static_cast<std::size_t>(k)];
   // The grids again, with the players the call put on the ice.
   gamescreen::FillTeamLineupGrid();
@@ -333,6 +359,9 @@ bool ReceivePlayCall(std::string_view payload) {
   }
   g.ShownPlayCall = league::Trim(m.ShownPlayCall);
   g.SideFlagE[1] = m.SideFlagE;
+  // The client's unit choice stands for its team in this game only.
+  if (const int team = league::Program().GameTeam[static_cast<std::size_t>(side)]; league::IsTeamNumber(team))
+    LentPlan(team).ThreeOnThreeUnit = static_cast<league::Byte>(m.ThreeManEvenChoice);
   const long boxes = PlayBoxesSent();
   CarryOut(g.RemoteCommand);
   // A call that left the decision with the client (a lineup the engine

@@ -8,7 +8,6 @@
 #include "exchange/internet/play_call.h"
 #include "exchange/internet/setup_messages.h"
 #include "exchange/internet/update.h"
-#include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "platform/clock.h"
@@ -54,29 +53,7 @@ void Session::InstallBuiltIns() {
     PbpViewedFlag = 1;
     return true;
   });
-  SetHandler(Role::Host, "CLIENT-COA", [this](const Message& m) {
-    const int side = league::Program().RemoteSlot;
-    if (side != 1 && side != 2) return false;
-    if (league::Program().GameInProgress != "Y") return false;
-    league::GamePlan plan;
-    league::Unpack(plan, reinterpret_cast<const league::Byte*>(m.Payload.data()), m.Payload.size());
-    // A plan that needs repairs is not the client's saved plan: refused whole.
-    league::GamePlan checked = plan;
-    if (!league::ValidateGamePlan(checked).empty()) return false;
-    // The client's plan stays with this game: its tactics are what the
-    // client's side plays with; the host's league keeps its own plan.
-    Peer.RemotePlan = plan;
-    engine::GameState& g = engine::Game();
-    g.StrategyOptionE(side) = Peer.RemotePlan->OffenseSystem;
-    g.ZoneEntry(side) = Peer.RemotePlan->ZoneEntry;
-    g.Forecheck(side) = Peer.RemotePlan->Forecheck;
-    g.PkForecheck(side) = Peer.RemotePlan->PkForecheck;
-    g.StrategyOptionA(side) = Peer.RemotePlan->DzAggressiveness;
-    g.StrategyOptionB(side) = Peer.RemotePlan->PkDzAggressiveness;
-    g.StrategyOptionC(side) = Peer.RemotePlan->DzDepth;
-    g.StrategyOptionD(side) = Peer.RemotePlan->PkDzDepth;
-    return true;
-  });
+  SetHandler(Role::Host, "CLIENT-COA", [this](const Message& m) { return ReceiveCoachData(*this, m.Payload); });
   SetHandler(Role::Host, "PLAYCALL", [](const Message& m) { return ReceivePlayCall(m.Payload); });
   // Both tables.
   for (Role r : {Role::Host, Role::Client}) {
@@ -99,6 +76,7 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Client, "TEAMGAMEDATA", [this](const Message& m) { return ReceiveTeamGameData(*this, m.Payload); });
   SetHandler(Role::Client, "PLAYERGAMEDATA", [this](const Message& m) { return ReceivePlayerGameData(*this, m.Payload); });
   SetHandler(Role::Client, "TEAMCOACHDATA", [this](const Message& m) { return ReceiveTeamCoachData(*this, m.Payload); });
+  SetHandler(Role::Client, "CLIENT-COA", [this](const Message& m) { return ReceiveCoachData(*this, m.Payload); });
   // A play, box or update with no game of the host's in hand (before
   // GAMEDATA, after the game's end) would bring an ended game back.
   SetHandler(Role::Client, "PLAYBYPLAY",
@@ -220,7 +198,6 @@ void Session::ClearRoles() {
   role_ = Role::None;
   RestoreLentRecords();
   OpponentReady = "N";
-  Peer = PeerContext{};
   if (had && Hooks.RolesChanged) Hooks.RolesChanged();
 }
 

@@ -8,12 +8,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "exchange/internet/catalogue.h"
-#include "league/game_plan.h"
 #include "platform/net.h"
 
 namespace exchange {
@@ -28,12 +26,6 @@ struct SessionHooks {
   std::function<void()> RolesChanged;                    // the main window's label and menus
   // Client: an arrival ended with a play box; the game screen shows it.
   std::function<void()> PlayBoxArrived;
-};
-
-// What the other computer sent for the game in hand. It lives as long as
-// the game and is never written into this computer's league files.
-struct PeerContext {
-  std::optional<league::GamePlan> RemotePlan;  // the client's plan of its side (host)
 };
 
 // The phases of a connection, as the session windows show them.
@@ -78,7 +70,6 @@ class Session {
   void SetHandler(Role receiver, const std::string& word, Handler handler);
 
   SessionHooks Hooks;
-  PeerContext Peer;
   std::string OpponentReady = "N";
   int PbpReceivedFlag = 0;
   int PbpViewedFlag = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
+#include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
@@ -11,6 +12,7 @@
 #include "exchange/internet/play_by_play.h"
 #include "exchange/internet/play_call.h"
 #include "exchange/internet/session.h"
+#include "exchange/internet/setup_messages.h"
 #include "exchange/internet/update.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
@@ -294,7 +296,9 @@ void InstallSessionWindows() {
     if (SessionWindowLinks().ShowChat) SessionWindowLinks().ShowChat(line);
   };
   h.GameDone = [] {
-    if (SessionWindowLinks().GameDone) SessionWindowLinks().GameDone();
+    // Internet mode is over: the turn shape red, the box covered.
+    engine::playbox::ShowTurnIndicator();
+    if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().ShowPlayBox();
   };
   h.RolesChanged = RolesChanged;
   h.PlayBoxArrived = ClientPlayBoxArrived;
@@ -305,6 +309,9 @@ void InstallSessionWindows() {
   senders.SendGameDone = [] {
     TheSession().Send(Frame("GAMEDONE"));
     TheSession().OpponentReady = "N";
+  };
+  senders.HostGameEnds = [] {
+    if (TheSession().CurrentRole() == Role::Host) RestoreLentRecords();
   };
   senders.SendPlayBox = [] { SendPlayBox(); };
   senders.SendUpdate = [] { SendUpdate(); };

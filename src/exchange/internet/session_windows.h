@@ -17,7 +17,6 @@ namespace exchange {
 struct SessionWindowHooks {
   std::function<void()> RolesChanged;                    // the main window's label and menus
   std::function<void(const std::string& line)> ShowChat;  // a chat line on the game screen
-  std::function<void()> GameDone;                        // the game screen's end of internet mode
   std::function<void(int side)> FinishLocally;           // the dropped side goes to the computer
   std::function<void()> ShowGameScreen;                  // client: the game screen, at the first play box
   std::string BackgroundPicture;

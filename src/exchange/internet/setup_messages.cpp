@@ -76,6 +76,18 @@ bool ClientGame(const Session& session) {
   return session.CurrentRole() == Role::Client && Lent_().GameSet;
 }
 
+// The plan of the side the client coaches, lent to its team: a plan that
+// needs repairs is refused whole, before anything is lent.
+bool TakePlan(std::string_view in) {
+  if (in.size() < league::GamePlanRecordLength) return false;
+  league::GamePlan plan;
+  FromImage(plan, in);
+  league::GamePlan checked = plan;
+  if (!league::ValidateGamePlan(checked).empty()) return false;
+  LentPlan(Team(league::Program().RemoteSlot)) = plan;
+  return true;
+}
+
 }  // namespace
 
 std::string GameDataPayload() {
@@ -255,24 +267,28 @@ bool ReceivePlayerGameData(Session& session, std::string_view in) {
 }
 
 bool ReceiveTeamCoachData(Session& session, std::string_view in) {
-  if (!ClientGame(session) || in.size() < league::GamePlanRecordLength) return false;
-  league::GamePlan plan;
-  FromImage(plan, in);
-  // A plan that needs repairs is refused whole, before anything is lent.
-  league::GamePlan checked = plan;
-  if (!league::ValidateGamePlan(checked).empty()) return false;
+  if (!ClientGame(session) || !TakePlan(in)) return false;
   league::ProgramState& p = league::Program();
-  const int team = Team(p.RemoteSlot);
-  league::GamePlan& mine = league::GamePlans(team);
-  Lent_().Plans.try_emplace(team, mine);
-  mine = plan;
-  p.CurrentTeam = team;
+  p.CurrentTeam = Team(p.RemoteSlot);
   p.SideSlot = p.RemoteSlot;
   engine::ApplyGamePlanAdjustments();
   return true;
 }
 
 bool ClientGameInHand(const Session& session) { return ClientGame(session); }
+
+bool ReceiveCoachData(Session& session, std::string_view in) {
+  const league::ProgramState& p = league::Program();
+  const bool hostGame = session.CurrentRole() == Role::Host && p.InternetHost == "Y" && p.GameInProgress == "Y" &&
+                        engine::Game().GameOver != "Y" && (p.RemoteSlot == 1 || p.RemoteSlot == 2);
+  return (hostGame || ClientGame(session)) && TakePlan(in);
+}
+
+league::GamePlan& LentPlan(int team) {
+  league::GamePlan& mine = league::GamePlans(team);
+  Lent_().Plans.try_emplace(team, mine);  // the first lending keeps the own plan
+  return mine;
+}
 
 void RestoreLentRecords() {
   Lent& l = Lent_();

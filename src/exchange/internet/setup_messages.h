@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "league/game_plan.h"
+
 namespace exchange {
 
 class Session;
@@ -33,8 +35,17 @@ bool ReceiveTeamCoachData(Session& session, std::string_view payload);
 // to it; without one they are refused).
 bool ClientGameInHand(const Session& session);
 
-// The client's game in hand ends: puts back this computer's teams and plans
-// lent to it.
+// Host and client (CLIENT-COA): the other computer's plan of the side the
+// client coaches becomes that team's plan for the game in hand; nothing of
+// it is applied to the play at once. False when no game is in hand or the
+// plan needs repairs.
+bool ReceiveCoachData(Session& session, std::string_view payload);
+// The team's plan as the game in hand uses it: a change stays with the game,
+// and this computer's own plan comes back when it ends.
+league::GamePlan& LentPlan(int team);
+
+// The game in hand ends (on the host before it is posted): puts back this
+// computer's teams and plans lent to it.
 void RestoreLentRecords();
 
 }  // namespace exchange

@@ -15,7 +15,7 @@ TEST(CatalogueTest, WireLengthsOfEveryType) {
   };
   const Case cases[] = {
       {"CALLACCEPTED", 20, false, true},     {"READY", 20, true, true},
-      {"CHAT", 60, true, true},              {"CLIENT-COA", 32020, true, false},
+      {"CHAT", 60, true, true},              {"CLIENT-COA", 32020, true, true},
       {"CLIENT-GOALIE-SUB", 22, true, false}, {"CLIENT-VIEWED-PBP", 20, true, false},
       {"CLIENT-RECEIVED-PBP", 20, true, false}, {"PLAYCALL", 5020, true, false},
       {"GAMEDATA", 13020, false, true},      {"TEAMGAMEDATA", 3020, false, true},

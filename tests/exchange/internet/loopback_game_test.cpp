@@ -29,10 +29,13 @@
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
+#include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "platform/net.h"
+#include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
 #include "teams/team_slots.h"
@@ -280,6 +283,47 @@ TEST_F(LoopbackGameTest, TheHostShowsTheLineupsAroundACallItTakes) {
             std::string::npos)
       << screen.TeamGrid[1].TextMatrix(1, 1);
   screen.Hide();
+}
+
+// The client's saved plan (CLIENT-COA) and the unit of three its calls name
+// are its team's for the game: the host's game plays with them, and the
+// league posts the game with its own plan, which its file keeps.
+TEST_F(LoopbackGameTest, TheClientsPlanIsItsTeamsForTheGameAndTheLeagueKeepsItsOwn) {
+  postgame::InstallGameEnd();
+  league::ProgramState& p = league::Program();
+  p.GameType = "L";
+  p.PlayoffGame = "N";
+  p.SelectedGame = 1;
+  p.GameBoxFlag = "Y";
+  answering = false;
+  StartHostedGame();
+  p.GameInProgress = "Y";
+  engine::GameState& g = engine::Game();
+  const int team = p.GameTeam[2];
+  const league::GamePlan own = league::GamePlans(team);
+  league::GamePlan theirs = own;
+  theirs.ThreeOnThreeUnit = own.ThreeOnThreeUnit == 1 ? 2 : 1;
+  theirs.GoalieHook[1] = own.GoalieHook[1] == 4 ? 3 : 4;
+  league::ValidateGamePlan(theirs);
+  const std::vector<league::Byte> image = league::Pack(theirs);
+  peer->Send(Frame("CLIENT-COA", std::string(image.begin(), image.end())));
+  PumpUntil([&] { return league::GamePlans(team).GoalieHook[1] == theirs.GoalieHook[1]; });
+  ASSERT_TRUE(lost.empty()) << lost;
+  EXPECT_EQ(league::GamePlans(team).GoalieHook[1], theirs.GoalieHook[1]);
+  EXPECT_EQ(league::GamePlans(team).ThreeOnThreeUnit, theirs.ThreeOnThreeUnit);
+  // Each call names the client's unit of three; the game goes on to its end.
+  answering = true;
+  Call("CPU");
+  PumpUntil([&] { return g.GameOver == "Y"; });
+  ASSERT_TRUE(TheSession().Connected()) << lost;
+  ASSERT_EQ(g.GameOver, "Y");
+  EXPECT_EQ(league::GamePlans(team).GoalieHook[1], own.GoalieHook[1]);
+  EXPECT_EQ(league::GamePlans(team).ThreeOnThreeUnit, own.ThreeOnThreeUnit);
+  league::RecordFile plans(league::LeagueFile(league::GamePlanFileName), league::GamePlanRecordLength);
+  const auto stored = plans.Get<league::GamePlan>(team);
+  EXPECT_EQ(stored.GoalieHook[1], own.GoalieHook[1]);
+  EXPECT_EQ(stored.ThreeOnThreeUnit, own.ThreeOnThreeUnit);
+  postgame::UninstallGameEnd();
 }
 
 }  // namespace

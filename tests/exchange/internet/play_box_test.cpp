@@ -163,6 +163,50 @@ TEST_F(PlayBoxTest, OnlyTheBoxAtTheGamesStartEmptiesTheClientsPlayByPlay) {
   }
 }
 
+// A shootout box: the client names its own shooter for the side with the
+// puck and lists the skaters its user may send instead, as its play box
+// does on the host; a skater the box marks as having shot is in neither.
+TEST_F(PlayBoxTest, AShootoutBoxGivesTheClientItsShooterAndItsList) {
+  StartHostedGame();
+  engine::GameState& g = engine::Game();
+  g.IceState = "SHOOTOUT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  const int team = league::Program().GameTeam[2];
+  int shot = 0;  // a skater of the home side who has taken his attempt
+  for (int slot = 1; slot <= 50 && shot == 0; ++slot) {
+    const league::PlayerRecord& pl = teams::Slots().GamePlayers(2, slot);
+    if (pl.TeamCode == team && pl.PositionFlags[5] != 1 && teams::Slots().Scratched(2, slot) == 0) shot = slot;
+  }
+  ASSERT_GT(shot, 0);
+  g.ShootoutShotTaken(2, shot) = 1;
+  const std::string box = PlayBoxPayload();
+  // The client, coaching the home side, takes it; its own list and shooter
+  // are anything before the box.
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  g.ShootoutShotTaken(2, shot) = 0;
+  g.ShootoutCandidateCount = 0;
+  g.ShootoutCandidates.Fill(0);
+  g.ShooterSlot = 0;
+  ASSERT_TRUE(ReceivePlayBox(box));
+  EXPECT_EQ(g.Panel.ShootOutPicture, 1);
+  EXPECT_EQ(g.ShootoutShotTaken(2, shot), 1);
+  ASSERT_GE(g.ShootoutCandidateCount, 1);
+  for (int k = 1; k <= g.ShootoutCandidateCount; ++k) {
+    const int slot = g.ShootoutCandidates[k];
+    SCOPED_TRACE(slot);
+    ASSERT_GE(slot, 1);
+    EXPECT_NE(slot, shot);
+    EXPECT_EQ(teams::Slots().GamePlayers(2, slot).TeamCode, team);
+    EXPECT_NE(teams::Slots().GamePlayers(2, slot).PositionFlags[5], 1);  // no goalie shoots from the list
+    EXPECT_NE(g.ShootoutListItems[k], "");
+  }
+  EXPECT_GE(g.ShooterSlot, 1);
+  EXPECT_NE(g.ShooterSlot, shot);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, g.ShooterSlot).TeamCode, team);
+}
+
 TEST_F(PlayBoxTest, ABoxThatDoesNotFitIsRefusedAndNothingIsTakenAfterTheGame) {
   StartHostedGame();
   const std::string box = PlayBoxPayload();

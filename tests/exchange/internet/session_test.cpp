@@ -162,6 +162,12 @@ TEST_F(HostSessionTest, HostilePeerIsRefusedAndTheGameStaysAsItWas) {
          return Frame("CLIENT-COA", std::string(image.begin(), image.end()));
        },
        false},
+      {"shadowed slot 51", true, 2,
+       [this] { return PlayCall([](PlayCallMessage& m) { m.LineSetB[5] = 51; }); }, false},
+      {"shadowing slot 51", true, 2,
+       [this] { return PlayCall([](PlayCallMessage& m) { m.LineSetA[1] = 51; }); }, false},
+      {"three-skater unit 3", true, 2,
+       [this] { return PlayCall([](PlayCallMessage& m) { m.ThreeManEvenChoice = 3; }); }, false},
       {"goalie sub slot 0", true, 2, [] { return TypeField("CLIENT-GOALIE-SUB") + " 0"; }, false},
       {"goalie sub slot 51", true, 2, [] { return TypeField("CLIENT-GOALIE-SUB") + "51"; }, false},
       {"unknown type word", true, 2, [] { return Frame("HELLO", "there"); }, false},
@@ -236,36 +242,62 @@ TEST_F(HostSessionTest, HostilePeerIsRefusedAndTheGameStaysAsItWas) {
 TEST_F(HostSessionTest, PlayCallOnTheClientsTurnAppliesItsSettings) {
   Accept();
   LiveGame(2);
+  league::Program().GameTeam = {0, 3, 4};
+  league::ValidateGamePlan(league::GamePlans(4));
+  league::GamePlans(4).ThreeOnThreeUnit = 1;
   Send(PlayCall([](PlayCallMessage& m) {
     m.Forecheck = 3;
     m.OnIce[1] = 7;  // a dressed skater off the ice comes on
+    // Its shadows: the other side's skater 9 by its own 4, 50 by 1 (the
+    // last slot), and the unit of three it plays three on three.
+    m.LineSetB[1] = 9;
+    m.LineSetA[1] = 4;
+    m.LineSetB[5] = 50;
+    m.LineSetA[5] = 1;
+    m.ThreeManEvenChoice = 2;
   }));
   EXPECT_TRUE(lost.empty()) << (lost.empty() ? "" : lost[0]);
-  EXPECT_EQ(engine::Game().Forecheck[2], 3);
-  EXPECT_EQ(engine::Game().OnIce(1, 2), 7);
-  EXPECT_EQ(engine::Game().RemoteCommand, "LINES");
+  const engine::GameState& g = engine::Game();
+  EXPECT_EQ(g.Forecheck[2], 3);
+  EXPECT_EQ(g.OnIce(1, 2), 7);
+  EXPECT_EQ(g.RemoteCommand, "LINES");
+  EXPECT_EQ(g.ShadowOffenseSlot(2, 1), 9);
+  EXPECT_EQ(g.ShadowDefenseSlot(2, 1), 4);
+  EXPECT_EQ(g.ShadowOffenseSlot(2, 5), 50);
+  EXPECT_EQ(g.ShadowDefenseSlot(2, 5), 1);
+  EXPECT_EQ(g.ShadowOffenseSlot(1, 1), 0);  // the host's own side keeps its own
+  // The game plays the client's unit; the host's plan is its own again once the call ends.
+  EXPECT_EQ(league::GamePlans(4).ThreeOnThreeUnit, 2);
+  session->Disconnect();
+  EXPECT_EQ(league::GamePlans(4).ThreeOnThreeUnit, 1);
 }
 
-TEST_F(HostSessionTest, ClientPlanStaysWithTheGame) {
+// The client's saved plan is its team's plan for the game in hand: stored,
+// not applied to the play at once, and the host's own plan is back when the
+// game is over (the league never keeps the other computer's).
+TEST_F(HostSessionTest, ClientPlanIsTheGamesAndTheLeagueKeepsItsOwn) {
   Accept();
   LiveGame(1);
   league::Program().GameTeam = {0, 3, 4};
   league::ValidateGamePlan(league::GamePlans(4));  // a sound plan: every setting in range
   league::GamePlans(4).Forecheck = 1;
+  engine::Game().Forecheck[2] = 5;
+  const int hostSides = league::GamePlans(3).Forecheck;
   league::GamePlan plan = league::GamePlans(4);
   plan.Forecheck = 4;
   plan.ZoneEntry = 2;
   const std::vector<league::Byte> image = league::Pack(plan);
   Send(Frame("CLIENT-COA", std::string(image.begin(), image.end())));
   EXPECT_TRUE(lost.empty());
-  ASSERT_TRUE(session->Peer.RemotePlan);
-  EXPECT_EQ(engine::Game().Forecheck[2], 4);  // the client's side plays it
-  EXPECT_EQ(engine::Game().ZoneEntry[2], 2);
-  EXPECT_EQ(league::GamePlans(4).Forecheck, 1);  // the host's league keeps its own
-  // Outside a game it is refused.
-  league::Program().GameInProgress = "N";
+  EXPECT_EQ(league::GamePlans(4).Forecheck, 4);  // the game's plan of the client's team
+  EXPECT_EQ(league::GamePlans(4).ZoneEntry, 2);
+  EXPECT_EQ(league::GamePlans(3).Forecheck, hostSides);  // the host's side's is untouched
+  EXPECT_EQ(engine::Game().Forecheck[2], 5);      // stored only: the play goes on as it was
+  // Once the game is over it is refused, and the call ends with the host's own plan back.
+  engine::Game().GameOver = "Y";
   Send(Frame("CLIENT-COA", std::string(image.begin(), image.end())));
   EXPECT_EQ(lost.size(), 1u);
+  EXPECT_EQ(league::GamePlans(4).Forecheck, 1);
 }
 
 TEST_F(HostSessionTest, WaitsEndOnTheAcknowledgementTheTimeOrTheDrop) {
