@@ -16,10 +16,12 @@
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/wire_fields.h"
+#include "gamescreen/rink/rink.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
+#include "league/team_file.h"
 #include "teams/display_names.h"
 #include "teams/loader/game_weights.h"
 #include "teams/loader/rest_values.h"
@@ -34,9 +36,45 @@ using wire::Writer;
 
 constexpr int kGreen = 49152;
 // After the image, in the bytes the layout leaves free: the shooter's
-// rating line and the penalty shooter's name as the host's box made them.
+// rating line and the penalty shooter's name as the host's box made them,
+// and the side whose colours the potential line takes (and whether they
+// are the defending goalie's marker colours).
 constexpr int kShootRatingAt = kPlayBoxImage;
 constexpr int kPenaltyShooterAt = kPlayBoxImage + 60;
+constexpr int kPotentialSideAt = kPenaltyShooterAt + 60;
+
+// The colours of the box's labels and of the continue command as the
+// host's game screen draws them.
+struct ShownColours {
+  long PlayCallBack = 0, PlayCallFore = 0, PotentialBack = 0, PotentialFore = 0, ContinueBack = 0;
+};
+
+ShownColours BoxColours() {
+  const engine::GameState& g = engine::Game();
+  const engine::PlayBoxPanel& panel = g.Panel;
+  auto team = [](int side) -> const league::TeamRecord* {
+    if (side != 1 && side != 2) return nullptr;
+    const int number = league::Program().GameTeam[static_cast<std::size_t>(side)];
+    return league::IsTeamNumber(number) ? &league::Teams().LeagueTeams[number] : nullptr;
+  };
+  ShownColours c;
+  if (const league::TeamRecord* t = team(panel.PlayCallColourSide)) {
+    c.PlayCallBack = t->HomeBackColor;
+    c.PlayCallFore = t->HomeForeColor;
+  }
+  if (panel.PotentialDefenderColours == 1 && (g.OtherSide == 1 || g.OtherSide == 2)) {
+    const gamescreen::SideColours marker = gamescreen::MarkerColours(g.OtherSide);
+    c.PotentialBack = marker.Back;
+    c.PotentialFore = marker.Fore;
+  } else if (const league::TeamRecord* t = team(panel.PotentialColourSide)) {
+    c.PotentialBack = t->HomeBackColor;
+    c.PotentialFore = t->HomeForeColor;
+  }
+  c.ContinueBack = panel.ContinueGreen == 1 ? kGreen
+                   : gamescreen::GameScreenExists() ? gamescreen::GameScreenForm().PlayCallFrame.BackColor()
+                                                    : ui::vbButtonFace;
+  return c;
+}
 
 int PlayerAt(int side, int slot) { return (side - 1) * 50 + (slot - 1); }
 int BlockAt(int side, int slot) { return 52 * side + slot; }
@@ -126,15 +164,30 @@ void Layout(IO& io) {
   }
   io.F64(1960, g.PlayCallValue);
   io.F64(1968, g.PlayBalance);
-  // The headline and potential lines carry the side whose colours they take.
   io.Text(1977, 50, panel.PlayCallCaption);
-  io.I32(2027, panel.PlayCallColourSide);
-  io.I32(2031, panel.PlayCallColourSide);
   io.Text(2035, 50, panel.PotentialCaption);
-  io.I32(2085, panel.PotentialColourSide);
-  io.I32(2089, panel.PotentialDefenderColours);
   io.Flag(2093, panel.PotentialVisible);
   io.Text(2094, 50, panel.SelectHowToProceed);
+  // The colours as the host's screen shows them. The client colours its
+  // headline by the side with the puck and the potential line by the side
+  // that travels after the image.
+  if constexpr (!IO::kReading) {
+    const ShownColours c = BoxColours();
+    for (const auto& [at, colour] : {std::pair{2027, c.PlayCallBack}, std::pair{2031, c.PlayCallFore},
+                                     std::pair{2085, c.PotentialBack}, std::pair{2089, c.PotentialFore},
+                                     std::pair{2144, c.PlayCallBack}, std::pair{2148, c.PlayCallFore},
+                                     std::pair{2387, c.ContinueBack}})
+      io.I32(at, static_cast<int>(colour));
+    // The rush label as the screen has it: its caption and colours never change.
+    if (gamescreen::GameScreenExists()) {
+      const ui::Label& rush = gamescreen::GameScreenForm().RushLabel;
+      io.Text(2392, 30, rush.Caption());
+      io.I32(2422, static_cast<int>(rush.BackColor()));
+      io.I32(2426, static_cast<int>(rush.ForeColor()));
+    }
+  }
+  io.U8(kPotentialSideAt, panel.PotentialColourSide);
+  io.U8(kPotentialSideAt + 1, panel.PotentialDefenderColours);
   io.Flag(2344, panel.BalancedPicture);
   io.Flag(2345, panel.PowerPlayPicture);
   io.Flag(2346, panel.ShortHandPicture);
@@ -150,9 +203,11 @@ void Layout(IO& io) {
   io.Flag(2384, changes);
   io.Flag(2385, changes);
   io.Flag(2386, panel.ContinueEnabled);
-  int continueColour = panel.ContinueGreen ? kGreen : 0;
-  io.I32(2387, continueColour);
-  if constexpr (IO::kReading) panel.ContinueGreen = continueColour == kGreen ? 1 : 0;
+  if constexpr (IO::kReading) {
+    int continueColour = 0;
+    io.I32(2387, continueColour);
+    panel.ContinueGreen = continueColour == kGreen ? 1 : 0;
+  }
   io.Flag(2391, panel.RushPicture);
   int count = std::clamp(g.ShooterListCount, 0, 6);
   io.U8(2430, count);
@@ -184,6 +239,7 @@ bool Fits(const Reader& in) {
     if (in.Byte(at) < 1 || in.Byte(at) > 2) return false;
   }
   if (in.Byte(56) > 2 || in.Byte(78) > 51 || in.Byte(100) > 6 || in.Byte(2430) > 6) return false;
+  if (in.Byte(kPotentialSideAt) > 2 || in.Byte(kPotentialSideAt + 1) > 1) return false;
   for (int k = 0; k < 24; ++k) {
     if (in.Byte(1528 + k) > 50 || in.Byte(2791 + k) > 50) return false;
   }
@@ -320,7 +376,7 @@ long PlayBoxesSent() { return boxesSent; }
 
 bool ReceivePlayBox(std::string_view payload) {
   if (engine::Game().GameOver == "Y") return true;
-  if (payload.size() < static_cast<std::size_t>(kPenaltyShooterAt + 60)) return false;
+  if (payload.size() < static_cast<std::size_t>(kPotentialSideAt + 2)) return false;
   Reader in(payload);
   if (!Fits(in)) return false;
   TheSession().CallSent = false;

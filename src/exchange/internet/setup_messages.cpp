@@ -109,7 +109,7 @@ std::string GameDataPayload() {
   std::string ice = g.IceState.substr(0, 20);
   ice.resize(20, ' ');
   out.replace(10, 20, ice);
-  out[30] = static_cast<char>(std::clamp(g.Period, 1, 255));
+  out[30] = 1;  // the period: the first play box gives the game's own
   Put<std::int32_t>(out, 31, g.ClockSeconds);
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 50; ++slot)

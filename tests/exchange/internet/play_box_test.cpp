@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
@@ -18,9 +21,11 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/team_file.h"
 #include "platform/net.h"
 #include "support/generated_league.h"
 #include "teams/team_slots.h"
+#include "ui/colour.h"
 
 namespace exchange {
 namespace {
@@ -125,7 +130,18 @@ TEST_F(PlayBoxTest, FieldsAreCutAndCountedAsTheLayoutSays) {
   g.ShooterListRows[1] = "left over";
   const std::string box = PlayBoxPayload();
   EXPECT_EQ(box.substr(1977, 50), std::string(50, 'A'));
-  EXPECT_EQ(box[2027], static_cast<char>(g.Panel.PlayCallColourSide));
+  // The headline's colours as the screen gives them: its team's home colours.
+  const league::TeamRecord& team =
+      league::Teams().LeagueTeams[league::Program().GameTeam[static_cast<std::size_t>(g.Panel.PlayCallColourSide)]];
+  auto colourAt = [&box](int at) {
+    std::int32_t v = 0;
+    std::memcpy(&v, box.data() + at, sizeof v);
+    return static_cast<long>(v);
+  };
+  EXPECT_EQ(colourAt(2027), team.HomeBackColor);
+  EXPECT_EQ(colourAt(2031), team.HomeForeColor);
+  EXPECT_EQ(colourAt(2144), team.HomeBackColor);  // the prompt under it takes the same
+  EXPECT_EQ(colourAt(2387), g.Panel.ContinueGreen == 1 ? 49152 : static_cast<std::int32_t>(ui::vbButtonFace));
   EXPECT_EQ(box[2430], 0);
   EXPECT_EQ(box.substr(2431, 360), std::string(360, '\0'));  // no lines: zero bytes
   ASSERT_TRUE(ReceivePlayBox(box));
@@ -205,6 +221,63 @@ TEST_F(PlayBoxTest, AShootoutBoxGivesTheClientItsShooterAndItsList) {
   EXPECT_GE(g.ShooterSlot, 1);
   EXPECT_NE(g.ShooterSlot, shot);
   EXPECT_EQ(teams::Slots().GamePlayers(2, g.ShooterSlot).TeamCode, team);
+}
+
+// The client's own rules for the offensive zone and the empty-net advance:
+// the retreat is offered by the attacker's spot (never from spots 1 and 2,
+// where the shot is off too) and the advance is off at a centre faceoff, in
+// the neutral zone and at a defensive-zone faceoff of the side without the puck.
+TEST_F(PlayBoxTest, TheClientsBoxOffersWhatTheSituationAllows) {
+  StartHostedGame();
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  auto clientTakes = [&](const std::string& box) {
+    p.InternetHost = "N";
+    p.InternetClient = "Y";
+    EXPECT_TRUE(ReceivePlayBox(box));
+    p.InternetHost = "Y";
+    p.InternetClient = "N";
+  };
+  struct Zone {
+    int spot;
+    bool shoot;
+    int retreatMost;  // retreats offered in 40 boxes, at most
+  };
+  for (const Zone z : {Zone{1, false, 0}, Zone{2, false, 0}, Zone{3, true, 40}, Zone{5, true, 40}}) {
+    SCOPED_TRACE(z.spot);
+    g.IceState = "OFFENSE-ZONE";
+    g.PuckSide = 2;
+    g.OtherSide = 1;
+    g.PlayStep = 4;
+    g.AttackerSpot[4] = z.spot;
+    const std::string box = PlayBoxPayload();
+    int retreats = 0;
+    for (int n = 0; n < 40; ++n) {
+      clientTakes(box);
+      EXPECT_EQ(g.Panel.ShootEnabled, z.shoot ? 1 : 0);
+      EXPECT_EQ(g.SavedShootEnabled, z.shoot ? -1 : 0);
+      EXPECT_EQ(g.SavedRetreatEnabled, g.Panel.RetreatEnabled ? -1 : 0);
+      retreats += g.Panel.RetreatEnabled;
+    }
+    EXPECT_LE(retreats, z.retreatMost);
+    if (z.spot == 5) EXPECT_GE(retreats, 20);  // 90 in 100
+  }
+  struct Faceoff {
+    const char* state;
+    int puck;
+    int advance;
+  };
+  for (const Faceoff f : {Faceoff{"FACEOFF-DEFENSE-2-1", 1, 0}, Faceoff{"FACEOFF-DEFENSE-2-1", 2, 1},
+                          Faceoff{"FACEOFF-DEFENSE-1-2", 1, 1}, Faceoff{"FACEOFF-DEFENSE-1-2", 2, 0},
+                          Faceoff{"FACEOFF-CENTER-1", 2, 0}, Faceoff{"NEUTRAL-ZONE", 2, 0},
+                          Faceoff{"FACEOFF-NEUTRAL-1-1", 2, 1}}) {
+    SCOPED_TRACE(std::string(f.state) + " " + std::to_string(f.puck));
+    g.IceState = f.state;
+    g.PuckSide = f.puck;
+    g.OtherSide = 3 - f.puck;
+    clientTakes(PlayBoxPayload());
+    EXPECT_EQ(g.Panel.EmptyNetAdvanceEnabled, f.advance);
+  }
 }
 
 TEST_F(PlayBoxTest, ABoxThatDoesNotFitIsRefusedAndNothingIsTakenAfterTheGame) {

@@ -65,7 +65,7 @@ class SetupMessagesTest : public ::testing::Test {
     g.TurnSide = 2;
     g.IceState = "FACEOFF-CENTER-1";
     g.ClockSeconds = 1111;
-    g.Period = 2;  // a halted game resumed in its second period
+    g.Period = 2;  // a halted game resumed in its second period: the play box carries it
     teams::Weights().RestSeconds(14, 2) = 4321;
     g.PuckSide = 1;
     g.OnIce(3, 2) = 14;
@@ -117,7 +117,7 @@ TEST_F(SetupMessagesTest, ClientTakesTheGameAndAnswersReady) {
   EXPECT_EQ(p.SelectedMonth, 4);
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
   EXPECT_EQ(g.ClockSeconds, 1111);
-  EXPECT_EQ(g.Period, 2);
+  EXPECT_EQ(g.Period, 1);  // the set-up's period field is always 1
   EXPECT_EQ(teams::Weights().RestSeconds(14, 2), 4321);
   EXPECT_EQ(g.OnIce(3, 2), 14);
   EXPECT_EQ(g.Energy(2, 14), 812);
@@ -127,6 +127,16 @@ TEST_F(SetupMessagesTest, ClientTakesTheGameAndAnswersReady) {
   EXPECT_EQ(league::Pack(teams::Slots().GamePlayers(2, 7)), player);  // byte for byte
   EXPECT_EQ(league::GamePlans(270).Forecheck, 3);
   EXPECT_EQ(hostGot, Frame("READY"));
+  // A plan of the coached side the host sends later is stored for the game,
+  // not applied to the play.
+  const int forecheck = g.Forecheck[2];
+  league::GamePlan later = league::GamePlans(270);
+  later.Forecheck = forecheck == 5 ? 6 : 5;
+  const std::vector<league::Byte> image = league::Pack(later);
+  HostSends(Frame("CLIENT-COA", std::string(image.begin(), image.end())));
+  ASSERT_TRUE(lost.empty()) << lost[0];
+  EXPECT_EQ(league::GamePlans(270).Forecheck, later.Forecheck);
+  EXPECT_EQ(g.Forecheck[2], forecheck);
 
   // The game ends with the connection: this computer's records come back.
   session.Disconnect();
