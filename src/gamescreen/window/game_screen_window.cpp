@@ -770,6 +770,7 @@ void QvGamescreen::WireHandlers() {
   PLAYBYPLAYMENU.Click = [this] { PLAYBYPLAYMENU_Click(); };
   SummaryMenu.Click = [this] { SummaryMenu_Click(); };
   ChatMenu.Click = [this] { ChatMenu_Click(); };
+  InternetResetGameScreenMenu.Click = [this] { InternetResetGameScreenMenu_Click(); };
   ManualMenu.Click = [this] { ManualMenu_Click(); };
   StrategyGuideMenu.Click = [this] { StrategyGuideMenu_Click(); };
   WireLinkHandlers();

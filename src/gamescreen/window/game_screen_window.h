@@ -501,6 +501,7 @@ class QvGamescreen : public ui::Form {
   void PLAYBYPLAYMENU_Click();
   void SummaryMenu_Click();
   void ChatMenu_Click();
+  void InternetResetGameScreenMenu_Click();
   void ManualMenu_Click();
   void StrategyGuideMenu_Click();
   void BoxCommand_Click();

@@ -5,6 +5,7 @@
 #include "ui/form_registry.h"
 
 #include "engine/game_state.h"
+#include "engine/internet_calls.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
@@ -174,6 +175,12 @@ void QvGamescreen::ZoomMenu_Click(int index) {
 void QvGamescreen::ChatMenu_Click() {
   const league::ProgramState& p = league::Program();
   if (p.InternetHost == "Y" || p.InternetClient == "Y") ChatFrame.SetVisible(true);
+}
+
+// The host's play box again: a client whose screen went wrong is set right
+// (nothing once the game is over).
+void QvGamescreen::InternetResetGameScreenMenu_Click() {
+  if (league::Program().InternetHost == "Y") engine::SendPlayBox();
 }
 
 void QvGamescreen::ManualMenu_Click() { OpenManual("2020 Vantor Zareze Manual.pdf"); }

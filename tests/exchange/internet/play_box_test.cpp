@@ -17,6 +17,7 @@
 #include "exchange/internet/session.h"
 #include "exchange/internet/session_windows.h"
 #include "exchange/exchange_fixture.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -24,6 +25,7 @@
 #include "league/team_file.h"
 #include "platform/net.h"
 #include "support/generated_league.h"
+#include "support/test_host.h"
 #include "teams/team_slots.h"
 #include "ui/colour.h"
 
@@ -278,6 +280,26 @@ TEST_F(PlayBoxTest, TheClientsBoxOffersWhatTheSituationAllows) {
     clientTakes(PlayBoxPayload());
     EXPECT_EQ(g.Panel.EmptyNetAdvanceEnabled, f.advance);
   }
+}
+
+// "Reset Game Screen" on the host's screen sends the box in hand again;
+// after the game's end it sends nothing.
+TEST_F(PlayBoxTest, ResetGameScreenSendsTheBoxAgain) {
+  testing_support::TestHost host;
+  StartHostedGame();
+  ASSERT_TRUE(gamescreen::LoadGameScreen());
+  gamescreen::QvGamescreen& screen = gamescreen::GameScreenForm();
+  EXPECT_EQ(screen.InternetResetGameScreenMenu.Caption(), "Reset Game Screen");
+  boxes.clear();
+  screen.InternetResetGameScreenMenu.UserClick();
+  net.Pump();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.back(), PlayBoxPayload());
+  engine::Game().GameOver = "Y";
+  screen.InternetResetGameScreenMenu.UserClick();
+  net.Pump();
+  EXPECT_EQ(boxes.size(), 1u);
+  screen.Hide();
 }
 
 TEST_F(PlayBoxTest, ABoxThatDoesNotFitIsRefusedAndNothingIsTakenAfterTheGame) {
