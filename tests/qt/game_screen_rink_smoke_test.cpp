@@ -86,22 +86,24 @@ class GameScreenRinkOnScreen : public testing_support::GeneratedLeagueTest {
   }
 };
 
+// The window outlives a test's host: it is hidden and its timers stopped
+// while the host is there.
+struct HideAtEnd {
+  QvGamescreen& form;
+  ~HideAtEnd() {
+    form.Hide();
+    form.KeyPressTimer.SetEnabled(false);
+    form.PlateTimer.SetEnabled(false);
+  }
+};
+
 TEST_F(GameScreenRinkOnScreen, HorizontalAndUprightRink) {
   GameInProgress();
   ui::qt::QtHost host;
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());
   ui::Dispatch([&] { f.Show(); });
-  // The window outlives this host: it is hidden and its timers stopped
-  // while the host is there.
-  struct HideAtEnd {
-    QvGamescreen& form;
-    ~HideAtEnd() {
-      form.Hide();
-      form.KeyPressTimer.SetEnabled(false);
-      form.PlateTimer.SetEnabled(false);
-    }
-  } hideAtEnd{f};
+  HideAtEnd hideAtEnd{f};
 
   // Horizontal: the rink box laid across the window.
   league::Settings().ProgramSetup.VerticalRink = 0;
@@ -153,14 +155,7 @@ TEST_F(GameScreenRinkOnScreen, PlayBoxContinueAndPotentialLine) {
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());
   ui::Dispatch([&] { f.Show(); });
-  struct HideAtEnd {
-    QvGamescreen& form;
-    ~HideAtEnd() {
-      form.Hide();
-      form.KeyPressTimer.SetEnabled(false);
-      form.PlateTimer.SetEnabled(false);
-    }
-  } hideAtEnd{f};
+  HideAtEnd hideAtEnd{f};
   const QColor frame(200, 180, 160);
   f.PlayCallFrame.SetBackColor(ui::RGB(200, 180, 160));
   struct Case {
