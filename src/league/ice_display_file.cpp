@@ -22,11 +22,11 @@ void ResetIceDisplays() {
 void LoadIceDisplays() {
   IceDisplayTable& t = SavedIceDisplays();
   RecordFile file(ProgramFile(kIceDisplayFileName), kIceDisplayRecordLength);
-  // The last record may be written short, as its packed image; a tail
-  // shorter than that is no record. The table holds at most kMaxIceDisplays.
+  // Int(length / 300 + 0.9): the last record may be written short, so a
+  // tail of 30 bytes or more counts as one more record (read as zeros past
+  // the end). The table holds at most kMaxIceDisplays.
   const std::uint64_t length = file.Length();
-  long count = static_cast<long>(length / kIceDisplayRecordLength);
-  if (length % kIceDisplayRecordLength >= PackedSize<IceDisplayRecord>()) ++count;
+  long count = static_cast<long>((length + kIceDisplayRecordLength * 9 / 10) / kIceDisplayRecordLength);
   count = std::min<long>(count, kMaxIceDisplays);
   for (long i = 1; i <= count; ++i) file.Get(i, t.IceDisplays[static_cast<int>(i)]);
   file.Close();

@@ -59,8 +59,9 @@ TEST_F(IceDisplayTest, MissingFileIsCreatedEmptyAndLoadsNoDisplay) {
 }
 
 TEST_F(IceDisplayTest, CountAbsorbsTheShortLastImage) {
-  // A tail counts only when it holds a whole record image (227 bytes).
-  const std::pair<std::size_t, int> cases[] = {{227, 1}, {300 * 3 - 73, 3}, {29, 0}, {31, 0}, {226, 0}, {600, 2}};
+  // The count is Int(length / 300 + 0.9): a tail of 30 bytes is a record.
+  const std::pair<std::size_t, int> cases[] = {{227, 1}, {300 * 3 - 73, 3}, {29, 0}, {30, 1}, {31, 1},
+                                               {300, 1}, {329, 1}, {330, 2}, {600, 2}};
   for (auto [length, count] : cases) {
     WriteFileBytes(File(), std::vector<Byte>(length, 0));
     LoadIceDisplays();
