@@ -1,5 +1,5 @@
-// Shared state of the main window module: the active-player list, the
-// folders the program was started with and the window's own shared values.
+// Shared state of the main window module: the folders the program was
+// started with and the window's own shared values.
 #pragma once
 
 #include <array>
@@ -9,31 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "league/player_record.h"
+#include "league/active_player_state.h"
 
 namespace app {
 
 class GameLink;
 
-// The most entries the active-player list holds.
-inline constexpr int MaxActivePlayers = 30000;
-
-// The league's active players (teams 1..288 and free agents), whole
-// records in the players file's order. Start-up builds it; some menu
-// commands reload or empty it for the windows they open.
-struct ActivePlayerState {
-  // Entries 1..PlayerCount; element 0 is never used.
-  std::vector<league::PlayerRecord> PlayerDatabase = std::vector<league::PlayerRecord>(1);
-  int PlayerCount = 0;
-};
-
-ActivePlayerState& ActivePlayers();
-// Entry n (1..PlayerCount) of the active-player list.
-league::PlayerRecord& PlayerDatabase(int n);
-// Empties the list (PlayerCount 0).
-void ClearPlayerDatabase();
-// Appends a record; false when the list is full.
-bool AddToPlayerDatabase(const league::PlayerRecord& player);
+// The active-player list is the league module's (league::ActivePlayers).
+using league::ActivePlayers;
+using league::ActivePlayerState;
+using league::AddToPlayerDatabase;
+using league::ClearPlayerDatabase;
+using league::MaxActivePlayers;
+using league::PlayerDatabase;
 
 // The folder of the program folder whose presence turns the maker's
 // season-data tool on (the developer button opens it only then).

@@ -1070,6 +1070,7 @@ void RegisterAppForms() {
   ui::RegisterForm("QVTEAMREPORTS", withLeague([] { return std::make_unique<reports::QVTEAMREPORTS>(); }));
   // The game logs over the active league, a team chosen and searched.
   ui::RegisterForm("QVPLAYERGAMELOGS", withLeague([]() -> std::unique_ptr<ui::Form> {
+                     ReadPlayersIntoDatabase(false);  // as "Box Search - Players" does
                      auto window = std::make_unique<reports::QVPLAYERGAMELOGS>();
                      window->Load();
                      window->Activate();

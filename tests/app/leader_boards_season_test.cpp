@@ -29,7 +29,7 @@ class LeaderBoardsSeasonTest : public app_tests::PlayedSmallLeagueTest {
 TEST_F(LeaderBoardsSeasonTest, TopScorerIsTheDatabaseViewersTopScorer) {
   reports::LoadDataBase();
   const reports::LeaderDatabase& d = reports::LeaderData();
-  ASSERT_GT(d.PlayerCount, 0);
+  ASSERT_GT(league::ActivePlayers().PlayerCount, 0);
   reports::LeaderBoardWork work;
   work.StatSet = league::StatSetReplay;
   reports::BuildTeamFilter(work, 0);
@@ -37,11 +37,11 @@ TEST_F(LeaderBoardsSeasonTest, TopScorerIsTheDatabaseViewersTopScorer) {
   ASSERT_FALSE(board.Entries.empty());
   const players::CellContext replay{players::ViewerReplay};
   long best = 0;
-  for (long e = 1; e <= d.PlayerCount; ++e)
-    if (d.PlayerDatabase[e].TeamCode <= reports::ComboTeamCode)
-      best = std::max(best, std::atol(players::CellText("POINTS", d.PlayerDatabase[e], replay, 0).c_str()));
+  for (long e = 1; e <= league::ActivePlayers().PlayerCount; ++e)
+    if (league::ActivePlayers().PlayerDatabase[e].TeamCode <= reports::ComboTeamCode)
+      best = std::max(best, std::atol(players::CellText("POINTS", league::ActivePlayers().PlayerDatabase[e], replay, 0).c_str()));
   ASSERT_GT(best, 0);
-  const league::PlayerRecord& top = d.PlayerDatabase[board.Entries[0]];
+  const league::PlayerRecord& top = league::ActivePlayers().PlayerDatabase[board.Entries[0]];
   EXPECT_EQ(std::atol(players::CellText("POINTS", top, replay, 0).c_str()), best);
   EXPECT_EQ(std::atol(board.Lines[0].substr(board.Lines[0].size() - 4).c_str()), best);
 }

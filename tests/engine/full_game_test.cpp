@@ -89,6 +89,39 @@ TEST_F(FullGameTest, ScheduledGamesFinishWithBalancedBooks) {
   }
 }
 
+// A played game keeps its giveaways and takeaways where the box and the
+// statistics read them: every "Giveaway" or "Takeaway" row of the event log
+// is one count of the players' game statistics (set 3).
+TEST_F(FullGameTest, TurnoversAreCountedOncePerEventRow) {
+  const league::ScheduleState& sked = league::ScheduleTables();
+  int giveawayRows = 0, takeawayRows = 0;
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE("game " + std::to_string(i));
+    league::SeedRandom(3000u + static_cast<unsigned>(i));
+    const league::GameRecord& game = sked.Schedule[i];
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+    const engine::GameState& g = Game();
+    ASSERT_LT(g.PlayCount, 350);  // no row overwritten
+    int giveaways = 0, takeaways = 0, rowsG = 0, rowsT = 0;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 50; ++slot) {
+        giveaways += teams::SlotPlayer(side, slot).SeasonStats[3].Giveaways;
+        takeaways += teams::SlotPlayer(side, slot).SeasonStats[3].Takeaways;
+      }
+    for (int r = 1; r <= g.PlayCount; ++r) {
+      const std::string kind = g.ScoringPlayText[static_cast<std::size_t>(r)].Kind;
+      if (kind.starts_with("Giveaway")) ++rowsG;
+      if (kind.starts_with("Takeaway")) ++rowsT;
+    }
+    EXPECT_EQ(giveaways, rowsG);
+    EXPECT_EQ(takeaways, rowsT);
+    giveawayRows += rowsG;
+    takeawayRows += rowsT;
+  }
+  EXPECT_GT(giveawayRows, 0);
+  EXPECT_GT(takeawayRows, 0);
+}
+
 TEST_F(FullGameTest, SameSeedPlaysTheSameGame) {
   const league::GameRecord game = league::ScheduleTables().Schedule[1];
   league::SeedRandom(77);

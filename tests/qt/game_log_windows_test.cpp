@@ -20,6 +20,7 @@
 #include <set>
 
 #include "app/played_season.h"
+#include "app/startup.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "reports/pipeline/report_router.h"
@@ -83,6 +84,7 @@ class GameLogsOnScreen : public app_tests::PlayedSmallLeagueTest {
 };
 
 TEST_F(GameLogsOnScreen, PlayerSearchByTeamPlayerAndMinimum) {
+  app::ReadPlayersIntoDatabase(false);  // as "Box Search - Players" opens it
   reports::QVPLAYERGAMELOGS& w = reports::PlayerGameLogsWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();

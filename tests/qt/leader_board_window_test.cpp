@@ -70,7 +70,7 @@ class LeaderBoardOnScreen : public testing_support::ProgramTest {
 
 TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
   reports::LoadDataBase();
-  ASSERT_GT(reports::LeaderData().PlayerCount, 0);
+  ASSERT_GT(league::ActivePlayers().PlayerCount, 0);
   reports::QVLEADERBOARD& w = reports::LeaderBoardWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "league/active_player_state.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
@@ -16,6 +17,10 @@
 namespace reports {
 
 namespace {
+
+// The players file by record number, as "Box Search - Players" left it in
+// the active-player list before it opened the window.
+const std::vector<league::PlayerRecord>& Players() { return league::ActivePlayers().PlayerDatabase; }
 
 ui::FormSlot<QVPLAYERGAMELOGS>& PlayerSlot() {
   static ui::FormSlot<QVPLAYERGAMELOGS> slot;
@@ -198,7 +203,6 @@ void QVPLAYERGAMELOGS::Form_Load() {
 
 void QVPLAYERGAMELOGS::Form_Activate() {
   LoadScoresQuietly();
-  Players = league::ReadAllPlayers();
   TeamMap = SortedTeamMap();
   FillTeamList(TeamList, TeamMap);
   TeamList.SetListIndex(0);
@@ -217,7 +221,7 @@ void QVPLAYERGAMELOGS::TeamList_Click() {
     return;
   }
   ChosenTeam = TeamMap[static_cast<std::size_t>(p)];
-  PlayerSlotMap = TeamLogPlayers(ChosenTeam, Players);
+  PlayerSlotMap = TeamLogPlayers(ChosenTeam, Players());
   PlayerList.AddItem("All Players");
   for (const league::PlayerRecord& q : PlayerSlotMap)
     PlayerList.AddItem(league::RTrim(q.LastName.str()) + "," + league::RTrim(q.FirstName.str()));
@@ -246,7 +250,7 @@ void QVPLAYERGAMELOGS::Command2_Click() {
     return;
   }
   SetMousePointer(ui::vbHourglass);
-  const GameLogRows rows = PlayerGameLog(filter, Players);
+  const GameLogRows rows = PlayerGameLog(filter, Players());
   StartGrid(Grid, PlayerLogHeadings, PlayerLogWidths, ui::ScreenScale());
   FillRows(Grid, rows, PlayerLogColumns, RowGame);
   SetMousePointer(ui::vbDefault);

@@ -4,7 +4,9 @@
 // reloads the results and the team list and goes back to "All Teams"; the
 // grid keeps the last search. A double click shows the row's box score;
 // "View/Print/Disk" writes the grid as the "GAMELOGS" report. The rows come
-// from game_logs.h; no team is loaded into a game slot.
+// from game_logs.h; no team is loaded into a game slot. The player search
+// reads the players by record number from the active-player list, which the
+// main window's "Box Search - Players" fills with the whole players file.
 #pragma once
 
 #include <array>
@@ -47,7 +49,6 @@ class QVPLAYERGAMELOGS : public ui::Form {
   std::vector<int> TeamMap = std::vector<int>(1);  // list position: team number (0 "All Teams")
   std::vector<league::PlayerRecord> PlayerSlotMap;  // list position - 1: the listed player
   std::vector<int> RowGame = std::vector<int>(1);   // grid row: PlayedGames record
-  std::vector<league::PlayerRecord> Players;        // the players file by record number
   int ChosenTeam = 0;
   long SelectedPlayer = 0;
 

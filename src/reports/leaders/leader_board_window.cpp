@@ -433,7 +433,9 @@ void ShowLeaderBoard() {
   LoadDataBase();
   QVLEADERBOARD& w = LeaderBoardWindow();
   w.Show(ui::vbModal);
+  // Closed, the boards leave the active-player list empty.
   LeaderData() = LeaderDatabase{};
+  league::ClearPlayerDatabase();
 }
 
 void ResetLeaderBoardWindow() { Slot().Reset(); }

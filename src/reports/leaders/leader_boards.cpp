@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "league/active_player_state.h"
 #include "league/player_record.h"
 
 namespace reports {
@@ -18,6 +19,9 @@ using Test = std::function<bool(long)>;
 using Shown = std::function<std::string(long)>;
 
 constexpr int kTeamCodes = 2000;
+
+// The boards list the active-player list that LoadDataBase rebuilt.
+const league::ActivePlayerState& Active() { return league::ActivePlayers(); }
 
 // The last width characters of s behind width blanks.
 std::string RightIn(const std::string& s, size_t width) {
@@ -38,16 +42,16 @@ struct Category {
   int RankWidth = 5;
 };
 
-LeaderList Walk(const LeaderDatabase& d, LeaderBoardWork& work, const Key& key, const Test& listed,
+LeaderList Walk(LeaderBoardWork& work, const Key& key, const Test& listed,
                 const std::function<std::string(long, long)>& line) {
   LeaderList list;
-  const long n = d.PlayerCount;
+  const long n = Active().PlayerCount;
   std::vector<double> keys(n + 1, 0.0);
   for (long e = 1; e <= n; ++e) keys[e] = key(e);
   ExchangeSortByKey(work.LeaderOrder, n, keys);
   for (long i = 1; i <= n; ++i) {
     const long p = work.LeaderOrder[i];
-    const int code = d.PlayerDatabase[p].TeamCode;
+    const int code = Active().PlayerDatabase[p].TeamCode;
     if (code < 0 || code >= kTeamCodes || !work.TeamFilter[code] || !listed(p)) continue;
     list.Lines.push_back(line(static_cast<long>(list.Lines.size()) + 1, p));
     list.Entries.push_back(p);
@@ -91,12 +95,12 @@ void ExchangeSortByKey(std::vector<int>& order, long count, const std::vector<do
 
 LeaderList SortOptionMain(const LeaderDatabase& d, LeaderBoardWork& work, const std::string& tab) {
   const int s = work.StatSet == 1 ? 1 : 2;
-  const long n = d.PlayerCount;
+  const long n = Active().PlayerCount;
   work.LeaderOrder.resize(n + 1);
   for (long i = 0; i <= n; ++i) work.LeaderOrder[i] = static_cast<int>(i);
   if (work.TeamFilter.size() != kTeamCodes) work.TeamFilter.assign(kTeamCodes, 0);
-  auto st = [&](long e) -> const StatLine& { return d.PlayerDatabase[e].SeasonStats[s]; };
-  auto rec = [&](long e) -> const PlayerRecord& { return d.PlayerDatabase[e]; };
+  auto st = [&](long e) -> const StatLine& { return Active().PlayerDatabase[e].SeasonStats[s]; };
+  auto rec = [&](long e) -> const PlayerRecord& { return Active().PlayerDatabase[e]; };
   auto points = [&](long e) { return static_cast<double>(st(e).Goals) + st(e).Assists; };
   auto scoring = [&](long e) {
     return RightIn(Whole(st(e).GamesPlayed), 4) + RightIn(Whole(st(e).Goals), 4) + RightIn(Whole(st(e).Assists), 4) +
@@ -162,7 +166,7 @@ LeaderList SortOptionMain(const LeaderDatabase& d, LeaderBoardWork& work, const 
   } else {
     return {};
   }
-  LeaderList list = Walk(d, work, key, listed, [&](long rank, long e) {
+  LeaderList list = Walk(work, key, listed, [&](long rank, long e) {
     return RightIn(Whole(rank), 4) + " " + d.LeaderListText[e] + columns(e);
   });
   list.Heading = heading;
@@ -180,8 +184,8 @@ LeaderList SortOptionSec(const LeaderDatabase& d, LeaderBoardWork& work, const s
   const int s = work.StatSet == 1 ? 1 : 2;
   std::string keyword = category;
   for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  auto st = [&](long e) -> const StatLine& { return d.PlayerDatabase[e].SeasonStats[s]; };
-  auto rec = [&](long e) -> const PlayerRecord& { return d.PlayerDatabase[e]; };
+  auto st = [&](long e) -> const StatLine& { return Active().PlayerDatabase[e].SeasonStats[s]; };
+  auto rec = [&](long e) -> const PlayerRecord& { return Active().PlayerDatabase[e]; };
   auto skater = [&](long e) { return Goalie(rec(e)) ? 0.0 : 1.0; };
   auto flag = [&](long e) { return Goalie(rec(e)) ? 1.0 : 0.0; };
   auto qualified = [&](long e) { return static_cast<double>(d.LeaderQualified[e][s]); };
@@ -342,12 +346,12 @@ LeaderList SortOptionSec(const LeaderDatabase& d, LeaderBoardWork& work, const s
 
   for (const Category& c : table) {
     if (keyword != c.Keyword) continue;
-    if (static_cast<long>(work.LeaderOrder.size()) != d.PlayerCount + 1) {
-      work.LeaderOrder.resize(d.PlayerCount + 1);
-      for (long i = 0; i <= d.PlayerCount; ++i) work.LeaderOrder[i] = static_cast<int>(i);
+    if (static_cast<long>(work.LeaderOrder.size()) != Active().PlayerCount + 1) {
+      work.LeaderOrder.resize(Active().PlayerCount + 1);
+      for (long i = 0; i <= Active().PlayerCount; ++i) work.LeaderOrder[i] = static_cast<int>(i);
     }
     if (work.TeamFilter.size() != kTeamCodes) work.TeamFilter.assign(kTeamCodes, 0);
-    return Walk(d, work, c.SortKey, c.Listed, [&](long rank, long e) {
+    return Walk(work, c.SortKey, c.Listed, [&](long rank, long e) {
       const std::string value = std::string(c.Pad, ' ') + c.Value(e);
       return RightIn("    " + Whole(rank), c.RankWidth) + " " + d.LeaderListText[e] +
              value.substr(value.size() > 6 ? value.size() - 6 : 0);

@@ -175,6 +175,7 @@ namespace {
 void LoadLeaderEntries() {
   LeaderDatabase& d = LeaderData();
   d = LeaderDatabase{};
+  league::ClearPlayerDatabase();
   const fs::path path = league::LeagueFile(league::PlayersFileName);
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return;
@@ -208,8 +209,8 @@ void LoadLeaderEntries() {
     if (scan.ComboMerged[k]) continue;
     const int code = p.TeamCode;
     if (!league::IsTeamNumber(code) && code != ComboTeamCode && code != 999) continue;
-    d.PlayerDatabase.push_back(p);
-    const long e = ++d.PlayerCount;
+    if (!league::AddToPlayerDatabase(p)) break;
+    const long e = league::ActivePlayers().PlayerCount;
     d.LeaderIndex.push_back(static_cast<int>(e));
     std::string text = postgame::Left(p.ShortName.str(), 12) + " ";
     if (league::IsTeamNumber(code))
@@ -260,7 +261,8 @@ void LoadLeaderEntries() {
         static_cast<long>(replay.FaceoffsWon) + replay.FaceoffsLost < 5L * TeamGames(team))
       faceoff[kReplay] = 0;
     d.FaceoffRatio.push_back(faceoff);
-    if (goalie && real.TimeOnIce == 0) d.PlayerDatabase.back().SeasonStats[kReal].TimeOnIce = real.GamesPlayed * 3600L;
+    if (goalie && real.TimeOnIce == 0)
+      league::PlayerDatabase(static_cast<int>(e)).SeasonStats[kReal].TimeOnIce = real.GamesPlayed * 3600L;
     d.Per60Factor.push_back(per60);
     d.SavePercent.push_back(save);
     d.LeaderQualified.push_back(qualified);

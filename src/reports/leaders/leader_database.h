@@ -1,15 +1,16 @@
 // The league-wide player list of the database viewer and the leader boards:
+// LoadDataBase rebuilds the active-player list (league::ActivePlayers) from
 // the players file, with one combined record (team code 777) for every
-// player whose season is split over several records, the active players
-// kept, and per player the per-60 factors, save percentages and
-// qualification of the real (set 1) and replay (set 2) statistics. The list
-// is its own table; the program's start-up player list is not touched.
+// player whose season is split over several records, and keeps here, per
+// entry of that list, the per-60 factors, save percentages and
+// qualification of the real (set 1) and replay (set 2) statistics.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "league/active_player_state.h"
 #include "league/player_record.h"
 
 namespace reports {
@@ -31,9 +32,8 @@ struct ComboScan {
 // width; plus/minus is summed as stored.
 ComboScan ComboPlayerScan(std::vector<league::PlayerRecord>& players, const std::vector<int>& rosterTeam);
 
+// Indexed like the active-player list's entries (element 0 unused).
 struct LeaderDatabase {
-  std::vector<league::PlayerRecord> PlayerDatabase = std::vector<league::PlayerRecord>(1);  // 1..PlayerCount
-  long PlayerCount = 0;
   std::vector<int> LeaderIndex = std::vector<int>(1);
   std::vector<std::string> LeaderListText = std::vector<std::string>(1);
   // Per entry, element 1 the real and 2 the replay statistics.
@@ -47,8 +47,9 @@ struct LeaderDatabase {
 LeaderDatabase& LeaderData();
 
 // Reads the players file, combines split seasons, rewrites the leaders file
-// "QVPLAYER-Leaders" and fills LeaderData() with the kept players. A league
-// without a players file gives an empty list and writes nothing.
+// "QVPLAYER-Leaders", rebuilds the active-player list with the kept players
+// (at most league::MaxActivePlayers) and fills LeaderData() for them. A
+// league without a players file gives an empty list and writes nothing.
 void LoadDataBase();
 
 }  // namespace reports

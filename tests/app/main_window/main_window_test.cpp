@@ -648,6 +648,27 @@ TEST_F(MainWindowCommands, BoxSearchReadsTheWholePlayersFile) {
   EXPECT_EQ(app::PlayerDatabase(4).TeamCode, 1005);
 }
 
+// "Database" rebuilds the list start-up built, in place: the viewer reads
+// that one table, which then holds the active players the file gained since
+// start-up and still leaves out former players.
+TEST_F(MainWindowCommands, DatabaseRebuildsTheStartUpListTheViewerReads) {
+  Start();
+  ASSERT_EQ(app::ActivePlayers().PlayerCount, 3);
+  for (int code : {1005, 999}) {
+    league::PlayerRecord player;
+    player.PlayerNumber = static_cast<league::Integer>(app::ActivePlayers().PlayerCount + (code == 999 ? 2 : 1));
+    player.TeamCode = static_cast<league::Integer>(code);
+    player.LastName = "Later" + std::to_string(code);
+    league::WritePlayerRecord(player);
+  }
+  std::vector<int> seen;
+  app::SetLinkHandler(app::Link::QVVIEWDATAPLAYER, [&] {
+    for (int n = 1; n <= app::ActivePlayers().PlayerCount; ++n) seen.push_back(app::PlayerDatabase(n).PlayerNumber);
+  });
+  window.DATABASEMENU.UserClick();
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 5}));
+}
+
 TEST(AboutBox, EditionLineFromTheVersion) {
   EXPECT_EQ(app::EditionLine({2021, 12, 3}), "2020 Edition   12-3-2021");
   EXPECT_EQ(app::EditionLine({2021, 5, 19}), "2020 Edition   5-19-2021");

@@ -13,29 +13,29 @@ namespace {
 
 constexpr int kReplay = league::StatSetReplay;
 
-// A leader database of players A, B, C ... on team 1 with the given
-// replay statistics, all qualified.
+// An active-player list of players A, B, C ... on team 1 with the given
+// replay statistics, all qualified, and its leader data.
 struct Board {
   LeaderDatabase d;
   LeaderBoardWork work;
   explicit Board(int players, const std::function<void(int, league::PlayerRecord&)>& set = {}) {
     work.StatSet = kReplay;
+    league::ClearPlayerDatabase();
     for (int i = 0; i < players; ++i) {
       league::PlayerRecord p;
       p.TeamCode = 1;
       if (set) set(i, p);
-      d.PlayerDatabase.push_back(p);
+      league::AddToPlayerDatabase(p);
       d.LeaderIndex.push_back(i + 1);
       d.LeaderListText.push_back(std::string(1, static_cast<char>('A' + i)) + std::string(11, ' ') + " ALD");
       d.Per60Factor.push_back({0, 0, 0});
       d.SavePercent.push_back({0, 0, 0});
       d.LeaderQualified.push_back({0, 1, 1});
       d.FaceoffRatio.push_back({0, 0, 0});
-      ++d.PlayerCount;
     }
     BuildTeamFilter(work, 0);
   }
-  league::StatLine& Stats(int i) { return d.PlayerDatabase[i + 1].SeasonStats[kReplay]; }
+  league::StatLine& Stats(int i) { return league::PlayerDatabase(i + 1).SeasonStats[kReplay]; }
   std::string Letters(const LeaderList& l) {
     std::string s;
     for (long e : l.Entries) s += static_cast<char>('A' + e - 1);
@@ -74,7 +74,7 @@ TEST(LeaderBoardsTest, ExchangeSortKeepsTheProceduresTieOrder) {
 TEST(LeaderBoardsTest, ScoringLinesAndOrder) {
   const int points[] = {5, 3, 3, 1, 4};
   Board b(5, [&](int i, league::PlayerRecord& p) { p.SeasonStats[kReplay].Goals = points[i]; });
-  b.d.PlayerDatabase[1].SeasonStats[kReplay] = {};
+  league::PlayerDatabase(1).SeasonStats[kReplay] = {};
   b.Stats(0).GamesPlayed = 82, b.Stats(0).Goals = 50, b.Stats(0).Assists = 60;
   const LeaderList l = SortOptionMain(b.d, b.work, "Scoring");
   EXPECT_EQ(b.Letters(l), "AECBD");

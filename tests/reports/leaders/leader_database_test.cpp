@@ -27,7 +27,7 @@ class LeaderDatabaseTest : public testing_support::ProgramTest {
   }
   long Entry(const std::string& text) {
     const LeaderDatabase& d = LeaderData();
-    for (long k = 1; k <= d.PlayerCount; ++k)
+    for (long k = 1; k <= league::ActivePlayers().PlayerCount; ++k)
       if (d.LeaderListText[k].starts_with(text)) return k;
     return 0;
   }
@@ -64,7 +64,7 @@ TEST_F(LeaderDatabaseTest, ASplitSeasonIsListedOnceWithEveryCountSummed) {
   const LeaderDatabase& d = LeaderData();
   const long combined = Entry("T. Vale      B-A");
   ASSERT_NE(combined, 0);
-  const league::PlayerRecord& p = d.PlayerDatabase[combined];
+  const league::PlayerRecord& p = league::ActivePlayers().PlayerDatabase[combined];
   EXPECT_EQ(p.TeamCode, ComboTeamCode);
   EXPECT_EQ(league::Trim(p.Reserved10.str()), "B-A");
   const league::StatLine& sum = p.SeasonStats[league::StatSetReplay];
@@ -121,7 +121,7 @@ TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
   b.Write();
   LoadDataBase();
   const LeaderDatabase& d = LeaderData();
-  ASSERT_EQ(d.PlayerCount, 4);
+  ASSERT_EQ(league::ActivePlayers().PlayerCount, 4);
   for (int e = 1; e <= 4; ++e) {
     SCOPED_TRACE(e);
     EXPECT_EQ(d.LeaderQualified[e][1], cases[e - 1].real);
@@ -129,7 +129,7 @@ TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
     EXPECT_DOUBLE_EQ(d.Per60Factor[e][2], cases[e - 1].replay ? 0.1 : 0.0);
   }
   // A goalie without real time on ice gets a game's hour for each game.
-  EXPECT_EQ(d.PlayerDatabase[2].SeasonStats[league::StatSetReal].TimeOnIce, 50 * 3600);
+  EXPECT_EQ(league::ActivePlayers().PlayerDatabase[2].SeasonStats[league::StatSetReal].TimeOnIce, 50 * 3600);
   EXPECT_DOUBLE_EQ(d.Per60Factor[2][1], 0.0);
 }
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <numeric>
 
+#include "league/active_player_state.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
 #include "players/windows/database/report_layout_window.h"
-#include "reports/leaders/leader_database.h"
 #include "reports/league_reports/league_reports.h"
 #include "reports/pipeline/report_router.h"
 #include "reports/save_dialogs.h"
@@ -27,7 +27,8 @@ namespace {
 
 league::SetupRecord& Setup() { return league::Settings().ProgramSetup; }
 
-reports::LeaderDatabase& List() { return reports::LeaderData(); }
+// The active-player list that LoadDataBase rebuilt before the viewer opened.
+league::ActivePlayerState& List() { return league::ActivePlayers(); }
 
 std::string ListText(const ui::ComboBox& list) {
   const int i = list.ListIndex();
@@ -296,7 +297,7 @@ void QVVIEWDATAPLAYER::DisplayData() {
   }
   SetMousePointer(ui::vbHourglass);
   DATAgrid.SetRedraw(false);
-  const reports::LeaderDatabase& list = List();
+  const league::ActivePlayerState& list = List();
   const int count =
       static_cast<int>(std::min<long>(list.PlayerCount, static_cast<long>(list.PlayerDatabase.size()) - 1));
   DATAgrid.Clear();
@@ -479,7 +480,7 @@ void QVVIEWDATAPLAYER::DATAgrid_DblClick() {
   const std::string text = league::Trim(DATAgrid.TextMatrix(r, EntryColumn()));
   if (text.empty()) return;
   const int entry = std::atoi(text.c_str());
-  const reports::LeaderDatabase& list = List();
+  const league::ActivePlayerState& list = List();
   if (entry < 1 || entry >= static_cast<int>(list.PlayerDatabase.size())) return;
   CardContext context;
   context.Opener = CardOpener::Viewer;

@@ -2,8 +2,8 @@
 // the league's player list in one grid, one row per player that passes the
 // filters, with the columns of one of the 100 report layouts; sorts by
 // heading, prints as the "DATABASE" report, exports to CSV and opens the
-// player card of a row. The list is the report viewer's (LoadDataBase);
-// drawing only reads it.
+// player card of a row. The list is the active-player list as LoadDataBase
+// rebuilt it; drawing only reads it.
 #pragma once
 
 #include <string>

@@ -113,7 +113,7 @@ class DatabaseViewerTest : public testing_support::GeneratedLeagueTest {
   }
   std::vector<std::vector<league::Byte>> ListImages() {
     std::vector<std::vector<league::Byte>> images;
-    for (const league::PlayerRecord& r : reports::LeaderData().PlayerDatabase) images.push_back(league::Pack(r));
+    for (const league::PlayerRecord& r : league::ActivePlayers().PlayerDatabase) images.push_back(league::Pack(r));
     return images;
   }
   // Shows the viewer with a script of the user's steps.
@@ -146,7 +146,7 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
   const auto folderBefore = Folder();
   const auto listBefore = ListImages();
   const fs::path outside = testing_support::MakeUniqueTempFolder("csv");
-  const reports::LeaderDatabase& list = reports::LeaderData();
+  const league::ActivePlayerState& list = league::ActivePlayers();
 
   WithViewer([&](QVVIEWDATAPLAYER& v) {
     v.Zlist.UserSelect(1);  // "Replay Stats": the games just played
@@ -393,7 +393,7 @@ TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
 }
 
 TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
-  const reports::LeaderDatabase& list = reports::LeaderData();
+  const league::ActivePlayerState& list = league::ActivePlayers();
   const league::PlayerRecord& someone = list.PlayerDatabase[1];
   const std::string last = league::Trim(someone.LastName.str());
   host.modalScripts["QVPLAYERSEARCH"] = [&](ui::Form& f) {
