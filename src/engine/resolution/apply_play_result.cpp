@@ -374,6 +374,7 @@ void DelayedPenaltiesAndHits() {
   g.PeriodEndDescribed = 0;
   g.CarrierSide = 0;
   g.SecondReceiverSlot = g.ReceiverSlot = 0;
+  g.TurnoverList.clear();
   g.SetupPasserName.clear();
   g.SetupReceiverName.clear();
   g.HitterName.clear();

@@ -168,6 +168,18 @@ void ApplyClear() {
 
 namespace {
 
+void AppendTurnoverEntry(const char* tag, const std::string& name, int game, int season) {
+  std::string& list = Game().TurnoverList;
+  list += ' ';
+  list += tag;
+  list += name;
+  list += '(';
+  list += std::to_string(game);
+  list += ',';
+  list += std::to_string(season);
+  list += ')';
+}
+
 void MoveBalanceFor(int side) { Game().PlayBalance += side == 1 ? 0.1 : -0.1; }
 
 // Joining tendency of a skater: the rush usage setting 1..5, 3 neutral.
@@ -303,6 +315,8 @@ void CreditTurnover() {
     if (IsSlot(g.TakeawaySlot)) {
       Bump(Stats(other, g.TakeawaySlot, 2).Takeaways);
       Bump(Stats(other, g.TakeawaySlot, 3).Takeaways);
+      AppendTurnoverEntry("TkA-", g.TakeawayName, Stats(other, g.TakeawaySlot, 3).Takeaways,
+                          Stats(other, g.TakeawaySlot, 2).Takeaways);
     }
   };
   if (WordIs(g.TurnoverKind, "LOST")) {
@@ -318,6 +332,8 @@ void CreditTurnover() {
     if (IsSlot(g.ShooterSlot)) {
       Bump(Stats(side, g.ShooterSlot, 2).Giveaways);
       Bump(Stats(side, g.ShooterSlot, 3).Giveaways);
+      AppendTurnoverEntry("GvA-", g.ActorName, Stats(side, g.ShooterSlot, 3).Giveaways,
+                          Stats(side, g.ShooterSlot, 2).Giveaways);
     }
   } else if (WordIs(g.TurnoverKind, "HIT/TAKEAWAY")) {
     g.TakeawayName = g.HitterName;

@@ -91,6 +91,7 @@ struct ResolutionState {
   // --- game values of the resolution ---
   SideInts StartingGoalie{};
   PlayerInts PlayerNoteGiven{};     // (side, slot) last-game note given in this game
+  std::string TurnoverList;         // " GvA-name(game,season)" / " TkA-..." entries
   int LoneRusherSlot = 0;           // lone attacker of a "1-0" rush (alias BreakawaySlot)
   Arr<std::string, 0, 2> SkaterSignature;
 

@@ -356,6 +356,7 @@ struct TurnoverCase {
   int playCount;
   const char* rowKind;
   const char* rowText;
+  const char* list;
   int giveaways, takeawaysH4, takeawaysH2;
   double balance;
 };
@@ -368,11 +369,12 @@ TEST_F(ShotResultsTest, TurnoverCreditAndEventRow) {
     return a;
   };
   const TurnoverCase cases[] = {
-      {"giveaway", 0, {Die(50, 100)}, "GIVEAWAY", 1, "Giveaway", "V1", 1, 0, 0, 0},
-      {"takeaway", 0, with({Die(20, 100)}, pickH4), "TAKEAWAY", 1, "Takeaway", "H4", 0, 1, 0, 0},
-      {"lost", 0, {Die(5, 100)}, "LOST", 0, "", "", 0, 0, 0, 0},
-      {"lost in a hit", 1, {Die(2, 50), Die(50, 100)}, "LOST", 1, "Hit", "H2", 0, 0, 0, -0.1},
-      {"hit and takeaway", 1, {Die(3, 50), Die(95, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2", 0, 0, 1, 0},
+      {"giveaway", 0, {Die(50, 100)}, "GIVEAWAY", 1, "Giveaway", "V1", " GvA-V1(1,31)", 1, 0, 0, 0},
+      {"takeaway", 0, with({Die(20, 100)}, pickH4), "TAKEAWAY", 1, "Takeaway", "H4", " TkA-H4(1,1)", 0, 1, 0, 0},
+      {"lost", 0, {Die(5, 100)}, "LOST", 0, "", "", "", 0, 0, 0, 0},
+      {"lost in a hit", 1, {Die(2, 50), Die(50, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, -0.1},
+      {"hit and takeaway", 1, {Die(3, 50), Die(95, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2", " TkA-H2(1,1)", 0, 0,
+       1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,6 +398,7 @@ TEST_F(ShotResultsTest, TurnoverCreditAndEventRow) {
       EXPECT_EQ(EventRow(1).Kind, c.rowKind);
       EXPECT_EQ(EventRow(1).Text, c.rowText);
     }
+    EXPECT_EQ(g.TurnoverList, c.list);
     EXPECT_DOUBLE_EQ(g.PlayBalance, c.balance);
     for (int set = 2; set <= 3; ++set) {
       EXPECT_EQ(S(1, 1, set).Giveaways, (set == 2 ? 30 : 0) + c.giveaways);
