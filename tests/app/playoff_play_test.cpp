@@ -143,6 +143,7 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   EXPECT_EQ(league::Program().PlayoffGame, "N");
   EXPECT_EQ(league::Program().PlayoffSeries, 0);
   EXPECT_FALSE(window.Visible());  // a person's game returns to the main window
+  EXPECT_FALSE(window.WasUnloaded());  // hidden: the next opening goes straight to activation
 }
 
 }  // namespace
