@@ -135,6 +135,7 @@ TEST_F(GameLogsOnScreen, PlayerSearchByTeamPlayerAndMinimum) {
 
   // Back to every team with a minimum: only lines with a goal.
   Choose(w.TeamList, 0);
+  EXPECT_EQ(league::Program().CurrentTeam, 0);
   Type(w.GText, "1");
   Click(w.Command2);
   ASSERT_GT(w.Grid.Rows(), 1);

@@ -29,6 +29,7 @@
 #include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
 #include "season/game_runner.h"
 #include "season/playoffs/playoffs.h"
 #include "support/generated_league.h"
@@ -130,13 +131,19 @@ TEST_F(PlayoffWindowOnScreen, SeedPairAndPlayToAChampion) {
 
   ASSERT_NO_FATAL_FAILURE(Click(window.BoxCommand[15]));
   EXPECT_TRUE(window.PlayoffFrame.Visible());
+  host.SyncAll();
+  EXPECT_TRUE(host.WindowOf(window)->rect().contains(host.WidgetOf(window.PlayoffFrame)->geometry()));
   // One line a game, then the next date (kept on after the last game).
   EXPECT_EQ(window.PlayoffBoxList.ListCount(), b.TeamAWins[15] + b.TeamBWins[15] + 1);
   EXPECT_EQ(window.PlayoffBoxList.List(window.PlayoffBoxList.ListCount() - 1).rfind("Next: ", 0), 0u);
   host.SyncAll();
   Save(host.WindowOf(window), "playoffs-champion.png");
 
+  league::Program().GameInProgress = "Y";
+  reports::Reports().ReportWordA = 3;
   ASSERT_NO_FATAL_FAILURE(Click(window.ViewBracketsCommand));
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(reports::Reports().ReportWordA, 0);
   std::ifstream in(leagueDir / "VZ.txt");
   std::stringstream report;
   report << in.rdbuf();

@@ -223,6 +223,7 @@ void QVPLAYERGAMELOGS::TeamList_Click() {
   SelectedPlayer = 0;
   if (p < 1 || p >= static_cast<int>(TeamMap.size())) {
     ChosenTeam = 0;
+    league::Program().CurrentTeam = 0;
     PlayerList.AddItem("All Players");
     PlayerList.SetListIndex(0);
     PlayerList.SetEnabled(false);
@@ -342,7 +343,10 @@ void QVTeamGameLogs::Form_Activate() {
 void QVTeamGameLogs::TeamList_Click() {
   const int p = TeamList.ListIndex();
   ChosenTeam = p >= 1 && p < static_cast<int>(TeamMap.size()) ? TeamMap[static_cast<std::size_t>(p)] : 0;
-  if (ChosenTeam > 0) LoadChosenTeam(ChosenTeam);
+  if (ChosenTeam > 0)
+    LoadChosenTeam(ChosenTeam);
+  else
+    league::Program().CurrentTeam = 0;
 }
 
 void QVTeamGameLogs::Command2_Click() {

@@ -95,6 +95,20 @@ TEST_F(PlayoffDetailTest, TheCalendarOpensOnOctoberFirstAndKeepsTheLastSeriesDat
   EXPECT_EQ(w.MonthView.Value(), (ui::Date{season + 1, 4, 14}));
 }
 
+// The calendar's year: team 1's season year + 1 when it lies in 1876..2099.
+TEST_F(PlayoffDetailTest, TheCalendarTakesTheYearAfterTeamOnesSeason) {
+  struct Case {
+    int season, year;  // year 0: the calendar keeps the one it had
+  } cases[] = {{1875, 0}, {1876, 1877}, {2012, 2013}, {2099, 2100}, {2100, 0}};
+  for (const Case& c : cases) {
+    league::Teams().LeagueTeams[1].SeasonYear = static_cast<league::Integer>(c.season);
+    season::QvPlayoffs2011 w;
+    w.MonthView.SetValue(ui::Date{1990, 10, 1});
+    w.LoadBoard();
+    EXPECT_EQ(w.MonthView.Year(), c.year ? c.year : 1990) << c.season;
+  }
+}
+
 TEST_F(PlayoffDetailTest, TheBoardShowsEachTeamInItsColoursAndMarksTheFirstSeeds) {
   league::TeamRecord& home = league::Teams().LeagueTeams[a];
   league::TeamRecord& road = league::Teams().LeagueTeams[b];
