@@ -197,8 +197,8 @@ TEST_F(PlayoffWindowOnScreen, TheSeriesDetailStaysInsideTheWindow) {
   struct Inner {
     const ui::Control* control;
     double left, top, width, height;
-  } inner[] = {{&window.XplayoffLabel, 3600, 150, 240, 255},
-               {&window.PlayoffBoxList, 120, 420, 3720, 1080},
+  } inner[] = {{&window.XplayoffLabel, 3600, 240, 240, 255},
+               {&window.PlayoffBoxList, 120, 420, 3420, 1080},
                {&window.MonthView, 120, 1560, 3720, 2760}};
   const double inside = window.ScaleWidth(), insideHigh = window.ScaleHeight();
   for (int k = 1; k <= 15; ++k) {

@@ -74,8 +74,8 @@ struct Place {
   double Left, Top, Width, Height;
 };
 constexpr Place kDetailFrame{0, 0, 3960, 4440};
-constexpr Place kDetailClose{3600, 150, 240, 255};
-constexpr Place kDetailList{120, 420, 3720, 1080};
+constexpr Place kDetailClose{3600, 240, 240, 255};
+constexpr Place kDetailList{120, 420, 3420, 1080};
 constexpr Place kDetailCalendar{120, 1560, 3720, 2760};
 
 }  // namespace
