@@ -15,6 +15,7 @@
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "league/season_date.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
@@ -128,6 +129,23 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   EXPECT_EQ(kinds.size(), 1u);
   reports::SetStatReport(nullptr);
 
+  // The series under way: a day on the calendar on its played game's date
+  // is refused, the day after it taken as it stands.
+  const int year = window.MonthView.Year();
+  const int lastMonth = b.LastGameMonth[s], lastDay = b.LastGameDay[s];
+  ASSERT_GE(lastDay, 1);
+  window.MonthView.UserClickDate(ui::Date{year, lastMonth, lastDay});
+  EXPECT_EQ(host.messages.back().prompt.rfind("You must select a date on or after ", 0), 0u);
+  EXPECT_NE(int(b.NextGameMonth[s]) * 100 + b.NextGameDay[s], lastMonth * 100 + lastDay);
+  ui::Date after{year, lastMonth, lastDay + 1};
+  if (!after.Valid()) after = ui::Date{year, lastMonth % 12 + 1, 1};
+  window.MonthView.UserClickDate(after);
+  EXPECT_EQ(b.NextGameMonth[s], after.Month);
+  EXPECT_EQ(b.NextGameDay[s], after.Day);
+  EXPECT_EQ(window.PlayoffBoxList.List(window.PlayoffBoxList.ListCount() - 1),
+            "Next: " + std::string(league::SeasonMonthName(league::SeasonMonthOf(after.Month))) + " " +
+                std::to_string(after.Day));
+
   // Kept by the person, the game goes to the game screen; closed at once,
   // nothing is posted and nothing of the launch stays.
   giveToComputer = false;
@@ -143,6 +161,7 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   EXPECT_EQ(league::Program().PlayoffGame, "N");
   EXPECT_EQ(league::Program().PlayoffSeries, 0);
   EXPECT_FALSE(window.Visible());  // a person's game returns to the main window
+  EXPECT_FALSE(window.WasUnloaded());  // hidden: the next opening goes straight to activation
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "reports/pipeline/report_router.h"
+#include "teams/team_slots.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 
@@ -97,12 +98,24 @@ TEST_F(GameLogsOnScreen, PlayerSearchByTeamPlayerAndMinimum) {
   EXPECT_EQ(prompts, (std::vector<std::string>{reports::NoMinimumMessage}));
   EXPECT_EQ(w.Grid.Rows(), 1);
 
+  const int month = league::Program().TodayMonth, day = league::Program().TodayDay;
   Choose(w.TeamList, 1);
   const int team = w.TeamMap[1];
   ASSERT_GT(w.PlayerList.ListCount(), 1);
+  // The chosen team is loaded into game-team slot 1; the league date stays.
+  EXPECT_EQ(league::Program().CurrentTeam, team);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(teams::SlotPlayer(1, 1).PlayerNumber, league::Teams().LeagueTeams[team].RosterPlayers[1]);
+  EXPECT_EQ(league::Program().TodayMonth, month);
+  EXPECT_EQ(league::Program().TodayDay, day);
   Click(w.Command2);
   ASSERT_GT(w.Grid.Rows(), 1);
   EXPECT_EQ(w.Grid.TextMatrix(0, 4), "  Toi");
+  // Column 3: "H" on the visitors' lines (the opponent at home), "A" on the home side's.
+  for (int r = 1; r < w.Grid.Rows(); ++r) {
+    const league::GameRecord& game = league::ScheduleTables().PlayedGames[w.RowGame[static_cast<std::size_t>(r)]];
+    EXPECT_EQ(w.Grid.TextMatrix(r, 3), game.Team[1] == team ? "H" : "A") << r;
+  }
   const std::string abbrev = league::Trim(league::Teams().LeagueTeams[team].Abbrev.str());
   int played = 0;
   for (int g = 1; g <= league::ScheduleTables().PlayedGamesCount; ++g) {
@@ -124,6 +137,7 @@ TEST_F(GameLogsOnScreen, PlayerSearchByTeamPlayerAndMinimum) {
 
   // Back to every team with a minimum: only lines with a goal.
   Choose(w.TeamList, 0);
+  EXPECT_EQ(league::Program().CurrentTeam, 0);
   Type(w.GText, "1");
   Click(w.Command2);
   ASSERT_GT(w.Grid.Rows(), 1);
@@ -151,6 +165,8 @@ TEST_F(GameLogsOnScreen, TeamSearchByTeamAndBothTeamsMinimum) {
 
   Choose(w.TeamList, 2);
   const int team = w.TeamMap[2];
+  EXPECT_EQ(league::Program().CurrentTeam, team);  // loaded into game-team slot 1
+  EXPECT_EQ(teams::SlotPlayer(1, 1).PlayerNumber, league::Teams().LeagueTeams[team].RosterPlayers[1]);
   Click(w.Command2);
   const league::ScheduleState& s = league::ScheduleTables();
   int played = 0;

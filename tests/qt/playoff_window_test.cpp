@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
 #include "season/game_runner.h"
 #include "season/playoffs/playoffs.h"
 #include "support/generated_league.h"
@@ -129,13 +131,19 @@ TEST_F(PlayoffWindowOnScreen, SeedPairAndPlayToAChampion) {
 
   ASSERT_NO_FATAL_FAILURE(Click(window.BoxCommand[15]));
   EXPECT_TRUE(window.PlayoffFrame.Visible());
+  host.SyncAll();
+  EXPECT_TRUE(host.WindowOf(window)->rect().contains(host.WidgetOf(window.PlayoffFrame)->geometry()));
   // One line a game, then the next date (kept on after the last game).
   EXPECT_EQ(window.PlayoffBoxList.ListCount(), b.TeamAWins[15] + b.TeamBWins[15] + 1);
   EXPECT_EQ(window.PlayoffBoxList.List(window.PlayoffBoxList.ListCount() - 1).rfind("Next: ", 0), 0u);
   host.SyncAll();
   Save(host.WindowOf(window), "playoffs-champion.png");
 
+  league::Program().GameInProgress = "Y";
+  reports::Reports().ReportWordA = 3;
   ASSERT_NO_FATAL_FAILURE(Click(window.ViewBracketsCommand));
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(reports::Reports().ReportWordA, 0);
   std::ifstream in(leagueDir / "VZ.txt");
   std::stringstream report;
   report << in.rdbuf();
@@ -156,6 +164,109 @@ TEST_F(PlayoffWindowOnScreen, SeedPairAndPlayToAChampion) {
   EXPECT_EQ((home ? window.HomeLabel[15] : window.VisitorLabel[15]).Caption(),
             " " + league::TrimText(league::Teams().LeagueTeams[champion].City.str()) + " " +
                 std::to_string(home ? done.TeamAWins[15] : done.TeamBWins[15]));
+}
+
+// The series detail frame of every series at the design size: beside the
+// road team's line, lifted to 20 twips above the window's bottom, or under
+// the home team's line 10 twips below it; whole inside the window, "X", the
+// games list and the calendar at their places, the frame's caption naming
+// the side without home ice first. "X" and a click on the background hide it.
+TEST_F(PlayoffWindowOnScreen, TheSeriesDetailStaysInsideTheWindow) {
+  season::QvPlayoffs2011 window;
+  const double designWidth = window.Width(), designHeight = window.Height();
+  ui::Dispatch([&] { window.Show(); });
+  host.SyncAll();
+  const double fx = window.ClientWidth() / (designWidth - window.FrameWidth());
+  const double fy = window.ClientHeight() / (designHeight - window.FrameHeight());
+  std::vector<int> teams;
+  for (int t = 1; t <= league::MaxTeams && teams.size() < 2; ++t)
+    if (league::TeamInUse(t)) teams.push_back(t);
+  ASSERT_EQ(teams.size(), 2u);
+  league::PlayoffRecord& p = league::Playoffs().Bracket;
+  for (int k = 1; k <= 15; ++k) {
+    p.TeamA[k] = static_cast<league::Integer>(teams[0]);
+    p.TeamB[k] = static_cast<league::Integer>(teams[1]);
+    p.NextGameMonth[k] = 4;
+    p.NextGameDay[k] = 14;
+  }
+  league::SavePlayoffs();
+  ui::Dispatch([&] { window.DisplayGames(); });
+  const std::string caption = league::TrimText(league::Teams().LeagueTeams[teams[1]].City.str()) + " vs " +
+                              league::TrimText(league::Teams().LeagueTeams[teams[0]].City.str());
+  QWidget* shown = host.WindowOf(window);
+  struct Inner {
+    const ui::Control* control;
+    double left, top, width, height;
+  } inner[] = {{&window.XplayoffLabel, 3600, 240, 240, 255},
+               {&window.PlayoffBoxList, 120, 420, 3420, 1080},
+               {&window.MonthView, 120, 1560, 3720, 2760}};
+  const double inside = window.ScaleWidth(), insideHigh = window.ScaleHeight();
+  for (int k = 1; k <= 15; ++k) {
+    ASSERT_NO_FATAL_FAILURE(Click(window.BoxCommand[k]));
+    host.SyncAll();
+    QWidget* frame = host.WidgetOf(window.PlayoffFrame);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isVisible()) << k;
+    EXPECT_TRUE(shown->rect().contains(frame->geometry())) << "series " << k;
+    // The design's 3960 x 4440 as the screen fit scales the window.
+    const double fw = window.PlayoffFrame.Width(), fh = window.PlayoffFrame.Height();
+    EXPECT_NEAR(fw, 3960 * fx, 1) << k;
+    EXPECT_NEAR(fh, 4440 * fy, 1) << k;
+    const ui::Label& v = window.VisitorLabel[k];
+    const ui::Label& h = window.HomeLabel[k];
+    double left = v.Left() + v.Width(), top = v.Top();
+    if (top + fh > insideHigh) top = insideHigh - fh - 20;
+    if (left + fw > inside) top = h.Top() + h.Height() + 10, left = h.Left();
+    EXPECT_EQ(window.PlayoffFrame.Left(), left) << k;
+    EXPECT_EQ(window.PlayoffFrame.Top(), top) << k;
+    EXPECT_EQ(qobject_cast<QGroupBox*>(frame)->title().toStdString(), caption) << k;
+    for (const Inner& c : inner) {
+      QWidget* w = host.WidgetOf(*c.control);
+      ASSERT_NE(w, nullptr) << c.control->Name();
+      const QRect want(ui::qt::Px(c.left * fx), ui::qt::Px(c.top * fy), ui::qt::Px(c.width * fx),
+                       ui::qt::Px(c.height * fy));
+      const QRect got = w->geometry();
+      EXPECT_TRUE(frame->rect().contains(got)) << c.control->Name() << " series " << k;
+      EXPECT_LE(std::abs(got.left() - want.left()), 1) << c.control->Name() << " series " << k;
+      EXPECT_LE(std::abs(got.top() - want.top()), 1) << c.control->Name() << " series " << k;
+      EXPECT_LE(std::abs(got.width() - want.width()), 1) << c.control->Name() << " series " << k;
+      EXPECT_LE(std::abs(got.height() - want.height()), 1) << c.control->Name() << " series " << k;
+    }
+    EXPECT_EQ(window.PlayoffBoxList.List(window.PlayoffBoxList.ListCount() - 1), "Next: April 14") << k;
+    if (k == 15) Save(shown, "playoffs-detail-final.png");
+    ASSERT_NO_FATAL_FAILURE(Click(window.XplayoffLabel));
+    EXPECT_FALSE(window.PlayoffFrame.Visible()) << k;
+  }
+  // A click on the window's background hides the frame too.
+  ASSERT_NO_FATAL_FAILURE(Click(window.BoxCommand[1]));
+  ASSERT_TRUE(window.PlayoffFrame.Visible());
+  const QPoint empty(ui::qt::Px(16000 * fx), ui::qt::Px(6300 * fy));
+  QWidget* target = shown->childAt(empty);
+  ASSERT_TRUE(target == nullptr || host.WidgetOf(window) == target) << "a control stands on the background point";
+  QTest::mouseClick(target ? target : shown, Qt::LeftButton, Qt::NoModifier, empty);
+  EXPECT_FALSE(window.PlayoffFrame.Visible());
+}
+
+// The yes/no questions are titled with their own text, as every message of
+// the window is: "Clear all seedings?" asked, the seeds emptied.
+TEST_F(PlayoffWindowOnScreen, TheClearingQuestionsCarryTheirTextAsTitle) {
+  season::QvPlayoffs2011 window;
+  ui::Dispatch([&] { window.Show(); });
+  std::vector<std::string> titles;
+  host.SetMessageBoxHook([&](QMessageBox& box) {
+    prompts.push_back(box.text().toStdString());
+    titles.push_back(box.windowTitle().toStdString());
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->click();
+    else if (QAbstractButton* b = box.defaultButton()) b->click();
+  });
+  window.TeamList[1].UserSelect(1);
+  ASSERT_GT(league::Playoffs().Bracket.Seeds[1], 0);
+  ASSERT_NO_FATAL_FAILURE(Click(window.ClearSeedingCommand));
+  ASSERT_NO_FATAL_FAILURE(Click(window.Command2));
+  EXPECT_EQ(prompts, (std::vector<std::string>{"Clear all seedings?",
+                                               "Clear all pairings and results (stats will not be reset)?"}));
+  EXPECT_EQ(titles, prompts);
+  EXPECT_EQ(league::Playoffs().Bracket.Seeds[1], 0);
 }
 
 // The board's design in twips: each round's series, the left of their two

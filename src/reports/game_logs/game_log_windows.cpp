@@ -10,6 +10,7 @@
 #include "reports/league_reports/league_reports.h"
 #include "reports/league_reports/league_reports_window.h"
 #include "reports/pipeline/report_state.h"
+#include "teams/loader/team_loader.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 #include "ui/window_looks.h"
@@ -100,6 +101,17 @@ void ShowRowBox(const ui::Grid& grid, const std::vector<int>& rowGame) {
   ShowPlayedGameBox(s.PlayedGames[g]);
   Reports().ReportWordA = 0;
   Reports().ReportScrollRedraw = 0;
+}
+
+// The chosen team in game-team slot 1, as the team windows leave it; a
+// search moves no league date.
+void LoadChosenTeam(int team) {
+  league::ProgramState& p = league::Program();
+  const int month = p.TodayMonth, day = p.TodayDay;
+  p.CurrentTeam = team;
+  p.SideSlot = 1;
+  teams::LoadTeam(team, 1);
+  p.TodayMonth = month, p.TodayDay = day;
 }
 
 void LoadScoresQuietly() {
@@ -215,12 +227,14 @@ void QVPLAYERGAMELOGS::TeamList_Click() {
   SelectedPlayer = 0;
   if (p < 1 || p >= static_cast<int>(TeamMap.size())) {
     ChosenTeam = 0;
+    league::Program().CurrentTeam = 0;
     PlayerList.AddItem("All Players");
     PlayerList.SetListIndex(0);
     PlayerList.SetEnabled(false);
     return;
   }
   ChosenTeam = TeamMap[static_cast<std::size_t>(p)];
+  LoadChosenTeam(ChosenTeam);
   PlayerSlotMap = TeamLogPlayers(ChosenTeam, Players());
   PlayerList.AddItem("All Players");
   for (const league::PlayerRecord& q : PlayerSlotMap)
@@ -333,6 +347,10 @@ void QVTeamGameLogs::Form_Activate() {
 void QVTeamGameLogs::TeamList_Click() {
   const int p = TeamList.ListIndex();
   ChosenTeam = p >= 1 && p < static_cast<int>(TeamMap.size()) ? TeamMap[static_cast<std::size_t>(p)] : 0;
+  if (ChosenTeam > 0)
+    LoadChosenTeam(ChosenTeam);
+  else
+    league::Program().CurrentTeam = 0;
 }
 
 void QVTeamGameLogs::Command2_Click() {

@@ -4,9 +4,10 @@
 // reloads the results and the team list and goes back to "All Teams"; the
 // grid keeps the last search. A double click shows the row's box score;
 // "View/Print/Disk" writes the grid as the "GAMELOGS" report. The rows come
-// from game_logs.h; no team is loaded into a game slot. The player search
-// reads the players by record number from the active-player list, which the
-// main window's "Box Search - Players" fills with the whole players file.
+// from game_logs.h; a chosen team is loaded into game-team slot 1. The
+// player search reads the players by record number from the active-player
+// list, which the main window's "Box Search - Players" fills with the whole
+// players file.
 #pragma once
 
 #include <array>

@@ -106,9 +106,6 @@ bool PlayerLogFilter::Active() const {
 
 std::string PlayerLogName(const league::PlayerRecord& player) {
   std::string name = Trim(player.ShortName.str());
-  std::string letters = name;
-  letters.erase(std::remove(letters.begin(), letters.end(), ' '), letters.end());
-  if (letters.size() < 3) name = Trim(player.LastName.str());
   if (player.TeamCode < 433) name += " (" + Trim(Abbreviation(player.TeamCode)) + ")";
   return name;
 }
@@ -149,8 +146,8 @@ GameLogRows PlayerGameLog(const PlayerLogFilter& filter, const std::vector<leagu
         row[1] = p < static_cast<long>(players.size()) ? PlayerLogName(players[static_cast<std::size_t>(p)])
                                                        : "No. " + Num(p);
         row[2] = Abbreviation(other);
-        // The line's own team: away for the visitors, home for the home side.
-        row[3] = side == 1 ? "A" : "H";
+        // Where the opponent played: at home against the visitors' lines.
+        row[3] = side == 1 ? "H" : "A";
         row[4] = Num(static_cast<long>(std::floor(h.TimeOnIce(slot, side) / 60.0 + 0.5)));
         const long cells[] = {l.Goals, l.Assists, l.Goals + l.Assists, l.ShotsOnGoal, l.PenaltyMinutes,
                               l.Takeaways, l.Giveaways, l.Hits, l.BlockedShots};

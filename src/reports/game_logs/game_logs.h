@@ -59,8 +59,8 @@ struct GameLogRows {
   std::vector<std::string> Problems;                             // boxes that could not be read
 };
 
-// The name cell: game name, and the player's present team in brackets
-// unless he is a free agent or a former player.
+// The name cell: the game name as stored, and the player's present team in
+// brackets unless he is a free agent or a former player.
 std::string PlayerLogName(const league::PlayerRecord& player);
 
 // The rows of the played games (PlayedGames as loaded) passing the filter.

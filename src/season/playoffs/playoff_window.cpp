@@ -9,6 +9,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/box_file.h"
+#include "reports/pipeline/report_state.h"
 #include "season/game_runner.h"
 #include "season/playoffs/playoffs.h"
 #include "ui/host.h"
@@ -31,7 +32,7 @@ std::string City(int team) {
 }
 
 bool Ask(const std::string& question) {
-  return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Playoffs") == ui::vbYes;
+  return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, question) == ui::vbYes;
 }
 
 // The bracket board's design (twips): for each round its series, the left
@@ -65,6 +66,17 @@ constexpr double kSeedFrameLeft = 60, kSeedFrameWidth = 2040, kSeedFrameHeight =
 constexpr double kSeedFrameTops[] = {60, 3960};
 constexpr double kSeedRowTop = 300, kSeedRowStep = 420, kSeedGroupGap = 150;
 constexpr double kSeparatorY = 2000;
+
+// The series detail frame (twips): the "X" in its top right corner, the
+// games list and the calendar under it. Narrow enough that the frame of the
+// final, moved under its home-team line, stays inside the window.
+struct Place {
+  double Left, Top, Width, Height;
+};
+constexpr Place kDetailFrame{0, 0, 3960, 4440};
+constexpr Place kDetailClose{3600, 240, 240, 255};
+constexpr Place kDetailList{120, 420, 3420, 1080};
+constexpr Place kDetailCalendar{120, 1560, 3720, 2760};
 
 }  // namespace
 
@@ -158,20 +170,19 @@ QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
   Command1.Move(14880, 7380, 1425, 435);
   Command1.Click = [this] { Command1_Click(); };
 
-  PlayoffFrame.Move(3000, 2400, 5880, 3960);
+  PlayoffFrame.Move(kDetailFrame.Left, kDetailFrame.Top, kDetailFrame.Width, kDetailFrame.Height);
   PlayoffFrame.SetVisible(false);
-  PlayoffFrameLabel.Move(120, 240, 5280, 255);
-  PlayoffFrameLabel.SetFontBold(true);
   PlayoffBoxList.SetFontName("Courier New");
-  PlayoffBoxList.Move(120, 600, 2760, 3120);
+  PlayoffBoxList.Move(kDetailList.Left, kDetailList.Top, kDetailList.Width, kDetailList.Height);
   PlayoffBoxList.DblClick = [this] { PlayoffBoxList_DblClick(); };
-  MonthView.Move(3000, 600, 2760, 2760);
+  MonthView.Move(kDetailCalendar.Left, kDetailCalendar.Top, kDetailCalendar.Width, kDetailCalendar.Height);
   MonthView.SetValue(ui::Date{MonthView.Year(), 10, 1});
   MonthView.DateClick = [this](ui::Date) { MonthView_DateClick(); };
   XplayoffLabel.SetCaption("X");
   XplayoffLabel.SetFontBold(true);
-  XplayoffLabel.Move(5520, 150, 240, 255);
+  XplayoffLabel.Move(kDetailClose.Left, kDetailClose.Top, kDetailClose.Width, kDetailClose.Height);
   XplayoffLabel.Click = [this] { PlayoffFrame.SetVisible(false); };
+  Click = [this] { PlayoffFrame.SetVisible(false); };
 }
 
 void QvPlayoffs2011::Form_Activate() { LoadBoard(); }
@@ -189,12 +200,10 @@ void QvPlayoffs2011::LoadBoard() {
   league::LoadPlayoffs();
   const PlayoffRecord& p = Bracket();
   ReSeedCheck.SetValue(p.ReseedRounds == 1 ? ui::vbChecked : ui::vbUnchecked);
-  // The playoffs' year: the one after the league's season. The calendar
-  // keeps its month and day (October 1 when the window opens, then the
-  // last series shown).
-  int season = 0;
-  for (int t = 1; t <= league::MaxTeams && season == 0; ++t)
-    if (league::TeamInUse(t)) season = league::Teams().LeagueTeams[t].SeasonYear;
+  // The playoffs' year: the one after team 1's season. The calendar keeps
+  // its month and day (October 1 when the window opens, then the last
+  // series shown).
+  const int season = league::Teams().LeagueTeams[1].SeasonYear;
   if (season >= 1876 && season <= 2099) {
     ui::Date shown{season + 1, MonthView.Month(), MonthView.Day()};
     if (!shown.Valid()) shown.Day = 28;  // February 29 in a year without it
@@ -382,6 +391,8 @@ void QvPlayoffs2011::Command2_Click() {
 }
 
 void QvPlayoffs2011::ViewBracketsCommand_Click() {
+  league::Program().GameInProgress = "N";
+  reports::Reports().ReportWordA = 0;
   std::string message;
   const std::vector<std::string> lines = BracketReportLines(Bracket(), message);
   if (lines.empty()) {
@@ -406,8 +417,9 @@ void QvPlayoffs2011::GameCommand_Click(int s) {
   const league::ProgramState& prog = league::Program();
   const bool unseen = prog.SideControl[1] == "C" && prog.SideControl[2] == "C" &&
                       league::Settings().ProgramSetup.InstantPlay != 1;
+  // Hidden, not unloaded: the next opening goes straight to activation.
   if (refusal.empty() || refusal == PlayoffUnfinishedText) {
-    if (!unseen) Command1_Click();
+    if (!unseen) Hide();
   }
 }
 
@@ -426,6 +438,7 @@ void QvPlayoffs2011::AutoPlayCommand_Click(int s) {
 }
 
 void QvPlayoffs2011::BoxCommand_Click(int s) {
+  league::Program().TodayDay = 0;
   PlayoffSeries = s;
   PlayoffFrame.ZOrder(0);
   ShowPlayoffDetail();
@@ -454,10 +467,7 @@ void QvPlayoffs2011::ShowPlayoffDetail() {
     refreshing_ = true;
     MonthView.SetValue(ui::Date{MonthView.Year(), month, day});
     refreshing_ = false;
-    // The league's date follows the series' next game.
     league::Program().TodayDay = day;
-    league::Program().TodayMonth = league::SeasonMonthOf(month);
-    league::Program().SelectedMonth = month;
   }
   // Beside the road team's label; kept inside the window's height, and under
   // the home team's label where it would pass the right edge.
@@ -468,7 +478,7 @@ void QvPlayoffs2011::ShowPlayoffDetail() {
     left = HomeLabel[s].Left();
   }
   PlayoffFrame.Move(left, top, PlayoffFrame.Width(), PlayoffFrame.Height());
-  PlayoffFrameLabel.SetCaption(City(p.TeamB[s]) + " vs " + City(p.TeamA[s]));
+  PlayoffFrame.SetCaption(City(p.TeamB[s]) + " vs " + City(p.TeamA[s]));
   PlayoffFrame.SetVisible(true);
   PlayoffBoxList.Clear();
   if (p.LastGameMonth[s] != 0) {
@@ -510,7 +520,10 @@ void QvPlayoffs2011::MonthView_DateClick() {
   }
   const std::string refusal = SetSeriesStartDate(Bracket(), s, MonthView.Month(), MonthView.Day());
   league::SavePlayoffs();
-  if (!refusal.empty()) Message(refusal);
+  if (refusal == StartDateDefaultText)
+    ui::MsgBox(refusal, ui::vbOKOnly, StartDateDefaultTitle);
+  else if (!refusal.empty())
+    Message(refusal);
   ShowPlayoffDetail();
 }
 

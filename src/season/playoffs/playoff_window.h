@@ -48,7 +48,6 @@ class QvPlayoffs2011 : public ui::Form {
   ui::CommandButton ViewBracketsCommand{Frame2, "ViewBracketsCommand"};
   ui::CommandButton Command1{*this, "Command1"};
   ui::Frame PlayoffFrame{*this, "PlayoffFrame"};
-  ui::Label PlayoffFrameLabel{PlayoffFrame, "PlayoffFrameLabel"};
   ui::ListBox PlayoffBoxList{PlayoffFrame, "PlayoffBoxList"};
   ui::MonthView MonthView{PlayoffFrame, "MonthView"};
   ui::Label XplayoffLabel{PlayoffFrame, "XplayoffLabel"};

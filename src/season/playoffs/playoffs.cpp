@@ -303,28 +303,21 @@ StartDate FindStartDate(PlayoffRecord& p, int s, int team1, int team2) {
 
 std::string SetSeriesStartDate(PlayoffRecord& p, int s, int calendarMonth, int day) {
   const int key = SeasonMonthIndex(calendarMonth) * 100 + day;
-  const int team1 = p.TeamB[s], team2 = p.TeamA[s];
-  // The earliest date is checked whether or not the series has a date: a
-  // date before games already played would put the series out of order.
-  const int oldMonth = p.NextGameMonth[s], oldDay = p.NextGameDay[s];
-  const StartDate earliest = FindStartDate(p, s, team1, team2);
-  if (earliest.Defaulted && oldMonth == 0) return {};  // April 10 stays
-  // The day after the series' last game played.
-  int afterLast = 0;
-  if (p.LastGameMonth[s] >= 1 && p.LastGameMonth[s] <= 12) {
+  auto onOrAfter = [](int seasonMonth, int d) {
+    return "You must select a date on or after " + std::string(MonthNamesBySeason[std::clamp(seasonMonth, 0, 12)]) +
+           " " + std::to_string(d) + "!";
+  };
+  if (p.NextGameMonth[s] == 0) {
+    // No date yet: not before the earliest, which stays stored when refused.
+    const StartDate earliest = FindStartDate(p, s, p.TeamB[s], p.TeamA[s]);
+    if (earliest.Defaulted) return StartDateDefaultText;
+    if (key < earliest.SeasonMonth * 100 + earliest.Day) return onOrAfter(earliest.SeasonMonth, earliest.Day);
+  } else if (p.LastGameMonth[s] >= 1 && p.LastGameMonth[s] <= 12) {
+    // A series under way: its next game not on or before one it has played,
+    // or its games would stand out of order.
     int m = SeasonMonthIndex(p.LastGameMonth[s]), d = p.LastGameDay[s] + 1;
     if (d > MonthLength(p.LastGameMonth[s]) && m < 12) ++m, d = 1;
-    afterLast = m * 100 + d;
-  }
-  const int floorKey = earliest.Defaulted ? afterLast : std::max(earliest.SeasonMonth * 100 + earliest.Day, afterLast);
-  if (key < floorKey) {
-    const int fm = floorKey / 100, fd = floorKey % 100;
-    if (oldMonth != 0) {
-      p.NextGameMonth[s] = static_cast<league::Byte>(oldMonth);
-      p.NextGameDay[s] = static_cast<league::Byte>(oldDay);
-    }
-    return "You must select a date on or after " + std::string(MonthNamesBySeason[std::clamp(fm, 0, 12)]) + " " +
-           std::to_string(fd) + "!";
+    if (key < m * 100 + d) return onOrAfter(m, d);
   }
   p.NextGameMonth[s] = static_cast<league::Byte>(calendarMonth);
   p.NextGameDay[s] = static_cast<league::Byte>(day);

@@ -60,8 +60,10 @@ inline constexpr const char* StartDateDefaultTitle = "Start Date: April 10";
 // game of an earlier playoff round. Reloads the schedule and "SCORES" and
 // stores the date as the series' next-game date (the caller saves).
 StartDate FindStartDate(league::PlayoffRecord& p, int s, int team1, int team2);
-// A date clicked for series s (calendar month, day): refused before the
-// earliest date or before a game the series has already played.
+// A date clicked for series s (calendar month, day). Without a date yet it
+// is refused before the earliest date (then stored); a series under way
+// refuses one before the day after its last game; the April 10 text when
+// the earliest date had to fall back.
 std::string SetSeriesStartDate(league::PlayoffRecord& p, int s, int calendarMonth, int day);
 
 // "Clear Playoffs": the bracket's results emptied (seeds and series kept),

@@ -127,13 +127,33 @@ TEST_F(GameLogsTest, PlayerRowsByFilter) {
   const GameLogRows rows = PlayerGameLog(team1, players);
   ASSERT_EQ(rows.Cells.size(), 2u);
   const std::array<std::string, PlayerLogColumns> first = {
-      "October 15", "Kessel (ALD)", "BRF", "A", "1", "3", "0", "3", "0", "0", "2", "0", "0", "0", "", "0", "0"};
-  EXPECT_EQ(rows.Cells[0], first);
+      "October 15", "Kessel (ALD)", "BRF", "H", "1", "3", "0", "3", "0", "0", "2", "0", "0", "0", "", "0", "0"};
+  EXPECT_EQ(rows.Cells[0], first);  // a visitors' line: "H", the opponent at home
   EXPECT_EQ(rows.Cells[1][4], "2");  // 90 seconds
   PlayerLogFilter team2;
   team2.Team = 2;
-  EXPECT_EQ(PlayerGameLog(team2, players).Cells[0][3], "H");
+  EXPECT_EQ(PlayerGameLog(team2, players).Cells[0][3], "A");
   EXPECT_FALSE(PlayerLogFilter{}.Active());
+}
+
+// The name cell: the game name as stored, the present team's abbreviation
+// in brackets for team codes below 433.
+TEST_F(GameLogsTest, PlayerNameCellByTeamCode) {
+  struct Case {
+    const char* game;
+    int code;
+    const char* text;
+  } cases[] = {
+      {" Bo ", 1, "Bo (ALD)"}, {"Bo", 0, "Bo ()"},    {"Bo", 432, "Bo ()"},
+      {"Bo", 433, "Bo"},       {"Bo", 999, "Bo"},     {"Bo", 1001, "Bo"},
+  };
+  for (const Case& c : cases) {
+    league::PlayerRecord p;
+    p.LastName = "Dorn";
+    p.ShortName = c.game;
+    p.TeamCode = c.code;
+    EXPECT_EQ(PlayerLogName(p), c.text) << c.code;
+  }
 }
 
 TEST_F(GameLogsTest, MissingBoxIsReportedNotSearched) {

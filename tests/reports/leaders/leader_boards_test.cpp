@@ -6,6 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+
+#include "league/player_record.h"
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "league/schedule_file.h"
+#include "league/team_file.h"
+#include "postgame/box_file.h"
+#include "support/fixture.h"
 
 using namespace reports;
 
@@ -256,6 +265,94 @@ TEST(LeadersByDateTest, ReportLinesTakeTheirColumns) {
   EXPECT_EQ(lines[3], "Lindqvist,Aron" + std::string(12, ' ') + "ALD     8     3     4     7     2    -1    20  15.0");
   EXPECT_EQ(lines[5], "Goalies" + std::string(22, ' ') + "  GP  GA    GAA  Saves  Save%");
   EXPECT_EQ(lines[6], "Okafor,Celso" + std::string(14, ' ') + "BIR   8  20   2.50    180   .900");
+}
+
+// Two teams, their players in the players file and two games with boxes:
+// October 15 and October 16.
+class LeadersByDateLeagueTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    for (int t : {1, 2}) {
+      league::TeamRecord& r = league::Teams().LeagueTeams[t];
+      r.InUse = 1;
+      r.City = t == 1 ? "Aldmoor" : "Brennick Falls";
+      r.Abbrev = t == 1 ? "ALD" : "BRF";
+    }
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    Put(file, 1, "Kessel", 1, false);
+    Put(file, 2, "Velt", 1, true);
+    Put(file, 3, "Dorn", 2, false);  // traded: played for team 1, now with team 2
+    Put(file, 4, "Tamm", 2, true);
+    Put(file, 5, "Free", 999, false);
+    auto box = std::make_unique<postgame::BoxFile>();
+    postgame::BoxScoreHead& h = box->Score.Head;
+    h.Team[1] = 1;
+    h.Team[2] = 2;
+    postgame::BoxPlayerLine& kessel = Line(h, 1, 1, 1, 900);
+    kessel.Goals = 2, kessel.Assists = 1, kessel.PlusMinus = 21, kessel.PenaltyMinutes = 2;  // no shot on goal
+    postgame::BoxPlayerLine& velt = Line(h, 1, 2, 2, 0);  // no time on ice
+    velt.GoalsAgainst = 2, velt.Saves = 18;
+    Line(h, 1, 3, 3, 600).Goals = 1;
+    Line(h, 2, 1, 4, 0);  // neither goals against nor saves
+    Line(h, 2, 2, 5, 600).Goals = 4;
+    postgame::WriteBoxFile("BOX1.BOX", *box);
+    kessel.Goals = 1, kessel.ShotsOnGoal = 4, kessel.PlusMinus = 18;
+    velt.GoalsAgainst = 0, velt.Saves = 0;
+    postgame::WriteBoxFile("BOX2.BOX", *box);
+    Game(15, "BOX1.BOX");
+    Game(16, "BOX2.BOX");
+    league::SaveScores();
+  }
+  static void Put(league::RecordFile& file, int n, const char* last, int team, bool goalie) {
+    league::PlayerRecord p;
+    p.PlayerNumber = n;
+    p.FirstName = "Al";
+    p.LastName = last;
+    p.TeamCode = static_cast<league::Integer>(team);
+    p.PositionFlags[5] = goalie ? 1 : 0;
+    file.Put(n, p);
+  }
+  static postgame::BoxPlayerLine& Line(postgame::BoxScoreHead& h, int side, int slot, int player, long toi) {
+    h.PlayerNumber(slot, side) = player;
+    h.TimeOnIce(slot, side) = toi;
+    postgame::BoxPlayerLine& l = h.PlayerGameLine(slot, side);
+    l.GamesPlayed = 1;
+    l.PlusMinus = 20;
+    return l;
+  }
+  static void Game(int day, const char* box) {
+    league::ScheduleState& s = league::ScheduleTables();
+    league::GameRecord& g = s.PlayedGames[++s.PlayedGamesCount];
+    g.Team[1] = 1;
+    g.Team[2] = 2;
+    g.Month = 10;
+    g.MonthFormat = 99;
+    g.Day = static_cast<league::Byte>(day);
+    g.BoxFile = box;
+    g.Status = "P";
+  }
+};
+
+// The rows of a range: present-team games only, S% 0.0 without a shot,
+// GAA per game without ice time, Save% .000 without a shot against; the
+// last day at the second game's day and one before it.
+TEST_F(LeadersByDateLeagueTest, RowsOverTheRange) {
+  const LeadersByDateTable one = LeadersByDate({1, 1, 2, 15}, 0);
+  EXPECT_EQ(one.Skaters, (std::vector<std::vector<std::string>>{
+                             {"Kessel,Al", "ALD", "1", "2", "1", "3", "2", "1", "0", "0.0"}}));
+  EXPECT_EQ(one.Goalies, (std::vector<std::vector<std::string>>{{"Velt,Al", "ALD", "1", "2", "2.00", "18", ".900"},
+                                                                 {"Tamm,Al", "BRF", "1", "0", "0.00", "0", ".000"}}));
+  const LeadersByDateTable two = LeadersByDate({1, 1, 2, 16}, 0);
+  EXPECT_EQ(two.Skaters, (std::vector<std::vector<std::string>>{
+                             {"Kessel,Al", "ALD", "2", "3", "2", "5", "4", "-1", "4", "75.0"}}));
+  EXPECT_EQ(two.Goalies[0], (std::vector<std::string>{"Velt,Al", "ALD", "2", "2", "1.00", "18", ".900"}));
+  // One team: its side alone, the other team's players not listed.
+  const LeadersByDateTable brf = LeadersByDate({1, 1, 12, 31}, 2);
+  EXPECT_TRUE(brf.Skaters.empty());
+  ASSERT_EQ(brf.Goalies.size(), 1u);
+  EXPECT_EQ(brf.Goalies[0][0], "Tamm,Al");
+  EXPECT_TRUE(one.Problems.empty());
 }
 
 }  // namespace

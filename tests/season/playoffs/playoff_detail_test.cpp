@@ -59,10 +59,12 @@ TEST_F(PlayoffDetailTest, PlayedGamesThenTheNextDate) {
   for (const Case& c : cases) {
     Series(c.series, c.played);
     season::QvPlayoffs2011 w;
+    league::Program().TodayMonth = 3;
+    league::Program().SelectedMonth = 11;
     w.PlayoffSeries = c.series;
     w.ShowPlayoffDetail();
     EXPECT_TRUE(w.PlayoffFrame.Visible());
-    EXPECT_EQ(w.PlayoffFrameLabel.Caption(), cityB + " vs " + cityA);
+    EXPECT_EQ(w.PlayoffFrame.Caption(), cityB + " vs " + cityA);
     std::vector<std::string> want;
     for (int g = 1; g <= c.played; ++g) {
       std::string result = cityB + " 3 " + cityA + " 2";
@@ -74,6 +76,8 @@ TEST_F(PlayoffDetailTest, PlayedGamesThenTheNextDate) {
     EXPECT_EQ(w.MonthView.Month(), 4);
     EXPECT_EQ(w.MonthView.Day(), 14);
     EXPECT_EQ(league::Program().TodayDay, 14);
+    EXPECT_EQ(league::Program().TodayMonth, 3);  // only the day follows the series
+    EXPECT_EQ(league::Program().SelectedMonth, 11);
   }
 }
 
@@ -89,6 +93,20 @@ TEST_F(PlayoffDetailTest, TheCalendarOpensOnOctoberFirstAndKeepsTheLastSeriesDat
   // Coming back to the window (after a game, say) changes only the year.
   w.LoadBoard();
   EXPECT_EQ(w.MonthView.Value(), (ui::Date{season + 1, 4, 14}));
+}
+
+// The calendar's year: team 1's season year + 1 when it lies in 1876..2099.
+TEST_F(PlayoffDetailTest, TheCalendarTakesTheYearAfterTeamOnesSeason) {
+  struct Case {
+    int season, year;  // year 0: the calendar keeps the one it had
+  } cases[] = {{1875, 0}, {1876, 1877}, {2012, 2013}, {2099, 2100}, {2100, 0}};
+  for (const Case& c : cases) {
+    league::Teams().LeagueTeams[1].SeasonYear = static_cast<league::Integer>(c.season);
+    season::QvPlayoffs2011 w;
+    w.MonthView.SetValue(ui::Date{1990, 10, 1});
+    w.LoadBoard();
+    EXPECT_EQ(w.MonthView.Year(), c.year ? c.year : 1990) << c.season;
+  }
 }
 
 TEST_F(PlayoffDetailTest, TheBoardShowsEachTeamInItsColoursAndMarksTheFirstSeeds) {
@@ -175,12 +193,14 @@ TEST_F(PlayoffDetailTest, ASeriesWithoutBothTeamsBeepsAndLeavesTheFrame) {
   w.PlayoffSeries = 1;
   w.ShowPlayoffDetail();
   const std::vector<std::string> before = Lines(w);
-  const std::string caption = w.PlayoffFrameLabel.Caption();
-  w.PlayoffSeries = 9;
-  w.ShowPlayoffDetail();
+  const std::string caption = w.PlayoffFrame.Caption();
+  league::Program().TodayDay = 5;
+  w.BoxCommand_Click(9);  // Detail: the day emptied first
+  EXPECT_EQ(w.PlayoffSeries, 9);
+  EXPECT_EQ(league::Program().TodayDay, 0);
   EXPECT_EQ(host.beeps, 1);
   EXPECT_EQ(Lines(w), before);
-  EXPECT_EQ(w.PlayoffFrameLabel.Caption(), caption);
+  EXPECT_EQ(w.PlayoffFrame.Caption(), caption);
   EXPECT_EQ(p.NextGameMonth[9], 0);  // its date is cleared
   EXPECT_EQ(p.NextGameDay[9], 0);
 }

@@ -261,18 +261,37 @@ TEST_F(PlayoffLeagueTest, ClickedDatesAreCheckedAgainstTheEarliest) {
   PlayoffRecord p;
   p.TeamA[1] = static_cast<league::Integer>(a);
   p.TeamB[1] = static_cast<league::Integer>(b);
+  // No date yet: the earliest (April 12) is found and stays when refused.
   EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 11), "You must select a date on or after April 12!");
   EXPECT_EQ(p.NextGameMonth[1], 4);
   EXPECT_EQ(p.NextGameDay[1], 12);
+  p.NextGameMonth[1] = p.NextGameDay[1] = 0;
+  EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 12), "");  // the earliest itself
+  EXPECT_EQ(p.NextGameDay[1], 12);
+  // A series with a date takes a clicked date as it stands, even before
+  // the earliest.
+  EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 5), "");
+  EXPECT_EQ(p.NextGameMonth[1], 4);
+  EXPECT_EQ(p.NextGameDay[1], 5);
   EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 20), "");
   EXPECT_EQ(p.NextGameDay[1], 20);
-  // A series with a date keeps being checked: not before its played games.
+  // Not on or before a game the series has played: the day after is the first.
   p.LastGameMonth[1] = 4;
   p.LastGameDay[1] = 25;
-  EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 14), "You must select a date on or after April 26!");
+  EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 25), "You must select a date on or after April 26!");
   EXPECT_EQ(p.NextGameDay[1], 20);
+  EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 26), "");
+  EXPECT_EQ(p.NextGameDay[1], 26);
   EXPECT_EQ(season::SetSeriesStartDate(p, 1, 5, 1), "");
   EXPECT_EQ(p.NextGameMonth[1], 5);
+  // Nothing bounds a series of two unrelated teams: April 10 is stored and
+  // the click goes no further.
+  PlayoffRecord q;
+  q.TeamA[2] = static_cast<league::Integer>(TeamNo(3));
+  q.TeamB[2] = static_cast<league::Integer>(TeamNo(4));
+  EXPECT_EQ(season::SetSeriesStartDate(q, 2, 5, 3), season::StartDateDefaultText);
+  EXPECT_EQ(q.NextGameMonth[2], 4);
+  EXPECT_EQ(q.NextGameDay[2], 10);
 }
 
 TEST_F(PlayoffLeagueTest, ClearPlayoffsRemovesOnlyPlayoffGames) {
