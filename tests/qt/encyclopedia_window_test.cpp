@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -108,6 +109,24 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
   EXPECT_EQ(Table(w.Grid)->item(1, 0)->text().toStdString(), "Aalto,Bea");
   EXPECT_EQ(w.RecordsFoundLabel.Caption(), "2 Records Found");
   EXPECT_EQ(w.HeaderGrid.TextMatrix(0, 3), "70");
+  // Widths: the design's x the window's fit x 1.05; the totals row on the
+  // grid's lower edge, three rows high plus 20.
+  const double fit = w.Width() / w.GridColumnX();
+  EXPECT_EQ(w.Grid.ColWidth(0), std::lround(fit * 2000 * 1.05));
+  EXPECT_EQ(w.Grid.ColWidth(1), std::lround(fit * 550 * 1.05));
+  EXPECT_EQ(w.Grid.ColWidth(3), std::lround(fit * 600 * 1.05));
+  EXPECT_DOUBLE_EQ(w.Grid.Height(), 3 * w.Grid.RowHeight(0) + 20);
+  {
+    QTableWidget* grid = Table(w.Grid);
+    QWidget* totals = host.WidgetOf(w.HeaderGrid);
+    ASSERT_NE(totals, nullptr);
+    QWidget* window = host.WindowOf(w);
+    const int gridBottom = grid->mapTo(window, QPoint(0, grid->height())).y();
+    const int totalsTop = totals->mapTo(window, QPoint(0, 0)).y();
+    EXPECT_LE(std::abs(totalsTop - gridBottom), 1);
+    EXPECT_TRUE(totals->isVisible());
+    EXPECT_NEAR(double(grid->columnWidth(0)) / grid->columnWidth(3), 2000.0 / 600, 0.02);
+  }
 
   ClickCell(w.Grid, 0, 4);  // "G" heading: ascending, then descending
   EXPECT_EQ(w.Grid.TextMatrix(1, 4), "5");

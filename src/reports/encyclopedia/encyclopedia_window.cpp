@@ -188,7 +188,6 @@ void VUZORORIZAVORI::Form_Load() {
   ui::TakeBackground(*this);
   LoadWidth = Width();
   ui::FitToScreenHeight(*this, 0.94);
-  listingHeight_ = Grid.Height();
   ui::ColourHeadings(Grid);
   ui::ColourHeadings(HeaderGrid);
   HeaderGrid.SetBackColor(ui::MainWindowLooks().LabelBackColor);
@@ -361,7 +360,12 @@ void VUZORORIZAVORI::DisplaySkaters() {
     ShowMessage(e.what());
     return;
   }
-  ShowListing(listing, GoalieOption.Value() != 0);
+  // Skaters: widths x 1.05 and room down to two tab heights; goalies: the
+  // widths as designed and three tab heights.
+  if (GoalieOption.Value() != 0)
+    ShowListing(listing, 1.0, 3);
+  else
+    ShowListing(listing, 1.05, 2);
   FoundTab = 0;
   listed_ = GoalieOption.Value() ? ReportBlock::Goalies : ReportBlock::Skaters;
   listedCareer_ = PlayerSingleCareerList.ListIndex() == 1;
@@ -384,7 +388,7 @@ void VUZORORIZAVORI::DisplayTeamData() {
   } catch (const league::FileError& e) {
     ShowMessage(e.what());
   }
-  ShowListing(listing, true);
+  ShowListing(listing, 1.0, 3);
   RecordsFoundLabel.SetForeColor(ui::vbBlack);
   FoundTab = 1;
   listed_ = ReportBlock::Teams;
@@ -392,7 +396,7 @@ void VUZORORIZAVORI::DisplayTeamData() {
   if (listing.Rows.empty()) RecordsFoundLabel.SetCaption("  No records found.  ");
 }
 
-void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
+void VUZORORIZAVORI::ShowListing(const Listing& listing, double widthFactor, int tabHeightsBelow) {
   const int cols = static_cast<int>(listing.Headers.size());
   FoundRecords.clear();
   if (cols == 0) {
@@ -406,12 +410,11 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
   Grid.Clear();
   Grid.SetCols(cols);
   Grid.SetRows(static_cast<int>(listing.Rows.size()) + 1);
+  // The design widths follow the window as it was fitted to the screen.
   const double fit = LoadWidth > 0 ? Width() / LoadWidth : 1;
-  const double scale = fromWindowWidth ? fit : static_cast<double>(kGridWidth - 300) / 10400.0 * fit;
   for (int c = 0; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, listing.Headers[static_cast<std::size_t>(c)]);
-    const double width = listing.Widths[static_cast<std::size_t>(c)] * scale;
-    Grid.SetColWidth(c, static_cast<int>(fromWindowWidth ? std::lround(width) : width));
+    Grid.SetColWidth(c, static_cast<int>(std::lround(fit * listing.Widths[static_cast<std::size_t>(c)] * widthFactor)));
   }
   FoundRecords.clear();
   for (std::size_t r = 0; r < listing.Rows.size(); ++r) {
@@ -420,13 +423,8 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
       Grid.SetTextMatrix(static_cast<int>(r) + 1, c, listing.Rows[r].Cells[static_cast<std::size_t>(c)]);
   }
   Grid.SetRedraw(true);
-  const int rowHeight = Grid.RowHeight(0);
-  if (fromWindowWidth) {
-    const double most = EncTab.Height() - 3 * EncTab.TabHeight();
-    Grid.SetHeight(std::min(static_cast<double>(Grid.Rows()) * rowHeight, most) + 20);
-  } else {
-    Grid.SetHeight(std::min(listingHeight_ > 0 ? listingHeight_ : kGridHeight, Grid.Rows() * rowHeight + 80.0));
-  }
+  const double most = EncTab.Height() - tabHeightsBelow * EncTab.TabHeight();
+  Grid.SetHeight(std::min(static_cast<double>(Grid.Rows()) * Grid.RowHeight(0), most) + 20);
   HeaderGrid.SetVisible(!listing.Totals.empty());
   if (!listing.Totals.empty()) {
     HeaderGrid.SetCols(cols);
@@ -434,7 +432,7 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
       HeaderGrid.SetColWidth(c, Grid.ColWidth(c));
       HeaderGrid.SetTextMatrix(0, c, listing.Totals[static_cast<std::size_t>(c)]);
     }
-    HeaderGrid.SetTop(Grid.Top() + Grid.Height() + (fromWindowWidth ? 0 : 20));
+    HeaderGrid.SetTop(Grid.Top() + Grid.Height());
     HeaderGrid.SetLeft(Grid.Left());
   }
   // A search that lists nothing shows that count too.

@@ -181,6 +181,50 @@ TEST_F(EncyclopediaMaintenanceTest, GoalieAndTeamListingsPlaceTheirGrids) {
   EXPECT_EQ(w.RecordsFoundLabel.ForeColor(), 0x000000);
 }
 
+// The skater listing: widths times the window's width over its width at
+// load times 1.05; the height the rows' up to the tab control's height less
+// twice its tab height, plus 20; the totals row directly under the grid.
+TEST_F(EncyclopediaMaintenanceTest, SkaterListingPlacesItsGrid) {
+  const double fit = w.Width() / w.GridColumnX();
+  const double row = w.Grid.RowHeight(0);
+  const double most = w.EncTab.Height() - 2 * w.EncTab.TabHeight();
+  // Grid rows (heading included) that just fit under the cap.
+  const int fitting = static_cast<int>(std::floor(most / row));
+  ASSERT_GT(fitting, 3);
+  std::vector<PlayerRecord> skaters;
+  for (int k = 0; k < fitting; ++k) skaters.push_back(Season("Sam", ("Skater" + std::to_string(k)).c_str(), 2004, 1));
+  skaters.back().EncyclopediaTeam = "XYZ";  // left out by the "ABC" filter
+  players::AppendPlayerSeasons(players_(), skaters);
+  w.StartYearText.SetText("2004");
+  struct Case {
+    const char* abbrev;
+    int gridRows;
+    double height;
+  } cases[] = {{"ABC", fitting, fitting * row + 20},  // at the cap
+               {"", fitting + 1, most + 20}};         // one past it
+  for (const Case& c : cases) {
+    w.AbbrevText[1].SetText(c.abbrev);
+    w.Command2_Click();
+    ASSERT_EQ(w.Grid.Rows(), c.gridRows) << c.abbrev;
+    EXPECT_DOUBLE_EQ(w.Grid.Height(), c.height) << c.abbrev;
+    EXPECT_TRUE(w.HeaderGrid.Visible());
+    EXPECT_EQ(w.HeaderGrid.TextMatrix(0, 0), "Total");
+    EXPECT_DOUBLE_EQ(w.HeaderGrid.Top(), w.Grid.Top() + w.Grid.Height()) << c.abbrev;
+  }
+  std::vector<int> widths{2000, 550, 550};
+  widths.resize(15, 600);
+  for (int col = 0; col < 15; ++col) {
+    EXPECT_EQ(w.Grid.ColWidth(col), std::lround(fit * widths[static_cast<std::size_t>(col)] * 1.05)) << col;
+    EXPECT_EQ(w.HeaderGrid.ColWidth(col), w.Grid.ColWidth(col)) << col;
+  }
+  // Careers: the year and team columns 0 wide, the others as before.
+  w.PlayerSingleCareerList.SetListIndex(1);
+  w.Command2_Click();
+  EXPECT_EQ(w.Grid.ColWidth(1), 0);
+  EXPECT_EQ(w.Grid.ColWidth(2), 0);
+  EXPECT_EQ(w.Grid.ColWidth(3), std::lround(fit * 600 * 1.05));
+}
+
 // An encyclopedia without files: the record book and a replacement open
 // them, which makes them empty; the replacement finds no row and says so done.
 TEST_F(EncyclopediaMaintenanceTest, MissingFilesAreOpenedEmpty) {
