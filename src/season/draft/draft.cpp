@@ -468,23 +468,12 @@ OpenPick FindOpenPick() {
   return {};
 }
 
-DraftStop ContinueDraft(DraftPool& pool) {
-  // A draft with no order (or no rounds) has not happened: saying it is
-  // complete would hide what is missing.
-  {
-    const league::DraftRegisterRecord& reg = Register();
-    const int rounds = std::min<int>(Settings().DraftRounds, league::kMaxDraftRounds);
-    bool anyPick = false;
-    for (int r = 1; r <= rounds && !anyPick; ++r)
-      for (int k = 1; k <= MaxRoundPicks && !anyPick; ++k) anyPick = reg.PickTeam(r, k) > 0;
-    if (!anyPick)
-      return {DraftStop::NoOrder, {},
-              "You must specify the number of rounds and drafting order for a round by round draft."};
-  }
+DraftStop ContinueDraft(DraftPool& pool, const std::function<void(const OpenPick&)>& found) {
   for (;;) {
     league::SaveDraftFiles();
     const OpenPick at = FindOpenPick();
     if (at.Team == 0) return {DraftStop::Complete, at, "Round-By-Round Draft Is Complete!"};
+    if (found) found(at);
     const int kind = Settings().GmSettings(at.Team, 0);
     if (kind != ManagerComputer) return {DraftStop::HumanOnClock, at, ""};
     const int choice = ComputerSuggestPlayer(pool, at.Team);

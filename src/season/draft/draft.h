@@ -5,6 +5,7 @@
 // 1..255 a round; teams above 255 sign through the manual draft.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,16 +128,17 @@ OpenPick FindOpenPick();
 
 // What "Continue Draft" ended at.
 struct DraftStop {
-  // NoOrder: the order holds no pick in rounds 1..DraftRounds at all.
-  enum Kind { Complete, HumanOnClock, Halted, NoOrder } Why = Complete;
+  // Complete: no open pick in rounds 1..DraftRounds, none at all too.
+  enum Kind { Complete, HumanOnClock, Halted } Why = Complete;
   OpenPick At;
   std::string Message;  // for Complete and Halted
 };
 // Makes the computer teams' picks, saving the draft files before each
 // search, until a human team is on the clock, the draft is complete, or a
 // computer pick cannot be made (no candidate, full roster): the draft then
-// stops at that pick with one message.
-DraftStop ContinueDraft(DraftPool& pool);
+// stops at that pick with one message. found sees every open pick the
+// search comes to, computer ones included, before it is made.
+DraftStop ContinueDraft(DraftPool& pool, const std::function<void(const OpenPick&)>& found = {});
 
 // "Draft": validates, places and records the pick (round-by-round: in the
 // register; manual: in the signing log). Returns the message to show, ""

@@ -765,22 +765,22 @@ void QVDRAFTFORM::DisplayList_Click() {
 }
 
 void QVDRAFTFORM::ContinueCommand_Click() {
-  const DraftStop stop = ContinueDraft(pool_);
-  if (stop.Why == DraftStop::NoOrder) {
-    DraftCommand.SetEnabled(false);
-    Tell(stop.Message);
-    return;
-  }
+  // Each pick the search comes to shows its team and the rounds behind it,
+  // so the computer's picks go by on the labels.
+  const DraftStop stop = ContinueDraft(pool_, [this](const OpenPick& at) {
+    if (at.Round > 1) PickLabel.SetCaption("Round:" + Num(at.Round - 1));
+    ShowTeamOnClock(at.Team);
+    PickLabel.Refresh();
+    TeamLabel.Refresh();
+  });
   // The last round searched to its end without an open pick.
   const int rounds = std::min<int>(Settings().DraftRounds, league::kMaxDraftRounds);
   const int done = stop.Why == DraftStop::Complete ? rounds : stop.At.Round - 1;
   if (done > 0) PickLabel.SetCaption("Round:" + Num(done));
   if (stop.Why == DraftStop::Complete) {
+    // The label keeps the team that made the last pick.
     DraftTeam() = 0;
     DraftRound = DraftPick = 0;
-    // No team is on the clock once the last pick is made.
-    ShowTeamOnClock(0);
-    DraftCommand.SetEnabled(false);
     Tell(stop.Message);
     DisplayAgents();
     return;

@@ -318,13 +318,13 @@ TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
   const int team = built.TeamNumbers[0];
   const int player = FirstFreeAgent(pool);
   ASSERT_GT(player, 0);
-  // No rounds, or rounds with no team in the order: nothing was drafted, and
-  // the stop says what is missing instead of calling the draft complete.
+  // No rounds, or rounds with no team in the order: no open pick, so the
+  // draft is complete at once.
   for (int rounds : {0, 2}) {
     Settings().DraftRounds = static_cast<league::Byte>(rounds);
     const DraftStop none = ContinueDraft(pool);
-    EXPECT_EQ(none.Why, DraftStop::NoOrder) << rounds;
-    EXPECT_EQ(none.Message, "You must specify the number of rounds and drafting order for a round by round draft.");
+    EXPECT_EQ(none.Why, DraftStop::Complete) << rounds;
+    EXPECT_EQ(none.Message, "Round-By-Round Draft Is Complete!");
   }
   EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, 0, player, 1, 1), "You must specify a team!");
   EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, 0, 1, 1), "You must specify a player!");
