@@ -188,6 +188,12 @@ TEST_F(DraftAndTransactionsOnScreen, TransactionsAvailabilityCreateTradeAndExit)
   Choose(w.EndMonthList, 8);  // May
   Choose(w.InactiveStartMonth[1], 5);
   Choose(w.InactiveStartDay[1], 2);
+  // A start after the end is stored as chosen, without a message.
+  const std::size_t asked = prompts.size();
+  Choose(w.StartMonthList, 10);  // July
+  EXPECT_EQ(prompts.size(), asked);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, 11);
+  EXPECT_EQ(w.StartMonthList.ListIndex(), 10);
   Save(w, "transactions.png");
 
   // The trade window: the first team offered, then the trade question.
@@ -208,6 +214,7 @@ TEST_F(DraftAndTransactionsOnScreen, TransactionsAvailabilityCreateTradeAndExit)
   const league::PlayerRecord moved = league::ReadPlayerRecord(number);
   EXPECT_NE(moved.TeamCode, team);
   EXPECT_EQ(moved.EndMonth, 9) << "the edits went with the trade's save";
+  EXPECT_EQ(moved.StartMonth, 11);
 
   // Create: the editor opens on the new player; its Cancel closes it.
   QTimer::singleShot(0, [&] {
