@@ -206,6 +206,25 @@ TEST_F(EncyclopediaOnScreen, RecordBookReportAndToolsMenu) {
   EXPECT_EQ(prompts.back(), "Cleanup Complete!");
   EXPECT_EQ(players::HistoryRowCount(dataRoot / "History"), 3);
 
+  // "Delete Found Records" twice on the skater listing asks both questions
+  // each time; "Delete Encyclopedia" leaves a grid without any row.
+  QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(0).center());
+  host.SyncAll();
+  ASSERT_EQ(w.Grid.Rows(), 4);
+  for (int run = 0; run < 2; ++run) {
+    prompts.clear();
+    ASSERT_TRUE(qt_tests::ClickMenu(host, w, {"Tools", "Delete Found Records"}));
+    host.SyncAll();
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Delete all found records?", "Confirm..Delete all found records?"}))
+        << run;
+  }
+  ASSERT_TRUE(qt_tests::ClickMenu(host, w, {"Tools", "Delete Encyclopedia"}));
+  host.SyncAll();
+  EXPECT_EQ(prompts.back(), "Please confirm. Delete the current encyclopedia: History?");
+  EXPECT_EQ(w.Grid.Rows(), 0);
+  EXPECT_EQ(Table(w.Grid)->rowCount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(dataRoot / "History"));
+
   // The names editor: a name with a folder in it is refused, a plain one kept.
   reports::QvEncEditNames& names = reports::EncyclopediaNamesEditor();
   // The editor is filled once it shows (the menus run events before it).

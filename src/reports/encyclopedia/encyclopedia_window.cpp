@@ -233,8 +233,6 @@ void VUZORORIZAVORI::EncyclopediaList_Click() {
 }
 
 void VUZORORIZAVORI::BuildSeasonsIncludedList() {
-  // The listing belongs to the file it came from.
-  FoundRecords.clear();
   SeasonCounts counts;
   try {
     counts = CountSeasons(players::CurrentHistoryFiles());
@@ -367,6 +365,7 @@ void VUZORORIZAVORI::DisplaySkaters() {
   else
     ShowListing(listing, 1.05, 2);
   FoundTab = 0;
+  FoundFile = players::CurrentHistoryFiles().Players;
   listed_ = GoalieOption.Value() ? ReportBlock::Goalies : ReportBlock::Skaters;
   listedCareer_ = PlayerSingleCareerList.ListIndex() == 1;
 }
@@ -391,6 +390,11 @@ void VUZORORIZAVORI::DisplayTeamData() {
   ShowListing(listing, 1.0, 3);
   RecordsFoundLabel.SetForeColor(ui::vbBlack);
   FoundTab = 1;
+  try {
+    FoundFile = players::CurrentHistoryFiles().Teams;
+  } catch (const league::FileError&) {
+    FoundFile.clear();  // no encyclopedia: nothing to delete
+  }
   listed_ = ReportBlock::Teams;
   listedCareer_ = false;
   if (listing.Rows.empty()) RecordsFoundLabel.SetCaption("  No records found.  ");
@@ -410,6 +414,7 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, double widthFactor, int
   Grid.Clear();
   Grid.SetCols(cols);
   Grid.SetRows(static_cast<int>(listing.Rows.size()) + 1);
+  Grid.SetFixedRows(1);  // the heading row again after a deletion
   // The design widths follow the window as it was fitted to the screen.
   const double fit = LoadWidth > 0 ? Width() / LoadWidth : 1;
   for (int c = 0; c < cols; ++c) {
@@ -501,6 +506,7 @@ void VUZORORIZAVORI::ForgetListing() {
   // Record numbers of a file that has changed mark nothing any more.
   FoundRecords.clear();
   FoundTab = -1;
+  FoundFile.clear();
 }
 
 void VUZORORIZAVORI::DELETEFOUNDRECORDS_Click() {
@@ -508,7 +514,15 @@ void VUZORORIZAVORI::DELETEFOUNDRECORDS_Click() {
     ui::MsgBox("Not available for league records.", ui::vbOKOnly, "Invalid Choice");
     return;
   }
-  if (FoundRecords.empty() || FoundTab != EncTab.Tab()) {
+  // Record numbers of another encyclopedia (chosen or renamed since the
+  // listing) would mark unrelated rows.
+  bool current = false;
+  try {
+    const players::HistoryFiles files = players::CurrentHistoryFiles();
+    current = FoundFile == (FoundTab == 0 ? files.Players : files.Teams);
+  } catch (const league::FileError&) {
+  }
+  if (FoundRecords.empty() || FoundTab != EncTab.Tab() || !current) {
     ui::MsgBox("No records found to delete!", ui::vbOKOnly, "No records found to delete!");
     return;
   }
@@ -543,8 +557,10 @@ void VUZORORIZAVORI::ERASEENCYCLOPEDIA_Click() {
     return;
   }
   ForgetListing();
+  // No rows at all, not even the heading row.
   Grid.Clear();
-  Grid.SetRows(1);
+  Grid.SetFixedRows(0);
+  Grid.SetRows(0);
   RecordsFoundLabel.SetCaption("");
   HeaderGrid.SetVisible(false);
   BuildSeasonsIncludedList();

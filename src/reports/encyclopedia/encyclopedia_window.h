@@ -80,9 +80,10 @@ class VUZORORIZAVORI : public ui::Form {
   ui::Menu EditEncyclopediaNamesMenu{TOOLSMENU, "EditEncyclopediaNamesMenu"};
 
   // The rows of the last listing: record numbers in file order, of the
-  // file of the tab FoundTab (0 players, 1 teams; -1 none).
+  // file of the tab FoundTab (0 players, 1 teams; -1 none), FoundFile.
   std::vector<long> FoundRecords;
   int FoundTab = -1;
+  std::filesystem::path FoundFile;
   int LastSortColumn = -1;
   int SortDirection = 0;  // 1 ascending, 2 descending
 

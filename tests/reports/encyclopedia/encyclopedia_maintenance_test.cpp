@@ -118,8 +118,22 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   EXPECT_EQ(fs::file_size(players_()), 4u * 1500);
   EXPECT_EQ(w.Grid.Rows(), 1);
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "2001 (Team-1)");
+  // The found list stays: a second run asks both questions again and marks
+  // the same records, the files unchanged.
+  ASSERT_EQ(w.FoundRecords.size(), 2u);
+  host.answers = {ui::vbYes, ui::vbYes};
+  w.DELETEFOUNDRECORDS_Click();
+  EXPECT_EQ(Prompts().back(), "Confirm..Delete all found records?");
+  EXPECT_EQ(Prompts().size(), 8u);
+  EXPECT_EQ(TeamCodes(players_()), (std::vector<int>{0, 0, 1, 1}));
   List(1);  // a new search no longer lists them
   EXPECT_EQ(w.Grid.Rows(), 3);
+  // Another encyclopedia chosen: the list names records of the first one.
+  w.EncyclopediaList.SetListIndex(1);
+  host.answers = {ui::vbYes, ui::vbYes};
+  w.DELETEFOUNDRECORDS_Click();
+  EXPECT_EQ(Prompts().back(), "No records found to delete!");
+  w.EncyclopediaList.SetListIndex(0);
 
   // Team-Stats tab: the team-season file's rows.
   w.Command4_Click();
@@ -275,6 +289,13 @@ TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
   EXPECT_FALSE(fs::exists(dataRoot / "History-Team"));
   EXPECT_TRUE(fs::exists(dataRoot / "History-Team.keep"));
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "None");
+  EXPECT_EQ(w.Grid.Rows(), 0) << "not even the heading row";
+  // A listing afterwards has its heading row again.
+  players::AppendPlayerSeasons(players_(), {Season("Ada", "Zorn", 2001, 10), Season("Bea", "Aalto", 2001, 5)});
+  w.Command2_Click();
+  EXPECT_EQ(w.Grid.Rows(), 3);
+  EXPECT_EQ(w.Grid.FixedRows(), 1);
+  fs::remove(players_());
 
   // A file shorter than 1000 bytes is left alone without a message.
   testing_support::WriteFileBytes(players_(), std::vector<league::Byte>(999, 1));
