@@ -28,6 +28,7 @@
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
+#include "ui/window_looks.h"
 
 namespace {
 
@@ -93,6 +94,12 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents);
   EXPECT_EQ(w.Caption(), "Vantor Zareze Draft");
+  // The headings in the main window's current-label colours; the strip's
+  // cells white on that back colour.
+  EXPECT_EQ(w.Grid.BackColorFixed(), ui::MainWindowLooks().LabelBackColor);
+  EXPECT_EQ(w.Grid.ForeColorFixed(), ui::MainWindowLooks().LabelForeColor);
+  EXPECT_EQ(w.HeaderGrid.BackColor(), ui::MainWindowLooks().LabelBackColor);
+  EXPECT_EQ(w.HeaderGrid.ForeColor(), ui::vbWhite);
 
   ASSERT_NO_FATAL_FAILURE(Click(w.DraftOption[season::DraftModeRoundByRound]));
   EXPECT_TRUE(w.DraftOption[season::DraftModeRoundByRound].Value());

@@ -563,11 +563,10 @@ std::string CancelPick(DraftPool& pool, int round, int pick) {
   PlayerRecord p = league::ReadPlayerRecord(player);
   league::RecordFile teams = TeamsFile();
   league::TeamRecord record = league::IsTeamNumber(team) ? teams.Get<league::TeamRecord>(team) : league::TeamRecord{};
-  bool held = false;
-  for (int k = 1; k <= 50; ++k) held = held || record.RosterPlayers[k] == player;
+  // A player released or traded since would take another roster with him;
+  // one the team still has but on no slot just returns to the pool.
   const std::string name = league::RTrim(p.ShortName.str());
-  if (p.TeamCode != team || !held)
-    return name + " is no longer with " + TeamName(team) + ": the pick cannot be cancelled.";
+  if (p.TeamCode != team) return name + " is no longer with " + TeamName(team) + ": the pick cannot be cancelled.";
   for (int k = 1; k <= 50; ++k)
     if (record.RosterPlayers[k] == player) record.RosterPlayers[k] = 0;
   teams.Put(team, record);

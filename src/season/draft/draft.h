@@ -155,8 +155,9 @@ void FillOrderEveryRound(int team, int pick, int rounds, int style, int teamCoun
 // A random order of sortedTeams over all 35 rounds; teams above 255 are
 // left out and named in the returned message ("" when none is).
 std::string RandomDraftOrder(const std::vector<int>& sortedTeams, int style);
-// Cancels the pick at (round, pick) when the drafting team still holds the
-// player: off its roster, back to the pool (999), the pick open again.
+// Cancels the pick at (round, pick) while the player's team code is still
+// the drafting team's: off its roster, back to the pool (999), the pick
+// open again.
 // Returns "" or why nothing changed.
 std::string CancelPick(DraftPool& pool, int round, int pick);
 

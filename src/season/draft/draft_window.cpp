@@ -20,6 +20,7 @@
 #include "season/team_lists.h"
 #include "teams/loader/team_loader.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -161,9 +162,6 @@ QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   Grid.SetFixedRows(1);
   Grid.SetFixedCols(0);
   Grid.SetSelectionMode(ui::flexSelectionByRow);
-  // The headings in white on the program's dark heading colour.
-  Grid.SetBackColorFixed(ui::RGB(0, 0, 96));
-  Grid.SetForeColorFixed(ui::vbWhite);
   Grid.Move(120, 1800, 11520, 7500);
   Grid.Click = [this] { Grid_Click(); };
   Label4.SetCaption("To sort draft list, highlight column, then right click.");
@@ -271,6 +269,9 @@ void QVDRAFTFORM::Form_Load() {
 
 void QVDRAFTFORM::Form_Activate() {
   activating_ = true;
+  // The headings in the main window's current-label colours.
+  Grid.SetBackColorFixed(ui::MainWindowLooks().LabelBackColor);
+  Grid.SetForeColorFixed(ui::MainWindowLooks().LabelForeColor);
   league::LoadDraftFiles();
   PickLabel.SetCaption("");
   SelectedPlayer = 0;

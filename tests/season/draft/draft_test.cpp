@@ -365,6 +365,17 @@ TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
   EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
   EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(StoredTeam(team).RosterPlayers[12], 0);
+  // A player of the team listed on none of its roster slots still returns
+  // to the pool; the roster is written unchanged.
+  PlayerRecord listedNowhere = ReadPlayerRecord(player);
+  listedNowhere.TeamCode = static_cast<Integer>(team);
+  WritePlayerRecord(listedNowhere);
+  Reg().PickPlayer(1, 1) = static_cast<Integer>(player);
+  const league::TeamRecord before = StoredTeam(team);
+  EXPECT_EQ(CancelPick(pool, 1, 1), "");
+  EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
+  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(StoredTeam(team).RosterPlayers[k], before.RosterPlayers[k]) << k;
 }
 
 }  // namespace
