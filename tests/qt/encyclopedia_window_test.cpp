@@ -192,6 +192,19 @@ TEST_F(EncyclopediaOnScreen, RecordBookReportAndToolsMenu) {
   EXPECT_TRUE(skaters->isVisible());
   EXPECT_FALSE(Table(w.Grid)->isVisible());
   EXPECT_EQ(w.RecordGrid[0].TextMatrix(0, 1), "Skater Records");
+  {
+    // The middle record grid centred on the tab control, 135 below its top.
+    QWidget* window = host.WindowOf(w);
+    QWidget* book = host.WidgetOf(w.RecordGrid[1]);
+    ASSERT_NE(book, nullptr);
+    const double px = tabs->height() / w.EncTab.Height();
+    const QPoint tab = tabs->mapTo(window, QPoint(0, 0)), at = book->mapTo(window, QPoint(0, 0));
+    // 135 design twips, scaled with the window's fit to the screen.
+    const double fit = w.Width() / w.GridColumnX();
+    EXPECT_NEAR(at.y() - tab.y(), 135 * fit * px, 1.5);
+    EXPECT_NEAR(at.x() + book->width() / 2.0, tab.x() + tabs->width() / 2.0, 1.5);
+    EXPECT_NEAR(book->width(), 0.3 * tabs->width(), 1.5);
+  }
   EXPECT_EQ(w.RecordGrid[0].TextMatrix(1, 0), "------");
   EXPECT_EQ(w.RecordGrid[0].TextMatrix(2, 0), "12");  // Points: the 2002 season
   EXPECT_EQ(w.RecordGrid[0].TextMatrix(2, 1), "Ada Zorn");

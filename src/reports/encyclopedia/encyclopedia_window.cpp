@@ -40,6 +40,13 @@ ui::FormSlot<VUZORORIZAVORI>& Slot() {
 
 double BoxValue(const ui::TextBox& box) { return ui::LeadingNumber(box.Text()); }
 
+// A record grid's five columns: 0.13, 0.565, 0.12, 0.12 and 0.005 of its
+// width, to the nearest twip.
+void SetRecordColumnWidths(ui::Grid& grid) {
+  const double widths[5] = {0.13, 0.565, 0.12, 0.12, 0.005};
+  for (int c = 0; c < 5; ++c) grid.SetColWidth(c, static_cast<int>(std::lround(grid.Width() * widths[c])));
+}
+
 void Place(ui::Label& label, const std::string& caption, int left, int top, int width) {
   label.SetCaption(caption);
   label.Move(left, top, width, 255);
@@ -130,17 +137,19 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   HeaderGrid.SetRows(1);
   HeaderGrid.SetVisible(false);
   RecordsFoundLabel.Move(kGridLeft, 7900, 3800, 285);
-  // The record book's three grids side by side on the Records tab.
+  // The record book's three grids side by side on the Records tab, the
+  // middle one centred on it, 135 below its top, in front of the tab.
   const int bookWidth = static_cast<int>(EncTab.Width() * 0.3);
   const int middle = static_cast<int>(EncTab.Left() + EncTab.Width() / 2) - bookWidth / 2;
   for (int g = 0; g < 3; ++g) {
     ui::Grid& book = RecordGrid.Add(g);
-    book.Move(middle + (g - 1) * (bookWidth + 200), EncTab.Top() + 420, bookWidth, EncTab.Height() - 540);
+    book.Move(middle + (g - 1) * (bookWidth + 200), EncTab.Top() + 135, bookWidth, EncTab.Height() - 255);
     book.SetCols(5);
     book.SetRows(1);
     book.SetFixedRows(1);
     book.SetFixedCols(0);
     book.SetVisible(false);
+    book.ZOrder(0);
   }
 
   struct Button {
@@ -265,6 +274,7 @@ void VUZORORIZAVORI::SeasonsIncludedList_Click() {
 }
 
 void VUZORORIZAVORI::EncTab_Click() {
+  league::Program().StatSet = PlayerZList.ListIndex() + 1;
   const bool teamTab = EncTab.Tab() == 1, recordsTab = EncTab.Tab() == 2;
   DELETEFOUNDRECORDS.SetEnabled(!recordsTab);
   Label2.SetCaption(teamTab ? "Team Name" : "First Name");
@@ -304,6 +314,16 @@ SkaterFilter VUZORORIZAVORI::CurrentFilter() {
 }
 
 void VUZORORIZAVORI::DisplayData() {
+  // The record grids start afresh: five columns, the main button's colour
+  // behind white headings, one row.
+  for (int g = 0; g < 3; ++g) {
+    ui::Grid& book = RecordGrid[g];
+    book.Clear();
+    book.SetCols(5);
+    ui::ColourHeadingsAsButtons(book);
+    SetRecordColumnWidths(book);
+    book.SetRows(1);
+  }
   SetMousePointer(ui::vbHourglass);
   if (EncTab.Tab() == 0) {
     DisplaySkaters();
@@ -335,8 +355,7 @@ void VUZORORIZAVORI::DisplayRecords() {
     grid.Clear();
     grid.SetCols(5);
     grid.SetRows(static_cast<int>(rows.size()));
-    const double widths[5] = {0.13, 0.565, 0.12, 0.12, 0.005};
-    for (int c = 0; c < 5; ++c) grid.SetColWidth(c, static_cast<int>(grid.Width() * widths[c] + 0.5));
+    SetRecordColumnWidths(grid);
     for (std::size_t r = 0; r < rows.size(); ++r)
       for (int c = 0; c < 4; ++c) grid.SetTextMatrix(static_cast<int>(r), c, rows[r][static_cast<std::size_t>(c)]);
     grid.SetRedraw(true);
@@ -462,7 +481,10 @@ void VUZORORIZAVORI::Grid_Click() {
 
 void VUZORORIZAVORI::Command1_Click() { Hide(); }
 
-void VUZORORIZAVORI::Command2_Click() { DisplayData(); }
+void VUZORORIZAVORI::Command2_Click() {
+  league::Program().StatSet = PlayerZList.ListIndex() + 1;
+  DisplayData();
+}
 
 void VUZORORIZAVORI::Command4_Click() {
   for (ui::TextBox* box : {&Firsttext, &Lasttext, &StartYearText, &LastYearText, &GText, &GoalText, &AstText, &PTStext,
@@ -483,6 +505,7 @@ void VUZORORIZAVORI::CsvCommand_Click() {
 }
 
 void VUZORORIZAVORI::Command3_Click() {
+  league::Program().StatSet = PlayerZList.ListIndex() + 1;
   const std::string text = EncyclopediaReportText(Grid, listed_, listedCareer_, HeaderGrid.Visible() ? &HeaderGrid : nullptr);
   try {
     league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), text);

@@ -19,6 +19,7 @@
 #include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "ui/window_looks.h"
 
 namespace {
 
@@ -88,12 +89,38 @@ TEST_F(EncyclopediaMaintenanceTest, MenuInOrder) {
   EXPECT_EQ(captions, (std::vector<std::string>{"Add Data To Encyclopedia", "Delete Found Records", "Delete Encyclopedia",
                                                 "Clean Encyclopedia", "Edit Encyclopedia Team Abbreviations",
                                                 "Edit Encyclopedia Player Names", "Edit Encyclopedia Names"}));
+  w.PlayerZList.SetListIndex(2);  // "Playoff Stats"
+  league::Program().StatSet = 1;
   w.EncTab.SetTab(2);
+  EXPECT_EQ(league::Program().StatSet, 3);
   EXPECT_FALSE(w.DELETEFOUNDRECORDS.Enabled());
   EXPECT_TRUE(w.RecordGrid[0].Visible());
   EXPECT_FALSE(w.Grid.Visible());
+  // The record grids: 0.3 of the tab's width, the middle one centred on it,
+  // the others 200 apart, all 135 below its top; main-button headings.
+  const double width = w.RecordGrid[1].Width();
+  EXPECT_EQ(width, static_cast<int>(w.EncTab.Width() * 0.3));
+  EXPECT_NEAR(w.RecordGrid[1].Left() + width / 2, w.EncTab.Left() + w.EncTab.Width() / 2, 1);
+  for (int g = 0; g < 3; ++g) {
+    const ui::Grid& book = w.RecordGrid[g];
+    EXPECT_EQ(book.Top(), w.EncTab.Top() + 135) << g;
+    EXPECT_DOUBLE_EQ(book.Left(), w.RecordGrid[1].Left() + (g - 1) * (width + 200)) << g;
+    EXPECT_EQ(book.Cols(), 5) << g;
+    EXPECT_EQ(book.BackColorFixed(), ui::MainWindowLooks().ButtonColor) << g;
+    EXPECT_EQ(book.ForeColorFixed(), ui::vbWhite) << g;
+    const double share[5] = {0.13, 0.565, 0.12, 0.12, 0.005};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(book.ColWidth(c), std::lround(width * share[c])) << g << "/" << c;
+  }
+  w.PlayerZList.SetListIndex(0);  // "Real Stats": Refresh and View/Print set StatSet 1
   w.EncTab.SetTab(0);
   EXPECT_TRUE(w.DELETEFOUNDRECORDS.Enabled());
+  w.PlayerZList.SetListIndex(1);
+  league::Program().StatSet = 3;
+  w.Command2_Click();
+  EXPECT_EQ(league::Program().StatSet, 2);
+  league::Program().StatSet = 3;
+  w.Command3_Click();
+  EXPECT_EQ(league::Program().StatSet, 2);
 }
 
 TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
