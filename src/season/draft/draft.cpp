@@ -11,6 +11,8 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 
 namespace season {
 
@@ -188,9 +190,7 @@ RosterTally TallyEstablished(int team) {
   RosterTally t;
   if (!league::IsTeamNumber(team)) return t;
   for (int k = 1; k <= 50; ++k) {
-    const int number = league::Teams().LeagueTeams[team].RosterPlayers[k];
-    if (number == 0) continue;
-    const PlayerRecord p = StoredPlayer(number);
+    const PlayerRecord& p = teams::SlotPlayer(1, k);
     if (p.TeamCode != team) continue;
     if (p.SeasonStats[1].GamesPlayed < 30 + league::RandomInt(30)) continue;
     ++t.N;
@@ -319,6 +319,11 @@ int ChooseCandidate(const DraftPool& pool, const RosterTally& t, const ManagerPr
 
 int ComputerSuggestPlayer(const DraftPool& pool, int team) {
   if (!league::IsTeamNumber(team)) return 0;
+  // The team is looked at as the loader gives it, in team slot 1.
+  league::ProgramState& prog = league::Program();
+  prog.SideSlot = 1;
+  prog.CurrentTeam = team;
+  teams::LoadTeam(team, 1);
   const league::Arr2<league::Byte, 1, 288, 0, 4>& gm = Settings().GmSettings;
   const RosterTally t = TallyEstablished(team);
   const ManagerPreferences prefs{gm(team, 1), gm(team, 2), gm(team, 3)};

@@ -59,9 +59,9 @@ void RepairEligibilityRange(league::Integer& minimum, league::Integer& maximum);
 // Repairs the four ranges of the rules (year, age, games, minutes).
 void RepairEligibility(league::RulesRecord& rules);
 
-// A team's established players (real-life games at least 30 + a die of 30,
-// one die a player of the team on its roster): N, and the goalies,
-// defencemen and forwards among them.
+// A team's established players, as loaded into team slot 1 (real-life
+// games at least 30 + a die of 30, one die a player of the team): N, and
+// the goalies, defencemen and forwards among them.
 struct RosterTally {
   int N = 0, G = 0, D = 0, F = 0;
 };
@@ -79,8 +79,8 @@ long ScoreCandidate(const league::PlayerRecord& p, double agentSalary, const Ros
 int ChooseCandidate(const DraftPool& pool, const RosterTally& tally, const ManagerPreferences& prefs,
                     const league::RulesRecord& rules);
 // The computer general manager's choice for team among the pool's
-// candidates; 0 when none scores above 0. The team's roster is read from
-// the files, not loaded into a team slot.
+// candidates; 0 when none scores above 0. Loads the team into team slot 1
+// (SideSlot 1, CurrentTeam the team) and tallies its roster there.
 int ComputerSuggestPlayer(const DraftPool& pool, int team);
 
 enum class PlaceResult { Placed, NoPlayer, NoTeam, FullRoster };

@@ -13,6 +13,8 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "season/season_fixture.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 
 using namespace league;
 using namespace season;
@@ -261,13 +263,28 @@ TEST_F(DraftTest, EstablishedPlayersTakeOneDieEach) {
       ++expected.F;
   }
   ASSERT_GT(expected.N, 3);
-  ScriptedRandom scripted(dice);
-  const RosterTally t = TallyEstablished(team);
-  EXPECT_EQ(scripted.Used(), dice.size());
-  EXPECT_EQ(t.N, expected.N);
-  EXPECT_EQ(t.G, expected.G);
-  EXPECT_EQ(t.D, expected.D);
-  EXPECT_EQ(t.F, expected.F);
+  teams::LoadTeam(team, 1);  // the tally reads the team as loaded in slot 1
+  {
+    ScriptedRandom scripted(dice);
+    const RosterTally t = TallyEstablished(team);
+    EXPECT_EQ(scripted.Used(), dice.size());
+    EXPECT_EQ(t.N, expected.N);
+    EXPECT_EQ(t.G, expected.G);
+    EXPECT_EQ(t.D, expected.D);
+    EXPECT_EQ(t.F, expected.F);
+  }
+
+  // The computer's pick looks at the team it picks for in team slot 1.
+  const int other = built.TeamNumbers[1];
+  Program().SideSlot = 2;
+  Program().CurrentTeam = team;
+  DraftPool pool = LoadAgents();
+  ComputerSuggestPlayer(pool, other);
+  EXPECT_EQ(Program().SideSlot, 1);
+  EXPECT_EQ(Program().CurrentTeam, other);
+  const TeamRecord otherStored = StoredTeam(other);
+  for (int k = 1; k <= 50; ++k)
+    if (otherStored.RosterPlayers[k] != 0) EXPECT_EQ(teams::SlotPlayer(1, k).PlayerNumber, otherStored.RosterPlayers[k]) << k;
 }
 
 TEST_F(DraftTest, TwoRoundComputerDraftPlacesEveryPickOnce) {
