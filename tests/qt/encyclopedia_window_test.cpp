@@ -100,6 +100,9 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
   ASSERT_EQ(w.SeasonsIncludedList.ListCount(), 3);
+  // The statistics shown at first: "Replay Stats", on screen too.
+  EXPECT_EQ(w.PlayerZList.ListIndex(), 1);
+  EXPECT_EQ(qobject_cast<QComboBox*>(host.WidgetOf(w.PlayerZList))->currentText().toStdString(), "Replay Stats");
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "2001 (Players-2)");
   EXPECT_EQ(w.SeasonsIncludedList.Text(), "Seasons:2");
 
