@@ -129,6 +129,14 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
     EXPECT_LE(std::abs(totalsTop - gridBottom), 1);
     EXPECT_TRUE(totals->isVisible());
     EXPECT_NEAR(double(grid->columnWidth(0)) / grid->columnWidth(3), 2000.0 / 600, 0.02);
+    // 135 from the tab control's left and 270 below its top, in design
+    // twips scaled with the window's fit.
+    QWidget* tabs = host.WidgetOf(w.EncTab);
+    ASSERT_NE(tabs, nullptr);
+    const double px = tabs->height() / w.EncTab.Height();
+    const QPoint tab = tabs->mapTo(window, QPoint(0, 0)), at = grid->mapTo(window, QPoint(0, 0));
+    EXPECT_NEAR(at.x() - tab.x(), 135 * fit * px, 1.5);
+    EXPECT_NEAR(at.y() - tab.y(), 270 * fit * px, 1.5);
   }
 
   ClickCell(w.Grid, 0, 4);  // "G" heading: ascending, then descending

@@ -20,7 +20,10 @@ namespace reports {
 
 namespace {
 
-constexpr int kGridLeft = 135, kGridTop = 2760, kGridWidth = 14400, kGridHeight = 4500;
+// The tab control; the listing grid stands 135 from its left and 270 below
+// its top, as wide as the tab less those 135 on each side.
+constexpr int kTabLeft = 120, kTabTop = 2340, kTabWidth = 14430, kTabHeight = 5400;
+constexpr int kGridLeft = kTabLeft + 135, kGridTop = kTabTop + 270, kGridWidth = kTabWidth - 270, kGridHeight = 4500;
 const char* const kTabs[3] = {"Player-Stats", "Team-Stats", "Records"};
 
 // A search opens its history file as every reader does: a missing one is
@@ -124,7 +127,7 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
     boxes[i]->Move(120 + 1180 * i, 420, 1000, 300);
   }
 
-  EncTab.Move(kGridLeft - 15, 2340, kGridWidth + 30, 5400);
+  EncTab.Move(kTabLeft, kTabTop, kTabWidth, kTabHeight);
   for (int t = 0; t < 3; ++t) EncTab.SetTabCaption(t, kTabs[t]);
   EncTab.Click = [this] { EncTab_Click(); };
   Grid.Move(kGridLeft, kGridTop, kGridWidth, kGridHeight);
@@ -136,7 +139,7 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   HeaderGrid.SetFixedCols(1);
   HeaderGrid.SetRows(1);
   HeaderGrid.SetVisible(false);
-  RecordsFoundLabel.Move(kGridLeft, 7900, 3800, 285);
+  RecordsFoundLabel.Move(135, 7900, 3800, 285);
   // The record book's three grids side by side on the Records tab, the
   // middle one centred on it, 135 below its top, in front of the tab.
   const int bookWidth = static_cast<int>(EncTab.Width() * 0.3);

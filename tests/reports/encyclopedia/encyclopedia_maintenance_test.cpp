@@ -229,6 +229,9 @@ TEST_F(EncyclopediaMaintenanceTest, SkaterListingPlacesItsGrid) {
   const double fit = w.Width() / w.GridColumnX();
   const double row = w.Grid.RowHeight(0);
   const double most = w.EncTab.Height() - 2 * w.EncTab.TabHeight();
+  // The listing grid 135 from the tab control's left, 270 below its top.
+  EXPECT_EQ(w.Grid.Left(), w.EncTab.Left() + 135);
+  EXPECT_EQ(w.Grid.Top(), w.EncTab.Top() + 270);
   // Grid rows (heading included) that just fit under the cap.
   const int fitting = static_cast<int>(std::floor(most / row));
   ASSERT_GT(fitting, 3);
