@@ -523,7 +523,7 @@ void VUZORORIZAVORI::Command3_Click() {
 void VUZORORIZAVORI::MaxRecordList_Click() {
   if (filling_ || MaxRecordList.ListIndex() < 0) return;
   league::Settings().ProgramSetup.EncyclopediaOption = static_cast<league::Byte>(MaxRecordList.ListIndex() + 1);
-  league::SaveSetupRecord();
+  league::SaveSetup();  // with the current league folder
 }
 
 void VUZORORIZAVORI::ADDDATA_Click() { AddDataWindow().Show(ui::vbModal); }
