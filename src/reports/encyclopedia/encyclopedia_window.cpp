@@ -214,8 +214,10 @@ void VUZORORIZAVORI::Form_Load() {
   const int places = league::Settings().ProgramSetup.EncyclopediaOption;
   MaxRecordList.SetListIndex(std::clamp(places, 1, 40) - 1);
   filling_ = false;
+  // One heading row, its first cell across the whole grid.
   Grid.Clear();
   Grid.SetRows(1);
+  Grid.SetColWidth(0, 130000);
   RecordsFoundLabel.SetCaption("");
 }
 
@@ -274,6 +276,7 @@ void VUZORORIZAVORI::SeasonsIncludedList_Click() {
     DisplayData();
   else
     DisplayTeamData();
+  EncyclopediaList.SetFocus();
 }
 
 void VUZORORIZAVORI::EncTab_Click() {

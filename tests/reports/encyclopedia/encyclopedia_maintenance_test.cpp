@@ -84,6 +84,9 @@ class EncyclopediaMaintenanceTest : public testing_support::ProgramTest {
 };
 
 TEST_F(EncyclopediaMaintenanceTest, MenuInOrder) {
+  // Before any listing: one heading row, its first cell 130000 wide.
+  EXPECT_EQ(w.Grid.Rows(), 1);
+  EXPECT_EQ(w.Grid.ColWidth(0), 130000);
   std::vector<std::string> captions;
   for (ui::Menu* m : w.TOOLSMENU.Items()) captions.push_back(m->Caption());
   EXPECT_EQ(captions, (std::vector<std::string>{"Add Data To Encyclopedia", "Delete Found Records", "Delete Encyclopedia",
