@@ -276,7 +276,7 @@ void VUZORORIZAVORI::SeasonsIncludedList_Click() {
     DisplayData();
   else
     DisplayTeamData();
-  EncyclopediaList.SetFocus();
+  if (EncyclopediaList.VisibleOnScreen() && EncyclopediaList.EnabledOnScreen()) EncyclopediaList.SetFocus();
 }
 
 void VUZORORIZAVORI::EncTab_Click() {
