@@ -100,6 +100,10 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
   ASSERT_EQ(w.SeasonsIncludedList.ListCount(), 3);
+  // Before a listing: one heading row whose first cell runs across the grid.
+  EXPECT_EQ(w.Grid.Rows(), 1);
+  EXPECT_EQ(w.Grid.ColWidth(0), 130000);
+  EXPECT_GT(Table(w.Grid)->columnWidth(0), Table(w.Grid)->viewport()->width());
   // The statistics shown at first: "Replay Stats", on screen too.
   EXPECT_EQ(w.PlayerZList.ListIndex(), 1);
   EXPECT_EQ(qobject_cast<QComboBox*>(host.WidgetOf(w.PlayerZList))->currentText().toStdString(), "Replay Stats");
