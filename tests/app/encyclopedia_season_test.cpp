@@ -213,6 +213,10 @@ TEST_F(EncyclopediaSeasonTest, RecordBookAndCleanUpOverTheSeasonAddedTwice) {
   EXPECT_EQ(w.MaxRecordList.List(39), "20");
   w.MaxRecordList.SetListIndex(24);
   EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaOption, 25);
+  // Saved at once: the setup file read again holds it.
+  league::Settings().ProgramSetup.EncyclopediaOption = 3;
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaOption, 25);
   w.MaxRecordList.SetListIndex(1);  // two places
   EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaOption, 2);
   w.EncTab.SetTab(2);

@@ -212,10 +212,11 @@ void PlayTheYear(LeagueYearTest& t, testing_support::TestHost& host) {
   season::ShowDraftWindow();
   ASSERT_GT(host.messages.size(), before);
   EXPECT_EQ(host.messages.back().prompt, "Round-By-Round Draft Is Complete!");
-  EXPECT_EQ(onTheClock, "");
   league::LoadTeams();
   league::LoadDraftFiles();
   const league::DraftRegisterRecord& reg = league::Drafts().DraftGrid[1];
+  // The label keeps the team of the last pick made.
+  EXPECT_EQ(onTheClock, league::RTrim(league::Teams().LeagueTeams[reg.PickTeam(rounds, teamsInUse)].City.str()));
   std::set<int> drafted;
   for (int r = 1; r <= rounds; ++r)
     for (int k = 1; k <= teamsInUse; ++k) {

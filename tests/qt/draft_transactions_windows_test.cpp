@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
@@ -34,9 +35,11 @@
 #include "season/transactions/transactions_window.h"
 #include "support/fixture.h"
 #include "teams/team_slots.h"
+#include "ui/window_looks.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
+#include "ui/window_looks.h"
 
 namespace fs = std::filesystem;
 
@@ -111,13 +114,35 @@ class DraftAndTransactionsOnScreen : public testing_support::ProgramTest {
   bool answerNo = false;
 };
 
+// The main window's leader picture and current-label colours, lent to the
+// draft windows while a test runs.
+class LentLooks {
+ public:
+  explicit LentLooks(const fs::path& folder) : kept_(ui::MainWindowLooks()) {
+    picture = (folder / "leader.png").string();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    image.save(QString::fromStdString(picture), "PNG");
+    ui::MainWindowLooks() = {picture, 0x00336699, 0x0000FFFF, kept_.ButtonColor};
+  }
+  ~LentLooks() { ui::MainWindowLooks() = kept_; }
+  std::string picture;
+
+ private:
+  ui::WindowLooks kept_;
+};
+
 TEST_F(DraftAndTransactionsOnScreen, DraftOrderEnteredFilledRandomisedAndSaved) {
   league::Drafts().DraftSettings[1].DraftRounds = 2;
   league::SaveDraftFiles();
+  const LentLooks looks(leagueDir);
   season::QVDRAFTORDER w;
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.Picture(), looks.picture);
+  EXPECT_EQ(w.Grid.BackColorFixed(), 0x00336699);
+  EXPECT_EQ(w.Grid.ForeColorFixed(), 0x0000FFFF);
   EXPECT_EQ(w.Grid.Cols(), 3);
   Choose(w.RoundsList, 3);  // "4"
   EXPECT_EQ(w.Grid.Cols(), 5);
@@ -145,10 +170,12 @@ TEST_F(DraftAndTransactionsOnScreen, DraftOrderEnteredFilledRandomisedAndSaved) 
 }
 
 TEST_F(DraftAndTransactionsOnScreen, GeneralManagersChosenAndSaved) {
+  const LentLooks looks(leagueDir);
   season::QVDRAFTGENERALMANAGERS w;
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.Picture(), looks.picture);
   ASSERT_NO_FATAL_FAILURE(ClickRow(w.TeamList, 2));
   const int team = w.SortedTeams[2];
   EXPECT_EQ(w.Frame2.Caption(), league::RTrim(league::Teams().LeagueTeams[team].City.view()) + " General Manager");
@@ -188,6 +215,12 @@ TEST_F(DraftAndTransactionsOnScreen, TransactionsAvailabilityCreateTradeAndExit)
   Choose(w.EndMonthList, 8);  // May
   Choose(w.InactiveStartMonth[1], 5);
   Choose(w.InactiveStartDay[1], 2);
+  // A start after the end is stored as chosen, without a message.
+  const std::size_t asked = prompts.size();
+  Choose(w.StartMonthList, 10);  // July
+  EXPECT_EQ(prompts.size(), asked);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, 11);
+  EXPECT_EQ(w.StartMonthList.ListIndex(), 10);
   Save(w, "transactions.png");
 
   // The trade window: the first team offered, then the trade question.
@@ -208,6 +241,7 @@ TEST_F(DraftAndTransactionsOnScreen, TransactionsAvailabilityCreateTradeAndExit)
   const league::PlayerRecord moved = league::ReadPlayerRecord(number);
   EXPECT_NE(moved.TeamCode, team);
   EXPECT_EQ(moved.EndMonth, 9) << "the edits went with the trade's save";
+  EXPECT_EQ(moved.StartMonth, 11);
 
   // Create: the editor opens on the new player; its Cancel closes it.
   QTimer::singleShot(0, [&] {

@@ -28,6 +28,7 @@
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
+#include "ui/window_looks.h"
 
 namespace {
 
@@ -93,6 +94,12 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents);
   EXPECT_EQ(w.Caption(), "Vantor Zareze Draft");
+  // The headings in the main window's current-label colours; the strip's
+  // cells white on that back colour.
+  EXPECT_EQ(w.Grid.BackColorFixed(), ui::MainWindowLooks().LabelBackColor);
+  EXPECT_EQ(w.Grid.ForeColorFixed(), ui::MainWindowLooks().LabelForeColor);
+  EXPECT_EQ(w.HeaderGrid.BackColor(), ui::MainWindowLooks().LabelBackColor);
+  EXPECT_EQ(w.HeaderGrid.ForeColor(), ui::vbWhite);
 
   ASSERT_NO_FATAL_FAILURE(Click(w.DraftOption[season::DraftModeRoundByRound]));
   EXPECT_TRUE(w.DraftOption[season::DraftModeRoundByRound].Value());
@@ -115,7 +122,10 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
   ASSERT_NO_FATAL_FAILURE(Click(w.DraftCommand));
   ASSERT_FALSE(prompts.empty());
   EXPECT_EQ(prompts.back(), "Round-By-Round Draft Is Complete!");
-  EXPECT_EQ(w.TeamLabel.Caption(), "");  // no team is on the clock
+  // The label keeps the team of the last pick made; "&Draft" stays off.
+  EXPECT_EQ(w.TeamLabel.Caption(), league::RTrim(league::Teams().LeagueTeams[built.TeamNumbers[3]].City.str()));
+  EXPECT_EQ(w.PickLabel.Caption(), "Round:1");
+  EXPECT_FALSE(w.DraftCommand.Enabled());
   EXPECT_EQ(reg.PickPlayer(1, 2), chosen);
   std::set<int> taken;
   for (int k = 1; k <= 4; ++k) {
@@ -137,18 +147,24 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
 
 // Without rounds or an order nothing is drafted, and the window says what
 // is missing rather than calling the draft complete.
-TEST_F(DraftWindowOnScreen, ContinueWithoutAnOrderSaysWhatIsMissing) {
-  league::Drafts().DraftSettings[1].DraftRounds = 2;
-  league::SaveDraftFiles();
+// No open pick in the rounds, with no order at all or no rounds: the draft
+// is complete, the pool redrawn; "&Draft" keeps the state the mode gave it.
+TEST_F(DraftWindowOnScreen, ContinueWithoutAnOpenPickCallsTheDraftComplete) {
   season::QVDRAFTFORM& w = season::DraftWindow();
-  ui::Dispatch([&] { w.Show(); });
-  ASSERT_NO_FATAL_FAILURE(Click(w.DraftOption[season::DraftModeRoundByRound]));
-  ASSERT_NO_FATAL_FAILURE(Click(w.ContinueCommand));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, 2000));
-  EXPECT_EQ(prompts.back(), "You must specify the number of rounds and drafting order for a round by round draft.");
-  EXPECT_FALSE(w.DraftCommand.Enabled());
-  EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents);  // nobody left the pool
-  ASSERT_NO_FATAL_FAILURE(Click(w.Command1));
+  for (int rounds : {2, 0}) {
+    prompts.clear();
+    league::Drafts().DraftSettings[1].DraftRounds = static_cast<league::Byte>(rounds);
+    league::SaveDraftFiles();
+    ui::Dispatch([&] { w.Show(); });
+    ASSERT_NO_FATAL_FAILURE(Click(w.DraftOption[season::DraftModeRoundByRound]));
+    ASSERT_NO_FATAL_FAILURE(Click(w.ContinueCommand));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, 2000)) << rounds;
+    EXPECT_EQ(prompts.back(), "Round-By-Round Draft Is Complete!") << rounds;
+    EXPECT_TRUE(w.DraftCommand.Enabled()) << rounds;
+    EXPECT_EQ(w.PickLabel.Caption(), rounds == 2 ? "Round:2" : "") << rounds;
+    EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents) << rounds;  // nobody left the pool
+    ASSERT_NO_FATAL_FAILURE(Click(w.Command1));
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -99,6 +100,13 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
   ASSERT_EQ(w.SeasonsIncludedList.ListCount(), 3);
+  // Before a listing: one heading row whose first cell runs across the grid.
+  EXPECT_EQ(w.Grid.Rows(), 1);
+  EXPECT_EQ(w.Grid.ColWidth(0), 130000);
+  EXPECT_GT(Table(w.Grid)->columnWidth(0), Table(w.Grid)->viewport()->width());
+  // The statistics shown at first: "Replay Stats", on screen too.
+  EXPECT_EQ(w.PlayerZList.ListIndex(), 1);
+  EXPECT_EQ(qobject_cast<QComboBox*>(host.WidgetOf(w.PlayerZList))->currentText().toStdString(), "Replay Stats");
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "2001 (Players-2)");
   EXPECT_EQ(w.SeasonsIncludedList.Text(), "Seasons:2");
 
@@ -108,6 +116,32 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
   EXPECT_EQ(Table(w.Grid)->item(1, 0)->text().toStdString(), "Aalto,Bea");
   EXPECT_EQ(w.RecordsFoundLabel.Caption(), "2 Records Found");
   EXPECT_EQ(w.HeaderGrid.TextMatrix(0, 3), "70");
+  // Widths: the design's x the window's fit x 1.05; the totals row on the
+  // grid's lower edge, three rows high plus 20.
+  const double fit = w.Width() / w.GridColumnX();
+  EXPECT_EQ(w.Grid.ColWidth(0), std::lround(fit * 2000 * 1.05));
+  EXPECT_EQ(w.Grid.ColWidth(1), std::lround(fit * 550 * 1.05));
+  EXPECT_EQ(w.Grid.ColWidth(3), std::lround(fit * 600 * 1.05));
+  EXPECT_DOUBLE_EQ(w.Grid.Height(), 3 * w.Grid.RowHeight(0) + 20);
+  {
+    QTableWidget* grid = Table(w.Grid);
+    QWidget* totals = host.WidgetOf(w.HeaderGrid);
+    ASSERT_NE(totals, nullptr);
+    QWidget* window = host.WindowOf(w);
+    const int gridBottom = grid->mapTo(window, QPoint(0, grid->height())).y();
+    const int totalsTop = totals->mapTo(window, QPoint(0, 0)).y();
+    EXPECT_LE(std::abs(totalsTop - gridBottom), 1);
+    EXPECT_TRUE(totals->isVisible());
+    EXPECT_NEAR(double(grid->columnWidth(0)) / grid->columnWidth(3), 2000.0 / 600, 0.02);
+    // 135 from the tab control's left and 270 below its top, in design
+    // twips scaled with the window's fit.
+    QWidget* tabs = host.WidgetOf(w.EncTab);
+    ASSERT_NE(tabs, nullptr);
+    const double px = tabs->height() / w.EncTab.Height();
+    const QPoint tab = tabs->mapTo(window, QPoint(0, 0)), at = grid->mapTo(window, QPoint(0, 0));
+    EXPECT_NEAR(at.x() - tab.x(), 135 * fit * px, 1.5);
+    EXPECT_NEAR(at.y() - tab.y(), 270 * fit * px, 1.5);
+  }
 
   ClickCell(w.Grid, 0, 4);  // "G" heading: ascending, then descending
   EXPECT_EQ(w.Grid.TextMatrix(1, 4), "5");
@@ -173,6 +207,19 @@ TEST_F(EncyclopediaOnScreen, RecordBookReportAndToolsMenu) {
   EXPECT_TRUE(skaters->isVisible());
   EXPECT_FALSE(Table(w.Grid)->isVisible());
   EXPECT_EQ(w.RecordGrid[0].TextMatrix(0, 1), "Skater Records");
+  {
+    // The middle record grid centred on the tab control, 135 below its top.
+    QWidget* window = host.WindowOf(w);
+    QWidget* book = host.WidgetOf(w.RecordGrid[1]);
+    ASSERT_NE(book, nullptr);
+    const double px = tabs->height() / w.EncTab.Height();
+    const QPoint tab = tabs->mapTo(window, QPoint(0, 0)), at = book->mapTo(window, QPoint(0, 0));
+    // 135 design twips, scaled with the window's fit to the screen.
+    const double fit = w.Width() / w.GridColumnX();
+    EXPECT_NEAR(at.y() - tab.y(), 135 * fit * px, 1.5);
+    EXPECT_NEAR(at.x() + book->width() / 2.0, tab.x() + tabs->width() / 2.0, 1.5);
+    EXPECT_NEAR(book->width(), 0.3 * tabs->width(), 1.5);
+  }
   EXPECT_EQ(w.RecordGrid[0].TextMatrix(1, 0), "------");
   EXPECT_EQ(w.RecordGrid[0].TextMatrix(2, 0), "12");  // Points: the 2002 season
   EXPECT_EQ(w.RecordGrid[0].TextMatrix(2, 1), "Ada Zorn");
@@ -186,6 +233,25 @@ TEST_F(EncyclopediaOnScreen, RecordBookReportAndToolsMenu) {
   EXPECT_EQ(prompts[prompts.size() - 2], "Clean encyclopedia and remove duplicate entries?");
   EXPECT_EQ(prompts.back(), "Cleanup Complete!");
   EXPECT_EQ(players::HistoryRowCount(dataRoot / "History"), 3);
+
+  // "Delete Found Records" twice on the skater listing asks both questions
+  // each time; "Delete Encyclopedia" leaves a grid without any row.
+  QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(0).center());
+  host.SyncAll();
+  ASSERT_EQ(w.Grid.Rows(), 4);
+  for (int run = 0; run < 2; ++run) {
+    prompts.clear();
+    ASSERT_TRUE(qt_tests::ClickMenu(host, w, {"Tools", "Delete Found Records"}));
+    host.SyncAll();
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Delete all found records?", "Confirm..Delete all found records?"}))
+        << run;
+  }
+  ASSERT_TRUE(qt_tests::ClickMenu(host, w, {"Tools", "Delete Encyclopedia"}));
+  host.SyncAll();
+  EXPECT_EQ(prompts.back(), "Please confirm. Delete the current encyclopedia: History?");
+  EXPECT_EQ(w.Grid.Rows(), 0);
+  EXPECT_EQ(Table(w.Grid)->rowCount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(dataRoot / "History"));
 
   // The names editor: a name with a folder in it is refused, a plain one kept.
   reports::QvEncEditNames& names = reports::EncyclopediaNamesEditor();

@@ -20,7 +20,10 @@ namespace reports {
 
 namespace {
 
-constexpr int kGridLeft = 135, kGridTop = 2760, kGridWidth = 14400, kGridHeight = 4500;
+// The tab control; the listing grid stands 135 from its left and 270 below
+// its top, as wide as the tab less those 135 on each side.
+constexpr int kTabLeft = 120, kTabTop = 2340, kTabWidth = 14430, kTabHeight = 5400;
+constexpr int kGridLeft = kTabLeft + 135, kGridTop = kTabTop + 270, kGridWidth = kTabWidth - 270, kGridHeight = 4500;
 const char* const kTabs[3] = {"Player-Stats", "Team-Stats", "Records"};
 
 // A search opens its history file as every reader does: a missing one is
@@ -39,6 +42,13 @@ ui::FormSlot<VUZORORIZAVORI>& Slot() {
 }
 
 double BoxValue(const ui::TextBox& box) { return ui::LeadingNumber(box.Text()); }
+
+// A record grid's five columns: 0.13, 0.565, 0.12, 0.12 and 0.005 of its
+// width, to the nearest twip.
+void SetRecordColumnWidths(ui::Grid& grid) {
+  const double widths[5] = {0.13, 0.565, 0.12, 0.12, 0.005};
+  for (int c = 0; c < 5; ++c) grid.SetColWidth(c, static_cast<int>(std::lround(grid.Width() * widths[c])));
+}
 
 void Place(ui::Label& label, const std::string& caption, int left, int top, int width) {
   label.SetCaption(caption);
@@ -117,7 +127,7 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
     boxes[i]->Move(120 + 1180 * i, 420, 1000, 300);
   }
 
-  EncTab.Move(kGridLeft - 15, 2340, kGridWidth + 30, 5400);
+  EncTab.Move(kTabLeft, kTabTop, kTabWidth, kTabHeight);
   for (int t = 0; t < 3; ++t) EncTab.SetTabCaption(t, kTabs[t]);
   EncTab.Click = [this] { EncTab_Click(); };
   Grid.Move(kGridLeft, kGridTop, kGridWidth, kGridHeight);
@@ -129,18 +139,20 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   HeaderGrid.SetFixedCols(1);
   HeaderGrid.SetRows(1);
   HeaderGrid.SetVisible(false);
-  RecordsFoundLabel.Move(kGridLeft, 7900, 3800, 285);
-  // The record book's three grids side by side on the Records tab.
+  RecordsFoundLabel.Move(135, 7900, 3800, 285);
+  // The record book's three grids side by side on the Records tab, the
+  // middle one centred on it, 135 below its top, in front of the tab.
   const int bookWidth = static_cast<int>(EncTab.Width() * 0.3);
   const int middle = static_cast<int>(EncTab.Left() + EncTab.Width() / 2) - bookWidth / 2;
   for (int g = 0; g < 3; ++g) {
     ui::Grid& book = RecordGrid.Add(g);
-    book.Move(middle + (g - 1) * (bookWidth + 200), EncTab.Top() + 420, bookWidth, EncTab.Height() - 540);
+    book.Move(middle + (g - 1) * (bookWidth + 200), EncTab.Top() + 135, bookWidth, EncTab.Height() - 255);
     book.SetCols(5);
     book.SetRows(1);
     book.SetFixedRows(1);
     book.SetFixedCols(0);
     book.SetVisible(false);
+    book.ZOrder(0);
   }
 
   struct Button {
@@ -188,7 +200,6 @@ void VUZORORIZAVORI::Form_Load() {
   ui::TakeBackground(*this);
   LoadWidth = Width();
   ui::FitToScreenHeight(*this, 0.94);
-  listingHeight_ = Grid.Height();
   ui::ColourHeadings(Grid);
   ui::ColourHeadings(HeaderGrid);
   HeaderGrid.SetBackColor(ui::MainWindowLooks().LabelBackColor);
@@ -203,8 +214,10 @@ void VUZORORIZAVORI::Form_Load() {
   const int places = league::Settings().ProgramSetup.EncyclopediaOption;
   MaxRecordList.SetListIndex(std::clamp(places, 1, 40) - 1);
   filling_ = false;
+  // One heading row, its first cell across the whole grid.
   Grid.Clear();
   Grid.SetRows(1);
+  Grid.SetColWidth(0, 130000);
   RecordsFoundLabel.SetCaption("");
 }
 
@@ -234,8 +247,6 @@ void VUZORORIZAVORI::EncyclopediaList_Click() {
 }
 
 void VUZORORIZAVORI::BuildSeasonsIncludedList() {
-  // The listing belongs to the file it came from.
-  FoundRecords.clear();
   SeasonCounts counts;
   try {
     counts = CountSeasons(players::CurrentHistoryFiles());
@@ -265,9 +276,11 @@ void VUZORORIZAVORI::SeasonsIncludedList_Click() {
     DisplayData();
   else
     DisplayTeamData();
+  if (EncyclopediaList.VisibleOnScreen() && EncyclopediaList.EnabledOnScreen()) EncyclopediaList.SetFocus();
 }
 
 void VUZORORIZAVORI::EncTab_Click() {
+  league::Program().StatSet = PlayerZList.ListIndex() + 1;
   const bool teamTab = EncTab.Tab() == 1, recordsTab = EncTab.Tab() == 2;
   DELETEFOUNDRECORDS.SetEnabled(!recordsTab);
   Label2.SetCaption(teamTab ? "Team Name" : "First Name");
@@ -307,6 +320,16 @@ SkaterFilter VUZORORIZAVORI::CurrentFilter() {
 }
 
 void VUZORORIZAVORI::DisplayData() {
+  // The record grids start afresh: five columns, the main button's colour
+  // behind white headings, one row.
+  for (int g = 0; g < 3; ++g) {
+    ui::Grid& book = RecordGrid[g];
+    book.Clear();
+    book.SetCols(5);
+    ui::ColourHeadingsAsButtons(book);
+    SetRecordColumnWidths(book);
+    book.SetRows(1);
+  }
   SetMousePointer(ui::vbHourglass);
   if (EncTab.Tab() == 0) {
     DisplaySkaters();
@@ -338,8 +361,7 @@ void VUZORORIZAVORI::DisplayRecords() {
     grid.Clear();
     grid.SetCols(5);
     grid.SetRows(static_cast<int>(rows.size()));
-    const double widths[5] = {0.13, 0.565, 0.12, 0.12, 0.005};
-    for (int c = 0; c < 5; ++c) grid.SetColWidth(c, static_cast<int>(grid.Width() * widths[c] + 0.5));
+    SetRecordColumnWidths(grid);
     for (std::size_t r = 0; r < rows.size(); ++r)
       for (int c = 0; c < 4; ++c) grid.SetTextMatrix(static_cast<int>(r), c, rows[r][static_cast<std::size_t>(c)]);
     grid.SetRedraw(true);
@@ -361,8 +383,14 @@ void VUZORORIZAVORI::DisplaySkaters() {
     ShowMessage(e.what());
     return;
   }
-  ShowListing(listing, GoalieOption.Value() != 0);
+  // Skaters: widths x 1.05 and room down to two tab heights; goalies: the
+  // widths as designed and three tab heights.
+  if (GoalieOption.Value() != 0)
+    ShowListing(listing, 1.0, 3);
+  else
+    ShowListing(listing, 1.05, 2);
   FoundTab = 0;
+  FoundFile = players::CurrentHistoryFiles().Players;
   listed_ = GoalieOption.Value() ? ReportBlock::Goalies : ReportBlock::Skaters;
   listedCareer_ = PlayerSingleCareerList.ListIndex() == 1;
 }
@@ -384,15 +412,20 @@ void VUZORORIZAVORI::DisplayTeamData() {
   } catch (const league::FileError& e) {
     ShowMessage(e.what());
   }
-  ShowListing(listing, true);
+  ShowListing(listing, 1.0, 3);
   RecordsFoundLabel.SetForeColor(ui::vbBlack);
   FoundTab = 1;
+  try {
+    FoundFile = players::CurrentHistoryFiles().Teams;
+  } catch (const league::FileError&) {
+    FoundFile.clear();  // no encyclopedia: nothing to delete
+  }
   listed_ = ReportBlock::Teams;
   listedCareer_ = false;
   if (listing.Rows.empty()) RecordsFoundLabel.SetCaption("  No records found.  ");
 }
 
-void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
+void VUZORORIZAVORI::ShowListing(const Listing& listing, double widthFactor, int tabHeightsBelow) {
   const int cols = static_cast<int>(listing.Headers.size());
   FoundRecords.clear();
   if (cols == 0) {
@@ -406,12 +439,12 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
   Grid.Clear();
   Grid.SetCols(cols);
   Grid.SetRows(static_cast<int>(listing.Rows.size()) + 1);
+  Grid.SetFixedRows(1);  // the heading row again after a deletion
+  // The design widths follow the window as it was fitted to the screen.
   const double fit = LoadWidth > 0 ? Width() / LoadWidth : 1;
-  const double scale = fromWindowWidth ? fit : static_cast<double>(kGridWidth - 300) / 10400.0 * fit;
   for (int c = 0; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, listing.Headers[static_cast<std::size_t>(c)]);
-    const double width = listing.Widths[static_cast<std::size_t>(c)] * scale;
-    Grid.SetColWidth(c, static_cast<int>(fromWindowWidth ? std::lround(width) : width));
+    Grid.SetColWidth(c, static_cast<int>(std::lround(fit * listing.Widths[static_cast<std::size_t>(c)] * widthFactor)));
   }
   FoundRecords.clear();
   for (std::size_t r = 0; r < listing.Rows.size(); ++r) {
@@ -420,13 +453,8 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
       Grid.SetTextMatrix(static_cast<int>(r) + 1, c, listing.Rows[r].Cells[static_cast<std::size_t>(c)]);
   }
   Grid.SetRedraw(true);
-  const int rowHeight = Grid.RowHeight(0);
-  if (fromWindowWidth) {
-    const double most = EncTab.Height() - 3 * EncTab.TabHeight();
-    Grid.SetHeight(std::min(static_cast<double>(Grid.Rows()) * rowHeight, most) + 20);
-  } else {
-    Grid.SetHeight(std::min(listingHeight_ > 0 ? listingHeight_ : kGridHeight, Grid.Rows() * rowHeight + 80.0));
-  }
+  const double most = EncTab.Height() - tabHeightsBelow * EncTab.TabHeight();
+  Grid.SetHeight(std::min(static_cast<double>(Grid.Rows()) * Grid.RowHeight(0), most) + 20);
   HeaderGrid.SetVisible(!listing.Totals.empty());
   if (!listing.Totals.empty()) {
     HeaderGrid.SetCols(cols);
@@ -434,7 +462,7 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, bool fromWindowWidth) {
       HeaderGrid.SetColWidth(c, Grid.ColWidth(c));
       HeaderGrid.SetTextMatrix(0, c, listing.Totals[static_cast<std::size_t>(c)]);
     }
-    HeaderGrid.SetTop(Grid.Top() + Grid.Height() + (fromWindowWidth ? 0 : 20));
+    HeaderGrid.SetTop(Grid.Top() + Grid.Height());
     HeaderGrid.SetLeft(Grid.Left());
   }
   // A search that lists nothing shows that count too.
@@ -459,7 +487,10 @@ void VUZORORIZAVORI::Grid_Click() {
 
 void VUZORORIZAVORI::Command1_Click() { Hide(); }
 
-void VUZORORIZAVORI::Command2_Click() { DisplayData(); }
+void VUZORORIZAVORI::Command2_Click() {
+  league::Program().StatSet = PlayerZList.ListIndex() + 1;
+  DisplayData();
+}
 
 void VUZORORIZAVORI::Command4_Click() {
   for (ui::TextBox* box : {&Firsttext, &Lasttext, &StartYearText, &LastYearText, &GText, &GoalText, &AstText, &PTStext,
@@ -480,6 +511,7 @@ void VUZORORIZAVORI::CsvCommand_Click() {
 }
 
 void VUZORORIZAVORI::Command3_Click() {
+  league::Program().StatSet = PlayerZList.ListIndex() + 1;
   const std::string text = EncyclopediaReportText(Grid, listed_, listedCareer_, HeaderGrid.Visible() ? &HeaderGrid : nullptr);
   try {
     league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), text);
@@ -494,7 +526,7 @@ void VUZORORIZAVORI::Command3_Click() {
 void VUZORORIZAVORI::MaxRecordList_Click() {
   if (filling_ || MaxRecordList.ListIndex() < 0) return;
   league::Settings().ProgramSetup.EncyclopediaOption = static_cast<league::Byte>(MaxRecordList.ListIndex() + 1);
-  league::SaveSetupRecord();
+  league::SaveSetup();  // with the current league folder
 }
 
 void VUZORORIZAVORI::ADDDATA_Click() { AddDataWindow().Show(ui::vbModal); }
@@ -503,6 +535,7 @@ void VUZORORIZAVORI::ForgetListing() {
   // Record numbers of a file that has changed mark nothing any more.
   FoundRecords.clear();
   FoundTab = -1;
+  FoundFile.clear();
 }
 
 void VUZORORIZAVORI::DELETEFOUNDRECORDS_Click() {
@@ -510,7 +543,15 @@ void VUZORORIZAVORI::DELETEFOUNDRECORDS_Click() {
     ui::MsgBox("Not available for league records.", ui::vbOKOnly, "Invalid Choice");
     return;
   }
-  if (FoundRecords.empty() || FoundTab != EncTab.Tab()) {
+  // Record numbers of another encyclopedia (chosen or renamed since the
+  // listing) would mark unrelated rows.
+  bool current = false;
+  try {
+    const players::HistoryFiles files = players::CurrentHistoryFiles();
+    current = FoundFile == (FoundTab == 0 ? files.Players : files.Teams);
+  } catch (const league::FileError&) {
+  }
+  if (FoundRecords.empty() || FoundTab != EncTab.Tab() || !current) {
     ui::MsgBox("No records found to delete!", ui::vbOKOnly, "No records found to delete!");
     return;
   }
@@ -545,8 +586,10 @@ void VUZORORIZAVORI::ERASEENCYCLOPEDIA_Click() {
     return;
   }
   ForgetListing();
+  // No rows at all, not even the heading row.
   Grid.Clear();
-  Grid.SetRows(1);
+  Grid.SetFixedRows(0);
+  Grid.SetRows(0);
   RecordsFoundLabel.SetCaption("");
   HeaderGrid.SetVisible(false);
   BuildSeasonsIncludedList();

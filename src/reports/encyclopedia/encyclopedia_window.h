@@ -80,9 +80,10 @@ class VUZORORIZAVORI : public ui::Form {
   ui::Menu EditEncyclopediaNamesMenu{TOOLSMENU, "EditEncyclopediaNamesMenu"};
 
   // The rows of the last listing: record numbers in file order, of the
-  // file of the tab FoundTab (0 players, 1 teams; -1 none).
+  // file of the tab FoundTab (0 players, 1 teams; -1 none), FoundFile.
   std::vector<long> FoundRecords;
   int FoundTab = -1;
+  std::filesystem::path FoundFile;
   int LastSortColumn = -1;
   int SortDirection = 0;  // 1 ascending, 2 descending
 
@@ -120,17 +121,16 @@ class VUZORORIZAVORI : public ui::Form {
 
  private:
   bool filling_ = false;
-  // The design width, and the listing grid's height after the window's fit.
+  // The design width, before the window's fit.
   double LoadWidth = 0;
-  double listingHeight_ = 0;
   // What the listing now in Grid is, for its report's totals.
   ReportBlock listed_ = ReportBlock::Skaters;
   bool listedCareer_ = false;
   void ForgetListing();
-  // fromWindowWidth: the goalie and team listings, whose widths follow the
-  // window's width over its width at load, their height capped at the tab
-  // control's height less three tab heights, the totals directly below.
-  void ShowListing(const Listing& listing, bool fromWindowWidth);
+  // Column widths: the design widths x the window's width over its width at
+  // load x widthFactor; the grid's height capped at the tab control's height
+  // less tabHeightsBelow tab heights, plus 20; the totals row directly below.
+  void ShowListing(const Listing& listing, double widthFactor, int tabHeightsBelow);
   void ShowMessage(const std::string& text);
 };
 

@@ -11,6 +11,8 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 
 namespace season {
 
@@ -188,9 +190,7 @@ RosterTally TallyEstablished(int team) {
   RosterTally t;
   if (!league::IsTeamNumber(team)) return t;
   for (int k = 1; k <= 50; ++k) {
-    const int number = league::Teams().LeagueTeams[team].RosterPlayers[k];
-    if (number == 0) continue;
-    const PlayerRecord p = StoredPlayer(number);
+    const PlayerRecord& p = teams::SlotPlayer(1, k);
     if (p.TeamCode != team) continue;
     if (p.SeasonStats[1].GamesPlayed < 30 + league::RandomInt(30)) continue;
     ++t.N;
@@ -319,6 +319,11 @@ int ChooseCandidate(const DraftPool& pool, const RosterTally& t, const ManagerPr
 
 int ComputerSuggestPlayer(const DraftPool& pool, int team) {
   if (!league::IsTeamNumber(team)) return 0;
+  // The team is looked at as the loader gives it, in team slot 1.
+  league::ProgramState& prog = league::Program();
+  prog.SideSlot = 1;
+  prog.CurrentTeam = team;
+  teams::LoadTeam(team, 1);
   const league::Arr2<league::Byte, 1, 288, 0, 4>& gm = Settings().GmSettings;
   const RosterTally t = TallyEstablished(team);
   const ManagerPreferences prefs{gm(team, 1), gm(team, 2), gm(team, 3)};
@@ -468,23 +473,12 @@ OpenPick FindOpenPick() {
   return {};
 }
 
-DraftStop ContinueDraft(DraftPool& pool) {
-  // A draft with no order (or no rounds) has not happened: saying it is
-  // complete would hide what is missing.
-  {
-    const league::DraftRegisterRecord& reg = Register();
-    const int rounds = std::min<int>(Settings().DraftRounds, league::kMaxDraftRounds);
-    bool anyPick = false;
-    for (int r = 1; r <= rounds && !anyPick; ++r)
-      for (int k = 1; k <= MaxRoundPicks && !anyPick; ++k) anyPick = reg.PickTeam(r, k) > 0;
-    if (!anyPick)
-      return {DraftStop::NoOrder, {},
-              "You must specify the number of rounds and drafting order for a round by round draft."};
-  }
+DraftStop ContinueDraft(DraftPool& pool, const std::function<void(const OpenPick&)>& found) {
   for (;;) {
     league::SaveDraftFiles();
     const OpenPick at = FindOpenPick();
     if (at.Team == 0) return {DraftStop::Complete, at, "Round-By-Round Draft Is Complete!"};
+    if (found) found(at);
     const int kind = Settings().GmSettings(at.Team, 0);
     if (kind != ManagerComputer) return {DraftStop::HumanOnClock, at, ""};
     const int choice = ComputerSuggestPlayer(pool, at.Team);
@@ -574,11 +568,10 @@ std::string CancelPick(DraftPool& pool, int round, int pick) {
   PlayerRecord p = league::ReadPlayerRecord(player);
   league::RecordFile teams = TeamsFile();
   league::TeamRecord record = league::IsTeamNumber(team) ? teams.Get<league::TeamRecord>(team) : league::TeamRecord{};
-  bool held = false;
-  for (int k = 1; k <= 50; ++k) held = held || record.RosterPlayers[k] == player;
+  // A player released or traded since would take another roster with him;
+  // one the team still has but on no slot just returns to the pool.
   const std::string name = league::RTrim(p.ShortName.str());
-  if (p.TeamCode != team || !held)
-    return name + " is no longer with " + TeamName(team) + ": the pick cannot be cancelled.";
+  if (p.TeamCode != team) return name + " is no longer with " + TeamName(team) + ": the pick cannot be cancelled.";
   for (int k = 1; k <= 50; ++k)
     if (record.RosterPlayers[k] == player) record.RosterPlayers[k] = 0;
   teams.Put(team, record);

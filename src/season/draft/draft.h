@@ -5,6 +5,7 @@
 // 1..255 a round; teams above 255 sign through the manual draft.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,9 @@ void RepairEligibilityRange(league::Integer& minimum, league::Integer& maximum);
 // Repairs the four ranges of the rules (year, age, games, minutes).
 void RepairEligibility(league::RulesRecord& rules);
 
-// A team's established players (real-life games at least 30 + a die of 30,
-// one die a player of the team on its roster): N, and the goalies,
-// defencemen and forwards among them.
+// A team's established players, as loaded into team slot 1 (real-life
+// games at least 30 + a die of 30, one die a player of the team): N, and
+// the goalies, defencemen and forwards among them.
 struct RosterTally {
   int N = 0, G = 0, D = 0, F = 0;
 };
@@ -78,8 +79,8 @@ long ScoreCandidate(const league::PlayerRecord& p, double agentSalary, const Ros
 int ChooseCandidate(const DraftPool& pool, const RosterTally& tally, const ManagerPreferences& prefs,
                     const league::RulesRecord& rules);
 // The computer general manager's choice for team among the pool's
-// candidates; 0 when none scores above 0. The team's roster is read from
-// the files, not loaded into a team slot.
+// candidates; 0 when none scores above 0. Loads the team into team slot 1
+// (SideSlot 1, CurrentTeam the team) and tallies its roster there.
 int ComputerSuggestPlayer(const DraftPool& pool, int team);
 
 enum class PlaceResult { Placed, NoPlayer, NoTeam, FullRoster };
@@ -127,16 +128,17 @@ OpenPick FindOpenPick();
 
 // What "Continue Draft" ended at.
 struct DraftStop {
-  // NoOrder: the order holds no pick in rounds 1..DraftRounds at all.
-  enum Kind { Complete, HumanOnClock, Halted, NoOrder } Why = Complete;
+  // Complete: no open pick in rounds 1..DraftRounds, none at all too.
+  enum Kind { Complete, HumanOnClock, Halted } Why = Complete;
   OpenPick At;
   std::string Message;  // for Complete and Halted
 };
 // Makes the computer teams' picks, saving the draft files before each
 // search, until a human team is on the clock, the draft is complete, or a
 // computer pick cannot be made (no candidate, full roster): the draft then
-// stops at that pick with one message.
-DraftStop ContinueDraft(DraftPool& pool);
+// stops at that pick with one message. found sees every open pick the
+// search comes to, computer ones included, before it is made.
+DraftStop ContinueDraft(DraftPool& pool, const std::function<void(const OpenPick&)>& found = {});
 
 // "Draft": validates, places and records the pick (round-by-round: in the
 // register; manual: in the signing log). Returns the message to show, ""
@@ -153,8 +155,9 @@ void FillOrderEveryRound(int team, int pick, int rounds, int style, int teamCoun
 // A random order of sortedTeams over all 35 rounds; teams above 255 are
 // left out and named in the returned message ("" when none is).
 std::string RandomDraftOrder(const std::vector<int>& sortedTeams, int style);
-// Cancels the pick at (round, pick) when the drafting team still holds the
-// player: off its roster, back to the pool (999), the pick open again.
+// Cancels the pick at (round, pick) while the player's team code is still
+// the drafting team's: off its roster, back to the pool (999), the pick
+// open again.
 // Returns "" or why nothing changed.
 std::string CancelPick(DraftPool& pool, int round, int pick);
 

@@ -7,6 +7,7 @@
 #include "league/team_file.h"
 #include "season/draft/draft.h"
 #include "season/team_lists.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -62,6 +63,8 @@ QVDRAFTGENERALMANAGERS::QVDRAFTGENERALMANAGERS() : Form("QVDRAFTGENERALMANAGERS"
   ALLHUMANGM.SetCaption("All &Human General Managers");
   ALLHUMANGM.Click = [this] { ALLHUMANGM_Click(); };
 }
+
+void QVDRAFTGENERALMANAGERS::Form_Load() { ui::TakeBackground(*this); }
 
 void QVDRAFTGENERALMANAGERS::Form_Activate() {
   league::LoadDraftFiles();

@@ -44,6 +44,7 @@ class QVDRAFTGENERALMANAGERS : public ui::Form {
   void Command1_Click();
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:

@@ -9,9 +9,9 @@
 #include "league/record.h"
 #include "league/team_file.h"
 #include "season/draft/draft.h"
-#include "season/season_state.h"
 #include "season/team_lists.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -72,9 +72,13 @@ QVDRAFTORDER::QVDRAFTORDER() : Form("QVDRAFTORDER") {
   RANDOMDRAFTORDER.Click = [this] { RANDOMDRAFTORDER_Click(); };
 }
 
+void QVDRAFTORDER::Form_Load() {
+  ui::TakeBackground(*this);
+  Grid.SetBackColorFixed(ui::MainWindowLooks().LabelBackColor);
+  Grid.SetForeColorFixed(ui::MainWindowLooks().LabelForeColor);
+}
+
 void QVDRAFTORDER::Form_Activate() {
-  Grid.SetBackColorFixed(Season().ThemeColor);
-  Grid.SetForeColorFixed(ui::RGB(255, 255, 255));
   league::LoadDraftFiles();
   SortedTeams = SortedTeamsByName();
   TeamToEnter = 0;

@@ -47,6 +47,7 @@ class QVDRAFTORDER : public ui::Form {
   void Command1_Click();
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:

@@ -20,6 +20,7 @@
 #include "season/team_lists.h"
 #include "teams/loader/team_loader.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -161,9 +162,6 @@ QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   Grid.SetFixedRows(1);
   Grid.SetFixedCols(0);
   Grid.SetSelectionMode(ui::flexSelectionByRow);
-  // The headings in white on the program's dark heading colour.
-  Grid.SetBackColorFixed(ui::RGB(0, 0, 96));
-  Grid.SetForeColorFixed(ui::vbWhite);
   Grid.Move(120, 1800, 11520, 7500);
   Grid.Click = [this] { Grid_Click(); };
   Label4.SetCaption("To sort draft list, highlight column, then right click.");
@@ -271,6 +269,9 @@ void QVDRAFTFORM::Form_Load() {
 
 void QVDRAFTFORM::Form_Activate() {
   activating_ = true;
+  // The headings in the main window's current-label colours.
+  Grid.SetBackColorFixed(ui::MainWindowLooks().LabelBackColor);
+  Grid.SetForeColorFixed(ui::MainWindowLooks().LabelForeColor);
   league::LoadDraftFiles();
   PickLabel.SetCaption("");
   SelectedPlayer = 0;
@@ -765,22 +766,22 @@ void QVDRAFTFORM::DisplayList_Click() {
 }
 
 void QVDRAFTFORM::ContinueCommand_Click() {
-  const DraftStop stop = ContinueDraft(pool_);
-  if (stop.Why == DraftStop::NoOrder) {
-    DraftCommand.SetEnabled(false);
-    Tell(stop.Message);
-    return;
-  }
+  // Each pick the search comes to shows its team and the rounds behind it,
+  // so the computer's picks go by on the labels.
+  const DraftStop stop = ContinueDraft(pool_, [this](const OpenPick& at) {
+    if (at.Round > 1) PickLabel.SetCaption("Round:" + Num(at.Round - 1));
+    ShowTeamOnClock(at.Team);
+    PickLabel.Refresh();
+    TeamLabel.Refresh();
+  });
   // The last round searched to its end without an open pick.
   const int rounds = std::min<int>(Settings().DraftRounds, league::kMaxDraftRounds);
   const int done = stop.Why == DraftStop::Complete ? rounds : stop.At.Round - 1;
   if (done > 0) PickLabel.SetCaption("Round:" + Num(done));
   if (stop.Why == DraftStop::Complete) {
+    // The label keeps the team that made the last pick.
     DraftTeam() = 0;
     DraftRound = DraftPick = 0;
-    // No team is on the clock once the last pick is made.
-    ShowTeamOnClock(0);
-    DraftCommand.SetEnabled(false);
     Tell(stop.Message);
     DisplayAgents();
     return;

@@ -301,6 +301,9 @@ void QvPlayoffs2011::DisplayGames() {
     colour(VisitorLabel[k], p.TeamB[k]);
     colour(HomeLabel[k], p.TeamA[k]);
     const bool hasTeam = p.TeamA[k] > 0 || p.TeamB[k] > 0;
+    // The round being shown is the program's current one: the highest
+    // series with a side filled leaves it.
+    if (hasTeam) league::Program().PlayoffRound = r;
     GameCommand[k].SetEnabled(SeriesPlayable(p, k));
     AutoPlayCommand[k].SetEnabled(SeriesPlayable(p, k));
     BoxCommand[k].SetEnabled(hasTeam);

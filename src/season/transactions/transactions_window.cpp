@@ -72,20 +72,6 @@ std::string TransactionPlayerLine(const league::PlayerRecord& p) {
          Fit(PositionText(p), 8) + " " + RightIn(Number(games), 3) + RightIn(Number(minutes), 6);
 }
 
-int SeasonDateKey(int month, int day) { return month >= 1 && day >= 1 ? month * 100 + day : 0; }
-
-std::string AvailabilityOrderRefusal(const league::PlayerRecord& p) {
-  const int start = SeasonDateKey(p.StartMonth, p.StartDay);
-  const int end = SeasonDateKey(p.EndMonth, p.EndDay);
-  if (start > 0 && end > 0 && start > end) return "The roster availability may not end before it starts!";
-  for (int k = 1; k <= kPeriods; ++k) {
-    const int from = SeasonDateKey(p.InactiveStartMonth[k], p.InactiveStartDay[k]);
-    const int to = SeasonDateKey(p.InactiveStopMonth[k], p.InactiveStopDay[k]);
-    if (from > 0 && to > 0 && from > to) return "An inactive period may not end before it starts!";
-  }
-  return "";
-}
-
 QvTransactions::QvTransactions() : Form("QvTransactions") {
   SetCaption("Transactions And Roster Tools");
   SetBorderStyle(ui::vbFixedSingle);
@@ -362,52 +348,43 @@ void QvTransactions::DisplayPlayer() {
   displaying_ = false;
 }
 
-void QvTransactions::StoreAvailability(league::Byte& field, int value, ui::ComboBox& list, int offset) {
+// A date is stored as chosen, in no order against the others.
+void QvTransactions::StoreAvailability(league::Byte& field, int value, const ui::ComboBox& list) {
   if (displaying_ || !Highlighted() || list.ListIndex() < 0) return;
-  const league::Byte before = field;
+  if (field != value) edited_ = true;
   field = static_cast<league::Byte>(value);
-  const std::string refusal = AvailabilityOrderRefusal(*Highlighted());
-  if (refusal.empty()) {
-    if (field != before) edited_ = true;
-    return;
-  }
-  field = before;
-  ui::MsgBox(refusal, ui::vbOKOnly + ui::vbExclamation, "Dates out of order");
-  displaying_ = true;
-  list.SetListIndex(EntryOf(list, before, offset));
-  displaying_ = false;
 }
 
 void QvTransactions::StartMonthList_Click() {
   if (league::PlayerRecord* p = Highlighted())
-    StoreAvailability(p->StartMonth, StartMonthList.ListIndex() + 1, StartMonthList, 1);
+    StoreAvailability(p->StartMonth, StartMonthList.ListIndex() + 1, StartMonthList);
 }
 void QvTransactions::EndMonthList_Click() {
   if (league::PlayerRecord* p = Highlighted())
-    StoreAvailability(p->EndMonth, EndMonthList.ListIndex() + 1, EndMonthList, 1);
+    StoreAvailability(p->EndMonth, EndMonthList.ListIndex() + 1, EndMonthList);
 }
 void QvTransactions::StartDayList_Click() {
   if (league::PlayerRecord* p = Highlighted())
-    StoreAvailability(p->StartDay, StartDayList.ListIndex() + 1, StartDayList, 1);
+    StoreAvailability(p->StartDay, StartDayList.ListIndex() + 1, StartDayList);
 }
 void QvTransactions::EndDayList_Click() {
-  if (league::PlayerRecord* p = Highlighted()) StoreAvailability(p->EndDay, EndDayList.ListIndex() + 1, EndDayList, 1);
+  if (league::PlayerRecord* p = Highlighted()) StoreAvailability(p->EndDay, EndDayList.ListIndex() + 1, EndDayList);
 }
 void QvTransactions::InactiveStartMonth_Click(int k) {
   if (league::PlayerRecord* p = Highlighted())
-    StoreAvailability(p->InactiveStartMonth[k], InactiveStartMonth[k].ListIndex(), InactiveStartMonth[k], 0);
+    StoreAvailability(p->InactiveStartMonth[k], InactiveStartMonth[k].ListIndex(), InactiveStartMonth[k]);
 }
 void QvTransactions::InactiveStartDay_Click(int k) {
   if (league::PlayerRecord* p = Highlighted())
-    StoreAvailability(p->InactiveStartDay[k], InactiveStartDay[k].ListIndex(), InactiveStartDay[k], 0);
+    StoreAvailability(p->InactiveStartDay[k], InactiveStartDay[k].ListIndex(), InactiveStartDay[k]);
 }
 void QvTransactions::InactiveStopMonth_Click(int k) {
   if (league::PlayerRecord* p = Highlighted())
-    StoreAvailability(p->InactiveStopMonth[k], InactiveStopMonth[k].ListIndex(), InactiveStopMonth[k], 0);
+    StoreAvailability(p->InactiveStopMonth[k], InactiveStopMonth[k].ListIndex(), InactiveStopMonth[k]);
 }
 void QvTransactions::InactiveStopDay_Click(int k) {
   if (league::PlayerRecord* p = Highlighted())
-    StoreAvailability(p->InactiveStopDay[k], InactiveStopDay[k].ListIndex(), InactiveStopDay[k], 0);
+    StoreAvailability(p->InactiveStopDay[k], InactiveStopDay[k].ListIndex(), InactiveStopDay[k]);
 }
 
 void QvTransactions::Command1_Click() {

@@ -26,12 +26,6 @@ TransactionsHooks& TransactionsLinks();
 // A player list line: marker, "last, first" (25), positions (8), Real
 // games (3) and Real minutes a game (6).
 std::string TransactionPlayerLine(const league::PlayerRecord& p);
-// Season order of a date (month 1 = September); 0 when a part is not set.
-int SeasonDateKey(int month, int day);
-// Why these availability values are refused ("" when they are in order):
-// the season window must not end before it starts, nor an inactive period
-// whose four parts are set.
-std::string AvailabilityOrderRefusal(const league::PlayerRecord& p);
 
 class QvTransactions : public ui::Form {
  public:
@@ -110,7 +104,7 @@ class QvTransactions : public ui::Form {
   league::PlayerRecord* Highlighted();
   // Stores one availability byte of the highlighted player, unless that
   // puts his dates out of order: then the list shows the stored value again.
-  void StoreAvailability(league::Byte& field, int value, ui::ComboBox& list, int entryOfStored);
+  void StoreAvailability(league::Byte& field, int value, const ui::ComboBox& list);
   // Saves or drops edits not yet saved; false when the user stays.
   bool SettleEdits();
   void ChooseTeamRow(int row);

@@ -19,6 +19,7 @@
 #include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "ui/window_looks.h"
 
 namespace {
 
@@ -83,17 +84,46 @@ class EncyclopediaMaintenanceTest : public testing_support::ProgramTest {
 };
 
 TEST_F(EncyclopediaMaintenanceTest, MenuInOrder) {
+  // Before any listing: one heading row, its first cell 130000 wide.
+  EXPECT_EQ(w.Grid.Rows(), 1);
+  EXPECT_EQ(w.Grid.ColWidth(0), 130000);
   std::vector<std::string> captions;
   for (ui::Menu* m : w.TOOLSMENU.Items()) captions.push_back(m->Caption());
   EXPECT_EQ(captions, (std::vector<std::string>{"Add Data To Encyclopedia", "Delete Found Records", "Delete Encyclopedia",
                                                 "Clean Encyclopedia", "Edit Encyclopedia Team Abbreviations",
                                                 "Edit Encyclopedia Player Names", "Edit Encyclopedia Names"}));
+  w.PlayerZList.SetListIndex(2);  // "Playoff Stats"
+  league::Program().StatSet = 1;
   w.EncTab.SetTab(2);
+  EXPECT_EQ(league::Program().StatSet, 3);
   EXPECT_FALSE(w.DELETEFOUNDRECORDS.Enabled());
   EXPECT_TRUE(w.RecordGrid[0].Visible());
   EXPECT_FALSE(w.Grid.Visible());
+  // The record grids: 0.3 of the tab's width, the middle one centred on it,
+  // the others 200 apart, all 135 below its top; main-button headings.
+  const double width = w.RecordGrid[1].Width();
+  EXPECT_EQ(width, static_cast<int>(w.EncTab.Width() * 0.3));
+  EXPECT_NEAR(w.RecordGrid[1].Left() + width / 2, w.EncTab.Left() + w.EncTab.Width() / 2, 1);
+  for (int g = 0; g < 3; ++g) {
+    const ui::Grid& book = w.RecordGrid[g];
+    EXPECT_EQ(book.Top(), w.EncTab.Top() + 135) << g;
+    EXPECT_DOUBLE_EQ(book.Left(), w.RecordGrid[1].Left() + (g - 1) * (width + 200)) << g;
+    EXPECT_EQ(book.Cols(), 5) << g;
+    EXPECT_EQ(book.BackColorFixed(), ui::MainWindowLooks().ButtonColor) << g;
+    EXPECT_EQ(book.ForeColorFixed(), ui::vbWhite) << g;
+    const double share[5] = {0.13, 0.565, 0.12, 0.12, 0.005};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(book.ColWidth(c), std::lround(width * share[c])) << g << "/" << c;
+  }
+  w.PlayerZList.SetListIndex(0);  // "Real Stats": Refresh and View/Print set StatSet 1
   w.EncTab.SetTab(0);
   EXPECT_TRUE(w.DELETEFOUNDRECORDS.Enabled());
+  w.PlayerZList.SetListIndex(1);
+  league::Program().StatSet = 3;
+  w.Command2_Click();
+  EXPECT_EQ(league::Program().StatSet, 2);
+  league::Program().StatSet = 3;
+  w.Command3_Click();
+  EXPECT_EQ(league::Program().StatSet, 2);
 }
 
 TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
@@ -118,8 +148,22 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   EXPECT_EQ(fs::file_size(players_()), 4u * 1500);
   EXPECT_EQ(w.Grid.Rows(), 1);
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "2001 (Team-1)");
+  // The found list stays: a second run asks both questions again and marks
+  // the same records, the files unchanged.
+  ASSERT_EQ(w.FoundRecords.size(), 2u);
+  host.answers = {ui::vbYes, ui::vbYes};
+  w.DELETEFOUNDRECORDS_Click();
+  EXPECT_EQ(Prompts().back(), "Confirm..Delete all found records?");
+  EXPECT_EQ(Prompts().size(), 8u);
+  EXPECT_EQ(TeamCodes(players_()), (std::vector<int>{0, 0, 1, 1}));
   List(1);  // a new search no longer lists them
   EXPECT_EQ(w.Grid.Rows(), 3);
+  // Another encyclopedia chosen: the list names records of the first one.
+  w.EncyclopediaList.SetListIndex(1);
+  host.answers = {ui::vbYes, ui::vbYes};
+  w.DELETEFOUNDRECORDS_Click();
+  EXPECT_EQ(Prompts().back(), "No records found to delete!");
+  w.EncyclopediaList.SetListIndex(0);
 
   // Team-Stats tab: the team-season file's rows.
   w.Command4_Click();
@@ -181,6 +225,53 @@ TEST_F(EncyclopediaMaintenanceTest, GoalieAndTeamListingsPlaceTheirGrids) {
   EXPECT_EQ(w.RecordsFoundLabel.ForeColor(), 0x000000);
 }
 
+// The skater listing: widths times the window's width over its width at
+// load times 1.05; the height the rows' up to the tab control's height less
+// twice its tab height, plus 20; the totals row directly under the grid.
+TEST_F(EncyclopediaMaintenanceTest, SkaterListingPlacesItsGrid) {
+  const double fit = w.Width() / w.GridColumnX();
+  const double row = w.Grid.RowHeight(0);
+  const double most = w.EncTab.Height() - 2 * w.EncTab.TabHeight();
+  // The listing grid 135 from the tab control's left, 270 below its top.
+  EXPECT_EQ(w.Grid.Left(), w.EncTab.Left() + 135);
+  EXPECT_EQ(w.Grid.Top(), w.EncTab.Top() + 270);
+  // Grid rows (heading included) that just fit under the cap.
+  const int fitting = static_cast<int>(std::floor(most / row));
+  ASSERT_GT(fitting, 3);
+  std::vector<PlayerRecord> skaters;
+  for (int k = 0; k < fitting; ++k) skaters.push_back(Season("Sam", ("Skater" + std::to_string(k)).c_str(), 2004, 1));
+  skaters.back().EncyclopediaTeam = "XYZ";  // left out by the "ABC" filter
+  players::AppendPlayerSeasons(players_(), skaters);
+  w.StartYearText.SetText("2004");
+  struct Case {
+    const char* abbrev;
+    int gridRows;
+    double height;
+  } cases[] = {{"ABC", fitting, fitting * row + 20},  // at the cap
+               {"", fitting + 1, most + 20}};         // one past it
+  for (const Case& c : cases) {
+    w.AbbrevText[1].SetText(c.abbrev);
+    w.Command2_Click();
+    ASSERT_EQ(w.Grid.Rows(), c.gridRows) << c.abbrev;
+    EXPECT_DOUBLE_EQ(w.Grid.Height(), c.height) << c.abbrev;
+    EXPECT_TRUE(w.HeaderGrid.Visible());
+    EXPECT_EQ(w.HeaderGrid.TextMatrix(0, 0), "Total");
+    EXPECT_DOUBLE_EQ(w.HeaderGrid.Top(), w.Grid.Top() + w.Grid.Height()) << c.abbrev;
+  }
+  std::vector<int> widths{2000, 550, 550};
+  widths.resize(15, 600);
+  for (int col = 0; col < 15; ++col) {
+    EXPECT_EQ(w.Grid.ColWidth(col), std::lround(fit * widths[static_cast<std::size_t>(col)] * 1.05)) << col;
+    EXPECT_EQ(w.HeaderGrid.ColWidth(col), w.Grid.ColWidth(col)) << col;
+  }
+  // Careers: the year and team columns 0 wide, the others as before.
+  w.PlayerSingleCareerList.SetListIndex(1);
+  w.Command2_Click();
+  EXPECT_EQ(w.Grid.ColWidth(1), 0);
+  EXPECT_EQ(w.Grid.ColWidth(2), 0);
+  EXPECT_EQ(w.Grid.ColWidth(3), std::lround(fit * 600 * 1.05));
+}
+
 // An encyclopedia without files: the record book and a replacement open
 // them, which makes them empty; the replacement finds no row and says so done.
 TEST_F(EncyclopediaMaintenanceTest, MissingFilesAreOpenedEmpty) {
@@ -231,6 +322,13 @@ TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
   EXPECT_FALSE(fs::exists(dataRoot / "History-Team"));
   EXPECT_TRUE(fs::exists(dataRoot / "History-Team.keep"));
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "None");
+  EXPECT_EQ(w.Grid.Rows(), 0) << "not even the heading row";
+  // A listing afterwards has its heading row again.
+  players::AppendPlayerSeasons(players_(), {Season("Ada", "Zorn", 2001, 10), Season("Bea", "Aalto", 2001, 5)});
+  w.Command2_Click();
+  EXPECT_EQ(w.Grid.Rows(), 3);
+  EXPECT_EQ(w.Grid.FixedRows(), 1);
+  fs::remove(players_());
 
   // A file shorter than 1000 bytes is left alone without a message.
   testing_support::WriteFileBytes(players_(), std::vector<league::Byte>(999, 1));

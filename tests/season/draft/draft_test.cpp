@@ -13,6 +13,8 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "season/season_fixture.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 
 using namespace league;
 using namespace season;
@@ -261,13 +263,28 @@ TEST_F(DraftTest, EstablishedPlayersTakeOneDieEach) {
       ++expected.F;
   }
   ASSERT_GT(expected.N, 3);
-  ScriptedRandom scripted(dice);
-  const RosterTally t = TallyEstablished(team);
-  EXPECT_EQ(scripted.Used(), dice.size());
-  EXPECT_EQ(t.N, expected.N);
-  EXPECT_EQ(t.G, expected.G);
-  EXPECT_EQ(t.D, expected.D);
-  EXPECT_EQ(t.F, expected.F);
+  teams::LoadTeam(team, 1);  // the tally reads the team as loaded in slot 1
+  {
+    ScriptedRandom scripted(dice);
+    const RosterTally t = TallyEstablished(team);
+    EXPECT_EQ(scripted.Used(), dice.size());
+    EXPECT_EQ(t.N, expected.N);
+    EXPECT_EQ(t.G, expected.G);
+    EXPECT_EQ(t.D, expected.D);
+    EXPECT_EQ(t.F, expected.F);
+  }
+
+  // The computer's pick looks at the team it picks for in team slot 1.
+  const int other = built.TeamNumbers[1];
+  Program().SideSlot = 2;
+  Program().CurrentTeam = team;
+  DraftPool pool = LoadAgents();
+  ComputerSuggestPlayer(pool, other);
+  EXPECT_EQ(Program().SideSlot, 1);
+  EXPECT_EQ(Program().CurrentTeam, other);
+  const TeamRecord otherStored = StoredTeam(other);
+  for (int k = 1; k <= 50; ++k)
+    if (otherStored.RosterPlayers[k] != 0) EXPECT_EQ(teams::SlotPlayer(1, k).PlayerNumber, otherStored.RosterPlayers[k]) << k;
 }
 
 TEST_F(DraftTest, TwoRoundComputerDraftPlacesEveryPickOnce) {
@@ -318,13 +335,13 @@ TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
   const int team = built.TeamNumbers[0];
   const int player = FirstFreeAgent(pool);
   ASSERT_GT(player, 0);
-  // No rounds, or rounds with no team in the order: nothing was drafted, and
-  // the stop says what is missing instead of calling the draft complete.
+  // No rounds, or rounds with no team in the order: no open pick, so the
+  // draft is complete at once.
   for (int rounds : {0, 2}) {
     Settings().DraftRounds = static_cast<league::Byte>(rounds);
     const DraftStop none = ContinueDraft(pool);
-    EXPECT_EQ(none.Why, DraftStop::NoOrder) << rounds;
-    EXPECT_EQ(none.Message, "You must specify the number of rounds and drafting order for a round by round draft.");
+    EXPECT_EQ(none.Why, DraftStop::Complete) << rounds;
+    EXPECT_EQ(none.Message, "Round-By-Round Draft Is Complete!");
   }
   EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, 0, player, 1, 1), "You must specify a team!");
   EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, 0, 1, 1), "You must specify a player!");
@@ -365,6 +382,17 @@ TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
   EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
   EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(StoredTeam(team).RosterPlayers[12], 0);
+  // A player of the team listed on none of its roster slots still returns
+  // to the pool; the roster is written unchanged.
+  PlayerRecord listedNowhere = ReadPlayerRecord(player);
+  listedNowhere.TeamCode = static_cast<Integer>(team);
+  WritePlayerRecord(listedNowhere);
+  Reg().PickPlayer(1, 1) = static_cast<Integer>(player);
+  const league::TeamRecord before = StoredTeam(team);
+  EXPECT_EQ(CancelPick(pool, 1, 1), "");
+  EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
+  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(StoredTeam(team).RosterPlayers[k], before.RosterPlayers[k]) << k;
 }
 
 }  // namespace

@@ -206,3 +206,77 @@ TEST_F(PlayoffDetailTest, ASeriesWithoutBothTeamsBeepsAndLeavesTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The series boxes by series state, and the round the redraw leaves as the
+// program's current one.
+TEST_F(PlayoffDetailTest, SeriesBoxesByStateAndTheRoundLeft) {
+  season::QvPlayoffs2011 w;
+  w.LoadBoard();
+  league::PlayoffRecord& p = league::Playoffs().Bracket;
+  for (int s = 1; s <= league::PlayoffSeriesCount; ++s) p.TeamA[s] = p.TeamB[s] = p.TeamAWins[s] = p.TeamBWins[s] = 0;
+  // An empty bracket: empty white boxes, nothing enabled, the seeding open,
+  // the round kept.
+  league::Program().PlayoffRound = 3;
+  w.DisplayGames();
+  for (int s = 1; s <= league::PlayoffSeriesCount; ++s) {
+    EXPECT_EQ(w.VisitorLabel[s].Caption(), "") << s;
+    EXPECT_EQ(w.HomeLabel[s].BackColor(), 0xFFFFFF) << s;
+    EXPECT_FALSE(w.GameCommand[s].Enabled() || w.AutoPlayCommand[s].Enabled() || w.BoxCommand[s].Enabled()) << s;
+  }
+  EXPECT_TRUE(w.PairingsCommand.Enabled());
+  EXPECT_TRUE(w.TeamsPerBracketList.Enabled());
+  EXPECT_EQ(league::Program().PlayoffRound, 3);
+
+  struct Case {
+    int series, wins, visitorWins, homeWins, visitorGoals, homeGoals;
+    bool open;
+    std::string visitor, home;
+  };
+  const Case cases[] = {
+      {1, 4, 3, 3, 0, 0, true, " " + cityB + " 3", " " + cityA + " 3"},   // best of seven at 3-3
+      {2, 4, 2, 4, 0, 0, false, " " + cityB + " 2", " " + cityA + " 4"},  // 4 to 2: won
+      {9, 1, 0, 0, 0, 0, true, " " + cityB + " 0", " " + cityA + " 0"},   // one game, not yet played
+      {13, 1, 1, 0, 3, 2, false, " " + cityB + " 3", " " + cityA + " 2"}, // one game won 3 to 2: goals
+  };
+  for (const Case& c : cases) {
+    const int r = league::RoundOfSeries(c.series);
+    p.WinsNeeded[r] = static_cast<league::Byte>(c.wins);
+    p.TeamA[c.series] = static_cast<league::Integer>(a);
+    p.TeamB[c.series] = static_cast<league::Integer>(b);
+    p.TeamBWins[c.series] = static_cast<league::Byte>(c.visitorWins);
+    p.TeamAWins[c.series] = static_cast<league::Byte>(c.homeWins);
+    p.LastGameGoals(c.series, 1) = static_cast<league::Byte>(c.visitorGoals);
+    p.LastGameGoals(c.series, 2) = static_cast<league::Byte>(c.homeGoals);
+  }
+  // Round 2's series 11 with only its home side filled, its feeders open.
+  p.TeamA[11] = static_cast<league::Integer>(a);
+  w.DisplayGames();
+  for (const Case& c : cases) {
+    EXPECT_EQ(w.VisitorLabel[c.series].Caption(), c.visitor) << c.series;
+    EXPECT_EQ(w.HomeLabel[c.series].Caption(), c.home) << c.series;
+    EXPECT_EQ(w.GameCommand[c.series].Enabled(), c.open) << c.series;
+    EXPECT_EQ(w.AutoPlayCommand[c.series].Enabled(), c.open) << c.series;
+    EXPECT_TRUE(w.BoxCommand[c.series].Enabled()) << c.series;
+  }
+  EXPECT_EQ(w.HomeLabel[11].Caption(), " " + cityA + " 0");
+  EXPECT_EQ(w.VisitorLabel[11].Caption(), "");
+  EXPECT_EQ(w.VisitorLabel[11].BackColor(), 0xFFFFFF);
+  EXPECT_TRUE(w.GameCommand[11].Enabled() && w.AutoPlayCommand[11].Enabled() && w.BoxCommand[11].Enabled());
+  // A game played locks the seeding; series 13 (round 3) is the highest filled.
+  EXPECT_FALSE(w.PairingsCommand.Enabled());
+  EXPECT_FALSE(w.TeamsPerBracketList.Enabled());
+  EXPECT_FALSE(w.TeamList[1].Enabled());
+  EXPECT_EQ(league::Program().PlayoffRound, 3);
+  p.TeamB[15] = static_cast<league::Integer>(b);
+  w.DisplayGames();
+  EXPECT_EQ(league::Program().PlayoffRound, 4);
+  // Every series back at 0 wins: the seeding opens again.
+  for (int s = 1; s <= league::PlayoffSeriesCount; ++s) p.TeamAWins[s] = p.TeamBWins[s] = 0;
+  w.DisplayGames();
+  EXPECT_TRUE(w.PairingsCommand.Enabled());
+  EXPECT_TRUE(w.TeamList[16].Enabled());
+}
+
+}  // namespace

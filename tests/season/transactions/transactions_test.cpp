@@ -64,34 +64,6 @@ TEST(TransactionLineTest, FieldsOfAPlayerLine) {
   EXPECT_EQ(TransactionPlayerLine(p), "  Andersby, Tomas           G          0     0");
 }
 
-TEST(TransactionDatesTest, OrderOfTheAvailabilityDates) {
-  struct Case {
-    int startMonth, startDay, endMonth, endDay, periodFrom, periodFromDay, periodTo, periodToDay;
-    bool refused;
-  };
-  const Case cases[] = {
-      {4, 1, 10, 31, 0, 0, 0, 0, false},  // December 1 to June 31
-      {10, 1, 4, 1, 0, 0, 0, 0, true},    // June before December
-      {4, 15, 4, 14, 0, 0, 0, 0, true},   // a day before its start
-      {0, 0, 4, 1, 0, 0, 0, 0, false},    // a part not set
-      {4, 1, 10, 31, 6, 5, 6, 4, true},   // a period ending before it starts
-      {4, 1, 10, 31, 6, 5, 0, 0, false},  // a period still being set
-      {4, 1, 10, 31, 6, 5, 7, 1, false},
-  };
-  for (const Case& c : cases) {
-    PlayerRecord p;
-    p.StartMonth = static_cast<Byte>(c.startMonth);
-    p.StartDay = static_cast<Byte>(c.startDay);
-    p.EndMonth = static_cast<Byte>(c.endMonth);
-    p.EndDay = static_cast<Byte>(c.endDay);
-    p.InactiveStartMonth[3] = static_cast<Byte>(c.periodFrom);
-    p.InactiveStartDay[3] = static_cast<Byte>(c.periodFromDay);
-    p.InactiveStopMonth[3] = static_cast<Byte>(c.periodTo);
-    p.InactiveStopDay[3] = static_cast<Byte>(c.periodToDay);
-    EXPECT_EQ(!AvailabilityOrderRefusal(p).empty(), c.refused) << c.startMonth << "/" << c.startDay;
-  }
-}
-
 TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
   QvTransactions w;
   w.Show();
@@ -127,7 +99,7 @@ TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
   EXPECT_EQ(w.StartMonthList.ListCount(), 12);
 }
 
-TEST_F(TransactionsTest, AvailabilityEditsAreSavedOrAskedAboutAndKeptInOrder) {
+TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedOrAskedAbout) {
   QvTransactions w;
   w.Show();
   const int team = Team(w);
@@ -143,17 +115,24 @@ TEST_F(TransactionsTest, AvailabilityEditsAreSavedOrAskedAboutAndKeptInOrder) {
   w.EndMonthList.UserSelect(5);    // February
   EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, 1);
   EXPECT_EQ(teams::SlotPlayer(1, slot).EndMonth, 6);
-  // An end before the start is refused and the list shows the stored month.
-  w.StartMonthList.UserSelect(8);  // May
-  EXPECT_EQ(host.messages.back().prompt, "The roster availability may not end before it starts!");
-  EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, 1);
-  EXPECT_EQ(w.StartMonthList.ListIndex(), 0);
+  // No check orders the dates: a start after the end, a period that stops
+  // before it starts, and one with only some parts set are stored as chosen.
+  const std::size_t messages = host.messages.size();
+  w.StartMonthList.UserSelect(8);  // May, after the February end
+  EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, 9);
+  EXPECT_EQ(w.StartMonthList.ListIndex(), 8);
+  w.StartMonthList.UserSelect(0);  // September again
   w.InactiveStartMonth[2].UserSelect(5);  // February 10 .. February 3
   w.InactiveStartDay[2].UserSelect(10);
   w.InactiveStopMonth[2].UserSelect(5);
   w.InactiveStopDay[2].UserSelect(3);
-  EXPECT_EQ(host.messages.back().prompt, "An inactive period may not end before it starts!");
-  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStopDay[2], 0);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStopDay[2], 3);
+  w.InactiveStartMonth[4].UserSelect(7);  // only its start month
+  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStartMonth[4], 7);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStartDay[4], 0);
+  EXPECT_EQ(host.messages.size(), messages) << "no message of its own";
+  w.InactiveStartMonth[4].UserSelect(0);  // "None" stores 0
+  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStartMonth[4], 0);
   w.InactiveStopDay[2].UserSelect(20);
   EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStopDay[2], 20);
   EXPECT_EQ(ReadPlayerRecord(number).InactiveStopDay[2], 0) << "held in the team until it is saved";
