@@ -135,6 +135,8 @@ void QVROSTER::DisplayRosterGoalieImage() {
     ShowIn(GoalieImage, GenericPicture(5));
   GoalieImage.SetHeight(GoalieImage.Width() * 1.5);
   GoalieImage.SetVisible(true);
+  // Beside the list, over the frame that holds it.
+  GoalieImage.ZOrder(0);
 }
 
 void QVROSTER::ShowCaptionsFirst() {

@@ -1150,13 +1150,14 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
       auto* me = static_cast<QMouseEvent*>(event);
       // A mouse event belongs to the control under the pointer alone, not
       // to the containers its widget passes it on to.
-      if (event == mouseEvent_ && me->timestamp() == mouseTime_ && me->globalPosition() == mouseAt_ &&
-          mouseWidget_ && mouseWidget_ != watched) {
+      if (event == mouseEvent_ && event->type() == mouseType_ && me->timestamp() == mouseTime_ &&
+          me->globalPosition() == mouseAt_ && mouseWidget_ && mouseWidget_ != watched) {
         for (QObject* o = mouseWidget_->parent(); o; o = o->parent())
           if (o == watched) return QObject::eventFilter(watched, event);
       }
       mouseEvent_ = event;
       mouseWidget_ = watched;
+      mouseType_ = event->type();
       mouseTime_ = me->timestamp();
       mouseAt_ = me->globalPosition();
       QPointF pos = me->position();

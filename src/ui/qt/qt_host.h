@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QEvent>
 #include <QPointF>
 #include <QPointer>
 #include <functional>
@@ -126,6 +127,7 @@ class QtHost : public QObject, public Host {
   // place on the screen tell them apart.)
   const QEvent* mouseEvent_ = nullptr;
   QPointer<QObject> mouseWidget_;
+  QEvent::Type mouseType_ = QEvent::None;
   quint64 mouseTime_ = 0;
   QPointF mouseAt_;
   std::function<void(QMessageBox&)> messageBoxHook_;
