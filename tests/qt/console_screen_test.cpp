@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -183,6 +185,8 @@ TEST_F(ConsoleOnScreen, HoverBoxShowsTheTeamTotalsAndLogos) {
   // The visitor's logo is shown; the home logo of 49 bytes is refused.
   EXPECT_TRUE(host.WidgetOf(console.MouseImage[1])->isVisible());
   EXPECT_FALSE(host.WidgetOf(console.MouseImage[2])->isVisible());
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    host.WindowOf(console)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "console-hover.png").string()));
   auto* standings = qobject_cast<QTableWidget*>(host.WidgetOf(console.StandingsGrid));
   ASSERT_NE(standings, nullptr);
   EXPECT_FALSE(standings->horizontalScrollBar()->isVisible());
