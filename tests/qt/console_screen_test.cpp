@@ -4,15 +4,23 @@
 // above its record, as the window opens on the screen and fitted smaller.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "postgame/box_file.h"
 #include "league/team_file.h"
 #include "season/console/console_window.h"
 #include "season/console/leaders_file.h"
@@ -107,6 +115,83 @@ TEST_F(ConsoleOnScreen, LeadersAndCardsShowTheirNumbersWhole) {
   }
   console.Hide();
   season::ResetSeasonWindows();  // before the host goes
+}
+
+// The mouse over a played game's "Box" button: the hover box shows both
+// logos and the box file's team totals, each value right-aligned in ten;
+// the standings grid keeps its six blocks inside its width.
+TEST_F(ConsoleOnScreen, HoverBoxShowsTheTeamTotalsAndLogos) {
+  ui::qt::QtHost host;
+  testing_support::FakeGameRunner runner;
+  const int game = 1;
+  league::LoadTeams();
+  league::LoadSchedule(season::ScheduleFile());
+  std::string message;
+  ASSERT_TRUE(runner.PlayWithoutDisplay(game, message)) << message;
+  league::GameRecord& record = league::ScheduleTables().Schedule[game];
+  postgame::BoxFile box;
+  box.Score.Head.ShotsOnGoal[1] = 31;
+  box.Score.Head.ShotsOnGoal[2] = 25;
+  box.Score.Head.PowerPlayGoals[1] = 1;
+  box.Score.Head.PowerPlayChances[1] = 4;
+  box.Score.Head.PowerPlayChances[2] = 2;
+  postgame::WriteBoxFile("BOX9001.BOX", box);
+  record.BoxFile = "BOX9001.BOX";
+  league::SaveSchedule(season::ScheduleFile());
+  const std::filesystem::path logos = leagueDir / "logos";
+  std::filesystem::create_directories(logos);
+  league::Program().LogoFolder = logos.string();
+  const QImage picture = [] {
+    QImage i(40, 30, QImage::Format_RGB32);
+    i.fill(Qt::darkRed);
+    return i;
+  }();
+  ASSERT_TRUE(picture.save(QString::fromStdString((logos / "visitor.jpg").string()), "JPG"));
+  {
+    std::ofstream tooShort(logos / "home01.jpg", std::ios::binary);
+    tooShort << std::string(49, 'x');
+  }
+  league::Teams().LeagueTeams[record.Team[1]].LogoFile = "visitor.jpg";
+  league::Teams().LeagueTeams[record.Team[2]].LogoFile = "home01.jpg";
+  league::SaveTeams();
+  season::QVAUTOPLAY& console = season::ConsoleWindow();
+  ui::Dispatch([&] {
+    console.Show();
+    console.DisplaySked();
+  });
+  host.SyncAll();
+  const int card = console.PanelOfGame[static_cast<std::size_t>(game)];
+  ASSERT_GE(card, 0);
+  QWidget* button = host.WidgetOf(console.GameBoxCommand[card]);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(button, &move);
+  host.SyncAll();
+  ASSERT_TRUE(host.WidgetOf(console.MouseBox)->isVisible());
+  auto shown = [&](int line) {
+    auto* label = qobject_cast<QLabel*>(host.WidgetOf(console.GameBoxStatLabel[line]));
+    return label && label->isVisible() ? label->text().toStdString() : std::string("(hidden)");
+  };
+  EXPECT_EQ(shown(3), "  SOG          31        25");
+  EXPECT_EQ(shown(10), "   PP         1-4       0-2");
+  EXPECT_EQ(shown(1), "(hidden)");
+  EXPECT_EQ(shown(16).rfind("  Star 1 ", 0), 0u) << shown(16);
+  auto* visitor = qobject_cast<QLabel*>(host.WidgetOf(console.MouseVisitorLabel));
+  ASSERT_NE(visitor, nullptr);
+  EXPECT_EQ(visitor->text().toStdString(),
+            league::Trim(league::Teams().LeagueTeams[record.Team[1]].City.str()) + " " + std::to_string(record.Goals[1]));
+  // The visitor's logo is shown; the home logo of 49 bytes is refused.
+  EXPECT_TRUE(host.WidgetOf(console.MouseImage[1])->isVisible());
+  EXPECT_FALSE(host.WidgetOf(console.MouseImage[2])->isVisible());
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    host.WindowOf(console)->grab().save(QString::fromStdString((std::filesystem::path(dir) / "console-hover.png").string()));
+  auto* standings = qobject_cast<QTableWidget*>(host.WidgetOf(console.StandingsGrid));
+  ASSERT_NE(standings, nullptr);
+  EXPECT_FALSE(standings->horizontalScrollBar()->isVisible());
+  console.Hide();
+  season::ResetSeasonWindows();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // are written there.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTableWidget>
@@ -14,6 +16,8 @@
 
 #include "league/program_state.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
+#include "teams/team_slots.h"
 #include "support/fixture.h"
 #include "teams/roster/roster_window.h"
 #include "teams/loader/team_loader.h"
@@ -104,6 +108,80 @@ TEST_F(RosterWindowOnScreen, ClickTabsAndHeadingsThenExit) {
     host.SyncAll();
     EXPECT_FALSE(w.Visible());
   }
+}
+
+// A game set up and its screen not yet shown: the starting-goalie list
+// offers the side's available goalies and shows the goalie now in goal; a
+// choice takes the goalie and shows him as the list's text. The options
+// panel and its buttons wear the team's colours.
+TEST_F(RosterWindowOnScreen, StartingGoalieListAndTheTeamsColours) {
+  league::ProgramState& p = league::Program();
+  teams::TeamSlotState& held = teams::Slots();
+  std::vector<int> goalies;
+  for (int i = 1; i <= 50; ++i) {
+    const auto& pl = held.GamePlayers(1, i);
+    if (pl.TeamCode == 1 && pl.PositionFlags[5] == 1) goalies.push_back(i);
+  }
+  ASSERT_GE(goalies.size(), 3u);
+  held.Scratched(1, goalies[2]) = 1;  // not available: not offered
+  league::TeamRecord& team = league::Teams().LeagueTeams[1];
+  team.HomeBackColor = ui::RGB(0, 40, 104);
+  team.HomeForeColor = ui::RGB(255, 209, 0);
+  p.GameInProgress = "Y";
+  p.GameScreenShown = "N";
+  p.SideControl[1] = "H";
+  int inGoal = goalies[1], chosen = 0;
+  teams::RosterHooks& links = teams::RosterLinks();
+  const teams::RosterHooks saved = links;
+  links.StartingGoalie = [&](int) { return inGoal; };
+  links.SetStartingGoalie = [&](int, int slot) { chosen = slot; };
+  auto text = [&](int slot, const char* lead) {
+    const auto& g = held.GamePlayers(1, slot);
+    char rating[16];
+    std::snprintf(rating, sizeof rating, "%.1f", g.GoalieRating / 10.0);
+    return std::string(lead) + league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " + rating;
+  };
+  ui::qt::QtHost host;
+  {
+    teams::QVROSTER w;
+    ui::Dispatch([&] { w.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(w.StartingGoalieFrame.Visible());
+    auto* list = qobject_cast<QComboBox*>(host.WidgetOf(w.StartingGoalieList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), static_cast<int>(goalies.size()) - 1);
+    EXPECT_EQ(list->itemText(0).toStdString(), text(goalies[0], " "));
+    EXPECT_EQ(list->itemText(1).toStdString(), text(goalies[1], " "));
+    EXPECT_EQ(list->currentText().toStdString(), text(inGoal, "  "));
+    EXPECT_TRUE(w.GoalieImage.Visible());
+    EXPECT_NEAR(w.GoalieImage.Height(), w.GoalieImage.Width() * 1.5, 1);
+    // The person picks the first goalie.
+    ui::Dispatch([&] { emit list->activated(0); });
+    host.SyncAll();
+    EXPECT_EQ(chosen, goalies[0]);
+    EXPECT_EQ(list->currentText().toStdString(), text(goalies[0], ""));
+    // The options panel, its four buttons and the four check boxes.
+    QWidget* panel = host.WidgetOf(w.Picture1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0, 40, 104));
+    std::vector<ui::Control*> parts;
+    for (int i = 1; i <= 4; ++i) parts.push_back(&w.DisplayOption[i]);
+    for (ui::Control* c : {static_cast<ui::Control*>(&w.ZCheck), static_cast<ui::Control*>(&w.LineUsageCheck),
+                           static_cast<ui::Control*>(&w.PhotosCheck),
+                           static_cast<ui::Control*>(&w.DisplayAllPlayersCheck)})
+      parts.push_back(c);
+    for (ui::Control* c : parts) {
+      auto* button = qobject_cast<QAbstractButton*>(host.WidgetOf(*c));
+      ASSERT_NE(button, nullptr) << c->Name();
+      EXPECT_EQ(button->palette().color(QPalette::Window), QColor(0, 40, 104)) << c->Name();
+      EXPECT_EQ(button->palette().color(QPalette::WindowText), QColor(255, 209, 0)) << c->Name();
+    }
+    Save(host.WindowOf(w), "roster-starting-goalie.png");
+    w.Hide();
+  }
+  links = saved;
+  p.GameInProgress = "N";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "league/schedule_file.h"
 #include "league/season_date.h"
 #include "league/team_file.h"
+#include "postgame/box_file.h"
 #include "season/console/console_window.h"
 #include "season/console/leaders_file.h"
 #include "season/schedule/schedule_order.h"
@@ -289,7 +290,7 @@ void QVAUTOPLAY::DisplayStandings() {
   const bool wide = static_cast<float>(Width() / Height()) > 1.3f;
   static const char* const narrow[] = {" W", " L", " T", "OL", "  Pts"};
   static const char* const wider[] = {"  W", "   L", "   T", " OL", "   Pts"};
-  const double u = (StandingsGrid.Width() - 300) / 6;  // the vertical scroll bar's room left out
+  const double u = StandingsGrid.Width() / 6;
   static const double shares[] = {0.35, 0.12, 0.12, 0.12, 0.12, 0.16};
   auto& teams = league::Teams();
   league::LoadTeams();
@@ -338,10 +339,6 @@ void QVAUTOPLAY::DisplayStandings() {
       const league::TeamRecord& r = teams.LeagueTeams[t];
       const int col0 = 6 * (b - 1);
       StandingsGrid.SetTextMatrix(row, col0, r.City.str() + " ");
-      // A city name longer than its share of the width widens the column.
-      const ui::TextSize name = ui::TheHost().MeasureText(league::Trim(r.City.str()) + "  ", StandingsGrid.FontName(),
-                                                          StandingsGrid.FontSize(), StandingsGrid.FontBold());
-      if (name.Width > StandingsGrid.ColWidth(col0)) StandingsGrid.SetColWidth(col0, name.Width);
       const long values[] = {r.Wins, r.Losses, r.Ties, r.OvertimeLosses,
                              static_cast<long>(points[static_cast<std::size_t>(t)])};
       for (int c = 1; c <= 5; ++c) StandingsGrid.SetTextMatrix(row, col0 + c, hide ? "***" : std::to_string(values[c - 1]));
@@ -469,24 +466,82 @@ void QVAUTOPLAY::GameBoxCommand_MouseMove(int k) {
     labels[side]->SetForeColor(t.HomeForeColor);
     records[side]->SetCaption(league::Trim(game.StandingText[side].str()));
   }
-  for (int l = 1; l <= 25; ++l) {
-    GameBoxStatLabel[l].SetCaption("");
-    GameBoxStatLabel[l].SetVisible(false);
+  for (int side = 1; side <= 2; ++side) {
+    PreviewTeam = game.Team[side];
+    PreviewImageSlot = side;
+    DisplayMouseImage();
   }
-  // The box file is only looked at: its name must be a plain file name of
-  // the league folder, and a missing file is never created.
-  const std::string box = league::Trim(game.BoxFile.str());
+  for (int l = 1; l <= 25; ++l) {
+    ui::Label& line = GameBoxStatLabel[l];
+    line.SetFontBold(true);
+    line.SetBackStyle(0);
+    line.SetForeColor(ui::RGB(0, 0, 0));
+    line.SetCaption("");
+    line.SetVisible(false);
+    line.SetAlignment(ui::vbLeftJustify);
+    line.SetBackColor(ui::RGB(255, 255, 255));
+  }
+  // Record 1 of the box file, only looked at: a name that is not a box
+  // name of the league folder, a missing file or one too short to hold a
+  // box shows zeros, and nothing is created.
+  postgame::BoxScoreRecord box;
+  const std::string name = league::Trim(game.BoxFile.str());
   std::error_code ec;
-  const bool stored = !box.empty() && box.find_first_of("/\\") == std::string::npos && box.find("..") == std::string::npos &&
-                      fs::is_regular_file(league::LeagueFile(box), ec);
-  GameBoxStatLabel[2].SetCaption(stored ? "  Box score: " + box : "  No box score is stored for this game.");
-  GameBoxStatLabel[2].SetVisible(true);
+  const fs::path path = postgame::IsBoxFileName(name) ? league::LeagueFile(name) : fs::path();
+  if (!path.empty() && fs::is_regular_file(path, ec) && fs::file_size(path, ec) >= 1000 && !ec) {
+    std::string error;
+    if (const auto read = postgame::ReadBoxFile(name, error, true)) box = read->Score;
+  }
+  const auto& h = box.Head;
+  auto field = [](const std::string& value) { return (std::string(99, ' ') + value).substr(value.size() + 89); };
+  auto line = [&](const std::string& label, const league::Arr<league::Byte, 1, 2>& value) {
+    return label + field(std::to_string(value[1])) + field(std::to_string(value[2]));
+  };
+  GameBoxStatLabel[2].SetCaption(std::string(7, ' ') + field(league::Trim(TeamOf(game.Team[1]).Abbrev.str())) +
+                                 field(league::Trim(TeamOf(game.Team[2]).Abbrev.str())) + std::string(99, ' '));
+  GameBoxStatLabel[3].SetCaption(line("  SOG  ", h.ShotsOnGoal));
+  GameBoxStatLabel[4].SetCaption(line("  FOW  ", h.FaceoffsWon));
+  GameBoxStatLabel[5].SetCaption(line(" Hits  ", h.Hits));
+  GameBoxStatLabel[6].SetCaption(line("  BkS  ", h.BlockedShots));
+  GameBoxStatLabel[7].SetCaption(line("  MsS  ", h.MissedNet));
+  GameBoxStatLabel[8].SetCaption(line("Shots  ", box.Tail.ScoringChances));
+  GameBoxStatLabel[9].SetCaption(line("  PIM  ", h.PenaltyMinutes));
+  std::string pp = "   PP  ";
+  for (int side = 1; side <= 2; ++side)
+    pp += field(std::to_string(h.PowerPlayGoals[side]) + "-" + std::to_string(h.PowerPlayChances[side]));
+  GameBoxStatLabel[10].SetCaption(pp);
+  GameBoxStatLabel[2].SetFontUnderline(true);
+  GameBoxStatLabel[10].SetFontUnderline(true);
+  for (int l = 2; l <= 11; ++l) GameBoxStatLabel[l].SetVisible(true);
   for (int star = 1; star <= 3; ++star) {
     GameBoxStatLabel[15 + star].SetCaption("  Star " + std::to_string(star) + " " + game.Stars[star].str());
     GameBoxStatLabel[15 + star].SetVisible(true);
   }
   MouseBox.SetVisible(true);
   MouseBox.ZOrder(0);
+}
+
+void QVAUTOPLAY::DisplayMouseImage() {
+  if (PreviewImageSlot != 1 && PreviewImageSlot != 2) return;
+  ui::Image& image = MouseImage[PreviewImageSlot];
+  image.SetVisible(false);
+  image.SetPicture("");
+  if (!league::IsTeamNumber(PreviewTeam)) return;
+  const league::TeamRecord& t = TeamOf(PreviewTeam);
+  const std::string name = league::Trim(t.LogoFile.str());
+  const std::string up = league::UpperCase(name);
+  auto ends = [&](const std::string& e) { return up.size() >= e.size() && up.compare(up.size() - e.size(), e.size(), e) == 0; };
+  const bool ending = ends(".JPG") || ends(".BMP") || ends(".GIF") || ends(".WMF") || ends(".JPEG");
+  // The name is a plain file name of the logo folder: it never leads out of it.
+  if (!ending || name.size() < 7 || league::Trim(t.City.str()).empty() ||
+      name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    return;
+  const fs::path path = league::ResolveName(league::ToPath(league::Program().LogoFolder), name);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) < 50 || ec) return;
+  // A picture that cannot be decoded leaves the image shown and empty.
+  image.SetVisible(true);
+  image.SetPicture(path.string());
 }
 
 }  // namespace season

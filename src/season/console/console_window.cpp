@@ -230,6 +230,12 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   MouseHomeLabel.Move(1200, 780, 3240, 300);
   MouseVisitorRecord.Move(1200, 420, 3240, 240);
   MouseHomeRecord.Move(1200, 1080, 3240, 240);
+  for (int k = 1; k <= 2; ++k) {
+    ui::Image& logo = MouseImage.Add(k);
+    logo.Move(120, k == 1 ? 120 : 780, 960, 540);
+    logo.SetStretch(true);
+    logo.SetVisible(false);
+  }
   ui::Label& first = GameBoxStatLabel.Add(1);
   first.SetFontName("Courier New");
   first.Move(120, 1440, 5400, 210);
@@ -469,6 +475,7 @@ void QVAUTOPLAY::UpdateAutoplayCalendarDates() {
   p.TodayMonth = SeasonMonthIndex(p.SelectedMonth);
   const std::string name = league::SeasonMonthName(p.TodayMonth);
   ShowDayCommandCaptions();
+  league::SaveRules();
   DisplaySked();
   std::string caption = name + league::NumberText(p.TodayDay);
   if (caption.size() < 5) caption = "Today";

@@ -31,6 +31,8 @@ class QVAUTOPLAY : public ui::Form {
   void ReloadHighlights();
   void DisplayGame2019Format();
   void UpdateAutoplayCalendarDates();
+  // Shows element PreviewImageSlot of MouseImage with PreviewTeam's logo.
+  void DisplayMouseImage();
 
   // Main command panel.
   ui::Frame Frame1{*this, "Frame1"};
@@ -104,6 +106,7 @@ class QVAUTOPLAY : public ui::Form {
   ui::Label MouseHomeLabel{MouseBox, "MouseHomeLabel"};
   ui::Label MouseVisitorRecord{MouseBox, "MouseVisitorRecord"};
   ui::Label MouseHomeRecord{MouseBox, "MouseHomeRecord"};
+  ui::ControlArray<ui::Image> MouseImage{MouseBox, "MouseImage"};  // 1 visitor, 2 home
   ui::ControlArray<ui::Label> GameBoxStatLabel{MouseBox, "GameBoxStatLabel"};
 
   // Standings and the hidden day grid.
@@ -125,6 +128,8 @@ class QVAUTOPLAY : public ui::Form {
   std::string BoxReturnPending = "N";
   int TickerLoading = 0;
   int PreviewGame = 0;
+  int PreviewTeam = 0;       // whose logo DisplayMouseImage loads
+  int PreviewImageSlot = 0;  // 1 visitor, 2 home, 0 none
   // Games of the last run that could not be played, with the reason.
   std::vector<std::string> RunFailures;
   // True while a game is being played from this console.

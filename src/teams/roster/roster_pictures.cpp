@@ -128,13 +128,15 @@ void QVROSTER::DisplayIndividualRosterPhoto() {
 
 void QVROSTER::DisplayRosterGoalieImage() {
   const league::ProgramState& p = league::Program();
+  // No goalie (slot 0) has no photo: the generic goalie picture.
   const int slot = PickedPlayer >= 1 && PickedPlayer <= 50 ? PickedPlayer : 0;
-  if (slot == 0) return;
   const PlayerRecord& pl = Slots().GamePlayers(p.SideSlot, slot);
   if (!ShowIn(GoalieImage, league::MediaPicture(p.PhotoFolder, pl.PhotoFile.str(), kPhotoRule)))
     ShowIn(GoalieImage, GenericPicture(5));
   GoalieImage.SetHeight(GoalieImage.Width() * 1.5);
   GoalieImage.SetVisible(true);
+  // Beside the list, over the frame that holds it.
+  GoalieImage.ZOrder(0);
 }
 
 void QVROSTER::ShowCaptionsFirst() {
@@ -173,6 +175,15 @@ void QVROSTER::ShowCaptionsFirst() {
       StartingGoalieList.AddItem(" " + league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " +
                                  FormatFixed(g.GoalieRating / 10.0, 1));
     }
+    // The list shows the goalie now in goal for the side, and his picture.
+    const int goalie = RosterLinks().StartingGoalie ? RosterLinks().StartingGoalie(side) : 0;
+    const PlayerRecord& g = s.GamePlayers(side, goalie >= 1 && goalie <= 50 ? goalie : 0);
+    StartingGoalieList.SetText("  " + league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " +
+                               FormatFixed(g.GoalieRating / 10.0, 1));
+    const int picked = PickedPlayer;
+    PickedPlayer = goalie >= 1 && goalie <= 50 ? goalie : 0;
+    DisplayRosterGoalieImage();
+    PickedPlayer = picked;
   }
   // 4. Season and team name.
   const std::string city = league::RTrim(t.City.str());
@@ -186,9 +197,14 @@ void QVROSTER::ShowCaptionsFirst() {
   TeamLabel.SetBackStyle(1);
   // 5. Colours.
   Picture1.SetBackColor(t.HomeBackColor);
-  // The option buttons and check boxes keep the desktop's own colours: the
-  // front-end draws them on a light face, where the team's text colour
-  // could not be read.
+  for (int i = 1; i <= 4; ++i) {
+    DisplayOption[i].SetBackColor(Picture1.BackColor());
+    DisplayOption[i].SetForeColor(TeamLabel.ForeColor());
+  }
+  for (ui::CheckBox* c : {&PhotosCheck, &LineUsageCheck, &ZCheck, &DisplayAllPlayersCheck}) {
+    c->SetBackColor(Picture1.BackColor());
+    c->SetForeColor(TeamLabel.ForeColor());
+  }
   for (ui::Grid* g :
        {&ForwardLinesGrid, &DefenseLinesGrid, &ExtraAttackerGrid, &ShootOutGrid, &GoalieDailyGrid, &Even3ForwardGrid,
         &Even3DefenseGrid, &EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid, &GoalieGrid}) {
@@ -219,18 +235,6 @@ void QVROSTER::ShowCaptionsSecond() {
   Shape1.SetFillColor(t.HomeBackColor);
   ArenaLabel.SetCaption(league::Trim(t.ArenaName.str()));
   DisplayArenaImage();
-  // The starting goalie's picture beside the list.
-  if (StartingGoalieFrame.Visible() && RosterLinks().StartingGoalie) {
-    const int goalie = RosterLinks().StartingGoalie(side);
-    if (goalie >= 1 && goalie <= 50) {
-      const PlayerRecord& g = Slots().GamePlayers(side, goalie);
-      StartingGoalieList.SetToolTipText(league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()));
-      const int picked = PickedPlayer;
-      PickedPlayer = goalie;
-      DisplayRosterGoalieImage();
-      PickedPlayer = picked;
-    }
-  }
   // The dressed count against the league's limits (99: none).
   CountDressedPlayers(side, p.GameTeam[static_cast<std::size_t>(side)]);
   const TeamSlotState& s = Slots();

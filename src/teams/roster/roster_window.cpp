@@ -325,7 +325,7 @@ void QVROSTER::LayOut() {
   StartingGoalieFrame.SetCaption("Starting Goalie");
   StartingGoalieFrame.Move(12600, 7500, 6480, 3267);
   StartingGoalieFrame.SetVisible(false);
-  StartingGoalieList.Move(120, 300, 4200, 2700);
+  StartingGoalieList.Move(120, 300, 4200, 315);
   StartingGoalieList.Click = [this] { StartingGoalieList_Click(); };
   OkHideStartingGoalieCommand.SetCaption("Ok");
   OkHideStartingGoalieCommand.Move(4500, 2640, 1200, 400);
@@ -692,8 +692,7 @@ void QVROSTER::StartingGoalieList_Click() {
   const league::PlayerRecord& g = SlotPlayer(p.SideSlot, slot);
   char rating[16];
   std::snprintf(rating, sizeof rating, "%.1f", g.GoalieRating / 10.0);
-  StartingGoalieList.SetList(k - 1,
-                             league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " + rating);
+  StartingGoalieList.SetText(league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " + rating);
   DisplayRosterGoalieImage();
   PickedPlayer = 0;
   DragPicture.SetVisible(false);

@@ -187,7 +187,7 @@ class QVROSTER : public ui::Form {
 
   // Starting-goalie choice before a game (covers the depth tab).
   ui::Frame StartingGoalieFrame{*this, "StartingGoalieFrame"};
-  ui::ListBox StartingGoalieList{StartingGoalieFrame, "StartingGoalieList"};
+  ui::ComboBox StartingGoalieList{StartingGoalieFrame, "StartingGoalieList"};
   ui::CommandButton OkHideStartingGoalieCommand{StartingGoalieFrame, "OkHideStartingGoalieCommand"};
 
   ui::CommandButton OKCommand{*this, "OKCommand"};

@@ -999,10 +999,19 @@ void QtHost::ApplyGrid(Grid& g, QWidget* w) {
   table->clearSpans();
   table->setRowCount(g.Rows());
   table->setColumnCount(g.Cols());
+  // Each column ends where the sum of the widths up to it ends, so that the
+  // columns together are as wide as their twips, whatever each rounds to.
+  double right = 0;
+  int left = 0;
   for (int c = 0; c < g.Cols(); ++c) {
-    int width = Px(g.ColWidth(c));
-    table->setColumnHidden(c, width <= 0);
-    if (width > 0) table->setColumnWidth(c, width);
+    const double twips = g.ColWidth(c);
+    const bool hidden = Px(twips) <= 0;
+    table->setColumnHidden(c, hidden);
+    if (hidden) continue;
+    right += twips;
+    const int end = Px(right);
+    table->setColumnWidth(c, std::max(1, end - left));
+    left = std::max(end, left + 1);
   }
   for (int r = 0; r < g.Rows(); ++r) {
     int height = Px(g.RowHeight(r));
@@ -1139,6 +1148,18 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick: {
       auto* me = static_cast<QMouseEvent*>(event);
+      // A mouse event belongs to the control under the pointer alone, not
+      // to the containers its widget passes it on to.
+      if (event == mouseEvent_ && event->type() == mouseType_ && me->timestamp() == mouseTime_ &&
+          me->globalPosition() == mouseAt_ && mouseWidget_ && mouseWidget_ != watched) {
+        for (QObject* o = mouseWidget_->parent(); o; o = o->parent())
+          if (o == watched) return QObject::eventFilter(watched, event);
+      }
+      mouseEvent_ = event;
+      mouseWidget_ = watched;
+      mouseType_ = event->type();
+      mouseTime_ = me->timestamp();
+      mouseAt_ = me->globalPosition();
       QPointF pos = me->position();
       double x = pos.x() * 15, y = pos.y() * 15;
       int shift = ShiftState(me->modifiers());

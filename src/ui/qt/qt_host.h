@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QObject>
+#include <QEvent>
+#include <QPointF>
 #include <QPointer>
 #include <functional>
 #include <string>
@@ -119,6 +121,15 @@ class QtHost : public QObject, public Host {
   std::unordered_set<Form*> pending_;
   bool syncScheduled_ = false;
   int syncing_ = 0;
+  // The mouse event last given to a control and the widget it went to: a
+  // container the widget passes it on to does not get it again.
+  // (An event object's place is used again by later events: its time and
+  // place on the screen tell them apart.)
+  const QEvent* mouseEvent_ = nullptr;
+  QPointer<QObject> mouseWidget_;
+  QEvent::Type mouseType_ = QEvent::None;
+  quint64 mouseTime_ = 0;
+  QPointF mouseAt_;
   std::function<void(QMessageBox&)> messageBoxHook_;
   std::function<void(Form&)> modalHook_;
   bool pausesSkipped_ = false;

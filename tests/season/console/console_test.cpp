@@ -13,6 +13,7 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "postgame/box_file.h"
 #include "season/console/leaders_file.h"
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
@@ -478,6 +479,146 @@ TEST_F(ConsoleTest, StandingsCountPointsByTheLeaguesScoring) {
     Rules().StandingsScoring = 0;
     c.DisplayStandings();
     EXPECT_EQ(pointsOf(c), "4");
+  });
+}
+
+// The hover box of a played game: score, records and, from record 1 of its
+// box file, the nine team-total lines, each value right-aligned in ten.
+TEST_F(ConsoleTest, HoverBoxShowsTheBoxFilesTeamTotals) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.GameAutoCommand[0].UserClick();
+    const int game = runner.played.at(0);
+    const int card = c.PanelOfGame[static_cast<std::size_t>(game)];
+    ASSERT_GE(card, 0);
+    GameRecord& g = Sked().Schedule[game];
+    postgame::BoxFile box;
+    auto& h = box.Score.Head;
+    auto pair = [](Arr<Byte, 1, 2>& a, int v, int w) {
+      a[1] = static_cast<Byte>(v);
+      a[2] = static_cast<Byte>(w);
+    };
+    pair(h.ShotsOnGoal, 31, 25);
+    pair(h.FaceoffsWon, 30, 28);
+    pair(h.Hits, 12, 9);
+    pair(h.BlockedShots, 14, 11);
+    pair(h.MissedNet, 10, 8);
+    pair(box.Score.Tail.ScoringChances, 20, 15);
+    pair(h.PenaltyMinutes, 8, 112);
+    pair(h.PowerPlayGoals, 1, 0);  // one goal on four chances, none on two
+    pair(h.PowerPlayChances, 4, 2);
+    postgame::WriteBoxFile("BOX9001.BOX", box);
+    g.BoxFile = "BOX9001.BOX";
+    c.GameBoxCommand[card].UserMouseMove(0, 0, 10, 10);
+    ASSERT_TRUE(c.MouseBox.Visible());
+    const std::string v = Trim(TeamOf(g.Team[1]).Abbrev.str()), hm = Trim(TeamOf(g.Team[2]).Abbrev.str());
+    auto ten = [](const std::string& t) { return std::string(10 - t.size(), ' ') + t; };
+    EXPECT_EQ(c.GameBoxStatLabel[2].Caption(), std::string(7, ' ') + ten(v) + ten(hm) + std::string(99, ' '));
+    const std::vector<std::string> lines = {
+        "  SOG  " + ten("31") + ten("25"), "  FOW  " + ten("30") + ten("28"), " Hits  " + ten("12") + ten("9"),
+        "  BkS  " + ten("14") + ten("11"), "  MsS  " + ten("10") + ten("8"),  "Shots  " + ten("20") + ten("15"),
+        "  PIM  " + ten("8") + ten("112"), "   PP  " + ten("1-4") + ten("0-2")};
+    EXPECT_EQ(lines.back(), "   PP         1-4       0-2");
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      EXPECT_EQ(c.GameBoxStatLabel[static_cast<int>(k) + 3].Caption(), lines[k]);
+    for (int l = 1; l <= 25; ++l)
+      EXPECT_EQ(c.GameBoxStatLabel[l].Visible(), (l >= 2 && l <= 11) || (l >= 16 && l <= 18)) << l;
+    EXPECT_TRUE(c.GameBoxStatLabel[2].FontUnderline());
+    EXPECT_TRUE(c.GameBoxStatLabel[10].FontUnderline());
+    EXPECT_FALSE(c.GameBoxStatLabel[3].FontUnderline());
+    EXPECT_EQ(c.GameBoxStatLabel[11].Caption(), "");
+    EXPECT_EQ(c.GameBoxStatLabel[16].Caption(), "  Star 1 " + g.Stars[1].str());
+    EXPECT_EQ(c.MouseVisitorLabel.Caption(), Trim(TeamOf(g.Team[1]).City.str()) + " " + std::to_string(g.Goals[1]));
+    EXPECT_EQ(c.MouseHomeRecord.Caption(), Trim(g.StandingText[2].str()));
+    // A box file under 1000 bytes (999 here) holds no box: zeros.
+    {
+      std::ofstream shortBox(leagueDir / "BOX9002.BOX", std::ios::binary);
+      shortBox << std::string(999, 'x');
+    }
+    g.BoxFile = "BOX9002.BOX";
+    c.MouseBox.SetVisible(false);
+    c.GameBoxCommand[card].UserMouseMove(0, 0, 10, 10);
+    EXPECT_EQ(c.GameBoxStatLabel[3].Caption(), "  SOG  " + ten("0") + ten("0"));
+    EXPECT_EQ(c.GameBoxStatLabel[10].Caption(), "   PP  " + ten("0-0") + ten("0-0"));
+    EXPECT_EQ(std::filesystem::file_size(leagueDir / "BOX9002.BOX"), 999u);
+    // Shown already: a second hover over the same game changes nothing.
+    c.GameBoxStatLabel[3].SetCaption("kept");
+    c.GameBoxCommand[card].UserMouseMove(0, 0, 11, 11);
+    EXPECT_EQ(c.GameBoxStatLabel[3].Caption(), "kept");
+  });
+}
+
+// A preview logo: one of the five endings in any case, a name of 7
+// characters or more, a file of 50 bytes or more, a team with a city.
+TEST_F(ConsoleTest, HoverBoxLogosFollowTheFileRules) {
+  const std::filesystem::path folder = leagueDir / "logos";
+  std::filesystem::create_directories(folder);
+  Program().LogoFolder = folder.string();
+  struct Case {
+    const char* name;
+    int bytes;  // -1: no file
+    bool city;
+    bool shown;
+  } cases[] = {
+      {"logo01.jpg", 50, true, true},  {"logo02.jpg", 49, true, false}, {"abc.jpg", 60, true, true},
+      {"ab.jpg", 60, true, false},     {"a.jpg", 60, true, false},      {"logo03.jpeg", 60, true, true},
+      {"logo04.GIF", 60, true, true},  {"logo05.bmp", 60, true, true},  {"logo06.wmf", 60, true, true},
+      {"logo07.png", 60, true, false}, {"logo08.jpg", -1, true, false}, {"logo09.jpg", 60, false, false},
+  };
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int t = built.TeamNumbers[0];
+    const FixedString<20> city = TeamOf(t).City;
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.name);
+      if (k.bytes >= 0) {
+        std::ofstream out(folder / k.name, std::ios::binary);
+        out << std::string(static_cast<std::size_t>(k.bytes), 'x');
+      }
+      TeamOf(t).LogoFile = k.name;
+      TeamOf(t).City = k.city ? city : FixedString<20>();
+      c.MouseImage[2].SetVisible(!k.shown);
+      c.PreviewTeam = t;
+      c.PreviewImageSlot = 2;
+      c.DisplayMouseImage();
+      EXPECT_EQ(c.MouseImage[2].Visible(), k.shown);
+    }
+    TeamOf(t).City = city;
+    // No slot: nothing is touched.
+    c.MouseImage[1].SetVisible(true);
+    c.PreviewImageSlot = 0;
+    c.DisplayMouseImage();
+    EXPECT_TRUE(c.MouseImage[1].Visible());
+  });
+}
+
+// The standings columns are shares of a sixth of the grid's width, whatever
+// the names in them.
+TEST_F(ConsoleTest, StandingsColumnsAreSharesOfASixthOfTheGrid) {
+  TeamOf(built.TeamNumbers[0]).City = "Wrenfield Harbourtwn";
+  SaveTeams();
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.DisplayStandings();
+    const double u = c.StandingsGrid.Width() / 6;
+    const double shares[] = {0.35, 0.12, 0.12, 0.12, 0.12, 0.16};
+    for (int b = 0; b < 6; ++b)
+      for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(c.StandingsGrid.ColWidth(6 * b + k), RoundHalfEven(shares[k] * u)) << b << " " << k;
+  });
+}
+
+// A date click takes the calendar's date and writes the rules back as
+// they stand in memory.
+TEST_F(ConsoleTest, ADateClickTakesTheDateAndWritesTheRules) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Rules().PeriodMinutes = 17;
+    c.MonthView.UserClickDate(ui::Date{c.MonthView.Year(), 9, 5});
+    EXPECT_EQ(c.PlayDayCommand[1].Caption(), "Play Sep 5");
+    EXPECT_EQ(c.PlayDayCommand[2].Caption(), "Play Through Sep 5");
+    EXPECT_EQ(c.PlayDayCommand[3].Caption(), "Play September");
+    EXPECT_EQ(c.DateLabel.Caption(), "September 5");
+    EXPECT_EQ(Program().TodayMonth, 1);
+    Rules().PeriodMinutes = 20;
+    ASSERT_TRUE(LoadRules());
+    EXPECT_EQ(Rules().PeriodMinutes, 17);
   });
 }
 
