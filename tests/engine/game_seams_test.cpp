@@ -131,6 +131,33 @@ TEST_F(GameSeamsTest, NoCarrierLineOnAnOutletOrLastSecondsShot) {
   EXPECT_TRUE(scan.told.empty()) << "carrier lines:" << list;
 }
 
+// A dump the defending goalie plays and passes out is marked told, with the
+// goalie's position kept for the new carrier: in played games such plays
+// come up and every one carries the marks.
+TEST_F(GameSeamsTest, AGoalieOutletOnADumpIsMarkedTold) {
+  struct Scan : engine::PlayRecordPort {
+    int outlets = 0;
+    int unmarked = 0;
+    void ListOnConsole() override {
+      const engine::GameState& g = Game();
+      for (int k = 1; k < std::min(g.PlayTextCount, 100); ++k) {
+        const std::string& line = g.PlayText[k];
+        const std::string& next = g.PlayText[k + 1];
+        if ((line.ends_with(" will play it") || line.ends_with(" leaves the net to play it")) &&
+            (next.starts_with("leaves it behind the net for ") || next.starts_with("sends it out to "))) {
+          ++outlets;
+          if (g.DumpOutletTold != 1 || g.NewCarrierPosition != 6) ++unmarked;
+        }
+      }
+    }
+  } scan;
+  engine::SetPlayRecordPort(&scan);
+  PlayScheduled(30, 5300);
+  engine::SetPlayRecordPort(nullptr);
+  EXPECT_GT(scan.outlets, 5);
+  EXPECT_EQ(scan.unmarked, 0);
+}
+
 // Angry faces at a faceoff raise tempers for the play the draw starts: in
 // played games some plays begin with the tension the faceoff set.
 TEST_F(GameSeamsTest, AngryFacesCarryTheirTensionIntoThePlay) {
