@@ -51,6 +51,7 @@ TEST_F(GameSeamsTest, PlayByPlayHasNoEmptyFillIns) {
     std::vector<std::string> broken;
     std::string previous;
     int lines = 0;
+    int penetrationLines = 0;
     void Check(const std::string& raw) {
       static const std::regex kBroken(
           // a preposition or article with nothing after it, or before a stop
@@ -75,6 +76,15 @@ TEST_F(GameSeamsTest, PlayByPlayHasNoEmptyFillIns) {
         const std::size_t at = line.find(" and  ");
         if (at != std::string::npos) line.erase(at + 5, 1);
       }
+      // Four of a carrier's attempts to beat his man stand two blanks after his name.
+      for (const char* verb : {"  tries to get past ", "  attempts to get to the net", "  tries to deke past ",
+                               "  tries to penetrate"}) {
+        const std::size_t at = line.find(verb);
+        if (at != std::string::npos && at > 0) {
+          line.erase(at, 1);
+          ++penetrationLines;
+        }
+      }
       if (std::regex_search(line, kBroken) && broken.size() < 40) broken.push_back(previous + " | " + raw);
       previous = raw;
     }
@@ -89,9 +99,63 @@ TEST_F(GameSeamsTest, PlayByPlayHasNoEmptyFillIns) {
   PlayScheduled(30, 3800);
   engine::SetPlayRecordPort(nullptr);
   EXPECT_GT(scan.lines, 10000);
+  EXPECT_GT(scan.penetrationLines, 0);
   std::string list;
   for (const std::string& line : scan.broken) list += "\n  \"" + line + "\"";
   EXPECT_TRUE(scan.broken.empty()) << "broken lines:" << list;
+}
+
+// A shot after the goalie's outlet pass, or one in the last seconds of a
+// period, is told without the puck carrier's opening line: in played games
+// such plays come up and none of them has a carrier line.
+TEST_F(GameSeamsTest, NoCarrierLineOnAnOutletOrLastSecondsShot) {
+  struct Scan : engine::PlayRecordPort {
+    int flagged = 0;
+    std::vector<std::string> told;
+    void ListOnConsole() override {
+      const engine::GameState& g = Game();
+      if (g.GoaliePassPlay != 1 && g.LastSecondsShot != 1) return;
+      ++flagged;
+      for (int k = 1; k <= std::min(g.PlayTextCount, 100); ++k)
+        for (const char* tail :
+             {" trying to create", " trying to make a play", " is being pressured", " getting pressured", " looks for help"})
+          if (g.PlayText[k].ends_with(tail) && told.size() < 20) told.push_back(g.PlayText[k]);
+    }
+  } scan;
+  engine::SetPlayRecordPort(&scan);
+  PlayScheduled(200, 5100);
+  engine::SetPlayRecordPort(nullptr);
+  EXPECT_GT(scan.flagged, 20);
+  std::string list;
+  for (const std::string& line : scan.told) list += "\n  \"" + line + "\"";
+  EXPECT_TRUE(scan.told.empty()) << "carrier lines:" << list;
+}
+
+// A dump the defending goalie plays and passes out is marked told, with the
+// goalie's position kept for the new carrier: in played games such plays
+// come up and every one carries the marks.
+TEST_F(GameSeamsTest, AGoalieOutletOnADumpIsMarkedTold) {
+  struct Scan : engine::PlayRecordPort {
+    int outlets = 0;
+    int unmarked = 0;
+    void ListOnConsole() override {
+      const engine::GameState& g = Game();
+      for (int k = 1; k < std::min(g.PlayTextCount, 100); ++k) {
+        const std::string& line = g.PlayText[k];
+        const std::string& next = g.PlayText[k + 1];
+        if ((line.ends_with(" will play it") || line.ends_with(" leaves the net to play it")) &&
+            (next.starts_with("leaves it behind the net for ") || next.starts_with("sends it out to "))) {
+          ++outlets;
+          if (g.DumpOutletTold != 1 || g.NewCarrierPosition != 6) ++unmarked;
+        }
+      }
+    }
+  } scan;
+  engine::SetPlayRecordPort(&scan);
+  PlayScheduled(30, 5300);
+  engine::SetPlayRecordPort(nullptr);
+  EXPECT_GT(scan.outlets, 5);
+  EXPECT_EQ(scan.unmarked, 0);
 }
 
 // Angry faces at a faceoff raise tempers for the play the draw starts: in

@@ -135,6 +135,7 @@ void DescribeDumpAndChase() {
     }
     return;
   }
+  g.DumpOutletTold = 0;
   const int defendRoll = Roll(100);
   const std::string& kind = g.TurnoverKind;
   if (defendRoll < 90 && kind != "GIVEAWAY"sv && kind != "TAKEAWAY"sv && kind != "HIT/TAKEAWAY"sv) {
@@ -145,6 +146,7 @@ void DescribeDumpAndChase() {
       DescribeGoaliePlaysDump();
       MarkLineSide(g.OtherSide);
       DescribeOutlet();
+      g.DumpOutletTold = 1;
     } else {
       DefenderTakesPuck(DrawDefender());
       SetPlayLineOf({g.ActorName, g.MessageText});
@@ -164,6 +166,7 @@ void DescribeGoaliePlaysDump() {
   GameState& g = Game();
   const int r = Roll(10);
   SetPlayLine(g.GoalieName + " " + RandomPhrase(r <= 4 ? 58 : 60));
+  g.NewCarrierPosition = 6;
 }
 
 void DescribeOutlet() {

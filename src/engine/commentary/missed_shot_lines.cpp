@@ -182,12 +182,13 @@ void DescribePenetration() {
   const std::string& d = g.DefenderName;
   const int r = Roll(10);
   const bool named = r == 1 || r == 5 || r >= 8;
-  AppendPlayLine(r == 1   ? m + " tries to get past " + d
+  // Four of the lines keep two blanks between the name and the verb.
+  AppendPlayLine(r == 1   ? m + "  tries to get past " + d
                  : r == 2 ? m + " makes a move"
                  : r == 3 ? m + " stickhandles"
-                 : r == 4 ? m + " attempts to get to the net"
-                 : r == 5 ? m + " tries to deke past " + d
-                 : r == 6 ? m + " tries to penetrate"
+                 : r == 4 ? m + "  attempts to get to the net"
+                 : r == 5 ? m + "  tries to deke past " + d
+                 : r == 6 ? m + "  tries to penetrate"
                  : r == 7 ? m + " drives to the net"
                           : m + " tries to get around " + d);
   TrimLastLine();

@@ -7,6 +7,7 @@
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,8 @@ QVDESCRIPS::QVDESCRIPS() : Form("QVDESCRIPS") {
   Image2.Move(9720, 6840, 1680, 1200);
   Image2.SetStretch(true);
 }
+
+void QVDESCRIPS::Form_Load() { ui::TakeBackground(*this); }
 
 void QVDESCRIPS::Form_Activate() {
   Label8.SetCaption("Play-by-play file: " + PhraseFileName());
@@ -177,12 +180,13 @@ void QVDESCRIPS::SmallSaveAsCommandCommand_Click() {
     SetPhraseFileName(previous);
     throw;
   }
+  // The commentary goes on with the file chosen in the list (none chosen:
+  // the standard file); the new file is there to be chosen.
+  SetPhraseFileName(league::Trim(PbpFileList.FileName()));
   league::SaveSetupRecord();
   LoadPhraseTable();
   ReshowCurrentPhrase();
   RefreshFileList();
-  for (int i = 0; i < PbpFileList.ListCount(); ++i)
-    if (league::EqualsNoCase(PbpFileList.List(i), file)) PbpFileList.SetListIndex(i);
 }
 
 void QVDESCRIPS::DeleteCommand_Click() {
@@ -202,7 +206,8 @@ void QVDESCRIPS::DeleteCommand_Click() {
     ui::MsgBox("Could not delete " + name + ": " + ec.message(), ui::vbOKOnly + ui::vbExclamation, "Delete");
     return;
   }
-  SetPhraseFileName(kStandardPhraseFile);
+  // The built-in phrases: a file of this name holds none of its own.
+  SetPhraseFileName(std::string(kBuiltInPhraseFile) + kSaveAsExtension);
   LoadPhraseTable();
   league::SaveSetupRecord();
   ReshowCurrentPhrase();

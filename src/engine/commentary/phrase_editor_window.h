@@ -54,6 +54,7 @@ class QVDESCRIPS : public ui::Form {
   void Label2_Click();
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:

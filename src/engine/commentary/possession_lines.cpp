@@ -41,7 +41,11 @@ void DescribePuckCarrier() {
   GameState& g = Game();
   const std::string& r = g.PlayResult;
   if (r == "MOVE-UP"sv || r == "CLEAR-SAVE"sv || r == "CLEAR-GOAL"sv || r == "NO-PLAY"sv) return;
-  if (g.PlayFlagD == 1 || g.OverGlassPenalty == 1 || g.PlayFlagG == 1) return;
+  // Nor on a shot after the goalie's outlet, nor on a shot in the period's
+  // last seconds: the shot's own lines tell who has the puck.
+  if (g.PlayFlagD == 1 || g.OverGlassPenalty == 1 || g.PlayFlagG == 1 || g.GoaliePassPlay == 1 ||
+      g.LastSecondsShot == 1)
+    return;
   if (g.PlayTextCount >= 3) return;
   bool onIce = false;
   for (int pos = 1; pos <= 5 && !onIce; ++pos) {

@@ -73,6 +73,8 @@ struct CommentaryState {
   int GoalReviewed = 0;                                    // a goal of this play went to video review
   int AcrobaticSave = 0;                                   // the save line used the acrobatic phrase
   int NewCarrierSlot = 0;  // player who came out with the puck
+  int NewCarrierPosition = 0;  // his on-ice position when the goalie played a dump (6)
+  int DumpOutletTold = 0;      // the goalie played the dump and made the outlet (0 on any other turnover of a dump)
   // The dumping side won its dump back, and on which line (alias RecoveryLineFlag).
   int ChaseRecovered = 0, ChaseRecoveryLine = 0;
   int ScrambleSide = 0;                                    // side that comes out of a scramble with the puck

@@ -54,6 +54,48 @@ TEST_F(DumpInLinesTest, GoaliePlaysTheDumpAndMakesTheOutlet) {
   EXPECT_EQ(dice.Used(), 16u);
 }
 
+// On a turnover the goalie plays the dump 7 times in 10 (roll 7 at the
+// bound, 8 past it): then the outlet is marked told and the goalie's
+// position kept as the new carrier's; a defending skater's recovery clears
+// the mark; a dump that is no turnover leaves it alone.
+TEST_F(DumpInLinesTest, OutletToldOnlyWhenTheGoaliePlaysTheDump) {
+  GameState& g = Game();
+  const std::vector<float> start = {Roll(1, 3),   Roll(5, 100), Roll(50, 100), Roll(68, 85),
+                                    Roll(50, 100), Roll(50, 100), Roll(9, 12),  Roll(50, 100)};
+  auto with = [&](std::vector<float> tail) {
+    std::vector<float> all = start;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  struct Case {
+    const char* result;
+    std::vector<float> dice;
+    const char* last;
+    int told, position;
+  } cases[] = {
+      {"TO",
+       with({Roll(7, 10), Roll(1, 10), Roll(1, 20), Roll(1, 5), Roll(5, 10), Roll(1, 2), Roll(1, 20), Roll(2, 10)}),
+       "leaves it behind the net for Dahl", 1, 6},
+      {"TO", with({Roll(8, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)}), "Dahl recovers it", 0, 0},
+      {"TO-NEUTRAL",
+       {Roll(2, 3), Roll(100, 100), Roll(50, 100), Roll(60, 85), Roll(50, 100), Roll(50, 100), Roll(2, 12), Roll(2, 10)},
+       "Tarvo hustles to get it back", 7, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + c.last);
+    g.PlayTextCount = 0;
+    g.DumpOutletTold = 7;
+    g.NewCarrierPosition = 0;
+    g.PlayResult = c.result;
+    ScriptedRandom dice(c.dice);
+    DescribeDumpAndChase();
+    EXPECT_EQ(LastLine(), c.last);
+    EXPECT_EQ(g.DumpOutletTold, c.told);
+    EXPECT_EQ(g.NewCarrierPosition, c.position);
+    EXPECT_EQ(dice.Used(), c.dice.size());
+  }
+}
+
 TEST_F(DumpInLinesTest, DrawsEndWhenNobodyIsOnTheIce) {
   GameState& g = Game();
   for (int pos = 1; pos <= 5; ++pos) g.OnIce(pos, 1) = g.OnIce(pos, 2) = 0;

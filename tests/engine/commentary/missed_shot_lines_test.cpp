@@ -127,10 +127,19 @@ TEST_F(MissedShotTest, PenetrationLines) {
        {Roll(7, 10), Roll(8, 10), Roll(4, 6), Roll(1, 20)},
        {"Tarvo tries to get around Dahl", "Dahl takes it away"},
        2},
+      // Variants 1, 4, 5 and 6 keep two blanks between the name and the verb.
       {"GOAL",
        "",
        {Roll(9, 10), Roll(4, 10), Roll(9, 10)},
-       {"Tarvo attempts to get to the net", "can't get around Dahl"},
+       {"Tarvo  attempts to get to the net", "can't get around Dahl"},
+       0},
+      {"MISS", "", {Roll(4, 10), Roll(1, 10), Roll(2, 10)}, {"Tarvo  tries to get past Dahl", "he's forced wide"}, 0},
+      {"SAVE", "", {Roll(5, 10), Roll(5, 10), Roll(4, 7)}, {"Tarvo  tries to deke past Dahl", "nice move to beat him"}, 0},
+      {"TO-RUSH", "", {Roll(2, 10), Roll(6, 10), Roll(3, 10)}, {"Tarvo  tries to penetrate", "poked loose by Dahl"}, 0},
+      {"GOAL",
+       "passes to Tarvo",
+       {Roll(8, 10), Roll(6, 10), Roll(1, 7), Roll(1, 20)},
+       {"passes to Tarvo", "tries to penetrate", "great move by Tarvo!"},
        0},
   };
   for (const Case& c : cases) {

@@ -92,20 +92,33 @@ TEST_F(PhraseEditorTest, SearchIgnoresCaseAndSurroundingBlanks) {
   EXPECT_EQ(editor.SearchList.List(0), "240 a fresh text");
 }
 
-TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndChoosesIt) {
+// Save As writes the new file and lists it; the commentary goes on with the
+// file chosen in the list, the standard file when none is.
+TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndKeepsTheListsChoice) {
   editor.PBPlist.UserSelect(23);
   editor.PBPtext[5].UserEdit("lets a rocket go");
   SaveAs("Foo.QVp");
   EXPECT_EQ(Stored("Foo.QVp", 24, 5), "lets a rocket go");
   EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");  // the file in use is not written behind the user's back
-  EXPECT_EQ(PhraseFileName(), "Foo.QVp");
-  EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "Foo.QVp");
-  EXPECT_EQ(editor.PbpFileList.ListIndex(), FileIndex("Foo.QVp"));
-  EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
+  EXPECT_NE(FileIndex("Foo.QVp"), -1);
+  EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
+  EXPECT_EQ(Phrase(24, 5), "shoots");  // the standard file's phrases again
+  EXPECT_EQ(editor.PBPtext[5].Text(), "shoots");
 
   SaveAs("Foo.qvp");
   EXPECT_TRUE(fs::exists(programDir / "Foo.qvp.QVp"));
-  EXPECT_EQ(PhraseFileName(), "Foo.qvp.QVp");
+  EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
+
+  // With a file chosen in the list (the change declined), that file is the one used.
+  host.answers = {ui::vbNo};
+  editor.PbpFileList.UserSelect(FileIndex("Foo.QVp"));
+  editor.PBPtext[6].UserEdit("rips a wrister");
+  SaveAs("Bar");
+  EXPECT_EQ(Stored("Bar.QVp", 24, 6), "rips a wrister");
+  EXPECT_EQ(PhraseFileName(), "Foo.QVp");
+  EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "Foo.QVp");
+  EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
+  EXPECT_NE(Stored("Foo.QVp", 24, 6), "rips a wrister");
 }
 
 TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
@@ -129,6 +142,9 @@ TEST_F(PhraseEditorTest, DeleteRefusesTheStandardFileAndDeletesAnotherWithoutEmp
   EXPECT_EQ(host.messages[0].prompt, "You may not delete the standard play-by-play file!");
 
   SaveAs("Mine");
+  host.answers = {ui::vbYes};
+  editor.PbpFileList.UserSelect(FileIndex("Mine.QVp"));
+  ASSERT_EQ(PhraseFileName(), "Mine.QVp");
   host.messages.clear();
   host.answers = {ui::vbNo};
   editor.DeleteCommand.UserClick();
@@ -138,8 +154,10 @@ TEST_F(PhraseEditorTest, DeleteRefusesTheStandardFileAndDeletesAnotherWithoutEmp
   host.answers = {ui::vbYes};
   editor.DeleteCommand.UserClick();
   EXPECT_FALSE(fs::exists(programDir / "Mine.QVp"));
-  EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
-  EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "QVpbp.QVp");
+  // The built-in phrases are left chosen: every phrase its default.
+  EXPECT_EQ(PhraseFileName(), "ZulyPbp.QVp");
+  EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "ZulyPbp.QVp");
+  EXPECT_EQ(Phrase(24, 5), "shoots");
   EXPECT_EQ(FileIndex("Mine.QVp"), -1);
 }
 

@@ -212,6 +212,36 @@ TEST_F(ShotDescriptionTest, PuckCarrierLine) {
   EXPECT_EQ(g.PlayTextCount, 3);
 }
 
+// The carrier line is left out on a shot at an empty net, after a foul by
+// the side with the puck, on a shot after the goalie's outlet and on a shot
+// in the period's last seconds, and from the third line on; no die is drawn.
+TEST_F(ShotDescriptionTest, PuckCarrierLineSilencedByThePlaysFlags) {
+  GameState& g = Game();
+  g.PlayResult = "SAVE";
+  int GameState::*flags[] = {&GameState::PlayFlagD, &GameState::OverGlassPenalty, &GameState::GoaliePassPlay,
+                             &GameState::LastSecondsShot};
+  for (int GameState::*flag : flags) {
+    g.PlayTextCount = 0;
+    g.*flag = 1;
+    ScriptedRandom dice{Roll(1, 10)};
+    g.PuckCarrierName = "Tarvo";
+    DescribePuckCarrier();
+    EXPECT_EQ(g.PlayTextCount, 0);
+    EXPECT_EQ(dice.Used(), 0u);
+    g.*flag = 0;
+  }
+  // Two lines before it: the line is the third.
+  for (int before : {2, 3}) {
+    g.PlayTextCount = 0;
+    for (int k = 0; k < before; ++k) AppendPlayLine("line");
+    ScriptedRandom dice{Roll(1, 10)};
+    g.PuckCarrierName = "Tarvo";
+    DescribePuckCarrier();
+    EXPECT_EQ(g.PlayTextCount, 3);
+    EXPECT_EQ(LastLine(), before == 2 ? "Tarvo with the puck" : "line");
+  }
+}
+
 // A carrier named by his full name is on the ice only when the name is
 // exactly "first last" of a skater there; else the shooter is named.
 TEST_F(ShotDescriptionTest, PuckCarrierKnownByHisFullName) {
