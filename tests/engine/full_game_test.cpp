@@ -348,8 +348,11 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // earlier in the game no longer broke another; then when the momentum at
   // the whistle drew both its dice for every skater on the ice; then when
   // the penalty call's preset misconduct marks reached the misconduct calls;
-  // then when a line change was no longer told on the play right after one.
-  EXPECT_EQ(all, "7/48/18 9/23/20 3 1; 1/34/17 4/23/11 3 1; 3/27/0 9/57/2 3 1; 5/16/9 0/26/11 3 1; ");
+  // then when a line change was no longer told on the play right after one;
+  // then when the breakout call weighed the units' shown values, the weak
+  // shot read the Offense rating's byte and a pending line change stood in
+  // a game without its screen.
+  EXPECT_EQ(all, "4/31/23 3/29/21 4 1; 6/30/17 7/51/13 3 1; 0/33/19 5/28/9 3 1; 1/30/13 4/25/13 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

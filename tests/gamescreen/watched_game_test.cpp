@@ -1,6 +1,8 @@
 // A computer game watched on the game screen (headless host, fixed seed)
-// ends as the same game played with nothing drawn: showing plays and
-// redrawing make no decision of the game.
+// ends as the same game watched with nothing drawn: showing plays,
+// redrawing, sound, video and the announcer make no decision of the game.
+// (A game without display is another game: with the display on the line
+// work prepares the units of every strength and draws their dice.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "gamescreen/window/period_recap_window.h"
 #include "gamescreen/presentation/presentation_cues.h"
 #include "gamescreen/video/shot_prompt.h"
+#include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -122,17 +125,17 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     return o;
   }
 
-  // Plays game `game` again with the seed, unshown, and compares it with
-  // the watched one.
-  static void ExpectSameGameWithoutDisplay(int game, unsigned seed, const Outcome& watched) {
-    const league::GameRecord& r = league::ScheduleTables().Schedule[game];
-    league::Settings().ProgramSetup.InstantPlay = 0;
-    league::SeedRandom(seed);
-    ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+  // Plays game `game` again with the seed, watched with nothing drawn (no
+  // play shown: no film, no sound), and compares it with the watched one.
+  static void ExpectSameGameUndrawn(int game, unsigned seed, const Outcome& watched) {
+    UndrawnPort undrawn;
+    ASSERT_TRUE(PlayWatched(game, seed, undrawn));
     const Outcome unseen = EndOfGame();
     EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
     EXPECT_EQ(watched.Teams, unseen.Teams);
-    EXPECT_TRUE(watched.Players == unseen.Players);
+    ASSERT_EQ(watched.Players.size(), unseen.Players.size());
+    for (std::size_t k = 0; k < watched.Players.size(); ++k)
+      EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
   }
 
   // Plays game `game` of the schedule as a watched computer game on the
@@ -221,10 +224,10 @@ TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
   EXPECT_EQ(engine::ShownGame().BoxTeamWord, 0);
 }
 
-// The watched game against the same game played by the season console's
-// quick path, for several seeds, some with sound and shot video on: the same
-// lines in the same plays, the same score and statistics.
-TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
+// The watched game against the same game watched with nothing drawn, for
+// several seeds, some with sound and shot video on: the same lines in the
+// same plays, the same score and statistics.
+TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithNothingDrawn) {
   const struct {
     int game;
     unsigned seed;
@@ -239,23 +242,13 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithoutDisplay) {
     ASSERT_TRUE(PlayWatched(c.game, c.seed, screen));
     ASSERT_GT(engine::ShownGame().ShownPlayCount, 50);
     const Outcome watched = EndOfGame();
-
-    const league::GameRecord& r = league::ScheduleTables().Schedule[c.game];
-    setup.InstantPlay = 0;
-    league::SeedRandom(c.seed);
-    ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
-    const Outcome unseen = EndOfGame();
-    EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
-    EXPECT_EQ(watched.Teams, unseen.Teams);
-    ASSERT_EQ(watched.Players.size(), unseen.Players.size());
-    for (std::size_t k = 0; k < watched.Players.size(); ++k)
-      EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
+    ExpectSameGameUndrawn(c.game, c.seed, watched);
   }
 }
 
 // Every announcer option on, heard by a voice: each goal is called once, and
-// the game is still the game without display.
-TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithoutDisplay) {
+// the game is still the game with nothing drawn or heard.
+TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithNothingDrawn) {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   setup.SoundOn = 1;
   setup.NarratorOn = setup.NarratorScoring = setup.NarratorFouls = setup.NarratorMisc = setup.NarratorFullPbp =
@@ -277,11 +270,11 @@ TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithoutDisplay)
   // by no goal call.
   EXPECT_EQ(goalCalls, Game().Goals[1] + Game().Goals[2]);
   EXPECT_GT(lines, 50) << "the full play-by-play";
-  ExpectSameGameWithoutDisplay(2, 90417, watched);
+  ExpectSameGameUndrawn(2, 90417, watched);
 }
 
 // "Click To Shoot" for the computer's steps: each shot waits at the prompt
-// until its click or a key, and the game is still the game without display.
+// until its click or a key, and the game is still the game with nothing drawn.
 TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   setup.SoundOn = 0;
@@ -317,7 +310,8 @@ TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) 
   EXPECT_EQ(host.waits, clicks + keys);
   EXPECT_EQ(host.stalls, 0);
   EXPECT_FALSE(gamescreen::GameScreenForm().ClickToShootCommand.Visible());
-  ExpectSameGameWithoutDisplay(1, 2026, watched);
+  host.whileWaiting = nullptr;
+  ExpectSameGameUndrawn(1, 2026, watched);
 }
 
 // Nobody at the screen: every prompt is a stall the host reports, and the

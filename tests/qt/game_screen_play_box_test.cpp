@@ -3,6 +3,13 @@
 // the box built by the engine and the screen's controls read.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
+#include <QImage>
+#include <QTest>
+#include <QPushButton>
+#include <QApplication>
+#include <QTimer>
+
 #include <functional>
 #include <string>
 
@@ -15,6 +22,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
@@ -22,7 +30,11 @@
 #include "support/generated_league.h"
 #include "teams/team_slots.h"
 #include "ui/dispatch.h"
+#include "ui/form_scaling.h"
 #include "ui/qt/qt_host.h"
+#include "support/fixture.h"
+#include "ui/qt/qt_widgets.h"
+#include "ui/window_looks.h"
 
 namespace {
 
@@ -255,6 +267,129 @@ TEST_F(GameScreenPlayBox, APendingLineChangeShowsUnderTheRink) {
                      f.IceImage.Height() - f.LineChangePendingLabel.Height() - 20);
     EXPECT_DOUBLE_EQ(f.LineChangePendingLabel.Left(), f.IceImage.Width() / 2 - f.LineChangePendingLabel.Width() / 2);
   }
+}
+
+// The lines panel's grids as a person sees them: the forwards grid's
+// columns as shares of its width (0.05; 0.133 for a name; 0.055 for an
+// energy; the unused column 3 none), its header row none and its player rows
+// 0.34 of its height; the defence grid's columns the same and its rows 0.51
+// of its height; the header grids the grids' columns.
+TEST_F(GameScreenPlayBox, TheLinesPanelGridsTakeTheirShares) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("DEFENSE-ZONE");
+  s.Show();
+  engine::SetPlayBox();
+  ASSERT_EQ(engine::Game().PlayBoxShown, 1);
+  // At design scale: the window scaled so that the grids stand at their
+  // design sizes, 5640 x 1020 and 5640 x 510, and the panel drawn again.
+  // (The window's frame does not scale: a second step takes up the rest.)
+  ui::Dispatch([&] {
+    for (int step = 0; step < 3; ++step) {
+      const double sx = f.ForwardsGrid.Width() / 5640, sy = f.ForwardsGrid.Height() / 1020;
+      ui::ScaleFormTo(f, f.Width() / sx, f.Height() / sy);
+    }
+    f.ShowLinesPanel();
+  });
+  s.host.SyncAll();
+  const double W = f.ForwardsGrid.Width(), H = f.ForwardsGrid.Height(), DH = f.DefensemenGrid.Height();
+  ASSERT_NEAR(W, 5640, 2);
+  ASSERT_NEAR(H, 1020, 2);
+  ASSERT_NEAR(DH, 510, 2);
+  auto share = [](double part, double of) { return static_cast<int>(league::RoundHalfEven(part * of)); };
+  const double shares[12] = {0.05, 0.133, 0.055, 0, 0.133, 0.055, 0.133, 0.055, 0.133, 0.055, 0.133, 0.055};
+  int widths[12];
+  for (int c = 0; c < 12; ++c) widths[c] = share(shares[c], W);
+  // 282, 750, 310 and 0 twips wide; the rows 347 and 260 high.
+  EXPECT_EQ(widths[1], 750);
+  EXPECT_EQ(share(0.34, H), 347);
+  EXPECT_EQ(share(0.51, DH), 260);
+  auto* forwards = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.ForwardsGrid));
+  auto* defence = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.DefensemenGrid));
+  auto* header = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.ForwardsGridHeader));
+  auto* defenceHeader = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.DefensemenGridHeader));
+  ASSERT_TRUE(forwards && defence && header && defenceHeader);
+  auto px = [](int twips) { return static_cast<int>(twips / 15.0 + 0.5); };
+  for (int c = 0; c < 12; ++c) {
+    SCOPED_TRACE("column " + std::to_string(c));
+    EXPECT_EQ(f.ForwardsGrid.ColWidth(c), widths[c]);
+    EXPECT_EQ(f.ForwardsGridHeader.ColWidth(c), widths[c]);
+    EXPECT_EQ(forwards->isColumnHidden(c), widths[c] == 0);
+    EXPECT_EQ(header->isColumnHidden(c), widths[c] == 0);
+    if (widths[c] > 0) {
+      EXPECT_EQ(forwards->columnWidth(c), px(widths[c]));
+      EXPECT_EQ(header->columnWidth(c), px(widths[c]));
+    }
+    if (c < 10) {
+      EXPECT_EQ(f.DefensemenGrid.ColWidth(c), widths[c]);
+      EXPECT_EQ(f.DefensemenGridHeader.ColWidth(c), widths[c]);
+      EXPECT_EQ(defence->isColumnHidden(c), widths[c] == 0);
+      if (widths[c] > 0) EXPECT_EQ(defence->columnWidth(c), px(widths[c]));
+    }
+  }
+  EXPECT_EQ(f.ForwardsGrid.RowHeight(0), 0);
+  EXPECT_TRUE(forwards->isRowHidden(0));
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(f.ForwardsGrid.RowHeight(r), share(0.34, H)) << r;
+    EXPECT_EQ(forwards->rowHeight(r), px(share(0.34, H))) << r;
+  }
+  for (int r = 0; r <= 1; ++r) {
+    EXPECT_EQ(f.DefensemenGrid.RowHeight(r), share(0.51, DH)) << r;
+    EXPECT_EQ(defence->rowHeight(r), px(share(0.51, DH))) << r;
+  }
+  EXPECT_DOUBLE_EQ(f.DefensemenGridHeader.Width(), f.DefensemenGrid.Width());
+}
+
+// The quick substitution opened by a click on the lines panel's left wing
+// wears the main window's background picture; Cancel puts nobody on.
+TEST_F(GameScreenPlayBox, TheQuickSubWearsTheMainWindowsBackground) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("DEFENSE-ZONE");
+  s.Show();
+  engine::SetPlayBox();
+  s.host.SyncAll();
+  const std::string picture = (testing_support::SourceDataFolder() / "VevudaTexture.jpg").string();
+  ui::MainWindowLooks().BackgroundPicture = picture;
+  QColor seen, expected;
+  std::string title;
+  // Read while the dialog is up, then its Cancel clicked.
+  QTimer poll;
+  int polls = 0;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (++polls > 250) poll.stop();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || !w->windowTitle().startsWith("Sub ")) continue;
+      ui::qt::ClientArea* client = nullptr;  // the window's own, the largest
+      for (auto* c : w->findChildren<ui::qt::ClientArea*>())
+        if (client == nullptr || c->width() * c->height() > client->width() * client->height()) client = c;
+      if (client == nullptr || client->height() < 10) continue;
+      poll.stop();
+      title = w->windowTitle().toStdString();
+      const QPoint at(4, client->height() - 4);  // a corner no control covers
+      seen = client->grab().toImage().pixelColor(at);
+      expected = QImage(QString::fromStdString(picture)).pixelColor(at);
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == "Cancel") QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  });
+  poll.start();
+  const int before = engine::Game().OnIce(1, 1);
+  auto* forwards = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.ForwardsGrid));
+  ASSERT_NE(forwards, nullptr);
+  ASSERT_NE(forwards->item(1, 1), nullptr);
+  QTest::mouseClick(forwards->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    forwards->visualItemRect(forwards->item(1, 1)).center());
+  for (int k = 0; k < 50 && poll.isActive(); ++k) QTest::qWait(20);
+  poll.stop();
+  ui::MainWindowLooks().BackgroundPicture.clear();
+  ASSERT_FALSE(title.empty()) << "the dialog showed";
+  EXPECT_TRUE(title.starts_with("Sub for LW ")) << title;
+  EXPECT_TRUE(expected.isValid());
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(engine::Game().OnIce(1, 1), before) << "Cancel changes nobody";
 }
 
 }  // namespace

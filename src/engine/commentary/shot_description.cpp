@@ -290,7 +290,7 @@ void WeakShot() {
   const int r30 = Roll(30);
   const int r10 = Roll(10);
   const league::PlayerRecord& shooter = Player(g.PuckSide, g.ShooterSlot);
-  if (!WordIs(g.PlayResult, "GOAL") && (r60 == 1 || (r30 == 1 && shooter.OffenseRating / 10.0 < r10))) {
+  if (!WordIs(g.PlayResult, "GOAL") && (r60 == 1 || (r30 == 1 && shooter.OffenseRating < r10))) {
     g.ShotKind = "WEAK";
     const int roll = Roll(250);
     if (roll == 1) {

@@ -85,8 +85,8 @@ void ChooseBreakoutCall() {
   if (1 + 2 * draw() > P) A = 0;
   if (S > O) A += Adj(plan.BreakoutAdjLeading);
   if (S < O) A += Adj(plan.BreakoutAdjTrailing);
-  // The coach weighs the units' summed ratings / 10: five times the mean.
-  const double offence = 5 * g.UnitOffense(s), defence = 5 * g.UnitDefense(o);
+  // The units' values as the play box shows them ("O-", "D-").
+  const double offence = g.UnitOffense(s), defence = g.UnitDefense(o);
   if (dieTest(20, [&](int d) { return offence > defence + 10 + d; })) A += Adj(plan.BreakoutAdjOvermatched);
   if (dieTest(20, [&](int d) { return offence > defence - 10 - d; })) A += Adj(plan.BreakoutAdjUndermatched);
   if (dieTest(3, [&](int d) { return S > O + 2 + d; })) A *= 0.1;

@@ -505,18 +505,19 @@ void ShowPendingLineChange() {
       }
     }
   }
-  // The mark is the engine's decision, made alike with or without display;
-  // only the label needs the screen.
+  // Only a shown game screen drops the mark at uneven strength or for the
+  // side it is not editing; without it the zone's mark stands.
+  if (!Screen().Visible()) return;
   g.LineChangePendingVisible = 0;
   if (g.SkatersAtPlayStart(1) == g.SkatersAtPlayStart(2) && league::Program().SideSlot == s) {
     if (g.PendingAction == "NONE"sv && g.NoDisplay == 0) {
       JoinInto(g.LineChangePendingCaption, {" * Line Change Pending: ", PendingChangeNames(g, s, changed), " "});
-      g.LineChangePendingVisible = g.PlayFlagB == 1 && Screen().Visible() ? 1 : 0;
+      g.LineChangePendingVisible = g.PlayFlagB;
     }
   } else {
     g.PlayFlagB = 0;
   }
-  if (Screen().Visible()) Screen().ShowPendingLineChange();
+  Screen().ShowPendingLineChange();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "league/labels.h"
 #include "league/team_file.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 using namespace std::string_view_literals;
 
@@ -104,6 +105,9 @@ QVQUICKSUB::QVQUICKSUB() : Form("QVQUICKSUB") {
   PullGoalieCheck.Click = [this] { PullGoalieCheck_Click(); };
   PullGoalieCheck.MouseUp = [this](int, int, double, double) { PullGoalieCheck_MouseUp(); };
 }
+
+// The main window's background picture.
+void QVQUICKSUB::Form_Load() { ui::TakeBackground(*this); }
 
 void QVQUICKSUB::Form_Activate() {
   GameState& g = Game();

@@ -36,6 +36,7 @@ class QVQUICKSUB : public ui::Form {
   const std::vector<int>& ListedSlots() const { return slots_; }
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:

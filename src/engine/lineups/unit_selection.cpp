@@ -552,11 +552,14 @@ void SelectUnitsAfterLineWork(int side, bool lineWorkFresh) {
     if (FillPlaces(side, available)) RefillPlaces(side, available);
     SelectUnitsWorker(side, g.UnitGroupFirst, g.UnitGroupLast);
   };
-  const int own = g.SkatersOnIce(side), opp = g.SkatersOnIce(Other(side));
-  // Only the current strength is prepared, shown or not: later decisions
-  // (a coach's timeout, line changes) read these units, so units prepared for
-  // the display alone would make a shown game take another course.
-  pass(own, opp);
+  // Without display only the current strength is prepared; with it every
+  // strength, "3-3" .. "5-5", leaving the even-strength group set.
+  if (g.NoDisplay == 1) {
+    pass(g.SkatersOnIce(side), g.SkatersOnIce(Other(side)));
+    return;
+  }
+  for (int own = 3; own <= 5; ++own)
+    for (int opp = 3; opp <= 5; ++opp) pass(own, opp);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "ui/colour.h"
@@ -44,17 +45,29 @@ void Fill(ui::Grid& grid, int rows, int cols, const auto& cell) {
     for (int c = 0; c < cols; ++c) grid.SetTextMatrix(r, c, cell(r, c));
 }
 
-// The line grids' columns fill the grid's width as it stands: position,
-// the player on the ice, his energy, a gap, then each unit's player and
-// energy; the rows share its height. A little is left for the grid lines,
-// so that no scroll bar takes a row.
-void FitLineColumns(ui::Grid& grid) {
-  static const double kShares[] = {0.05, 0.13, 0.05, 0.02, 0.13, 0.05, 0.13, 0.05, 0.13, 0.05, 0.13, 0.05};
-  const int cols = std::min(grid.Cols(), 12), rows = std::max(grid.Rows(), 1);
-  const double width = std::max(0.0, grid.Width() - 60 - 15 * cols);
-  const double height = std::max(0.0, grid.Height() - 60 - 15 * rows);
-  for (int c = 0; c < cols; ++c) grid.SetColWidth(c, static_cast<int>(width * kShares[c]));
-  for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, static_cast<int>(height / rows));
+// The line grids' columns as shares of the forwards grid's width as it
+// stands: position, the player on the ice, his energy, an unused column,
+// then each unit's player and energy. The forwards grid's header row is
+// never seen (its header grid shows the texts). The defence grid and both
+// header grids take the forwards grid's columns.
+int Share(double share, double of) { return static_cast<int>(league::RoundHalfEven(share * of)); }
+
+void LayOutLineGrids(ui::Grid& forwards, ui::Grid& defence, ui::Grid& forwardsHeader, ui::Grid& defenceHeader) {
+  static const double kShares[] = {0.05, 0.133, 0.055, 0, 0.133, 0.055, 0.133, 0.055, 0.133, 0.055, 0.133, 0.055};
+  const int forwardCols = std::min(forwards.Cols(), 12);
+  for (int c = 0; c < forwardCols; ++c) forwards.SetColWidth(c, Share(kShares[c], forwards.Width()));
+  forwards.SetRowHeight(0, 0);
+  for (int r = 1; r < forwards.Rows(); ++r) forwards.SetRowHeight(r, Share(0.34, forwards.Height()));
+  for (int c = 0; c < std::min(defence.Cols(), forwardCols); ++c) defence.SetColWidth(c, forwards.ColWidth(c));
+  for (int r = 0; r < defence.Rows(); ++r) defence.SetRowHeight(r, Share(0.51, defence.Height()));
+  for (int c = 0; c < std::min(forwardsHeader.Cols(), forwardCols); ++c)
+    forwardsHeader.SetColWidth(c, forwards.ColWidth(c));
+  defenceHeader.SetWidth(defence.Width());
+  for (int c = 0; c < std::min(defenceHeader.Cols(), defence.Cols()); ++c)
+    defenceHeader.SetColWidth(c, defence.ColWidth(c));
+  // A header's one row fills it, less the grid lines.
+  for (ui::Grid* header : {&forwardsHeader, &defenceHeader})
+    header->SetRowHeight(0, static_cast<int>(std::max(0.0, header->Height() - 75)));
 }
 
 // The team picture the box puts on its panels, each made square.
@@ -242,8 +255,7 @@ void QvGamescreen::ShowLinesPanel() {
   Fill(DefensemenGrid, 2, 10, [&](int r, int c) { return lp.Defence(r, c); });
   Fill(ForwardsGridHeader, 1, 12, [&](int, int c) { return lp.ForwardsHeader(c); });
   Fill(DefensemenGridHeader, 1, 11, [&](int, int c) { return lp.DefenceHeader(c); });
-  for (ui::Grid* grid : {&ForwardsGrid, &DefensemenGrid, &ForwardsGridHeader, &DefensemenGridHeader})
-    FitLineColumns(*grid);
+  LayOutLineGrids(ForwardsGrid, DefensemenGrid, ForwardsGridHeader, DefensemenGridHeader);
   if (!lp.FrameCaption.empty()) LineChangeFrame.SetCaption(lp.FrameCaption);
   // The fixed cells and the empty ground in the team's colours; the headers
   // take the grids' colours.

@@ -379,7 +379,12 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   ForwardsGrid.Move(120, 495, 5640, 1020);
   DefensemenGridHeader.Move(120, 1530, 5640, 285);
   DefensemenGrid.Move(120, 1815, 5640, 510);
-  for (ui::Grid* g : {&ForwardsGridHeader, &ForwardsGrid, &DefensemenGridHeader, &DefensemenGrid}) g->SetFontSize(7);
+  // The units stand in fixed columns that fill the grids: no scroll bar
+  // takes a row.
+  for (ui::Grid* g : {&ForwardsGridHeader, &ForwardsGrid, &DefensemenGridHeader, &DefensemenGrid}) {
+    g->SetFontSize(7);
+    g->SetScrollBars(ui::flexScrollBarNone);
+  }
   // A header is one row of unit names: nothing to scroll to.
   for (ui::Grid* g : {&ForwardsGridHeader, &DefensemenGridHeader}) {
     g->SetRows(1);

@@ -191,6 +191,35 @@ TEST_F(ShotDescriptionTest, MissedShotBreaksTheShootersStick) {
   EXPECT_EQ(g.PlayFlagF, 0);
 }
 
+// The weak shot's second chance (a 1 of 30) holds only while the
+// shooter's Offense rating, the record's byte, is below the 1..10 roll.
+TEST_F(ShotDescriptionTest, WeakShotByTheOffenseRatingsByte) {
+  GameState& g = Game();
+  g.AttackerSpot[2] = 5;
+  g.CarrierSlot = 9;
+  PhraseTable().Phrases(39, 5) = "a weak shot";
+  struct Case {
+    int rating, roll10;
+    bool weak;
+  } cases[] = {{0, 1, true}, {1, 1, false}, {9, 10, true}, {10, 10, false}, {75, 10, false}};
+  for (const Case& c : cases) {
+    g.PlayTextCount = 0;
+    g.ShotKind.clear();
+    teams::Slots().GamePlayers(1, 7).OffenseRating = static_cast<league::Byte>(c.rating);
+    std::vector<float> script = {VideoDie(), Roll(2, 40), Roll(5, 10),  Roll(1, 4),  Roll(2, 10),
+                                 Roll(1, 20), Roll(1, 20), Roll(2, 60), Roll(1, 30), Roll(c.roll10, 10)};
+    if (c.weak) script.insert(script.end(), {Roll(5, 250), Roll(5, 20)});
+    script.insert(script.end(), {Roll(1, 10), Roll(1, 5), 0.5f, Roll(50, 100)});
+    ScriptedRandom dice(script);
+    DescribePlay();
+    const std::string what = "rating " + std::to_string(c.rating) + " roll " + std::to_string(c.roll10);
+    const Strings lines = c.weak ? Strings{"Tarvo with a slap shot", "a weak shot"} : Strings{"Tarvo with a slap shot"};
+    EXPECT_EQ(Lines(), lines) << what;
+    EXPECT_EQ(g.ShotKind, c.weak ? "WEAK" : "SLAP") << what;
+    EXPECT_EQ(dice.Used(), script.size()) << what;
+  }
+}
+
 TEST_F(ShotDescriptionTest, PuckCarrierLine) {
   GameState& g = Game();
   g.PlayResult = "SAVE";

@@ -91,7 +91,9 @@ struct Incidents : engine::PlayObserver {
     bool major = false, misconduct = false;
     for (int side = 1; side <= 2; ++side)
       for (int slot = 1; slot <= 50; ++slot) {
-        major = major || g.PenaltyKind(side, slot) == 2 || g.PenaltyKind(side, slot) == 6;
+        // A fighter also given a misconduct shows kind 3 over his major.
+        major = major || g.PenaltyKind(side, slot) == 2 || g.PenaltyKind(side, slot) == 6 ||
+                (g.FightPenaltyFlag(side, slot) == 1 && g.PenaltySeconds(side, slot) > 0);
         misconduct = misconduct || g.MisconductSeconds(side, slot) > 0;
         if (g.GameMisconduct(side, slot) == 1 && !gameMisconductSeen) {
           gameMisconductSeen = true;

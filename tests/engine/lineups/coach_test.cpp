@@ -114,26 +114,50 @@ TEST_F(CoachTest, BreakoutCallSpendsItsDiceWhateverTheScore) {
     }
 }
 
-// An overmatching unit makes the coach bolder: over the same dice the
-// aggressive call comes more often than between even units.
+// The overmatched and undermatched steps compare the units' shown values
+// ("O-", "D-") with the defence + 10 + die and - 10 - die. Tied early, at
+// potential 5 with neutral settings, A is 30; the step under test adds 6
+// and the aggression roll of 33 turns the call "AGGRESSIVE" only then.
 TEST_F(CoachTest, BreakoutCallWeighsTheUnitsOnTheIce) {
-  league::GamePlans(lineup_test::kTeam[1]).BreakoutAdjOvermatched = 10;
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
   g().IceState = "DEFENSE-ZONE";
   g().PlayCallValue = 5;
   Late(1, 1, 900);
   g().Period = 1;
-  auto aggressive = [&](double offence, double defence) {
-    int n = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-      g().UnitOffense(1) = offence;
-      g().UnitDefense(2) = defence;
-      league::SeedRandom(seed);
-      ChooseBreakoutCall();
-      n += g().PlayCall == "AGGRESSIVE";
-    }
-    return n;
+  struct Case {
+    const char* what;
+    bool overmatched;  // else the undermatched step
+    double offence, defence;
+    int face;  // the step's RandomInt(20)
+    bool applies;
+  } cases[] = {
+      {"best unit against the weakest, die 1", true, 10, 0, 1, false},
+      {"at offence = defence + 11, die 1", true, 11, 0, 1, false},
+      {"past it", true, 11.5, 0, 1, true},
+      {"at offence = defence + 30, die 20", true, 30, 0, 20, false},
+      {"past it", true, 30.5, 0, 20, true},
+      {"weakest unit against the best, die 1", false, 0, 10, 1, true},
+      {"at offence = defence - 11, die 1", false, 0, 11, 1, false},
+      {"past it", false, 0, 10.5, 1, true},
+      {"at offence = defence - 30, die 20", false, 0, 30, 20, false},
+      {"past it", false, 0, 29.5, 20, true},
   };
-  EXPECT_GT(aggressive(9, 1), aggressive(5, 5) + 15);
+  for (const Case& c : cases) {
+    plan.Breakout = plan.BreakoutAdjHighPotential = plan.BreakoutAdjLowPotential = 4;
+    plan.BreakoutAdjLeading = plan.BreakoutAdjTrailing = 4;
+    plan.BreakoutAdjOvermatched = c.overmatched ? 7 : 4;
+    plan.BreakoutAdjUndermatched = c.overmatched ? 4 : 7;
+    g().UnitOffense(1) = c.offence;
+    g().UnitDefense(2) = c.defence;
+    // The call die (4: "BALANCED"), four potential draws, then the two
+    // steps' dice; every later die shows 33 of 100.
+    std::vector<float> script(60, 0.325f);
+    script[0] = 0.35f;
+    script[c.overmatched ? 5 : 6] = (c.face - 0.5f) / 20;
+    league::ScriptedRandom dice(script);
+    ChooseBreakoutCall();
+    EXPECT_EQ(g().PlayCall, c.applies ? "AGGRESSIVE" : "BALANCED") << c.what;
+  }
 }
 
 TEST_F(CoachTest, BreakoutCallLeavesAHumansCallAlone) {

@@ -457,46 +457,44 @@ TEST_F(LineupTest, SpentRestDiceCountEveryPlayerNotRestedYet) {
 namespace engine {
 namespace {
 
-// A short run of line changes, the lines panel drawn for the human side
-// while the display is on; returns every lineup in turn and the next draw.
-std::vector<int> RunOfLineChanges(int noDisplay) {
-  GameState& g = Game();
-  g.NoDisplay = noDisplay;
-  league::SeedRandom(99);
-  std::vector<int> seen;
-  RebuildLinesFromGamePlan(1);
-  RebuildLinesFromGamePlan(2);
-  AutoLineChange(1);
-  AutoLineChange(2);
-  league::Program().GameScreenShown = "Y";
-  for (int play = 0; play < 30; ++play) {
-    g.ClockSeconds = 1150 - play * 30;
-    g.IceState = play % 3 == 0 ? "FACEOFF-NEUTRAL-1-1" : "NEUTRAL-ZONE";
-    g.PuckSide = 1 + play % 2;
-    g.OtherSide = 3 - g.PuckSide;
-    for (int side = 1; side <= 2; ++side)
-      for (int k = 1; k <= 5; ++k) g.Energy(side, g.OnIce(k, side)) -= 6;
-    g.InPenaltyBox(1, 6) = play >= 10 && play < 16 ? 1 : 0;
-    AutoLineChange(g.PuckSide);
-    AutoLineChange(g.OtherSide);
-    DisplayGameLines();
-    for (int side = 1; side <= 2; ++side)
-      for (int k = 1; k <= 6; ++k) seen.push_back(g.OnIce(k, side));
+// With the display on every strength's units are prepared, "3-3" to
+// "5-5", and the even-strength group is left set; with it off only the
+// current strength's.
+TEST_F(LineupTest, EveryStrengthIsPreparedOnlyWithTheDisplayOn) {
+  struct Group {
+    int first, last;
+  };
+  const Group groups[] = {{1, 4}, {7, 10}, {11, 14}, {15, 16}, {17, 19}, {20, 21}, {22, 23}};
+  for (int noDisplay : {1, 0}) {
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    g.NoDisplay = noDisplay;
+    league::Program().GameScreenShown = "Y";
+    g.IceState = "NEUTRAL-ZONE";
+    g.InPenaltyBox(2, 6) = 1;  // 5 against 4
+    g.PenaltySeconds(2, 6) = 120;
+    league::SeedRandom(5);
+    SelectUnitsForSituation(1);
+    ASSERT_EQ(g.SkatersOnIce(1), 5);
+    ASSERT_EQ(g.SkatersOnIce(2), 4);
+    EXPECT_EQ(g.UnitGroupFirst, noDisplay == 1 ? 7 : 1) << noDisplay;
+    EXPECT_EQ(g.UnitGroupLast, noDisplay == 1 ? 10 : 4) << noDisplay;
+    EXPECT_EQ(g.UnitPositionsRow, g.UnitGroupFirst) << noDisplay;
+    for (const Group& group : groups) {
+      const bool prepared = noDisplay == 0 || group.first == 7;
+      for (int n = group.first; n <= group.last; ++n) {
+        // Scored, and (the special teams have no lines of their own) filled.
+        EXPECT_EQ(g.ForwardUnitScore(n, 1) != 0 || g.DefenceUnitScore(n, 1) != 0, prepared)
+            << "display " << (noDisplay == 0 ? "on" : "off") << ", slot " << n;
+        if (n < 7) continue;
+        int members = 0;
+        for (int k = 1; k <= 3; ++k) members += g.LineChoiceB(k, 1, n) != 0;
+        for (int k = 1; k <= 2; ++k) members += g.LineChoiceA(k, 1, n) != 0;
+        EXPECT_EQ(members > 0, prepared) << "display " << (noDisplay == 0 ? "on" : "off") << ", slot " << n;
+      }
+    }
   }
-  seen.push_back(league::RandomInt(1000000));
-  return seen;
-}
-
-TEST_F(LineupTest, TheSameGameWithAndWithoutDisplay) {
-  league::Program().SideControl = {"C", "C", "H"};
-  Game().SideSettingB(2) = Game().SideSettingC(2) = 1;
-  const std::vector<int> shown = RunOfLineChanges(0);
-  TearDown();
-  SetUp();
-  league::Program().SideControl = {"C", "C", "H"};
-  Game().SideSettingB(2) = Game().SideSettingC(2) = 1;
-  const std::vector<int> unshown = RunOfLineChanges(1);
-  EXPECT_EQ(shown, unshown);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lineups/lineups.h"
+#include "engine/screen_port.h"
 #include "lineup_fixture.h"
 
 namespace engine {
@@ -215,29 +216,69 @@ TEST_F(SkaterCountsTest, LineChangeStateFollowsEachCallInTurn) {
   EXPECT_EQ(g.LineChangeState, "");
 }
 
-TEST_F(SkaterCountsTest, PendingChangeMarkedWithoutDisplayLeavesTheLabel) {
-  GameState& g = Game();
-  league::Program().SideSlot = 1;
-  g.PuckSide = 1;
-  g.IceState = "DEFENSE-ZONE";
-  g.PrevOnIce = g.OnIce;
-  g.OnIce(2, 1) = 7;
-  g.NoDisplay = 1;
-  g.LineChangePendingCaption = "kept";
-  ShowPendingLineChange();
-  EXPECT_EQ(g.PlayFlagB, 1);
-  EXPECT_EQ(g.PendingChangeSide, 1);
-  EXPECT_EQ(g.LineChangePendingCaption, "kept");
-  g.NoDisplay = 0;  // shown again: the names are those of the change now
-  g.OnIce(4, 1) = 12;
-  ShowPendingLineChange();
-  EXPECT_EQ(g.LineChangePendingCaption, " * Line Change Pending: P1-7-P1-12 ");
+// A game screen that is showing; it counts the label's redraws.
+class ShownScreen : public ScreenPort {
+ public:
+  bool Visible() const override { return true; }
+  void ShowPendingLineChange() override { ++labelDraws; }
+  int labelDraws = 0;
+};
+
+// The mark is dropped at uneven strength or for a side the screen is not
+// editing only while the game screen shows; without it the zone's mark
+// stands and the label is left as it was.
+TEST_F(SkaterCountsTest, PendingChangeByStrengthWithAndWithoutTheScreen) {
+  struct Case {
+    const char* what;
+    bool shown;
+    int noDisplay, skaters2, sideSlot;
+    const char* pendingAction;
+    int flag, labelVisible;
+    bool captioned;
+  } cases[] = {
+      {"shown, 5 against 5", true, 0, 5, 1, "NONE", 1, 1, true},
+      {"shown, 5 against 4", true, 0, 4, 1, "NONE", 0, 0, false},
+      {"shown, the screen edits the other side", true, 0, 5, 2, "NONE", 0, 0, false},
+      {"shown, display off", true, 1, 5, 1, "NONE", 1, 0, false},
+      {"shown, a simulate-ahead target", true, 0, 5, 1, "GOAL", 1, 0, false},
+      {"not shown, 5 against 5", false, 0, 5, 1, "NONE", 1, 2, false},
+      {"not shown, 5 against 4", false, 0, 4, 1, "NONE", 1, 2, false},
+      {"not shown, the other side edited", false, 1, 5, 2, "NONE", 1, 2, false},
+  };
+  for (const Case& c : cases) {
+    GameState& g = Game();
+    ShownScreen screen;
+    if (c.shown) SetScreenPort(&screen);
+    league::Program().SideSlot = c.sideSlot;
+    g.PuckSide = 1;
+    g.IceState = "DEFENSE-ZONE";
+    g.PrevOnIce = g.OnIce;
+    g.OnIce(2, 1) = 7;
+    g.SkatersAtPlayStart(1) = 5;
+    g.SkatersAtPlayStart(2) = c.skaters2;
+    g.NoDisplay = c.noDisplay;
+    g.PendingAction = c.pendingAction;
+    g.PendingChangeSide = 0;
+    g.LineChangePendingCaption = "kept";
+    g.LineChangePendingVisible = 2;  // what the label showed before
+    ShowPendingLineChange();
+    SetScreenPort(nullptr);
+    EXPECT_EQ(g.PlayFlagB, c.flag) << c.what;
+    EXPECT_EQ(g.PendingChangeSide, 1) << c.what;  // set by the zone's check
+    EXPECT_EQ(g.LineChangePendingVisible, c.labelVisible) << c.what;
+    EXPECT_EQ(g.LineChangePendingCaption, c.captioned ? " * Line Change Pending: P1-7 " : "kept") << c.what;
+    EXPECT_EQ(screen.labelDraws, c.shown ? 1 : 0) << c.what;
+    g.OnIce(2, 1) = 4;
+  }
 }
 
 TEST_F(SkaterCountsTest, PendingChangeOnlyInTheDefensiveZone) {
   GameState& g = Game();
+  ShownScreen screen;
+  SetScreenPort(&screen);
   league::Program().SideSlot = 1;
   g.PuckSide = 1;
+  g.PendingAction = "NONE";
   g.PrevOnIce = g.OnIce;
   g.OnIce(2, 1) = 7;
   g.OnIce(4, 1) = 0;  // a place left empty is no pending change
@@ -253,6 +294,7 @@ TEST_F(SkaterCountsTest, PendingChangeOnlyInTheDefensiveZone) {
   g.OnIce(3, 1) = 12;
   ShowPendingLineChange();
   EXPECT_EQ(g.LineChangePendingCaption, " * Line Change Pending: P1-7-P1-12 ");
+  SetScreenPort(nullptr);
 }
 
 }  // namespace
