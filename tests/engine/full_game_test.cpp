@@ -351,8 +351,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // then when a line change was no longer told on the play right after one;
   // then when the breakout call weighed the units' shown values, the weak
   // shot read the Offense rating's byte and a pending line change stood in
-  // a game without its screen.
-  EXPECT_EQ(all, "4/31/23 3/29/21 4 1; 6/30/17 7/51/13 3 1; 0/33/19 5/28/9 3 1; 1/30/13 4/25/13 3 1; ");
+  // a game without its screen; then when only a shown game drew the crowd's
+  // dice.
+  EXPECT_EQ(all, "1/30/6 3/32/4 3 1; 4/43/8 5/44/4 3 1; 4/39/6 3/36/0 4 1; 9/36/6 7/40/12 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

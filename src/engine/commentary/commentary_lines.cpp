@@ -384,8 +384,8 @@ std::string ShotWords(const std::string& kind) {
 }
 
 void CrowdReaction() {
-  // Keyed on the sound option alone: its dice are drawn shown or not.
-  if (league::Settings().ProgramSetup.SoundOn == 1) engine::SetCrowdReaction();
+  // Only a shown game with all sounds on draws the crowd's dice.
+  if (league::Settings().ProgramSetup.SoundOn == 1 && Game().NoDisplay == 0) engine::SetCrowdReaction();
 }
 
 std::string StrengthText() {

@@ -132,6 +132,7 @@ void MarkShootoutStep(bool penaltyShot) {
 
 void SetCrowdReaction() {
   GameState& g = Game();
+  if (g.NoDisplay == 1) return;  // no one hears the crowd of an unshown game
   const int i = g.PlayTextCount;
   if (!g.CrowdCode.InRange(i)) return;
   const std::string& result = g.PlayResult;

@@ -1429,7 +1429,10 @@ void ApplyPlayResult() {
   CheckPlayState();
   g.OtherSide = Other(g.PuckSide);
   StartPlay();
-  if (WordIs(g.PlayResult, "DELAY")) return;
+  if (WordIs(g.PlayResult, "DELAY")) {
+    g.LastFaceoffState.clear();  // the stoppage's own draw sets it again
+    return;
+  }
   EarlyAdjustments();
   PresetPenalties();
   GoalieStartedGoals();

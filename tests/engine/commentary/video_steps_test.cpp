@@ -234,8 +234,22 @@ TEST_F(VideoStepTest, TheCrowdReactsByShooterAndResultWithItsLoudness) {
       {2, "SHOOTOUT-GOAL", 0.0f, 5, 0, 30, 61, 1.0f},
       {1, "PENALTY", 0.0f, 1, 900, 0, 0, 1.0f},
   };
-  // The same reaction shown or not: its dice belong to the game.
-  for (int noDisplay : {0, 1}) {
+  // An unshown game has no crowd: nothing is set and no die is drawn.
+  {
+    GameState& g = Game();
+    g.NoDisplay = 1;
+    g.CrowdCode.Fill(0);
+    g.CrowdLevel.Fill(0);
+    g.PuckSide = 1;
+    g.PlayResult = "GOAL";
+    g.PlayTextCount = 6;
+    league::ScriptedRandom dice{0.5f};
+    SetCrowdReaction();
+    EXPECT_EQ(dice.Used(), 0u);
+    EXPECT_EQ(g.CrowdCode[6], 0);
+    EXPECT_EQ(g.CrowdLevel[6], 0.0f);
+  }
+  for (int noDisplay : {0}) {  // shown
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.result) + " side " + std::to_string(c.side) + " margin " +
                    std::to_string(c.margin) + " NoDisplay " + std::to_string(noDisplay));
