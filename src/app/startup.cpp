@@ -640,6 +640,7 @@ void StartProgram() {
   };
   // The options window and the chooser redraw the shown game before a zoom-ahead.
   gamesetup::GameSetup().RefreshGameScreen = [] { gamescreen::RefreshGameScreen(); };
+  gamesetup::GameSetup().LoadRinkPicture = [] { gamescreen::LoadRinkPicture(); };
   QVMAINMENU* menus = mainWindow.get();
   // Every report producer reaches the main window's router.
   reports::SetStatReport([menus] { menus->StatReportXXX(); });

@@ -5,6 +5,7 @@
 #include "gamesetup/game_options_window.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -48,19 +49,69 @@ TEST(GoalieRatingTextTest, TenthsAndTenPlus) {
   EXPECT_EQ(GoalieRatingText(25), "2.5");
 }
 
+// The folder list starts at the open league; any folder can be browsed
+// from there, and a side reads its teams from the folder it shows.
 TEST_F(ChooserTest, BrowsingAnotherFolderKeepsTheOpenLeaguesTeams) {
   league::Program().GameType = "E";
   const std::string city = league::Teams().LeagueTeams[1].City.str();
+  auto open = [](reports::FolderList& dir, const std::string& entry) {
+    for (int i = 0; i < dir.ListCount(); ++i)
+      if (dir.List(i) == entry) {
+        dir.UserSelect(i);
+        dir.UserDblClick();
+        return true;
+      }
+    return false;
+  };
   WithChooser([&](QVGameTeams2008& c) {
-    ASSERT_EQ(c.TeamDir[1]->ListCount(), 2);
-    c.TeamDir[1]->UserSelect(1);
+    EXPECT_EQ(std::filesystem::path(c.TeamDir[1]->Folder()), leagueDir);
+    EXPECT_TRUE(c.TeamDir[1]->Enabled());
+    EXPECT_FALSE(c.LeagueGamePicture.Visible());
     EXPECT_EQ(c.TeamList[1]->ListCount(), 4);
+    ASSERT_TRUE(open(*c.TeamDir[1], ".."));
+    EXPECT_EQ(std::filesystem::path(c.TeamDir[1]->Folder()), other.parent_path());
+    EXPECT_EQ(c.TeamList[1]->ListCount(), 0);  // no teams file there
+    ASSERT_TRUE(open(*c.TeamDir[1], "Other League"));
+    EXPECT_EQ(c.TeamList[1]->ListCount(), 4);
+    EXPECT_EQ(c.TeamList[2]->ListCount(), 4);  // the other side keeps its list
     EXPECT_NE(c.TeamList[1]->List(0), c.TeamList[2]->List(0));
     c.TeamList[1]->UserSelect(0);
+    c.TeamList[2]->UserSelect(0);
     EXPECT_NE(league::Program().GameTeam[1], 0);
     EXPECT_NE(c.TeamRosterPicture[1]->Caption().find("Goalie: "), std::string::npos);
+    EXPECT_EQ(c.TeamLabel[1]->Caption().find(league::Trim(city)), std::string::npos);
   });
   EXPECT_EQ(league::Teams().LeagueTeams[1].City.str(), city);
+}
+
+// A league game covers the folder lists with the league panel; Cancel
+// reloads the setup and the league's teams as saved.
+TEST_F(ChooserTest, LeagueGamePanelAndCancel) {
+  auto& p = league::Program();
+  p.GameType = "L";
+  const std::string city = league::Teams().LeagueTeams[1].City.str();
+  // The setup file names the open league, as after any start.
+  league::LoadSetup();
+  p.LeagueFolder = leagueDir.string();
+  ASSERT_TRUE(league::SaveSetup());
+  WithChooser([&](QVGameTeams2008& c) {
+    EXPECT_TRUE(c.LeagueGamePicture.Visible());
+    EXPECT_EQ(c.LeagueGameLabel.Caption(), "League Game");
+    EXPECT_EQ(c.LeagueGameNoteLabel.Caption(), "All teams must come from the league folder.");
+    EXPECT_EQ(c.LeagueGamePicture.Left(), c.Frame1.Left() + c.TeamDir[1]->Left());
+    EXPECT_EQ(c.LeagueGamePicture.Top(), c.Frame1.Top() + c.TeamDir[1]->Top());
+    EXPECT_GE(c.LeagueGamePicture.Left() + c.LeagueGamePicture.Width(),
+              c.Frame3.Left() + c.TeamDir[2]->Left() + c.TeamDir[2]->Width());
+    EXPECT_FALSE(c.TeamDir[1]->Enabled());
+    league::Teams().LeagueTeams[1].City = "Changed";
+    league::Settings().ProgramSetup.PbpSpeed = 42;
+    c.CancelCommand.UserClick();
+    EXPECT_FALSE(c.Visible());
+  });
+  EXPECT_EQ(p.LeagueFolder, leagueDir.string());
+  EXPECT_EQ(league::Teams().LeagueTeams[1].City.str(), city);
+  EXPECT_NE(league::Settings().ProgramSetup.PbpSpeed, 42);
+  EXPECT_EQ(p.GameInProgress, "N");
 }
 
 // The calendar takes team 1's season year from 1920 to 2050, else 2011; a
