@@ -457,6 +457,7 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
     const std::string pending = g.PendingAction;
     g.PendingAction = "NONE";
     if (gs.RefreshGameScreen) gs.RefreshGameScreen();
+    if (gs.FillTeamLineupGrid) gs.FillTeamLineupGrid();
     g.PendingAction = pending;
     for (int side = 1; side <= 2; ++side) {
       if (g.SkatersOnIce[side] == 0) g.SkatersOnIce[side] = 5;  // the engine's name for the coach's setting
@@ -490,15 +491,15 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
     gs.InitNewGame();
     g.PendingAction = pending;
   }
-  // An internet game starts once the client has it, on the side chosen for it.
-  if (p.InternetHost == "Y" && (p.GameScreenShown != "Y" || p.InternetGame == "Y") && gs.SetUpInternetGame &&
-      !gs.SetUpInternetGame()) {
-    ui::MsgBox("Choose the side your opponent coaches to start the game.", ui::vbOKOnly + ui::vbExclamation,
-               "Game Options");
-    return;
-  }
   g.NoDisplay = p.SideControl[1] == "C" && p.SideControl[2] == "C" && r.InstantPlay == 0 && g.PendingAction == "NONE" ? 1 : 0;
   league::SaveSetup();
+  // An internet game starts once the client has it, on the side chosen for
+  // it; a cancelled choice keeps the window open, all above done.
+  if (p.InternetHost == "Y" && (p.GameScreenShown != "Y" || p.InternetGame == "Y") && gs.SetUpInternetGame &&
+      !gs.SetUpInternetGame()) {
+    ui::Beep();
+    return;
+  }
   g.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
   league::LoadRules();
   // The game screen's start command: offered for a watched computer game

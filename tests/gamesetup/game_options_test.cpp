@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/game_state.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
@@ -147,12 +149,17 @@ TEST_F(GameOptionsTest, AnInternetHostStartsOnlyOnceTheOpponentsSideIsChosen) {
   GameSetup().InitNewGame = [] {};
   int setUps = 0;
   bool chosen = false;
+  bool savedBeforeChoice = false;
   GameSetup().SetUpInternetGame = [&] {
     ++setUps;
+    // The steps before the hand-off are done: a human side gives NoDisplay 0.
+    savedBeforeChoice = engine::Game().NoDisplay == 0 && std::filesystem::exists(programDir / league::kSetupFileName);
     return chosen;
   };
   bool stayed = false;
   WithWindow([&](QVGAMEsetup& w) {
+    std::filesystem::remove(programDir / league::kSetupFileName);
+    engine::Game().NoDisplay = 1;
     w.SaveGameSetupCommand.UserClick();  // the chooser cancelled: the window stays
     stayed = w.Visible();
     chosen = true;
@@ -162,8 +169,10 @@ TEST_F(GameOptionsTest, AnInternetHostStartsOnlyOnceTheOpponentsSideIsChosen) {
   GameSetup().SetUpInternetGame = nullptr;
   EXPECT_TRUE(stayed);
   EXPECT_EQ(setUps, 2);
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].prompt, "Choose the side your opponent coaches to start the game.");
+  // A beep, no message; the setup was saved before the choice.
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(savedBeforeChoice);
 }
 
 // From the game screen ("Setup"), a host sends the set-up again only for
