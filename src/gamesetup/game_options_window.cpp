@@ -139,28 +139,28 @@ int PuckSampleSize(int size) { return static_cast<int>(size / 10.0 * 330 + 60); 
 
 const std::vector<SettingGroup>& SettingGroups() {
   static const std::vector<SettingGroup> groups = {
-      {"Play-By-Play", 0, 120, 420, 3480,
+      {"Play-By-Play", 0, 120, 420, 3240,
        {"PBPscroll", "=Fast.................................................Slow", "PBPdelayscroll",
         "IndicateScoringChangesCheck", "SportsmanshipInFightsCheck", "ComputerCheck", "TeamColorCheck",
         "ScrollingPbpCheck", "@Play-By-Play Length", "@Play-By-Play Font"}},
       {"Play-By-Play Length", -1, 0, 0, 0, {"PBPOption"}},
       {"Play-By-Play Font", -1, 0, 0, 0, {"FontBoldCheck", "PbpFontSize"}},
-      {"Misc", 0, 3720, 420, 4080,
+      {"Misc", 0, 3480, 420, 4560,
        {"AutomaticallyDisplayBoxAfterGameDoneCheck", "PenaltyBoxPlayerImagesCheck", "DisplayGoalieRatingCheck",
         "FixedPlayerDisplayLocationsCheck", "UseGenericPhotosCheck", "DisplayUniformInsteadOfPhotoCheck",
         "DisplayPeriodRecapsCheck", "DisplayPregameLineupsCheck"}},
-      {"Puck Display", 0, 3720, 3300, 4080, {"PuckCommands", "PuckSizeList"}},
-      {nullptr, 0, 3720, 4740, 4080, {"ScreenLayoutList"}},
-      {"Horizontal Display Options", 0, 7920, 420, 3240,
+      {"Puck Display", 0, 3480, 3660, 4560, {"PuckCommands", "PuckSizeList"}},
+      {nullptr, 0, 3480, 5220, 4560, {"ScreenLayoutList"}},
+      {"Horizontal Display Options", 0, 8160, 420, 3600,
        {"GoaliePhotosCheck0", "SkaterPhotoList0", "PhotoSizeList0", "DisplayBorderPhotosCheck",
         "HorizontalPlayerLabelsList"}},
-      {"Vertical Display Options", 0, 7920, 3360, 3240,
+      {"Vertical Display Options", 0, 8160, 3480, 3600,
        {"GoaliePhotosCheck1", "SkaterPhotoList1", "PhotoSizeList1", "DisplayUniformCheck"}},
       {"Microsoft Narrator", 1, 120, 420, 5400,
        {"NarratorMasterCheck", "NarratorScoringCheck", "NarratorFoulsCheck", "NarratorMiscCheck",
         "NarratorFullPbpCheck", "NarratorQuarterScoresCheck", "NarratorStartingLineupsCheck", "VoiceList",
         "NarratorScroll", "=Fast                            Slow", "NarratorVolScroll"}},
-      {"Horizontal Ice Chalkboard Options", 1, 120, 5100, 5400,
+      {"Horizontal Ice Chalkboard Options", 1, 120, 5520, 5400,
        {"GoalCelebrationCheck", "TurnoverIconCheck", "FaceoffDisplaysCheck", "FightDisplayCheck",
         "PenaltyGuysLeavingIceCheck"}},
       {"Shot Video", 1, 5640, 420, 5400,
@@ -178,8 +178,8 @@ const std::vector<SettingGroup>& SettingGroups() {
 QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
   SetCaption("Vantor Zareze Preferences");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 16200, 9300);
-  SSTab1.Move(120, 120, 11280, 8160);
+  Move(0, 0, 16800, 9300);
+  SSTab1.Move(120, 120, 11880, 8160);
   SSTab1.SetTabCaption(0, "Game Setup");
   SSTab1.SetTabCaption(1, "Graphics and Sound");
   SSTab1.SetTabCaption(2, "Reports");
@@ -267,7 +267,7 @@ QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
   for (int side = 1; side <= 2; ++side) {
     ui::Frame& f = CoachFrame.Add(side);
     f.SetCaption(side == 1 ? "Visitors" : "Home");
-    f.Move(11520, 120 + (side - 1) * 1380, 4440, 1260);
+    f.Move(12120, 120 + (side - 1) * 1380, 4440, 1260);
     TeamLabel[side] = std::make_unique<ui::Label>(f, "TeamLabel");
     TeamLabel[side]->Move(120, 300, 4200, 300);
     TeamLabel[side]->SetAlignment(ui::vbCenter);
@@ -280,9 +280,9 @@ QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
     ComputerOption[side]->Move(2280, 780, 1800, 300);
   }
   NeutralCheck.SetCaption("Play This Game On Neutral Ice");
-  NeutralCheck.Move(11520, 2880, 4440, 300);
+  NeutralCheck.Move(12120, 2880, 4440, 300);
   Frame4.SetCaption("Zoom");
-  Frame4.Move(11520, 3300, 4440, 4200);
+  Frame4.Move(12120, 3300, 4440, 4200);
   ZoomOption.Add(1).SetCaption("No");
   ZoomOption.Add(2).SetCaption("Yes");
   ZoomOption[1].Move(360, 300, 1200, 300);
@@ -292,9 +292,9 @@ QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
   ZoomList.Click = [this] { ZoomList_Click(); };
   SaveGameSetupCommand.SetCaption("&Ok");
   SaveGameSetupCommand.SetDefault(true);
-  SaveGameSetupCommand.Move(13200, 7740, 1560, 420);
+  SaveGameSetupCommand.Move(13800, 7740, 1560, 420);
   SaveGameSetupCommand.Click = [this] { SaveGameSetupCommand_Click(); };
-  GameFolderLabel.Move(120, 8400, 11280, 255);
+  GameFolderLabel.Move(120, 8400, 11880, 255);
 }
 
 double QVGAMEsetup::LayOutGroup(const SettingGroup& group, ui::Control* in, int tab, double left, double top,
