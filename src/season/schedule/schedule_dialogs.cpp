@@ -11,6 +11,7 @@
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -130,6 +131,7 @@ QVCOMPUTERSCHEDULE::QVCOMPUTERSCHEDULE() : Form("QVCOMPUTERSCHEDULE") {
 }
 
 void QVCOMPUTERSCHEDULE::Form_Load() {
+  ui::TakeBackground(*this);
   MonthList.Clear();
   for (int k = 1; k <= 12; ++k) MonthList.AddItem(league::SeasonMonthName(k));
   DayList.Clear();

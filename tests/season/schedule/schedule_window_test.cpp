@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window_looks.h"
+
 #include "app/program_state.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
@@ -186,6 +188,7 @@ TEST_F(ScheduleWindowTest, ScheduleNamesAreCheckedAndNothingIsLost) {
     EXPECT_FALSE(std::filesystem::exists(sked));
     EXPECT_EQ(Sked().ScheduleCount, 984);
   });
+  ui::MainWindowLooks() = ui::WindowLooks{};
 }
 
 // A rename whose copy fails stops with a message: the league keeps its
@@ -214,9 +217,12 @@ TEST_F(ScheduleWindowTest, AFailedRenameStopsAndKeepsTheSchedule) {
 
 TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
   SeedRandom(12);  // a seed whose schedule comes out complete
+  // The window takes the main window's picture as its background.
+  ui::MainWindowLooks().BackgroundPicture = (root / "leader.bmp").string();
   WithWindow([&](QVSCHEDULE& w) {
     host.modalScripts["QVCOMPUTERSCHEDULE"] = [&](ui::Form& f) {
       auto& g = static_cast<QVCOMPUTERSCHEDULE&>(f);
+      EXPECT_EQ(g.Picture(), (root / "leader.bmp").string());
       host.answers = {ui::vbYes};
       g.GENERATECommand.UserClick();
       EXPECT_TRUE(g.Generating());
@@ -232,6 +238,7 @@ TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
     EXPECT_EQ(host.messages.back().prompt, "Schedule complete!");
     EXPECT_EQ(Sked().ScheduleCount, 984);
   });
+  ui::MainWindowLooks() = ui::WindowLooks{};
 }
 
 }  // namespace
