@@ -54,6 +54,23 @@ TEST(ScheduleLinesTest, TeamListAndPrintLines) {
   EXPECT_EQ(PrintLine(g), "October  5     Boston 3 Toronto 2 (ot)");
 }
 
+// The day grid's columns share the grid's width in the proportion of their
+// design widths; the grid's background is the main window's label colour;
+// the team lists hold the cities as stored.
+TEST_F(ScheduleWindowTest, DayGridWidthsBackgroundAndTeamLists) {
+  ui::MainWindowLooks().LabelBackColor = 0x00336699;
+  WithWindow([&](QVSCHEDULE& w) {
+    const int widths[] = {1000, 1900, 300, 1900, 300, 2100, 2100, 2100};
+    for (int c = 0; c < 8; ++c)
+      EXPECT_EQ(w.Grid.ColWidth(c), static_cast<int>(w.Grid.Width() * widths[c] / 11701)) << c;
+    EXPECT_EQ(w.Grid.BackColorBkg(), 0x00336699);
+    const int team = w.ListTeams[1];
+    EXPECT_EQ(w.TeamList[1].List(0), Teams().LeagueTeams[team].City.str());
+    EXPECT_EQ(w.TeamList[1].List(0).size(), 20u);
+  });
+  ui::MainWindowLooks() = ui::WindowLooks{};
+}
+
 TEST_F(ScheduleWindowTest, OpensOnTheEarliestUnplayedGameWithTheSeasonMonth) {
   WithWindow([&](QVSCHEDULE& w) {
     const MonthDay first = EarliestOpenDate("U");
