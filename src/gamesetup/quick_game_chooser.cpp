@@ -389,10 +389,13 @@ void QVGameTeams2008::SetUpScenario() {
     engine::PickShooter();
     engine::PickAssistingPlayers();
     engine::BuildShooterCallList();
+    engine::SetPlayBox();
+    g.Panel.OffensePicture = 1;  // the offence's play calls on the game screen
   } else {
     g.IceState = "FACEOFF-CENTER-1";
+    engine::SetPlayBox();
+    g.Panel.OffensePicture = 0;
   }
-  engine::SetPlayBox();
 }
 
 void QVGameTeams2008::StartChosenGame() {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_state.h"
 #include "gamesetup/game_options_window.h"
+#include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -31,6 +33,11 @@ class ChooserTest : public testing_support::ProgramTest {
     tools::BuildLeague(other, o);
     o.Seed = 1;
     tools::BuildLeague(leagueDir, o);  // the open league, built last
+    // The setup file names the open league, as after any start.
+    league::LoadSetup();
+    league::Program().LeagueFolder = leagueDir.string();
+    ASSERT_TRUE(league::SaveSetup());
+    league::LoadTeams();
   }
   void WithChooser(const std::function<void(QVGameTeams2008&)>& body) {
     host.modalScripts["QVGameTeams2008"] = [&](ui::Form& f) {
@@ -90,10 +97,6 @@ TEST_F(ChooserTest, LeagueGamePanelAndCancel) {
   auto& p = league::Program();
   p.GameType = "L";
   const std::string city = league::Teams().LeagueTeams[1].City.str();
-  // The setup file names the open league, as after any start.
-  league::LoadSetup();
-  p.LeagueFolder = leagueDir.string();
-  ASSERT_TRUE(league::SaveSetup());
   WithChooser([&](QVGameTeams2008& c) {
     EXPECT_TRUE(c.LeagueGamePicture.Visible());
     EXPECT_EQ(c.LeagueGameLabel.Caption(), "League Game");
@@ -163,6 +166,49 @@ TEST_F(ChooserTest, PlayChecksTheTeamsAndTheScenario) {
     c.ScenarioPointsText[1].SetText("2");
     EXPECT_EQ(c.CheckScenario(), "");
   });
+}
+
+}  // namespace
+
+namespace {
+
+// A scenario set up by Play: a possession starts in the offensive zone with
+// the offence's play calls shown; a faceoff at centre ice with them hidden.
+TEST_F(ChooserTest, AScenarioShowsTheOffencesPlayCallsOnlyForAPossession) {
+  auto& p = league::Program();
+  p.GameType = "E";
+  p.ScenarioGame = 1;
+  p.SideControl = {"H", "H", "H"};
+  league::Rules().PeriodMinutes = 20;
+  GameSetup().ShowGameScreen = [] { return false; };
+  const struct {
+    int situation;
+    const char* iceState;
+    int offencePanel, puckSide;
+  } rows[] = {{0, "FACEOFF-CENTER-1", 0, 1}, {1, "OFFENSE-ZONE", 1, 1}, {2, "OFFENSE-ZONE", 1, 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.situation);
+    std::string iceState;
+    int panel = -1, puckSide = 0;
+    host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+      iceState = engine::Game().IceState;
+      panel = engine::Game().Panel.OffensePicture;
+      puckSide = engine::Game().PuckSide;
+      f.Hide();
+    };
+    WithChooser([&](QVGameTeams2008& c) {
+      c.TeamList[1]->UserSelect(0);
+      c.TeamList[2]->UserSelect(1);
+      c.ScenarioMinutesText.SetText("5");
+      c.ScenarioSituationList.SetListIndex(row.situation);
+      c.PlayCommand.UserClick();
+    });
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(iceState, row.iceState);
+    EXPECT_EQ(panel, row.offencePanel);
+    EXPECT_EQ(puckSide, row.puckSide);
+  }
+  GameSetup().ShowGameScreen = NoGameScreen;
 }
 
 }  // namespace
