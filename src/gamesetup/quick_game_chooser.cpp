@@ -301,6 +301,8 @@ void QVGameTeams2008::TeamList_Click(int side) {
   for (const std::string& l : RosterPreview(folder, team)) preview += l + "\n";
   TeamRosterPicture[side]->SetCaption(preview);
   ScenarioPointsLabel[side].SetCaption(text);
+  ScenarioPointsLabel[side].SetForeColor(t.HomeForeColor);
+  ScenarioPointsLabel[side].SetBackColor(t.HomeBackColor);
   ScenarioSituationList.Clear();
   ScenarioSituationList.AddItem("Faceoff");
   ScenarioSituationList.AddItem(TeamLabel[1]->Caption() + " Possession");

@@ -87,6 +87,10 @@ TEST_F(ChooserTest, BrowsingAnotherFolderKeepsTheOpenLeaguesTeams) {
     EXPECT_NE(league::Program().GameTeam[1], 0);
     EXPECT_NE(c.TeamRosterPicture[1]->Caption().find("Goalie: "), std::string::npos);
     EXPECT_EQ(c.TeamLabel[1]->Caption().find(league::Trim(city)), std::string::npos);
+    // The scenario's goal label takes the team label's text and colours.
+    EXPECT_EQ(c.ScenarioPointsLabel[1].Caption(), c.TeamLabel[1]->Caption());
+    EXPECT_EQ(c.ScenarioPointsLabel[1].ForeColor(), c.TeamLabel[1]->ForeColor());
+    EXPECT_EQ(c.ScenarioPointsLabel[1].BackColor(), c.TeamLabel[1]->BackColor());
   });
   EXPECT_EQ(league::Teams().LeagueTeams[1].City.str(), city);
 }
