@@ -5,7 +5,9 @@
 #include "engine/game_state.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -213,6 +215,75 @@ TEST_F(ChooserTest, AScenarioShowsTheOffencesPlayCallsOnlyForAPossession) {
     EXPECT_EQ(puckSide, row.puckSide);
   }
   GameSetup().ShowGameScreen = NoGameScreen;
+}
+
+}  // namespace
+
+namespace {
+
+struct PreviewPlayer {
+  const char* first;
+  int team;
+  std::vector<int> flags;
+  int games, goals, assists, plusMinus = 0, pim = 0, goalieRating = 0;
+};
+
+// The roster preview: forwards, defence and a goalie in falling order of
+// their key, at most 5, 3 and 1; a key above 199 and a former player are
+// never listed; a forward also flagged for defence is listed once, with
+// "LD" among his positions.
+TEST_F(ChooserTest, TheRosterPreviewListsTheLeadingPlayersOfEachPass) {
+  const std::filesystem::path folder = root / "Preview";
+  std::filesystem::create_directories(folder);
+  const std::vector<PreviewPlayer> players = {
+      {"Fa", 7, {1}, 80, 30, 40, 12, 20},  {"Fb", 7, {2}, 70, 5, 4},      {"Fc", 7, {3}, 70, 4, 4},
+      {"Fd", 7, {1, 4}, 70, 3, 4, -3},     {"Fe", 7, {2}, 70, 3, 3},      {"Ff", 7, {3}, 70, 1, 0},
+      {"Big", 7, {1}, 82, 200, 50},        {"Gone", 1007, {1}, 60, 90, 90},
+      {"Da", 7, {4}, 80, 4, 20},           {"Db", 7, {4}, 80, 2, 10},     {"Dc", 7, {4}, 80, 1, 5},
+      {"Dd", 7, {4}, 80, 0, 1},            {"Ga", 7, {5}, 30, 0, 0, 0, 0, 25},
+      {"Gb", 7, {5}, 40, 0, 1, 0, 0, 101}, {"Zero", 8, {1}, 10, 0, 0},    {"One", 8, {2}, 10, 1, 0},
+  };
+  {
+    league::RecordFile file(folder / league::PlayersFileName, league::PlayerRecordLength);
+    int n = 0;
+    for (const PreviewPlayer& pp : players) {
+      league::PlayerRecord r;
+      r.PlayerNumber = static_cast<league::Integer>(++n);
+      r.TeamCode = static_cast<league::Integer>(pp.team);
+      r.FirstName = pp.first;
+      r.LastName = "Lee";
+      for (int f : pp.flags) r.PositionFlags[f] = 1;
+      league::StatLine& s = r.SeasonStats[1];
+      s.GamesPlayed = static_cast<league::Byte>(pp.games);
+      s.Goals = static_cast<league::Byte>(pp.goals);
+      s.Assists = static_cast<league::Integer>(pp.assists);
+      s.PlusMinus = static_cast<league::Integer>(pp.plusMinus);
+      s.PenaltyMinutes = static_cast<league::Integer>(pp.pim);
+      r.GoalieRating = static_cast<league::Byte>(pp.goalieRating);
+      file.Put(n, r);
+    }
+  }
+  const std::vector<std::string> lines = RosterPreview(folder.string(), 7);
+  const std::vector<std::string> expected = {
+      "",
+      "",
+      std::string(27, ' ') + "GP   G   A  Pts   +/-   PIM",
+      " Fa Lee LW                 80  30  40   70   +12    20",
+      " Fb Lee C                  70   5   4    9     0     0",
+      " Fc Lee RW                 70   4   4    8     0     0",
+      " Fd Lee LW LD              70   3   4    7    -3     0",
+      " Fe Lee C                  70   3   3    6     0     0",
+      " Da Lee D                  80   4  20   24     0     0",
+      " Db Lee D                  80   2  10   12     0     0",
+      " Dc Lee D                  80   1   5    6     0     0",
+      "               Goalie: Gb Lee 10+",
+  };
+  EXPECT_EQ(lines, expected);
+  // Fewer than five forwards with points: one without is listed too.
+  const std::vector<std::string> few = RosterPreview(folder.string(), 8);
+  ASSERT_EQ(few.size(), 5u);
+  EXPECT_EQ(few[3].substr(0, 8), " One Lee");
+  EXPECT_EQ(few[4].substr(0, 9), " Zero Lee");
 }
 
 }  // namespace
