@@ -1,5 +1,3 @@
-#include "gamesetup/game_options_window.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
+#include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -265,12 +264,20 @@ TEST_F(GameOptionsRepairTest, EverySettingSitsInItsGroup) {
       for (const std::string& m : g.members)
         if (w.SettingControl(m) != nullptr) ++seen[m];
     for (const Setting& s : Settings()) EXPECT_EQ(seen[s.control], 1) << s.control;
-    const struct { const char* control; const char* group; int tab; } places[] = {
-        {"PBPscroll", "Play-By-Play", 0},         {"FontBoldCheck", "Play-By-Play Font", 0},
-        {"UseGenericPhotosCheck", "Misc", 0},    {"PuckSizeList", "Puck Display", 0},
+    const struct {
+      const char* control;
+      const char* group;
+      int tab;
+    } places[] = {
+        {"PBPscroll", "Play-By-Play", 0},
+        {"FontBoldCheck", "Play-By-Play Font", 0},
+        {"UseGenericPhotosCheck", "Misc", 0},
+        {"PuckSizeList", "Puck Display", 0},
         {"DisplayUniformCheck", "Vertical Display Options", 0},
-        {"VoiceList", "Microsoft Narrator", 1},  {"VideoDelayListHuman", "Shot Video", 1},
-        {"GoalMusicList", "Sound", 1},           {"TurnoverIconCheck", "Horizontal Ice Chalkboard Options", 1},
+        {"VoiceList", "Microsoft Narrator", 1},
+        {"VideoDelayListHuman", "Shot Video", 1},
+        {"GoalMusicList", "Sound", 1},
+        {"TurnoverIconCheck", "Horizontal Ice Chalkboard Options", 1},
         {"BoxScoreSortList", "Box Score Format", 2},
     };
     for (const auto& p : places) {

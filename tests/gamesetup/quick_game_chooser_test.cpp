@@ -236,12 +236,14 @@ TEST_F(ChooserTest, TheRosterPreviewListsTheLeadingPlayersOfEachPass) {
   const std::filesystem::path folder = root / "Preview";
   std::filesystem::create_directories(folder);
   const std::vector<PreviewPlayer> players = {
-      {"Fa", 7, {1}, 80, 30, 40, 12, 20},  {"Fb", 7, {2}, 70, 5, 4},      {"Fc", 7, {3}, 70, 4, 4},
-      {"Fd", 7, {1, 4}, 70, 3, 4, -3},     {"Fe", 7, {2}, 70, 3, 3},      {"Ff", 7, {3}, 70, 1, 0},
-      {"Big", 7, {1}, 82, 200, 50},        {"Gone", 1007, {1}, 60, 90, 90},
-      {"Da", 7, {4}, 80, 4, 20},           {"Db", 7, {4}, 80, 2, 10},     {"Dc", 7, {4}, 80, 1, 5},
-      {"Dd", 7, {4}, 80, 0, 1},            {"Ga", 7, {5}, 30, 0, 0, 0, 0, 25},
-      {"Gb", 7, {5}, 40, 0, 1, 0, 0, 101}, {"Zero", 8, {1}, 10, 0, 0},    {"One", 8, {2}, 10, 1, 0},
+      {"Fa", 7, {1}, 80, 30, 40, 12, 20}, {"Fb", 7, {2}, 70, 5, 4},
+      {"Fc", 7, {3}, 70, 4, 4},           {"Fd", 7, {1, 4}, 70, 3, 4, -3},
+      {"Fe", 7, {2}, 70, 3, 3},           {"Ff", 7, {3}, 70, 1, 0},
+      {"Big", 7, {1}, 82, 200, 50},       {"Gone", 1007, {1}, 60, 90, 90},
+      {"Da", 7, {4}, 80, 4, 20},          {"Db", 7, {4}, 80, 2, 10},
+      {"Dc", 7, {4}, 80, 1, 5},           {"Dd", 7, {4}, 80, 0, 1},
+      {"Ga", 7, {5}, 30, 0, 0, 0, 0, 25}, {"Gb", 7, {5}, 40, 0, 1, 0, 0, 101},
+      {"Zero", 8, {1}, 10, 0, 0},         {"One", 8, {2}, 10, 1, 0},
   };
   {
     league::RecordFile file(folder / league::PlayersFileName, league::PlayerRecordLength);

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "reports/save_dialogs.h"
 #include "season/schedule/schedule_csv.h"
 #include "season/schedule/schedule_generator.h"
-#include "reports/save_dialogs.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window_looks.h"
-
 #include "app/program_state.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
 #include "season/schedule/schedule_dialogs.h"
 #include "season/season_fixture.h"
+#include "ui/window_looks.h"
 
 using namespace league;
 using namespace season;
