@@ -39,6 +39,7 @@
 #include "exchange/league_exchange/team_import_window.h"
 #include "exchange/league_exchange/zip_window.h"
 #include "gamescreen/media_files.h"
+#include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/rink/ice_display_editor.h"
 #include "gamescreen/video/translation_editor_window.h"
@@ -640,6 +641,8 @@ void StartProgram() {
   };
   // The options window and the chooser redraw the shown game before a zoom-ahead.
   gamesetup::GameSetup().RefreshGameScreen = [] { gamescreen::RefreshGameScreen(); };
+  gamesetup::GameSetup().LoadRinkPicture = [] { gamescreen::LoadRinkPicture(); };
+  gamesetup::GameSetup().FillTeamLineupGrid = [] { gamescreen::FillTeamLineupGrid(); };
   QVMAINMENU* menus = mainWindow.get();
   // Every report producer reaches the main window's router.
   reports::SetStatReport([menus] { menus->StatReportXXX(); });

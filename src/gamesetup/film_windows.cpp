@@ -4,6 +4,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace gamesetup {
 
@@ -14,8 +15,6 @@ QVGameFilmsList::QVGameFilmsList() : Form("QVGameFilmsList") {
   Label2.Move(240, 120, 5400, 255);
   File1.SetFontName("Courier New");
   File1.SetPattern("*.flm*");
-  // Film names begin with the game's schedule number: list them in the order of play.
-  File1.SetNumberOrder(true);
   File1.Move(240, 480, 5400, 4800);
   File1.DblClick = [this] { File1_DblClick(); };
   Label1.SetCaption("Double-click to view game.");
@@ -99,6 +98,8 @@ QVFILM::QVFILM() : Form("QVFILM") {
   };
   Command1.Click = [this] { Hide(); };
 }
+
+void QVFILM::Form_Load() { ui::TakeBackground(*this); }
 
 void QVFILM::Form_Activate() {
   PrintedText.SetCaption("");

@@ -42,6 +42,7 @@ class QVFILM : public ui::Form {
   void HScroll_Change();
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 };
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -49,70 +50,67 @@ const std::vector<std::string> kReportModes{"Traditional", "Document", "Html"};
 const std::vector<Setting>& Settings() {
   using S = Setting;
   static const std::vector<Setting> table = {
-      // Game Setup
-      {S::Scroll, "PBPscroll", "Play-By-Play Speed", 0, FIELD(PbpSpeed), true, 50, {}, 0},
-      {S::Scroll, "PBPdelayscroll", "Pause Between Plays", 0, FIELD(PbpPause), true, 30, {}, 0},
-      {S::Check, "IndicateScoringChangesCheck", "Indicate Scoring Chance (SC)", 0, FIELD(IndicateScoringChanges), false, 0, {}, 0},
-      {S::Check, "SportsmanshipInFightsCheck", "Sportsmanship Rating In Fights", 0, FIELD(SportsmanshipInFights), false, 0, {}, 0},
-      {S::Check, "ComputerCheck", "View Computer vs Computer Plays", 0, FIELD(InstantPlay), false, 0, {}, 0},
-      {S::Check, "TeamColorCheck", "Team Color Play-By-Play", 0, FIELD(TeamColorsOnPbp), false, 0, {}, 0},
-      {S::Check, "ScrollingPbpCheck", "Scrolling Play-By-Play", 0, FIELD(ScrollingPbp), false, 0, {}, 0},
-      {S::Check, "FontBoldCheck", "Bold", 0, FIELD(PbpFontBold), false, 0, {}, 0},
-      {S::List, "PbpFontSize", "Play-By-Play Font", 0, FIELD(PbpFontSize), false, 0,
+      {S::Scroll, "PBPscroll", "Play-By-Play Speed", FIELD(PbpSpeed), true, 50, {}, 0},
+      {S::Scroll, "PBPdelayscroll", "Pause Between Plays", FIELD(PbpPause), true, 30, {}, 0},
+      {S::Check, "IndicateScoringChangesCheck", "Indicate Scoring Chance (SC)", FIELD(IndicateScoringChanges), false, 0, {}, 0},
+      {S::Check, "SportsmanshipInFightsCheck", "Sportsmanship Rating In Fights", FIELD(SportsmanshipInFights), false, 0, {}, 0},
+      {S::Check, "ComputerCheck", "View Computer vs Computer Plays", FIELD(InstantPlay), false, 0, {}, 0},
+      {S::Check, "TeamColorCheck", "Team Color Play-By-Play", FIELD(TeamColorsOnPbp), false, 0, {}, 0},
+      {S::Check, "ScrollingPbpCheck", "Scrolling Play-By-Play", FIELD(ScrollingPbp), false, 0, {}, 0},
+      {S::Check, "FontBoldCheck", "Bold", FIELD(PbpFontBold), false, 0, {}, 0},
+      {S::List, "PbpFontSize", "Play-By-Play Font", FIELD(PbpFontSize), false, 0,
        {"Very Small", "Small", "Medium", "Large", "Very Large"}, 0},
-      {S::Check, "AutomaticallyDisplayBoxAfterGameDoneCheck", "Automatically Display Box After Game", 0, FIELD(AutoShowBox), false, 0, {}, 0},
-      {S::Check, "PenaltyBoxPlayerImagesCheck", "Penalty Box Player Images", 0, FIELD(PenaltyBoxPlayerImages), false, 0, {}, 0},
-      {S::Check, "DisplayGoalieRatingCheck", "Display Goalie Game Rating In Box Score", 0, FIELD(DisplayGoalieRating), false, 0, {}, 0},
-      {S::Check, "DisplayPeriodRecapsCheck", "Display Period Recaps", 0, FIELD(DisplayPeriodRecaps), false, 0, {}, 0},
-      {S::Check, "DisplayPregameLineupsCheck", "Display Pre-Game Lineups", 0, FIELD(DisplayPregameLineups), false, 0, {}, 0},
-      {S::Check, "GoalCelebrationCheck", "Goal Celebration Displays", 0, FIELD(GoalCelebration), false, 0, {}, 0},
-      {S::Check, "TurnoverIconCheck", "Turnover Icon", 0, FIELD(TurnoverIcon), false, 0, {}, 0},
-      {S::Check, "FaceoffDisplaysCheck", "Faceoff Displays", 0, FIELD(FaceoffDisplays), false, 0, {}, 0},
-      {S::Check, "FightDisplayCheck", "Fight Displays", 0, FIELD(FightDisplay), false, 0, {}, 0},
-      {S::Check, "PenaltyGuysLeavingIceCheck", "Penalized Players Leaving The Ice", 0, FIELD(PenaltyGuysLeavingIce), false, 0, {}, 0},
-      {S::List, "ScreenLayoutList", "Rink Display", 0, FIELD(VerticalRink), false, 0, {"Horizontal", "Vertical"}, 0},
-      {S::Check, "GoaliePhotosCheck0", "Goalie Photos (Horizontal)", 0, FIELD(GoaliePhotos[0]), false, 0, {}, 0},
-      {S::Check, "GoaliePhotosCheck1", "Goalie Photos (Vertical)", 0, FIELD(GoaliePhotos[1]), false, 0, {}, 0},
-      {S::List, "SkaterPhotoList0", "Skater Photos (Horizontal)", 0, FIELD(SkaterPhotos[0]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
-      {S::List, "SkaterPhotoList1", "Skater Photos (Vertical)", 0, FIELD(SkaterPhotos[1]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
-      {S::List, "PhotoSizeList0", "Photo Size (Horizontal)", 0, FIELD(PhotoSize[0]), false, 0, {"Small", "Medium", "Large"}, 0},
-      {S::List, "PhotoSizeList1", "Photo Size (Vertical)", 0, FIELD(PhotoSize[1]), false, 0, {"Small", "Medium", "Large"}, 0},
-      // Graphics and Sound
-      {S::Check, "NarratorMasterCheck", "Narrator", 1, FIELD(NarratorOn), false, 0, {}, 0},
-      {S::Check, "NarratorScoringCheck", "Scoring", 1, FIELD(NarratorScoring), false, 0, {}, 0},
-      {S::Check, "NarratorFoulsCheck", "Penalties", 1, FIELD(NarratorFouls), false, 0, {}, 0},
-      {S::Check, "NarratorMiscCheck", "Misc", 1, FIELD(NarratorMisc), false, 0, {}, 0},
-      {S::Check, "NarratorFullPbpCheck", "Full PBP", 1, FIELD(NarratorFullPbp), false, 0, {}, 0},
-      {S::Check, "NarratorQuarterScoresCheck", "Period Scores", 1, FIELD(NarratorPeriodScores), false, 0, {}, 0},
-      {S::Check, "NarratorStartingLineupsCheck", "Starting Lineups", 1, FIELD(NarratorStartingLineups), false, 0, {}, 0},
-      {S::List, "VoiceList", "Voice", 1, FIELD(NarratorVoice), false, 0, {}, 0},
-      {S::Scroll, "NarratorScroll", "Voice Speed", 1, FIELD(NarratorSpeed), false, 20, {}, 0},
-      {S::Scroll, "NarratorVolScroll", "Narrator Vol", 1, FIELD(NarratorVolume), false, 100, {}, 0},
-      {S::Check, "DisplayShotVideoCheck", "Display Shot Video", 1, FIELD(DisplayShotVideo), false, 0, {}, 0},
-      {S::List, "VideoDelayListHuman", "Human Coached", 1, FIELD(VideoDelayHuman), false, 0, VideoDelayEntries(), 0},
-      {S::List, "VideoDelayListComputer", "Computer Coached", 1, FIELD(VideoDelayComputer), false, 0, VideoDelayEntries(), 0},
-      {S::Scroll, "ShotSpeedScroll", "Fast        <Puck Speed>        Slow", 1, FIELD(PuckSpeed), true, 30, {}, 0},
-      {S::Scroll, "VideoPauseScroll", "Short     <Pause After Video>     Long", 1, FIELD(VideoPause), true, 50, {}, 0},
-      {S::Check, "SoundCheck", "Sound - All Sounds", 1, FIELD(SoundOn), false, 0, {}, 0},
-      {S::Check, "GoalSoundEffectsOnlyCheck", "Sound  - Home Goals Only", 1, FIELD(GoalSoundEffectsOnly), false, 0, {}, 0},
-      {S::Check, "MuteWhistleSoundEffectCheck", "Mute Whistle Sound Effect", 1, FIELD(MuteWhistle), false, 0, {}, 0},
-      {S::Check, "AnthemsCheck", "National Anthem", 1, FIELD(Anthems), false, 0, {}, 0},
-      {S::Scroll, "SoundVolScroll", "Sound Vol", 1, FIELD(SoundVolume), false, 100, {}, 0},
-      {S::Scroll, "GoalMusicVolScroll", "Goal Music Vol", 1, FIELD(GoalMusicVolume), false, 100, {}, 0},
-      {S::List, "GoalMusicList", "Home Goal Music Length", 1, FIELD(GoalMusic), false, 0, GoalMusicEntries(), 0},
-      {S::List, "PuckSizeList", "Puck Size", 1, FIELD(PuckSize), true, 0, Numbers(1, 10), 1},
-      {S::Check, "DisplayBorderPhotosCheck", "Display Border Photos", 1, FIELD(DisplayBorderPhotos), false, 0, {}, 0},
-      {S::List, "HorizontalPlayerLabelsList", "Player Labels", 1, FIELD(HorizontalPlayerLabels), false, 0,
+      {S::Check, "AutomaticallyDisplayBoxAfterGameDoneCheck", "Automatically Display Box After Game", FIELD(AutoShowBox), false, 0, {}, 0},
+      {S::Check, "PenaltyBoxPlayerImagesCheck", "Penalty Box Player Images", FIELD(PenaltyBoxPlayerImages), false, 0, {}, 0},
+      {S::Check, "DisplayGoalieRatingCheck", "Display Goalie Game Rating In Box Score", FIELD(DisplayGoalieRating), false, 0, {}, 0},
+      {S::Check, "DisplayPeriodRecapsCheck", "Display Period Recaps", FIELD(DisplayPeriodRecaps), false, 0, {}, 0},
+      {S::Check, "DisplayPregameLineupsCheck", "Display Pre-Game Lineups", FIELD(DisplayPregameLineups), false, 0, {}, 0},
+      {S::Check, "GoalCelebrationCheck", "Goal Celebration Displays", FIELD(GoalCelebration), false, 0, {}, 0},
+      {S::Check, "TurnoverIconCheck", "Turnover Icon", FIELD(TurnoverIcon), false, 0, {}, 0},
+      {S::Check, "FaceoffDisplaysCheck", "Faceoff Displays", FIELD(FaceoffDisplays), false, 0, {}, 0},
+      {S::Check, "FightDisplayCheck", "Fight Displays", FIELD(FightDisplay), false, 0, {}, 0},
+      {S::Check, "PenaltyGuysLeavingIceCheck", "Penalized Players Leaving The Ice", FIELD(PenaltyGuysLeavingIce), false, 0, {}, 0},
+      {S::List, "ScreenLayoutList", "Rink Display", FIELD(VerticalRink), false, 0, {"Horizontal", "Vertical"}, 0},
+      {S::Check, "GoaliePhotosCheck0", "Goalie Photos (Horizontal)", FIELD(GoaliePhotos[0]), false, 0, {}, 0},
+      {S::Check, "GoaliePhotosCheck1", "Goalie Photos (Vertical)", FIELD(GoaliePhotos[1]), false, 0, {}, 0},
+      {S::List, "SkaterPhotoList0", "Skater Photos (Horizontal)", FIELD(SkaterPhotos[0]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
+      {S::List, "SkaterPhotoList1", "Skater Photos (Vertical)", FIELD(SkaterPhotos[1]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
+      {S::List, "PhotoSizeList0", "Photo Size (Horizontal)", FIELD(PhotoSize[0]), false, 0, {"Small", "Medium", "Large"}, 0},
+      {S::List, "PhotoSizeList1", "Photo Size (Vertical)", FIELD(PhotoSize[1]), false, 0, {"Small", "Medium", "Large"}, 0},
+      {S::Check, "NarratorMasterCheck", "Narrator", FIELD(NarratorOn), false, 0, {}, 0},
+      {S::Check, "NarratorScoringCheck", "Scoring", FIELD(NarratorScoring), false, 0, {}, 0},
+      {S::Check, "NarratorFoulsCheck", "Penalties", FIELD(NarratorFouls), false, 0, {}, 0},
+      {S::Check, "NarratorMiscCheck", "Misc", FIELD(NarratorMisc), false, 0, {}, 0},
+      {S::Check, "NarratorFullPbpCheck", "Full PBP", FIELD(NarratorFullPbp), false, 0, {}, 0},
+      {S::Check, "NarratorQuarterScoresCheck", "Period Scores", FIELD(NarratorPeriodScores), false, 0, {}, 0},
+      {S::Check, "NarratorStartingLineupsCheck", "Starting Lineups", FIELD(NarratorStartingLineups), false, 0, {}, 0},
+      {S::List, "VoiceList", "Voice", FIELD(NarratorVoice), false, 0, {}, 0},
+      {S::Scroll, "NarratorScroll", "Voice Speed", FIELD(NarratorSpeed), false, 20, {}, 0},
+      {S::Scroll, "NarratorVolScroll", "Narrator Vol", FIELD(NarratorVolume), false, 100, {}, 0},
+      {S::Check, "DisplayShotVideoCheck", "Display Shot Video", FIELD(DisplayShotVideo), false, 0, {}, 0},
+      {S::List, "VideoDelayListHuman", "Human Coached", FIELD(VideoDelayHuman), false, 0, VideoDelayEntries(), 0},
+      {S::List, "VideoDelayListComputer", "Computer Coached", FIELD(VideoDelayComputer), false, 0, VideoDelayEntries(), 0},
+      {S::Scroll, "ShotSpeedScroll", "Fast        <Puck Speed>        Slow", FIELD(PuckSpeed), true, 30, {}, 0},
+      {S::Scroll, "VideoPauseScroll", "Short     <Pause After Video>     Long", FIELD(VideoPause), true, 50, {}, 0},
+      {S::Check, "SoundCheck", "Sound - All Sounds", FIELD(SoundOn), false, 0, {}, 0},
+      {S::Check, "GoalSoundEffectsOnlyCheck", "Sound  - Home Goals Only", FIELD(GoalSoundEffectsOnly), false, 0, {}, 0},
+      {S::Check, "MuteWhistleSoundEffectCheck", "Mute Whistle Sound Effect", FIELD(MuteWhistle), false, 0, {}, 0},
+      {S::Check, "AnthemsCheck", "National Anthem", FIELD(Anthems), false, 0, {}, 0},
+      {S::Scroll, "SoundVolScroll", "Sound Vol", FIELD(SoundVolume), false, 100, {}, 0},
+      {S::Scroll, "GoalMusicVolScroll", "Goal Music Vol", FIELD(GoalMusicVolume), false, 100, {}, 0},
+      {S::List, "GoalMusicList", "Home Goal Music Length", FIELD(GoalMusic), false, 0, GoalMusicEntries(), 0},
+      {S::List, "PuckSizeList", "Puck Size", FIELD(PuckSize), true, 0, Numbers(1, 10), 1},
+      {S::Check, "DisplayBorderPhotosCheck", "Display Border Photos", FIELD(DisplayBorderPhotos), false, 0, {}, 0},
+      {S::List, "HorizontalPlayerLabelsList", "Player Labels", FIELD(HorizontalPlayerLabels), false, 0,
        {"Rating", "Initials", "Uniform", "Position", "Name"}, 0},
-      {S::Check, "DisplayUniformCheck", "Display Uniform Numbers (If Available)", 1, FIELD(DisplayUniform), false, 0, {}, 0},
-      {S::Check, "FixedPlayerDisplayLocationsCheck", "Lock Player Display Locations", 1, FIELD(FixedPlayerDisplayLocations), false, 0, {}, 0},
-      {S::Check, "UseGenericPhotosCheck", "Display Generic Photo If Player Photo Not Available", 1, FIELD(UseGenericPhotos), false, 0, {}, 0},
-      {S::Check, "DisplayUniformInsteadOfPhotoCheck", "Display Uniform Instead Of Photo", 1, FIELD(DisplayUniformInsteadOfPhoto), false, 0, {}, 0},
-      // Reports
-      {S::List, "ReportStyleList", "Report Format", 2, FIELD(ReportOutputMode), true, 0, kReportModes, 0},
-      {S::List, "BoxReportStyleList", "Box Score Format", 2, FIELD(BoxOutputMode), true, 0, kReportModes, 0},
-      {S::List, "BoxscoreTypeList", "Box Score Type", 2, FIELD(BoxScoreType), false, 0, {"Basic", "Expanded"}, 0},
-      {S::List, "BoxScoreSortList", "Box Score Sort", 2, FIELD(BoxScoreSort), false, 0, {"Position + TOI", "TOI"}, 0},
+      {S::Check, "DisplayUniformCheck", "Display Uniform Numbers (If Available)", FIELD(DisplayUniform), false, 0, {}, 0},
+      {S::Check, "FixedPlayerDisplayLocationsCheck", "Lock Player Display Locations", FIELD(FixedPlayerDisplayLocations), false, 0, {}, 0},
+      {S::Check, "UseGenericPhotosCheck", "Display Generic Photo If Player Photo Not Available", FIELD(UseGenericPhotos), false, 0, {}, 0},
+      {S::Check, "DisplayUniformInsteadOfPhotoCheck", "Display Uniform Instead Of Photo", FIELD(DisplayUniformInsteadOfPhoto), false, 0, {}, 0},
+      {S::List, "ReportStyleList", "Report Format", FIELD(ReportOutputMode), true, 0, kReportModes, 0},
+      {S::List, "BoxReportStyleList", "Box Score Format", FIELD(BoxOutputMode), true, 0, kReportModes, 0},
+      {S::List, "BoxscoreTypeList", "Box Score Type", FIELD(BoxScoreType), false, 0, {"Basic", "Expanded"}, 0},
+      {S::List, "BoxScoreSortList", "Box Score Sort", FIELD(BoxScoreSort), false, 0, {"Position + TOI", "TOI"}, 0},
   };
   return table;
 }
@@ -139,62 +137,87 @@ bool ZoomTargetPassed(const std::string& target, int period, int clockSeconds) {
 
 int PuckSampleSize(int size) { return static_cast<int>(size / 10.0 * 330 + 60); }
 
+const std::vector<SettingGroup>& SettingGroups() {
+  static const std::vector<SettingGroup> groups = {
+      {"Play-By-Play", 0, 120, 420, 3240,
+       {"PBPscroll", "=Fast.................................................Slow", "PBPdelayscroll",
+        "IndicateScoringChangesCheck", "SportsmanshipInFightsCheck", "ComputerCheck", "TeamColorCheck",
+        "ScrollingPbpCheck", "@Play-By-Play Length", "@Play-By-Play Font"}},
+      {"Play-By-Play Length", -1, 0, 0, 0, {"PBPOption"}},
+      {"Play-By-Play Font", -1, 0, 0, 0, {"FontBoldCheck", "PbpFontSize"}},
+      {"Misc", 0, 3480, 420, 4560,
+       {"AutomaticallyDisplayBoxAfterGameDoneCheck", "PenaltyBoxPlayerImagesCheck", "DisplayGoalieRatingCheck",
+        "FixedPlayerDisplayLocationsCheck", "UseGenericPhotosCheck", "DisplayUniformInsteadOfPhotoCheck",
+        "DisplayPeriodRecapsCheck", "DisplayPregameLineupsCheck"}},
+      {"Puck Display", 0, 3480, 3660, 4560, {"PuckCommands", "PuckSizeList"}},
+      {nullptr, 0, 3480, 5220, 4560, {"ScreenLayoutList"}},
+      {"Horizontal Display Options", 0, 8160, 420, 3600,
+       {"GoaliePhotosCheck0", "SkaterPhotoList0", "PhotoSizeList0", "DisplayBorderPhotosCheck",
+        "HorizontalPlayerLabelsList"}},
+      {"Vertical Display Options", 0, 8160, 3480, 3600,
+       {"GoaliePhotosCheck1", "SkaterPhotoList1", "PhotoSizeList1", "DisplayUniformCheck"}},
+      {"Microsoft Narrator", 1, 120, 420, 5400,
+       {"NarratorMasterCheck", "NarratorScoringCheck", "NarratorFoulsCheck", "NarratorMiscCheck",
+        "NarratorFullPbpCheck", "NarratorQuarterScoresCheck", "NarratorStartingLineupsCheck", "VoiceList",
+        "NarratorScroll", "=Fast                            Slow", "NarratorVolScroll"}},
+      {"Horizontal Ice Chalkboard Options", 1, 120, 5520, 5400,
+       {"GoalCelebrationCheck", "TurnoverIconCheck", "FaceoffDisplaysCheck", "FightDisplayCheck",
+        "PenaltyGuysLeavingIceCheck"}},
+      {"Shot Video", 1, 5640, 420, 5400,
+       {"DisplayShotVideoCheck", "=Delay Before Viewing Shot", "VideoDelayListHuman", "VideoDelayListComputer",
+        "ShotSpeedScroll", "VideoPauseScroll"}},
+      {"Sound", 1, 5640, 3840, 5400,
+       {"SoundCheck", "GoalSoundEffectsOnlyCheck", "MuteWhistleSoundEffectCheck", "AnthemsCheck", "SoundVolScroll",
+        "GoalMusicVolScroll", "GoalMusicList"}},
+      {"Report Format", 2, 120, 420, 5400, {"ReportStyleList"}},
+      {"Box Score Format", 2, 120, 1560, 5400, {"BoxReportStyleList", "BoxscoreTypeList", "BoxScoreSortList"}},
+  };
+  return groups;
+}
+
 QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
   SetCaption("Vantor Zareze Preferences");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 16200, 9300);
-  SSTab1.Move(120, 120, 11280, 8160);
+  Move(0, 0, 16800, 9300);
+  SSTab1.Move(120, 120, 11880, 8160);
   SSTab1.SetTabCaption(0, "Game Setup");
   SSTab1.SetTabCaption(1, "Graphics and Sound");
   SSTab1.SetTabCaption(2, "Reports");
 
-  // Settings flow down two columns per tab.
-  double y[3][2] = {{480, 480}, {480, 480}, {480, 480}};
-  int column[3] = {0, 0, 0};
-  const double kColumnWidth = 5280, kBottom = 7800;
+  // Every setting's control, then the groups put them in their places.
   for (const Setting& s : Settings()) {
-    const double height = s.kind == Setting::Check ? 300 : 600;
-    int& c = column[s.tab];
-    if (y[s.tab][c] + height > kBottom && c == 0) c = 1;
-    const double left = 240 + c * (kColumnWidth + 240), top = y[s.tab][c];
-    y[s.tab][c] += height + 45;
     std::unique_ptr<ui::Control> control;
     if (s.kind == Setting::Check) {
       auto box = std::make_unique<ui::CheckBox>(SSTab1, s.control);
       box->SetCaption(s.caption);
-      box->Move(left, top, kColumnWidth, 300);
       control = std::move(box);
     } else {
       auto label = std::make_unique<ui::Label>(SSTab1, std::string(s.control) + "Label");
       label->SetCaption(s.caption);
-      label->Move(left, top, kColumnWidth, 255);
-      label->SetContainer(&SSTab1, s.tab);
       settingLabels_.push_back(std::move(label));
       if (s.kind == Setting::List) {
         auto list = std::make_unique<ui::ComboBox>(SSTab1, s.control);
         list->SetStyle(2);
-        list->Move(left, top + 270, 3000, 315);
         control = std::move(list);
       } else {
         auto bar = std::make_unique<ui::ScrollBar>(SSTab1, s.control, true);
         bar->SetMax(s.maximum);
-        bar->Move(left, top + 285, 4200, 255);
         control = std::move(bar);
       }
     }
-    control->SetContainer(&SSTab1, s.tab);
     settingControls_.push_back(std::move(control));
   }
-  // The value labels beside their scroll bars, and the handlers that act at once.
-  auto place = [&](ui::Label& label, const char* bar) {
-    ui::Control* c = SettingControl(bar);
-    label.SetContainer(&SSTab1, c->ContainerTab());
-    label.Move(c->Left() + c->Width() + 120, c->Top(), 600, 255);
-  };
-  place(PlaySpeedLabel, "PBPscroll");
-  place(PbpPauseLabel, "PBPdelayscroll");
-  place(PuckSpeedLabel, "ShotSpeedScroll");
-  place(VideoPauseLabel, "VideoPauseScroll");
+  ui::OptionButton& shortPbp = PBPOption.Add(1);
+  shortPbp.SetCaption("Short ");
+  ui::OptionButton& longPbp = PBPOption.Add(2);
+  longPbp.SetCaption("Long");
+  PuckBackgroundCommand.SetCaption("Background");
+  PuckBorderCommand.SetCaption("Border");
+  PuckShape.SetShapeType(3);  // circle
+  PuckShape.SetFillStyle(0);
+  for (const SettingGroup& g : SettingGroups())
+    if (g.tab >= 0) LayOutGroup(g, &SSTab1, g.tab, g.left, g.top, g.width);
+  // The handlers that act at once.
   struct Immediate {
     const char* bar;
     ui::Label* label;
@@ -234,25 +257,6 @@ QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
   SettingControl("UseGenericPhotosCheck")->SetToolTipText(" Use Generic Player Photos If Player Photo Was Not Assigned");
   SettingControl("DisplayBorderPhotosCheck")->SetToolTipText(" Display Player Photos On The Edge Of The Rink ");
   SettingControl("GoalMusicList")->SetToolTipText(" Duration Of Goal Music. ");
-
-  ui::OptionButton& shortPbp = PBPOption.Add(1);
-  shortPbp.SetCaption("Short ");
-  ui::OptionButton& longPbp = PBPOption.Add(2);
-  longPbp.SetCaption("Long");
-  for (int i = 1; i <= 2; ++i) {
-    PBPOption[i].SetContainer(&SSTab1, 0);
-    PBPOption[i].Move(240 + (kColumnWidth + 240) + (i - 1) * 1500, 7500, 1400, 300);
-  }
-  PuckBackgroundCommand.SetCaption("Background");
-  PuckBorderCommand.SetCaption("Border");
-  PuckBackgroundCommand.SetContainer(&SSTab1, 2);
-  PuckBorderCommand.SetContainer(&SSTab1, 2);
-  PuckShape.SetContainer(&SSTab1, 2);
-  PuckBackgroundCommand.Move(240, 3000, 1500, 375);
-  PuckBorderCommand.Move(1860, 3000, 1500, 375);
-  PuckShape.SetShapeType(3);  // circle
-  PuckShape.SetFillStyle(0);
-  PuckShape.Move(3600, 3000, 225, 225);
   PuckBackgroundCommand.Click = [this] { PuckColourCommand_Click(false); };
   PuckBorderCommand.Click = [this] { PuckColourCommand_Click(true); };
 
@@ -263,7 +267,7 @@ QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
   for (int side = 1; side <= 2; ++side) {
     ui::Frame& f = CoachFrame.Add(side);
     f.SetCaption(side == 1 ? "Visitors" : "Home");
-    f.Move(11520, 120 + (side - 1) * 1380, 4440, 1260);
+    f.Move(12120, 120 + (side - 1) * 1380, 4440, 1260);
     TeamLabel[side] = std::make_unique<ui::Label>(f, "TeamLabel");
     TeamLabel[side]->Move(120, 300, 4200, 300);
     TeamLabel[side]->SetAlignment(ui::vbCenter);
@@ -276,9 +280,9 @@ QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
     ComputerOption[side]->Move(2280, 780, 1800, 300);
   }
   NeutralCheck.SetCaption("Play This Game On Neutral Ice");
-  NeutralCheck.Move(11520, 2880, 4440, 300);
+  NeutralCheck.Move(12120, 2880, 4440, 300);
   Frame4.SetCaption("Zoom");
-  Frame4.Move(11520, 3300, 4440, 4200);
+  Frame4.Move(12120, 3300, 4440, 4200);
   ZoomOption.Add(1).SetCaption("No");
   ZoomOption.Add(2).SetCaption("Yes");
   ZoomOption[1].Move(360, 300, 1200, 300);
@@ -288,9 +292,87 @@ QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
   ZoomList.Click = [this] { ZoomList_Click(); };
   SaveGameSetupCommand.SetCaption("&Ok");
   SaveGameSetupCommand.SetDefault(true);
-  SaveGameSetupCommand.Move(13200, 7740, 1560, 420);
+  SaveGameSetupCommand.Move(13800, 7740, 1560, 420);
   SaveGameSetupCommand.Click = [this] { SaveGameSetupCommand_Click(); };
-  GameFolderLabel.Move(120, 8400, 11280, 255);
+  GameFolderLabel.Move(120, 8400, 11880, 255);
+}
+
+double QVGAMEsetup::LayOutGroup(const SettingGroup& group, ui::Control* in, int tab, double left, double top,
+                                double width) {
+  constexpr double kRowGap = 45, kCheck = 300, kLabel = 255, kInside = 120;
+  ui::Control* holder = in;
+  double x = left, y = top, w = width;
+  ui::Frame* frame = nullptr;
+  if (group.caption != nullptr) {
+    auto f = std::make_unique<ui::Frame>(*in, std::string("Group") + std::to_string(groupFrames_.size()));
+    f->SetCaption(group.caption);
+    f->SetContainer(in, in == &SSTab1 ? tab : -1);
+    frame = f.get();
+    groupFrames_.push_back(std::move(f));
+    holder = frame;
+    x = kInside;
+    y = 270;
+    w = width - 2 * kInside;
+  }
+  auto put = [&](ui::Control& c, double cl, double ct, double cw, double ch) {
+    c.SetContainer(holder, holder == &SSTab1 ? tab : -1);
+    c.Move(cl, ct, cw, ch);
+  };
+  auto labelOf = [&](const std::string& control) -> ui::Label* {
+    for (const auto& l : settingLabels_)
+      if (l->Name() == control + "Label") return l.get();
+    return nullptr;
+  };
+  auto valueLabelOf = [&](const std::string& bar) -> ui::Label* {
+    if (bar == "PBPscroll") return &PlaySpeedLabel;
+    if (bar == "PBPdelayscroll") return &PbpPauseLabel;
+    if (bar == "ShotSpeedScroll") return &PuckSpeedLabel;
+    if (bar == "VideoPauseScroll") return &VideoPauseLabel;
+    return nullptr;
+  };
+  for (const std::string& m : group.members) {
+    if (m[0] == '=') {
+      auto line = std::make_unique<ui::Label>(SSTab1, "GroupText" + std::to_string(settingLabels_.size()));
+      line->SetCaption(m.substr(1));
+      put(*line, x, y, w, kLabel);
+      settingLabels_.push_back(std::move(line));
+      y += kLabel + kRowGap;
+    } else if (m[0] == '@') {
+      for (const SettingGroup& inner : SettingGroups())
+        if (inner.caption != nullptr && m.substr(1) == inner.caption)
+          y += LayOutGroup(inner, holder, tab, x, y, w) + kRowGap;
+    } else if (m == "PBPOption") {
+      put(PBPOption[1], x + 120, y, w / 2 - 120, kCheck);
+      put(PBPOption[2], x + w / 2, y, w / 2 - 120, kCheck);
+      y += kCheck + kRowGap;
+    } else if (m == "PuckCommands") {
+      put(PuckBackgroundCommand, x, y, 1500, 375);
+      put(PuckBorderCommand, x + 1620, y, 1500, 375);
+      put(PuckShape, x + 3300, y, 225, 225);
+      y += 420 + kRowGap;
+    } else {
+      ui::Control* c = SettingControl(m);
+      const Setting* s = nullptr;
+      for (const Setting& t : Settings())
+        if (m == t.control) s = &t;
+      if (s->kind == Setting::Check) {
+        put(*c, x, y, w, kCheck);
+        y += kCheck + kRowGap;
+        continue;
+      }
+      put(*labelOf(m), x, y, w, kLabel);
+      if (s->kind == Setting::List) {
+        put(*c, x, y + 270, std::min(w, 3000.0), 315);
+      } else {
+        put(*c, x, y + 285, w - 720, 255);
+        if (ui::Label* value = valueLabelOf(m)) put(*value, x + w - 600, y + 285, 600, 255);
+      }
+      y += 600 + kRowGap;
+    }
+  }
+  const double height = frame != nullptr ? y + kInside - kRowGap : y - top;
+  if (frame != nullptr) frame->Move(left, top, width, height);
+  return height;
 }
 
 ui::Control* QVGAMEsetup::SettingControl(const std::string& name) const {
@@ -322,16 +404,44 @@ void QVGAMEsetup::DrawPuck() {
   PuckShape.Move(PuckShape.Left(), PuckShape.Top(), size, size);
 }
 
-void QVGAMEsetup::FillFromSetup() {
+namespace {
+
+// The controls activation fills after the second reload, and the scroll
+// bars it fills last with their range repairs.
+bool SecondGroup(const std::string& c) {
+  return c == "ComputerCheck" || c == "TeamColorCheck" || c == "FontBoldCheck" || c == "DisplayGoalieRatingCheck";
+}
+bool RepairedScroll(const std::string& c) {
+  return c == "PBPscroll" || c == "PBPdelayscroll" || c == "ShotSpeedScroll" || c == "VideoPauseScroll";
+}
+// Shown as held in memory before the reloads.
+bool FromMemory(const std::string& c) {
+  return c == "NarratorVolScroll" || c == "SoundVolScroll" || c == "GoalMusicVolScroll" || c == "AnthemsCheck";
+}
+
+}  // namespace
+
+void QVGAMEsetup::FillFromSetup(Fill part) {
   league::SetupRecord& r = league::Settings().ProgramSetup;
-  // Out-of-range speeds and pauses are put to 0 before their bars take them.
-  if (r.PbpSpeed < 0 || r.PbpSpeed > 50) r.PbpSpeed = 0;
-  if (r.PbpPause < 0 || r.PbpPause > 30) r.PbpPause = 0;
-  if (r.PuckSpeed > 30) r.PuckSpeed = 0;
-  if (r.VideoPause > 50) r.VideoPause = 0;
-  if (r.TeamColorsOnPbp > 1) r.TeamColorsOnPbp = 1;
+  if (part == Fill::Second && r.TeamColorsOnPbp > 1) r.TeamColorsOnPbp = 1;
+  if (part == Fill::Scrolls) {
+    // Out-of-range speeds and pauses are put to 0 before their bars take them.
+    if (r.PbpSpeed < 0 || r.PbpSpeed > 50) r.PbpSpeed = 0;
+    if (r.PbpPause < 0 || r.PbpPause > 30) r.PbpPause = 0;
+    if (r.PuckSpeed > 30) r.PuckSpeed = 0;
+    if (r.VideoPause > 50) r.VideoPause = 0;
+  }
+  if (part == Fill::First) {
+    auto* voices = static_cast<ui::ComboBox*>(SettingControl("VoiceList"));
+    if (r.NarratorVoice > voices->ListCount() - 1) r.NarratorVoice = 0;
+  }
   for (std::size_t i = 0; i < Settings().size(); ++i) {
     const Setting& s = Settings()[i];
+    const std::string name = s.control;
+    const bool wanted = part == Fill::Second    ? SecondGroup(name)
+                        : part == Fill::Scrolls ? RepairedScroll(name)
+                                                : !SecondGroup(name) && !RepairedScroll(name) && !FromMemory(name);
+    if (!wanted) continue;
     ui::Control* c = settingControls_[i].get();
     const int v = s.get(r);
     switch (s.kind) {
@@ -353,18 +463,34 @@ void QVGAMEsetup::FillFromSetup() {
       }
     }
   }
-  PBPOption[r.PbpOption == 1 ? 1 : 2].SetValue(true);
-  DrawPuck();
+  if (part == Fill::First) DrawPuck();
+  if (part == Fill::Second) {
+    if (r.PbpOption == 1) PBPOption[1].SetValue(true);
+    if (r.PbpOption == 2) PBPOption[2].SetValue(true);
+  }
 }
 
 void QVGAMEsetup::Form_Activate() {
   auto& p = league::Program();
-  GameFolderLabel.SetCaption("Game Folder: " + p.ProgramFolder);
   GameSetupState& gs = GameSetup();
   engine::GameState& g = engine::Game();
+  {
+    const league::SetupRecord& held = league::Settings().ProgramSetup;
+    for (std::size_t i = 0; i < Settings().size(); ++i) {
+      const Setting& s = Settings()[i];
+      if (!FromMemory(s.control)) continue;
+      if (s.kind == Setting::Check)
+        static_cast<ui::CheckBox*>(settingControls_[i].get())->SetValue(s.get(held) == 1 ? 1 : 0);
+      else
+        static_cast<ui::ScrollBar*>(settingControls_[i].get())->SetValue(std::clamp(s.get(held), 0, s.maximum));
+    }
+  }
+  GameFolderLabel.SetCaption("Game Folder: " + p.ProgramFolder);
   g.GameStopFlag = "N";
+  engine::ShownGame().NoRinkPictures = 0;
   league::LoadSetupRecord();
   if (p.GameInProgress == "Y") league::LoadRules();
+  FillFromSetup(Fill::First);
   const bool inGame = p.GameInProgress == "Y";
   NeutralCheck.SetVisible(inGame);
   for (int side = 1; side <= 2; ++side) CoachFrame[side].SetVisible(inGame);
@@ -387,8 +513,14 @@ void QVGAMEsetup::Form_Activate() {
     NeutralCheck.SetEnabled(p.GameScreenShown != "Y");
   }
   g.PendingAction = "NONE";
-  FillFromSetup();
+  // The full load: its range repairs, the rules, the record written back.
+  // Then the options' own markers again: a file never saved with them would
+  // otherwise take the choices made here with their markers unset, and the
+  // next reload would put those choices back to their defaults.
+  league::LoadSetup();
+  league::LoadSetupRecord();
   SetMousePointer(ui::vbDefault);
+  FillFromSetup(Fill::Second);
   ZoomOption[1].SetValue(true);
   ZoomOption_Click(1);
   Frame4.SetEnabled(!(gs.ZoomLocked == 1 || p.InternetClient == "Y"));
@@ -406,9 +538,16 @@ void QVGAMEsetup::Form_Activate() {
       HumanOption[side]->SetValue(true);
     CoachFrame[side].SetEnabled(!(p.InternetHost == "Y" || p.InternetClient == "Y"));
   }
+  FillFromSetup(Fill::Scrolls);
   ZoomList.Clear();
   for (const std::string& t : ZoomTargets()) ZoomList.AddItem(t);
   ZoomList.SetEnabled(false);
+  // A local internet side is set: who coaches which side is settled.
+  const bool localSide = engine::ShownGame().LocalSlotB != 0;
+  for (int side = 1; side <= 2; ++side) {
+    HumanOption[side]->SetEnabled(!localSide);
+    ComputerOption[side]->SetEnabled(!localSide);
+  }
 }
 
 void QVGAMEsetup::ZoomOption_Click(int index) {
@@ -457,6 +596,7 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
     const std::string pending = g.PendingAction;
     g.PendingAction = "NONE";
     if (gs.RefreshGameScreen) gs.RefreshGameScreen();
+    if (gs.FillTeamLineupGrid) gs.FillTeamLineupGrid();
     g.PendingAction = pending;
     for (int side = 1; side <= 2; ++side) {
       if (g.SkatersOnIce[side] == 0) g.SkatersOnIce[side] = 5;  // the engine's name for the coach's setting
@@ -490,15 +630,15 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
     gs.InitNewGame();
     g.PendingAction = pending;
   }
-  // An internet game starts once the client has it, on the side chosen for it.
-  if (p.InternetHost == "Y" && (p.GameScreenShown != "Y" || p.InternetGame == "Y") && gs.SetUpInternetGame &&
-      !gs.SetUpInternetGame()) {
-    ui::MsgBox("Choose the side your opponent coaches to start the game.", ui::vbOKOnly + ui::vbExclamation,
-               "Game Options");
-    return;
-  }
   g.NoDisplay = p.SideControl[1] == "C" && p.SideControl[2] == "C" && r.InstantPlay == 0 && g.PendingAction == "NONE" ? 1 : 0;
   league::SaveSetup();
+  // An internet game starts once the client has it, on the side chosen for
+  // it; a cancelled choice keeps the window open, all above done.
+  if (p.InternetHost == "Y" && (p.GameScreenShown != "Y" || p.InternetGame == "Y") && gs.SetUpInternetGame &&
+      !gs.SetUpInternetGame()) {
+    ui::Beep();
+    return;
+  }
   g.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
   league::LoadRules();
   // The game screen's start command: offered for a watched computer game

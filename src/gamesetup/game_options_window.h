@@ -16,13 +16,12 @@
 
 namespace gamesetup {
 
-// One stored setting: its control, where it sits, its field and how it is
-// shown (check box, list or scroll bar).
+// One stored setting: its control, its field and how it is shown (check
+// box, list or scroll bar).
 struct Setting {
   enum Kind { Check, List, Scroll } kind;
   const char* control;
   const char* caption;
-  int tab;                  // 0 "Game Setup", 1 "Graphics and Sound", 2 "Reports"
   int (*get)(const league::SetupRecord&);
   void (*set)(league::SetupRecord&, int);
   bool atOnce;              // the control's handler stores it at once
@@ -31,6 +30,20 @@ struct Setting {
   int offset;               // the stored value is list index + offset
 };
 const std::vector<Setting>& Settings();
+
+// A group of the window's tabs: a frame with its caption (none for a
+// caption-less place), on a tab or inside another group, at left, top and
+// width in twips; its height follows from its members. Members, top down:
+// a setting's control, "=text" a line of text, "@Group" a group inside,
+// "PBPOption" the two length buttons, "PuckCommands" the colour buttons and
+// the puck sample.
+struct SettingGroup {
+  const char* caption;
+  int tab;  // 0 "Game Setup", 1 "Graphics and Sound", 2 "Reports"
+  double left, top, width;
+  std::vector<std::string> members;
+};
+const std::vector<SettingGroup>& SettingGroups();
 
 // The 13 zoom-ahead targets, in list order.
 const std::vector<std::string>& ZoomTargets();
@@ -79,9 +92,16 @@ class QVGAMEsetup : public ui::Form {
   void Form_Activate() override;
 
  private:
-  void FillFromSetup();
+  // Puts a group's frame and members on the tab (or in the frame given);
+  // its height.
+  double LayOutGroup(const SettingGroup& group, ui::Control* in, int tab, double left, double top, double width);
+  // The setting controls from the record: the first group (step 5), the
+  // second (step 9) or the scroll bars (step 15).
+  enum class Fill { First, Second, Scrolls };
+  void FillFromSetup(Fill part);
   std::vector<std::unique_ptr<ui::Control>> settingControls_;
   std::vector<std::unique_ptr<ui::Label>> settingLabels_;
+  std::vector<std::unique_ptr<ui::Frame>> groupFrames_;
 };
 
 QVGAMEsetup& GameOptionsWindow();

@@ -32,6 +32,10 @@ struct GameSetupState {
   std::function<bool()> ShowGameScreen = NoGameScreen;
   // The game screen's redraw before a zoom-ahead; empty without a game screen.
   std::function<void()> RefreshGameScreen;
+  // The game screen's team lineup grid refilled; empty without a game screen.
+  std::function<void()> FillTeamLineupGrid;
+  // The game screen's rink picture of the home team; empty without a game screen.
+  std::function<void()> LoadRinkPicture;
   // Internet host: the opponent's side chosen and the game sent to the
   // client; false when no side was chosen. Empty without internet play.
   std::function<bool()> SetUpInternetGame;

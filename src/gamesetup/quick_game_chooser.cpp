@@ -5,6 +5,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/playbox.h"
@@ -131,12 +132,15 @@ QVGameTeams2008::QVGameTeams2008() : Form("QVGameTeams2008") {
   for (int side = 1; side <= 2; ++side) {
     ui::Frame& f = *frames[side];
     f.Move(120 + (side - 1) * 5880, 120, 5760, 8760);
-    auto dir = std::make_unique<ui::ComboBox>(f, "TeamDir");
-    dir->SetStyle(2);
-    dir->Move(120, 300, 5520, 315);
-    dir->Click = [this, side] { ListFolderTeams(side); };
+    auto dir = std::make_unique<reports::FolderList>(f, "TeamDir");
+    dir->Move(120, 300, 5520, 1500);
+    reports::FolderList* folders = dir.get();
+    dir->DblClick = [folders] {
+      if (folders->ListIndex() >= 0) folders->OpenEntry(folders->ListIndex());
+    };
+    dir->FolderChange = [this, side] { ListFolderTeams(side); };
     auto list = std::make_unique<ui::ListBox>(f, "TeamList");
-    list->Move(120, 720, 5520, 2880);
+    list->Move(120, 1920, 5520, 1680);
     list->Click = [this, side] { TeamList_Click(side); };
     auto label = std::make_unique<ui::Label>(f, "TeamLabel");
     label->Move(120, 3720, 5520, 315);
@@ -171,9 +175,18 @@ QVGameTeams2008::QVGameTeams2008() : Form("QVGameTeams2008") {
   }
   ScenarioSituationList.SetStyle(2);
   ScenarioSituationList.Move(120, 2700, 2640, 315);
-  LeagueGameLabel.SetCaption("League Game: All teams must come from the league folder.");
-  LeagueGameLabel.SetWordWrap(true);
-  LeagueGameLabel.Move(11880, 6720, 2880, 600);
+  // Placed over the visiting folder list at activation, wide enough to
+  // cover the home one too.
+  LeagueGamePicture.Move(0, 0, 11400, 1500);
+  LeagueGamePicture.SetVisible(false);
+  LeagueGameLabel.SetCaption("League Game");
+  LeagueGameLabel.SetAlignment(ui::vbCenter);
+  LeagueGameLabel.SetFontBold(true);
+  LeagueGameLabel.SetFontSize(12);
+  LeagueGameLabel.Move(120, 360, 11160, 360);
+  LeagueGameNoteLabel.SetCaption("All teams must come from the league folder.");
+  LeagueGameNoteLabel.SetAlignment(ui::vbCenter);
+  LeagueGameNoteLabel.Move(120, 840, 11160, 300);
   PlayCommand.SetCaption("&Play");
   PlayCommand.SetDefault(true);
   PlayCommand.Move(11880, 8400, 1380, 420);
@@ -202,7 +215,17 @@ void QVGameTeams2008::FillSideTeamList(int side, const std::string& folder) {
   }
 }
 
-void QVGameTeams2008::Form_Load() { ui::FitToScreenHeight(*this, 0.85); }
+std::string QVGameTeams2008::SideFolder(int side) const {
+  const std::string& league = league::Program().LeagueFolder;
+  const std::string& shown = TeamDir[side]->Folder();
+  if (shown.empty() || fs::path(shown) == league::ToPath(league::WithoutTrailingSeparator(league))) return league;
+  return shown.back() == '/' ? shown : shown + "/";
+}
+
+void QVGameTeams2008::Form_Load() {
+  ui::FitToScreenHeight(*this, 0.85);
+  for (int side = 1; side <= 2; ++side) TeamDir[side]->SetFolder(league::Program().LeagueFolder);
+}
 
 void QVGameTeams2008::Form_Activate() {
   auto& p = league::Program();
@@ -222,25 +245,14 @@ void QVGameTeams2008::Form_Activate() {
   SetCaption(league ? "Choose teams for an unscheduled league game."
                     : p.ScenarioGame == 1 ? "Choose teams for a scenario game." : "Choose teams for an exhibition game.");
   p.MessageText = Caption();
-  LeagueGameLabel.SetVisible(league);
   engine::Game().PendingAction = "NONE";
   p.GameScreenShown = "N";
-  // Folders offered: the open league and, for an exhibition, every league
-  // folder beside it.
-  std::vector<std::string> folders{p.LeagueFolder};
-  std::error_code ec;
-  const fs::path seasons = league::ToPath(p.LeagueFolder).parent_path();
-  if (!league && fs::is_directory(seasons, ec))
-    for (const auto& e : fs::directory_iterator(seasons, ec))
-      if (e.is_directory() && e.path().string() != p.LeagueFolder) folders.push_back(e.path().string());
-  std::sort(folders.begin() + 1, folders.end());
+  LeagueGamePicture.Move(Frame1.Left() + TeamDir[1]->Left(), Frame1.Top() + TeamDir[1]->Top());
+  LeagueGamePicture.SetVisible(league);
   for (int side = 1; side <= 2; ++side) {
-    TeamDir[side]->Clear();
-    for (const std::string& f : folders) TeamDir[side]->AddItem(f);
+    // Covered in a league game; kept from the keyboard there too.
     TeamDir[side]->SetEnabled(!league);
-    ResetSide(side);
-    TeamDir[side]->SetListIndex(-1);
-    TeamDir[side]->SetListIndex(0);  // the open league: fills the side's list
+    TeamDir[side]->SetFolder(p.LeagueFolder);  // fills the side's list
   }
   const int year = league::Teams().LeagueTeams[1].SeasonYear;
   ui::Date d = MonthView.Value();
@@ -260,8 +272,7 @@ void QVGameTeams2008::ReadCalendarDate() {
 
 void QVGameTeams2008::ListFolderTeams(int side) {
   ResetSide(side);
-  if (TeamDir[side]->ListIndex() < 0) return;
-  FillSideTeamList(side, TeamDir[side]->List(TeamDir[side]->ListIndex()));
+  FillSideTeamList(side, SideFolder(side));
 }
 
 void QVGameTeams2008::TeamList_Click(int side) {
@@ -272,8 +283,7 @@ void QVGameTeams2008::TeamList_Click(int side) {
   const int team = index >= 0 && index < static_cast<int>(TeamIndex[side].size()) ? TeamIndex[side][static_cast<std::size_t>(index)] : 0;
   p.GameTeam[static_cast<std::size_t>(side)] = team;
   if (team == 0) return;
-  const std::string folder =
-      TeamDir[side]->ListIndex() >= 0 ? TeamDir[side]->List(TeamDir[side]->ListIndex()) : p.LeagueFolder;
+  const std::string folder = SideFolder(side);
   league::TeamRecord t;
   for (const auto& [number, record] : FolderTeams(folder))
     if (number == team) t = record;
@@ -291,6 +301,8 @@ void QVGameTeams2008::TeamList_Click(int side) {
   for (const std::string& l : RosterPreview(folder, team)) preview += l + "\n";
   TeamRosterPicture[side]->SetCaption(preview);
   ScenarioPointsLabel[side].SetCaption(text);
+  ScenarioPointsLabel[side].SetForeColor(t.HomeForeColor);
+  ScenarioPointsLabel[side].SetBackColor(t.HomeBackColor);
   ScenarioSituationList.Clear();
   ScenarioSituationList.AddItem("Faceoff");
   ScenarioSituationList.AddItem(TeamLabel[1]->Caption() + " Possession");
@@ -334,7 +346,7 @@ void QVGameTeams2008::PlayCommand_Click() {
   const std::string home = p.LeagueFolder;
   std::string folders[3];
   for (int side = 1; side <= 2; ++side) {
-    folders[side] = TeamDir[side]->ListIndex() >= 0 ? TeamDir[side]->List(TeamDir[side]->ListIndex()) : home;
+    folders[side] = SideFolder(side);
     league::Program().LeagueFolder = folders[side];
     teams::LoadTeam(p.GameTeam[static_cast<std::size_t>(side)], side);
   }
@@ -379,10 +391,13 @@ void QVGameTeams2008::SetUpScenario() {
     engine::PickShooter();
     engine::PickAssistingPlayers();
     engine::BuildShooterCallList();
+    engine::SetPlayBox();
+    g.Panel.OffensePicture = 1;  // the offence's play calls on the game screen
   } else {
     g.IceState = "FACEOFF-CENTER-1";
+    engine::SetPlayBox();
+    g.Panel.OffensePicture = 0;
   }
-  engine::SetPlayBox();
 }
 
 void QVGameTeams2008::StartChosenGame() {
@@ -409,6 +424,8 @@ void QVGameTeams2008::StartChosenGame() {
   if ((g.GameOver != "Y" && g.NoDisplay == 0) || p.ScenarioGame == 1) {
     p.GameLaunchFlag = 1;
     if (!gs.ShowGameScreen()) return AbandonGame();
+    engine::ShownGame().NoRinkPictures = 0;
+    if (gs.LoadRinkPicture) gs.LoadRinkPicture();
     if (gs.RefreshGameScreen) gs.RefreshGameScreen();
   }
 }
@@ -424,6 +441,9 @@ void QVGameTeams2008::CancelCommand_Click() {
   auto& p = league::Program();
   p.GameInProgress = "N";
   p.NewsStale = "Y";
+  // The setup and the open league's team table as saved, whatever was browsed.
+  league::LoadSetup();
+  league::LoadTeams();
   Hide();
 }
 

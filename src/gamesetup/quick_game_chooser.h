@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/team_file.h"
+#include "reports/save_dialogs.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -29,7 +30,7 @@ class QVGameTeams2008 : public ui::Form {
 
   ui::Frame Frame1{*this, "Frame1"};
   ui::Frame Frame3{*this, "Frame3"};
-  std::vector<ui::ComboBox*> TeamDir{nullptr, nullptr, nullptr};   // 1, 2
+  std::vector<reports::FolderList*> TeamDir{nullptr, nullptr, nullptr};  // 1, 2
   std::vector<ui::ListBox*> TeamList{nullptr, nullptr, nullptr};
   std::vector<ui::Label*> TeamLabel{nullptr, nullptr, nullptr};
   std::vector<ui::Label*> TeamRosterPicture{nullptr, nullptr, nullptr};
@@ -41,7 +42,10 @@ class QVGameTeams2008 : public ui::Form {
   ui::ControlArray<ui::TextBox> ScenarioPointsText{ScenarioFrame, "ScenarioPointsText"};
   ui::ControlArray<ui::Label> ScenarioPointsLabel{ScenarioFrame, "ScenarioPointsLabel"};
   ui::ComboBox ScenarioSituationList{ScenarioFrame, "ScenarioSituationList"};
-  ui::Label LeagueGameLabel{*this, "LeagueGameLabel"};
+  // Over the folder lists in a league game: its teams are the league's.
+  ui::PictureBox LeagueGamePicture{*this, "LeagueGamePicture"};
+  ui::Label LeagueGameLabel{LeagueGamePicture, "LeagueGameLabel"};
+  ui::Label LeagueGameNoteLabel{LeagueGamePicture, "LeagueGameNoteLabel"};
   ui::CommandButton PlayCommand{*this, "PlayCommand"};
   ui::CommandButton CancelCommand{*this, "CancelCommand"};
 
@@ -69,6 +73,9 @@ class QVGameTeams2008 : public ui::Form {
   // A game that could not be started or finished: no game in progress.
   void AbandonGame();
   void FillSideTeamList(int side, const std::string& folder);
+  // The folder a side's teams are read from: the open league's folder as
+  // it is named when the list shows it.
+  std::string SideFolder(int side) const;
   void ResetSide(int side);
   std::vector<std::unique_ptr<ui::Control>> own_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -132,6 +133,51 @@ void FolderList::OpenEntry(int index) {
   const std::string entry = List(index);
   const fs::path next = entry == ".." ? fs::path(folder_).parent_path() : fs::path(folder_) / entry;
   SetFolder(next.string());
+}
+
+DriveList::DriveList(ui::Form& form, std::string name) : ui::ComboBox(form, std::move(name)) { Fill(); }
+DriveList::DriveList(ui::Control& container, std::string name) : ui::ComboBox(container, std::move(name)) { Fill(); }
+
+void DriveList::Fill() {
+  SetStyle(2);
+  std::vector<std::string> roots{"/"};
+  std::error_code ec;
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/' && fs::is_directory(home, ec))
+    roots.push_back(fs::path(home).lexically_normal().string());
+  const char* user = std::getenv("USER");
+  std::vector<fs::path> media{"/mnt"};
+  if (user != nullptr && *user != '\0' && std::string(user).find('/') == std::string::npos) {
+    media.push_back(fs::path("/media") / user);
+    media.push_back(fs::path("/run/media") / user);
+  }
+  for (const fs::path& m : media)
+    for (fs::directory_iterator it(m, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
+         it.increment(ec))
+      if (it->is_directory(ec)) roots.push_back(it->path().string());
+  for (std::string& r : roots) {
+    if (r.size() > 1 && r.back() == '/') r.pop_back();
+    if (std::find(items_.begin(), items_.end(), r) == items_.end()) AddItem(r);
+  }
+}
+
+void DriveList::SetDrive(const std::string& folder) {
+  const int best = DriveOf(folder);
+  if (best >= 0 && best != ListIndex()) SetListIndex(best);
+}
+
+int DriveList::DriveOf(const std::string& folder) const {
+  const std::string path = league::ToPath(folder).lexically_normal().string();
+  int best = -1;
+  std::size_t bestLength = 0;
+  for (int i = 0; i < ListCount(); ++i) {
+    const std::string& root = List(i);
+    const bool under = root == "/" || path == root || path.rfind(root + "/", 0) == 0;
+    if (under && root.size() >= bestLength) {
+      best = i;
+      bestLength = root.size();
+    }
+  }
+  return best;
 }
 
 QvVornSaveFile::QvVornSaveFile() : Form("QvVornSaveFile") {

@@ -40,6 +40,24 @@ class FolderList : public ui::ListBox {
   std::string folder_;
 };
 
+// The drive list: the roots of this machine's file systems the user can
+// reach ("/", the home folder and mounted media); the entry chosen is the
+// folder a folder list moves to.
+class DriveList : public ui::ComboBox {
+ public:
+  DriveList(ui::Form& form, std::string name);
+  DriveList(ui::Control& container, std::string name);
+  // The entry holding folder (the longest root it lies under) is selected.
+  void SetDrive(const std::string& folder);
+  // The entry holding folder, -1 with none.
+  int DriveOf(const std::string& folder) const;
+  // The selected root, "" with none.
+  std::string Drive() const { return Text(); }
+
+ private:
+  void Fill();
+};
+
 class QvVornSaveFile : public ui::Form {
  public:
   QvVornSaveFile();

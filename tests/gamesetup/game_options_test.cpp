@@ -1,8 +1,11 @@
-#include "gamesetup/game_options_window.h"
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
+#include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -147,12 +150,17 @@ TEST_F(GameOptionsTest, AnInternetHostStartsOnlyOnceTheOpponentsSideIsChosen) {
   GameSetup().InitNewGame = [] {};
   int setUps = 0;
   bool chosen = false;
+  bool savedBeforeChoice = false;
   GameSetup().SetUpInternetGame = [&] {
     ++setUps;
+    // The steps before the hand-off are done: a human side gives NoDisplay 0.
+    savedBeforeChoice = engine::Game().NoDisplay == 0 && std::filesystem::exists(programDir / league::kSetupFileName);
     return chosen;
   };
   bool stayed = false;
   WithWindow([&](QVGAMEsetup& w) {
+    std::filesystem::remove(programDir / league::kSetupFileName);
+    engine::Game().NoDisplay = 1;
     w.SaveGameSetupCommand.UserClick();  // the chooser cancelled: the window stays
     stayed = w.Visible();
     chosen = true;
@@ -162,8 +170,10 @@ TEST_F(GameOptionsTest, AnInternetHostStartsOnlyOnceTheOpponentsSideIsChosen) {
   GameSetup().SetUpInternetGame = nullptr;
   EXPECT_TRUE(stayed);
   EXPECT_EQ(setUps, 2);
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].prompt, "Choose the side your opponent coaches to start the game.");
+  // A beep, no message; the setup was saved before the choice.
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(savedBeforeChoice);
 }
 
 // From the game screen ("Setup"), a host sends the set-up again only for
@@ -189,3 +199,99 @@ TEST_F(GameOptionsTest, AShownGameIsHandedToTheOpponentOnlyWhileMarkedAnInternet
   EXPECT_EQ(setUps, 1);
   EXPECT_EQ(p.InternetGame, "N");
 }
+
+namespace {
+
+class GameOptionsRepairTest : public GameOptionsTest {};
+
+// Activation: the full load repairs a stored speed above 50 to 5, the scroll
+// bars then repair what is beyond their range to 0; the volumes and the
+// anthem box show the settings held in memory; a voice beyond the listed
+// voices becomes the first.
+TEST_F(GameOptionsRepairTest, ActivationRepairsTheStoredRanges) {
+  GameSetup().NarratorVoices = {"Voice A", "Voice B"};
+  // A setup file as the program's start leaves it, its markers set.
+  league::LoadSetup();
+  league::LoadSetupRecord();
+  league::SaveSetupRecord();
+  const struct {
+    int pbpSpeed, videoPause, voice;
+    int shownSpeed, shownPause, voiceIndex;
+  } rows[] = {
+      {50, 50, 1, 50, 50, 1},  // at the bounds
+      {51, 51, 2, 5, 0, 0},    // one past them
+      {60, 55, 0, 5, 0, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.pbpSpeed);
+    league::SetupRecord& r = league::Settings().ProgramSetup;
+    r.PbpSpeed = static_cast<decltype(r.PbpSpeed)>(row.pbpSpeed);
+    r.VideoPause = static_cast<decltype(r.VideoPause)>(row.videoPause);
+    r.NarratorVoice = static_cast<decltype(r.NarratorVoice)>(row.voice);
+    r.SoundVolume = 77;
+    league::SaveSetupRecord();
+    r.SoundVolume = 33;  // changed in memory, not saved
+    WithWindow([&](QVGAMEsetup& w) {
+      EXPECT_EQ(static_cast<ui::ScrollBar*>(w.SettingControl("PBPscroll"))->Value(), row.shownSpeed);
+      EXPECT_EQ(w.PlaySpeedLabel.Caption(), std::to_string(row.shownSpeed));
+      EXPECT_EQ(static_cast<ui::ScrollBar*>(w.SettingControl("VideoPauseScroll"))->Value(), row.shownPause);
+      EXPECT_EQ(static_cast<ui::ComboBox*>(w.SettingControl("VoiceList"))->ListIndex(), row.voiceIndex);
+      EXPECT_EQ(static_cast<ui::ScrollBar*>(w.SettingControl("SoundVolScroll"))->Value(), 33);
+    });
+  }
+}
+
+// With a local internet side set, neither side's coach can be changed.
+TEST_F(GameOptionsRepairTest, ALocalInternetSideLocksTheCoachButtons) {
+  league::Program().GameInProgress = "Y";
+  for (int local : {0, 2}) {
+    engine::ShownGame().LocalSlotB = local;
+    WithWindow([&](QVGAMEsetup& w) {
+      for (int side = 1; side <= 2; ++side) {
+        EXPECT_EQ(w.HumanOption[side]->Enabled(), local == 0) << local;
+        EXPECT_EQ(w.ComputerOption[side]->Enabled(), local == 0) << local;
+      }
+    });
+  }
+  engine::ShownGame().LocalSlotB = 0;
+}
+
+// Every setting sits in one group of the window, on that group's tab.
+TEST_F(GameOptionsRepairTest, EverySettingSitsInItsGroup) {
+  WithWindow([&](QVGAMEsetup& w) {
+    std::map<std::string, int> seen;
+    for (const SettingGroup& g : SettingGroups())
+      for (const std::string& m : g.members)
+        if (w.SettingControl(m) != nullptr) ++seen[m];
+    for (const Setting& s : Settings()) EXPECT_EQ(seen[s.control], 1) << s.control;
+    const struct {
+      const char* control;
+      const char* group;
+      int tab;
+    } places[] = {
+        {"PBPscroll", "Play-By-Play", 0},
+        {"FontBoldCheck", "Play-By-Play Font", 0},
+        {"UseGenericPhotosCheck", "Misc", 0},
+        {"PuckSizeList", "Puck Display", 0},
+        {"DisplayUniformCheck", "Vertical Display Options", 0},
+        {"VoiceList", "Microsoft Narrator", 1},
+        {"VideoDelayListHuman", "Shot Video", 1},
+        {"GoalMusicList", "Sound", 1},
+        {"TurnoverIconCheck", "Horizontal Ice Chalkboard Options", 1},
+        {"BoxScoreSortList", "Box Score Format", 2},
+    };
+    for (const auto& p : places) {
+      const ui::Control* c = w.SettingControl(p.control);
+      ASSERT_NE(c->Container(), nullptr) << p.control;
+      ASSERT_EQ(c->Container()->Kind(), ui::ControlKind::Frame) << p.control;
+      EXPECT_EQ(static_cast<const ui::Frame*>(c->Container())->Caption(), p.group) << p.control;
+      const ui::Control* outer = c->Container();
+      while (outer->Container() != &w.SSTab1) outer = outer->Container();
+      EXPECT_EQ(outer->ContainerTab(), p.tab) << p.control;
+    }
+    EXPECT_EQ(w.PBPOption[1].Container()->Kind(), ui::ControlKind::Frame);
+    EXPECT_EQ(static_cast<const ui::Frame*>(w.PBPOption[1].Container())->Caption(), "Play-By-Play Length");
+  });
+}
+
+}  // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_state.h"
 #include "gamesetup/game_options_window.h"
+#include "gamesetup/gamesetup_state.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -30,6 +35,11 @@ class ChooserTest : public testing_support::ProgramTest {
     tools::BuildLeague(other, o);
     o.Seed = 1;
     tools::BuildLeague(leagueDir, o);  // the open league, built last
+    // The setup file names the open league, as after any start.
+    league::LoadSetup();
+    league::Program().LeagueFolder = leagueDir.string();
+    ASSERT_TRUE(league::SaveSetup());
+    league::LoadTeams();
   }
   void WithChooser(const std::function<void(QVGameTeams2008&)>& body) {
     host.modalScripts["QVGameTeams2008"] = [&](ui::Form& f) {
@@ -48,19 +58,69 @@ TEST(GoalieRatingTextTest, TenthsAndTenPlus) {
   EXPECT_EQ(GoalieRatingText(25), "2.5");
 }
 
+// The folder list starts at the open league; any folder can be browsed
+// from there, and a side reads its teams from the folder it shows.
 TEST_F(ChooserTest, BrowsingAnotherFolderKeepsTheOpenLeaguesTeams) {
   league::Program().GameType = "E";
   const std::string city = league::Teams().LeagueTeams[1].City.str();
+  auto open = [](reports::FolderList& dir, const std::string& entry) {
+    for (int i = 0; i < dir.ListCount(); ++i)
+      if (dir.List(i) == entry) {
+        dir.UserSelect(i);
+        dir.UserDblClick();
+        return true;
+      }
+    return false;
+  };
   WithChooser([&](QVGameTeams2008& c) {
-    ASSERT_EQ(c.TeamDir[1]->ListCount(), 2);
-    c.TeamDir[1]->UserSelect(1);
+    EXPECT_EQ(std::filesystem::path(c.TeamDir[1]->Folder()), leagueDir);
+    EXPECT_TRUE(c.TeamDir[1]->Enabled());
+    EXPECT_FALSE(c.LeagueGamePicture.Visible());
     EXPECT_EQ(c.TeamList[1]->ListCount(), 4);
+    ASSERT_TRUE(open(*c.TeamDir[1], ".."));
+    EXPECT_EQ(std::filesystem::path(c.TeamDir[1]->Folder()), other.parent_path());
+    EXPECT_EQ(c.TeamList[1]->ListCount(), 0);  // no teams file there
+    ASSERT_TRUE(open(*c.TeamDir[1], "Other League"));
+    EXPECT_EQ(c.TeamList[1]->ListCount(), 4);
+    EXPECT_EQ(c.TeamList[2]->ListCount(), 4);  // the other side keeps its list
     EXPECT_NE(c.TeamList[1]->List(0), c.TeamList[2]->List(0));
     c.TeamList[1]->UserSelect(0);
+    c.TeamList[2]->UserSelect(0);
     EXPECT_NE(league::Program().GameTeam[1], 0);
     EXPECT_NE(c.TeamRosterPicture[1]->Caption().find("Goalie: "), std::string::npos);
+    EXPECT_EQ(c.TeamLabel[1]->Caption().find(league::Trim(city)), std::string::npos);
+    // The scenario's goal label takes the team label's text and colours.
+    EXPECT_EQ(c.ScenarioPointsLabel[1].Caption(), c.TeamLabel[1]->Caption());
+    EXPECT_EQ(c.ScenarioPointsLabel[1].ForeColor(), c.TeamLabel[1]->ForeColor());
+    EXPECT_EQ(c.ScenarioPointsLabel[1].BackColor(), c.TeamLabel[1]->BackColor());
   });
   EXPECT_EQ(league::Teams().LeagueTeams[1].City.str(), city);
+}
+
+// A league game covers the folder lists with the league panel; Cancel
+// reloads the setup and the league's teams as saved.
+TEST_F(ChooserTest, LeagueGamePanelAndCancel) {
+  auto& p = league::Program();
+  p.GameType = "L";
+  const std::string city = league::Teams().LeagueTeams[1].City.str();
+  WithChooser([&](QVGameTeams2008& c) {
+    EXPECT_TRUE(c.LeagueGamePicture.Visible());
+    EXPECT_EQ(c.LeagueGameLabel.Caption(), "League Game");
+    EXPECT_EQ(c.LeagueGameNoteLabel.Caption(), "All teams must come from the league folder.");
+    EXPECT_EQ(c.LeagueGamePicture.Left(), c.Frame1.Left() + c.TeamDir[1]->Left());
+    EXPECT_EQ(c.LeagueGamePicture.Top(), c.Frame1.Top() + c.TeamDir[1]->Top());
+    EXPECT_GE(c.LeagueGamePicture.Left() + c.LeagueGamePicture.Width(),
+              c.Frame3.Left() + c.TeamDir[2]->Left() + c.TeamDir[2]->Width());
+    EXPECT_FALSE(c.TeamDir[1]->Enabled());
+    league::Teams().LeagueTeams[1].City = "Changed";
+    league::Settings().ProgramSetup.PbpSpeed = 42;
+    c.CancelCommand.UserClick();
+    EXPECT_FALSE(c.Visible());
+  });
+  EXPECT_EQ(p.LeagueFolder, leagueDir.string());
+  EXPECT_EQ(league::Teams().LeagueTeams[1].City.str(), city);
+  EXPECT_NE(league::Settings().ProgramSetup.PbpSpeed, 42);
+  EXPECT_EQ(p.GameInProgress, "N");
 }
 
 // The calendar takes team 1's season year from 1920 to 2050, else 2011; a
@@ -112,6 +172,120 @@ TEST_F(ChooserTest, PlayChecksTheTeamsAndTheScenario) {
     c.ScenarioPointsText[1].SetText("2");
     EXPECT_EQ(c.CheckScenario(), "");
   });
+}
+
+}  // namespace
+
+namespace {
+
+// A scenario set up by Play: a possession starts in the offensive zone with
+// the offence's play calls shown; a faceoff at centre ice with them hidden.
+TEST_F(ChooserTest, AScenarioShowsTheOffencesPlayCallsOnlyForAPossession) {
+  auto& p = league::Program();
+  p.GameType = "E";
+  p.ScenarioGame = 1;
+  p.SideControl = {"H", "H", "H"};
+  league::Rules().PeriodMinutes = 20;
+  GameSetup().ShowGameScreen = [] { return false; };
+  const struct {
+    int situation;
+    const char* iceState;
+    int offencePanel, puckSide;
+  } rows[] = {{0, "FACEOFF-CENTER-1", 0, 1}, {1, "OFFENSE-ZONE", 1, 1}, {2, "OFFENSE-ZONE", 1, 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.situation);
+    std::string iceState;
+    int panel = -1, puckSide = 0;
+    host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+      iceState = engine::Game().IceState;
+      panel = engine::Game().Panel.OffensePicture;
+      puckSide = engine::Game().PuckSide;
+      f.Hide();
+    };
+    WithChooser([&](QVGameTeams2008& c) {
+      c.TeamList[1]->UserSelect(0);
+      c.TeamList[2]->UserSelect(1);
+      c.ScenarioMinutesText.SetText("5");
+      c.ScenarioSituationList.SetListIndex(row.situation);
+      c.PlayCommand.UserClick();
+    });
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(iceState, row.iceState);
+    EXPECT_EQ(panel, row.offencePanel);
+    EXPECT_EQ(puckSide, row.puckSide);
+  }
+  GameSetup().ShowGameScreen = NoGameScreen;
+}
+
+}  // namespace
+
+namespace {
+
+struct PreviewPlayer {
+  const char* first;
+  int team;
+  std::vector<int> flags;
+  int games, goals, assists, plusMinus = 0, pim = 0, goalieRating = 0;
+};
+
+// The roster preview: forwards, defence and a goalie in falling order of
+// their key, at most 5, 3 and 1; a key above 199 and a former player are
+// never listed; a forward also flagged for defence is listed once, with
+// "LD" among his positions.
+TEST_F(ChooserTest, TheRosterPreviewListsTheLeadingPlayersOfEachPass) {
+  const std::filesystem::path folder = root / "Preview";
+  std::filesystem::create_directories(folder);
+  const std::vector<PreviewPlayer> players = {
+      {"Fa", 7, {1}, 80, 30, 40, 12, 20}, {"Fb", 7, {2}, 70, 5, 4},
+      {"Fc", 7, {3}, 70, 4, 4},           {"Fd", 7, {1, 4}, 70, 3, 4, -3},
+      {"Fe", 7, {2}, 70, 3, 3},           {"Ff", 7, {3}, 70, 1, 0},
+      {"Big", 7, {1}, 82, 200, 50},       {"Gone", 1007, {1}, 60, 90, 90},
+      {"Da", 7, {4}, 80, 4, 20},          {"Db", 7, {4}, 80, 2, 10},
+      {"Dc", 7, {4}, 80, 1, 5},           {"Dd", 7, {4}, 80, 0, 1},
+      {"Ga", 7, {5}, 30, 0, 0, 0, 0, 25}, {"Gb", 7, {5}, 40, 0, 1, 0, 0, 101},
+      {"Zero", 8, {1}, 10, 0, 0},         {"One", 8, {2}, 10, 1, 0},
+  };
+  {
+    league::RecordFile file(folder / league::PlayersFileName, league::PlayerRecordLength);
+    int n = 0;
+    for (const PreviewPlayer& pp : players) {
+      league::PlayerRecord r;
+      r.PlayerNumber = static_cast<league::Integer>(++n);
+      r.TeamCode = static_cast<league::Integer>(pp.team);
+      r.FirstName = pp.first;
+      r.LastName = "Lee";
+      for (int f : pp.flags) r.PositionFlags[f] = 1;
+      league::StatLine& s = r.SeasonStats[1];
+      s.GamesPlayed = static_cast<league::Byte>(pp.games);
+      s.Goals = static_cast<league::Byte>(pp.goals);
+      s.Assists = static_cast<league::Integer>(pp.assists);
+      s.PlusMinus = static_cast<league::Integer>(pp.plusMinus);
+      s.PenaltyMinutes = static_cast<league::Integer>(pp.pim);
+      r.GoalieRating = static_cast<league::Byte>(pp.goalieRating);
+      file.Put(n, r);
+    }
+  }
+  const std::vector<std::string> lines = RosterPreview(folder.string(), 7);
+  const std::vector<std::string> expected = {
+      "",
+      "",
+      std::string(27, ' ') + "GP   G   A  Pts   +/-   PIM",
+      " Fa Lee LW                 80  30  40   70   +12    20",
+      " Fb Lee C                  70   5   4    9     0     0",
+      " Fc Lee RW                 70   4   4    8     0     0",
+      " Fd Lee LW LD              70   3   4    7    -3     0",
+      " Fe Lee C                  70   3   3    6     0     0",
+      " Da Lee D                  80   4  20   24     0     0",
+      " Db Lee D                  80   2  10   12     0     0",
+      " Dc Lee D                  80   1   5    6     0     0",
+      "               Goalie: Gb Lee 10+",
+  };
+  EXPECT_EQ(lines, expected);
+  // Fewer than five forwards with points: one without is listed too.
+  const std::vector<std::string> few = RosterPreview(folder.string(), 8);
+  ASSERT_EQ(few.size(), 5u);
+  EXPECT_EQ(few[3].substr(0, 8), " One Lee");
+  EXPECT_EQ(few[4].substr(0, 9), " Zero Lee");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -130,6 +131,7 @@ QVCOMPUTERSCHEDULE::QVCOMPUTERSCHEDULE() : Form("QVCOMPUTERSCHEDULE") {
 }
 
 void QVCOMPUTERSCHEDULE::Form_Load() {
+  ui::TakeBackground(*this);
   MonthList.Clear();
   for (int k = 1; k <= 12; ++k) MonthList.AddItem(league::SeasonMonthName(k));
   DayList.Clear();
@@ -199,14 +201,19 @@ QvImportCsvSchedule::QvImportCsvSchedule() : Form("QvImportCsvSchedule") {
   SetCaption("Import CSV Schedule");
   SetBorderStyle(ui::vbFixedDialog);
   Move(0, 0, 8400, 6000);
-  FolderLabel.SetCaption("Folder");
-  FolderLabel.Move(240, 240, 1200, 255);
-  Dir1.Move(240, 510, 7800, 315);
-  Dir1.SetText(league::Program().LeagueFolder);
-  Dir1.Change = [this] { Dir1_Change(); };
-  File1.Move(240, 960, 4200, 2760);
+  // The lists start at the current folder, the program folder.
+  const std::string& start = league::Program().ProgramFolder;
+  Drive1.Move(240, 240, 4200, 315);
+  Drive1.SetDrive(start);
+  Drive1.Click = [this] { Drive1_Change(); };
+  Dir1.Move(240, 660, 4200, 1500);
+  Dir1.DblClick = [this] {
+    if (Dir1.ListIndex() >= 0) Dir1.OpenEntry(Dir1.ListIndex());
+  };
+  Dir1.FolderChange = [this] { Dir1_Change(); };
   File1.SetPattern("*.csv*;*.txt*");
-  File1.SetPath(league::Program().LeagueFolder);
+  File1.Move(240, 2280, 4200, 1440);
+  Dir1.SetFolder(start);
   ImportCommand.SetCaption("Import");
   ImportCommand.Move(4800, 960, 1440, 375);
   ImportCommand.Click = [this] { ImportCommand_Click(); };
@@ -231,10 +238,20 @@ QvImportCsvSchedule::QvImportCsvSchedule() : Form("QvImportCsvSchedule") {
   Label3.Move(2640, 4320, 5400, 900);
 }
 
-void QvImportCsvSchedule::Dir1_Change() {
+void QvImportCsvSchedule::Drive1_Change() {
+  const std::string drive = Drive1.Drive();
+  // A folder already on that drive stays where it is.
+  if (drive.empty() || Drive1.DriveOf(Dir1.Folder()) == Drive1.ListIndex()) return;
   std::error_code ec;
-  if (fs::is_directory(league::ToPath(Dir1.Text()), ec)) File1.SetPath(Dir1.Text());
+  if (fs::is_directory(drive, ec)) {
+    Dir1.SetFolder(drive);
+    if (Dir1.Folder() == fs::path(drive).lexically_normal().string()) return;
+  }
+  ui::Beep();
+  Drive1.SetDrive(league::Program().ProgramFolder);
 }
+
+void QvImportCsvSchedule::Dir1_Change() { File1.SetPath(Dir1.Folder()); }
 
 void QvImportCsvSchedule::ImportCommand_Click() {
   const std::string file = File1.FileName();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "reports/save_dialogs.h"
 #include "season/schedule/schedule_csv.h"
 #include "season/schedule/schedule_generator.h"
 #include "ui/controls.h"
@@ -67,8 +68,8 @@ QVCOMPUTERSCHEDULE& GeneratorWindow();
 class QvImportCsvSchedule : public ui::Form {
  public:
   QvImportCsvSchedule();
-  ui::Label FolderLabel{*this, "FolderLabel"};
-  ui::TextBox Dir1{*this, "Dir1"};
+  reports::DriveList Drive1{*this, "Drive1"};
+  reports::FolderList Dir1{*this, "Dir1"};
   ui::FileList File1{*this, "File1"};
   ui::CommandButton ImportCommand{*this, "ImportCommand"};
   ui::CommandButton SaveCommand{*this, "SaveCommand"};
@@ -77,6 +78,7 @@ class QvImportCsvSchedule : public ui::Form {
   ui::Label Label1{*this, "Label1"};
   ui::Label Label4{*this, "Label4"};
   ui::Label Label3{*this, "Label3"};
+  void Drive1_Change();
   void Dir1_Change();
   void ImportCommand_Click();
   // True once an import replaced the schedule.

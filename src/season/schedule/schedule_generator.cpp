@@ -251,7 +251,8 @@ std::string ScheduleGenerator::Store() {
   // Teams exchanged within their divisions, then whole days exchanged.
   for (int draw = 0; draw < ShuffleTeamDraws; ++draw) {
     const int t1 = league::RandomInt(league::MaxTeams);
-    const int t2 = 12 * (Division(t1) - 1) + league::RandomInt(12);
+    int t2 = league::RandomInt(league::MaxTeams);
+    while (Division(t2) != Division(t1)) t2 = league::RandomInt(league::MaxTeams);
     if (t1 == t2 || !league::TeamInUse(t1) || !league::TeamInUse(t2)) continue;
     for (PlannedGame& p : games_) {
       if (p.Home == t1) p.Home = t2; else if (p.Home == t2) p.Home = t1;

@@ -155,8 +155,7 @@ void QVSCHEDULE::Form_Load() {
 
 void QVSCHEDULE::Form_Activate() {
   Label4.SetCaption("");
-  Grid.SetBackColorFixed(Season().ThemeColor);
-  Grid.SetForeColorFixed(ui::RGB(255, 255, 255));
+  Grid.SetBackColorBkg(ui::MainWindowLooks().LabelBackColor);
   // Edits not yet written are kept unless the user lets them go.
   if (edited_ && ui::MsgBox("The schedule has changes that are not saved. Discard them and read the schedule file "
                             "again?",
@@ -227,7 +226,7 @@ void QVSCHEDULE::BuildTeamLists() {
   for (int side = 1; side <= 2; ++side) {
     TeamList[side].Clear();
     for (std::size_t k = 1; k < ListTeams.size(); ++k) {
-      const std::string city = league::RTrim(league::Teams().LeagueTeams[ListTeams[k]].City.str());
+      const std::string city = league::Teams().LeagueTeams[ListTeams[k]].City.str();
       TeamList[side].AddItem(city);
       if (side == 1) {
         SkedTeamList.AddItem(city);
@@ -255,7 +254,7 @@ void QVSCHEDULE::DisplaySked() {
   for (int w : widths) sum += w;
   for (int c = 0; c < 8; ++c) {
     Grid.SetTextMatrix(0, c, titles[c]);
-    Grid.SetColWidth(c, static_cast<int>((Grid.Width() - 300) * widths[c] / (sum + 1)));  // room for the scroll bar
+    Grid.SetColWidth(c, static_cast<int>(Grid.Width() * widths[c] / (sum + 1)));
   }
   GridGames.assign(1, 0);
   auto teamText = [](const GameRecord& g, int side) {

@@ -35,6 +35,7 @@
 #include <QTableWidget>
 #include <QTextCharFormat>
 #include <QThread>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -574,8 +575,9 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
     }
     case ControlKind::CheckBox: {
       auto* box = new QCheckBox(parent);
-      connect(box, &QCheckBox::clicked, this, [c, guard] {
+      connect(box, &QCheckBox::clicked, this, [this, c, guard] {
         if (guard()) c->UserClick();
+        if (heldMouseUp_.control == c) RaiseHeldMouseUp();
       });
       w = box;
       break;
@@ -1137,6 +1139,12 @@ void QtHost::Restack(View& view, const Control* container) {
 
 // ---- Events of the widgets
 
+void QtHost::RaiseHeldMouseUp() {
+  const HeldMouseUp held = heldMouseUp_;
+  heldMouseUp_ = {};
+  if (held.control != nullptr) held.control->UserMouseUp(held.button, held.shift, held.x, held.y);
+}
+
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
   auto it = controlOf_.find(watched);
   if (it == controlOf_.end() || syncing_ > 0) return QObject::eventFilter(watched, event);
@@ -1173,6 +1181,14 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
       }
       if (event->type() == QEvent::MouseButtonPress) {
         c->UserMouseDown(MouseButtons(me->button()), shift, x, y);
+      } else if (event->type() == QEvent::MouseButtonRelease && c->Kind() == ControlKind::CheckBox) {
+        // Raised once the box has its new value; a release that does not
+        // click the box raises it when the event is done.
+        heldMouseUp_ = {c, MouseButtons(me->button()), shift, x, y};
+        QPointer<QWidget> alive(widget);
+        QTimer::singleShot(0, this, [this, alive, c] {
+          if (alive && heldMouseUp_.control == c) RaiseHeldMouseUp();
+        });
       } else if (event->type() == QEvent::MouseButtonRelease) {
         c->UserMouseUp(MouseButtons(me->button()), shift, x, y);
         if (ClicksOnRelease(c->Kind()) && me->button() == Qt::LeftButton && widget->rect().contains(pos.toPoint()))

@@ -120,6 +120,15 @@ class QtHost : public QObject, public Host {
   int modalLoops_ = 0;
   std::unordered_set<Form*> pending_;
   bool syncScheduled_ = false;
+  // A check box's mouse release, held until the box has taken its new value
+  // (its Click), as the platform raises a check box's MouseUp after Click.
+  struct HeldMouseUp {
+    Control* control = nullptr;
+    int button = 0, shift = 0;
+    double x = 0, y = 0;
+  };
+  HeldMouseUp heldMouseUp_;
+  void RaiseHeldMouseUp();
   int syncing_ = 0;
   // The mouse event last given to a control and the widget it went to: a
   // container the widget passes it on to does not get it again.

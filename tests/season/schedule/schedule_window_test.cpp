@@ -7,6 +7,7 @@
 #include "league/rules_file.h"
 #include "season/schedule/schedule_dialogs.h"
 #include "season/season_fixture.h"
+#include "ui/window_looks.h"
 
 using namespace league;
 using namespace season;
@@ -50,6 +51,23 @@ TEST(ScheduleLinesTest, TeamListAndPrintLines) {
   EXPECT_EQ(PrintLine(g), "October  5     Boston @ Toronto");
   g.Status = "P";
   EXPECT_EQ(PrintLine(g), "October  5     Boston 3 Toronto 2 (ot)");
+}
+
+// The day grid's columns share the grid's width in the proportion of their
+// design widths; the grid's background is the main window's label colour;
+// the team lists hold the cities as stored.
+TEST_F(ScheduleWindowTest, DayGridWidthsBackgroundAndTeamLists) {
+  ui::MainWindowLooks().LabelBackColor = 0x00336699;
+  WithWindow([&](QVSCHEDULE& w) {
+    const int widths[] = {1000, 1900, 300, 1900, 300, 2100, 2100, 2100};
+    for (int c = 0; c < 8; ++c)
+      EXPECT_EQ(w.Grid.ColWidth(c), static_cast<int>(w.Grid.Width() * widths[c] / 11701)) << c;
+    EXPECT_EQ(w.Grid.BackColorBkg(), 0x00336699);
+    const int team = w.ListTeams[1];
+    EXPECT_EQ(w.TeamList[1].List(0), Teams().LeagueTeams[team].City.str());
+    EXPECT_EQ(w.TeamList[1].List(0).size(), 20u);
+  });
+  ui::MainWindowLooks() = ui::WindowLooks{};
 }
 
 TEST_F(ScheduleWindowTest, OpensOnTheEarliestUnplayedGameWithTheSeasonMonth) {
@@ -186,6 +204,7 @@ TEST_F(ScheduleWindowTest, ScheduleNamesAreCheckedAndNothingIsLost) {
     EXPECT_FALSE(std::filesystem::exists(sked));
     EXPECT_EQ(Sked().ScheduleCount, 984);
   });
+  ui::MainWindowLooks() = ui::WindowLooks{};
 }
 
 // A rename whose copy fails stops with a message: the league keeps its
@@ -214,9 +233,12 @@ TEST_F(ScheduleWindowTest, AFailedRenameStopsAndKeepsTheSchedule) {
 
 TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
   SeedRandom(12);  // a seed whose schedule comes out complete
+  // The window takes the main window's picture as its background.
+  ui::MainWindowLooks().BackgroundPicture = (root / "leader.bmp").string();
   WithWindow([&](QVSCHEDULE& w) {
     host.modalScripts["QVCOMPUTERSCHEDULE"] = [&](ui::Form& f) {
       auto& g = static_cast<QVCOMPUTERSCHEDULE&>(f);
+      EXPECT_EQ(g.Picture(), (root / "leader.bmp").string());
       host.answers = {ui::vbYes};
       g.GENERATECommand.UserClick();
       EXPECT_TRUE(g.Generating());
@@ -232,6 +254,7 @@ TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
     EXPECT_EQ(host.messages.back().prompt, "Schedule complete!");
     EXPECT_EQ(Sked().ScheduleCount, 984);
   });
+  ui::MainWindowLooks() = ui::WindowLooks{};
 }
 
 }  // namespace
