@@ -1,7 +1,9 @@
 #include "season/console/console_window.h"
 
 #include <cmath>
+#include <filesystem>
 
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/season_date.h"
@@ -86,6 +88,24 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   SeasonCompleteLabel.SetVisible(false);
   Timer1.SetInterval(1);
   Timer1.Tick = [this] { Timer1_Timer(); };
+  Label2.SetCaption("Select All Games For:");
+  Label2.Move(120, 9300, 3840, 240);
+  Label2.SetVisible(false);
+  Label3.SetCaption("Deselect All Games For:");
+  Label3.Move(120, 9600, 3840, 240);
+  Label3.SetVisible(false);
+  UnselectTeamList.SetStyle(2);
+  UnselectTeamList.Move(120, 9900, 3840, 315);
+  UnselectTeamList.SetVisible(false);
+  UnselectTeamList.Click = [this] { UnselectTeamList_Click(); };
+  SelectFrame.SetCaption("Select");
+  SelectFrame.Move(120, 8400, 3840, 780);
+  SelectFrame.SetVisible(false);
+  SelectTeamList.SetStyle(2);
+  SelectTeamList.Move(120, 300, 3600, 315);
+  SelectTeamList.Click = [this] { SelectTeamList_Click(); };
+  AltTCommand.SetCaption("Alt-&T");
+  AltTCommand.Click = [this] { AltTCommand_Click(); };
 
   // Card area and the template card.
   AutoplayOutsidePicture.Move(4320, 120, 8880, 7200);
@@ -120,7 +140,7 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   GameAutoCommand.Add(0).Move(kCardLeft + 1200, kCardTop + 1230, 700, 300);
   GameAutoCommand[0].SetCaption("Auto");
   GameAutoCommand[0].SetToolTipText(" Quick-Play This Game. ");
-  GameBoxCommand.Add(0).Move(kCardLeft + 2300, kCardTop + kBoxTop, 400, 315);
+  GameBoxCommand.Add(0).Move(kCardLeft + 2330, kCardTop + kBoxTop, 400, 315);
   GameBoxCommand[0].SetCaption("Box");
   GameLabel.Add(0).Move(0, 0, 2600, 225);
   GameLabel[0].SetAlignment(ui::vbCenter);
@@ -259,12 +279,12 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
 void QVAUTOPLAY::Form_Load() {
   ui::TakeBackground(*this);
   AutoplayInsidePicture.SetPicture(ui::MainWindowLooks().BackgroundPicture);
+  AltTCommand.Move(-999, -999, 200, 200);
   ui::FitToScreenHeight(*this, 0.95);
   StandingsGrid.SetVisible(false);
   const long theme = Season().ThemeColor;
   for (int k = 1; k <= 8; ++k) {
     LeaderGrid[k].SetBackColorFixed(theme);
-    LeaderGrid[k].SetForeColorFixed(ui::RGB(255, 255, 255));
     LeaderGrid[k].SetBackColor(ui::RGB(255, 255, 255));
   }
   GameBoxStatLabel[1].SetCaption("");
@@ -342,9 +362,9 @@ void QVAUTOPLAY::PlaceCard(int k) {
     shift(HomeGameCoachCommand[k], HomeGameCoachCommand[0]);
   }
   VisitorShape[k].Move(VisitorGameCoachCommand[k].Left() + 1.15 * VisitorGameCoachCommand[k].Width(),
-                       VisitorGameCoachCommand[k].Top() - 52);
+                       VisitorGameCoachCommand[k].Top());
   HomeShape[k].Move(HomeGameCoachCommand[k].Left() + 1.15 * HomeGameCoachCommand[k].Width(),
-                    HomeGameCoachCommand[k].Top() - 52);
+                    HomeGameCoachCommand[k].Top());
   if (k > 0) {
     for (auto* arr : {&VisitorLabel, &HomeLabel, &VisitorRecordLabel, &HomeRecordLabel}) shift((*arr)[k], (*arr)[0]);
     shift(GamePlayCommand[k], GamePlayCommand[0]);
@@ -354,6 +374,9 @@ void QVAUTOPLAY::PlaceCard(int k) {
   GameLabel[k].Move(GameShape[k].Left() + GameShape[k].Width() / 2 - GameLabel[k].Width() / 2,
                     HomeShape[k].Top() + 1.05 * HomeShape[k].Height());
   GameLabel[k].SetFontBold(false);
+  // Card 0's logos are square; the copies were made before and keep their size.
+  if (k == 0)
+    for (ui::Image* logo : {&GameShapeVisitorImage[0], &GameShapeHomeImage[0]}) logo->SetWidth(logo->Height());
   GameShapeVisitorImage[k].Move(VisitorShape[k].Left() + VisitorShape[k].Width() + 10, VisitorShape[k].Top());
   GameShapeHomeImage[k].Move(HomeShape[k].Left() + HomeShape[k].Width() + 10, HomeShape[k].Top());
 }
@@ -393,6 +416,7 @@ void QVAUTOPLAY::Form_Activate() {
   Grid.SetBackColorFixed(Season().ThemeColor);
   StandingsGrid.SetBackColorFixed(Season().ThemeColor);
   StandingsGrid.SetForeColorFixed(ui::RGB(255, 255, 255));
+  DisplayLeagueLogo();
   TickerLoading = 1;
   TickerCheck.SetValue(league::Rules().GameScoreTicker == 1 ? 1 : 0);
   TickerLoading = 0;
@@ -407,6 +431,16 @@ void QVAUTOPLAY::Form_Activate() {
     return;
   }
   league::LoadSchedule(ScheduleFile());
+  TeamListTeams.clear();
+  SelectTeamList.Clear();
+  UnselectTeamList.Clear();
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    const auto& team = league::Teams().LeagueTeams[t];
+    if (team.InUse != 1) continue;
+    TeamListTeams.push_back(t);
+    SelectTeamList.AddItem(team.City.str());
+    UnselectTeamList.AddItem(team.City.str());
+  }
   // Taken from the schedule just loaded: a flag left from an earlier
   // season would draw its last day in place of the first open one.
   s.SeasonComplete = ScheduleComplete() ? 1 : 0;
@@ -482,6 +516,53 @@ void QVAUTOPLAY::AutoPlayScroll_Change() {
 }
 
 void QVAUTOPLAY::MouseBoxX_Click() { MouseBox.SetVisible(false); }
+
+void QVAUTOPLAY::DisplayLeagueLogo() {
+  LeagueLogoImage.ZOrder(1);
+  LeagueLogoImage.SetVisible(false);
+  const double side = 0.53 * GameShape[13].Height();
+  LeagueLogoImage.Move(AutoplayOutsidePicture.Width() / 2 - side / 2, GameShape[13].Top() + 2, side, side);
+  LeagueLogoImage.SetPicture("");
+  const std::string logo = league::MediaPicture(league::Program().LogoFolder, league::Rules().LeagueLogoFile.str(),
+                                                league::kAnyPictureRule);
+  if (league::ShowPicture(LeagueLogoImage, logo)) LeagueLogoImage.SetVisible(true);
+}
+
+std::string QVAUTOPLAY::DeveloperFolder() {
+  return (league::ToPath(league::Program().ProgramFolder) / "Developer").string();
+}
+
+void QVAUTOPLAY::AltTCommand_Click() {
+  std::error_code ec;
+  if (std::filesystem::is_directory(DeveloperFolder(), ec)) SelectFrame.SetVisible(true);
+}
+
+void QVAUTOPLAY::SelectTeamList_Click() {
+  if (busy_) return;
+  const int i = SelectTeamList.ListIndex();
+  if (i < 0 || i >= static_cast<int>(TeamListTeams.size())) return;
+  const int team = TeamListTeams[static_cast<std::size_t>(i)];
+  auto& s = league::ScheduleTables();
+  for (int n = 1; n <= s.ScheduleCount; ++n) {
+    league::GameRecord& g = s.Schedule[n];
+    if (g.Status[0] == 'U' && (g.Team[1] == team || g.Team[2] == team)) g.Status = "N";
+  }
+  DisplaySked();
+  StartRun();
+  PlayCommandChosen();
+}
+
+void QVAUTOPLAY::UnselectTeamList_Click() {
+  const int i = UnselectTeamList.ListIndex();
+  if (i < 0 || i >= static_cast<int>(TeamListTeams.size())) return;
+  const int team = TeamListTeams[static_cast<std::size_t>(i)];
+  auto& s = league::ScheduleTables();
+  for (int n = 1; n <= s.ScheduleCount; ++n) {
+    league::GameRecord& g = s.Schedule[n];
+    if (g.Status[0] == 'N' && (g.Team[1] == team || g.Team[2] == team)) g.Status = "U";
+  }
+  DisplaySked();
+}
 
 void QVAUTOPLAY::InstantOption_Click() {
   league::Settings().ProgramSetup.InstantPlay = 0;
