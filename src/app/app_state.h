@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/player_record.h"
+#include "league/program_state.h"
 
 namespace app {
 
@@ -35,9 +36,9 @@ void ClearPlayerDatabase();
 // Appends a record; false when the list is full.
 bool AddToPlayerDatabase(const league::PlayerRecord& player);
 
-// The folder of the program folder whose presence turns the maker's
-// season-data tool on (the developer button opens it only then).
-inline constexpr char DeveloperFolder[] = "SeasonDataTools";
+// The developer folder (the developer button opens the season-data tool only
+// while it exists).
+using league::DeveloperFolder;
 
 // Where the program keeps its files, resolved once at start.
 struct ProgramFolders {

@@ -1,7 +1,6 @@
 #include "season/console/console_window.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "league/media_pictures.h"
 #include "league/program_state.h"
@@ -528,13 +527,8 @@ void QVAUTOPLAY::DisplayLeagueLogo() {
   if (league::ShowPicture(LeagueLogoImage, logo)) LeagueLogoImage.SetVisible(true);
 }
 
-std::string QVAUTOPLAY::DeveloperFolder() {
-  return (league::ToPath(league::Program().ProgramFolder) / "Developer").string();
-}
-
 void QVAUTOPLAY::AltTCommand_Click() {
-  std::error_code ec;
-  if (std::filesystem::is_directory(DeveloperFolder(), ec)) SelectFrame.SetVisible(true);
+  if (league::DeveloperFolderPresent()) SelectFrame.SetVisible(true);
 }
 
 void QVAUTOPLAY::SelectTeamList_Click() {

@@ -173,8 +173,6 @@ class QVAUTOPLAY : public ui::Form {
   void SelectTeamList_Click();
   void UnselectTeamList_Click();
   void DisplayLeagueLogo();
-  // The folder whose presence lets Alt+T open the team-selection frame.
-  static std::string DeveloperFolder();
 
  protected:
   void Form_Load() override;
