@@ -140,12 +140,23 @@ TEST_F(ConsoleOnScreen, OpensWithItsPartsInPlaceAndShowsAPlayedDaysLeader) {
   fs::create_directories(programDir / league::DeveloperFolder);
   league::Rules().LeagueLogoFile = "LeagueLogo.bmp";
   fs::remove(leagueDir / "QvHighlights.txt");
+  // The points leader's photo is a file of 20 bytes that holds no picture.
+  fs::create_directories(root / "photos");
+  std::ofstream(root / "photos" / "Abcd.jpg", std::ios::binary) << std::string(20, 'x');
+  {
+    league::RecordFile players(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+    league::PlayerRecord pl = players.Get<league::PlayerRecord>(7);
+    pl.PhotoFile = "Abcd.jpg";
+    pl.PositionFlags[4] = 0;
+    players.Put(7, pl);
+  }
   const league::PlayerRecord leader =
       league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength).Get<league::PlayerRecord>(5);
   const std::string generic = leader.PositionFlags[4] == 1 ? "Generic Defenseman.bmp" : "Generic Skater.bmp";
   runner.duringGame = [] {
     season::LeadersRecord leaders = season::ReadLeaders();
     leaders.LeaderPlayer[season::LeadersRecord::At(2, 1)] = 5;
+    leaders.LeaderPlayer[season::LeadersRecord::At(1, 1)] = 7;
     season::WriteLeaders(leaders);
   };
 
@@ -173,6 +184,11 @@ TEST_F(ConsoleOnScreen, OpensWithItsPartsInPlaceAndShowsAPlayedDaysLeader) {
     EXPECT_DOUBLE_EQ(c.GameShapeHomeImage[k].Left(), c.HomeShape[k].Left() + c.HomeShape[k].Width() + 10);
     EXPECT_DOUBLE_EQ(c.GameShapeHomeImage[k].Top(), c.HomeShape[k].Top());
   }
+  // The card area: the scroll bar down its right edge, the cards' picture beside it.
+  EXPECT_DOUBLE_EQ(c.AutoPlayScroll.Left() + c.AutoPlayScroll.Width(), c.AutoplayOutsidePicture.Width());
+  EXPECT_DOUBLE_EQ(c.AutoPlayScroll.Height(), c.AutoplayOutsidePicture.Height());
+  EXPECT_DOUBLE_EQ(c.AutoplayInsidePicture.Width(), c.AutoplayOutsidePicture.Width() - c.AutoPlayScroll.Width());
+  EXPECT_DOUBLE_EQ(c.AutoplayInsidePicture.Height(), 9999999);
   EXPECT_DOUBLE_EQ(c.GameShapeVisitorImage[0].Width(), c.GameShapeVisitorImage[0].Height());
   EXPECT_DOUBLE_EQ(c.GameShapeHomeImage[0].Width(), c.GameShapeHomeImage[0].Height());
   EXPECT_LT(c.GameShapeHomeImage[1].Width(), c.GameShapeHomeImage[1].Height());  // copies keep the template's size
@@ -221,6 +237,8 @@ TEST_F(ConsoleOnScreen, OpensWithItsPartsInPlaceAndShowsAPlayedDaysLeader) {
   EXPECT_TRUE(c.GoalsLeaderImage.Visible());
   EXPECT_EQ(fs::path(c.GoalsLeaderImage.Picture()).filename().string(), generic);
   EXPECT_FALSE(goals->pixmap().isNull());
+  EXPECT_TRUE(c.PointsLeaderImage.Visible());
+  EXPECT_EQ(fs::path(c.PointsLeaderImage.Picture()).filename().string(), "Generic Skater.bmp");
   EXPECT_DOUBLE_EQ(c.GoalsLeaderImage.Width(), 0.66 * c.PointsLeaderImage.Height());
   c.Hide();
   season::ResetSeasonWindows();  // before the host goes

@@ -474,7 +474,9 @@ void QVAUTOPLAY::ShowLeaderPhoto(int category, ui::Image& frame) {
     name = league::Trim((last + "_" + first).substr(0, 26)) + ".jpg";
     name = name.substr(0, player.PhotoFile.bytes.size());
   }
-  const std::string photo = league::MediaPicture(league::Program().PhotoFolder, name, kLeaderPhotoFileRule);
+  std::string photo = league::MediaPicture(league::Program().PhotoFolder, name, kLeaderPhotoFileRule);
+  // A file that is no picture the screen can draw counts as none.
+  if (!photo.empty() && !ui::TheHost().PictureReadable(photo)) photo.clear();
   if (!league::ShowPicture(frame, photo)) {
     const bool defence = player.PositionFlags[4] == 1;
     if (!league::ShowPicture(frame, league::GenericPicture(&frame == &SaveLeaderImage ? 5 : defence ? 4 : 1))) return;

@@ -296,7 +296,12 @@ void QVAUTOPLAY::Form_Load() {
     InstantOption.SetValue(true);
   else
     RegularOption.SetValue(true);
-  AutoplayInsidePicture.Move(0, 0, AutoplayOutsidePicture.Width() - AutoPlayScroll.Width(), 0);
+  // The scroll bar down the card area's right edge; the cards' picture beside
+  // it, as tall as any day's cards may need.
+  AutoPlayScroll.Move(AutoplayOutsidePicture.Width() - AutoPlayScroll.Width(), 0, AutoPlayScroll.Width(),
+                      AutoplayOutsidePicture.Height());
+  AutoplayInsidePicture.SetBorderStyle(0);
+  AutoplayInsidePicture.Move(0, 0, AutoplayOutsidePicture.Width() - AutoPlayScroll.Width(), 9999999);
   BuildCards();
   for (ui::Label* l : {&MouseVisitorLabel, &MouseHomeLabel, &MouseVisitorRecord, &MouseHomeRecord}) l->SetCaption("");
   auto& tab = league::Settings().ProgramSetup.AutoplayOption;
@@ -349,7 +354,6 @@ void QVAUTOPLAY::BuildCards() {
     GameShape[k].Move(std::round(GameShape[k - 1].Left() + width + margin + 7 * gap), GameShape[0].Top());
   for (int k = 3; k <= LastCard; ++k)
     GameShape[k].Move(GameShape[k - 3].Left(), std::round(GameShape[k - 3].Top() + height + 15 * gap));
-  AutoplayInsidePicture.SetHeight(GameShape[LastCard].Top() + height + 120);
   for (int k = 0; k <= LastCard; ++k) PlaceCard(k);
 }
 
