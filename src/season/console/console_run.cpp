@@ -189,7 +189,10 @@ void QVAUTOPLAY::PlayCommandChosen() {
     DisplaySked();
     for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);
   }
-  if (MonthView.Month() != g.Month || MonthView.Day() != g.Day) MoveCalendar(g.Month, g.Day);
+  // The season year of the schedule's first record; January to August in the next year.
+  p.TodayYear = league::ScheduleTables().Schedule[1].Year + (p.TodayMonth >= 5 ? 1 : 0);
+  if (MonthView.Month() != g.Month || MonthView.Day() != g.Day || MonthView.Year() != p.TodayYear)
+    MoveCalendar(g.Month, g.Day, p.TodayYear);
   Frame4.SetEnabled(true);
   // A game beyond the last card is shown playing on card 1.
   if (card > LastCard) card = 1;
@@ -212,7 +215,7 @@ void QVAUTOPLAY::PlayCommandChosen() {
   }
   p.GameTeam[1] = g.Team[1];
   p.GameTeam[2] = g.Team[2];
-  p.TodayYear = p.SeasonYear + (p.TodayMonth >= 5 ? 1 : 0);
+
   chosenGame_ = game;
   if (computerGame) {
     std::string caption = league::SeasonMonthName(p.TodayMonth) + league::NumberText(p.TodayDay);

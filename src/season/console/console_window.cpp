@@ -389,14 +389,10 @@ int PlayThroughDateKey(int calendarMonth, int day) {
   return (calendarMonth >= 8 ? calendarMonth - 7 : calendarMonth + 5) * 100 + day;
 }
 
-void QVAUTOPLAY::MoveCalendar(int month, int day) {
-  int seasonYear = league::Program().SeasonYear;
-  for (int t = league::MaxTeams; t >= 1; --t) {
-    const auto& team = league::Teams().LeagueTeams[t];
-    if (team.InUse == 1 && team.SeasonYear > 1900) seasonYear = team.SeasonYear;
-  }
-  if (seasonYear < 1800) seasonYear = 2000;
-  MonthView.SetValue(ui::Date{seasonYear + (month <= 8 ? 1 : 0), month, day});
+void QVAUTOPLAY::MoveCalendar(int month, int day, int year) {
+  // A year the calendar cannot show (no season year stored) keeps its own.
+  if (year < 1800) year = MonthView.Year() >= 1800 ? MonthView.Year() : 2000;
+  MonthView.SetValue(ui::Date{year, month, day});
 }
 
 void QVAUTOPLAY::Form_Activate() {
@@ -451,7 +447,15 @@ void QVAUTOPLAY::Form_Activate() {
   auto& p = league::Program();
   p.SelectedMonth = first.Month;
   p.TodayDay = first.Day;
-  MoveCalendar(first.Month, first.Day);
+  // The season year: the lowest-numbered team in use with a year, stored in
+  // the schedule's first record; January to June lie in the next year.
+  int seasonYear = 0;
+  for (int t = league::MaxTeams; t >= 1; --t) {
+    const auto& team = league::Teams().LeagueTeams[t];
+    if (team.InUse == 1 && team.SeasonYear > 1900) seasonYear = team.SeasonYear;
+  }
+  if (seasonYear > 0) league::ScheduleTables().Schedule[1].Year = static_cast<league::Integer>(seasonYear);
+  MoveCalendar(first.Month, first.Day, seasonYear > 0 ? seasonYear + (first.Month <= 6 ? 1 : 0) : 0);
   league::LoadTeams();
   UpdateAutoplayCalendarDates();
   if (s.SeasonComplete == 1) ShowSeasonComplete();

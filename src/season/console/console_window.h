@@ -190,7 +190,7 @@ class QVAUTOPLAY : public ui::Form {
   void ShowBoxScoreOf(int game);
   void ReleaseHold();
   int CardsInUse() const;
-  void MoveCalendar(int month, int day);
+  void MoveCalendar(int month, int day, int year);
   // The day commands name the console's date (TodayMonth, TodayDay).
   void ShowDayCommandCaptions();
   void SetSeasonCompleteDate();

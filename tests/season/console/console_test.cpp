@@ -536,6 +536,70 @@ TEST_F(ConsoleTest, APlayedDayShowsTheGenericLeaderPictureAndMakesTheHighlightsF
 
 namespace {
 
+// The console opens on the earliest open date in the season year of the
+// lowest-numbered team in use, stored in the schedule's first record:
+// January to June in the year after it.
+TEST_F(ConsoleTest, TheCalendarTakesTheSeasonYearOfTheFirstTeam) {
+  const struct {
+    int month, day, year;
+  } cases[] = {{3, 3, 2032}, {6, 30, 2032}, {7, 10, 2031}, {10, 4, 2031}, {1, 31, 2032}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(std::to_string(tc.month) + "/" + std::to_string(tc.day));
+    SetUp();
+    int first = 0;
+    for (int t = 1; t <= MaxTeams && first == 0; ++t)
+      if (TeamOf(t).InUse == 1) first = t;
+    TeamOf(first).SeasonYear = 2031;
+    for (int t = first + 1; t <= MaxTeams; ++t)
+      if (TeamOf(t).InUse == 1) TeamOf(t).SeasonYear = 1999;
+    SaveTeams();
+    for (int i = 1; i <= Sked().ScheduleCount; ++i) Sked().Schedule[i].Status = "P";
+    Sked().Schedule[4].Status = "U";
+    Sked().Schedule[4].Month = static_cast<Byte>(tc.month);
+    Sked().Schedule[4].Day = static_cast<Byte>(tc.day);
+    Sked().Schedule[1].Year = 1990;
+    SaveSchedule(ScheduleFile());
+    WithConsole([&](QVAUTOPLAY& c) {
+      EXPECT_EQ(c.MonthView.Year(), tc.year);
+      EXPECT_EQ(c.MonthView.Month(), tc.month);
+      EXPECT_EQ(c.MonthView.Day(), tc.day);
+      EXPECT_EQ(Sked().Schedule[1].Year, 2031);
+    });
+  }
+}
+
+// A run's first game in January after December's: the season month 5, the
+// year after the season year, and the date label "January" and the day.
+TEST_F(ConsoleTest, AJanuaryGameIsInTheYearAfterTheSeasonYear) {
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) Sked().Schedule[i].Status = "P";
+  Sked().Schedule[4].Status = "U";
+  Sked().Schedule[4].Month = 12;
+  Sked().Schedule[4].Day = 30;
+  Sked().Schedule[5].Status = "U";
+  Sked().Schedule[5].Month = 1;
+  Sked().Schedule[5].Day = 2;
+  SaveSchedule(ScheduleFile());
+  Settings().ProgramSetup.InstantPlay = 0;
+  std::vector<std::string> labels;
+  std::vector<int> years, months;
+  runner.duringGame = [&] {
+    QVAUTOPLAY& c = ConsoleWindow();
+    labels.push_back(c.DateLabel.Caption());
+    years.push_back(Program().TodayYear);
+    months.push_back(Program().TodayMonth);
+  };
+  int seasonYear = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    seasonYear = Sked().Schedule[1].Year;
+    c.PlayDayCommand[4].UserClick();
+    RunToTheEnd(c);
+  });
+  ASSERT_GT(seasonYear, 1900);
+  EXPECT_EQ(labels, (std::vector<std::string>{"December 30", "January 2"}));
+  EXPECT_EQ(months, (std::vector<int>{4, 5}));
+  EXPECT_EQ(years, (std::vector<int>{seasonYear, seasonYear + 1}));
+}
+
 TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
   // Records in placing order: the last record is not the last date.
   for (int i = 1; i <= Sked().ScheduleCount; ++i) Sked().Schedule[i].Status = "P";
