@@ -419,6 +419,10 @@ void QVAUTOPLAY::Form_Activate() {
   TickerLoading = 1;
   TickerCheck.SetValue(league::Rules().GameScoreTicker == 1 ? 1 : 0);
   TickerLoading = 0;
+  // The photo folder ends in its separator: photo names are put after it.
+  std::string& photos = league::Program().PhotoFolder;
+  const std::string trimmed = league::Trim(photos);
+  if (!trimmed.empty() && trimmed.back() != '/' && trimmed.back() != '\\') photos = trimmed + "/";
   SeasonState& s = Season();
   s.CalendarFollowsSelection = 1;
   s.TimerContinuation = "N";

@@ -513,7 +513,7 @@ TEST_F(ConsoleTest, APlayedDayShowsTheGenericLeaderPictureAndMakesTheHighlightsF
     std::filesystem::copy_file(testing_support::SourceDataFolder() / g, programDir / g);
   const PlayerRecord leader = RecordFile(leagueDir / PlayersFileName, PlayerRecordLength).Get<PlayerRecord>(5);
   const std::string generic = leader.PositionFlags[4] == 1 ? "Generic Defenseman.bmp" : "Generic Skater.bmp";
-  Program().PhotoFolder = (root / "photos").string() + "/";
+  Program().PhotoFolder = "  " + (root / "photos").string();
   std::filesystem::remove(leagueDir / "QvHighlights.txt");
   runner.duringGame = [&] {
     LeadersRecord leaders = ReadLeaders();
@@ -521,6 +521,7 @@ TEST_F(ConsoleTest, APlayedDayShowsTheGenericLeaderPictureAndMakesTheHighlightsF
     WriteLeaders(leaders);
   };
   WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(Program().PhotoFolder, (root / "photos").string() + "/");
     EXPECT_FALSE(c.GoalsLeaderImage.Visible());
     c.PlayDayCommand[1].UserClick();
     RunToTheEnd(c);
