@@ -157,8 +157,6 @@ void QVAUTOPLAY::PlayCommandChosen() {
     p.GameInProgress = "N";
     p.GameScreenShown = "N";
     SetPlayButtons(true);
-    // The run that played the season's last game says so at once.
-    if (ScheduleComplete()) ShowSeasonComplete();
     return;
   }
   GameRecord& g = Game(game);
