@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/active_player_state.h"
+#include "league/program_state.h"
 
 namespace app {
 
@@ -23,9 +24,9 @@ using league::ClearPlayerDatabase;
 using league::MaxActivePlayers;
 using league::PlayerDatabase;
 
-// The folder of the program folder whose presence turns the maker's
-// season-data tool on (the developer button opens it only then).
-inline constexpr char DeveloperFolder[] = "SeasonDataTools";
+// The developer folder (the developer button opens the season-data tool only
+// while it exists).
+using league::DeveloperFolder;
 
 // Where the program keeps its files, resolved once at start.
 struct ProgramFolders {

@@ -144,6 +144,11 @@ constexpr std::size_t kMostResolved = 4096;  // names of games' own files come a
 
 }  // namespace
 
+bool DeveloperFolderPresent() {
+  std::error_code ec;
+  return std::filesystem::is_directory(ToPath(Program().ProgramFolder) / DeveloperFolder, ec);
+}
+
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name) {
   if (trusted) {
     auto names = Resolved().find(folder.native());

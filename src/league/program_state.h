@@ -95,6 +95,11 @@ std::filesystem::path ToPath(const std::string& stored);
 // A folder text without trailing separators ("\" or "/"); a bare "/" stays.
 std::string WithoutTrailingSeparator(std::string folder);
 
+// The folder of the program folder whose presence turns the maker's tools
+// on (the season-data tool, the console's team-selection frame).
+inline constexpr char DeveloperFolder[] = "SeasonDataTools";
+bool DeveloperFolderPresent();
+
 // Finds name inside folder without regard to letter case; when no file of
 // any spelling exists, the path with the name as given (to be created).
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name);

@@ -105,6 +105,9 @@ class Host {
   // The size of the screen the windows show on, in twips; false where there
   // is no screen to measure (the windows then keep their design sizes).
   virtual bool ScreenSize(double& /*width*/, double& /*height*/) { return false; }
+  // Whether the file holds a picture the front-end can draw; true where
+  // nothing draws pictures.
+  virtual bool PictureReadable(const std::string& /*fileName*/) { return true; }
   // The part of the screen windows may take (less the desktop's panels).
   virtual bool ScreenArea(double& width, double& height) { return ScreenSize(width, height); }
   // Shows a pop-up menu at the pointer over the form and waits: the Id of the

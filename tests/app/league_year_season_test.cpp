@@ -109,11 +109,17 @@ void PlayTheYear(LeagueYearTest& t, testing_support::TestHost& host) {
   int firstKey = season::NoDateKey;
   for (int i = 1; i <= games; ++i) firstKey = std::min(firstKey, season::GameDateKey(sked.Schedule[i]));
 
-  // The regular season, played through in the console.
+  // The regular season, played through in the console; the console opened
+  // again says the season is complete.
   bool completeShown = false;
   host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
     auto& c = static_cast<season::QVAUTOPLAY&>(f);
     t.RunConsole(c, 4);
+    c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
     completeShown = c.SeasonCompleteLabel.Visible() && c.SeasonCompleteLabel.Caption() == "Season Complete";
     c.Command1.UserClick();
   };

@@ -9,15 +9,23 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <cstdlib>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "league/program_state.h"
+#include "league/player_record.h"
+#include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "postgame/box_file.h"
@@ -192,6 +200,127 @@ TEST_F(ConsoleOnScreen, HoverBoxShowsTheTeamTotalsAndLogos) {
   EXPECT_FALSE(standings->horizontalScrollBar()->isVisible());
   console.Hide();
   season::ResetSeasonWindows();
+// The console as it opens on the screen: each card's bars at their coach
+// buttons' top, card 0's logos square, the Alt+T button out of sight yet
+// pressed by its key, the league logo over card 13's place, and after a
+// played day the goals leader in the generic picture and the league's
+// highlights file made.
+TEST_F(ConsoleOnScreen, OpensWithItsPartsInPlaceAndShowsAPlayedDaysLeader) {
+  namespace fs = std::filesystem;
+  ui::qt::QtHost host;
+  testing_support::FakeGameRunner runner;
+  auto& p = league::Program();
+  for (const char* g : {"Generic Skater.bmp", "Generic Defenseman.bmp", "Generic Goalie.bmp"})
+    fs::copy_file(testing_support::SourceDataFolder() / g, programDir / g);
+  fs::create_directories(root / "logos");
+  fs::copy_file(testing_support::SourceDataFolder() / "Generic Team.bmp", root / "logos" / "LeagueLogo.bmp");
+  p.LogoFolder = (root / "logos").string() + "/";
+  p.PhotoFolder = (root / "photos").string() + "/";
+  fs::create_directories(programDir / league::DeveloperFolder);
+  league::Rules().LeagueLogoFile = "LeagueLogo.bmp";
+  fs::remove(leagueDir / "QvHighlights.txt");
+  // The points leader's photo is a file of 20 bytes that holds no picture.
+  fs::create_directories(root / "photos");
+  std::ofstream(root / "photos" / "Abcd.jpg", std::ios::binary) << std::string(20, 'x');
+  {
+    league::RecordFile players(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+    league::PlayerRecord pl = players.Get<league::PlayerRecord>(7);
+    pl.PhotoFile = "Abcd.jpg";
+    pl.PositionFlags[4] = 0;
+    players.Put(7, pl);
+  }
+  const league::PlayerRecord leader =
+      league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength).Get<league::PlayerRecord>(5);
+  const std::string generic = leader.PositionFlags[4] == 1 ? "Generic Defenseman.bmp" : "Generic Skater.bmp";
+  runner.duringGame = [] {
+    season::LeadersRecord leaders = season::ReadLeaders();
+    leaders.LeaderPlayer[season::LeadersRecord::At(2, 1)] = 5;
+    leaders.LeaderPlayer[season::LeadersRecord::At(1, 1)] = 7;
+    season::WriteLeaders(leaders);
+  };
+
+  // The run's closing message is answered and kept.
+  std::vector<std::string> boxes;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes.push_back(box->text().toStdString());
+      box->accept();
+    }
+  });
+  answer.start(50);
+  season::QVAUTOPLAY& c = season::ConsoleWindow();
+  ui::Dispatch([&] { c.Show(); });
+  host.SyncAll();
+  // The fitted scale of the window (the template card is 2760 by 1620).
+  const double fx = c.GameShape[0].Width() / 2760, fy = c.GameShape[0].Height() / 1620;
+  for (int k : {0, 1, 13, 150}) {
+    SCOPED_TRACE("card " + std::to_string(k));
+    EXPECT_DOUBLE_EQ(c.VisitorShape[k].Top(), c.VisitorGameCoachCommand[k].Top());
+    EXPECT_DOUBLE_EQ(c.HomeShape[k].Top(), c.HomeGameCoachCommand[k].Top());
+    EXPECT_DOUBLE_EQ(c.VisitorShape[k].Left(),
+                     c.VisitorGameCoachCommand[k].Left() + 1.15 * c.VisitorGameCoachCommand[k].Width());
+    EXPECT_DOUBLE_EQ(c.GameShapeHomeImage[k].Left(), c.HomeShape[k].Left() + c.HomeShape[k].Width() + 10);
+    EXPECT_DOUBLE_EQ(c.GameShapeHomeImage[k].Top(), c.HomeShape[k].Top());
+  }
+  // The card area: the scroll bar down its right edge, the cards' picture beside it.
+  EXPECT_DOUBLE_EQ(c.AutoPlayScroll.Left() + c.AutoPlayScroll.Width(), c.AutoplayOutsidePicture.Width());
+  EXPECT_DOUBLE_EQ(c.AutoPlayScroll.Height(), c.AutoplayOutsidePicture.Height());
+  EXPECT_DOUBLE_EQ(c.AutoplayInsidePicture.Width(), c.AutoplayOutsidePicture.Width() - c.AutoPlayScroll.Width());
+  EXPECT_DOUBLE_EQ(c.AutoplayInsidePicture.Height(), 9999999);
+  EXPECT_DOUBLE_EQ(c.GameShapeVisitorImage[0].Width(), c.GameShapeVisitorImage[0].Height());
+  EXPECT_DOUBLE_EQ(c.GameShapeHomeImage[0].Width(), c.GameShapeHomeImage[0].Height());
+  EXPECT_LT(c.GameShapeHomeImage[1].Width(), c.GameShapeHomeImage[1].Height());  // copies keep the template's size
+  EXPECT_NEAR(c.AltTCommand.Width(), 200 * fx, 1);
+  EXPECT_NEAR(c.AltTCommand.Height(), 200 * fy, 1);
+  EXPECT_NEAR(c.AltTCommand.Left(), -999 * fx, 1);
+  EXPECT_NEAR(c.AltTCommand.Top(), -999 * fy, 1);
+  // The league logo: 0.53 of card 13's height, square, centred on the card area, 2 below card 13's top.
+  EXPECT_TRUE(c.LeagueLogoImage.Visible());
+  EXPECT_EQ(fs::path(c.LeagueLogoImage.Picture()).filename().string(), "LeagueLogo.bmp");
+  EXPECT_DOUBLE_EQ(c.LeagueLogoImage.Height(), 0.53 * c.GameShape[13].Height());
+  EXPECT_DOUBLE_EQ(c.LeagueLogoImage.Width(), c.LeagueLogoImage.Height());
+  EXPECT_DOUBLE_EQ(c.LeagueLogoImage.Left() + c.LeagueLogoImage.Width() / 2, c.AutoplayOutsidePicture.Width() / 2);
+  EXPECT_DOUBLE_EQ(c.LeagueLogoImage.Top(), c.GameShape[13].Top() + 2);
+  auto* logo = qobject_cast<QLabel*>(host.WidgetOf(c.LeagueLogoImage));
+  ASSERT_NE(logo, nullptr);
+  EXPECT_FALSE(logo->pixmap().isNull());
+  // Opening the console made the league's highlights file.
+  EXPECT_TRUE(fs::exists(leagueDir / "QvHighlights.txt"));
+
+  // Alt+T presses the button outside the window: the team-selection frame opens.
+  auto* altT = qobject_cast<QPushButton*>(host.WidgetOf(c.AltTCommand));
+  ASSERT_NE(altT, nullptr);
+  EXPECT_LT(altT->geometry().right(), 0);
+  EXPECT_FALSE(c.SelectFrame.Visible());
+  QWidget* top = altT->window();
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  QTest::keyClick(top->windowHandle(), Qt::Key_T, Qt::AltModifier);
+  QTest::qWait(400);
+  EXPECT_TRUE(c.SelectFrame.Visible());
+  ASSERT_EQ(static_cast<std::size_t>(c.SelectTeamList.ListCount()), c.TeamListTeams.size());
+  EXPECT_EQ(league::RTrim(c.SelectTeamList.List(0)),
+            league::RTrim(league::Teams().LeagueTeams[c.TeamListTeams.at(0)].City.str()));
+
+  // Play the day shown: the goals leader has no photo and shows the generic picture.
+  auto* goals = qobject_cast<QLabel*>(host.WidgetOf(c.GoalsLeaderImage));
+  ASSERT_NE(goals, nullptr);
+  EXPECT_FALSE(c.GoalsLeaderImage.Visible());
+  ui::Dispatch([&] { c.PlayDayCommand[1].UserClick(); });
+  for (int tick = 0; tick < 500 && season::Season().RunActive == "Y"; ++tick) ui::Dispatch([&] { c.Timer1_Timer(); });
+  host.SyncAll();
+  ASSERT_FALSE(runner.played.empty());
+  EXPECT_EQ(boxes, std::vector<std::string>{"All requested games have been played."});
+  EXPECT_TRUE(c.GoalsLeaderImage.Visible());
+  EXPECT_EQ(fs::path(c.GoalsLeaderImage.Picture()).filename().string(), generic);
+  EXPECT_FALSE(goals->pixmap().isNull());
+  EXPECT_TRUE(c.PointsLeaderImage.Visible());
+  EXPECT_EQ(fs::path(c.PointsLeaderImage.Picture()).filename().string(), "Generic Skater.bmp");
+  EXPECT_DOUBLE_EQ(c.GoalsLeaderImage.Width(), 0.66 * c.PointsLeaderImage.Height());
+  c.Hide();
+  season::ResetSeasonWindows();  // before the host goes
 }
 
 }  // namespace

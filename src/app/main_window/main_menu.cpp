@@ -67,10 +67,7 @@ constexpr const char* kStrategyGuide = "2012 Zareze Strategy Guide.pdf";
 constexpr std::uintmax_t kSmallestDocument = 100;
 
 // The maker's tools answer only where the developer folder exists.
-bool DeveloperFolderPresent() {
-  std::error_code ec;
-  return fs::is_directory(league::ToPath(league::Program().ProgramFolder) / DeveloperFolder, ec);
-}
+bool DeveloperFolderPresent() { return league::DeveloperFolderPresent(); }
 
 fs::path DataRootPath() { return league::ToPath(league::Program().DataRoot); }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "league/media_pictures.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -52,6 +53,59 @@ std::string RecordText(const league::TeamRecord& t) {
   std::string r = std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties);
   if (league::Rules().OvertimeLossRule == 1) r += "-" + std::to_string(t.OvertimeLosses);
   return r;
+}
+
+// A leader's photo file is used from 20 bytes on, whatever its name.
+const league::PictureRule kLeaderPhotoFileRule{{}, 1, 20};
+
+// A leader's photo name as stored: a picture name of six characters or more
+// that starts, unpadded, with a letter or a digit 1 to 9, and stays in the
+// photo folder.
+bool UsablePhotoName(const std::string& stored) {
+  const std::string name = league::TrimText(stored);
+  if (stored.empty() || name.size() < 6 || !league::IsBareFileName(name)) return false;
+  const char first = stored[0];
+  const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+  if (!letter && !(first >= '1' && first <= '9')) return false;
+  const std::string up = league::UpperCase(name);
+  for (const char* e : {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"})
+    if (up.ends_with(e)) return true;
+  return false;
+}
+
+// The highlights file's items: a quoted item runs to the next quote (the rest
+// of its line up to a separator is skipped), any other to the next comma or
+// line end; blanks before an item are skipped.
+std::vector<std::string> ReadItems(const std::string& text) {
+  std::vector<std::string> items;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  auto separator = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+  auto skipSeparator = [&] {
+    if (i < n && text[i] == ',') {
+      ++i;
+    } else {
+      if (i < n && text[i] == '\r') ++i;
+      if (i < n && text[i] == '\n') ++i;
+    }
+  };
+  while (i < n) {
+    while (i < n && text[i] == ' ') ++i;
+    std::string item;
+    if (i < n && text[i] == '"') {
+      const std::size_t end = text.find('"', i + 1);
+      item = text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+      i = end == std::string::npos ? n : end + 1;
+      while (i < n && !separator(text[i])) ++i;
+    } else {
+      const std::size_t start = i;
+      while (i < n && !separator(text[i])) ++i;
+      item = league::RTrim(text.substr(start, i - start));
+    }
+    skipSeparator();
+    items.push_back(std::move(item));
+  }
+  return items;
 }
 
 }  // namespace
@@ -110,10 +164,8 @@ void QVAUTOPLAY::DisplaySked() {
   // Cards of an earlier date never stay on show.
   HideUnusedCards(rows - 1);
   DisplayLeaders();
-  if (st.HideDayResults == 1) {
-    ReloadHighlights();
-    return;
-  }
+  // While the day's results are hidden the redraw ends with the leaders.
+  if (st.HideDayResults == 1) return;
   LeagueNameLabel.SetBackColor(Grid.BackColorFixed());
   ReloadHighlights();
 }
@@ -347,7 +399,8 @@ void QVAUTOPLAY::DisplayStandings() {
 }
 
 void QVAUTOPLAY::DisplayLeaders() {
-  const LeadersRecord leaders = ReadLeaders();
+  leaders_ = ReadLeaders();
+  const LeadersRecord& leaders = leaders_;
   const bool hide = Season().HideDayResults == 1;
   static const char* const headings[] = {"Points", "Goals", "Assists", " +/-", "Save%", "Shutouts", "PIM", "Fights"};
   for (int k = 1; k <= 8; ++k) {
@@ -386,6 +439,10 @@ void QVAUTOPLAY::DisplayLeaders() {
     for (ui::Image* i : photos) i->SetVisible(false);
     return;
   }
+  // Goals and Assists take the Points frame's size and top; Save% and Fights keep theirs.
+  PointsLeaderImage.SetWidth(0.66 * PointsLeaderImage.Height());
+  for (ui::Image* i : {&GoalsLeaderImage, &AssistsLeaderImage})
+    i->Move(i->Left(), PointsLeaderImage.Top(), PointsLeaderImage.Width(), PointsLeaderImage.Height());
   ShowLeaderPhoto(1, PointsLeaderImage);
   ShowLeaderPhoto(2, GoalsLeaderImage);
   ShowLeaderPhoto(3, AssistsLeaderImage);
@@ -394,8 +451,7 @@ void QVAUTOPLAY::DisplayLeaders() {
 }
 
 void QVAUTOPLAY::ShowLeaderPhoto(int category, ui::Image& frame) {
-  const LeadersRecord leaders = ReadLeaders();
-  const int n = leaders.LeaderPlayer[LeadersRecord::At(category, 1)];
+  const int n = leaders_.LeaderPlayer[LeadersRecord::At(category, 1)];
   frame.SetVisible(false);
   frame.SetPicture("");
   if (n <= 0) return;
@@ -408,45 +464,43 @@ void QVAUTOPLAY::ShowLeaderPhoto(int category, ui::Image& frame) {
   }
   const std::string first = league::TrimText(player.FirstName.str()), last = league::TrimText(player.LastName.str());
   frame.SetToolTipText(" " + first + " " + last + " ");
-  std::string photo = PictureFile(league::Program().PhotoFolder, player.PhotoFile.str(), 19, true);
-  if (photo.empty()) {
-    std::string made = league::Trim((last + "_" + first).substr(0, 26)) + ".jpg";
-    photo = PictureFile(league::Program().PhotoFolder, made.substr(0, 25), 19, true);
+  std::string name = player.PhotoFile.str();
+  if (!UsablePhotoName(name)) {
+    // The name every player's photo has by default; like any photo name it
+    // keeps to the field's 25 characters.
+    name = league::Trim((last + "_" + first).substr(0, 26)) + ".jpg";
+    name = name.substr(0, player.PhotoFile.bytes.size());
   }
-  // Without a usable photo the frame stays empty.
-  if (photo.empty()) return;
-  frame.SetPicture(photo);
+  std::string photo = league::MediaPicture(league::Program().PhotoFolder, name, kLeaderPhotoFileRule);
+  // A file that is no picture the screen can draw counts as none.
+  if (!photo.empty() && !ui::TheHost().PictureReadable(photo)) photo.clear();
+  if (!league::ShowPicture(frame, photo)) {
+    const bool defence = player.PositionFlags[4] == 1;
+    if (!league::ShowPicture(frame, league::GenericPicture(&frame == &SaveLeaderImage ? 5 : defence ? 4 : 1))) return;
+  }
   frame.SetVisible(true);
 }
 
 void QVAUTOPLAY::ReloadHighlights() {
+  // Opened for appending first: a league without highlights gets its empty file.
   const fs::path path = league::LeagueFile("QvHighlights.txt");
-  const bool hide = Season().HideDayResults == 1;
   std::error_code ec;
+  { std::ofstream touch(path, std::ios::binary | std::ios::app); }
   const std::uintmax_t length = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
-  if (length == 0) return;
-  if (HighlightGrid.Rows() > 1 && !highlightsMasked_ && !hide) return;
+  if (ec || length == 0 || HighlightGrid.Rows() > 1) return;
   std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line) && static_cast<int>(lines.size()) < kHighlightsMost) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string t = league::LTrim(line);
-    if (!t.empty() && t[0] == '"') {
-      const std::size_t end = t.find('"', 1);
-      t = t.substr(1, end == std::string::npos ? std::string::npos : end - 1);
-    }
-    lines.push_back(t);
-  }
-  if (lines.empty()) return;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> items = ReadItems(text);
+  // The newest highlights are the ones kept when the file holds too many.
+  if (items.size() > static_cast<std::size_t>(kHighlightsMost))
+    items.erase(items.begin(), items.end() - kHighlightsMost);
+  if (items.empty()) return;
   HighlightGrid.SetRows(0);
-  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
     const int r = HighlightGrid.Rows();
     HighlightGrid.SetRows(r + 1);
-    // While the day's scores are hidden, the reloaded lines are hidden too.
-    HighlightGrid.SetTextMatrix(r, 0, hide ? kMask : *it);
+    HighlightGrid.SetTextMatrix(r, 0, *it);
   }
-  highlightsMasked_ = hide;
 }
 
 void QVAUTOPLAY::GameBoxCommand_MouseMove(int k) {

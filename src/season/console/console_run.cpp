@@ -110,17 +110,6 @@ void QVAUTOPLAY::EndPostingGroup() {
   ui::MsgBox(message, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
 }
 
-void QVAUTOPLAY::CatchUpScreen() {
-  if (!screenBehind_) return;
-  screenBehind_ = false;
-  lastRedraw_ = std::chrono::steady_clock::now();
-  const auto& p = league::Program();
-  ShowDayCommandCaptions();
-  DisplaySked();
-  if (MonthView.Month() != p.SelectedMonth || MonthView.Day() != p.TodayDay) MoveCalendar(p.SelectedMonth, p.TodayDay);
-  DisplayStandings();
-}
-
 void QVAUTOPLAY::StartRun() {
   EndPostingGroup();
   SeasonState& s = Season();
@@ -145,7 +134,6 @@ void QVAUTOPLAY::PlayCommandChosen() {
     s.RunActive = "N";
     // The run's last games stand before it says it is done.
     EndPostingGroup();
-    CatchUpScreen();
     SetMousePointer(ui::vbDefault);
     // Marked games the runner can never reach (no real date) are reported
     // and unmarked, never passed over as played.
@@ -169,54 +157,44 @@ void QVAUTOPLAY::PlayCommandChosen() {
     p.GameInProgress = "N";
     p.GameScreenShown = "N";
     SetPlayButtons(true);
-    // The run that played the season's last game says so at once.
-    if (ScheduleComplete()) ShowSeasonComplete();
     return;
   }
   GameRecord& g = Game(game);
   const bool computerGame = g.SideControl[1].str() + g.SideControl[2].str() == "CC";
   // A game on the screen, or one a person coaches, stands alone.
   if (!computerGame || !InstantRun()) EndPostingGroup();
-  // In an Instant run the screen is drawn at most every RedrawInterval: a
-  // game takes a few milliseconds, a redraw of the day and its cards more.
-  const auto now = std::chrono::steady_clock::now();
-  const bool redraw = !computerGame || !InstantRun() || now - lastRedraw_ >= RedrawInterval;
-  const bool newDate = g.Month != p.SelectedMonth || g.Day != p.TodayDay;
-  if (newDate) {
-    p.SelectedMonth = g.Month;
-    p.TodayDay = g.Day;
-    p.TodayMonth = SeasonMonthIndex(g.Month);
-  }
-  if (!redraw) {
-    screenBehind_ = true;
-  } else {
-    lastRedraw_ = now;
-    if (screenBehind_ && computerGame) {
-      CatchUpScreen();
-    } else if (newDate) {
-      // The day commands follow the run's date: they mark that date's games.
-      ShowDayCommandCaptions();
-      DisplaySked();
-    }
-    screenBehind_ = false;
-    for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);
-    if (MonthView.Month() != g.Month || MonthView.Day() != g.Day) MoveCalendar(g.Month, g.Day);
-  }
-  // The game's card as the day grid orders them, drawn or not yet.
+  for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);
+  p.NewsStale = "Y";
+  // The game's card as the day grid orders them.
   int card = -1;
   for (int i = 1; i <= game; ++i) {
     const GameRecord& d = Game(i);
     if (d.Month == g.Month && d.Day == g.Day && d.Status[0] != 'D' && d.Team[1] > 0 && d.Team[2] > 0) ++card;
   }
-  if (card >= 0 && card <= LastCard) {
+  if (card >= 0) {
     const int row = card / 3 + 1;
     if (row >= 5) {
       if (AutoPlayScroll.Max() < row - 4) AutoPlayScroll.SetMax(row - 4);
       AutoPlayScroll.SetValue(row - 4);
     }
   }
+  if (g.Month != p.SelectedMonth || g.Day != p.TodayDay) {
+    p.SelectedMonth = g.Month;
+    p.TodayDay = g.Day;
+    p.TodayMonth = SeasonMonthIndex(g.Month);
+    // The day commands follow the run's date: they mark that date's games.
+    ShowDayCommandCaptions();
+    DisplaySked();
+    for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);
+  }
+  // The season year of the schedule's first record; January to August in the next year.
+  p.TodayYear = league::ScheduleTables().Schedule[1].Year + (p.TodayMonth >= 5 ? 1 : 0);
+  if (MonthView.Month() != g.Month || MonthView.Day() != g.Day || MonthView.Year() != p.TodayYear)
+    MoveCalendar(g.Month, g.Day, p.TodayYear);
   Frame4.SetEnabled(true);
-  if (redraw && card >= 0 && card <= LastCard) {
+  // A game beyond the last card is shown playing on card 1.
+  if (card > LastCard) card = 1;
+  if (card >= 0) {
     ui::Label& l = GameLabel[card];
     l.SetCaption("******** Now Playing ********");
     l.SetFontBold(true);
@@ -235,10 +213,12 @@ void QVAUTOPLAY::PlayCommandChosen() {
   }
   p.GameTeam[1] = g.Team[1];
   p.GameTeam[2] = g.Team[2];
-  p.TodayYear = p.SeasonYear + (p.TodayMonth >= 5 ? 1 : 0);
+
   chosenGame_ = game;
   if (computerGame) {
-    DateLabel.SetCaption(league::SeasonMonthName(p.TodayMonth) + league::NumberText(p.TodayDay));
+    std::string caption = league::SeasonMonthName(p.TodayMonth) + league::NumberText(p.TodayDay);
+    if (caption.size() < 5) caption = "Today";
+    DateLabel.SetCaption(caption);
     p.GameBoxFlag = "Y";
     if (league::Settings().ProgramSetup.InstantPlay != 0) s.RunActive = "N";
     QuickAutoLoadAndPlay();
@@ -263,13 +243,6 @@ void QVAUTOPLAY::PlayCommandChosen() {
     p.GameInProgress = "N";
     SetPlayButtons(true);
   }
-  // Within an Instant run the next redraw shows this game; a run that has
-  // stopped shows it now.
-  if (computerGame && InstantRun() && s.RunActive == "Y") {
-    screenBehind_ = true;
-    return;
-  }
-  screenBehind_ = false;
   DisplaySked();
   DisplayStandings();
 }
@@ -339,11 +312,8 @@ void QVAUTOPLAY::Timer1_Timer() {
     SetMousePointer(ui::vbDefault);
     return;
   }
-  // The run has stopped: its games stand and the screen shows them.
-  if (postingGroup_.Open() || screenBehind_) {
-    EndPostingGroup();
-    CatchUpScreen();
-  }
+  // The run has stopped: its games stand.
+  if (postingGroup_.Open()) EndPostingGroup();
 }
 
 void QVAUTOPLAY::PlayDayCommand_Click(int i) {

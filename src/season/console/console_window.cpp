@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/season_date.h"
@@ -86,6 +87,24 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   SeasonCompleteLabel.SetVisible(false);
   Timer1.SetInterval(1);
   Timer1.Tick = [this] { Timer1_Timer(); };
+  Label2.SetCaption("Select All Games For:");
+  Label2.Move(120, 9300, 3840, 240);
+  Label2.SetVisible(false);
+  Label3.SetCaption("Deselect All Games For:");
+  Label3.Move(120, 9600, 3840, 240);
+  Label3.SetVisible(false);
+  UnselectTeamList.SetStyle(2);
+  UnselectTeamList.Move(120, 9900, 3840, 315);
+  UnselectTeamList.SetVisible(false);
+  UnselectTeamList.Click = [this] { UnselectTeamList_Click(); };
+  SelectFrame.SetCaption("Select");
+  SelectFrame.Move(120, 8400, 3840, 780);
+  SelectFrame.SetVisible(false);
+  SelectTeamList.SetStyle(2);
+  SelectTeamList.Move(120, 300, 3600, 315);
+  SelectTeamList.Click = [this] { SelectTeamList_Click(); };
+  AltTCommand.SetCaption("Alt-&T");
+  AltTCommand.Click = [this] { AltTCommand_Click(); };
 
   // Card area and the template card.
   AutoplayOutsidePicture.Move(4320, 120, 8880, 7200);
@@ -120,7 +139,7 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   GameAutoCommand.Add(0).Move(kCardLeft + 1200, kCardTop + 1230, 700, 300);
   GameAutoCommand[0].SetCaption("Auto");
   GameAutoCommand[0].SetToolTipText(" Quick-Play This Game. ");
-  GameBoxCommand.Add(0).Move(kCardLeft + 2300, kCardTop + kBoxTop, 400, 315);
+  GameBoxCommand.Add(0).Move(kCardLeft + 2330, kCardTop + kBoxTop, 400, 315);
   GameBoxCommand[0].SetCaption("Box");
   GameLabel.Add(0).Move(0, 0, 2600, 225);
   GameLabel[0].SetAlignment(ui::vbCenter);
@@ -265,12 +284,12 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
 void QVAUTOPLAY::Form_Load() {
   ui::TakeBackground(*this);
   AutoplayInsidePicture.SetPicture(ui::MainWindowLooks().BackgroundPicture);
+  AltTCommand.Move(-999, -999, 200, 200);
   ui::FitToScreenHeight(*this, 0.95);
   StandingsGrid.SetVisible(false);
   const long theme = Season().ThemeColor;
   for (int k = 1; k <= 8; ++k) {
     LeaderGrid[k].SetBackColorFixed(theme);
-    LeaderGrid[k].SetForeColorFixed(ui::RGB(255, 255, 255));
     LeaderGrid[k].SetBackColor(ui::RGB(255, 255, 255));
   }
   GameBoxStatLabel[1].SetCaption("");
@@ -283,7 +302,12 @@ void QVAUTOPLAY::Form_Load() {
     InstantOption.SetValue(true);
   else
     RegularOption.SetValue(true);
-  AutoplayInsidePicture.Move(0, 0, AutoplayOutsidePicture.Width() - AutoPlayScroll.Width(), 0);
+  // The scroll bar down the card area's right edge; the cards' picture beside
+  // it, as tall as any day's cards may need.
+  AutoPlayScroll.Move(AutoplayOutsidePicture.Width() - AutoPlayScroll.Width(), 0, AutoPlayScroll.Width(),
+                      AutoplayOutsidePicture.Height());
+  AutoplayInsidePicture.SetBorderStyle(0);
+  AutoplayInsidePicture.Move(0, 0, AutoplayOutsidePicture.Width() - AutoPlayScroll.Width(), 9999999);
   BuildCards();
   for (ui::Label* l : {&MouseVisitorLabel, &MouseHomeLabel, &MouseVisitorRecord, &MouseHomeRecord}) l->SetCaption("");
   auto& tab = league::Settings().ProgramSetup.AutoplayOption;
@@ -336,7 +360,6 @@ void QVAUTOPLAY::BuildCards() {
     GameShape[k].Move(std::round(GameShape[k - 1].Left() + width + margin + 7 * gap), GameShape[0].Top());
   for (int k = 3; k <= LastCard; ++k)
     GameShape[k].Move(GameShape[k - 3].Left(), std::round(GameShape[k - 3].Top() + height + 15 * gap));
-  AutoplayInsidePicture.SetHeight(GameShape[LastCard].Top() + height + 120);
   for (int k = 0; k <= LastCard; ++k) PlaceCard(k);
 }
 
@@ -348,9 +371,9 @@ void QVAUTOPLAY::PlaceCard(int k) {
     shift(HomeGameCoachCommand[k], HomeGameCoachCommand[0]);
   }
   VisitorShape[k].Move(VisitorGameCoachCommand[k].Left() + 1.15 * VisitorGameCoachCommand[k].Width(),
-                       VisitorGameCoachCommand[k].Top() - 52);
+                       VisitorGameCoachCommand[k].Top());
   HomeShape[k].Move(HomeGameCoachCommand[k].Left() + 1.15 * HomeGameCoachCommand[k].Width(),
-                    HomeGameCoachCommand[k].Top() - 52);
+                    HomeGameCoachCommand[k].Top());
   if (k > 0) {
     for (auto* arr : {&VisitorLabel, &HomeLabel, &VisitorRecordLabel, &HomeRecordLabel}) shift((*arr)[k], (*arr)[0]);
     shift(GamePlayCommand[k], GamePlayCommand[0]);
@@ -360,6 +383,9 @@ void QVAUTOPLAY::PlaceCard(int k) {
   GameLabel[k].Move(GameShape[k].Left() + GameShape[k].Width() / 2 - GameLabel[k].Width() / 2,
                     HomeShape[k].Top() + 1.05 * HomeShape[k].Height());
   GameLabel[k].SetFontBold(false);
+  // Card 0's logos are square; the copies were made before and keep their size.
+  if (k == 0)
+    for (ui::Image* logo : {&GameShapeVisitorImage[0], &GameShapeHomeImage[0]}) logo->SetWidth(logo->Height());
   GameShapeVisitorImage[k].Move(VisitorShape[k].Left() + VisitorShape[k].Width() + 10, VisitorShape[k].Top());
   GameShapeHomeImage[k].Move(HomeShape[k].Left() + HomeShape[k].Width() + 10, HomeShape[k].Top());
 }
@@ -369,14 +395,10 @@ int PlayThroughDateKey(int calendarMonth, int day) {
   return (calendarMonth >= 8 ? calendarMonth - 7 : calendarMonth + 5) * 100 + day;
 }
 
-void QVAUTOPLAY::MoveCalendar(int month, int day) {
-  int seasonYear = league::Program().SeasonYear;
-  for (int t = league::MaxTeams; t >= 1; --t) {
-    const auto& team = league::Teams().LeagueTeams[t];
-    if (team.InUse == 1 && team.SeasonYear > 1900) seasonYear = team.SeasonYear;
-  }
-  if (seasonYear < 1800) seasonYear = 2000;
-  MonthView.SetValue(ui::Date{seasonYear + (month <= 8 ? 1 : 0), month, day});
+void QVAUTOPLAY::MoveCalendar(int month, int day, int year) {
+  // A year the calendar cannot show (no season year stored) keeps its own.
+  if (year < 1800) year = MonthView.Year() >= 1800 ? MonthView.Year() : 2000;
+  MonthView.SetValue(ui::Date{year, month, day});
 }
 
 void QVAUTOPLAY::Form_Activate() {
@@ -399,9 +421,14 @@ void QVAUTOPLAY::Form_Activate() {
   Grid.SetBackColorFixed(Season().ThemeColor);
   StandingsGrid.SetBackColorFixed(Season().ThemeColor);
   StandingsGrid.SetForeColorFixed(ui::RGB(255, 255, 255));
+  DisplayLeagueLogo();
   TickerLoading = 1;
   TickerCheck.SetValue(league::Rules().GameScoreTicker == 1 ? 1 : 0);
   TickerLoading = 0;
+  // The photo folder ends in its separator: photo names are put after it.
+  std::string& photos = league::Program().PhotoFolder;
+  const std::string trimmed = league::Trim(photos);
+  if (!trimmed.empty() && trimmed.back() != '/' && trimmed.back() != '\\') photos = trimmed + "/";
   SeasonState& s = Season();
   s.CalendarFollowsSelection = 1;
   s.TimerContinuation = "N";
@@ -413,6 +440,16 @@ void QVAUTOPLAY::Form_Activate() {
     return;
   }
   league::LoadSchedule(ScheduleFile());
+  TeamListTeams.clear();
+  SelectTeamList.Clear();
+  UnselectTeamList.Clear();
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    const auto& team = league::Teams().LeagueTeams[t];
+    if (team.InUse != 1) continue;
+    TeamListTeams.push_back(t);
+    SelectTeamList.AddItem(team.City.str());
+    UnselectTeamList.AddItem(team.City.str());
+  }
   // Taken from the schedule just loaded: a flag left from an earlier
   // season would draw its last day in place of the first open one.
   s.SeasonComplete = ScheduleComplete() ? 1 : 0;
@@ -420,7 +457,15 @@ void QVAUTOPLAY::Form_Activate() {
   auto& p = league::Program();
   p.SelectedMonth = first.Month;
   p.TodayDay = first.Day;
-  MoveCalendar(first.Month, first.Day);
+  // The season year: the lowest-numbered team in use with a year, stored in
+  // the schedule's first record; January to June lie in the next year.
+  int seasonYear = 0;
+  for (int t = league::MaxTeams; t >= 1; --t) {
+    const auto& team = league::Teams().LeagueTeams[t];
+    if (team.InUse == 1 && team.SeasonYear > 1900) seasonYear = team.SeasonYear;
+  }
+  if (seasonYear > 0) league::ScheduleTables().Schedule[1].Year = static_cast<league::Integer>(seasonYear);
+  MoveCalendar(first.Month, first.Day, seasonYear > 0 ? seasonYear + (first.Month <= 6 ? 1 : 0) : 0);
   league::LoadTeams();
   UpdateAutoplayCalendarDates();
   if (s.SeasonComplete == 1) ShowSeasonComplete();
@@ -489,6 +534,48 @@ void QVAUTOPLAY::AutoPlayScroll_Change() {
 }
 
 void QVAUTOPLAY::MouseBoxX_Click() { MouseBox.SetVisible(false); }
+
+void QVAUTOPLAY::DisplayLeagueLogo() {
+  LeagueLogoImage.ZOrder(1);
+  LeagueLogoImage.SetVisible(false);
+  const double side = 0.53 * GameShape[13].Height();
+  LeagueLogoImage.Move(AutoplayOutsidePicture.Width() / 2 - side / 2, GameShape[13].Top() + 2, side, side);
+  LeagueLogoImage.SetPicture("");
+  const std::string logo = league::MediaPicture(league::Program().LogoFolder, league::Rules().LeagueLogoFile.str(),
+                                                league::kAnyPictureRule);
+  if (league::ShowPicture(LeagueLogoImage, logo)) LeagueLogoImage.SetVisible(true);
+}
+
+void QVAUTOPLAY::AltTCommand_Click() {
+  if (league::DeveloperFolderPresent()) SelectFrame.SetVisible(true);
+}
+
+void QVAUTOPLAY::SelectTeamList_Click() {
+  if (busy_) return;
+  const int i = SelectTeamList.ListIndex();
+  if (i < 0 || i >= static_cast<int>(TeamListTeams.size())) return;
+  const int team = TeamListTeams[static_cast<std::size_t>(i)];
+  auto& s = league::ScheduleTables();
+  for (int n = 1; n <= s.ScheduleCount; ++n) {
+    league::GameRecord& g = s.Schedule[n];
+    if (g.Status[0] == 'U' && (g.Team[1] == team || g.Team[2] == team)) g.Status = "N";
+  }
+  DisplaySked();
+  StartRun();
+  PlayCommandChosen();
+}
+
+void QVAUTOPLAY::UnselectTeamList_Click() {
+  const int i = UnselectTeamList.ListIndex();
+  if (i < 0 || i >= static_cast<int>(TeamListTeams.size())) return;
+  const int team = TeamListTeams[static_cast<std::size_t>(i)];
+  auto& s = league::ScheduleTables();
+  for (int n = 1; n <= s.ScheduleCount; ++n) {
+    league::GameRecord& g = s.Schedule[n];
+    if (g.Status[0] == 'N' && (g.Team[1] == team || g.Team[2] == team)) g.Status = "U";
+  }
+  DisplaySked();
+}
 
 void QVAUTOPLAY::InstantOption_Click() {
   league::Settings().ProgramSetup.InstantPlay = 0;

@@ -4,7 +4,6 @@
 // leaders, highlights and standings.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "season/console/leaders_file.h"
 #include "season/posting_group.h"
 
 namespace season {
@@ -49,6 +49,11 @@ class QVAUTOPLAY : public ui::Form {
   ui::CommandButton Command1{Frame1, "Command1"};
   ui::Label SeasonCompleteLabel{Frame1, "SeasonCompleteLabel"};
   ui::Timer Timer1{*this, "Timer1"};
+  ui::Label Label2{Frame1, "Label2"};
+  ui::Label Label3{Frame1, "Label3"};
+  ui::ComboBox UnselectTeamList{Frame1, "UnselectTeamList"};
+  ui::Frame SelectFrame{Frame1, "SelectFrame"};
+  ui::ComboBox SelectTeamList{SelectFrame, "SelectTeamList"};
 
   // Game-card area.
   ui::PictureBox AutoplayOutsidePicture{*this, "AutoplayOutsidePicture"};
@@ -114,6 +119,9 @@ class QVAUTOPLAY : public ui::Form {
   ui::Grid StandingsGrid{*this, "StandingsGrid"};
   ui::Grid Grid{*this, "Grid"};
 
+  // Pressed with Alt+T only: it lies outside the window.
+  ui::CommandButton AltTCommand{*this, "AltTCommand"};
+
   ui::Menu TOOLSMENU{*this, "TOOLSMENU"};
   ui::Menu SetAllCoachesComputerMenu{TOOLSMENU, "SetAllCoachesComputerMenu"};
   ui::Menu SetAllCoachesHumanMenu{TOOLSMENU, "SetAllCoachesHumanMenu"};
@@ -130,13 +138,11 @@ class QVAUTOPLAY : public ui::Form {
   int PreviewGame = 0;
   int PreviewTeam = 0;       // whose logo DisplayMouseImage loads
   int PreviewImageSlot = 0;  // 1 visitor, 2 home, 0 none
+  std::vector<int> TeamListTeams;  // entry n: the team of item n of the team lists (from 0 here)
   // Games of the last run that could not be played, with the reason.
   std::vector<std::string> RunFailures;
   // True while a game is being played from this console.
   bool Busy() const { return busy_; }
-  // In an Instant run the day grid, cards, standings and leaders are drawn
-  // again at most once in this time, and when the run ends.
-  static constexpr std::chrono::milliseconds RedrawInterval{250};
 
   // Handlers.
   void Timer1_Timer();
@@ -168,6 +174,10 @@ class QVAUTOPLAY : public ui::Form {
   void Command1_Click();
   void AutoPlayScroll_Change();
   void MouseBoxX_Click();
+  void AltTCommand_Click();
+  void SelectTeamList_Click();
+  void UnselectTeamList_Click();
+  void DisplayLeagueLogo();
 
  protected:
   void Form_Load() override;
@@ -185,7 +195,7 @@ class QVAUTOPLAY : public ui::Form {
   void ShowBoxScoreOf(int game);
   void ReleaseHold();
   int CardsInUse() const;
-  void MoveCalendar(int month, int day);
+  void MoveCalendar(int month, int day, int year);
   // The day commands name the console's date (TodayMonth, TodayDay).
   void ShowDayCommandCaptions();
   void SetSeasonCompleteDate();
@@ -201,20 +211,14 @@ class QVAUTOPLAY : public ui::Form {
   void StartRun();
   // Ends the run's posting group: its games stand (a failure is told).
   void EndPostingGroup();
-  // An Instant run of computer games: the screen follows it at most every
-  // RedrawInterval.
+  // An Instant run of computer games: its games post in groups.
   bool InstantRun() const;
-  // Draws the day, the cards and the standings again when a redraw of the
-  // run was left out.
-  void CatchUpScreen();
   bool busy_ = false;
   // A roster opened from the day grid is shown: its closing brings the
   // console to the front with the grid's changes still unsaved.
   bool rosterOpen_ = false;
   PostingGroup postingGroup_;
-  bool screenBehind_ = false;  // the run posted games the screen does not show yet
-  std::chrono::steady_clock::time_point lastRedraw_{};
-  bool highlightsMasked_ = false;
+  LeadersRecord leaders_;  // as the last DisplayLeaders read it
   int chosenGame_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1414,6 +1415,10 @@ bool QtHost::ScreenSize(double& width, double& height) {
   width = screen->geometry().width() * 15.0;
   height = screen->geometry().height() * 15.0;
   return true;
+}
+
+bool QtHost::PictureReadable(const std::string& fileName) {
+  return !fileName.empty() && QImageReader(QFile::decodeName(Bytes(fileName))).canRead();
 }
 
 bool QtHost::ScreenArea(double& width, double& height) {

@@ -63,6 +63,7 @@ class QtHost : public QObject, public Host {
   bool OpenDocument(const std::string& pathOrUrl) override;
   void Beep() override;
   bool ScreenSize(double& width, double& height) override;
+  bool PictureReadable(const std::string& fileName) override;
   bool ScreenArea(double& width, double& height) override;
   int ShowPopupMenu(Form& form, const std::vector<PopupItem>& items) override;
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "league/player_record.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -78,33 +79,37 @@ TEST_F(ConsoleTest, LeagueNameShowsTheNameOrNothing) {
   }
 }
 
-// An Instant run draws the day and the standings again at most every
-// RedrawInterval, not once a game; when the run ends they show every game.
-TEST_F(ConsoleTest, AnInstantRunRedrawsAFewTimesASecond) {
+// An Instant run draws the day and the standings again after every game:
+// each game starts with the one before it on the screen.
+TEST_F(ConsoleTest, AnInstantRunRedrawsAfterEveryGame) {
   Settings().ProgramSetup.InstantPlay = 0;
   WithConsole([&](QVAUTOPLAY& c) {
-    int games = 0, redraws = 0;
+    int games = 0, redraws = 0, sameDate = 0, shownBefore = 0;
     std::string last = GridText(c.StandingsGrid);
     runner.duringGame = [&] {
       ++games;
       const std::string now = GridText(c.StandingsGrid);
       if (now != last) ++redraws;
       last = now;
+      // The game before this one, on this game's date, shows its result.
+      if (!runner.played.empty()) {
+        const int before = runner.played.back();
+        const GameRecord& g = Sked().Schedule[before];
+        if (g.Month == Program().SelectedMonth && g.Day == Program().TodayDay) {
+          ++sameDate;
+          const int card = c.PanelOfGame[static_cast<std::size_t>(before)];
+          if (card >= 0 && c.GameBoxCommand[card].Visible() && !c.GamePlayCommand[card].Visible()) ++shownBefore;
+        }
+      }
     };
-    const auto start = std::chrono::steady_clock::now();
     c.PlayDayCommand[3].UserClick();  // the month
     RunToTheEnd(c);
-    const auto took = std::chrono::steady_clock::now() - start;
     runner.duringGame = nullptr;
     ASSERT_GT(games, 50);
-    EXPECT_LE(redraws, 2 + took / QVAUTOPLAY::RedrawInterval) << games << " games";
-    EXPECT_LT(redraws, games);
-    // The run's end showed everything: drawing again changes nothing.
-    const std::string standings = GridText(c.StandingsGrid), day = GridText(c.Grid);
-    c.DisplayStandings();
-    c.DisplaySked();
-    EXPECT_EQ(GridText(c.StandingsGrid), standings);
-    EXPECT_EQ(GridText(c.Grid), day);
+    EXPECT_EQ(redraws, games - 1);
+    EXPECT_GT(sameDate, games / 2);
+    EXPECT_EQ(shownBefore, sameDate);
+    const std::string day = GridText(c.Grid);
     EXPECT_NE(day.find(" X="), std::string::npos);
     EXPECT_EQ(day.find("Play Now"), std::string::npos);
   });
@@ -375,24 +380,227 @@ TEST_F(ConsoleTest, BoxScoresAreCheckedAndThePreviewCreatesNoFile) {
   });
 }
 
-TEST_F(ConsoleTest, HiddenScoresHideTheReloadedHighlights) {
-  {
-    std::ofstream out(leagueDir / "QvHighlights.txt", std::ios::binary);
-    out << "\"Old highlight\"\r\n\"New highlight\"\r\n";
+// The highlights file as the console reads it into its ticker, newest first.
+TEST_F(ConsoleTest, HighlightsLoadIntoAListOfAtMostOneRow) {
+  const auto file = [&] { return leagueDir / "QvHighlights.txt"; };
+  const struct {
+    const char* name;
+    bool write;
+    std::string text;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"missing file", false, "", {""}},
+      {"empty file", true, "", {""}},
+      {"three lines", true, "\"A\"\r\n\"B\"\r\n\"C\"\r\n", {"C", "B", "A"}},
+      {"quoted comma, bare items", true, "\"Goal, then another\"\r\nx,y\r\n", {"y", "x", "Goal, then another"}},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    SetUp();
+    if (tc.write) std::ofstream(file(), std::ios::binary) << tc.text;
+    std::vector<std::string> rows;
+    WithConsole([&](QVAUTOPLAY& c) {
+      for (int r = 0; r < c.HighlightGrid.Rows(); ++r) rows.push_back(c.HighlightGrid.TextMatrix(r, 0));
+    });
+    EXPECT_EQ(rows, tc.rows);
+    // Opening the file to append creates it, empty, and writes nothing.
+    ASSERT_TRUE(std::filesystem::exists(file()));
+    EXPECT_EQ(std::filesystem::file_size(file()), tc.text.size());
   }
+}
+
+// A list of two rows or more is not read again; while the day's results are
+// hidden the redraw ends before the ticker, and its texts are never masked.
+TEST_F(ConsoleTest, AFilledTickerIsNotReadAgain) {
+  std::ofstream(leagueDir / "QvHighlights.txt", std::ios::binary) << "\"Old highlight\"\r\n\"New highlight\"\r\n";
   Rules().GameScoreTicker = 1;
   WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_EQ(c.HighlightGrid.Rows(), 2);
     EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
+    std::ofstream(leagueDir / "QvHighlights.txt", std::ios::binary) << "\"Other\"\r\n";
     c.GameAutoCommand[0].UserClick();  // the day is now partly played
     EXPECT_EQ(Season().HideDayResults, 1);
-    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), std::string(99, '*'));
     EXPECT_EQ(c.StandingsGrid.TextMatrix(1, 1), "***");
+    ASSERT_EQ(c.HighlightGrid.Rows(), 2);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(1, 0), "Old highlight");
+    // One row left: the next redraw reads the whole file again.
+    c.HighlightGrid.SetRows(1);
+    c.TickerCheck.UserClick();  // off: the day is shown, the ticker read
+    EXPECT_EQ(c.HighlightGrid.Rows(), 1);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "Other");
   });
+}
+
+// The leaders' photos: the stored name when it is usable, else the name made
+// from the player's names, else the generic picture of the frame's kind.
+TEST_F(ConsoleTest, LeaderPhotosFallBackToTheDefaultNameThenTheGenericPicture) {
+  struct Case {
+    const char* stored;
+    std::vector<std::pair<std::string, int>> files;  // name, bytes
+    bool defence;
+    const char* shown;  // file name shown in the Points frame
+  };
+  const Case cases[] = {
+      {"Ab.jpg", {{"Ab.jpg", 30}}, false, "Ab.jpg"},                        // six characters
+      {"A.jpg", {{"A.jpg", 30}}, false, "Generic Skater.bmp"},              // five
+      {"A.jpg", {{"A.jpg", 30}, {"Halvarsen_Pekko.jpg", 30}}, false, "Halvarsen_Pekko.jpg"},
+      {" Ab.jpg", {{"Ab.jpg", 30}}, false, "Generic Skater.bmp"},           // a leading blank
+      {"0ab.jpg", {{"0ab.jpg", 30}}, false, "Generic Skater.bmp"},          // the digit 0
+      {"1ab.jpg", {{"1ab.jpg", 30}}, false, "1ab.jpg"},                     // the digit 1
+      {"_ab.jpg", {{"_ab.jpg", 30}}, true, "Generic Defenseman.bmp"},       // an underscore
+      {"Ab/cd.jpg", {{"cd.jpg", 30}}, false, "Generic Skater.bmp"},         // a slash
+      {"Abcd.png", {{"Abcd.png", 30}}, false, "Generic Skater.bmp"},        // another extension
+      {"Abcd.JpEg", {{"Abcd.JpEg", 30}}, false, "Abcd.JpEg"},               // mixed case
+      {"Abcd.wmf", {{"Abcd.wmf", 30}}, false, "Abcd.wmf"},
+      {"Abcd.jpg", {{"Abcd.jpg", 19}}, false, "Generic Skater.bmp"},        // 19 bytes
+      {"Abcd.jpg", {{"Abcd.jpg", 20}}, false, "Abcd.jpg"},                  // 20 bytes
+      {"Abcd.jpg", {}, true, "Generic Defenseman.bmp"},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.stored);
+    SetUp();
+    for (const char* g : {"Generic Skater.bmp", "Generic Defenseman.bmp", "Generic Goalie.bmp"})
+      std::filesystem::copy_file(testing_support::SourceDataFolder() / g, programDir / g);
+    const std::filesystem::path photos = root / "photos";
+    std::filesystem::create_directories(photos);
+    Program().PhotoFolder = photos.string() + "/";
+    for (const auto& [name, bytes] : tc.files) std::ofstream(photos / name, std::ios::binary) << std::string(static_cast<std::size_t>(bytes), 'x');
+    // One player leads points and save percentage (the latter with no value).
+    RecordFile players(leagueDir / PlayersFileName, PlayerRecordLength);
+    PlayerRecord pl = players.Get<PlayerRecord>(3);
+    pl.FirstName = " Pekko";
+    pl.LastName = "Halvarsen ";
+    pl.PhotoFile = tc.stored;
+    pl.PositionFlags[4] = tc.defence ? 1 : 0;
+    players.Put(3, pl);
+    players.Close();
+    auto leaders = std::make_unique<LeadersRecord>();
+    leaders->LeadersMarker = 99;
+    leaders->LeaderPlayer[LeadersRecord::At(1, 1)] = 3;
+    leaders->LeaderValue[LeadersRecord::At(1, 1)] = 40;
+    leaders->LeaderPlayer[LeadersRecord::At(5, 1)] = 3;
+    leaders->LeaderValue[LeadersRecord::At(5, 1)] = -99;
+    WriteLeaders(*leaders);
+    WithConsole([&](QVAUTOPLAY& c) {
+      EXPECT_TRUE(c.PointsLeaderImage.Visible());
+      EXPECT_EQ(std::filesystem::path(c.PointsLeaderImage.Picture()).filename().string(), tc.shown);
+      EXPECT_EQ(c.PointsLeaderImage.ToolTipText(), " Pekko Halvarsen ");
+      // The save-percentage leader is shown though his row is empty.
+      EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 0), "");
+      EXPECT_TRUE(c.SaveLeaderImage.Visible());
+      const std::string save = std::filesystem::path(c.SaveLeaderImage.Picture()).filename().string();
+      EXPECT_TRUE(save == tc.shown || save == "Generic Goalie.bmp") << save;
+      if (std::string(tc.shown).starts_with("Generic")) {
+        EXPECT_EQ(save, "Generic Goalie.bmp");
+      }
+      // No leader: the frame stays hidden.
+      EXPECT_FALSE(c.GoalsLeaderImage.Visible());
+      // Goals and Assists take the Points frame's size and top.
+      EXPECT_DOUBLE_EQ(c.PointsLeaderImage.Width(), 0.66 * c.PointsLeaderImage.Height());
+      for (const ui::Image* i : {&c.GoalsLeaderImage, &c.AssistsLeaderImage}) {
+        EXPECT_DOUBLE_EQ(i->Width(), c.PointsLeaderImage.Width());
+        EXPECT_DOUBLE_EQ(i->Height(), c.PointsLeaderImage.Height());
+        EXPECT_DOUBLE_EQ(i->Top(), c.PointsLeaderImage.Top());
+      }
+    });
+  }
+}
+
+// A day played in the console: the leader of a category without a photo
+// shows the generic picture, and the league's highlights file is there.
+TEST_F(ConsoleTest, APlayedDayShowsTheGenericLeaderPictureAndMakesTheHighlightsFile) {
+  for (const char* g : {"Generic Skater.bmp", "Generic Defenseman.bmp", "Generic Goalie.bmp"})
+    std::filesystem::copy_file(testing_support::SourceDataFolder() / g, programDir / g);
+  const PlayerRecord leader = RecordFile(leagueDir / PlayersFileName, PlayerRecordLength).Get<PlayerRecord>(5);
+  const std::string generic = leader.PositionFlags[4] == 1 ? "Generic Defenseman.bmp" : "Generic Skater.bmp";
+  Program().PhotoFolder = "  " + (root / "photos").string();
+  std::filesystem::remove(leagueDir / "QvHighlights.txt");
+  runner.duringGame = [&] {
+    LeadersRecord leaders = ReadLeaders();
+    leaders.LeaderPlayer[LeadersRecord::At(2, 1)] = 5;
+    WriteLeaders(leaders);
+  };
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_EQ(Program().PhotoFolder, (root / "photos").string() + "/");
+    EXPECT_FALSE(c.GoalsLeaderImage.Visible());
+    c.PlayDayCommand[1].UserClick();
+    RunToTheEnd(c);
+    ASSERT_FALSE(runner.played.empty());
+    EXPECT_TRUE(c.GoalsLeaderImage.Visible());
+    EXPECT_EQ(std::filesystem::path(c.GoalsLeaderImage.Picture()).filename().string(), generic);
+    EXPECT_FALSE(c.GoalsLeaderImage.ToolTipText().empty());
+  });
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "QvHighlights.txt"));
 }
 
 }  // namespace
 
 namespace {
+
+// The console opens on the earliest open date in the season year of the
+// lowest-numbered team in use, stored in the schedule's first record:
+// January to June in the year after it.
+TEST_F(ConsoleTest, TheCalendarTakesTheSeasonYearOfTheFirstTeam) {
+  const struct {
+    int month, day, year;
+  } cases[] = {{3, 3, 2032}, {6, 30, 2032}, {7, 10, 2031}, {10, 4, 2031}, {1, 31, 2032}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(std::to_string(tc.month) + "/" + std::to_string(tc.day));
+    SetUp();
+    int first = 0;
+    for (int t = 1; t <= MaxTeams && first == 0; ++t)
+      if (TeamOf(t).InUse == 1) first = t;
+    TeamOf(first).SeasonYear = 2031;
+    for (int t = first + 1; t <= MaxTeams; ++t)
+      if (TeamOf(t).InUse == 1) TeamOf(t).SeasonYear = 1999;
+    SaveTeams();
+    for (int i = 1; i <= Sked().ScheduleCount; ++i) Sked().Schedule[i].Status = "P";
+    Sked().Schedule[4].Status = "U";
+    Sked().Schedule[4].Month = static_cast<Byte>(tc.month);
+    Sked().Schedule[4].Day = static_cast<Byte>(tc.day);
+    Sked().Schedule[1].Year = 1990;
+    SaveSchedule(ScheduleFile());
+    WithConsole([&](QVAUTOPLAY& c) {
+      EXPECT_EQ(c.MonthView.Year(), tc.year);
+      EXPECT_EQ(c.MonthView.Month(), tc.month);
+      EXPECT_EQ(c.MonthView.Day(), tc.day);
+      EXPECT_EQ(Sked().Schedule[1].Year, 2031);
+    });
+  }
+}
+
+// A run's first game in January after December's: the season month 5, the
+// year after the season year, and the date label "January" and the day.
+TEST_F(ConsoleTest, AJanuaryGameIsInTheYearAfterTheSeasonYear) {
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) Sked().Schedule[i].Status = "P";
+  Sked().Schedule[4].Status = "U";
+  Sked().Schedule[4].Month = 12;
+  Sked().Schedule[4].Day = 30;
+  Sked().Schedule[5].Status = "U";
+  Sked().Schedule[5].Month = 1;
+  Sked().Schedule[5].Day = 2;
+  SaveSchedule(ScheduleFile());
+  Settings().ProgramSetup.InstantPlay = 0;
+  std::vector<std::string> labels;
+  std::vector<int> years, months;
+  runner.duringGame = [&] {
+    QVAUTOPLAY& c = ConsoleWindow();
+    labels.push_back(c.DateLabel.Caption());
+    years.push_back(Program().TodayYear);
+    months.push_back(Program().TodayMonth);
+  };
+  int seasonYear = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    seasonYear = Sked().Schedule[1].Year;
+    c.PlayDayCommand[4].UserClick();
+    RunToTheEnd(c);
+  });
+  ASSERT_GT(seasonYear, 1900);
+  EXPECT_EQ(labels, (std::vector<std::string>{"December 30", "January 2"}));
+  EXPECT_EQ(months, (std::vector<int>{4, 5}));
+  EXPECT_EQ(years, (std::vector<int>{seasonYear, seasonYear + 1}));
+}
 
 TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
   // Records in placing order: the last record is not the last date.
