@@ -200,6 +200,8 @@ TEST_F(ConsoleOnScreen, HoverBoxShowsTheTeamTotalsAndLogos) {
   EXPECT_FALSE(standings->horizontalScrollBar()->isVisible());
   console.Hide();
   season::ResetSeasonWindows();
+}
+
 // The console as it opens on the screen: each card's bars at their coach
 // buttons' top, card 0's logos square, the Alt+T button out of sight yet
 // pressed by its key, the league logo over card 13's place, and after a
