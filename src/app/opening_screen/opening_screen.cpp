@@ -183,7 +183,7 @@ double DrawPlayoffList(QVMAINMENU& w, OpeningNewsState& news) {
   return LargestTop(w, news);
 }
 
-void ReloadStandingsSchedule() {
+void ReadScheduleFile() {
   try {
     league::LoadSchedule(league::TrimText(league::Rules().ScheduleFileName.str()));
   } catch (const std::exception&) {
@@ -208,7 +208,7 @@ void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Lab
 // drawn.
 double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   // The rest of the repaint reads the schedule as the file holds it now.
-  ReloadStandingsSchedule();
+  ReadScheduleFile();
   if (league::ScheduleTables().PlayedGamesCount == 0) RepairRealRecords(league::Teams().LeagueTeams);
   ResetStandingsLabels(w, news);
   for (int b = 1; b <= league::MaxTeamBlocks; ++b) w.DivisionLeaderImage[b].SetVisible(false);
@@ -745,7 +745,7 @@ void SetNews(QVMAINMENU& window) {
   news.PlayersStamp = open ? PlayersStamp(news.StatSet) : std::string();
   teams::Weights().FightDataPresent = news.Players.FightDataPresent;
   // The upcoming list shows the schedule as the file holds it now.
-  if (open) ReloadStandingsSchedule();
+  if (open) ReadScheduleFile();
   FillGameLists(window);
   news.Built = true;
   window.SetMousePointer(ui::vbDefault);
