@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +278,87 @@ TEST_F(OpeningScreenOnScreen, PagesLinksScrollAndSteps) {
   ASSERT_NE(pages, nullptr);
   EXPECT_EQ(pages->currentIndex(), setup.NewsCounter);
   EXPECT_EQ(pages->currentText().toStdString(), "Scoring");
+}
+
+
+// At the design size of 8880 x 8430 twips: the team page's skater rows (20
+// at most, 234 apart from 674), the coach line ending 50 before the page
+// list, the game lists' columns as shares of their widths, the title on its
+// shape in the season's colour and the alternate-reality label by the rule.
+TEST_F(OpeningScreenOnScreen, TeamPageListsAndTitleAtTheDesignSize) {
+  league::LoadRules();
+  league::Rules().AlternateReality = 1;
+  league::SaveRules();
+  window = std::make_unique<app::QVMAINMENU>();
+  window->Form_Initialize();
+  ui::Dispatch([&] { window->Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(*window)));
+  app::QVMAINMENU& w = *window;
+  // The design's sizes: the picture areas, the page labels, the title and
+  // coach lines, the page list.
+  for (ui::PictureBox* picture : {&w.NewsPicture, &w.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  for (int n = 1; n <= app::OpeningLabelPool; ++n) w.Llab[n].SetHeight(240);
+  w.TeamLabel.SetHeight(360);
+  w.CoachLabel.SetHeight(300);
+  w.LeaderPictureList.SetWidth(2880);
+  w.LeaderPictureList.SetHeight(315);
+  Choose(w.LeaderPictureList, app::OpeningFixedPageCount);
+  const int team = app::OpeningNews().TeamPageTeams[1];
+  ASSERT_TRUE(league::IsTeamNumber(team));
+  const league::TeamRecord& club = league::Teams().LeagueTeams[team];
+
+  // Skaters of the team with a game, most points first; 20 rows at most.
+  std::vector<app::NewsPlayer> ranked = app::OpeningNews().Players.Rows;
+  app::RankNewsPlayers(ranked, app::NewsRank::Points);
+  std::vector<std::string> names;
+  for (const app::NewsPlayer& row : ranked) {
+    const league::PlayerRecord& p = app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    if (p.TeamCode == team && p.PositionFlags[5] == 0 && p.SeasonStats[2].GamesPlayed >= 1 && names.size() < 20)
+      names.push_back("   " + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()));
+  }
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(Text(w.Llab[1]), "   Skaters");
+  EXPECT_EQ(w.Llab[1].Top(), 440);
+  for (std::size_t r = 0; r < names.size(); ++r) {
+    const ui::Label& name = w.Llab[16 + 15 * static_cast<int>(r)];
+    EXPECT_EQ(Text(name), names[r]) << r;
+    EXPECT_EQ(name.Top(), 674 + 234 * static_cast<double>(r)) << r;
+    EXPECT_TRUE(Widget<QLabel>(name)->isVisible()) << r;
+  }
+  EXPECT_EQ(Text(w.Llab[16 + 15 * static_cast<int>(names.size())]), "   Goalies");
+
+  const ui::ComboBox& list = w.LeaderPictureList;
+  EXPECT_EQ(list.Left(), 8880 - list.Width() - 40);
+  if (league::Trim(club.CoachName.str()).size() >= 4) {
+    EXPECT_TRUE(Widget<QLabel>(w.CoachLabel)->isVisible());
+    EXPECT_EQ(Text(w.CoachLabel), league::Trim(club.CoachName.str()));
+  }
+  EXPECT_EQ(w.CoachLabel.Left(), 40);
+  EXPECT_EQ(w.CoachLabel.Width(), list.Left() - 90);
+  EXPECT_EQ(w.CoachLabel.Top(), 8430 - 315 - 60);
+  EXPECT_EQ(w.CoachLabel.Width(), 8880 - 2880 - 40 - 90);
+
+  const ui::Grid* grids[2] = {&w.RecentGamesGrid, &w.UpcomingGamesGrid};
+  const double shares[2][5] = {{0, 0.14, 0.86, 0, 0}, {0.14, 0.60, 0.26, 0, 0}};
+  for (int g = 0; g < 2; ++g) {
+    auto* table = Widget<QTableWidget>(*grids[g]);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    for (int c = 0; c < grids[g]->Cols(); ++c)
+      EXPECT_EQ(grids[g]->ColWidth(c), std::lround(shares[g][c] * grids[g]->Width())) << g << " " << c;
+  }
+
+  EXPECT_EQ(w.SeasonModeLabelShape.FillColor(), ui::RGB(0, 128, 128));
+  EXPECT_EQ(w.SeasonModeLabel.BackColor(), ui::RGB(0, 128, 128));
+  auto* alternate = Widget<QLabel>(w.AlternateRealityModeLabel);
+  ASSERT_NE(alternate, nullptr);
+  EXPECT_TRUE(alternate->isVisible());
+  EXPECT_EQ(alternate->text().toStdString(), " Alternate Reality Mode ");
+  Save("opening-team-design-size.png");
 }
 
 }  // namespace

@@ -323,6 +323,9 @@ void QVMAINMENU::Design() {
   RightCommand.SetCaption(">");
   for (ui::CommandButton* step : {&LeftCommand, &RightCommand}) step->SetWidth(375);
   SeasonModeLabel.Move(15360, 9420, 2640, 540);
+  SeasonModeLabelShape.Move(15330, 9390, 2700, 600);
+  SeasonModeLabelShape.SetFillStyle(ui::vbFSSolid);
+  SeasonModeLabelShape.SetBorderStyle(0);
   VantorImageShape.Move(15330, 9390, 2700, 600);
   VantorImageShape.SetBorderColor(ui::vbWhite);
   VantorImageShape.SetBorderWidth(2);
@@ -361,6 +364,11 @@ void QVMAINMENU::Design() {
   HideRealStatsLabel.SetBackStyle(ui::vbTransparent);
   HideRealStatsLabel.SetForeColor(ui::vbYellow);
   HideRealStatsLabel.SetVisible(false);
+  AlternateRealityModeLabel.Move(120, 9530, 3000, 255);
+  AlternateRealityModeLabel.SetCaption(" Alternate Reality Mode ");
+  AlternateRealityModeLabel.SetBackStyle(ui::vbTransparent);
+  AlternateRealityModeLabel.SetForeColor(ui::vbYellow);
+  AlternateRealityModeLabel.SetVisible(false);
 
   EndCommand.SetCaption("End");
   EndCommand.SetCancel(true);
@@ -406,6 +414,9 @@ void QVMAINMENU::WireMenus() {
   LeaderPicture.Click = [this] { PaintNews(); };
   Llab.On(&ui::Control::Click, [this](int index) { FollowOpeningLink(*this, index); });
   Slab.On(&ui::Control::Click, [this](int index) { Slab_Click(index); });
+  StandingsLabel.On(&ui::Control::Click, [this](int index) { StandingsLabel_Click(index); });
+  for (ui::PictureBox* area : {&LeaderPicture, &NewsPicture})
+    area->MouseMove = [this](int, int, double, double) { PictureArea_MouseMove(); };
   StandingsScroll.Change = [this] { StandingsScroll_Change(); };
   LeftCommand.Click = [this] { LeftCommand_Click(); };
   RightCommand.Click = [this] { RightCommand_Click(); };
@@ -884,6 +895,16 @@ void QVMAINMENU::Slab_Click(int Index) {
   if (Index >= 1 && Index <= 1000 && news.SlabKind[static_cast<std::size_t>(Index)] == 1)
     OpenOpeningRoster(*this, news.SlabTeam[static_cast<std::size_t>(Index)]);
   SetMousePointer(ui::vbDefault);
+}
+
+void QVMAINMENU::StandingsLabel_Click(int) {
+  league::ProgramState& p = league::Program();
+  if (p.GameInProgress != "Y") p.NewsStale = "Y";
+}
+
+void QVMAINMENU::PictureArea_MouseMove() {
+  if (!OpeningSeasonList.Text().empty()) return;
+  if (const std::string active = CurrentSeasonName(); !active.empty()) OpeningSeasonList.SetText(active);
 }
 
 void QVMAINMENU::StandingsScroll_Change() { ScrollStandings(*this, StandingsScroll.Value()); }

@@ -186,6 +186,8 @@ class QVMAINMENU : public ui::Form {
   ui::ScrollBar StandingsScroll{NewsPicture, "StandingsScroll"};
   ui::Grid RecentGamesGrid{NewsPicture, "RecentGamesGrid"};
   ui::Grid UpcomingGamesGrid{NewsPicture, "UpcomingGamesGrid"};
+  // The season-mode title, on a shape of its own colour.
+  ui::Shape SeasonModeLabelShape{*this, "SeasonModeLabelShape"};
   ui::Label SeasonModeLabel{*this, "SeasonModeLabel"};
   ui::PictureBox LeaderPicture{*this, "LeaderPicture"};
   // The page list and the favourite-team page's team panel.
@@ -213,6 +215,7 @@ class QVMAINMENU : public ui::Form {
   ui::Image LeagueLogoImage{*this, "LeagueLogoImage"};
   ui::CommandButton PlayoffBracketCommand{*this, "PlayoffBracketCommand"};
   ui::Label HideRealStatsLabel{*this, "HideRealStatsLabel"};
+  ui::Label AlternateRealityModeLabel{*this, "AlternateRealityModeLabel"};
 
   // ---- Controls that act only through keys or code, kept off the window.
   ui::CommandButton EndCommand{*this, "EndCommand"};
@@ -269,6 +272,10 @@ class QVMAINMENU : public ui::Form {
   void Command1_Click();
   void LeaderPictureList_Click();
   void Slab_Click(int Index);
+  void StandingsLabel_Click(int Index);
+  // The mouse over the page or the news area names the open season in an
+  // empty season box.
+  void PictureArea_MouseMove();
   void StandingsScroll_Change();
   void LeftCommand_Click();
   void RightCommand_Click();

@@ -136,6 +136,39 @@ int ConferenceSplitBlock(const std::array<bool, 37>& inUse, int blockCount) {
   return 0;
 }
 
+StandingsGrouping StandingsGroupingOf(int standingsBy, int regulationPeriods) {
+  if (standingsBy == 0) return StandingsGrouping::Division;
+  if (standingsBy == 1) return regulationPeriods == 3 ? StandingsGrouping::ConferenceHalves
+                                                      : StandingsGrouping::ConferenceBlocks;
+  return StandingsGrouping::None;
+}
+
+int StandingsGroupOf(StandingsGrouping grouping, int block, int split) {
+  switch (grouping) {
+    case StandingsGrouping::Division:
+    case StandingsGrouping::ConferenceBlocks:
+      return block;
+    case StandingsGrouping::ConferenceHalves:
+      return block < split ? 1 : 2;
+    case StandingsGrouping::None:
+      break;
+  }
+  return 0;
+}
+
+bool GroupShowsLeader(StandingsGrouping grouping, int shownGames, int replayGames) {
+  switch (grouping) {
+    case StandingsGrouping::Division:
+      return shownGames > 0;
+    case StandingsGrouping::ConferenceBlocks:
+      return replayGames > 0;
+    case StandingsGrouping::ConferenceHalves:
+    case StandingsGrouping::None:
+      break;
+  }
+  return false;
+}
+
 std::vector<StandingsGroupPlace> StandingsLayout(const StandingsLayoutInput& in) {
   std::vector<StandingsGroupPlace> places;
   const double W = in.Width, H = in.Height, L = in.LabelHeight;
@@ -198,13 +231,15 @@ std::string GroupHeadingName(int group, int grouping) {
 
 namespace {
 
-int TeamGamesOf(const NewsTeamTable& teams, const league::PlayerRecord& p, int set) {
+// A league player's real-life season past the era table counts as 2014,
+// and his entry keeps that year.
+int TeamGamesOf(const NewsTeamTable& teams, league::PlayerRecord& p, int set) {
   const int code = p.TeamCode;
   const bool combined = code == reports::ComboTeamCode;
   if (!combined && !league::IsTeamNumber(code)) return 0;
   if (set == league::StatSetReal) {
-    const int year = p.SeasonYear > 2050 ? 2014 : p.SeasonYear;
-    return league::EraRow(year).GamesPro;
+    if (!combined && p.SeasonYear > 2050) p.SeasonYear = 2014;
+    return league::EraRow(p.SeasonYear > 2050 ? 2014 : p.SeasonYear).GamesPro;
   }
   const league::TeamRecord& r = teams[combined ? 1 : code];
   return r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
@@ -241,7 +276,7 @@ NewsPlayers ReadNewsPlayers(const NewsTeamTable& teams, int statSet) {
   const reports::ComboScan scan = reports::ComboPlayerScan(db, rosterTeam);
   out.ComboTexts = scan.ComboCodes;
   for (std::size_t i = 1; i < db.size(); ++i) {
-    const league::PlayerRecord& p = db[i];
+    league::PlayerRecord& p = db[i];
     if (i < scan.ComboMerged.size() && scan.ComboMerged[i]) continue;
     if (p.TeamCode < 1 || p.TeamCode > reports::ComboTeamCode || p.SeasonYear <= 1920) continue;
     const league::StatLine& s = p.SeasonStats[statSet];
@@ -330,7 +365,11 @@ std::vector<NewsGame> UpcomingGamesOf(int team) {
   for (int k = 1; k <= s.ScheduleCount; ++k) {
     const league::GameRecord& g = s.Schedule[k];
     const std::string status = g.Status.str();
-    if ((status == "U" || (team == 0 && status == "N")) && GameOf(g, team)) games.push_back({k});
+    if (!(status == "U" || (team == 0 && status == "N")) || !GameOf(g, team)) continue;
+    // The league's list walks the season's calendar days: a game dated
+    // outside it is never reached.
+    if (team == 0 && (g.Month < 1 || g.Month > 12 || g.Day < 1 || g.Day > 31)) continue;
+    games.push_back({k});
   }
   auto key = [&](const NewsGame& n) {
     const league::GameRecord& g = s.Schedule[n.Index];

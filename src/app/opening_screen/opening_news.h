@@ -62,6 +62,18 @@ int BlockCountOf(const std::array<bool, 37>& inUse);
 // The first block at which the running count of blocks in use exceeds half
 // of blockCount; 0 when none does.
 int ConferenceSplitBlock(const std::array<bool, 37>& inUse, int blockCount);
+// How teams form the standings' groups: by division (block); by conference
+// in two halves of the blocks (three regulation periods) or by block (any
+// other number); any other grouping value forms no group.
+enum class StandingsGrouping { Division, ConferenceHalves, ConferenceBlocks, None };
+StandingsGrouping StandingsGroupingOf(int standingsBy, int regulationPeriods);
+// The group of a team of this block (split: the conference split block);
+// 0 for no group.
+int StandingsGroupOf(StandingsGrouping grouping, int block, int split);
+// Whether a team makes its group one that shows its leader's logo: a
+// division by the games shown, blocks by conference by the replay games,
+// the two conference halves never.
+bool GroupShowsLeader(StandingsGrouping grouping, int shownGames, int replayGames);
 // A group's heading: the division name, or a conference name only for
 // groups 1..10 (the rules hold ten).
 std::string GroupHeadingName(int group, int grouping);

@@ -183,6 +183,15 @@ double DrawPlayoffList(QVMAINMENU& w, OpeningNewsState& news) {
   return LargestTop(w, news);
 }
 
+void ReadScheduleFile() {
+  try {
+    league::LoadSchedule(league::TrimText(league::Rules().ScheduleFileName.str()));
+  } catch (const std::exception&) {
+    // A schedule that cannot be read was reported when the league opened;
+    // the games already loaded stay.
+  }
+}
+
 // A group leader's logo above its row, when the league's logo rule takes it.
 void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Label& nameCell) {
   if (block < 1 || block > league::MaxTeamBlocks) return;
@@ -199,12 +208,7 @@ void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Lab
 // drawn.
 double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   // The rest of the repaint reads the schedule as the file holds it now.
-  try {
-    league::LoadSchedule(league::TrimText(league::Rules().ScheduleFileName.str()));
-  } catch (const std::exception&) {
-    // A schedule that cannot be read was reported when the league opened;
-    // the panel draws from the games already loaded.
-  }
+  ReadScheduleFile();
   if (league::ScheduleTables().PlayedGamesCount == 0) RepairRealRecords(league::Teams().LeagueTeams);
   ResetStandingsLabels(w, news);
   for (int b = 1; b <= league::MaxTeamBlocks; ++b) w.DivisionLeaderImage[b].SetVisible(false);
@@ -216,20 +220,22 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   const int blockCount = BlockCountOf(inUse);
   const int split = ConferenceSplitBlock(inUse, blockCount);
   const std::vector<OpeningStanding> order = OpeningStandings(teams, league::ScheduleTables().PlayedGamesCount, news.StatSet);
-  auto groupOf = [&](int t) {
-    const int b = league::TeamBlockOf(t);
-    if (rules.StandingsBy == 1 && rules.RegulationPeriods == 3) return b < split ? 1 : 2;
-    return b;
-  };
-  // A group shows its leader's logo once one of its teams has played; this
-  // repaint's figures decide, nothing is kept from an earlier league.
+  const StandingsGrouping grouping = StandingsGroupingOf(rules.StandingsBy, rules.RegulationPeriods);
+  auto groupOf = [&](int t) { return StandingsGroupOf(grouping, league::TeamBlockOf(t), split); };
+  // Which groups show their leader's logo: this repaint decides, nothing is
+  // kept from an earlier league.
   std::array<bool, 37> hasGames{};
-  for (const OpeningStanding& s : order)
-    if (s.Games > 0) hasGames[static_cast<std::size_t>(groupOf(s.Team))] = true;
+  for (const OpeningStanding& s : order) {
+    const league::TeamRecord& r = teams[s.Team];
+    const int replayGames = r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
+    const int group = groupOf(s.Team);
+    if (group >= 1 && GroupShowsLeader(grouping, s.Games, replayGames)) hasGames[static_cast<std::size_t>(group)] = true;
+  }
   const bool overtime = rules.OvertimeLossRule == 1;
   StandingsLayoutInput layout;
   layout.Width = W, layout.Height = H, layout.LabelHeight = w.Slab[1].Height();
-  for (const OpeningStanding& s : order) ++layout.TeamCount[static_cast<std::size_t>(groupOf(s.Team))];
+  for (const OpeningStanding& s : order)
+    if (const int group = groupOf(s.Team); group >= 1) ++layout.TeamCount[static_cast<std::size_t>(group)];
   layout.BlockCount = blockCount;
   layout.Grouping = rules.StandingsBy;
   layout.FirstGroup = rules.StandingsScroll;
@@ -297,9 +303,6 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   }
   return largest;
 }
-
-// The lowest a page line may reach: above the page list and the coach line.
-double PageBottom(QVMAINMENU& w) { return w.LeaderPictureList.Top() - 40; }
 
 bool ListedGoalie(const league::PlayerRecord& p, int team, int set) {
   const league::StatLine& s = p.SeasonStats[set];
@@ -498,12 +501,13 @@ void PlaceGameLists(QVMAINMENU& w, double standingsBottom) {
     recent.SetHeight(std::max(0.0, H - y - 0.008 * W));
   }
   upcoming.SetHeight(recent.Height());
-  // The date columns take "Nov 28" whole; the rest leaves room for a scroll bar.
-  const double shares[2][5] = {{0, 0.2, 0.8, 0, 0}, {0.2, 0.8, 0, 0, 0}};
+  // Recent: hidden box name, date, result; upcoming: date, pairing, an empty
+  // column, then the hidden long date.
+  const double shares[2][5] = {{0, 0.14, 0.86, 0, 0}, {0.14, 0.60, 0.26, 0, 0}};
   int g = 0;
   for (ui::Grid* grid : {&recent, &upcoming}) {
     for (int c = 0; c < grid->Cols(); ++c)
-      grid->SetColWidth(c, static_cast<int>(std::round(shares[g][c] * (width - 330))));
+      grid->SetColWidth(c, static_cast<int>(std::round(shares[g][c] * grid->Width())));
     grid->SetVisible(true);
     ++g;
   }
@@ -559,9 +563,9 @@ void DisplaySnapShotFavoriteTeam(QVMAINMENU& w, int page) {
   w.CoachLabel.SetCaption(Trimmed(r.CoachName.str()));
   w.CoachLabel.SetBackColor(r.HomeBackColor);
   w.CoachLabel.SetForeColor(r.HomeForeColor);
-  // The coach line ends before the "<" and ">" buttons beside the page list.
+  // The coach line ends 50 before the page list ("<" and ">" stand over it).
   w.CoachLabel.Move(w.TeamLabel.Left(), w.LeaderPicture.Height() - w.LeaderPictureList.Height() - 60,
-                    std::max(0.0, w.LeftCommand.Left() - 50 - w.TeamLabel.Left()), w.LeaderPictureList.Height());
+                    std::max(0.0, w.LeaderPictureList.Left() - 90), w.LeaderPictureList.Height());
   w.CoachLabel.SetVisible(CoachLineShown(r.CoachName.str()));
 
   DisplayLogo(w, t);
@@ -581,17 +585,10 @@ void DisplaySnapShotFavoriteTeam(QVMAINMENU& w, int page) {
   std::vector<NewsPlayer> ranked = news.Players.Rows;
   RankNewsPlayers(ranked, NewsRank::Points);
   double top = LastBottom(w, 6);
-  // The skaters leave room for the goalie table under them.
-  int goalies = 0;
-  for (const NewsPlayer& row : ranked)
-    goalies += ListedGoalie(news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)], t, set);
-  const double h = w.Llab[1].Height();
-  const double reserve = 0.5 * h + (1 + std::min(goalies, 4)) * (h - 6) + 6;
   int skaters = 0;
   for (const NewsPlayer& row : ranked) {
     const league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
     if (p.SeasonStats[set].GamesPlayed < 1 || p.TeamCode != t || p.PositionFlags[5] != 0) continue;
-    if (top + h + reserve > PageBottom(w)) break;
     if (!Cell(w, PlayerName(p), 0.21 * W, ui::vbLeftJustify, kWhite, kBlack, false, x, top)) return;
     const std::vector<std::string> cells = SkaterCells(p, set);
     for (std::size_t k = 0; k < cells.size(); ++k)
@@ -747,6 +744,8 @@ void SetNews(QVMAINMENU& window) {
   news.Players = open ? ReadNewsPlayers(teams, news.StatSet) : NewsPlayers{};
   news.PlayersStamp = open ? PlayersStamp(news.StatSet) : std::string();
   teams::Weights().FightDataPresent = news.Players.FightDataPresent;
+  // The upcoming list shows the schedule as the file holds it now.
+  if (open) ReadScheduleFile();
   FillGameLists(window);
   news.Built = true;
   window.SetMousePointer(ui::vbDefault);
@@ -780,7 +779,9 @@ void PaintNews(QVMAINMENU& window) {
   if (title.size() < 3) title = std::to_string(teams[1].SeasonYear);
   const bool playoffs = rules.LeagueState == 1;
   window.SeasonModeLabel.SetCaption(title + "\r" + (playoffs ? "Playoffs" : "Regular Season"));
-  window.SeasonModeLabel.SetBackColor(playoffs ? ui::RGB(255, 0, 0) : ui::RGB(0, 128, 128));
+  const long modeColour = playoffs ? ui::RGB(255, 0, 0) : ui::RGB(0, 128, 128);
+  window.SeasonModeLabel.SetBackColor(modeColour);
+  window.SeasonModeLabelShape.SetFillColor(modeColour);
   window.SwitchToPlayoffsMenu.SetCaption(playoffs ? "Switch To Regular Season" : "Switch To Playoffs");
   if (rules.LeagueState == 1) window.PlayoffBracketCommand.SetVisible(true);
   if (rules.LeagueState == 0) window.PlayoffBracketCommand.SetVisible(false);
@@ -802,6 +803,7 @@ void PaintNews(QVMAINMENU& window) {
   setup.NewsCounter =
       static_cast<league::Integer>(RepairedOpeningPage(setup.NewsCounter, window.LeaderPictureList.ListCount()));
   if (window.LeaderPictureList.ListCount() > 0) window.LeaderPictureList.SetListIndex(setup.NewsCounter);
+  window.AlternateRealityModeLabel.SetVisible(open && rules.AlternateReality != 0);
 
   if (open) {
     PlaceGameLists(window, DrawStandings(window, news));
@@ -896,6 +898,12 @@ void FollowOpeningLink(QVMAINMENU& window, int index) {
     players::CardContext context;
     context.Opener = players::CardOpener::OpeningScreen;
     context.Records.push_back(news.Players.PlayerDatabase[static_cast<std::size_t>(number)]);
+    // The card's team is the player's, when he has one in the league.
+    if (const int team = context.Records.front().TeamCode; league::IsTeamNumber(team)) {
+      p.SideSlot = 1;
+      p.GameTeam[1] = team;
+      p.CurrentTeam = team;
+    }
     // A combined entry exists only in memory: it is shown, never changed.
     context.ReadOnly = context.Records.front().TeamCode == reports::ComboTeamCode;
     players::OpenPlayerCard(context);

@@ -152,6 +152,47 @@ TEST(OpeningNews, ConferenceSplitBlock) {
   EXPECT_EQ(app::BlockCountOf(app::BlocksInUse(teams)), 2);
 }
 
+// Groups by the grouping rule: divisions are blocks; conferences are two
+// halves of the blocks with three regulation periods (S = 4 of blocks 1..6),
+// blocks otherwise; any other value forms no group. A group shows its
+// leader's logo by the games shown (division), the replay games (blocks by
+// conference), never as a conference half.
+TEST(OpeningNews, StandingsGroupsByTheGroupingRule) {
+  using app::StandingsGrouping;
+  struct Kind {
+    int by, periods;
+    StandingsGrouping grouping;
+  };
+  const Kind kinds[] = {{0, 3, StandingsGrouping::Division},          {0, 2, StandingsGrouping::Division},
+                        {1, 3, StandingsGrouping::ConferenceHalves},  {1, 2, StandingsGrouping::ConferenceBlocks},
+                        {1, 1, StandingsGrouping::ConferenceBlocks},  {2, 3, StandingsGrouping::None},
+                        {255, 3, StandingsGrouping::None}};
+  for (const Kind& k : kinds) EXPECT_EQ(app::StandingsGroupingOf(k.by, k.periods), k.grouping) << k.by << k.periods;
+
+  const int halves[7] = {0, 1, 1, 1, 2, 2, 2};
+  for (int b = 1; b <= 6; ++b) {
+    EXPECT_EQ(app::StandingsGroupOf(StandingsGrouping::ConferenceHalves, b, 4), halves[b]) << b;
+    EXPECT_EQ(app::StandingsGroupOf(StandingsGrouping::Division, b, 4), b) << b;
+    EXPECT_EQ(app::StandingsGroupOf(StandingsGrouping::ConferenceBlocks, b, 4), b) << b;
+    EXPECT_EQ(app::StandingsGroupOf(StandingsGrouping::None, b, 4), 0) << b;
+  }
+  // A single block in use is its own split: every team in group 2.
+  EXPECT_EQ(app::StandingsGroupOf(StandingsGrouping::ConferenceHalves, 3, 3), 2);
+
+  struct Leader {
+    StandingsGrouping grouping;
+    int shown, replay;
+    bool logo;
+  };
+  const Leader leaders[] = {
+      {StandingsGrouping::Division, 82, 0, true},         {StandingsGrouping::Division, 0, 0, false},
+      {StandingsGrouping::ConferenceBlocks, 82, 0, false}, {StandingsGrouping::ConferenceBlocks, 1, 1, true},
+      {StandingsGrouping::ConferenceHalves, 82, 82, false}, {StandingsGrouping::None, 82, 82, false}};
+  for (const Leader& l : leaders)
+    EXPECT_EQ(app::GroupShowsLeader(l.grouping, l.shown, l.replay), l.logo)
+        << static_cast<int>(l.grouping) << " " << l.shown << " " << l.replay;
+}
+
 TEST(OpeningNews, ConferenceHeadingsStayWithinTheTenNames) {
   RulesGuard guard;
   league::Rules().ConferenceNames[10] = "Tenth";
@@ -562,6 +603,26 @@ TEST(OpeningNews, GameListsInPostingAndDateOrder) {
   EXPECT_EQ(next[2].Date, "Jan 5");
   EXPECT_EQ(app::UpcomingGamesOf(1).size(), 2u);
   EXPECT_TRUE(app::UpcomingGameRows(teams, true).empty());  // none in the playoffs
+
+  // The league's list walks months 1..12 and days 1..31: a 31 September is
+  // listed (after the 30th), a month or day past the calendar never.
+  struct Dated {
+    int month, day;
+    bool listed;
+  };
+  const Dated dates[] = {{9, 31, true}, {9, 30, true}, {12, 1, true}, {8, 31, true},
+                         {0, 5, false}, {13, 5, false}, {10, 0, false}, {10, 32, false}};
+  s.ScheduleCount = 0;
+  for (const Dated& d : dates) game(s.Schedule[++s.ScheduleCount], d.month, d.day, "U", 1, 2);
+  std::vector<int> listed;
+  for (const app::UpcomingGameRow& row : app::UpcomingGameRows(teams, false)) listed.push_back(row.Game);
+  EXPECT_EQ(listed, (std::vector<int>{2, 1, 3, 4}));
+  // The 200-row bound: 200 games listed whole, 201 cut to 200.
+  for (int count : {200, 201}) {
+    for (int k = 1; k <= count; ++k) game(s.Schedule[k], 11, 1 + k % 28, "U", 1, 2);
+    s.ScheduleCount = static_cast<league::Integer>(count);
+    EXPECT_EQ(app::UpcomingGameRows(teams, false).size(), 200u) << count;
+  }
 
   // The league's recent list stops at 100 games.
   for (int k = 1; k <= 150; ++k) game(s.PlayedGames[k], 11, 1 + k % 28, "P", 1, 2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "league/media_pictures.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
@@ -116,6 +118,10 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   const int entry = app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(playerLabel)];
   std::vector<players::CardContext> cards;
   players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
+  league::ProgramState& program = league::Program();
+  program.SideSlot = 0;
+  program.GameTeam[1] = 0;
+  program.CurrentTeam = 0;
   window.Llab[playerLabel + 3].UserClick();  // the games cell of the same row
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0].Opener, players::CardOpener::OpeningScreen);
@@ -124,6 +130,11 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   const league::PlayerRecord& listed = app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(entry)];
   EXPECT_EQ(shown.LastName.str(), listed.LastName.str());
   EXPECT_EQ(cards[0].ReadOnly, listed.TeamCode == 777);  // a combined entry is only shown
+  // The card's team is the player's own (a combined entry has none).
+  const int cardTeam = league::IsTeamNumber(listed.TeamCode) ? listed.TeamCode : 0;
+  EXPECT_EQ(program.CurrentTeam, cardTeam);
+  EXPECT_EQ(program.GameTeam[1], cardTeam);
+  EXPECT_EQ(program.SideSlot, cardTeam != 0 ? 1 : 0);
 
   // The favourite-team page: a recent game opens its box score.
   ShowPage(window, app::OpeningFixedPageCount);
@@ -160,6 +171,110 @@ TEST_F(OpeningScreenSeasonTest, BeforeTheFirstGameEveryPagePaints) {
       EXPECT_NE(window.TeamLabel.Caption().find(" 0-0-0"), std::string::npos) << window.TeamLabel.Caption();
     }
   }
+}
+
+// The painter's title, labels and lists: the season-mode title on its
+// shape in the mode's colour, the alternate-reality label by the rule, the
+// game lists' columns as shares of their widths; the news build reloads the
+// schedule; a standings label marks the news stale; the mouse over either
+// picture area names the open season in an empty season box.
+TEST_F(OpeningScreenSeasonTest, TitleLabelsListsAndTheScreensSmallCommands) {
+  // Before the first game: a listed player's season past the era table (2051)
+  // counts and stays as 2014 in the news players; 2050 is kept.
+  std::vector<long> listed;
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    for (long k = 1; k <= static_cast<long>(file.Length() / league::PlayerRecordLength) && listed.size() < 2; ++k) {
+      league::PlayerRecord r;
+      league::GetPlayer(file, k, r);
+      if (!league::IsTeamNumber(r.TeamCode) || r.SeasonStats[1].GamesPlayed == 0) continue;
+      r.SeasonYear = static_cast<league::Integer>(listed.empty() ? 2051 : 2050);
+      file.Put(k, r);
+      listed.push_back(k);
+    }
+  }
+  ASSERT_EQ(listed.size(), 2u);
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ASSERT_EQ(app::OpeningNews().StatSet, 1);
+  const std::vector<league::PlayerRecord>& db = app::OpeningNews().Players.PlayerDatabase;
+  EXPECT_EQ(db[static_cast<std::size_t>(listed[0])].SeasonYear, 2014);
+  EXPECT_EQ(db[static_cast<std::size_t>(listed[1])].SeasonYear, 2050);
+  league::RulesRecord& rules = league::Rules();
+  const int year = league::Teams().LeagueTeams[1].SeasonYear;
+  struct Case {
+    const char* name;
+    int state, alternate;
+    std::string caption;
+    long colour;
+    bool bracket;
+  };
+  const Case cases[] = {
+      {" AB ", 0, 1, std::to_string(year) + "\rRegular Season", ui::RGB(0, 128, 128), false},
+      {"Demo League", 1, 0, "Demo League\rPlayoffs", ui::RGB(255, 0, 0), true},
+      // Another state reads as the regular season and leaves the bracket button as it was.
+      {"Demo League", 2, 0, "Demo League\rRegular Season", ui::RGB(0, 128, 128), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    league::LoadRules();
+    rules.LeagueName = c.name;
+    rules.LeagueState = static_cast<league::Byte>(c.state);
+    rules.AlternateReality = static_cast<league::Byte>(c.alternate);
+    league::SaveRules();
+    ShowPage(window, 0);
+    EXPECT_EQ(window.SeasonModeLabel.Caption(), c.caption);
+    EXPECT_EQ(window.SeasonModeLabel.BackColor(), c.colour);
+    EXPECT_EQ(window.SeasonModeLabelShape.FillColor(), c.colour);
+    EXPECT_EQ(window.SeasonModeLabelShape.FillStyle(), ui::vbFSSolid);
+    EXPECT_EQ(window.PlayoffBracketCommand.Visible(), c.bracket);
+    EXPECT_EQ(window.AlternateRealityModeLabel.Visible(), c.alternate == 1);
+    EXPECT_EQ(window.AlternateRealityModeLabel.Caption(), " Alternate Reality Mode ");
+  }
+  league::LoadRules();
+  rules.LeagueState = 0;
+  league::SaveRules();
+  ShowPage(window, 0);
+  const ui::Grid& recent = window.RecentGamesGrid;
+  const ui::Grid& upcoming = window.UpcomingGamesGrid;
+  ASSERT_TRUE(upcoming.Visible());
+  ASSERT_GT(upcoming.Rows(), 1);
+  const double recentShares[3] = {0, 0.14, 0.86};
+  for (int col = 0; col < 3; ++col)
+    EXPECT_EQ(recent.ColWidth(col), std::lround(recentShares[col] * recent.Width())) << col;
+  const double upcomingShares[5] = {0.14, 0.60, 0.26, 0, 0};
+  for (int col = 0; col < 5; ++col)
+    EXPECT_EQ(upcoming.ColWidth(col), std::lround(upcomingShares[col] * upcoming.Width())) << col;
+
+  // The news build reads the schedule from its file for the upcoming list.
+  league::ScheduleState& schedule = league::ScheduleTables();
+  const int games = schedule.ScheduleCount;
+  schedule.ScheduleCount = 0;
+  window.SetNews();
+  EXPECT_EQ(schedule.ScheduleCount, games);
+  EXPECT_GT(window.UpcomingGamesGrid.Rows(), 1);
+
+  league::ProgramState& p = league::Program();
+  p.NewsStale = "N";
+  p.GameInProgress = "Y";
+  window.StandingsLabel[0].UserClick();
+  EXPECT_EQ(p.NewsStale, "N");
+  p.GameInProgress = "N";
+  window.StandingsLabel[0].UserClick();
+  EXPECT_EQ(p.NewsStale, "Y");
+
+  window.SetOpeningSeasonList();
+  const std::string season = window.OpeningSeasonList.Text();
+  ASSERT_FALSE(season.empty());
+  for (ui::PictureBox* area : {&window.LeaderPicture, &window.NewsPicture}) {
+    window.OpeningSeasonList.SetText("");
+    area->UserMouseMove(0, 0, 100, 100);
+    EXPECT_EQ(window.OpeningSeasonList.Text(), season) << area->Name();
+  }
+  window.OpeningSeasonList.SetText("Other Season");
+  window.LeaderPicture.UserMouseMove(0, 0, 100, 100);
+  EXPECT_EQ(window.OpeningSeasonList.Text(), "Other Season");
 }
 
 // A repaint before the first game reloads the schedule and repairs an
@@ -269,6 +384,31 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
     league::Teams().LeagueTeams[best].LogoFile = "leader-logo.jpg";
     league::SaveTeams();
     window.SetNews();
+    ShowPage(window, 4);
+  }
+
+  // The grouping rule: conferences of blocks (two periods) show the leader
+  // by the replay games; the two conference halves (three periods) show no
+  // leader logo.
+  {
+    const league::RulesRecord saved = league::Rules();
+    struct Case {
+      int by, periods;
+      bool logo, groups;
+    } cases[] = {{1, 2, true, true}, {1, 3, false, true}};
+    for (const Case& c : cases) {
+      league::Rules().StandingsBy = static_cast<league::Byte>(c.by);
+      league::Rules().RegulationPeriods = static_cast<league::Byte>(c.periods);
+      league::SaveRules();
+      ShowPage(window, 4);
+      EXPECT_EQ(window.DivisionLeaderImage[block].Visible() || window.DivisionLeaderImage[1].Visible() ||
+                    window.DivisionLeaderImage[2].Visible(),
+                c.logo)
+          << c.by << " " << c.periods;
+      EXPECT_EQ(app::OpeningNews().SlabCount > 0, c.groups) << c.by << " " << c.periods;
+    }
+    league::Rules() = saved;
+    league::SaveRules();
     ShowPage(window, 4);
   }
 

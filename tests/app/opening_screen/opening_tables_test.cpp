@@ -480,4 +480,70 @@ TEST_F(OpeningFavouriteTest, NoListLineStartsBelowThreeLinesFromTheBottom) {
   EXPECT_EQ(Find("Upcoming Games"), 0);
 }
 
+
+// The skater table: at most 20 rows, 234 apart under the headings, whatever
+// the page's height and the goalies below; the coach line on the page's
+// bottom left, ending 50 before the page list.
+TEST_F(OpeningFavouriteTest, TwentySkatersAtMostAndTheCoachLineBesideTheList) {
+  struct Case {
+    int skaters;
+    double height;
+    int rows;
+  };
+  const Case cases[] = {{19, 8430, 19}, {20, 8430, 20}, {21, 8430, 20}, {21, 6000, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.skaters) + " skaters, " + std::to_string(c.height) + " high");
+    Teams(4);
+    league::TeamRecord& club = league::Teams().LeagueTeams[1];
+    club.Wins = 1;
+    club.CoachName = "Mara Voskel";
+    Players(c.skaters);
+    // Four goalies of the team under the skaters.
+    app::NewsPlayers& players = app::OpeningNews().Players;
+    for (int g = 0; g < 4; ++g) {
+      league::PlayerRecord p;
+      p.LastName = "Keeper" + std::to_string(g);
+      p.TeamCode = 1;
+      p.PositionFlags[5] = 1;
+      p.SeasonStats[2].GamesPlayed = 10;
+      p.SeasonStats[2].Saves = 100;
+      app::NewsPlayer row;
+      row.Entry = static_cast<int>(players.PlayerDatabase.size());
+      row.Team = 1;
+      row.Games = 10;
+      players.PlayerDatabase.push_back(p);
+      players.Rows.push_back(row);
+    }
+    SetSize(8880, c.height);
+    ui::ComboBox& list = window->LeaderPictureList;
+    list.SetLeft(8880 - list.Width() - 40);
+    list.SetTop(c.height - list.Height() - 40);
+    DrawTeamPage();
+
+    ASSERT_EQ(L(1).Caption(), "   Skaters");
+    EXPECT_EQ(L(1).Top(), 40 + 360 + 40);
+    EXPECT_NEAR(L(1).Width(), 0.21 * 8880, 0.01);
+    // Heading labels 1..15, then 15 labels a row.
+    for (int r = 0; r < c.rows; ++r) {
+      const int name = 16 + 15 * r;
+      EXPECT_EQ(L(name).Caption(), r == 0 ? "   John Smith"
+                                          : "   First" + std::to_string(r + 1) + " Last" + std::to_string(r + 1))
+          << r;
+      EXPECT_EQ(L(name).Top(), 440 + 234 * (r + 1)) << r;
+      EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(name + 14)], r + 1) << r;
+    }
+    const int goalies = 16 + 15 * c.rows;
+    EXPECT_EQ(L(goalies).Caption(), "   Goalies");
+    EXPECT_EQ(L(goalies).Top(), 440 + 234 * c.rows + 1.5 * 240);
+
+    const ui::Label& coach = window->CoachLabel;
+    EXPECT_TRUE(coach.Visible());
+    EXPECT_EQ(coach.Caption(), "Mara Voskel");
+    EXPECT_EQ(coach.Left(), 40);
+    EXPECT_EQ(coach.Width(), list.Left() - 90);
+    EXPECT_EQ(coach.Height(), list.Height());
+    EXPECT_EQ(coach.Top(), c.height - list.Height() - 60);
+  }
+}
+
 }  // namespace
