@@ -148,6 +148,9 @@ class ScreenFit : public ::testing::Test {
         hidden = shown.isEmpty();
       }
       if (hidden || shown.isEmpty()) continue;
+      // Put out of sight above and left of the window on purpose (a key's
+      // hidden button), wherever the fit has scaled it to.
+      if (shown.right() < 0 && shown.bottom() < 0) continue;
       // A pixel's rounding is allowed where a control meets the window's edge.
       if (!window->rect().adjusted(0, 0, 1, 1).contains(shown)) {
         const QRect out = shown.united(window->rect());
