@@ -72,7 +72,6 @@ TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
   fs::remove_all(root, ec);
 }
 
-
 // The button row at design scale (the window 18360 x 10980 when it was laid
 // out): h = 1.22, gap 18.36, Int(9.5 h) = 11 points, each button as wide as
 // its caption's share of the row, one row 28 twips from the top; hovering

@@ -68,7 +68,6 @@ TEST_F(ScoringChanceTest, ScoringChanceMarkInThePlayText) {
   EXPECT_EQ(g.PlayText[1], "he shoots  *SC*");
 }
 
-
 // The incident after the whistle: the fight band's width decides at the
 // first draw, a goal needs a 100, and the players sent off number one plus
 // one for each of four dice pairs, the third pair only with four skaters a
@@ -130,10 +129,10 @@ TEST_F(StoppageIncidentTest, PlayersSentOffByStrength) {
     g.TensionFlag = 1;
     g.ScrumKind = 0;
     g.PlayWordC = 0;
-    std::vector<float> faces = {0.0f,                                            // 10r = 0, below the width
-                                Face(8, 8), Face(8, 8),                          // late-period trigger
-                                0.99f, 0.99f,                                    // toughness
-                                0.0f, 0.0f, 0.99f, 0.99f, 0.99f};                // 1 + 0 + 0 below 500
+    std::vector<float> faces = {0.0f,                                          // 10r = 0, below the width
+                                Face(8, 8), Face(8, 8),                        // late-period trigger
+                                0.99f,      0.99f,                             // toughness
+                                0.0f,       0.0f,       0.99f, 0.99f, 0.99f};  // 1 + 0 + 0 below 500
     for (int pair = 0; pair < 4; ++pair) faces.insert(faces.end(), {Face(1, 10), Face(1, 500)});
     league::ScriptedRandom dice(faces, true);
     CheckStoppageIncidents();
