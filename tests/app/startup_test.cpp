@@ -121,11 +121,10 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
   WriteSetup(leagueDir.string());
   app::QVMAINMENU window;
   window.Form_Initialize();
-  // A window 15360 twips wide inside (the row's widths below are for it).
-  window.Move(0, 0, 15600, 11520);
+  // The row's widths below are for a window 15360 x 11520 outside.
+  window.Move(0, 0, 15360, 11520);
   window.Show();
-  // The row is laid out across the client area.
-  ASSERT_EQ(window.ScaleWidth(), 15360);
+  ASSERT_EQ(window.Width(), 15360);
   ASSERT_EQ(window.Height(), 11520);
 
   const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
@@ -141,10 +140,8 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
     EXPECT_DOUBLE_EQ(b.Left(), left);
     EXPECT_EQ(b.Top(), 23);
     EXPECT_EQ(b.Height(), 312);
-    // The test host draws 10 twips a point per character: "Exhibition" needs
-    // 1200 twips at 12 points, more than its 1174, so the row takes 11.
-    EXPECT_EQ(b.FontSize(), 11);
-    EXPECT_LE(host.MeasureText(b.Caption(), "Arial", 11, true).Width + 2 * app::kCaptionMargin, b.Width());
+    // Int(9.5 x 1.28), whatever room the captions take.
+    EXPECT_EQ(b.FontSize(), 12);
     EXPECT_TRUE(b.Visible());
     left += b.Width() + 15.36;
   }
@@ -167,19 +164,16 @@ TEST(MainButtonLayout, WindowWidthSharedByCaptionLength) {
   EXPECT_EQ(bar.Buttons[0].Height, 312);
 }
 
-// Measured captions: the font steps down from the computed size only until
-// every caption fits its button with a margin on each side.
-TEST(MainButtonLayout, FontStepsDownUntilEveryCaptionFits) {
-  const std::vector<std::string> captions = {"Play", "Exhibition", "Exit"};
-  // 960 twips of caption at 12 points, 880 at 11, 800 at 10.
-  auto exhibitionWide = [](const std::string& c, double size) { return c == "Exhibition" ? size * 80 : 100.0; };
+// The font follows the window's height alone: Int(9.5 h), h = height / 9000
+// but at least 0.3, the font at least 2.
+TEST(MainButtonLayout, FontFollowsTheWindowHeight) {
   struct Case {
-    double width, want;
-  } cases[] = {{2600, 12}, {2400, 11}, {2200, 10}, {300, 2}};
+    double height, scale, font;
+  } cases[] = {{11520, 1.28, 12}, {10980, 1.22, 11}, {9000, 1, 9}, {2700, 0.3, 2}, {2699, 0.3, 2}, {900, 0.3, 2}};
   for (const Case& c : cases) {
-    const app::MainButtonBar bar = app::LayOutMainButtons(c.width, 11520, captions, 9.75, exhibitionWide);
-    EXPECT_EQ(bar.FontSize, c.want) << c.width << ": Exhibition is " << bar.Buttons[1].Width << " wide";
-    EXPECT_EQ(bar.Buttons[1].Width, app::LayOutMainButtons(c.width, 11520, captions, 9.75).Buttons[1].Width);
+    const app::MainButtonBar bar = app::LayOutMainButtons(15360, c.height, {"Play", "Exhibition", "Exit"}, 9.75);
+    EXPECT_NEAR(bar.Scale, c.scale, 1e-12) << c.height;
+    EXPECT_EQ(bar.FontSize, c.font) << c.height;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <filesystem>
+#include <vector>
 
 #include "app/main_window/main_menu.h"
 #include "app/program_state.h"
@@ -16,6 +17,7 @@
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "ui/dispatch.h"
+#include "ui/form_scaling.h"
 #include "ui/qt/qt_host.h"
 
 namespace {
@@ -64,6 +66,87 @@ TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
     ASSERT_NE(seasons, nullptr);
     EXPECT_EQ(seasons->currentText(), "Harbour League");
     EXPECT_FALSE(host.WindowOf(window)->grab().isNull());
+  }
+  ResetProgramState();
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+// The button row at design scale (the window 18360 x 10980 when it was laid
+// out): h = 1.22, gap 18.36, Int(9.5 h) = 11 points, each button as wide as
+// its caption's share of the row, one row 28 twips from the top; hovering
+// lights one button, and "Setup" opens nothing while a game is in progress.
+TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
+  ResetProgramState();
+  const fs::path root = testing_support::MakeUniqueTempFolder("zzq");
+  const fs::path league = root / "Seasons" / "Harbour League";
+  fs::create_directories(root / "program");
+  fs::create_directories(league);
+  league::ProgramState& p = league::Program();
+  p.ProgramFolder = p.CurrentFolder = (root / "program").string();
+  p.DataRoot = root.string();
+  p.LeagueFolder = league.string();
+  testing_support::LeagueBuilder builder(2019);
+  builder.AddRoster(builder.AddTeam("Harbour"));
+  builder.AddRoster(builder.AddTeam("Ridge"));
+  builder.Write();
+  league::SetupRecord setup;
+  setup.FirstUseMarker = 1;
+  setup.InstallDoneMarker = 129;
+  setup.LeagueFolder = league.string();
+  league::RecordFile(root / "program" / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
+
+  {
+    ui::qt::QtHost host;
+    app::QVMAINMENU window;
+    window.Form_Initialize();
+    ui::Dispatch([&] { window.Show(); });
+    host.SyncAll();
+    // Back to design scale: the opening screen's panel at its 8880 x 8430.
+    ui::Dispatch([&] {
+      for (int step = 0; step < 3; ++step) {
+        const double sx = window.NewsPicture.Width() / 8880, sy = window.NewsPicture.Height() / 8430;
+        ui::ScaleFormTo(window, window.Width() / sx, window.Height() / sy);
+      }
+    });
+    host.SyncAll();
+    ASSERT_NEAR(window.NewsPicture.Width(), 8880, 2);
+
+    const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
+                                               "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
+                                               "Tools",   "Setup",      "Season",   "Exit"};
+    const double widths[] = {1119, 1404, 1261, 1546, 1973, 1261, 1261, 1404, 1973, 977, 977, 977, 1119, 834};
+    double left = 18.36;
+    for (int n = 0; n <= 13; ++n) {
+      SCOPED_TRACE(captions[static_cast<std::size_t>(n)]);
+      const ui::Label& b = window.MainCommand[n];
+      EXPECT_NEAR(b.Left(), left, 2);
+      EXPECT_NEAR(b.Top(), 28, 2);
+      EXPECT_NEAR(b.Width(), widths[n], 2);
+      EXPECT_NEAR(b.Height(), 312, 2);
+      EXPECT_NEAR(b.FontSize(), 11, 0.5);
+      auto* label = qobject_cast<QLabel*>(host.WidgetOf(b));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text().toStdString(), captions[static_cast<std::size_t>(n)]);
+      EXPECT_NEAR(label->x(), b.Left() / 15, 1);
+      EXPECT_NEAR(label->width(), b.Width() / 15, 1);
+      left += widths[n] + 18.36;
+    }
+    // The row ends about a gap short of the window's width.
+    EXPECT_NEAR(window.MainCommand[13].Left() + window.MainCommand[13].Width(), 18343, 3);
+
+    ui::Dispatch([&] {
+      window.MainCommand[13].UserMouseMove(0, 0, 10, 10);
+      window.MainCommand[0].UserMouseMove(0, 0, 10, 10);
+    });
+    const long normal = window.MainCommand[1].BackColor();
+    EXPECT_EQ(window.MainCommand[0].BackColor(), ui::vbWhite);
+    EXPECT_EQ(window.MainCommand[13].BackColor(), normal);
+    p.GameInProgress = "Y";
+    ui::Dispatch([&] { window.MainCommand[11].UserClick(); });
+    EXPECT_EQ(window.MainCommand[11].BackColor(), normal);
+    EXPECT_EQ(ui::ActiveForm(), &window);
+    p.GameInProgress = "N";
   }
   ResetProgramState();
   std::error_code ec;

@@ -7,6 +7,7 @@
 #include "exchange/internet/session.h"
 #include "exchange/internet/setup_messages.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
 #include "postgame/box_file.h"
@@ -128,6 +129,8 @@ void EngineGameLink::PrepareScheduledGame(bool neutralIce) {
   g.OtherSide = 2;
   g.IceState = "OFFENSE";
   g.NeutralIce = neutralIce ? "Y" : "N";
+  // The replays of the game shown before are no replays of this one.
+  if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().ReplayList.Clear();
 }
 
 EngineGameLink& TheEngineGameLink() {

@@ -8,6 +8,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
+#include "season/season_state.h"
 #include "teams/lines/line_members_version.h"
 #include "teams/team_slots.h"
 #include "ui/form.h"
@@ -130,14 +131,14 @@ void LaunchPlayoffBracket(ui::Form& window) {
   league::ProgramState& p = league::Program();
   window.SetMousePointer(ui::vbHourglass);
   EmptyGamePlayers();
-  // The bracket open claims no game: each launch from it sets its own
-  // state, and nothing of a playoff game outlives the window.
+  p.GameInProgress = "Y";
   p.GameBoxFlag = "N";
+  p.GameType = "E";
+  p.PlayoffGame = "Y";
   league::LoadPlayoffs();
   RunLink(Link::QvPlayoffs2011);
+  // The playoff window clears GameInProgress when it is closed.
   league::SavePlayoffs();
-  p.GameInProgress = "N";
-  p.PlayoffGame = "N";
   window.SetMousePointer(ui::vbDefault);
 }
 
@@ -193,8 +194,7 @@ void ResumeSavedGame() {
     p.RemoteSlot = 0;
     RunLink(Link::QVINTCHOOSETEAM);
     if (p.RemoteSlot == 0) {
-      ui::MsgBox("Choose the side your opponent coaches to resume the game.", ui::vbOKOnly + ui::vbExclamation,
-                 "Resume Saved Game");
+      ui::Beep();
       return;
     }
     game.SendGameToClient();
@@ -250,6 +250,7 @@ void PlayUpcomingGame(int scheduleGame, const NewsRefresh& refresh) {
   if (p.SideControl[1] == "H" || p.SideControl[2] == "H" || game.GameGoesOn()) {
     p.GameLaunchFlag = 1;
     RunLink(Link::QvGamescreen);
+    season::Season().AnyGamesMarked = "N";
   }
   ReloadSchedule();
   p.NewsStale = "Y";

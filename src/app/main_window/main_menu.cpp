@@ -657,14 +657,8 @@ void QVMAINMENU::PlaceMainButtons() {
   MainWindowData().ButtonNormalColor = MainCommand[0].BackColor();
   std::vector<std::string> captions(std::begin(kMainCaptions), std::end(kMainCaptions));
   for (int n = 0; n <= 13; ++n) MainCommand[n].SetCaption(captions[static_cast<std::size_t>(n)]);
-  // The row spans the width the buttons are drawn in: the client area, which
-  // is the whole window width only for a window without a border. The scale
-  // follows the window's outer height.
-  const ui::Label& design = MainCommand[0];
-  const MainButtonBar bar =
-      LayOutMainButtons(ScaleWidth(), Height(), captions, design.FontSize(), [&](const std::string& c, double size) {
-        return ui::TheHost().MeasureText(c, design.FontName(), size, design.FontBold()).Width;
-      });
+  // The row follows the window's outer size at this moment.
+  const MainButtonBar bar = LayOutMainButtons(Width(), Height(), captions, MainCommand[0].FontSize());
   for (int n = 0; n <= 13; ++n) {
     const ButtonPlace& place = bar.Buttons[static_cast<std::size_t>(n)];
     ui::Label& b = MainCommand[n];
@@ -679,32 +673,8 @@ void QVMAINMENU::PlaceMainButtons() {
 // ---- Activation and first run
 
 void QVMAINMENU::ShowLeagueFolder() {
-  // The line is designed for 10 points; a longer path takes a smaller font,
-  // and one too long even at 7 points goes on two lines, broken after a
-  // separator, so that the whole folder shows.
-  constexpr double kLargest = 10, kSmallest = 7;
-  const std::string caption = " " + league::Program().LeagueFolder + " ";
-  const double room = CurrentLabel.Width();
-  auto measure = [&](const std::string& text, double size) {
-    return ui::TheHost().MeasureText(text, CurrentLabel.FontName(), size, CurrentLabel.FontBold());
-  };
-  double size = kLargest;
-  while (size > kSmallest && measure(caption, size).Width > room) size -= 1;
-  std::string shown = caption;
-  int lines = 1;
-  if (measure(caption, size).Width > room) {
-    std::size_t cut = std::string::npos;
-    for (std::size_t at = caption.find_first_of("/\\"); at != std::string::npos;
-         at = caption.find_first_of("/\\", at + 1))
-      if (measure(caption.substr(0, at + 1), size).Width <= room) cut = at;
-    if (cut != std::string::npos) {
-      shown = caption.substr(0, cut + 1) + "\n" + caption.substr(cut + 1);
-      lines = 2;
-    }
-  }
-  CurrentLabel.SetFontSize(size);
-  CurrentLabel.SetHeight(std::max(kLeagueLineHeight, lines * measure(caption, size).Height + 0.0));
-  CurrentLabel.SetCaption(shown);
+  CurrentLabel.SetCaption(" " + league::Program().LeagueFolder + " ");
+  if (CurrentLabel.FontSize() > 10) CurrentLabel.SetFontSize(10);
 }
 
 void QVMAINMENU::Form_Activate() {
@@ -736,12 +706,12 @@ void QVMAINMENU::Form_Activate() {
     for (ui::Menu* m : guarded) m->SetEnabled(false);
 
   p.InternetGame = "N";
-  // The schedule first: the news lists its games to come.
-  if (p.GameInProgress != "Y" && NoLeagueReason().empty()) ReloadSchedule();
   if (p.NewsStale == "Y") SetNews();
   PaintNews();
   FirstRunMedia();
   FirstRunSeason();
+  // Last, so that a season installed by the first run is the one read.
+  if (p.GameInProgress != "Y" && NoLeagueReason().empty()) ReloadSchedule();
 }
 
 void QVMAINMENU::FirstRunMedia() {

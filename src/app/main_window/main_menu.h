@@ -235,7 +235,7 @@ class QVMAINMENU : public ui::Form {
   // The about box, loaded on first use and kept.
   ui::FormSlot<QVabout> AboutBox;
 
-  // " " & LeagueFolder & " " in CurrentLabel, the whole folder shown.
+  // " " & LeagueFolder & " " in CurrentLabel, at 10 points at most.
   void ShowLeagueFolder();
 
  protected:

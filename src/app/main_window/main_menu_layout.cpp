@@ -11,7 +11,7 @@ double Whole(double v) { return static_cast<double>(league::RoundHalfEven(v)); }
 }  // namespace
 
 MainButtonBar LayOutMainButtons(double windowWidth, double windowHeight, const std::vector<std::string>& captions,
-                                double designedFontSize, const CaptionWidth& captionWidth) {
+                                double designedFontSize) {
   MainButtonBar bar;
   bar.Scale = std::max(0.3, windowHeight / 9000);
   bar.Gap = windowWidth * 0.001;
@@ -30,14 +30,6 @@ MainButtonBar LayOutMainButtons(double windowWidth, double windowHeight, const s
     b.Left = left;
     left += b.Width + bar.Gap;
     bar.Buttons.push_back(b);
-  }
-  if (captionWidth) {
-    auto fits = [&] {
-      for (std::size_t n = 0; n < captions.size(); ++n)
-        if (captionWidth(captions[n], bar.FontSize) + 2 * kCaptionMargin > bar.Buttons[n].Width) return false;
-      return true;
-    };
-    while (bar.FontSize > 2 && !fits()) bar.FontSize = std::max(2.0, bar.FontSize - 1);
   }
   return bar;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,23 +15,17 @@ struct ButtonPlace {
 struct MainButtonBar {
   double Scale = 0;     // h: window height / 9000, at least 0.3
   double Gap = 0;       // g: a thousandth of the window width
-  double FontSize = 0;  // Int(9.5 h), at least 2; lower where captions would not fit
+  double FontSize = 0;  // Int(9.5 h), at least 2
   int Total = 0;        // T: the captions' lengths plus 2 each
   std::vector<ButtonPlace> Buttons;
 };
 
-// Width in twips of a caption drawn in the buttons' font at a size.
-using CaptionWidth = std::function<double(const std::string& caption, double fontSize)>;
-// Room kept free on each side of a caption, in twips (two pixels).
-inline constexpr double kCaptionMargin = 30;
-
 // One row of buttons across the window, each as wide as its caption's share
 // of the row; the first is widened and the second narrowed by two
 // characters' share. designedFontSize gives the height (32 twips a point).
-// Given the captions' widths, the font steps down a point at a time (not
-// below 2) until every caption fits its button with a margin on each side.
+// The width and height are the window's outer size.
 MainButtonBar LayOutMainButtons(double windowWidth, double windowHeight, const std::vector<std::string>& captions,
-                                double designedFontSize, const CaptionWidth& captionWidth = {});
+                                double designedFontSize);
 
 struct SplashPlaces {
   ButtonPlace Panel;  // in the window

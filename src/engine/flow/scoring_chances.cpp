@@ -153,8 +153,6 @@ void CheckStoppageIncidents() {
   g.ScrumKind = 2;
   g.NumFights = g.ScrumPlayers;
   g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = g.ScrumPlayers;
-  // The goalies may join a fight at the whistle as well as one in play.
-  DecideGoalieFight();
   CheckForFight();
   CallPenalty();
   g.BadBlood = 0;

@@ -16,6 +16,7 @@
 #include "league/record_file.h"
 #include "league/player_record.h"
 #include "league/playoff_file.h"
+#include "season/season_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
@@ -96,9 +97,13 @@ TEST_F(MainWindowCommands, SeasonInstallationShownOnceOnTheFirstRun) {
   int shown = 0;
   host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
     ++shown;
+    // What the window leaves in memory is replaced by the schedule read
+    // after it, the activation's last step.
+    league::ScheduleTables().ScheduleCount = 4321;
     f.Hide();
   };
   Start();
+  EXPECT_NE(league::ScheduleTables().ScheduleCount, 4321);
   window.Hide();
   window.Show();
   window.Hide();
@@ -400,37 +405,21 @@ TEST_F(MainWindowCommands, FolderLineFollowsTheSeasonModeSwitch) {
 
 // The league-folder line shows the whole folder: a longer path takes a
 // smaller font (10 points at most), one too long even at 7 points two lines.
-TEST_F(MainWindowCommands, LeagueFolderLineShowsTheWholeFolder) {
+// Activation shows the folder with a blank on each side and never a font
+// above 10 points; a smaller font stays as it is.
+TEST_F(MainWindowCommands, LeagueFolderLineShowsTheFolderAtTenPointsAtMost) {
   Start();
   struct Case {
-    std::size_t length;
-    double size;
-    int lines;
-  } cases[] = {{60, 10, 1}, {100, 8, 1}, {150, 7, 2}};
+    double before, after;
+  } cases[] = {{15, 10}, {11, 10}, {10, 10}, {8, 8}};
+  const std::string folder = "/leagues/a very long season folder name that runs past the end of the line/2019";
+  league::Program().LeagueFolder = folder;
   for (const Case& c : cases) {
-    std::string folder = "/leagues";
-    while (folder.size() < c.length) folder += "/Season " + std::to_string(folder.size());
-    folder.resize(c.length);
-    league::Program().LeagueFolder = folder;
+    window.CurrentLabel.SetFontSize(c.before);
     window.Hide();
-    window.Show();  // activation shows the folder
-
-    const ui::Label& line = window.CurrentLabel;
-    EXPECT_EQ(line.FontSize(), c.size) << c.length;
-    std::vector<std::string> parts{""};
-    for (char ch : line.Caption())
-      if (ch == '\n')
-        parts.emplace_back();
-      else
-        parts.back() += ch;
-    ASSERT_EQ(parts.size(), static_cast<std::size_t>(c.lines)) << c.length;
-    std::string whole;
-    for (const std::string& part : parts) {
-      EXPECT_LE(host.MeasureText(part, "Arial", c.size, true).Width, line.Width()) << part;
-      whole += part;
-    }
-    EXPECT_EQ(whole, " " + folder + " ");
-    EXPECT_LE(line.Top() + line.Height(), window.NewsPicture.Top());
+    window.Show();
+    EXPECT_EQ(window.CurrentLabel.FontSize(), c.after) << c.before;
+    EXPECT_EQ(window.CurrentLabel.Caption(), " " + folder + " ");
   }
 }
 
@@ -511,9 +500,10 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   fresh();
   window.PlayoffBracketCommand.UserClick();
   EXPECT_EQ(brackets, 1);
-  // The open bracket claims no game, and nothing of one outlives it.
-  EXPECT_EQ(bracket.inProgress + bracket.box, "NN");
-  EXPECT_EQ(league::Program().GameInProgress + league::Program().PlayoffGame, "NN");
+  // The bracket opens as a playoff exhibition in progress; the command
+  // leaves that state for the playoff window to clear when it closes.
+  EXPECT_EQ(bracket.inProgress + bracket.box + bracket.type + bracket.playoff, "YNEY");
+  EXPECT_EQ(league::Program().GameInProgress + league::Program().PlayoffGame, "YY");
   EXPECT_TRUE(fs::exists(leagueDir / league::PlayoffFileName));
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
 }
@@ -755,6 +745,27 @@ TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
   EXPECT_EQ(teams::Slots().LineMembers(45, 1, 9), 0);
 }
 
+// Hosting an internet game, the opponent's side must be chosen: without it a
+// beep, and the game screen is not shown; with it the game data go first.
+TEST_F(ResumeTest, HostWithoutAnOpponentsSideBeepsAndStops) {
+  league::ProgramState& p = league::Program();
+  p.InternetHost = "Y";
+  int chosen = 0;
+  app::SetLinkHandler(app::Link::QVINTCHOOSETEAM, [&] { league::Program().RemoteSlot = chosen; });
+  const int beeps = host.beeps;
+  window.RESUMEGAMEMENU.UserClick();
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_EQ(screens, 0);
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+
+  chosen = 2;
+  game.calls.clear();
+  window.RESUMEGAMEMENU.UserClick();
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_EQ(screens, 1);
+  p.InternetHost = "N";
+}
+
 // Values of the box file used as indexes are checked before anything is resumed.
 TEST_F(ResumeTest, RefusesOutOfRangeValues) {
   struct Case {
@@ -817,6 +828,7 @@ TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
     league::Program().SideControl[2] = coaches.substr(1, 1);
   });
 
+  season::Season().AnyGamesMarked = "Y";
   window.UpcomingGamesGrid.UserClickCell(1, 0);
   const league::ProgramState& p = league::Program();
   EXPECT_EQ(game.calls, (std::vector<std::string>{"LoadTeam 2/1", "LoadTeam 288/2", "PrepareScheduledGame neutral",
@@ -829,6 +841,7 @@ TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
   EXPECT_EQ(p.GameType, "L");
   EXPECT_EQ(p.GameInProgress, "N");
   EXPECT_EQ(p.NewsStale, "N");  // the news rebuilt and painted after the game
+  EXPECT_EQ(season::Season().AnyGamesMarked, "N");  // set after the game screen
 
   // Two computer sides play without the game screen; a preview closed
   // without choosing to play, or the header row, does nothing more.

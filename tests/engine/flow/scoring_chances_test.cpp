@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/flow/flow.h"
 #include "flow_fixture.h"
 #include "league/setup_file.h"
@@ -64,6 +66,81 @@ TEST_F(ScoringChanceTest, ScoringChanceMarkInThePlayText) {
   g.PlayText[2] = "..";
   Chance("GOAL", 0.3);
   EXPECT_EQ(g.PlayText[1], "he shoots  *SC*");
+}
+
+// The incident after the whistle: the fight band's width decides at the
+// first draw, a goal needs a 100, and the players sent off number one plus
+// one for each of four dice pairs, the third pair only with four skaters a
+// side or more and the fourth only with five.
+class StoppageIncidentTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    GameState& g = Game();
+    g.Period = 1;
+    for (int side = 1; side <= 2; ++side) {
+      for (int k = 1; k <= 5; ++k) {
+        AddPlayer(side, k, k <= 3 ? k : 4);
+        g.OnIce(k, side) = k;
+      }
+      AddPlayer(side, 6, 5);
+      g.OnIce(6, side) = 6;
+    }
+    g.IceState = "FACEOFF-CENTER-1";  // no scrum commentary at a faceoff
+    g.PlayResult = "SAVE";
+    g.ChartPenaltyBoth = 100;
+    g.ChartFight = 600;  // a band 500 wide
+    g.TensionFlag = 1;
+  }
+};
+
+TEST_F(StoppageIncidentTest, TheBandsWidthDecidesFirst) {
+  GameState& g = Game();
+  g.ChartFight = g.ChartPenaltyBoth;  // width 0
+  {
+    league::ScriptedRandom dice({0.01f});
+    CheckStoppageIncidents();
+    EXPECT_EQ(dice.Used(), 1u);
+  }
+  EXPECT_EQ(g.ScrumKind, 0);
+  EXPECT_EQ(g.TensionFlag, 1);  // nothing done
+}
+
+TEST_F(StoppageIncidentTest, AfterAGoalOnlyAHundred) {
+  GameState& g = Game();
+  g.PlayResult = "GOAL";
+  {
+    league::ScriptedRandom dice({0.0f, Face(99, 100)});
+    CheckStoppageIncidents();
+    EXPECT_EQ(dice.Used(), 2u);
+  }
+  EXPECT_EQ(g.ScrumKind, 0);
+  EXPECT_EQ(g.TensionFlag, 1);
+}
+
+TEST_F(StoppageIncidentTest, PlayersSentOffByStrength) {
+  struct Case {
+    int visitors, home, players;
+  } cases[] = {{5, 5, 5}, {4, 4, 4}, {5, 4, 4}, {3, 3, 3}, {5, 3, 3}};
+  for (const Case& c : cases) {
+    GameState& g = Game();
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.TensionFlag = 1;
+    g.ScrumKind = 0;
+    g.PlayWordC = 0;
+    std::vector<float> faces = {0.0f,                                          // 10r = 0, below the width
+                                Face(8, 8), Face(8, 8),                        // late-period trigger
+                                0.99f,      0.99f,                             // toughness
+                                0.0f,       0.0f,       0.99f, 0.99f, 0.99f};  // 1 + 0 + 0 below 500
+    for (int pair = 0; pair < 4; ++pair) faces.insert(faces.end(), {Face(1, 10), Face(1, 500)});
+    league::ScriptedRandom dice(faces, true);
+    CheckStoppageIncidents();
+    EXPECT_EQ(g.ScrumPlayers, c.players) << c.visitors << "-" << c.home;
+    EXPECT_EQ(g.FightAtStoppage, 1);
+    EXPECT_EQ(g.TensionFlag, 0);
+    EXPECT_EQ(g.PlayWordC, 0);
+  }
 }
 
 }  // namespace
