@@ -1,5 +1,6 @@
 // The main window on the desktop front-end, offscreen, over a small league:
 // its menu bar, button bar and season list show, and it can be grabbed.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -115,25 +116,38 @@ TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
     const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
                                                "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
                                                "Tools",   "Setup",      "Season",   "Exit"};
-    const double widths[] = {1119, 1404, 1261, 1546, 1973, 1261, 1261, 1404, 1973, 977, 977, 977, 1119, 834};
-    double left = 18.36;
+    // The row's rule over the inside size: gap g = width / 1000, widths by
+    // the captions' shares (+2 for "Play", -2 for "Exhibition"), top 1.5 g,
+    // font Int(9.5 x height / 9000), designed height 32 x 9.75.
+    const double w = window.ScaleWidth(), h = window.ScaleHeight();
+    const double g = w * 0.001;
+    double total = 0;
+    for (const std::string& c : captions) total += static_cast<double>(c.size()) + 2;
+    double left = g;
     for (int n = 0; n <= 13; ++n) {
       SCOPED_TRACE(captions[static_cast<std::size_t>(n)]);
+      const double adjust = n == 0 ? 2 : n == 1 ? -2 : 0;
+      const double width =
+          std::nearbyint((w / 14) * (static_cast<double>(captions[static_cast<std::size_t>(n)].size()) + 2 + adjust) /
+                             (total / 14) -
+                         g * 15 / 14);
       const ui::Label& b = window.MainCommand[n];
       EXPECT_NEAR(b.Left(), left, 2);
-      EXPECT_NEAR(b.Top(), 28, 2);
-      EXPECT_NEAR(b.Width(), widths[n], 2);
+      EXPECT_NEAR(b.Top(), std::nearbyint(1.5 * g), 1);
+      EXPECT_NEAR(b.Width(), width, 1);
       EXPECT_NEAR(b.Height(), 312, 2);
-      EXPECT_NEAR(b.FontSize(), 11, 0.5);
+      EXPECT_EQ(b.FontSize(), std::max(2, static_cast<int>(9.5 * std::max(0.3, h / 9000))));
       auto* label = qobject_cast<QLabel*>(host.WidgetOf(b));
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->text().toStdString(), captions[static_cast<std::size_t>(n)]);
       EXPECT_NEAR(label->x(), b.Left() / 15, 1);
       EXPECT_NEAR(label->width(), b.Width() / 15, 1);
-      left += widths[n] + 18.36;
+      left += width + g;
     }
-    // The row ends about a gap short of the window's width.
-    EXPECT_NEAR(window.MainCommand[13].Left() + window.MainCommand[13].Width(), 18343, 3);
+    // The row ends about a gap short of the window's inside edge, in sight.
+    const double end = window.MainCommand[13].Left() + window.MainCommand[13].Width();
+    EXPECT_LE(end, w);
+    EXPECT_GE(end, w - 3 * g);
 
     ui::Dispatch([&] {
       window.MainCommand[13].UserMouseMove(0, 0, 10, 10);
