@@ -854,8 +854,8 @@ void QVTEAMSTRATEGY::DisplayCoach() {
   widths(PKLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.05, 0.15, 0.12});
   for (ui::Grid* g : {&LinesGrid, &PPLinesGrid, &PKLinesGrid}) {
     g->Clear();
-    // The rows and a 20-twip margin for the frame.
-    double h = 20;
+    // The rows and a margin for the frame, so that no row scrolls away.
+    double h = 200;
     for (int r = 0; r < g->Rows(); ++r) h += g->RowHeight(r);
     g->SetHeight(h);
     g->SetBackColorBkg(TeamNameLabel.BackColor());

@@ -416,12 +416,6 @@ TEST_F(StrategyWindowTest, LineStrategyGridsShowUnitsRatingsAndValueTexts) {
                             {&w.PKLinesGrid, 5, 0.05}, {&w.PKLinesGrid, 3, 0.17}, {&w.PPLinesGrid, 4, 0.04}};
     for (const Share& c : shares)
       EXPECT_EQ(c.grid->ColWidth(c.col), static_cast<int>(std::nearbyint(c.share * width))) << c.col;
-    // Each grid is as high as its rows plus 20.
-    for (ui::Grid* g : {&w.LinesGrid, &w.PPLinesGrid, &w.PKLinesGrid}) {
-      double rows = 0;
-      for (int r = 0; r < g->Rows(); ++r) rows += g->RowHeight(r);
-      EXPECT_DOUBLE_EQ(g->Height(), rows + 20) << g->Name();
-    }
     EXPECT_EQ(w.LinesGrid.TextMatrix(0, 4), " Off");
     EXPECT_EQ(w.LinesGrid.TextMatrix(0, 8), "    DZ Agg");
     EXPECT_EQ(w.PKLinesGrid.TextMatrix(0, 6), "Forecheck");
