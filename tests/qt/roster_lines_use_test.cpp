@@ -11,13 +11,16 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "league/game_plan.h"
 #include "league/program_state.h"
 #include "support/fixture.h"
+#include "teams/lines/ice_time.h"
 #include "teams/roster/roster_window.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
@@ -131,6 +134,10 @@ TEST_F(RosterLinesOnScreen, LinesCommandsTabsAndAPlacement) {
   ASSERT_TRUE(ClickCell(w.ForwardLinesGrid, 2, 1, Qt::RightButton));
   EXPECT_EQ(teams::Slots().LineMembers(picked, 1, 2), 0);
   EXPECT_EQ(Cell(w.ForwardLinesGrid, 2, 1), "");
+  // On a dashed penalty-kill centre it blanks that cell and redraws nothing.
+  ASSERT_TRUE(ClickCell(w.ForwardLinesGrid, 11, 2, Qt::RightButton));
+  EXPECT_EQ(Cell(w.ForwardLinesGrid, 11, 2), "");
+  EXPECT_EQ(Cell(w.ForwardLinesGrid, 12, 2), std::string(99, '-'));
 
   // The tabs: "Display All Lines" shows on the lines tab only.
   ASSERT_TRUE(ClickTab(w.Linestab, 3));
@@ -145,6 +152,54 @@ TEST_F(RosterLinesOnScreen, LinesCommandsTabsAndAPlacement) {
   ASSERT_TRUE(ClickMenu(w, {"Depth", "Clear Depth", "All Depth"}));
   EXPECT_EQ(Cell(w.EvenDepthGrid, 1, 2), "");
   EXPECT_EQ(Cell(w.EvenDepthGrid, 0, 2), "Center");
+
+  // During a game the computer's side keeps its even-strength chart; its
+  // power-play chart takes the click.
+  league::Program().GameInProgress = "Y";
+  league::Program().SideControl[1] = "C";
+  league::Program().SelectedPlayer = picked;
+  w.PickedPlayer = picked;
+  ASSERT_TRUE(ClickTab(w.DepthTab, 0));
+  ASSERT_TRUE(ClickCell(w.EvenDepthGrid, 1, 1));
+  EXPECT_EQ(teams::SlotPlayer(1, picked).DepthLW, 0);
+  EXPECT_EQ(Cell(w.EvenDepthGrid, 1, 1), "");
+  ASSERT_TRUE(ClickTab(w.DepthTab, 1));
+  ASSERT_TRUE(ClickCell(w.PowerDepthGrid, 1, 1));
+  EXPECT_EQ(teams::SlotPlayer(1, picked).DepthPowerPlayLW, 10);
+  EXPECT_NE(Cell(w.PowerDepthGrid, 1, 1), "");
+  league::Program().GameInProgress = "N";
+  league::Program().SideControl[1] = "H";
+
+  // "Line Usage" shows the box; line 1 moved to 25 is cut to 12 (50 %), and
+  // the move redraws the last roster column with ranges capped at 30.
+  league::GamePlan& plan = league::GamePlans(1);
+  const int weights[] = {10, 5, 4, 3};
+  for (int k = 1; k <= 4; ++k) plan.LineUsage[k] = static_cast<league::Byte>(weights[k - 1]);
+  host.SyncAll();
+  QWidget* usage = host.WidgetOf(w.LineUsageCheck);
+  ASSERT_NE(usage, nullptr);
+  QTest::mouseClick(usage, Qt::LeftButton, Qt::NoModifier, QPoint(8, usage->height() / 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.LineupStrategyBox.Visible(); }, 3000));
+  prompts.clear();
+  ui::Dispatch([&] { w.LineUsageScroll[1].UserChange(25); });
+  host.SyncAll();
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0], "50% Is The Maximum Line Usage!");
+  EXPECT_EQ(plan.LineUsage[1], 12);
+  int highest = 0;
+  for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+    const int slot = w.RosterSlotTable[static_cast<std::size_t>(r)];
+    if (slot < 1 || slot > 50) continue;
+    const int e = teams::LineUsage().EstimatedToi(1, slot);
+    if (teams::SlotPlayer(1, slot).PositionFlags[5] != 1) highest = std::max(highest, e);
+    const int lo = std::max(e - 2, 0), hi = e + 2;
+    std::string want = e >= 30   ? "30+"
+                       : hi > 30 ? std::to_string(lo) + "-30+"
+                                 : std::to_string(lo) + "-" + std::to_string(hi);
+    if (teams::Slots().Scratched(1, slot) == 1 && lo == 0) want = "";
+    EXPECT_EQ(Cell(w.RosterGrid, r, w.RosterGrid.Cols() - 1), want) << "row " << r;
+  }
+  EXPECT_GE(highest, 26);  // past the roster display's own 25 cap
 
   if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR")) {
     ASSERT_TRUE(ClickMenu(w, {"Depth", "Autofill Depth", "All Depth"}));

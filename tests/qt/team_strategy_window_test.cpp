@@ -106,6 +106,13 @@ TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
   EXPECT_EQ(league::GamePlans(1).LineForecheck[1], before + 1 > 7 ? 1 : before + 1);
   EXPECT_EQ(Cell(w.LinesGrid, 0, 8), "    DZ Agg");
   EXPECT_NE(Cell(w.LinesGrid, 1, 2), "");  // the centre of line 1
+  // Each grid is as high as its rows and its frame: every row is in view.
+  for (const ui::Grid* g : {&w.LinesGrid, &w.PPLinesGrid, &w.PKLinesGrid}) {
+    QTableWidget* t = Table(*g);
+    ASSERT_NE(t, nullptr);
+    const QRect last = t->visualRect(t->model()->index(g->Rows() - 1, 1));
+    EXPECT_LE(last.bottom(), t->viewport()->height() + 1) << g->Name();
+  }
   Shot(window, "strategy-lines.png");
 
   // The shadow tab lists the league's other teams.

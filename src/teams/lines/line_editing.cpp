@@ -73,18 +73,19 @@ EditResult PlaceOnSpotGrid(SpotGrid grid, int row, int column, bool rightButton,
     LineMembersChanged();
     cleared = true;
   }
-  const EditResult nothing = cleared ? EditResult::Changed : EditResult::Ignored;
+  // A right click that places nobody leaves the other cells as they are.
+  const EditResult nothing = cleared ? EditResult::Emptied : EditResult::Ignored;
   if (!IsRosterSlot(picked)) return nothing;
   if (InGame() && Slots().Scratched(Side(), picked) == 1) {
     ui::Beep();
-    return cleared ? EditResult::Changed : EditResult::Refused;
+    return cleared ? EditResult::Emptied : EditResult::Refused;
   }
   PlayerRecord& p = SlotPlayer(Side(), picked);
   if (grid == SpotGrid::ForwardLines && !ForwardSpotUsed(lineSlot, column)) return nothing;
   if (grid == SpotGrid::Even3Forward && column == 2) return nothing;
   if (grid == SpotGrid::Even3Defense && p.PositionFlags[4] != 1 &&
       !AskYesNo("Play " + league::Trim(p.LastName.view()) + " out of position?"))
-    return cleared ? EditResult::Changed : EditResult::Declined;
+    return cleared ? EditResult::Emptied : EditResult::Declined;
   TakeSpot(forward, lineSlot, column);
   Spot(forward, picked, lineSlot) = static_cast<league::Byte>(column);
   Spot(!forward, picked, lineSlot) = 0;
@@ -145,8 +146,8 @@ EditResult ClickDepthChart(DepthChart chart, int row, int column, int picked) {
   if (P().SelectedPlayer == 0) return EditResult::Ignored;
   const RankField field = DepthColumnField(chart, column);
   if (field == nullptr || row < 1 || row > 10) return EditResult::Ignored;
-  // The computer's side keeps all four charts during a game.
-  if (EditingLocked(Side())) {
+  // During a game only the even-strength chart of the computer's side is locked.
+  if (chart == DepthChart::Even && EditingLocked(Side())) {
     ui::Beep();
     return EditResult::Refused;
   }

@@ -19,6 +19,7 @@ enum class EditResult {
   Refused,   // the beep; nothing changed
   Declined,  // the question was answered No
   Changed,   // the tables changed: redraw
+  Emptied,   // a right click emptied the spot and placed nobody: no redraw
 };
 
 // The spot grids: forward lines (row = line slot 1..21, column = spot
@@ -35,8 +36,8 @@ EditResult PlaceOnOrderGrid(OrderGrid grid, int row, bool rightButton, int& pick
 // A right click empties it and ends the pick; a skater is placed only
 // after the out-of-position question.
 EditResult PlaceDailyGoalie(int month, int day, bool rightButton, int& picked);
-// A depth-chart cell: row r is rank 11 - r. The lock holds on all four
-// charts.
+// A depth-chart cell: row r is rank 11 - r. The lock holds on the
+// even-strength chart only.
 EditResult ClickDepthChart(DepthChart chart, int row, int column, int picked);
 
 // Line sets 1..5, kept in the player records of the slot.

@@ -321,27 +321,31 @@ void AfterPlacement(Window& w, bool keepRoster) {
 }  // namespace
 
 void QVROSTER::ForwardLinesGrid_MouseDown(int button) {
-  if (PlaceOnSpotGrid(SpotGrid::ForwardLines, ForwardLinesGrid.MouseRow(), ForwardLinesGrid.MouseCol(), button == 2,
-                      PickedPlayer) == EditResult::Changed)
-    AfterPlacement(*this, true);
+  const int row = ForwardLinesGrid.MouseRow(), col = ForwardLinesGrid.MouseCol();
+  const EditResult r = PlaceOnSpotGrid(SpotGrid::ForwardLines, row, col, button == 2, PickedPlayer);
+  if (r == EditResult::Changed) AfterPlacement(*this, true);
+  if (r == EditResult::Emptied) ForwardLinesGrid.SetTextMatrix(row, col, "");
 }
 
 void QVROSTER::DefenseLinesGrid_MouseDown(int button) {
-  if (PlaceOnSpotGrid(SpotGrid::DefenseLines, DefenseLinesGrid.MouseRow(), DefenseLinesGrid.MouseCol(), button == 2,
-                      PickedPlayer) == EditResult::Changed)
-    AfterPlacement(*this, true);
+  const int row = DefenseLinesGrid.MouseRow(), col = DefenseLinesGrid.MouseCol();
+  const EditResult r = PlaceOnSpotGrid(SpotGrid::DefenseLines, row, col, button == 2, PickedPlayer);
+  if (r == EditResult::Changed) AfterPlacement(*this, true);
+  if (r == EditResult::Emptied) DefenseLinesGrid.SetTextMatrix(row, col, "");
 }
 
 void QVROSTER::Even3ForwardGrid_MouseDown(int button) {
-  if (PlaceOnSpotGrid(SpotGrid::Even3Forward, Even3ForwardGrid.MouseRow(), Even3ForwardGrid.MouseCol(), button == 2,
-                      PickedPlayer) == EditResult::Changed)
-    AfterPlacement(*this, false);
+  const int row = Even3ForwardGrid.MouseRow(), col = Even3ForwardGrid.MouseCol();
+  const EditResult r = PlaceOnSpotGrid(SpotGrid::Even3Forward, row, col, button == 2, PickedPlayer);
+  if (r == EditResult::Changed) AfterPlacement(*this, false);
+  if (r == EditResult::Emptied) Even3ForwardGrid.SetTextMatrix(row, col, "");
 }
 
 void QVROSTER::Even3DefenseGrid_MouseDown(int button) {
-  if (PlaceOnSpotGrid(SpotGrid::Even3Defense, Even3DefenseGrid.MouseRow(), Even3DefenseGrid.MouseCol(), button == 2,
-                      PickedPlayer) == EditResult::Changed)
-    AfterPlacement(*this, false);
+  const int row = Even3DefenseGrid.MouseRow(), col = Even3DefenseGrid.MouseCol();
+  const EditResult r = PlaceOnSpotGrid(SpotGrid::Even3Defense, row, col, button == 2, PickedPlayer);
+  if (r == EditResult::Changed) AfterPlacement(*this, false);
+  if (r == EditResult::Emptied) Even3DefenseGrid.SetTextMatrix(row, col, "");
 }
 
 void QVROSTER::ExtraAttackerGrid_MouseDown(int button) {

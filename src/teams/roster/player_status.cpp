@@ -132,6 +132,8 @@ bool RosterLimitCommand() {
   std::string ask = "Have the computer General Manager promote & demote players to arrive at the roster limit?";
   if (UsesDailyLineups()) ask += " Note: Daily lineup settings will override general player status settings.";
   if (!Ask(ask, "Continue?")) return false;
+  // The menu is off during games, so no game is running here.
+  P().GameInProgress = "N";
   for (int s = 1; s <= 50; ++s) {
     Slots().Scratched(Side(), s) = 0;
     SlotPlayer(Side(), s).InactiveFlag = league::PlayerActive;

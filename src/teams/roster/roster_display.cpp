@@ -728,9 +728,7 @@ void QVROSTER::DisplayRosterEstimatedToi() {
     if (slot < 1 || slot > 50) continue;
     RosterGrid.SetTextMatrix(
         r, RosterGrid.Cols() - 1,
-        ownSide ? EstimatedToiCell(LineUsage().EstimatedToi(side, slot),
-                                   s.GamePlayers(side, slot).PositionFlags[4] == 1, s.Scratched(side, slot) == 1)
-                : "****");
+        ownSide ? UsageMoveToiCell(LineUsage().EstimatedToi(side, slot), s.Scratched(side, slot) == 1) : "****");
   }
 }
 

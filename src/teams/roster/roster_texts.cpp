@@ -50,6 +50,11 @@ std::string EstimatedToiCell(int minutes, bool defenceman, bool notAvailable) {
   return EstimatedToiText(minutes, defenceman);
 }
 
+std::string UsageMoveToiCell(int minutes, bool notAvailable) {
+  if (notAvailable && minutes - 2 <= 0) return "";
+  return EstimatedToiRange(minutes, 30);
+}
+
 std::string DepthChartText(const league::PlayerRecord& p) {
   struct Chart {
     league::Byte league::PlayerRecord::*field;

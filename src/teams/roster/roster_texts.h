@@ -19,6 +19,9 @@ std::string EstimatedToiRange(int minutes, int cap);
 // The cell as the roster grid shows it: empty for a player who is not
 // available and whose range starts at 0.
 std::string EstimatedToiCell(int minutes, bool defenceman, bool notAvailable);
+// The cell as the usage bars refresh it: the same range up to "30+" for
+// every skater, empty under the same rule.
+std::string UsageMoveToiCell(int minutes, bool notAvailable);
 
 // The player's places on the depth charts, one "\r"-ended line each: "LW #1",
 // "PP Def #2", ... (place 11 - byte, for a byte other than 0), then an empty

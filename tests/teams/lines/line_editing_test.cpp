@@ -77,10 +77,17 @@ TEST_F(LineEditingTest, PlacingOnTheSpotGrids) {
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true, picked), EditResult::Changed);
   EXPECT_EQ(F(3, 4), 0);
   EXPECT_EQ(F(2, 4), 2);
-  // Without a pick a right click only empties.
+  // Without a pick a right click only empties, and nothing is redrawn.
   PickSlot(0);
-  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true, picked), EditResult::Changed);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true, picked), EditResult::Emptied);
   EXPECT_EQ(F(2, 4), 0);
+  // On a dashed penalty-kill centre a right click takes the unused spot and places nobody.
+  F(3, 12) = 2;
+  PickSlot(1);
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 12, 2, true, picked), EditResult::Emptied);
+  EXPECT_EQ(F(3, 12), 0);
+  EXPECT_EQ(F(1, 12), 0);
+  PickSlot(0);
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, false, picked), EditResult::Ignored);
   // Three-man defence: a forward is asked about.
   PickSlot(1);
@@ -102,12 +109,18 @@ TEST_F(LineEditingTest, TheComputerSideIsLockedDuringAGame) {
   PickSlot(1);
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 1, 1, false, picked), EditResult::Refused);
   EXPECT_EQ(PlaceOnOrderGrid(OrderGrid::ShootOut, 1, false, picked), EditResult::Refused);
-  for (DepthChart c : {DepthChart::Even, DepthChart::Power, DepthChart::Penalty, DepthChart::Goalie})
-    EXPECT_EQ(ClickDepthChart(c, 1, 1, picked), EditResult::Refused);
+  // Only the even-strength chart is locked; the other three are edited.
+  EXPECT_EQ(ClickDepthChart(DepthChart::Even, 1, 1, picked), EditResult::Refused);
+  for (DepthChart c : {DepthChart::Power, DepthChart::Penalty, DepthChart::Goalie})
+    EXPECT_EQ(ClickDepthChart(c, 1, 1, picked), EditResult::Changed);
   EXPECT_EQ(PlaceDailyGoalie(1, 5, false, picked), EditResult::Refused);
-  EXPECT_EQ(host.beeps, 7);
+  EXPECT_EQ(host.beeps, 4);
   EXPECT_EQ(F(1, 1), 0);
-  EXPECT_EQ(SlotPlayer(kSide, 1).DepthGoalie, 0);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthLW, 0);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthPowerPlayLW, 10);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthPenaltyKillLW, 10);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthGoalie, 10);
+  SlotPlayer(kSide, 1).DepthPowerPlayLW = SlotPlayer(kSide, 1).DepthPenaltyKillLW = SlotPlayer(kSide, 1).DepthGoalie = 0;
   // The human side: an inactive player cannot join a line, but may be ranked.
   Program().SideControl[kSide] = "H";
   Slots().Scratched(kSide, 1) = 1;

@@ -3,13 +3,16 @@
 // the line-set menus and a report through the report link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "teams/lines/ice_time.h"
 #include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
@@ -73,6 +76,16 @@ TEST_F(RosterLinesWindowTest, APickFromTheRosterGridGoesOnLineTwo) {
     w.ExtraAttackerGrid.SetMouseCell(1, 1);
     w.ExtraAttackerGrid.UserMouseDown(2, 0, 0, 0);
     EXPECT_EQ(w.PickedPlayer, 0);
+    // With no pick a right click on the dashed penalty-kill centre blanks
+    // that cell only: nothing is redrawn, so the dashes do not come back.
+    ASSERT_TRUE(w.ForwardLinesGrid.TextMatrix(11, 2).starts_with("---"));
+    const std::string wing = w.ForwardLinesGrid.TextMatrix(11, 1);
+    w.ForwardLinesGrid.SetMouseCell(11, 2);
+    w.ForwardLinesGrid.UserMouseDown(2, 0, 0, 0);
+    EXPECT_EQ(w.ForwardLinesGrid.TextMatrix(11, 2), "");
+    EXPECT_EQ(w.ForwardLinesGrid.TextMatrix(11, 1), wing);
+    w.DisplayLines();
+    EXPECT_TRUE(w.ForwardLinesGrid.TextMatrix(11, 2).starts_with("---"));
   });
   // The window's exit saved the team: the spot is in the player's record.
   ASSERT_NE(picked, 0);
@@ -104,6 +117,21 @@ TEST_F(RosterLinesWindowTest, UsageBarsKeepTheirRules) {
     EXPECT_EQ(w.LineUsageScroll[1].Value(), 12);
     EXPECT_EQ(w.LineUsagePct[1].Caption(), "50%");
     EXPECT_EQ(w.LineUsageMin[1].Caption(), "30 Min");
+    // The move redrew the last roster column with the usage ranges, capped
+    // at 30 for forwards and defencemen alike.
+    int highest = 0;
+    for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+      const int slot = w.RosterSlotTable[static_cast<std::size_t>(r)];
+      if (slot < 1 || slot > 50) continue;
+      const int e = teams::LineUsage().EstimatedToi(1, slot);
+      const bool out = teams::Slots().Scratched(1, slot) == 1;
+      highest = std::max(highest, teams::SlotPlayer(1, slot).PositionFlags[5] == 1 ? 0 : e);
+      const int lo = std::max(e - 2, 0), hi = e + 2;
+      std::string want = e >= 30 ? "30+" : hi > 30 ? std::to_string(lo) + "-30+" : std::to_string(lo) + "-" + std::to_string(hi);
+      if (out && lo == 0) want = "";
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, w.RosterGrid.Cols() - 1), want) << "row " << r << " E " << e;
+    }
+    EXPECT_GE(highest, 26);  // a skater past the old 25 cap: the rows above tell the caps apart
     // Power play 15, 6 and unit 1 to 20: unit 1 becomes 18.
     plan.PowerPlayUsage[1] = 15;
     plan.PowerPlayUsage[2] = 6;

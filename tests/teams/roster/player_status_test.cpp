@@ -154,9 +154,12 @@ TEST_F(PlayerStatusTest, AllActiveAndTheRosterLimit) {
   EXPECT_EQ(host.messages.back().title, "Continue?");
   EXPECT_TRUE(host.messages.back().prompt.ends_with(
       " Note: Daily lineup settings will override general player status settings."));
-  Program().GameInProgress = "X";  // whatever it is, the command leaves it
+  Program().GameInProgress = "";
+  host.answers = {ui::vbNo};
+  EXPECT_FALSE(RosterLimitCommand());
+  EXPECT_EQ(Program().GameInProgress, "");  // a No changes nothing
   host.answers = {ui::vbYes};
   EXPECT_TRUE(RosterLimitCommand());
-  EXPECT_EQ(Program().GameInProgress, "X");
+  EXPECT_EQ(Program().GameInProgress, "N");
   EXPECT_EQ(Slots().RosterLimitMode, 0);
 }

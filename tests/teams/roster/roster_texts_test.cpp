@@ -20,6 +20,20 @@ TEST(RosterTextsTest, EstimatedToiRangesCapForwardsAt25AndDefenceAt28) {
   EXPECT_EQ(EstimatedToiCell(1, false, false), "0-3");
 }
 
+// After a usage move the column is redrawn with one cap of 30 for every
+// skater; a player not available whose range starts at 0 shows nothing.
+TEST(RosterTextsTest, UsageMoveRangesCapEveryoneAt30) {
+  struct Case {
+    int minutes;
+    bool notAvailable;
+    const char* text;
+  };
+  for (Case c : {Case{0, false, "0-2"}, Case{1, false, "0-3"}, Case{25, false, "23-27"}, Case{28, false, "26-30"},
+                 Case{29, false, "27-30+"}, Case{30, false, "30+"}, Case{45, false, "30+"}, Case{0, true, ""},
+                 Case{2, true, ""}, Case{3, true, "1-5"}})
+    EXPECT_EQ(UsageMoveToiCell(c.minutes, c.notAvailable), c.text) << c.minutes << " " << c.notAvailable;
+}
+
 TEST(RosterTextsTest, PenaltyTimesInjuryDatesAndStatusPrefixes) {
   EXPECT_EQ(PenaltyTimeText(135, false), "2:15");
   EXPECT_EQ(PenaltyTimeText(45, false), ":45");
