@@ -103,7 +103,8 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder);
 
 // Replaces the active league's schedule with the season's games from
 // "<year> Schedule.txt" ("1976W ..." for 1975 to 1979, ".csv" for 2012) in
-// the league folder; a game whose date or team is not found stops it.
+// the league folder; teams are found by name among numbers 1 to 100. A game
+// whose date or team is not found stops it.
 CommandResult ImportSchedule(const std::filesystem::path& leagueFolder);
 // Replaces the active league's schedule with the projection season's games
 // of "QV2011Schedule.csv" (visitors, home, month/day/year).
@@ -131,7 +132,8 @@ CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder);
 
 // Lists the rostered players of every team in use whose positions or
 // special-team places do not fit their real figures; a wing listed at centre
-// with almost no faceoffs loses the centre listing (listed as changed).
+// with almost no faceoffs loses the centre listing. Every team in use is
+// loaded into team slot 1 and saved back.
 CommandResult CheckUpLineups(const std::filesystem::path& leagueFolder);
 // One player's figures for the check-up.
 struct CheckUpFacts {

@@ -1279,7 +1279,10 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
     int month, day;
   };
   for (DateCase c : {DateCase{"Oct 9", 10, 9}, DateCase{"1975-10-09", 10, 9}, DateCase{"Feb 28", 2, 28},
-                     DateCase{"01/05/11", 0, 11}, DateCase{"1976-05-02", 5, 2}, DateCase{"Oct 10, 1975", 10, 0}}) {
+                     DateCase{"OCT 31", 10, 31}, DateCase{"01/05/11", 0, 11},
+                     // May to September have no two-digit form.
+                     DateCase{"1976-05-02", 0, 2}, DateCase{"1975-09-30", 0, 30}, DateCase{"1976-04-02", 4, 2},
+                     DateCase{"Oct 10, 1975", 10, 0}}) {
     int month = -1, day = -1;
     tools::ScheduleDate(c.date, month, day);
     EXPECT_EQ(month, c.month) << c.date;
@@ -1290,29 +1293,50 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
 }
 
 TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
+  // Teams are found by name among numbers 1 to 100, in use or not; the
+  // highest number of a name wins.
+  TeamRecord& lakeport = Teams().LeagueTeams[3];
+  lakeport.InUse = 1;
+  lakeport.City = "Lakeport";
+  lakeport.Abbrev = "LAK";
+  for (int n : {4, 100}) Teams().LeagueTeams[n].City = "Oldtown";
+  SaveTeams();
+  LoadTeams();
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
   WriteText(leagueDir / "2010 Schedule.txt",
-            "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Montreux,x,x,x\n");
-  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "2");
-  // The template a new schedule starts from is the season just read.
+            "1,Oct 9,x,Montreux,x,Lakeport,x,x,x\n2,Oct 10,x,Oldtown,x,Montreux,x,x,x\n"
+            "3,Nov 1,x,Lakeport,x,Montreux,x,x,x\n");
+  // Every game read counts, the one of a team not in use too.
+  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "3");
+  {
+    const ScheduleState& s = ScheduleTables();
+    ASSERT_EQ(s.ScheduleCount, 3);
+    EXPECT_EQ(s.Schedule[2].Team[1], 100);
+    EXPECT_EQ(s.Schedule[2].Status, "U");
+    EXPECT_EQ(s.Schedule[2].SideControl[1], "C");
+  }
+  // The template a new schedule starts from is the season just saved.
   EXPECT_EQ(ReadFileBytes(leagueDir / ScheduleTemplateFileName), ReadFileBytes(sked));
   LoadSchedule(Rules().ScheduleFileName.str());
   const ScheduleState& s = ScheduleTables();
   ASSERT_EQ(s.ScheduleCount, 2);
   EXPECT_EQ(s.Schedule[1].Team[1], mon);
-  EXPECT_EQ(s.Schedule[1].Team[2], veg);
-  EXPECT_EQ(s.Schedule[2].Month, 10);
-  EXPECT_EQ(s.Schedule[2].Day, 10);
+  EXPECT_EQ(s.Schedule[1].Team[2], 3);
+  EXPECT_EQ(s.Schedule[2].Month, 11);
+  EXPECT_EQ(s.Schedule[2].Day, 1);
 
   const std::vector<Byte> skedBefore = ReadFileBytes(sked);
   struct Case {
     const char* rows;
     const char* message;
   };
-  for (Case c : {Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Sun 10,x,Vegara,x,Montreux,x,x,x\n",
-                      "Missing month:SUN  Sun 10  GameCt: 2 (2010 Schedule.txt line 2)"},
-                 Case{"1,Oct 75,x,Montreux,x,Vegara,x,x,x\n", "Missing day: 75 (2010 Schedule.txt line 1)"},
-                 Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Missing Team:Atlantis (2010 Schedule.txt line 1)"}}) {
+  for (Case c : {Case{"1,Oct 9,x,Montreux,x,Lakeport,x,x,x\n2,Sun 10,x,Lakeport,x,Montreux,x,x,x\n",
+                      "Missing month:SUN  Sun 10  GameCt: 2"},
+                 Case{"1,1976-05-02,x,Montreux,x,Lakeport,x,x,x\n", "Missing month:05  1976-05-02  GameCt: 1"},
+                 Case{"1,\"Oct 10, 1975\",x,Montreux,x,Lakeport,x,x,x\n", "Missing day: 75"},
+                 Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Missing Team:Atlantis"},
+                 // Vegara is team 150: above the numbers searched.
+                 Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n", "Missing Team:Vegara"}}) {
     WriteText(leagueDir / "2010 Schedule.txt", c.rows);
     try {
       tools::ImportSchedule(leagueDir);
@@ -1569,12 +1593,52 @@ TEST(SeasonDataCheckUp, FindingLines) {
 }
 
 TEST_F(SeasonDataCorrections, CheckUpWalksEveryTeamInUse) {
+  // Ari: left wing and centre, no faceoffs in 150 real minutes (rate 0):
+  // he loses the centre listing without a line. Bo: right wing, 20 faceoffs
+  // in 30 minutes (rate 40): "HIGH faceoff stats but not a CENTER?".
+  tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  PlayerRecord& a = t.Players[ari];
+  a.PositionFlags[2] = 1;
+  a.SeasonStats[1].GamesPlayed = 10;
+  a.SeasonStats[1].TimeOnIce = 150 * 60;
+  a.SeasonStats[1].FaceoffsWon = a.SeasonStats[1].FaceoffsLost = 0;
+  PlayerRecord& b = t.Players[bo];
+  b.SeasonStats[1].GamesPlayed = 2;
+  b.SeasonStats[1].TimeOnIce = 30 * 60;
+  b.SeasonStats[1].FaceoffsWon = 12;
+  b.SeasonStats[1].FaceoffsLost = 8;
+  tools::SavePlayers(t);
+  ASSERT_EQ(t.Teams[mon].LineStrategyMarker, 0);
+
   const tools::CommandResult r = tools::CheckUpLineups(leagueDir);
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
-  ASSERT_GE(r.ReportLines.size(), 4u);
+  const std::string montreux = t.Teams[mon].City.str();
+  ASSERT_EQ(montreux.size(), 20u);
+  // The heading and an empty line; per team in use its findings (the
+  // fixture's special-team times give unit lines too) and one empty line,
+  // the team at slot 150 too; Ari gets no faceoff line.
+  ASSERT_GE(r.ReportLines.size(), 2u);
   EXPECT_EQ(r.ReportLines[0], "Players To Check:");
-  // One empty line closes each of the two teams, the one at slot 150 too.
+  EXPECT_EQ(r.ReportLines[1], "");
   EXPECT_EQ(std::count(r.ReportLines.begin(), r.ReportLines.end(), std::string()), 3);
+  EXPECT_EQ(std::count(r.ReportLines.begin(), r.ReportLines.end(),
+                       montreux + " Bo Kessa HIGH faceoff stats but not a CENTER?"),
+            1);
+  EXPECT_EQ(std::count_if(r.ReportLines.begin(), r.ReportLines.end(),
+                          [](const std::string& line) { return line.find("CENTER") != std::string::npos; }),
+            1);
+  EXPECT_EQ(r.ReportLines.back(), "");
+  const tools::LeagueTables after = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(after.Players[ari].PositionFlags[2], 0);
+  EXPECT_EQ(after.Players[ari].PositionFlags[1], 1);
+  EXPECT_EQ(after.Players[bo].PositionFlags[2], 0);
+  // Every team in use was saved through the loader (its line strategy is
+  // stored); a team number not in use was not.
+  EXPECT_EQ(after.Teams[mon].LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  EXPECT_EQ(after.Teams[veg].LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  EXPECT_EQ(after.Teams[2].LineStrategyMarker, 0);
+  EXPECT_EQ(Program().CurrentTeam, veg);
+  EXPECT_EQ(Program().SideSlot, 1);
 }
 
 TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
