@@ -149,14 +149,14 @@ struct CheckUpFacts {
 std::vector<std::string> CheckUpFindings(const CheckUpFacts& f, bool& clearCentre);
 
 // Special-team times, shifts, hits, blocks, missed shots, giveaways,
-// takeaways, faceoffs and penalty shots of the rostered skaters from
-// "QV1998SkatersB.csv" in the league folder; reports the skaters no row is
-// found for.
+// takeaways, faceoffs and penalty shots of the rostered skaters of teams 1 to
+// 200 from "QV1998SkatersB.csv" in the program folder; the skaters no row is
+// found for go to the printer.
 inline constexpr const char* ExtraStatsFileName = "QV1998SkatersB.csv";
 CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder);
 
 // Replaces the league's players with those of the 2008-09 season file in
-// the league folder and rebuilds every roster from them.
+// the program folder and rebuilds every roster from them.
 inline constexpr const char* SeasonFileName = "2008-09 NHLb.csv";
 CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder);
 

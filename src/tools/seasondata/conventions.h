@@ -23,12 +23,14 @@ class CommandStop : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What a command tells when it ends: a message for its box, and the lines of
-// its report (none when it makes no report) with the report's own kind.
+// What a command tells when it ends: a message for its box, the lines of
+// its report (none when it makes no report) with the report's own kind, and
+// lines for the printer (none when it prints nothing).
 struct CommandResult {
   std::string Message;
   std::vector<std::string> ReportLines;
   std::string ReportKind;
+  std::vector<std::string> PrintedLines;
 };
 
 // The kind every report of the season-data tool is routed with.

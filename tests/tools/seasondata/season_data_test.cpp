@@ -1726,19 +1726,37 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
       s.Hits = 5;
     }
     t.Players[dov].SeasonStats[StatSetReal].GamesPlayed = 0;
+    // A team above 200 is not walked: its skater is neither matched nor
+    // printed.
+    TeamRecord& top = t.Teams[201];
+    top.InUse = 1;
+    top.City = "Topton";
+    top.Abbrev = "TOP";
+    top.RosterPlayers[1] = static_cast<Integer>(fay);
+    t.Players[fay].TeamCode = 201;
+    StatLine& f = t.Players[fay].SeasonStats[StatSetReal];
+    f.GamesPlayed = 50;
+    f.TimeOnIce = 50 * 15 * 60;
     tools::SavePlayers(t);
+    tools::SaveTeams(t);
   }
-  WriteText(leagueDir / tools::ExtraStatsFileName,
+  // The file is read from the program folder.
+  WriteText(leagueDir / tools::ExtraStatsFileName, "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n");
+  WriteText(programDir / tools::ExtraStatsFileName,
             "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
             "MON,Arnold,Tolvan,10,12.5,1000,0,3,4,5,6,7,8,1,0\n"
             "MON,Bo,Kessa,10,12,2000,9,9,9,9,9,9,9,0,0\n"   // 40 shifts a game: no match
             "MON,Bo,Kessa,400,400,100,9,9,9,9,9,9,9,0,0\n"  // more special-team minutes than minutes
-            "VEG,Dov,Rask,1,1,1,1,1,1,1,1,1,1,0,0\n");
+            "VEG,Dov,Rask,1,1,1,1,1,1,1,1,1,1,0,0\n"
+            "TOP,Fay,Lund,1,1,1,1,1,1,1,1,1,1,0,0\n");
   const tools::CommandResult r = tools::ImportExtraStats(leagueDir);
-  EXPECT_EQ(r.Message, "Players: 4   Matches: 1   Match Not Found: 4");
-  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
-  EXPECT_NE(std::find(r.ReportLines.begin(), r.ReportLines.end(), "MON Bo Kessa"), r.ReportLines.end());
-  EXPECT_NE(std::find(r.ReportLines.begin(), r.ReportLines.end(), "VEG Dov Rask"), r.ReportLines.end());
+  EXPECT_EQ(r.Message, "Players: 5   Matches: 1   Match Not Found: 4");
+  // The skaters without a row go to the printer, after its heading and an
+  // empty line; no report is made.
+  EXPECT_TRUE(r.ReportLines.empty());
+  EXPECT_EQ(r.PrintedLines, (std::vector<std::string>{"Missing Imports:QV1998SkatersB.csv", "", "MON Bo Kessa",
+                                                      "MON Cal Marrow", "VEG Dov Rask", "VEG Eli Norn"}));
+  EXPECT_EQ(Player(fay).SeasonStats[StatSetReal].Shifts, 0);
   const StatLine s = Player(ari).SeasonStats[StatSetReal];
   EXPECT_EQ(s.PowerPlayTimeOnIce, 750);  // 12.5 minutes
   EXPECT_EQ(s.ShortHandedTimeOnIce, 600);
@@ -1754,14 +1772,22 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
     return r + "\n";
   };
   std::string empty(39, ',');
-  WriteText(leagueDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" + row("Ivo", "Lent", "mon", "1234") +
-                                                   empty + "\n" + row("Jon", "Brae", "XYZ", "10"));
+  // Team 3 is not in use: its abbreviation is matched all the same.
+  Teams().LeagueTeams[3].Abbrev = "TRI";
+  SaveTeams();
+  // The file is read from the program folder.
+  WriteText(leagueDir / tools::SeasonFileName, row("Zed", "Wrong", "MON", "1"));
+  WriteText(programDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" +
+                                                    row("Ivo", "Lent", "mon", "1234") + empty + "\n" +
+                                                    row("Jon", "Brae", "XYZ", "10") + row("Kai", "Wren", "tri", "10"));
   const tools::CommandResult r = tools::ImportSeasonFile(leagueDir);
-  EXPECT_EQ(r.Message, " 2 Zareze Guys!");
+  EXPECT_EQ(r.Message, " 3 Zareze Guys!");
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Jon Brae"}));
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-  ASSERT_EQ(t.PlayerCount(), 2);
+  ASSERT_EQ(t.PlayerCount(), 3);
   EXPECT_EQ(t.Players[1].TeamCode, mon);
+  EXPECT_EQ(t.Players[3].TeamCode, 3);
+  EXPECT_EQ(t.Teams[3].RosterPlayers[1], 3);
   EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 74040);  // 1234 minutes
   EXPECT_EQ(Trim(t.Players[1].ShortName.view()), "Lent");
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
@@ -1769,7 +1795,7 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
   EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 0);
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
-  WriteText(leagueDir / tools::SeasonFileName, row("Ivo", "Lent", "MON", "1234") + row("Jon", "Brae", "MON", "x"));
+  WriteText(programDir / tools::SeasonFileName, row("Ivo", "Lent", "MON", "1234") + row("Jon", "Brae", "MON", "x"));
   EXPECT_THROW(tools::ImportSeasonFile(leagueDir), tools::CommandStop);
   ExpectUnchanged();
 }
@@ -1795,6 +1821,7 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
     const char* name;
     tools::CommandResult (*command)(const fs::path&);
     Files files;
+    bool inProgramFolder = false;
   };
   const Case cases[] = {
       {"skater correction",
@@ -1850,13 +1877,15 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        {{tools::ExtraStatsFileName,
          "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
          "MON,Ari,Tolvan,10,12,100,0,3,4,5,6,7,8,1,0\n"
-         "MON,Bo,Kessa,10,lots,100,9,9,9,9,9,9,9,0,0\n"}}},
+         "MON,Bo,Kessa,10,lots,100,9,9,9,9,9,9,9,0,0\n"}},
+       true},
       {"season file",
        tools::ImportSeasonFile,
-       {{tools::SeasonFileName, seasonRow("Ivo", "1234") + seasonRow("Jon", "x")}}},
+       {{tools::SeasonFileName, seasonRow("Ivo", "1234") + seasonRow("Jon", "x")}},
+       true},
   };
   for (const Case& c : cases) {
-    for (const auto& [file, text] : c.files) WriteText(leagueDir / file, text);
+    for (const auto& [file, text] : c.files) WriteText((c.inProgramFolder ? programDir : leagueDir) / file, text);
     const auto folderBefore = testing_support::FolderBytes(leagueDir);
     EXPECT_THROW(c.command(leagueDir), tools::CommandStop) << c.name;
     EXPECT_TRUE(testing_support::FolderBytes(leagueDir) == folderBefore) << c.name;
