@@ -1248,6 +1248,18 @@ TEST_F(SeasonDataCorrections, PenaltyBreakdownImport) {
   }
   EXPECT_EQ(Player(eli).MinorPenaltiesReal, 0);
 
+  // The name is compared whole, in capitals: a first name of two words
+  // matches as written.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[dov].FirstName = "Jean Luc";
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Penalties.csv", header + "JEAN LUC RASK,VEG,4,1,0,0,0\n");
+  EXPECT_EQ(tools::ImportPenalties(leagueDir).Message, "DONE");
+  EXPECT_EQ(Player(dov).MinorPenaltiesReal, 4);
+  EXPECT_EQ(Player(dov).MajorPenaltiesReal, 1);
+
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2010Penalties.csv", header + "Ari Tolvan,MTL,1,0,0,0,0\nDov Rask,BOS,1,0,0,0,0\n");
   try {
@@ -1487,6 +1499,23 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   tools::ImportSpecialStats(leagueDir);
   EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].Hits, 44);
   EXPECT_EQ(Player(cal).SeasonStats[StatSetReal].Hits, 44);
+
+  // The name is compared whole: first name, a blank, last name, so a first
+  // name of two words matches as written, and the same words split the
+  // other way match too.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[dov].FirstName = "Jean Luc";
+    t.Players[dov].LastName = "Rask";
+    t.Players[eli].FirstName = "Jean";
+    t.Players[eli].LastName = "Luc Rask";
+    for (int n : {dov, eli}) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 30;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "Jean Luc Rask,x,30,77,1,1,1,1,1,1\n");
+  tools::ImportSpecialStats(leagueDir);
+  EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].Hits, 77);
+  EXPECT_EQ(Player(eli).SeasonStats[StatSetReal].Hits, 77);
 }
 
 TEST_F(SeasonDataCorrections, NumbersAndRosterTimesLeaveNamesakesAlone) {
