@@ -75,6 +75,11 @@ ReportInputs OpenLeagueInputs() {
 }
 
 std::vector<std::string> CalibrationReportLines() {
+  // Team slot 1 is the walk's; its game team starts at team 1 (the real
+  // fights per game come from the era of the game team a load leaves).
+  league::ProgramState& p = league::Program();
+  p.SideSlot = kSide;
+  p.GameTeam[kSide] = 1;
   league::LoadEra();
   CalibrationTotals t = WalkLeague();
   const ReportInputs in = OpenLeagueInputs();
