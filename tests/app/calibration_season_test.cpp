@@ -147,6 +147,7 @@ TEST_F(CalibrationSeasonTest, RealFightsPerGameComeFromTheEraOfTeamOne) {
   const std::vector<std::string> lines = CalibrationReportLines();
   EXPECT_EQ(league::Program().GameTeam[1], 1);
   EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(league::Program().StatSet, 3);
   const std::string fights = LineStarting(lines, "Fights/game/team ");
   EXPECT_EQ(fights.rfind("Fights/game/team " + Format(league::EraRow(year1).FightsPerGame, "#.00") + " ", 0), 0u)
       << fights;

@@ -82,6 +82,9 @@ std::vector<std::string> CalibrationReportLines() {
   p.GameTeam[kSide] = 1;
   league::LoadEra();
   CalibrationTotals t = WalkLeague();
+  // Where the walk's stat-set loop ends. The current team is left as it
+  // was: the team loop ends past the last team number.
+  p.StatSet = 3;
   const ReportInputs in = OpenLeagueInputs();
   ReportWriter w;
   WriteReport(w, t, in);
