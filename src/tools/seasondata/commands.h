@@ -103,9 +103,12 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder);
 
 // Replaces the active league's schedule with the season's games from
 // "<year> Schedule.txt" ("1976W ..." for 1975 to 1979, ".csv" for 2012) in
-// the league folder; teams are found by name among numbers 1 to 100. A game
-// whose date or team is not found stops it.
+// the fixed schedules folder; teams are found by name among numbers 1 to
+// 100. A game whose date or team is not found stops it.
 CommandResult ImportSchedule(const std::filesystem::path& leagueFolder);
+// The fixed folder of the seasons' schedules, shared by every league:
+// "Zareze Schedules" in the data root.
+std::filesystem::path ScheduleSourceFolder();
 // Replaces the active league's schedule with the projection season's games
 // of "QV2011Schedule.csv" (visitors, home, month/day/year).
 CommandResult ImportProjectionSchedule(const std::filesystem::path& leagueFolder);

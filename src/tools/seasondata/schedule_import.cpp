@@ -97,6 +97,10 @@ constexpr int kMostScheduleTeam = 100;
 
 }  // namespace
 
+std::filesystem::path ScheduleSourceFolder() {
+  return league::ToPath(league::Program().DataRoot) / "Zareze Schedules";
+}
+
 std::string ScheduleImportName(int seasonYear) {
   std::string tag = std::to_string(seasonYear);
   if (seasonYear >= 1975 && seasonYear <= 1979) tag += "W";
@@ -140,7 +144,7 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
   const LeagueTables t = LoadLeagueTables(leagueFolder);
   const int year = t.SeasonYear();
   const std::string file = ScheduleImportName(year);
-  ExportFieldReader in(leagueFolder / file);
+  ExportFieldReader in(ScheduleSourceFolder() / file);
   const ScheduleLayout layout = ScheduleLayoutOf(year);
   std::vector<Game> games;
   while (!in.AtEnd()) {

@@ -1305,6 +1305,9 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
 }
 
 TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
+  // The seasons' schedules come from one fixed folder, whatever the league.
+  fs::create_directories(tools::ScheduleSourceFolder());
+  WriteText(leagueDir / "2010 Schedule.txt", "1,Oct 9,x,Vegara,x,Montreux,x,x,x\n");
   // Teams are found by name among numbers 1 to 100, in use or not; the
   // highest number of a name wins.
   TeamRecord& lakeport = Teams().LeagueTeams[3];
@@ -1315,7 +1318,7 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
   SaveTeams();
   LoadTeams();
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
-  WriteText(leagueDir / "2010 Schedule.txt",
+  WriteText(tools::ScheduleSourceFolder() / "2010 Schedule.txt",
             "1,Oct 9,x,Montreux,x,Lakeport,x,x,x\n2,Oct 10,x,Oldtown,x,Montreux,x,x,x\n"
             "3,Nov 1,x,Lakeport,x,Montreux,x,x,x\n");
   // Every game read counts, the one of a team not in use too.
@@ -1349,7 +1352,7 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
                  Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Missing Team:Atlantis"},
                  // Vegara is team 150: above the numbers searched.
                  Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n", "Missing Team:Vegara"}}) {
-    WriteText(leagueDir / "2010 Schedule.txt", c.rows);
+    WriteText(tools::ScheduleSourceFolder() / "2010 Schedule.txt", c.rows);
     try {
       tools::ImportSchedule(leagueDir);
       ADD_FAILURE() << "no stop for " << c.message;
@@ -1850,7 +1853,7 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
     const char* name;
     tools::CommandResult (*command)(const fs::path&);
     Files files;
-    bool inProgramFolder = false;
+    enum { League, Program, Schedules } folder = League;
   };
   const Case cases[] = {
       {"skater correction",
@@ -1888,7 +1891,8 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
          "Bo Kessa,MTL,x,0,0,0,0\n"}}},
       {"schedule",
        tools::ImportSchedule,
-       {{"2010 Schedule.txt", "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Atlantis,x,x,x\n"}}},
+       {{"2010 Schedule.txt", "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Atlantis,x,x,x\n"}},
+       Case::Schedules},
       {"projection schedule",
        tools::ImportProjectionSchedule,
        {{"QV2011Schedule.csv", "Montreux,Vegara,10/05/11\nMontreux,Vegara,xx/05/11\n"}}},
@@ -1907,14 +1911,17 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
          "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
          "MON,Ari,Tolvan,10,12,100,0,3,4,5,6,7,8,1,0\n"
          "MON,Bo,Kessa,10,lots,100,9,9,9,9,9,9,9,0,0\n"}},
-       true},
+       Case::Program},
       {"season file",
        tools::ImportSeasonFile,
        {{tools::SeasonFileName, seasonRow("Ivo", "1234") + seasonRow("Jon", "x")}},
-       true},
+       Case::Program},
   };
+  fs::create_directories(tools::ScheduleSourceFolder());
   for (const Case& c : cases) {
-    for (const auto& [file, text] : c.files) WriteText((c.inProgramFolder ? programDir : leagueDir) / file, text);
+    const fs::path folder =
+        c.folder == Case::Program ? programDir : c.folder == Case::Schedules ? tools::ScheduleSourceFolder() : leagueDir;
+    for (const auto& [file, text] : c.files) WriteText(folder / file, text);
     const auto folderBefore = testing_support::FolderBytes(leagueDir);
     EXPECT_THROW(c.command(leagueDir), tools::CommandStop) << c.name;
     EXPECT_TRUE(testing_support::FolderBytes(leagueDir) == folderBefore) << c.name;
