@@ -85,7 +85,8 @@ CommandResult CheckUpLineups(const std::filesystem::path& leagueFolder) {
       f.PenaltyKillUnit1 = OnUnit(slot, 11);
       f.PenaltyKillUnit2 = OnUnit(slot, 12);
       bool clearCentre = false;
-      for (const std::string& line : CheckUpFindings(f, clearCentre)) result.ReportLines.push_back(teamName + " " + line);
+      for (const std::string& line : CheckUpFindings(f, clearCentre))
+        result.ReportLines.push_back(teamName + " " + line);
       if (clearCentre) p.PositionFlags[2] = 0;
     }
     result.ReportLines.emplace_back("");

@@ -25,7 +25,8 @@ CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder) {
   ExportFieldReader in(league::ToPath(league::Program().ProgramFolder) / SeasonFileName);
   // The abbreviation of every team number, in use or not.
   std::vector<std::string> abbreviations(league::MaxTeams + 1);
-  for (int n = 1; n <= league::MaxTeams; ++n) abbreviations[n] = league::UpperCase(league::Trim(t.Teams[n].Abbrev.view()));
+  for (int n = 1; n <= league::MaxTeams; ++n)
+    abbreviations[n] = league::UpperCase(league::Trim(t.Teams[n].Abbrev.view()));
   while (!in.AtEnd()) {
     const std::string first = in.Text();
     if (first.empty() || first == "First") {

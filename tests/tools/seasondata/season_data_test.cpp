@@ -1919,8 +1919,9 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
   };
   fs::create_directories(tools::ScheduleSourceFolder());
   for (const Case& c : cases) {
-    const fs::path folder =
-        c.folder == Case::Program ? programDir : c.folder == Case::Schedules ? tools::ScheduleSourceFolder() : leagueDir;
+    const fs::path folder = c.folder == Case::Program     ? programDir
+                            : c.folder == Case::Schedules ? tools::ScheduleSourceFolder()
+                                                          : leagueDir;
     for (const auto& [file, text] : c.files) WriteText(folder / file, text);
     const auto folderBefore = testing_support::FolderBytes(leagueDir);
     EXPECT_THROW(c.command(leagueDir), tools::CommandStop) << c.name;
