@@ -193,6 +193,11 @@ void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::fi
   league::LoadRules();
   if (ActivePlayerListRebuild()) ActivePlayerListRebuild()();
   if (!result.ReportLines.empty()) reports::PublishReport(result.ReportLines, result.ReportKind);
+  if (!result.PrintedLines.empty()) {
+    std::string text;
+    for (const std::string& line : result.PrintedLines) text += line + "\r\n";
+    ui::TheHost().PrintText(result.PrintedLines.front(), text);
+  }
   if (!result.Message.empty()) ui::MsgBox(result.Message, ui::vbOKOnly, "Vorn's Tool Form");
 }
 

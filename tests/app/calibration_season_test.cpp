@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "league/engine_counters.h"
+#include "league/era_file.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
 #include "league/player_record.h"
 #include "played_season.h"
 #include "team_move.h"
@@ -126,6 +129,28 @@ TEST_F(CalibrationSeasonTest, CountsShotsByEveryLocation) {
         << row;
   }
   EXPECT_EQ(byLocation[5], 0);
+}
+
+TEST_F(CalibrationSeasonTest, RealFightsPerGameComeFromTheEraOfTeamOne) {
+  // Team 2 plays another season; the slot's game team was team 2 before
+  // the report. The report starts the game team at team 1, and the walk's
+  // loads (line strategies already derived) leave it there.
+  league::LoadTeams();
+  auto& teams = league::Teams().LeagueTeams;
+  const int year1 = teams[1].SeasonYear;
+  const int year2 = year1 - 30;
+  ASSERT_NE(league::EraRow(year1).FightsPerGame, league::EraRow(year2).FightsPerGame);
+  ASSERT_EQ(teams[2].InUse, 1);
+  teams[2].SeasonYear = static_cast<league::Integer>(year2);
+  league::SaveTeams();
+  league::Program().GameTeam[1] = 2;
+  const std::vector<std::string> lines = CalibrationReportLines();
+  EXPECT_EQ(league::Program().GameTeam[1], 1);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(league::Program().StatSet, 3);
+  const std::string fights = LineStarting(lines, "Fights/game/team ");
+  EXPECT_EQ(fights.rfind("Fights/game/team " + Format(league::EraRow(year1).FightsPerGame, "#.00") + " ", 0), 0u)
+      << fights;
 }
 
 TEST_F(CalibrationSeasonTest, CountsATeamNumberedAbove80) {

@@ -14,6 +14,7 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
+#include "league/game_plan.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -148,20 +149,21 @@ TEST_F(SeasonDataSeasonTest, CheckUpListsThePlayersWhoseListingsDoNotFitTheirFig
 
   const tools::CommandResult r = tools::CheckUpLineups(leagueDir);
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
-  const std::vector<std::string> findingsPart(r.ReportLines.begin(),
-                                              r.ReportLines.begin() + std::min(r.ReportLines.size(), expected.size()));
-  EXPECT_EQ(findingsPart, expected);
+  // The report is the findings alone: a cleared centre listing is not
+  // reported.
+  EXPECT_EQ(r.ReportLines, expected);
   ExpectActiveListKept();
 
-  // The centre flag cleared is listed, and is the only change to the files.
-  auto after = FolderBytes(leagueDir);
-  ASSERT_EQ(r.ReportLines.size(), expected.size() + 1 + losesCentre.size());
-  EXPECT_EQ(r.ReportLines[expected.size()], "Changed:");
+  // The cleared centre flag is stored by the teams' saves; only the files
+  // a team save writes may change.
   const std::vector<PlayerRecord> players = Players();
   for (int n : losesCentre) EXPECT_EQ(players[static_cast<std::size_t>(n)].PositionFlags[2], 0) << n;
-  after.erase(league::PlayersFileName);
+  auto after = FolderBytes(leagueDir);
   auto unchanged = before;
-  unchanged.erase(league::PlayersFileName);
+  for (const char* saved : {league::PlayersFileName, league::TeamsFileName, league::GamePlanFileName}) {
+    after.erase(saved);
+    unchanged.erase(saved);
+  }
   EXPECT_EQ(after, unchanged);
 }
 

@@ -2,6 +2,7 @@
 // while the developer folder exists in the program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -71,6 +72,34 @@ TEST_F(SeasonDataToolLink, ACommandThatReplacesThePlayersLeavesTheActivePlayerLi
   ASSERT_EQ(app::ActivePlayers().PlayerCount, 2);
   EXPECT_EQ(league::Trim(app::PlayerDatabase(1).LastName.view()), "Lent");
   EXPECT_EQ(league::Trim(app::PlayerDatabase(2).LastName.view()), "Brae");
+}
+
+TEST_F(SeasonDataToolLink, TheExtraStatisticsImportPrintsTheSkatersWithoutARow) {
+  Start();
+  // One skater on the roster of each of teams 1 and 2.
+  for (int n : {1, 2}) league::Teams().LeagueTeams[n].RosterPlayers[1] = static_cast<league::Integer>(n);
+  league::Teams().LeagueTeams[1].Abbrev = "ONE";
+  league::Teams().LeagueTeams[2].Abbrev = "TWO";
+  league::SaveTeams();
+  {
+    std::ofstream rows(programDir / "QV1998SkatersB.csv", std::ios::binary);
+    rows << "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n";
+  }
+  fs::create_directory(programDir / app::DeveloperFolder);
+  host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
+    auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
+    tools.YorlImportBCommand.UserClick();  // answered Yes
+    tools.ExitCommand.UserClick();
+  };
+  window.VornsToolsCommand.UserClick();
+  ASSERT_EQ(host.printed.size(), 1u);
+  const std::string& page = host.printed[0];
+  EXPECT_EQ(page.rfind("Missing Imports:QV1998SkatersB.csv\r\n\r\n", 0), 0u) << page;
+  // Both teams' skaters are listed, each on a line of its own: the
+  // abbreviation, a blank, the first name (empty here), a blank, the last name.
+  EXPECT_EQ(page, "Missing Imports:QV1998SkatersB.csv\r\n\r\nONE  Player1\r\nTWO  Player2\r\n");
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "Players: 0   Matches: 0   Match Not Found: 2");
 }
 
 TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCaption) {

@@ -75,8 +75,16 @@ ReportInputs OpenLeagueInputs() {
 }
 
 std::vector<std::string> CalibrationReportLines() {
+  // Team slot 1 is the walk's; its game team starts at team 1 (the real
+  // fights per game come from the era of the game team a load leaves).
+  league::ProgramState& p = league::Program();
+  p.SideSlot = kSide;
+  p.GameTeam[kSide] = 1;
   league::LoadEra();
   CalibrationTotals t = WalkLeague();
+  // Where the walk's stat-set loop ends. The current team is left as it
+  // was: the team loop ends past the last team number.
+  p.StatSet = 3;
   const ReportInputs in = OpenLeagueInputs();
   ReportWriter w;
   WriteReport(w, t, in);

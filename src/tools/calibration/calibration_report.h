@@ -17,7 +17,9 @@ namespace tools::calibration {
 CalibrationTotals WalkLeague();
 // The era rows and event counters of the open league.
 ReportInputs OpenLeagueInputs();
-// The walk and the whole report.
+// The walk and the whole report; team slot 1 and its game team (set to team
+// 1 first) are left as the walk's loads leave them, StatSet at 3, where the
+// walk's stat-set loop ends.
 std::vector<std::string> CalibrationReportLines();
 
 }  // namespace tools::calibration

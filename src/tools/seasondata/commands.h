@@ -103,8 +103,12 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder);
 
 // Replaces the active league's schedule with the season's games from
 // "<year> Schedule.txt" ("1976W ..." for 1975 to 1979, ".csv" for 2012) in
-// the league folder; a game whose date or team is not found stops it.
+// the fixed schedules folder; teams are found by name among numbers 1 to
+// 100. A game whose date or team is not found stops it.
 CommandResult ImportSchedule(const std::filesystem::path& leagueFolder);
+// The fixed folder of the seasons' schedules, shared by every league:
+// "Zareze Schedules" in the data root.
+std::filesystem::path ScheduleSourceFolder();
 // Replaces the active league's schedule with the projection season's games
 // of "QV2011Schedule.csv" (visitors, home, month/day/year).
 CommandResult ImportProjectionSchedule(const std::filesystem::path& leagueFolder);
@@ -131,7 +135,8 @@ CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder);
 
 // Lists the rostered players of every team in use whose positions or
 // special-team places do not fit their real figures; a wing listed at centre
-// with almost no faceoffs loses the centre listing (listed as changed).
+// with almost no faceoffs loses the centre listing. Every team in use is
+// loaded into team slot 1 and saved back.
 CommandResult CheckUpLineups(const std::filesystem::path& leagueFolder);
 // One player's figures for the check-up.
 struct CheckUpFacts {
@@ -147,14 +152,14 @@ struct CheckUpFacts {
 std::vector<std::string> CheckUpFindings(const CheckUpFacts& f, bool& clearCentre);
 
 // Special-team times, shifts, hits, blocks, missed shots, giveaways,
-// takeaways, faceoffs and penalty shots of the rostered skaters from
-// "QV1998SkatersB.csv" in the league folder; reports the skaters no row is
-// found for.
+// takeaways, faceoffs and penalty shots of the rostered skaters of teams 1 to
+// 200 from "QV1998SkatersB.csv" in the program folder; the skaters no row is
+// found for go to the printer.
 inline constexpr const char* ExtraStatsFileName = "QV1998SkatersB.csv";
 CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder);
 
 // Replaces the league's players with those of the 2008-09 season file in
-// the league folder and rebuilds every roster from them.
+// the program folder and rebuilds every roster from them.
 inline constexpr const char* SeasonFileName = "2008-09 NHLb.csv";
 CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder);
 

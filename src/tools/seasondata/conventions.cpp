@@ -245,6 +245,12 @@ std::string PlayerName(const league::PlayerRecord& p) {
   return league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view());
 }
 
+std::vector<std::string> PlayerNamesInCapitals(const std::vector<league::PlayerRecord>& players) {
+  std::vector<std::string> keys(players.size());
+  for (std::size_t n = 1; n < players.size(); ++n) keys[n] = league::UpperCase(PlayerName(players[n]));
+  return keys;
+}
+
 league::Long MinutesToSeconds(double minutes) {
   const double s = RoundHalfEven(minutes * 60);
   if (s < static_cast<double>(LongMin) || s > static_cast<double>(LongMax))

@@ -23,12 +23,14 @@ class CommandStop : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What a command tells when it ends: a message for its box, and the lines of
-// its report (none when it makes no report) with the report's own kind.
+// What a command tells when it ends: a message for its box, the lines of
+// its report (none when it makes no report) with the report's own kind, and
+// lines for the printer (none when it prints nothing).
 struct CommandResult {
   std::string Message;
   std::vector<std::string> ReportLines;
   std::string ReportKind;
+  std::vector<std::string> PrintedLines;
 };
 
 // The kind every report of the season-data tool is routed with.
@@ -134,6 +136,10 @@ std::vector<int> PlayersOfNameKey(const std::vector<std::string>& keys, std::str
 }
 // Trimmed first name, a blank, trimmed last name: the name as reports show it.
 std::string PlayerName(const league::PlayerRecord& p);
+// PlayerName of players 1..count in capitals (entry 0 unused): the key the
+// exports whose one name column is compared whole, in capitals, are matched
+// by.
+std::vector<std::string> PlayerNamesInCapitals(const std::vector<league::PlayerRecord>& players);
 // Seconds of a time given in minutes, halves to the even number.
 league::Long MinutesToSeconds(double minutes);
 // The number a text starts with, blanks ignored ("6-" gives 6, "17:45"

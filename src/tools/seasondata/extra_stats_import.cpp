@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "league/program_state.h"
 #include "tools/seasondata/commands.h"
 
 namespace tools {
@@ -12,6 +13,8 @@ constexpr int kFields = 15;
 constexpr int kRosterSlots = 50;
 constexpr std::size_t kMostRows = 2222;
 constexpr int kMostShiftsAGame = 40;
+// The team numbers walked.
+constexpr int kMostTeam = 200;
 
 struct Row {
   std::string Team, First, Last;
@@ -28,7 +31,7 @@ void Put(T& field, double v) {
 CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
   LeagueTables t = LoadLeagueTables(leagueFolder);
   const std::string file = ExtraStatsFileName;
-  ExportFieldReader in(leagueFolder / file);
+  ExportFieldReader in(league::ToPath(league::Program().ProgramFolder) / file);
   std::vector<Row> rows;
   while (!in.AtEnd()) {
     Row r;
@@ -49,10 +52,9 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
     rows.push_back(r);
   }
   CommandResult result;
-  result.ReportKind = SeasonDataReportKind;
-  result.ReportLines = {"Missing Imports:" + file, ""};
+  result.PrintedLines = {"Missing Imports:" + file, ""};
   int matches = 0, missing = 0;
-  for (int team = 1; team <= league::MaxTeams; ++team) {
+  for (int team = 1; team <= kMostTeam; ++team) {
     const std::string abbrev = t.TeamAbbreviation(team);
     if (abbrev.empty()) continue;
     for (int slot = 1; slot <= kRosterSlots; ++slot) {
@@ -74,7 +76,7 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
         break;
       }
       if (!found) {
-        result.ReportLines.push_back(t.Teams[team].Abbrev.str() + " " + PlayerName(p));
+        result.PrintedLines.push_back(t.Teams[team].Abbrev.str() + " " + PlayerName(p));
         ++missing;
         continue;
       }

@@ -55,17 +55,19 @@ CommandResult CheckUpLineups(const std::filesystem::path& leagueFolder) {
   // The lines and ice times come from the team loader over the active league.
   if (league::ToPath(league::Program().LeagueFolder) != leagueFolder)
     throw CommandStop("The check-up works on the active league only.");
-  LeagueTables t = LoadLeagueTables(leagueFolder);
+  const LeagueTables t = LoadLeagueTables(leagueFolder);
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
   result.ReportLines = {"Players To Check:", ""};
-  std::vector<std::string> changed;
+  league::ProgramState& program = league::Program();
+  program.SideSlot = kSide;
   for (int team = 1; team <= league::MaxTeams; ++team) {
     if (t.Teams[team].InUse != 1) continue;
+    program.CurrentTeam = team;
     teams::LoadTeam(team, kSide);
     const std::string teamName = t.Teams[team].City.str();
     for (int slot = 1; slot <= kRosterSlots; ++slot) {
-      const league::PlayerRecord& p = teams::Slots().GamePlayers(kSide, slot);
+      league::PlayerRecord& p = teams::Slots().GamePlayers(kSide, slot);
       if (p.TeamCode != team) continue;
       const league::StatLine& s = p.SeasonStats[league::StatSetReal];
       CheckUpFacts f;
@@ -83,21 +85,14 @@ CommandResult CheckUpLineups(const std::filesystem::path& leagueFolder) {
       f.PenaltyKillUnit1 = OnUnit(slot, 11);
       f.PenaltyKillUnit2 = OnUnit(slot, 12);
       bool clearCentre = false;
-      for (const std::string& line : CheckUpFindings(f, clearCentre)) result.ReportLines.push_back(teamName + " " + line);
-      const int n = p.PlayerNumber;
-      if (clearCentre && n >= 1 && n <= t.PlayerCount()) {
-        t.Players[n].PositionFlags[2] = 0;
-        changed.push_back(teamName + " " + f.Name + " no longer listed as a CENTER");
-      }
+      for (const std::string& line : CheckUpFindings(f, clearCentre))
+        result.ReportLines.push_back(teamName + " " + line);
+      if (clearCentre) p.PositionFlags[2] = 0;
     }
     result.ReportLines.emplace_back("");
-  }
-  // What the check-up changed is listed too; only the players file is
-  // written, and only when a flag was cleared.
-  if (!changed.empty()) {
-    result.ReportLines.emplace_back("Changed:");
-    result.ReportLines.insert(result.ReportLines.end(), changed.begin(), changed.end());
-    SavePlayers(t);
+    // Saved whether or not it had a finding: the cleared centre listings
+    // and what the load repaired last.
+    teams::SaveTeam(team, kSide);
   }
   return result;
 }

@@ -19,7 +19,7 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
   }
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
-  const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
+  const std::vector<std::string> keys = PlayerNamesInCapitals(t.Players);
   ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Penalties.csv"));
   in.Skip(kFields);
   while (!in.AtEnd()) {
@@ -33,7 +33,7 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
     const int teamNumber = t.TeamOfAbbreviation(team);
     if (teamNumber == 0) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
     // Every record of the name on the team takes the line's counts.
-    for (int n : PlayersOfNameKey(keys, league::UpperCase(ExportNameKey(name)),
+    for (int n : PlayersOfNameKey(keys, league::UpperCase(name),
                                   [&](int k) { return t.Players[k].TeamCode == teamNumber; })) {
       league::PlayerRecord& p = t.Players[n];
       p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;

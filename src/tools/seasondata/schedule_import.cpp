@@ -18,7 +18,6 @@ constexpr std::size_t kMostGames = 2000;
 
 struct Game {
   std::string Date, Visitors, Home;
-  int Line = 0;
 };
 
 const std::pair<const char*, const char*> kFranchises[] = {
@@ -91,11 +90,16 @@ const std::pair<const char*, int> kMonths[] = {
     {"SEP", 9}, {"OCT", 10}, {"10", 10}, {"NOV", 11}, {"11", 11}, {"DEC", 12}, {"12", 12}, {"JAN", 1},
     {"01", 1},  {"FEB", 2},  {"02", 2},  {"MAR", 3},  {"03", 3},  {"APR", 4},  {"04", 4},  {"MAY", 5},
     {"JUN", 6}, {"JUL", 7},  {"AUG", 8},
-    // The two-digit forms of the other months, so that "1976-05-02" reads.
-    {"05", 5},  {"06", 6},   {"07", 7},   {"08", 8},   {"09", 9},
 };
 
+// The team numbers searched by name.
+constexpr int kMostScheduleTeam = 100;
+
 }  // namespace
+
+std::filesystem::path ScheduleSourceFolder() {
+  return league::ToPath(league::Program().DataRoot) / "Zareze Schedules";
+}
 
 std::string ScheduleImportName(int seasonYear) {
   std::string tag = std::to_string(seasonYear);
@@ -140,12 +144,11 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
   const LeagueTables t = LoadLeagueTables(leagueFolder);
   const int year = t.SeasonYear();
   const std::string file = ScheduleImportName(year);
-  ExportFieldReader in(leagueFolder / file);
+  ExportFieldReader in(ScheduleSourceFolder() / file);
   const ScheduleLayout layout = ScheduleLayoutOf(year);
   std::vector<Game> games;
   while (!in.AtEnd()) {
     Game g;
-    g.Line = in.Line();
     if (layout == ScheduleLayout::A) {
       g.Date = in.Text();
       g.Visitors = in.Text();
@@ -181,23 +184,24 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
     league::GameRecord r;
     int month = 0, day = 0;
     ScheduleDate(g.Date, month, day);
-    const std::string where = " (" + file + " line " + std::to_string(g.Line) + ")";
     if (month == 0)
       throw CommandStop("Missing month:" + ScheduleMonthWord(g.Date) + "  " + g.Date +
-                        "  GameCt:" + NumberText(static_cast<long>(games.size())) + where);
+                        "  GameCt:" + NumberText(static_cast<long>(games.size())));
     if (day == 0) {
       const std::string tail = g.Date.size() >= 2 ? g.Date.substr(g.Date.size() - 2) : g.Date;
-      throw CommandStop("Missing day: " + std::to_string(static_cast<long>(LeadingNumber(tail))) + where);
+      throw CommandStop("Missing day: " + std::to_string(static_cast<long>(LeadingNumber(tail))));
     }
     r.Month = static_cast<league::Byte>(month);
     r.Day = static_cast<league::Byte>(day);
     int side = 1;
     for (const std::string& name : {g.Visitors, g.Home}) {
       const std::string shortName = FranchiseShortName(name);
+      // The highest number of that name; a game of a team not in use is
+      // read and left out when the schedule is saved.
       int team = 0;
-      for (int n = 1; n <= league::MaxTeams; ++n)
-        if (t.Teams[n].InUse == 1 && league::Trim(t.Teams[n].City.view()) == shortName) team = n;
-      if (team == 0) throw CommandStop("Missing Team:" + shortName + where);
+      for (int n = 1; n <= kMostScheduleTeam; ++n)
+        if (league::Trim(t.Teams[n].City.view()) == shortName) team = n;
+      if (team == 0) throw CommandStop("Missing Team:" + shortName);
       r.Team[side++] = static_cast<league::Integer>(team);
     }
     r.Status = "U";

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "league/program_state.h"
 #include "tools/seasondata/commands.h"
 
 namespace tools {
@@ -21,7 +22,11 @@ CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder) {
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
   std::vector<league::PlayerRecord> players(1);
-  ExportFieldReader in(leagueFolder / SeasonFileName);
+  ExportFieldReader in(league::ToPath(league::Program().ProgramFolder) / SeasonFileName);
+  // The abbreviation of every team number, in use or not.
+  std::vector<std::string> abbreviations(league::MaxTeams + 1);
+  for (int n = 1; n <= league::MaxTeams; ++n)
+    abbreviations[n] = league::UpperCase(league::Trim(t.Teams[n].Abbrev.view()));
   while (!in.AtEnd()) {
     const std::string first = in.Text();
     if (first.empty() || first == "First") {
@@ -33,10 +38,11 @@ CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder) {
     p.FirstName = first;
     p.LastName = in.Text();
     const std::string team = in.Text();
-    // The highest team number of that abbreviation.
+    // The highest team number of that abbreviation; a row without one has
+    // no team.
+    const std::string code = league::UpperCase(league::Trim(team));
     for (int n = 1; n <= league::MaxTeams; ++n)
-      if (t.TeamAbbreviation(n) == league::UpperCase(league::Trim(team)) && !t.TeamAbbreviation(n).empty())
-        p.TeamCode = static_cast<league::Integer>(n);
+      if (!code.empty() && abbreviations[n] == code) p.TeamCode = static_cast<league::Integer>(n);
     Read(in, p.HeightFeet, 0, ByteMax);
     Read(in, p.Weight, IntegerMin, IntegerMax);
     for (int f = 1; f <= 5; ++f) Read(in, p.PositionFlags[f], 0, ByteMax);

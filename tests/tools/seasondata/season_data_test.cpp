@@ -1248,6 +1248,18 @@ TEST_F(SeasonDataCorrections, PenaltyBreakdownImport) {
   }
   EXPECT_EQ(Player(eli).MinorPenaltiesReal, 0);
 
+  // The name is compared whole, in capitals: a first name of two words
+  // matches as written.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[dov].FirstName = "Jean Luc";
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Penalties.csv", header + "JEAN LUC RASK,VEG,4,1,0,0,0\n");
+  EXPECT_EQ(tools::ImportPenalties(leagueDir).Message, "DONE");
+  EXPECT_EQ(Player(dov).MinorPenaltiesReal, 4);
+  EXPECT_EQ(Player(dov).MajorPenaltiesReal, 1);
+
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2010Penalties.csv", header + "Ari Tolvan,MTL,1,0,0,0,0\nDov Rask,BOS,1,0,0,0,0\n");
   try {
@@ -1279,7 +1291,10 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
     int month, day;
   };
   for (DateCase c : {DateCase{"Oct 9", 10, 9}, DateCase{"1975-10-09", 10, 9}, DateCase{"Feb 28", 2, 28},
-                     DateCase{"01/05/11", 0, 11}, DateCase{"1976-05-02", 5, 2}, DateCase{"Oct 10, 1975", 10, 0}}) {
+                     DateCase{"OCT 31", 10, 31}, DateCase{"01/05/11", 0, 11},
+                     // May to September have no two-digit form.
+                     DateCase{"1976-05-02", 0, 2}, DateCase{"1975-09-30", 0, 30}, DateCase{"1976-04-02", 4, 2},
+                     DateCase{"Oct 10, 1975", 10, 0}}) {
     int month = -1, day = -1;
     tools::ScheduleDate(c.date, month, day);
     EXPECT_EQ(month, c.month) << c.date;
@@ -1290,30 +1305,54 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
 }
 
 TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
+  // The seasons' schedules come from one fixed folder, whatever the league.
+  fs::create_directories(tools::ScheduleSourceFolder());
+  WriteText(leagueDir / "2010 Schedule.txt", "1,Oct 9,x,Vegara,x,Montreux,x,x,x\n");
+  // Teams are found by name among numbers 1 to 100, in use or not; the
+  // highest number of a name wins.
+  TeamRecord& lakeport = Teams().LeagueTeams[3];
+  lakeport.InUse = 1;
+  lakeport.City = "Lakeport";
+  lakeport.Abbrev = "LAK";
+  for (int n : {4, 100}) Teams().LeagueTeams[n].City = "Oldtown";
+  SaveTeams();
+  LoadTeams();
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
-  WriteText(leagueDir / "2010 Schedule.txt",
-            "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Montreux,x,x,x\n");
-  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "2");
-  // The template a new schedule starts from is the season just read.
+  WriteText(tools::ScheduleSourceFolder() / "2010 Schedule.txt",
+            "1,Oct 9,x,Montreux,x,Lakeport,x,x,x\n2,Oct 10,x,Oldtown,x,Montreux,x,x,x\n"
+            "3,Nov 1,x,Lakeport,x,Montreux,x,x,x\n");
+  // Every game read counts, the one of a team not in use too.
+  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "3");
+  {
+    const ScheduleState& s = ScheduleTables();
+    ASSERT_EQ(s.ScheduleCount, 3);
+    EXPECT_EQ(s.Schedule[2].Team[1], 100);
+    EXPECT_EQ(s.Schedule[2].Status, "U");
+    EXPECT_EQ(s.Schedule[2].SideControl[1], "C");
+  }
+  // The template a new schedule starts from is the season just saved.
   EXPECT_EQ(ReadFileBytes(leagueDir / ScheduleTemplateFileName), ReadFileBytes(sked));
   LoadSchedule(Rules().ScheduleFileName.str());
   const ScheduleState& s = ScheduleTables();
   ASSERT_EQ(s.ScheduleCount, 2);
   EXPECT_EQ(s.Schedule[1].Team[1], mon);
-  EXPECT_EQ(s.Schedule[1].Team[2], veg);
-  EXPECT_EQ(s.Schedule[2].Month, 10);
-  EXPECT_EQ(s.Schedule[2].Day, 10);
+  EXPECT_EQ(s.Schedule[1].Team[2], 3);
+  EXPECT_EQ(s.Schedule[2].Month, 11);
+  EXPECT_EQ(s.Schedule[2].Day, 1);
 
   const std::vector<Byte> skedBefore = ReadFileBytes(sked);
   struct Case {
     const char* rows;
     const char* message;
   };
-  for (Case c : {Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Sun 10,x,Vegara,x,Montreux,x,x,x\n",
-                      "Missing month:SUN  Sun 10  GameCt: 2 (2010 Schedule.txt line 2)"},
-                 Case{"1,Oct 75,x,Montreux,x,Vegara,x,x,x\n", "Missing day: 75 (2010 Schedule.txt line 1)"},
-                 Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Missing Team:Atlantis (2010 Schedule.txt line 1)"}}) {
-    WriteText(leagueDir / "2010 Schedule.txt", c.rows);
+  for (Case c : {Case{"1,Oct 9,x,Montreux,x,Lakeport,x,x,x\n2,Sun 10,x,Lakeport,x,Montreux,x,x,x\n",
+                      "Missing month:SUN  Sun 10  GameCt: 2"},
+                 Case{"1,1976-05-02,x,Montreux,x,Lakeport,x,x,x\n", "Missing month:05  1976-05-02  GameCt: 1"},
+                 Case{"1,\"Oct 10, 1975\",x,Montreux,x,Lakeport,x,x,x\n", "Missing day: 75"},
+                 Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Missing Team:Atlantis"},
+                 // Vegara is team 150: above the numbers searched.
+                 Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n", "Missing Team:Vegara"}}) {
+    WriteText(tools::ScheduleSourceFolder() / "2010 Schedule.txt", c.rows);
     try {
       tools::ImportSchedule(leagueDir);
       ADD_FAILURE() << "no stop for " << c.message;
@@ -1463,6 +1502,23 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   tools::ImportSpecialStats(leagueDir);
   EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].Hits, 44);
   EXPECT_EQ(Player(cal).SeasonStats[StatSetReal].Hits, 44);
+
+  // The name is compared whole: first name, a blank, last name, so a first
+  // name of two words matches as written, and the same words split the
+  // other way match too.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[dov].FirstName = "Jean Luc";
+    t.Players[dov].LastName = "Rask";
+    t.Players[eli].FirstName = "Jean";
+    t.Players[eli].LastName = "Luc Rask";
+    for (int n : {dov, eli}) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 30;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "Jean Luc Rask,x,30,77,1,1,1,1,1,1\n");
+  tools::ImportSpecialStats(leagueDir);
+  EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].Hits, 77);
+  EXPECT_EQ(Player(eli).SeasonStats[StatSetReal].Hits, 77);
 }
 
 TEST_F(SeasonDataCorrections, NumbersAndRosterTimesLeaveNamesakesAlone) {
@@ -1569,12 +1625,52 @@ TEST(SeasonDataCheckUp, FindingLines) {
 }
 
 TEST_F(SeasonDataCorrections, CheckUpWalksEveryTeamInUse) {
+  // Ari: left wing and centre, no faceoffs in 150 real minutes (rate 0):
+  // he loses the centre listing without a line. Bo: right wing, 20 faceoffs
+  // in 30 minutes (rate 40): "HIGH faceoff stats but not a CENTER?".
+  tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  PlayerRecord& a = t.Players[ari];
+  a.PositionFlags[2] = 1;
+  a.SeasonStats[1].GamesPlayed = 10;
+  a.SeasonStats[1].TimeOnIce = 150 * 60;
+  a.SeasonStats[1].FaceoffsWon = a.SeasonStats[1].FaceoffsLost = 0;
+  PlayerRecord& b = t.Players[bo];
+  b.SeasonStats[1].GamesPlayed = 2;
+  b.SeasonStats[1].TimeOnIce = 30 * 60;
+  b.SeasonStats[1].FaceoffsWon = 12;
+  b.SeasonStats[1].FaceoffsLost = 8;
+  tools::SavePlayers(t);
+  ASSERT_EQ(t.Teams[mon].LineStrategyMarker, 0);
+
   const tools::CommandResult r = tools::CheckUpLineups(leagueDir);
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
-  ASSERT_GE(r.ReportLines.size(), 4u);
+  const std::string montreux = t.Teams[mon].City.str();
+  ASSERT_EQ(montreux.size(), 20u);
+  // The heading and an empty line; per team in use its findings (the
+  // fixture's special-team times give unit lines too) and one empty line,
+  // the team at slot 150 too; Ari gets no faceoff line.
+  ASSERT_GE(r.ReportLines.size(), 2u);
   EXPECT_EQ(r.ReportLines[0], "Players To Check:");
-  // One empty line closes each of the two teams, the one at slot 150 too.
+  EXPECT_EQ(r.ReportLines[1], "");
   EXPECT_EQ(std::count(r.ReportLines.begin(), r.ReportLines.end(), std::string()), 3);
+  EXPECT_EQ(std::count(r.ReportLines.begin(), r.ReportLines.end(),
+                       montreux + " Bo Kessa HIGH faceoff stats but not a CENTER?"),
+            1);
+  EXPECT_EQ(std::count_if(r.ReportLines.begin(), r.ReportLines.end(),
+                          [](const std::string& line) { return line.find("CENTER") != std::string::npos; }),
+            1);
+  EXPECT_EQ(r.ReportLines.back(), "");
+  const tools::LeagueTables after = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(after.Players[ari].PositionFlags[2], 0);
+  EXPECT_EQ(after.Players[ari].PositionFlags[1], 1);
+  EXPECT_EQ(after.Players[bo].PositionFlags[2], 0);
+  // Every team in use was saved through the loader (its line strategy is
+  // stored); a team number not in use was not.
+  EXPECT_EQ(after.Teams[mon].LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  EXPECT_EQ(after.Teams[veg].LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  EXPECT_EQ(after.Teams[2].LineStrategyMarker, 0);
+  EXPECT_EQ(Program().CurrentTeam, veg);
+  EXPECT_EQ(Program().SideSlot, 1);
 }
 
 TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
@@ -1662,19 +1758,37 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
       s.Hits = 5;
     }
     t.Players[dov].SeasonStats[StatSetReal].GamesPlayed = 0;
+    // A team above 200 is not walked: its skater is neither matched nor
+    // printed.
+    TeamRecord& top = t.Teams[201];
+    top.InUse = 1;
+    top.City = "Topton";
+    top.Abbrev = "TOP";
+    top.RosterPlayers[1] = static_cast<Integer>(fay);
+    t.Players[fay].TeamCode = 201;
+    StatLine& f = t.Players[fay].SeasonStats[StatSetReal];
+    f.GamesPlayed = 50;
+    f.TimeOnIce = 50 * 15 * 60;
     tools::SavePlayers(t);
+    tools::SaveTeams(t);
   }
-  WriteText(leagueDir / tools::ExtraStatsFileName,
+  // The file is read from the program folder.
+  WriteText(leagueDir / tools::ExtraStatsFileName, "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n");
+  WriteText(programDir / tools::ExtraStatsFileName,
             "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
             "MON,Arnold,Tolvan,10,12.5,1000,0,3,4,5,6,7,8,1,0\n"
             "MON,Bo,Kessa,10,12,2000,9,9,9,9,9,9,9,0,0\n"   // 40 shifts a game: no match
             "MON,Bo,Kessa,400,400,100,9,9,9,9,9,9,9,0,0\n"  // more special-team minutes than minutes
-            "VEG,Dov,Rask,1,1,1,1,1,1,1,1,1,1,0,0\n");
+            "VEG,Dov,Rask,1,1,1,1,1,1,1,1,1,1,0,0\n"
+            "TOP,Fay,Lund,1,1,1,1,1,1,1,1,1,1,0,0\n");
   const tools::CommandResult r = tools::ImportExtraStats(leagueDir);
-  EXPECT_EQ(r.Message, "Players: 4   Matches: 1   Match Not Found: 4");
-  EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
-  EXPECT_NE(std::find(r.ReportLines.begin(), r.ReportLines.end(), "MON Bo Kessa"), r.ReportLines.end());
-  EXPECT_NE(std::find(r.ReportLines.begin(), r.ReportLines.end(), "VEG Dov Rask"), r.ReportLines.end());
+  EXPECT_EQ(r.Message, "Players: 5   Matches: 1   Match Not Found: 4");
+  // The skaters without a row go to the printer, after its heading and an
+  // empty line; no report is made.
+  EXPECT_TRUE(r.ReportLines.empty());
+  EXPECT_EQ(r.PrintedLines, (std::vector<std::string>{"Missing Imports:QV1998SkatersB.csv", "", "MON Bo Kessa",
+                                                      "MON Cal Marrow", "VEG Dov Rask", "VEG Eli Norn"}));
+  EXPECT_EQ(Player(fay).SeasonStats[StatSetReal].Shifts, 0);
   const StatLine s = Player(ari).SeasonStats[StatSetReal];
   EXPECT_EQ(s.PowerPlayTimeOnIce, 750);  // 12.5 minutes
   EXPECT_EQ(s.ShortHandedTimeOnIce, 600);
@@ -1690,14 +1804,22 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
     return r + "\n";
   };
   std::string empty(39, ',');
-  WriteText(leagueDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" + row("Ivo", "Lent", "mon", "1234") +
-                                                   empty + "\n" + row("Jon", "Brae", "XYZ", "10"));
+  // Team 3 is not in use: its abbreviation is matched all the same.
+  Teams().LeagueTeams[3].Abbrev = "TRI";
+  SaveTeams();
+  // The file is read from the program folder.
+  WriteText(leagueDir / tools::SeasonFileName, row("Zed", "Wrong", "MON", "1"));
+  WriteText(programDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" +
+                                                    row("Ivo", "Lent", "mon", "1234") + empty + "\n" +
+                                                    row("Jon", "Brae", "XYZ", "10") + row("Kai", "Wren", "tri", "10"));
   const tools::CommandResult r = tools::ImportSeasonFile(leagueDir);
-  EXPECT_EQ(r.Message, " 2 Zareze Guys!");
+  EXPECT_EQ(r.Message, " 3 Zareze Guys!");
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Jon Brae"}));
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-  ASSERT_EQ(t.PlayerCount(), 2);
+  ASSERT_EQ(t.PlayerCount(), 3);
   EXPECT_EQ(t.Players[1].TeamCode, mon);
+  EXPECT_EQ(t.Players[3].TeamCode, 3);
+  EXPECT_EQ(t.Teams[3].RosterPlayers[1], 3);
   EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 74040);  // 1234 minutes
   EXPECT_EQ(Trim(t.Players[1].ShortName.view()), "Lent");
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
@@ -1705,7 +1827,7 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
   EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 0);
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
-  WriteText(leagueDir / tools::SeasonFileName, row("Ivo", "Lent", "MON", "1234") + row("Jon", "Brae", "MON", "x"));
+  WriteText(programDir / tools::SeasonFileName, row("Ivo", "Lent", "MON", "1234") + row("Jon", "Brae", "MON", "x"));
   EXPECT_THROW(tools::ImportSeasonFile(leagueDir), tools::CommandStop);
   ExpectUnchanged();
 }
@@ -1731,6 +1853,7 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
     const char* name;
     tools::CommandResult (*command)(const fs::path&);
     Files files;
+    enum { League, Program, Schedules } folder = League;
   };
   const Case cases[] = {
       {"skater correction",
@@ -1768,7 +1891,8 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
          "Bo Kessa,MTL,x,0,0,0,0\n"}}},
       {"schedule",
        tools::ImportSchedule,
-       {{"2010 Schedule.txt", "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Atlantis,x,x,x\n"}}},
+       {{"2010 Schedule.txt", "1,Oct 9,x,Montreux,x,Vegara,x,x,x\n2,Oct 10,x,Vegara,x,Atlantis,x,x,x\n"}},
+       Case::Schedules},
       {"projection schedule",
        tools::ImportProjectionSchedule,
        {{"QV2011Schedule.csv", "Montreux,Vegara,10/05/11\nMontreux,Vegara,xx/05/11\n"}}},
@@ -1786,13 +1910,19 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        {{tools::ExtraStatsFileName,
          "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
          "MON,Ari,Tolvan,10,12,100,0,3,4,5,6,7,8,1,0\n"
-         "MON,Bo,Kessa,10,lots,100,9,9,9,9,9,9,9,0,0\n"}}},
+         "MON,Bo,Kessa,10,lots,100,9,9,9,9,9,9,9,0,0\n"}},
+       Case::Program},
       {"season file",
        tools::ImportSeasonFile,
-       {{tools::SeasonFileName, seasonRow("Ivo", "1234") + seasonRow("Jon", "x")}}},
+       {{tools::SeasonFileName, seasonRow("Ivo", "1234") + seasonRow("Jon", "x")}},
+       Case::Program},
   };
+  fs::create_directories(tools::ScheduleSourceFolder());
   for (const Case& c : cases) {
-    for (const auto& [file, text] : c.files) WriteText(leagueDir / file, text);
+    const fs::path folder = c.folder == Case::Program     ? programDir
+                            : c.folder == Case::Schedules ? tools::ScheduleSourceFolder()
+                                                          : leagueDir;
+    for (const auto& [file, text] : c.files) WriteText(folder / file, text);
     const auto folderBefore = testing_support::FolderBytes(leagueDir);
     EXPECT_THROW(c.command(leagueDir), tools::CommandStop) << c.name;
     EXPECT_TRUE(testing_support::FolderBytes(leagueDir) == folderBefore) << c.name;
