@@ -65,10 +65,11 @@ void GameOverTexts() {
     g.SpokenSummaryText += " " + TeamCity(side) + " " + SignForm(g.Goals(side) + g.ShootoutWinGoal(side)) + " , ";
 }
 
+// Shown as every play is (film, console, the internet client); the screen
+// is drawn again only while the display is on.
 void ShowResult() {
-  if (Game().NoDisplay == 1) return;
-  Screen().ShowPlay();
-  Screen().Refresh();
+  ShowPlayResult();
+  if (Game().NoDisplay != 1) Screen().Refresh();
 }
 
 }  // namespace
