@@ -429,12 +429,24 @@ TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
   EXPECT_TRUE(screen->Loaded());
   EXPECT_EQ(league::Program().GameInProgress, "Y");
 
-  // Yes while simulating ahead: the game is stored all the same.
+  // Yes while simulating ahead: the game is abandoned without a halted
+  // game, and without a question about it.
   g.PendingAction = "End 1st Period";
   host.answers = {ui::vbYes};
   screen->UserClose();
+  EXPECT_EQ(host.messages.size(), 2u);
   EXPECT_FALSE(screen->Loaded());
   EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_FALSE(HaltedGameKept());
+}
+
+// Yes with the display on: the game is kept as a halted game.
+TEST_F(StartedGameTest, ClosingAShownGameKeepsItAsAHaltedGame) {
+  OpenAtFirstDecision(3);
+  ASSERT_EQ(Game().PendingAction, "NONE");
+  host.answers = {ui::vbYes};
+  screen->UserClose();
+  EXPECT_FALSE(screen->Loaded());
   EXPECT_TRUE(HaltedGameKept());
 }
 
@@ -725,7 +737,7 @@ TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
   EXPECT_TRUE(Faceoff());
 }
 
-TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndKeptInTheSummary) {
+TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndFilmedButNotLogged) {
   OpenAtFirstDecision(6);  // a seed whose first two periods hold a goal
   GameState& g = Game();
   league::Settings().ProgramSetup.DisplayPeriodRecaps = 0;
@@ -733,9 +745,10 @@ TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndKeptInTheSummary
   screen->ZoomMenu[7].UserClick();  // "End 2nd Period"
   ASSERT_EQ(g.PendingAction, "NONE");
   ASSERT_EQ(g.Period, 3) << Course();
-  // Two periods of plays, nearly all of them zoomed past, each of one line
-  // at least in the game's play-by-play.
-  EXPECT_GE(engine::ShownGame().BoxTeamWord, 80);
+  // Two periods of plays, nearly all of them zoomed past: each is filmed,
+  // but the box-score log takes only the plays shown.
+  EXPECT_GE(engine::ShownGame().FilmFrameCount, 80);
+  EXPECT_LT(engine::ShownGame().BoxTeamWord, 10);
   ASSERT_GT(g.Goals(1) + g.Goals(2), 0) << "no goal to show";
   for (int side = 1; side <= 2; ++side) {
     const std::string city = league::Trim(league::Teams().LeagueTeams[league::Program().GameTeam[side]].City.str());
