@@ -32,6 +32,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/box_file.h"
+#include "teams/roster/roster_window.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "support/fixture.h"
@@ -412,6 +413,28 @@ TEST_F(StartedGameTest, TheQuickSubWindowsMarkGoesOnceTheSubstitutionIsHandled) 
     EXPECT_EQ(engine::ShownGame().PlayFlagC, 0);
     EXPECT_EQ(g.ClockSeconds, clockBefore);  // no play ran to clear it
     host.modalScripts.erase("QVQUICKSUB");
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// The first "CPU" of a game shows the starting lineups, unless the roster
+// window is open then.
+TEST_F(StartedGameTest, TheStartingLineupsWaitWhileTheRosterIsOpen) {
+  for (const bool rosterOpen : {true, false}) {
+    SCOPED_TRACE(rosterOpen ? "roster open" : "roster closed");
+    OpenAtFirstDecision(3);
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.DisplayPregameLineups = 1;
+    setup.Anthems = 0;
+    setup.NarratorOn = 0;
+    engine::ShownGame().PregameLineupsShown = "N";
+    if (rosterOpen) teams::RosterWindow().SetVisible(true);
+    Game().StopRequest = 1;  // the step the click starts returns at once
+    screen->CPUCommand.UserClick();
+    Game().StopRequest = 0;
+    EXPECT_EQ(engine::ShownGame().PregameLineupsShown, rosterOpen ? "N" : "Y");
+    teams::ResetRosterWindow();
     screen->Hide();
     gamescreen::ResetGameScreen();
   }
