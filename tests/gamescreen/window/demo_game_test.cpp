@@ -992,6 +992,12 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[1].prompt, "You must clear the puck in order to make a line change!");
   EXPECT_EQ(host.messages[1].title, host.messages[1].prompt);
+  EXPECT_EQ(league::Program().MessageText, host.messages[1].prompt);
+  // The grids tell what a click on them does.
+  EXPECT_EQ(screen->ForwardsGrid.ToolTipText(), "Click to sub individual player.");
+  EXPECT_EQ(screen->DefensemenGrid.ToolTipText(), "Click to sub individual player.");
+  EXPECT_EQ(screen->ForwardsGridHeader.ToolTipText(), "Click to change lines.");
+  EXPECT_EQ(screen->DefensemenGridHeader.ToolTipText(), "Click to change pairs.");
   g.IceState = state;
   g.SkatersOnIce(2) = 5;
   // A penalty shot: a beep only.
