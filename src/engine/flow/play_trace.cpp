@@ -1,9 +1,11 @@
 #include "engine/flow/play_trace.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdlib>
 
 #include "engine/game_state.h"
+#include "engine/lineups/lineups.h"
+#include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -24,7 +26,7 @@ std::string City(int side) {
 }  // namespace
 
 std::string PlayDebugTraceText() {
-  const GameState& g = Game();
+  GameState& g = Game();
   const std::string cr = "\r";
   std::string t = City(1) + " " + City(2) + "  " + g.TraceStrength;
   t += cr + "Clockticks:" + Num(g.ClockSeconds);
@@ -37,20 +39,18 @@ std::string PlayDebugTraceText() {
   for (int k = 1; k <= count; ++k) t += g.PlayText[k] + cr;
   t += cr + "New Playbox: " + g.IceState + cr;
   t += cr + "AssisterTx: " + g.Assist1Name + "     Assister2Tx: " + g.Assist2Name + "  Shooter:" + g.ActorName;
-  // The counts as they stand: the trace recounts nothing.
+  // The counts after the play, recounted (which the game keeps).
+  CountAvailableSkaters();
   t += cr + cr + Num(g.SkatersOnIce[1]) + "-" + Num(g.SkatersOnIce[2]) + cr + "Playresult:" + g.PlayResult;
   return t;
 }
 
 void TracePlay() {
   GameState& g = Game();
-#ifndef NDEBUG
   if (g.PlayTraceSwitch == 1) {
-    std::string text = PlayDebugTraceText();
-    std::replace(text.begin(), text.end(), '\r', '|');
-    std::clog << "play trace: " << text << '\n';
+    // No ends the program there and then: nothing asked, nothing saved.
+    if (!Screen().AskYesNo(PlayDebugTraceText(), true)) std::_Exit(0);
   }
-#endif
   g.PlayTraceSwitch = 0;
 }
 

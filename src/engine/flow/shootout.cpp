@@ -391,7 +391,10 @@ void PenaltyShotCommandClicked() {
   DesShootOut();
   const bool over = g.GameOver == "Y"sv;
   if (over) GameOverTexts();
-  ShowResult();
+  // Shown as every play is (film, console, the internet client); the screen
+  // is drawn again only while the display is on.
+  ShowPlayResult();
+  if (g.NoDisplay != 1) Screen().Refresh();
   if (over) {
     EndGame();
     return;

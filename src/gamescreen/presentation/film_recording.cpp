@@ -36,15 +36,16 @@ const postgame::FilmFrame& BlankFrame() {
 }
 
 // The next frame of the film, blank but for the game's names, score, period,
-// clock and mark; nullptr when the film is full.
-postgame::FilmFrame* NextFrame() {
+// clock and mark. A full film gives its last frame again, to be written over.
+postgame::FilmFrame& NextFrame() {
   engine::GameState& g = engine::Game();
   auto& film = postgame::Post().GameFilm;
-  if (engine::ShownGame().FilmFrameCount >= postgame::MaxFilmFrames) return nullptr;
-  ++engine::ShownGame().FilmFrameCount;
+  int& frames = engine::ShownGame().FilmFrameCount;
+  frames = std::clamp(frames + 1, 1, MaxRecordedFilmFrames);
   // The count restarts with every game: frames of an earlier game go.
-  const auto count = static_cast<std::size_t>(engine::ShownGame().FilmFrameCount);
-  // A frame added is blank already; one kept from an earlier game is cleared.
+  const auto count = static_cast<std::size_t>(frames);
+  // A frame added is blank already; one kept (from an earlier game, or the
+  // last frame of a full film) is cleared.
   // Added by push_back: a resize with a value copies the frame twice.
   const bool kept = film.size() >= count;
   if (kept) film.resize(count);
@@ -58,7 +59,17 @@ postgame::FilmFrame* NextFrame() {
   f.Period = static_cast<league::Byte>(std::clamp(g.Period, 0, 255));
   f.Clock = static_cast<league::Integer>(std::clamp(g.ClockSeconds, -32768, 32767));
   f.FrameMark = 99;
-  return &f;
+  return f;
+}
+
+// Line n of the play into line k of frame f, cut to the frame's width.
+void FilmLine(postgame::FilmFrame& f, int k, int n) {
+  const engine::GameState& g = engine::Game();
+  // The frame's lines are blank: only the text's own bytes are written.
+  auto& line = f.Line[k];
+  const std::string_view text = TrimmedView(g.PlayText[n]).substr(0, line.size());
+  if (!text.empty()) std::memcpy(line.bytes.data(), text.data(), text.size());
+  f.LineSide[k] = static_cast<league::Byte>(std::clamp(g.PlayTextSide[n], 0, 255));
 }
 
 }  // namespace
@@ -84,25 +95,20 @@ std::string ShortLine(int k) { return std::string(ShortLineView(k)); }
 
 void RecordFilmFrames() {
   const engine::GameState& g = engine::Game();
-  const int count = std::clamp(g.PlayTextCount, 0, 100);
-  // A play without lines still takes one (empty) frame, as every play does.
-  for (int first = 1; first == 1 || first <= count; first += FilmFrameLines) {
-    postgame::FilmFrame* f = NextFrame();
-    if (f == nullptr) return;
-    const int held = std::clamp(count - first + 1, 0, FilmFrameLines);
-    f->LineCount = static_cast<league::Byte>(held);
-    for (int k = 1; k <= held; ++k) {
-      const int n = first + k - 1;
-      // The frame's lines are blank: only the text's own bytes are written.
-      auto& line = f->Line[k];
-      const std::string_view text = TrimmedView(g.PlayText[n]).substr(0, line.size());
-      if (!text.empty()) std::memcpy(line.bytes.data(), text.data(), text.size());
-      int side = g.PlayTextSide[n];
-      // Within the first frame a line without a side takes the side above it.
-      if (side == 0 && first == 1 && k >= 2) side = f->LineSide[k - 1];
-      f->LineSide[k] = static_cast<league::Byte>(std::clamp(side, 0, 255));
-    }
+  const int count = std::clamp(g.PlayTextCount, 0, 255);
+  postgame::FilmFrame& first = NextFrame();
+  // The first frame counts every line of the play, though it holds 30.
+  first.LineCount = static_cast<league::Byte>(count);
+  for (int n = 1; n <= FilmFrameLines; ++n) {
+    FilmLine(first, n, n);
+    // A line without a side takes the side above it.
+    if (first.LineSide[n] == 0 && n >= 2) first.LineSide[n] = first.LineSide[n - 1];
   }
+  if (count <= FilmFrameLines) return;
+  // A long play gets a second frame with lines 31 to 50; later lines are not filmed.
+  postgame::FilmFrame& second = NextFrame();
+  second.LineCount = static_cast<league::Byte>(count - FilmFrameLines);
+  for (int k = 1; k <= SecondFrameLines; ++k) FilmLine(second, k, FilmFrameLines + k);
 }
 
 void BuildPlaySummaryLine() {
@@ -141,8 +147,9 @@ void AppendPbpLines() {
     if (k == 1) {
       head = prefix;
       if (m >= 2) {
+        // The entry before against the event text itself, unpadded.
         const std::string_view before = engine::ShownGame().PbpTextLines[static_cast<std::size_t>(m - 2)];
-        if (before.substr(0, 10) == prefix.substr(0, 10)) head = blanks;
+        if (before.substr(0, 10) == event.substr(0, 10)) head = blanks;
       }
     }
     engine::ShownGame().PbpTextLines.resize(static_cast<std::size_t>(m));

@@ -12,14 +12,18 @@ namespace gamescreen {
 int ShortLineCount();
 std::string ShortLine(int k);
 
-// Lines a film frame holds.
+// Lines a film frame holds, and those of a long play's second frame.
 inline constexpr int FilmFrameLines = 30;
+inline constexpr int SecondFrameLines = 20;
+// Frames a game's film records; a full film writes each new frame over its last.
+inline constexpr int MaxRecordedFilmFrames = 500;
 // Entries the box-score play-by-play log keeps.
 inline constexpr int MaxPbpTextLines = 1000;
 
-// Records the play's lines as film frames of 30 lines each, every line of
-// the play, each frame counting the lines it holds. Once the film is full
-// (postgame::MaxFilmFrames) further frames are not kept.
+// Records the play in the film: a frame of lines 1 to 30 counting all the
+// play's lines, and for a play of 31 lines or more a second frame of lines
+// 31 to 50 counting the lines past 30. Once MaxRecordedFilmFrames are
+// recorded, each new frame is written over the last one.
 void RecordFilmFrames();
 // PlaySummaryLine: the last five lines of 2 or more characters among lines
 // 1 to 20, each followed by " / ".

@@ -43,9 +43,8 @@ void QvGamescreen::AggressivenessScroll_Change() {
 
 void QvGamescreen::DefDepthScroll_Change() {
   const int side = PanelSide();
-  // The panel's fill shows a value its control can take; storing it would
-  // change the game by looking at it.
-  if (TurnGuard() || PauseGuard() || View().CoachPanelFilling == 1 || side == 0) return;
+  // No fill test: the fill stores the depth it shows, within the bar's range.
+  if (TurnGuard() || PauseGuard() || side == 0) return;
   (PenaltyKill(side) ? Game().StrategyOptionD(side) : Game().StrategyOptionC(side)) = DefDepthScroll.Value();
 }
 

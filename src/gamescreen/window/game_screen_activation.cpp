@@ -42,10 +42,10 @@ std::string City(int side) {
 std::string SaveHalted() {
   const GameState& g = Game();
   league::HaltedGameInput in;
-  // The user chose to leave: the game is kept even when it ran without
-  // display or towards a simulate-ahead target.
-  in.PendingAction = "NONE";
-  in.NoDisplay = 0;
+  // A game left while it runs towards a simulate-ahead target or without
+  // display is abandoned: the store writes nothing then.
+  in.PendingAction = g.PendingAction;
+  in.NoDisplay = g.NoDisplay;
   in.Period = static_cast<league::Integer>(g.Period);
   in.ClockSeconds = g.ClockSeconds;
   in.Goals = {0, static_cast<league::Integer>(g.Goals(1)), static_cast<league::Integer>(g.Goals(2))};
@@ -208,8 +208,9 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   // applied already, so the game is kept as it stands after that play.
   // A client's game is the host's to resume; its players are not this league's.
   const bool client = league::Program().InternetClient == "Y";
+  const bool storable = !client && g.PendingAction == "NONE" && g.NoDisplay != 1;
   std::string saved = client ? std::string() : SaveHalted();
-  if (!client && saved.empty() &&
+  if (storable && saved.empty() &&
       ui::MsgBox("The game could not be saved, so it cannot be resumed later. End it anyway?",
                  ui::vbYesNo + ui::vbExclamation, "End The Game In Progress?") != ui::vbYes) {
     cancel = 1;

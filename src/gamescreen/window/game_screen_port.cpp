@@ -112,9 +112,8 @@ void PlayRecording::ListOnConsole() {
 void PlayRecording::RecordFilm() {
   RecordFilmFrames();
   BuildPlaySummaryLine();
-  // A play zoomed or simulated past is not shown, yet the game's
-  // play-by-play keeps it as it keeps every shown play.
-  if (engine::Game().PendingAction != "NONE") AppendPbpLines();
+  // The box-score log takes only the plays shown (AppendPbpLog): a play
+  // zoomed or simulated past is filmed, not logged.
 }
 
 void PlayRecording::CheckConsolePause() {

@@ -385,6 +385,10 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     g->SetFontSize(7);
     g->SetScrollBars(ui::flexScrollBarNone);
   }
+  ForwardsGrid.SetToolTipText("Click to sub individual player.");
+  DefensemenGrid.SetToolTipText("Click to sub individual player.");
+  ForwardsGridHeader.SetToolTipText("Click to change lines.");
+  DefensemenGridHeader.SetToolTipText("Click to change pairs.");
   // A header is one row of unit names: nothing to scroll to.
   for (ui::Grid* g : {&ForwardsGridHeader, &DefensemenGridHeader}) {
     g->SetRows(1);

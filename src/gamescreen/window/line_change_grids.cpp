@@ -71,7 +71,8 @@ bool QvGamescreen::LineChangeAllowed() {
   }
   if (!IsSide(g.PuckSide) || !IsSide(g.OtherSide)) return false;
   if (!Faceoff() && g.IceState != "CONTINUE-BOX" && g.SkatersOnIce(g.PuckSide) < g.SkatersOnIce(g.OtherSide)) {
-    const std::string text = "You must clear the puck in order to make a line change!";
+    std::string& text = league::Program().MessageText;
+    text = "You must clear the puck in order to make a line change!";
     ui::MsgBox(text, ui::vbOKOnly, text);
     return false;
   }

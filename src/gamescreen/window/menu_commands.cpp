@@ -18,6 +18,7 @@
 #include "league/setup_file.h"
 #include "postgame/box_score_text.h"
 #include "postgame/game_reports.h"
+#include "teams/roster/roster_window.h"
 #include "teams/strategy/strategy_window.h"
 #include "ui/colour.h"
 #include "ui/host.h"
@@ -120,7 +121,9 @@ void QvGamescreen::OptionMenu_Click(int index) {
     case 0:
       if (TurnGuard() || ClickToShootCommand.Visible()) return;
       setup.VerticalRink = setup.VerticalRink + 1 == 2 ? 0 : setup.VerticalRink + 1;
+      engine::ShownGame().NoRinkPictures = 0;
       league::SaveSetup();
+      LoadRinkPicture();
       RefreshGameScreen();
       RunStep([] { engine::SetPlayBox(); });
       return;
@@ -202,7 +205,8 @@ void QvGamescreen::xLabel1_Click() { ExtraForwardLineFrame.SetVisible(false); }
 
 void QvGamescreen::PlateTimer_Timer() {
   const int length = league::Settings().ProgramSetup.GoalMusic;
-  if (length == 0 || !Visible() || StartingLineupPicture.Visible()) return;
+  // The count waits while the roster or the starting lineups are open.
+  if (length == 0 || !Visible() || teams::RosterWindowVisible() || StartingLineupPicture.Visible()) return;
   gamescreen::WindowState& w = View();
   w.GoalMusicTicks = w.GoalMusicTicks + 1;
   if (w.GoalMusicTicks < length) return;

@@ -16,6 +16,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "teams/roster/roster_window.h"
 #include "gamescreen/video/announcer.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/sound_effects.h"
@@ -404,7 +405,8 @@ bool QvGamescreen::PregameCeremony() {
   GameState& g = Game();
   const league::ProgramState& p = league::Program();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  if (setup.DisplayPregameLineups == 1 && NotStarted() && engine::ShownGame().PregameLineupsShown != "Y")
+  if (setup.DisplayPregameLineups == 1 && NotStarted() && !teams::RosterWindowVisible() &&
+      engine::ShownGame().PregameLineupsShown != "Y")
     DisplayStartingLineupPicture();
   else
     StartingLineupPicture.SetVisible(false);

@@ -56,6 +56,8 @@ QVROSTER& RosterWindow() {
 
 void ResetRosterWindow() { Slot().reset(); }
 
+bool RosterWindowVisible() { return Slot() && Slot()->Visible(); }
+
 void OpenRoster(int team, int slot, RosterOpener) {
   league::ProgramState& p = league::Program();
   if (p.GameInProgress == "Y" && (slot == 1 || slot == 2)) {

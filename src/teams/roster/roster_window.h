@@ -435,6 +435,8 @@ class QVROSTER : public ui::Form {
 QVROSTER& RosterWindow();
 // Drops the window (tests; the next use makes a new one).
 void ResetRosterWindow();
+// The window is made and showing (without making it).
+bool RosterWindowVisible();
 
 // The one way into the roster window. Outside a game the opener's team is
 // loaded into slot 1 first; during a game the side's slot (1 or 2) is shown

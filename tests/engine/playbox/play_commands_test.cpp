@@ -181,6 +181,67 @@ TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
   }
 }
 
+// The penalty shot's chance, its two draws and what each result leaves:
+// the credits, the time stamp of the penalty's summary line and the next
+// faceoff. The shot is shown as every play is.
+TEST_F(CommandsTest, PenaltyShotChanceDrawsAndNextFaceoff) {
+  const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  struct Case {
+    int shootPen, goalie;
+    float roll, slip;  // uniform values of RandomInt(1000) and RandomInt(100)
+    double chance;
+    const char* result;
+  };
+  const Case cases[] = {
+      {6, 65, 0.2905f, 0.5f, 291, "GOAL"},    // a draw of 291 scores
+      {6, 65, 0.2915f, 0.5f, 291, "SAVE"},    // 292 is saved
+      {10, 55, 0.4905f, 0.5f, 491, "GOAL"},   // 491
+      {10, 55, 0.4915f, 0.5f, 491, "SAVE"},   // 492
+      {15, 0, 0.5995f, 0.5f, 600, "GOAL"},    // capped at 600: 600 scores
+      {15, 0, 0.6005f, 0.5f, 600, "SAVE"},    // 601 does not
+      {0, 99, 0.0995f, 0.5f, 100, "GOAL"},    // raised to 100
+      {0, 99, 0.1005f, 0.5f, 100, "SAVE"},
+      {10, 55, 0.0f, 0.0f, 491, "NO-SHOT"},   // a 1 of the second draw: no shot at all
+      {10, 55, 0.0f, 0.015f, 491, "GOAL"},    // a 2 leaves the goal
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shootPen) + "/" + std::to_string(c.goalie) + " " + c.result);
+    teams::Slots().GamePlayers(1, shooter).PenaltyShotRating = static_cast<league::Byte>(c.shootPen);
+    teams::Slots().GamePlayers(2, goalie).GoalieRating = static_cast<league::Byte>(c.goalie);
+    auto& shots = teams::Slots().GamePlayers(1, shooter).SeasonStats(2);
+    const int attemptsBefore = shots.PenaltyShotAttempts, goalsBefore = shots.PenaltyShotGoals;
+    g().Goals.Fill(0);
+    g().ShotsOnGoal.Fill(0);
+    g().Period = 2;
+    g().ClockSeconds = league::Rules().PeriodMinutes * 60 - 313;  // 5:13 played
+    g().PenaltySummaryLines = {"", "HAR  Hooking"};
+    g().PenaltySummaryCount = 1;
+    g().GameOver = "N";
+    g().IceState = "PENALTY-SHOT";
+    g().ShooterSlot = shooter;
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    const int shown = ShownGame().ShownPlayCount;
+    g().StopRequest = 1;
+    {
+      league::ScriptedRandom dice({c.roll, c.slip}, true);
+      PenaltyShotCommandClicked();
+    }
+    g().StopRequest = 0;
+    EXPECT_DOUBLE_EQ(g().PenaltyShotChance, c.chance);
+    EXPECT_EQ(g().PlayResult, c.result);
+    const bool goal = std::string(c.result) == "GOAL", shot = std::string(c.result) != "NO-SHOT";
+    EXPECT_EQ(g().Goals(1), goal ? 1 : 0);
+    EXPECT_EQ(g().ShotsOnGoal(1), shot ? 1 : 0);
+    EXPECT_EQ(shots.PenaltyShotAttempts, attemptsBefore + (shot ? 1 : 0));
+    EXPECT_EQ(shots.PenaltyShotGoals, goalsBefore + (goal ? 1 : 0));
+    // The penalty's line gets the shot's time stamp whatever the result.
+    EXPECT_EQ(g().PenaltySummaryLines.at(1), " 2  5:13 HAR  Hooking");
+    EXPECT_EQ(g().IceState, goal ? "FACEOFF-CENTER-1" : "FACEOFF-DEFENSE-2-1");
+    EXPECT_EQ(ShownGame().ShownPlayCount, shown + 1);
+  }
+}
+
 // A shown penalty-shot goal is called as every goal: the scorer, no
 // assistant (the last goal's are stale here), then its time.
 TEST_F(CommandsTest, ShownPenaltyShotGoalHasItsGoalCall) {
@@ -197,6 +258,8 @@ TEST_F(CommandsTest, ShownPenaltyShotGoalHasItsGoalCall) {
   g().Period = 1;
   g().ClockSeconds = league::Rules().PeriodMinutes * 60 - 385;  // 6:25 played
   g().NoDisplay = 0;
+  g().PendingAction = "NONE";
+  league::Program().SideControl[1] = "H";  // a person's side: the game is watched
   g().StopRequest = 1;
   {
     league::ScriptedRandom dice({0.0f, 0.5f}, true);

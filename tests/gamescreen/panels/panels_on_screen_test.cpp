@@ -94,7 +94,8 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   EXPECT_LT(f.PenaltyBoxLabel[2].Left(), f.PenaltyBoxLabel[1].Left());
   EXPECT_FALSE(f.PenaltyBoxLabel[11].Visible());
 
-  // Live settings outside their controls' ranges are shown clamped and stay.
+  // Live settings outside their controls' ranges are shown clamped and stay,
+  // but the depth: its bar stores what it shows, also while it is filled.
   league::Program().SideControl = {"C", "H", "C"};
   g.PuckSide = 1;
   g.StrategyOptionC[1] = 9;
@@ -108,7 +109,7 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   EXPECT_EQ(f.DefDepthScroll.Value(), 5);
   EXPECT_EQ(f.ForecheckScroll.Value(), 7);
   EXPECT_EQ(f.AggressivenessScroll.Value(), 3);
-  EXPECT_EQ(g.StrategyOptionC[1], 9);
+  EXPECT_EQ(g.StrategyOptionC[1], 5);
   EXPECT_EQ(g.StrategyOptionA[1], 0);
   EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Even Strength Settings ");
   EXPECT_EQ(View().CoachPanelFilling, 0);

@@ -38,34 +38,58 @@ class FilmTest : public testing_support::ProgramTest {
   static const postgame::FilmFrame& Frame(int n) { return postgame::Post().GameFilm.at(static_cast<std::size_t>(n - 1)); }
 };
 
-TEST_F(FilmTest, EveryLineIsFilmedAndEachFrameCountsWhatItHolds) {
-  Play(31);
-  RecordFilmFrames();
-  ASSERT_EQ(engine::ShownGame().FilmFrameCount, 2);
-  EXPECT_EQ(Frame(1).LineCount, 30);
-  EXPECT_EQ(Frame(1).Line[1].str().substr(0, 6), "line 1");
-  EXPECT_EQ(Frame(1).TeamName[1].str(), "Harbor Town    ");
-  EXPECT_EQ(Frame(1).FrameMark, 99);
-  // A line without a side takes the one above it, in the first frame only.
-  EXPECT_EQ(Frame(1).LineSide[30], 1);
-  EXPECT_EQ(Frame(2).LineCount, 1);
-  EXPECT_EQ(Frame(2).Line[1].str().substr(0, 7), "line 31");
-  EXPECT_EQ(Frame(2).LineSide[1], 1);
-
-  Play(60);
-  RecordFilmFrames();
-  ASSERT_EQ(engine::ShownGame().FilmFrameCount, 4);
-  EXPECT_EQ(Frame(3).LineCount, 30);
-  EXPECT_EQ(Frame(4).LineCount, 30);
-  EXPECT_EQ(Frame(4).Line[30].str().substr(0, 7), "line 60");
-  EXPECT_EQ(Frame(4).LineSide[2], 0);
+TEST_F(FilmTest, ALongPlayTakesASecondFrameOfLines31To50) {
+  struct Case {
+    int lines;
+    int frames;       // frames the play records
+    int firstCount;   // line count of the first frame
+    int secondCount;  // line count of the second frame
+  };
+  for (const Case c : {Case{30, 1, 30, 0}, Case{31, 2, 31, 1}, Case{50, 2, 50, 20}, Case{60, 2, 60, 30}}) {
+    SCOPED_TRACE(c.lines);
+    engine::ShownGame().FilmFrameCount = 0;
+    Play(c.lines);
+    RecordFilmFrames();
+    ASSERT_EQ(engine::ShownGame().FilmFrameCount, c.frames);
+    EXPECT_EQ(Frame(1).LineCount, c.firstCount);
+    EXPECT_EQ(Frame(1).Line[1].str().substr(0, 6), "line 1");
+    EXPECT_EQ(Frame(1).Line[30].str().substr(0, 7), "line 30");
+    EXPECT_EQ(Frame(1).TeamName[1].str(), "Harbor Town    ");
+    EXPECT_EQ(Frame(1).FrameMark, 99);
+    // A line without a side takes the one above it, in the first frame only.
+    EXPECT_EQ(Frame(1).LineSide[30], 1);
+    if (c.frames < 2) continue;
+    const postgame::FilmFrame& second = Frame(2);
+    EXPECT_EQ(second.LineCount, c.secondCount);
+    EXPECT_EQ(second.FrameMark, 99);
+    EXPECT_EQ(second.TeamName[1].str(), "Harbor Town    ");
+    EXPECT_EQ(second.Line[1].str().substr(0, 8), "line 31 ");
+    EXPECT_EQ(second.LineSide[1], 1);
+    EXPECT_EQ(second.LineSide[2], 0);
+    // Lines 31 to 50 only: line 51 and after are not filmed.
+    EXPECT_EQ(second.Line[20].str().substr(0, 7), c.lines >= 50 ? "line 50" : "       ");
+    EXPECT_EQ(second.Line[21].str(), std::string(60, ' '));
+  }
 }
 
-TEST_F(FilmTest, AFullFilmKeepsItsFramesAndANewGameStartsAnew) {
+TEST_F(FilmTest, AFullFilmWritesEachNewFrameOverItsLast) {
+  engine::GameState& g = engine::Game();
   Play(2);
-  for (int k = 0; k < postgame::MaxFilmFrames + 5; ++k) RecordFilmFrames();
-  EXPECT_EQ(engine::ShownGame().FilmFrameCount, postgame::MaxFilmFrames);
-  EXPECT_EQ(postgame::Post().GameFilm.size(), static_cast<std::size_t>(postgame::MaxFilmFrames));
+  for (int k = 1; k <= MaxRecordedFilmFrames - 1; ++k) RecordFilmFrames();
+  EXPECT_EQ(engine::ShownGame().FilmFrameCount, 499);
+  g.Goals[1] = 3;
+  RecordFilmFrames();  // frame 500
+  EXPECT_EQ(engine::ShownGame().FilmFrameCount, 500);
+  EXPECT_EQ(Frame(500).Score[1], 3);
+  g.Goals[1] = 4;
+  Play(1);
+  RecordFilmFrames();  // one past: over frame 500
+  EXPECT_EQ(engine::ShownGame().FilmFrameCount, 500);
+  ASSERT_EQ(postgame::Post().GameFilm.size(), 500u);
+  EXPECT_EQ(Frame(500).Score[1], 4);
+  EXPECT_EQ(Frame(500).LineCount, 1);
+  EXPECT_EQ(Frame(500).Line[2].str(), std::string(60, ' '));
+  EXPECT_EQ(Frame(499).Score[1], 0);
   engine::ShownGame().FilmFrameCount = 0;  // a new game
   RecordFilmFrames();
   EXPECT_EQ(postgame::Post().GameFilm.size(), 1u);
@@ -97,7 +121,7 @@ TEST_F(FilmTest, EveryFrameKeepsItsBytesAsTheFilmGrows) {
     for (int n = 1; n <= 30; ++n) {
       const std::string want = n <= lines ? text(play, n) : "";
       EXPECT_EQ(f.Line[n].str(), want + std::string(60 - want.size(), ' ')) << n;
-      EXPECT_EQ(f.LineSide[n], n <= lines ? n % 2 + 1 : 0) << n;
+      EXPECT_EQ(f.LineSide[n], n % 2 + 1) << n;  // all 30 sides are copied
     }
     EXPECT_EQ(f.Version, 0);
   }
@@ -114,7 +138,7 @@ TEST_F(FilmTest, ANewGamesFramesHoldNothingOfTheLastGames) {
   }
   RecordFilmFrames();
   RecordFilmFrames();
-  ASSERT_EQ(engine::ShownGame().FilmFrameCount, 4);
+  ASSERT_EQ(engine::ShownGame().FilmFrameCount, 4);  // two frames a play
   engine::ShownGame().FilmFrameCount = 0;  // a new game
   Play(2);
   RecordFilmFrames();
@@ -129,7 +153,7 @@ TEST_F(FilmTest, ANewGamesFramesHoldNothingOfTheLastGames) {
     EXPECT_EQ(f.LineSide[2], 1);
     for (int n = 3; n <= 30; ++n) {
       EXPECT_EQ(f.Line[n].str(), std::string(60, ' ')) << n;
-      EXPECT_EQ(f.LineSide[n], 0) << n;
+      EXPECT_EQ(f.LineSide[n], 1) << n;  // side 0 takes the side above
     }
   }
 }
@@ -195,6 +219,14 @@ TEST_F(FilmTest, LogLineHeadIsTheEventPaddedByTwentyAndCutAt26) {
     ASSERT_EQ(engine::ShownGame().BoxTeamWord, 2) << c.event;
     EXPECT_EQ(engine::ShownGame().PbpTextLines[0], c.head + "   shot") << c.event;
     EXPECT_EQ(engine::ShownGame().PbpTextLines[1], std::string(26, ' ') + "   wide") << c.event;
+    // The next play with the same event: the blank-headed entry above is set
+    // against the event's own first ten characters, unpadded, and differs
+    // from them even for an empty event.
+    g.EventLineText = c.event;
+    g.PbpLines = {"", "again"};
+    g.PbpLineCount = 1;
+    AppendPbpLog();
+    EXPECT_EQ(engine::ShownGame().PbpTextLines[2], c.head + "   again") << c.event;
   }
 }
 

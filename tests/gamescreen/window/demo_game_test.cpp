@@ -32,6 +32,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/box_file.h"
+#include "teams/roster/roster_window.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "support/fixture.h"
@@ -417,6 +418,28 @@ TEST_F(StartedGameTest, TheQuickSubWindowsMarkGoesOnceTheSubstitutionIsHandled) 
   }
 }
 
+// The first "CPU" of a game shows the starting lineups, unless the roster
+// window is open then.
+TEST_F(StartedGameTest, TheStartingLineupsWaitWhileTheRosterIsOpen) {
+  for (const bool rosterOpen : {true, false}) {
+    SCOPED_TRACE(rosterOpen ? "roster open" : "roster closed");
+    OpenAtFirstDecision(3);
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.DisplayPregameLineups = 1;
+    setup.Anthems = 0;
+    setup.NarratorOn = 0;
+    engine::ShownGame().PregameLineupsShown = "N";
+    if (rosterOpen) teams::RosterWindow().SetVisible(true);
+    Game().StopRequest = 1;  // the step the click starts returns at once
+    screen->CPUCommand.UserClick();
+    Game().StopRequest = 0;
+    EXPECT_EQ(engine::ShownGame().PregameLineupsShown, rosterOpen ? "N" : "Y");
+    teams::ResetRosterWindow();
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
 TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
   OpenAtFirstDecision(3);
   GameState& g = Game();
@@ -429,12 +452,24 @@ TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
   EXPECT_TRUE(screen->Loaded());
   EXPECT_EQ(league::Program().GameInProgress, "Y");
 
-  // Yes while simulating ahead: the game is stored all the same.
+  // Yes while simulating ahead: the game is abandoned without a halted
+  // game, and without a question about it.
   g.PendingAction = "End 1st Period";
   host.answers = {ui::vbYes};
   screen->UserClose();
+  EXPECT_EQ(host.messages.size(), 2u);
   EXPECT_FALSE(screen->Loaded());
   EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_FALSE(HaltedGameKept());
+}
+
+// Yes with the display on: the game is kept as a halted game.
+TEST_F(StartedGameTest, ClosingAShownGameKeepsItAsAHaltedGame) {
+  OpenAtFirstDecision(3);
+  ASSERT_EQ(Game().PendingAction, "NONE");
+  host.answers = {ui::vbYes};
+  screen->UserClose();
+  EXPECT_FALSE(screen->Loaded());
   EXPECT_TRUE(HaltedGameKept());
 }
 
@@ -725,7 +760,7 @@ TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
   EXPECT_TRUE(Faceoff());
 }
 
-TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndKeptInTheSummary) {
+TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndFilmedButNotLogged) {
   OpenAtFirstDecision(6);  // a seed whose first two periods hold a goal
   GameState& g = Game();
   league::Settings().ProgramSetup.DisplayPeriodRecaps = 0;
@@ -733,9 +768,10 @@ TEST_F(StartedGameTest, AZoomedStretchIsScoredOnTheScoreboardAndKeptInTheSummary
   screen->ZoomMenu[7].UserClick();  // "End 2nd Period"
   ASSERT_EQ(g.PendingAction, "NONE");
   ASSERT_EQ(g.Period, 3) << Course();
-  // Two periods of plays, nearly all of them zoomed past, each of one line
-  // at least in the game's play-by-play.
-  EXPECT_GE(engine::ShownGame().BoxTeamWord, 80);
+  // Two periods of plays, nearly all of them zoomed past: each is filmed,
+  // but the box-score log takes only the plays shown.
+  EXPECT_GE(engine::ShownGame().FilmFrameCount, 80);
+  EXPECT_LT(engine::ShownGame().BoxTeamWord, 10);
   ASSERT_GT(g.Goals(1) + g.Goals(2), 0) << "no goal to show";
   for (int side = 1; side <= 2; ++side) {
     const std::string city = league::Trim(league::Teams().LeagueTeams[league::Program().GameTeam[side]].City.str());
@@ -956,6 +992,12 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[1].prompt, "You must clear the puck in order to make a line change!");
   EXPECT_EQ(host.messages[1].title, host.messages[1].prompt);
+  EXPECT_EQ(league::Program().MessageText, host.messages[1].prompt);
+  // The grids tell what a click on them does.
+  EXPECT_EQ(screen->ForwardsGrid.ToolTipText(), "Click to sub individual player.");
+  EXPECT_EQ(screen->DefensemenGrid.ToolTipText(), "Click to sub individual player.");
+  EXPECT_EQ(screen->ForwardsGridHeader.ToolTipText(), "Click to change lines.");
+  EXPECT_EQ(screen->DefensemenGridHeader.ToolTipText(), "Click to change pairs.");
   g.IceState = state;
   g.SkatersOnIce(2) = 5;
   // A penalty shot: a beep only.

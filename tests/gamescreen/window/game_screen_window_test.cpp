@@ -217,8 +217,16 @@ TEST_F(CoachPanelTest, FillingThePanelStoresNothingAndNoneClearsAShadow) {
   View().CoachPanelFilling = 1;
   w.AggressivenessScroll.SetValue(5);
   w.OffenseSystemList.SetListIndex(2);
+  w.OffenseZoneScroll.SetValue(4);
+  w.ForecheckScroll.SetValue(6);
+  w.DefDepthScroll.SetValue(2);
   EXPECT_EQ(Game().StrategyOptionA(2), 0);
   EXPECT_EQ(Game().StrategyOptionE(2), 0);
+  EXPECT_EQ(Game().ZoneEntry(2), 0);
+  EXPECT_EQ(Game().Forecheck(2), 0);
+  EXPECT_EQ(w.ForecheckLabel.Caption(), "Forecheck: 2-3");  // relabelled all the same
+  // The depth has no fill test: it stores the value the fill shows.
+  EXPECT_EQ(Game().StrategyOptionC(2), 2);
   View().CoachPanelFilling = 0;
   View().ShadowOwnSlots[1] = 17;
   for (const char* item : {"None", "Own skater"}) w.ShadowDefenseList[2].AddItem(item);

@@ -19,6 +19,8 @@
 #include "support/fixture.h"
 #include "engine/internet_calls.h"
 #include "support/test_host.h"
+#include "teams/roster/roster_window.h"
+#include "gamescreen/view_state.h"
 
 using namespace gamescreen;
 
@@ -355,6 +357,53 @@ TEST_F(ScreenWindowsTest, TheTickerScrollsOverFiftyPlaces) {
   EXPECT_EQ(GameScreenForm().TickerScroll.Min(), 0);
   EXPECT_EQ(GameScreenForm().TickerScroll.Max(), 50);
   EXPECT_EQ(GameScreenForm().TickerScroll.Value(), 0);
+}
+
+
+// The goal music stops on the tick that reaches its length; the count
+// waits while the roster window is open.
+TEST_F(ScreenWindowsTest, TheGoalMusicStopsAfterItsLengthInTicksAndWaitsForTheRoster) {
+  QvGamescreen& screen = Screen();
+  screen.StartingLineupPicture.SetVisible(false);
+  league::Settings().ProgramSetup.GoalMusic = 3;
+  league::SaveSetup();  // the screen's activation reads the setup again
+  View().GoalMusicTicks = 0;
+  screen.PlateTimer.SetEnabled(true);
+  screen.AnthemPlayer.URL = "goal song";
+  screen.CrowdPlayer.URL = "crowd";
+  screen.PlateTimer_Timer();
+  screen.PlateTimer_Timer();
+  EXPECT_EQ(View().GoalMusicTicks, 2);
+  EXPECT_EQ(screen.AnthemPlayer.URL, "goal song");  // two ticks: still playing
+  teams::RosterWindow().SetVisible(true);
+  screen.PlateTimer_Timer();
+  EXPECT_EQ(View().GoalMusicTicks, 2);  // the roster is open: no count
+  EXPECT_EQ(screen.AnthemPlayer.URL, "goal song");
+  teams::RosterWindow().SetVisible(false);
+  ASSERT_FALSE(teams::RosterWindowVisible());
+  ASSERT_TRUE(screen.Visible());
+  ASSERT_FALSE(screen.StartingLineupPicture.Visible());
+  ASSERT_EQ(league::Settings().ProgramSetup.GoalMusic, 3);
+  screen.PlateTimer_Timer();  // the third tick
+  EXPECT_EQ(View().GoalMusicTicks, 0);
+  EXPECT_EQ(screen.AnthemPlayer.URL, "");
+  EXPECT_EQ(screen.CrowdPlayer.URL, "");
+  EXPECT_FALSE(screen.PlateTimer.Enabled());
+  teams::ResetRosterWindow();
+}
+
+// Switching the rink lets the rink pictures load again and saves the setup.
+TEST_F(ScreenWindowsTest, TheRinkSwitchAllowsTheRinkPicturesAgain) {
+  QvGamescreen& screen = Screen();
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  engine::ShownGame().NoRinkPictures = 1;
+  engine::Game().StopRequest = 1;  // the play box it builds again returns at once
+  screen.OptionMenu_Click(0);
+  EXPECT_EQ(league::Settings().ProgramSetup.VerticalRink, 1);
+  EXPECT_EQ(engine::ShownGame().NoRinkPictures, 0);
+  screen.OptionMenu_Click(0);
+  engine::Game().StopRequest = 0;
+  EXPECT_EQ(league::Settings().ProgramSetup.VerticalRink, 0);
 }
 
 }  // namespace
