@@ -43,7 +43,13 @@ std::vector<std::string> SubFolders(const fs::path& folder) {
 }
 
 void Tell(const std::string& message, const std::string& title) {
-  if (!message.empty()) ui::MsgBox(message, ui::vbOKOnly + ui::vbExclamation, title);
+  if (message.empty()) return;
+  // An existing folder is told with the critical icon, a missing name
+  // ("Invalid Choice!", "Missing Selection!") with none.
+  int icon = ui::vbExclamation;
+  if (title == kFolderExistsTitle) icon = ui::vbCritical;
+  if (title == "Invalid Choice!" || title == "Missing Selection!" || title == "Invalid Selection!") icon = 0;
+  ui::MsgBox(message, ui::vbOKOnly + icon, title);
 }
 
 }  // namespace
@@ -276,12 +282,20 @@ void QVCOPYDATABASE::Form_Activate() {
 }
 
 void QVCOPYDATABASE::Command2_Click() {
+  const std::string typed = league::RTrim(Text1.Text());
   SetMousePointer(ui::vbHourglass);
-  const FolderResult r = CopyLeague(Text1.Text(), [] {
+  const FolderResult r = CopyLeague(typed, [] {
     const std::string question = "Directory already exists, overwrite?";
     return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
   });
   SetMousePointer(ui::vbDefault);
+  if (!r.Ok && r.Title == kFolderExistsTitle) {
+    ui::Beep();
+    ui::MsgBox(r.Message, ui::vbOKOnly + ui::vbCritical, r.Title);
+    return;
+  }
+  // Past that test the target is shown with its closing separator.
+  if (!typed.empty() && typed.back() != '/' && typed.back() != '\\') Text1.SetText(typed + "/");
   if (!r.Ok) {
     Tell(r.Message, r.Title);
     return;
