@@ -245,6 +245,13 @@ std::string PlayerName(const league::PlayerRecord& p) {
   return league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view());
 }
 
+std::vector<std::string> PlayerFullNames(const std::vector<league::PlayerRecord>& players, bool upperCase) {
+  std::vector<std::string> names(players.size());
+  for (std::size_t n = 1; n < players.size(); ++n)
+    names[n] = upperCase ? league::UpperCase(PlayerName(players[n])) : PlayerName(players[n]);
+  return names;
+}
+
 league::Long MinutesToSeconds(double minutes) {
   const double s = RoundHalfEven(minutes * 60);
   if (s < static_cast<double>(LongMin) || s > static_cast<double>(LongMax))

@@ -26,7 +26,7 @@ CommandResult ImportRosterTimeOnIce(const std::filesystem::path& leagueFolder) {
     Row r;
     r.Team = league::UpperCase(in.Text());
     r.Name = league::Trim(in.Text());
-    r.Key = league::UpperCase(ExportNameKey(r.Name));
+    r.Key = league::UpperCase(r.Name);
     const std::string position = in.Text();
     if (r.Team.empty()) {
       in.Skip(kFields - 3);
@@ -56,7 +56,7 @@ CommandResult ImportRosterTimeOnIce(const std::filesystem::path& leagueFolder) {
   result.ReportKind = SeasonDataReportKind;
   // Rows in order, so the last row of a player stands; a row goes to the one
   // rostered player of its name on its team.
-  const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
+  const std::vector<std::string> keys = PlayerFullNames(t.Players, true);
   for (const Row& r : rows) {
     const std::vector<int> matched = PlayersOfNameKey(
         keys, r.Key, [&](int n) { return rostered[n] && t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });

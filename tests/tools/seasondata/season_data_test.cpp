@@ -614,6 +614,18 @@ TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
     EXPECT_EQ(p.Weight, c.weight) << c.player;
   }
   EXPECT_NE(Player(gus).Weight, 300);  // names compared with case
+
+  // A weight that is no number leaves the weight as it was and the import
+  // goes on with the next row; feet without a digit read 0.
+  WriteText(leagueDir / "QV2010Height.csv",
+            "Team,Player,Ht,Wt\nMON,Bo Kessa,5-10,heavy\nMON,Ari Tolvan,x-7,190\nVEG,Dov Rask,6-1,175\n");
+  EXPECT_EQ(tools::ImportHeightsAndWeights(leagueDir).Message, "3");
+  for (Case c : {Case{bo, 5, 10, 180}, Case{ari, 0, 7, 190}, Case{dov, 6, 1, 175}}) {
+    const PlayerRecord p = Player(c.player);
+    EXPECT_EQ(p.HeightFeet, c.feet) << c.player;
+    EXPECT_EQ(p.HeightInches, c.inches) << c.player;
+    EXPECT_EQ(p.Weight, c.weight) << c.player;
+  }
 }
 
 TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
@@ -1757,9 +1769,6 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        tools::ImportAges,
        {{"QV2010Skaters.txt", SkaterHeader() + SkaterLine("Ari Tolvan", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31)},
         {"QV2010Goalies.txt", goalieHeader + ageGoalie("1,Gus Farr,34,VEG") + ageGoalie("1,Eli Norn,old,VEG")}}},
-      {"heights and weights",
-       tools::ImportHeightsAndWeights,
-       {{"QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,heavy\n"}}},
       {"fights", tools::ImportFights, {{"QV2010Fights.csv", "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Dov Rask,300\n"}}},
       {"penalties",
        tools::ImportPenalties,
@@ -1800,3 +1809,53 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
 }
 
 }  // namespace
+
+// The exports whose one column holds the whole name (Toi.csv, Skaters.csv,
+// Numbers.csv, Height.csv) compare it whole with the player's trimmed first
+// name, a blank and his trimmed last name: a first name of two words
+// matches, a column with an identifier after a backslash or a doubled blank
+// does not.
+TEST_F(SeasonDataCorrections, WholeNameColumnsMatchFirstBlankLast) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[ari].FirstName = "Ari Jo";
+    t.Players[ari].LastName = "Tolvan";
+    t.Players[ari].Weight = 150;
+    t.Players[ari].UniformNumber = "";
+    t.Players[ari].SeasonStats[StatSetReal].TimeOnIce = 0;
+    tools::SavePlayers(t);
+  }
+  const std::string dots = ",,,,,,,,,,,\n";                       // Toi.csv columns 7 to 17
+  const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";  // Skaters.csv columns 3 to 18
+  struct Case {
+    const char* column;
+    bool matches;
+  };
+  for (const Case c : {Case{"Ari Jo Tolvan", true}, Case{"Ari Jo Tolvan\\tolvaar01", false},
+                       Case{"Ari  Jo Tolvan", false}, Case{"Ari Jo", false}}) {
+    const std::string name = c.column;
+    WriteText(leagueDir / "QV2010Toi.csv", "MON," + name + ",LW,30,x,3" + dots);
+    tools::ImportRosterTimeOnIce(leagueDir);
+    EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce == 30 * 60, c.matches) << "Toi " << name;
+    EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].ShortHandedTimeOnIce == 3 * 60, c.matches) << "Toi " << name;
+
+    WriteText(leagueDir / "QV2010Skaters.csv", "MON," + name + mid + "41,x\n");
+    tools::CorrectTimeOnIce(leagueDir);
+    EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce == 41 * 60, c.matches) << "Skaters " << name;
+
+    WriteText(leagueDir / "QV2010Numbers.csv", "MON,19," + name + "\n");
+    tools::ImportUniformNumbers(leagueDir);
+    EXPECT_EQ(Trim(Player(ari).UniformNumber.view()) == "19", c.matches) << "Numbers " << name;
+
+    WriteText(leagueDir / "QV2010Height.csv", "Team,Player,Ht,Wt\nMON," + name + ",6-3,211\n");
+    tools::ImportHeightsAndWeights(leagueDir);
+    EXPECT_EQ(Player(ari).Weight == 211, c.matches) << "Height " << name;
+
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);  // back to the start for the next column
+    t.Players[ari].Weight = 150;
+    t.Players[ari].UniformNumber = "";
+    t.Players[ari].SeasonStats[StatSetReal].TimeOnIce = 0;
+    t.Players[ari].SeasonStats[StatSetReal].ShortHandedTimeOnIce = 0;
+    tools::SavePlayers(t);
+  }
+}
