@@ -489,7 +489,7 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
   tools::CommandResult r =
       tools::ImportOutsideExports(leagueDir, [&](const std::string& text) { progress.push_back(text); });
   EXPECT_EQ(r.Message, " 5 Zareze Guys!");
-  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: QQQ - Kai Stow"}));
+  EXPECT_TRUE(r.ReportLines.empty());  // a player of no team is written on no roster, nothing said
   // Each player's number and name as he is read.
   EXPECT_EQ(progress, (std::vector<std::string>{" 1 Ivo Van Lent\\lentiv", " 2 Jon Brae", " 3 Jon Brae",
                                                 " 4 Kai Stow", " 5 Kai Stow"}));
@@ -1858,4 +1858,26 @@ TEST_F(SeasonDataCorrections, WholeNameColumnsMatchFirstBlankLast) {
     t.Players[ari].SeasonStats[StatSetReal].ShortHandedTimeOnIce = 0;
     tools::SavePlayers(t);
   }
+}
+
+// Two skaters of one name on one team both take the first row that passes,
+// and the report holds "Bad Names", an empty line and "WRQ NAME" lines only.
+TEST_F(SeasonDataCorrections, SkaterNamesakesOfOneTeamTakeTheSameRowAndTheReportKeepsItsLines) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[cal].FirstName = "Bo";
+    t.Players[cal].LastName = "Kessa";
+    t.Players[cal].TeamCode = t.Players[bo].TeamCode;
+    t.Players[cal].PositionFlags[5] = 0;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Skaters.txt",
+            SkaterHeader() + SkaterLine("Bo Kessa", "MON", "RW", 60, 9, 4, 2, 80, "700", 0, 0));
+  const tools::CommandResult r = tools::CorrectSkaters(leagueDir);
+  EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].Goals, 9);
+  EXPECT_EQ(Player(cal).SeasonStats[StatSetReal].Goals, 9);
+  ASSERT_GE(r.ReportLines.size(), 2u);
+  EXPECT_EQ(r.ReportLines[0], "Bad Names");
+  EXPECT_EQ(r.ReportLines[1], "");
+  for (std::size_t i = 2; i < r.ReportLines.size(); ++i) EXPECT_TRUE(r.ReportLines[i].starts_with("WRQ NAME ")) << i;
 }
