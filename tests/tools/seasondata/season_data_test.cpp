@@ -957,7 +957,7 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
     tools::SavePlayers(last);
   }
   const tools::CommandResult r = tools::AdjustNewSeason(leagueDir);
-  EXPECT_EQ(r.Message, "Complete! Check" + (leagueDir / "Player Not Changed.txt").string());
+  EXPECT_EQ(r.Message, "Complete! Check" + (leagueDir / "").string() + "/Player Not Changed.txt");
   EXPECT_EQ(Player(ari).OffenseRating, 64);
   std::ifstream in(leagueDir / "Player Not Changed.txt");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
