@@ -625,3 +625,28 @@ TEST_F(FoldersTest, BlankLeagueEmptiesThePreviousLeaguesScheduleNameAndKeepsLead
   EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
   EXPECT_EQ(host.messages[0].buttons, ui::vbOKOnly);
 }
+
+// The model league's three frames each hold a path and a folder list of the
+// seasons folder: picking a folder in a list puts its path in that frame's box.
+TEST_F(FoldersTest, ModelLeagueFramesEachFollowTheirFolderList) {
+  fs::create_directories(SeasonsFolder() / "Next Year");
+  host.modalScripts["QvModelLeague"] = [&](ui::Form& f) {
+    auto& w = static_cast<QvModelLeague&>(f);
+    EXPECT_EQ(w.NewDir.Container(), &w.NewFrame);
+    EXPECT_EQ(w.NewText.Text(), (SeasonsFolder() / "New Folder").string());
+    const std::pair<ui::ListBox*, ui::TextBox*> frames[] = {
+        {&w.OldDir, &w.OldText}, {&w.FromDir, &w.SourceText}, {&w.NewDir, &w.NewText}};
+    for (const auto& [list, text] : frames) {
+      int at = -1;
+      for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == "Next Year") at = i;
+      ASSERT_GE(at, 0) << list->Name();
+      list->UserSelect(at);
+      EXPECT_EQ(text->Text(), (SeasonsFolder() / "Next Year").string()) << list->Name();
+    }
+    w.CancelCommand.UserClick();
+  };
+  ShowModelLeague();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(Program().LeagueFolder, before);
+}
