@@ -1881,3 +1881,26 @@ TEST_F(SeasonDataCorrections, SkaterNamesakesOfOneTeamTakeTheSameRowAndTheReport
   EXPECT_EQ(r.ReportLines[1], "");
   for (std::size_t i = 2; i < r.ReportLines.size(); ++i) EXPECT_TRUE(r.ReportLines[i].starts_with("WRQ NAME ")) << i;
 }
+
+// The roster time-on-ice import loads every team in use with the team loader
+// and saves it: what the loader repairs on loading (a penalty-shot rating
+// above 10, a load count above 99) is saved with the times; a free agent is
+// on no roster and keeps his record as it was.
+TEST_F(SeasonDataCorrections, RosterTimeOnIceSavesWhatTheTeamLoaderChanges) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n : {ari, fay}) {
+      t.Players[n].PenaltyShotRating = 50;
+      t.Players[n].LoadCount = 120;
+    }
+    tools::SavePlayers(t);
+  }
+  const std::string dots = ",,,,,,,,,,,\n";
+  WriteText(leagueDir / "QV2010Toi.csv", "MON,Ari Tolvan,LW,30,x,3" + dots);
+  EXPECT_EQ(tools::ImportRosterTimeOnIce(leagueDir).Message, "Import Complete,  1 Players!");
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce, 30 * 60);
+  EXPECT_EQ(Player(ari).PenaltyShotRating, 10);
+  EXPECT_EQ(Player(ari).LoadCount, 0);
+  EXPECT_EQ(Player(fay).PenaltyShotRating, 50);
+  EXPECT_EQ(Player(fay).LoadCount, 120);
+}
