@@ -113,6 +113,35 @@ TEST_F(LeagueToolsOnScreen, TickAndResetTheSeason) {
   EXPECT_EQ(p.InjuryReturnMonth, 3);  // "Reset Injuries" was not ticked
 }
 
+// "Reset Player Salaries" stands in "Team Setup Tools" and takes clicks;
+// "Execute Coaching Tools" asks nothing and ends with its one message;
+// "Cancel" unticks the salary option.
+TEST_F(LeagueToolsOnScreen, CoachingToolsAskNothingAndCancelUnticksResetSalaries) {
+  leaguesetup::QVLEAGUETOOLS& w = leaguesetup::LeagueToolsWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(Text(w.ResetSalariesCheck), "Reset Player Salaries");
+  QWidget* box = host.WidgetOf(w.ResetSalariesCheck);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parentWidget(), host.WidgetOf(w.Frame5));
+  EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry()));
+  Click(w.ResetSalariesCheck);
+  EXPECT_EQ(w.ResetSalariesCheck.Value(), ui::vbChecked);
+  Click(w.Command2);
+  host.SyncAll();
+  EXPECT_EQ(prompts, (std::vector<std::string>{"Coaching Tools Complete!"}));
+  EXPECT_FALSE(w.Visible());
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.ResetSalariesCheck.Value(), ui::vbChecked);  // kept between showings
+  Click(w.EXITCommand);
+  host.SyncAll();
+  EXPECT_EQ(w.ResetSalariesCheck.Value(), ui::vbUnchecked);
+  EXPECT_FALSE(w.Visible());
+}
+
 TEST_F(LeagueToolsOnScreen, BlankLeagueFromTheWindow) {
   leaguesetup::QVCREATEBLANKLEAGUE w;
   ui::Dispatch([&] { w.Show(); });
