@@ -525,32 +525,32 @@ QvModelLeague::QvModelLeague() : Form("QvModelLeague") {
   Move(0, 0, 11520, 5760);
   // Three frames side by side, each a path and the folder list it follows.
   OldFrame.SetCaption("Original League Folder");
-  OldFrame.Move(120, 120, 3660, 4320);
-  OldText.Move(120, 300, 3420, 315);
-  OldDir.Move(120, 720, 3420, 3420);
+  OldFrame.Move(120, 120, 3600, 4320);
+  OldText.Move(120, 300, 3360, 315);
+  OldDir.Move(120, 720, 3360, 3420);
   OldDir.Click = [this] {
     if (OldDir.ListIndex() >= 0) OldText.SetText((SeasonsFolder() / OldDir.Text()).string());
   };
   FromFrame.SetCaption("Use New Data From");
-  FromFrame.Move(3900, 120, 3660, 4320);
-  SourceText.Move(120, 300, 3420, 315);
-  FromDir.Move(120, 720, 3420, 3420);
+  FromFrame.Move(3840, 120, 3600, 4320);
+  SourceText.Move(120, 300, 3360, 315);
+  FromDir.Move(120, 720, 3360, 3420);
   FromDir.Click = [this] {
     if (FromDir.ListIndex() >= 0) SourceText.SetText((SeasonsFolder() / FromDir.Text()).string());
   };
   NewFrame.SetCaption("New League Folder");
-  NewFrame.Move(7680, 120, 3660, 4320);
-  NewText.Move(120, 300, 3420, 315);
-  NewDir.Move(120, 720, 3420, 3420);
+  NewFrame.Move(7560, 120, 3600, 4320);
+  NewText.Move(120, 300, 3360, 315);
+  NewDir.Move(120, 720, 3360, 3420);
   NewDir.Click = [this] {
     if (NewDir.ListIndex() >= 0) NewText.SetText((SeasonsFolder() / NewDir.Text()).string());
   };
   Command1.SetCaption("&Begin Model");
-  Command1.Move(5760, 4620, 2700, 480);
+  Command1.Move(5640, 4620, 2700, 480);
   Command1.Click = [this] { Command1_Click(); };
   CancelCommand.SetCaption("&Cancel");
   CancelCommand.SetCancel(true);
-  CancelCommand.Move(8580, 4620, 2700, 480);
+  CancelCommand.Move(8460, 4620, 2700, 480);
   CancelCommand.Click = [this] { Hide(); };
 }
 
