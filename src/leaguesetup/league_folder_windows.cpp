@@ -43,7 +43,13 @@ std::vector<std::string> SubFolders(const fs::path& folder) {
 }
 
 void Tell(const std::string& message, const std::string& title) {
-  if (!message.empty()) ui::MsgBox(message, ui::vbOKOnly + ui::vbExclamation, title);
+  if (message.empty()) return;
+  // An existing folder is told with the critical icon, a missing name
+  // ("Invalid Choice!", "Missing Selection!") with none.
+  int icon = ui::vbExclamation;
+  if (title == kFolderExistsTitle) icon = ui::vbCritical;
+  if (title == "Invalid Choice!" || title == "Missing Selection!" || title == "Invalid Selection!") icon = 0;
+  ui::MsgBox(message, ui::vbOKOnly + icon, title);
 }
 
 }  // namespace
@@ -276,12 +282,20 @@ void QVCOPYDATABASE::Form_Activate() {
 }
 
 void QVCOPYDATABASE::Command2_Click() {
+  const std::string typed = league::RTrim(Text1.Text());
   SetMousePointer(ui::vbHourglass);
-  const FolderResult r = CopyLeague(Text1.Text(), [] {
+  const FolderResult r = CopyLeague(typed, [] {
     const std::string question = "Directory already exists, overwrite?";
     return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
   });
   SetMousePointer(ui::vbDefault);
+  if (!r.Ok && r.Title == kFolderExistsTitle) {
+    ui::Beep();
+    ui::MsgBox(r.Message, ui::vbOKOnly + ui::vbCritical, r.Title);
+    return;
+  }
+  // Past that test the target is shown with its closing separator.
+  if (!typed.empty() && typed.back() != '/' && typed.back() != '\\') Text1.SetText(typed + "/");
   if (!r.Ok) {
     Tell(r.Message, r.Title);
     return;
@@ -508,30 +522,35 @@ void QvCreateNewDraftLeagueForm::CreateCommand_Click() {
 QvModelLeague::QvModelLeague() : Form("QvModelLeague") {
   SetCaption("Model League");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 11520, 6000);
+  Move(0, 0, 11520, 5760);
+  // Three frames side by side, each a path and the folder list it follows.
   OldFrame.SetCaption("Original League Folder");
-  OldFrame.Move(120, 120, 5520, 4320);
-  OldText.Move(180, 300, 5160, 315);
-  OldDir.Move(180, 720, 5160, 3420);
+  OldFrame.Move(120, 120, 3600, 4320);
+  OldText.Move(120, 300, 3360, 315);
+  OldDir.Move(120, 720, 3360, 3420);
   OldDir.Click = [this] {
     if (OldDir.ListIndex() >= 0) OldText.SetText((SeasonsFolder() / OldDir.Text()).string());
   };
   FromFrame.SetCaption("Use New Data From");
-  FromFrame.Move(5760, 120, 5520, 4320);
-  SourceText.Move(180, 300, 5160, 315);
-  FromDir.Move(180, 720, 5160, 3420);
+  FromFrame.Move(3840, 120, 3600, 4320);
+  SourceText.Move(120, 300, 3360, 315);
+  FromDir.Move(120, 720, 3360, 3420);
   FromDir.Click = [this] {
     if (FromDir.ListIndex() >= 0) SourceText.SetText((SeasonsFolder() / FromDir.Text()).string());
   };
   NewFrame.SetCaption("New League Folder");
-  NewFrame.Move(120, 4560, 5520, 780);
-  NewText.Move(180, 300, 5160, 315);
+  NewFrame.Move(7560, 120, 3600, 4320);
+  NewText.Move(120, 300, 3360, 315);
+  NewDir.Move(120, 720, 3360, 3420);
+  NewDir.Click = [this] {
+    if (NewDir.ListIndex() >= 0) NewText.SetText((SeasonsFolder() / NewDir.Text()).string());
+  };
   Command1.SetCaption("&Begin Model");
-  Command1.Move(5760, 4740, 2700, 480);
+  Command1.Move(5640, 4620, 2700, 480);
   Command1.Click = [this] { Command1_Click(); };
   CancelCommand.SetCaption("&Cancel");
   CancelCommand.SetCancel(true);
-  CancelCommand.Move(8580, 4740, 2700, 480);
+  CancelCommand.Move(8460, 4620, 2700, 480);
   CancelCommand.Click = [this] { Hide(); };
 }
 
@@ -539,7 +558,7 @@ void QvModelLeague::Form_Activate() {
   OldText.SetText(league::Program().LeagueFolder);
   NewText.SetText((SeasonsFolder() / "New Folder").string());
   SourceText.SetText(SeasonsFolder().string());
-  for (ui::ListBox* list : {&OldDir, &FromDir}) {
+  for (ui::ListBox* list : {&OldDir, &FromDir, &NewDir}) {
     list->Clear();
     for (const std::string& name : SubFolders(SeasonsFolder())) list->AddItem(name);
   }

@@ -160,6 +160,7 @@ class QvModelLeague : public ui::Form {
   ui::ListBox FromDir{FromFrame, "FromDir"};
   ui::Frame NewFrame{*this, "NewFrame"};  // New League Folder
   ui::TextBox NewText{NewFrame, "NewText"};
+  ui::ListBox NewDir{NewFrame, "NewDir"};
   ui::CommandButton Command1{*this, "Command1"};
   ui::CommandButton CancelCommand{*this, "CancelCommand"};
   void Command1_Click();

@@ -106,8 +106,10 @@ std::vector<int> BlankLeagueTeamNumbers(int divisions, int teamsPerDivision) {
 }
 
 FolderResult CreateBlankLeague(const std::string& typed, int divisions, int teamsPerDivision, int year) {
-  const std::string name = league::Trim(typed);
-  if (name.empty()) return {false, "You Must Specify A Folder Name!", "Invalid Choice!"};
+  // Leading blanks stay in the folder and league name; trailing ones would
+  // not survive the setup's league-folder field.
+  const std::string name = league::RTrim(typed);
+  if (league::Trim(name).empty()) return {false, "You Must Specify A Folder Name!", "Invalid Choice!"};
   if (const std::string problem = FolderNameProblem(name); !problem.empty()) return {false, problem, "Invalid Choice!"};
   const fs::path folder = SeasonsFolder() / name;
   std::error_code ec;
@@ -128,8 +130,13 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
     sked.PlayedGamesCount = 0;
     for (int side = 0; side <= 2; ++side)
       for (int i = 0; i <= 51; ++i) teams::Slots().GamePlayers(side, i) = league::PlayerRecord{};
-    for (const char* file : {league::PlayersFileName, league::TeamsFileName, league::DefaultScheduleFileName,
-                             league::kRulesFileName, league::ResultsFileName})
+    // The schedule file emptied is the one the rules in memory name (the
+    // league active before); the new rules then name the default.
+    auto& oldRules = league::Rules();
+    const std::string schedule = league::SafeScheduleFileName(oldRules.ScheduleFileName.str());
+    oldRules.ScheduleFileName = schedule;
+    for (const std::string& file : {std::string(league::PlayersFileName), std::string(league::TeamsFileName), schedule,
+                                    std::string(league::kRulesFileName), std::string(league::ResultsFileName)})
       league::TruncateFile(league::LeagueFile(file));
     league::ResetRules();
     league::LoadRules();
@@ -186,8 +193,12 @@ FolderResult CopyLeague(const std::string& typed, const std::function<bool()>& c
   const fs::path target = league::ToPath(league::WithoutTrailingSeparator(targetText));
   std::error_code ec;
   if (targetText.empty()) return {false, "You must enter a folder to copy to!", "Copy Data Base"};
-  if (fs::exists(target, ec) && !fs::is_directory(target, ec))
-    return {false, targetText + " already exists!", "Folder already exists!"};
+  // A path naming a file, or ending with a separator and naming a folder
+  // that holds files, is refused; without the separator such a folder is
+  // asked about below.
+  const bool endsWithSeparator = targetText.back() == '/' || targetText.back() == '\\';
+  if ((fs::exists(target, ec) && !fs::is_directory(target, ec)) || (endsWithSeparator && HoldsFiles(target)))
+    return {false, targetText + " already exists!", kFolderExistsTitle};
   if (fs::exists(target, ec) && fs::equivalent(source, target, ec))
     return {false, "The league cannot be copied onto itself!", "Copy Data Base"};
   if (!league::LeagueFolderFits(target.string()))

@@ -67,6 +67,9 @@ std::vector<int> BlankLeagueTeamNumbers(int divisions, int teamsPerDivision);
 // overwrite: the answer to "Directory already exists, overwrite?" when the
 // target holds files (asked through the callback; false stops).
 FolderResult CopyLeague(const std::string& target, const std::function<bool()>& confirmOverwrite);
+// The title CopyLeague gives a target that names a file, or a folder with
+// files typed with a final separator.
+inline constexpr const char* kFolderExistsTitle = "Folder already exists!";
 
 // Whether folder may be deleted: "" when it is a direct child of the seasons
 // folder and not the active league, else the refusal's message.

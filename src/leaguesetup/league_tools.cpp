@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kRosterSize = 50;
 constexpr int kLineSlots = 30;
+// A roster place holding 999 names no player record: it is cleared too.
+constexpr int kMarkedRosterEntry = 999;
 
 std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -152,7 +154,7 @@ void CleanRosters() {
     for (int i = 1; i <= kRosterSize; ++i) {
       const int entry = team.RosterPlayers(i);
       PlayerRecord& p = teams::Slots().GamePlayers(1, i);
-      if (entry != 0 && p.TeamCode == t) continue;
+      if (entry != 0 && entry != kMarkedRosterEntry && p.TeamCode == t) continue;
       team.RosterPlayers(i) = 0;
       p.TeamCode = 0;
       p.PlayerNumber = 0;
@@ -375,6 +377,13 @@ void RunTeamSetupTools(const TeamSetupOptions& o) {
       team.RinkFile = HorizontalRinkFileOf(city);
     }
   });
+  if (o.ResetSalaries) {
+    // The option only opens and counts the players file: no salary rule
+    // goes with it, so no record is changed.
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    file.Count(league::PlayerCountConstant);
+    file.Close();
+  }
 }
 
 }  // namespace leaguesetup

@@ -74,6 +74,7 @@ struct TeamSetupOptions {
   int Year = 0;      // 0 leaves it
   bool AssignLogo = false;
   bool AssignRinks = false;
+  bool ResetSalaries = false;  // counts the players file; no salary changes
 };
 // The picture names from a team's city: "Capital" gives "Capital1.jpg",
 // "Capital.jpg" and "Capital-h.jpg".

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "league/program_state.h"
 #include "league/rules_file.h"
 #include "leaguesetup/league_tools.h"
 #include "ui/form_scaling.h"
@@ -121,6 +122,8 @@ QVLEAGUETOOLS::QVLEAGUETOOLS() : Form("QVLEAGUETOOLS") {
   Place(AssignTeamNameCheck, 3.6);
   AssignTeamCourtGraphicCheck.SetCaption("Assign Team Rink Graphic As 'TeamName.jpg'");
   Place(AssignTeamCourtGraphicCheck, 4.6);
+  ResetSalariesCheck.SetCaption("Reset Player Salaries");
+  Place(ResetSalariesCheck, 5.6);
   SetupToolsCommand.SetCaption("Execute Team Setup Tools");
   SetupToolsCommand.Move(180, 2640, 2700, 420);
   SetupToolsCommand.Click = [this] { SetupToolsCommand_Click(); };
@@ -181,6 +184,9 @@ void QVLEAGUETOOLS::OnlyFormat(ui::CheckBox& kept) {
 }
 
 void QVLEAGUETOOLS::RESETCommand_Click() {
+  // The news goes stale and no game is in progress even when the answer is No.
+  league::Program().NewsStale = "Y";
+  league::Program().GameInProgress = "N";
   if (!AskCritical("Reset League?")) return;
   ResetOptions o;
   o.AddToEncyclopedia = Ticked(EncyclopediaCheck);
@@ -216,8 +222,6 @@ void QVLEAGUETOOLS::Command1_Click() {
 }
 
 void QVLEAGUETOOLS::Command2_Click() {
-  // Every team of the league is rewritten: asked first, as the other tools do.
-  if (!AskCritical("Execute Coaching Tools?")) return;
   CoachingOptions o;
   o.DefaultPlayerUsage = Ticked(DefaultPlayerUsageSettingsCheck);
   o.ComputerDepth = Ticked(ComputerDepthCheck);
@@ -278,6 +282,7 @@ void QVLEAGUETOOLS::SetupToolsCommand_Click() {
   if (Ticked(SetTeamYearCheck) && YearList.ListIndex() >= 0) o.Year = kFirstYear + YearList.ListIndex();
   o.AssignLogo = Ticked(AssignTeamNameCheck);
   o.AssignRinks = Ticked(AssignTeamCourtGraphicCheck);
+  o.ResetSalaries = Ticked(ResetSalariesCheck);
   SetMousePointer(ui::vbHourglass);
   RunTeamSetupTools(o);
   SetMousePointer(ui::vbDefault);
@@ -288,7 +293,8 @@ void QVLEAGUETOOLS::EXITCommand_Click() {
   Untick({&ClearDepthCheck, &ComputerLinesCheck, &ComputerDepthCheck, &SetAllRostersToLeagueLimitCheck,
           &DefaultPlayerUsageSettingsCheck, &DefaultStrategyCheck, &LoadLineSetCheck, &ClearAlwaysActiveCheck,
           &SetStartStopCheck, &ComaLastFirstCheck, &ComaFirstLastCheck, &PlayerYearPrefixCheck, &PlayerYearSuffixCheck,
-          &SetTeamTypeCheck, &SetTeamYearCheck, &AssignTeamNameCheck, &AssignTeamCourtGraphicCheck});
+          &SetTeamTypeCheck, &SetTeamYearCheck, &AssignTeamNameCheck, &AssignTeamCourtGraphicCheck,
+          &ResetSalariesCheck});
   Hide();
 }
 

@@ -61,6 +61,7 @@ class QVLEAGUETOOLS : public ui::Form {
   ui::ComboBox YearList{Frame5, "YearList"};
   ui::CheckBox AssignTeamNameCheck{Frame5, "AssignTeamNameCheck"};
   ui::CheckBox AssignTeamCourtGraphicCheck{Frame5, "AssignTeamCourtGraphicCheck"};
+  ui::CheckBox ResetSalariesCheck{Frame5, "ResetSalariesCheck"};
   ui::CommandButton SetupToolsCommand{Frame5, "SetupToolsCommand"};
 
   ui::CommandButton EXITCommand{*this, "EXITCommand"};

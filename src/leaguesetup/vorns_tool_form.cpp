@@ -128,7 +128,19 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   Base82GamesCommand.Click = [this] { Base82GamesCommand_Click(); };
   BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.Click = [this] {
     const std::string question = "Adjust New Season File?";
-    if (ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes) Run(tools::AdjustNewSeason);
+    if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
+    // The season folder "QV" & year under the seasons folder, the year that
+    // of team 1 as held; it becomes the open folder, not stored in the setup.
+    const int year = league::Teams().LeagueTeams(1).SeasonYear;
+    const std::filesystem::path folder = SeasonsFolder() / ("QV" + std::to_string(year));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      ui::MsgBox("The season folder " + folder.string() + " is missing: nothing was changed.",
+                 ui::vbOKOnly + ui::vbExclamation, "Nothing Was Changed");
+      return;
+    }
+    league::Program().LeagueFolder = folder.string();
+    Run([year](const std::filesystem::path& f) { return tools::AdjustNewSeason(f, year); });
   };
   AddPartialPlayerPenaltiesForFreeAgentTotalsCommand.Click = [this] { Run(tools::TotalFreeAgentPenalties); };
   CreateCombinedPlayerFreeAgentsCommand.Click = [this] { Run(tools::CombineFreeAgents); };

@@ -11,6 +11,8 @@
 #include "app/startup.h"
 #include "league/record.h"
 #include "league/team_file.h"
+#include "league/program_state.h"
+#include "leaguesetup/league_folders.h"
 #include "leaguesetup/vorns_tool_form.h"
 #include "main_window_fixture.h"
 
@@ -120,6 +122,35 @@ TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCapti
   auto field = [](const std::string& last) { return last + std::string(15 - last.size(), ' '); };
   const std::string gap(20, ' ');
   EXPECT_EQ(window.Caption(), field("L99") + gap + field("L100") + gap + field("L101"));
+}
+
+// The new-season adjustment works on the season folder "QV" & the year of
+// team 1 under the seasons folder (last season "QV" & the year before it),
+// whatever league is open, and leaves that folder open.
+TEST_F(SeasonDataToolLink, TheNewSeasonAdjustmentWorksOnTheSeasonsFolderOfTeamOnesYear) {
+  Start();
+  const int year = league::Teams().LeagueTeams(1).SeasonYear;
+  const fs::path current = leaguesetup::SeasonsFolder() / ("QV" + std::to_string(year));
+  const fs::path last = leaguesetup::SeasonsFolder() / ("QV" + std::to_string(year - 1));
+  for (const fs::path& folder : {current, last}) {
+    fs::create_directories(folder);
+    for (const char* file : {league::TeamsFileName, league::PlayersFileName})
+      fs::copy_file(leagueDir / file, folder / file, fs::copy_options::overwrite_existing);
+  }
+  fs::create_directory(programDir / app::DeveloperFolder);
+  host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
+    auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
+    tools.BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.UserClick();  // answered Yes
+    tools.ExitCommand.UserClick();
+  };
+  window.VornsToolsCommand.UserClick();
+  ASSERT_GE(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[host.messages.size() - 2].prompt, "Adjust New Season File?");
+  EXPECT_EQ(host.messages.back().prompt,
+            "Complete! Check" + (current / "").string() + "/Player Not Changed.txt");
+  EXPECT_TRUE(fs::equivalent(league::ToPath(league::Program().LeagueFolder), current));
+  EXPECT_TRUE(fs::exists(current / "Player Not Changed.txt"));
+  EXPECT_FALSE(fs::exists(leagueDir / "Player Not Changed.txt"));
 }
 
 }  // namespace

@@ -475,3 +475,178 @@ TEST_F(FoldersTest, PlayoffFolderGoesWithItsFlag) {
 }
 
 }  // namespace
+
+// The new-season reset: the news is stale and no game is in progress as soon
+// as the command starts, also when the question is answered No; Yes clears
+// roster places that hold 999 with the others that name no player of the team.
+TEST_F(FoldersTest, ResetMarksTheNewsBeforeItsQuestionAndClearsMarkedRosterPlaces) {
+  Program().NewsStale = "N";
+  Program().GameInProgress = "Y";
+  std::ofstream(leagueDir / "Kept.HAL") << "h";
+  host.answers = {ui::vbNo};
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    w.ZEROCheck.SetValue(ui::vbChecked);
+    w.RESETCommand.UserClick();
+    EXPECT_TRUE(w.Visible());  // No leaves the window open
+    w.EXITCommand.UserClick();
+  };
+  ShowLeagueTools();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Reset League?");
+  EXPECT_EQ(host.messages[0].buttons, ui::vbYesNo + ui::vbCritical);
+  EXPECT_EQ(Program().NewsStale, "Y");
+  EXPECT_EQ(Program().GameInProgress, "N");
+  EXPECT_TRUE(fs::exists(leagueDir / "Kept.HAL"));
+
+  const int t = built.TeamNumbers.front();
+  Teams().LeagueTeams(t).RosterPlayers(49) = 999;
+  Teams().LeagueTeams(t).RosterPlayers(50) = 0;
+  SaveTeams();
+  const int kept = Teams().LeagueTeams(t).RosterPlayers(1);
+  ASSERT_NE(kept, 0);
+  ResetOptions o;
+  o.ZeroStatistics = true;
+  ResetLeague(o);
+  LoadTeams();
+  EXPECT_EQ(Teams().LeagueTeams(t).RosterPlayers(1), kept);
+  EXPECT_EQ(Teams().LeagueTeams(t).RosterPlayers(49), 0);
+  EXPECT_EQ(Teams().LeagueTeams(t).RosterPlayers(50), 0);
+}
+
+// "Execute &Coaching Tools" asks nothing and ends with its one message;
+// "Reset Player Salaries" stands in the team set-up frame, changes no salary
+// and is unticked by "Cancel".
+TEST_F(FoldersTest, CoachingToolsAskNothingAndResetSalariesChangesNoSalary) {
+  std::vector<long> salaries;
+  {
+    RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+    for (long r = 1; r <= file.Count(PlayerCountConstant); ++r) salaries.push_back(file.Get<PlayerRecord>(r).Salary);
+  }
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    w.ClearAlwaysActiveCheck.SetValue(ui::vbChecked);
+    w.Command2.UserClick();
+  };
+  ShowLeagueTools();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Coaching Tools Complete!");
+
+  host.messages.clear();
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    EXPECT_EQ(w.ResetSalariesCheck.Caption(), "Reset Player Salaries");
+    EXPECT_EQ(w.ResetSalariesCheck.Container(), &w.Frame5);
+    w.ResetSalariesCheck.SetValue(ui::vbChecked);
+    w.SetupToolsCommand.UserClick();
+  };
+  ShowLeagueTools();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Execute Team Setup Tools?");
+  {
+    RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+    ASSERT_EQ(file.Count(PlayerCountConstant), static_cast<long>(salaries.size()));
+    for (long r = 1; r <= file.Count(PlayerCountConstant); ++r)
+      ASSERT_EQ(file.Get<PlayerRecord>(r).Salary, salaries[static_cast<std::size_t>(r - 1)]) << r;
+  }
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    EXPECT_EQ(w.ResetSalariesCheck.Value(), ui::vbChecked);  // kept between showings
+    w.EXITCommand.UserClick();
+    EXPECT_EQ(w.ResetSalariesCheck.Value(), ui::vbUnchecked);
+  };
+  ShowLeagueTools();
+}
+
+// A target that names a folder with files: typed with its final separator it
+// is "Folder already exists!" (a beep, the critical icon); without it the
+// overwrite question is asked, and the box then shows the separator.
+TEST_F(FoldersTest, CopyTargetWithAFinalSeparatorIsAnExistingFolder) {
+  const fs::path target = SeasonsFolder() / "Full";
+  fs::create_directories(target);
+  std::ofstream(target / "extra") << "y";
+  struct Case {
+    std::string typed;
+    std::string first;
+    int buttons;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {target.string() + "/", target.string() + "/ already exists!", ui::vbOKOnly + ui::vbCritical,
+       target.string() + "/"},
+      {target.string(), "Directory already exists, overwrite?", ui::vbYesNo + ui::vbCritical, target.string() + "/"},
+  };
+  for (const Case& c : cases) {
+    host.messages.clear();
+    host.beeps = 0;
+    host.answers = {ui::vbNo};
+    host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
+      auto& w = static_cast<QVCOPYDATABASE&>(f);
+      w.Text1.SetText(c.typed);
+      w.Command2.UserClick();
+      EXPECT_EQ(w.Text1.Text(), c.shown) << c.typed;
+      w.Command1.UserClick();
+    };
+    ShowCopyDatabase();
+    ASSERT_EQ(host.messages.size(), 1u) << c.typed;
+    EXPECT_EQ(host.messages[0].prompt, c.first);
+    EXPECT_EQ(host.messages[0].buttons, c.buttons);
+    EXPECT_EQ(host.beeps, c.buttons == ui::vbYesNo + ui::vbCritical ? 0 : 1);
+    EXPECT_EQ(Program().LeagueFolder, WithoutTrailingSeparator(before));
+    EXPECT_FALSE(fs::exists(target / TeamsFileName));
+  }
+}
+
+// The blank league empties the schedule file the league active before
+// named, keeps a leading blank of the typed name, and tells an empty name
+// without an icon.
+TEST_F(FoldersTest, BlankLeagueEmptiesThePreviousLeaguesScheduleNameAndKeepsLeadingBlanks) {
+  Rules().ScheduleFileName = "  Other.skd ";
+  const FolderResult r = CreateBlankLeague(" Lead", 1, 2, 2019);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, " LEAD Created!");
+  const fs::path folder = SeasonsFolder() / " Lead";
+  ASSERT_TRUE(fs::is_directory(folder));
+  ASSERT_TRUE(fs::exists(folder / "Other.skd"));
+  EXPECT_EQ(fs::file_size(folder / "Other.skd"), 0u);
+  EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), DefaultScheduleFileName);
+  EXPECT_EQ(RTrim(Rules().LeagueName.str()), " Lead");
+
+  host.messages.clear();
+  host.modalScripts["QVCREATEBLANKLEAGUE"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVCREATEBLANKLEAGUE&>(f);
+    w.BlankFolderText.SetText("   ");
+    w.Command2.UserClick();
+    w.Command1.UserClick();
+  };
+  ShowCreateBlankLeague();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You Must Specify A Folder Name!");
+  EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
+  EXPECT_EQ(host.messages[0].buttons, ui::vbOKOnly);
+}
+
+// The model league's three frames each hold a path and a folder list of the
+// seasons folder: picking a folder in a list puts its path in that frame's box.
+TEST_F(FoldersTest, ModelLeagueFramesEachFollowTheirFolderList) {
+  fs::create_directories(SeasonsFolder() / "Next Year");
+  host.modalScripts["QvModelLeague"] = [&](ui::Form& f) {
+    auto& w = static_cast<QvModelLeague&>(f);
+    EXPECT_EQ(w.NewDir.Container(), &w.NewFrame);
+    EXPECT_EQ(w.NewText.Text(), (SeasonsFolder() / "New Folder").string());
+    const std::pair<ui::ListBox*, ui::TextBox*> frames[] = {
+        {&w.OldDir, &w.OldText}, {&w.FromDir, &w.SourceText}, {&w.NewDir, &w.NewText}};
+    for (const auto& [list, text] : frames) {
+      int at = -1;
+      for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == "Next Year") at = i;
+      ASSERT_GE(at, 0) << list->Name();
+      list->UserSelect(at);
+      EXPECT_EQ(text->Text(), (SeasonsFolder() / "Next Year").string()) << list->Name();
+    }
+    w.CancelCommand.UserClick();
+  };
+  ShowModelLeague();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(Program().LeagueFolder, before);
+}

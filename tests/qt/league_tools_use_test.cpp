@@ -113,6 +113,35 @@ TEST_F(LeagueToolsOnScreen, TickAndResetTheSeason) {
   EXPECT_EQ(p.InjuryReturnMonth, 3);  // "Reset Injuries" was not ticked
 }
 
+// "Reset Player Salaries" stands in "Team Setup Tools" and takes clicks;
+// "Execute Coaching Tools" asks nothing and ends with its one message;
+// "Cancel" unticks the salary option.
+TEST_F(LeagueToolsOnScreen, CoachingToolsAskNothingAndCancelUnticksResetSalaries) {
+  leaguesetup::QVLEAGUETOOLS& w = leaguesetup::LeagueToolsWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(Text(w.ResetSalariesCheck), "Reset Player Salaries");
+  QWidget* box = host.WidgetOf(w.ResetSalariesCheck);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parentWidget(), host.WidgetOf(w.Frame5));
+  EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry()));
+  Click(w.ResetSalariesCheck);
+  EXPECT_EQ(w.ResetSalariesCheck.Value(), ui::vbChecked);
+  Click(w.Command2);
+  host.SyncAll();
+  EXPECT_EQ(prompts, (std::vector<std::string>{"Coaching Tools Complete!"}));
+  EXPECT_FALSE(w.Visible());
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.ResetSalariesCheck.Value(), ui::vbChecked);  // kept between showings
+  Click(w.EXITCommand);
+  host.SyncAll();
+  EXPECT_EQ(w.ResetSalariesCheck.Value(), ui::vbUnchecked);
+  EXPECT_FALSE(w.Visible());
+}
+
 TEST_F(LeagueToolsOnScreen, BlankLeagueFromTheWindow) {
   leaguesetup::QVCREATEBLANKLEAGUE w;
   ui::Dispatch([&] { w.Show(); });
@@ -133,6 +162,61 @@ TEST_F(LeagueToolsOnScreen, BlankLeagueFromTheWindow) {
   EXPECT_TRUE(
       fs::equivalent(league::ToPath(league::Program().LeagueFolder), leaguesetup::SeasonsFolder() / "Fresh League"));
   EXPECT_EQ(league::Teams().TeamsInUse, 6);
+}
+
+// The copy window: a typed target with a final separator that names a
+// folder with files is "already exists!"; typed without it the overwrite
+// question comes (answered Yes), the box shows the separator and the copy
+// becomes the active league.
+TEST_F(LeagueToolsOnScreen, CopyWindowTellsAnExistingFolderByItsFinalSeparator) {
+  const fs::path full = leaguesetup::SeasonsFolder() / "Full";
+  fs::create_directories(full);
+  std::ofstream(full / "extra") << "y";
+  leaguesetup::QVCOPYDATABASE w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  auto* target = qobject_cast<QLineEdit*>(host.WidgetOf(w.Text1));
+  ASSERT_NE(target, nullptr);
+  target->clear();
+  QTest::keyClicks(target, QString::fromStdString(full.string() + "/"));
+  Click(w.Command2);
+  host.SyncAll();
+  EXPECT_EQ(prompts, (std::vector<std::string>{full.string() + "/ already exists!"}));
+  EXPECT_TRUE(w.Visible());
+  prompts.clear();
+  target->clear();
+  QTest::keyClicks(target, QString::fromStdString(full.string()));
+  Click(w.Command2);
+  host.SyncAll();
+  EXPECT_EQ(prompts, (std::vector<std::string>{"Directory already exists, overwrite?"}));
+  EXPECT_EQ(w.Text1.Text(), full.string() + "/");
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(fs::equivalent(league::ToPath(league::Program().LeagueFolder), full));
+  EXPECT_TRUE(fs::exists(full / league::TeamsFileName));
+}
+
+// The model league's "New League Folder" frame holds its folder list: a click
+// on a season folder puts its path in the frame's box.
+TEST_F(LeagueToolsOnScreen, ModelLeagueNewFolderListTakesAClick) {
+  fs::create_directories(leaguesetup::SeasonsFolder() / "Next Year");
+  leaguesetup::QvModelLeague w;
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  auto* list = qobject_cast<QListWidget*>(host.WidgetOf(w.NewDir));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->parentWidget(), host.WidgetOf(w.NewFrame));
+  EXPECT_TRUE(list->parentWidget()->rect().contains(list->geometry()));
+  const auto items = list->findItems("Next Year", Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(items[0]).center());
+  host.SyncAll();
+  EXPECT_EQ(w.NewText.Text(), (leaguesetup::SeasonsFolder() / "Next Year").string());
+  Click(w.CancelCommand);
+  host.SyncAll();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(prompts.empty());
 }
 
 // The demo league's files in a season archive of the seasons folder, picked

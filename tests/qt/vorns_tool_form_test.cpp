@@ -134,11 +134,11 @@ TEST_F(VornsToolOnScreen, CorrectionsRunFromTheWindow) {
 }
 
 TEST_F(VornsToolOnScreen, ProjectionStarterBuildsTheActiveProjection) {
-  // The demo league and its three combined seasons before it, in a folder
+  // The demo league and the three combined seasons before 2020, in a folder
   // short enough for the setup record.
   const fs::path shortRoot = testing_support::MakeUniqueTempFolder("zzV");
   const fs::path seasons = shortRoot / "Seasons";
-  const int year = tools::LoadLeagueTables(leagueDir).SeasonYear();
+  const int year = 2020;  // the projected season, whatever the league's year
   auto copyLeague = [&](const fs::path& to) {
     fs::create_directories(to);
     for (const auto& e : fs::directory_iterator(leagueDir))

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,10 @@ bool AlreadyOn82Games(const LeagueTables& t);
 league::Long SalaryOf(league::PlayerRecord& p);
 
 // Blends the ratings of this season's players of enough games with their
-// ratings in last season's folder ("QV<year - 1>" beside the league folder)
-// and lists the players left alone in "Player Not Changed.txt".
-CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder);
+// ratings in last season's folder ("QV<year - 1>" beside the season folder)
+// and lists the players left alone in "Player Not Changed.txt". The year is
+// the given one, else that of the folder's team 1.
+CommandResult AdjustNewSeason(const std::filesystem::path& seasonFolder, std::optional<int> year = std::nullopt);
 // One matched pair of the adjustment: positions, ratings, enforcer flag.
 void BlendWithLastSeason(league::PlayerRecord& p, const league::PlayerRecord& last);
 // Every free agent's penalty breakdown summed over his partial records on

@@ -245,10 +245,11 @@ std::string PlayerName(const league::PlayerRecord& p) {
   return league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view());
 }
 
-std::vector<std::string> PlayerNamesInCapitals(const std::vector<league::PlayerRecord>& players) {
-  std::vector<std::string> keys(players.size());
-  for (std::size_t n = 1; n < players.size(); ++n) keys[n] = league::UpperCase(PlayerName(players[n]));
-  return keys;
+std::vector<std::string> PlayerFullNames(const std::vector<league::PlayerRecord>& players, bool upperCase) {
+  std::vector<std::string> names(players.size());
+  for (std::size_t n = 1; n < players.size(); ++n)
+    names[n] = upperCase ? league::UpperCase(PlayerName(players[n])) : PlayerName(players[n]);
+  return names;
 }
 
 league::Long MinutesToSeconds(double minutes) {

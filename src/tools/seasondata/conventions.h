@@ -136,10 +136,10 @@ std::vector<int> PlayersOfNameKey(const std::vector<std::string>& keys, std::str
 }
 // Trimmed first name, a blank, trimmed last name: the name as reports show it.
 std::string PlayerName(const league::PlayerRecord& p);
-// PlayerName of players 1..count in capitals (entry 0 unused): the key the
-// exports whose one name column is compared whole, in capitals, are matched
-// by.
-std::vector<std::string> PlayerNamesInCapitals(const std::vector<league::PlayerRecord>& players);
+// PlayerName of players 1..count (upper-cased when asked); entry 0 unused.
+// The exports whose one column holds the whole name are matched on it, the
+// column compared whole.
+std::vector<std::string> PlayerFullNames(const std::vector<league::PlayerRecord>& players, bool upperCase);
 // Seconds of a time given in minutes, halves to the even number.
 league::Long MinutesToSeconds(double minutes);
 // The number a text starts with, blanks ignored ("6-" gives 6, "17:45"

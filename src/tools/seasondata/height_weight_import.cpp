@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +13,17 @@ namespace {
 constexpr int kFields = 4;
 constexpr std::size_t kMostRows = 2000;
 
+// A figure that does not convert stays empty: the player keeps his own.
 struct Row {
-  std::string Team, Key, Name;
-  league::Byte Feet = 0, Inches = 0;
-  league::Integer Weight = 0;
+  std::string Team, Name;
+  std::optional<league::Byte> Feet, Inches;
+  std::optional<league::Integer> Weight;
 };
+
+std::optional<league::Byte> AsByte(double v) {
+  if (!std::isfinite(v) || v < 0 || v > ByteMax) return std::nullopt;
+  return static_cast<league::Byte>(v);
+}
 
 }  // namespace
 
@@ -28,15 +37,15 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
     Row r;
     r.Team = OutsideTeamCode(in.Text(), TeamCodeRows::All);
     r.Name = in.Text();
-    r.Key = ExportNameKey(r.Name);
     // Feet in the first character, inches from the third ("6-2", "6-11").
     const std::string height = league::Trim(in.Text());
-    const double feet = RoundHalfEven(LeadingNumber(height.substr(0, 1)));
-    const double inches = RoundHalfEven(LeadingNumber(height.size() > 2 ? height.substr(2, 2) : ""));
-    if (feet < 0 || feet > ByteMax || inches < 0 || inches > ByteMax) in.Fail("\"" + height + "\" is no height");
-    r.Feet = static_cast<league::Byte>(feet);
-    r.Inches = static_cast<league::Byte>(inches);
-    r.Weight = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    r.Feet = AsByte(RoundHalfEven(LeadingNumber(height.substr(0, 1))));
+    r.Inches = AsByte(RoundHalfEven(LeadingNumber(height.size() > 2 ? height.substr(2, 2) : "")));
+    const std::string weight = in.Text();
+    char* end = nullptr;
+    const double w = RoundHalfEven(std::strtod(weight.c_str(), &end));
+    if (!weight.empty() && end && *end == '\0' && std::isfinite(w) && w >= IntegerMin && w <= IntegerMax)
+      r.Weight = static_cast<league::Integer>(w);
     CheckRowRoom(rows.size(), kMostRows, file);
     rows.push_back(r);
   }
@@ -44,19 +53,19 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
   result.ReportKind = SeasonDataReportKind;
   // A row goes to the one player of its name on its team (any team when the
   // row names none); namesakes it cannot tell apart get nothing.
-  const std::vector<std::string> keys = PlayerNameKeys(t.Players, false);
+  const std::vector<std::string> keys = PlayerFullNames(t.Players, false);
   for (const Row& r : rows) {
     const std::vector<int> matched = PlayersOfNameKey(
-        keys, r.Key, [&](int n) { return r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
+        keys, r.Name, [&](int n) { return r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
     if (matched.size() > 1) {
       result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
       continue;
     }
     if (matched.empty()) continue;
     league::PlayerRecord& p = t.Players[matched.front()];
-    p.Weight = r.Weight;
-    p.HeightFeet = r.Feet;
-    p.HeightInches = r.Inches;
+    if (r.Weight) p.Weight = *r.Weight;
+    if (r.Feet) p.HeightFeet = *r.Feet;
+    if (r.Inches) p.HeightInches = *r.Inches;
   }
   SavePlayers(t);
   if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});

@@ -57,9 +57,9 @@ void BlendWithLastSeason(league::PlayerRecord& p, const league::PlayerRecord& la
   if (last.EnforcerFlag == 1) p.EnforcerFlag = 1;
 }
 
-CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder) {
+CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder, std::optional<int> seasonYear) {
   LeagueTables t = LoadLeagueTables(leagueFolder, kSeasonFileCountConstant);
-  const int year = t.SeasonYear();
+  const int year = seasonYear ? *seasonYear : t.SeasonYear();
   // Last season is the season folder beside this one.
   const std::filesystem::path lastFolder = leagueFolder.parent_path() / ("QV" + std::to_string(year - 1));
   if (!std::filesystem::is_directory(lastFolder))
@@ -99,7 +99,8 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder) {
   }
   SavePlayers(t);
   league::WriteTextFileAtomically(leagueFolder / kReportName, report);
-  return {"Complete! Check" + (leagueFolder / kReportName).string(), {}, {}};
+  // The folder is told with its closing separator, then "/" and the name.
+  return {"Complete! Check" + (leagueFolder / "").string() + "/" + kReportName, {}, {}};
 }
 
 }  // namespace tools

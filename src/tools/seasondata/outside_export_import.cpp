@@ -101,12 +101,8 @@ CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder,
       if (players.size() > static_cast<std::size_t>(league::MaxPlayerNumber))
         throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
       const int n = static_cast<int>(players.size());
+      // A row of no team in use gives a player of no team, on no roster.
       players.push_back(ReadSkater(in, team, t, n, progress));
-      const league::PlayerRecord& p = players.back();
-      // A traded player's season total stays a player of no team; it is
-      // no missing team.
-      if (p.TeamCode == 0 && league::UpperCase(TeamText(team)) != "TOT")
-        result.ReportLines.push_back("Missing Team: " + league::Trim(team) + " - " + PlayerName(p));
     }
   }
   {
@@ -138,9 +134,7 @@ CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder,
   // The export is whole: the league's players give way to its players.
   ReplacePlayersAndRosters(t, std::move(players), false);
   result.Message = NumberText(t.PlayerCount()) + " Zareze Guys!";
-  if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Missing Teams", ""});
   if (!namesakes.empty()) {
-    if (!result.ReportLines.empty()) result.ReportLines.emplace_back("");
     result.ReportLines.push_back("Goalie Namesakes Not Changed");
     result.ReportLines.emplace_back("");
     result.ReportLines.insert(result.ReportLines.end(), namesakes.begin(), namesakes.end());

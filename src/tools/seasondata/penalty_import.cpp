@@ -19,7 +19,7 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
   }
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
-  const std::vector<std::string> keys = PlayerNamesInCapitals(t.Players);
+  const std::vector<std::string> keys = PlayerFullNames(t.Players, true);
   ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Penalties.csv"));
   in.Skip(kFields);
   while (!in.AtEnd()) {

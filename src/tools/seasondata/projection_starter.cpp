@@ -23,8 +23,8 @@ constexpr int kRosterSlots = 50;
 // Own and earlier season's weights.
 constexpr double kTwoBackWeights[] = {0.65, 0.35};
 constexpr double kThreeBackWeights[] = {0.9, 0.1};
-constexpr int kEarliestYear = 1903;  // three seasons back still an era year
-constexpr int kLatestYear = 2100;
+// The season projected: the command's own, whatever the open league's.
+constexpr int kProjectionYear = 2020;
 
 fs::path CombinedFolder(const fs::path& leagueFolder, int year) {
   return leagueFolder.parent_path() / SeasonExportName(year, "-Combined");
@@ -162,15 +162,8 @@ void Scale(league::PlayerRecord& p, bool blended) {
 
 }  // namespace
 
-int ProjectionYear(const fs::path& leagueFolder) {
-  const int year = LoadLeagueTables(leagueFolder).SeasonYear();
-  if (year < kEarliestYear || year > kLatestYear)
-    throw CommandStop("The league's season year " + std::to_string(year) + " is not one a projection is made for.");
-  return year;
-}
-
 fs::path ProjectionFolder(const fs::path& leagueFolder) {
-  return leagueFolder.parent_path() / SeasonExportName(ProjectionYear(leagueFolder), "Projection");
+  return leagueFolder.parent_path() / SeasonExportName(kProjectionYear, "Projection");
 }
 
 void ProjectPlayer(league::PlayerRecord& p, const std::vector<league::PlayerRecord>& twoBack,
@@ -187,8 +180,8 @@ void ProjectPlayer(league::PlayerRecord& p, const std::vector<league::PlayerReco
 }
 
 CommandResult CreateProjectionStarter(const fs::path& leagueFolder) {
-  const int year = ProjectionYear(leagueFolder);
-  const fs::path projection = leagueFolder.parent_path() / SeasonExportName(year, "Projection");
+  const int year = kProjectionYear;
+  const fs::path projection = ProjectionFolder(leagueFolder);
 
   // Every season is read and checked before the projection is written.
   const fs::path lastFolder = CombinedFolder(leagueFolder, year - 1);

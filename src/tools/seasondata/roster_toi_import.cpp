@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "league/program_state.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "tools/seasondata/commands.h"
 
 namespace tools {
@@ -9,6 +12,8 @@ namespace {
 
 constexpr int kFields = 17;
 constexpr std::size_t kMostRows = 2000;
+constexpr int kSide = 1;
+constexpr int kRosterSlots = 50;
 
 struct Row {
   std::string Team, Name, Key;
@@ -26,7 +31,7 @@ CommandResult ImportRosterTimeOnIce(const std::filesystem::path& leagueFolder) {
     Row r;
     r.Team = league::UpperCase(in.Text());
     r.Name = league::Trim(in.Text());
-    r.Key = league::UpperCase(ExportNameKey(r.Name));
+    r.Key = league::UpperCase(r.Name);
     const std::string position = in.Text();
     if (r.Team.empty()) {
       in.Skip(kFields - 3);
@@ -43,30 +48,38 @@ CommandResult ImportRosterTimeOnIce(const std::filesystem::path& leagueFolder) {
     CheckRowRoom(rows.size(), kMostRows, file);
     rows.push_back(r);
   }
-  // The players on a roster of their own team in use.
-  std::vector<bool> rostered(t.Players.size(), false);
-  for (int team = 1; team <= league::MaxTeams; ++team) {
-    if (t.TeamAbbreviation(team).empty()) continue;
-    for (int slot = 1; slot <= 50; ++slot) {
-      const int n = t.Teams[team].RosterPlayers[slot];
-      if (n >= 1 && n <= t.PlayerCount() && t.Players[n].TeamCode == team) rostered[n] = true;
-    }
-  }
+  // Team by team through the team loader, as a team is loaded for play:
+  // what the loader changes on loading is saved with the times.
+  if (league::ToPath(league::Program().LeagueFolder) != leagueFolder)
+    throw CommandStop("The time-on-ice import works on the active league only.");
+  league::LoadTeams();
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
-  // Rows in order, so the last row of a player stands; a row goes to the one
-  // rostered player of its name on its team.
-  const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
-  for (const Row& r : rows) {
-    const std::vector<int> matched = PlayersOfNameKey(
-        keys, r.Key, [&](int n) { return rostered[n] && t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
-    if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
-    if (matched.size() != 1) continue;
-    league::StatLine& s = t.Players[matched.front()].SeasonStats[league::StatSetReal];
-    s.TimeOnIce = r.TimeOnIce;
-    s.ShortHandedTimeOnIce = r.PenaltyKill;
+  auto& p = league::Program();
+  for (int team = 1; team <= league::MaxTeams; ++team) {
+    const std::string abbrev = t.TeamAbbreviation(team);
+    if (abbrev.empty()) continue;
+    p.CurrentTeam = team;
+    p.SideSlot = kSide;
+    p.GameTeam[kSide] = team;
+    teams::LoadTeam(team, kSide);
+    // Rows in order, so the last row of a player stands; a row goes to the
+    // one player of its name on the roster.
+    for (const Row& r : rows) {
+      if (r.Team != abbrev) continue;
+      std::vector<int> matched;
+      for (int slot = 1; slot <= kRosterSlots; ++slot) {
+        const league::PlayerRecord& player = teams::Slots().GamePlayers(kSide, slot);
+        if (player.TeamCode == team && league::UpperCase(PlayerName(player)) == r.Key) matched.push_back(slot);
+      }
+      if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
+      if (matched.size() != 1) continue;
+      league::StatLine& s = teams::Slots().GamePlayers(kSide, matched.front()).SeasonStats[league::StatSetReal];
+      s.TimeOnIce = r.TimeOnIce;
+      s.ShortHandedTimeOnIce = r.PenaltyKill;
+    }
+    teams::SaveTeam(team, kSide);
   }
-  SavePlayers(t);
   if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});
   result.Message = "Import Complete, " + NumberText(static_cast<long>(rows.size())) + " Players!";
   return result;

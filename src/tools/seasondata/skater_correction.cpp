@@ -1,4 +1,3 @@
-#include <map>
 #include <string>
 #include <vector>
 
@@ -111,7 +110,6 @@ CommandResult CorrectSkaters(const std::filesystem::path& leagueFolder) {
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
   result.ReportLines = {"Bad Names", ""};
-  std::vector<std::string> namesakes;
   for (int n = 1; n <= t.PlayerCount(); ++n) {
     league::PlayerRecord& p = t.Players[n];
     if (!league::IsTeamNumber(p.TeamCode) || p.PositionFlags[5] == 1) continue;
@@ -133,20 +131,6 @@ CommandResult CorrectSkaters(const std::filesystem::path& leagueFolder) {
     if (test == 2) p.FirstName = found->Name.First;
     if (test == 3) p.LastName = found->Name.Last;
     CopyRow(p, *found);
-  }
-  // Namesakes of one team would take one row's figures: name them.
-  std::map<std::string, int> seen;
-  for (int n = 1; n <= t.PlayerCount(); ++n) {
-    const league::PlayerRecord& p = t.Players[n];
-    if (!league::IsTeamNumber(p.TeamCode) || p.PositionFlags[5] == 1) continue;
-    const std::string name = league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view());
-    const std::string key = std::to_string(p.TeamCode) + '\x1f' + Upper(p.FirstName.view()) + '\x1f' +
-                            Upper(p.LastName.view());
-    if (++seen[key] == 2) namesakes.push_back("NAMESAKES " + name + " (" + t.TeamAbbreviation(p.TeamCode) + ")");
-  }
-  if (!namesakes.empty()) {
-    result.ReportLines.emplace_back("");
-    result.ReportLines.insert(result.ReportLines.end(), namesakes.begin(), namesakes.end());
   }
   SavePlayers(t);
   return result;

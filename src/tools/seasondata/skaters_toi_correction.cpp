@@ -26,7 +26,7 @@ CommandResult CorrectTimeOnIce(const std::filesystem::path& leagueFolder) {
   while (!in.AtEnd()) {
     Row r;
     r.Team = league::UpperCase(league::Trim(in.Text()));
-    r.Name = ExportNameKey(in.Text());
+    r.Name = league::Trim(in.Text());
     for (int column = 3; column <= kFields; ++column) {
       const std::string field = in.Text();
       if (column == kTimeColumn) r.TimeOnIce = MinutesToSeconds(LeadingNumber(field));
@@ -38,7 +38,7 @@ CommandResult CorrectTimeOnIce(const std::filesystem::path& leagueFolder) {
     league::PlayerRecord& p = t.Players[n];
     const std::string abbrev = t.TeamAbbreviation(p.TeamCode);
     if (abbrev.empty()) continue;
-    const std::string key = NameKey(p);
+    const std::string key = PlayerName(p);
     for (const Row& r : rows)
       if (r.Name == key && r.Team == abbrev) p.SeasonStats[league::StatSetReal].TimeOnIce = r.TimeOnIce;
   }

@@ -47,7 +47,7 @@ CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder) {
   result.ReportKind = SeasonDataReportKind;
   // Each player takes the first line of his name and real games (the export
   // names no team); a line serves every player it fits, namesakes included.
-  const std::vector<std::string> keys = PlayerNamesInCapitals(t.Players);
+  const std::vector<std::string> keys = PlayerFullNames(t.Players, true);
   for (int n = 1; n <= t.PlayerCount(); ++n) {
     league::StatLine& s = t.Players[static_cast<std::size_t>(n)].SeasonStats[league::StatSetReal];
     for (const Line& l : lines) {

@@ -25,7 +25,7 @@ CommandResult ImportUniformNumbers(const std::filesystem::path& leagueFolder) {
     r.Team = league::UpperCase(league::Trim(in.Text()));
     r.Number = league::Trim(in.Text()).substr(0, 2);
     r.Name = league::Trim(in.Text());
-    r.Key = league::UpperCase(ExportNameKey(r.Name));
+    r.Key = league::UpperCase(r.Name);
     CheckRowRoom(rows.size(), kMostRows, file);
     rows.push_back(r);
   }
@@ -33,7 +33,7 @@ CommandResult ImportUniformNumbers(const std::filesystem::path& leagueFolder) {
   result.ReportKind = SeasonDataReportKind;
   // Rows in order, so the last row of a player stands; a row goes to the one
   // player of its name on its team.
-  const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
+  const std::vector<std::string> keys = PlayerFullNames(t.Players, true);
   for (const Row& r : rows) {
     if (r.Team.empty()) continue;
     const std::vector<int> matched =

@@ -152,8 +152,8 @@ TEST(ProjectionStarter, WhatAProjectedPlayerKeeps) {
 
 // ---- The projection league
 
-// Three combined seasons (2018 last) beside a league of season 2019, in a
-// folder short enough for the setup record.
+// Three combined seasons (2019 last) before the projection year 2020, beside
+// a league of season 2019, in a folder short enough for the setup record.
 class ProjectionLeague : public testing_support::ProgramTest {
  protected:
   void SetUp() override {
@@ -167,15 +167,15 @@ class ProjectionLeague : public testing_support::ProgramTest {
     options.FreeAgents = 2;
     options.ScheduleGames = 6;
     options.EraAverages = testing_support::SourceDataFolder() / "era-averages.csv";
-    built = tools::BuildLeague(seasons / "QV2018-Combined", options);
+    built = tools::BuildLeague(seasons / "QV2019-Combined", options);
     // Last season as played: a player without games and an empty record.
-    tools::LeagueTables last = tools::LoadLeagueTables(seasons / "QV2018-Combined");
+    tools::LeagueTables last = tools::LoadLeagueTables(seasons / "QV2019-Combined");
     last.Players[2].SeasonStats[StatSetReal].GamesPlayed = 0;
     last.Players[3].TeamCode = 0;
     tools::SavePlayers(last);
     for (int back = 1; back <= 2; ++back) {
       tools::LeagueTables t = last;
-      t.Folder = seasons / ("QV" + std::to_string(2018 - back) + "-Combined");
+      t.Folder = seasons / ("QV" + std::to_string(2019 - back) + "-Combined");
       fs::create_directories(t.Folder);
       for (int n = 1; n <= t.PlayerCount(); ++n) {
         t.Players[n].Age = static_cast<Byte>(t.Players[n].Age - back);
@@ -194,7 +194,7 @@ class ProjectionLeague : public testing_support::ProgramTest {
     tools::SavePlayers(now);
     LoadSetup();  // the program's start: its setup record in use
     Program().LeagueFolder = league.string();
-    projection = seasons / "QV2019Projection";
+    projection = seasons / "QV2020Projection";
   }
   void TearDown() override {
     std::error_code ec;
@@ -208,7 +208,7 @@ class ProjectionLeague : public testing_support::ProgramTest {
 };
 
 TEST_F(ProjectionLeague, BuiltFromLastSeasonAndActive) {
-  const tools::LeagueTables last = tools::LoadLeagueTables(seasons / "QV2018-Combined");
+  const tools::LeagueTables last = tools::LoadLeagueTables(seasons / "QV2019-Combined");
   const tools::CommandResult r = leaguesetup::CreateProjectionLeague(league);
   EXPECT_EQ(r.Message, "Complete!");
   EXPECT_TRUE(r.ReportLines.empty());
@@ -231,7 +231,7 @@ TEST_F(ProjectionLeague, BuiltFromLastSeasonAndActive) {
     EXPECT_EQ(p.Players[n].LastName, was.LastName);
     EXPECT_EQ(p.Players[n].TeamCode, was.TeamCode);
     EXPECT_EQ(p.Players[n].Age, was.Age + 1);
-    EXPECT_EQ(p.Players[n].SeasonYear, 2019);
+    EXPECT_EQ(p.Players[n].SeasonYear, 2020);
     const int games = p.Players[n].SeasonStats[StatSetReal].GamesPlayed;
     if (p.Players[n].PositionFlags[5] == 1)
       EXPECT_EQ(games, 0);
@@ -241,7 +241,7 @@ TEST_F(ProjectionLeague, BuiltFromLastSeasonAndActive) {
   // Each team's roster is its projected players; free agents are on none.
   std::map<int, int> onRoster;
   for (int team : built.TeamNumbers) {
-    EXPECT_EQ(p.Teams[team].SeasonYear, 2019);
+    EXPECT_EQ(p.Teams[team].SeasonYear, 2020);
     for (int slot = 1; slot <= 50; ++slot)
       if (const int k = p.Teams[team].RosterPlayers[slot]) {
         EXPECT_EQ(p.Players[k].TeamCode, team);
@@ -263,8 +263,8 @@ TEST_F(ProjectionLeague, BuiltFromLastSeasonAndActive) {
   EXPECT_EQ(tools::CreateProjectionStarter(league).Message, "Complete!");
   // The folder's journal keeps each run's posting; the files are the same.
   auto twice = Image();
-  once.erase("QV2019Projection/Folder.jnl~");
-  twice.erase("QV2019Projection/Folder.jnl~");
+  once.erase("QV2020Projection/Folder.jnl~");
+  twice.erase("QV2020Projection/Folder.jnl~");
   EXPECT_EQ(twice, once);
 }
 
@@ -276,10 +276,10 @@ TEST_F(ProjectionLeague, AMissingOrDamagedSeasonChangesNoFolder) {
     const char* message;
   };
   const Case cases[] = {
-      {"QV2016-Combined/QVPLAYER", false, "Missing file: QV2016-Combined/QVPLAYER"},
-      {"QV2018-Combined/QVTEAMS", false, "Missing file: QV2018-Combined/QVTEAMS"},
-      {"QV2017-Combined/QVPLAYER", true, "QV2017-Combined/QVPLAYER is damaged"},
+      {"QV2017-Combined/QVPLAYER", false, "Missing file: QV2017-Combined/QVPLAYER"},
+      {"QV2019-Combined/QVTEAMS", false, "Missing file: QV2019-Combined/QVTEAMS"},
       {"QV2018-Combined/QVPLAYER", true, "QV2018-Combined/QVPLAYER is damaged"},
+      {"QV2019-Combined/QVPLAYER", true, "QV2019-Combined/QVPLAYER is damaged"},
   };
   for (const Case& c : cases) {
     const fs::path file = seasons / c.file;
@@ -308,7 +308,7 @@ TEST_F(ProjectionLeague, PlayersBeyondAFullRosterAreListedFreeAgents) {
   // The second team's players and the free agents join the first: more
   // than 50 for its 50 places.
   const int first = built.TeamNumbers[0], second = built.TeamNumbers[1];
-  tools::LeagueTables last = tools::LoadLeagueTables(seasons / "QV2018-Combined");
+  tools::LeagueTables last = tools::LoadLeagueTables(seasons / "QV2019-Combined");
   for (int n = 1; n <= last.PlayerCount(); ++n)
     if (last.Players[n].TeamCode == second || last.Players[n].TeamCode == PlayerTeamCode::FreeAgent)
       last.Players[n].TeamCode = static_cast<Integer>(first);

@@ -489,7 +489,7 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
   tools::CommandResult r =
       tools::ImportOutsideExports(leagueDir, [&](const std::string& text) { progress.push_back(text); });
   EXPECT_EQ(r.Message, " 5 Zareze Guys!");
-  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: QQQ - Kai Stow"}));
+  EXPECT_TRUE(r.ReportLines.empty());  // a player of no team is written on no roster, nothing said
   // Each player's number and name as he is read.
   EXPECT_EQ(progress, (std::vector<std::string>{" 1 Ivo Van Lent\\lentiv", " 2 Jon Brae", " 3 Jon Brae",
                                                 " 4 Kai Stow", " 5 Kai Stow"}));
@@ -614,6 +614,18 @@ TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
     EXPECT_EQ(p.Weight, c.weight) << c.player;
   }
   EXPECT_NE(Player(gus).Weight, 300);  // names compared with case
+
+  // A weight that is no number leaves the weight as it was and the import
+  // goes on with the next row; feet without a digit read 0.
+  WriteText(leagueDir / "QV2010Height.csv",
+            "Team,Player,Ht,Wt\nMON,Bo Kessa,5-10,heavy\nMON,Ari Tolvan,x-7,190\nVEG,Dov Rask,6-1,175\n");
+  EXPECT_EQ(tools::ImportHeightsAndWeights(leagueDir).Message, "3");
+  for (Case c : {Case{bo, 5, 10, 180}, Case{ari, 0, 7, 190}, Case{dov, 6, 1, 175}}) {
+    const PlayerRecord p = Player(c.player);
+    EXPECT_EQ(p.HeightFeet, c.feet) << c.player;
+    EXPECT_EQ(p.HeightInches, c.inches) << c.player;
+    EXPECT_EQ(p.Weight, c.weight) << c.player;
+  }
 }
 
 TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
@@ -945,7 +957,7 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
     tools::SavePlayers(last);
   }
   const tools::CommandResult r = tools::AdjustNewSeason(leagueDir);
-  EXPECT_EQ(r.Message, "Complete! Check" + (leagueDir / "Player Not Changed.txt").string());
+  EXPECT_EQ(r.Message, "Complete! Check" + (leagueDir / "").string() + "/Player Not Changed.txt");
   EXPECT_EQ(Player(ari).OffenseRating, 64);
   std::ifstream in(leagueDir / "Player Not Changed.txt");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -1880,9 +1892,6 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        tools::ImportAges,
        {{"QV2010Skaters.txt", SkaterHeader() + SkaterLine("Ari Tolvan", "MON", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31)},
         {"QV2010Goalies.txt", goalieHeader + ageGoalie("1,Gus Farr,34,VEG") + ageGoalie("1,Eli Norn,old,VEG")}}},
-      {"heights and weights",
-       tools::ImportHeightsAndWeights,
-       {{"QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,heavy\n"}}},
       {"fights", tools::ImportFights, {{"QV2010Fights.csv", "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Dov Rask,300\n"}}},
       {"penalties",
        tools::ImportPenalties,
@@ -1930,3 +1939,98 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
 }
 
 }  // namespace
+
+// The exports whose one column holds the whole name (Toi.csv, Skaters.csv,
+// Numbers.csv, Height.csv) compare it whole with the player's trimmed first
+// name, a blank and his trimmed last name: a first name of two words
+// matches, a column with an identifier after a backslash or a doubled blank
+// does not.
+TEST_F(SeasonDataCorrections, WholeNameColumnsMatchFirstBlankLast) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[ari].FirstName = "Ari Jo";
+    t.Players[ari].LastName = "Tolvan";
+    t.Players[ari].Weight = 150;
+    t.Players[ari].UniformNumber = "";
+    t.Players[ari].SeasonStats[StatSetReal].TimeOnIce = 0;
+    tools::SavePlayers(t);
+  }
+  const std::string dots = ",,,,,,,,,,,\n";                       // Toi.csv columns 7 to 17
+  const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";  // Skaters.csv columns 3 to 18
+  struct Case {
+    const char* column;
+    bool matches;
+  };
+  for (const Case c : {Case{"Ari Jo Tolvan", true}, Case{"Ari Jo Tolvan\\tolvaar01", false},
+                       Case{"Ari  Jo Tolvan", false}, Case{"Ari Jo", false}}) {
+    const std::string name = c.column;
+    WriteText(leagueDir / "QV2010Toi.csv", "MON," + name + ",LW,30,x,3" + dots);
+    tools::ImportRosterTimeOnIce(leagueDir);
+    EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce == 30 * 60, c.matches) << "Toi " << name;
+    EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].ShortHandedTimeOnIce == 3 * 60, c.matches) << "Toi " << name;
+
+    WriteText(leagueDir / "QV2010Skaters.csv", "MON," + name + mid + "41,x\n");
+    tools::CorrectTimeOnIce(leagueDir);
+    EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce == 41 * 60, c.matches) << "Skaters " << name;
+
+    WriteText(leagueDir / "QV2010Numbers.csv", "MON,19," + name + "\n");
+    tools::ImportUniformNumbers(leagueDir);
+    EXPECT_EQ(Trim(Player(ari).UniformNumber.view()) == "19", c.matches) << "Numbers " << name;
+
+    WriteText(leagueDir / "QV2010Height.csv", "Team,Player,Ht,Wt\nMON," + name + ",6-3,211\n");
+    tools::ImportHeightsAndWeights(leagueDir);
+    EXPECT_EQ(Player(ari).Weight == 211, c.matches) << "Height " << name;
+
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);  // back to the start for the next column
+    t.Players[ari].Weight = 150;
+    t.Players[ari].UniformNumber = "";
+    t.Players[ari].SeasonStats[StatSetReal].TimeOnIce = 0;
+    t.Players[ari].SeasonStats[StatSetReal].ShortHandedTimeOnIce = 0;
+    tools::SavePlayers(t);
+  }
+}
+
+// Two skaters of one name on one team both take the first row that passes,
+// and the report holds "Bad Names", an empty line and "WRQ NAME" lines only.
+TEST_F(SeasonDataCorrections, SkaterNamesakesOfOneTeamTakeTheSameRowAndTheReportKeepsItsLines) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[cal].FirstName = "Bo";
+    t.Players[cal].LastName = "Kessa";
+    t.Players[cal].TeamCode = t.Players[bo].TeamCode;
+    t.Players[cal].PositionFlags[5] = 0;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Skaters.txt",
+            SkaterHeader() + SkaterLine("Bo Kessa", "MON", "RW", 60, 9, 4, 2, 80, "700", 0, 0));
+  const tools::CommandResult r = tools::CorrectSkaters(leagueDir);
+  EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].Goals, 9);
+  EXPECT_EQ(Player(cal).SeasonStats[StatSetReal].Goals, 9);
+  ASSERT_GE(r.ReportLines.size(), 2u);
+  EXPECT_EQ(r.ReportLines[0], "Bad Names");
+  EXPECT_EQ(r.ReportLines[1], "");
+  for (std::size_t i = 2; i < r.ReportLines.size(); ++i) EXPECT_TRUE(r.ReportLines[i].starts_with("WRQ NAME ")) << i;
+}
+
+// The roster time-on-ice import loads every team in use with the team loader
+// and saves it: what the loader repairs on loading (a penalty-shot rating
+// above 10, a load count above 99) is saved with the times; a free agent is
+// on no roster and keeps his record as it was.
+TEST_F(SeasonDataCorrections, RosterTimeOnIceSavesWhatTheTeamLoaderChanges) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n : {ari, fay}) {
+      t.Players[n].PenaltyShotRating = 50;
+      t.Players[n].LoadCount = 120;
+    }
+    tools::SavePlayers(t);
+  }
+  const std::string dots = ",,,,,,,,,,,\n";
+  WriteText(leagueDir / "QV2010Toi.csv", "MON,Ari Tolvan,LW,30,x,3" + dots);
+  EXPECT_EQ(tools::ImportRosterTimeOnIce(leagueDir).Message, "Import Complete,  1 Players!");
+  EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce, 30 * 60);
+  EXPECT_EQ(Player(ari).PenaltyShotRating, 10);
+  EXPECT_EQ(Player(ari).LoadCount, 0);
+  EXPECT_EQ(Player(fay).PenaltyShotRating, 50);
+  EXPECT_EQ(Player(fay).LoadCount, 120);
+}
