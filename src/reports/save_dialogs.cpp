@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "league/csv_text.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "ui/host.h"
@@ -57,12 +56,6 @@ void WireFolders(FolderList& dirs, ui::FileList& files, ui::Label& folderLabel, 
   };
 }
 
-// An existing file, whatever its length (an empty one too).
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(league::ToPath(path), ec);
-}
-
 bool LooksNumeric(const std::string& text) {
   std::string digits;
   for (char c : text)
@@ -94,7 +87,7 @@ std::string CsvField(std::string cell) {
   // A text a spreadsheet would take for a formula starts with an apostrophe.
   if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@') && !LooksNumeric(cell))
     cell.insert(0, "'");
-  return league::CsvQuoted(cell);
+  return cell;
 }
 
 }  // namespace
@@ -290,7 +283,9 @@ void QvCsv::SaveCommand_Click() {
     return;
   }
   const std::string path = (fs::path(Dir1.Folder()) / (name + ".csv")).string();
-  if (FileExists(path)) {
+  std::error_code ec;
+  const std::uintmax_t length = fs::file_size(league::ToPath(path), ec);
+  if (!ec && length > 0) {
     const std::string question = path + " Already Exists. Overwrite?";
     if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
   }
@@ -347,22 +342,26 @@ std::string AskDiskChoice(const std::string& path, bool beep) {
 
 std::vector<std::string> CsvLines(const ui::Grid& grid) {
   std::vector<std::string> lines;
-  std::vector<bool> whole(grid.Cols(), false);
+  const int cols = grid.Cols();
+  std::vector<bool> whole(static_cast<std::size_t>(std::max(cols, 0)), false);
+  // The heading keeps in line with rows whose first five cells split at a
+  // comma, as row 1's do.
+  std::vector<bool> split(whole.size(), false);
   if (grid.Rows() > 0)
-    for (int c = 0; c < grid.Cols(); ++c) {
+    for (int c = 0; c < cols; ++c) {
       const std::string head = league::UpperCase(league::Trim(grid.TextMatrix(0, c)));
-      whole[c] = head.starts_with("VAL") || head.starts_with("SAL");
+      whole[static_cast<std::size_t>(c)] = head.starts_with("VAL") || head.starts_with("SAL");
+      split[static_cast<std::size_t>(c)] = c <= 4 && grid.Rows() > 1 && grid.TextMatrix(1, c).find(',') != std::string::npos;
     }
   for (int r = 0; r < grid.Rows(); ++r) {
     std::string line;
-    bool first = true;
-    for (int c = 0; c < grid.Cols(); ++c) {
+    for (int c = 0; c < cols; ++c) {
       if (grid.ColWidth(c) <= 0) continue;
       std::string cell = league::Trim(grid.TextMatrix(r, c));
-      if (r > 0 && whole[c] && LooksNumeric(cell)) cell = WholeNumber(cell);
-      if (!first) line += ',';
+      if (r > 0 && whole[static_cast<std::size_t>(c)] && LooksNumeric(cell)) cell = WholeNumber(cell);
       line += CsvField(cell);
-      first = false;
+      if (c != cols - 1) line += ',';
+      if (r == 0 && split[static_cast<std::size_t>(c)]) line += ',';
     }
     lines.push_back(line);
   }

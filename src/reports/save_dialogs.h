@@ -124,10 +124,12 @@ std::string AskSaveFilePath(const std::string& extension);
 // bytes, else the file-exists dialog's answer.
 std::string AskDiskChoice(const std::string& path, bool beep);
 
-// The lines of the grid's CSV file: every visible column (width above 0) a
-// field, every field quoted; a text cell beginning with =, +, - or @ gets a
+// The lines of the grid's CSV file: every visible column (width above 0) its
+// trimmed cell, never quoted, followed by "," unless it is the grid's last
+// column; the heading gets one more "," after each of columns 0 to 4 whose
+// row-1 cell holds a comma. A text cell beginning with =, +, - or @ gets a
 // leading apostrophe (a number such as "-3" stays a number); cells below a
-// heading beginning "VAL" or "SAL" written as whole numbers.
+// heading beginning "VAL" or "SAL" are written as whole numbers.
 std::vector<std::string> CsvLines(const ui::Grid& grid);
 
 }  // namespace reports
