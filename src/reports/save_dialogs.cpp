@@ -27,8 +27,10 @@ std::string StartFolder() {
 
 // The folder list, the file list, the name box and its extension label
 // laid out alike in both dialogs.
-void LayOutPicker(ui::Label& folderLabel, FolderList& dirs, ui::FileList& files, ui::TextBox& name, ui::Label& ext,
-                  ui::CommandButton& save, ui::CommandButton& cancel, double top) {
+void LayOutPicker(DriveList& drives, ui::Label& folderLabel, FolderList& dirs, ui::FileList& files, ui::TextBox& name,
+                  ui::Label& ext, ui::CommandButton& save, ui::CommandButton& cancel, double top) {
+  drives.Move(120, top, 3500, 315);
+  top += 420;
   folderLabel.Move(120, top, 7200, 300);
   dirs.Move(120, top + 360, 3500, 3000);
   files.Move(3800, top + 360, 3500, 3000);
@@ -42,7 +44,19 @@ void LayOutPicker(ui::Label& folderLabel, FolderList& dirs, ui::FileList& files,
   cancel.SetCancel(true);
 }
 
-void WireFolders(FolderList& dirs, ui::FileList& files, ui::Label& folderLabel, ui::TextBox& name) {
+void WireFolders(DriveList& drives, FolderList& dirs, ui::FileList& files, ui::Label& folderLabel, ui::TextBox& name) {
+  // A drive chosen moves the folder list to it; one that cannot be read
+  // leaves the list where it was.
+  drives.Click = [&drives, &dirs] {
+    const std::string drive = drives.Drive();
+    if (drive.empty() || drives.DriveOf(dirs.Folder()) == drives.ListIndex()) return;
+    std::error_code ec;
+    if (fs::is_directory(drive, ec)) dirs.SetFolder(drive);
+    if (dirs.Folder() != fs::path(drive).lexically_normal().string()) {
+      ui::Beep();
+      drives.SetDrive(dirs.Folder());
+    }
+  };
   dirs.DblClick = [&dirs] {
     if (dirs.ListIndex() >= 0) dirs.OpenEntry(dirs.ListIndex());
   };
@@ -177,9 +191,9 @@ QvVornSaveFile::QvVornSaveFile() : Form("QvVornSaveFile") {
   SetCaption("Choose file name and location.");
   SetBorderStyle(ui::vbFixedDialog);
   SetWidth(7700);
-  SetHeight(5200);
-  LayOutPicker(FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
-  WireFolders(Dir1, File1, FolderLabel, FileNameText);
+  SetHeight(5620);
+  LayOutPicker(Drive1, FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
+  WireFolders(Drive1, Dir1, File1, FolderLabel, FileNameText);
   SaveCommand.Click = [this] { SaveCommand_Click(); };
   CancelCommand.Click = [this] { CancelCommand_Click(); };
 }
@@ -188,6 +202,7 @@ void QvVornSaveFile::Form_Load() {}
 
 void QvVornSaveFile::Form_Activate() {
   SaveFileProtocol& p = SaveFiles();
+  Drive1.SetDrive(league::Program().ProgramFolder);
   File1.SetPattern("*" + p.SaveFileExtension + "*");
   if (Dir1.Folder().empty()) Dir1.SetFolder(StartFolder());
   if (Dir1.Folder() != StartFolder()) Dir1.SetFolder(StartFolder());
@@ -259,12 +274,12 @@ QvCsv::QvCsv() : Form("QvCsv") {
   SetCaption("Export To CSV File");
   SetBorderStyle(ui::vbFixedDialog);
   SetWidth(7700);
-  SetHeight(5200);
+  SetHeight(5620);
   Grid.SetVisible(false);
-  LayOutPicker(FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
+  LayOutPicker(Drive1, FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
   FileNameExtLabel.SetCaption(".csv");
   File1.SetPattern("*.csv*");
-  WireFolders(Dir1, File1, FolderLabel, FileNameText);
+  WireFolders(Drive1, Dir1, File1, FolderLabel, FileNameText);
   SaveCommand.Click = [this] { SaveCommand_Click(); };
   CancelCommand.Click = [this] { CancelCommand_Click(); };
 }
@@ -272,6 +287,7 @@ QvCsv::QvCsv() : Form("QvCsv") {
 void QvCsv::Form_Load() {}
 
 void QvCsv::Form_Activate() {
+  Drive1.SetDrive(league::Program().ProgramFolder);
   Dir1.SetFolder(StartFolder());
   File1.SetPath(Dir1.Folder());
 }

@@ -61,6 +61,7 @@ class DriveList : public ui::ComboBox {
 class QvVornSaveFile : public ui::Form {
  public:
   QvVornSaveFile();
+  DriveList Drive1{*this, "Drive1"};
   ui::Label FolderLabel{*this, "FolderLabel"};
   FolderList Dir1{*this, "Dir1"};
   ui::FileList File1{*this, "File1"};
@@ -97,6 +98,7 @@ class QvCsv : public ui::Form {
  public:
   QvCsv();
   ui::Grid Grid{*this, "Grid"};
+  DriveList Drive1{*this, "Drive1"};
   ui::Label FolderLabel{*this, "FolderLabel"};
   FolderList Dir1{*this, "Dir1"};
   ui::FileList File1{*this, "File1"};

@@ -523,6 +523,25 @@ TEST_F(ViewerTest, CsvDialogWritesTheFileAndAsksBeforeOverwriting) {
   host.answers = {ui::vbYes};
   save("players");
   EXPECT_EQ(ReadLines(leagueDir / "players.csv"), (std::vector<std::string>{"Name,GP", "Lee,82"}));
+  // The drive list: the program folder's at activation; choosing another
+  // moves the folder list to it, choosing the same one leaves it.
+  host.modalScripts["QvCsv"] = [](ui::Form& f) {
+    auto& d = static_cast<QvCsv&>(f);
+    const int own = d.Drive1.DriveOf(league::Program().ProgramFolder);
+    EXPECT_EQ(d.Drive1.ListIndex(), own);
+    const std::string folder = d.Dir1.Folder();
+    d.Drive1.Click();
+    EXPECT_EQ(d.Dir1.Folder(), folder);
+    for (int k = 0; k < d.Drive1.ListCount(); ++k) {
+      if (k == own) continue;
+      d.Drive1.SetListIndex(k);
+      d.Drive1.Click();
+      EXPECT_EQ(d.Dir1.Folder(), d.Drive1.List(k));
+      break;
+    }
+    d.CancelCommand.UserClick();
+  };
+  dialog.Show(ui::vbModal);
   // An empty name is refused with the dialog's message.
   host.messages.clear();
   save("  ");
