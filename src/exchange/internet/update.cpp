@@ -14,6 +14,7 @@
 #include "exchange/internet/session.h"
 #include "exchange/internet/setup_messages.h"
 #include "exchange/internet/wire_fields.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"
@@ -271,6 +272,8 @@ void EndClientGame() {
   // No side is coached here any more: the light is red, the box covered.
   engine::playbox::ShowTurnIndicator();
   engine::Screen().ShowFinalClock();
+  // Here the play header reads the final clock too.
+  if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().PbpHeader.SetCaption("0:00");
   engine::ShownGame().LocalSlotB = 0;
   // The host's user is the one told "Game Over"; here the result shows.
   // Nothing of the game is posted into this computer's league.
