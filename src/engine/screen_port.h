@@ -41,6 +41,8 @@ class ScreenPort {
   virtual void ShowGameOver() {}
   // The finished game's result: the box score or the game-over window.
   virtual void ShowGameResult() {}
+  // An internet client's game has ended: its screen closes.
+  virtual void CloseGameScreen() {}
   // A simulate-ahead run reached its target: bring the game screen up.
   virtual void ShowGameScreen() {}
   // A Yes/No question over the game screen; without a window the engine

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "league/csv_text.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "ui/host.h"
@@ -28,8 +27,10 @@ std::string StartFolder() {
 
 // The folder list, the file list, the name box and its extension label
 // laid out alike in both dialogs.
-void LayOutPicker(ui::Label& folderLabel, FolderList& dirs, ui::FileList& files, ui::TextBox& name, ui::Label& ext,
-                  ui::CommandButton& save, ui::CommandButton& cancel, double top) {
+void LayOutPicker(DriveList& drives, ui::Label& folderLabel, FolderList& dirs, ui::FileList& files, ui::TextBox& name,
+                  ui::Label& ext, ui::CommandButton& save, ui::CommandButton& cancel, double top) {
+  drives.Move(120, top, 3500, 315);
+  top += 420;
   folderLabel.Move(120, top, 7200, 300);
   dirs.Move(120, top + 360, 3500, 3000);
   files.Move(3800, top + 360, 3500, 3000);
@@ -43,7 +44,19 @@ void LayOutPicker(ui::Label& folderLabel, FolderList& dirs, ui::FileList& files,
   cancel.SetCancel(true);
 }
 
-void WireFolders(FolderList& dirs, ui::FileList& files, ui::Label& folderLabel, ui::TextBox& name) {
+void WireFolders(DriveList& drives, FolderList& dirs, ui::FileList& files, ui::Label& folderLabel, ui::TextBox& name) {
+  // A drive chosen moves the folder list to it; one that cannot be read
+  // leaves the list where it was.
+  drives.Click = [&drives, &dirs] {
+    const std::string drive = drives.Drive();
+    if (drive.empty() || drives.DriveOf(dirs.Folder()) == drives.ListIndex()) return;
+    std::error_code ec;
+    if (fs::is_directory(drive, ec)) dirs.SetFolder(drive);
+    if (dirs.Folder() != fs::path(drive).lexically_normal().string()) {
+      ui::Beep();
+      drives.SetDrive(dirs.Folder());
+    }
+  };
   dirs.DblClick = [&dirs] {
     if (dirs.ListIndex() >= 0) dirs.OpenEntry(dirs.ListIndex());
   };
@@ -55,12 +68,6 @@ void WireFolders(FolderList& dirs, ui::FileList& files, ui::Label& folderLabel, 
     const std::string picked = files.FileName();
     if (!picked.empty()) name.SetText(picked.size() > 4 ? picked.substr(0, picked.size() - 4) : "");
   };
-}
-
-// An existing file, whatever its length (an empty one too).
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(league::ToPath(path), ec);
 }
 
 bool LooksNumeric(const std::string& text) {
@@ -94,7 +101,7 @@ std::string CsvField(std::string cell) {
   // A text a spreadsheet would take for a formula starts with an apostrophe.
   if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@') && !LooksNumeric(cell))
     cell.insert(0, "'");
-  return league::CsvQuoted(cell);
+  return cell;
 }
 
 }  // namespace
@@ -184,9 +191,9 @@ QvVornSaveFile::QvVornSaveFile() : Form("QvVornSaveFile") {
   SetCaption("Choose file name and location.");
   SetBorderStyle(ui::vbFixedDialog);
   SetWidth(7700);
-  SetHeight(5200);
-  LayOutPicker(FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
-  WireFolders(Dir1, File1, FolderLabel, FileNameText);
+  SetHeight(5620);
+  LayOutPicker(Drive1, FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
+  WireFolders(Drive1, Dir1, File1, FolderLabel, FileNameText);
   SaveCommand.Click = [this] { SaveCommand_Click(); };
   CancelCommand.Click = [this] { CancelCommand_Click(); };
 }
@@ -195,6 +202,7 @@ void QvVornSaveFile::Form_Load() {}
 
 void QvVornSaveFile::Form_Activate() {
   SaveFileProtocol& p = SaveFiles();
+  Drive1.SetDrive(league::Program().ProgramFolder);
   File1.SetPattern("*" + p.SaveFileExtension + "*");
   if (Dir1.Folder().empty()) Dir1.SetFolder(StartFolder());
   if (Dir1.Folder() != StartFolder()) Dir1.SetFolder(StartFolder());
@@ -266,12 +274,12 @@ QvCsv::QvCsv() : Form("QvCsv") {
   SetCaption("Export To CSV File");
   SetBorderStyle(ui::vbFixedDialog);
   SetWidth(7700);
-  SetHeight(5200);
+  SetHeight(5620);
   Grid.SetVisible(false);
-  LayOutPicker(FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
+  LayOutPicker(Drive1, FolderLabel, Dir1, File1, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand, 120);
   FileNameExtLabel.SetCaption(".csv");
   File1.SetPattern("*.csv*");
-  WireFolders(Dir1, File1, FolderLabel, FileNameText);
+  WireFolders(Drive1, Dir1, File1, FolderLabel, FileNameText);
   SaveCommand.Click = [this] { SaveCommand_Click(); };
   CancelCommand.Click = [this] { CancelCommand_Click(); };
 }
@@ -279,6 +287,7 @@ QvCsv::QvCsv() : Form("QvCsv") {
 void QvCsv::Form_Load() {}
 
 void QvCsv::Form_Activate() {
+  Drive1.SetDrive(league::Program().ProgramFolder);
   Dir1.SetFolder(StartFolder());
   File1.SetPath(Dir1.Folder());
 }
@@ -290,7 +299,9 @@ void QvCsv::SaveCommand_Click() {
     return;
   }
   const std::string path = (fs::path(Dir1.Folder()) / (name + ".csv")).string();
-  if (FileExists(path)) {
+  std::error_code ec;
+  const std::uintmax_t length = fs::file_size(league::ToPath(path), ec);
+  if (!ec && length > 0) {
     const std::string question = path + " Already Exists. Overwrite?";
     if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
   }
@@ -347,22 +358,26 @@ std::string AskDiskChoice(const std::string& path, bool beep) {
 
 std::vector<std::string> CsvLines(const ui::Grid& grid) {
   std::vector<std::string> lines;
-  std::vector<bool> whole(grid.Cols(), false);
+  const int cols = grid.Cols();
+  std::vector<bool> whole(static_cast<std::size_t>(std::max(cols, 0)), false);
+  // The heading keeps in line with rows whose first five cells split at a
+  // comma, as row 1's do.
+  std::vector<bool> split(whole.size(), false);
   if (grid.Rows() > 0)
-    for (int c = 0; c < grid.Cols(); ++c) {
+    for (int c = 0; c < cols; ++c) {
       const std::string head = league::UpperCase(league::Trim(grid.TextMatrix(0, c)));
-      whole[c] = head.starts_with("VAL") || head.starts_with("SAL");
+      whole[static_cast<std::size_t>(c)] = head.starts_with("VAL") || head.starts_with("SAL");
+      split[static_cast<std::size_t>(c)] = c <= 4 && grid.Rows() > 1 && grid.TextMatrix(1, c).find(',') != std::string::npos;
     }
   for (int r = 0; r < grid.Rows(); ++r) {
     std::string line;
-    bool first = true;
-    for (int c = 0; c < grid.Cols(); ++c) {
+    for (int c = 0; c < cols; ++c) {
       if (grid.ColWidth(c) <= 0) continue;
       std::string cell = league::Trim(grid.TextMatrix(r, c));
-      if (r > 0 && whole[c] && LooksNumeric(cell)) cell = WholeNumber(cell);
-      if (!first) line += ',';
+      if (r > 0 && whole[static_cast<std::size_t>(c)] && LooksNumeric(cell)) cell = WholeNumber(cell);
       line += CsvField(cell);
-      first = false;
+      if (c != cols - 1) line += ',';
+      if (r == 0 && split[static_cast<std::size_t>(c)]) line += ',';
     }
     lines.push_back(line);
   }

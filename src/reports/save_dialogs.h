@@ -61,6 +61,7 @@ class DriveList : public ui::ComboBox {
 class QvVornSaveFile : public ui::Form {
  public:
   QvVornSaveFile();
+  DriveList Drive1{*this, "Drive1"};
   ui::Label FolderLabel{*this, "FolderLabel"};
   FolderList Dir1{*this, "Dir1"};
   ui::FileList File1{*this, "File1"};
@@ -97,6 +98,7 @@ class QvCsv : public ui::Form {
  public:
   QvCsv();
   ui::Grid Grid{*this, "Grid"};
+  DriveList Drive1{*this, "Drive1"};
   ui::Label FolderLabel{*this, "FolderLabel"};
   FolderList Dir1{*this, "Dir1"};
   ui::FileList File1{*this, "File1"};
@@ -124,10 +126,12 @@ std::string AskSaveFilePath(const std::string& extension);
 // bytes, else the file-exists dialog's answer.
 std::string AskDiskChoice(const std::string& path, bool beep);
 
-// The lines of the grid's CSV file: every visible column (width above 0) a
-// field, every field quoted; a text cell beginning with =, +, - or @ gets a
+// The lines of the grid's CSV file: every visible column (width above 0) its
+// trimmed cell, never quoted, followed by "," unless it is the grid's last
+// column; the heading gets one more "," after each of columns 0 to 4 whose
+// row-1 cell holds a comma. A text cell beginning with =, +, - or @ gets a
 // leading apostrophe (a number such as "-3" stays a number); cells below a
-// heading beginning "VAL" or "SAL" written as whole numbers.
+// heading beginning "VAL" or "SAL" are written as whole numbers.
 std::vector<std::string> CsvLines(const ui::Grid& grid);
 
 }  // namespace reports

@@ -135,8 +135,9 @@ TEST_F(EncyclopediaSeasonTest, AddedSeasonSearchedAsCareersAndExported) {
   EXPECT_EQ(w.Grid.TextMatrix(row, 4), std::to_string(top->SeasonStats[2].Goals));
   EXPECT_EQ(w.RecordsFoundLabel.Caption(), reports::FoundLabel(w.Grid.Rows() - 1));
 
-  // The export: the name keeps its comma inside one quoted field, the
-  // hidden year and team columns are left out.
+  // The export: cells as they stand, never quoted, the hidden year and
+  // team columns left out; a name with a comma splits into two fields, and
+  // the heading gets an empty field after column 0 when row 1's does.
   const fs::path csv = root / "career.csv";
   {
     std::ofstream out(csv, std::ios::binary);
@@ -149,11 +150,15 @@ TEST_F(EncyclopediaSeasonTest, AddedSeasonSearchedAsCareersAndExported) {
     back.push_back(CsvFields(line));
   }
   ASSERT_EQ(static_cast<int>(back.size()), w.Grid.Rows());
-  ASSERT_EQ(back[0].size(), 13u);
-  EXPECT_EQ(back[0][1], "GP");
-  EXPECT_EQ(back[static_cast<std::size_t>(row)][0], name);
-  EXPECT_EQ(back[static_cast<std::size_t>(row)][1], w.Grid.TextMatrix(row, 3));
-  EXPECT_EQ(back[static_cast<std::size_t>(row)][2], w.Grid.TextMatrix(row, 4));
+  const std::size_t split = w.Grid.TextMatrix(1, 0).find(',') != std::string::npos ? 1 : 0;
+  ASSERT_EQ(back[0].size(), 13u + split);
+  EXPECT_EQ(back[0][1 + split], "GP");
+  const std::vector<std::string>& line = back[static_cast<std::size_t>(row)];
+  const std::size_t parts = name.find(',') != std::string::npos ? 2 : 1;
+  ASSERT_GE(line.size(), parts + 2);
+  EXPECT_EQ(parts == 2 ? line[0] + "," + line[1] : line[0], league::Trim(name));
+  EXPECT_EQ(line[parts], w.Grid.TextMatrix(row, 3));
+  EXPECT_EQ(line[parts + 1], w.Grid.TextMatrix(row, 4));
 }
 
 // A team stored without an abbreviation: its players take the one the team

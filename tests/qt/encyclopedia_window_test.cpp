@@ -165,7 +165,7 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
     reports::CsvForm().CancelCommand_Click();
   });
   Click(w.CsvCommand);
-  EXPECT_EQ(reports::CsvLines(reports::CsvForm().Grid)[2].rfind("\"Zorn,Ada\",", 0), 0u);
+  EXPECT_EQ(reports::CsvLines(reports::CsvForm().Grid)[2].rfind("Zorn,Ada,", 0), 0u);
 
   Click(w.Command1);
   EXPECT_FALSE(w.Visible());

@@ -342,8 +342,8 @@ TEST_F(ExchangeWindowsOnScreen, ImportsFromTheCopyOfTheLeague) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
     prompts.clear();
     ClickLine(w, w.File1, "Plan.coa", true);
-    ASSERT_EQ(prompts.size(), 2u);
-    EXPECT_EQ(prompts[1], city + " gameplan is updated.|" + city + " gameplan is updated.");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], city + " gameplan is updated.|" + city + " gameplan is updated.");
     Click(w.Command1);
     EXPECT_FALSE(w.Visible());
   }
@@ -423,12 +423,10 @@ TEST_F(ExchangeWindowsOnScreen, ChooseTheGamePlanOpponentAndMailIt) {
   platform::SetMailer(nullptr);
   EXPECT_TRUE(picked);
   ASSERT_EQ(mailer.sent.size(), 1u);
-  const std::string city = league::Trim(theirs);
   EXPECT_EQ(mailer.sent[0].Body.find("games against"), std::string::npos);
   EXPECT_EQ(mailer.sent[0].Recipients, std::vector<std::string>{"coach@example.org"});
-  ASSERT_EQ(prompts.size(), 2u);
-  EXPECT_NE(prompts[0].find("game plan for games against " + city + " to Coach One"), std::string::npos);
-  EXPECT_NE(prompts[1].find(" gameplan sent to Coach One"), std::string::npos);
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_NE(prompts[0].find(" gameplan sent to Coach One"), std::string::npos);
   EXPECT_FALSE(w.Visible());
 }
 

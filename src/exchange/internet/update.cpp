@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/game_end_port.h"
 #include "engine/game_state.h"
 #include "engine/playbox/play_box_steps.h"
 #include "engine/screen_port.h"
@@ -13,9 +14,17 @@
 #include "exchange/internet/session.h"
 #include "exchange/internet/setup_messages.h"
 #include "exchange/internet/wire_fields.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/setup_file.h"
+#include "postgame/box_file.h"
+#include "postgame/box_score_text.h"
+#include "postgame/box_store.h"
+#include "postgame/game_over_window.h"
 #include "postgame/postgame_state.h"
+#include "postgame/text_lines.h"
+#include "reports/pipeline/report_state.h"
 #include "teams/team_slots.h"
 
 namespace exchange {
@@ -224,6 +233,29 @@ bool Fits(const Reader& in) {
   return true;
 }
 
+// The game's box score on show: stored as "TempBox", the report text file
+// rewritten from the stored lines without their trailing blanks, the box
+// screen on its first section.
+void ShowClientBox() {
+  league::ProgramState& p = league::Program();
+  p.BoxFileName = "TempBox";
+  postgame::WriteBoxScoreText();
+  postgame::SaveBoxScore(p.BoxFileName);
+  reports::ReportState& r = reports::Reports();
+  std::fill(r.ReportLines.begin(), r.ReportLines.end(), std::string());
+  r.ReportLineCount = 0;
+  const std::vector<std::string>& text = postgame::Post().BoxTextLines;
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < text.size() && k < static_cast<std::size_t>(postgame::BoxTextLinesHeld); ++k)
+    lines.push_back(league::RTrim(text[k]));
+  postgame::WriteReportFile(lines);
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.BoxScreenOptionA = 99;  // a section chosen: the first
+  setup.BoxScreenOptionB = 1;
+  p.ReportKind = "BOX";
+  if (postgame::GameOverLinks().ShowReport) postgame::GameOverLinks().ShowReport();
+}
+
 // The client's end of game, once: the roles and sides end with it, the
 // result shows (the box or the game-over window) and the screen closes.
 void EndClientGame() {
@@ -240,12 +272,21 @@ void EndClientGame() {
   // No side is coached here any more: the light is red, the box covered.
   engine::playbox::ShowTurnIndicator();
   engine::Screen().ShowFinalClock();
+  // Here the play header reads the final clock too.
+  if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().PbpHeader.SetCaption("0:00");
   engine::ShownGame().LocalSlotB = 0;
   // The host's user is the one told "Game Over"; here the result shows.
-  engine::Screen().ShowGameResult();
+  // Nothing of the game is posted into this computer's league.
+  postgame::WriteBoxScoreText();
+  if (league::Settings().ProgramSetup.AutoShowBox == 1)
+    ShowClientBox();
+  else
+    engine::GameEnd().ShowGameOver();
+  engine::Screen().CloseGameScreen();
   // The result is shown: the host's records go, this computer's come back.
   RestoreLentRecords();
   p.GameInProgress = "N";
+  p.NewsStale = "Y";
   p.GameLaunchFlag = 0;
   p.GameScreenShown = "N";
   g.GameOver = "N";
@@ -320,11 +361,14 @@ bool ReceiveUpdate(std::string_view payload) {
   }
   TakePlayLog(in);
   g.ScoringSummaryCount = in.Byte(8028);
-  g.ScoringSummaryLines.assign(static_cast<std::size_t>(g.ScoringSummaryCount), "");
+  // Lines past the count keep their earlier text.
+  if (g.ScoringSummaryLines.size() < static_cast<std::size_t>(g.ScoringSummaryCount))
+    g.ScoringSummaryLines.resize(static_cast<std::size_t>(g.ScoringSummaryCount));
   for (int k = 1; k <= g.ScoringSummaryCount; ++k)
     in.Text(8029 + 80 * (k - 1), 80, g.ScoringSummaryLines[static_cast<std::size_t>(k - 1)]);
   g.PenaltySummaryCount = in.Byte(12029);
-  g.PenaltySummaryLines.assign(static_cast<std::size_t>(g.PenaltySummaryCount + 1), "");
+  if (g.PenaltySummaryLines.size() < static_cast<std::size_t>(g.PenaltySummaryCount + 1))
+    g.PenaltySummaryLines.resize(static_cast<std::size_t>(g.PenaltySummaryCount + 1));
   for (int k = 1; k <= g.PenaltySummaryCount; ++k)
     in.Text(12030 + 60 * (k - 1), 60, g.PenaltySummaryLines[static_cast<std::size_t>(k)]);
   for (int s = 1; s <= 2; ++s)

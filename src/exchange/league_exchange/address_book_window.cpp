@@ -3,6 +3,7 @@
 #include "league/address_book_file.h"
 #include "league/program_state.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace exchange {
 
@@ -76,18 +77,20 @@ QVADDRESSBOOK::QVADDRESSBOOK() : Form("QVADDRESSBOOK") {
 }
 
 void QVADDRESSBOOK::Form_Activate() {
+  Label1.SetBackColor(ui::MainWindowLooks().LabelBackColor);
   current_ = 0;
   Label1.SetCaption("League Folder:" + league::Program().LeagueFolder);
   // A book that cannot be read is said so by the loader; the window then
   // shows it empty and the league folder stays as it is.
   league::LoadAddressBook();
-  LeagueNameText.SetText(league::RTrim(Book().AddressBookLeagueName.str()));
   BuildMemberList();
   DisplayMember();
 }
 
 void QVADDRESSBOOK::BuildMemberList() {
   listed_ = {};
+  // The book's league name as stored: a name typed but not saved gives way.
+  LeagueNameText.SetText(league::RTrim(Book().AddressBookLeagueName.str()));
   MemberList.Clear();
   int line = 0;
   for (int slot = 1; slot <= 50; ++slot) {

@@ -92,9 +92,11 @@ bool ReadPlan(const std::filesystem::path& file, league::GamePlan& plan, CoachFi
     t.Refusal = "The coach file " + file.filename().string() + " cannot be read: " + e.what();
     return false;
   }
-  if (!league::IsTeamNumber(plan.TeamNumber) || !league::TeamInUse(plan.TeamNumber)) {
+  // A file naming no team (0 or less) is passed over without a word.
+  if (plan.TeamNumber <= 0) return false;
+  if (!league::IsTeamNumber(plan.TeamNumber)) {
     t.Refusal = "The coach file " + file.filename().string() + " names team " + std::to_string(plan.TeamNumber) +
-                ", which is not a team of this league; it was not applied.";
+                ", which is not a team number of this league; it was not applied.";
     return false;
   }
   t.Team = plan.TeamNumber;
@@ -114,12 +116,13 @@ CoachFileTarget CoachFileTeam(const std::filesystem::path& file) {
 bool ApplyCoachFile(const std::filesystem::path& file, std::string& error) {
   CoachFileTarget t;
   auto plan = std::make_unique<league::GamePlan>();
-  if (!ReadPlan(file, *plan, t)) {
+  league::ProgramState& prog = league::Program();
+  const bool read = ReadPlan(file, *plan, t);
+  prog.GameInProgress = "N";
+  if (!read) {
     error = t.Refusal;
     return false;
   }
-  league::ProgramState& prog = league::Program();
-  prog.GameInProgress = "N";
   prog.SideSlot = 1;
   prog.CurrentTeam = t.Team;
   teams::LoadTeam(t.Team, 1);

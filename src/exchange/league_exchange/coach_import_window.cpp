@@ -39,18 +39,9 @@ void QVIMPORTCOACHES::File1_DblClick() {
   if (name.empty()) return;
   const std::filesystem::path file = league::ToPath(league::Program().LeagueFolder) / name;
   const CoachFileTarget target = CoachFileTeam(file);
-  if (!target.Refusal.empty()) {
-    ui::MsgBox(target.Refusal, ui::vbOKOnly | ui::vbExclamation, "Import Coaches");
-    return;
-  }
-  // The file alone names the team: the user sees which before anything changes.
-  const std::string ask = "Apply the game plan in " + name + " to " + target.TeamName +
-                          " (team " + std::to_string(target.Team) + ")? Its game plan and its players' line-up "
-                          "settings will be replaced.";
-  if (ui::MsgBox(ask, ui::vbYesNo | ui::vbQuestion, "Import Coaches") != ui::vbYes) return;
   std::string error;
   if (!ApplyCoachFile(file, error)) {
-    ui::MsgBox(error, ui::vbOKOnly | ui::vbExclamation, "Import Coaches");
+    if (!error.empty()) ui::MsgBox(error, ui::vbOKOnly | ui::vbExclamation, "Import Coaches");
     return;
   }
   const std::string done = target.TeamName + " gameplan is updated.";

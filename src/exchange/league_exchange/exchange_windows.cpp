@@ -1,5 +1,6 @@
 #include "exchange/league_exchange/exchange_windows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -135,9 +136,12 @@ void QVEXPORTGAMES::Form_Activate() {
 
 void QVEXPORTGAMES::DisplayGames() {
   const std::vector<ExportRow> rows = ExportableGames();
+  // A row for every played game: rows left over by games not listed stay
+  // blank at the bottom, and export nothing when marked.
+  const int played = std::max<int>(league::ScheduleTables().PlayedGamesCount, static_cast<int>(rows.size()));
   GameGrid.Clear();
   GameGrid.SetCols(5);
-  GameGrid.SetRows(static_cast<int>(rows.size()) + 1);
+  GameGrid.SetRows(played + 1);
   GameGrid.SetFixedRows(1);
   GameGrid.SetFixedCols(0);
   const int widths[] = {0, 500, 2500, 1000, 1000};
@@ -146,8 +150,8 @@ void QVEXPORTGAMES::DisplayGames() {
     GameGrid.SetColWidth(c, widths[c]);
     GameGrid.SetTextMatrix(0, c, heads[c]);
   }
-  rowGame_.assign(rows.size() + 1, 0);
-  marks_.assign(rows.size() + 1, 0);
+  rowGame_.assign(static_cast<std::size_t>(played) + 1, 0);
+  marks_.assign(static_cast<std::size_t>(played) + 1, 0);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int row = static_cast<int>(r) + 1;
     rowGame_[r + 1] = rows[r].Game;
@@ -173,7 +177,7 @@ void QVEXPORTGAMES::GameGrid_Click() {
 std::vector<int> QVEXPORTGAMES::MarkedGames() const {
   std::vector<int> games;
   for (std::size_t r = 1; r < marks_.size(); ++r)
-    if (marks_[r]) games.push_back(rowGame_[r]);
+    if (marks_[r] && rowGame_[r] != 0) games.push_back(rowGame_[r]);
   return games;
 }
 

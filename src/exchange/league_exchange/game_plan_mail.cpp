@@ -86,11 +86,6 @@ void QVEMAILGAMEPLAN::List1_DblClick() {
   const league::ProgramState& p = league::Program();
   const std::string city = league::Trim(league::Teams().LeagueTeams[p.CurrentTeam].City.str());
   const std::string name = league::Trim(Book().MemberName[member].str());
-  const std::string against =
-      opponent > 0 ? " for games against " + league::Trim(league::Teams().LeagueTeams[opponent].City.str()) : "";
-  const std::string ask = "Send the " + city + " game plan" + against + " to " + name + " <" +
-                          league::Trim(Book().MemberEmail[member].str()) + ">?";
-  if (ui::MsgBox(ask, ui::vbYesNo | ui::vbQuestion, "Email Gameplan") != ui::vbYes) return;
   SetMousePointer(ui::vbHourglass);
   std::string error;
   const bool sent = MailGamePlan(p.CurrentTeam, p.SideSlot, member, error);

@@ -9,6 +9,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
+#include "league/team_file.h"
 #include "teams/roster/roster_reports.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
@@ -82,6 +83,8 @@ bool ImportOtherTeam(const OtherTeam& source, int target, std::string& error) {
   const auto length = fs::file_size(folder / league::PlayersFileName, ec);
   const int n = ec ? 0 : static_cast<int>(static_cast<double>(length) / league::PlayerRecordLength + 0.5);
   league::TeamRecord team = source.Team;
+  // The record as the teams loader delivers it: its repairs go along.
+  league::RepairTeam(team);
   std::vector<std::pair<int, league::PlayerRecord>> players;
   for (int k = 1; k <= 50; ++k) {
     team.RosterPlayers[k] = 0;

@@ -96,6 +96,10 @@ void GameScreenPort::ShowGameResult() {
   if (Visible()) GameScreenForm().Hide();
 }
 
+void GameScreenPort::CloseGameScreen() {
+  if (Visible()) GameScreenForm().Hide();
+}
+
 void GameScreenPort::Beep() { ui::TheHost().Beep(); }
 
 // Anthems and other effects asked by the engine play as the first line's sound.

@@ -28,6 +28,7 @@ class GameScreenPort : public engine::ScreenPort {
   // The finished game's box score, or the game-over window; then the
   // screen closes and the launcher goes on.
   void ShowGameResult() override;
+  void CloseGameScreen() override;
   void Beep() override;
   void PlaySound(int soundCode) override;
 };

@@ -227,8 +227,11 @@ TEST_F(ClientGameTest, NoBoxOrPlayRevivesAGameThatIsNotInHand) {
 TEST_F(ClientGameTest, TheFinalUpdateEndsTheGameOnceAndTheCallStaysForTheNextGame) {
   HostSends(game.setup + game.box);
   ASSERT_EQ(league::Program().InternetClient, "Y");
+  ASSERT_TRUE(gamescreen::LoadGameScreen());
+  gamescreen::GameScreenForm().PbpHeader.SetCaption("Play-By-Play");
   hostGot.clear();
   HostSends(game.finalUpdate);
+  EXPECT_EQ(gamescreen::GameScreenForm().PbpHeader.Caption(), "0:00");
   const league::ProgramState& p = league::Program();
   EXPECT_EQ(p.InternetClient, "N");
   EXPECT_EQ(p.InternetHost, "N");

@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "engine/game_end_port.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/state_screen.h"
 #include "engine/screen_port.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
@@ -21,7 +26,9 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "platform/net.h"
+#include "reports/pipeline/report_state.h"
 #include "postgame/box_score_text.h"
+#include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
 #include "support/generated_league.h"
@@ -31,10 +38,16 @@ namespace exchange {
 namespace {
 
 struct ResultScreen : engine::ScreenPort {
-  int clock = 0, over = 0, results = 0;
+  int clock = 0, over = 0, results = 0, closed = 0;
   void ShowFinalClock() override { ++clock; }
   void ShowGameOver() override { ++over; }
   void ShowGameResult() override { ++results; }
+  void CloseGameScreen() override { ++closed; }
+};
+
+struct GameOverWindow : engine::GameEndPort {
+  int shown = 0;
+  void ShowGameOver() override { ++shown; }
 };
 
 class UpdateTest : public testing_support::GeneratedLeagueTest {
@@ -135,10 +148,11 @@ TEST_F(UpdateTest, TheClientStoresTheHostsStateAndEndsItsGameOnce) {
   // The clocks stop and the result shows; "Game Over" is the host's to tell.
   EXPECT_EQ(screen.clock, 1);
   EXPECT_EQ(screen.over, 0);
-  EXPECT_EQ(screen.results, 1);
+  EXPECT_EQ(screen.closed, 1);
   EXPECT_EQ(league::Program().GameInProgress, "N");
   ASSERT_TRUE(ReceiveUpdate(final));  // a second final state ends nothing again
-  EXPECT_EQ(screen.results, 1);
+  EXPECT_EQ(screen.closed, 1);
+  EXPECT_EQ(screen.clock, 1);
 }
 
 TEST_F(UpdateTest, AnUpdateThatDoesNotFitIsRefused) {
@@ -284,6 +298,115 @@ TEST_F(UpdateTest, EachPlayersPenaltyCountIsTheSumOfHisCounts) {
   ASSERT_TRUE(ReceiveUpdate(state));
   EXPECT_EQ(engine::Game().GamePenaltyCount(2, 7), 4);
   EXPECT_EQ(engine::Game().GamePenaltyCount(1, 1), 0);
+}
+
+
+// The client's end of game: with "Automatically Display Box After Game" on
+// the game is stored as "TempBox", the report text file holds the box score
+// without trailing blanks and shows as report kind "BOX" on the box
+// screen's first section; off, the game-over window shows instead. Either
+// way the roles and sides are gone, the clocks read 0:00 and the screen
+// closes; nothing is posted into this league.
+TEST_F(UpdateTest, TheClientsGameEndShowsTheBoxOrTheGameOverWindow) {
+  PlayHostedGame();
+  const std::string final = got[got.size() - 2].Payload;
+  ASSERT_EQ(final[0], 'Y');
+  const auto vz = league::LeagueFile("VZ.txt");
+  const auto tempBox = league::LeagueFile("TempBox");
+  const auto scores = league::LeagueFile("SCORES");
+  const auto scoresSize = std::filesystem::exists(scores) ? std::filesystem::file_size(scores) : 0;
+  for (const int autoShow : {1, 0}) {
+    SCOPED_TRACE(autoShow == 1 ? "the box shown" : "the game-over window");
+    league::Settings().ProgramSetup.AutoShowBox = static_cast<league::Byte>(autoShow);
+    league::Settings().ProgramSetup.BoxScreenOptionA = 99;
+    league::Settings().ProgramSetup.BoxScreenOptionB = 5;
+    std::filesystem::remove(tempBox);
+    std::filesystem::remove(vz);
+    reports::Reports().ReportLines[3] = "an earlier report";
+    reports::Reports().ReportLineCount = 3;
+    league::ProgramState& p = league::Program();
+    p.InternetClient = "Y";
+    p.InternetHost = "Y";
+    p.GameInProgress = "Y";
+    p.RemoteSlot = 2;
+    engine::ShownGame().LocalSlotA = 1;
+    engine::ShownGame().LocalSlotB = 2;
+    p.ReportKind = "POWER";
+    int reportsShown = 0;
+    postgame::GameOverLinks().ShowReport = [&] { ++reportsShown; };
+    ResultScreen screen;
+    GameOverWindow window;
+    engine::SetScreenPort(&screen);
+    engine::SetGameEndPort(&window);
+    TheSession().ClientGameEnded = 0;
+    ASSERT_TRUE(ReceiveUpdate(final));
+    engine::SetGameEndPort(nullptr);
+    postgame::GameOverLinks().ShowReport = nullptr;
+
+    EXPECT_EQ(p.InternetClient, "N");
+    EXPECT_EQ(p.InternetHost, "N");
+    EXPECT_EQ(p.GameInProgress, "N");
+    EXPECT_EQ(p.RemoteSlot, 0);
+    EXPECT_EQ(engine::ShownGame().LocalSlotA, 0);
+    EXPECT_EQ(engine::ShownGame().LocalSlotB, 0);
+    EXPECT_EQ(p.GameLaunchFlag, 0);
+    EXPECT_EQ(p.GameScreenShown, "N");
+    EXPECT_EQ(screen.clock, 1);
+    EXPECT_EQ(screen.closed, 1);
+    EXPECT_EQ(screen.results, 0);
+    // The report text file holds the box score either way.
+    std::ifstream in(vz, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find(postgame::Post().BoxTextLines.at(1).substr(0, 20)), std::string::npos);
+    if (autoShow == 1) {
+      EXPECT_TRUE(std::filesystem::exists(tempBox));
+      EXPECT_EQ(p.BoxFileName, "TempBox");
+      EXPECT_EQ(p.ReportKind, "BOX");
+      EXPECT_EQ(reportsShown, 1);
+      EXPECT_EQ(window.shown, 0);
+      EXPECT_EQ(league::Settings().ProgramSetup.BoxScreenOptionA, 99);
+      EXPECT_EQ(league::Settings().ProgramSetup.BoxScreenOptionB, 1);
+      EXPECT_EQ(reports::Reports().ReportLines[3], "");
+      EXPECT_EQ(reports::Reports().ReportLineCount, 0);
+      EXPECT_EQ(text.find(" \r\n"), std::string::npos) << "a line kept its trailing blanks";
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(tempBox));
+      EXPECT_EQ(reportsShown, 0);
+      EXPECT_EQ(window.shown, 1);
+      EXPECT_EQ(league::Settings().ProgramSetup.BoxScreenOptionB, 5);
+    }
+  }
+  const auto scoresAfter = std::filesystem::exists(scores) ? std::filesystem::file_size(scores) : 0;
+  EXPECT_EQ(scoresAfter, scoresSize);  // nothing posted here
+}
+
+// A summary count of 0 copies no line; the lines past a count keep their
+// earlier text.
+TEST_F(UpdateTest, SummaryLinesPastTheCountKeepTheirText) {
+  PlayHostedGame();
+  std::string state = got[got.size() - 2].Payload;
+  state[0] = 'N';
+  engine::GameState& g = engine::Game();
+  for (const int count : {0, 1}) {
+    SCOPED_TRACE(count);
+    state[8028] = static_cast<char>(count);
+    state[12029] = static_cast<char>(count);
+    std::fill(state.begin() + 8029, state.begin() + 8029 + 80, ' ');
+    state.replace(8029, 9, "New goal.");
+    std::fill(state.begin() + 12030, state.begin() + 12030 + 60, ' ');
+    state.replace(12030, 12, "New penalty.");
+    g.ScoringSummaryLines = {"goal 1", "goal 2", "goal 3"};
+    g.PenaltySummaryLines = {"", "penalty 1", "penalty 2"};
+    ASSERT_TRUE(ReceiveUpdate(state));
+    EXPECT_EQ(g.ScoringSummaryCount, count);
+    EXPECT_EQ(g.PenaltySummaryCount, count);
+    EXPECT_EQ(g.ScoringSummaryLines.at(0), count == 0 ? "goal 1" : "New goal.");
+    EXPECT_EQ(g.ScoringSummaryLines.at(1), "goal 2");
+    EXPECT_EQ(g.ScoringSummaryLines.at(2), "goal 3");
+    EXPECT_EQ(g.PenaltySummaryLines.at(1), count == 0 ? "penalty 1" : "New penalty.");
+    EXPECT_EQ(g.PenaltySummaryLines.at(2), "penalty 2");
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "league/program_state.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "ui/window_looks.h"
 
 namespace {
 
@@ -77,6 +78,32 @@ TEST_F(AddressBookTest, FiftyMembersFillTheBook) {
   EXPECT_EQ(host.messages.back().prompt, "The league address book is full!");
   EXPECT_EQ(w.CurrentMember(), 0);
   EXPECT_EQ(w.MemberList.ListCount(), 50);
+}
+
+// The folder label reads "League Folder:" and the folder, on the main
+// window's label colour; every rebuild of the list shows the book's league
+// name as stored, so a name typed and not saved gives way to it.
+TEST_F(AddressBookTest, TheListRebuildShowsTheStoredLeagueName) {
+  Fill(2);
+  Book().AddressBookLeagueName = "  Metro League";
+  league::SaveAddressBook();
+  ui::MainWindowLooks().LabelBackColor = 0x00336699;
+  exchange::QVADDRESSBOOK w;
+  w.Show();
+  EXPECT_EQ(w.Label1.Caption(), "League Folder:" + league::Program().LeagueFolder);
+  EXPECT_EQ(w.Label1.BackColor(), 0x00336699);
+  EXPECT_EQ(w.LeagueNameText.Text(), "  Metro League");
+  w.LeagueNameText.SetText("Typed League");
+  w.MemberList.SetListIndex(1);
+  w.MemberList.Click();
+  w.MemberText.SetText("Renamed");
+  w.MemberText.LostFocus();
+  EXPECT_EQ(w.MemberList.List(1), "Renamed");
+  EXPECT_EQ(w.LeagueNameText.Text(), "  Metro League");
+  w.LeagueNameText.SetText("Typed League");
+  w.AddCommand_Click();
+  EXPECT_EQ(w.LeagueNameText.Text(), "  Metro League");
+  w.Command1.Click();
 }
 
 }  // namespace

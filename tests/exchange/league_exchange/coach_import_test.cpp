@@ -1,6 +1,6 @@
 // Coach files applied to the team they name: the exported set-up comes
-// back, a file naming no team of this league or not confirmed changes
-// nothing.
+// back; a file naming no team (0 or less) changes nothing and says nothing,
+// one naming a number past 288 is refused with a message.
 #include <gtest/gtest.h>
 
 #include "exchange/league_exchange/coach_import_window.h"
@@ -44,31 +44,30 @@ class CoachImportTest : public testing_support::GeneratedLeagueTest {
   }
 };
 
-TEST_F(CoachImportTest, TheFileRestoresItsTeamsSetUpOnceConfirmed) {
+TEST_F(CoachImportTest, TheDoubleClickedFileRestoresItsTeamsSetUp) {
   exchange::QVIMPORTCOACHES w;
   w.Show();
   ASSERT_EQ(w.File1.ListCount(), 1);
   w.File1.SetListIndex(0);
-
-  const auto before = FolderBytes(leagueDir);
-  host.answers = {ui::vbNo};
+  host.messages.clear();
+  league::Program().GameInProgress = "Y";
   w.File1_DblClick();
-  EXPECT_TRUE(FolderBytes(leagueDir) == before);
-
-  host.answers = {ui::vbYes};
-  w.File1_DblClick();
-  ASSERT_GE(host.messages.size(), 2u);
+  EXPECT_EQ(league::Program().GameInProgress, "N");
+  ASSERT_EQ(host.messages.size(), 1u);
   const std::string city = league::RTrim(league::Teams().LeagueTeams[team].City.str());
-  EXPECT_NE(host.messages[host.messages.size() - 2].prompt.find(city), std::string::npos);
   EXPECT_EQ(host.messages.back().prompt, city + " gameplan is updated.");
+  EXPECT_EQ(host.messages.back().title, city + " gameplan is updated.");
   const league::PlayerRecord& p = Reloaded();
   EXPECT_EQ(p.DepthLW, 3);
   EXPECT_EQ(p.ShootoutRank, 2);
   EXPECT_EQ(p.PullWhenFatigueBelow, 41);
 }
 
-TEST_F(CoachImportTest, AFileForNoTeamOfThisLeagueChangesNothing) {
-  for (int number : {0, 200, 289, -4}) {
+TEST_F(CoachImportTest, AFileForNoTeamChangesNothing) {
+  // 0 and below: nothing, no message; 289, past the last team number:
+  // refused with a message; 288, a slot not in use: applied all the same.
+  ASSERT_FALSE(league::TeamInUse(288));
+  for (int number : {0, -4, 289, 288}) {
     league::GamePlan plan = league::GamePlans(team);
     plan.TeamNumber = static_cast<league::Integer>(number);
     league::WriteCoachFile(leagueDir / "Plan.coa", plan);
@@ -77,11 +76,19 @@ TEST_F(CoachImportTest, AFileForNoTeamOfThisLeagueChangesNothing) {
     w.Show();
     w.File1.SetListIndex(0);
     host.messages.clear();
-    host.answers = {ui::vbYes};
     w.File1_DblClick();
-    ASSERT_EQ(host.messages.size(), 1u) << number;
-    EXPECT_NE(host.messages[0].prompt.find("not a team of this league"), std::string::npos) << number;
-    EXPECT_TRUE(FolderBytes(leagueDir) == before) << number;
+    if (number <= 0) {
+      EXPECT_TRUE(host.messages.empty()) << number;
+      EXPECT_TRUE(FolderBytes(leagueDir) == before) << number;
+    } else if (number == 289) {
+      ASSERT_EQ(host.messages.size(), 1u) << number;
+      EXPECT_NE(host.messages[0].prompt.find("not a team number of this league"), std::string::npos) << number;
+      EXPECT_TRUE(FolderBytes(leagueDir) == before) << number;
+    } else {
+      ASSERT_EQ(host.messages.size(), 1u) << number;
+      EXPECT_NE(host.messages[0].prompt.find(" gameplan is updated."), std::string::npos) << number;
+      EXPECT_EQ(league::GamePlans(288).TeamNumber, 288);
+    }
   }
 }
 
@@ -112,7 +119,6 @@ TEST_F(CoachImportTest, AFileShorterThanAPlanOrLongerThanItsRecordChangesNothing
     ASSERT_EQ(w.File1.ListCount(), 1);
     w.File1.SetListIndex(0);
     host.messages.clear();
-    host.answers = {ui::vbYes};
     w.File1_DblClick();
     ASSERT_GE(host.messages.size(), 1u);
     if (taken) {

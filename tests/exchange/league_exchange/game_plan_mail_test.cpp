@@ -91,23 +91,17 @@ class GamePlanMailTest : public testing_support::GeneratedLeagueTest {
   }
 };
 
-TEST_F(GamePlanMailTest, TheConfirmedMemberGetsTheZippedCoachFile) {
+TEST_F(GamePlanMailTest, TheDoubleClickedMemberGetsTheZippedCoachFile) {
   exchange::QVEMAILGAMEPLAN w;
   w.Show();
   ASSERT_EQ(w.List1.ListCount(), 1);  // a 6-character address is not offered, 7 is
   EXPECT_EQ(w.List1.List(0), "Member 2");
+  // The double click sends at once: the closing message is the only one.
   w.List1.SetListIndex(0);
-  host.answers = {ui::vbNo};
-  w.List1_DblClick();
-  EXPECT_TRUE(mailer.sent.empty());
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_NE(host.messages.back().prompt.find("ab@c.de"), std::string::npos);
-
-  // The window comes back active from the chooser with its list rebuilt.
-  w.List1.SetListIndex(0);
-  host.answers = {ui::vbYes};
+  host.messages.clear();
   w.List1_DblClick();
   ASSERT_EQ(mailer.sent.size(), 1u);
+  ASSERT_EQ(host.messages.size(), 1u);
   const std::string city = league::Trim(league::Teams().LeagueTeams[league::Program().CurrentTeam].City.str());
   const platform::MailMessage& m = mailer.sent[0];
   EXPECT_EQ(m.Recipients, std::vector<std::string>{"ab@c.de"});
@@ -125,14 +119,13 @@ TEST_F(GamePlanMailTest, AFailedSendIsToldAndTheWindowStays) {
   exchange::QVEMAILGAMEPLAN w;
   w.Show();
   w.List1.SetListIndex(0);
-  host.answers = {ui::vbYes};
   w.List1_DblClick();
   ASSERT_FALSE(host.messages.empty());
   EXPECT_NE(host.messages.back().prompt.find("was not sent"), std::string::npos);
   EXPECT_TRUE(w.Visible());
 }
 
-TEST_F(GamePlanMailTest, TheChosenOpponentReachesTheMessage) {
+TEST_F(GamePlanMailTest, TheChooserRefusesTheCurrentTeamAndTheMessageStaysFixed) {
   const int current = league::Program().CurrentTeam;
   int other = current + 1;
   while (!league::TeamInUse(other)) ++other;
@@ -150,15 +143,14 @@ TEST_F(GamePlanMailTest, TheChosenOpponentReachesTheMessage) {
   exchange::QVEMAILGAMEPLAN w;
   w.Show();
   w.List1.SetListIndex(0);
-  host.answers = {ui::vbOK, ui::vbYes};
+  host.answers = {ui::vbOK};
   w.List1_DblClick();
   EXPECT_EQ(chooserCaption, "Choose Opponent For Game Plan Number 0");
   EXPECT_EQ(stillOpen, (std::vector<bool>{true, false}));
   ASSERT_GE(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[0].prompt, "Please choose a different team!");
   EXPECT_EQ(host.messages[0].title, "Please choose a different team!");
-  const std::string theirs = league::Trim(league::Teams().LeagueTeams[other].City.str());
-  EXPECT_NE(host.messages[1].prompt.find(" for games against " + theirs + " to Member 2"), std::string::npos);
+  EXPECT_NE(host.messages[1].prompt.find(" gameplan sent to Member 2"), std::string::npos);
   ASSERT_EQ(mailer.sent.size(), 1u);
   // The text stays the fixed one, whatever opponent was chosen.
   EXPECT_EQ(mailer.sent[0].Body, "Attached please find the following .coa file in zipped format:\r\n" +

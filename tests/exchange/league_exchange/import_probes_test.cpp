@@ -6,6 +6,8 @@
 #include "league/playoff_file.h"
 #include "league/rules_file.h"
 #include "postgame/box_file.h"
+#include "exchange/league_exchange/exchange_windows.h"
+#include "support/test_host.h"
 
 namespace {
 
@@ -390,6 +392,36 @@ TEST_F(ImportProbesTest, OnIceCountsComeOnlyFromASideThatKeepsThem) {
   EXPECT_EQ(v.ScoringChances, r.PlayerScoringChances[visitor]);
   EXPECT_EQ(h.ScoringChances, 0);
   fs::remove_all(folder);
+}
+
+// The export list walks the results newest first and lists a game only
+// when its visitor number is a team number; rows left over stay blank at
+// the bottom, Select All marks them too, and they export nothing.
+TEST_F(ExchangeSeasonTest, TheExportListLeavesTheRowsOfUnlistedGamesBlankAtTheBottom) {
+  testing_support::TestHost host;
+  exchange::QVEXPORTGAMES w;
+  w.Show();
+  league::ScheduleState& s = league::ScheduleTables();
+  const int played = s.PlayedGamesCount;
+  ASSERT_GE(played, 3);
+  s.PlayedGames[played - 1].Team[1] = 0;  // the second newest
+  s.PlayedGames[1].Team[1] = 289;         // the oldest
+  w.DisplayGames();
+  ASSERT_EQ(w.GameGrid.Rows(), played + 1);
+  EXPECT_EQ(w.GameGrid.TextMatrix(1, 0), std::to_string(played));
+  EXPECT_EQ(w.GameGrid.TextMatrix(2, 0), std::to_string(played - 2));
+  EXPECT_EQ(w.GameGrid.TextMatrix(played - 2, 0), "2");
+  for (const int row : {played - 1, played}) {
+    EXPECT_EQ(w.GameGrid.TextMatrix(row, 0), "") << row;
+    EXPECT_EQ(w.GameGrid.TextMatrix(row, 2), "") << row;
+  }
+  w.Command1.Click();  // Select All
+  EXPECT_EQ(w.GameGrid.TextMatrix(played, 1), "Yes");
+  const std::vector<int> marked = w.MarkedGames();
+  ASSERT_EQ(static_cast<int>(marked.size()), played - 2);
+  EXPECT_EQ(marked.front(), played);
+  EXPECT_EQ(marked.back(), 2);
+  w.Command4.Click();
 }
 
 }  // namespace

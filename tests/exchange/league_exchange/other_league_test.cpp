@@ -110,6 +110,23 @@ TEST_F(OtherLeagueTest, ATeamOfAnotherLeagueComesIntoABlankSlotWithItsPlayers) {
   league::LoadTeams();
   EXPECT_EQ(league::Teams().LeagueTeams[201].RosterPlayers[gap], 0);
   EXPECT_EQ(league::Teams().LeagueTeams[201].RosterPlayers[gap + 1], before + gap + 1);
+
+  // The record is written with the teams loader's repairs: a blank
+  // abbreviation from the city, a season year before 1900 raised to it,
+  // white home text when both home colours are 0; 1900 itself stays.
+  for (const int year : {1899, 1900}) {
+    exchange::OtherTeam raw = *source;
+    raw.Team.Abbrev = "   ";
+    raw.Team.SeasonYear = static_cast<league::Integer>(year);
+    raw.Team.HomeForeColor = raw.Team.HomeBackColor = 0;
+    const int slot = year == 1899 ? 202 : 203;
+    ASSERT_TRUE(exchange::ImportOtherTeam(raw, slot, error)) << error;
+    league::TeamRecord written;
+    league::RecordFile(leagueDir / league::TeamsFileName, league::TeamRecordLength).Get(slot, written);
+    EXPECT_EQ(written.Abbrev.str(), source->Team.City.str().substr(0, 3)) << year;
+    EXPECT_EQ(written.SeasonYear, 1900) << year;
+    EXPECT_EQ(written.HomeForeColor, 0xFFFFFF) << year;
+  }
 }
 
 }  // namespace

@@ -435,72 +435,118 @@ TEST_F(ViewerTest, BoxHeaderFindsTeamsByNameAndCountsTheShootoutWinner) {
   EXPECT_EQ(viewer->BoxTeam[1], 270);
 }
 
-// A comma-separated file: a CSV reader takes back every cell as written.
-std::vector<std::vector<std::string>> ParseCsv(const std::vector<std::string>& lines) {
-  std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : lines) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-      const char c = line[k];
-      if (quoted) {
-        if (c == '"' && k + 1 < line.size() && line[k + 1] == '"') {
-          fields.back() += '"';
-          ++k;
-        } else if (c == '"') {
-          quoted = false;
-        } else {
-          fields.back() += c;
-        }
-      } else if (c == '"') {
-        quoted = true;
-      } else if (c == ',') {
-        fields.emplace_back();
-      } else {
-        fields.back() += c;
-      }
-    }
-    rows.push_back(fields);
+// A grid as a comma-separated file: trimmed cells, never quoted, a ","
+// after every visible column but the grid's last, hidden columns left out;
+// the heading gets one more "," after each of columns 0 to 4 whose row-1
+// cell holds a comma; value and salary columns as whole numbers.
+TEST_F(ViewerTest, CsvOfAGridFollowsItsColumns) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> cells;
+    std::vector<int> widths;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a comma in row 1, column 0; a hidden column; formulas; salary",
+       {{"Name", "Hidden", "+/-", "Note", "Salary"},
+        {" Smith,John ", "x", "-3", "=1+1", "1,250"},
+        {"Doe \"JD\"", "y", "12", "@home", "n/a"}},
+       {1000, 0, 1000, 1000, 1000},
+       {"Name,,'+/-,Note,Salary,", "Smith,John,-3,'=1+1,1250", "Doe \"JD\",12,'@home,n/a"}},
+      {"a hidden last column: every line ends with a comma",
+       {{"A", "B", "C"}, {"1", "2", "3"}},
+       {500, 500, 0},
+       {"A,B,", "1,2,"}},
+      {"a comma in row 1 past column 4 adds nothing to the heading",
+       {{"a", "b", "c", "d", "e", "f"}, {"1", "2", "3", "4", "5", "x,y"}},
+       {9, 9, 9, 9, 9, 9},
+       {"a,b,c,d,e,f", "1,2,3,4,5,x,y"}},
+      {"column 4 is the last with a heading comma",
+       {{"a", "b", "c", "d", "e", "f"}, {"1", "2", "3", "4", "5,6", "7"}},
+       {9, 9, 9, 9, 9, 9},
+       {"a,b,c,d,e,,f", "1,2,3,4,5,6,7"}},
+      {"Valid counts as a value column; VALUE and SAL too; the heading unchanged",
+       {{"Valid", "value", "SALARY", "Other"}, {"1,234,567", "12.6", "abc", "1,234"}},
+       {9, 9, 9, 9},
+       {"Valid,,value,SALARY,Other,", "1234567,13,abc,1,234"}},
+      {"no rows", {}, {9, 9}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Grid& g = CsvForm().Grid;
+    g.Clear();
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetCols(static_cast<int>(c.widths.size()));
+    g.SetRows(static_cast<int>(c.cells.size()));
+    for (std::size_t k = 0; k < c.widths.size(); ++k) g.SetColWidth(static_cast<int>(k), c.widths[k]);
+    for (std::size_t r = 0; r < c.cells.size(); ++r)
+      for (std::size_t k = 0; k < c.cells[r].size(); ++k)
+        g.SetTextMatrix(static_cast<int>(r), static_cast<int>(k), c.cells[r][k]);
+    EXPECT_EQ(CsvLines(g), c.lines);
   }
-  return rows;
 }
 
-TEST_F(ViewerTest, CsvOfAGridReadsBackCellForCell) {
+TEST_F(ViewerTest, CsvDialogWritesTheFileAndAsksBeforeOverwriting) {
   QvCsv& dialog = CsvForm();
   ui::Grid& g = dialog.Grid;
-  g.SetCols(5);
-  g.SetRows(3);
-  const char* cells[3][5] = {{"Name", "Hidden", "+/-", "Note", "Salary"},
-                             {"Smith,John", "x", "-3", "=1+1", "1,250"},
-                             {"Doe \"JD\"", "y", "12", "@home", "n/a"}};
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 5; ++c) g.SetTextMatrix(r, c, cells[r][c]);
-  for (int c = 0; c < 5; ++c) g.SetColWidth(c, c == 1 ? 0 : 1000);
-  host.modalScripts["QvCsv"] = [](ui::Form& f) {
-    auto& d = static_cast<QvCsv&>(f);
-    d.FileNameText.SetText("players");
-    d.SaveCommand.UserClick();
+  g.Clear();
+  g.SetCols(2);
+  g.SetRows(2);
+  g.SetColWidth(0, 1000);
+  g.SetColWidth(1, 1000);
+  g.SetTextMatrix(0, 0, "Name");
+  g.SetTextMatrix(0, 1, "GP");
+  g.SetTextMatrix(1, 0, "Lee");
+  g.SetTextMatrix(1, 1, "82");
+  auto save = [&](const std::string& name) {
+    host.modalScripts["QvCsv"] = [name](ui::Form& f) {
+      auto& d = static_cast<QvCsv&>(f);
+      d.FileNameText.SetText(name);
+      d.SaveCommand.UserClick();
+      if (d.Visible()) d.CancelCommand.UserClick();
+    };
+    dialog.Show(ui::vbModal);
   };
-  dialog.Show(ui::vbModal);
-  const auto rows = ParseCsv(ReadLines(leagueDir / "players.csv"));
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"Name", "'+/-", "Note", "Salary"}));
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"Smith,John", "-3", "'=1+1", "1250"}));
-  EXPECT_EQ(rows[2], (std::vector<std::string>{"Doe \"JD\"", "12", "'@home", "n/a"}));
-  EXPECT_EQ(std::stoi(rows[1][1]), -3);
-
-  // An existing file is asked about; No keeps it.
+  // An empty file is rewritten without a question; a typed ".csv" gets another.
+  testing_support::WriteFileBytes(leagueDir / "players.csv", {});
+  host.answers.clear();
+  save("players");
+  EXPECT_EQ(ReadLines(leagueDir / "players.csv"), (std::vector<std::string>{"Name,GP", "Lee,82"}));
+  save("players.csv");
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "players.csv.csv"));
+  // A file of one byte is asked about: No keeps it, Yes rewrites it.
+  testing_support::WriteFileBytes(leagueDir / "players.csv", {'k'});
   host.answers = {ui::vbNo};
+  save("players");
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "players.csv"), (std::vector<league::Byte>{'k'}));
+  host.answers = {ui::vbYes};
+  save("players");
+  EXPECT_EQ(ReadLines(leagueDir / "players.csv"), (std::vector<std::string>{"Name,GP", "Lee,82"}));
+  // The drive list: the program folder's at activation; choosing another
+  // moves the folder list to it, choosing the same one leaves it.
   host.modalScripts["QvCsv"] = [](ui::Form& f) {
     auto& d = static_cast<QvCsv&>(f);
-    d.FileNameText.SetText("players");
-    d.SaveCommand.UserClick();
-    EXPECT_TRUE(d.Visible());
+    const int own = d.Drive1.DriveOf(league::Program().ProgramFolder);
+    EXPECT_EQ(d.Drive1.ListIndex(), own);
+    const std::string folder = d.Dir1.Folder();
+    d.Drive1.Click();
+    EXPECT_EQ(d.Dir1.Folder(), folder);
+    for (int k = 0; k < d.Drive1.ListCount(); ++k) {
+      if (k == own) continue;
+      d.Drive1.SetListIndex(k);
+      d.Drive1.Click();
+      EXPECT_EQ(d.Dir1.Folder(), d.Drive1.List(k));
+      break;
+    }
     d.CancelCommand.UserClick();
   };
-  testing_support::WriteFileBytes(leagueDir / "players.csv", {'k'});
   dialog.Show(ui::vbModal);
-  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "players.csv"), (std::vector<league::Byte>{'k'}));
+  // An empty name is refused with the dialog's message.
+  host.messages.clear();
+  save("  ");
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "Please select a valid file name!");
 }
 
 }  // namespace

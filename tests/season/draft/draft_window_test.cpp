@@ -432,7 +432,7 @@ TEST_F(DraftWindowTest, PanelFiltersSortAndThePoolExports) {
       const std::vector<std::string> csv = reports::CsvLines(static_cast<reports::QvCsv&>(f).Grid);
       ASSERT_EQ(static_cast<int>(csv.size()), w.Grid.Rows());
       bool neutralised = false;
-      for (const std::string& line : csv) neutralised = neutralised || line.find("\"'=Sum,Ann\"") != std::string::npos;
+      for (const std::string& line : csv) neutralised = neutralised || line.find("'=Sum,Ann") != std::string::npos;
       EXPECT_TRUE(neutralised);
       f.Hide();
     };

@@ -194,7 +194,8 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
     v.HeaderGrid.UserMouseDown(ui::vbRightButton, 0, 0, 0);
     EXPECT_LE(Number(v.DATAgrid.TextMatrix(1, goals)), Number(v.DATAgrid.TextMatrix(v.DATAgrid.Rows() - 1, goals)));
 
-    // CSV: every row as many fields as the heading, the name one field.
+    // CSV: cells as they stand, never quoted: a name written with a comma
+    // splits into two fields, and the heading gets an empty field after it.
     host.modalScripts["QvCsv"] = [&](ui::Form& f) {
       auto& d = static_cast<reports::QvCsv&>(f);
       d.Dir1.SetFolder(outside.string());
@@ -204,11 +205,12 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
     v.CsvCommand.UserClick();
     const auto rows = ReadCsv(outside / "players.csv");
     ASSERT_EQ(static_cast<int>(rows.size()), v.DATAgrid.Rows());
-    for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
+    ASSERT_NE(v.DATAgrid.TextMatrix(1, 1).find(','), std::string::npos);
     EXPECT_EQ(rows[0][1], league::Trim(v.DATAgrid.TextMatrix(0, 1)));
-    EXPECT_NE(rows[1][1].find(','), std::string::npos);
-    EXPECT_EQ(rows[1][1], v.DATAgrid.TextMatrix(1, 1));
-    EXPECT_EQ(rows[1][2], v.DATAgrid.TextMatrix(1, 2));
+    EXPECT_EQ(rows[0][2], "");
+    ASSERT_GE(rows[1].size(), 4u);
+    EXPECT_EQ(rows[1][1] + "," + rows[1][2], league::Trim(v.DATAgrid.TextMatrix(1, 1)));
+    EXPECT_EQ(rows[1][3], league::Trim(v.DATAgrid.TextMatrix(1, 2)));
 
     // The card gets the row's own record.
     const int row = v.DATAgrid.Rows() - 1;
