@@ -132,7 +132,14 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
     const int totalsTop = totals->mapTo(window, QPoint(0, 0)).y();
     EXPECT_LE(std::abs(totalsTop - gridBottom), 1);
     EXPECT_TRUE(totals->isVisible());
-    EXPECT_NEAR(double(grid->columnWidth(0)) / grid->columnWidth(3), 2000.0 / 600, 0.02);
+    // On screen each column ends where the twips of the columns up to it
+    // end, so each is its design width to within a pixel.
+    double summed = 0;
+    for (int c = 0; c < w.Grid.Cols(); ++c) {
+      summed += w.Grid.ColWidth(c);
+      EXPECT_EQ(grid->columnViewportPosition(c) + grid->columnWidth(c), std::lround(summed / 15)) << c;
+      EXPECT_NEAR(grid->columnWidth(c), w.Grid.ColWidth(c) / 15.0, 1.0) << c;
+    }
     // 135 from the tab control's left and 270 below its top, in design
     // twips scaled with the window's fit.
     QWidget* tabs = host.WidgetOf(w.EncTab);

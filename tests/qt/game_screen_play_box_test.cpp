@@ -310,21 +310,25 @@ TEST_F(GameScreenPlayBox, TheLinesPanelGridsTakeTheirShares) {
   auto* defenceHeader = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.DefensemenGridHeader));
   ASSERT_TRUE(forwards && defence && header && defenceHeader);
   auto px = [](int twips) { return static_cast<int>(twips / 15.0 + 0.5); };
+  // On screen each column ends where the twips of the columns up to it end.
+  auto end = [](const QTableWidget* t, int c) { return t->columnViewportPosition(c) + t->columnWidth(c); };
+  int summed = 0;
   for (int c = 0; c < 12; ++c) {
     SCOPED_TRACE("column " + std::to_string(c));
+    summed += widths[c];
     EXPECT_EQ(f.ForwardsGrid.ColWidth(c), widths[c]);
     EXPECT_EQ(f.ForwardsGridHeader.ColWidth(c), widths[c]);
     EXPECT_EQ(forwards->isColumnHidden(c), widths[c] == 0);
     EXPECT_EQ(header->isColumnHidden(c), widths[c] == 0);
     if (widths[c] > 0) {
-      EXPECT_EQ(forwards->columnWidth(c), px(widths[c]));
-      EXPECT_EQ(header->columnWidth(c), px(widths[c]));
+      EXPECT_EQ(end(forwards, c), px(summed));
+      EXPECT_EQ(end(header, c), px(summed));
     }
     if (c < 10) {
       EXPECT_EQ(f.DefensemenGrid.ColWidth(c), widths[c]);
       EXPECT_EQ(f.DefensemenGridHeader.ColWidth(c), widths[c]);
       EXPECT_EQ(defence->isColumnHidden(c), widths[c] == 0);
-      if (widths[c] > 0) EXPECT_EQ(defence->columnWidth(c), px(widths[c]));
+      if (widths[c] > 0) EXPECT_EQ(end(defence, c), px(summed));
     }
   }
   EXPECT_EQ(f.ForwardsGrid.RowHeight(0), 0);

@@ -167,6 +167,10 @@ void QvGamescreen::ShowPlayBox() {
                                                                            : p.TimeoutEnabled == 1);
   PullGoalieCommand.SetEnabled(p.PullGoalieEnabled == 1);
   CPUCommand.SetBackColor(p.CpuCommandGreen == 1 ? ui::vbGreen : ui::vbButtonFace);
+  // Lit again before a decision, it takes clicks again; only the panel of a
+  // penalty shot or a shootout attempt keeps it locked.
+  const std::string& shown = View().DisplayState;
+  if (p.CpuCommandGreen == 1 && shown != "SHOOTOUT" && shown != "PENALTY-SHOT") CPUCommand.SetEnabled(true);
   PenaltyCalledPicture.SetVisible(p.PenaltyCalledVisible == 1);
   ControlShape.SetVisible(p.TurnIndicatorVisible == 1);
   ControlShape.SetFillColor(p.TurnIndicatorGreen == 1 ? ui::vbGreen : ui::vbRed);

@@ -100,7 +100,7 @@ TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) 
   app::SetLinkHandler(app::Link::QVRESUMECHOICES, [&] { league::Program().BoxFileName = halted; });
   int resumedPeriod = 0;
   std::string internetGame;
-  int dressedKept = -1, dressedAgain = -1, dressedBefore = -1;
+  int dressedKept = -1, dressedAgain = -1, dressedBefore = -1, skatersAgain = -1, skaterLimit = -1;
   host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
     ++screens;
     resumedPeriod = engine::Game().Period;
@@ -124,9 +124,19 @@ TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) 
     teams::AutoDressRoster(2, p.GameTeam[2]);
     dressedKept = dressed();
     // Outside it, the same call dresses the side to its limit again.
+    // (The limit counts the skaters who may play: a box's dressed player
+    // whom the closed game's reset rested is not available again.)
     p.InternetGame = "N";
     teams::AutoDressRoster(2, p.GameTeam[2]);
     dressedAgain = dressed();
+    skatersAgain = 0;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const league::PlayerRecord& pl = teams::Slots().GamePlayers(2, slot);
+      if (pl.TeamCode != 0 && pl.PositionFlags[5] != 1 && teams::Slots().Scratched(2, slot) == 0 &&
+          teams::Slots().AvailableToDress(2, slot) == 1 && pl.InjuryReturnMonth == 0 && pl.SuspensionGames == 0)
+        ++skatersAgain;
+    }
+    skaterLimit = teams::Slots().SideCodeA[2];
     p.InternetGame = internetGame;
     f.Hide();
   };
@@ -135,7 +145,8 @@ TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) 
   EXPECT_EQ(resumedPeriod, 1);
   EXPECT_EQ(internetGame, "Y");
   EXPECT_EQ(dressedKept, dressedBefore - 1);
-  EXPECT_EQ(dressedAgain, dressedBefore);
+  EXPECT_GT(dressedAgain, dressedKept);
+  EXPECT_EQ(skatersAgain, skaterLimit);
   EXPECT_EQ(league::Program().GameTeam[1], visitors);
   EXPECT_FALSE(fs::exists(league::LeagueFile(halted)));
   EXPECT_TRUE(fs::exists(league::LeagueFile(halted + postgame::ResumedSuffix)));

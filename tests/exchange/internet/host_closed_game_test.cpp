@@ -244,8 +244,11 @@ TEST_F(HostClosedGameTest, TheComputerCoachesTheSideThatLeftThroughOvertimeAndTh
         screen.ShootOutList.UserSelect(0);  // the list's first shooter
       else if (g.IceState == "SHOOTOUT")
         screen.ShootOutCommand.UserClick();
-      else
+      else {
+        // Unlocked again after the last game's shootout attempts.
+        ASSERT_TRUE(screen.CPUCommand.Enabled()) << g.IceState << ", period " << g.Period;
         screen.CPUCommand.UserClick();
+      }
     }
     EXPECT_EQ(g.GameOver, "Y");
     EXPECT_GT(g.Period, regulationPeriods - (c.overtime == 0 ? 1 : 0));

@@ -198,22 +198,32 @@ class LeagueZipFilmsTest : public testing_support::GeneratedLeagueTest {
 };
 
 TEST_F(LeagueZipFilmsTest, TheZipOfAPlayedMonthHoldsEveryGamesFilm) {
-  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(917));
-  league::LoadTeams();
-  league::LoadScores();
-  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
-  const int played = league::ScheduleTables().PlayedGamesCount;
-  ASSERT_GE(played, 20);
-  int decidedLate = 0;
+  // Not every month has a game decided in the shootout: a new league plays
+  // its month, with other dice, until one has (eight at most).
+  int played = 0, decidedLate = 0;
   exchange::ZipChoices choices;
-  for (int g = 1; g <= played; ++g) {
-    choices.Games.push_back(g);
-    std::string error;
-    const auto box = postgame::ReadBoxFile(league::RTrim(league::ScheduleTables().PlayedGames[g].BoxFile.str()), error);
-    ASSERT_TRUE(box) << error;
-    if (box->Score.Head.ShootoutGoals[1] != box->Score.Head.ShootoutGoals[2]) ++decidedLate;
+  for (int month = 0; month < 8 && decidedLate == 0; ++month) {
+    if (month > 0) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(917 + month));
+    league::LoadTeams();
+    league::LoadScores();
+    league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+    played = league::ScheduleTables().PlayedGamesCount;
+    ASSERT_GE(played, 20);
+    choices.Games.clear();
+    for (int g = 1; g <= played; ++g) {
+      choices.Games.push_back(g);
+      std::string error;
+      const auto box =
+          postgame::ReadBoxFile(league::RTrim(league::ScheduleTables().PlayedGames[g].BoxFile.str()), error);
+      ASSERT_TRUE(box) << error;
+      if (box->Score.Head.ShootoutGoals[1] != box->Score.Head.ShootoutGoals[2]) ++decidedLate;
+    }
   }
-  ASSERT_GE(decidedLate, 1) << "no game of the month went to the shootout";
+  ASSERT_GE(decidedLate, 1) << "no game of eight months went to the shootout";
   std::vector<std::string> missing;
   std::string error;
   ASSERT_TRUE(exchange::ZipLeagueFiles("Month.zip", choices, missing, error)) << error;
