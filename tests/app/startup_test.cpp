@@ -121,11 +121,13 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
   WriteSetup(leagueDir.string());
   app::QVMAINMENU window;
   window.Form_Initialize();
-  // The row's widths below are for a window 15360 x 11520 outside.
+  // The row's widths below are for a window 15360 x 11520, laid on its
+  // inside (the frame stands outside the row).
   window.Move(0, 0, 15360, 11520);
+  window.Move(0, 0, 15360 + window.Width() - window.ScaleWidth(), 11520 + window.Height() - window.ScaleHeight());
   window.Show();
-  ASSERT_EQ(window.Width(), 15360);
-  ASSERT_EQ(window.Height(), 11520);
+  ASSERT_EQ(window.ScaleWidth(), 15360);
+  ASSERT_EQ(window.ScaleHeight(), 11520);
 
   const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
                                              "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
