@@ -25,6 +25,9 @@ struct TeamSlotState {
   Arr2<Integer, 0, 2, 0, 51> Scratched;
   // 1 = available on the league date by window and inactive periods (alias DressedB).
   Arr2<Integer, 0, 2, 0, 51> AvailableToDress;
+  // The daily lineup's permission for the general manager, copied per player
+  // of a side whose team uses its daily lineups; kept otherwise.
+  Arr2<Integer, 0, 2, 0, 51> GmChangesAllowed;
   // Per team slot: availability settled for the game in progress (alias AvailabilityChecked).
   Arr<Integer, 0, 2> AvailabilitySettled;
   // Most skaters / goalies the side may dress in the current game, 99 = no limit.

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,8 @@
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "support/fixture.h"
+#include "league/season_date.h"
+#include "teams/strategy/daily_tab.h"
 #include "teams/strategy/strategy_window.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
@@ -143,4 +146,45 @@ TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Visible(); }, 3000));
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_EQ(league::GamePlans(1).UseDailyLineups, 1);
+}
+
+TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInEveryEntryWithoutAGame) {
+  teams::QVTEAMSTRATEGY& w = teams::TeamStrategyWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(w);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(ClickTab(w.SSTab1, teams::DailyDressedTab));
+  const league::Integer key = league::DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+  const std::vector<league::Integer> games = teams::TeamGameKeys(1);
+  ASSERT_FALSE(games.empty());
+  ASSERT_NE(games.back(), key);
+  int row = 0;
+  for (int r = 1; r < w.Grid.Rows() && row == 0; ++r)
+    if (w.Grid.TextMatrix(r, 0) == "Dress" &&
+        teams::SlotPlayer(1, w.GridRowSlots[static_cast<std::size_t>(r)]).PositionFlags[5] != 1 &&
+        teams::SlotPlayer(1, w.GridRowSlots[static_cast<std::size_t>(r)]).AlwaysActiveWhenAvailable != 1)
+      row = r;
+  ASSERT_NE(row, 0);
+  league::PlayerRecord& p = teams::SlotPlayer(1, w.GridRowSlots[static_cast<std::size_t>(row)]);
+  // 99 dates in month 0 (no game of the team) and one game date.
+  for (int j = 1; j <= 99; ++j) p.UnavailableDates[j] = static_cast<league::Integer>(j);
+  p.UnavailableDates[100] = games.back();
+  prompts.clear();
+  ASSERT_TRUE(ClickCell(w.Grid, row, 0));
+  EXPECT_EQ(Cell(w.Grid, row, 0), "Scratch");
+  for (int j = 1; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
+  EXPECT_EQ(p.UnavailableDates[100], games.back());
+  EXPECT_TRUE(prompts.empty());
+  // The recount after a click writes the limit as "  Max-n".
+  const int limit = teams::Slots().SideCodeA[1];
+  const std::string skaters = w.SkaterLabel.Caption();
+  if (limit != 99 && skaters != "Skaters " + std::to_string(limit))
+    EXPECT_TRUE(skaters.ends_with("  Max-" + std::to_string(limit))) << skaters;
+  // A second click dresses him: every copy of the date is freed.
+  ASSERT_TRUE(ClickCell(w.Grid, row, 0));
+  EXPECT_EQ(Cell(w.Grid, row, 0), "Dress");
+  EXPECT_EQ(std::count(p.UnavailableDates.begin(), p.UnavailableDates.end(), key), 0);
+  EXPECT_EQ(p.UnavailableDates[100], games.back());
 }

@@ -162,7 +162,10 @@ void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
     }
   }
 
-  if (DailyLineupsApply(gameTeam) && inGame && prog.GameType != "E"sv && ScratchedToday(p)) scratched = 1;
+  if (DailyLineupsApply(gameTeam)) {
+    if (inGame && prog.GameType != "E"sv && ScratchedToday(p)) scratched = 1;
+    s.GmChangesAllowed(side, rosterSlot) = league::GamePlans(gameTeam).ActivateAdditionalPlayers;
+  }
 
   if (p.SuspensionGames >= 1 && (!inGame || prog.GameType != "E"sv)) {
     scratched = 1;

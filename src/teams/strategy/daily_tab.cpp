@@ -197,14 +197,16 @@ bool ScratchForDate(ScratchDateList& dates, Integer key, int team) {
     for (int j = i + 1; j <= 100; ++j)
       if (dates[j] != 0 && dates[j] == dates[i]) dates[j] = 0;
   if (ScratchOn(dates, key)) return true;
-  // The first stale entry (a date without a game of the team) takes the key.
+  // Every stale entry (a date without a game of the team) takes the key;
+  // the next full list frees the copies again.
+  bool stored = false;
   for (int j = 1; j <= 100; ++j) {
     if (!TeamPlaysOn(team, dates[j] / 100, dates[j] % 100)) {
       dates[j] = key;
-      return true;
+      stored = true;
     }
   }
-  return false;
+  return stored;
 }
 
 void DressAllOn(int sideSlot, int team, Integer key) {

@@ -203,6 +203,18 @@ TEST_F(AvailabilityTest, SuspensionTeamDailyLineupsAndStarter) {
   Check();
   EXPECT_EQ(Scratched(), 1);
 
+  // The plan's permission for the general manager follows each check while
+  // the daily lineups are on, and stays as it was when they are off.
+  for (const Byte allow : {Byte{0}, Byte{1}}) {
+    GamePlans(kTeam).ActivateAdditionalPlayers = allow;
+    Check();
+    EXPECT_EQ(Slots().GmChangesAllowed(kSide, 1), allow);
+  }
+  GamePlans(kTeam).UseDailyLineups = 0;
+  GamePlans(kTeam).ActivateAdditionalPlayers = 0;
+  Check();
+  EXPECT_EQ(Slots().GmChangesAllowed(kSide, 1), 1);
+
   // The day's starting goalie is made active.
   GamePlans(kTeam).UseDailyLineups = 0;
   P().InactiveFlag = PlayerInactive;

@@ -24,6 +24,7 @@
 #include "support/test_host.h"
 #include "teams/decisions/roster_decisions.h"
 #include "teams/roster/roster_window.h"
+#include "teams/strategy/daily_tab.h"
 #include "teams/strategy/strategy_defaults.h"
 #include "teams/strategy/strategy_texts.h"
 #include "teams/loader/team_loader.h"
@@ -174,7 +175,7 @@ TEST_F(StrategyWindowTest, ChangesFromTheRosterReachTheFilesAndTheDressing) {
   EXPECT_EQ(Slots().Scratched(kSide, scratched), 1);
 }
 
-TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGame) {
+TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToEveryEntryWithoutAGame) {
   bool clicked = false;
   FromRoster([&](QVTEAMSTRATEGY& w) {
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
@@ -183,13 +184,23 @@ TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGa
       const int slot = w.GridRowSlots[static_cast<std::size_t>(r)];
       PlayerRecord& p = SlotPlayer(kSide, slot);
       if (w.Grid.TextMatrix(r, 0) != "Dress" || p.AlwaysActiveWhenAvailable == 1) continue;
-      for (int j = 1; j <= 100; ++j) p.UnavailableDates[j] = static_cast<Integer>(j);  // month 0: no game
+      // 100 different dates in month 0, none of them a game of the team;
+      // entry 100 a game date of the team, which stays.
+      for (int j = 1; j <= 99; ++j) p.UnavailableDates[j] = static_cast<Integer>(j);
+      const std::vector<Integer> games = TeamGameKeys(kTeam);
+      ASSERT_FALSE(games.empty());
+      ASSERT_NE(games.back(), key);
+      p.UnavailableDates[100] = games.back();
       const std::size_t messages = host.messages.size();
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Scratch");
-      EXPECT_EQ(p.UnavailableDates[1], key);
-      for (int j = 2; j <= 100; ++j) EXPECT_EQ(p.UnavailableDates[j], j);
+      for (int j = 1; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
+      EXPECT_EQ(p.UnavailableDates[100], games.back());
       EXPECT_EQ(host.messages.size(), messages);
+      // Dressing him again frees every copy of the date.
+      ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
+      EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Dress");
+      EXPECT_EQ(std::count(p.UnavailableDates.begin(), p.UnavailableDates.end(), key), 0);
       clicked = true;
     }
     ui::Dispatch([&] { w.Command3.UserClick(); });
