@@ -348,5 +348,110 @@ TEST_F(ChartTest, ScreeningForwardCountsAndExceptions) {
   }
 }
 
+
+// The defensive zone's offside weight and the defending side's forecheck.
+TEST_F(ChartTest, DefensiveZoneOffsideAndForecheck) {
+  GameState& g = Game();
+  g.IceState = "DEFENSE-ZONE";
+  g.SkipShooterList = 1;  // without the pace and streak terms
+  struct Case {
+    int forecheck, twoLinePassOut;
+    const char* call;
+    long shot, advance, offside;
+    double chance;
+  };
+  const Case cases[] = {
+      {0, 1, "BALANCED", 1025, 175, 45, 0.0955},
+      {3, 1, "BALANCED", 875, 25, 45, 0.1045},
+      {3, 0, "BALANCED", 875, 25, 68, 0.1045},  // 45 x 1.5 = 67.5, halves to even
+      {3, 0, "CLEAR", 875, 25, 0, 0.1045},
+  };
+  for (const Case& c : cases) {
+    g.SideWordsA[2] = c.forecheck;
+    league::Rules().TwoLinePassNotAllowed = static_cast<league::Byte>(c.twoLinePassOut);
+    g.PlayCall = c.call;
+    g.ChartShot = 950;  // past the strength terms
+    g.ChartAdvance = 100;
+    g.ShotChance = 0.1;
+    league::ScriptedRandom dice({Face(3, 3)});
+    flow::ChartTeamClockStreak();
+    EXPECT_EQ(g.ChartShot, c.shot) << c.forecheck << c.call;
+    EXPECT_EQ(g.ChartAdvance, c.advance) << c.forecheck << c.call;
+    EXPECT_EQ(g.ChartOffside, c.offside) << c.twoLinePassOut << c.call;
+    EXPECT_NEAR(g.ShotChance, c.chance, 1e-12) << c.forecheck;
+  }
+}
+
+// The last seconds: with at most 3 + a roll of 1..3 seconds left a play
+// with any shot weight becomes a shot of weight 1000 at half the chance.
+TEST_F(ChartTest, LastSecondsDesperationShot) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "BALANCED";
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+  g.UnitOffense[1] = g.UnitDefense[2] = 5;  // even units: the strength terms keep the weight
+  g.PotentialPlay = 0;
+  struct Case {
+    int clock, roll;
+    bool desperate;
+  };
+  for (const Case& c : {Case{5, 2, true}, Case{6, 2, false}, Case{6, 3, true}, Case{7, 3, false}}) {
+    g.ClockSeconds = c.clock;
+    g.ChartShot = 60;
+    g.ShotChance = 0.2;
+    // The pace die (no games yet), the clock die of the strength terms, the
+    // streak skater's position and side, then the last-seconds die.
+    league::ScriptedRandom dice({Face(5, 5), Face(1, 360), Face(1, 5), Face(1, 2), Face(c.roll, 3)});
+    flow::ChartTeamClockStreak();
+    EXPECT_EQ(dice.Used(), 5u) << c.clock;
+    EXPECT_EQ(g.ChartShot == 1000, c.desperate) << c.clock << " s, roll " << c.roll;
+    EXPECT_DOUBLE_EQ(g.ShotChance, c.desperate ? 0.1 : 0.2) << c.clock;
+  }
+}
+
+// The division of the attempt weight into goal, save, miss and block.
+TEST_F(ChartTest, AttemptWeightDividedIntoShotResults) {
+  GameState& g = Game();
+  league::Program().SideControl = {"", "H", "H"};
+  g.IceState = "OFFENSE-ZONE";
+  g.SkipShooterList = 1;  // without the human damping and the replay pace
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+  g.ShooterSlot = 1;
+  struct Case {
+    const char* what;
+    const char* call;
+    int location, emptyNet, year;
+    long goal, save, miss, block;
+  };
+  const Case cases[] = {
+      // 600 x 0.5 x 0.2, 600 x (0.5 - 0.2), (600 - 240) x 0.5, the rest x 1.3.
+      {"open play", "BALANCED", 3, 0, 2008, 60, 180, 180, 234},
+      {"empty net", "BALANCED", 3, 1, 2008, 60, 0, 0, 234},
+      {"penetrate", "PENETRATE", 3, 0, 2008, 60, 450, 90, 0},
+      {"close range", "BALANCED", 1, 0, 2008, 60, 450, 90, 0},
+      // The era's blocks: 2003 x 0.8, 1900 x max(0.6, 0.491); 2004 none.
+      {"2004", "BALANCED", 3, 0, 2004, 60, 180, 180, 234},
+      {"2003", "BALANCED", 3, 0, 2003, 60, 180, 180, 187},
+      {"1900", "BALANCED", 3, 0, 1900, 60, 180, 180, 140},
+  };
+  for (const Case& c : cases) {
+    g.PlayCall = c.call;
+    g.ShotLocation = c.location;
+    g.PlaySideTable[2] = g.FaceoffTable[2] = c.emptyNet;
+    teams::Slots().GamePlayers(1, 1).SeasonYear = static_cast<league::Integer>(c.year);
+    g.ChartShot = 600;
+    g.ChartAdvance = 0;
+    g.OnGoalShare = 0.5;
+    g.MissShare = 0.5;
+    g.ShotChance = 0.2;
+    league::ScriptedRandom dice({});
+    flow::CompleteChart();
+    EXPECT_EQ(g.ChartGoal, c.goal) << c.what;
+    EXPECT_EQ(g.ChartSave, c.save) << c.what;
+    EXPECT_EQ(g.ChartMiss, c.miss) << c.what;
+    EXPECT_EQ(g.ChartBlock, c.block) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine
