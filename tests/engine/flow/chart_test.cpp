@@ -249,7 +249,6 @@ TEST_F(ChartTest, DisciplineMovesThePenaltyWeight) {
   EXPECT_GT(penalties(2), penalties(9));
 }
 
-
 // Special-team scorers: a forward's power-play share of his real goals
 // against the league's 0.58 / 2.67, limited to 0.1..1.9.
 TEST_F(ChartTest, SpecialTeamScorersByTheirRealShares) {
@@ -347,7 +346,6 @@ TEST_F(ChartTest, ScreeningForwardCountsAndExceptions) {
     EXPECT_EQ(dice.Used(), 4u) << c.what;
   }
 }
-
 
 // The defensive zone's offside weight and the defending side's forecheck.
 TEST_F(ChartTest, DefensiveZoneOffsideAndForecheck) {

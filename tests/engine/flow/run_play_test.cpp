@@ -260,7 +260,6 @@ TEST_F(RunPlayTest, AnEstimateLeavesTheScreensFieldsOfTheGameAsShown) {
   EXPECT_EQ(s.PreviousActorName, "Abel");
 }
 
-
 // The defending side's forecheck pressure at play start: its bounds (2 when
 // short-handed or leading, else 3, at least 0) and the push after its own
 // breakout call failed. An estimate draws no drift die, so only the rules act.
@@ -309,8 +308,8 @@ TEST_F(RunPlayTest, EnergyRestoredAtAPeriodStart) {
     int clock, overtime;
     bool rested;
   };
-  for (const Case& c : {Case{1200, 0, true}, Case{1199, 0, false}, Case{300, 1, true}, Case{299, 1, false},
-                        Case{300, 0, false}}) {
+  for (const Case& c :
+       {Case{1200, 0, true}, Case{1199, 0, false}, Case{300, 1, true}, Case{299, 1, false}, Case{300, 0, false}}) {
     g.ClockSeconds = c.clock;
     g.GoalieOtLoss = c.overtime;
     g.IceState = "NEUTRAL-ZONE";
