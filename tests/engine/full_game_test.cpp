@@ -196,6 +196,31 @@ TEST_F(FullGameTest, RushGoalsCreditTheRushPartners) {
   EXPECT_GT(static_cast<double>(rushes.assists) / rushes.goals, 1.0) << rushes.goals << " rush goals";
 }
 
+// Played games meet charts heavier than the roll (a shoot call's attempt
+// weight scaled past 1000): their bands stay as the weights made them, so
+// the top of the chain lies past 1000 and the roll never reaches it.
+TEST_F(FullGameTest, ChartsHeavierThanTheRollKeepTheirBands) {
+  struct Heavy : engine::PlayObserver {
+    int plays = 0, heavy = 0, rollsOutOfRange = 0;
+    void PlayEnded() override {
+      const engine::GameState& g = Game();
+      ++plays;
+      if (g.PlayRoll < 1 || g.PlayRoll > 1000) ++rollsOutOfRange;
+      if (g.ChartOffside > 1050) ++heavy;
+    }
+  } seen;
+  engine::SetPlayObserver(&seen);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= 4; ++i) {
+    league::SeedRandom(900u + static_cast<unsigned>(i));
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(sked.Schedule[i].Team[1], sked.Schedule[i].Team[2]).Finished);
+  }
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(seen.plays, 400);
+  EXPECT_GT(seen.heavy, 0) << seen.plays << " plays";
+  EXPECT_EQ(seen.rollsOutOfRange, 0);
+}
+
 // A penalised player back on the ice in overtime played short of five a
 // side: from four against three (his side the three) his side gives up no
 // place, the other side its extra one, so the next play is even at the
@@ -352,8 +377,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // then when the breakout call weighed the units' shown values, the weak
   // shot read the Offense rating's byte and a pending line change stood in
   // a game without its screen; then when only a shown game drew the crowd's
-  // dice.
-  EXPECT_EQ(all, "1/30/6 3/32/4 3 1; 4/43/8 5/44/4 3 1; 4/39/6 3/36/0 4 1; 9/36/6 7/40/12 3 1; ");
+  // dice; then when a chart heavier than the roll kept its bands as they
+  // stand again (no longer scaled to fit).
+  EXPECT_EQ(all, "6/34/8 3/46/19 3 1; 3/30/13 8/57/7 3 1; 6/36/8 4/51/4 3 1; 4/20/4 8/63/4 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -169,7 +169,7 @@ void CompleteChart() {
     }
   }
   if (g.ChartShot == 1000) g.ChartClear = 0;
-  // Can come out negative when the weights exceed 1000; the roll scales such a chart to fit.
+  // Negative when the weights exceed 1000: the roll then never reaches the turnovers.
   g.ChartTurnover = 1000 - g.ChartShot - g.ChartAdvance - g.ChartPenaltyDefence - g.ChartPenaltyOffence -
                     g.ChartPenaltyBoth - g.ChartPass - g.ChartClear;
   if (g.IceState == "RUSH"sv && g.OddManRush == "1-0"sv) g.ChartShot = std::max(g.ChartShot, 950L);

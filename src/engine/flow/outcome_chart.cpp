@@ -124,27 +124,12 @@ void LastCorrections() {
     ZeroPenalties(true);
 }
 
-// The roll reads 1..1000: a chart heavier than that would leave its last
-// bands (misses, blocks, clears, turnovers) out of reach and hand their odds
-// to the goal and save bands, so it is scaled to fit, keeping its proportions.
-void FitChartToRoll() {
-  GameState& g = Game();
-  long* const bands[] = {&g.ChartAdvance, &g.ChartPenaltyDefence, &g.ChartPenaltyOffence, &g.ChartPenaltyBoth,
-                         &g.ChartPass,    &g.ChartGoal,           &g.ChartSave,           &g.ChartBlock,
-                         &g.ChartMiss,    &g.ChartClear,          &g.ChartOffside};
-  long total = 0;
-  for (const long* w : bands) total += *w;
-  if (total <= 1000) return;
-  const double f = 1000.0 / static_cast<double>(total);
-  for (long* w : bands) *w = Scaled(*w, f);
-  g.ChartFight = Scaled(g.ChartFight, f);  // it lies inside the pass band
-}
-
 // B. The bands: each entry becomes the upper end of its band.
 void MakeCumulative() {
   GameState& g = Game();
   if (g.PlaySideTable[g.OtherSide] == 1 && WordIs(g.PlayCall, "SHOOT")) g.ChartOffside = 0;
-  FitChartToRoll();
+  // A chart heavier than 1000 keeps its weights: the roll never reaches the
+  // bands past 1000 (a shoot call's last misses and blocks, the clears).
   g.ChartPenaltyDefence += g.ChartAdvance;
   g.ChartPenaltyOffence += g.ChartPenaltyDefence;
   g.ChartPenaltyBoth += g.ChartPenaltyOffence;

@@ -91,20 +91,35 @@ TEST_F(OutcomeChartTest, TurnoverSharesSplitTheRest) {
   }
 }
 
-TEST_F(OutcomeChartTest, ChartAboveThousandIsScaledToFitTheRoll) {
+// The weights are made cumulative as they stand: a chart heavier than 1000
+// leaves its last bands out of reach of the roll.
+TEST_F(OutcomeChartTest, ChartAboveThousandLeavesTheLastBandsUnreachable) {
   GameState& g = Game();
   g.IceState = "OFFENSE-ZONE";
   g.PlayCall = "SHOOT";
-  // 600 + 600 + 300 = 1500 becomes 400, 400 and 200: the misses stay reachable.
   struct Case {
+    long goal, save, miss, clear;
     int roll;
     const char* result;
+    long missTop, clearTop;
   };
-  const Case cases[] = {{400, "GOAL"}, {401, "SAVE"}, {800, "SAVE"}, {801, "MISS"}, {1000, "MISS"}};
+  const Case cases[] = {
+      // 600 + 600 + 300: saves to 1200, the misses are never drawn.
+      {600, 600, 300, 0, 600, "GOAL", 1500, 1500},
+      {600, 600, 300, 0, 601, "SAVE", 1500, 1500},
+      {600, 600, 300, 0, 1000, "SAVE", 1500, 1500},
+      // Exactly 1000: the last band takes the top roll.
+      {400, 300, 300, 0, 700, "SAVE", 1000, 1000},
+      {400, 300, 300, 0, 701, "MISS", 1000, 1000},
+      {400, 300, 300, 0, 1000, "MISS", 1000, 1000},
+      // 1100: the clears lie past the roll's reach.
+      {400, 300, 300, 100, 1000, "MISS", 1000, 1100},
+  };
   for (const Case& c : cases) {
-    Weights(0, 0, 0, 0, 0, 0, 600, 600, 0, 300, 0, 0);
+    Weights(0, 0, 0, 0, 0, 0, c.goal, c.save, 0, c.miss, c.clear, 0);
     EXPECT_EQ(Roll(c.roll), c.result) << c.roll;
-    EXPECT_EQ(g.ChartMiss, 1000);
+    EXPECT_EQ(g.ChartMiss, c.missTop) << c.roll;
+    EXPECT_EQ(g.ChartClear, c.clearTop) << c.roll;
   }
 }
 

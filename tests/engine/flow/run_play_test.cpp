@@ -260,5 +260,66 @@ TEST_F(RunPlayTest, AnEstimateLeavesTheScreensFieldsOfTheGameAsShown) {
   EXPECT_EQ(s.PreviousActorName, "Abel");
 }
 
+// The defending side's forecheck pressure at play start: its bounds (2 when
+// short-handed or leading, else 3, at least 0) and the push after its own
+// breakout call failed. An estimate draws no drift die, so only the rules act.
+TEST_F(RunPlayTest, ForecheckPressureBoundsAndFailedBreakout) {
+  GameState& g = Game();
+  g.SkipShooterList = 1;
+  struct Case {
+    const char* what;
+    int start, defenders, defendersGoals;
+    const char* lastCall;
+    int attackSide, after;
+  };
+  const Case cases[] = {
+      {"even, level", 3, 5, 0, "SAFE", 1, 3},
+      {"defenders short-handed", 3, 4, 0, "SAFE", 1, 2},
+      {"defenders lead", 3, 5, 1, "SAFE", 1, 2},
+      {"below 0", -1, 5, 0, "SAFE", 1, 0},
+      {"aggressive breakout lost", 0, 5, 0, "AGGRESSIVE", 2, 2},
+      {"balanced breakout lost", 0, 5, 0, "BALANCED", 2, 1},
+      {"balanced breakout lost, already 2", 2, 5, 0, "BALANCED", 2, 2},
+      {"aggressive, same side kept the puck", 0, 5, 0, "AGGRESSIVE", 1, 0},
+  };
+  for (const Case& c : cases) {
+    g.SideWordsA[2] = c.start;
+    g.SkatersOnIce[1] = 5;
+    g.SkatersOnIce[2] = c.defenders;
+    g.Goals[1] = 0;
+    g.Goals[2] = c.defendersGoals;
+    g.LastPlayCall = c.lastCall;
+    g.PlayAttackSide = c.attackSide;
+    g.PuckSide = 1;
+    g.IceState = "NEUTRAL-ZONE";
+    RunPlay();
+    EXPECT_EQ(g.SideWordsA[2], c.after) << c.what;
+    EXPECT_EQ(g.LastPlayCall, c.lastCall) << c.what;  // an estimate does not remember its call
+  }
+}
+
+// Every player's energy is restored at the first play of a period and of
+// an overtime period, not at the second.
+TEST_F(RunPlayTest, EnergyRestoredAtAPeriodStart) {
+  GameState& g = Game();
+  g.SkipShooterList = 1;
+  league::Rules().OvertimeLength = 1;  // 300 seconds
+  struct Case {
+    int clock, overtime;
+    bool rested;
+  };
+  for (const Case& c :
+       {Case{1200, 0, true}, Case{1199, 0, false}, Case{300, 1, true}, Case{299, 1, false}, Case{300, 0, false}}) {
+    g.ClockSeconds = c.clock;
+    g.GoalieOtLoss = c.overtime;
+    g.IceState = "NEUTRAL-ZONE";
+    g.Energy(1, 2) = 50;
+    g.ShiftSeconds(1, 2) = 40;
+    RunPlay();
+    EXPECT_EQ(g.Energy(1, 2), c.rested ? 100 : 50) << c.clock;
+    EXPECT_EQ(g.ShiftSeconds(1, 2), c.rested ? 0 : 40) << c.clock;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -120,5 +120,28 @@ TEST_F(PenaltyWeightTest, DefencePenaltyFromTheEraAndTheSide) {
   EXPECT_EQ(g.ChartPenaltyDefence, 4);  // a tenth with four in the box
 }
 
+// The era bounds of the penalty model: step 9's factors start above 1.1,
+// step 27's share of coincidental penalties at 1.3 and above.
+TEST_F(PenaltyWeightTest, EraBoundsOfThePenaltyModel) {
+  GameState& g = Game();
+  struct Case {
+    double era;
+    long defence, both;
+  };
+  const Case cases[] = {
+      {1.1, 52, 4},         // 40, x1.2 48, x0.97 47, x1.1 52; both 3.64
+      {1.1 + 1e-9, 62, 4},  // and x1.2 before home ice: 58, 56, 62
+      {1.3 - 1e-7, 68, 5},  // 44, 53, 64, 62, 68; both 4.76
+      {1.3, 54, 19},        // both 13.6 + 5, then the defence x0.8
+  };
+  for (const Case& c : cases) {
+    g.EraPenaltyFactor = c.era;
+    Weights();
+    EXPECT_EQ(g.ChartPenaltyDefence, c.defence) << c.era;
+    EXPECT_EQ(g.ChartPenaltyBoth, c.both) << c.era;
+    EXPECT_EQ(g.ChartPenaltyOffence, 1) << c.era;
+  }
+}
+
 }  // namespace
 }  // namespace engine
