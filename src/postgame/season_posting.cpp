@@ -91,6 +91,8 @@ void PostPlayerSeasonStatistics(int side, const BoxFile* imported) {
   const int opp = g.Goals[other] + g.ShootoutGoals[other];
   const int team = prog.GameTeam[side];
   g.GameAssists[side] = 0;
+  // The box stores the side's shutout goalie: none unless this game has one.
+  if (!imported) p.PlayerGameFlagD[side] = 0;
   int goaliesPlayed = 0;
   for (int slot = 1; slot <= 50; ++slot) {
     const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
