@@ -526,3 +526,40 @@ TEST_F(ImportProbesTest, TheGoaliesDecisionsAndRunsComeFromTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportProbesTest, APlayoffGameCountsTheGoaliesRunToo) {
+  const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  const int g = first.Score.Tail.SideFlagC[2];
+  ASSERT_GT(g, 0);
+  const int number = first.Score.Head.PlayerNumber(g, 2);
+  // The box's run value 1 (in goal) adds a game to a run of 4; 0 ends it.
+  for (const int value : {1, 0}) {
+    postgame::BoxFile box = first;
+    auto& b = box.Score.Head;
+    b.PlayoffGame = "Y";
+    b.PlayoffSeries = 1;
+    b.PlayoffRound = 1;
+    b.ScheduleGame = 0;
+    b.GameBoxFlag = "N";
+    b.GoalieGameFlag(g, 2) = static_cast<league::Byte>(value);
+    Decide(box, 4, 2, false);
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      league::LoadPlayoffs();
+      league::PlayoffRecord& r = league::Playoffs().Bracket;
+      r.WinsNeeded[1] = 4;
+      r.TeamA[1] = static_cast<league::Integer>(v);
+      r.TeamB[1] = static_cast<league::Integer>(h);
+      league::SavePlayoffs();
+      const fs::path here = league::ToPath(league::Program().LeagueFolder);
+      league::PlayerRecord p = PlayerOf(here, number);
+      p.ConsecutiveGoalieGames[2] = 4;
+      league::RecordFile(here / league::PlayersFileName, league::PlayerRecordLength).Put(number, p);
+    });
+    EXPECT_EQ(PlayerOf(folder, number).ConsecutiveGoalieGames[2], value == 1 ? 5 : 0) << value;
+    fs::remove_all(folder);
+  }
+}
+
+}  // namespace
