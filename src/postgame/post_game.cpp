@@ -78,7 +78,9 @@ void SetGameWinningGoal() {
   if (goal >= 1 && goal <= 99) p.GwgScorer = g.GoalScorers(winner, goal);
 }
 
-void Milestones() {
+// An imported game's shutout run counts a goalie's games of ten saves or
+// more, whatever his time on ice.
+void Milestones(bool imported = false) {
   const engine::GameState& g = engine::Game();
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 50; ++slot) {
@@ -88,7 +90,7 @@ void Milestones() {
         AddTo(pl.HatTricks, 1);
         pl.HatTricksMarker = league::PlayerMarker::HatTricksMarker;
       }
-      if (pl.PositionFlags[5] == 1 && g.TimeOnIce(side, slot) >= 3001 && game.Saves >= 10)
+      if (pl.PositionFlags[5] == 1 && (imported || g.TimeOnIce(side, slot) >= 3001) && game.Saves >= 10)
         pl.ShutoutStreak = game.GoalsAgainst == 0 ? Clamp<league::Byte>(pl.ShutoutStreak + 1) : 0;
     }
   }
@@ -139,10 +141,10 @@ int PostIntoLeague(const IntoLeague& how) {
   if (how.Totals) {
     for (int side = 1; side <= 2; ++side) {
       PostTeamGameTotals(side);
-      PostPlayerSeasonStatistics(side);
+      PostPlayerSeasonStatistics(side, how.StoredBox);
       for (int slot = 1; slot <= 50; ++slot) PostPlayerTeamTotals(side, slot);
     }
-    PostStandings();
+    PostStandings(how.StoredBox != nullptr);
   }
   if (how.League) UpdateRecordBooks();
   // The next box's name, from one look at the results file: nothing writes
@@ -264,7 +266,7 @@ int PostImportedGame(const BoxFile& box) {
 
   const bool league = prog.GameType == "L"sv;
   CreditStartsAndWinningGoal();
-  Milestones();
+  Milestones(true);
   const bool marksEntry = prog.GameBoxFlag == "Y"sv && prog.SelectedGame >= 1;
   // The schedule and the bracket as the files hold them: other games may
   // have been imported before this one.

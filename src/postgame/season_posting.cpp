@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
+#include "postgame/box_file.h"
 #include "postgame/box_store.h"
 #include "postgame/postgame_state.h"
 #include "teams/team_slots.h"
@@ -81,7 +82,7 @@ void PostTeamGameTotals(int s) {
     AddTo(t.ShootoutWins, 1);
 }
 
-void PostPlayerSeasonStatistics(int side) {
+void PostPlayerSeasonStatistics(int side, const BoxFile* imported) {
   engine::GameState& g = engine::Game();
   PostgameState& p = Post();
   const league::ProgramState& prog = league::Program();
@@ -90,6 +91,8 @@ void PostPlayerSeasonStatistics(int side) {
   const int opp = g.Goals[other] + g.ShootoutGoals[other];
   const int team = prog.GameTeam[side];
   g.GameAssists[side] = 0;
+  // The box stores the side's shutout goalie: none unless this game has one.
+  if (!imported) p.PlayerGameFlagD[side] = 0;
   int goaliesPlayed = 0;
   for (int slot = 1; slot <= 50; ++slot) {
     const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
@@ -125,16 +128,32 @@ void PostPlayerSeasonStatistics(int side) {
       pl.AssistStreak = game.Assists < 1 ? 0 : Clamp<league::Byte>(pl.AssistStreak + 1);
       pl.PointStreak = game.Goals + game.Assists < 1 ? 0 : Clamp<league::Byte>(pl.PointStreak + 1);
     }
-    if (game.GamesPlayed == 1)
-      pl.GamesWithoutMisconduct = g.MisconductThisGame(side, slot) != 0 ? 0 : Clamp<league::Byte>(pl.GamesWithoutMisconduct + 1);
-    if (g.PlayedFlag(side, slot) == 0 && pl.SuspensionGames != 0) --pl.SuspensionGames;
-    if (pl.InjuryReturnMonth != 0 &&
+    if (imported) {
+      const BoxScoreHead& h = imported->Score.Head;
+      // Every player of the roster, played or not: the run is held to 199
+      // before it grows.
+      if (pl.GamesWithoutMisconduct > 199) pl.GamesWithoutMisconduct = 199;
+      pl.GamesWithoutMisconduct =
+          h.GameMisconduct(slot, side) == 0 ? static_cast<league::Byte>(pl.GamesWithoutMisconduct + 1) : league::Byte{0};
+      // A suspension handed out in the game is served from the next game;
+      // what it hands out counts for the season.
+      if (h.SuspensionImposed(slot, side) != 1 && pl.SuspensionGames > 0) --pl.SuspensionGames;
+      AddTo(pl.GamesSuspended, h.SuspensionImposed(slot, side));
+    } else {
+      if (game.GamesPlayed == 1)
+        pl.GamesWithoutMisconduct = g.MisconductThisGame(side, slot) != 0 ? 0 : Clamp<league::Byte>(pl.GamesWithoutMisconduct + 1);
+      if (g.PlayedFlag(side, slot) == 0 && pl.SuspensionGames != 0) --pl.SuspensionGames;
+    }
+    // An imported game's return dates are the box's, as they stood there.
+    if (!imported && pl.InjuryReturnMonth != 0 &&
         (pl.InjuryReturnMonth < prog.TodayMonth ||
          (pl.InjuryReturnMonth == prog.TodayMonth && prog.TodayDay >= pl.InjuryReturnDay))) {
       pl.InjuryReturnMonth = pl.InjuryReturnDay = 0;
       pl.InactiveFlag = 0;
     }
-    if (prog.PlayoffGame != "Y"sv) {
+    // An imported game counts the run in the playoffs too; the box holds 1
+    // for a goalie who was in goal.
+    if (imported ? true : prog.PlayoffGame != "Y"sv) {
       if (pl.ConsecutiveGoalieGames[3] == 1)
         AddTo(pl.ConsecutiveGoalieGames[2], 1);
       else
@@ -147,14 +166,32 @@ void PostPlayerSeasonStatistics(int side) {
     AddTo(season.ShortHandedTimeOnIce, g.ShorthandedSeconds(side, slot));
     AddTo(season.PowerPlayTimeOnIce, g.PowerPlaySeconds(side, slot));
 
-    // Two goalies who both played share no shutout.
-    if (g.Goals[other] == 0 && toi >= 1 && pl.PositionFlags[5] == 1 && goaliesPlayed == 1) {
-      p.PlayerGameFlagD[side] = slot;
-      AddTo(season.Shutouts, 1);
+    if (imported) {
+      // The decisions as the box names them: the winning side's shutout
+      // goalie, the winning and losing goalies, each side's goalie of record
+      // in a tie.
+      const BoxScoreHead& h = imported->Score.Head;
+      const BoxScoreTail& bt = imported->Score.Tail;
+      const bool won = h.GoalieWinCredit == side, lost = h.GoalieLossCredit == side;
+      if (won && slot == h.GoalieWinSlot) AddTo(season.Wins, 1);
+      if (won && slot == bt.PlayerGameFlagD[side]) AddTo(season.Shutouts, 1);
+      if (lost && slot == h.GoalieLossSlot) {
+        if (league::Rules().OvertimeLossRule == 1 && h.OvertimeReached == 1)
+          AddTo(season.OvertimeLosses, 1);
+        else
+          AddTo(season.Losses, 1);
+      }
+      if (own == opp && slot == bt.GoalieSlot[side]) AddTo(season.Ties, 1);
+    } else {
+      // Two goalies who both played share no shutout.
+      if (g.Goals[other] == 0 && toi >= 1 && pl.PositionFlags[5] == 1 && goaliesPlayed == 1) {
+        p.PlayerGameFlagD[side] = slot;
+        AddTo(season.Shutouts, 1);
+      }
+      if (own > opp && slot == DecisionSlot(g.GoalieWinSlot)) AddTo(season.Wins, 1);
+      if (own == opp && slot == g.GoalieSlot[side]) AddTo(season.Ties, 1);
     }
-    if (own > opp && slot == DecisionSlot(g.GoalieWinSlot)) AddTo(season.Wins, 1);
-    if (own == opp && slot == g.GoalieSlot[side]) AddTo(season.Ties, 1);
-    if (own < opp && slot == DecisionSlot(g.GoalieLossSlot)) {
+    if (!imported && own < opp && slot == DecisionSlot(g.GoalieLossSlot)) {
       if (league::Rules().OvertimeLossRule == 1 && OvertimeReached())
         AddTo(season.OvertimeLosses, 1);
       else
@@ -220,7 +257,7 @@ void PostPlayerTeamTotals(int side, int slot) {
   AddStatLine(u.OpponentTotals[2], pl.SeasonStats[3]);
 }
 
-void PostStandings() {
+void PostStandings(bool imported) {
   const engine::GameState& g = engine::Game();
   PostgameState& p = Post();
   const league::ProgramState& prog = league::Program();
@@ -237,9 +274,14 @@ void PostStandings() {
   if (level && shootout) {
     win = g.ShootoutGoals[1] < g.ShootoutGoals[2] ? 2 : 1;
     loss = 3 - win;
-    AddTo(TeamOfSide(win).TeamTotals[2].Goals, 1);
-    AddTo(TeamOfSide(loss).OpponentTotals[2].Goals, 1);
+    if (!imported) {
+      AddTo(TeamOfSide(win).TeamTotals[2].Goals, 1);
+      AddTo(TeamOfSide(loss).OpponentTotals[2].Goals, 1);
+    }
   }
+  // An imported game's loss after regulation is apart only under rule 1;
+  // any other rule value makes it a loss, so the loser has a result.
+  const bool importedOvertimeLoss = overtime && otRule == 1;
   const bool decided = win != 0;
   if (!decided) {
     AddTo(TeamOfSide(1).Ties, 1);
@@ -250,7 +292,7 @@ void PostStandings() {
     // A loss after regulation counts as an overtime loss only under the
     // overtime-loss rule; under any other rule value it is a loss, so the
     // standings always add up.
-    if (shootout || (overtime && otRule == 1))
+    if (imported ? importedOvertimeLoss : (shootout || (overtime && otRule == 1)))
       AddTo(loser.OvertimeLosses, 1);
     else
       AddTo(loser.Losses, 1);
@@ -262,7 +304,7 @@ void PostStandings() {
   if (level && !shootout) TeamOfSide(1).Streak = TeamOfSide(2).Streak = league::TiedStreak;
 
   // The loss the loser's record got: the home record counts it alike.
-  const bool overtimeLoss = decided && (shootout || (overtime && otRule == 1));
+  const bool overtimeLoss = decided && (imported ? importedOvertimeLoss : (shootout || (overtime && otRule == 1)));
   if (g.NeutralIce != "Y"sv) {
     TeamRecord& home = TeamOfSide(2);
     if (win == 1 && !overtimeLoss) AddTo(home.HomeLosses, 1);
@@ -277,7 +319,7 @@ void PostStandings() {
     std::string mark;
     if (level && !shootout) mark = "T";
     if (side == win) mark = "W";
-    if (side == loss) mark = overtime ? "O" : "L";
+    if (side == loss) mark = (imported ? overtimeLoss : overtime) ? "O" : "L";
     t.RecentResults[1] = mark;
   }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <stdlib.h>
+#include <memory>
 #include <utility>
 #include <fstream>
 
@@ -37,19 +39,6 @@ std::optional<std::vector<league::TeamRecord>> ReadOtherLeagueTeams(const fs::pa
   return teams;
 }
 
-namespace {
-
-std::vector<league::Byte> ReadRecordBytes(const fs::path& file, long record, std::size_t length) {
-  std::vector<league::Byte> image(length, 0);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return image;
-  in.seekg(static_cast<std::streamoff>((record - 1) * static_cast<long>(length)));
-  in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(length));
-  return image;
-}
-
-}  // namespace
-
 std::optional<OtherTeam> ReadOtherLeagueTeam(const fs::path& folder, int team, std::string& error) {
   if (!league::IsTeamNumber(team)) {
     error = "No team was chosen.";
@@ -57,19 +46,64 @@ std::optional<OtherTeam> ReadOtherLeagueTeam(const fs::path& folder, int team, s
   }
   auto teams = ReadOtherLeagueTeams(folder, error);
   if (!teams) return std::nullopt;
-  OtherTeam t;
-  t.Team = (*teams)[team];
-  if (t.Team.InUse != 1) {
+  if ((*teams)[team].InUse != 1) {
     error = "Team " + std::to_string(team) + " of " + folder.string() + " is not in use.";
     return std::nullopt;
   }
-  t.PlanImage = ReadRecordBytes(folder / league::GamePlanFileName, team, league::GamePlanRecordLength);
-  t.Players.resize(51);
-  for (int k = 1; k <= 50; ++k) {
-    const int number = t.Team.RosterPlayers[k];
-    if (number < 1 || number > league::MaxPlayerNumber) continue;
-    league::Unpack(t.Players[k], ReadRecordBytes(folder / league::PlayersFileName, number, league::PlayerRecordLength));
+
+  // The team as the teams loader delivers it from that folder, its repairs
+  // and roster completion applied. The loader opens its files for writing
+  // (and settles a folder's journal), so it reads copies of the three files
+  // in a scratch folder: the other league's folder is never opened that
+  // way. The active league's tables, date and team slot 1 are put back.
+  std::string pattern = (fs::temp_directory_path() / "zz-other-league-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    error = "No scratch folder could be made to read " + folder.string() + ".";
+    return std::nullopt;
   }
+  const fs::path scratch = pattern;
+  std::error_code ec;
+  for (const char* name : {league::TeamsFileName, league::GamePlanFileName, league::PlayersFileName})
+    if (fs::is_regular_file(folder / name, ec)) fs::copy_file(folder / name, scratch / name, ec);
+  league::ProgramState& prog = league::Program();
+  const auto teamsBefore = std::make_unique<league::TeamsState>(league::Teams());
+  const auto slotsBefore = std::make_unique<teams::TeamSlotState>(teams::Slots());
+  const league::GamePlan planBefore = league::GamePlans(team);
+  const std::string folderBefore = prog.LeagueFolder;
+  const int monthBefore = prog.TodayMonth, dayBefore = prog.TodayDay, yearBefore = prog.TodayYear;
+  const auto gameTeamBefore = prog.GameTeam;
+  const int currentBefore = prog.CurrentTeam, sideBefore = prog.SideSlot;
+  auto restore = [&] {
+    prog.LeagueFolder = folderBefore;
+    prog.TodayMonth = monthBefore;
+    prog.TodayDay = dayBefore;
+    prog.TodayYear = yearBefore;
+    prog.GameTeam = gameTeamBefore;
+    prog.CurrentTeam = currentBefore;
+    prog.SideSlot = sideBefore;
+    league::Teams() = *teamsBefore;
+    teams::Slots() = *slotsBefore;
+    league::GamePlans(team) = planBefore;
+    fs::remove_all(scratch, ec);
+  };
+  OtherTeam t;
+  try {
+    prog.LeagueFolder = scratch.string();
+    league::LoadTeams();
+    prog.CurrentTeam = team;
+    prog.SideSlot = 1;
+    teams::LoadTeam(team, 1);
+    t.Team = league::Teams().LeagueTeams[team];
+    t.PlanImage = league::Pack(league::GamePlans(team));
+    t.Players.resize(51);
+    for (int k = 1; k <= 50; ++k)
+      if (t.Team.RosterPlayers[k] >= 1) t.Players[k] = teams::SlotPlayer(1, k);
+  } catch (const league::FileError& e) {
+    restore();
+    error = e.what();
+    return std::nullopt;
+  }
+  restore();
   return t;
 }
 

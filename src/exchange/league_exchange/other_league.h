@@ -23,9 +23,12 @@ std::optional<std::vector<league::TeamRecord>> ReadOtherLeagueTeams(const std::f
 // not; returns the number that matched.
 int ImportTeamColours(const std::vector<league::TeamRecord>& other);
 
-// One team of another league as stored there: its record, its game plan
-// and the players its roster names (roster slot k in entry k, 1..50; a slot
-// whose record holds no player of a team is empty).
+// One team of another league as the teams loader delivers it from that
+// folder (its repairs and defaults applied, a roster completed as the loader
+// completes it): its record, its game plan and the players its roster names
+// (roster slot k in entry k, 1..50; a slot whose record holds no player of a
+// team is empty). The active league's tables, date and team slot 1 are as
+// they were afterwards.
 struct OtherTeam {
   league::TeamRecord Team;
   std::vector<league::Byte> PlanImage;          // the stored game-plan record

@@ -8,6 +8,7 @@
 
 #include "exchange/exchange_fixture.h"
 #include "league/playoff_file.h"
+#include "league/rules_file.h"
 #include "players/windows/card/card_texts.h"
 
 namespace {
@@ -16,7 +17,10 @@ using namespace exchange_tests;
 namespace fs = std::filesystem;
 using testing_support::ReadFileBytes;
 
+// Under overtime-loss rule 1 (the rules' default) an imported game stands as
+// it stood where it was played.
 TEST_F(ExchangeSeasonTest, ImportedSeasonEqualsTheSeasonPlayedThere) {
+  ASSERT_EQ(league::Rules().OvertimeLossRule, 1);
   const int played = league::ScheduleTables().PlayedGamesCount;
   ASSERT_GE(played, 8);
   EXPECT_EQ(fs::file_size(exportFile), static_cast<std::uintmax_t>(played) * 4 * exchange::ExportRecordLength);
@@ -42,6 +46,32 @@ TEST_F(ExchangeSeasonTest, ImportedSeasonEqualsTheSeasonPlayedThere) {
   league::LoadSchedule();
   for (int k = 1; k <= league::ScheduleTables().ScheduleCount; ++k)
     EXPECT_EQ(league::ScheduleTables().Schedule[k].Status.str(), "P") << k;
+}
+
+// Under rule 0 an imported game lost after regulation, in overtime or a
+// shootout, is a loss marked "L": no overtime loss at all, the wins and ties
+// as they were where the season was played.
+TEST_F(ExchangeSeasonTest, UnderRuleZeroTheImportedOvertimeLossesAreLosses) {
+  const auto playedStandings = Standings();
+  int overtimeLosses = 0;
+  for (const auto& [team, s] : playedStandings) overtimeLosses += s.otl;
+  ASSERT_GT(overtimeLosses, 0);  // the season has games lost after regulation
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  league::Rules().OvertimeLossRule = 0;
+  league::SaveRules();
+  std::vector<exchange::ImportMessage> told;
+  const auto result = Import(told);
+  EXPECT_EQ(result.Posted, league::ScheduleTables().PlayedGamesCount);
+  const auto imported = Standings();
+  ASSERT_EQ(imported.size(), playedStandings.size());
+  for (const auto& [team, was] : playedStandings) {
+    const Standing& now = imported.at(team);
+    EXPECT_EQ(now.w, was.w) << team;
+    EXPECT_EQ(now.t, was.t) << team;
+    EXPECT_EQ(now.l, was.l + was.otl) << team;
+    EXPECT_EQ(now.otl, 0) << team;
+    EXPECT_EQ(now.last.find('O'), std::string::npos) << team << " " << now.last;
+  }
 }
 
 TEST_F(ExchangeSeasonTest, AFileWithOneBadFieldChangesNothing) {

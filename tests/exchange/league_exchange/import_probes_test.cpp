@@ -135,12 +135,19 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
   const Case cases[] = {
       {"home loses in regulation", 3, 1, false, 0, 0, 1, 3, -2, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 0, 3, 1},
       {"overtime loss, rule 1", 2, 1, true, 0, 0, 1, 0, 0, -1, 1, 0, 1, 0, 1, "OWLLWTWWLW", 1, 2, 1},
-      {"overtime loss, rule 0", 2, 1, true, 0, 0, 0, 0, 0, -1, 1, 1, 0, 1, 0, "OWLLWTWWLW", 1, 2, 1},
-      {"overtime loss, rule 7", 2, 1, true, 0, 0, 7, 0, 0, -1, 1, 1, 0, 1, 0, "OWLLWTWWLW", 1, 2, 1},
+      // Under rule 0 a loss after regulation is a loss; a rule value other
+      // than 0 and 1 also gives a loss, so the loser has a result.
+      {"overtime loss, rule 0", 2, 1, true, 0, 0, 0, 0, 0, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 1, 2, 1},
+      {"overtime loss, rule 7", 2, 1, true, 0, 0, 7, 0, 0, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 1, 2, 1},
       {"home wins a shootout", 2, 2, true, 0, 1, 1, -2, 0, 1, -1, 0, 0, 0, 0, "WWLLWTWWLW", 2, 2, 3},
+      {"home loses a shootout, rule 1", 2, 2, true, 1, 0, 1, 3, -2, -1, 1, 0, 1, 0, 1, "OWLLWTWWLW", 2, 3, 2},
+      {"home loses a shootout, rule 0", 2, 2, true, 1, 0, 0, 3, -2, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 2, 3, 2},
       // A tie marks both streaks tied, as the posting of a game played here.
       {"a tie", 2, 2, false, 0, 0, 1, 3, -2, league::TiedStreak, league::TiedStreak, 0, 0, 0, 0, "TWLLWTWWLW", 0, 2, 2},
   };
+  // The home team's season goals and goals against after each game: the
+  // 2-2 games, tied or decided by a shootout, add the same.
+  std::map<std::string, std::pair<int, int>> totals;
   for (const Case& c : cases) {
     postgame::BoxFile box = first;
     Decide(box, c.visitors, c.home, c.overtime, c.soV, c.soH);
@@ -174,8 +181,11 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
     const league::GameRecord& e = league::ScheduleTables().Schedule[first.Score.Head.ScheduleGame];
     EXPECT_EQ(e.Status.str(), "P") << c.what;
     EXPECT_EQ(e.Goals[2], c.storedH) << c.what;
+    totals[c.what] = {home.TeamTotals[2].Goals, home.OpponentTotals[2].Goals};
     fs::remove_all(folder);
   }
+  for (const char* shootout : {"home wins a shootout", "home loses a shootout, rule 1", "home loses a shootout, rule 0"})
+    EXPECT_EQ(totals.at(shootout), totals.at("a tie")) << shootout;
 }
 
 TEST_F(ImportProbesTest, TimesShutOutCountsGamesLostWithoutAGoal) {
@@ -287,8 +297,9 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
       {"1770 s", 1770, 20, 1, 1, 3, 230, 1, 31, 30, 0, 3, 1, 0, 0, 1},
       {"a fights value of 4", 1000, 21, 4, 0, 0, 5, 0, 0, 17, 1, 0, 0, 6, 0, 0},
       {"a fights value of 3", 1000, 21, 3, 0, 0, 5, 0, 0, 17, 1, 0, 3, 6, 0, 3},
-      // Suspended in this game: it is not a game of the suspension served.
-      {"suspension value 3", 1000, 20, 0, 3, 3, 0, 0, 1, 17, 0, 3, 0, 1, 1, 0},
+      // Only a suspension value of 1 keeps the game from counting as one
+      // served: 3 lowers 3 games to 2.
+      {"suspension value 3", 1000, 20, 0, 3, 3, 0, 0, 1, 17, 0, 2, 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
     postgame::BoxFile box = first;
@@ -308,6 +319,7 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
       league::PlayerRecord p = PlayerOf(here, number);
       p.SuspensionGames = static_cast<league::Byte>(c.suspensionBefore);
       p.GamesWithoutMisconduct = static_cast<league::Byte>(c.streakBefore);
+      p.GamesSuspended = 4;
       league::RecordFile file(here / league::PlayersFileName, league::PlayerRecordLength);
       file.Put(number, p);
     });
@@ -316,6 +328,7 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
     EXPECT_EQ(p.SeasonStats[2].PlusMinus, c.plusMinus) << c.what;
     EXPECT_EQ(p.SeasonStats[2].TimeOnIce, c.toi) << c.what;  // the time once
     EXPECT_EQ(p.SuspensionGames, c.suspensionAfter) << c.what;
+    EXPECT_EQ(p.GamesSuspended, 4 + c.suspension) << c.what;  // the games handed out
     EXPECT_EQ(p.GamesWithoutMisconduct, c.streakAfter) << c.what;
     EXPECT_EQ(p.GreatGames[2], c.greatSavesAfter) << c.what;
     EXPECT_EQ(p.Fights[2], c.fightsAfter) << c.what;
@@ -422,6 +435,131 @@ TEST_F(ExchangeSeasonTest, TheExportListLeavesTheRowsOfUnlistedGamesBlankAtTheBo
   EXPECT_EQ(marked.front(), played);
   EXPECT_EQ(marked.back(), 2);
   w.Command4.Click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportProbesTest, TheGoaliesDecisionsAndRunsComeFromTheBox) {
+  const int g = first.Score.Tail.SideFlagC[2];  // the home side's starter
+  ASSERT_GT(g, 0);
+  const int number = first.Score.Head.PlayerNumber(g, 2);
+  // A skater of the home side who did not play.
+  int idle = 0;
+  for (int p = 1; p <= 50 && !idle; ++p)
+    if (p != g && first.Score.Head.PlayerNumber(p, 2) > 0 && first.Score.Head.TimeOnIce(p, 2) == 0 &&
+        first.Score.Head.PlayerGameLine(p, 2).GamesPlayed == 0)
+      idle = p;
+  ASSERT_GT(idle, 0);
+  struct Case {
+    const char* what;
+    int visitors, home, soV, soH, rule;
+    bool overtime;
+    int winSide, shutoutSlot, saves, goalsAgainst;
+    long toi;
+    int goalieRun, injuryMonth;
+    int w, l, t, so, otl, shutoutStreak, runAfter;
+  };
+  // Before the game: 2 shutouts in a row, a goalie run of 4, returning from
+  // injury on season day 1 of month 1 (long past).
+  const Case cases[] = {
+      {"3-0 win, 10 saves in 1000 s", 0, 3, 0, 0, 1, false, 2, g, 10, 0, 1000, 1, 1, 1, 0, 0, 1, 0, 3, 5},
+      {"3-0 win, 9 saves", 0, 3, 0, 0, 1, false, 2, g, 9, 0, 3600, 1, 0, 1, 0, 0, 1, 0, 2, 5},
+      {"3-1 win, 12 saves, 1 against", 1, 3, 0, 0, 1, false, 2, 0, 12, 1, 3600, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+      // A 0-0 tie: the goalie of record's tie, no shutout whoever the box
+      // names.
+      {"0-0 tie", 0, 0, 0, 0, 1, false, 0, g, 20, 0, 3600, 1, 0, 0, 0, 1, 0, 0, 3, 5},
+      {"overtime loss, rule 1", 2, 1, 0, 0, 1, true, 1, 0, 20, 2, 3900, 1, 0, 0, 0, 0, 0, 1, 0, 5},
+      {"overtime loss, rule 0", 2, 1, 0, 0, 0, true, 1, 0, 20, 2, 3900, 1, 0, 0, 1, 0, 0, 0, 0, 5},
+  };
+  for (const Case& c : cases) {
+    postgame::BoxFile box = first;
+    Decide(box, c.visitors, c.home, c.overtime, c.soV, c.soH);
+    auto& h = box.Score.Head;
+    auto& t = box.Score.Tail;
+    h.GoalieWinCredit = static_cast<league::Byte>(c.winSide);
+    h.GoalieLossCredit = static_cast<league::Byte>(c.winSide == 0 ? 0 : 3 - c.winSide);
+    h.GoalieWinSlot = static_cast<league::Byte>(c.winSide == 2 ? g : 0);
+    h.GoalieLossSlot = static_cast<league::Byte>(c.winSide == 1 ? g : 0);
+    t.GoalieSlot[2] = static_cast<league::Byte>(g);
+    t.PlayerGameFlagD[2] = static_cast<league::Byte>(c.shutoutSlot);
+    h.TimeOnIce(g, 2) = static_cast<league::Long>(c.toi);
+    h.PlayerGameLine(g, 2).Saves = static_cast<league::Byte>(c.saves);
+    h.PlayerGameLine(g, 2).GoalsAgainst = static_cast<league::Byte>(c.goalsAgainst);
+    h.GoalieGameFlag(g, 2) = static_cast<league::Byte>(c.goalieRun);
+    h.InjuryReturnMonth(g, 2) = static_cast<league::Byte>(c.injuryMonth);
+    h.InjuryReturnDay(g, 2) = static_cast<league::Byte>(c.injuryMonth);
+    h.GameMisconduct(idle, 2) = 0;
+    league::PlayerRecord before;
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      league::Rules().OvertimeLossRule = static_cast<league::Byte>(c.rule);
+      league::SaveRules();
+      const fs::path here = league::ToPath(league::Program().LeagueFolder);
+      league::RecordFile file(here / league::PlayersFileName, league::PlayerRecordLength);
+      league::PlayerRecord p = PlayerOf(here, number);
+      p.ShutoutStreak = 2;
+      p.ConsecutiveGoalieGames[2] = 4;
+      before = p;
+      file.Put(number, p);
+      league::PlayerRecord q = PlayerOf(here, h.PlayerNumber(idle, 2));
+      q.GamesWithoutMisconduct = 7;
+      file.Put(h.PlayerNumber(idle, 2), q);
+    });
+    const league::PlayerRecord p = PlayerOf(folder, number);
+    const league::StatLine& s = p.SeasonStats[2];
+    const league::StatLine& b = before.SeasonStats[2];
+    EXPECT_EQ(s.Wins - b.Wins, c.w) << c.what;
+    EXPECT_EQ(s.Losses - b.Losses, c.l) << c.what;
+    EXPECT_EQ(s.Ties - b.Ties, c.t) << c.what;
+    EXPECT_EQ(s.Shutouts - b.Shutouts, c.so) << c.what;
+    EXPECT_EQ(s.OvertimeLosses - b.OvertimeLosses, c.otl) << c.what;
+    EXPECT_EQ(p.ShutoutStreak, c.shutoutStreak) << c.what;
+    EXPECT_EQ(p.ConsecutiveGoalieGames[2], c.runAfter) << c.what;
+    // The return date as the box holds it, passed or not, 0 included.
+    EXPECT_EQ(p.InjuryReturnMonth, c.injuryMonth) << c.what;
+    EXPECT_EQ(p.InjuryReturnDay, c.injuryMonth) << c.what;
+    // A player who did not play counts a game without a misconduct too.
+    EXPECT_EQ(PlayerOf(folder, h.PlayerNumber(idle, 2)).GamesWithoutMisconduct, 8) << c.what;
+    fs::remove_all(folder);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportProbesTest, APlayoffGameCountsTheGoaliesRunToo) {
+  const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  const int g = first.Score.Tail.SideFlagC[2];
+  ASSERT_GT(g, 0);
+  const int number = first.Score.Head.PlayerNumber(g, 2);
+  // The box's run value 1 (in goal) adds a game to a run of 4; 0 ends it.
+  for (const int value : {1, 0}) {
+    postgame::BoxFile box = first;
+    auto& b = box.Score.Head;
+    b.PlayoffGame = "Y";
+    b.PlayoffSeries = 1;
+    b.PlayoffRound = 1;
+    b.ScheduleGame = 0;
+    b.GameBoxFlag = "N";
+    b.GoalieGameFlag(g, 2) = static_cast<league::Byte>(value);
+    Decide(box, 4, 2, false);
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      league::LoadPlayoffs();
+      league::PlayoffRecord& r = league::Playoffs().Bracket;
+      r.WinsNeeded[1] = 4;
+      r.TeamA[1] = static_cast<league::Integer>(v);
+      r.TeamB[1] = static_cast<league::Integer>(h);
+      league::SavePlayoffs();
+      const fs::path here = league::ToPath(league::Program().LeagueFolder);
+      league::PlayerRecord p = PlayerOf(here, number);
+      p.ConsecutiveGoalieGames[2] = 4;
+      league::RecordFile(here / league::PlayersFileName, league::PlayerRecordLength).Put(number, p);
+    });
+    EXPECT_EQ(PlayerOf(folder, number).ConsecutiveGoalieGames[2], value == 1 ? 5 : 0) << value;
+    fs::remove_all(folder);
+  }
 }
 
 }  // namespace

@@ -201,3 +201,102 @@ TEST(OtherLeagueTeamListTest, ByCityWithTheExchangeSort) {
 }
 
 }  // namespace
+
+namespace {
+
+// The other league's team comes as the teams loader delivers it: its
+// repairs and its roster completion applied, the active league untouched.
+TEST_F(OtherLeagueTest, TheOtherLeaguesTeamComesAsTheLoaderDeliversIt) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  const std::string folderBefore = league::Program().LeagueFolder;
+  const league::TeamRecord activeBefore = league::Teams().LeagueTeams[t];
+  const long records = static_cast<long>(fs::file_size(other / league::PlayersFileName) / league::PlayerRecordLength);
+
+  // Rows: standings games 0 (the roster is completed from the players file)
+  // and 1 (it is not); the streak marker missing (the streak is cleared) and
+  // present (kept); a player without replay games (his replay assists are
+  // cleared) and with one (kept).
+  for (const int games : {0, 1}) {
+    SCOPED_TRACE(games);
+    league::TeamRecord stored;
+    league::RecordFile(other / league::TeamsFileName, league::TeamRecordLength).Get(t, stored);
+    stored.Wins = static_cast<league::Integer>(games);
+    stored.Losses = stored.Ties = stored.OvertimeLosses = 0;
+    stored.StreakMarker = games == 0 ? 0 : league::TeamMarker::StreakMarker;
+    stored.Streak = 5;
+    int free = 50;
+    while (free > 1 && stored.RosterPlayers[free - 1] == 0) --free;
+    stored.RosterPlayers[free] = 0;
+    league::PlayerRecord first;
+    league::RecordFile(other / league::PlayersFileName, league::PlayerRecordLength).Get(stored.RosterPlayers[1], first);
+    first.SeasonStats[2].GamesPlayed = static_cast<league::Integer>(games);
+    first.SeasonStats[2].Assists = 5;
+    league::PlayerRecord unlisted = first;
+    unlisted.LastName = "Unlisted";
+    unlisted.PlayerNumber = static_cast<league::Integer>(records + 1);
+    {
+      league::RecordFile file(other / league::TeamsFileName, league::TeamRecordLength);
+      file.Put(t, stored);
+      league::RecordFile players(other / league::PlayersFileName, league::PlayerRecordLength);
+      players.Put(stored.RosterPlayers[1], first);
+      players.Put(records + 1, unlisted);
+    }
+    const auto otherBefore = FolderBytes(other);
+    const int monthBefore = league::Program().TodayMonth, dayBefore = league::Program().TodayDay;
+
+    std::string error;
+    const auto source = exchange::ReadOtherLeagueTeam(other, t, error);
+    ASSERT_TRUE(source) << error;
+    EXPECT_EQ(source->Team.Streak, games == 0 ? 0 : 5);
+    EXPECT_EQ(source->Players[1].SeasonStats[2].Assists, games == 0 ? 0 : 5);
+    bool listed = false;
+    for (int k = 1; k <= 50; ++k)
+      if (source->Team.RosterPlayers[k] == records + 1) {
+        listed = true;
+        EXPECT_EQ(source->Players[k].LastName.str().substr(0, 8), "Unlisted");
+      }
+    EXPECT_EQ(listed, games == 0);
+
+    // Nothing written there, the active league as it was.
+    EXPECT_TRUE(FolderBytes(other) == otherBefore);
+    EXPECT_EQ(league::Program().LeagueFolder, folderBefore);
+    EXPECT_EQ(league::Program().TodayMonth, monthBefore);
+    EXPECT_EQ(league::Program().TodayDay, dayBefore);
+    EXPECT_EQ(league::Teams().LeagueTeams[t].City.str(), activeBefore.City.str());
+    EXPECT_EQ(league::Teams().LeagueTeams[t].Wins, activeBefore.Wins);
+
+    // The player copy carries the loader's repair.
+    int target = t + 1;
+    while (!league::TeamInUse(target)) ++target;
+    ASSERT_TRUE(exchange::ImportPlayerCopy(source->Players[1], target, error)) << error;
+    league::LoadTeams();
+    // The newest copy is the one of the highest record number.
+    league::PlayerRecord copy, read;
+    int newest = 0;
+    league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+    for (int k = 1; k <= 50; ++k) {
+      const int n = league::Teams().LeagueTeams[target].RosterPlayers[k];
+      if (n <= newest) continue;
+      file.Get(n, read);
+      if (read.LastName.str() == first.LastName.str() && read.TeamCode == target) newest = n, copy = read;
+    }
+    ASSERT_GT(newest, 0);
+    EXPECT_EQ(copy.SeasonStats[2].Assists, games == 0 ? 0 : 5);
+  }
+
+  // A folder with a teams file only: the load makes no file there.
+  const fs::path bare = root / "bare";
+  fs::create_directory(bare);
+  fs::copy_file(other / league::TeamsFileName, bare / league::TeamsFileName);
+  std::string error;
+  exchange::ReadOtherLeagueTeam(bare, t, error);
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(bare)) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);
+  EXPECT_EQ(league::Program().LeagueFolder, folderBefore);
+}
+
+}  // namespace
