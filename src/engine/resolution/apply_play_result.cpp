@@ -1423,9 +1423,7 @@ void FinishPlaySituation() {
   DelayedPenaltyWhistle();
 }
 
-std::string_view ManpowerWordsFor(int edge) {
-  return edge >= 1 ? " - Power Play" : edge <= -1 ? " - Shorthanded" : "";
-}
+std::string_view ManpowerWordsFor(int edge) { return edge >= 1 ? " - Power Play" : edge <= -1 ? " - Shorthanded" : ""; }
 
 void ApplyPlayResult() {
   auto& g = Game();

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "gamescreen/presentation/play_panel_texts.h"
 #include "engine/headless_game.h"
 #include "engine/screen_port.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/session_windows.h"
 #include "exchange/exchange_fixture.h"
+#include "gamescreen/presentation/play_panel_texts.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
