@@ -299,8 +299,7 @@ void GoalieStartedGoals() {
     Screen().Refresh();
   }
   CountAvailableSkaters();
-  int d = g.SkatersOnIce[side] - g.SkatersOnIce[g.OtherSide];
-  g.ManpowerWords = d >= 1 ? " - Power Play" : d <= -1 ? " - Shorthanded" : "";
+  g.ManpowerWords = ManpowerWordsFor(g.SkatersOnIce[side] - g.SkatersOnIce[g.OtherSide]);
   if (g.PlayResult == "PENALTY"sv) {
     for (int p = 0; p <= 6; ++p)
       for (int s = 0; s <= 2; ++s) g.PenaltyOffender(p, s) = 0;
@@ -1423,6 +1422,8 @@ void FinishPlaySituation() {
   PenalisedPlayersOff();
   DelayedPenaltyWhistle();
 }
+
+std::string_view ManpowerWordsFor(int edge) { return edge >= 1 ? " - Power Play" : edge <= -1 ? " - Shorthanded" : ""; }
 
 void ApplyPlayResult() {
   auto& g = Game();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/game_state.h"
 
@@ -13,6 +14,9 @@ namespace engine {
 // --- the play ---
 // Applies PlayResult of the play RunPlay has just drawn; called once per play.
 void ApplyPlayResult();
+// The play header's strength note for the side with the puck, by how many
+// skaters it has more (positive) or fewer than the other side.
+std::string_view ManpowerWordsFor(int edge);
 // Clears the per-play marks of the resolution (play start).
 void ClearPlayMarks();
 

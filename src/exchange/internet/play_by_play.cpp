@@ -5,6 +5,7 @@
 #include "engine/commentary/video_steps.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/resolution/resolution.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
@@ -270,6 +271,12 @@ bool ReceivePlayByPlay(Session& s, std::string_view payload) {
     in.Raw(kSideCodesAt + k, 1, g.PbpSideCodes[k]);
     if (g.PbpSideCodes[k] == std::string(1, '\0')) g.PbpSideCodes[k].clear();
   }
+  // The header's strength note comes from the resolution, which runs on the
+  // host only: the skaters of both sides as the play began give it here.
+  const int side = g.PlayStartSide;
+  g.ManpowerWords = side == 1 || side == 2
+                        ? engine::ManpowerWordsFor(g.SkatersAtPlayStart[side] - g.SkatersAtPlayStart[3 - side])
+                        : "";
   in.Text(0, 1, g.GameOver);
   in.I16(8129, g.PlayCount);
   ScoringRows(in);

@@ -21,6 +21,7 @@
 #include "exchange/internet/session.h"
 #include "exchange/internet/session_windows.h"
 #include "exchange/exchange_fixture.h"
+#include "gamescreen/presentation/play_panel_texts.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
@@ -38,6 +39,8 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
     InstallSessionWindows();
     client.SetHandler(Role::Client, "PLAYBYPLAY", [this](const Message& m) {
       plays.push_back(m.Payload);
+      // What the host's own panel heads the play with.
+      hostNotes.push_back(engine::Game().ManpowerWords);
       // The host waits for this before it shows the play.
       EXPECT_EQ(TheSession().PbpReceivedFlag, 0);
       client.Send(Frame("CLIENT-RECEIVED-PBP"));
@@ -65,6 +68,7 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
   platform::LoopbackNet net;
   Session client;
   std::vector<std::string> plays;
+  std::vector<std::string> hostNotes;
 };
 
 TEST_F(PlayByPlayTest, EveryPlayReachesTheClientAndTheLastCarriesTheGameOver) {
@@ -111,6 +115,66 @@ TEST_F(PlayByPlayTest, TheClientTakesThePlayAndAnswers) {
   EXPECT_TRUE(ReceivePlayByPlay(client, play));
   net.Pump();
   EXPECT_EQ(TheSession().PbpReceivedFlag, 0);
+}
+
+// The header of the client's panel as it shows the play.
+struct ShownHeader : engine::ScreenPort {
+  void ShowPlay() override { header = gamescreen::PanelHeaderText(); }
+  std::string header;
+};
+
+// The strength note of the play's header is the resolution's, which the
+// client does not run: the client works it out from the play it gets, so
+// that its header reads as the host's on every play.
+TEST_F(PlayByPlayTest, TheClientsHeaderNotesTheStrengthAsTheHosts) {
+  ASSERT_EQ(plays.size(), hostNotes.size());
+  engine::GameState& g = engine::Game();
+  int noted = 0;
+  for (std::size_t n = 0; n + 1 < plays.size(); ++n) {
+    g.GameOver = "N";
+    g.ManpowerWords = " - Shorthanded";  // an earlier play's note
+    ASSERT_TRUE(ReceivePlayByPlay(client, plays[n]));
+    EXPECT_EQ(g.ManpowerWords, hostNotes[n]) << "play " << n + 1;
+    noted += hostNotes[n].empty() ? 0 : 1;
+  }
+  EXPECT_GT(noted, 0) << "a game without a play at uneven strength";
+
+  // A defensive-zone play, the side that had the puck and both sides'
+  // skaters as it began.
+  std::string play = plays[plays.size() / 2];
+  play.replace(7989, 30, std::string("DEFENSE-ZONE").append(18, ' '));
+  g.NoDisplay = 0;
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  league::Program().SideControl[2] = "H";  // the client's side
+  struct Case {
+    int side, visitors, home;
+    const char* note;
+  };
+  for (const Case& c : {Case{2, 4, 5, " - Power Play"}, Case{2, 5, 4, " - Shorthanded"}, Case{1, 5, 3, " - Power Play"},
+                        Case{1, 3, 4, " - Shorthanded"}, Case{2, 4, 4, ""}, Case{1, 5, 5, ""}}) {
+    play[8048] = static_cast<char>(c.side);
+    play[12988] = static_cast<char>(c.visitors);
+    play[12989] = static_cast<char>(c.home);
+    g.GameOver = "N";
+    g.PendingAction = "NONE";
+    g.ClockSeconds = 0;  // not the period's first play, which is headed "Faceoff"
+    g.ManpowerWords = " - Power Play";
+    ShownHeader screen;
+    engine::SetScreenPort(&screen);
+    const bool taken = ReceivePlayByPlay(client, play);
+    engine::SetScreenPort(nullptr);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(g.ManpowerWords, c.note) << c.side << " " << c.visitors << "-" << c.home;
+    const std::string& header = screen.header;
+    ASSERT_FALSE(header.empty());
+    if (*c.note != '\0') {
+      EXPECT_TRUE(header.ends_with(std::string(" ") + c.note)) << header;
+    } else {
+      EXPECT_TRUE(header.ends_with(")")) << header;  // the call's value instead
+      EXPECT_EQ(header.find(" - Power Play"), std::string::npos) << header;
+    }
+  }
 }
 
 // What the client's screen reads while it shows a play.
