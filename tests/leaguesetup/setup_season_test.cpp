@@ -553,57 +553,88 @@ TEST_F(SetupSeasonTest, CleanUpsDropFormerPlayersAndOnlyBlankPictures) {
   EXPECT_TRUE(fs::exists(logos / "notes.txt"));
 }
 
-TEST_F(SetupSeasonTest, TheEraWindowStoresOnlyWhatIsTyped) {
-  league::Program().SeasonYear = 2019;
+TEST_F(SetupSeasonTest, TheEraWindowStoresWhatItShowsAndWhatIsTyped) {
+  league::Program().SeasonYear = 2005;  // the window opens on 2019 whatever the league's season
   league::EraRecord& row = league::EraTable().Era[2019];
   row.GoalsPerGamePro = 3.14159;
   row.PimPerGamePro = 25.37;
+  row.AssistsPerGoalPro = 1.666;
   host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
     auto& w = static_cast<QVERAFORM&>(form);
     EXPECT_EQ(w.YearLabel.Caption(), " 2019-2020 Season ");
+    EXPECT_EQ(w.Frame1.Caption(), " 2019-2020 Season  Average");
     EXPECT_EQ(w.GoalsText[0].Text(), "3.1");
     EXPECT_EQ(w.PimText[0].Text(), "12.7");
-    w.YearList.UserSelect(0);
-    w.YearList.UserSelect(119);
-    EXPECT_DOUBLE_EQ(row.GoalsPerGamePro, 3.14159);  // shown, not stored
-    w.PimText[0].UserEdit("12");
-    EXPECT_DOUBLE_EQ(row.PimPerGamePro, 24);
-    w.PimText[0].UserEdit("0.5");
-    EXPECT_DOUBLE_EQ(row.PimPerGamePro, 24);
+    EXPECT_EQ(w.AstText[0].Text(), "1.67");
+    // Showing stores the shown values; the assists wait for the box to be left.
+    EXPECT_DOUBLE_EQ(row.GoalsPerGamePro, 3.1);
+    EXPECT_DOUBLE_EQ(row.PimPerGamePro, 25.4);
+    EXPECT_DOUBLE_EQ(row.AssistsPerGoalPro, 1.666);
+    struct Typed {
+      ui::TextBox& box;
+      const char* text;
+      double want;
+      double league::EraRecord::*field;
+    } typed[] = {
+        {w.PimText[0], "12", 24, &league::EraRecord::PimPerGamePro},
+        {w.PimText[0], "0.5", 24, &league::EraRecord::PimPerGamePro},   // below 1
+        {w.PimText[0], "50", 100, &league::EraRecord::PimPerGamePro},   // at the bound
+        {w.PimText[0], "50.1", 100, &league::EraRecord::PimPerGamePro}, // one past
+        {w.GoalsText[0], "10", 10, &league::EraRecord::GoalsPerGamePro},
+        {w.GoalsText[0], "10.1", 10, &league::EraRecord::GoalsPerGamePro},
+        {w.FightsPerGameText, "20", 20, &league::EraRecord::FightsPerGame},
+        {w.FightsPerGameText, "20.5", 20, &league::EraRecord::FightsPerGame},
+    };
+    for (const Typed& t : typed) {
+      t.box.UserEdit(t.text);
+      EXPECT_DOUBLE_EQ(row.*t.field, t.want) << t.text;
+    }
+    for (const auto& [text, want] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"-1", 4}}) {
+      w.GText[0].UserEdit(text);
+      EXPECT_EQ(row.GamesPro, want) << text;
+    }
     host.answers = {ui::vbNo};
     w.OKCommand.UserClick();
   };
   ShowEraWindow();
   // No: the table is read back from the file.
-  EXPECT_NE(league::EraTable().Era[2019].PimPerGamePro, 24);
+  EXPECT_NE(league::EraTable().Era[2019].PimPerGamePro, 100);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Save Era Changes?");
+  EXPECT_EQ(host.messages[0].title, "Save Era Changes?");
 }
 
-TEST_F(SetupSeasonTest, TheEraWindowShowsTheLeaguesSeasonAndAsksOnlyAfterAChange) {
-  struct Case {
-    int seasonYear;
-    const char* caption;
-  };
-  for (const Case c : {Case{2018, " 2018-2019 Season "}, Case{0, " 2019-2020 Season "}}) {
-    league::Program().SeasonYear = c.seasonYear;
+TEST_F(SetupSeasonTest, TheEraWindowKeepsItsYearAndAlwaysAsks) {
+  for (const auto& [seasonYear, answer] : {std::pair{2018, ui::vbYes}, std::pair{0, ui::vbNo}}) {
+    league::Program().SeasonYear = seasonYear;
     host.messages.clear();
     host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
       auto& w = static_cast<QVERAFORM&>(form);
-      EXPECT_EQ(w.YearLabel.Caption(), c.caption);
-      w.YearList.UserSelect(50);  // looking only
-      w.OKCommand.UserClick();
+      w.OKCommand.UserClick();  // nothing changed: still asked
     };
+    host.answers = {answer};
     ShowEraWindow();
-    EXPECT_TRUE(host.messages.empty()) << c.seasonYear;
+    ASSERT_EQ(host.messages.size(), 1u) << seasonYear;
+    EXPECT_EQ(host.messages[0].prompt, "Save Era Changes?");
   }
+  // Loaded once on 2019; a year chosen later is shown again at the next showing.
   host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
     auto& w = static_cast<QVERAFORM&>(form);
-    w.GText[0].UserEdit("80");
+    EXPECT_EQ(w.YearLabel.Caption(), " 2019-2020 Season ");
+    w.YearList.UserSelect(150);
+    EXPECT_EQ(w.YearLabel.Caption(), " 2050-2051 Season ");
     host.answers = {ui::vbNo};
     w.OKCommand.UserClick();
   };
   ShowEraWindow();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].prompt, "Save Era Changes?");
+  host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVERAFORM&>(form);
+    EXPECT_EQ(w.SelectedYear(), 2050);
+    EXPECT_EQ(w.YearLabel.Caption(), " 2050-2051 Season ");
+    host.answers = {ui::vbNo};
+    w.OKCommand.UserClick();
+  };
+  ShowEraWindow();
 }
 
 TEST_F(SetupSeasonTest, AnInstalledLeagueIsOrganisedResetAndPlayed) {
