@@ -115,7 +115,8 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   EXPECT_EQ(league::Trim(created.LogoFile.str()), "DEFAULT.BMP");
   EXPECT_EQ(created.SeasonYear, 2011);
 
-  // Cancel undoes every edit of the window.
+  // Cancel writes nothing; the team bytes were written into the shared
+  // record when clicked and stay there until the next load.
   const int minutes = league::Rules().PeriodMinutes;
   const int injuries = league::Rules().Injuries;
   ASSERT_NE(minutes, 15);
@@ -129,10 +130,11 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   };
   ShowRulesWindow();
   EXPECT_EQ(league::Rules().PeriodMinutes, minutes);
-  EXPECT_EQ(league::Rules().FavoriteTeams[slot], 0);
+  EXPECT_EQ(league::Rules().FavoriteTeams[slot], 255);
   league::LoadRules();
   EXPECT_EQ(league::Rules().PeriodMinutes, minutes);
   EXPECT_EQ(league::Rules().Injuries, injuries);
+  EXPECT_EQ(league::Rules().FavoriteTeams[slot], 0);
 
   // Save stores them; the next showing shows them.
   host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
@@ -336,6 +338,66 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   EXPECT_EQ(host.messages[0].title, "You must highlight a logo!");
   league::LoadRules();
   EXPECT_EQ(league::Trim(league::Rules().LeagueLogoFile.str()), "ok.JPG");
+}
+
+TEST_F(SetupSeasonTest, RulesHandlersWriteTheSharedRecordAtOnceAndTheLogoCommandsWriteIt) {
+  league::LoadRules();
+  ASSERT_EQ(league::Rules().LeagueState, 0);
+  const fs::path logos = league::ToPath(league::Program().LogoFolder);
+  fs::create_directories(logos);
+  std::ofstream(logos / "ok.JPG", std::ios::binary) << std::string(20, 'x');
+  int firstListed = 0;
+  host.messages.clear();
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    auto list = [&](const char* name) { return static_cast<ui::ComboBox*>(w.SettingControl(name)); };
+    const league::RulesRecord& shared = league::Rules();
+    list("playoffOTTypelist")->UserSelect(1);
+    EXPECT_EQ(shared.PlayoffOvertimeType, 1);
+    EXPECT_EQ(shared.PlayoffShootout, 0);
+    list("playoffOTTypelist")->UserSelect(2);  // Full Period: 0 shooters become 3
+    EXPECT_EQ(shared.PlayoffOvertimeType, 2);
+    EXPECT_EQ(shared.PlayoffShootout, 3);
+    w.SkaterUsageList[2].UserSelect(150);
+    EXPECT_EQ(shared.SkaterUsageLevels[2], 150);
+    w.GoalieUsageList[1].UserSelect(99);
+    EXPECT_EQ(shared.GoalieUsageLevels[1], 99);
+    w.SelectAllTeamsFavoriteCommand.UserClick();
+    for (int t : {1, 288}) EXPECT_EQ(shared.FavoriteTeams[t], 255) << t;
+    ASSERT_GT(w.PauseTeamList.ListCount(), 0);
+    firstListed = w.ListedTeams()[0];
+    w.PauseTeamList.UserSelect(0);
+    EXPECT_EQ(shared.PauseTeams[firstListed], 255);
+    w.PauseTeamList.SetSelected(0, false);
+    w.PauseTeamList.UserSelect(0);  // the click that deselects it: 0 at once
+    EXPECT_EQ(shared.PauseTeams[firstListed], 0);
+    const int reality = w.AlternateRealityCheck.Value();
+    if (w.AlternateRealityCheck.Enabled()) {
+      w.AlternateRealityCheck.UserClick();
+      EXPECT_EQ(shared.AlternateReality, reality == 0 ? 1 : 0);
+    }
+    // A field only "Save" stores stays as loaded.
+    const int periods = shared.RegulationPeriods;
+    list("Periodslist")->UserSelect(periods == 1 ? 1 : 0);
+    EXPECT_EQ(shared.RegulationPeriods, periods);
+    for (int i = 0; i < w.File1.ListCount(); ++i)
+      if (w.File1.List(i) == "ok.JPG") w.File1.UserSelect(i);
+    w.USELOGOCommand.UserClick();
+    w.CancelCommand.UserClick();
+  };
+  ShowRulesWindow();
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].prompt;  // the logo is assigned without a message
+  // Cancel keeps the handler-written values in memory...
+  EXPECT_EQ(league::Rules().SkaterUsageLevels[2], 150);
+  EXPECT_EQ(league::Rules().PauseTeams[firstListed], 0);
+  // ...and "Assign Logo" wrote them to the file with the logo.
+  league::LoadRules();
+  EXPECT_EQ(league::Trim(league::Rules().LeagueLogoFile.str()), "ok.JPG");
+  EXPECT_EQ(league::Rules().SkaterUsageLevels[2], 150);
+  EXPECT_EQ(league::Rules().GoalieUsageLevels[1], 99);
+  EXPECT_EQ(league::Rules().FavoriteTeams[288], 255);
+  EXPECT_EQ(league::Rules().PauseTeams[firstListed], 0);
+  EXPECT_EQ(league::Rules().PlayoffOvertimeType, 2);
 }
 
 TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
