@@ -335,9 +335,10 @@ void QVPLAYERCARD::Form_Activate() {
   EncyclopediaList.Clear();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   for (int k = 1; k <= 10; ++k) EncyclopediaList.AddItem(setup.EncyclopediaNames[k].str());
+  filling_ = false;
+  // The selection runs its click: the setup is saved, the history read again.
   EncyclopediaList.SetListIndex(
       setup.CurrentEncyclopedia >= 1 && setup.CurrentEncyclopedia <= 10 ? setup.CurrentEncyclopedia - 1 : -1);
-  filling_ = false;
   PlayerImage.SetWidth(PlayerImage.Height() * 0.666);
 
   filling_ = true;

@@ -464,6 +464,19 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
 
 namespace {
 
+TEST_F(PlayerCardTest, EveryShowingSavesTheEncyclopediaChoice) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::SaveSetupRecord();
+  // Chosen in memory only: the card's showing writes it to the setup file.
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 3;
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) { EXPECT_EQ(card.EncyclopediaList.ListIndex(), 2); });
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 7;
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.CurrentEncyclopedia, 3);
+}
+
 TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
