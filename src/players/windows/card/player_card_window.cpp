@@ -318,11 +318,6 @@ void QVPLAYERCARD::Form_Load() {
 }
 
 void QVPLAYERCARD::Form_Activate() {
-  // Back from a report of the card: everything shown stays as it was.
-  if (skipNextDisplay_) {
-    skipNextDisplay_ = false;
-    return;
-  }
   EstimateToiLabel.SetCaption("");
   RealToiLabel.SetCaption("");
   LinesLabel.SetCaption("");
@@ -490,6 +485,11 @@ void QVPLAYERCARD::SetGrids() {
 
 void QVPLAYERCARD::DisplayPlayer() {
   if (!Visible()) return;
+  // Back from a report of the card: this drawing is left out.
+  if (skipNextDisplay_) {
+    skipNextDisplay_ = false;
+    return;
+  }
   league::Teams().LeagueTeams[0].Abbrev = "FA";
   ShowPictures();
   ShowBiography();
