@@ -457,6 +457,7 @@ std::unique_ptr<QVMAINMENU> CreateMainWindow() {
 void InstallLeagueUtilityLinks(QVMAINMENU& window) {
   QVMAINMENU* menus = &window;
   leaguesetup::Links().LeaderPicture = menus->LeaderPicture.Picture();
+  leaguesetup::Links().CurrentLabelBackColor = menus->CurrentLabel.BackColor();
   leaguesetup::Links().OpenWindow = [](const std::string& window) {
     const std::pair<const char*, Link> linked[] = {{"QVMODIFYTEAM", Link::QVMODIFYTEAM},
                                                    {"QVMOVETEAM", Link::QVMOVETEAM},

@@ -154,10 +154,10 @@ QVERAFORM::QVERAFORM() : Form("QVERAFORM") {
   for (int row = 0; row < 6; ++row)
     for (int i = 0; i <= 1; ++i) boxes[row]->Add(i).Move(2520 + i * 1800, 600 + row * 540, 1500, 315);
   FightsPerGameText.Move(2520, 600 + 6 * 540, 1500, 315);
-  // The boxes store what the user types; showing a year stores nothing.
+  // Every change of a box's text stores it, a year's showing too: the shown
+  // values go back rounded to their formats.
   for (int i = 0; i <= 1; ++i) {
     GText[i].Change = [this, i] {
-      if (showing_) return;
       const double v = LeadingNumber(GText[i].Text());
       if (v < 0 || v > 32767) return;
       league::EraRecord& r = league::EraTable().Era[selectedYear_];
@@ -202,7 +202,6 @@ QVERAFORM::QVERAFORM() : Form("QVERAFORM") {
 }
 
 void QVERAFORM::Edited(ui::TextBox& box, double low, double high, double scale, double& field) {
-  if (showing_) return;
   const double v = LeadingNumber(box.Text());
   if (v < low || v > high) return;  // out of range: the field keeps its value
   field = v * scale;
@@ -214,30 +213,11 @@ void QVERAFORM::Form_Load() {
   Label5.SetCaption("ZuRov file location:" + league::Program().ProgramFolder);
   YearList.Clear();
   for (int y = league::FirstEraYear; y <= league::LastEraYear; ++y) YearList.AddItem(std::to_string(y));
-}
-
-namespace {
-std::vector<league::Byte> TableBytes() {
-  std::vector<league::Byte> bytes;
-  for (int y = league::FirstEraYear; y <= league::LastEraYear; ++y) {
-    const std::vector<league::Byte> r = league::Pack(league::EraTable().Era[y]);
-    bytes.insert(bytes.end(), r.begin(), r.end());
-  }
-  return bytes;
-}
-}  // namespace
-
-// The open league's season is highlighted (2019 without one in the table).
-void QVERAFORM::Form_Activate() {
-  const int year = league::Program().SeasonYear;
-  const int shown = year >= league::FirstEraYear && year <= league::LastEraYear ? year : 2019;
-  YearList.SetListIndex(shown - league::FirstEraYear);
+  YearList.SetListIndex(2019 - league::FirstEraYear);
   DisplayYear();
-  shownTable_ = TableBytes();
 }
 
 void QVERAFORM::DisplayYear() {
-  showing_ = true;
   const int y = selectedYear_;
   YearLabel.SetCaption(EraYearCaption(y));
   Frame1.SetCaption(EraYearCaption(y) + " Average");
@@ -258,7 +238,6 @@ void QVERAFORM::DisplayYear() {
     SavePctText[i].SetText(shown(save[i], 1));
   }
   FightsPerGameText.SetText(Format(r.FightsPerGame, 2));
-  showing_ = false;
 }
 
 void QVERAFORM::Command1_Click() {
@@ -267,16 +246,11 @@ void QVERAFORM::Command1_Click() {
   if (!result.Ok) {
     p.MessageText = result.Message;
     ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbCritical, "Input Era Data");
-    return;
   }
-  DisplayYear();
+  // The boxes keep what they showed until a year is chosen again.
 }
 
 void QVERAFORM::OKCommand_Click() {
-  if (TableBytes() == shownTable_) {
-    Hide();
-    return;
-  }
   if (ui::MsgBox("Save Era Changes?", ui::vbYesNo + ui::vbCritical, "Save Era Changes?") == ui::vbYes)
     league::SaveEra();
   else

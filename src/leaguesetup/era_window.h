@@ -59,16 +59,12 @@ class QVERAFORM : public ui::Form {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   // A box's typed number into the field, when within range.
   void Edited(ui::TextBox& box, double low, double high, double scale, double& field);
   std::vector<std::unique_ptr<ui::Label>> rowLabels_;
-  // The table's fields as the window was shown: Ok asks only after a change.
-  std::vector<league::Byte> shownTable_;
   int selectedYear_ = 2019;
-  bool showing_ = false;  // the boxes are being set from the table
 };
 
 QVERAFORM& EraWindow();

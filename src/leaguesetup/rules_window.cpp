@@ -408,6 +408,7 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
     AlternateRealityCheck.Click = [this] {
       if (showing_) return;
       edited_.AlternateReality = static_cast<league::Byte>(AlternateRealityCheck.Value());
+      if (!readOnly_) league::Rules().AlternateReality = edited_.AlternateReality;
       AlternateRealityModeLabel.SetVisible(AlternateRealityCheck.Value() != 0);
     };
   }
@@ -590,9 +591,10 @@ void QVRULESFORM::Form_Activate() {
   Command4.SetEnabled(!readOnly_);
 }
 
-league::Arr<league::Byte, 1, 3>* QVRULESFORM::UsageLevels(bool goalie) {
-  if (edited_.LeagueState == 0) return goalie ? &edited_.GoalieUsageLevels : &edited_.SkaterUsageLevels;
-  if (edited_.LeagueState == 1) return goalie ? &edited_.PlayoffGoalieUsageLevels : &edited_.PlayoffSkaterUsageLevels;
+league::Arr<league::Byte, 1, 3>* QVRULESFORM::UsageLevels(bool goalie, league::RulesRecord* record) {
+  RulesRecord& r = record ? *record : edited_;
+  if (edited_.LeagueState == 0) return goalie ? &r.GoalieUsageLevels : &r.SkaterUsageLevels;
+  if (edited_.LeagueState == 1) return goalie ? &r.PlayoffGoalieUsageLevels : &r.PlayoffSkaterUsageLevels;
   return nullptr;
 }
 
@@ -678,11 +680,13 @@ void QVRULESFORM::TeamListClick(ui::ListBox& list, bool pause) {
   if (i < 0 || i >= static_cast<int>(listedTeams_.size())) return;
   auto& bytes = pause ? edited_.PauseTeams : edited_.FavoriteTeams;
   bytes[listedTeams_[static_cast<std::size_t>(i)]] = list.Selected(i) ? 255 : 0;
+  if (!readOnly_) (pause ? league::Rules().PauseTeams : league::Rules().FavoriteTeams) = bytes;
 }
 
 void QVRULESFORM::AllTeams(bool pause, bool select) {
   auto& bytes = pause ? edited_.PauseTeams : edited_.FavoriteTeams;
   for (int t = 1; t <= league::MaxTeams; ++t) bytes[t] = select ? 255 : 0;
+  if (!readOnly_) (pause ? league::Rules().PauseTeams : league::Rules().FavoriteTeams) = bytes;
   FillTeamList(pause ? PauseTeamList : TeamList, bytes);
 }
 
@@ -692,12 +696,17 @@ void QVRULESFORM::PlayoffOvertimeTypeClick() {
   auto* shootout = static_cast<ui::ComboBox*>(SettingControl("PlayoffShootoutlist"));
   if (type->ListIndex() < 0) return;
   edited_.PlayoffOvertimeType = static_cast<league::Byte>(type->ListIndex());
+  // A read-only showing (during a game) changes the window's copy only.
+  league::RulesRecord scratch;
+  league::RulesRecord& shared = readOnly_ ? scratch : league::Rules();
+  shared.PlayoffOvertimeType = edited_.PlayoffOvertimeType;
   if (type->ListIndex() == 1) {
-    edited_.PlayoffShootout = 0;
+    edited_.PlayoffShootout = shared.PlayoffShootout = 0;
     shootout->SetEnabled(false);
     return;
   }
   if (edited_.PlayoffShootout == 0) edited_.PlayoffShootout = 3;
+  shared.PlayoffShootout = edited_.PlayoffShootout;
   shootout->SetEnabled(true);
   if (shootout->ListIndex() <= 0) shootout->SetListIndex(4);
 }
@@ -706,7 +715,10 @@ void QVRULESFORM::UsageListClick(bool goalie, int k) {
   if (showing_) return;
   auto* levels = UsageLevels(goalie);
   const int position = (goalie ? GoalieUsageList : SkaterUsageList)[k].ListIndex();
-  if (levels && position >= 0) (*levels)[k] = static_cast<league::Byte>(position);
+  if (levels && position >= 0) {
+    (*levels)[k] = static_cast<league::Byte>(position);
+    if (!readOnly_) (*UsageLevels(goalie, &league::Rules()))[k] = (*levels)[k];
+  }
   UpdateUsagePenaltyLabels();
 }
 
@@ -795,13 +807,12 @@ void QVRULESFORM::USELOGOCommand_Click() {
     ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
     return;
   }
-  // Only the logo goes to the file now; the other edits wait for "Save".
+  // The shared record goes to the file now: the logo and what the handlers
+  // wrote; the other edits wait for "Save".
   edited_.LeagueLogoFile = name.substr(0, 50);
   league::Rules().LeagueLogoFile = edited_.LeagueLogoFile;
   league::SaveRules();
   DisplayLeagueLogo();
-  p.MessageText = "The league logo is saved now. Your other changes are saved with Save.";
-  ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbInformation, "League Logo");
 }
 
 void QVRULESFORM::Command4_Click() {
@@ -810,9 +821,6 @@ void QVRULESFORM::Command4_Click() {
   league::Rules().LeagueLogoFile = "";
   Image1.SetPicture("");
   league::SaveRules();
-  league::ProgramState& p = league::Program();
-  p.MessageText = "The league logo is removed now. Your other changes are saved with Save.";
-  ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbInformation, "League Logo");
 }
 
 namespace {

@@ -124,9 +124,9 @@ class QVRULESFORM : public ui::Form {
   void AllTeams(bool pause, bool select);
   void PlayoffOvertimeTypeClick();
   void UsageListClick(bool goalie, int k);
-  // The usage fields the league state shows (regular season or playoffs),
-  // or null for another state.
-  league::Arr<league::Byte, 1, 3>* UsageLevels(bool goalie);
+  // The usage levels the league state shows (regular season or playoffs), of
+  // the window's copy or of record; null for another state.
+  league::Arr<league::Byte, 1, 3>* UsageLevels(bool goalie, league::RulesRecord* record = nullptr);
   std::vector<std::unique_ptr<ui::Control>> settingControls_;
   std::vector<std::unique_ptr<ui::Label>> settingLabels_;
   league::RulesRecord edited_;

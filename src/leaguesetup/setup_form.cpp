@@ -77,11 +77,9 @@ QVSETUPFORM::QVSETUPFORM() : Form("QVSETUPFORM") {
 }
 
 void QVSETUPFORM::Form_Load() {
-  const long back = 0x400000;  // the main window's league label
-  for (ui::Label* l : {&PLAYERDIRLABEL, &Label1, &Label2}) l->SetBackColor(back);
+  for (ui::Label* l : {&PLAYERDIRLABEL, &Label1, &Label2}) l->SetBackColor(Links().CurrentLabelBackColor);
   PLAYERDIRLABEL.SetForeColor(0xFFFFFF);
   Label2.SetForeColor(0xFFFFFF);
-  Label1.SetForeColor(0xFFFFFF);
 }
 
 void QVSETUPFORM::Form_Activate() {

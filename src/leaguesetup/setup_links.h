@@ -13,6 +13,8 @@ struct SetupLinks {
   std::function<void(const std::string& window)> OpenWindow;
   // The main window's banner picture, the background of these windows.
   std::string LeaderPicture;
+  // The back colour of the main window's league label.
+  long CurrentLabelBackColor = 0x804000;
 };
 
 SetupLinks& Links();

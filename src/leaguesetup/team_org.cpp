@@ -119,6 +119,7 @@ void QVTEAMORG::Form_Load() {
 }
 
 void QVTEAMORG::Form_Activate() {
+  Text1.SetBackColor(Links().CurrentLabelBackColor);
   // The roster opens from here on its first page of lines.
   teams::RosterWindow().Linestab.SetTab(0);
   ColumnLayout();

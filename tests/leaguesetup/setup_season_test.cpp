@@ -115,7 +115,8 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   EXPECT_EQ(league::Trim(created.LogoFile.str()), "DEFAULT.BMP");
   EXPECT_EQ(created.SeasonYear, 2011);
 
-  // Cancel undoes every edit of the window.
+  // Cancel writes nothing; the team bytes were written into the shared
+  // record when clicked and stay there until the next load.
   const int minutes = league::Rules().PeriodMinutes;
   const int injuries = league::Rules().Injuries;
   ASSERT_NE(minutes, 15);
@@ -129,10 +130,11 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   };
   ShowRulesWindow();
   EXPECT_EQ(league::Rules().PeriodMinutes, minutes);
-  EXPECT_EQ(league::Rules().FavoriteTeams[slot], 0);
+  EXPECT_EQ(league::Rules().FavoriteTeams[slot], 255);
   league::LoadRules();
   EXPECT_EQ(league::Rules().PeriodMinutes, minutes);
   EXPECT_EQ(league::Rules().Injuries, injuries);
+  EXPECT_EQ(league::Rules().FavoriteTeams[slot], 0);
 
   // Save stores them; the next showing shows them.
   host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
@@ -336,6 +338,66 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   EXPECT_EQ(host.messages[0].title, "You must highlight a logo!");
   league::LoadRules();
   EXPECT_EQ(league::Trim(league::Rules().LeagueLogoFile.str()), "ok.JPG");
+}
+
+TEST_F(SetupSeasonTest, RulesHandlersWriteTheSharedRecordAtOnceAndTheLogoCommandsWriteIt) {
+  league::LoadRules();
+  ASSERT_EQ(league::Rules().LeagueState, 0);
+  const fs::path logos = league::ToPath(league::Program().LogoFolder);
+  fs::create_directories(logos);
+  std::ofstream(logos / "ok.JPG", std::ios::binary) << std::string(20, 'x');
+  int firstListed = 0;
+  host.messages.clear();
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    auto list = [&](const char* name) { return static_cast<ui::ComboBox*>(w.SettingControl(name)); };
+    const league::RulesRecord& shared = league::Rules();
+    list("playoffOTTypelist")->UserSelect(1);
+    EXPECT_EQ(shared.PlayoffOvertimeType, 1);
+    EXPECT_EQ(shared.PlayoffShootout, 0);
+    list("playoffOTTypelist")->UserSelect(2);  // Full Period: 0 shooters become 3
+    EXPECT_EQ(shared.PlayoffOvertimeType, 2);
+    EXPECT_EQ(shared.PlayoffShootout, 3);
+    w.SkaterUsageList[2].UserSelect(150);
+    EXPECT_EQ(shared.SkaterUsageLevels[2], 150);
+    w.GoalieUsageList[1].UserSelect(99);
+    EXPECT_EQ(shared.GoalieUsageLevels[1], 99);
+    w.SelectAllTeamsFavoriteCommand.UserClick();
+    for (int t : {1, 288}) EXPECT_EQ(shared.FavoriteTeams[t], 255) << t;
+    ASSERT_GT(w.PauseTeamList.ListCount(), 0);
+    firstListed = w.ListedTeams()[0];
+    w.PauseTeamList.UserSelect(0);
+    EXPECT_EQ(shared.PauseTeams[firstListed], 255);
+    w.PauseTeamList.SetSelected(0, false);
+    w.PauseTeamList.UserSelect(0);  // the click that deselects it: 0 at once
+    EXPECT_EQ(shared.PauseTeams[firstListed], 0);
+    const int reality = w.AlternateRealityCheck.Value();
+    if (w.AlternateRealityCheck.Enabled()) {
+      w.AlternateRealityCheck.UserClick();
+      EXPECT_EQ(shared.AlternateReality, reality == 0 ? 1 : 0);
+    }
+    // A field only "Save" stores stays as loaded.
+    const int periods = shared.RegulationPeriods;
+    list("Periodslist")->UserSelect(periods == 1 ? 1 : 0);
+    EXPECT_EQ(shared.RegulationPeriods, periods);
+    for (int i = 0; i < w.File1.ListCount(); ++i)
+      if (w.File1.List(i) == "ok.JPG") w.File1.UserSelect(i);
+    w.USELOGOCommand.UserClick();
+    w.CancelCommand.UserClick();
+  };
+  ShowRulesWindow();
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].prompt;  // the logo is assigned without a message
+  // Cancel keeps the handler-written values in memory...
+  EXPECT_EQ(league::Rules().SkaterUsageLevels[2], 150);
+  EXPECT_EQ(league::Rules().PauseTeams[firstListed], 0);
+  // ...and "Assign Logo" wrote them to the file with the logo.
+  league::LoadRules();
+  EXPECT_EQ(league::Trim(league::Rules().LeagueLogoFile.str()), "ok.JPG");
+  EXPECT_EQ(league::Rules().SkaterUsageLevels[2], 150);
+  EXPECT_EQ(league::Rules().GoalieUsageLevels[1], 99);
+  EXPECT_EQ(league::Rules().FavoriteTeams[288], 255);
+  EXPECT_EQ(league::Rules().PauseTeams[firstListed], 0);
+  EXPECT_EQ(league::Rules().PlayoffOvertimeType, 2);
 }
 
 TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
@@ -553,57 +615,88 @@ TEST_F(SetupSeasonTest, CleanUpsDropFormerPlayersAndOnlyBlankPictures) {
   EXPECT_TRUE(fs::exists(logos / "notes.txt"));
 }
 
-TEST_F(SetupSeasonTest, TheEraWindowStoresOnlyWhatIsTyped) {
-  league::Program().SeasonYear = 2019;
+TEST_F(SetupSeasonTest, TheEraWindowStoresWhatItShowsAndWhatIsTyped) {
+  league::Program().SeasonYear = 2005;  // the window opens on 2019 whatever the league's season
   league::EraRecord& row = league::EraTable().Era[2019];
   row.GoalsPerGamePro = 3.14159;
   row.PimPerGamePro = 25.37;
+  row.AssistsPerGoalPro = 1.666;
   host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
     auto& w = static_cast<QVERAFORM&>(form);
     EXPECT_EQ(w.YearLabel.Caption(), " 2019-2020 Season ");
+    EXPECT_EQ(w.Frame1.Caption(), " 2019-2020 Season  Average");
     EXPECT_EQ(w.GoalsText[0].Text(), "3.1");
     EXPECT_EQ(w.PimText[0].Text(), "12.7");
-    w.YearList.UserSelect(0);
-    w.YearList.UserSelect(119);
-    EXPECT_DOUBLE_EQ(row.GoalsPerGamePro, 3.14159);  // shown, not stored
-    w.PimText[0].UserEdit("12");
-    EXPECT_DOUBLE_EQ(row.PimPerGamePro, 24);
-    w.PimText[0].UserEdit("0.5");
-    EXPECT_DOUBLE_EQ(row.PimPerGamePro, 24);
+    EXPECT_EQ(w.AstText[0].Text(), "1.67");
+    // Showing stores the shown values; the assists wait for the box to be left.
+    EXPECT_DOUBLE_EQ(row.GoalsPerGamePro, 3.1);
+    EXPECT_DOUBLE_EQ(row.PimPerGamePro, 25.4);
+    EXPECT_DOUBLE_EQ(row.AssistsPerGoalPro, 1.666);
+    struct Typed {
+      ui::TextBox& box;
+      const char* text;
+      double want;
+      double league::EraRecord::*field;
+    } typed[] = {
+        {w.PimText[0], "12", 24, &league::EraRecord::PimPerGamePro},
+        {w.PimText[0], "0.5", 24, &league::EraRecord::PimPerGamePro},   // below 1
+        {w.PimText[0], "50", 100, &league::EraRecord::PimPerGamePro},   // at the bound
+        {w.PimText[0], "50.1", 100, &league::EraRecord::PimPerGamePro}, // one past
+        {w.GoalsText[0], "10", 10, &league::EraRecord::GoalsPerGamePro},
+        {w.GoalsText[0], "10.1", 10, &league::EraRecord::GoalsPerGamePro},
+        {w.FightsPerGameText, "20", 20, &league::EraRecord::FightsPerGame},
+        {w.FightsPerGameText, "20.5", 20, &league::EraRecord::FightsPerGame},
+    };
+    for (const Typed& t : typed) {
+      t.box.UserEdit(t.text);
+      EXPECT_DOUBLE_EQ(row.*t.field, t.want) << t.text;
+    }
+    for (const auto& [text, want] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"-1", 4}}) {
+      w.GText[0].UserEdit(text);
+      EXPECT_EQ(row.GamesPro, want) << text;
+    }
     host.answers = {ui::vbNo};
     w.OKCommand.UserClick();
   };
   ShowEraWindow();
   // No: the table is read back from the file.
-  EXPECT_NE(league::EraTable().Era[2019].PimPerGamePro, 24);
+  EXPECT_NE(league::EraTable().Era[2019].PimPerGamePro, 100);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Save Era Changes?");
+  EXPECT_EQ(host.messages[0].title, "Save Era Changes?");
 }
 
-TEST_F(SetupSeasonTest, TheEraWindowShowsTheLeaguesSeasonAndAsksOnlyAfterAChange) {
-  struct Case {
-    int seasonYear;
-    const char* caption;
-  };
-  for (const Case c : {Case{2018, " 2018-2019 Season "}, Case{0, " 2019-2020 Season "}}) {
-    league::Program().SeasonYear = c.seasonYear;
+TEST_F(SetupSeasonTest, TheEraWindowKeepsItsYearAndAlwaysAsks) {
+  for (const auto& [seasonYear, answer] : {std::pair{2018, ui::vbYes}, std::pair{0, ui::vbNo}}) {
+    league::Program().SeasonYear = seasonYear;
     host.messages.clear();
     host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
       auto& w = static_cast<QVERAFORM&>(form);
-      EXPECT_EQ(w.YearLabel.Caption(), c.caption);
-      w.YearList.UserSelect(50);  // looking only
-      w.OKCommand.UserClick();
+      w.OKCommand.UserClick();  // nothing changed: still asked
     };
+    host.answers = {answer};
     ShowEraWindow();
-    EXPECT_TRUE(host.messages.empty()) << c.seasonYear;
+    ASSERT_EQ(host.messages.size(), 1u) << seasonYear;
+    EXPECT_EQ(host.messages[0].prompt, "Save Era Changes?");
   }
+  // Loaded once on 2019; a year chosen later is shown again at the next showing.
   host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
     auto& w = static_cast<QVERAFORM&>(form);
-    w.GText[0].UserEdit("80");
+    EXPECT_EQ(w.YearLabel.Caption(), " 2019-2020 Season ");
+    w.YearList.UserSelect(150);
+    EXPECT_EQ(w.YearLabel.Caption(), " 2050-2051 Season ");
     host.answers = {ui::vbNo};
     w.OKCommand.UserClick();
   };
   ShowEraWindow();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].prompt, "Save Era Changes?");
+  host.modalScripts["QVERAFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVERAFORM&>(form);
+    EXPECT_EQ(w.SelectedYear(), 2050);
+    EXPECT_EQ(w.YearLabel.Caption(), " 2050-2051 Season ");
+    host.answers = {ui::vbNo};
+    w.OKCommand.UserClick();
+  };
+  ShowEraWindow();
 }
 
 TEST_F(SetupSeasonTest, AnInstalledLeagueIsOrganisedResetAndPlayed) {

@@ -14,6 +14,8 @@
 #include "league/rules_file.h"
 #include "league/team_file.h"
 #include "leaguesetup/rules_window.h"
+#include "leaguesetup/setup_form.h"
+#include "leaguesetup/setup_links.h"
 #include "leaguesetup/team_org.h"
 #include "support/fixture.h"
 #include "tools/leaguebuilder/league_builder.h"
@@ -31,6 +33,8 @@ class LeagueSetupOnScreen : public testing_support::ProgramTest {
   void TearDown() override {
     leaguesetup::ResetTeamOrganisationWindow();
     leaguesetup::ResetRulesWindow();
+    leaguesetup::ResetSetupFormWindow();
+    leaguesetup::Links().CurrentLabelBackColor = 0x804000;
     ProgramTest::TearDown();
   }
   void Save(QWidget* window, const char* name) {
@@ -44,9 +48,12 @@ class LeagueSetupOnScreen : public testing_support::ProgramTest {
 
 TEST_F(LeagueSetupOnScreen, TeamOrganisationListsTheLeagueAndExits) {
   ui::qt::QtHost host;
+  leaguesetup::Links().CurrentLabelBackColor = 0x123456;  // the main window's league label
   leaguesetup::QVTEAMORG& w = leaguesetup::TeamOrganisationWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
+  EXPECT_EQ(w.Text1.BackColor(), 0x123456);
+  EXPECT_EQ(w.Text1.Text(), league::RTrim(league::Rules().LeagueName.str()));
   const std::string first = league::Teams().LeagueTeams[1].City.str();
   EXPECT_EQ(w.TeamList[1].TextMatrix(0, 0), leaguesetup::ListedName(first));
   EXPECT_EQ(w.DIVLABEL[1].Text(), league::RTrim(league::Rules().GroupNames[1].str()));
@@ -57,6 +64,22 @@ TEST_F(LeagueSetupOnScreen, TeamOrganisationListsTheLeagueAndExits) {
   EXPECT_EQ(w.ShownPage(), 2);
   EXPECT_EQ(w.DIVLABEL[1].Text(), league::RTrim(league::Rules().GroupNames[7].str()));
   ui::Dispatch([&] { w.Command6.UserClick(); });
+  EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(LeagueSetupOnScreen, SeasonFolderWindowColoursItsLabelsLikeTheLeagueLabel) {
+  ui::qt::QtHost host;
+  leaguesetup::Links().CurrentLabelBackColor = 0x123456;
+  leaguesetup::QVSETUPFORM& w = leaguesetup::SetupFormWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  for (ui::Label* l : {&w.Label1, &w.PLAYERDIRLABEL, &w.Label2}) EXPECT_EQ(l->BackColor(), 0x123456) << l->Name();
+  EXPECT_EQ(w.PLAYERDIRLABEL.ForeColor(), 0xFFFFFF);
+  EXPECT_EQ(w.Label2.ForeColor(), 0xFFFFFF);
+  EXPECT_NE(w.Label1.ForeColor(), 0xFFFFFF);  // the design's text colour
+  EXPECT_EQ(w.Label1.Caption(), "Player Folder:");
+  EXPECT_EQ(w.Label2.Caption(), league::Program().LeagueFolder);
+  ui::Dispatch([&] { w.Command1.UserClick(); });
   EXPECT_FALSE(w.Visible());
 }
 

@@ -124,8 +124,8 @@ std::array<std::string, 9> OnIceMetricValues(const PlayerRecord& p, const league
   auto share = [&](long forAttempts, long againstAttempts, long teamFor, long teamAgainst, std::string& own,
                    std::string& rel) {
     if (forAttempts + againstAttempts > 0) own = FormatFixed(100.0 * forAttempts / (forAttempts + againstAttempts), 1);
-    // Without the player's own share there is nothing to compare.
-    if (teamFor + teamAgainst > 0 && !own.empty())
+    // The shown share is read back; an empty one reads as 0.
+    if (teamFor + teamAgainst > 0)
       rel = FormatFixed(teams::LeadingNumber(own) - 100.0 * teamFor / (teamFor + teamAgainst), 1);
   };
   const long cf = sf + p.OnIceMissedShots[1] + p.OnIceBlockedShots[1];

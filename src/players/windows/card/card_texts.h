@@ -28,7 +28,7 @@ std::array<RatingRow, 20> RatingRows(const league::PlayerRecord& p, int universa
 // The on-ice metrics values (rows 0..8: GF, GA, Team Shooting%, Team Save%,
 // PDO, Corsi, Corsi Rel, Fenwick, Fenwick Rel). Empty for goalies and players
 // without replay games; rows 5..8 only with a league team (team not null).
-// A Rel value is left empty when the player's own share is.
+// A Rel value needs team attempts only: an empty own share counts as 0.
 std::array<std::string, 9> OnIceMetricValues(const league::PlayerRecord& p, const league::TeamRecord* team);
 extern const std::array<const char*, 9> kOnIceMetricCaptions;
 

@@ -318,11 +318,6 @@ void QVPLAYERCARD::Form_Load() {
 }
 
 void QVPLAYERCARD::Form_Activate() {
-  // Back from a report of the card: everything shown stays as it was.
-  if (skipNextDisplay_) {
-    skipNextDisplay_ = false;
-    return;
-  }
   EstimateToiLabel.SetCaption("");
   RealToiLabel.SetCaption("");
   LinesLabel.SetCaption("");
@@ -335,9 +330,10 @@ void QVPLAYERCARD::Form_Activate() {
   EncyclopediaList.Clear();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   for (int k = 1; k <= 10; ++k) EncyclopediaList.AddItem(setup.EncyclopediaNames[k].str());
+  filling_ = false;
+  // The selection runs its click: the setup is saved, the history read again.
   EncyclopediaList.SetListIndex(
       setup.CurrentEncyclopedia >= 1 && setup.CurrentEncyclopedia <= 10 ? setup.CurrentEncyclopedia - 1 : -1);
-  filling_ = false;
   PlayerImage.SetWidth(PlayerImage.Height() * 0.666);
 
   filling_ = true;
@@ -489,6 +485,11 @@ void QVPLAYERCARD::SetGrids() {
 
 void QVPLAYERCARD::DisplayPlayer() {
   if (!Visible()) return;
+  // Back from a report of the card: this drawing is left out.
+  if (skipNextDisplay_) {
+    skipNextDisplay_ = false;
+    return;
+  }
   league::Teams().LeagueTeams[0].Abbrev = "FA";
   ShowPictures();
   ShowBiography();

@@ -87,13 +87,33 @@ TEST(CardTextsTest, OnIceMetricsAndPdoOfShownValues) {
   v = OnIceMetricValues(p, nullptr);
   EXPECT_EQ(v[4], "100.1");
   EXPECT_EQ(v[5], "");
-  // No attempts of his own: Corsi and its Rel stay empty.
+  // No attempts of his own: Corsi is empty and its Rel is minus the team's
+  // share (1300 of 2800 attempts).
   PlayerRecord idle = Skater();
   idle.SeasonStats[StatSetReplay].GamesPlayed = 1;
   v = OnIceMetricValues(idle, &team);
   EXPECT_EQ(v[2], "");
   EXPECT_EQ(v[5], "");
+  EXPECT_EQ(v[6], "-46.4");
+  EXPECT_EQ(v[7], "");
+  EXPECT_EQ(v[8], "-46.4");
+  // A team without any attempt: no Rel, even beside the player's own share.
+  const TeamRecord none;
+  v = OnIceMetricValues(p, &none);
+  EXPECT_EQ(v[5], "11.1");
   EXPECT_EQ(v[6], "");
+  EXPECT_EQ(v[8], "");
+  // Even shares: 50.0, and a share equal to the team's: 0.0.
+  PlayerRecord even = Skater();
+  even.SeasonStats[StatSetReplay].GamesPlayed = 1;
+  even.OnIceShots[1] = 40;
+  even.OnIceShots[2] = 40;
+  TeamRecord level;
+  level.TeamTotals[StatSetReplay].ShotsOnGoal = 900;
+  level.OpponentTotals[StatSetReplay].ShotsOnGoal = 900;
+  v = OnIceMetricValues(even, &level);
+  EXPECT_EQ(v[5], "50.0");
+  EXPECT_EQ(v[6], "0.0");
   // Goalies show nothing.
   p.PositionFlags[5] = 1;
   for (const std::string& s : OnIceMetricValues(p, &team)) EXPECT_EQ(s, "");

@@ -413,6 +413,13 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
       // Looking at players and a log leaves every file as it was.
       EXPECT_TRUE(testing_support::FolderBytes(leagueDir) == files);
       ui::Dispatch([&] { card.GameLogGrid.UserClickCell(1, 3); });
+      // Back from the box: the card's activation ran with its drawing left
+      // out, so the statistics grids are laid out empty and the log stays.
+      EXPECT_EQ(card.Statsgrid.TextMatrix(2, 1), "");
+      EXPECT_EQ(card.GameLogGrid.Rows(), logged + 1);
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(0); });
+      EXPECT_EQ(card.Statsgrid.TextMatrix(2, 1), std::to_string(games));
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(1); });
       // A left press on the goals header: most goals first, each row keeping its game.
       card.HeaderGrid.SetCol(4);
       ui::Dispatch([&] { card.HeaderGrid.UserMouseDown(1, 0, 0, 0); });
@@ -463,6 +470,19 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
 }  // namespace
 
 namespace {
+
+TEST_F(PlayerCardTest, EveryShowingSavesTheEncyclopediaChoice) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::SaveSetupRecord();
+  // Chosen in memory only: the card's showing writes it to the setup file.
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 3;
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) { EXPECT_EQ(card.EncyclopediaList.ListIndex(), 2); });
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 7;
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.CurrentEncyclopedia, 3);
+}
 
 TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
   const int slot = FirstSlot();
