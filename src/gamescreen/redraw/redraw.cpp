@@ -324,6 +324,7 @@ void RefreshRinkView() {
     PlaceFaceoffDisplay(state, m);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   }
+  ShowSituationPictures(f);
   SetVacantPositions();
   PlaceMarkers();
 }

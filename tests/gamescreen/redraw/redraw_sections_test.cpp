@@ -3,6 +3,9 @@
 // shooter panel, the shootout shooter, the puck and the extra-line frames.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/state_screen.h"
@@ -378,6 +381,53 @@ TEST_F(RedrawSectionsTest, MarkersShownByTheRushAndTheVacantPositions) {
   // 5-4: the short side's centre is vacant.
   EXPECT_FALSE(f.oLab[8].Visible());
   EXPECT_TRUE(f.oLab[2].Visible());
+}
+
+// The rink view names the rushers in the attackers' colours, and shows a
+// set-up shooter's photo and his inside and outside ratings.
+TEST_F(RedrawSectionsTest, RushersAndTheSetUpShootersPicture) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.IceState = "RUSH";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  const char* names[] = {"", "A", "B", "C", "D", "E", "G"};
+  for (int k = 1; k <= 6; ++k) teams::Slots().GamePlayers(2, k).ShortName = names[k];
+  for (int k : {1, 2, 4}) g.SlotFlagA[k] = 1;
+  RefreshGameScreen();
+  EXPECT_EQ(f.RushPlayersLabel.Caption(), " A - B - D ");
+  EXPECT_EQ(f.RushPlayersLabel.BackColor(), f.TeamLabel[2].BackColor());
+  EXPECT_EQ(f.RushPlayersLabel.ForeColor(), f.TeamLabel[2].ForeColor());
+  g.SlotFlagA = {};
+  RefreshGameScreen();
+  EXPECT_EQ(f.RushPlayersLabel.Caption(), "  ");
+
+  namespace fs = std::filesystem;
+  const fs::path photos = root / "Photos";
+  fs::create_directories(photos);
+  testing_support::WriteFileBytes(photos / "long.jpg", std::vector<league::Byte>(11, 1));
+  testing_support::WriteFileBytes(photos / "short.jpg", std::vector<league::Byte>(10, 1));
+  testing_support::WriteFileBytes(photos / "other.png", std::vector<league::Byte>(40, 1));
+  league::Program().PhotoFolder = photos.string() + "/";
+  league::Settings().ProgramSetup.UseGenericPhotos = 0;
+  league::PlayerRecord& shooter = teams::Slots().GamePlayers(2, 3);
+  shooter.ScoringInsideRating = 7;
+  shooter.ScoringOutsideRating = 5;
+  g.IceState = "OFFENSE-SHOOTER";
+  g.PlayStep = 3;
+  g.ShooterSlot = 3;
+  struct Case {
+    const char* photo;
+    double widthOverHeight;
+  };
+  for (const Case& c : {Case{"long.jpg", 0.666}, Case{"short.jpg", 1}, Case{"other.png", 1}, Case{"", 1}}) {
+    shooter.PhotoFile = c.photo;
+    RefreshGameScreen();
+    const ui::Image& image = f.PlayerShootImage;
+    EXPECT_TRUE(image.Visible()) << c.photo;
+    EXPECT_NEAR(image.Width(), c.widthOverHeight * image.Height(), 1) << c.photo;
+    EXPECT_EQ(f.PlayerShootRatingLabel.Caption(), "Inside 7  Outside 5");
+  }
 }
 
 TEST_F(RedrawSectionsTest, ThirdColourRepairedOnScreenOnly) {
