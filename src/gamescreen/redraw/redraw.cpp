@@ -285,9 +285,9 @@ void ShowScoreboard() {
   ShowGameClock();
   for (int side = 1; side <= 2; ++side) f.ShotsLabel[side].SetCaption("Shots: " + std::to_string(g.ShotsOnGoal[side]));
   PlaceShotCounts(f);
-  const std::string manpower =
-      std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]);
-  f.IceStatusLabel.SetCaption(manpower);
+  // The game's manpower word (a pulled goalie's extra skater counted), red
+  // while the sides' skater counts differ.
+  f.IceStatusLabel.SetCaption(g.Manpower);
   f.IceStatusLabel.SetForeColor(g.SkatersOnIce[1] != g.SkatersOnIce[2] ? 0xFF : 0xFFFFFF);
 }
 

@@ -145,10 +145,8 @@ long RinkScrollTop(const std::string& state, int puckSide, double frameHeight, d
 }
 
 void ColourTeamLabels(QvGamescreen& f) {
-  // A team whose text colour is its back colour would show an empty label:
-  // its name then reads in black or white.
   auto colour = [](ui::Label& l, long fore, long back) {
-    l.SetForeColor(ui::ReadableOn(fore, back));
+    l.SetForeColor(fore);
     l.SetBackColor(back);
   };
   if (const league::TeamRecord* visitors = GameTeamRecord(1))

@@ -57,6 +57,7 @@ class RedrawTest : public testing_support::ProgramTest {
     g.Goals = {0, 3, 12};
     g.ShotsOnGoal = {0, 0, 21};
     g.SkatersOnIce = {0, 5, 4};
+    g.Manpower = "5-4";
     g.IceState = "NEUTRAL-ZONE";
     g.PuckSide = 1;
     g.OtherSide = 2;
@@ -81,9 +82,21 @@ TEST_F(RedrawTest, ScoreboardTitleAndPanel) {
   EXPECT_EQ(f.Caption().substr(0, 19), "Vantor Zareze      ");
   EXPECT_EQ(f.ZoomMenu[3].Enabled(), false);  // the first period is over
   EXPECT_TRUE(f.ZoomMenu[4].Enabled());
-  engine::Game().SkatersOnIce = {0, 5, 5};
-  RefreshGameScreen();
-  EXPECT_EQ(f.IceStatusLabel.ForeColor(), 0xFFFFFF);
+  // The manpower word is the game's, a pulled goalie's extra skater counted;
+  // red while the skater counts differ.
+  struct Case {
+    int first, second;
+    const char* manpower;
+    long colour;
+  };
+  for (const Case& c : {Case{5, 4, "5-4", 0xFF}, Case{4, 4, "4-4", 0xFFFFFF}, Case{3, 3, "3-3", 0xFFFFFF},
+                        Case{5, 5, "6-5", 0xFFFFFF}, Case{4, 5, "4-5", 0xFF}}) {
+    engine::Game().SkatersOnIce = {0, c.first, c.second};
+    engine::Game().Manpower = c.manpower;
+    RefreshGameScreen();
+    EXPECT_EQ(f.IceStatusLabel.Caption(), c.manpower);
+    EXPECT_EQ(f.IceStatusLabel.ForeColor(), c.colour) << c.manpower;
+  }
 }
 
 // The play box alone shows the play-call panel: the redraw, before or
