@@ -258,10 +258,15 @@ void ShowShooterPanel(QvGamescreen& f) {
 }
 
 void ShowPuckCarrierAndShooter(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
   const int puck = g.PuckSide == 2 ? 2 : 1;
-  // The carrier is the engine's: it set PlayStep and ShooterSlot for this
-  // play box (a defenceman in the back zones when none was known).
+  // The carrier is the engine's: it set PlayStep for this play box (a
+  // defenceman in the back zones when none was known). The player on that
+  // position carries the puck and is the one the lines name.
+  if (!ShotFromTheSpot(g.IceState) && g.PlayStep >= 1 && g.PlayStep <= 6) {
+    g.ShooterSlot = g.OnIce(g.PlayStep, puck);
+    g.ActorName = teams::Weights().PlayerShortNames(puck, SlotOrNone(g.ShooterSlot));
+  }
   PlaceCarrierPuckUpright(f, puck);
   ShowPenaltyBox();
   if (ShotFromTheSpot(View().DisplayState)) PresentShooter(f, puck);

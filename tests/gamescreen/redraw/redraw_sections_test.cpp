@@ -430,6 +430,25 @@ TEST_F(RedrawSectionsTest, RushersAndTheSetUpShootersPicture) {
   }
 }
 
+// The player on the carrier's position carries the puck, and the lines name
+// him; a shot from the spot keeps its shooter.
+TEST_F(RedrawSectionsTest, CarrierIsThePlayerOnHisPosition) {
+  engine::GameState& g = engine::Game();
+  teams::Weights().PlayerShortNames(1, 4) = "Dee";
+  teams::Weights().PlayerShortNames(1, 2) = "Cee";
+  g.PlayStep = 4;
+  g.ShooterSlot = 2;
+  RefreshGameScreen();
+  EXPECT_EQ(g.ShooterSlot, 4);
+  EXPECT_EQ(g.ActorName, "Dee");
+  g.IceState = "PENALTY-SHOT";
+  g.ShooterSlot = 2;
+  g.ActorName = "Cee";
+  RefreshGameScreen();
+  EXPECT_EQ(g.ShooterSlot, 2);
+  EXPECT_EQ(g.ActorName, "Cee");
+}
+
 TEST_F(RedrawSectionsTest, ThirdColourRepairedOnScreenOnly) {
   QvGamescreen& f = GameScreenForm();
   league::Teams().LeagueTeams[7].ThirdColor = 99999999;
