@@ -106,8 +106,6 @@ void MakeDisplayDecisions() {
     for (int k = 1; k <= 6; ++k)
       if (g.OnIce(k, puck) == g.ShooterSlot) g.PlayStep = k;
 
-  if (g.PlayBalance > -0.1 && g.PlayBalance < 0.1) g.PlayBalance = 0;
-
   if (g.SkatersOnIce[puck] == g.SkatersOnIce[other]) g.GameCounterA = 0;
 
   if (g.IceState == "OFFENSE-SHOOTER"sv || (IsZoneState(g.IceState) && g.GameWordA == 0)) FindIceDisplay();

@@ -1,15 +1,15 @@
 // Decisions the game screen's redraw used to make while drawing (the puck
-// carrier, the saved ice display, momentum and power-play counters). The
-// engine makes them at every play box, shown or not, drawing its dice here,
-// so a watched game and the same game unshown end the same from one seed.
+// carrier, the saved ice display, the power-play counter). The engine makes
+// them at every play box, shown or not, drawing its dice here. Momentum
+// close to 0 is snapped to 0 by the shown redraw alone.
 #pragma once
 
 namespace engine {
 
 // The decisions of one play box, in the order the redraw made them: the
-// carrier from the shooter, PlayBalance snapped to 0 below 0.1, GameCounterA
-// cleared at even strength, the saved display choice, a defenceman carrier
-// in the defensive and neutral zones when none is known.
+// carrier from the shooter, GameCounterA cleared at even strength, the
+// saved display choice, a defenceman carrier in the defensive and neutral
+// zones when none is known.
 void MakeDisplayDecisions();
 
 // Chooses a saved ice display (league::SavedIceDisplays()) fitting the zone,

@@ -118,14 +118,14 @@ void RefreshShootoutPlayers(QvGamescreen& f) {
   }
 }
 
-// Which markers a rush shows on the upright rink: the attackers in it and
-// the defencemen back.
+// Which markers a rush shows: on the upright rink the attackers in it and
+// the defencemen back, across all of them.
 void SetRushHiddenPositions() {
   const engine::GameState& g = engine::Game();
   auto& hidden = View().HiddenMarkerPositions;
-  // The horizontal rink keeps the rush's vacant positions of the redraw.
-  if (!Vertical()) return;
+  // Across, every marker of a rush is shown.
   hidden.Fill(0);
+  if (!Vertical()) return;
   if (g.PuckSide != 1 && g.PuckSide != 2) return;
   const int puck = g.PuckSide, other = puck == 1 ? 2 : 1;
   for (int k = 1; k <= (g.PlaySideTable[puck] == 1 ? 6 : 5); ++k) hidden(puck, k) = g.SlotFlagA[k] == 0 ? 1 : 0;
@@ -250,8 +250,7 @@ void RefreshIcePlayers() {
     for (int side = 1; side <= 2; ++side) {
       const int m = MarkerOf(side, k), slot = ShownSlot(side, k);
       f.oLab[m].SetCaption(IceMarkerCaption(side, k, slot));
-      // A position nobody holds shows no marker.
-      if (hidden(side, k) == 0) f.oLab[m].SetVisible(slot > 0);
+      if (hidden(side, k) == 0) f.oLab[m].SetVisible(true);
       if (hidden(side, k) == 1) f.oLab[m].SetVisible(false);
       f.OlabShape[m].SetVisible(f.oLab[m].Visible());
     }

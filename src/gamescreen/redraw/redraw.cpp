@@ -93,10 +93,9 @@ void ShowTeamLabels(QvGamescreen& f) {
 }
 
 void ShowIntimidationAndTitle(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
-  // The engine keeps PlayBalance snapped; a copy is shown.
-  double balance = g.PlayBalance;
-  if (balance > -0.1 && balance < 0.1) balance = 0;
+  engine::GameState& g = engine::Game();
+  if (g.PlayBalance > -0.1 && g.PlayBalance < 0.1) g.PlayBalance = 0;
+  const double balance = g.PlayBalance;
   ui::Label& mark = f.IntimidationLabel;
   mark.SetCaption(IntimidationText(balance));
   if (balance == 0) {
@@ -126,15 +125,15 @@ void PlaceMarkers() {
 // grid, the shooter, the team pictures. Which panel and which commands show
 // is the play box's alone (ShowPlayBox, drawn after the redraw).
 void ShowPlayCallExtras(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
   const std::string& state = View().DisplayState;
   const int puck = g.PuckSide == 2 ? 2 : 1;
   if (state.rfind("FACEOFF", 0) == 0 || state == "RUSH") f.PlayPotentialLabel.SetVisible(false);
   const bool shootout = state == "SHOOTOUT", penaltyShot = state == "PENALTY-SHOT";
   f.ShootOutGrid.SetVisible(shootout);
   if (shootout || penaltyShot) {
-    // The round shown is at least 1; the game's counter is left as it is.
-    const int round = std::max(g.ShootoutRound, 1);
+    g.ShootoutRound = std::max(g.ShootoutRound, 1);
+    const int round = g.ShootoutRound;
     f.ShootOutRoundLabel.SetCaption("Shootout\rRound: " + std::to_string(round));
     f.ShootOutRoundLabel.SetBackColor(f.TeamLabel[puck].BackColor());
     f.ShootOutRoundLabel.SetForeColor(f.TeamLabel[puck].ForeColor());
@@ -177,12 +176,6 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
   return path.string();
 }
 
-std::string HorizontalRinkName(const std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return name + "-h";
-  return name.substr(0, dot) + "-h" + name.substr(dot);
-}
-
 void LoadRinkPicture() {
   engine::GameState& g = engine::Game();
   if (g.NoDisplay == 1 || engine::ShownGame().NoRinkPictures == 1 || league::Program().GameInProgress != "Y") return;
@@ -193,8 +186,8 @@ void LoadRinkPicture() {
   ice.SetPicture(MediaFile(league::Program().RinkFolder, Setup().VerticalRink == 0 ? "VZ Rink-h.bmp" : "VZ Rink.bmp"));
   const league::TeamRecord* home = TeamOf(2);
   if (home == nullptr) return;
-  std::string name = Trim(home->VerticalRinkFile.str());
-  if (Setup().VerticalRink == 0 && !name.empty()) name = HorizontalRinkName(name);
+  // Each orientation has its own file in the team record.
+  const std::string name = Trim(Setup().VerticalRink == 0 ? home->RinkFile.str() : home->VerticalRinkFile.str());
   std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : "";
   for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (tail != ".JPG" && tail != "JPEG" && tail != ".BMP") return;
@@ -292,9 +285,9 @@ void ShowScoreboard() {
   ShowGameClock();
   for (int side = 1; side <= 2; ++side) f.ShotsLabel[side].SetCaption("Shots: " + std::to_string(g.ShotsOnGoal[side]));
   PlaceShotCounts(f);
-  const std::string manpower =
-      std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]);
-  f.IceStatusLabel.SetCaption(manpower);
+  // The game's manpower word (a pulled goalie's extra skater counted), red
+  // while the sides' skater counts differ.
+  f.IceStatusLabel.SetCaption(g.Manpower);
   f.IceStatusLabel.SetForeColor(g.SkatersOnIce[1] != g.SkatersOnIce[2] ? 0xFF : 0xFFFFFF);
 }
 
@@ -331,6 +324,7 @@ void RefreshRinkView() {
     PlaceFaceoffDisplay(state, m);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   }
+  ShowSituationPictures(f);
   SetVacantPositions();
   PlaceMarkers();
 }

@@ -36,9 +36,6 @@ void LoadRinkPicture();
 // A bare media file name inside folder: "" for an empty name, one with a
 // folder separator, a drive or "..", or a file that is not there.
 std::string MediaFile(const std::string& folder, const std::string& name);
-// The horizontal rink's file of a team's (vertical) rink file: "-h" before
-// the extension ("Rink.jpeg" gives "Rink-h.jpeg").
-std::string HorizontalRinkName(const std::string& name);
 // The scoreboard's period, clock, shots and manpower.
 void ShowScoreboard();
 // The clock runs on screen only with the display on, and while something is

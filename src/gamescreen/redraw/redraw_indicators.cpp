@@ -107,7 +107,7 @@ std::string SpecialTeamsLine(const std::string& city, bool powerPlay, int percen
 }
 
 StripSides ShowPowerPlayIndicators(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
   const std::string& state = View().DisplayState;
   const int puck = g.PuckSide == 2 ? 2 : 1;
   const int other = puck == 1 ? 2 : 1;
@@ -115,8 +115,12 @@ StripSides ShowPowerPlayIndicators(QvGamescreen& f) {
   f.PowerPlayStatPicture.SetVisible(false);
   if (state.rfind("FACEOFF", 0) == 0) ShowFaceoffEmptyNetPanels(f, puck, other);
 
-  // The engine clears the shot count at even strength; the label goes.
-  if (g.SkatersOnIce[puck] == g.SkatersOnIce[other]) f.PowerPlayShotsLabel.SetVisible(false);
+  // At even strength the next power play counts its shots from 0 (the
+  // engine clears them too, for games played without the screen).
+  if (g.SkatersOnIce[puck] == g.SkatersOnIce[other]) {
+    g.GameCounterA = 0;
+    f.PowerPlayShotsLabel.SetVisible(false);
+  }
 
   StripSides s;
   for (int side = 1; side <= 2; ++side) f.PowerPlayLabel[side].SetVisible(false);
@@ -147,7 +151,7 @@ StripSides ShowPowerPlayIndicators(QvGamescreen& f) {
 }
 
 void ShowSpecialTeamsAndPrompts(QvGamescreen& f, const StripSides& sides) {
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
   if (sides.Placed) FillStrip(f, sides);
 
   f.LineChangeLabel.SetCaption("");
@@ -158,13 +162,18 @@ void ShowSpecialTeamsAndPrompts(QvGamescreen& f, const StripSides& sides) {
   }
   f.IceQualityLabel.SetCaption("Ice:" + SignedNumber(engine::ShownGame().IceQuality));
 
-  // At a faceoff the puck side is asked for its lines. The lines to cancel
-  // back to are the engine's copy of the play box (PlayBoxOnIce), taken once
-  // per decision; the line-change flags are the engine's to clear.
+  // At a faceoff the puck side is asked for its lines, starting over from
+  // no change. The lines to cancel back to are the engine's copy of the play
+  // box (PlayBoxOnIce), taken once per decision: a copy taken here would
+  // hold the lines already changed when the grids redraw the screen.
   if (View().DisplayState.rfind("FACEOFF", 0) == 0) {
     const int puck = g.PuckSide == 2 ? 2 : 1;
     f.LineChangeLabel.SetCaption("");
+    g.LineChangeState.clear();
+    g.ForwardLineChanged = 0;
+    g.DefencePairChanged = 0;
     f.PlayCallLabel.SetCaption("Faceoff - " + City(puck) + " make line changes.");
+    if (TeamNumber(puck) != 0) league::Program().CurrentTeam = TeamNumber(puck);
     if (const league::TeamRecord* t = GameTeamRecord(puck)) {
       f.PlayCallLabel.SetForeColor(t->HomeForeColor);
       f.PlayCallLabel.SetBackColor(t->HomeBackColor);

@@ -72,15 +72,18 @@ void ShowShootoutMarker(QvGamescreen& f, int puck) {
 
 // The puck between the two faceoff takers on the upright rink.
 void PlaceFaceoffPuck(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
   ViewState& v = View();
   v.MarkerWidth = static_cast<int>(std::lround(f.oLab[1].Width()));
   const double h = f.oLab[1].Height();
+  // A taker not recorded is the centre.
+  for (int side = 1; side <= 2; ++side)
+    if (g.FaceoffTakerPosition[side] == 0) g.FaceoffTakerPosition[side] = 2;
   if (!Vertical()) return;
-  // A taker not recorded is the centre. Both takers stand at the dot, so
-  // the visitors' markers of the two taker positions place the puck.
-  const int visitors = g.FaceoffTakerPosition[1] == 0 ? 2 : g.FaceoffTakerPosition[1];
-  const int home = g.FaceoffTakerPosition[2] == 0 ? 2 : g.FaceoffTakerPosition[2];
+  // Both takers stand at the dot, so the visitors' markers of the two taker
+  // positions place the puck.
+  const int visitors = g.FaceoffTakerPosition[1];
+  const int home = g.FaceoffTakerPosition[2];
   if (visitors < 1 || visitors > 3 || home < 1 || home > 3) return;
   const ui::Label& m1 = f.oLab[visitors];
   const ui::Label& m2 = f.oLab[home];
@@ -142,10 +145,8 @@ long RinkScrollTop(const std::string& state, int puckSide, double frameHeight, d
 }
 
 void ColourTeamLabels(QvGamescreen& f) {
-  // A team whose text colour is its back colour would show an empty label:
-  // its name then reads in black or white.
   auto colour = [](ui::Label& l, long fore, long back) {
-    l.SetForeColor(ui::ReadableOn(fore, back));
+    l.SetForeColor(fore);
     l.SetBackColor(back);
   };
   if (const league::TeamRecord* visitors = GameTeamRecord(1))

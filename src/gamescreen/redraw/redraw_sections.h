@@ -38,6 +38,9 @@ void ColourTeamLabels(QvGamescreen& f);
 // The rink picture scrolled to the play, the scoreboard's team colours and
 // borders, the puck parked off the rink, the play-call controls repainted.
 void ScrollRinkAndColourTeams(QvGamescreen& f);
+// The rink view's pictures of the situation: the rushers' names, the
+// shooter's photo and ratings of a penalty shot or a set-up shot.
+void ShowSituationPictures(QvGamescreen& f);
 // The shooter panel over the rink and, for a set-up shooter, his scoring
 // labels and the defender covering him.
 void ShowShooterPanel(QvGamescreen& f);

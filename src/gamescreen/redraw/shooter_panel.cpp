@@ -100,15 +100,21 @@ void ShowScoringLabels(QvGamescreen& f, const league::PlayerRecord& p, int other
   ColourAs(f.PlayPotentialLabel, goalie.ForeColor(), goalie.BackColor());
 }
 
+// The endings of a shooter's photo on the rink view of a set-up shot.
+const PictureRule kRinkViewPhotoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
+
 // The shooter's photo in place of his team's picture: a file of the photo
-// folder with a picture ending, longer than 10 bytes.
-void ShowShooterPhoto(QvGamescreen& f, const league::PlayerRecord& p) {
+// folder with a picture ending, longer than 10 bytes. A name of another
+// ending keeps the team's picture, or, with genericWhenMissing, falls back
+// as a photo too short would.
+void ShowShooterPhoto(QvGamescreen& f, const league::PlayerRecord& p, const PictureRule& rule,
+                      bool genericWhenMissing) {
   ui::Image& image = f.PlayerShootImage;
-  const PictureRule named{kShooterPhotoRule.Endings, 0, 0};
+  const PictureRule named{rule.Endings, 0, 0};
   const std::string path = MediaPicture(league::Program().PhotoFolder, p.PhotoFile.str(), named);
-  if (path.empty()) return;
+  if (path.empty() && !genericWhenMissing) return;
   std::error_code ec;
-  const auto bytes = std::filesystem::file_size(path, ec);
+  const auto bytes = path.empty() ? 0 : std::filesystem::file_size(path, ec);
   if (!ec && bytes > 10) {
     try {
       // An unreadable photo leaves the team's picture.
@@ -145,7 +151,7 @@ void PresentShooter(QvGamescreen& f, int puck) {
   image.SetPicture(f.TeamImage[puck].Picture());
   image.SetVisible(true);
   image.SetWidth(image.Height());
-  if (g.ShooterSlot >= 1) ShowShooterPhoto(f, p);
+  if (g.ShooterSlot >= 1) ShowShooterPhoto(f, p, kShooterPhotoRule, false);
 }
 
 // On the upright rink the puck sits at a corner of the carrier's marker.
@@ -171,6 +177,34 @@ void PlaceCarrierPuckUpright(QvGamescreen& f, int puck) {
 }
 
 }  // namespace
+
+void ShowSituationPictures(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  const std::string& state = View().DisplayState;
+  const int puck = g.PuckSide == 2 ? 2 : 1;
+  if (state == "RUSH") {
+    std::string list;
+    for (int k = 1; k <= 6; ++k)
+      if (g.SlotFlagA[k] == 1) list += Trim(Player(puck, g.OnIce(k, puck)).ShortName.str()) + " - ";
+    list = Trim(list);
+    if (!list.empty() && list.back() == '-') list.pop_back();
+    f.RushPlayersLabel.SetCaption(" " + Trim(list) + " ");
+    ColourAs(f.RushPlayersLabel, f.TeamLabel[puck].ForeColor(), f.TeamLabel[puck].BackColor());
+    return;
+  }
+  if (state != "PENALTY-SHOT" && state != "OFFENSE-SHOOTER") return;
+  const league::PlayerRecord& p = Player(puck, g.ShooterSlot);
+  ui::Image& image = f.PlayerShootImage;
+  image.SetPicture(f.TeamImage[puck].Picture());
+  image.SetWidth(image.Height());
+  image.SetVisible(true);
+  ShowShooterPhoto(f, p, kRinkViewPhotoRule, true);
+  if (state == "PENALTY-SHOT")
+    f.PlayerShootRatingLabel.SetCaption("Breakaway" + SignedNumber(p.PenaltyShotRating));
+  else
+    f.PlayerShootRatingLabel.SetCaption("Inside" + SignedNumber(p.ScoringInsideRating) + "  Outside" +
+                                        SignedNumber(p.ScoringOutsideRating));
+}
 
 std::string ShooterStatRow(const league::StatLine& s) {
   std::string row = RightIn(SignedNumber(s.GamesPlayed), 3) + RightIn(SignedNumber(s.Goals), 4) +
@@ -224,10 +258,15 @@ void ShowShooterPanel(QvGamescreen& f) {
 }
 
 void ShowPuckCarrierAndShooter(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
   const int puck = g.PuckSide == 2 ? 2 : 1;
-  // The carrier is the engine's: it set PlayStep and ShooterSlot for this
-  // play box (a defenceman in the back zones when none was known).
+  // The carrier is the engine's: it set PlayStep for this play box (a
+  // defenceman in the back zones when none was known). The player on that
+  // position carries the puck and is the one the lines name.
+  if (!ShotFromTheSpot(g.IceState) && g.PlayStep >= 1 && g.PlayStep <= 6) {
+    g.ShooterSlot = g.OnIce(g.PlayStep, puck);
+    g.ActorName = teams::Weights().PlayerShortNames(puck, SlotOrNone(g.ShooterSlot));
+  }
   PlaceCarrierPuckUpright(f, puck);
   ShowPenaltyBox();
   if (ShotFromTheSpot(View().DisplayState)) PresentShooter(f, puck);

@@ -111,7 +111,8 @@ TEST_F(DisplayDecisionsTest, PlayBoxDecisions) {
   struct Case {
     double balance, kept;
   };
-  for (const Case& c : {Case{0.05, 0}, Case{-0.09, 0}, Case{-0.1, -0.1}, Case{1.5, 1.5}}) {
+  // Momentum is the shown redraw's to snap: the play box keeps it as it is.
+  for (const Case& c : {Case{0.05, 0.05}, Case{-0.09, -0.09}, Case{-0.1, -0.1}, Case{1.5, 1.5}}) {
     g.PlayBalance = c.balance;
     g.PlayStep = 1;
     g.OnIce(1, 1) = 12;

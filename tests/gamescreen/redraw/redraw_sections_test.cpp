@@ -3,6 +3,9 @@
 // shooter panel, the shootout shooter, the puck and the extra-line frames.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/state_screen.h"
@@ -199,8 +202,8 @@ TEST_F(RedrawSectionsTest, PowerPlayLabelWithItsShotsBesideIt) {
   EXPECT_FALSE(f.PowerPlayLabel[1].Visible());
   EXPECT_FALSE(f.PowerPlayLabel[2].Visible());
   EXPECT_FALSE(f.PowerPlayShotsLabel.Visible());
-  // The count is the engine's; the redraw leaves it.
-  EXPECT_EQ(g.GameCounterA, 3);
+  // Even again: the next power play counts from 0.
+  EXPECT_EQ(g.GameCounterA, 0);
 }
 
 TEST_F(RedrawSectionsTest, SpecialTeamsStripOverThePowerPlayPanel) {
@@ -275,19 +278,175 @@ TEST_F(RedrawSectionsTest, FaceoffPromptAndLineChangeLabel) {
   EXPECT_EQ(f.LineChangeLabel.Caption(), "Line Changes");
   EXPECT_EQ(f.IceQualityLabel.Caption(), "Ice: 7");
 
+  // A faceoff asks the puck side for its lines from no change on: the state
+  // and both flags are cleared, the puck side's team is the current team,
+  // and the next redraw hides the label.
   g.IceState = "FACEOFF-DEFENSE-2-1";
   g.ForwardLineChanged = 1;
+  g.DefencePairChanged = 1;
+  league::Program().CurrentTeam = 0;
   RefreshGameScreen();
   EXPECT_EQ(f.PlayCallLabel.Caption(), "Faceoff - Harbor Town make line changes.");
   EXPECT_EQ(f.PlayCallLabel.BackColor(), 0x222222);
-  // The line-change flags are the engine's: the label follows them.
-  EXPECT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
-  EXPECT_EQ(g.ForwardLineChanged, 1);
-  EXPECT_EQ(f.LineChangeLabel.Caption(), "Line Changes");
-  g.LineChangeState = "";
+  EXPECT_EQ(g.LineChangeState, "");
+  EXPECT_EQ(g.ForwardLineChanged, 0);
+  EXPECT_EQ(g.DefencePairChanged, 0);
+  EXPECT_EQ(league::Program().CurrentTeam, 7);
+  EXPECT_EQ(f.LineChangeLabel.Caption(), "");
   RefreshGameScreen();
   EXPECT_EQ(f.LineChangeLabel.Caption(), "");
   EXPECT_FALSE(f.LineChangeLabel.Visible());
+  // With the home side on the puck the prompt and the current team are its.
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  RefreshGameScreen();
+  EXPECT_EQ(f.PlayCallLabel.Caption(), "Faceoff - Lakeside make line changes.");
+  EXPECT_EQ(league::Program().CurrentTeam, 9);
+}
+
+// The game values the redraw settles while it shows them: momentum below
+// 0.1 either way is 0, a shootout round of 0 is round 1, a faceoff taker
+// not recorded is the centre, the power play's shots go at even strength.
+TEST_F(RedrawSectionsTest, ValuesTheRedrawSettles) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  struct Balance {
+    double value, stored;
+    bool shown;
+    const char* text;
+  };
+  for (const Balance& b : {Balance{0.05, 0, false, ""}, Balance{-0.05, 0, false, ""}, Balance{0.1, 0.1, true, ".1"},
+                           Balance{-0.1, -0.1, true, ".1"}, Balance{1.5, 1.5, true, "1.5"}}) {
+    g.PlayBalance = b.value;
+    RefreshGameScreen();
+    EXPECT_DOUBLE_EQ(g.PlayBalance, b.stored) << b.value;
+    EXPECT_EQ(f.IntimidationLabel.Visible(), b.shown) << b.value;
+    if (b.shown) EXPECT_EQ(f.IntimidationLabel.Caption(), b.text) << b.value;
+  }
+  g.PlayBalance = 0;
+
+  g.GameCounterA = 4;
+  g.SkatersOnIce = {0, 5, 4};
+  RefreshGameScreen();
+  EXPECT_EQ(g.GameCounterA, 4);
+  EXPECT_EQ(f.PowerPlayShotsLabel.Caption(), " Shots: 4 ");
+  g.SkatersOnIce = {0, 4, 4};
+  RefreshGameScreen();
+  EXPECT_EQ(g.GameCounterA, 0);
+  EXPECT_FALSE(f.PowerPlayShotsLabel.Visible());
+
+  g.IceState = "FACEOFF-CENTER";
+  g.FaceoffTakerPosition = {0, 0, 3};
+  RefreshGameScreen();
+  EXPECT_EQ(g.FaceoffTakerPosition[1], 2);
+  EXPECT_EQ(g.FaceoffTakerPosition[2], 3);
+
+  g.IceState = "SHOOTOUT";
+  g.ShootoutRound = 0;
+  RefreshGameScreen();
+  EXPECT_EQ(g.ShootoutRound, 1);
+  EXPECT_EQ(f.ShootOutRoundLabel.Caption(), "Shootout\rRound: 1");
+  g.ShootoutRound = 3;
+  RefreshGameScreen();
+  EXPECT_EQ(g.ShootoutRound, 3);
+  EXPECT_EQ(f.ShootOutRoundLabel.Caption(), "Shootout\rRound: 3");
+}
+
+// A rush across shows all twelve markers; upright only the attackers in it,
+// the defencemen back and the goalies. Outside a rush a marker shows by the
+// vacant positions alone, with a player on it or not.
+TEST_F(RedrawSectionsTest, MarkersShownByTheRushAndTheVacantPositions) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.IceState = "RUSH";
+  for (int k : {1, 2, 4}) g.SlotFlagA[k] = 1;
+  g.SlotFlagB[4] = 1;
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  RefreshGameScreen();
+  for (int k = 1; k <= 12; ++k) EXPECT_TRUE(f.oLab[k].Visible()) << "across " << k;
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  engine::ShownGame().NoRinkPictures = 0;
+  RefreshGameScreen();
+  for (int k = 1; k <= 12; ++k) {
+    const bool shown = k == 1 || k == 2 || k == 4 || k == 6 || k == 10 || k == 12;
+    EXPECT_EQ(f.oLab[k].Visible(), shown) << "upright " << k;
+  }
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  g.IceState = "NEUTRAL-ZONE";
+  g.OnIce(3, 1) = 0;
+  g.SkatersOnIce = {0, 5, 4};
+  RefreshGameScreen();
+  EXPECT_TRUE(f.oLab[3].Visible());
+  EXPECT_EQ(f.oLab[3].Caption(), "");
+  // 5-4: the short side's centre is vacant.
+  EXPECT_FALSE(f.oLab[8].Visible());
+  EXPECT_TRUE(f.oLab[2].Visible());
+}
+
+// The rink view names the rushers in the attackers' colours, and shows a
+// set-up shooter's photo and his inside and outside ratings.
+TEST_F(RedrawSectionsTest, RushersAndTheSetUpShootersPicture) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.IceState = "RUSH";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  const char* names[] = {"", "A", "B", "C", "D", "E", "G"};
+  for (int k = 1; k <= 6; ++k) teams::Slots().GamePlayers(2, k).ShortName = names[k];
+  for (int k : {1, 2, 4}) g.SlotFlagA[k] = 1;
+  RefreshGameScreen();
+  EXPECT_EQ(f.RushPlayersLabel.Caption(), " A - B - D ");
+  EXPECT_EQ(f.RushPlayersLabel.BackColor(), f.TeamLabel[2].BackColor());
+  EXPECT_EQ(f.RushPlayersLabel.ForeColor(), f.TeamLabel[2].ForeColor());
+  g.SlotFlagA = {};
+  RefreshGameScreen();
+  EXPECT_EQ(f.RushPlayersLabel.Caption(), "  ");
+
+  namespace fs = std::filesystem;
+  const fs::path photos = root / "Photos";
+  fs::create_directories(photos);
+  testing_support::WriteFileBytes(photos / "long.jpg", std::vector<league::Byte>(11, 1));
+  testing_support::WriteFileBytes(photos / "short.jpg", std::vector<league::Byte>(10, 1));
+  testing_support::WriteFileBytes(photos / "other.png", std::vector<league::Byte>(40, 1));
+  league::Program().PhotoFolder = photos.string() + "/";
+  league::Settings().ProgramSetup.UseGenericPhotos = 0;
+  league::PlayerRecord& shooter = teams::Slots().GamePlayers(2, 3);
+  shooter.ScoringInsideRating = 7;
+  shooter.ScoringOutsideRating = 5;
+  g.IceState = "OFFENSE-SHOOTER";
+  g.PlayStep = 3;
+  g.ShooterSlot = 3;
+  struct Case {
+    const char* photo;
+    double widthOverHeight;
+  };
+  for (const Case& c : {Case{"long.jpg", 0.666}, Case{"short.jpg", 1}, Case{"other.png", 1}, Case{"", 1}}) {
+    shooter.PhotoFile = c.photo;
+    RefreshGameScreen();
+    const ui::Image& image = f.PlayerShootImage;
+    EXPECT_TRUE(image.Visible()) << c.photo;
+    EXPECT_NEAR(image.Width(), c.widthOverHeight * image.Height(), 1) << c.photo;
+    EXPECT_EQ(f.PlayerShootRatingLabel.Caption(), "Inside 7  Outside 5");
+  }
+}
+
+// The player on the carrier's position carries the puck, and the lines name
+// him; a shot from the spot keeps its shooter.
+TEST_F(RedrawSectionsTest, CarrierIsThePlayerOnHisPosition) {
+  engine::GameState& g = engine::Game();
+  teams::Weights().PlayerShortNames(1, 4) = "Dee";
+  teams::Weights().PlayerShortNames(1, 2) = "Cee";
+  g.PlayStep = 4;
+  g.ShooterSlot = 2;
+  RefreshGameScreen();
+  EXPECT_EQ(g.ShooterSlot, 4);
+  EXPECT_EQ(g.ActorName, "Dee");
+  g.IceState = "PENALTY-SHOT";
+  g.ShooterSlot = 2;
+  g.ActorName = "Cee";
+  RefreshGameScreen();
+  EXPECT_EQ(g.ShooterSlot, 2);
+  EXPECT_EQ(g.ActorName, "Cee");
 }
 
 TEST_F(RedrawSectionsTest, ThirdColourRepairedOnScreenOnly) {

@@ -57,6 +57,7 @@ class RedrawTest : public testing_support::ProgramTest {
     g.Goals = {0, 3, 12};
     g.ShotsOnGoal = {0, 0, 21};
     g.SkatersOnIce = {0, 5, 4};
+    g.Manpower = "5-4";
     g.IceState = "NEUTRAL-ZONE";
     g.PuckSide = 1;
     g.OtherSide = 2;
@@ -81,9 +82,21 @@ TEST_F(RedrawTest, ScoreboardTitleAndPanel) {
   EXPECT_EQ(f.Caption().substr(0, 19), "Vantor Zareze      ");
   EXPECT_EQ(f.ZoomMenu[3].Enabled(), false);  // the first period is over
   EXPECT_TRUE(f.ZoomMenu[4].Enabled());
-  engine::Game().SkatersOnIce = {0, 5, 5};
-  RefreshGameScreen();
-  EXPECT_EQ(f.IceStatusLabel.ForeColor(), 0xFFFFFF);
+  // The manpower word is the game's, a pulled goalie's extra skater counted;
+  // red while the skater counts differ.
+  struct Case {
+    int first, second;
+    const char* manpower;
+    long colour;
+  };
+  for (const Case& c : {Case{5, 4, "5-4", 0xFF}, Case{4, 4, "4-4", 0xFFFFFF}, Case{3, 3, "3-3", 0xFFFFFF},
+                        Case{5, 5, "6-5", 0xFFFFFF}, Case{4, 5, "4-5", 0xFF}}) {
+    engine::Game().SkatersOnIce = {0, c.first, c.second};
+    engine::Game().Manpower = c.manpower;
+    RefreshGameScreen();
+    EXPECT_EQ(f.IceStatusLabel.Caption(), c.manpower);
+    EXPECT_EQ(f.IceStatusLabel.ForeColor(), c.colour) << c.manpower;
+  }
 }
 
 // The play box alone shows the play-call panel: the redraw, before or
@@ -176,29 +189,61 @@ TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
   namespace fs = std::filesystem;
   const fs::path rinks = root / "Rinks";
   fs::create_directories(rinks);
-  testing_support::WriteFileBytes(rinks / "Harbor-h.jpg", {1, 2, 3});
+  for (const char* file : {"abc.jpg", "Tall.jpg", "Rink.jpeg", "VZ Rink-h.bmp", "VZ Rink.bmp"})
+    testing_support::WriteFileBytes(rinks / file, {1, 2, 3});
   league::Program().RinkFolder = rinks.string();
-  EXPECT_EQ(HorizontalRinkName("Harbor.jpg"), "Harbor-h.jpg");
-  EXPECT_EQ(HorizontalRinkName("Rink.jpeg"), "Rink-h.jpeg");
-  EXPECT_EQ(MediaFile(rinks.string(), "Harbor-h.jpg"), (rinks / "Harbor-h.jpg").string());
-  for (const char* bad : {"", "../Harbor-h.jpg", "sub/Harbor-h.jpg", "sub\\Harbor-h.jpg", "C:Harbor-h.jpg", "Gone.jpg"})
+  EXPECT_EQ(MediaFile(rinks.string(), "abc.jpg"), (rinks / "abc.jpg").string());
+  for (const char* bad : {"", "../abc.jpg", "sub/abc.jpg", "sub\\abc.jpg", "C:abc.jpg", "Gone.jpg"})
     EXPECT_EQ(MediaFile(rinks.string(), bad), "") << bad;
 
-  league::Teams().LeagueTeams[9].VerticalRinkFile = "Harbor.jpg";
+  league::TeamRecord& home = league::Teams().LeagueTeams[9];
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  engine::ScreenState& shown = engine::ShownGame();
+  ui::Image& ice = GameScreenForm().IceImage;
+  struct Case {
+    int vertical;
+    const char *horizontalFile, *verticalFile, *picture;
+    int flag;
+  };
+  // Horizontal rink: the horizontal file, whatever the vertical one holds;
+  // vertical rink: the vertical file. A name under 7 characters keeps the
+  // default but ends the work for the game; another ending, or none, sets
+  // the default again at every call.
+  const Case cases[] = {
+      {0, "abc.jpg", "Tall.jpg", "abc.jpg", 1},
+      {1, "abc.jpg", "Tall.jpg", "Tall.jpg", 1},
+      {0, "Rink.jpeg", "", "Rink.jpeg", 1},
+      {0, "ab.jpg", "Tall.jpg", "VZ Rink-h.bmp", 1},
+      {0, "Rink.gif", "Tall.jpg", "VZ Rink-h.bmp", 0},
+      {0, "", "Tall.jpg", "VZ Rink-h.bmp", 0},
+      {1, "abc.jpg", "", "VZ Rink.bmp", 0},
+      // A name from outside the folder shows the default rink; the game goes on.
+      {0, "..\\..\\abc.jpg", "", "VZ Rink-h.bmp", 1},
+  };
+  for (const Case& c : cases) {
+    setup.VerticalRink = static_cast<league::Byte>(c.vertical);
+    home.RinkFile = c.horizontalFile;
+    home.VerticalRinkFile = c.verticalFile;
+    shown.NoRinkPictures = 0;
+    ice.SetPicture("");
+    LoadRinkPicture();
+    EXPECT_EQ(ice.Picture(), (rinks / c.picture).string()) << c.horizontalFile << " " << c.verticalFile;
+    EXPECT_EQ(shown.NoRinkPictures, c.flag) << c.horizontalFile;
+  }
+  // Once set, the next call changes nothing.
+  setup.VerticalRink = 0;
+  home.RinkFile = "abc.jpg";
+  shown.NoRinkPictures = 0;
   LoadRinkPicture();
-  EXPECT_EQ(GameScreenForm().IceImage.Picture(), (rinks / "Harbor-h.jpg").string());
-  EXPECT_EQ(engine::ShownGame().NoRinkPictures, 1);
-  // A name from outside the folder shows the default rink; the game goes on.
-  testing_support::WriteFileBytes(rinks / "VZ Rink-h.bmp", {1, 2, 3});
-  league::Teams().LeagueTeams[9].VerticalRinkFile = "..\\..\\Harbor.jpg";
-  engine::ShownGame().NoRinkPictures = 0;
+  home.RinkFile = "Rink.jpeg";
   LoadRinkPicture();
-  EXPECT_EQ(GameScreenForm().IceImage.Picture(), (rinks / "VZ Rink-h.bmp").string());
+  EXPECT_EQ(ice.Picture(), (rinks / "abc.jpg").string());
   // Without the default rink the picture stays empty.
   fs::remove(rinks / "VZ Rink-h.bmp");
-  engine::ShownGame().NoRinkPictures = 0;
+  home.RinkFile = "";
+  shown.NoRinkPictures = 0;
   LoadRinkPicture();
-  EXPECT_EQ(GameScreenForm().IceImage.Picture(), "");
+  EXPECT_EQ(ice.Picture(), "");
 }
 
 TEST_F(RedrawTest, NothingOverlapsAndAllStaysInsideAtEveryWindowSize) {

@@ -829,11 +829,10 @@ TEST_F(StartedGameTest, AZoomToAPeriodsEndShowsTheGameOnTheScoreboard) {
   }
 }
 
-// The scoreboard's names stand in their teams' colours, text on back, and a
-// team whose two colours are alike still reads there, as on the cover panel
-// and the pre-game line-up panel that take the scoreboard's colours.
+// The scoreboard's names stand in their teams' colours, text on back, as
+// the team chose them (a dark team's black on navy too), and the cover
+// panel's twins take the labels' colours.
 TEST_F(StartedGameTest, TeamNamesReadOnTheScoreboardAndThePanelsThatCopyIt) {
-  const long navy = ui::RGB(16, 16, 40);
   OpenAtFirstDecision(5);
   league::TeamRecord& visitors = league::Teams().LeagueTeams[league::Program().GameTeam[1]];
   visitors.HomeForeColor = ui::vbBlack;  // a dark team
@@ -844,20 +843,16 @@ TEST_F(StartedGameTest, TeamNamesReadOnTheScoreboardAndThePanelsThatCopyIt) {
   // Two redraws: the cover panel's twins take the labels' colours of the one before.
   gamescreen::RefreshGameScreen();
   gamescreen::RefreshGameScreen();
-  for (int side = 1; side <= 2; ++side) {
-    const ui::Label& l = screen->TeamLabel[side];
-    ASSERT_EQ(l.BackStyle(), ui::vbOpaque);
-    EXPECT_GE(ui::ContrastRatio(l.ForeColor(), l.BackColor()), 1.5) << side;
-    EXPECT_NE(l.ForeColor(), navy);
-  }
+  for (int side = 1; side <= 2; ++side) ASSERT_EQ(screen->TeamLabel[side].BackStyle(), ui::vbOpaque);
   EXPECT_EQ(screen->TeamLabel[1].BackColor(), visitors.HomeBackColor);
-  EXPECT_EQ(screen->TeamLabel[1].ForeColor(), ui::vbWhite);
+  EXPECT_EQ(screen->TeamLabel[1].ForeColor(), visitors.HomeForeColor);
   EXPECT_EQ(screen->TeamLabel[2].ForeColor(), ui::vbWhite);
   EXPECT_EQ(screen->TeamLabel[2].BackColor(), home.HomeBackColor);
   for (int side = 1; side <= 2; ++side) {
     const ui::Label& twin = screen->HideTeamLabel[side];
     EXPECT_EQ(twin.BackStyle(), ui::vbOpaque);
-    EXPECT_GE(ui::ContrastRatio(twin.ForeColor(), twin.BackColor()), 1.5) << side;
+    EXPECT_EQ(twin.ForeColor(), screen->TeamLabel[side].ForeColor()) << side;
+    EXPECT_EQ(twin.BackColor(), screen->TeamLabel[side].BackColor()) << side;
   }
   // The line-up panel shown before the screen was drawn for this game (a
   // watched computer game, the host of an internet game): the labels still
@@ -870,7 +865,7 @@ TEST_F(StartedGameTest, TeamNamesReadOnTheScoreboardAndThePanelsThatCopyIt) {
   screen->DisplayStartingLineupPicture();
   ASSERT_TRUE(screen->StartingLineupPicture.Visible());
   for (const ui::Label* l : {&screen->StartingTeamLabel[0], &screen->StartingPlayerLabel[0]}) {
-    EXPECT_EQ(l->ForeColor(), ui::vbWhite) << l->Caption();
+    EXPECT_EQ(l->ForeColor(), visitors.HomeForeColor) << l->Caption();
     EXPECT_EQ(l->BackColor(), visitors.HomeBackColor) << l->Caption();
   }
   for (const ui::Label* l : {&screen->StartingTeamLabel[1], &screen->StartingPlayerLabel[6]}) {
