@@ -184,22 +184,30 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   LightsOutPicture.SetVisible(false);
   Command(PauseCommand, "Continue", 1440, 8880, 1200, 420);
   PauseCommand.SetVisible(false);
-  Place(MouseOverPicture, 240, 2400, 3600, 1800);
+  // The player pop-up at its design places, in twips inside the panel.
+  struct PopupLabel { ui::Label* label; const char* caption; double left, top, width, height; };
+  Place(MouseOverPicture, 240, 2400, 3420, 2490);
   MouseOverPicture.SetBorderStyle(ui::vbBSFixedSingle);
   MouseOverPicture.SetVisible(false);
-  MouseOverImage.Move(60, 60, 1000, 1500);
+  MouseOverImage.Move(45, 450, 1020, 1515);
   MouseOverImage.SetStretch(true);
-  Text(MouseOverLabel, "", 1140, 60, 2400);
-  Text(MouseOverAbbrevLabel, "", 1140, 330, 2400);
-  Text(MouseOverOffenseLabel, "", 1140, 600, 2400);
-  Text(MouseOverDefenseLabel, "", 1140, 870, 2400);
-  Text(MouseOverFaceoffLabel, "", 1140, 1140, 2400);
-  Text(MouseOverSportsmanshipLabel, "", 1140, 1410, 2400);
-  Text(MouseOverTodayLabel, "", 60, 1560, 3480);
-  MouseOverAccentLine.SetX1(1140);
-  MouseOverAccentLine.SetY1(310);
-  MouseOverAccentLine.SetX2(3540);
-  MouseOverAccentLine.SetY2(310);
+  for (const PopupLabel& r : {PopupLabel{&MouseOverLabel, "", 45, 90, 3300, 285},
+                              PopupLabel{&MouseOverAbbrevLabel, "XXX", 45, 450, 915, 510},
+                              PopupLabel{&MouseOverOffenseLabel, "", 1485, 450, 1860, 285},
+                              PopupLabel{&MouseOverDefenseLabel, "", 1485, 855, 1860, 285},
+                              PopupLabel{&MouseOverFaceoffLabel, "", 1485, 1260, 1860, 285},
+                              PopupLabel{&MouseOverSportsmanshipLabel, "", 1485, 1665, 1860, 285},
+                              PopupLabel{&MouseOverTodayLabel, "Today's stats.", 45, 2160, 3300, 240}}) {
+    Text(*r.label, r.caption, r.left, r.top, r.width, r.height);
+    // Each label shows the side's colours, its back colour included.
+    r.label->SetBackStyle(ui::vbOpaque);
+    r.label->SetFontName("Arial");
+  }
+  // The accent line under the name line, across the panel.
+  MouseOverAccentLine.SetX1(45);
+  MouseOverAccentLine.SetY1(405);
+  MouseOverAccentLine.SetX2(3345);
+  MouseOverAccentLine.SetY2(405);
   Place(PlayerShootPicture, 240, 4500, 3600, 2400);
   PlayerShootPicture.SetBorderStyle(ui::vbBSFixedSingle);
   PlayerShootPicture.SetVisible(false);
@@ -553,27 +561,35 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   Command(HideStartingLineupCommand, "Hide", 8160, 4560, 1200, 375);
 
   // Line pop-up.
-  Place(LineupMouseOverPicture, 4800, 3600, 4200, 2400);
+  // Line pop-up at its design places, in twips inside the pop-up: the caption,
+  // the unit's averages and the close mark in a left column, the three
+  // members 1800 apart to their right.
+  Place(LineupMouseOverPicture, 4800, 3600, 7305, 2400);
   LineupMouseOverPicture.SetBorderStyle(ui::vbBSFixedSingle);
   LineupMouseOverPicture.SetVisible(false);
-  Text(MouseOverTeamLineupLabel, "", 60, 60, 3600);
-  Text(XLineupMouseOverLabel, "X", 3900, 30, 240);
-  // Each member: the photo, then name, position and the lines of ratings
-  // under it, all within the tab's height; the unit's averages to the right
-  // of the three. The labels carry the team's colours, fore and back.
+  auto lineupText = [](ui::Label& l, const std::string& caption, double left, double top, double width, double height,
+                       double points, bool bold) {
+    Text(l, caption, left, top, width, height);
+    l.SetFontName("Arial");
+    l.SetFontSize(points);
+    l.SetFontBold(bold);
+  };
+  lineupText(MouseOverTeamLineupLabel, "", 90, 45, 1680, 255, 9, true);
   MouseOverTeamLineupLabel.SetBackStyle(ui::vbOpaque);
+  lineupText(XLineupMouseOverLabel, "X", 90, 2070, 240, 240, 8.25, true);
   for (int k = 1; k <= 3; ++k) {
-    const double x = 60 + 1380 * (k - 1);
-    LineupMouseOverPlayerImage.Add(k).Move(x, 360, 480, 720);
+    const double x = 1890 + 1800 * (k - 1);
+    lineupText(LineupMouseOverPlayerLabel.Add(k), "", x, 45, 1680, 255, 9, true);
+    LineupMouseOverPlayerImage.Add(k).Move(x + 945, 360, 720, 1005);
     LineupMouseOverPlayerImage[k].SetStretch(true);
-    Text(LineupMouseOverPlayerLabel.Add(k), "", x, 1110, 1320);
-    Text(LineupMouseOverAbbrevLabel.Add(k), "", x, 1350, 1320);
-    Text(LineupMouseOverRatingLabel.Add(k), "", x, 1590, 1320, 780);
-    LineupMouseOverRatingLabel[k].SetFontSize(7);
+    lineupText(LineupMouseOverAbbrevLabel.Add(k), "", x, 675, 690, 375, 15.75, true);
+    lineupText(LineupMouseOverRatingLabel.Add(k), "", x, 1395, 1680, 930, 8.25, true);
     for (ui::Label* l : {&LineupMouseOverPlayerLabel[k], &LineupMouseOverAbbrevLabel[k], &LineupMouseOverRatingLabel[k]})
       l->SetBackStyle(ui::vbOpaque);
   }
-  LineupMouseOverGrid.Move(4200, 360, 2880, 1920);
+  LineupMouseOverGrid.Move(90, 360, 1680, 1545);
+  LineupMouseOverGrid.SetFontName("Arial");
+  LineupMouseOverGrid.SetFontSize(8.25);
   LineupMouseOverGrid.SetVisible(false);
 
   Place(MouseOverBoxPicture, 4800, 960, 5400, 4200);

@@ -344,6 +344,59 @@ TEST_F(GameScreenWindowTest, PlayerCardTexts) {
   EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true, 2), "0 Goals Allowed  0 Saves");
 }
 
+TEST_F(GameScreenWindowTest, PlayerCardAndLineCardStandAtTheirDesignPlaces) {
+  QvGamescreen w;
+  w.Load();
+  struct Row { const ui::Control* c; double left, top, width, height; };
+  for (const Row& r : {Row{&w.MouseOverLabel, 45, 90, 3300, 285}, Row{&w.MouseOverImage, 45, 450, 1020, 1515},
+                       Row{&w.MouseOverAbbrevLabel, 45, 450, 915, 510},
+                       Row{&w.MouseOverOffenseLabel, 1485, 450, 1860, 285},
+                       Row{&w.MouseOverDefenseLabel, 1485, 855, 1860, 285},
+                       Row{&w.MouseOverFaceoffLabel, 1485, 1260, 1860, 285},
+                       Row{&w.MouseOverSportsmanshipLabel, 1485, 1665, 1860, 285},
+                       Row{&w.MouseOverTodayLabel, 45, 2160, 3300, 240},
+                       Row{&w.MouseOverTeamLineupLabel, 90, 45, 1680, 255},
+                       Row{&w.LineupMouseOverGrid, 90, 360, 1680, 1545},
+                       Row{&w.XLineupMouseOverLabel, 90, 2070, 240, 240},
+                       Row{&w.LineupMouseOverPlayerLabel[1], 1890, 45, 1680, 255},
+                       Row{&w.LineupMouseOverPlayerLabel[2], 3690, 45, 1680, 255},
+                       Row{&w.LineupMouseOverPlayerLabel[3], 5490, 45, 1680, 255},
+                       Row{&w.LineupMouseOverPlayerImage[1], 2835, 360, 720, 1005},
+                       Row{&w.LineupMouseOverPlayerImage[3], 6435, 360, 720, 1005},
+                       Row{&w.LineupMouseOverAbbrevLabel[2], 3690, 675, 690, 375},
+                       Row{&w.LineupMouseOverRatingLabel[3], 5490, 1395, 1680, 930}}) {
+    EXPECT_DOUBLE_EQ(r.c->Left(), r.left) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Top(), r.top) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Width(), r.width) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Height(), r.height) << r.c->Name();
+  }
+  EXPECT_DOUBLE_EQ(w.MouseOverPicture.Width(), 3420);
+  EXPECT_DOUBLE_EQ(w.MouseOverPicture.Height(), 2490);
+  EXPECT_DOUBLE_EQ(w.LineupMouseOverPicture.Width(), 7305);
+  EXPECT_EQ(w.MouseOverTodayLabel.Caption(), "Today's stats.");
+  EXPECT_EQ(w.MouseOverAbbrevLabel.Caption(), "XXX");
+  EXPECT_EQ(w.XLineupMouseOverLabel.Caption(), "X");
+  EXPECT_DOUBLE_EQ(w.LineupMouseOverAbbrevLabel[1].FontSize(), 15.75);
+  EXPECT_DOUBLE_EQ(w.MouseOverTeamLineupLabel.FontSize(), 9);
+
+  // Below the marker while the card ends at most 20 past the rink's foot;
+  // one twip more and it opens above.
+  engine::GameState& g = Game();
+  league::Program().GameTeam = {0, 1, 2};
+  g.OnIce(1, 1) = 5;
+  const double iceHeight = w.IcePicture.Height(), cardHeight = w.MouseOverPicture.Height();
+  const double markerHeight = w.oLab[1].Height();
+  for (double over : {20.0, 21.0}) {
+    const double top = iceHeight + over - cardHeight - markerHeight;
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[1].Move(500, top);
+    w.oLab[1].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    const double expected = over <= 20 ? top + markerHeight : top - cardHeight;
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Top(), std::round(std::max(expected, 40.0))) << over;
+  }
+}
+
 TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {
   QvGamescreen w;
   w.Load();
