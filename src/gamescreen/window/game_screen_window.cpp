@@ -518,47 +518,54 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   Text(TickerNotAvailableLabel, "Not Available", 240, 2040, 3000);
   TickerNotAvailableLabel.SetVisible(false);
 
-  // Pre-game starting lineups.
-  Place(StartingLineupPicture, 60, 960, 9480, 5040);
-  StartingLineupPicture.SetBackColor(ui::RGB(0, 0, 64));
+  // Pre-game starting lineups at their design places, in twips: the
+  // visitors' half (frame 1) on the left, the home half (frame 0) on the
+  // right, six rows of a picture, a name and a statistics line each.
+  Place(StartingLineupPicture, 60, 960, 10860, 8970);
+  StartingLineupPicture.SetBackColor(ui::RGB(224, 224, 224));
   StartingLineupPicture.SetVisible(false);
-  // Each half's controls sit in its frame: a frame covers what lies beside
-  // it on the panel.
-  for (int side = 0; side <= 1; ++side) {
-    ui::Frame& f = StartingFrame.Add(side);
-    f.Move(60 + 4710 * side, 60, 4620, 4440);
-    f.SetBackColor(ui::RGB(0, 0, 64));
-    Text(StartingTeamLabel.Add(side, &f), "", 120, 180, 3000, 375);
-    StartingTeamLabel[side].SetFontBold(true);
-    StartingTeamLabel[side].SetForeColor(ui::vbWhite);
-    Text(StartingCoachLabel.Add(side + 1, &f), "", 120, 540, 3000);
-    StartingCoachLabel[side + 1].SetForeColor(ui::vbWhite);
+  auto boldText = [](ui::Label& l, double left, double top, double width, double height, double points) {
+    Text(l, "", left, top, width, height);
+    l.SetFontName("Arial");
+    l.SetFontSize(points);
+    l.SetFontBold(true);
     // These take the team's colours, fore and back: the panel's picture
     // must not show through them.
-    StartingTeamLabel[side].SetBackStyle(ui::vbOpaque);
-    StartingCoachLabel[side + 1].SetBackStyle(ui::vbOpaque);
-    StartingTeamImage.Add(side + 1, &f).Move(3600, 120, 900, 900);
-    UniformImage.Add(side + 1, &f).Move(3600, 1080, 900, 900);
-    StartingTeamImage[side + 1].SetStretch(true);
-    UniformImage[side + 1].SetStretch(true);
+    l.SetBackStyle(ui::vbOpaque);
+  };
+  for (int side = 1; side <= 2; ++side) {
+    const bool visitors = side == 1;
+    ui::Frame& f = StartingFrame.Add(visitors ? 1 : 0);
+    f.Move(visitors ? 180 : 5490, 90, 5235, 8070);
+    f.SetBackColor(ui::RGB(192, 192, 192));
+    boldText(StartingTeamLabel.Add(side - 1, &f), 135, 225, 4965, 420, 15.75);
+    for (int position = 1; position <= 6; ++position) {
+      const int k = (side - 1) * 6 + position - 1;
+      const double top = 720 + 1080 * (position - 1), left = visitors ? 855 : 135;
+      StartingImage.Add(k, &f).Move(visitors ? 135 : 4410, top, 645, 960);
+      StartingImage[k].SetStretch(true);
+      boldText(StartingPlayerLabel.Add(k, &f), left, top, 4200, 285, 9.75);
+      ui::Label& stats = StartingPlayerText.Add(k, &f);
+      Text(stats, "", left, top + 315, 4200, 645);
+      stats.SetFontName("Arial");
+      stats.SetFontSize(9);
+      stats.SetBackStyle(ui::vbOpaque);
+      stats.SetBackColor(ui::vbWindowBackground);
+      stats.SetForeColor(ui::vbWindowText);
+    }
+    StartingTeamImage.Add(side, &f).Move(visitors ? 135 : 4275, 7155, 780, 780);
+    UniformImage.Add(side, &f).Move(visitors ? 4545 : 135, 7155, 520, 780);
+    StartingTeamImage[side].SetStretch(true);
+    UniformImage[side].SetStretch(true);
+    if (visitors)
+      boldText(StartingCoachLabel.Add(side, &f), 1665, 7425, 2490, 285, 9.75);
+    else
+      boldText(StartingCoachLabel.Add(side, &f), 855, 7425, 2760, 330, 9.75);
   }
-  for (int k = 0; k <= 11; ++k) {
-    const int side = k / 6, row = k % 6;
-    ui::Frame& f = StartingFrame[side];
-    const double x = 120 + (row % 3) * 1500, y = 1140 + (row / 3) * 1620;
-    StartingImage.Add(k, &f).Move(x, y, 600, 900);
-    StartingImage[k].SetStretch(true);
-    // Name, then the statistics under it in two lines at most.
-    Text(StartingPlayerLabel.Add(k, &f), "", x, y + 930, 1440);
-    Text(StartingPlayerText.Add(k, &f), "", x, y + 1185, 1440, 390);
-    StartingPlayerLabel[k].SetFontSize(7);
-    StartingPlayerText[k].SetFontSize(7);
-    StartingPlayerLabel[k].SetForeColor(ui::vbWhite);
-    StartingPlayerText[k].SetForeColor(ui::vbYellow);
-    StartingPlayerText[k].SetBackColor(ui::RGB(0, 0, 64));
-    for (ui::Label* l : {&StartingPlayerLabel[k], &StartingPlayerText[k]}) l->SetBackStyle(ui::vbOpaque);
-  }
-  Command(HideStartingLineupCommand, "Hide", 8160, 4560, 1200, 375);
+  Command(HideStartingLineupCommand, "Hide", 4770, 8280, 1320, 555);
+  HideStartingLineupCommand.SetFontName("Arial");
+  HideStartingLineupCommand.SetFontSize(9.75);
+  HideStartingLineupCommand.SetFontBold(true);
 
   // Line pop-up.
   // Line pop-up at its design places, in twips inside the pop-up: the caption,

@@ -507,6 +507,56 @@ TEST(StartingLineup, GoalieAndSkaterLines) {
   EXPECT_EQ(league::Trim(gamescreen::SkaterStartingLine(k, 3, false)), "1 Assist");
 }
 
+TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsAligned) {
+  QvGamescreen w;
+  w.Load();
+  struct Row { const ui::Control* c; double left, top, width, height; };
+  for (const Row& r : {Row{&w.StartingFrame[1], 180, 90, 5235, 8070}, Row{&w.StartingFrame[0], 5490, 90, 5235, 8070},
+                       Row{&w.HideStartingLineupCommand, 4770, 8280, 1320, 555},
+                       Row{&w.StartingTeamLabel[0], 135, 225, 4965, 420}, Row{&w.StartingTeamLabel[1], 135, 225, 4965, 420},
+                       Row{&w.StartingImage[0], 135, 720, 645, 960}, Row{&w.StartingImage[11], 4410, 6120, 645, 960},
+                       Row{&w.StartingPlayerLabel[2], 855, 2880, 4200, 285},
+                       Row{&w.StartingPlayerText[7], 135, 1800 + 315, 4200, 645},
+                       Row{&w.StartingTeamImage[1], 135, 7155, 780, 780}, Row{&w.StartingTeamImage[2], 4275, 7155, 780, 780},
+                       Row{&w.UniformImage[1], 4545, 7155, 520, 780}, Row{&w.UniformImage[2], 135, 7155, 520, 780},
+                       Row{&w.StartingCoachLabel[1], 1665, 7425, 2490, 285},
+                       Row{&w.StartingCoachLabel[2], 855, 7425, 2760, 330}}) {
+    EXPECT_DOUBLE_EQ(r.c->Left(), r.left) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Top(), r.top) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Width(), r.width) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Height(), r.height) << r.c->Name();
+  }
+  EXPECT_DOUBLE_EQ(w.StartingLineupPicture.Width(), 10860);
+  EXPECT_DOUBLE_EQ(w.StartingLineupPicture.Height(), 8970);
+  EXPECT_EQ(w.StartingLineupPicture.BackColor(), ui::RGB(224, 224, 224));
+  EXPECT_EQ(w.StartingFrame[0].BackColor(), ui::RGB(192, 192, 192));
+  EXPECT_DOUBLE_EQ(w.StartingTeamLabel[0].FontSize(), 15.75);
+  EXPECT_DOUBLE_EQ(w.StartingPlayerText[0].FontSize(), 9);
+  EXPECT_FALSE(w.StartingPlayerText[0].FontBold());
+
+  // Built: the pictures 0.666 as wide as high, the home column's right edges
+  // on its header's, the name column beside them.
+  engine::GameState& g = Game();
+  league::Program().GameTeam = {0, 1, 2};
+  for (int side = 1; side <= 2; ++side)
+    for (int position = 1; position <= 6; ++position) g.OnIce(position, side) = position;
+  engine::ShownGame().PregameLineupsShown = "N";
+  w.DisplayStartingLineupPicture();
+  const double imageWidth = 960 * 0.666, column = 4965 - imageWidth - 50;
+  EXPECT_DOUBLE_EQ(w.StartingImage[0].Width(), imageWidth);
+  EXPECT_DOUBLE_EQ(w.StartingImage[0].Left(), 135);
+  EXPECT_DOUBLE_EQ(w.StartingImage[6].Left(), 135 + 4965 - imageWidth);
+  EXPECT_DOUBLE_EQ(w.StartingPlayerLabel[0].Width(), column);
+  EXPECT_DOUBLE_EQ(w.StartingPlayerText[5].Left(), std::round(135 + 4965 - column));
+  EXPECT_DOUBLE_EQ(w.StartingPlayerLabel[6].Left(), 135);
+  EXPECT_DOUBLE_EQ(w.StartingTeamImage[2].Left() + w.StartingTeamImage[2].Width(),
+                   w.StartingImage[11].Left() + w.StartingImage[11].Width());
+  EXPECT_DOUBLE_EQ(w.UniformImage[1].Left() + w.UniformImage[1].Width(),
+                   w.StartingPlayerText[5].Left() + w.StartingPlayerText[5].Width());
+  EXPECT_EQ(w.StartingPlayerText[5].Caption().substr(0, 1), "\r");
+  EXPECT_EQ(engine::ShownGame().PregameLineupsShown, "Y");
+}
+
 TEST(StartingLineup, PhotoNames) {
   struct Case {
     const char* name;
