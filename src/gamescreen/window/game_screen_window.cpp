@@ -667,7 +667,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   HorOlabImage.Add(1).Move(-9999, -9999, 600, 900);
   HorOlabImage[1].SetVisible(false);
   HorOlabImage[1].SetStretch(true);
-  SpectatorImage.Move(11820, 6300, 2520, 2520);
+  // The crowd picture, 2873 by 925 in shape, centred on the line-change frame
+  // by the redraw.
+  SpectatorImage.Move(291, 8500, 6709, 2160);
   SpectatorImage.SetStretch(true);
   ShootOutGrid.Move(4320, 3900, 5100, 1440);
   ShootOutGrid.SetVisible(false);

@@ -13,6 +13,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
 #include "league/program_state.h"
+#include "league/setup_file.h"
 #include "league/record.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
@@ -200,7 +201,10 @@ void QvGamescreen::DisplayStartingLineupPicture() {
   StartingTeamImage[2].SetLeft(StartingImage[11].Left() + StartingImage[11].Width() - StartingTeamImage[2].Width());
   StartingFrame[1].SetVisible(true);
   StartingFrame[0].SetVisible(true);
-  StartingLineupPicture.SetVisible(true);
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  if (setup.DisplayPregameLineups == 1 ||
+      (prog.SideControl.at(1) == "C" && prog.SideControl.at(2) == "C" && setup.InstantPlay == 1))
+    StartingLineupPicture.SetVisible(true);
   engine::ShownGame().PregameLineupsShown = "Y";
 }
 

@@ -540,8 +540,18 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
   league::Program().GameTeam = {0, 1, 2};
   for (int side = 1; side <= 2; ++side)
     for (int position = 1; position <= 6; ++position) g.OnIce(position, side) = position;
-  engine::ShownGame().PregameLineupsShown = "N";
-  w.DisplayStartingLineupPicture();
+  // Shown with the option on, or for two computer sides in instant play.
+  auto& setup = league::Settings().ProgramSetup;
+  struct Shown { int option, instant; const char* visitors; bool visible; };
+  for (Shown c : {Shown{0, 1, "H", false}, Shown{0, 1, "C", true}, Shown{0, 0, "C", false}, Shown{1, 0, "H", true}}) {
+    setup.DisplayPregameLineups = static_cast<league::Byte>(c.option);
+    setup.InstantPlay = static_cast<league::Byte>(c.instant);
+    league::Program().SideControl = {"", c.visitors, "C"};
+    w.StartingLineupPicture.SetVisible(false);
+    engine::ShownGame().PregameLineupsShown = "N";
+    w.DisplayStartingLineupPicture();
+    EXPECT_EQ(w.StartingLineupPicture.Visible(), c.visible) << c.option << c.instant << c.visitors;
+  }
   const double imageWidth = 960 * 0.666, column = 4965 - imageWidth - 50;
   EXPECT_DOUBLE_EQ(w.StartingImage[0].Width(), imageWidth);
   EXPECT_DOUBLE_EQ(w.StartingImage[0].Left(), 135);
