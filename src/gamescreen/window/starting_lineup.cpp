@@ -12,6 +12,7 @@
 #include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
+#include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/record.h"
@@ -170,10 +171,14 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     const std::string line =
         position == 6 ? GoalieStartingLine(stats) : SkaterStartingLine(stats, p.Fights[set], replaySet);
     StartingPlayerText[m].SetCaption("\r" + Trim(line));
-    // The photo, or the default name looked up in its place; the record
-    // keeps its own field.
+    // The photo; an unusable name gives the generic picture and the default
+    // name, which the presentations after this one look up in its place.
     std::string photo = p.PhotoFile.str();
-    if (!UsablePhotoName(photo)) photo = DefaultPhotoName(p);
+    if (!UsablePhotoName(photo)) {
+      const std::string fallback = DefaultPhotoName(p);
+      const std::string key = std::to_string(prog.GameTeam.at(static_cast<std::size_t>(side))) + ":" + fallback;
+      photo = View().DefaultPhotoNames.insert(key).second ? "" : fallback;
+    }
     if (UsablePhotoName(photo) && MediaFileOfSize(prog.PhotoFolder, Trim(photo), 20)) {
       StartingImage[m].SetPicture((league::ToPath(prog.PhotoFolder) / Trim(photo)).string());
       StartingImage[m].SetVisible(true);

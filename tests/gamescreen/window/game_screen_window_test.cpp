@@ -565,6 +565,24 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
                    w.StartingPlayerText[5].Left() + w.StartingPlayerText[5].Width());
   EXPECT_EQ(w.StartingPlayerText[5].Caption().substr(0, 1), "\r");
   EXPECT_EQ(engine::ShownGame().PregameLineupsShown, "Y");
+
+  // An unusable photo name: the generic picture this time, the default name
+  // from the next presentation on; the record keeps its own name.
+  league::Program().PhotoFolder = (root / "PlayerPhotos").string() + "/";
+  std::filesystem::create_directories(root / "PlayerPhotos");
+  league::PlayerRecord& player = teams::Slots().GamePlayers(1, 2);
+  player.FirstName = "Pim";
+  player.LastName = "Kestrel";
+  player.PhotoFile = "";
+  std::ofstream(root / "PlayerPhotos" / "Kestrel_Pim.jpg", std::ios::binary) << std::string(40, 'x');
+  const std::string file = (root / "PlayerPhotos" / "Kestrel_Pim.jpg").string();
+  for (int presentation = 1; presentation <= 2; ++presentation) {
+    engine::ShownGame().PregameLineupsShown = "N";
+    w.DisplayStartingLineupPicture();
+    EXPECT_EQ(w.StartingImage[1].Picture() == file, presentation == 2) << presentation;
+    EXPECT_TRUE(w.StartingImage[1].Visible());
+    EXPECT_EQ(league::Trim(player.PhotoFile.str()), "");
+  }
 }
 
 TEST(StartingLineup, PhotoNames) {
