@@ -364,4 +364,19 @@ TEST_F(RedrawStateTest, ThePuckCarrierIsFoundAndThePhotoFolderEndsInASeparator) 
   EXPECT_EQ(p.SideSlot, 3);
 }
 
+TEST_F(RedrawStateTest, EveryPlayCallPanelTakesTheEvenStrengthPanelsSize) {
+  QvGamescreen& f = GameScreenForm();
+  f.ShootOutPlayCallPicture.SetWidth(100);
+  f.RushPlayCallPicture.SetHeight(100);
+  f.BloodShape[3].SetVisible(true);
+  RefreshGameScreen();
+  for (const ui::PictureBox* p : {&f.OffensePlayCallPicture, &f.ShooterPlayCallPicture, &f.PowerPlayPlayCallPicture,
+                                  &f.ShortHandPlayCallPicture, &f.ShootOutPlayCallPicture,
+                                  &f.PenaltyShotPlayCallPicture, &f.RushPlayCallPicture, &f.EmptyNetPlayCallPicture}) {
+    EXPECT_DOUBLE_EQ(p->Width(), f.BalancedPlayCallPicture.Width()) << p->Name();
+    EXPECT_DOUBLE_EQ(p->Height(), f.BalancedPlayCallPicture.Height()) << p->Name();
+  }
+  EXPECT_FALSE(f.BloodShape[3].Visible());
+}
+
 }  // namespace
