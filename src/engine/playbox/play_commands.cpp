@@ -134,36 +134,32 @@ std::string CallWordOf(const std::string& caption) {
   return word;
 }
 
-// The dressed-player limits at the start of a game. A person's side is asked
-// on a shown game screen (without a window the check is passed); a computer
-// side takes the default answers, shown or not, so its game is the same.
-bool DressLimitsAccepted() {
+}  // namespace
+
+// The dressed-player limits at the start of a game, asked on a shown game
+// screen for the side given; without a window nothing is checked.
+bool DressLimitsAccepted(int side) {
   GameState& g = Game();
   const auto& prog = league::Program();
   const auto& rules = league::Rules();
-  const int periodLength = league::Rules().PeriodMinutes * 60;
-  const int side = g.PuckSide;
-  const bool person = prog.SideControl.at(static_cast<std::size_t>(side)) != "C"sv;
-  if (!WordIs(g.PendingAction, "NONE") || g.Period != 1 || g.ClockSeconds < periodLength - 10 ||
-      (prog.GameType != "L"sv && rules.ExhibitionRosterLimits != 1))
+  if (!IsSide(side)) return true;
+  if (!WordIs(g.PendingAction, "NONE") || !Screen().Visible() || g.NoDisplay == 1 || g.Period != 1 ||
+      g.ClockSeconds < 1190 || (prog.GameType != "L"sv && rules.ExhibitionRosterLimits != 1))
     return true;
-  if (person && (!Screen().Visible() || g.NoDisplay == 1)) return true;
-  auto accepted = [&](const std::string& prompt) { return !person || Screen().AskYesNo(prompt, true); };
+  const int periodLength = rules.PeriodMinutes * 60;
   auto& slots = teams::Slots();
   const bool over = (slots.SideCodeA(side) > 0 && slots.SideCodeA(side) < slots.DressedSkaterCount(side)) ||
                     slots.SideCodeB(side) < slots.DressedGoalieCount(side);
   if (over) {
-    if (!accepted(TeamCity(side) + " is over the skater or goalie limit. Allow?")) return false;
+    if (!Screen().AskYesNo(TeamCity(side) + " is over the skater or goalie limit. Allow?", true)) return false;
     slots.SideCodeA(side) = 99;
     slots.SideCodeB(side) = 99;
   } else if (g.ClockSeconds == periodLength && slots.DressedSkaterCount(side) < slots.SideCodeA(side) &&
              slots.SideCodeA(side) < 99) {
-    if (!accepted(TeamCity(side) + " is under the skater limit. Continue?")) return false;
+    if (!Screen().AskYesNo(TeamCity(side) + " is under the skater limit. Continue?", true)) return false;
   }
   return true;
 }
-
-}  // namespace
 
 void PowerPlayCommandCalled() {
   static const char* const words[] = {"BALANCED", "SAFE"};
@@ -291,7 +287,7 @@ void OffenseCommandClicked() {
   const int option = g.SideFlagE[0];
   prog.SideSlot = g.PuckSide;
   teams::CountDressedPlayers(g.PuckSide, prog.GameTeam.at(static_cast<std::size_t>(g.PuckSide)));
-  if (!DressLimitsAccepted()) return;
+  if (!DressLimitsAccepted(g.PuckSide)) return;
   if (!LineupPlayable()) return;
 
   const bool shortHandShown = g.Panel.ShortHandPicture == 1 || g.CoachPanel.ShortHand == 1;

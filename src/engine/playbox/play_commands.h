@@ -24,6 +24,9 @@ void OffensePlayCallClearCommandCalled();
 void OffenseCalledRetreat();
 // The 7-Shoot button's check of the carrier's spot (beeps when refused).
 bool OffenseShotAllowed();
+// The dress-limit questions at the start of a game for one side; false when
+// the user answered No.
+bool DressLimitsAccepted(int side);
 // A pass-list row (ChosenListRow) chosen: false when the row is refused.
 bool PlayCallListChosen();
 void PlayCallListDoubleClickCalled();

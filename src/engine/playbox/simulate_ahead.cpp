@@ -8,6 +8,8 @@
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "league/program_state.h"
+#include "teams/decisions/roster_decisions.h"
+#include "teams/team_slots.h"
 
 using namespace std::string_view_literals;
 
@@ -51,6 +53,12 @@ void ZoomMenuChosen(int item) {
   auto& prog = league::Program();
   if (item < 0 || item >= ZoomTargetCount) return;
   if (ShownGame().LocalSlotB >= 1 && ShownGame().LocalSlotB != g.TurnSide) return;
+  g.ZoomMessage.clear();
+  const int side = prog.SideSlot;
+  if (IsSide(side)) {
+    teams::CountDressedPlayers(side, prog.GameTeam.at(static_cast<std::size_t>(side)));
+    if (!DressLimitsAccepted(side)) return;
+  }
   const std::string& caption = ZoomCaption(item);
   g.PendingAction = caption;
   prog.OkFlag = ZoomTargetValid(caption) ? 1 : 0;

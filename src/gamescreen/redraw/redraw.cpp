@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
+#include "engine/lineups/lineups.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels/panels.h"
@@ -22,6 +23,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "teams/team_slots.h"
 
 namespace gamescreen {
 
@@ -73,6 +75,76 @@ void ShowMenus(QvGamescreen& f) {
   f.OptionMenu[6].SetEnabled(p.InternetHost != "Y" && p.InternetClient != "Y");
   for (int item = 0; item <= 12; ++item) f.ZoomMenu[item].SetEnabled(ZoomItemEnabled(item, g.Period, g.ClockSeconds));
   View().NameLabelMode = s.HorizontalPlayerLabels == 4 ? 1 : 0;
+}
+
+// The photo folder ends in a separator, both sides' uniforms, and the puck
+// carrier's on-ice position when the play left none.
+void ShowFolderUniformsAndCarrier() {
+  league::ProgramState& p = league::Program();
+  engine::GameState& g = engine::Game();
+  const std::string folder = Trim(p.PhotoFolder);
+  if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) p.PhotoFolder = folder + "\\";
+  for (int side = 1; side <= 2; ++side) ShowGameUniforms(side);
+  p.SideSlot = 3;
+  if (g.PlayStep == 0 && IsSide(g.PuckSide))
+    for (int position = 1; position <= 6; ++position)
+      if (g.OnIce(position, g.PuckSide) == g.ShooterSlot) g.PlayStep = position;
+}
+
+// The play box's logos, the analysis picture, the league logo and the
+// penalty-called picture.
+void ShowPanelPictures(QvGamescreen& f) {
+  ui::Image& fans = f.SpectatorImage;
+  fans.SetWidth(fans.Height() * 2873 / 925);
+  fans.Move(f.LineChangeFrame.Left() + f.LineChangeFrame.Width() / 2 - fans.Width() / 2,
+            f.LineChangeFrame.Top() + (f.LineChangeFrame.Height() - fans.Height()) / 2);
+  f.Image1.SetVisible(f.LineupTab.Tab() == 3);
+  const double logoWidth = f.PlayPotentialLabel.Width() * 0.8;
+  f.VantorImage.SetWidth(logoWidth);
+  f.VantorImage.SetHeight(logoWidth * 0.285);
+  f.VantorImage.SetLeft(f.PlayBoxPicture.Width() / 2 - logoWidth / 2);
+  f.LeagueLogoImage.SetWidth(f.LeagueLogoImage.Height());
+  f.LeagueLogoImage.SetLeft(f.VantorImage.Left() + f.VantorImage.Width() / 2 - f.LeagueLogoImage.Width() / 2);
+  ShowGameLeagueLogo();
+  f.OffenseZoneWrqImage.SetWidth(logoWidth);
+  f.OffenseZoneWrqImage.SetHeight(logoWidth * 0.285);
+  f.OffenseZoneWrqImage.SetLeft(f.PlayBoxPicture.Width() / 2 - logoWidth / 2);
+  f.Image2.SetWidth(f.VantorImage.Width());
+  f.Image2.SetHeight(f.Image2.Width() * 0.285);
+  f.Image2.SetLeft(f.HidePicture.Width() / 2 - f.Image2.Width() / 2);
+  f.Image3.SetWidth(f.VantorImage.Width());
+  f.Image3.SetHeight(f.Image3.Width() * 0.285);
+  f.Image3.SetLeft(f.AnalNotAvailableForInteretPicture.Width() / 2 - f.Image3.Width() / 2);
+  f.PenaltyCalledPicture.SetWidth(f.PenaltyCalledPicture.Height() * 0.5);
+  f.VevudaRefImage.Move(0, 0, f.PenaltyCalledPicture.Width() + 10, f.PenaltyCalledPicture.Height() + 5);
+}
+
+// At the start of a period every player is rested; then the skaters are
+// counted again, the situation kept for the end of the redraw, the manpower
+// rebuilt, the faceoff's side given the puck and the coach panel shown.
+void PeriodStartAndSituation() {
+  engine::GameState& g = engine::Game();
+  ViewState& v = View();
+  if (g.PlayCall == "ENDPERIOD" || g.ClockSeconds == league::Rules().PeriodMinutes * 60) {
+    const auto& rested = teams::Weights().SideByteTableA;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 50; ++slot) {
+        g.Energy(side, slot) = rested(slot, side);
+        g.ShiftSeconds(side, slot) = 0;
+      }
+    if (g.NoDisplay == 0) engine::DisplayGameLines();
+  }
+  LoadRinkPicture();
+  engine::CountAvailableSkaters();
+  v.SavedPuckSide = g.PuckSide;
+  v.SavedIceState = g.IceState;
+  v.DisplayState = g.IceState;
+  g.Manpower = std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]);
+  if (v.DisplayState.rfind("FACEOFF", 0) == 0) {
+    const char last = v.DisplayState.back();
+    if (last == '1' || last == '2') g.PuckSide = last - '0';
+  }
+  ShowCoachSettings();
 }
 
 void ShowTeamLabels(QvGamescreen& f) {
@@ -332,11 +404,14 @@ void RefreshRinkView() {
 void RefreshGameScreen() {
   engine::GameState& g = engine::Game();
   league::ProgramState& p = league::Program();
-  ViewState& v = View();
   if (p.GameInProgress != "Y" || g.NoDisplay == 1) return;
   if (p.InternetClient == "Y") g.PendingAction = "NONE";
   if (g.IceState == "CONTINUE-BOX") return;
   if (p.GameTeam[1] > 288 || p.GameTeam[2] > 288) return;
+  if (g.PuckSide == 0 || g.OtherSide == 0) {
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+  }
   if (!GameScreenExists()) return;
   QvGamescreen& f = GameScreenForm();
   if (!f.Visible()) return;
@@ -345,11 +420,11 @@ void RefreshGameScreen() {
   if (!onIceOnly) {
     ShowScoreTicker();
     if (p.InternetClient != "Y" && g.PendingAction != "NONE" && p.GameScreenShown == "Y") return;
+    ShowFolderUniformsAndCarrier();
     LayOutScreen(f);
+    ShowPanelPictures(f);
     ShowTeamLabels(f);
-    LoadRinkPicture();
-    // The situation this redraw shows; the game's own values stay as they are.
-    v.DisplayState = g.IceState;
+    PeriodStartAndSituation();
     if (g.IceState.rfind("FACEOFF", 0) == 0 && (f.PbpStatLabel.BackColor() == 255)) f.PbpStatLabel.SetVisible(false);
     if (g.IceState == "SHOOTOUT" || g.IceState == "PENALTY-SHOT")
       for (int k = 1; k <= kMarkers; ++k) {

@@ -202,10 +202,16 @@ std::string ShootoutMarkerCaption(const league::PlayerRecord& p, int labelStyle)
 }
 
 void FinishRedraw(QvGamescreen& f) {
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
+  // The situation and the puck side as this redraw found them (a faceoff's
+  // redraw gives the puck to the side its word names meanwhile). A rink-only
+  // redraw took no copies: an older one would undo the plays since.
+  if (!View().SavedIceState.empty()) {
+    g.IceState = View().SavedIceState;
+    g.PuckSide = View().SavedPuckSide;
+    View().SavedIceState.clear();
+  }
   const int puck = g.PuckSide == 2 ? 2 : 1;
-  // The redraw changes neither the situation nor the puck side, so there is
-  // nothing to put back here.
   if (g.IceState == "PENALTY-SHOT" || g.IceState == "SHOOTOUT") ShowShootoutMarker(f, puck);
   f.EmptyNetAdvanceCommand.SetEnabled(EmptyNetAdvanceAllowed(g.IceState, g.PuckSide));
   if (View().DisplayState.rfind("FACEOFF", 0) == 0) PlaceFaceoffPuck(f);

@@ -112,8 +112,17 @@ void LayOutUprightRink(QvGamescreen& f, double formW, double formH) {
 
 void LayOutScreen(QvGamescreen& f) {
   const engine::GameState& g = engine::Game();
+  // The special-teams strip over the power-play panel, hidden until the
+  // strip's section shows it.
+  ui::PictureBox& strip = f.PowerPlayStatPicture;
+  strip.Move(f.PlayBoxPicture.Left() + f.PlayBoxPicture.Width() / 2 - strip.Width() / 2,
+             f.PlayBoxPicture.Top() + f.PowerPlayPlayCallPicture.Top() + f.PowerPlayPlayCallPicture.Height() -
+                 1.15 * strip.Height());
+  strip.SetVisible(false);
   for (int k = 0; k <= kMarkers; ++k)
     if (f.OlabShape.Exists(k)) f.OlabShape[k].SetVisible(false);
+  for (int k = 0; k <= 9; ++k)
+    if (f.BloodShape.Exists(k)) f.BloodShape[k].SetVisible(false);
   ScaleToSize(f.IcePicture);
   f.ControlShape.SetWidth(f.ControlShape.Height());
   const bool vertical = league::Settings().ProgramSetup.VerticalRink == 1;
@@ -124,6 +133,16 @@ void LayOutScreen(QvGamescreen& f) {
   if (g.IceState.rfind("FACEOFF", 0) == 0 && IsSide(g.PuckSide))
     f.TimeoutCommand.SetEnabled(g.StepValues[g.PuckSide] != 0);
   PlaceBottomBand(f, formW, formH, std::round(formW * 0.5 + 90));
+  // Every play-call panel takes the even-strength panel's size.
+  for (ui::PictureBox* p : {&f.OffensePlayCallPicture, &f.ShooterPlayCallPicture, &f.PowerPlayPlayCallPicture,
+                            &f.ShortHandPlayCallPicture, &f.ShootOutPlayCallPicture, &f.PenaltyShotPlayCallPicture,
+                            &f.RushPlayCallPicture, &f.EmptyNetPlayCallPicture}) {
+    p->SetWidth(f.BalancedPlayCallPicture.Width());
+    p->SetHeight(f.BalancedPlayCallPicture.Height());
+  }
+  ScaleToSize(f.PlayByPlayPicture);
+  ScaleToSize(f.OffensePlayCallPicture);
+  ScaleToSize(f.BalancedPlayCallPicture);
   if (vertical)
     LayOutUprightRink(f, formW, formH);
   else

@@ -15,6 +15,10 @@ struct RedrawState {
 
   // The redraw's copy of the situation (alias ShownIceState).
   std::string DisplayState;
+  // The situation and the puck side as the full redraw found them; the end
+  // of every redraw puts them back.
+  std::string SavedIceState;
+  int SavedPuckSide = 0;
   int MarkerPhotoSize = 0, MarkerPhotoSizeLarge = 0;
 };
 

@@ -184,22 +184,30 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   LightsOutPicture.SetVisible(false);
   Command(PauseCommand, "Continue", 1440, 8880, 1200, 420);
   PauseCommand.SetVisible(false);
-  Place(MouseOverPicture, 240, 2400, 3600, 1800);
+  // The player pop-up at its design places, in twips inside the panel.
+  struct PopupLabel { ui::Label* label; const char* caption; double left, top, width, height; };
+  Place(MouseOverPicture, 240, 2400, 3420, 2490);
   MouseOverPicture.SetBorderStyle(ui::vbBSFixedSingle);
   MouseOverPicture.SetVisible(false);
-  MouseOverImage.Move(60, 60, 1000, 1500);
+  MouseOverImage.Move(45, 450, 1020, 1515);
   MouseOverImage.SetStretch(true);
-  Text(MouseOverLabel, "", 1140, 60, 2400);
-  Text(MouseOverAbbrevLabel, "", 1140, 330, 2400);
-  Text(MouseOverOffenseLabel, "", 1140, 600, 2400);
-  Text(MouseOverDefenseLabel, "", 1140, 870, 2400);
-  Text(MouseOverFaceoffLabel, "", 1140, 1140, 2400);
-  Text(MouseOverSportsmanshipLabel, "", 1140, 1410, 2400);
-  Text(MouseOverTodayLabel, "", 60, 1560, 3480);
-  MouseOverAccentLine.SetX1(1140);
-  MouseOverAccentLine.SetY1(310);
-  MouseOverAccentLine.SetX2(3540);
-  MouseOverAccentLine.SetY2(310);
+  for (const PopupLabel& r : {PopupLabel{&MouseOverLabel, "", 45, 90, 3300, 285},
+                              PopupLabel{&MouseOverAbbrevLabel, "XXX", 45, 450, 915, 510},
+                              PopupLabel{&MouseOverOffenseLabel, "", 1485, 450, 1860, 285},
+                              PopupLabel{&MouseOverDefenseLabel, "", 1485, 855, 1860, 285},
+                              PopupLabel{&MouseOverFaceoffLabel, "", 1485, 1260, 1860, 285},
+                              PopupLabel{&MouseOverSportsmanshipLabel, "", 1485, 1665, 1860, 285},
+                              PopupLabel{&MouseOverTodayLabel, "Today's stats.", 45, 2160, 3300, 240}}) {
+    Text(*r.label, r.caption, r.left, r.top, r.width, r.height);
+    // Each label shows the side's colours, its back colour included.
+    r.label->SetBackStyle(ui::vbOpaque);
+    r.label->SetFontName("Arial");
+  }
+  // The accent line under the name line, across the panel.
+  MouseOverAccentLine.SetX1(45);
+  MouseOverAccentLine.SetY1(405);
+  MouseOverAccentLine.SetX2(3345);
+  MouseOverAccentLine.SetY2(405);
   Place(PlayerShootPicture, 240, 4500, 3600, 2400);
   PlayerShootPicture.SetBorderStyle(ui::vbBSFixedSingle);
   PlayerShootPicture.SetVisible(false);
@@ -510,70 +518,85 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   Text(TickerNotAvailableLabel, "Not Available", 240, 2040, 3000);
   TickerNotAvailableLabel.SetVisible(false);
 
-  // Pre-game starting lineups.
-  Place(StartingLineupPicture, 60, 960, 9480, 5040);
-  StartingLineupPicture.SetBackColor(ui::RGB(0, 0, 64));
+  // Pre-game starting lineups at their design places, in twips: the
+  // visitors' half (frame 1) on the left, the home half (frame 0) on the
+  // right, six rows of a picture, a name and a statistics line each.
+  Place(StartingLineupPicture, 60, 960, 10860, 8970);
+  StartingLineupPicture.SetBackColor(ui::RGB(224, 224, 224));
   StartingLineupPicture.SetVisible(false);
-  // Each half's controls sit in its frame: a frame covers what lies beside
-  // it on the panel.
-  for (int side = 0; side <= 1; ++side) {
-    ui::Frame& f = StartingFrame.Add(side);
-    f.Move(60 + 4710 * side, 60, 4620, 4440);
-    f.SetBackColor(ui::RGB(0, 0, 64));
-    Text(StartingTeamLabel.Add(side, &f), "", 120, 180, 3000, 375);
-    StartingTeamLabel[side].SetFontBold(true);
-    StartingTeamLabel[side].SetForeColor(ui::vbWhite);
-    Text(StartingCoachLabel.Add(side + 1, &f), "", 120, 540, 3000);
-    StartingCoachLabel[side + 1].SetForeColor(ui::vbWhite);
+  auto boldText = [](ui::Label& l, double left, double top, double width, double height, double points) {
+    Text(l, "", left, top, width, height);
+    l.SetFontName("Arial");
+    l.SetFontSize(points);
+    l.SetFontBold(true);
     // These take the team's colours, fore and back: the panel's picture
     // must not show through them.
-    StartingTeamLabel[side].SetBackStyle(ui::vbOpaque);
-    StartingCoachLabel[side + 1].SetBackStyle(ui::vbOpaque);
-    StartingTeamImage.Add(side + 1, &f).Move(3600, 120, 900, 900);
-    UniformImage.Add(side + 1, &f).Move(3600, 1080, 900, 900);
-    StartingTeamImage[side + 1].SetStretch(true);
-    UniformImage[side + 1].SetStretch(true);
+    l.SetBackStyle(ui::vbOpaque);
+  };
+  for (int side = 1; side <= 2; ++side) {
+    const bool visitors = side == 1;
+    ui::Frame& f = StartingFrame.Add(visitors ? 1 : 0);
+    f.Move(visitors ? 180 : 5490, 90, 5235, 8070);
+    f.SetBackColor(ui::RGB(192, 192, 192));
+    boldText(StartingTeamLabel.Add(side - 1, &f), 135, 225, 4965, 420, 15.75);
+    for (int position = 1; position <= 6; ++position) {
+      const int k = (side - 1) * 6 + position - 1;
+      const double top = 720 + 1080 * (position - 1), left = visitors ? 855 : 135;
+      StartingImage.Add(k, &f).Move(visitors ? 135 : 4410, top, 645, 960);
+      StartingImage[k].SetStretch(true);
+      boldText(StartingPlayerLabel.Add(k, &f), left, top, 4200, 285, 9.75);
+      ui::Label& stats = StartingPlayerText.Add(k, &f);
+      Text(stats, "", left, top + 315, 4200, 645);
+      stats.SetFontName("Arial");
+      stats.SetFontSize(9);
+      stats.SetBackStyle(ui::vbOpaque);
+      stats.SetBackColor(ui::vbWindowBackground);
+      stats.SetForeColor(ui::vbWindowText);
+    }
+    StartingTeamImage.Add(side, &f).Move(visitors ? 135 : 4275, 7155, 780, 780);
+    UniformImage.Add(side, &f).Move(visitors ? 4545 : 135, 7155, 520, 780);
+    StartingTeamImage[side].SetStretch(true);
+    UniformImage[side].SetStretch(true);
+    if (visitors)
+      boldText(StartingCoachLabel.Add(side, &f), 1665, 7425, 2490, 285, 9.75);
+    else
+      boldText(StartingCoachLabel.Add(side, &f), 855, 7425, 2760, 330, 9.75);
   }
-  for (int k = 0; k <= 11; ++k) {
-    const int side = k / 6, row = k % 6;
-    ui::Frame& f = StartingFrame[side];
-    const double x = 120 + (row % 3) * 1500, y = 1140 + (row / 3) * 1620;
-    StartingImage.Add(k, &f).Move(x, y, 600, 900);
-    StartingImage[k].SetStretch(true);
-    // Name, then the statistics under it in two lines at most.
-    Text(StartingPlayerLabel.Add(k, &f), "", x, y + 930, 1440);
-    Text(StartingPlayerText.Add(k, &f), "", x, y + 1185, 1440, 390);
-    StartingPlayerLabel[k].SetFontSize(7);
-    StartingPlayerText[k].SetFontSize(7);
-    StartingPlayerLabel[k].SetForeColor(ui::vbWhite);
-    StartingPlayerText[k].SetForeColor(ui::vbYellow);
-    StartingPlayerText[k].SetBackColor(ui::RGB(0, 0, 64));
-    for (ui::Label* l : {&StartingPlayerLabel[k], &StartingPlayerText[k]}) l->SetBackStyle(ui::vbOpaque);
-  }
-  Command(HideStartingLineupCommand, "Hide", 8160, 4560, 1200, 375);
+  Command(HideStartingLineupCommand, "Hide", 4770, 8280, 1320, 555);
+  HideStartingLineupCommand.SetFontName("Arial");
+  HideStartingLineupCommand.SetFontSize(9.75);
+  HideStartingLineupCommand.SetFontBold(true);
 
   // Line pop-up.
-  Place(LineupMouseOverPicture, 4800, 3600, 4200, 2400);
+  // Line pop-up at its design places, in twips inside the pop-up: the caption,
+  // the unit's averages and the close mark in a left column, the three
+  // members 1800 apart to their right.
+  Place(LineupMouseOverPicture, 4800, 3600, 7305, 2400);
   LineupMouseOverPicture.SetBorderStyle(ui::vbBSFixedSingle);
   LineupMouseOverPicture.SetVisible(false);
-  Text(MouseOverTeamLineupLabel, "", 60, 60, 3600);
-  Text(XLineupMouseOverLabel, "X", 3900, 30, 240);
-  // Each member: the photo, then name, position and the lines of ratings
-  // under it, all within the tab's height; the unit's averages to the right
-  // of the three. The labels carry the team's colours, fore and back.
+  auto lineupText = [](ui::Label& l, const std::string& caption, double left, double top, double width, double height,
+                       double points, bool bold) {
+    Text(l, caption, left, top, width, height);
+    l.SetFontName("Arial");
+    l.SetFontSize(points);
+    l.SetFontBold(bold);
+  };
+  lineupText(MouseOverTeamLineupLabel, "", 90, 45, 1680, 255, 9, true);
   MouseOverTeamLineupLabel.SetBackStyle(ui::vbOpaque);
+  lineupText(XLineupMouseOverLabel, "X", 90, 2070, 240, 240, 8.25, true);
   for (int k = 1; k <= 3; ++k) {
-    const double x = 60 + 1380 * (k - 1);
-    LineupMouseOverPlayerImage.Add(k).Move(x, 360, 480, 720);
+    const double x = 1890 + 1800 * (k - 1);
+    lineupText(LineupMouseOverPlayerLabel.Add(k), "", x, 45, 1680, 255, 9, true);
+    LineupMouseOverPlayerImage.Add(k).Move(x + 945, 360, 720, 1005);
     LineupMouseOverPlayerImage[k].SetStretch(true);
-    Text(LineupMouseOverPlayerLabel.Add(k), "", x, 1110, 1320);
-    Text(LineupMouseOverAbbrevLabel.Add(k), "", x, 1350, 1320);
-    Text(LineupMouseOverRatingLabel.Add(k), "", x, 1590, 1320, 780);
-    LineupMouseOverRatingLabel[k].SetFontSize(7);
+    lineupText(LineupMouseOverAbbrevLabel.Add(k), "", x, 675, 690, 375, 15.75, true);
+    lineupText(LineupMouseOverRatingLabel.Add(k), "", x, 1395, 1680, 930, 8.25, true);
     for (ui::Label* l : {&LineupMouseOverPlayerLabel[k], &LineupMouseOverAbbrevLabel[k], &LineupMouseOverRatingLabel[k]})
       l->SetBackStyle(ui::vbOpaque);
   }
-  LineupMouseOverGrid.Move(4200, 360, 2880, 1920);
+  LineupMouseOverGrid.Move(90, 360, 1680, 1545);
+  LineupMouseOverGrid.SetFontName("Arial");
+  LineupMouseOverGrid.SetFontSize(8.25);
   LineupMouseOverGrid.SetVisible(false);
 
   Place(MouseOverBoxPicture, 4800, 960, 5400, 4200);
@@ -644,7 +667,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   HorOlabImage.Add(1).Move(-9999, -9999, 600, 900);
   HorOlabImage[1].SetVisible(false);
   HorOlabImage[1].SetStretch(true);
-  SpectatorImage.Move(11820, 6300, 2520, 2520);
+  // The crowd picture, 2873 by 925 in shape, centred on the line-change frame
+  // by the redraw.
+  SpectatorImage.Move(291, 8500, 6709, 2160);
   SpectatorImage.SetStretch(true);
   ShootOutGrid.Move(4320, 3900, 5100, 1440);
   ShootOutGrid.SetVisible(false);

@@ -171,8 +171,8 @@ void QvGamescreen::ZoomMenu_Click(int index) {
   // Simulate ahead is not offered to an internet client: the host plays.
   if (league::Program().InternetClient == "Y") return;
   if (index < 0 || index >= engine::ZoomTargetCount) return;
+  // A refused target shows its message once, through the engine's port.
   RunStep([index] { engine::ZoomMenuChosen(index); });
-  if (!Game().ZoomMessage.empty() && Game().PendingAction == "NONE") ui::MsgBox(Game().ZoomMessage);
 }
 
 void QvGamescreen::ChatMenu_Click() {

@@ -272,12 +272,8 @@ void QvGamescreen::OffensePlayCallClearCommandCalled() {
   RunStep([] { engine::OffensePlayCallClearCommandCalled(); });
 }
 void QvGamescreen::PlayCallListChosen() {
-  RunStep([] {
-    if (!engine::PlayCallListChosen()) {
-      engine::Screen().Beep();
-      ui::Beep();
-    }
-  });
+  // A row refused for the manpower or the attacker's spot does nothing.
+  RunStep([] { engine::PlayCallListChosen(); });
 }
 void QvGamescreen::PlayCallListDoubleClickCalled() {
   RunStep([] { engine::PlayCallListDoubleClickCalled(); });
@@ -350,8 +346,9 @@ void QvGamescreen::PlayCallList_DblClick() {
 }
 void QvGamescreen::OffenseCommand_Click(int index) {
   if (TurnGuard() || PauseGuard()) return;
-  if (PregameCeremony()) return;
   Game().SideFlagE[0] = index;
+  if (PregameCeremony()) return;
+  StopSoundEffects();
   OffenseCommandClicked();
 }
 void QvGamescreen::TimeoutCommand_Click() {

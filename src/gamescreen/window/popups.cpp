@@ -85,7 +85,7 @@ void QvGamescreen::PlaceCard(const ui::Control& marker, const CardPlayer& c) {
   double x = marker.Left();
   if (x + w > IcePicture.Width() + 20) x = IcePicture.Width() - w - 20;
   double y = marker.Top() + marker.Height();
-  if (y + h > IcePicture.Height() + 40) y = marker.Top() - h;
+  if (y + h > IcePicture.Height() + 20) y = marker.Top() - h;
   y = std::max(y, 40.0);
   x = std::max(x, 40.0);
   if (x + w > Width() - 40) x = Width() - w - 40;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include "gamescreen/window/starting_lineup.h"
 
 #include <cctype>
@@ -11,7 +12,9 @@
 #include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
+#include "gamescreen/view_state.h"
 #include "league/program_state.h"
+#include "league/setup_file.h"
 #include "league/record.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
@@ -108,6 +111,15 @@ void QvGamescreen::DisplayStartingLineupPicture() {
   StartingLineupPicture.SetPicture(GameScreenLinks().LeaderPicture);
   StartingLineupPicture.Move(ClientWidth() / 2 - StartingLineupPicture.Width() / 2,
                              ClientHeight() / 2 - StartingLineupPicture.Height() / 2);
+  // The picture columns: the visitors' under their header's left edge, the
+  // home side's right edges on its header's.
+  for (int m = 0; m <= 11; ++m) {
+    ui::Image& image = StartingImage[m];
+    image.SetWidth(image.Height() * 0.666);
+    image.SetPicture("");
+    const ui::Label& header = StartingTeamLabel[m <= 5 ? 0 : 1];
+    image.SetLeft(m <= 5 ? header.Left() : header.Left() + header.Width() - image.Width());
+  }
   StartingFrame[1].SetVisible(false);
   StartingFrame[0].SetVisible(false);
   // The panel takes the scoreboard's colours; before the screen was first
@@ -139,9 +151,16 @@ void QvGamescreen::DisplayStartingLineupPicture() {
   for (int m = 0; m <= 11; ++m) {
     const int side = m <= 5 ? 1 : 2, position = m <= 5 ? m + 1 : m - 5;
     StartingPlayerText[m].SetCaption("");
+    // The name and statistics column beside the pictures.
+    const double w = StartingTeamLabel[1].Width() - StartingImage[1].Width() - 50;
+    const double left = side == 1 ? StartingTeamLabel[0].Left() + StartingTeamLabel[0].Width() - w
+                                  : StartingTeamLabel[1].Left();
+    for (ui::Label* l : {&StartingPlayerLabel[m], &StartingPlayerText[m]}) {
+      l->SetWidth(w);
+      l->SetLeft(std::round(left));
+    }
     StartingPlayerLabel[m].SetForeColor(TeamLabel[side].ForeColor());
     StartingPlayerLabel[m].SetBackColor(TeamLabel[side].BackColor());
-    StartingImage[m].SetPicture("");
     StartingImage[m].SetVisible(false);
     const int slot = g.OnIce(position, side);
     if (slot < 1 || slot > 50) continue;
@@ -151,13 +170,15 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     const league::StatLine& stats = p.SeasonStats[set];
     const std::string line =
         position == 6 ? GoalieStartingLine(stats) : SkaterStartingLine(stats, p.Fights[set], replaySet);
-    // A line of its own under the name (no leading line break: the label
-    // stands below the name, not over it).
-    StartingPlayerText[m].SetCaption(Trim(line));
-    // The photo, or the default name looked up in its place; the record
-    // keeps its own field.
+    StartingPlayerText[m].SetCaption("\r" + Trim(line));
+    // The photo; an unusable name gives the generic picture and the default
+    // name, which the presentations after this one look up in its place.
     std::string photo = p.PhotoFile.str();
-    if (!UsablePhotoName(photo)) photo = DefaultPhotoName(p);
+    if (!UsablePhotoName(photo)) {
+      const std::string fallback = DefaultPhotoName(p);
+      const std::string key = std::to_string(prog.GameTeam.at(static_cast<std::size_t>(side))) + ":" + fallback;
+      photo = View().DefaultPhotoNames.insert(key).second ? "" : fallback;
+    }
     if (UsablePhotoName(photo) && MediaFileOfSize(prog.PhotoFolder, Trim(photo), 20)) {
       StartingImage[m].SetPicture((league::ToPath(prog.PhotoFolder) / Trim(photo)).string());
       StartingImage[m].SetVisible(true);
@@ -171,6 +192,8 @@ void QvGamescreen::DisplayStartingLineupPicture() {
   for (int side = 1; side <= 2; ++side) {
     UniformImage[side].SetVisible(false);
     UniformImage[side].SetWidth(UniformImage[side].Height() * 0.666);
+    // The visitors' uniform ends where their goalie's line ends.
+    UniformImage[1].SetLeft(StartingPlayerText[5].Left() + StartingPlayerText[5].Width() - UniformImage[1].Width());
     const league::TeamRecord* team = TeamOf(side);
     if (!team) continue;
     const std::string name = Trim(team->UniformFiles[side].str());
@@ -180,9 +203,13 @@ void QvGamescreen::DisplayStartingLineupPicture() {
       UniformImage[side].SetVisible(true);
     }
   }
+  StartingTeamImage[2].SetLeft(StartingImage[11].Left() + StartingImage[11].Width() - StartingTeamImage[2].Width());
   StartingFrame[1].SetVisible(true);
   StartingFrame[0].SetVisible(true);
-  StartingLineupPicture.SetVisible(true);
+  const league::SetupRecord& setup = league::Settings().ProgramSetup;
+  if (setup.DisplayPregameLineups == 1 ||
+      (prog.SideControl.at(1) == "C" && prog.SideControl.at(2) == "C" && setup.InstantPlay == 1))
+    StartingLineupPicture.SetVisible(true);
   engine::ShownGame().PregameLineupsShown = "Y";
 }
 

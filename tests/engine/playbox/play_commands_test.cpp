@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/lineups/lineup_fixture.h"
 #include "engine/playbox/play_commands.h"
@@ -371,6 +372,66 @@ TEST_F(CommandsTest, ZoomTargetsByPeriodAndClock) {
   ZoomMenuChosen(3);
   EXPECT_EQ(g().PendingAction, "NONE");
   EXPECT_EQ(g().ZoomMessage, "Invalid Zoom Choice!");
+}
+
+// The dress-limit questions of the game's start, asked only on a shown
+// screen, for a person's side and a computer's alike.
+TEST_F(CommandsTest, DressLimitQuestionsOnlyOnAShownScreen) {
+  struct Asking : ScreenPort {
+    bool Visible() const override { return true; }
+    bool AskYesNo(const std::string& prompt, bool) override {
+      asked.push_back(prompt);
+      return answer;
+    }
+    std::vector<std::string> asked;
+    bool answer = true;
+  } screen;
+  auto& slots = teams::Slots();
+  league::Rules().PeriodMinutes = 20;
+  league::Program().GameType = "L";
+  league::Program().SideControl = {"", "C", "C"};
+  league::Teams().LeagueTeams[league::Program().GameTeam[1]].City = "Riverton";
+  g().PendingAction = "NONE";
+  g().Period = 1;
+  auto overLimit = [&] {
+    slots.SideCodeA(1) = 18;
+    slots.SideCodeB(1) = 2;
+    slots.DressedSkaterCount(1) = 19;
+    slots.DressedGoalieCount(1) = 2;
+  };
+  struct Case { int clock, noDisplay; bool shown; std::size_t questions; };
+  for (Case c : {Case{1200, 1, false, 0}, Case{1200, 0, true, 1}, Case{1190, 0, true, 1}, Case{1189, 0, true, 0}}) {
+    overLimit();
+    g().ClockSeconds = c.clock;
+    g().NoDisplay = c.noDisplay;
+    screen.asked.clear();
+    SetScreenPort(c.shown ? &screen : nullptr);
+    EXPECT_TRUE(DressLimitsAccepted(1));
+    ASSERT_EQ(screen.asked.size(), c.questions) << c.clock;
+    if (c.questions == 1) {
+      EXPECT_EQ(screen.asked[0], "Riverton is over the skater or goalie limit. Allow?");
+      EXPECT_EQ(slots.SideCodeA(1), 99);  // "Yes" lifts both limits for the game
+      EXPECT_EQ(slots.SideCodeB(1), 99);
+    } else {
+      EXPECT_EQ(slots.SideCodeA(1), 18) << c.clock;  // nothing asked, nothing lifted
+    }
+  }
+  overLimit();
+  g().ClockSeconds = 1200;
+  screen.answer = false;
+  SetScreenPort(&screen);
+  EXPECT_FALSE(DressLimitsAccepted(1));
+  EXPECT_EQ(slots.SideCodeA(1), 18);
+  // Under the limit: asked only at the opening faceoff itself.
+  slots.DressedSkaterCount(1) = 16;
+  screen.asked.clear();
+  EXPECT_FALSE(DressLimitsAccepted(1));
+  EXPECT_EQ(screen.asked.back(), "Riverton is under the skater limit. Continue?");
+  g().ClockSeconds = 1195;
+  screen.asked.clear();
+  EXPECT_TRUE(DressLimitsAccepted(1));
+  EXPECT_TRUE(screen.asked.empty());
+  SetScreenPort(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // ones, both rinks).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 #include "gamescreen/window/shown_screen.h"
 
 using namespace gamescreen;
@@ -150,14 +152,15 @@ TEST_F(RedrawTest, GuardsLeaveTheScreenAndTheGameAlone) {
     RefreshGameScreen();
     EXPECT_EQ(f.ClockLabel.Caption(), "untouched");
   }
-  // A puck side of 0 is drawn as side 1; the game's own value stays.
+  // A puck side of 0 becomes side 1 against side 2.
   league::Program().GameTeam[2] = 9;
   league::Program().GameInProgress = "Y";
   g.NoDisplay = 0;
   g.IceState = "NEUTRAL-ZONE";
   g.PuckSide = 0;
   RefreshGameScreen();
-  EXPECT_EQ(g.PuckSide, 0);
+  EXPECT_EQ(g.PuckSide, 1);
+  EXPECT_EQ(g.OtherSide, 2);
   EXPECT_EQ(f.ClockLabel.Caption(), "12:05");
 }
 
@@ -338,6 +341,87 @@ TEST_F(RedrawTest, ThePuckTakesItsSizeFromTheOptionsAndTheWindowsWidth) {
     EXPECT_DOUBLE_EQ(f.PuckShape.Height(), f.PuckShape.Width());
     EXPECT_EQ(f.PuckShape.FillColor(), 0x123456);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class RedrawStateTest : public RedrawTest {};
+
+TEST_F(RedrawStateTest, AFullClockRestsEveryPlayerAndTheSituationComesBack) {
+  engine::GameState& g = engine::Game();
+  league::Rules().PeriodMinutes = 20;
+  auto& rested = teams::Weights().SideByteTableA;
+  struct Case { int clock; std::string call; bool rests; };
+  for (Case c : {Case{1200, "BALANCED", true}, Case{1199, "BALANCED", false}, Case{725, "ENDPERIOD", true}}) {
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 0; slot <= 51; ++slot) {
+        g.Energy(side, slot) = 10;
+        g.ShiftSeconds(side, std::min(slot, 50)) = 45;
+        rested(slot, side) = 90;
+      }
+    g.Period = 1;
+    g.ClockSeconds = c.clock;
+    g.PlayCall = c.call;
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.PuckSide = 2;
+    RefreshGameScreen();
+    for (int side = 1; side <= 2; ++side)
+      for (int slot : {1, 50}) {
+        EXPECT_EQ(g.Energy(side, slot), c.rests ? 90 : 10) << c.clock << " " << side << " " << slot;
+        EXPECT_EQ(g.ShiftSeconds(side, slot), c.rests ? 0 : 45) << c.clock;
+      }
+    EXPECT_EQ(g.Energy(1, 51), 10);  // slots 0 and 51 are not players
+    EXPECT_EQ(g.Energy(2, 0), 10);
+    // The faceoff's word gives side 1 the puck while drawing; the game's own
+    // side and situation are back afterwards.
+    EXPECT_EQ(g.PuckSide, 2);
+    EXPECT_EQ(g.IceState, "FACEOFF-DEFENSE-2-1");
+    EXPECT_EQ(g.Manpower, std::to_string(g.SkatersOnIce[1]) + "-" + std::to_string(g.SkatersOnIce[2]));
+  }
+}
+
+TEST_F(RedrawStateTest, ThePuckCarrierIsFoundAndThePhotoFolderEndsInASeparator) {
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  g.PuckSide = 1;
+  g.ShooterSlot = 7;
+  g.OnIce(3, 1) = 7;
+  g.OnIce(5, 1) = 7;  // the last matching position wins
+  g.PlayStep = 0;
+  RefreshGameScreen();
+  EXPECT_EQ(g.PlayStep, 5);
+  g.PlayStep = 2;  // a carrier already known stays
+  RefreshGameScreen();
+  EXPECT_EQ(g.PlayStep, 2);
+  g.PlayStep = 0;
+  g.ShooterSlot = 9;  // not on the ice
+  RefreshGameScreen();
+  EXPECT_EQ(g.PlayStep, 0);
+
+  struct Case { std::string stored, after; };
+  for (Case c : {Case{" Photos ", "Photos\\"}, Case{"Photos\\ ", "Photos\\ "}, Case{"Photos/", "Photos/"}}) {
+    p.PhotoFolder = c.stored;
+    RefreshGameScreen();
+    EXPECT_EQ(p.PhotoFolder, c.after) << c.stored;
+  }
+  EXPECT_EQ(p.SideSlot, 3);
+}
+
+TEST_F(RedrawStateTest, EveryPlayCallPanelTakesTheEvenStrengthPanelsSize) {
+  QvGamescreen& f = GameScreenForm();
+  f.ShootOutPlayCallPicture.SetWidth(100);
+  f.RushPlayCallPicture.SetHeight(100);
+  f.BloodShape[3].SetVisible(true);
+  RefreshGameScreen();
+  for (const ui::PictureBox* p : {&f.OffensePlayCallPicture, &f.ShooterPlayCallPicture, &f.PowerPlayPlayCallPicture,
+                                  &f.ShortHandPlayCallPicture, &f.ShootOutPlayCallPicture,
+                                  &f.PenaltyShotPlayCallPicture, &f.RushPlayCallPicture, &f.EmptyNetPlayCallPicture}) {
+    EXPECT_DOUBLE_EQ(p->Width(), f.BalancedPlayCallPicture.Width()) << p->Name();
+    EXPECT_DOUBLE_EQ(p->Height(), f.BalancedPlayCallPicture.Height()) << p->Name();
+  }
+  EXPECT_FALSE(f.BloodShape[3].Visible());
 }
 
 }  // namespace

@@ -344,6 +344,59 @@ TEST_F(GameScreenWindowTest, PlayerCardTexts) {
   EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true, 2), "0 Goals Allowed  0 Saves");
 }
 
+TEST_F(GameScreenWindowTest, PlayerCardAndLineCardStandAtTheirDesignPlaces) {
+  QvGamescreen w;
+  w.Load();
+  struct Row { const ui::Control* c; double left, top, width, height; };
+  for (const Row& r : {Row{&w.MouseOverLabel, 45, 90, 3300, 285}, Row{&w.MouseOverImage, 45, 450, 1020, 1515},
+                       Row{&w.MouseOverAbbrevLabel, 45, 450, 915, 510},
+                       Row{&w.MouseOverOffenseLabel, 1485, 450, 1860, 285},
+                       Row{&w.MouseOverDefenseLabel, 1485, 855, 1860, 285},
+                       Row{&w.MouseOverFaceoffLabel, 1485, 1260, 1860, 285},
+                       Row{&w.MouseOverSportsmanshipLabel, 1485, 1665, 1860, 285},
+                       Row{&w.MouseOverTodayLabel, 45, 2160, 3300, 240},
+                       Row{&w.MouseOverTeamLineupLabel, 90, 45, 1680, 255},
+                       Row{&w.LineupMouseOverGrid, 90, 360, 1680, 1545},
+                       Row{&w.XLineupMouseOverLabel, 90, 2070, 240, 240},
+                       Row{&w.LineupMouseOverPlayerLabel[1], 1890, 45, 1680, 255},
+                       Row{&w.LineupMouseOverPlayerLabel[2], 3690, 45, 1680, 255},
+                       Row{&w.LineupMouseOverPlayerLabel[3], 5490, 45, 1680, 255},
+                       Row{&w.LineupMouseOverPlayerImage[1], 2835, 360, 720, 1005},
+                       Row{&w.LineupMouseOverPlayerImage[3], 6435, 360, 720, 1005},
+                       Row{&w.LineupMouseOverAbbrevLabel[2], 3690, 675, 690, 375},
+                       Row{&w.LineupMouseOverRatingLabel[3], 5490, 1395, 1680, 930}}) {
+    EXPECT_DOUBLE_EQ(r.c->Left(), r.left) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Top(), r.top) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Width(), r.width) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Height(), r.height) << r.c->Name();
+  }
+  EXPECT_DOUBLE_EQ(w.MouseOverPicture.Width(), 3420);
+  EXPECT_DOUBLE_EQ(w.MouseOverPicture.Height(), 2490);
+  EXPECT_DOUBLE_EQ(w.LineupMouseOverPicture.Width(), 7305);
+  EXPECT_EQ(w.MouseOverTodayLabel.Caption(), "Today's stats.");
+  EXPECT_EQ(w.MouseOverAbbrevLabel.Caption(), "XXX");
+  EXPECT_EQ(w.XLineupMouseOverLabel.Caption(), "X");
+  EXPECT_DOUBLE_EQ(w.LineupMouseOverAbbrevLabel[1].FontSize(), 15.75);
+  EXPECT_DOUBLE_EQ(w.MouseOverTeamLineupLabel.FontSize(), 9);
+
+  // Below the marker while the card ends at most 20 past the rink's foot;
+  // one twip more and it opens above.
+  engine::GameState& g = Game();
+  league::Program().GameTeam = {0, 1, 2};
+  g.OnIce(1, 1) = 5;
+  const double iceHeight = w.IcePicture.Height(), cardHeight = w.MouseOverPicture.Height();
+  const double markerHeight = w.oLab[1].Height();
+  for (double over : {20.0, 21.0}) {
+    const double top = iceHeight + over - cardHeight - markerHeight;
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[1].Move(500, top);
+    w.oLab[1].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    const double expected = over <= 20 ? top + markerHeight : top - cardHeight;
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Top(), std::round(std::max(expected, 40.0))) << over;
+  }
+}
+
 TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {
   QvGamescreen w;
   w.Load();
@@ -452,6 +505,84 @@ TEST(StartingLineup, GoalieAndSkaterLines) {
   EXPECT_EQ(league::Trim(gamescreen::SkaterStartingLine(k, 3, true)), "1 Assist   3 Fights");
   // Fights only with the replay set.
   EXPECT_EQ(league::Trim(gamescreen::SkaterStartingLine(k, 3, false)), "1 Assist");
+}
+
+TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsAligned) {
+  QvGamescreen w;
+  w.Load();
+  struct Row { const ui::Control* c; double left, top, width, height; };
+  for (const Row& r : {Row{&w.StartingFrame[1], 180, 90, 5235, 8070}, Row{&w.StartingFrame[0], 5490, 90, 5235, 8070},
+                       Row{&w.HideStartingLineupCommand, 4770, 8280, 1320, 555},
+                       Row{&w.StartingTeamLabel[0], 135, 225, 4965, 420}, Row{&w.StartingTeamLabel[1], 135, 225, 4965, 420},
+                       Row{&w.StartingImage[0], 135, 720, 645, 960}, Row{&w.StartingImage[11], 4410, 6120, 645, 960},
+                       Row{&w.StartingPlayerLabel[2], 855, 2880, 4200, 285},
+                       Row{&w.StartingPlayerText[7], 135, 1800 + 315, 4200, 645},
+                       Row{&w.StartingTeamImage[1], 135, 7155, 780, 780}, Row{&w.StartingTeamImage[2], 4275, 7155, 780, 780},
+                       Row{&w.UniformImage[1], 4545, 7155, 520, 780}, Row{&w.UniformImage[2], 135, 7155, 520, 780},
+                       Row{&w.StartingCoachLabel[1], 1665, 7425, 2490, 285},
+                       Row{&w.StartingCoachLabel[2], 855, 7425, 2760, 330}}) {
+    EXPECT_DOUBLE_EQ(r.c->Left(), r.left) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Top(), r.top) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Width(), r.width) << r.c->Name();
+    EXPECT_DOUBLE_EQ(r.c->Height(), r.height) << r.c->Name();
+  }
+  EXPECT_DOUBLE_EQ(w.StartingLineupPicture.Width(), 10860);
+  EXPECT_DOUBLE_EQ(w.StartingLineupPicture.Height(), 8970);
+  EXPECT_EQ(w.StartingLineupPicture.BackColor(), ui::RGB(224, 224, 224));
+  EXPECT_EQ(w.StartingFrame[0].BackColor(), ui::RGB(192, 192, 192));
+  EXPECT_DOUBLE_EQ(w.StartingTeamLabel[0].FontSize(), 15.75);
+  EXPECT_DOUBLE_EQ(w.StartingPlayerText[0].FontSize(), 9);
+  EXPECT_FALSE(w.StartingPlayerText[0].FontBold());
+
+  // Built: the pictures 0.666 as wide as high, the home column's right edges
+  // on its header's, the name column beside them.
+  engine::GameState& g = Game();
+  league::Program().GameTeam = {0, 1, 2};
+  for (int side = 1; side <= 2; ++side)
+    for (int position = 1; position <= 6; ++position) g.OnIce(position, side) = position;
+  // Shown with the option on, or for two computer sides in instant play.
+  auto& setup = league::Settings().ProgramSetup;
+  struct Shown { int option, instant; const char* visitors; bool visible; };
+  for (Shown c : {Shown{0, 1, "H", false}, Shown{0, 1, "C", true}, Shown{0, 0, "C", false}, Shown{1, 0, "H", true}}) {
+    setup.DisplayPregameLineups = static_cast<league::Byte>(c.option);
+    setup.InstantPlay = static_cast<league::Byte>(c.instant);
+    league::Program().SideControl = {"", c.visitors, "C"};
+    w.StartingLineupPicture.SetVisible(false);
+    engine::ShownGame().PregameLineupsShown = "N";
+    w.DisplayStartingLineupPicture();
+    EXPECT_EQ(w.StartingLineupPicture.Visible(), c.visible) << c.option << c.instant << c.visitors;
+  }
+  const double imageWidth = 960 * 0.666, column = 4965 - imageWidth - 50;
+  EXPECT_DOUBLE_EQ(w.StartingImage[0].Width(), imageWidth);
+  EXPECT_DOUBLE_EQ(w.StartingImage[0].Left(), 135);
+  EXPECT_DOUBLE_EQ(w.StartingImage[6].Left(), 135 + 4965 - imageWidth);
+  EXPECT_DOUBLE_EQ(w.StartingPlayerLabel[0].Width(), column);
+  EXPECT_DOUBLE_EQ(w.StartingPlayerText[5].Left(), std::round(135 + 4965 - column));
+  EXPECT_DOUBLE_EQ(w.StartingPlayerLabel[6].Left(), 135);
+  EXPECT_DOUBLE_EQ(w.StartingTeamImage[2].Left() + w.StartingTeamImage[2].Width(),
+                   w.StartingImage[11].Left() + w.StartingImage[11].Width());
+  EXPECT_DOUBLE_EQ(w.UniformImage[1].Left() + w.UniformImage[1].Width(),
+                   w.StartingPlayerText[5].Left() + w.StartingPlayerText[5].Width());
+  EXPECT_EQ(w.StartingPlayerText[5].Caption().substr(0, 1), "\r");
+  EXPECT_EQ(engine::ShownGame().PregameLineupsShown, "Y");
+
+  // An unusable photo name: the generic picture this time, the default name
+  // from the next presentation on; the record keeps its own name.
+  league::Program().PhotoFolder = (root / "PlayerPhotos").string() + "/";
+  std::filesystem::create_directories(root / "PlayerPhotos");
+  league::PlayerRecord& player = teams::Slots().GamePlayers(1, 2);
+  player.FirstName = "Pim";
+  player.LastName = "Kestrel";
+  player.PhotoFile = "";
+  std::ofstream(root / "PlayerPhotos" / "Kestrel_Pim.jpg", std::ios::binary) << std::string(40, 'x');
+  const std::string file = (root / "PlayerPhotos" / "Kestrel_Pim.jpg").string();
+  for (int presentation = 1; presentation <= 2; ++presentation) {
+    engine::ShownGame().PregameLineupsShown = "N";
+    w.DisplayStartingLineupPicture();
+    EXPECT_EQ(w.StartingImage[1].Picture() == file, presentation == 2) << presentation;
+    EXPECT_TRUE(w.StartingImage[1].Visible());
+    EXPECT_EQ(league::Trim(player.PhotoFile.str()), "");
+  }
 }
 
 TEST(StartingLineup, PhotoNames) {
