@@ -240,7 +240,7 @@ void QVMODIFYTEAM::LayOut() {
   HomeGoalWavFrame.SetCaption("Home Goal Wav");
   HomeGoalWavFrame.Move(5340, 6840, 5220, 2160);
   WavFileList.Move(120, 300, 3000, 1740);
-  WavFileList.SetPattern("*.wav");
+  WavFileList.SetPattern("*.wav*");
   WavFileList.SetToolTipText("Double-click to play.");
   WavFileList.DblClick = [this] {
     // Heard only: nothing is assigned.
@@ -412,10 +412,9 @@ void QVMODIFYTEAM::DisplayLogoImage() {
                       league::MediaPicture(P().LogoFolder, PictureName(Team().LogoFile.str()), league::kAnyPictureRule));
 }
 
-// Showing black on black would hide the name: shown on white instead (the
-// record keeps its colours until the user picks some).
+// Black on black would hide the name: the home background becomes white.
 void QVMODIFYTEAM::ShowColours() {
-  const league::TeamRecord& t = Team();
+  league::TeamRecord& t = Team();
   if (t.InUse != 1) {
     TeamLabel.SetCaption("");
     TeamLabel.SetForeColor(0);
@@ -426,8 +425,9 @@ void QVMODIFYTEAM::ShowColours() {
     return;
   }
   const std::string city = league::RTrim(t.City.str());
+  if (t.HomeForeColor == 0 && t.HomeBackColor == 0) t.HomeBackColor = 0xFFFFFF;
   TeamLabel.SetForeColor(t.HomeForeColor);
-  TeamLabel.SetBackColor(t.HomeForeColor == 0 && t.HomeBackColor == 0 ? 0xFFFFFF : t.HomeBackColor);
+  TeamLabel.SetBackColor(t.HomeBackColor);
   RoadTeamLabel.SetForeColor(t.RoadForeColor);
   RoadTeamLabel.SetBackColor(t.RoadBackColor);
   ThirdLabel.SetForeColor(t.ThirdColor);
@@ -440,7 +440,11 @@ void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::*field, long fr
   CommonDialog1.SetColor(from);
   if (!CommonDialog1.ShowColor()) return;
   Team().*field = static_cast<league::Long>(CommonDialog1.Color());
-  ShowColours();
+  // The third colour shows the whole team again; the others repaint their label.
+  if (field == &league::TeamRecord::ThirdColor)
+    DisplayTeam();
+  else
+    ShowColours();
 }
 
 void QVMODIFYTEAM::AssignWavCommand_Click() {

@@ -113,7 +113,7 @@ TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
   });
 }
 
-TEST_F(PlayerCardTest, ShowingAPlayerWritesOnlyTheMisconductCapIntoHisRecord) {
+TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -130,14 +130,18 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesOnlyTheMisconductCapIntoHisRecord) {
   p.DepthPenaltyKillLW = p.DepthPenaltyKillC = p.DepthPenaltyKillRW = 0;
   p.ExtraAttackerRank = 13;
   p.SeasonStats[league::StatSetReplay].GamesPlayed = 35;
-  // The one change the card keeps: G w/o Misc no higher than the replay games.
+  // What showing changes: G w/o Misc no higher than the replay games; on the
+  // usage tab, a pull count beyond the list becomes the team's setting, and
+  // ticking "Always Active When Available" ticks "Active", so he is active.
   PlayerRecord expected = p;
   expected.GamesWithoutMisconduct = 35;
+  expected.GoaliePullAfterGoalsAllowed = 0;
+  expected.InactiveFlag = league::PlayerActive;
   const std::vector<league::Byte> before = Bytes(expected);
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
     for (int tab = 0; tab <= 3; ++tab) ui::Dispatch([&] { card.SSTab1.UserSelectTab(tab); });
     EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r\rXA #3\r");
-    EXPECT_EQ(card.ActiveCheck.Value(), 0);
+    EXPECT_EQ(card.ActiveCheck.Value(), 1);
     EXPECT_EQ(card.AlwaysActiveWhenAvailableCheck.Value(), 1);
     EXPECT_EQ(card.GoaliePullAfterGoalsAllowedList.List(card.GoaliePullAfterGoalsAllowedList.ListIndex()),
               "Team Setting");
@@ -145,7 +149,23 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesOnlyTheMisconductCapIntoHisRecord) {
     EXPECT_TRUE(card.PlayingTimeFrame.Enabled());
   });
   EXPECT_EQ(Bytes(p), before);
-  EXPECT_EQ(teams::Slots().Scratched(1, slot), 1);
+  EXPECT_EQ(teams::Slots().Scratched(1, slot), 0);
+
+  // During a game, shown after the box was clear, "Active" shows ticked
+  // while he stays inactive.
+  p.InactiveFlag = league::PlayerInactive;
+  p.AlwaysActiveWhenAvailable = 0;
+  league::Program().GameInProgress = "Y";
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_EQ(card.ActiveCheck.Value(), 0);
+    p.AlwaysActiveWhenAvailable = 1;
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(0); });
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_EQ(card.ActiveCheck.Value(), 1);
+  });
+  league::Program().GameInProgress = "N";
+  EXPECT_EQ(p.InactiveFlag, league::PlayerInactive);
 }
 
 TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
