@@ -582,29 +582,38 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBefor
   });
 }
 
-TEST_F(PlayerWindowsTest, PhotosWindowStoresOnlyEdits) {
+TEST_F(PlayerWindowsTest, PhotosWindowQuotesTheNicknameAndKeepsTheChosenPhoto) {
   const std::filesystem::path photos = root / "photos";
   std::filesystem::create_directories(photos);
   Roster([&](teams::QVROSTER& roster) {
     league::Program().PhotoFolder = photos.string() + "/";
     const int slot = FirstRosterSlot(roster);
     league::PlayerRecord& p = teams::SlotPlayer(1, slot);
-    p.Nickname = "Ace";  // stored without its quotes: showing him must not add them
-    p.UniformNumber = "A1";
+    p.Nickname = "Ace";  // stored without its quotes: showing him adds them
+    p.UniformNumber = "A1";  // kept: only an edit of the box stores a number
+    p.PhotoFile = "NotInTheFolder.jpg";
     const std::string last = league::Trim(p.LastName.view()), first = league::Trim(p.FirstName.view());
     for (const std::string& name :
          std::vector<std::string>{"a.jpg", "b.jpg", last + "_" + first + ".jpg", "x_" + last + ".jpg"})
       testing_support::WriteFileBytes(photos / name, std::vector<Byte>(200, 1));
-    const std::vector<Byte> before = league::Pack(p);
+    PlayerRecord expected = p;
+    expected.Nickname = "'Ace'";
+    const std::vector<Byte> before = league::Pack(expected);
     host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVPHOTOS&>(form);
       int row = -1;
       for (int i = 0; i < w.PlayerList.ListCount(); ++i)
         if (w.PlayerList.List(i) == last + "," + first) row = i;
       ASSERT_GE(row, 0);
+      // A photo chosen before any player is selected stays chosen.
+      ui::Dispatch([&] { w.PhotoList[3].UserSelect(w.PhotoList[3].ListCount() - 1); });
+      const std::string chosen = w.ChosenPhoto();
+      EXPECT_FALSE(chosen.empty());
       ui::Dispatch([&] { w.PlayerList.UserSelect(row); });
       EXPECT_EQ(w.CurrentSlot(), slot);
       EXPECT_EQ(league::Pack(p), before);
+      EXPECT_EQ(w.ChosenPhoto(), chosen);  // his own photo is not in the folder
+      EXPECT_TRUE(w.AssignAllCommand.Enabled());
       ASSERT_EQ(w.SuggestedList.ListCount(), 2);
       EXPECT_EQ(w.SuggestedList.List(0), last + "_" + first + ".jpg");  // both names first
       ui::Dispatch([&] { w.SuggestedList.UserSelect(0); });

@@ -101,7 +101,7 @@ TEST_F(PlayerDialogsTest, PhotoAssignmentRefusesABlankChoiceAndDeletesToTheBlank
     ui::Dispatch([&] { w.DeleteCommand.UserClick(); });
   });
   EXPECT_EQ(league::Trim(p.PhotoFile.str()), "Blank.jpg");
-  EXPECT_EQ(PhotoSearchAddress(p), "https://duckduckgo.com/?iax=images&ia=images&q=Ilsa%20Varn%20hockey%20Images");
+  EXPECT_EQ(PhotoSearchAddress(p), "https://www.bing.com/search?q=%20Ilsa%20Varn%20hockey%20Images");
 }
 
 }  // namespace
