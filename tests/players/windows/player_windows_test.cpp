@@ -401,6 +401,64 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   }
 }
 
+TEST_F(PlayerWindowsTest, TeamEditorShowingRepairsTheTeamAndCarriesItsStrength) {
+  Roster([&](teams::QVROSTER& roster) {
+    league::TeamRecord& team = league::Teams().LeagueTeams[1];
+    team.TeamStrength = 4;
+    team.TimeZone = 7;
+    for (int k = 1; k <= 50; ++k) teams::SlotPlayer(1, k).TeamStrengthCopy = 9;
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_EQ(w.TimeZoneList.Text(), "Eastern");
+      EXPECT_EQ(w.SkedLabel.Caption(), "4");
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(team.TimeZone, 0);
+    for (int k : {1, 50}) EXPECT_EQ(teams::SlotPlayer(1, k).TeamStrengthCopy, 4) << k;
+    // A strength above 10 becomes 0 at activation, for the team and its players.
+    team.TeamStrength = 11;
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_EQ(w.SkedLabel.Caption(), "0");
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(team.TeamStrength, 0);
+    EXPECT_EQ(teams::SlotPlayer(1, 1).TeamStrengthCopy, 0);
+  });
+}
+
+TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
+  Roster([&](teams::QVROSTER& roster) {
+    league::TeamRecord& team = league::Teams().LeagueTeams[1];
+    team.HomeForeColor = 0;
+    team.HomeBackColor = 0;
+    team.RoadBackColor = 0x123456;
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_EQ(team.HomeBackColor, 16777215);  // stored as black on white
+      EXPECT_EQ(w.TeamLabel.BackColor(), 16777215);
+      host.colourAnswer = -1;  // cancelled: nothing changes
+      ui::Dispatch([&] { w.RoadBackgroundCommand.UserClick(); });
+      EXPECT_EQ(team.RoadBackColor, 0x123456);
+      host.colourAnswer = 0x00FF00;
+      ui::Dispatch([&] { w.RoadBackgroundCommand.UserClick(); });
+      EXPECT_EQ(team.RoadBackColor, 0x00FF00);
+      EXPECT_EQ(w.RoadTeamLabel.BackColor(), 0x00FF00);
+      // The third colour shows the whole team again: a typed city goes back.
+      ui::Dispatch([&] { w.CITYText.UserEdit("Typed"); });
+      host.colourAnswer = 0x0000FF;
+      ui::Dispatch([&] { w.Command7.UserClick(); });
+      EXPECT_EQ(team.ThirdColor, 0x0000FF);
+      EXPECT_EQ(w.ThirdLabel.ForeColor(), 0x0000FF);
+      EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+  });
+}
+
 TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
   Roster([&](teams::QVROSTER& roster) {
     league::Teams().LeagueTeams[1].LogoFile = "Norrow.bmp";

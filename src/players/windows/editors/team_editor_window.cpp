@@ -321,8 +321,8 @@ void QVMODIFYTEAM::Form_Activate() {
   listed_.clear();
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::Teams().LeagueTeams[t].InUse == 1) listed_.push_back(t);
-  std::stable_sort(listed_.begin(), listed_.end(), [](int a, int b) {
-    return league::Teams().LeagueTeams[a].City.view() < league::Teams().LeagueTeams[b].City.view();
+  league::ExchangeSort(listed_, [](int a, int b) {
+    return league::Teams().LeagueTeams[a].City.view() > league::Teams().LeagueTeams[b].City.view();
   });
   TeamList.Clear();
   for (int t : listed_) TeamList.AddItem(league::RTrim(league::Teams().LeagueTeams[t].City.str()));
@@ -339,6 +339,11 @@ void QVMODIFYTEAM::Form_Activate() {
   }
   File1.SetPath(P().LogoFolder);
   WavFileList.SetPath(P().SoundFolder);
+  if (HasTeam()) {
+    if (Team().TeamStrength > 10) Team().TeamStrength = 0;
+  } else {
+    YearList.SetListIndex(2009 - kFirstYear);
+  }
   KeepCopy();
   DisplayTeam();
 }
@@ -378,8 +383,9 @@ void QVMODIFYTEAM::DisplayTeam() {
   COACHText.SetText(league::Trim(t.CoachName.view()));
   EmailText.SetText(league::Trim(t.Email.view()));
   ARENAText.SetText(league::Trim(t.ArenaName.view()));
-  // Values the lists do not offer show as their first row.
-  TimeZoneList.SetListIndex(t.TimeZone <= 3 ? t.TimeZone : 0);
+  if (t.TimeZone > 3) Team().TimeZone = 0;
+  // An anthem the list does not offer shows as its first row.
+  TimeZoneList.SetListIndex(t.TimeZone);
   AnthemList.SetListIndex(t.Anthem <= 1 ? t.Anthem : 0);
   WinText.SetText(std::to_string(t.RealWins));
   LossText.SetText(std::to_string(t.RealLosses));
@@ -541,8 +547,8 @@ void QVMODIFYTEAM::YEARCommand_Click() {
 
 void QVMODIFYTEAM::SkedScroll_Change() {
   SkedLabel.SetCaption(std::to_string(SkedScroll.Value()));
-  // Showing a team writes nothing.
-  if (displaying_ || !HasTeam() || GameOn()) return;
+  // Also when a team is shown: his players carry the team's strength.
+  if (!HasTeam() || GameOn()) return;
   const auto strength = static_cast<league::Byte>(SkedScroll.Value());
   Team().TeamStrength = strength;
   for (int k = 1; k <= 50; ++k) teams::SlotPlayer(P().SideSlot, k).TeamStrengthCopy = strength;
