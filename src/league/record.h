@@ -435,6 +435,15 @@ void ApplyMarker(M& marker, int value, F&& defaults) {
   }
 }
 
+// The lists' exchange sort: for each i, for each j from i on, entries i and j
+// swap when i's sorts after j's. Equal keys are not always left in order.
+template <class T, class After>
+void ExchangeSort(std::vector<T>& v, After after) {
+  for (std::size_t i = 0; i < v.size(); ++i)
+    for (std::size_t j = i; j < v.size(); ++j)
+      if (after(v[i], v[j])) std::swap(v[i], v[j]);
+}
+
 // Trim of blanks only, as the stored texts are compared: NULs are kept.
 std::string Trim(std::string_view s);
 std::string RTrim(std::string_view s);

@@ -41,15 +41,6 @@ std::string ReleasePlayersQuestion(int count) { return "Release" + Counted(count
 bool DeleteMultiplePlayers(const std::vector<int>& rosterSlots) {
   if (Refused(rosterSlots)) return false;
   const int n = static_cast<int>(rosterSlots.size());
-  const league::ProgramState& shown = league::Program();
-  for (int k : rosterSlots) {
-    if (k < 1 || k > 50) continue;
-    const PlayerRecord& p = SlotPlayer(shown.SideSlot, k);
-    if (!HasReplayGames(p)) continue;
-    const std::string name = league::Trim(p.ShortName.view());
-    ui::MsgBox(name + " has already played games and may not be deleted!", ui::vbOKOnly, name + " may not be deleted!");
-    return false;
-  }
   if (!Ask(DeletePlayersQuestion(n, false), ui::vbCritical) || !Ask(DeletePlayersQuestion(n, true), ui::vbCritical))
     return false;
   const league::ProgramState& program = league::Program();

@@ -73,8 +73,7 @@ std::vector<int> TradeTeamsFor(int team) {
   std::vector<int> teams;
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (t != team && TeamRec(t).InUse == 1) teams.push_back(t);
-  std::stable_sort(teams.begin(), teams.end(),
-                   [](int a, int b) { return TeamRec(a).City.view() < TeamRec(b).City.view(); });
+  league::ExchangeSort(teams, [](int a, int b) { return TeamRec(a).City.view() > TeamRec(b).City.view(); });
   return teams;
 }
 

@@ -124,18 +124,22 @@ class PlayerWindowsTest : public testing_support::ProgramTest {
 
 }  // namespace
 
-TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
+TEST_F(PlayerWindowsTest, RosterManagementShowingRunsTheStepsAndStoresEdits) {
   Roster([&](teams::QVROSTER& roster) {
     const int side = league::Program().SideSlot;
     const int slot = FirstRosterSlot(roster);
     PlayerRecord& p = teams::SlotPlayer(side, slot);
     // An inactive player who is always active when available: showing him
-    // must not make him active.
+    // ticks both boxes and so makes him active; a pull count of 11 becomes
+    // the team's setting. Nothing else of his record changes.
     p.InactiveFlag = league::PlayerInactive;
     p.AlwaysActiveWhenAvailable = 1;
     p.GoaliePullAfterGoalsAllowed = 11;
     p.ExtraAttackerRank = 15;
-    const std::vector<Byte> before = league::Pack(p);
+    teams::Slots().Scratched(side, slot) = 1;
+    PlayerRecord expected = p;
+    expected.InactiveFlag = league::PlayerActive;
+    expected.GoaliePullAfterGoalsAllowed = 0;
     host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVAVAIL&>(form);
       EXPECT_EQ(w.PlayerList.ListCount(), roster.FormModeA);
@@ -143,21 +147,33 @@ TEST_F(PlayerWindowsTest, RosterManagementShowsWithoutWritingAndStoresEdits) {
       const std::string activeForwards = w.ActiveForwardsLabel.Caption();
       ui::Dispatch([&] { w.PlayerList.UserSelect(0); });
       EXPECT_EQ(w.ShownPlayer(), slot);
-      EXPECT_EQ(league::Pack(p), before);
-      EXPECT_EQ(w.ActiveCheck.Value(), ui::vbUnchecked);
+      EXPECT_EQ(league::Pack(p), league::Pack(expected));
+      EXPECT_EQ(teams::Slots().Scratched(side, slot), 0);
+      EXPECT_EQ(w.ActiveCheck.Value(), ui::vbChecked);
       EXPECT_EQ(w.AlwaysActiveWhenAvailableCheck.Value(), ui::vbChecked);
       EXPECT_EQ(w.GoaliePullAfterGoalsAllowedList.Text(), "Team Setting");
       EXPECT_NE(w.DepthLabel.Caption().find("\rXA #1\r"), std::string::npos);
       EXPECT_EQ(w.EstimateToiLabel.Caption().rfind("Estimated TOI: ", 0), 0u);
       EXPECT_EQ(w.PlayerGrid.TextMatrix(1, 1), players::TenthsRatingText(p.OffenseRating));
       EXPECT_TRUE(w.Frame2.Enabled());
-      // The user's edits are stored.
-      ui::Dispatch([&] { w.ActiveCheck.UserClick(); });
-      EXPECT_EQ(p.InactiveFlag, league::PlayerActive);
-      EXPECT_EQ(teams::Slots().Scratched(side, slot), 0);
-      if (p.InjuryReturnMonth == 0 && p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1) {
+      const bool forward = p.InjuryReturnMonth == 0 && p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1;
+      if (forward) {
         EXPECT_EQ(std::stoi(w.ActiveForwardsLabel.Caption()), std::stoi(activeForwards) + 1);
       }
+      // The user's edits are stored.
+      ui::Dispatch([&] { w.ActiveCheck.UserClick(); });
+      EXPECT_EQ(p.InactiveFlag, league::PlayerInactive);
+      EXPECT_EQ(teams::Slots().Scratched(side, slot), 1);
+      if (forward) {
+        EXPECT_EQ(w.ActiveForwardsLabel.Caption(), activeForwards);
+      }
+      // "Clear Inactive Dates" shows him again: the "Always" box stays ticked,
+      // so he stays inactive.
+      p.InactiveStopDay[5] = 9;
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+      EXPECT_EQ(p.InactiveFlag, league::PlayerInactive);
+      EXPECT_EQ(p.InactiveStopDay[5], 0);
+      EXPECT_EQ(w.InactiveStopDay[5].ListIndex(), 0);
       p.InactiveStartMonth[2] = 3;
       ui::Dispatch([&] { w.InactiveStartMonth[2].UserSelect(0); });  // "None"
       EXPECT_EQ(p.InactiveStartMonth[2], 0);
@@ -385,6 +401,64 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   }
 }
 
+TEST_F(PlayerWindowsTest, TeamEditorShowingRepairsTheTeamAndCarriesItsStrength) {
+  Roster([&](teams::QVROSTER& roster) {
+    league::TeamRecord& team = league::Teams().LeagueTeams[1];
+    team.TeamStrength = 4;
+    team.TimeZone = 7;
+    for (int k = 1; k <= 50; ++k) teams::SlotPlayer(1, k).TeamStrengthCopy = 9;
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_EQ(w.TimeZoneList.Text(), "Eastern");
+      EXPECT_EQ(w.SkedLabel.Caption(), "4");
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(team.TimeZone, 0);
+    for (int k : {1, 50}) EXPECT_EQ(teams::SlotPlayer(1, k).TeamStrengthCopy, 4) << k;
+    // A strength above 10 becomes 0 at activation, for the team and its players.
+    team.TeamStrength = 11;
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_EQ(w.SkedLabel.Caption(), "0");
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(team.TeamStrength, 0);
+    EXPECT_EQ(teams::SlotPlayer(1, 1).TeamStrengthCopy, 0);
+  });
+}
+
+TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
+  Roster([&](teams::QVROSTER& roster) {
+    league::TeamRecord& team = league::Teams().LeagueTeams[1];
+    team.HomeForeColor = 0;
+    team.HomeBackColor = 0;
+    team.RoadBackColor = 0x123456;
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_EQ(team.HomeBackColor, 16777215);  // stored as black on white
+      EXPECT_EQ(w.TeamLabel.BackColor(), 16777215);
+      host.colourAnswer = -1;  // cancelled: nothing changes
+      ui::Dispatch([&] { w.RoadBackgroundCommand.UserClick(); });
+      EXPECT_EQ(team.RoadBackColor, 0x123456);
+      host.colourAnswer = 0x00FF00;
+      ui::Dispatch([&] { w.RoadBackgroundCommand.UserClick(); });
+      EXPECT_EQ(team.RoadBackColor, 0x00FF00);
+      EXPECT_EQ(w.RoadTeamLabel.BackColor(), 0x00FF00);
+      // The third colour shows the whole team again: a typed city goes back.
+      ui::Dispatch([&] { w.CITYText.UserEdit("Typed"); });
+      host.colourAnswer = 0x0000FF;
+      ui::Dispatch([&] { w.Command7.UserClick(); });
+      EXPECT_EQ(team.ThirdColor, 0x0000FF);
+      EXPECT_EQ(w.ThirdLabel.ForeColor(), 0x0000FF);
+      EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+  });
+}
+
 TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
   Roster([&](teams::QVROSTER& roster) {
     league::Teams().LeagueTeams[1].LogoFile = "Norrow.bmp";
@@ -514,11 +588,11 @@ TEST_F(PlayerWindowsTest, TeamEditorOverTheLeagueSavesTheTeamOnScreen) {
   EXPECT_EQ(league::ReadPlayerRecord(number).TeamStrengthCopy, strength);
 }
 
-TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteNothingBeforeSave) {
+TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBeforeSave) {
   Roster([&](teams::QVROSTER& roster) {
     const int slot = FirstRosterSlot(roster);
     league::PlayerRecord& p = teams::SlotPlayer(1, slot);
-    p.SeasonYear = 0;  // the team's year is taken, and stored only by Save
+    p.SeasonYear = 0;  // the team's year is taken into his record at once
     const int year = league::Teams().LeagueTeams[1].SeasonYear;
     league::EraRecord& era = league::EraTable().Era[year];
     era.SavePctPro = 90;
@@ -546,44 +620,58 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteNothingBeforeSave) {
       ui::Dispatch([&] { w.gGPtext.UserEdit("81"); });
       EXPECT_EQ(w.Box("GPtext")->Text(), "81");
       ui::Dispatch([&] { w.gGPtext.UserEdit("82"); });
-      EXPECT_EQ(w.Box("YearText")->Text(), std::to_string(year));
+      EXPECT_EQ(w.Box("YearText")->Text(), "");  // the box is not refreshed
+      EXPECT_EQ(p.SeasonYear, year);
+      p.SeasonYear = 0;
       EXPECT_EQ(league::Pack(p), before);
+      p.SeasonYear = static_cast<league::Integer>(year);
       // Lowered by the initial 10 percent: 82 games become 74.
       ui::Dispatch([&] { w.ProjectionAdjustmentCommand[0].UserClick(); });
       EXPECT_EQ(w.Box("GPtext")->Text(), "74");
-      EXPECT_EQ(league::Pack(p), before);
+      EXPECT_EQ(p.SeasonYear, year);
       host.answers = {ui::vbYes};
       ui::Dispatch([&] { w.Command1.UserClick(); });  // Cancel: "Exit without saving?"
     };
     ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+    // Cancel drops the generated line; the base year stays in his record.
+    EXPECT_EQ(p.SeasonYear, year);
+    p.SeasonYear = 0;
     EXPECT_EQ(league::Pack(p), before);
-    EXPECT_EQ(p.SeasonYear, 0);
   });
 }
 
-TEST_F(PlayerWindowsTest, PhotosWindowStoresOnlyEdits) {
+TEST_F(PlayerWindowsTest, PhotosWindowQuotesTheNicknameAndKeepsTheChosenPhoto) {
   const std::filesystem::path photos = root / "photos";
   std::filesystem::create_directories(photos);
   Roster([&](teams::QVROSTER& roster) {
     league::Program().PhotoFolder = photos.string() + "/";
     const int slot = FirstRosterSlot(roster);
     league::PlayerRecord& p = teams::SlotPlayer(1, slot);
-    p.Nickname = "Ace";  // stored without its quotes: showing him must not add them
-    p.UniformNumber = "A1";
+    p.Nickname = "Ace";  // stored without its quotes: showing him adds them
+    p.UniformNumber = "A1";  // kept: only an edit of the box stores a number
+    p.PhotoFile = "NotInTheFolder.jpg";
     const std::string last = league::Trim(p.LastName.view()), first = league::Trim(p.FirstName.view());
     for (const std::string& name :
          std::vector<std::string>{"a.jpg", "b.jpg", last + "_" + first + ".jpg", "x_" + last + ".jpg"})
       testing_support::WriteFileBytes(photos / name, std::vector<Byte>(200, 1));
-    const std::vector<Byte> before = league::Pack(p);
+    PlayerRecord expected = p;
+    expected.Nickname = "'Ace'";
+    const std::vector<Byte> before = league::Pack(expected);
     host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVPHOTOS&>(form);
       int row = -1;
       for (int i = 0; i < w.PlayerList.ListCount(); ++i)
         if (w.PlayerList.List(i) == last + "," + first) row = i;
       ASSERT_GE(row, 0);
+      // A photo chosen before any player is selected stays chosen.
+      ui::Dispatch([&] { w.PhotoList[3].UserSelect(w.PhotoList[3].ListCount() - 1); });
+      const std::string chosen = w.ChosenPhoto();
+      EXPECT_FALSE(chosen.empty());
       ui::Dispatch([&] { w.PlayerList.UserSelect(row); });
       EXPECT_EQ(w.CurrentSlot(), slot);
       EXPECT_EQ(league::Pack(p), before);
+      EXPECT_EQ(w.ChosenPhoto(), chosen);  // his own photo is not in the folder
+      EXPECT_TRUE(w.AssignAllCommand.Enabled());
       ASSERT_EQ(w.SuggestedList.ListCount(), 2);
       EXPECT_EQ(w.SuggestedList.List(0), last + "_" + first + ".jpg");  // both names first
       ui::Dispatch([&] { w.SuggestedList.UserSelect(0); });

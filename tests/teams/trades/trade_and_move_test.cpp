@@ -300,16 +300,20 @@ TEST_F(TradeAndMoveTest, MultipleDeleteAndRelease) {
   EXPECT_EQ(GamePlans(giving).DailyGoalie(1, 7), 0);
   EXPECT_EQ(Slots().LineMembers(1, 1, 4), 0);
 
-  // A played player is refused before any question, as the single delete
-  // refuses him, and nobody of the choice is deleted.
-  At(11).SeasonStats[StatSetReplay].GamesPlayed = 1;
-  const long d5 = At(5).PlayerNumber, d11 = At(11).PlayerNumber;
-  const std::size_t asked = host.messages.size();
-  EXPECT_FALSE(DeleteMultiplePlayers({5, 11}));
-  ASSERT_EQ(host.messages.size(), asked + 1);
-  EXPECT_NE(host.messages.back().prompt.find("has already played games and may not be deleted!"), std::string::npos);
+  // A played player is deleted like any other: after the two questions his
+  // record stays in the file as an empty record.
+  At(3).SeasonStats[StatSetReplay].GamesPlayed = 1;
+  const long d3 = At(3).PlayerNumber;
+  host.answers = {ui::vbYes, ui::vbYes};
+  ASSERT_TRUE(DeleteMultiplePlayers({3}));
+  EXPECT_EQ(ReadPlayerRecord(d3).TeamCode, 0);
+  EXPECT_EQ(ReadPlayerRecord(d3).SeasonStats[StatSetReplay].GamesPlayed, 1);
+  EXPECT_EQ(Team(giving).RosterPlayers[3], 0);
+  // A No to the second question deletes nobody.
+  const long d5 = At(5).PlayerNumber;
+  host.answers = {ui::vbYes, ui::vbNo};
+  EXPECT_FALSE(DeleteMultiplePlayers({5}));
   EXPECT_EQ(ReadPlayerRecord(d5).TeamCode, giving);
-  EXPECT_EQ(ReadPlayerRecord(d11).TeamCode, giving);
 
   // Two played players: two new free-agent records, one after the other,
   // marked with the team's abbreviation; the goalie's dates are cleared.

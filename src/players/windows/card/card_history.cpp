@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "league/media_pictures.h"
@@ -158,6 +159,8 @@ void QVPLAYERCARD::DisplayHistory() {
   if (IsEncyclopediaName(base)) {
     const std::filesystem::path file = HistoryFilesNamed(base).Players;
     std::error_code ec;
+    // A missing encyclopedia is opened as an empty one.
+    if (!std::filesystem::exists(file, ec) && !ec) std::ofstream(file, std::ios::binary);
     if (std::filesystem::is_regular_file(file, ec)) {
       try {
         league::RecordFile records(file, league::PlayerRecordLength);
@@ -182,12 +185,8 @@ void QVPLAYERCARD::DisplayHistory() {
           if (r.Age > 14 && player.Age > 14 && std::abs((r.SeasonYear - r.Age) - (player.SeasonYear - player.Age)) >= 5)
             continue;
           if (previousOnly && r.SeasonYear >= player.SeasonYear) continue;
-          // The current season itself, unless its figures differ from the
-          // card's: a season archived before the league's reset keeps its
-          // year and team while the card's figures start again.
-          if (r.SeasonYear == player.SeasonYear && r.TeamCode == player.TeamCode &&
-              league::Pack(r.SeasonStats[set]) == league::Pack(player.SeasonStats[set]))
-            continue;
+          // The current season itself.
+          if (r.SeasonYear == player.SeasonYear && r.TeamCode == player.TeamCode) continue;
           if (r.TeamCode < 1 || r.TeamCode > league::MaxTeams || r.SeasonYear < 1900) continue;
           ++found;
           std::vector<std::string> cells{Num(r.SeasonYear), r.EncyclopediaTeam.str()};

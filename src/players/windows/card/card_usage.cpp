@@ -1,8 +1,6 @@
 // The card's Usage tab: availability window, inactive periods, shot
 // aggressiveness, subbing and goalie settings of a roster's player. The
-// controls are filled with their handlers held back, so showing a player
-// stores nothing; the frames take edits only for a roster's player outside a
-// game.
+// frames take edits only for a roster's player outside a game.
 #include <string>
 
 #include "league/program_state.h"
@@ -194,8 +192,9 @@ void QVPLAYERCARD::WireUsageHandlers() {
     teams::Slots().Scratched(side, slot) = active ? 0 : 1;
   };
   AlwaysActiveWhenAvailableCheck.Click = [this] {
-    if (filling_ || !Editable()) return;
-    Editable()->AlwaysActiveWhenAvailable = AsByte(AlwaysActiveWhenAvailableCheck.Value());
+    if (filling_) return;
+    if (PlayerRecord* p = Editable()) p->AlwaysActiveWhenAvailable = AsByte(AlwaysActiveWhenAvailableCheck.Value());
+    // The "Active" box follows; its own handler decides whether that stores.
     if (AlwaysActiveWhenAvailableCheck.Value() == 1) ActiveCheck.SetValue(1);
   };
   OnlyActiveInEmergenciesCheck.Click = [this] {
@@ -251,18 +250,20 @@ void QVPLAYERCARD::WireUsageHandlers() {
 }
 
 void QVPLAYERCARD::DisplayUsage() {
+  // Setting a control runs its handler, which stores what it shows into a
+  // roster's player: his values go back unchanged, except that a ticked
+  // "Always Active When Available" ticks "Active".
   const PlayerRecord& p = Shown();
-  filling_ = true;
   auto pick = [](ui::ComboBox& list, int index) {
     list.SetListIndex(index >= 0 && index < list.ListCount() ? index : -1);
   };
-  ActiveCheck.SetValue(p.InactiveFlag == league::PlayerInactive ? 0 : 1);
-  AlwaysActiveWhenAvailableCheck.SetValue(p.AlwaysActiveWhenAvailable == 1 ? 1 : 0);
-  OnlyActiveInEmergenciesCheck.SetValue(p.OnlyActiveInEmergencies == 1 ? 1 : 0);
   pick(StartMonthList, p.StartMonth - 1);
   pick(EndMonthList, p.EndMonth - 1);
   pick(StartDayList, p.StartDay - 1);
   pick(EndDayList, p.EndDay - 1);
+  ActiveCheck.SetValue(p.InactiveFlag == league::PlayerInactive ? 0 : 1);
+  AlwaysActiveWhenAvailableCheck.SetValue(p.AlwaysActiveWhenAvailable == 1 ? 1 : 0);
+  OnlyActiveInEmergenciesCheck.SetValue(p.OnlyActiveInEmergencies == 1 ? 1 : 0);
   for (int k = 1; k <= 5; ++k) {
     pick(InactiveStartMonth[k], p.InactiveStartMonth[k]);
     pick(InactiveStartDay[k], p.InactiveStartDay[k]);
@@ -274,19 +275,20 @@ void QVPLAYERCARD::DisplayUsage() {
   for (int k = 0; k <= 3; ++k) pick(UsageList[k], aggression[k] - 1);
   pick(PullWhenFatigueBelowList, p.PullWhenFatigueBelow);
   pick(PreferredSideList, p.PreferredSide);
-  // A pull setting beyond the list shows as the team's setting; the record keeps it.
-  pick(GoaliePullAfterGoalsAllowedList, p.GoaliePullAfterGoalsAllowed > 10 ? 0 : p.GoaliePullAfterGoalsAllowed);
-  pick(GoalieTargetStartsList, p.GoalieTargetStarts);
-  GoalieTargetStartsList.SetForeColor(p.GoalieTargetStarts > p.SeasonStats[league::StatSetReal].GamesPlayed ? kRed
-                                                                                                            : kBlack);
   NeverUseOnPowerPlayCheck.SetValue(p.NeverUseOnPowerPlay == 1);
   NeverUseAsExtraAttackerCheck.SetValue(p.NeverUseAsExtraAttacker == 1);
   DoubleShiftWhenBehindLateCheck.SetValue(p.DoubleShiftWhenBehindLate == 1);
   NeverUseOnPenaltyKillCheck.SetValue(p.NeverUseOnPenaltyKill == 1);
   NeverUseLateInGameWithLeadCheck.SetValue(p.NeverUseLateInGameWithLead == 1);
   NeverUseOnFaceoffsCheck.SetValue(p.NeverUseOnFaceoffs == 1);
+  pick(GoalieTargetStartsList, p.GoalieTargetStarts);
+  // A pull setting beyond the list becomes the team's setting.
+  if (p.GoaliePullAfterGoalsAllowed > 10)
+    if (PlayerRecord* record = ShownRecord()) record->GoaliePullAfterGoalsAllowed = 0;
+  pick(GoaliePullAfterGoalsAllowedList, p.GoaliePullAfterGoalsAllowed > 10 ? 0 : p.GoaliePullAfterGoalsAllowed);
   GoalieNeverPullInGamesStartedCheck.SetValue(p.GoalieNeverPullInGamesStarted == 1);
-  filling_ = false;
+  GoalieTargetStartsList.SetForeColor(p.GoalieTargetStarts > p.SeasonStats[league::StatSetReal].GamesPlayed ? kRed
+                                                                                                            : kBlack);
   const bool editable = MayEditUsage();
   for (ui::Frame* f :
        {&AvailabilityFrame, &InactiveFrame, &UsageFrame, &SubbingFrame, &GoalieFrame, &PlayingTimeFrame})

@@ -10,11 +10,6 @@
 
 namespace players {
 
-int DaysInSeasonMonth(int seasonMonth) {
-  static const int kDays[] = {30, 31, 30, 31, 31, 29, 31, 30, 31, 30, 31, 31};  // September .. August
-  return seasonMonth >= 1 && seasonMonth <= 12 ? kDays[seasonMonth - 1] : 0;
-}
-
 QvInjuryReset::QvInjuryReset() : Form("QvInjuryReset") {
   SetCaption("Reset Injury");
   SetBorderStyle(ui::vbFixedDialog);
@@ -62,12 +57,6 @@ void QvInjuryReset::SaveCommand_Click() {
   }
   const int month = ReturnMonthList.ListIndex();
   const int day = ReturnDayList.ListIndex() + 1;
-  // A return date must be a day of its month.
-  if (month >= 1 && day > DaysInSeasonMonth(month)) {
-    ui::MsgBox(league::SeasonMonthName(month) + " has no day " + std::to_string(day) + ".",
-               ui::vbOKOnly + ui::vbExclamation, "Reset Injury");
-    return;
-  }
   league::PlayerRecord& p = *player_;
   const double games = teams::LeadingNumber(SuspensionText.Text());
   if (games >= 0 && games <= 99) p.SuspensionGames = static_cast<league::Byte>(std::nearbyint(games));
@@ -130,8 +119,12 @@ std::string FullName(const league::PlayerRecord& p) {
 
 }  // namespace
 
+// The engine's scheme and host are ours to choose; the path, the query key
+// and the search text are fixed. The text is percent-encoded.
+constexpr const char* kSearchEngine = "https://www.bing.com";
+
 std::string PhotoSearchAddress(const league::PlayerRecord& p) {
-  return "https://duckduckgo.com/?iax=images&ia=images&q=" + UrlEncode(FullName(p) + " hockey Images");
+  return std::string(kSearchEngine) + "/search?q=" + UrlEncode(" " + FullName(p) + " hockey Images");
 }
 
 QvPlayerPhotoAssignment::QvPlayerPhotoAssignment() : Form("QvPlayerPhotoAssignment") {

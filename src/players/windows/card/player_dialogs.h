@@ -9,9 +9,6 @@
 
 namespace players {
 
-// Days of a season month (1 September .. 12 August); February has 29.
-int DaysInSeasonMonth(int seasonMonth);
-
 class QvInjuryReset : public ui::Form {
  public:
   QvInjuryReset();

@@ -120,9 +120,9 @@ void GameMiscPut(PlayerRecord& p, int s, long v) {
   EditorEntry {                                                                                                       \
     control, caption, true, 0, 9999, false, false, 60, kInt32, EntryShow::Minutes, Stat##field##Get, Stat##field##Put \
   }
-// Penalty counts accept 0, so a count can be set back to none.
+// Penalty counts take only more than 0: 0 or an empty box keeps the count.
 #define PENALTY(control, caption, hi, name) \
-  EditorEntry { control, caption, true, 0, hi, false, true, 1, kByte, EntryShow::Positive, name##Get, name##Put }
+  EditorEntry { control, caption, true, 0, hi, true, true, 1, kByte, EntryShow::Positive, name##Get, name##Put }
 
 const std::vector<EditorEntry> kEntries = {
     BIO("SuspensionText", "Suspension", 0, 99, false, false, 1, kByte, Decimal, Suspension),

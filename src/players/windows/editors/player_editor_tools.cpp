@@ -71,8 +71,8 @@ const std::vector<std::string>& ProjectedBoxes() {
 
 std::string ProjectBoxes(BoxTexts& boxes, const std::string& percentText, bool raise) {
   const double p = BoxValue(percentText);
-  // A negative percentage would turn the buttons round; no lowering reaches 0.
-  if (p < 0 || p > (raise ? 100 : 99)) return kTooMuch;
+  // No lowering reaches 0; a negative percentage turns the buttons round.
+  if (!raise && p > 99) return kTooMuch;
   const double f = raise ? 1 + p / 100 : 1 - p / 100;
   if (Value(boxes, "GPtext") * f > 199) return kTooMuch;
   for (const std::string& box : ProjectedBoxes()) boxes[box] = PlainNumber(std::floor(Value(boxes, box) * f + 0.5));

@@ -436,10 +436,10 @@ void QvModifyPlayer::CreateStatsCommand_Click() {
   for (int k = 1; k <= 5; ++k) in.positions[k] = PositionCheck[k].Value() == ui::vbChecked;
   in.games = GameList.ListIndex();
   in.minutes = ToiList.ListIndex();
-  // The base year: the player's own, else his team's; it reaches the record
-  // with Save, through the year box.
+  // The base year: the player's own, else his team's, which he then keeps.
   int year = shown ? shown->SeasonYear : 0;
-  if (year == 0 && league::IsTeamNumber(P().CurrentTeam))
+  const bool teamsYear = year == 0;
+  if (teamsYear && league::IsTeamNumber(P().CurrentTeam))
     year = league::Teams().LeagueTeams[P().CurrentTeam].SeasonYear;
   const std::string refusal = [&]() -> std::string {
     if (std::string r = SpecialEditingRefusal(); !r.empty()) return r;
@@ -458,6 +458,7 @@ void QvModifyPlayer::CreateStatsCommand_Click() {
     return;
   }
   if (shown == nullptr) return;
+  if (teamsYear) shown->SeasonYear = static_cast<league::Integer>(year);
   const league::EraRecord& era = league::EraTable().Era[year];
   in.scoring = AttributeList[0].ListIndex();
   in.passing = AttributeList[1].ListIndex();
@@ -472,7 +473,6 @@ void QvModifyPlayer::CreateStatsCommand_Click() {
   in.pimPerGame = era.PimPerGamePro;
   in.fightsPerGame = era.FightsPerGame;
   PutBoxTexts(CreateStats(in));
-  if (shown->SeasonYear == 0) Box("YearText")->SetText(std::to_string(year));
 }
 
 void QvModifyPlayer::Command1_Click() {

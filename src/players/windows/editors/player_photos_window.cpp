@@ -213,12 +213,11 @@ void QVPHOTOS::Form_Activate() {
   USECommand.SetVisible(false);
   PlayerLabel.SetCaption("");
   current_ = 0;
-  chosen_.clear();
   listed_.clear();
   for (int k = 1; k <= 50; ++k)
     if (league::IsTeamNumber(team) && teams::SlotPlayer(P().SideSlot, k).TeamCode == team) listed_.push_back(k);
-  std::stable_sort(listed_.begin(), listed_.end(), [](int a, int b) {
-    return teams::SlotPlayer(P().SideSlot, a).LastName.view() < teams::SlotPlayer(P().SideSlot, b).LastName.view();
+  league::ExchangeSort(listed_, [](int a, int b) {
+    return teams::SlotPlayer(P().SideSlot, a).LastName.view() > teams::SlotPlayer(P().SideSlot, b).LastName.view();
   });
   PlayerList.Clear();
   for (int k : listed_) {
@@ -232,8 +231,11 @@ void QVPHOTOS::Form_Activate() {
   for (std::filesystem::directory_iterator it(P().PhotoFolder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (!it->is_regular_file(ec) || name.empty() || name[0] == '.') continue;
-    if (photos_.size() == kMostPhotos) break;
-    photos_.push_back(name);
+    // Once the places are full, the last one takes each further name.
+    if (photos_.size() == kMostPhotos)
+      photos_.back() = name;
+    else
+      photos_.push_back(name);
   }
   const int count = static_cast<int>(photos_.size());
   for (int k = 1; k <= count; ++k) PhotoList[PhotoColumn(k, count)].AddItem(photos_[static_cast<std::size_t>(k - 1)]);
@@ -251,9 +253,10 @@ void QVPHOTOS::PlayerList_Click() {
   const std::string photo = league::RTrim(p.PhotoFile.str());
   FileNameLabel.SetCaption("File Name: " + league::Trim(photo));
   USECommand.SetCaption("Use Photo For " + PlayerLabel.Caption());
-  // Showing the player stores nothing: the boxes store the user's edits.
-  filling_ = true;
+  // Setting the nickname box stores it back, quoted. The uniform box stores
+  // nothing until edited: its numeric reading would turn a stored "C" into "0".
   NicknameText.SetText(league::Trim(p.Nickname.view()));
+  filling_ = true;
   UniformText.SetText(league::Trim(p.UniformNumber.view()));
   Label1.SetCaption("");
   Label1.SetVisible(true);
@@ -264,9 +267,6 @@ void QVPHOTOS::PlayerList_Click() {
   }
   for (int i = 1; i <= 3; ++i) PhotoList[i].SetListIndex(-1);
   filling_ = false;
-  // A pick made for the player shown before is not his.
-  chosen_.clear();
-  AssignAllCommand.SetEnabled(false);
   const int count = static_cast<int>(photos_.size());
   for (int k = 1; k <= count; ++k) {
     if (Upper(photos_[static_cast<std::size_t>(k - 1)]) != Upper(photo)) continue;

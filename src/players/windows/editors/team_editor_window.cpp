@@ -240,7 +240,7 @@ void QVMODIFYTEAM::LayOut() {
   HomeGoalWavFrame.SetCaption("Home Goal Wav");
   HomeGoalWavFrame.Move(5340, 6840, 5220, 2160);
   WavFileList.Move(120, 300, 3000, 1740);
-  WavFileList.SetPattern("*.wav");
+  WavFileList.SetPattern("*.wav*");
   WavFileList.SetToolTipText("Double-click to play.");
   WavFileList.DblClick = [this] {
     // Heard only: nothing is assigned.
@@ -321,8 +321,8 @@ void QVMODIFYTEAM::Form_Activate() {
   listed_.clear();
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::Teams().LeagueTeams[t].InUse == 1) listed_.push_back(t);
-  std::stable_sort(listed_.begin(), listed_.end(), [](int a, int b) {
-    return league::Teams().LeagueTeams[a].City.view() < league::Teams().LeagueTeams[b].City.view();
+  league::ExchangeSort(listed_, [](int a, int b) {
+    return league::Teams().LeagueTeams[a].City.view() > league::Teams().LeagueTeams[b].City.view();
   });
   TeamList.Clear();
   for (int t : listed_) TeamList.AddItem(league::RTrim(league::Teams().LeagueTeams[t].City.str()));
@@ -339,6 +339,11 @@ void QVMODIFYTEAM::Form_Activate() {
   }
   File1.SetPath(P().LogoFolder);
   WavFileList.SetPath(P().SoundFolder);
+  if (HasTeam()) {
+    if (Team().TeamStrength > 10) Team().TeamStrength = 0;
+  } else {
+    YearList.SetListIndex(2009 - kFirstYear);
+  }
   KeepCopy();
   DisplayTeam();
 }
@@ -378,8 +383,9 @@ void QVMODIFYTEAM::DisplayTeam() {
   COACHText.SetText(league::Trim(t.CoachName.view()));
   EmailText.SetText(league::Trim(t.Email.view()));
   ARENAText.SetText(league::Trim(t.ArenaName.view()));
-  // Values the lists do not offer show as their first row.
-  TimeZoneList.SetListIndex(t.TimeZone <= 3 ? t.TimeZone : 0);
+  if (t.TimeZone > 3) Team().TimeZone = 0;
+  // An anthem the list does not offer shows as its first row.
+  TimeZoneList.SetListIndex(t.TimeZone);
   AnthemList.SetListIndex(t.Anthem <= 1 ? t.Anthem : 0);
   WinText.SetText(std::to_string(t.RealWins));
   LossText.SetText(std::to_string(t.RealLosses));
@@ -412,10 +418,9 @@ void QVMODIFYTEAM::DisplayLogoImage() {
                       league::MediaPicture(P().LogoFolder, PictureName(Team().LogoFile.str()), league::kAnyPictureRule));
 }
 
-// Showing black on black would hide the name: shown on white instead (the
-// record keeps its colours until the user picks some).
+// Black on black would hide the name: the home background becomes white.
 void QVMODIFYTEAM::ShowColours() {
-  const league::TeamRecord& t = Team();
+  league::TeamRecord& t = Team();
   if (t.InUse != 1) {
     TeamLabel.SetCaption("");
     TeamLabel.SetForeColor(0);
@@ -426,8 +431,9 @@ void QVMODIFYTEAM::ShowColours() {
     return;
   }
   const std::string city = league::RTrim(t.City.str());
+  if (t.HomeForeColor == 0 && t.HomeBackColor == 0) t.HomeBackColor = 0xFFFFFF;
   TeamLabel.SetForeColor(t.HomeForeColor);
-  TeamLabel.SetBackColor(t.HomeForeColor == 0 && t.HomeBackColor == 0 ? 0xFFFFFF : t.HomeBackColor);
+  TeamLabel.SetBackColor(t.HomeBackColor);
   RoadTeamLabel.SetForeColor(t.RoadForeColor);
   RoadTeamLabel.SetBackColor(t.RoadBackColor);
   ThirdLabel.SetForeColor(t.ThirdColor);
@@ -440,7 +446,11 @@ void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::*field, long fr
   CommonDialog1.SetColor(from);
   if (!CommonDialog1.ShowColor()) return;
   Team().*field = static_cast<league::Long>(CommonDialog1.Color());
-  ShowColours();
+  // The third colour shows the whole team again; the others repaint their label.
+  if (field == &league::TeamRecord::ThirdColor)
+    DisplayTeam();
+  else
+    ShowColours();
 }
 
 void QVMODIFYTEAM::AssignWavCommand_Click() {
@@ -537,8 +547,8 @@ void QVMODIFYTEAM::YEARCommand_Click() {
 
 void QVMODIFYTEAM::SkedScroll_Change() {
   SkedLabel.SetCaption(std::to_string(SkedScroll.Value()));
-  // Showing a team writes nothing.
-  if (displaying_ || !HasTeam() || GameOn()) return;
+  // Also when a team is shown: his players carry the team's strength.
+  if (!HasTeam() || GameOn()) return;
   const auto strength = static_cast<league::Byte>(SkedScroll.Value());
   Team().TeamStrength = strength;
   for (int k = 1; k <= 50; ++k) teams::SlotPlayer(P().SideSlot, k).TeamStrengthCopy = strength;

@@ -206,7 +206,7 @@ void QVAVAIL::LayOut() {
 }
 
 league::PlayerRecord* QVAVAIL::Editing() {
-  if (filling_ || shown_ < 1 || shown_ > 50 || !HasTeam()) return nullptr;
+  if (shown_ < 1 || shown_ > 50 || !HasTeam()) return nullptr;
   return &teams::SlotPlayer(Side(), shown_);
 }
 
@@ -374,9 +374,11 @@ void QVAVAIL::PlayerList_Click() {
 void QVAVAIL::DisplayPlayer() {
   const int slot = P().SelectedPlayer;
   if (slot < 1 || slot > 51 || !HasTeam()) return;
-  const PlayerRecord& p = teams::SlotPlayer(Side(), slot);
-  // Filling the controls runs their click handlers: they must store nothing.
-  filling_ = true;
+  PlayerRecord& p = teams::SlotPlayer(Side(), slot);
+  // Setting a control runs its update step on this player: his values go
+  // back unchanged, except that a ticked "Always Active When Available"
+  // ticks "Active".
+  shown_ = slot;
   Choose(StartMonthList, p.StartMonth - 1);
   Choose(StartDayList, p.StartDay - 1);
   Choose(EndMonthList, p.EndMonth - 1);
@@ -412,13 +414,11 @@ void QVAVAIL::DisplayPlayer() {
   NeverUseLateInGameWithLeadCheck.SetValue(Checked(p.NeverUseLateInGameWithLead));
   NeverUseOnFaceoffsCheck.SetValue(Checked(p.NeverUseOnFaceoffs));
   Choose(GoalieTargetStartsList, p.GoalieTargetStarts);
-  // A pull count beyond the list means the team's setting; shown so, not
-  // written (the roster's load repairs the byte).
-  Choose(GoaliePullAfterGoalsAllowedList, p.GoaliePullAfterGoalsAllowed > 10 ? 0 : p.GoaliePullAfterGoalsAllowed);
+  // A pull count beyond the list becomes the team's setting.
+  if (p.GoaliePullAfterGoalsAllowed > 10) p.GoaliePullAfterGoalsAllowed = 0;
+  Choose(GoaliePullAfterGoalsAllowedList, p.GoaliePullAfterGoalsAllowed);
   GoalieNeverPullInGamesStartedCheck.SetValue(Checked(p.GoalieNeverPullInGamesStarted));
   GoalieTargetStartsList.SetForeColor(p.SeasonStats[league::StatSetReal].GamesPlayed < p.GoalieTargetStarts ? kRed : 0);
-  filling_ = false;
-  shown_ = slot;
   SetFramesEnabled(true);
   DoubleShiftWhenBehindLateCheck.SetEnabled(false);
   if (slot > 50) return;

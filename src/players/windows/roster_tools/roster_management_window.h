@@ -123,13 +123,12 @@ class QVAVAIL : public ui::Form {
   void ActiveCheck_Click();
   void AlwaysActiveWhenAvailableCheck_Click();
   void SetFramesEnabled(bool on);
-  // The shown player for a user's edit; nullptr while filling the controls
-  // or before a player is shown.
+  // The shown player, whose record the update steps write; nullptr before a
+  // player is shown.
   league::PlayerRecord* Editing();
   void ShowPhoto(const league::PlayerRecord& p);
   std::vector<int> rows_;  // list row -> roster slot
   int shown_ = 0;
-  bool filling_ = false;
 };
 
 }  // namespace players

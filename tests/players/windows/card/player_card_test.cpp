@@ -113,7 +113,7 @@ TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
   });
 }
 
-TEST_F(PlayerCardTest, ShowingAPlayerWritesOnlyTheMisconductCapIntoHisRecord) {
+TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -130,14 +130,18 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesOnlyTheMisconductCapIntoHisRecord) {
   p.DepthPenaltyKillLW = p.DepthPenaltyKillC = p.DepthPenaltyKillRW = 0;
   p.ExtraAttackerRank = 13;
   p.SeasonStats[league::StatSetReplay].GamesPlayed = 35;
-  // The one change the card keeps: G w/o Misc no higher than the replay games.
+  // What showing changes: G w/o Misc no higher than the replay games; on the
+  // usage tab, a pull count beyond the list becomes the team's setting, and
+  // ticking "Always Active When Available" ticks "Active", so he is active.
   PlayerRecord expected = p;
   expected.GamesWithoutMisconduct = 35;
+  expected.GoaliePullAfterGoalsAllowed = 0;
+  expected.InactiveFlag = league::PlayerActive;
   const std::vector<league::Byte> before = Bytes(expected);
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
     for (int tab = 0; tab <= 3; ++tab) ui::Dispatch([&] { card.SSTab1.UserSelectTab(tab); });
     EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r\rXA #3\r");
-    EXPECT_EQ(card.ActiveCheck.Value(), 0);
+    EXPECT_EQ(card.ActiveCheck.Value(), 1);
     EXPECT_EQ(card.AlwaysActiveWhenAvailableCheck.Value(), 1);
     EXPECT_EQ(card.GoaliePullAfterGoalsAllowedList.List(card.GoaliePullAfterGoalsAllowedList.ListIndex()),
               "Team Setting");
@@ -145,7 +149,23 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesOnlyTheMisconductCapIntoHisRecord) {
     EXPECT_TRUE(card.PlayingTimeFrame.Enabled());
   });
   EXPECT_EQ(Bytes(p), before);
-  EXPECT_EQ(teams::Slots().Scratched(1, slot), 1);
+  EXPECT_EQ(teams::Slots().Scratched(1, slot), 0);
+
+  // During a game, shown after the box was clear, "Active" shows ticked
+  // while he stays inactive.
+  p.InactiveFlag = league::PlayerInactive;
+  p.AlwaysActiveWhenAvailable = 0;
+  league::Program().GameInProgress = "Y";
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_EQ(card.ActiveCheck.Value(), 0);
+    p.AlwaysActiveWhenAvailable = 1;
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(0); });
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_EQ(card.ActiveCheck.Value(), 1);
+  });
+  league::Program().GameInProgress = "N";
+  EXPECT_EQ(p.InactiveFlag, league::PlayerInactive);
 }
 
 TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
@@ -659,11 +679,9 @@ TEST_F(PlayerCardTest, DuringAGameTheGameRowIsLiveAndTheLogAndInjuryWait) {
   EXPECT_EQ(Bytes(p), before);
 }
 
-// After the league's reset the archived season keeps the card's year and
-// team while the card's own figures start from zero: that row is an earlier
-// season and is listed; a row with the card's own figures is his current
-// season and is not.
-TEST_F(PlayerCardTest, HistoryListsTheSeasonArchivedBeforeTheReset) {
+// A season of the card's year and team is his current season, whatever its
+// figures: it is not listed. The same year with another team is.
+TEST_F(PlayerCardTest, HistorySkipsTheSeasonOfTheCardsYearAndTeam) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -672,26 +690,53 @@ TEST_F(PlayerCardTest, HistoryListsTheSeasonArchivedBeforeTheReset) {
   p.TeamCode = 1;
   p.SeasonStats[league::StatSetReplay] = {};
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
-  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardReset";
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardCurrent";
   {
-    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardReset", league::PlayerRecordLength);
-    PlayerRecord archived = p;
-    archived.EncyclopediaTeam = "ARC";
-    archived.SeasonStats[league::StatSetReplay].GamesPlayed = 8;
-    archived.SeasonStats[league::StatSetReplay].Goals = 3;
-    file.Put(1, archived);
-    file.Put(2, p);  // the current season itself
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardCurrent", league::PlayerRecordLength);
+    PlayerRecord season = p;
+    season.EncyclopediaTeam = "ARC";
+    season.SeasonStats[league::StatSetReplay].GamesPlayed = 8;
+    file.Put(1, season);  // year and team of the card: skipped
+    season.TeamCode = 2;
+    season.EncyclopediaTeam = "TWO";
+    season.SeasonStats[league::StatSetReplay].GamesPlayed = 5;
+    file.Put(2, season);  // the same year for another team: listed
   }
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
     ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });  // replay history
     EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
-    ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, archived 2020, current 2020, total
-    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 1), "ARC");
-    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 2), "8");
+    ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, 2020 TWO, current 2020, total
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 1), "TWO");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 2), "5");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(2, 2), "0");
-    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 2), "8");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 2), "5");
   });
+}
+
+// A missing encyclopedia is created empty: the current season and totals only.
+TEST_F(PlayerCardTest, HistoryOfAMissingEncyclopediaCreatesItEmpty) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.SeasonYear = 2020;
+  p.SeasonStats[league::StatSetReal] = {};
+  p.SeasonStats[league::StatSetReal].GamesPlayed = 12;
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardMissing";
+  const fs::path file = fs::path(league::Program().DataRoot) / "CardMissing";
+  fs::remove(file);
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(0); });
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 0");
+    ASSERT_EQ(card.HistoryGrid.Rows(), 3);  // header, current season, total
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 2), "12");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(2, 2), "12");
+  });
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(fs::file_size(file), 0u);
 }
 
 }  // namespace

@@ -21,20 +21,20 @@ class PlayerDialogsTest : public testing_support::ProgramTest {
   testing_support::TestHost host;
 };
 
-TEST_F(PlayerDialogsTest, InjuryResetStoresADateOfItsMonthAndABoundedSuspension) {
+TEST_F(PlayerDialogsTest, InjuryResetStoresTheChosenDateAndABoundedSuspension) {
   struct Case {
     int month, day;
     const char* suspension;
     int wantMonth, wantDay, wantSuspension;
-    bool refused;
   } cases[] = {
-      {0, 4, "3", 0, 0, 3, false},      // "Delete Injury" clears the date, keeps the suspension box
-      {3, 30, "2.5", 3, 30, 2, false},  // November 30; halves to even
-      {3, 31, "1", 6, 9, 7, true},      // November has no 31st: nothing stored
-      {6, 29, "3.5", 6, 29, 4, false},  // February 29
-      {5, 0, "", 5, 0, 0, false},       // no day chosen; an empty box is 0
-      {1, 1, "100", 1, 1, 7, false},    // out of range: the suspension stays
-      {1, 1, "99", 1, 1, 99, false},
+      {0, 4, "3", 0, 0, 3},      // "Delete Injury" clears the date, keeps the suspension box
+      {3, 30, "2.5", 3, 30, 2},  // November 30; halves to even
+      {3, 31, "1", 3, 31, 1},    // November 31 is stored as chosen
+      {6, 29, "3.5", 6, 29, 4},  // February 29
+      {5, 0, "", 5, 0, 0},       // no day chosen; an empty box is 0
+      {1, 1, "100", 1, 1, 7},    // out of range: the suspension stays
+      {1, 1, "-1", 1, 1, 7},
+      {1, 1, "99", 1, 1, 99},
   };
   QvInjuryReset dialog;
   for (const Case& c : cases) {
@@ -57,10 +57,7 @@ TEST_F(PlayerDialogsTest, InjuryResetStoresADateOfItsMonthAndABoundedSuspension)
         w.ReturnDayList.SetListIndex(-1);
       w.SuspensionText.SetText(c.suspension);
       ui::Dispatch([&] { w.SaveCommand.UserClick(); });
-      if (c.refused) {
-        EXPECT_EQ(host.messages.size(), 1u);
-        ui::Dispatch([&] { w.CancelCommand.UserClick(); });
-      }
+      EXPECT_TRUE(host.messages.empty());
     });
     EXPECT_EQ(p.InjuryReturnMonth, c.wantMonth) << c.month << "/" << c.day;
     EXPECT_EQ(p.InjuryReturnDay, c.wantDay) << c.month << "/" << c.day;
@@ -104,9 +101,7 @@ TEST_F(PlayerDialogsTest, PhotoAssignmentRefusesABlankChoiceAndDeletesToTheBlank
     ui::Dispatch([&] { w.DeleteCommand.UserClick(); });
   });
   EXPECT_EQ(league::Trim(p.PhotoFile.str()), "Blank.jpg");
-  EXPECT_EQ(PhotoSearchAddress(p), "https://duckduckgo.com/?iax=images&ia=images&q=Ilsa%20Varn%20hockey%20Images");
-  EXPECT_EQ(DaysInSeasonMonth(6), 29);
-  EXPECT_EQ(DaysInSeasonMonth(1), 30);
+  EXPECT_EQ(PhotoSearchAddress(p), "https://www.bing.com/search?q=%20Ilsa%20Varn%20hockey%20Images");
 }
 
 }  // namespace

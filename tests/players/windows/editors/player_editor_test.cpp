@@ -28,8 +28,15 @@ TEST(PlayerEditorEntries, TypedTextsStoreOrLeaveTheField) {
       {"Passingtext", "7.5", 8},
       {"Passingtext", "6.5", 6},
       {"Passingtext", "abc", 0},
-      {"PenaltyMinorText", "0", 0},  // a count can be set back to none
+      {"PenaltyMinorText", "0", std::nullopt},  // 0 or empty keeps the count
+      {"PenaltyMinorText", "", std::nullopt},
+      {"PenaltyMinorText", "1", 1},
+      {"PenaltyMinorText", "199", 199},
       {"PenaltyMinorText", "200", std::nullopt},
+      {"PenaltyMajorText", "99", 99},
+      {"PenaltyMajorText", "100", std::nullopt},
+      {"PenaltyMisconductText", "49", 49},
+      {"PenaltyGameMisconductText", "50", std::nullopt},
       {"FightsText", "0", 0},
       {"WeightText", "", std::nullopt},
       {"WeightText", "500", std::nullopt},
@@ -153,21 +160,34 @@ TEST(PlayerEditorTools, CreateStatsOfTheAverageForwardAndGoalie) {
   EXPECT_FALSE(CreateStats(goalie).at("gSavestext").empty());
 }
 
-TEST(PlayerEditorTools, ProjectionRaisesAndLowersWithinItsBounds) {
+TEST(PlayerEditorTools, ProjectionRaisesAndLowersByThePercentage) {
   BoxTexts boxes = {{"GPtext", "80"}, {"GoalsText", "35"}, {"AstText", "5"}};
   EXPECT_EQ(ProjectBoxes(boxes, "10", false), "");
   EXPECT_EQ(boxes["GPtext"], "72");
   EXPECT_EQ(boxes["GoalsText"], "32");
   EXPECT_EQ(boxes["AstText"], "5");
   EXPECT_EQ(boxes["FightsText"], "0");  // an empty box becomes 0
-  boxes = {{"GPtext", "80"}};
-  for (const char* refused : {"150", "101", "-20"}) {
-    EXPECT_EQ(ProjectBoxes(boxes, refused, true), "To much adjustment!") << refused;
-    EXPECT_EQ(boxes["GPtext"], "80");
+  // Raising has no bound of its own, only games x F above 199; a negative
+  // percentage turns the two buttons round.
+  struct Case {
+    const char* percent;
+    bool raise;
+    const char* refusal;
+    const char* games;
+    const char* goals;
+  };
+  for (const Case& c : {Case{"150", true, "To much adjustment!", "80", "5"}, Case{"148", true, "", "198", "12"},
+                        Case{"100", true, "", "160", "10"}, Case{"1", true, "", "81", "5"},
+                        Case{"-20", true, "", "64", "4"}, Case{"-20", false, "", "96", "6"},
+                        Case{"99", false, "", "1", "0"}, Case{"100", false, "To much adjustment!", "80", "5"}}) {
+    boxes = {{"GPtext", "80"}, {"GoalsText", "5"}};
+    EXPECT_EQ(ProjectBoxes(boxes, c.percent, c.raise), c.refusal) << c.percent << c.raise;
+    EXPECT_EQ(boxes["GPtext"], c.games) << c.percent << c.raise;
+    EXPECT_EQ(boxes["GoalsText"], c.goals) << c.percent << c.raise;
   }
-  EXPECT_EQ(ProjectBoxes(boxes, "100", false), "To much adjustment!");
-  EXPECT_EQ(ProjectBoxes(boxes, "100", true), "");
-  EXPECT_EQ(boxes["GPtext"], "160");
+  boxes = {{"GPtext", "0"}, {"GoalsText", "5"}};
+  EXPECT_EQ(ProjectBoxes(boxes, "1000", true), "");
+  EXPECT_EQ(boxes["GoalsText"], "55");
 }
 
 TEST(PlayerPhotos, DefaultNamesUniformNumbersAndColumns) {
