@@ -296,7 +296,9 @@ TEST_F(RedrawSectionsTest, FaceoffPromptAndLineChangeLabel) {
   RefreshGameScreen();
   EXPECT_EQ(f.LineChangeLabel.Caption(), "");
   EXPECT_FALSE(f.LineChangeLabel.Visible());
-  // With the home side on the puck the prompt and the current team are its.
+  // With the home side on the puck (the draw's last digit gives it the puck)
+  // the prompt and the current team are its.
+  g.IceState = "FACEOFF-DEFENSE-1-2";
   g.PuckSide = 2;
   g.OtherSide = 1;
   RefreshGameScreen();

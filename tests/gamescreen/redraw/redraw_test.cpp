@@ -84,15 +84,15 @@ TEST_F(RedrawTest, ScoreboardTitleAndPanel) {
   EXPECT_EQ(f.Caption().substr(0, 19), "Vantor Zareze      ");
   EXPECT_EQ(f.ZoomMenu[3].Enabled(), false);  // the first period is over
   EXPECT_TRUE(f.ZoomMenu[4].Enabled());
-  // The manpower word is the game's, a pulled goalie's extra skater counted;
-  // red while the skater counts differ.
+  // The manpower word is the redraw's count of the skaters on the ice, a
+  // pulled goalie's extra skater counted; red while the counts differ.
   struct Case {
     int first, second;
     const char* manpower;
     long colour;
   };
   for (const Case& c : {Case{5, 4, "5-4", 0xFF}, Case{4, 4, "4-4", 0xFFFFFF}, Case{3, 3, "3-3", 0xFFFFFF},
-                        Case{5, 5, "6-5", 0xFFFFFF}, Case{4, 5, "4-5", 0xFF}}) {
+                        Case{6, 5, "6-5", 0xFF}, Case{4, 5, "4-5", 0xFF}}) {
     engine::Game().SkatersOnIce = {0, c.first, c.second};
     engine::Game().Manpower = c.manpower;
     RefreshGameScreen();
