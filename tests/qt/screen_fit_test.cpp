@@ -182,7 +182,12 @@ class ScreenFit : public ::testing::Test {
         // The game screen's play-by-play rows are one line of up to 75
         // characters at the font the user picks: a longer line is cut there,
         // as the rows are laid out (their height is still checked below).
-        const bool playByPlayRow = c->Name() == "PbpLabel";
+        // So are the play-by-play header (the team's name and the play
+        // called) and the pending line change (the incoming players' names):
+        // their texts are as long as the names, their labels as laid out.
+        const bool playByPlayRow =
+            form.Name() == "QvGamescreen" &&
+            (c->Name() == "PbpLabel" || c->Name() == "PbpHeader" || c->Name() == "LineChangePendingLabel");
         const QFontMetrics fm(view->font());
         QStringList lines = view->text().split('\n');
         // Blanks at a line's end are not seen.
