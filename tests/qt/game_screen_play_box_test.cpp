@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QImage>
 #include <QTest>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QApplication>
 #include <QTimer>
@@ -65,6 +66,9 @@ class GameScreenPlayBox : public testing_support::GeneratedLeagueTest {
     g.OtherSide = 2;
     g.PlaySideTable = {0, 0, 0};
     g.LineChangeState.clear();
+    // Not what the seeded game left: nobody iced the puck last, so line
+    // changes are open to both sides.
+    g.SideFlagD = {0, 0, 0};
     // Not what the seeded game left: a tied score, and the last play the
     // computer's, so no routine call takes this one from the person.
     g.Goals = {0, 2, 2};
@@ -355,6 +359,12 @@ TEST_F(GameScreenPlayBox, TheQuickSubWearsTheMainWindowsBackground) {
   s.host.SyncAll();
   const std::string picture = (testing_support::SourceDataFolder() / "VevudaTexture.jpg").string();
   ui::MainWindowLooks().BackgroundPicture = picture;
+  // A message box in the quick substitution's place is answered and read.
+  std::string box;
+  s.host.SetMessageBoxHook([&](QMessageBox& b) {
+    box = b.text().toStdString();
+    if (QAbstractButton* d = b.defaultButton()) d->click();
+  });
   QColor seen, expected;
   std::string title;
   // Read while the dialog is up, then its Cancel clicked.
@@ -389,6 +399,7 @@ TEST_F(GameScreenPlayBox, TheQuickSubWearsTheMainWindowsBackground) {
   for (int k = 0; k < 50 && poll.isActive(); ++k) QTest::qWait(20);
   poll.stop();
   ui::MainWindowLooks().BackgroundPicture.clear();
+  EXPECT_EQ(box, "");
   ASSERT_FALSE(title.empty()) << "the dialog showed";
   EXPECT_TRUE(title.starts_with("Sub for LW ")) << title;
   EXPECT_TRUE(expected.isValid());

@@ -29,12 +29,14 @@
 #include "app/program_state.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
+#include "engine/lineups/lineups.h"
 #include "engine/state_screen.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/shown_game.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/team_org.h"
@@ -180,7 +182,12 @@ class ScreenFit : public ::testing::Test {
         // The game screen's play-by-play rows are one line of up to 75
         // characters at the font the user picks: a longer line is cut there,
         // as the rows are laid out (their height is still checked below).
-        const bool playByPlayRow = c->Name() == "PbpLabel";
+        // So are the play-by-play header (the team's name and the play
+        // called) and the pending line change (the incoming players' names):
+        // their texts are as long as the names, their labels as laid out.
+        const bool playByPlayRow =
+            form.Name() == "QvGamescreen" &&
+            (c->Name() == "PbpLabel" || c->Name() == "PbpHeader" || c->Name() == "LineChangePendingLabel");
         const QFontMetrics fm(view->font());
         QStringList lines = view->text().split('\n');
         // Blanks at a line's end are not seen.
@@ -291,6 +298,21 @@ TEST_F(ScreenFit, PreGameLineUpPanelShowsItsRows) {
   ASSERT_NE(form, nullptr);
   auto& screen = static_cast<gamescreen::QvGamescreen&>(*form);
   engine::ShownGame().PregameLineupsShown = "N";
+  // The panel is shown before the opening faceoff, whatever the game the
+  // screen's load left: nobody sits in the box and both sides' starting six
+  // are chosen for the game's first second.
+  engine::GameState& g = engine::Game();
+  g.Period = 1;
+  g.ClockSeconds = league::Rules().PeriodMinutes * 60;
+  for (int side = 1; side <= 2; ++side) {
+    g.SkatersOnIce(side) = 5;
+    for (int slot = 1; slot <= 50; ++slot) {
+      g.InPenaltyBox(side, slot) = 0;
+      g.PenaltySeconds(side, slot) = g.MisconductSeconds(side, slot) = 0;
+    }
+    for (int position = 1; position <= 6; ++position) g.OnIce(position, side) = 0;
+  }
+  ui::Dispatch([&] { engine::AutoLineChange(1); engine::AutoLineChange(2); });
   ui::Dispatch([&] { screen.DisplayStartingLineupPicture(); });
   Settle();
   ASSERT_TRUE(screen.StartingLineupPicture.Visible());
