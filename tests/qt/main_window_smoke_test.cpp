@@ -25,7 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
+// A data root with a two-team league, its program folder's setup past the
+// first run; returns the root.
+fs::path TwoTeamLeagueRoot() {
   ResetProgramState();
   const fs::path root = testing_support::MakeUniqueTempFolder("zzq");
   const fs::path league = root / "Seasons" / "Harbour League";
@@ -44,6 +46,12 @@ TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
   setup.InstallDoneMarker = 129;  // past the first run's season installation
   setup.LeagueFolder = league.string();
   league::RecordFile(root / "program" / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
+  return root;
+}
+
+TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
+  const fs::path root = TwoTeamLeagueRoot();
+  league::ProgramState& p = league::Program();
 
   {
     ui::qt::QtHost host;
@@ -78,24 +86,8 @@ TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
 // its caption's share of the row, one row 28 twips from the top; hovering
 // lights one button, and "Setup" opens nothing while a game is in progress.
 TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
-  ResetProgramState();
-  const fs::path root = testing_support::MakeUniqueTempFolder("zzq");
-  const fs::path league = root / "Seasons" / "Harbour League";
-  fs::create_directories(root / "program");
-  fs::create_directories(league);
+  const fs::path root = TwoTeamLeagueRoot();
   league::ProgramState& p = league::Program();
-  p.ProgramFolder = p.CurrentFolder = (root / "program").string();
-  p.DataRoot = root.string();
-  p.LeagueFolder = league.string();
-  testing_support::LeagueBuilder builder(2019);
-  builder.AddRoster(builder.AddTeam("Harbour"));
-  builder.AddRoster(builder.AddTeam("Ridge"));
-  builder.Write();
-  league::SetupRecord setup;
-  setup.FirstUseMarker = 1;
-  setup.InstallDoneMarker = 129;
-  setup.LeagueFolder = league.string();
-  league::RecordFile(root / "program" / league::kSetupFileName, league::kSetupRecordLength).Put(1, setup);
 
   {
     ui::qt::QtHost host;
