@@ -275,6 +275,7 @@ TEST_F(FullGameTest, OvertimePenaltyReturnFromFourOnThree) {
   league::RulesRecord& rules = league::Rules();
   rules.OvertimeLength = 4;  // 20:00
   rules.OvertimeType = 0;    // sudden death
+  rules.RegulationPeriods = 1;  // one period's regulation: cheaper games, more of them tied
   engine::SetPlayObserver(&seen);
   const league::ScheduleState& sked = league::ScheduleTables();
   int fromFourOnThree = 0, games = 0;
