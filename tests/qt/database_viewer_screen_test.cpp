@@ -15,6 +15,7 @@
 
 #include "league/labels.h"
 #include "league/program_state.h"
+#include "teams/team_slots.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
@@ -101,9 +102,9 @@ TEST_F(DatabaseViewerOnScreen, PickGoalieLayoutSortOpenCardAndExit) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     host.SyncAll();
     ASSERT_EQ(cards.size(), 1u);
-    ASSERT_EQ(cards[0].Records.size(), 1u);
-    EXPECT_EQ(players::NameCell(cards[0].Records[0]), w.DATAgrid.TextMatrix(1, 1));
-    EXPECT_EQ(cards[0].Records[0].PositionFlags[5], 1);
+    EXPECT_EQ(cards[0].RosterSlot, 1);
+    EXPECT_EQ(players::NameCell(teams::Slots().GamePlayers(1, 1)), w.DATAgrid.TextMatrix(1, 1));
+    EXPECT_EQ(teams::Slots().GamePlayers(1, 1).PositionFlags[5], 1);
 
     // "Position" adds its column; "&Refresh" sorts by the last one.
     QWidget* position = host.WidgetOf(w.PositionCheck);

@@ -895,17 +895,24 @@ void FollowOpeningLink(QVMAINMENU& window, int index) {
   } else if (kind == OpeningPlayerLink) {
     OpeningNewsState& news = OpeningNews();
     if (number < 1 || number >= static_cast<int>(news.Players.PlayerDatabase.size())) return;
-    players::CardContext context;
-    context.Opener = players::CardOpener::OpeningScreen;
-    context.Records.push_back(news.Players.PlayerDatabase[static_cast<std::size_t>(number)]);
+    // The player goes to team slot 1, roster slot 1 through "TempPlayer".
+    league::PlayerRecord& slotOne = teams::Slots().GamePlayers(1, 1);
+    players::CopyThroughScratchFile(players::TempPlayerFile,
+                                    news.Players.PlayerDatabase[static_cast<std::size_t>(number)], slotOne);
+    p.SideSlot = 1;
+    p.SelectedPlayer = 1;
     // The card's team is the player's, when he has one in the league.
-    if (const int team = context.Records.front().TeamCode; league::IsTeamNumber(team)) {
-      p.SideSlot = 1;
+    if (const int team = slotOne.TeamCode; league::IsTeamNumber(team)) {
       p.GameTeam[1] = team;
       p.CurrentTeam = team;
     }
+    players::CardContext context;
+    context.Opener = players::CardOpener::OpeningScreen;
+    context.TeamSlot = 1;
+    context.RosterSlot = 1;
+    context.RosterOrder = {1};
     // A combined entry exists only in memory: it is shown, never changed.
-    context.ReadOnly = context.Records.front().TeamCode == reports::ComboTeamCode;
+    context.ReadOnly = slotOne.TeamCode == reports::ComboTeamCode;
     players::OpenPlayerCard(context);
   } else if (kind == OpeningGameLink) {
     ShowOpeningBox(links.LinkBoxFile[static_cast<std::size_t>(index)]);

@@ -13,6 +13,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
+#include "teams/team_slots.h"
 #include "reports/league_reports/league_reports.h"
 #include "reports/pipeline/report_router.h"
 #include "reports/save_dialogs.h"
@@ -636,10 +637,22 @@ void QVDRAFTFORM::Command4_Click() {
   }
   PlayerRecord& p = pool_.Entries[static_cast<std::size_t>(SelectedPlayer)];
   SetSalaryForFreeAgent(p);
+  // The view shows the spare roster slot 51 of team slot 1, filled through
+  // "TEMPPLAYER".
+  PlayerRecord& spare = teams::Slots().GamePlayers(1, 51);
+  players::CopyThroughScratchFile(players::DraftPlayerFile, p, spare);
+  SetSalaryForFreeAgent(spare);
+  league::ProgramState& program = league::Program();
+  const int selected = program.SelectedPlayer;
+  program.SideSlot = 1;
+  program.SelectedPlayer = 51;
   players::CardContext context;
   context.Opener = players::CardOpener::Draft;
-  context.Records = {p};
+  context.TeamSlot = 1;
+  context.RosterSlot = 51;
+  context.RosterOrder = {51};
   players::OpenPlayerCard(context);
+  program.SelectedPlayer = selected;
   league::Program().StatSet = 1;
   league::LoadDraftFiles();
 }

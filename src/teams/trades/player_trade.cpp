@@ -7,6 +7,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
+#include "players/card_entry.h"
 #include "players/zero_player.h"
 #include "teams/lines/line_editing.h"
 #include "teams/lines/line_members_version.h"
@@ -135,7 +136,9 @@ bool TradePlayer(int team, int rosterSlot, int receivingTeam) {
       player,        SlotPlayer(kReceiving, freeSlot), Slots().LineMembers,     Slots().LineMembersB};
   try {
     league::FolderSyncBatch posting;
-    PlayerRecord copy = player;
+    // The copy passes through record 1 of the scratch file "TRADEPLAYER".
+    PlayerRecord copy;
+    players::CopyThroughScratchFile(players::TradePlayerFile, player, copy);
     copy.PlayerNumber = static_cast<league::Integer>(number);
     copy.TeamCode = static_cast<league::Integer>(receivingTeam);
     ClearLineBytes(copy);

@@ -18,6 +18,7 @@
 #include "league/media_pictures.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "teams/team_slots.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
@@ -125,16 +126,23 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   window.Llab[playerLabel + 3].UserClick();  // the games cell of the same row
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0].Opener, players::CardOpener::OpeningScreen);
-  ASSERT_EQ(cards[0].Records.size(), 1u);
-  const league::PlayerRecord& shown = cards[0].Records[0];
+  // The record goes to team slot 1, roster slot 1 through "TempPlayer".
+  EXPECT_EQ(cards[0].TeamSlot, 1);
+  EXPECT_EQ(cards[0].RosterSlot, 1);
+  const league::PlayerRecord& shown = teams::Slots().GamePlayers(1, 1);
   const league::PlayerRecord& listed = app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(entry)];
-  EXPECT_EQ(shown.LastName.str(), listed.LastName.str());
+  EXPECT_EQ(league::Pack(shown), league::Pack(listed));
+  {
+    league::RecordFile scratch(league::ProgramFile("TempPlayer"), league::PlayerRecordLength);
+    EXPECT_EQ(league::Pack(scratch.Get<league::PlayerRecord>(1)), league::Pack(listed));
+  }
+  EXPECT_EQ(program.SelectedPlayer, 1);
   EXPECT_EQ(cards[0].ReadOnly, listed.TeamCode == 777);  // a combined entry is only shown
   // The card's team is the player's own (a combined entry has none).
   const int cardTeam = league::IsTeamNumber(listed.TeamCode) ? listed.TeamCode : 0;
   EXPECT_EQ(program.CurrentTeam, cardTeam);
   EXPECT_EQ(program.GameTeam[1], cardTeam);
-  EXPECT_EQ(program.SideSlot, cardTeam != 0 ? 1 : 0);
+  EXPECT_EQ(program.SideSlot, 1);
 
   // The favourite-team page: a recent game opens its box score.
   ShowPage(window, app::OpeningFixedPageCount);

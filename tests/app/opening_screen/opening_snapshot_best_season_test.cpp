@@ -16,6 +16,7 @@
 #include "app/opening_screen/opening_snapshot.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
+#include "teams/team_slots.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
@@ -70,8 +71,8 @@ class SnapshotBestSeasonTest : public app_tests::OpeningPagesTest {
     window.Llab[label].UserClick();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].Opener, players::CardOpener::OpeningScreen);
-    ASSERT_EQ(cards[0].Records.size(), 1u);
-    EXPECT_EQ(cards[0].Records[0].LastName.str(),
+    EXPECT_EQ(cards[0].RosterSlot, 1);
+    EXPECT_EQ(teams::Slots().GamePlayers(1, 1).LastName.str(),
               app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(entry)].LastName.str());
     players::SetPlayerCardWindow(nullptr);
   }

@@ -16,6 +16,7 @@
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
+#include "teams/team_slots.h"
 #include "league/record_file.h"
 #include "players/card_entry.h"
 #include "reports/pipeline/report_router.h"
@@ -334,8 +335,14 @@ TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {
     w.Command4.UserClick();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].Opener, players::CardOpener::Draft);
-    ASSERT_EQ(cards[0].Records.size(), 1u);
-    EXPECT_EQ(cards[0].Records[0].LastName.str(), w.Pool().Entries[entry].LastName.str());
+    // The copy: roster slot 51 of team slot 1, through "TEMPPLAYER".
+    EXPECT_EQ(cards[0].TeamSlot, 1);
+    EXPECT_EQ(cards[0].RosterSlot, 51);
+    EXPECT_EQ(league::Pack(teams::Slots().GamePlayers(1, 51)), league::Pack(w.Pool().Entries[entry]));
+    {
+      league::RecordFile scratch(league::ProgramFile("TEMPPLAYER"), league::PlayerRecordLength);
+      EXPECT_EQ(scratch.Get<league::PlayerRecord>(1).LastName.str(), w.Pool().Entries[entry].LastName.str());
+    }
 
     const std::string name = TrimText(w.Pool().Entries[entry].ShortName.str());
     host.answers = {ui::vbYes, ui::vbNo};

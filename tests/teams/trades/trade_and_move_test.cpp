@@ -126,6 +126,17 @@ TEST_F(TradeAndMoveTest, TradeCopiesThePlayerAndWritesExactlyBothTeams) {
   const PlayerRecord copy = ReadPlayerRecord(newNumber);
   EXPECT_EQ(copy.TeamCode, receiving);
   EXPECT_EQ(copy.SeasonStats[StatSetReplay].Goals, 2);
+  // The copy passed through record 1 of "TRADEPLAYER" in the current
+  // folder: the player as his old team held him, one record long.
+  {
+    RecordFile scratch(ProgramFile("TRADEPLAYER"), PlayerRecordLength);
+    EXPECT_EQ(scratch.Length(), PlayerRecordLength);
+    const PlayerRecord passed = scratch.Get<PlayerRecord>(1);
+    EXPECT_EQ(passed.PlayerNumber, oldNumber);
+    EXPECT_EQ(passed.TeamCode, giving);
+    EXPECT_EQ(passed.SeasonStats[StatSetReplay].Goals, 2);
+    EXPECT_EQ(Trim(passed.ShortName.view()), name);
+  }
   EXPECT_EQ(copy.ForwardLinePositions[1], 0);
   EXPECT_EQ(ReadPlayerRecord(oldNumber).TeamCode, giving + PlayerTeamCode::FormerPlayerBase);
   // Both teams are stored: the receiving roster lists the copy, the giving

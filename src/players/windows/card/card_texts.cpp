@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "league/labels.h"
 #include "league/record.h"
@@ -359,10 +360,26 @@ std::string UrlEncode(const std::string& text) {
   return out;
 }
 
+std::string SearchEngine() {
+  static const std::string kDefault = "https://www.bing.com";
+  const char* set = std::getenv("VEVUDA_SEARCH_ENGINE");
+  if (set == nullptr) return kDefault;
+  // Only the host is the setting's to choose: the scheme stays https and
+  // nothing of a path, query or user name comes with it.
+  const std::string engine = set;
+  const std::string scheme = "https://";
+  if (engine.rfind(scheme, 0) != 0 || engine.size() == scheme.size()) return kDefault;
+  for (std::size_t i = scheme.size(); i < engine.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(engine[i]);
+    if (!std::isalnum(c) && c != '.' && c != '-' && c != ':') return kDefault;
+  }
+  return engine;
+}
+
 std::string PlayerSearchAddress(const PlayerRecord& p) {
-  const std::string query =
-      league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()) + " Zareze " + Num(p.SeasonYear);
-  return "https://duckduckgo.com/?q=" + UrlEncode(query);
+  const std::string query = " " + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()) +
+                            " Zareze " + Num(p.SeasonYear);
+  return SearchEngine() + "/search?q=" + UrlEncode(query);
 }
 
 }  // namespace players

@@ -84,8 +84,12 @@ std::string HeightWeightText(const league::PlayerRecord& p);
 // " 2020-21 " from the season year.
 std::string YearText(int seasonYear);
 
-// A web search for the player: a fixed https address whose query is the
-// URL-encoded "First Last Zareze Year".
+// The web search engine's scheme and host: the setting VEVUDA_SEARCH_ENGINE
+// when it is an https address of a bare host (and port), else
+// "https://www.bing.com". Its search page is "/search?q=".
+std::string SearchEngine();
+// The card's web search for the player: the engine's search page with the
+// percent-encoded " First Last Zareze Year".
 std::string PlayerSearchAddress(const league::PlayerRecord& p);
 std::string UrlEncode(const std::string& text);
 

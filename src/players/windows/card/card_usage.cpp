@@ -1,6 +1,8 @@
 // The card's Usage tab: availability window, inactive periods, shot
-// aggressiveness, subbing and goalie settings of a roster's player. The
-// frames take edits only for a roster's player outside a game.
+// aggressiveness, subbing and goalie settings of the shown player. The
+// frames take the user's edits only for a roster's player outside a game;
+// the handlers store into whatever player is shown, also when the display
+// sets them.
 #include <string>
 
 #include "league/program_state.h"
@@ -184,12 +186,12 @@ void QVPLAYERCARD::Store(F change) {
 void QVPLAYERCARD::WireUsageHandlers() {
   ActiveCheck.Click = [this] {
     if (filling_ || league::Program().GameInProgress == "Y") return;
-    int side = 0, slot = 0;
     PlayerRecord* p = Editable();
-    if (!p || !ShownTeamSlot(side, slot)) return;
+    if (!p) return;
     const bool active = ActiveCheck.Value() == 1;
     p->InactiveFlag = active ? league::PlayerActive : league::PlayerInactive;
-    teams::Slots().Scratched(side, slot) = active ? 0 : 1;
+    int side = 0, slot = 0;
+    if (ShownTeamSlot(side, slot)) teams::Slots().Scratched(side, slot) = active ? 0 : 1;
   };
   AlwaysActiveWhenAvailableCheck.Click = [this] {
     if (filling_) return;
@@ -203,6 +205,10 @@ void QVPLAYERCARD::WireUsageHandlers() {
   auto window = [this](ui::ComboBox& list, Byte PlayerRecord::*field) {
     list.Click = [this, &list, field] {
       if (filling_) return;
+      if (!ShownRecord()) {
+        ui::MsgBox("You must highlight a player!", ui::vbOKOnly, "You must highlight a player!");
+        return;
+      }
       Store([&](PlayerRecord& p) { p.*field = AsByte(list.ListIndex() + 1); });
     };
   };

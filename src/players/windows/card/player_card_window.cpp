@@ -269,7 +269,20 @@ bool QVPLAYERCARD::ShownTeamSlot(int& side, int& slot) const {
   if (!context_.Records.empty() || rosterList_.empty()) return false;
   side = context_.TeamSlot;
   slot = rosterList_[current_];
-  return side >= 1 && side <= 2 && slot >= 1 && slot <= 50;
+  // Roster slot 51 is the spare the draft's view fills.
+  return side >= 1 && side <= 2 && slot >= 1 && slot <= 51;
+}
+
+bool QVPLAYERCARD::HandsCopy() const {
+  switch (context_.Opener) {
+    case CardOpener::Viewer:
+    case CardOpener::Search:
+    case CardOpener::OpeningScreen:
+    case CardOpener::Draft:
+      return context_.Records.empty();
+    default:
+      return false;
+  }
 }
 
 PlayerRecord* QVPLAYERCARD::ShownRecord() {
@@ -289,6 +302,7 @@ const PlayerRecord& QVPLAYERCARD::Shown() const {
 
 int QVPLAYERCARD::CardTeam() const {
   if (!context_.Records.empty()) return context_.Records[current_].TeamCode;
+  if (HandsCopy()) return Shown().TeamCode;
   const int side = context_.TeamSlot;
   return side >= 1 && side <= 2 ? league::Program().GameTeam[static_cast<std::size_t>(side)] : 0;
 }
@@ -296,13 +310,12 @@ int QVPLAYERCARD::CardTeam() const {
 bool QVPLAYERCARD::MayEditUsage() const {
   int side = 0, slot = 0;
   return !context_.ReadOnly && context_.Opener == CardOpener::Roster && league::Program().GameInProgress != "Y" &&
-         ShownTeamSlot(side, slot);
+         RosterPlayer(side, slot);
 }
 
 PlayerRecord* QVPLAYERCARD::Editable() {
-  int side = 0, slot = 0;
-  if (!MayEditUsage() || !ShownTeamSlot(side, slot)) return nullptr;
-  return &teams::Slots().GamePlayers(side, slot);
+  if (context_.ReadOnly) return nullptr;
+  return ShownRecord();
 }
 
 void QVPLAYERCARD::Form_Load() {
@@ -325,6 +338,14 @@ void QVPLAYERCARD::Form_Activate() {
   for (ui::Label* l : {&AgeLabel, &HeightWeightLabel, &OriginalTeamLabel, &SalaryLabel, &CollegeLabel, &InjuryLabel,
                        &NicknameLabel, &PositionLabel})
     l->SetAutoSize(true);
+  // A former player from the database viewer is shown as a player of his
+  // old team, and his copy says so.
+  league::ProgramState& program = league::Program();
+  if (context_.Opener == CardOpener::Viewer && HandsCopy() &&
+      program.CurrentTeam > league::PlayerTeamCode::FormerPlayerBase) {
+    program.CurrentTeam -= league::PlayerTeamCode::FormerPlayerBase;
+    if (PlayerRecord* p = ShownRecord()) p->TeamCode = static_cast<league::Integer>(program.CurrentTeam);
+  }
   TransactionRuleLabel.SetVisible(league::Rules().UseTransactionDates != 1);
   filling_ = true;
   EncyclopediaList.Clear();
@@ -576,14 +597,14 @@ void QVPLAYERCARD::ShowBiography() {
     InjuryLabel.SetForeColor(kWhite);
   };
   int side = 0, slot = 0;
-  const bool inGame = program.GameInProgress == "Y" && ShownTeamSlot(side, slot);
+  const bool inGame = program.GameInProgress == "Y" && RosterPlayer(side, slot);
   const int injuryState = inGame ? engine::Game().InjuryState(side, slot) : 0;
   if (p.InjuryReturnMonth != 0 || injuryState == 99) {
     out();
   } else if (inGame && injuryState >= 1) {
     caption = " Injury Status: Temporary Injury";
     InjuryLabel.SetForeColor(kRed);
-  } else if (LeagueTeam(team) && ShownTeamSlot(side, slot)) {
+  } else if (LeagueTeam(team) && RosterPlayer(side, slot)) {
     const int meter = teams::Weights().SideByteTableA(slot, side);
     if (meter >= 1 && meter <= 99) {
       out();
@@ -656,7 +677,7 @@ void QVPLAYERCARD::ShowStatistics() {
   const bool gameOn = program.GameInProgress == "Y";
   int side = 0, slot = 0;
   long live = 0;
-  if (gameOn && ShownTeamSlot(side, slot)) live = engine::Game().TimeOnIce(side, slot);
+  if (gameOn && RosterPlayer(side, slot)) live = engine::Game().TimeOnIce(side, slot);
   const int sets = gameOn ? 3 : 2;
   const bool hide = league::Rules().HideRealStats == 1;
   for (int r = 1; r <= 3; ++r) {
@@ -687,7 +708,7 @@ void QVPLAYERCARD::ShowStatistics() {
 
 void QVPLAYERCARD::ShowPlayingTime() {
   int side = 0, slot = 0;
-  if (!ShownTeamSlot(side, slot)) {
+  if (!RosterPlayer(side, slot)) {
     EstimateToiLabel.SetCaption("Estimated TOI: Not Available");
     return;
   }
@@ -743,7 +764,7 @@ void QVPLAYERCARD::InjuryLabel_Click() {
     return;
   }
   int side = 0, slot = 0;
-  if (context_.ReadOnly || !ShownTeamSlot(side, slot)) return;
+  if (context_.ReadOnly || !RosterPlayer(side, slot)) return;
   if (!injuryDialog_) injuryDialog_ = std::make_unique<QvInjuryReset>();
   QvInjuryReset& dialog = *injuryDialog_;
   dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));

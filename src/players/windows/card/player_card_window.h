@@ -1,9 +1,9 @@
 // The player card QVPLAYERCARD: one player's biography, status, pictures,
 // ratings, on-ice metrics, statistics by season, game logs, usage settings
 // and the commands and reports about him. Opened only through
-// players::OpenPlayerCard; showing a player writes nothing: the usage
-// settings are the one thing it edits, and only for a roster's player
-// outside a game.
+// players::OpenPlayerCard. The usage settings are the one thing it edits:
+// the user only for a roster's player outside a game, the settings' own
+// steps whenever the tab shows a player.
 #pragma once
 
 #include <memory>
@@ -193,6 +193,10 @@ class QVPLAYERCARD : public ui::Form {
   template <class F>
   void Store(F change);
   bool ShownTeamSlot(int& side, int& slot) const;
+  // A copy handed over in a team slot (viewer, search, opening screen,
+  // draft): shown like a copy, not as a player of the slot's team.
+  bool HandsCopy() const;
+  bool RosterPlayer(int& side, int& slot) const { return !HandsCopy() && ShownTeamSlot(side, slot); }
 
   CardContext context_;
   std::size_t current_ = 0;      // the shown entry of Records, or of the roster list

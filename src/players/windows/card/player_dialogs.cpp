@@ -119,12 +119,10 @@ std::string FullName(const league::PlayerRecord& p) {
 
 }  // namespace
 
-// The engine's scheme and host are ours to choose; the path, the query key
-// and the search text are fixed. The text is percent-encoded.
-constexpr const char* kSearchEngine = "https://www.bing.com";
-
+// The engine is the setting; the path, the query key and the search text
+// are fixed. The text is percent-encoded.
 std::string PhotoSearchAddress(const league::PlayerRecord& p) {
-  return std::string(kSearchEngine) + "/search?q=" + UrlEncode(" " + FullName(p) + " hockey Images");
+  return SearchEngine() + "/search?q=" + UrlEncode(" " + FullName(p) + " hockey Images");
 }
 
 QvPlayerPhotoAssignment::QvPlayerPhotoAssignment() : Form("QvPlayerPhotoAssignment") {

@@ -57,8 +57,8 @@ class QVPlayerBaseYear : public ui::Form {
 
 namespace players {
 
-// The image search for a player's photo: a fixed https address whose query
-// is the URL-encoded "First Last hockey Images".
+// The image search for a player's photo: the search engine's (SearchEngine)
+// "/search?q=" with the percent-encoded " First Last hockey Images".
 std::string PhotoSearchAddress(const league::PlayerRecord& p);
 
 class QvPlayerPhotoAssignment : public ui::Form {

@@ -11,6 +11,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
+#include "teams/team_slots.h"
 #include "players/windows/database/report_layout_window.h"
 #include "reports/league_reports/league_reports.h"
 #include "reports/pipeline/report_router.h"
@@ -482,11 +483,8 @@ void QVVIEWDATAPLAYER::DATAgrid_DblClick() {
   const int entry = std::atoi(text.c_str());
   const league::ActivePlayerState& list = List();
   if (entry < 1 || entry >= static_cast<int>(list.PlayerDatabase.size())) return;
-  CardContext context;
-  context.Opener = CardOpener::Viewer;
-  context.Records = {list.PlayerDatabase[entry]};
   skipNextActivation_ = true;
-  OpenPlayerCard(context);
+  ShowDatabasePlayer(CardOpener::Viewer, list.PlayerDatabase[entry], teams::Slots().GamePlayers(1, 1));
   skipNextActivation_ = false;
 }
 

@@ -6,6 +6,7 @@
 #include "league/record_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
+#include "teams/team_slots.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 
@@ -106,10 +107,7 @@ void QVPLAYERSEARCH::Command2_Click() {
 void QVPLAYERSEARCH::List1_DblClick() {
   const int k = List1.ListIndex();
   if (k < 0 || k >= static_cast<int>(matches_.size())) return;
-  CardContext context;
-  context.Opener = CardOpener::Search;
-  context.Records = {matches_[k]};
-  OpenPlayerCard(context);
+  ShowDatabasePlayer(CardOpener::Search, matches_[k], teams::Slots().GamePlayers(1, 1));
 }
 
 void QVPLAYERSEARCH::Command1_Click() { Hide(); }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "league/labels.h"
+#include "players/windows/card/player_dialogs.h"
 #include "teams/team_slots.h"
 
 using namespace league;
@@ -253,5 +256,41 @@ TEST(CardTextsTest, LinesPositionAndWebAddress) {
   p.LastName = "O'Hara#?";
   p.SeasonYear = 2019;
   const std::string a = PlayerSearchAddress(p);
-  EXPECT_EQ(a, "https://duckduckgo.com/?q=Ann%20%26%20Bo%20O%27Hara%23%3F%20Zareze%202019");
+  EXPECT_EQ(a, "https://www.bing.com/search?q=%20Ann%20%26%20Bo%20O%27Hara%23%3F%20Zareze%202019");
+  // An empty first name: two blanks before the last name.
+  p.FirstName = "";
+  p.LastName = "Varn";
+  p.SeasonYear = 1985;
+  EXPECT_EQ(PlayerSearchAddress(p), "https://www.bing.com/search?q=%20%20Varn%20Zareze%201985");
+}
+
+TEST(SearchEngineTest, TheSettingNamesAnHttpsHostOrTheDefaultStands) {
+  struct Case {
+    const char* set;  // nullptr: not set
+    const char* engine;
+  } cases[] = {
+      {nullptr, "https://www.bing.com"},
+      {"https://search.example.org", "https://search.example.org"},
+      {"https://localhost:8080", "https://localhost:8080"},
+      {"http://search.example.org", "https://www.bing.com"},
+      {"https://", "https://www.bing.com"},
+      {"https://search.example.org/evil?x=", "https://www.bing.com"},
+      {"https://user@search.example.org", "https://www.bing.com"},
+      {"file:///etc", "https://www.bing.com"},
+  };
+  for (const Case& c : cases) {
+    if (c.set)
+      setenv("VEVUDA_SEARCH_ENGINE", c.set, 1);
+    else
+      unsetenv("VEVUDA_SEARCH_ENGINE");
+    EXPECT_EQ(SearchEngine(), c.engine) << (c.set ? c.set : "(not set)");
+  }
+  setenv("VEVUDA_SEARCH_ENGINE", "https://search.example.org", 1);
+  PlayerRecord p;
+  p.FirstName = "Ilsa";
+  p.LastName = "Varn";
+  p.SeasonYear = 2001;
+  EXPECT_EQ(PlayerSearchAddress(p), "https://search.example.org/search?q=%20Ilsa%20Varn%20Zareze%202001");
+  EXPECT_EQ(PhotoSearchAddress(p), "https://search.example.org/search?q=%20Ilsa%20Varn%20hockey%20Images");
+  unsetenv("VEVUDA_SEARCH_ENGINE");
 }

@@ -188,7 +188,8 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
   EXPECT_EQ(teams::Slots().Scratched(1, slot), 0);
   EXPECT_EQ(p.InactiveStartMonth[2], 0);
 
-  // From the game screen, or during a game, the frames take nothing.
+  // From the game screen, or during a game, the frames take nothing from
+  // the user; during a game the "Active" box stores nothing at all.
   const std::vector<league::Byte> before = Bytes(p);
   CardContext fromGame = RosterCard(slot);
   fromGame.Opener = CardOpener::GameScreen;
@@ -196,7 +197,8 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.UsageFrame.Enabled());
     EXPECT_FALSE(card.PlayingTimeFrame.Enabled());
-    card.UsageList[1].SetListIndex(4);
+    ui::Dispatch([&] { card.UsageList[1].UserSelect(4); });
+    ui::Dispatch([&] { card.ActiveCheck.UserClick(); });
   });
   league::Program().GameInProgress = "Y";
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
@@ -338,6 +340,107 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
     EXPECT_FALSE(card.GoalieFrame.Enabled());
   });
   EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, 1)), Bytes(slotOne));
+}
+
+// Showing a player sets the usage controls, and a control whose value
+// changes runs its handler, from whichever window the card was opened.
+TEST_F(PlayerCardTest, ShowingPlayersInTurnStoresWhatTheBoxesChangeTo) {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= 50 && slots.size() < 4; ++slot)
+    if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) slots.push_back(slot);
+  ASSERT_EQ(slots.size(), 4u);
+  auto at = [](int slot) -> PlayerRecord& { return teams::Slots().GamePlayers(1, slot); };
+  const int inactive = slots[0], scratched = slots[1], always = slots[2], odd = slots[3];
+  at(inactive).InactiveFlag = league::PlayerInactive;
+  at(inactive).AlwaysActiveWhenAvailable = 0;
+  at(scratched).InactiveFlag = league::PlayerActive;
+  at(scratched).AlwaysActiveWhenAvailable = 0;
+  teams::Slots().Scratched(1, scratched) = 1;
+  at(always).InactiveFlag = league::PlayerInactive;
+  at(always).AlwaysActiveWhenAvailable = 1;
+  at(odd).InactiveFlag = 5;
+  at(odd).AlwaysActiveWhenAvailable = 0;
+  CardContext c;
+  c.Opener = CardOpener::TeamReports;  // the frames take nothing from the user
+  c.TeamSlot = 1;
+  c.RosterSlot = inactive;
+  c.RosterOrder = {inactive, scratched, always, inactive, odd};
+  OnCard(c, [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_FALSE(card.AvailabilityFrame.Enabled());
+    EXPECT_EQ(card.ActiveCheck.Value(), 0);
+    // Active after inactive: the box changes, his Dressed entry follows.
+    ui::Dispatch([&] { card.PlayerList.UserSelect(1); });
+    EXPECT_EQ(teams::Slots().Scratched(1, scratched), 0);
+    EXPECT_EQ(at(scratched).InactiveFlag, league::PlayerActive);
+    // Inactive and always active after a cleared box: both ticked, made active.
+    ui::Dispatch([&] { card.PlayerList.UserSelect(2); });
+    EXPECT_EQ(card.ActiveCheck.Value(), 1);
+    EXPECT_EQ(card.AlwaysActiveWhenAvailableCheck.Value(), 1);
+    EXPECT_EQ(at(always).InactiveFlag, league::PlayerActive);
+    EXPECT_EQ(teams::Slots().Scratched(1, always), 0);
+    EXPECT_EQ(at(always).AlwaysActiveWhenAvailable, 1);
+    // Back to the inactive one: he is kept out of the next game.
+    ui::Dispatch([&] { card.PlayerList.UserSelect(3); });
+    EXPECT_EQ(at(inactive).InactiveFlag, league::PlayerInactive);
+    EXPECT_EQ(teams::Slots().Scratched(1, inactive), 1);
+    EXPECT_EQ(at(inactive).AlwaysActiveWhenAvailable, 0);
+    // Any status but 99 shows ticked, and the change stores 0.
+    ui::Dispatch([&] { card.PlayerList.UserSelect(4); });
+    EXPECT_EQ(card.ActiveCheck.Value(), 1);
+    EXPECT_EQ(at(odd).InactiveFlag, league::PlayerActive);
+  });
+  // The box left as the player before left it: nothing stored.
+  at(odd).InactiveFlag = 7;
+  teams::Slots().Scratched(1, odd) = 1;
+  c.RosterSlot = odd;
+  OnCard(c, [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+    EXPECT_EQ(card.ActiveCheck.Value(), 1);
+  });
+  EXPECT_EQ(at(odd).InactiveFlag, 7);
+  EXPECT_EQ(teams::Slots().Scratched(1, odd), 1);
+}
+
+TEST_F(PlayerCardTest, AnAvailabilityListWithNoPlayerShownAsksForOne) {
+  CardContext none;
+  none.Opener = CardOpener::Roster;  // no team slot: nobody is shown
+  OnCard(none, [&](QVPLAYERCARD& card) {
+    for (ui::ComboBox* list : {&card.StartMonthList, &card.EndMonthList, &card.StartDayList, &card.EndDayList}) {
+      host.messages.clear();
+      ui::Dispatch([&] { list->SetListIndex(2); });
+      ASSERT_EQ(host.messages.size(), 1u) << list->Name();
+      EXPECT_EQ(host.messages[0].prompt, "You must highlight a player!");
+      EXPECT_EQ(host.messages[0].title, "You must highlight a player!");
+    }
+  });
+}
+
+// The viewer's hand-over: the record through "VIEWPLAYER" into team slot 1,
+// roster slot 1; a former player is shown as a player of his old team, and
+// the copy carries that team number.
+TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
+  PlayerRecord listed;
+  listed.PlayerNumber = 999;
+  listed.FirstName = "Tavo";
+  listed.LastName = "Brenk";
+  listed.TeamCode = 1002;
+  listed.PositionFlags[4] = 1;
+  const std::string city = league::Trim(league::Teams().LeagueTeams[2].City.str());
+  host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+    auto& card = static_cast<QVPLAYERCARD&>(form);
+    EXPECT_NE(card.PlayerLabel.Caption().find(" - " + city), std::string::npos) << card.PlayerLabel.Caption();
+    EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    ui::Dispatch([&] { card.Command1.UserClick(); });
+  };
+  players::ShowDatabasePlayer(CardOpener::Viewer, listed, teams::Slots().GamePlayers(1, 1));
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).TeamCode, 2);
+  EXPECT_EQ(league::Program().CurrentTeam, 2);
+  EXPECT_EQ(league::Program().GameTeam[1], 1002);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(league::Program().SelectedPlayer, 1);
+  league::RecordFile scratch(league::ProgramFile("VIEWPLAYER"), league::PlayerRecordLength);
+  EXPECT_EQ(league::Pack(scratch.Get<PlayerRecord>(1)), league::Pack(listed));
 }
 
 TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndHides) {

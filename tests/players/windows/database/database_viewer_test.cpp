@@ -16,6 +16,7 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
@@ -30,6 +31,7 @@
 #include "season/schedule/schedule_order.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 #include "ui/event.h"
 
 namespace {
@@ -212,15 +214,28 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
     EXPECT_EQ(rows[1][1] + "," + rows[1][2], league::Trim(v.DATAgrid.TextMatrix(1, 1)));
     EXPECT_EQ(rows[1][3], league::Trim(v.DATAgrid.TextMatrix(1, 2)));
 
-    // The card gets the row's own record.
+    // The card gets the row's own record, copied through record 1 of
+    // "VIEWPLAYER" into team slot 1, roster slot 1.
     const int row = v.DATAgrid.Rows() - 1;
     const int entry = Number(v.DATAgrid.TextMatrix(row, v.EntryColumn()));
     v.DATAgrid.UserDblClickCell(row, 1);
     ASSERT_EQ(cards.size(), 1u);
-    ASSERT_EQ(cards[0].Records.size(), 1u);
     EXPECT_EQ(cards[0].Opener, CardOpener::Viewer);
-    EXPECT_EQ(league::Pack(cards[0].Records[0]), league::Pack(list.PlayerDatabase[entry]));
-    EXPECT_EQ(NameCell(cards[0].Records[0]), v.DATAgrid.TextMatrix(row, 1));
+    EXPECT_TRUE(cards[0].Records.empty());
+    EXPECT_EQ(cards[0].TeamSlot, 1);
+    EXPECT_EQ(cards[0].RosterSlot, 1);
+    const league::PlayerRecord& shown = teams::Slots().GamePlayers(1, 1);
+    EXPECT_EQ(league::Pack(shown), league::Pack(list.PlayerDatabase[entry]));
+    EXPECT_EQ(NameCell(shown), v.DATAgrid.TextMatrix(row, 1));
+    league::RecordFile scratch(league::ProgramFile("VIEWPLAYER"), league::PlayerRecordLength);
+    EXPECT_EQ(scratch.Length(), league::PlayerRecordLength);
+    EXPECT_EQ(league::Pack(scratch.Get<league::PlayerRecord>(1)), league::Pack(shown));
+    scratch.Close();
+    const league::ProgramState& program = league::Program();
+    EXPECT_EQ(program.SideSlot, 1);
+    EXPECT_EQ(program.SelectedPlayer, 1);
+    EXPECT_EQ(program.CurrentTeam, shown.TeamCode);
+    EXPECT_EQ(program.GameTeam[1], shown.TeamCode);
 
     // Free agents: on their own, and added to a team by their box.
     v.Zlist.UserSelect(0);
@@ -410,7 +425,8 @@ TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
     s.List1.UserDblClick();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].Opener, CardOpener::Search);
-    EXPECT_EQ(cards[0].Records[0].PlayerNumber, s.MatchPlayers()[0].PlayerNumber);
+    EXPECT_EQ(cards[0].RosterSlot, 1);
+    EXPECT_EQ(league::Pack(teams::Slots().GamePlayers(1, 1)), league::Pack(s.MatchPlayers()[0]));
     s.Command1.UserClick();
   };
   app::RunLink(app::Link::QVPLAYERSEARCH);
