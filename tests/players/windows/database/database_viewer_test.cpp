@@ -1,7 +1,7 @@
 // The player database viewer over a small league whose season was played:
 // layouts, team filter, heading sort, CSV read back, the printed report,
 // the card of a row, the layout window and the player search; the league
-// folder and the player list are as they were afterwards.
+// folder is as it was afterwards.
 #include "players/windows/database/database_viewer.h"
 
 #include <gtest/gtest.h>
@@ -111,10 +111,20 @@ class DatabaseViewerTest : public testing_support::GeneratedLeagueTest {
       if (e.is_regular_file()) files[e.path().string()] = testing_support::ReadFileBytes(e.path());
     return files;
   }
-  std::vector<std::vector<league::Byte>> ListImages() {
-    std::vector<std::vector<league::Byte>> images;
-    for (const league::PlayerRecord& r : league::ActivePlayers().PlayerDatabase) images.push_back(league::Pack(r));
-    return images;
+  std::vector<league::PlayerRecord> List() { return league::ActivePlayers().PlayerDatabase; }
+  // Drawing rows writes into the list only the recomputed salary, the year
+  // 2009 of a season without pro games and the hitting rescale.
+  static void ExpectOnlyDrawnFieldsChanged(const std::vector<league::PlayerRecord>& before) {
+    const auto& after = league::ActivePlayers().PlayerDatabase;
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      league::PlayerRecord expected = before[i];
+      expected.Salary = after[i].Salary;
+      expected.SeasonYear = after[i].SeasonYear;
+      expected.HittingRating = after[i].HittingRating;
+      expected.HittingRescaleMarker = after[i].HittingRescaleMarker;
+      EXPECT_EQ(league::Pack(after[i]), league::Pack(expected)) << i;
+    }
   }
   // Shows the viewer with a script of the user's steps.
   void WithViewer(const std::function<void(QVVIEWDATAPLAYER&)>& steps) {
@@ -142,9 +152,9 @@ class DemoLeagueViewerTest : public DatabaseViewerTest {
 
 }  // namespace
 
-TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas) {
+TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderAsItWas) {
   const auto folderBefore = Folder();
-  const auto listBefore = ListImages();
+  const auto listBefore = List();
   const fs::path outside = testing_support::MakeUniqueTempFolder("csv");
   const league::ActivePlayerState& list = league::ActivePlayers();
 
@@ -227,6 +237,9 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
     v.TeamList.UserSelect(v.TeamList.ListCount() - 1);
     ASSERT_GT(v.RowCount(), 0);
     for (int r = 1; r < v.DATAgrid.Rows(); ++r) EXPECT_TRUE(v.DATAgrid.TextMatrix(r, 2).ends_with("*")) << r;
+    // A free agent's row opens no card.
+    v.DATAgrid.UserDblClickCell(1, 1);
+    EXPECT_EQ(cards.size(), 1u);
     const int agents = v.RowCount();
     v.TeamList.UserSelect(teamEntry);
     const int teamRows = v.RowCount();
@@ -237,11 +250,11 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
   });
   EXPECT_TRUE(routed.empty());
   EXPECT_EQ(Folder(), folderBefore);
-  EXPECT_EQ(ListImages(), listBefore);
+  ExpectOnlyDrawnFieldsChanged(listBefore);
 }
 
 TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
-  const auto listBefore = ListImages();
+  const auto listBefore = List();
   WithViewer([&](QVVIEWDATAPLAYER& v) {
     v.Zlist.UserSelect(1);
     v.ReportList.UserSelect(17);  // "Advanced Metrics": replay skaters
@@ -259,9 +272,17 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
                   std::atof(v.DATAgrid.TextMatrix(r, pdo).c_str()));
       }
 
-    // Ratings with every column the layout has, hitting among them.
+    // Ratings with every column the layout has, hitting among them: every
+    // listed entry is rescaled once and marked.
     v.ReportList.UserSelect(2);
     EXPECT_GT(ColumnOf(v, "Hit"), 2);
+    ASSERT_GT(v.RowCount(), 0);
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
+      const league::PlayerRecord& p =
+          league::ActivePlayers().PlayerDatabase[Number(v.DATAgrid.TextMatrix(r, v.EntryColumn()))];
+      EXPECT_EQ(p.HittingRescaleMarker, league::PlayerMarker::HittingRescaleMarker) << r;
+      EXPECT_EQ(Number(v.DATAgrid.TextMatrix(r, ColumnOf(v, "Hit"))), std::min<int>(p.HittingRating, 10)) << r;
+    }
     // Goalie rates: exactly two report columns, from slots 14 and 15.
     v.ReportList.UserSelect(13);
     EXPECT_EQ(v.DATAgrid.Cols(), 3 + 2 + 1);
@@ -273,10 +294,26 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
     v.PositionCheck.UserClick();
     v.AgeCheck.UserClick();
     v.SalaryCheck.UserClick();
+    // "Pos" is the cell writer's: in the data grid's hidden row, 700 wide,
+    // and none over it in the heading grid.
     EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "Pos");
+    EXPECT_EQ(v.DATAgrid.ColWidth(3), 700);
+    EXPECT_EQ(v.HeaderGrid.TextMatrix(0, 3), "");
     EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 4)), "Age");
+    EXPECT_EQ(league::Trim(v.HeaderGrid.TextMatrix(0, 4)), "Age");
+    // The heading grid is as tall as a data row, the data right under it.
+    EXPECT_EQ(v.HeaderGrid.RowHeight(0), v.DATAgrid.RowHeight(1));
+    EXPECT_DOUBLE_EQ(v.HeaderGrid.Height(), v.DATAgrid.RowHeight(1));
+    EXPECT_DOUBLE_EQ(v.DATAgrid.Top(), v.HeaderGrid.Top() + v.HeaderGrid.Height());
     const int salary = v.EntryColumn() - 2;
     EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, salary)), "Salary");
+    // The salary pair shows what the row's frame stored into the entry.
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
+      const league::PlayerRecord& p =
+          league::ActivePlayers().PlayerDatabase[Number(v.DATAgrid.TextMatrix(r, v.EntryColumn()))];
+      EXPECT_EQ(v.DATAgrid.TextMatrix(r, salary + 1), std::to_string(p.Salary)) << r;
+      EXPECT_EQ(p.Salary, ViewerSalary(p, v.StatSet())) << r;
+    }
     v.HeaderGrid.SetMouseCell(0, salary);
     v.HeaderGrid.UserMouseDown(ui::vbLeftButton, 0, 0, 0);
     for (int r = 2; r < v.DATAgrid.Rows(); ++r)
@@ -313,7 +350,7 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
   EXPECT_EQ(routed, std::vector<std::string>{"DATABASE"});
   std::ifstream report(leagueDir / "VZ.txt");
   EXPECT_TRUE(report.good());
-  EXPECT_EQ(ListImages(), listBefore);
+  ExpectOnlyDrawnFieldsChanged(listBefore);
 }
 
 TEST_F(DatabaseViewerTest, SavedChoicesOutsideTheListsComeBackAsTheFirst) {
