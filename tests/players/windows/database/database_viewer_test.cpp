@@ -392,34 +392,68 @@ TEST_F(DatabaseViewerTest, HomeAndRoadReportsShowTheReplayStatistics) {
   });
 }
 
-TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
+TEST_F(DatabaseViewerTest, LayoutWindowRefusesTheDefaultReportsByControl) {
   WithViewer([&](QVVIEWDATAPLAYER& v) {
     host.modalScripts["QVVIEWDATAPREFERENCES"] = [&](ui::Form& f) {
       auto& w = static_cast<QVVIEWDATAPREFERENCES&>(f);
+      league::SetupRecord& s = league::Settings().ProgramSetup;
       EXPECT_EQ(w.ReportNumber(), 15);
       // The main list opens on its first statistic, having stored nothing.
       EXPECT_EQ(w.MainList.ListIndex(), 0);
       EXPECT_EQ(league::Trim(w.MainList.Text()), "Games Played");
-      // A built-in layout refuses a slot and a deletion alike.
+      // Layout 15 is the first whose slots can be picked.
+      w.ColumnList.UserClickCell(1, 0);
+      EXPECT_EQ(w.SelectedSlot(), 2);
+      w.MainList.UserSelect(2);  // "Assists"
+      EXPECT_EQ(s.DatabaseViewColumns(15, 2), 3);
+      // Layout 14: no slot is picked, but the picked one takes a statistic
+      // from every list but the high games.
+      w.ReportList.UserSelect(13);
       host.messages.clear();
-      w.ColumnList.UserClickCell(0, 0);
-      EXPECT_EQ(w.SelectedSlot(), 0);
+      w.ColumnList.UserClickCell(4, 0);
       ASSERT_EQ(host.messages.size(), 1u);
-      EXPECT_EQ(host.messages[0].prompt, BuiltInLayoutMessage);
+      EXPECT_EQ(host.messages[0].prompt, "You can't change default reports 1 thru 14");
+      EXPECT_EQ(w.SelectedSlot(), 2);
+      w.MainList.UserSelect(2);
+      EXPECT_EQ(s.DatabaseViewColumns(14, 2), 3);
+      EXPECT_EQ(w.ColumnList.TextMatrix(1, 0), "  2-Assists");
+      host.messages.clear();
+      w.HIlist.UserSelect(0);
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].prompt, "You can't change default reports 1 thru 14");
+      EXPECT_EQ(s.DatabaseViewColumns(14, 2), 3);
+      // "Delete Column" tests no layout.
+      w.DELETECommand2.UserClick();
+      EXPECT_EQ(s.DatabaseViewColumns(14, 2), 0);
+      EXPECT_EQ(w.ColumnList.TextMatrix(1, 0), "  2-");
+      // Layout 13: every list refuses.
+      w.ReportList.UserSelect(12);
+      host.messages.clear();
+      const int before = s.DatabaseViewColumns(13, 2);
+      w.ShootingList.UserSelect(0);
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].prompt, "You can't change default reports 1 thru 13");
+      EXPECT_EQ(s.DatabaseViewColumns(13, 2), before);
+      // Naming tests no layout either: cut to 20 characters.
+      w.ReportList.UserSelect(2);
+      w.ReportText.SetText("Ratings Of The Whole League");
+      w.ReportText.UserLostFocus();
+      EXPECT_EQ(s.DatabaseViewNames[3].str(), "Ratings Of The Whole");
+      // A user's layout.
       w.ReportList.UserSelect(19);  // layout 20
       w.ReportText.SetText("My Skaters");
       w.ReportText.UserLostFocus();
       w.ColumnList.UserClickCell(2, 0);
       EXPECT_EQ(w.SelectedSlot(), 3);
       w.SpecialList.UserSelect(0);
-      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 265);
+      EXPECT_EQ(s.DatabaseViewColumns(20, 3), 265);
       EXPECT_EQ(w.ColumnList.TextMatrix(2, 0), "  3-Salary");
       // Picking the entry the main list already shows still stores it.
       w.MainList.UserSelect(0);
-      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 1);
+      EXPECT_EQ(s.DatabaseViewColumns(20, 3), 1);
       EXPECT_EQ(w.ColumnList.TextMatrix(2, 0), "  3-Games Played");
       w.PerGameList.UserSelect(0);  // "Goals per Game"
-      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 50);
+      EXPECT_EQ(s.DatabaseViewColumns(20, 3), 50);
       w.Command1.UserClick();
     };
     v.PreferencesCommand.UserClick();
@@ -429,6 +463,14 @@ TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
     EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "G");
     EXPECT_EQ(v.DATAgrid.Cols(), 3 + 1 + 1);
   });
+  // Every showing writes the setup record to the setup file first.
+  league::Settings().ProgramSetup.DatabaseViewNames[30] = std::string("Not Saved Yet");
+  host.modalScripts["QVVIEWDATAPREFERENCES"] = [&](ui::Form& f) {
+    league::LoadSetupRecord();
+    EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.DatabaseViewNames[30].str()), "Not Saved Yet");
+    static_cast<QVVIEWDATAPREFERENCES&>(f).Command1.UserClick();
+  };
+  ShowReportLayoutWindow(30);
 }
 
 TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
