@@ -182,6 +182,9 @@ void QVVIEWDATAPLAYER::Form_Activate() {
     skipNextActivation_ = false;
     return;
   }
+  for (ui::Label* label : {&ReportLabel, &StatsLabel, &TeamsLabel, &PositionsLabel, &MinimumLabel, &FirstNameLabel,
+                           &LastNameLabel, &YearsLabel, &ToLabel, &PrintMaxLabel})
+    label->SetAutoSize(true);
   DisplayLeagueLogo();
   PlayoffModuleLabel.SetVisible(league::Rules().LeagueState != 0);
   DATAgrid.SetBackColorFixed(ViewerLinks().HeadingColour);
