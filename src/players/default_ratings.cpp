@@ -28,8 +28,10 @@ double NonZero(double v) { return v == 0 ? 1 : v; }
 void Store(Byte& field, double v, int top) {
   field = static_cast<Byte>(std::clamp<long long>(league::RoundHalfEven(v), 0, top));
 }
+// A rating byte may hold more than its scale (the displays cap it); only
+// the byte's own range bounds what a step stores.
+constexpr int ByteTop = 255;
 constexpr int TenthsTop = 100;
-constexpr int RatingTop = 10;
 constexpr int PenaltyKillTop = 3;
 
 template <class F>
@@ -191,7 +193,7 @@ void RateDefense(RatingTeam& team, const TeamFigures& f, const RatingAverages& a
     if (IsRatingDefenseman(p))
       Store(p.DefenseRating, Clamp(r, 20, 100), TenthsTop);
     else
-      Store(p.DefenseRating, std::max(r, 5.0), TenthsTop);
+      Store(p.DefenseRating, std::max(r, 5.0), ByteTop);
     if (IsGoalie(p)) p.DefenseRating = 0;
   });
 }
@@ -227,20 +229,18 @@ void RateOffense(RatingTeam& team, const TeamFigures& f, const RatingAverages& a
     }
     if (!d) v *= p.SeasonYear < 1990 ? 1.18 : 1.2;
     if (IsGoalie(p)) v = 0;
-    Store(p.OffenseRating, 10 * v < 255 ? 10 * v : TenthsTop, 255);
+    Store(p.OffenseRating, 10 * v < 255 ? 10 * v : TenthsTop, ByteTop);
   });
 
   // The team's minutes-weighted average moves to T0.
   const double av = TeamAverage(team, &PlayerRecord::OffenseRating, 4);
+  // A rating of 200 or more is left as it is.
   EachOfTeam(team, [&](PlayerRecord& p, std::size_t) {
-    if (Real(p).GamesPlayed <= 0) {
-      p.OffenseRating = std::min<Byte>(p.OffenseRating, TenthsTop);
-      return;
-    }
+    if (Real(p).GamesPlayed <= 0 || p.OffenseRating >= 200) return;
     double r = Round(t0 / av * p.OffenseRating);
     if (r < 20 && !IsRatingDefenseman(p)) r = 20;
     if (r < 5) r = 5;
-    Store(p.OffenseRating, r, TenthsTop);
+    Store(p.OffenseRating, r, ByteTop);
     if (IsGoalie(p)) p.OffenseRating = 0;
   });
 }
@@ -268,7 +268,7 @@ void RatePassing(RatingTeam& team, const TeamFigures& f, const RatingAverages& a
       }
     if (s.Assists == 0) v = 0;
     if (v > 5 && s.Assists < 5) v = 5;
-    Store(p.PassingRating, v, RatingTop);
+    Store(p.PassingRating, v, ByteTop);
   });
 }
 
@@ -288,11 +288,11 @@ void RateScoring(RatingTeam& team, const TeamFigures& f, const RatingAverages& a
     if (s.GamesPlayed / 2.0 + 5 > s.ShotsOnGoal && s.Goals < 2) v -= 1;
     v = std::max(v, 1.0);
     if (IsRatingDefenseman(p)) {
-      Store(p.ScoringInsideRating, 0.3 * v, RatingTop);
-      Store(p.ScoringOutsideRating, 1.1 * v, RatingTop);
+      Store(p.ScoringInsideRating, 0.3 * v, ByteTop);
+      Store(p.ScoringOutsideRating, 1.1 * v, ByteTop);
     } else {
-      Store(p.ScoringInsideRating, v, RatingTop);
-      Store(p.ScoringOutsideRating, 0.5 * v, RatingTop);
+      Store(p.ScoringInsideRating, v, ByteTop);
+      Store(p.ScoringOutsideRating, 0.5 * v, ByteTop);
     }
   });
 }
@@ -308,7 +308,7 @@ void RateSkating(RatingTeam& team) {
       s = Clamp(s, 1, 10);
       if (s > o + 2) s = o + 2;
       if (s < o - 2) s = o - 2;
-      Store(p.SkatingRating, s, RatingTop);
+      Store(p.SkatingRating, s, ByteTop);
     }
     if (IsGoalie(p)) p.SkatingRating = 0;
   });
@@ -318,7 +318,7 @@ void RateSportsmanship(RatingTeam& team) {
   EachOfTeam(team, [&](PlayerRecord& p, std::size_t i) {
     const double era = team.Era(SportsmanshipEraYear(p)).PimPerGamePro;
     p.SportsmanshipRating =
-        static_cast<Byte>(std::clamp(HistoricalSportsmanship(p, team.Slots[i].PenaltyMinutesPer60, era), 0, RatingTop));
+        static_cast<Byte>(std::clamp(HistoricalSportsmanship(p, team.Slots[i].PenaltyMinutesPer60, era), 0, 10));
   });
 }
 
@@ -334,13 +334,13 @@ void RateHitsBlocksTakeaways(RatingTeam& team, const TeamFigures& f, const Ratin
       if (f.HitStatsAvailable && H + B + T > 20) {
         // Counted: the mix of his acts and his hits per minute.
         const double minutes = s.TimeOnIce > 0 ? s.TimeOnIce / 60.0 : pf.Minutes;
-        Store(p.HittingRating, (H / (B + T + 1) - 0.613) + 4 + H / minutes * 5, 255);
-        Store(p.TakeawayRating, (T / NonZero(B + H) - 0.48) * 2 + d, 255);
-        Store(p.ShotBlockingRating, (B / NonZero(H + T) - 0.6) + d, 255);
+        Store(p.HittingRating, (H / (B + T + 1) - 0.613) + 4 + H / minutes * 5, ByteTop);
+        Store(p.TakeawayRating, (T / NonZero(B + H) - 0.48) * 2 + d, ByteTop);
+        Store(p.ShotBlockingRating, (B / NonZero(H + T) - 0.6) + d, ByteTop);
         const double cap = std::floor(d + 0.5) + 3;
-        if (p.HittingRating > d + 3) Store(p.HittingRating, d + 3, 255);
-        if (p.ShotBlockingRating > cap) Store(p.ShotBlockingRating, d + 3, 255);
-        if (p.TakeawayRating > cap) Store(p.TakeawayRating, d + 3, 255);
+        if (p.HittingRating > d + 3) Store(p.HittingRating, d + 3, ByteTop);
+        if (p.ShotBlockingRating > cap) Store(p.ShotBlockingRating, d + 3, ByteTop);
+        if (p.TakeawayRating > cap) Store(p.TakeawayRating, d + 3, ByteTop);
       } else {
         // Estimated from games, weight and penalty minutes; ten games and
         // more count as a season's worth.
@@ -354,25 +354,22 @@ void RateHitsBlocksTakeaways(RatingTeam& team, const TeamFigures& f, const Ratin
         else
           ht = games ? (heavy ? pim / gp + 5 - L / 30 + (w - 200) / 20 : pim / gp + 4)
                      : (heavy ? (w - 190) / 30 + 5 : 4);
-        Store(p.HittingRating, ht, 255);
+        Store(p.HittingRating, ht, ByteTop);
         if (p.HittingRating > 10) p.HittingRating = 10;
         if (p.HittingRating == 0) p.HittingRating = 1;
         const double h = p.HittingRating;
         const double g = pf.GoalValue / NonZero(pf.Minutes) - teamRate;
         if (def) {
-          Store(p.TakeawayRating, 0.9 * d - (h - 4) / 2, 255);
-          Store(p.TakeawayRating, p.TakeawayRating + g / 3, 255);
-          Store(p.ShotBlockingRating, d - 1, 255);
-          Store(p.ShotBlockingRating, p.ShotBlockingRating - (p.TakeawayRating - d) - (h - 4) / 3.5, 255);
+          Store(p.TakeawayRating, 0.9 * d - (h - 4) / 2, ByteTop);
+          Store(p.TakeawayRating, p.TakeawayRating + g / 3, ByteTop);
+          Store(p.ShotBlockingRating, d - 1, ByteTop);
+          Store(p.ShotBlockingRating, p.ShotBlockingRating - (p.TakeawayRating - d) - (h - 4) / 3.5, ByteTop);
         } else {
-          Store(p.TakeawayRating, 1.1 * d - (h - 5) / 3, 255);
-          Store(p.TakeawayRating, p.TakeawayRating + g / 3, 255);
-          Store(p.ShotBlockingRating, d + 0.5 - (p.TakeawayRating - d) / 2 - (h - 4) / 3.5, 255);
+          Store(p.TakeawayRating, 1.1 * d - (h - 5) / 3, ByteTop);
+          Store(p.TakeawayRating, p.TakeawayRating + g / 3, ByteTop);
+          Store(p.ShotBlockingRating, d + 0.5 - (p.TakeawayRating - d) / 2 - (h - 4) / 3.5, ByteTop);
         }
       }
-      p.HittingRating = std::min<Byte>(p.HittingRating, RatingTop);
-      p.TakeawayRating = std::min<Byte>(p.TakeawayRating, RatingTop);
-      p.ShotBlockingRating = std::min<Byte>(p.ShotBlockingRating, RatingTop);
     }
     if (IsGoalie(p)) p.HittingRating = p.TakeawayRating = p.ShotBlockingRating = 0;
   });
@@ -386,7 +383,7 @@ void RateDurability(RatingTeam& team, const RatingAverages& a) {
     double r = std::floor(10 * gp / sl + 0.5);
     if (r == 0) r = 1;
     if (gp < sl && r == 10) r = 9;
-    Store(p.DurabilityRating, r, RatingTop);
+    Store(p.DurabilityRating, r, ByteTop);
     if (IsGoalie(p)) ++goalies;
   });
   // Goalies share the work: two of them both play every game they can.
@@ -398,7 +395,7 @@ void RateDurability(RatingTeam& team, const RatingAverages& a) {
     if (goalies > 3) r = std::floor(10 * gp / (sl / 1.4) + 0.5);
     r = std::min(r, 10.0);
     if (gp < 0.9 * sl && r == 10 && goalies > 2) r = 9;
-    Store(p.DurabilityRating, r, RatingTop);
+    Store(p.DurabilityRating, r, ByteTop);
   });
 }
 
@@ -406,7 +403,7 @@ void RatePenaltyShot(RatingTeam& team) {
   long attempts = 0;
   EachOfTeam(team, [&](PlayerRecord& p, std::size_t) {
     Store(p.PenaltyShotRating, 0.8 * p.ScoringInsideRating + 0.05 * p.ScoringOutsideRating + 0.15 * p.SkatingRating,
-          RatingTop);
+          ByteTop);
     attempts += Real(p).PenaltyShotAttempts;
   });
   if (attempts <= 20) return;
@@ -414,11 +411,11 @@ void RatePenaltyShot(RatingTeam& team) {
   EachOfTeam(team, [&](PlayerRecord& p, std::size_t) {
     const int psa = Real(p).PenaltyShotAttempts;
     if (psa == 0)
-      Store(p.PenaltyShotRating, 0.6 * p.PenaltyShotRating, RatingTop);
+      Store(p.PenaltyShotRating, 0.6 * p.PenaltyShotRating, ByteTop);
     else if (psa < 5)
-      Store(p.PenaltyShotRating, 0.8 * p.PenaltyShotRating, RatingTop);
+      Store(p.PenaltyShotRating, 0.8 * p.PenaltyShotRating, ByteTop);
     else if (psa > many)
-      Store(p.PenaltyShotRating, 1.2 * p.PenaltyShotRating, RatingTop);
+      Store(p.PenaltyShotRating, 1.2 * p.PenaltyShotRating, ByteTop);
   });
 }
 
@@ -479,7 +476,7 @@ void RateFaceoff(RatingTeam& team, const TeamFigures& f) {
       if (IsRatingDefenseman(p)) v = 1;
     }
     if (IsGoalie(p)) v = 0;
-    Store(p.FaceoffRating, v, RatingTop);
+    Store(p.FaceoffRating, v, ByteTop);
   });
 }
 
@@ -493,8 +490,8 @@ void RateGoalie(RatingTeam& team, const RatingAverages& a) {
     const StatLine& s = Real(p);
     if (s.Saves > 0) {
       const double pct = 100.0 * s.Saves / (s.Saves + s.GoalsAgainst);
-      // A goalie's later steps read the whole figure; they hold it to the scale.
-      Store(p.GoalieRating, std::max(10 * (pct - a.SavePct), -50.0) + 65, IsGoalie(p) ? 255 : TenthsTop);
+      // A goalie's later steps hold it to the scale; a skater keeps it.
+      Store(p.GoalieRating, std::max(10 * (pct - a.SavePct), -50.0) + 65, ByteTop);
     }
     if (IsGoalie(p)) most = std::max(most, goalieMinutes(s));
   });
@@ -679,7 +676,7 @@ void ApplyRatingFile(RatingTeam& team, const RatingFile& file, const RatingChoic
         double r = Round(field(10));
         if (p.Age > 34) r -= 1;
         if (p.Age > 39) r -= 1;
-        Store(p.PenaltyShotRating, std::max(r, 0.0), RatingTop);
+        Store(p.PenaltyShotRating, std::max(r, 0.0), ByteTop);
       }
       append(true, 4, " Def:");
     }

@@ -4,8 +4,9 @@
 // window and the demo league maker both rate through these.
 //
 // Only the players of the team in hand (TeamCode equal to CurrentTeam) are
-// rated; every rating is stored within its scale (offence, defence and
-// goaltending 0..100 in tenths, penalty killing 0..3, the others 0..10).
+// rated. A rating byte may come out above its scale where the steps allow
+// it (a skater of more games than the season's, a faceoff man of 12, a
+// forward's defence above 100); only the byte's range 0..255 bounds it.
 #pragma once
 
 #include <array>

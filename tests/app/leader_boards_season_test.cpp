@@ -39,10 +39,10 @@ TEST_F(LeaderBoardsSeasonTest, TopScorerIsTheDatabaseViewersTopScorer) {
   long best = 0;
   for (long e = 1; e <= league::ActivePlayers().PlayerCount; ++e)
     if (league::ActivePlayers().PlayerDatabase[e].TeamCode <= reports::ComboTeamCode)
-      best = std::max(best, std::atol(players::CellText("POINTS", league::ActivePlayers().PlayerDatabase[e], replay, 0).c_str()));
+      best = std::max(best, std::atol(players::CellText("POINTS", league::ActivePlayers().PlayerDatabase[e], replay).c_str()));
   ASSERT_GT(best, 0);
-  const league::PlayerRecord& top = league::ActivePlayers().PlayerDatabase[board.Entries[0]];
-  EXPECT_EQ(std::atol(players::CellText("POINTS", top, replay, 0).c_str()), best);
+  league::PlayerRecord& top = league::ActivePlayers().PlayerDatabase[board.Entries[0]];
+  EXPECT_EQ(std::atol(players::CellText("POINTS", top, replay).c_str()), best);
   EXPECT_EQ(std::atol(board.Lines[0].substr(board.Lines[0].size() - 4).c_str()), best);
 }
 

@@ -272,6 +272,39 @@ TEST(DefaultRatingsTest, OffenceTeamRescaleCentresOnTarget) {
   EXPECT_NEAR((a + b) / 2.0, 50, 1);
 }
 
+TEST(DefaultRatingsTest, OffenceAboveTheScaleAndTheRatingsLeftOut) {
+  // Edges 5 and -2 with the team goal rate 0: 11 x 1.18 and 2.6 x 1.18
+  // store 130 and 31; weights 1 and 9 give the average 4.09, so the
+  // rescale by 5 / 4.09 gives 159 and 38.
+  Roster r(2);
+  RatingTeam team = r.Team_();
+  TeamFigures f = Figures(2);
+  const double edge[] = {5, -2};
+  for (std::size_t i = 0; i < 2; ++i) {
+    StatLine& s = Real(Forward(r.players[i]));
+    s.GamesPlayed = 80;
+    s.Goals = 10;
+    team.Slots[i].MinutesPerGame = i == 0 ? 1 : 9;
+    f.Players[i].Minutes = 999;
+    f.Players[i].GoalValue = 1000 * edge[i];
+  }
+  RateOffense(team, f, RatingAverages{});
+  EXPECT_EQ(r.players[0].OffenseRating, 159);
+  EXPECT_EQ(r.players[1].OffenseRating, 38);
+
+  // 20.0 x 1.18: 236 stored, and a rating of 200 or more is not rescaled.
+  Roster one(1);
+  StatLine& s = Real(Forward(one.players[0]));
+  s.GamesPlayed = 80;
+  s.Goals = 30;
+  RatingTeam ot = one.Team_(10);
+  TeamFigures of = Figures(1);
+  of.Players[0].Minutes = 999;
+  of.Players[0].GoalValue = 12500;
+  RateOffense(ot, of, RatingAverages{});
+  EXPECT_EQ(one.players[0].OffenseRating, 236);
+}
+
 TEST(DefaultRatingsTest, DefenseOfADefencemanAndAForward) {
   // League and team shots 30: D0 5, forward target 4, defenceman 6.5.
   RatingAverages a;
@@ -305,7 +338,7 @@ TEST(DefaultRatingsTest, Durability) {
   RatingAverages a;
   a.SeasonLength = 82;
   const int games[] = {82, 81, 41, 1, 0, 90};
-  const int rating[] = {10, 9, 5, 1, 1, 10};  // 90 games: 11 held to the scale
+  const int rating[] = {10, 9, 5, 1, 1, 11};  // more games than the season's: above 10
   Roster r(6);
   for (std::size_t i = 0; i < 6; ++i) Real(Forward(r.players[i])).GamesPlayed = static_cast<Byte>(games[i]);
   RatingTeam team = r.Team_();
@@ -413,6 +446,8 @@ TEST(DefaultRatingsTest, HitsBlocksTakeaways) {
       {"defenceman, 5 games, 125 lb", true, false, 50, 5, 0, 125, 0, 0, 0, 0, 3, 5, 4},
       {"forward, 5 games, 130 lb", false, false, 50, 5, 0, 130, 0, 0, 0, 0, 4, 6, 5},
       {"forward, 10 games, 130 lb", false, false, 50, 10, 30, 130, 0, 0, 0, 0, 7, 5, 5},
+      // D 8.5: a block rating of 12 is not over Int(9.0) + 3 and stays.
+      {"counted, D 8.5, block 12 kept", false, true, 85, 80, 0, 200, 0, 10, 82, 10, 4, 8, 12},
   };
   for (const Case& c : cases) {
     Roster r(1);
@@ -503,11 +538,27 @@ TEST(DefaultRatingsTest, PenaltyShotKillAndFaceoff) {
   EXPECT_EQ(c.FaceoffRating, 8);  // 7.23 + 0.5
   EXPECT_EQ(wing.FaceoffRating, 3);
   EXPECT_EQ(fo.players[3].FaceoffRating, 0);
+  // 65 % and more: 11.56, and 0.5 for the many faceoffs: 12.
+  Roster best(1);
+  Real(Forward(best.players[0])).GamesPlayed = 80;
+  Real(best.players[0]).FaceoffsWon = 1300;
+  Real(best.players[0]).FaceoffsLost = 700;
+  RatingTeam bt = best.Team_();
+  RateFaceoff(bt, Figures(1));
+  EXPECT_EQ(best.players[0].FaceoffRating, 12);
+
+  // The best shooter on a team of 22 attempts: 10 and then x 1.2.
+  Roster sh(3);
+  for (std::size_t i = 0; i < 3; ++i) Real(Forward(sh.players[i])).PenaltyShotAttempts = static_cast<Byte>(i ? 6 : 10);
+  sh.players[0].ScoringInsideRating = sh.players[0].ScoringOutsideRating = sh.players[0].SkatingRating = 10;
+  RatingTeam sht = sh.Team_();
+  RatePenaltyShot(sht);
+  EXPECT_EQ(sh.players[0].PenaltyShotRating, 12);
 }
 
-// Every rating of the team's players within its scale, whatever the
-// statistics and averages; other teams' records untouched.
-TEST(DefaultRatingsTest, RandomTeamsStayWithinScalesAndOwnPlayers) {
+// Whatever the statistics and averages: the bounds the steps give hold,
+// and other teams' records are untouched.
+TEST(DefaultRatingsTest, RandomTeamsKeepTheStepsBoundsAndOwnPlayers) {
   std::mt19937 rnd(47);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
   for (int round = 0; round < 200; ++round) {
@@ -567,12 +618,22 @@ TEST(DefaultRatingsTest, RandomTeamsStayWithinScalesAndOwnPlayers) {
         EXPECT_EQ(ratings(p), before[i]) << "slot " << i + 1 << " is not of the team";
         continue;
       }
-      for (Byte v : {p.OffenseRating, p.DefenseRating, p.GoalieRating}) EXPECT_LE(v, 100);
-      for (Byte v : {p.PassingRating, p.ScoringInsideRating, p.ScoringOutsideRating, p.SkatingRating,
-                     p.SportsmanshipRating, p.HittingRating, p.ShotBlockingRating, p.TakeawayRating, p.DurabilityRating,
-                     p.PenaltyShotRating, p.FaceoffRating})
-        EXPECT_LE(v, 10);
-      EXPECT_LE(p.PenaltyKillRating, 3);
+      if (p.PositionFlags[5] == 1) {
+        EXPECT_GE(p.GoalieRating, 15);
+        EXPECT_LE(p.GoalieRating, 100);
+        EXPECT_LE(p.DurabilityRating, 10);
+        for (Byte v : {p.OffenseRating, p.DefenseRating, p.SkatingRating, p.HittingRating, p.ShotBlockingRating,
+                       p.TakeawayRating, p.FaceoffRating})
+          EXPECT_EQ(v, 0);
+      } else if (p.PositionFlags[4] == 1) {
+        EXPECT_GE(p.DefenseRating, 20);
+        EXPECT_LE(p.DefenseRating, 100);
+      } else {
+        EXPECT_GE(p.DefenseRating, 5);
+      }
+      EXPECT_GE(p.SkatingRating, p.PositionFlags[5] == 1 ? 0 : 1);
+      EXPECT_LE(p.SportsmanshipRating, 10);
+      EXPECT_LE(p.PenaltyKillRating, 2);
     }
   }
 }

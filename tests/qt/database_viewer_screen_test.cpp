@@ -113,6 +113,12 @@ TEST_F(DatabaseViewerOnScreen, PickGoalieLayoutSortOpenCardAndExit) {
     host.SyncAll();
     EXPECT_EQ(w.PositionCheck.Value(), ui::vbChecked);
     EXPECT_EQ(w.DATAgrid.TextMatrix(1, 3), "G");
+    // The heading grid shows nothing over the position column; its "Pos" is
+    // in the data grid's hidden row. The data stand right under the headings.
+    ASSERT_EQ(header->columnCount(), w.HeaderGrid.Cols());
+    EXPECT_EQ(header->item(0, 3)->text().toStdString(), "");
+    EXPECT_EQ(w.DATAgrid.TextMatrix(0, 3), "Pos");
+    EXPECT_NEAR(grid->geometry().top(), header->geometry().top() + header->geometry().height(), 1);
     QWidget* refresh = host.WidgetOf(w.Command1);
     ASSERT_NE(refresh, nullptr);
     QTest::mouseClick(refresh, Qt::LeftButton, Qt::NoModifier, refresh->rect().center());

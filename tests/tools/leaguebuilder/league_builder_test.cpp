@@ -226,13 +226,19 @@ TEST_F(LeagueBuilderTest, DemoTeamsAreRatedByTheRatingsGenerator) {
     }
   }
   EXPECT_GE(goalies, 48);
+  // The bounds the rating steps give (a byte may pass its scale elsewhere).
   for (const PlayerRecord& p : all) {
-    for (Byte v : {p.OffenseRating, p.DefenseRating, p.GoalieRating}) EXPECT_LE(v, 100);
-    for (Byte v : {p.PassingRating, p.ScoringInsideRating, p.ScoringOutsideRating, p.SkatingRating,
-                   p.SportsmanshipRating, p.HittingRating, p.ShotBlockingRating, p.TakeawayRating, p.DurabilityRating,
-                   p.PenaltyShotRating, p.FaceoffRating})
-      EXPECT_LE(v, 10);
-    EXPECT_LE(p.PenaltyKillRating, 3);
+    if (IsGoalie(p)) {
+      EXPECT_GE(p.GoalieRating, 15);
+      EXPECT_LE(p.GoalieRating, 100);
+      EXPECT_EQ(p.DefenseRating, 0);
+      EXPECT_EQ(p.OffenseRating, 0);
+    } else if (p.PositionFlags[4] == 1) {
+      EXPECT_GE(p.DefenseRating, 20);
+      EXPECT_LE(p.DefenseRating, 100);
+    }
+    EXPECT_LE(p.SportsmanshipRating, 10);
+    EXPECT_LE(p.PenaltyKillRating, 2);
   }
 }
 

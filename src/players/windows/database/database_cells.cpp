@@ -407,7 +407,8 @@ const std::unordered_map<std::string, Case>& Cases() {
         "TAKEAWAY", [](const PlayerRecord& p) { return p.TakeawayRating; }, 10, "10", false);
     rating(
         "BLOCK", [](const PlayerRecord& p) { return p.ShotBlockingRating; }, 10, "10", false);
-    rating("HITTING", ShownHittingRating, 10, "10", false);
+    rating(
+        "HITTING", [](const PlayerRecord& p) { return p.HittingRating; }, 10, "10", false);
     rating(
         "SPORTSMANSHIP", [](const PlayerRecord& p) { return p.SportsmanshipRating; }, 10, "10+", false);
     rating(
@@ -602,29 +603,39 @@ long long ViewerSalary(const PlayerRecord& p, int statSet) {
   return salary;
 }
 
-int ShownHittingRating(const PlayerRecord& p) {
-  if (p.HittingRescaleMarker == league::PlayerMarker::HittingRescaleMarker) return p.HittingRating;
-  static const int years[] = {1954, 1960, 1966, 1967, 1970, 1973, 1975, 1977,
-                              1983, 1985, 1988, 1993, 1998, 2003, 2008, 2009};
-  if (std::find(std::begin(years), std::end(years), p.SeasonYear) == std::end(years)) return p.HittingRating;
-  const double d = p.DefenseRating / 10.0;
-  long long h = p.HittingRating;
-  const long long h0 = h;
-  if (p.DefenseRating != 0) {
-    if (h - d > 4) h = league::RoundHalfEven(d + 4);
-    if (h - d < -4) h = league::RoundHalfEven(d - 4);
-    h = league::RoundHalfEven(h - d + (p.PositionFlags[4] == 1 ? 5 : 4.5));
-    if (h0 == 10) h += 1;
-  }
-  if (h > 10) h = 10;
-  return static_cast<int>(std::max<long long>(h, 0));
+void RecomputeSalary(PlayerRecord& p, int statSet) {
+  p.Salary = static_cast<league::Long>(ViewerSalary(p, statSet));
+  // The season's share came from 2009: the entry now carries that year.
+  const int y = p.SeasonYear < 1910 || p.SeasonYear > 2050 ? 2010 : p.SeasonYear;
+  if (league::EraTable().Era[y].GamesPro == 0) p.SeasonYear = 2009;
 }
 
-std::string CellText(const std::string& keyword, const PlayerRecord& p, const CellContext& c, long long salary) {
+void RescaleHittingRating(PlayerRecord& p) {
+  if (p.HittingRescaleMarker == league::PlayerMarker::HittingRescaleMarker) return;
+  static const int years[] = {1954, 1960, 1966, 1967, 1970, 1973, 1975, 1977,
+                              1983, 1985, 1988, 1993, 1998, 2003, 2008, 2009};
+  if (std::find(std::begin(years), std::end(years), p.SeasonYear) != std::end(years)) {
+    const double d = p.DefenseRating / 10.0;
+    long long h = p.HittingRating;
+    const long long h0 = h;
+    if (p.DefenseRating != 0) {
+      if (h - d > 4) h = league::RoundHalfEven(d + 4);
+      if (h - d < -4) h = league::RoundHalfEven(d - 4);
+      h = league::RoundHalfEven(h - d + (p.PositionFlags[4] == 1 ? 5 : 4.5));
+      if (h0 == 10) h += 1;
+    }
+    if (h > 10) h = 10;
+    p.HittingRating = static_cast<league::Byte>(std::max<long long>(h, 0));
+  }
+  p.HittingRescaleMarker = league::PlayerMarker::HittingRescaleMarker;
+}
+
+std::string CellText(const std::string& keyword, PlayerRecord& p, const CellContext& c) {
+  if (keyword == "HITTING") RescaleHittingRating(p);
   std::string text;
   const auto& cases = Cases();
   auto it = cases.find(keyword);
-  if (it != cases.end()) text = it->second(p, c, salary);
+  if (it != cases.end()) text = it->second(p, c, p.Salary);
   if (c.StatSet == ViewerReal && (EndsWith(keyword, "ROAD") || EndsWith(keyword, "HOME"))) text.clear();
   if (c.HideRealStats && IsRatingKeyword(keyword)) text = "NA";
   return text;
@@ -760,31 +771,29 @@ std::string TeamCell(const PlayerRecord& p) {
   return std::string();
 }
 
-std::string SortKeyOfLayout(int reportNumber) {
-  switch (reportNumber) {
-    case 4:
-      return "PPG";
-    case 5:
-      return "PIM";
-    case 6:
-    case 17:
-      return "GAA";
-    case 13:
-      return "SVS";
-    case 14:
-      return "RATE";
-    case 15:
-      return "SALARY";
-    case 18:
-      return "PDO";
-    default:
-      return "P";
-  }
+std::string SortKeyOfLayout(const std::string& reportName) {
+  // Besides the names of the table, the built-in layouts' own names of the
+  // goalie highs, the goalies' real-versus-replay and the metrics, which the
+  // table names otherwise and so would leave in the list's order.
+  static const std::unordered_map<std::string, std::string> keys = {
+      {"EXPANDED", "P"},         {"BASIC", "P"},
+      {"SPECIAL TEAMS", "PPG"},  {"PENALTIES", "PIM"},
+      {"GOALIE", "GAA"},         {"R VS R GOALIE", "GAA"},
+      {"R VS R - GOALIES", "GAA"}, {"HIGHS GAMES - GOALIES", "SVS"},
+      {"HIGH GAMES - GOALIE", "SVS"}, {"GOALIE RATES", "RATE"},
+      {"SALARY", "SALARY"},      {"POSSESSION METRICS", "PDO"},
+      {"ADVANCED METRICS", "PDO"},
+  };
+  const auto it = keys.find(league::UpperCase(league::Trim(reportName)));
+  return it == keys.end() ? "P" : it->second;
 }
 
-bool SortsAscending(int reportNumber) { return reportNumber == 6; }
+bool SortsAscending(const std::string& reportName) { return league::UpperCase(league::Trim(reportName)) == "GOALIE"; }
 
-bool SortsByTeam(int reportNumber) { return reportNumber == 16 || reportNumber == 17; }
+bool SortsByTeam(const std::string& reportName) {
+  const std::string name = league::UpperCase(league::Trim(reportName));
+  return name == "R VS R - SKATERS" || name == "R VS R - GOALIES";
+}
 
 std::string GroupedSalary(long long thousands) { return Grouped(thousands * 1000); }
 

@@ -1,8 +1,9 @@
 // The player database viewer's rows and cells without the window: which
 // players a choice of filters lists, the identity cells, the headings and
 // widths of a column code, and the text of every cell by its column
-// keyword. Everything here reads the player and computes into locals; no
-// cell writes back into the list it was drawn from.
+// keyword. Drawing a row writes back into its list entry: the recomputed
+// salary (and the season year 2009 of a year without pro games) and, when
+// a hitting column is shown, the one-time hitting rescale.
 #pragma once
 
 #include <string>
@@ -37,19 +38,23 @@ std::string ColumnKeyword(int code);
 std::string PositionText(const league::PlayerRecord& p);
 
 // The salary the viewer shows, in thousands, recomputed from the real-life
-// season, the ratings and the era of the player's season. The record is
-// not changed.
+// season, the ratings and the era of the player's season.
 long long ViewerSalary(const league::PlayerRecord& p, int statSet);
+// The row's frame: ViewerSalary stored into the entry's Salary; a season
+// whose era holds no pro games takes its share from 2009 and the entry's
+// season year becomes 2009.
+void RecomputeSalary(league::PlayerRecord& p, int statSet);
 
-// The hitting rating as shown: the one-time rescale of the 16 listed seasons
-// applied to a copy while the record's marker says it was never done.
-int ShownHittingRating(const league::PlayerRecord& p);
+// The one-time rescale of the hitting rating for the 16 listed seasons,
+// marked done by HittingRescaleMarker 99 (set also in the other years).
+void RescaleHittingRating(league::PlayerRecord& p);
 
 // The text of one cell by its column keyword, the closing rules included
 // (home and road cells empty with the "Real" set, ratings "NA" while real
-// statistics are hidden). salary is ViewerSalary of the player. A keyword
-// without a case gives an empty cell.
-std::string CellText(const std::string& keyword, const league::PlayerRecord& p, const CellContext& c, long long salary);
+// statistics are hidden). The salary cells show the entry's stored salary;
+// "HITTING" rescales the entry first. A keyword without a case gives an
+// empty cell.
+std::string CellText(const std::string& keyword, league::PlayerRecord& p, const CellContext& c);
 
 // Heading and width (twips, before the grid's scaling) of a slot's column.
 struct ColumnHead {
@@ -79,14 +84,13 @@ std::string NameCell(const league::PlayerRecord& p);
 // player), "ABC*" for a free agent whose original team was ABC.
 std::string TeamCell(const league::PlayerRecord& p);
 
-// The heading the rows of a layout are sorted by (upper-cased, trimmed; ""
-// sorts by the row number), chosen by the layout's number so that a renamed
-// or a user's layout sorts by points.
-std::string SortKeyOfLayout(int reportNumber);
+// The heading the rows of a layout are sorted by, chosen by the layout's
+// name (upper-cased, trimmed); a name of no key sorts by points.
+std::string SortKeyOfLayout(const std::string& reportName);
 // Whether a layout sorts from the lowest ("Goalie": goals against average).
-bool SortsAscending(int reportNumber);
+bool SortsAscending(const std::string& reportName);
 // The "R vs R" layouts sort by team.
-bool SortsByTeam(int reportNumber);
+bool SortsByTeam(const std::string& reportName);
 
 // Salary cells: thousands shown as whole currency units with grouping
 // ("7,901,000"), empty for 0.

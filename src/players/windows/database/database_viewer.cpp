@@ -28,7 +28,8 @@ namespace {
 
 league::SetupRecord& Setup() { return league::Settings().ProgramSetup; }
 
-// The active-player list that LoadDataBase rebuilt before the viewer opened.
+// The active-player list that LoadDataBase rebuilt before the viewer opened;
+// drawing a row writes its recomputed salary back into the entry.
 league::ActivePlayerState& List() { return league::ActivePlayers(); }
 
 std::string ListText(const ui::ComboBox& list) {
@@ -182,6 +183,9 @@ void QVVIEWDATAPLAYER::Form_Activate() {
     skipNextActivation_ = false;
     return;
   }
+  for (ui::Label* label : {&ReportLabel, &StatsLabel, &TeamsLabel, &PositionsLabel, &MinimumLabel, &FirstNameLabel,
+                           &LastNameLabel, &YearsLabel, &ToLabel, &PrintMaxLabel})
+    label->SetAutoSize(true);
   DisplayLeagueLogo();
   PlayoffModuleLabel.SetVisible(league::Rules().LeagueState != 0);
   DATAgrid.SetBackColorFixed(ViewerLinks().HeadingColour);
@@ -298,7 +302,7 @@ void QVVIEWDATAPLAYER::DisplayData() {
   }
   SetMousePointer(ui::vbHourglass);
   DATAgrid.SetRedraw(false);
-  const league::ActivePlayerState& list = List();
+  league::ActivePlayerState& list = List();
   const int count =
       static_cast<int>(std::min<long>(list.PlayerCount, static_cast<long>(list.PlayerDatabase.size()) - 1));
   DATAgrid.Clear();
@@ -314,7 +318,7 @@ void QVVIEWDATAPLAYER::DisplayData() {
   const bool age = AgeCheck.Value() == ui::vbChecked, position = PositionCheck.Value() == ui::vbChecked;
   const bool salary = SalaryCheck.Value() == ui::vbChecked;
   for (int i = 1; i <= count; ++i) {
-    const league::PlayerRecord& p = list.PlayerDatabase[i];
+    league::PlayerRecord& p = list.PlayerDatabase[i];
     if (!RowListed(p, filter)) continue;
     const int r = ++rowCount_;
     DATAgrid.SetTextMatrix(r, 0, std::to_string(r));
@@ -324,27 +328,27 @@ void QVVIEWDATAPLAYER::DisplayData() {
     DisplayPlayer(r, i);
     const int cols = DATAgrid.Cols();
     if (salary) {
-      // The salary the row's cells were drawn with, not the stored one.
-      const long long thousands = ViewerSalary(p, statSet_);
-      DATAgrid.SetTextMatrix(r, cols - 3, GroupedSalary(thousands));
-      DATAgrid.SetTextMatrix(r, cols - 2, std::to_string(thousands));
+      // DisplayPlayer has just stored the recomputed salary.
+      DATAgrid.SetTextMatrix(r, cols - 3, GroupedSalary(p.Salary));
+      DATAgrid.SetTextMatrix(r, cols - 2, std::to_string(p.Salary));
     }
     DATAgrid.SetTextMatrix(r, cols - 1, std::to_string(i));
   }
   DATAgrid.SetRows(rowCount_ + 1);
 
-  // The key column: the last heading equal to the layout's key.
-  const std::string key = SortKeyOfLayout(reportNumber_);
+  // The key column: the last heading equal to the key of the layout's name.
+  const std::string name = ListText(ReportList);
+  const std::string key = SortKeyOfLayout(name);
   int sortColumn = 0;
   for (int k = 0; k < EntryColumn(); ++k)
     if (league::UpperCase(league::Trim(DATAgrid.TextMatrix(0, k))) == key) sortColumn = k;
-  // A salary heading sorts by the plain number beside it.
-  if (key == "SALARY" && sortColumn + 1 < EntryColumn() &&
-      league::UpperCase(league::Trim(DATAgrid.TextMatrix(0, sortColumn + 1))) == "HIDDEN SALARY")
+  // Grouped salaries do not read as numbers: sort by the hidden plain
+  // column beside them.
+  if (key == "SALARY" && sortColumn > 0 && sortColumn + 1 < EntryColumn() && DATAgrid.ColWidth(sortColumn + 1) == 0)
     ++sortColumn;
-  if (SortsByTeam(reportNumber_)) sortColumn = 2;
-  SortRows(sortColumn, SortsAscending(reportNumber_) || SortsByTeam(reportNumber_) ? ui::flexSortGenericAscending
-                                                                                   : ui::flexSortGenericDescending);
+  if (SortsByTeam(name)) sortColumn = 2;
+  SortRows(sortColumn, SortsAscending(name) || SortsByTeam(name) ? ui::flexSortGenericAscending
+                                                                 : ui::flexSortGenericDescending);
   Renumber();
   DATAgrid.SetRedraw(true);
   SetMousePointer(ui::vbDefault);
@@ -375,10 +379,8 @@ void QVVIEWDATAPLAYER::DisplayHeader() {
     DATAgrid.SetColWidth(cols, h.Width);
     ++cols;
   }
-  if (position) {
-    DATAgrid.SetColWidth(3, 636);
-    DATAgrid.SetTextMatrix(0, 3, "Pos");
-  }
+  // The position column's heading is the cell writer's, after the copy.
+  if (position) DATAgrid.SetColWidth(3, 636);
   if (age) {
     const int c = position ? 4 : 3;
     DATAgrid.SetColWidth(c, 400);
@@ -408,15 +410,24 @@ void QVVIEWDATAPLAYER::DisplayHeader() {
     HeaderGrid.SetTextMatrix(0, c, DATAgrid.TextMatrix(0, c));
   }
   DATAgrid.SetRowHeight(0, 0);
-  HeaderGrid.SetRowHeight(0, 300);
+  if (DATAgrid.Rows() > 1) {
+    const int height = std::max(0, DATAgrid.RowHeight(1));
+    HeaderGrid.SetRowHeight(0, height);
+    HeaderGrid.SetHeight(height);
+    DATAgrid.SetTop(HeaderGrid.Top() + HeaderGrid.Height());
+  } else {
+    HeaderGrid.SetRowHeight(0, 0);
+  }
 }
 
 void QVVIEWDATAPLAYER::DisplayPlayer(int row, int entry) {
-  const league::PlayerRecord& p = List().PlayerDatabase[entry];
+  league::PlayerRecord& p = List().PlayerDatabase[entry];
   const bool age = AgeCheck.Value() == ui::vbChecked, position = PositionCheck.Value() == ui::vbChecked;
   int column = 2;
   if (position) {
     column = 3;
+    DATAgrid.SetColWidth(3, 700);
+    DATAgrid.SetTextMatrix(0, 3, "Pos");
     DATAgrid.SetTextMatrix(row, 3, PositionText(p));
   }
   if (age) ++column;
@@ -424,11 +435,11 @@ void QVVIEWDATAPLAYER::DisplayPlayer(int row, int entry) {
   c.StatSet = statSet_;
   c.HideRealStats = league::Rules().HideRealStats == 1;
   c.OvertimeLossRule = league::Rules().OvertimeLossRule;
-  const long long salary = ViewerSalary(p, statSet_);
+  RecomputeSalary(p, statSet_);
   // One column per slot in use, as the header laid them out.
   for (const std::string& keyword : slotKeywords_) {
     ++column;
-    const std::string text = CellText(keyword, p, c, salary);
+    const std::string text = CellText(keyword, p, c);
     if (!text.empty()) DATAgrid.SetTextMatrix(row, column, text);
   }
 }
@@ -483,6 +494,10 @@ void QVVIEWDATAPLAYER::DATAgrid_DblClick() {
   const int entry = std::atoi(text.c_str());
   const league::ActivePlayerState& list = List();
   if (entry < 1 || entry >= static_cast<int>(list.PlayerDatabase.size())) return;
+  // Only a team's player or a former player has a card here.
+  const int code = list.PlayerDatabase[entry].TeamCode;
+  const int base = league::PlayerTeamCode::FormerPlayerBase;
+  if (!league::IsTeamNumber(code) && !(code > base && code <= base + league::MaxTeams)) return;
   skipNextActivation_ = true;
   ShowDatabasePlayer(CardOpener::Viewer, list.PlayerDatabase[entry], teams::Slots().GamePlayers(1, 1));
   skipNextActivation_ = false;

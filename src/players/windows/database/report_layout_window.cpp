@@ -105,6 +105,7 @@ void QVVIEWDATAPREFERENCES::Form_Load() {
 }
 
 void QVVIEWDATAPREFERENCES::Form_Activate() {
+  league::SaveSetupRecord();
   if (reportNumber_ < 1) reportNumber_ = 1;
   if (reportNumber_ > 100) reportNumber_ = 100;
   ReportList.Clear();
@@ -129,12 +130,6 @@ void QVVIEWDATAPREFERENCES::DisplayKeyReport() {
   ColumnList.SetColWidth(0, 3000);
 }
 
-bool QVVIEWDATAPREFERENCES::Refused() const {
-  if (reportNumber_ > LastBuiltInLayout) return false;
-  ui::MsgBox(BuiltInLayoutMessage, ui::vbOKOnly);
-  return true;
-}
-
 void QVVIEWDATAPREFERENCES::ReportList_Click() {
   reportNumber_ = std::max(1, ReportList.ListIndex() + 1);
   ReportText.SetText(league::RTrim(Setup().DatabaseViewNames[reportNumber_].str()));
@@ -142,35 +137,37 @@ void QVVIEWDATAPREFERENCES::ReportList_Click() {
 }
 
 void QVVIEWDATAPREFERENCES::ReportText_LostFocus() {
-  league::FixedString<20>& name = Setup().DatabaseViewNames[reportNumber_];
-  if (league::RTrim(ReportText.Text()) == league::RTrim(name.str())) return;
-  if (Refused()) {
-    ReportText.SetText(league::RTrim(name.str()));
-    return;
-  }
-  name = ReportText.Text().substr(0, 20);
+  // Cut to 20 characters or padded with blanks by the fixed field.
+  Setup().DatabaseViewNames[reportNumber_] = ReportText.Text().substr(0, 20);
 }
 
 void QVVIEWDATAPREFERENCES::ColumnList_Click() {
-  if (Refused()) return;
+  if (reportNumber_ < 15) {
+    ui::MsgBox(DefaultReports14Message, ui::vbOKOnly);
+    return;
+  }
   selectedSlot_ = ColumnList.Row() + 1;
 }
 
 void QVVIEWDATAPREFERENCES::StatisticList_Click(ui::ComboBox& list) {
   const int i = list.ListIndex();
   if (i < 0 || !Visible()) return;
-  if (Refused()) return;
+  const bool highs = &list == &HIlist;
+  if (reportNumber_ <= (highs ? 14 : 13)) {
+    ui::MsgBox(highs ? DefaultReports14Message : DefaultReports13Message, ui::vbOKOnly);
+    return;
+  }
   if (selectedSlot_ < 1 || selectedSlot_ > LayoutWindowSlots) return;
   const std::string text = league::Trim(list.List(i));
   const league::LabelTables& t = league::Labels();
-  for (int code = 1; code <= 299; ++code)
+  // Of several codes with the label, the last stays.
+  for (int code = 1; code <= 400; ++code)
     if (league::Trim(t.StatLabelLong[code]) == text) Setup().DatabaseViewColumns(reportNumber_, selectedSlot_) = code;
   DisplayKeyReport();
 }
 
 void QVVIEWDATAPREFERENCES::DELETECommand2_Click() {
   if (selectedSlot_ < 1) return;
-  if (Refused()) return;
   Setup().DatabaseViewColumns(reportNumber_, selectedSlot_) = 0;
   DisplayKeyReport();
 }

@@ -1,7 +1,9 @@
 // The report layout window QVVIEWDATAPREFERENCES, "Report Layout": names
 // the viewer's report layouts and fills their slots 1..20 with column codes.
-// Edits go into the setup record at once; "&Ok" saves it. The built-in
-// layouts 1..18 are rewritten by every setup load, so they are refused.
+// Edits go into the setup record at once; "&Ok" saves it. Picking a slot
+// refuses the default reports 1..14, picking a statistic 1..13 (1..14 from
+// the high-game list); an edit of a built-in layout 1..18 lasts until the
+// setup loader writes them afresh.
 #pragma once
 
 #include <string>
@@ -15,8 +17,9 @@ namespace players {
 // Slots of a layout the window edits.
 inline constexpr int LayoutWindowSlots = 20;
 
-// The message for a built-in layout.
-inline constexpr const char* BuiltInLayoutMessage = "You can't change default reports 1 thru 18";
+// The messages for the default reports.
+inline constexpr const char* DefaultReports14Message = "You can't change default reports 1 thru 14";
+inline constexpr const char* DefaultReports13Message = "You can't change default reports 1 thru 13";
 
 class QVVIEWDATAPREFERENCES : public ui::Form {
  public:
@@ -66,7 +69,6 @@ class QVVIEWDATAPREFERENCES : public ui::Form {
   void Form_Activate() override;
 
  private:
-  bool Refused() const;
   int reportNumber_ = 0;
   int selectedSlot_ = 0;
 };

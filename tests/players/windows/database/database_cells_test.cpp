@@ -41,11 +41,13 @@ class DatabaseCellsTest : public ProgramTest {
     return p;
   }
 
-  static std::string Cell(const std::string& keyword, const PlayerRecord& p, int set = ViewerReal, bool hide = false) {
+  // A cell of a row drawn on p: the frame stores the salary first.
+  static std::string Cell(const std::string& keyword, PlayerRecord& p, int set = ViewerReal, bool hide = false) {
     CellContext c;
     c.StatSet = set;
     c.HideRealStats = hide;
-    return CellText(keyword, p, c, ViewerSalary(p, set));
+    RecomputeSalary(p, set);
+    return CellText(keyword, p, c);
   }
 };
 
@@ -103,11 +105,24 @@ TEST_F(DatabaseCellsTest, SalaryFollowsTheRealSeasonAndRatings) {
   ExpectCells(cases, [this](const CellCase& k) {
     PlayerRecord p = Player();
     k.shape(p);
-    const PlayerRecord before = p;
     const std::string text = Cell(k.keyword, p, k.set);
-    EXPECT_EQ(p.SeasonYear, before.SeasonYear);
+    // The entry keeps the salary its cells show.
+    EXPECT_EQ(std::to_string(p.Salary), Cell("HIDDEN SALARY", p, k.set)) << k.what;
     return text;
   });
+  // The entry's season year: 2009 once its own year had no pro games; a
+  // year before 1910 uses 2010 for the steps and keeps its own.
+  struct Year {
+    int year, stored;
+  };
+  for (const Year& y : {Year{2005, 2005}, Year{2030, 2009}, Year{1905, 1905}}) {
+    EraTable().Era[2010] = EraTable().Era[2005];
+    PlayerRecord p = Player();
+    p.SeasonYear = static_cast<Integer>(y.year);
+    RecomputeSalary(p, ViewerReal);
+    EXPECT_EQ(p.SeasonYear, y.stored) << y.year;
+    EXPECT_EQ(p.Salary, 250) << y.year;
+  }
   // Without pro games in 2009 either the season counts in full; large
   // salaries are shown without overflow.
   EraTable().Era[2009].GamesPro = 0;
@@ -274,17 +289,30 @@ TEST_F(DatabaseCellsTest, RatingsHittingRescaleAndPenaltyKillStars) {
   };
   for (const Rescale& r :
        {Rescale{1954, 80, 6, false, 2}, Rescale{1954, 80, 6, true, 3}, Rescale{1960, 90, 10, false, 7},
-        Rescale{1966, 20, 9, false, 8}, Rescale{1970, 0, 12, false, 10}, Rescale{1955, 80, 6, false, 6}}) {
+        Rescale{1966, 20, 9, false, 8}, Rescale{1970, 0, 12, false, 10}, Rescale{1955, 80, 6, false, 6},
+        // A year without pro games is drawn as 2009, a rescale year.
+        Rescale{2030, 80, 6, false, 2}}) {
+    for (int y : {1954, 1955, 1960, 1966, 1970}) EraTable().Era[y] = EraTable().Era[2005];
     PlayerRecord p = Player();
     p.SeasonYear = static_cast<Integer>(r.year);
     p.DefenseRating = static_cast<Byte>(r.defence);
     p.HittingRating = static_cast<Byte>(r.hitting);
     p.PositionFlags[4] = r.defenceman ? 1 : 0;
-    EXPECT_EQ(ShownHittingRating(p), r.shown) << r.year << " " << r.defence << " " << r.hitting;
-    EXPECT_EQ(p.HittingRating, r.hitting);  // the record keeps its byte
-    p.HittingRescaleMarker = PlayerMarker::HittingRescaleMarker;
-    EXPECT_EQ(ShownHittingRating(p), r.hitting);  // done once already
+    // The "HITTING" cell rescales the entry itself, once.
+    EXPECT_EQ(Cell("HITTING", p), std::to_string(r.shown)) << r.year << " " << r.defence << " " << r.hitting;
+    EXPECT_EQ(p.HittingRating, r.shown);
+    EXPECT_EQ(p.HittingRescaleMarker, PlayerMarker::HittingRescaleMarker);
+    EXPECT_EQ(Cell("HITTING", p), std::to_string(r.shown));
+    EXPECT_EQ(p.HittingRating, r.shown);
   }
+  // Another column leaves the rating and its marker alone.
+  PlayerRecord other = Player();
+  other.SeasonYear = 1954;
+  other.DefenseRating = 80;
+  other.HittingRating = 6;
+  Cell("DEFENSE", other);
+  EXPECT_EQ(other.HittingRating, 6);
+  EXPECT_EQ(other.HittingRescaleMarker, 0);
   struct Star {
     int value;
     const char* text;
@@ -383,10 +411,22 @@ TEST_F(DatabaseCellsTest, HeadingsWidthsAndSortKeys) {
     EXPECT_EQ(c.Width, h.width) << h.code;
   }
   EXPECT_EQ(ColumnKeyword(42), "SHOTS AGAINST");
-  // Keyed by number: the goalie highs by saves, the metrics by PDO.
-  EXPECT_EQ(SortKeyOfLayout(13), "SVS");
-  EXPECT_EQ(SortKeyOfLayout(18), "PDO");
-  EXPECT_EQ(SortKeyOfLayout(6), "GAA");
-  EXPECT_TRUE(SortsAscending(6));
-  EXPECT_EQ(SortKeyOfLayout(40), "P");
+  // Keyed by the layout's name in capitals, trimmed; another name sorts by
+  // points. The built-in goalie highs and metrics sort by saves and PDO.
+  struct Key {
+    const char* name;
+    const char* key;
+    bool ascending, byTeam;
+  };
+  for (const Key& k : {Key{"Basic", "P", false, false}, Key{"Expanded            ", "P", false, false},
+                       Key{"Special Teams", "PPG", false, false}, Key{"  penalties ", "PIM", false, false},
+                       Key{"Goalie", "GAA", true, false}, Key{"Goalie Rates", "RATE", false, false},
+                       Key{"Salary", "SALARY", false, false}, Key{"High Games - Goalie", "SVS", false, false},
+                       Key{"Advanced Metrics", "PDO", false, false}, Key{"R vs R - Goalies", "GAA", false, true},
+                       Key{"R vs R - Skaters", "P", false, true}, Key{"My Specials", "P", false, false},
+                       Key{"", "P", false, false}}) {
+    EXPECT_EQ(SortKeyOfLayout(k.name), k.key) << k.name;
+    EXPECT_EQ(SortsAscending(k.name), k.ascending) << k.name;
+    EXPECT_EQ(SortsByTeam(k.name), k.byTeam) << k.name;
+  }
 }

@@ -1,7 +1,7 @@
 // The player database viewer over a small league whose season was played:
 // layouts, team filter, heading sort, CSV read back, the printed report,
 // the card of a row, the layout window and the player search; the league
-// folder and the player list are as they were afterwards.
+// folder is as it was afterwards.
 #include "players/windows/database/database_viewer.h"
 
 #include <gtest/gtest.h>
@@ -113,10 +113,20 @@ class DatabaseViewerTest : public testing_support::GeneratedLeagueTest {
       if (e.is_regular_file()) files[e.path().string()] = testing_support::ReadFileBytes(e.path());
     return files;
   }
-  std::vector<std::vector<league::Byte>> ListImages() {
-    std::vector<std::vector<league::Byte>> images;
-    for (const league::PlayerRecord& r : league::ActivePlayers().PlayerDatabase) images.push_back(league::Pack(r));
-    return images;
+  std::vector<league::PlayerRecord> List() { return league::ActivePlayers().PlayerDatabase; }
+  // Drawing rows writes into the list only the recomputed salary, the year
+  // 2009 of a season without pro games and the hitting rescale.
+  static void ExpectOnlyDrawnFieldsChanged(const std::vector<league::PlayerRecord>& before) {
+    const auto& after = league::ActivePlayers().PlayerDatabase;
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      league::PlayerRecord expected = before[i];
+      expected.Salary = after[i].Salary;
+      expected.SeasonYear = after[i].SeasonYear;
+      expected.HittingRating = after[i].HittingRating;
+      expected.HittingRescaleMarker = after[i].HittingRescaleMarker;
+      EXPECT_EQ(league::Pack(after[i]), league::Pack(expected)) << i;
+    }
   }
   // Shows the viewer with a script of the user's steps.
   void WithViewer(const std::function<void(QVVIEWDATAPLAYER&)>& steps) {
@@ -144,9 +154,9 @@ class DemoLeagueViewerTest : public DatabaseViewerTest {
 
 }  // namespace
 
-TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas) {
+TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderAsItWas) {
   const auto folderBefore = Folder();
-  const auto listBefore = ListImages();
+  const auto listBefore = List();
   const fs::path outside = testing_support::MakeUniqueTempFolder("csv");
   const league::ActivePlayerState& list = league::ActivePlayers();
 
@@ -242,6 +252,9 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
     v.TeamList.UserSelect(v.TeamList.ListCount() - 1);
     ASSERT_GT(v.RowCount(), 0);
     for (int r = 1; r < v.DATAgrid.Rows(); ++r) EXPECT_TRUE(v.DATAgrid.TextMatrix(r, 2).ends_with("*")) << r;
+    // A free agent's row opens no card.
+    v.DATAgrid.UserDblClickCell(1, 1);
+    EXPECT_EQ(cards.size(), 1u);
     const int agents = v.RowCount();
     v.TeamList.UserSelect(teamEntry);
     const int teamRows = v.RowCount();
@@ -252,11 +265,11 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueAsItWas
   });
   EXPECT_TRUE(routed.empty());
   EXPECT_EQ(Folder(), folderBefore);
-  EXPECT_EQ(ListImages(), listBefore);
+  ExpectOnlyDrawnFieldsChanged(listBefore);
 }
 
 TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
-  const auto listBefore = ListImages();
+  const auto listBefore = List();
   WithViewer([&](QVVIEWDATAPLAYER& v) {
     v.Zlist.UserSelect(1);
     v.ReportList.UserSelect(17);  // "Advanced Metrics": replay skaters
@@ -274,9 +287,17 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
                   std::atof(v.DATAgrid.TextMatrix(r, pdo).c_str()));
       }
 
-    // Ratings with every column the layout has, hitting among them.
+    // Ratings with every column the layout has, hitting among them: every
+    // listed entry is rescaled once and marked.
     v.ReportList.UserSelect(2);
     EXPECT_GT(ColumnOf(v, "Hit"), 2);
+    ASSERT_GT(v.RowCount(), 0);
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
+      const league::PlayerRecord& p =
+          league::ActivePlayers().PlayerDatabase[Number(v.DATAgrid.TextMatrix(r, v.EntryColumn()))];
+      EXPECT_EQ(p.HittingRescaleMarker, league::PlayerMarker::HittingRescaleMarker) << r;
+      EXPECT_EQ(Number(v.DATAgrid.TextMatrix(r, ColumnOf(v, "Hit"))), std::min<int>(p.HittingRating, 10)) << r;
+    }
     // Goalie rates: exactly two report columns, from slots 14 and 15.
     v.ReportList.UserSelect(13);
     EXPECT_EQ(v.DATAgrid.Cols(), 3 + 2 + 1);
@@ -288,10 +309,26 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
     v.PositionCheck.UserClick();
     v.AgeCheck.UserClick();
     v.SalaryCheck.UserClick();
+    // "Pos" is the cell writer's: in the data grid's hidden row, 700 wide,
+    // and none over it in the heading grid.
     EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "Pos");
+    EXPECT_EQ(v.DATAgrid.ColWidth(3), 700);
+    EXPECT_EQ(v.HeaderGrid.TextMatrix(0, 3), "");
     EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 4)), "Age");
+    EXPECT_EQ(league::Trim(v.HeaderGrid.TextMatrix(0, 4)), "Age");
+    // The heading grid is as tall as a data row, the data right under it.
+    EXPECT_EQ(v.HeaderGrid.RowHeight(0), v.DATAgrid.RowHeight(1));
+    EXPECT_DOUBLE_EQ(v.HeaderGrid.Height(), v.DATAgrid.RowHeight(1));
+    EXPECT_DOUBLE_EQ(v.DATAgrid.Top(), v.HeaderGrid.Top() + v.HeaderGrid.Height());
     const int salary = v.EntryColumn() - 2;
     EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, salary)), "Salary");
+    // The salary pair shows what the row's frame stored into the entry.
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
+      const league::PlayerRecord& p =
+          league::ActivePlayers().PlayerDatabase[Number(v.DATAgrid.TextMatrix(r, v.EntryColumn()))];
+      EXPECT_EQ(v.DATAgrid.TextMatrix(r, salary + 1), std::to_string(p.Salary)) << r;
+      EXPECT_EQ(p.Salary, ViewerSalary(p, v.StatSet())) << r;
+    }
     v.HeaderGrid.SetMouseCell(0, salary);
     v.HeaderGrid.UserMouseDown(ui::vbLeftButton, 0, 0, 0);
     for (int r = 2; r < v.DATAgrid.Rows(); ++r)
@@ -328,7 +365,7 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
   EXPECT_EQ(routed, std::vector<std::string>{"DATABASE"});
   std::ifstream report(leagueDir / "VZ.txt");
   EXPECT_TRUE(report.good());
-  EXPECT_EQ(ListImages(), listBefore);
+  ExpectOnlyDrawnFieldsChanged(listBefore);
 }
 
 TEST_F(DatabaseViewerTest, SavedChoicesOutsideTheListsComeBackAsTheFirst) {
@@ -370,34 +407,68 @@ TEST_F(DatabaseViewerTest, HomeAndRoadReportsShowTheReplayStatistics) {
   });
 }
 
-TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
+TEST_F(DatabaseViewerTest, LayoutWindowRefusesTheDefaultReportsByControl) {
   WithViewer([&](QVVIEWDATAPLAYER& v) {
     host.modalScripts["QVVIEWDATAPREFERENCES"] = [&](ui::Form& f) {
       auto& w = static_cast<QVVIEWDATAPREFERENCES&>(f);
+      league::SetupRecord& s = league::Settings().ProgramSetup;
       EXPECT_EQ(w.ReportNumber(), 15);
       // The main list opens on its first statistic, having stored nothing.
       EXPECT_EQ(w.MainList.ListIndex(), 0);
       EXPECT_EQ(league::Trim(w.MainList.Text()), "Games Played");
-      // A built-in layout refuses a slot and a deletion alike.
+      // Layout 15 is the first whose slots can be picked.
+      w.ColumnList.UserClickCell(1, 0);
+      EXPECT_EQ(w.SelectedSlot(), 2);
+      w.MainList.UserSelect(2);  // "Assists"
+      EXPECT_EQ(s.DatabaseViewColumns(15, 2), 3);
+      // Layout 14: no slot is picked, but the picked one takes a statistic
+      // from every list but the high games.
+      w.ReportList.UserSelect(13);
       host.messages.clear();
-      w.ColumnList.UserClickCell(0, 0);
-      EXPECT_EQ(w.SelectedSlot(), 0);
+      w.ColumnList.UserClickCell(4, 0);
       ASSERT_EQ(host.messages.size(), 1u);
-      EXPECT_EQ(host.messages[0].prompt, BuiltInLayoutMessage);
+      EXPECT_EQ(host.messages[0].prompt, "You can't change default reports 1 thru 14");
+      EXPECT_EQ(w.SelectedSlot(), 2);
+      w.MainList.UserSelect(2);
+      EXPECT_EQ(s.DatabaseViewColumns(14, 2), 3);
+      EXPECT_EQ(w.ColumnList.TextMatrix(1, 0), "  2-Assists");
+      host.messages.clear();
+      w.HIlist.UserSelect(0);
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].prompt, "You can't change default reports 1 thru 14");
+      EXPECT_EQ(s.DatabaseViewColumns(14, 2), 3);
+      // "Delete Column" tests no layout.
+      w.DELETECommand2.UserClick();
+      EXPECT_EQ(s.DatabaseViewColumns(14, 2), 0);
+      EXPECT_EQ(w.ColumnList.TextMatrix(1, 0), "  2-");
+      // Layout 13: every list refuses.
+      w.ReportList.UserSelect(12);
+      host.messages.clear();
+      const int before = s.DatabaseViewColumns(13, 2);
+      w.ShootingList.UserSelect(0);
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].prompt, "You can't change default reports 1 thru 13");
+      EXPECT_EQ(s.DatabaseViewColumns(13, 2), before);
+      // Naming tests no layout either: cut to 20 characters.
+      w.ReportList.UserSelect(2);
+      w.ReportText.SetText("Ratings Of The Whole League");
+      w.ReportText.UserLostFocus();
+      EXPECT_EQ(s.DatabaseViewNames[3].str(), "Ratings Of The Whole");
+      // A user's layout.
       w.ReportList.UserSelect(19);  // layout 20
       w.ReportText.SetText("My Skaters");
       w.ReportText.UserLostFocus();
       w.ColumnList.UserClickCell(2, 0);
       EXPECT_EQ(w.SelectedSlot(), 3);
       w.SpecialList.UserSelect(0);
-      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 265);
+      EXPECT_EQ(s.DatabaseViewColumns(20, 3), 265);
       EXPECT_EQ(w.ColumnList.TextMatrix(2, 0), "  3-Salary");
       // Picking the entry the main list already shows still stores it.
       w.MainList.UserSelect(0);
-      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 1);
+      EXPECT_EQ(s.DatabaseViewColumns(20, 3), 1);
       EXPECT_EQ(w.ColumnList.TextMatrix(2, 0), "  3-Games Played");
       w.PerGameList.UserSelect(0);  // "Goals per Game"
-      EXPECT_EQ(league::Settings().ProgramSetup.DatabaseViewColumns(20, 3), 50);
+      EXPECT_EQ(s.DatabaseViewColumns(20, 3), 50);
       w.Command1.UserClick();
     };
     v.PreferencesCommand.UserClick();
@@ -407,6 +478,14 @@ TEST_F(DatabaseViewerTest, LayoutWindowEditsOnlyTheUsersLayouts) {
     EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "G");
     EXPECT_EQ(v.DATAgrid.Cols(), 3 + 1 + 1);
   });
+  // Every showing writes the setup record to the setup file first.
+  league::Settings().ProgramSetup.DatabaseViewNames[30] = std::string("Not Saved Yet");
+  host.modalScripts["QVVIEWDATAPREFERENCES"] = [&](ui::Form& f) {
+    league::LoadSetupRecord();
+    EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.DatabaseViewNames[30].str()), "Not Saved Yet");
+    static_cast<QVVIEWDATAPREFERENCES&>(f).Command1.UserClick();
+  };
+  ShowReportLayoutWindow(30);
 }
 
 TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
