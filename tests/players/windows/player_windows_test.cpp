@@ -663,6 +663,47 @@ TEST_F(PlayerWindowsTest, TeamEditorOverTheLeagueSavesTheTeamOnScreen) {
   EXPECT_EQ(league::ReadPlayerRecord(number).TeamStrengthCopy, strength);
 }
 
+// League scope lists the teams in use by city with the exchange sort (equal
+// cities not in number order; capitals first); with none, 2009 is selected.
+TEST_F(PlayerWindowsTest, TeamEditorListsTheLeagueByCityOrShowsNoTeam) {
+  league::ProgramState& p = league::Program();
+  auto& teams = league::Teams().LeagueTeams;
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (teams[t].InUse == 1) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 4u);
+  for (std::size_t k = 4; k < inUse.size(); ++k) teams[inUse[k]].InUse = 0;
+  const char* cities[] = {"Bay", "Bay", "arden", "Arden"};
+  for (int k = 0; k < 4; ++k) teams[inUse[k]].City = cities[k];
+  p.CurrentTeam = 0;
+  p.TeamEditorScope = "LEAGUE";
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    ASSERT_EQ(w.TeamList.ListCount(), 4);
+    const char* rows[] = {"Arden", "Bay", "Bay", "arden"};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(w.TeamList.List(r), rows[r]) << r;
+    EXPECT_EQ(p.CurrentTeam, inUse[3]);
+    ui::Dispatch([&] { w.TeamList.UserSelect(1); });
+    EXPECT_EQ(p.CurrentTeam, inUse[1]);
+    ui::Dispatch([&] { w.TeamList.UserSelect(2); });
+    EXPECT_EQ(p.CurrentTeam, inUse[0]);
+    ui::Dispatch([&] { w.Command2.UserClick(); });
+  };
+  players::ShowTeamEditor();
+  for (int t : inUse) teams[t].InUse = 0;
+  p.CurrentTeam = 0;
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    EXPECT_EQ(w.TeamList.ListCount(), 0);
+    EXPECT_EQ(w.YearList.ListIndex(), 109);
+    EXPECT_EQ(w.YearList.Text(), "2009");
+    EXPECT_EQ(p.CurrentTeam, 0);
+    ui::Dispatch([&] { w.Command2.UserClick(); });
+  };
+  players::ShowTeamEditor();
+  p.TeamEditorScope = "TEAM";
+}
+
 TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBeforeSave) {
   Roster([&](teams::QVROSTER& roster) {
     const int slot = FirstRosterSlot(roster);
