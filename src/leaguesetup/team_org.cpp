@@ -26,6 +26,7 @@ namespace {
 constexpr int kSlotsPerDivision = 12;
 constexpr int kDivisionsPerPage = 6;
 constexpr int kSlotsPerPage = kSlotsPerDivision * kDivisionsPerPage;
+constexpr const char* kBannerPicture = "Organize Banner.bmp";
 
 std::string TeamName(int team) { return league::Teams().LeagueTeams[team].City.str(); }
 
@@ -56,14 +57,17 @@ bool TeamHasPlayed(int team) {
 QVTEAMORG::QVTEAMORG() : Form("QVTEAMORG") {
   SetCaption("Organize Teams");
   SetBorderStyle(ui::vbFixedSingle);
-  Move(0, 0, 15360, 7800);
-  SSTab1.Move(120, 960, 15000, 5040);
+  Move(0, 0, 15360, 8220);
+  // The banner above the league name; its width follows its height at activation.
+  Image2.Move(6000, 60, 3360, 720);
+  Image2.SetStretch(true);
+  SSTab1.Move(120, 1380, 15000, 5040);
   const char* pages[] = {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24"};
   for (int c = 0; c < 4; ++c) SSTab1.SetTabCaption(c, pages[c]);
   SSTab1.Click = [this] { BuildTeamList(); };
   for (int k = 1; k <= kDivisionsPerPage; ++k) {
     ui::TextBox& name = DIVLABEL.Add(k);
-    name.Move(240 + (k - 1) * 2460, 1380, 2340, 315);
+    name.Move(240 + (k - 1) * 2460, 1800, 2340, 315);
     name.SetFontName("Arial");
     name.SetFontBold(true);
     name.Change = [this, k] {
@@ -75,19 +79,19 @@ QVTEAMORG::QVTEAMORG() : Form("QVTEAMORG") {
     grid.SetCols(1);
     grid.SetFixedRows(0);
     grid.SetFixedCols(0);
-    grid.Move(240 + (k - 1) * 2460, 1740, 2340, 4140);
+    grid.Move(240 + (k - 1) * 2460, 2160, 2340, 4140);
     grid.Click = [this, k] { TeamList_Click(k); };
     grid.DblClick = [this, k] { TeamList_DblClick(k); };
   }
   Text1.SetText("League");
-  Text1.Move(3600, 240, 8160, 435);
+  Text1.Move(3600, 840, 8160, 435);
   Text1.SetFontName("Arial");
   Text1.SetFontSize(14);
   Text1.SetFontBold(true);
   Text1.SetAlignment(ui::vbCenter);
   Text1.Change = [this] { league::Rules().LeagueName = league::RTrim(Text1.Text()); };
   Label1.SetCaption("Double-click team to enter roster.");
-  Label1.Move(240, 6120, 6000, 255);
+  Label1.Move(240, 6540, 6000, 255);
   struct Command {
     ui::CommandButton& button;
     const char* caption;
@@ -107,7 +111,7 @@ QVTEAMORG::QVTEAMORG() : Form("QVTEAMORG") {
   for (const Command& c : commands) {
     c.button.SetCaption(c.caption);
     c.button.SetFontName("Arial");
-    c.button.Move(left, 6540, 1740, 495);
+    c.button.Move(left, 6960, 1740, 495);
     c.button.Click = [this, h = c.handler] { (this->*h)(); };
     left += 1860;
   }
@@ -115,11 +119,18 @@ QVTEAMORG::QVTEAMORG() : Form("QVTEAMORG") {
 
 void QVTEAMORG::Form_Load() {
   SetPicture(Links().LeaderPicture);
+  try {
+    Image2.SetPicture(ui::LoadPicture(league::ProgramFile(kBannerPicture).string()));
+  } catch (const std::exception&) {
+    // No banner: the window shows without it.
+  }
   ui::FitToScreenHeight(*this, 0.85);
 }
 
 void QVTEAMORG::Form_Activate() {
   Text1.SetBackColor(Links().CurrentLabelBackColor);
+  Image2.SetWidth(Image2.Height() * 3567 / 1087);
+  Image2.SetLeft(Width() / 2 - Image2.Width() / 2);
   // The roster opens from here on its first page of lines.
   teams::RosterWindow().Linestab.SetTab(0);
   ColumnLayout();

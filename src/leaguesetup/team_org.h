@@ -43,6 +43,7 @@ class QVTEAMORG : public ui::Form {
   ui::ControlArray<ui::TextBox> DIVLABEL{*this, "DIVLABEL"};
   ui::ControlArray<ui::Grid> TeamList{*this, "TeamList"};
   ui::TextBox Text1{*this, "Text1"};
+  ui::Image Image2{*this, "Image2"};  // the banner
   ui::Label Label1{*this, "Label1"};
   ui::CommandButton CreateCommand{*this, "CreateCommand"};
   ui::CommandButton Command1{*this, "Command1"};

@@ -49,10 +49,20 @@ class LeagueSetupOnScreen : public testing_support::ProgramTest {
 TEST_F(LeagueSetupOnScreen, TeamOrganisationListsTheLeagueAndExits) {
   ui::qt::QtHost host;
   leaguesetup::Links().CurrentLabelBackColor = 0x123456;  // the main window's league label
+  std::filesystem::copy_file(testing_support::SourceDataFolder() / "Organize Banner.bmp",
+                             programDir / "Organize Banner.bmp");
   leaguesetup::QVTEAMORG& w = leaguesetup::TeamOrganisationWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
   EXPECT_EQ(w.Text1.BackColor(), 0x123456);
+  // The banner: 3567 wide for 1087 high, centred on the window.
+  EXPECT_EQ(std::filesystem::path(w.Image2.Picture()).filename(), "Organize Banner.bmp");
+  EXPECT_DOUBLE_EQ(w.Image2.Width(), w.Image2.Height() * 3567 / 1087);
+  EXPECT_DOUBLE_EQ(w.Image2.Left(), w.Width() / 2 - w.Image2.Width() / 2);
+  QWidget* banner = host.WidgetOf(w.Image2);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_NEAR(banner->x() + banner->width() / 2.0, host.WindowOf(w)->width() / 2.0, 12);
   EXPECT_EQ(w.Text1.Text(), league::RTrim(league::Rules().LeagueName.str()));
   const std::string first = league::Teams().LeagueTeams[1].City.str();
   EXPECT_EQ(w.TeamList[1].TextMatrix(0, 0), leaguesetup::ListedName(first));

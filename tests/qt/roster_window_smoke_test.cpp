@@ -68,6 +68,15 @@ TEST_F(RosterWindowOnScreen, ClickTabsAndHeadingsThenExit) {
     auto* grid = qobject_cast<QTableWidget*>(host.WidgetOf(w.RosterGrid));
     ASSERT_NE(grid, nullptr);
     Save(window, "roster-stats.png");
+    // The tab row is 300 of the roster tab's 6900; the line grids start 1.03 rows down.
+    EXPECT_DOUBLE_EQ(w.SSTab1.TabHeight(), w.SSTab1.Height() * 300 / 6900);
+    EXPECT_NEAR(static_cast<double>(tabs->height()) / tabs->barHeight, 6900.0 / 300, 1.5);
+    QWidget* lineTabs = host.WidgetOf(w.Linestab);
+    QWidget* forwards = host.WidgetOf(w.ForwardLinesGrid);
+    ASSERT_NE(lineTabs, nullptr);
+    ASSERT_NE(forwards, nullptr);
+    EXPECT_NEAR(forwards->mapTo(window, QPoint(0, 0)).y() - lineTabs->mapTo(window, QPoint(0, 0)).y(),
+                tabs->barHeight * 1.03, 2);
     for (int tab = teams::SkatersTab; tab <= teams::HistoryTab; ++tab) {
       const QRect r = tabs->bar->tabRect(tab);
       QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, r.center());
@@ -96,7 +105,7 @@ TEST_F(RosterWindowOnScreen, ClickTabsAndHeadingsThenExit) {
     // The "Lines" column set.
     QTest::mouseClick(tabs->bar, Qt::LeftButton, Qt::NoModifier, tabs->bar->tabRect(0).center());
     QWidget* lines = host.WidgetOf(w.DisplayOption[4]);
-    ASSERT_NE(lines, nullptr);
+    ASSERT_NE(lineTabs, nullptr);
     QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, lines->rect().center());
     host.SyncAll();
     EXPECT_EQ(w.RosterView, 5);

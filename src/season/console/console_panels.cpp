@@ -332,10 +332,9 @@ void QVAUTOPLAY::ShowCardName(ui::Label& label, double fontSize, const std::stri
 }
 
 void QVAUTOPLAY::DisplayStandings() {
-  // Centred in the window's area beside the command panel.
-  const double areaLeft = Frame1.Left() + Frame1.Width(), areaWidth = ClientWidth() - areaLeft;
-  SSTab1.SetLeft(areaLeft + areaWidth / 2 - SSTab1.Width() / 2);
-  StandingsGrid.SetLeft(areaLeft + areaWidth / 2 - StandingsGrid.Width() / 2);
+  // Both centred on the form, not on each other.
+  SSTab1.SetLeft(Width() / 2 - SSTab1.Width() / 2);
+  StandingsGrid.SetLeft(Width() / 2 - StandingsGrid.Width() / 2);
   StandingsGrid.Clear();
   StandingsGrid.SetCols(36);
   StandingsGrid.SetRows(13);

@@ -260,11 +260,12 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   first.Move(120, 1440, 5400, 210);
 
   // Standings and the hidden day grid.
-  SSTab1.Move(4320, 7440, 14640, 4080);
+  // Centred on the form (DisplayStandings), the standings clear the command panel.
+  SSTab1.Move(4260, 7440, 10680, 4080);
   static const char* const tabs[] = {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24"};
   for (int t = 0; t < 4; ++t) SSTab1.SetTabCaption(t, tabs[t]);
   SSTab1.Click = [this] { SSTab1_Click(); };
-  StandingsGrid.Move(4380, 7800, 14520, 3660);
+  StandingsGrid.Move(4320, 7800, 10560, 3660);
   StandingsGrid.SetRows(12);
   StandingsGrid.SetCols(36);
   StandingsGrid.SetFixedCols(0);

@@ -137,8 +137,9 @@ void QVROSTER::LayOut() {
   UniversalDurabilityList.SetVisible(false);
   Shape1.SetVisible(false);
 
-  // Roster grid under its tab strip; the header grid stays while the rows scroll.
-  SSTab1.Move(120, 1080, 12360, 360);
+  // Roster grid on its tab control (a 300-twip tab row over 6900); the
+  // header grid stays while the rows scroll.
+  SSTab1.Move(120, 1080, 12360, 6900);
   for (int t = 0; t < 8; ++t) SSTab1.SetTabCaption(t, kTabCaptions[t]);
   SSTab1.Click = [this] { SSTab1_Click(); };
   RosterGridHeader.Move(120, 1440, 12360, 300);
@@ -158,7 +159,7 @@ void QVROSTER::LayOut() {
   RosterGrid.MouseDown = [this](int button, int, double, double) { RosterGrid_MouseDown(button); };
   RosterGrid.MouseMove = [this](int, int, double x, double y) { RosterGrid_MouseMove(x, y); };
   RosterGrid.EnterCell = [this] { RosterGrid_EnterCell(); };
-  Grid.Move(120, 1440, 12360, 8700);
+  Grid.Move(120, 1440, 12360, 6500);
   Grid.SetFixedRows(1);
   Grid.SetFixedCols(0);
   Grid.SetFontSize(8);
@@ -167,14 +168,14 @@ void QVROSTER::LayOut() {
   TeamStatsTypeList.SetStyle(2);
   TeamStatsTypeList.AddItem("Game Averages");
   TeamStatsTypeList.AddItem("Totals");
-  TeamStatsTypeList.Move(120, 10260, 2400, 315);
+  TeamStatsTypeList.Move(120, 8520, 2400, 315);
   TeamStatsTypeList.Click = [this] { TeamStatsTypeList_Click(); };
   EncyclopediaList.SetStyle(2);
-  EncyclopediaList.Move(2640, 10260, 3000, 315);
+  EncyclopediaList.Move(2640, 8520, 3000, 315);
   EncyclopediaList.Click = [this] { EncyclopediaList_Click(); };
 
   // Options panel under the grid.
-  Picture1.Move(120, 10680, 12360, 420);
+  Picture1.Move(120, 8040, 12360, 420);
   Picture1.SetBorderStyle(0);
   for (int i = 1; i <= 4; ++i) {
     ui::OptionButton& b = DisplayOption.Add(i);
@@ -192,11 +193,11 @@ void QVROSTER::LayOut() {
   PhotosCheck.Move(8860, 60, 1100, 300);
   PhotosCheck.Click = [this] { PhotosCheck_Click(); };
   DisplayAllPlayersCheck.SetCaption("All Players");
-  DisplayAllPlayersCheck.Move(10740, 10740, 1400, 300);
+  DisplayAllPlayersCheck.Move(10740, 8100, 1400, 300);
   DisplayAllPlayersCheck.MouseUp = [this](int, int, double, double) { DisplayAllPlayersCheck_MouseUp(); };
 
   // Photo strip and usage box share the place above the options panel.
-  PlayerPhotoBox.Move(120, 8000, 12360, 1560);
+  PlayerPhotoBox.Move(120, 8040 - 1560 - 40, 12360, 1560);
   PlayerPhotoBox.SetVisible(false);
   for (int k = 1; k <= 1; ++k) {
     ui::Image& im = PlayerImage.Add(k);
@@ -210,8 +211,8 @@ void QVROSTER::LayOut() {
   }
   GoalieImage.SetStretch(true);
   GoalieImage.SetVisible(false);
-  GoalieImage.Move(17400, 8100, 800, 1200);
-  LineupStrategyBox.Move(120, 7900, 12525, 3255);
+  GoalieImage.Move(17400, 9060, 800, 1200);
+  LineupStrategyBox.Move(120, 8040 - 3255 - 40, 12525, 3255);
   LineupStrategyBox.SetVisible(false);
   LineUsageTeamLabel.Move(45, 90, 12355, 330);
   LineUsageTeamLabel.SetFontName("Arial");
@@ -266,10 +267,10 @@ void QVROSTER::LayOut() {
   NotAvailableForThisGameLabel.SetVisible(false);
 
   // Lines on the right, depth charts under them.
-  Linestab.Move(12600, 1080, 6480, 5940);
-  static const char* const lineTabs[] = {"Lines", "3-Man", "Extra Att", "Shootout", "Goalies"};
-  for (int t = 0; t < 5; ++t) Linestab.SetTabCaption(t, lineTabs[t]);
-  LinesLabel.Move(60, 5580, 6360, 300);
+  Linestab.Move(12600, 1080, 6480, 6900);
+  static const char* const lineTabs[] = {"Fwd", "Def", "X-Att", "Sh-Out", "Daily", "Misc"};
+  for (int t = 0; t < 6; ++t) Linestab.SetTabCaption(t, lineTabs[t]);
+  LinesLabel.Move(60, 6540, 6360, 300);
   LinesLabel.SetBackStyle(0);
   for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &Even3ForwardGrid, &Even3DefenseGrid, &ExtraAttackerGrid,
                       &ShootOutGrid, &GoalieDailyGrid}) {
@@ -277,8 +278,8 @@ void QVROSTER::LayOut() {
     g->SetFixedCols(1);
     g->SetFontSize(8);
   }
-  ForwardLinesGrid.Move(60, 360, 6360, 3000);
-  DefenseLinesGrid.Move(60, 3420, 6360, 2100);
+  ForwardLinesGrid.Move(60, 309, 6360, 6160);
+  DefenseLinesGrid.Move(60, 309, 6360, 6160);
   Even3ForwardGrid.Move(60, 360, 6360, 2300);
   Even3DefenseGrid.Move(60, 2720, 6360, 2100);
   ThreeManEvenLabel.SetCaption("3-Man Even Line Preferences");
@@ -289,29 +290,29 @@ void QVROSTER::LayOut() {
   ThreeManEvenList.AddItem("1 Forward, 2 Defensemen");
   ThreeManEvenList.Move(3120, 4860, 3300, 315);
   ThreeManEvenList.Click = [this] { ThreeManEvenList_Click(); };
-  ExtraAttackerGrid.Move(60, 360, 6360, 5500);
-  ShootOutGrid.Move(60, 360, 6360, 5500);
-  GoalieDailyGrid.Move(60, 360, 6360, 5040);
+  ExtraAttackerGrid.Move(60, 309, 6360, 6480);
+  ShootOutGrid.Move(60, 309, 6360, 6480);
+  GoalieDailyGrid.Move(60, 309, 6360, 6000);
   ClearDailyGoalieCommand.SetCaption("Clear");
-  ClearDailyGoalieCommand.Move(60, 5460, 1200, 360);
+  ClearDailyGoalieCommand.Move(60, 6420, 1200, 360);
   ForwardLinesGrid.SetContainer(&Linestab, 0);
-  DefenseLinesGrid.SetContainer(&Linestab, 0);
   LinesLabel.SetContainer(&Linestab, 0);
-  Even3ForwardGrid.SetContainer(&Linestab, 1);
-  Even3DefenseGrid.SetContainer(&Linestab, 1);
-  ThreeManEvenLabel.SetContainer(&Linestab, 1);
-  ThreeManEvenList.SetContainer(&Linestab, 1);
+  DefenseLinesGrid.SetContainer(&Linestab, 1);
+  Even3ForwardGrid.SetContainer(&Linestab, 5);
+  Even3DefenseGrid.SetContainer(&Linestab, 5);
+  ThreeManEvenLabel.SetContainer(&Linestab, 5);
+  ThreeManEvenList.SetContainer(&Linestab, 5);
   ExtraAttackerGrid.SetContainer(&Linestab, 2);
   ShootOutGrid.SetContainer(&Linestab, 3);
   GoalieDailyGrid.SetContainer(&Linestab, 4);
   ClearDailyGoalieCommand.SetContainer(&Linestab, 4);
   DisplayAllLinesCheck.SetCaption("Display All Lines");
-  DisplayAllLinesCheck.Move(12600, 7080, 2000, 300);
+  DisplayAllLinesCheck.Move(12600, 8040, 2000, 300);
   DisplayAllLinesCheck.Click = [this] { DisplayAllLinesCheck_Click(); };
   CoachCommand.SetCaption("Coach");
-  CoachCommand.Move(14700, 7060, 1100, 340);
+  CoachCommand.Move(14700, 8020, 1100, 340);
 
-  DepthTab.Move(12600, 7500, 6480, 3267);
+  DepthTab.Move(12600, 8460, 6480, 3267);
   static const char* const depthTabs[] = {"Even Strength", "Power Play", "Penalty Kill", "Goalies"};
   for (int t = 0; t < 4; ++t) DepthTab.SetTabCaption(t, depthTabs[t]);
   int depthTab = 0;
@@ -319,13 +320,13 @@ void QVROSTER::LayOut() {
     g->SetFixedRows(1);
     g->SetFixedCols(1);
     g->SetFontSize(8);
-    g->Move(60, 340, 6360, 2860);
+    g->Move(60, 321, 6360, 2860);
     g->SetContainer(&DepthTab, depthTab++);
   }
   DepthChartLabel.SetVisible(false);
 
   StartingGoalieFrame.SetCaption("Starting Goalie");
-  StartingGoalieFrame.Move(12600, 7500, 6480, 3267);
+  StartingGoalieFrame.Move(12600, 8460, 6480, 3267);
   StartingGoalieFrame.SetVisible(false);
   StartingGoalieList.Move(120, 300, 4200, 315);
   StartingGoalieList.Click = [this] { StartingGoalieList_Click(); };
@@ -335,7 +336,7 @@ void QVROSTER::LayOut() {
 
   OKCommand.SetCaption("E&xit");
   OKCommand.SetCancel(true);
-  OKCommand.Move(17800, 7060, 1280, 340);
+  OKCommand.Move(17800, 8020, 1280, 340);
   OKCommand.Click = [this] { OKCommand_Click(); };
   DragPicture.Move(0, 0, 2000, 300);
   DragPicture.SetBackColor(ui::RGB(255, 255, 192));
@@ -448,7 +449,15 @@ void QVROSTER::Form_Activate() {
   const bool inGame = p.GameInProgress == "Y";
   const RosterHooks& links = RosterLinks();
 
-  // 1. The tab rows and the grids under them keep the layout's places.
+  // 1. The tab rows and the grids under them follow the tab controls' heights.
+  if (Width() > 500 && Height() > 500) {
+    SSTab1.SetTabHeight(SSTab1.Height() * 300 / 6900);
+    for (ui::Grid* g : {&ForwardLinesGrid, &DefenseLinesGrid, &ExtraAttackerGrid, &ShootOutGrid, &GoalieDailyGrid})
+      g->SetTop(SSTab1.TabHeight() * 1.03);
+    DepthTab.SetTabHeight(DepthTab.Height() * 300 / 3267);
+    for (ui::Grid* g : {&EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid, &GoalieGrid})
+      g->SetTop(DepthTab.TabHeight() * 1.07);
+  }
   // 2. The usage box serves only the side this program coaches.
   const bool ownSide = (p.InternetClient != "Y" || p.RemoteSlot == p.SideSlot) &&
                        (p.InternetHost != "Y" || !links.LocalSlot || links.LocalSlot() == p.SideSlot);

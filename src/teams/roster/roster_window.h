@@ -162,7 +162,7 @@ class QVROSTER : public ui::Form {
 
   // Lines tab strip: 0 lines, 1 three-man lines, 2 extra attackers,
   // 3 shootout, 4 daily starting goalies.
-  ui::TabControl Linestab{*this, "Linestab", 5};
+  ui::TabControl Linestab{*this, "Linestab", 6};
   ui::Label LinesLabel{Linestab, "LinesLabel"};
   ui::Grid ForwardLinesGrid{Linestab, "ForwardLinesGrid"};
   ui::Grid DefenseLinesGrid{Linestab, "DefenseLinesGrid"};

@@ -459,78 +459,153 @@ TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
   });
 }
 
-TEST_F(PlayerWindowsTest, TeamEditorCancelPutsEverythingBack) {
+TEST_F(PlayerWindowsTest, TeamEditorCancelStoresNoBoxAndOkStoresABlankCity) {
   Roster([&](teams::QVROSTER& roster) {
-    league::Teams().LeagueTeams[1].LogoFile = "Norrow.bmp";
-    league::Teams().LeagueTeams[1].CoachPhotoFile = "coach.jpg";
-    league::Teams().LeagueTeams[1].GoalSongFile = "horn";
-    league::Teams().LeagueTeams[1].GoalSongSet = 1;
-    const league::TeamRecord team = league::Teams().LeagueTeams[1];
-    std::vector<std::vector<Byte>> players;
-    for (int k = 1; k <= 50; ++k) players.push_back(league::Pack(teams::SlotPlayer(1, k)));
-    int shown = 0;
+    league::TeamRecord& team = league::Teams().LeagueTeams[1];
+    team.LogoFile = "Norrow.bmp";
+    const std::string city = league::Trim(team.City.view());
+    const int strength = team.TeamStrength == 7 ? 6 : 7;
+    const int oldYear = team.SeasonYear, year = oldYear == 2000 ? 2001 : 2000;
+    const int slot = FirstRosterSlot(roster);
     host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVMODIFYTEAM&>(form);
-      ++shown;
-      EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
+      EXPECT_EQ(w.CITYText.Text(), city);
       ui::Dispatch([&] { w.TeamOption[3].UserClick(); });
-      ui::Dispatch([&] { w.SkedScroll.UserChange(team.TeamStrength == 7 ? 6 : 7); });
+      ui::Dispatch([&] { w.SkedScroll.UserChange(strength); });
       // A base year with era data, and one without: refused.
-      const int year = team.SeasonYear == 2000 ? 2001 : 2000;
       league::EraTable().Era[year].GamesPro = 82;
       league::EraTable().Era[year].GoalsPerGamePro = 3.1;
       league::EraTable().Era[1901].GamesPro = 0;
       ui::Dispatch([&] { w.YearList.UserSelect(1); });
       ui::Dispatch([&] { w.YEARCommand.UserClick(); });
       EXPECT_EQ(host.messages.back().prompt, "You must select a year that already contains era data!");
-      EXPECT_EQ(league::Teams().LeagueTeams[1].SeasonYear, team.SeasonYear);
+      EXPECT_EQ(team.SeasonYear, oldYear);
       ui::Dispatch([&] { w.YearList.UserSelect(year - 1900); });
       ui::Dispatch([&] { w.YEARCommand.UserClick(); });
-      EXPECT_EQ(teams::SlotPlayer(1, roster.RosterSlotTable[1]).SeasonYear, year);
       ui::Dispatch([&] { w.CITYText.UserEdit("Elsewhere"); });
       ui::Dispatch([&] { w.Command6.UserClick(); });  // Delete Logo
-      ui::Dispatch([&] { w.IceImageTab.UserSelectTab(4); });
-      ui::Dispatch([&] { w.DeleteCoachPhotoCommand.UserClick(); });
-      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].CoachPhotoFile.view()), "");
-      ui::Dispatch([&] { w.DeleteWavCommand.UserClick(); });
-      EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(None)");
       ui::Dispatch([&] { w.Command2.UserClick(); });
     };
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(league::Pack(league::Teams().LeagueTeams[1]), league::Pack(team));
-    for (int k = 1; k <= 50; ++k) EXPECT_EQ(league::Pack(teams::SlotPlayer(1, k)), players[k - 1]) << k;
+    // Cancel: the city box is not stored; the other controls' changes stay.
+    EXPECT_EQ(league::Trim(team.City.view()), city);
+    EXPECT_EQ(league::Trim(team.Kind.view()), "C");
+    EXPECT_EQ(team.TeamStrength, strength);
+    EXPECT_EQ(team.SeasonYear, year);
+    EXPECT_EQ(league::Trim(team.LogoFile.view()), "");
+    EXPECT_EQ(teams::SlotPlayer(1, slot).TeamStrengthCopy, strength);
+    EXPECT_EQ(teams::SlotPlayer(1, slot).SeasonYear, year);
 
-    // Ok refuses to blank the city of a team in use, then stores the edit.
+    // Ok stores a blank city of a team in use; the slot stays in use.
+    const std::size_t said = host.messages.size();
     host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVMODIFYTEAM&>(form);
       ui::Dispatch([&] { w.CITYText.UserEdit("  "); });
-      ui::Dispatch([&] { w.Command1.UserClick(); });
-      EXPECT_TRUE(w.Visible());
-      EXPECT_EQ(host.messages.back().prompt, "A team in use must have a city!");
-      ui::Dispatch([&] { w.CITYText.UserEdit("Port Vale"); });
       ui::Dispatch([&] { w.WinText.UserEdit("-3"); });
       ui::Dispatch([&] { w.LossText.UserEdit("2.5"); });
+      ui::Dispatch([&] { w.TieText.UserEdit("abc"); });
+      ui::Dispatch([&] { w.OverTimeLossText.UserEdit("3.5"); });
       ui::Dispatch([&] { w.Command1.UserClick(); });
+      EXPECT_FALSE(w.Visible());
     };
+    const int wins = team.RealWins;
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(host.messages.size(), said);
     league::LoadTeams();
-    EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].City.view()), "Port Vale");
-    EXPECT_EQ(league::Teams().LeagueTeams[1].RealWins, team.RealWins);
-    EXPECT_EQ(league::Teams().LeagueTeams[1].RealLosses, 2);
+    const league::TeamRecord& stored = league::Teams().LeagueTeams[1];
+    EXPECT_EQ(league::Trim(stored.City.view()), "");
+    EXPECT_EQ(stored.InUse, 1);
+    EXPECT_EQ(stored.RealWins, wins);
+    EXPECT_EQ(stored.RealLosses, 2);
+    EXPECT_EQ(stored.RealTies, 0);
+    EXPECT_EQ(stored.RealOvertimeLosses, 4);
 
-    // During a game the kind, base year and strength cannot be changed.
+    // During a game the kind, base year and strength stay open.
     league::Program().GameInProgress = "Y";
     host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVMODIFYTEAM&>(form);
-      EXPECT_FALSE(w.YearFrame.Enabled());
-      EXPECT_FALSE(w.KindFrame.Enabled());
-      EXPECT_FALSE(w.SkedScroll.Enabled());
+      EXPECT_TRUE(w.YearFrame.Enabled());
+      EXPECT_TRUE(w.KindFrame.Enabled());
+      EXPECT_TRUE(w.SkedScroll.Enabled());
+      ui::Dispatch([&] { w.TeamOption[2].UserClick(); });
       ui::Dispatch([&] { w.Command2.UserClick(); });
     };
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].Kind.view()), "D");
     league::Program().GameInProgress = "N";
   });
+}
+
+// The team switch and the tab change store the boxes each its own way.
+TEST_F(PlayerWindowsTest, TeamEditorTeamSwitchAndTabChangeCommits) {
+  league::ProgramState& p = league::Program();
+  p.CurrentTeam = 0;
+  p.TeamEditorScope = "LEAGUE";
+  int first = 0, second = 0;
+  league::TeamRecord a{}, b{};
+  long aPlayer = 0;
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    first = p.CurrentTeam;
+    ASSERT_TRUE(league::IsTeamNumber(first));
+    EXPECT_EQ(w.TeamList.ListIndex(), 0);
+    EXPECT_EQ(w.CITYText.Text(), league::Trim(league::Teams().LeagueTeams[first].City.view()));
+    league::TeamRecord& team = league::Teams().LeagueTeams[first];
+    a = team;
+    ui::Dispatch([&] { w.SkedScroll.UserChange(5); });
+    team.TeamStrength = 12;  // above 10: the switch stores 0, in the players too
+    const int entry = FirstFilledEntry(first);
+    aPlayer = team.RosterPlayers[entry];
+    for (int k = 1; k <= 50; ++k) teams::SlotPlayer(1, k).OriginalTeam = "";
+    ui::Dispatch([&] { w.CITYText.UserEdit("   "); });
+    ui::Dispatch([&] { w.NicknameText.UserEdit("  Hawks  "); });
+    ui::Dispatch([&] { w.AbbrevText.UserEdit(""); });
+    ui::Dispatch([&] { w.COACHText.UserEdit("  Ann Coach "); });
+    ui::Dispatch([&] { w.AkaText[1].UserEdit("XYZ"); });
+    ui::Dispatch([&] { w.WinText.UserEdit("7"); });
+    ui::Dispatch([&] { w.TimeZoneList.UserSelect(2); });
+    ui::Dispatch([&] { w.TeamList.UserSelect(1); });
+    second = p.CurrentTeam;
+    ASSERT_NE(second, first);
+    const league::TeamRecord& was = league::Teams().LeagueTeams[first];
+    EXPECT_EQ(league::RTrim(was.City.view()), league::RTrim(a.City.view()));  // blank: not stored
+    EXPECT_EQ(league::RTrim(was.Nickname.view()), "  Hawks");
+    EXPECT_EQ(league::RTrim(was.Abbrev.view()), league::RTrim(a.Abbrev.view()));
+    EXPECT_EQ(league::RTrim(was.CoachName.view()), "Ann Coach");
+    EXPECT_EQ(league::RTrim(was.AkaAbbrevs[1].view()), "XYZ");
+    EXPECT_EQ(was.RealWins, 7);
+    EXPECT_EQ(was.TimeZone, 2);
+    EXPECT_EQ(was.TeamStrength, 0);
+    EXPECT_EQ(was.InUse, 1);
+
+    // The tab change: names only when not blank, no AKA, no real record.
+    league::TeamRecord& next = league::Teams().LeagueTeams[second];
+    b = next;
+    for (int k = 1; k <= 50; ++k) teams::SlotPlayer(1, k).OriginalTeam = "";
+    ui::Dispatch([&] { w.CITYText.UserEdit("  Nova  "); });
+    ui::Dispatch([&] { w.AkaText[1].UserEdit("QQQ"); });
+    ui::Dispatch([&] { w.WinText.UserEdit("99"); });
+    ui::Dispatch([&] { w.ARENAText.UserEdit(" Rink Hall "); });
+    ui::Dispatch([&] { w.IceImageTab.UserSelectTab(2); });
+    EXPECT_EQ(league::RTrim(next.City.view()), "  Nova");
+    EXPECT_EQ(w.CITYText.Text(), "Nova");
+    EXPECT_EQ(w.Caption(), "Modify   Nova");
+    EXPECT_EQ(league::RTrim(next.AkaAbbrevs[1].view()), league::RTrim(b.AkaAbbrevs[1].view()));
+    EXPECT_EQ(next.RealWins, b.RealWins);
+    EXPECT_EQ(league::RTrim(next.ArenaName.view()), "Rink Hall");
+    const std::string abbrev = league::Trim(next.Abbrev.view());
+    for (int k : {1, 50}) EXPECT_EQ(league::Trim(teams::SlotPlayer(1, k).OriginalTeam.view()), abbrev) << k;
+    ui::Dispatch([&] { w.Command2.UserClick(); });
+  };
+  players::ShowTeamEditor();
+  p.TeamEditorScope = "TEAM";
+  // The switch saved the first team's roster: the original team filled, the strength 0.
+  const league::PlayerRecord saved = league::ReadPlayerRecord(aPlayer);
+  EXPECT_EQ(league::Trim(saved.OriginalTeam.view()), league::Trim(a.Abbrev.view()));
+  EXPECT_EQ(saved.TeamStrengthCopy, 0);
+  // Cancel wrote nothing more: the second team's city is the file's.
+  league::LoadTeams();
+  EXPECT_EQ(league::RTrim(league::Teams().LeagueTeams[second].City.view()), league::RTrim(b.City.view()));
 }
 
 // A double-click on a goal song plays it on the sound output and stores nothing.
@@ -586,6 +661,47 @@ TEST_F(PlayerWindowsTest, TeamEditorOverTheLeagueSavesTheTeamOnScreen) {
   EXPECT_EQ(league::Teams().LeagueTeams[team].TeamStrength, strength);
   const long number = league::Teams().LeagueTeams[team].RosterPlayers[FirstFilledEntry(team)];
   EXPECT_EQ(league::ReadPlayerRecord(number).TeamStrengthCopy, strength);
+}
+
+// League scope lists the teams in use by city with the exchange sort (equal
+// cities not in number order; capitals first); with none, 2009 is selected.
+TEST_F(PlayerWindowsTest, TeamEditorListsTheLeagueByCityOrShowsNoTeam) {
+  league::ProgramState& p = league::Program();
+  auto& teams = league::Teams().LeagueTeams;
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (teams[t].InUse == 1) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 4u);
+  for (std::size_t k = 4; k < inUse.size(); ++k) teams[inUse[k]].InUse = 0;
+  const char* cities[] = {"Bay", "Bay", "arden", "Arden"};
+  for (int k = 0; k < 4; ++k) teams[inUse[k]].City = cities[k];
+  p.CurrentTeam = 0;
+  p.TeamEditorScope = "LEAGUE";
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    ASSERT_EQ(w.TeamList.ListCount(), 4);
+    const char* rows[] = {"Arden", "Bay", "Bay", "arden"};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(w.TeamList.List(r), rows[r]) << r;
+    EXPECT_EQ(p.CurrentTeam, inUse[3]);
+    ui::Dispatch([&] { w.TeamList.UserSelect(1); });
+    EXPECT_EQ(p.CurrentTeam, inUse[1]);
+    ui::Dispatch([&] { w.TeamList.UserSelect(2); });
+    EXPECT_EQ(p.CurrentTeam, inUse[0]);
+    ui::Dispatch([&] { w.Command2.UserClick(); });
+  };
+  players::ShowTeamEditor();
+  for (int t : inUse) teams[t].InUse = 0;
+  p.CurrentTeam = 0;
+  host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+    auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+    EXPECT_EQ(w.TeamList.ListCount(), 0);
+    EXPECT_EQ(w.YearList.ListIndex(), 109);
+    EXPECT_EQ(w.YearList.Text(), "2009");
+    EXPECT_EQ(p.CurrentTeam, 0);
+    ui::Dispatch([&] { w.Command2.UserClick(); });
+  };
+  players::ShowTeamEditor();
+  p.TeamEditorScope = "TEAM";
 }
 
 TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBeforeSave) {

@@ -798,13 +798,19 @@ TEST_F(ConsoleTest, HoverBoxLogosFollowTheFileRules) {
   });
 }
 
-// The standings columns are shares of a sixth of the grid's width, whatever
-// the names in them.
+// The standings stand centred on the form; their columns are shares of a
+// sixth of the grid's width, whatever the names in them.
 TEST_F(ConsoleTest, StandingsColumnsAreSharesOfASixthOfTheGrid) {
   TeamOf(built.TeamNumbers[0]).City = "Wrenfield Harbourtwn";
   SaveTeams();
   WithConsole([&](QVAUTOPLAY& c) {
+    c.SSTab1.SetLeft(0);
+    c.StandingsGrid.SetLeft(0);
     c.DisplayStandings();
+    // Both centred on the form, clear of the command panel.
+    EXPECT_DOUBLE_EQ(c.SSTab1.Left(), c.Width() / 2 - c.SSTab1.Width() / 2);
+    EXPECT_DOUBLE_EQ(c.StandingsGrid.Left(), c.Width() / 2 - c.StandingsGrid.Width() / 2);
+    EXPECT_GE(c.SSTab1.Left(), c.Frame1.Left() + c.Frame1.Width());
     const double u = c.StandingsGrid.Width() / 6;
     const double shares[] = {0.35, 0.12, 0.12, 0.12, 0.12, 0.16};
     for (int b = 0; b < 6; ++b)

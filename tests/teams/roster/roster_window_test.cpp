@@ -536,3 +536,40 @@ TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
 }
 
 }  // namespace
+
+// The tab rows are 300 twips of a 6900-high roster tab and of a 3267-high
+// depth tab; the line and depth grids start just under them.
+TEST_F(RosterWindowTest, TabRowsFollowTheTabHeightsAtActivation) {
+  Open([&](QVROSTER& w) {
+    auto check = [&](double rosterTab, double depthTab) {
+      EXPECT_DOUBLE_EQ(w.SSTab1.TabHeight(), rosterTab);
+      for (const ui::Grid* g : {&w.ForwardLinesGrid, &w.DefenseLinesGrid, &w.ExtraAttackerGrid, &w.ShootOutGrid,
+                                &w.GoalieDailyGrid})
+        EXPECT_DOUBLE_EQ(g->Top(), rosterTab * 1.03) << g->Name();
+      EXPECT_DOUBLE_EQ(w.DepthTab.TabHeight(), depthTab);
+      for (const ui::Grid* g : {&w.EvenDepthGrid, &w.PowerDepthGrid, &w.PenaltyDepthGrid, &w.GoalieGrid})
+        EXPECT_DOUBLE_EQ(g->Top(), depthTab * 1.07) << g->Name();
+    };
+    check(w.SSTab1.Height() * 300 / 6900, w.DepthTab.Height() * 300 / 3267);
+    w.SSTab1.SetHeight(6900);
+    w.DepthTab.SetHeight(3267);
+    ui::Dispatch([&] { w.Activate(); });
+    check(300, 300);
+    w.SSTab1.SetHeight(3450);
+    w.DepthTab.SetHeight(6534);
+    ui::Dispatch([&] { w.Activate(); });
+    check(150, 600);
+    // A window 500 twips wide keeps its tab rows; 501 applies the rule.
+    w.SetHeight(4000);
+    w.SetWidth(500);
+    w.SSTab1.SetHeight(6900);
+    w.DepthTab.SetHeight(3267);
+    ui::Dispatch([&] { w.Activate(); });
+    check(150, 600);
+    w.SetWidth(501);
+    w.SSTab1.SetHeight(6900);
+    w.DepthTab.SetHeight(3267);
+    ui::Dispatch([&] { w.Activate(); });
+    check(300, 300);
+  });
+}

@@ -52,6 +52,7 @@ const league::PictureRule kTeamPictureRule{{".JPG", ".BMP", ".GIF", ".WMF", "JPE
 
 void QVMODIFYTEAM::LayOutPictures() {
   IceImageTab.Move(10680, 120, 4920, 6600);
+  IceImageTab.Click = [this] { IceImageTab_Click(); };
   static const char* const kTabs[] = {"Horizontal", "Vertical", "Road-Uni", "Home-Uni", "Coach", "Arena"};
   for (int t = 0; t < 6; ++t) IceImageTab.SetTabCaption(t, kTabs[t]);
   const std::vector<TeamPicture> pictures = {
@@ -302,22 +303,30 @@ void QVMODIFYTEAM::LayOut() {
 
 bool QVMODIFYTEAM::HasTeam() const { return league::IsTeamNumber(P().CurrentTeam); }
 league::TeamRecord& QVMODIFYTEAM::Team() { return league::Teams().LeagueTeams[P().CurrentTeam]; }
-bool QVMODIFYTEAM::GameOn() const { return P().GameInProgress == "Y"; }
 bool QVMODIFYTEAM::LeagueScope() const { return P().TeamEditorScope == "LEAGUE"; }
 
 void QVMODIFYTEAM::Form_Load() {
   SetPicture(teams::RosterLinks().BackgroundPicture);
   ui::FitToScreenWidth(*this);
   for (ui::Label* l : {&TeamLabel, &RoadTeamLabel, &ThirdLabel}) l->SetCaption("");
+  IceImageTab.SetTab(0);
   YearList.Clear();
   for (int y = kFirstYear; y <= kLastYear; ++y) YearList.AddItem(std::to_string(y));
 }
 
 void QVMODIFYTEAM::Form_Activate() {
   TeamList.SetEnabled(LeagueScope());
-  // The kind, base year and strength change the game's players: not during a game.
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&KindFrame, &YearFrame, &SkedScroll})
-    c->SetEnabled(!GameOn());
+  File1.SetPath(P().LogoFolder);
+  WavFileList.SetPath(P().SoundFolder);
+  if (HasTeam()) {
+    if (Team().TeamStrength > 10) Team().TeamStrength = 0;
+    SkedLabel.SetCaption(std::to_string(Team().TeamStrength));
+    SkedScroll.SetValue(Team().TeamStrength);
+  }
+  if (!HasTeam())
+    YearList.SetListIndex(2009 - kFirstYear);
+  else if (const int year = Team().SeasonYear; year >= kFirstYear && year <= kLastYear)
+    YearList.SetListIndex(year - kFirstYear);
   listed_.clear();
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::Teams().LeagueTeams[t].InUse == 1) listed_.push_back(t);
@@ -326,49 +335,16 @@ void QVMODIFYTEAM::Form_Activate() {
   });
   TeamList.Clear();
   for (int t : listed_) TeamList.AddItem(league::RTrim(league::Teams().LeagueTeams[t].City.str()));
-  if (LeagueScope() && !listed_.empty()) {
-    if (!HasTeam()) {
-      P().CurrentTeam = listed_.front();
-      P().SideSlot = 1;
-      teams::LoadTeam(P().CurrentTeam, 1);
-    }
-    const auto at = std::find(listed_.begin(), listed_.end(), P().CurrentTeam);
-    displaying_ = true;
-    TeamList.SetListIndex(at == listed_.end() ? 0 : static_cast<int>(at - listed_.begin()));
-    displaying_ = false;
+  if (listed_.empty()) return DisplayTeam();
+  // In league scope the first row is the team switch to the first listed team.
+  TeamList.SetListIndex(0);
+  if (P().CurrentTeam == 0) {
+    P().CurrentTeam = listed_.front();
+    P().SideSlot = 1;
+    teams::LoadTeam(P().CurrentTeam, 1);
+    DisplayTeam();
   }
-  File1.SetPath(P().LogoFolder);
-  WavFileList.SetPath(P().SoundFolder);
-  if (HasTeam()) {
-    if (Team().TeamStrength > 10) Team().TeamStrength = 0;
-  } else {
-    YearList.SetListIndex(2009 - kFirstYear);
-  }
-  KeepCopy();
   DisplayTeam();
-}
-
-void QVMODIFYTEAM::KeepCopy() {
-  keptTeam_ = P().CurrentTeam;
-  if (!HasTeam()) return;
-  kept_ = Team();
-  const int side = P().SideSlot;
-  for (int k = 1; k <= 50; ++k) {
-    const league::PlayerRecord& p = teams::SlotPlayer(side, k);
-    keptPlayers_[k] = {p.SeasonYear, p.TeamStrengthCopy, p.OriginalTeam.str()};
-  }
-}
-
-void QVMODIFYTEAM::RestoreCopy() {
-  if (!league::IsTeamNumber(keptTeam_) || keptTeam_ != P().CurrentTeam) return;
-  Team() = kept_;
-  const int side = P().SideSlot;
-  for (int k = 1; k <= 50; ++k) {
-    league::PlayerRecord& p = teams::SlotPlayer(side, k);
-    p.SeasonYear = keptPlayers_[k].year;
-    p.TeamStrengthCopy = keptPlayers_[k].strength;
-    p.OriginalTeam = keptPlayers_[k].originalTeam;
-  }
 }
 
 void QVMODIFYTEAM::DisplayTeam() {
@@ -456,7 +432,7 @@ void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::*field, long fr
 void QVMODIFYTEAM::AssignWavCommand_Click() {
   if (!HasTeam()) return;
   // The six boxes are stored first, as Ok stores them.
-  if (!CommitBoxes(false)) return;
+  CommitBoxes(Commit::AssignWav);
   const std::string file = WavFileList.FileName();
   if (file.empty()) {
     const std::string m = "You must select a file!";
@@ -474,65 +450,90 @@ void QVMODIFYTEAM::AssignWavCommand_Click() {
   DisplayTeam();
 }
 
-bool QVMODIFYTEAM::CommitBoxes(bool fillOriginalTeams) {
-  if (!HasTeam()) return true;
+void QVMODIFYTEAM::CommitBoxes(Commit commit) {
+  if (!HasTeam()) return;
   league::TeamRecord& t = Team();
-  const std::string city = league::Trim(CITYText.Text());
-  if (city.empty() && t.InUse == 1) {
-    const std::string m = "A team in use must have a city!";
-    ui::MsgBox(m, ui::vbOKOnly + ui::vbExclamation, m);
-    return false;
+  const bool ok = commit == Commit::Ok, wav = commit == Commit::AssignWav, tab = commit == Commit::TabChange;
+  struct Name {
+    ui::TextBox& box;
+    league::FixedString<20>* name;
+    league::FixedString<3>* abbrev;
+  };
+  for (Name n : {Name{CITYText, &t.City, nullptr}, Name{NicknameText, &t.Nickname, nullptr},
+                 Name{AbbrevText, nullptr, &t.Abbrev}}) {
+    std::string text;
+    if (ok || wav)
+      text = league::Trim(n.box.Text());
+    else if (text = league::RTrim(n.box.Text()); league::Trim(text).empty())
+      continue;
+    if (n.name)
+      *n.name = text;
+    else
+      *n.abbrev = text;
   }
-  t.City = city;
-  t.Nickname = league::Trim(NicknameText.Text());
-  t.Abbrev = league::Trim(AbbrevText.Text());
-  for (int k = 1; k <= 3; ++k)
-    if (!league::Trim(AkaText[k].Text()).empty()) t.AkaAbbrevs[k] = league::RTrim(AkaText[k].Text());
   t.CoachName = league::Trim(COACHText.Text());
   t.Email = league::Trim(EmailText.Text());
   t.ArenaName = league::Trim(ARENAText.Text());
-  if (AnthemList.ListIndex() >= 0) t.Anthem = static_cast<league::Byte>(AnthemList.ListIndex());
+  if (wav) return;
+  if (!tab) {
+    for (int k = 1; k <= 3; ++k)
+      if (!league::Trim(AkaText[k].Text()).empty()) t.AkaAbbrevs[k] = league::RTrim(AkaText[k].Text());
+    if (AnthemList.ListIndex() >= 0) t.Anthem = static_cast<league::Byte>(AnthemList.ListIndex());
+  }
+  if (!ok && t.TimeZone > 4) t.TimeZone = 0;
   if (TimeZoneList.ListIndex() >= 0) t.TimeZone = static_cast<league::Byte>(TimeZoneList.ListIndex());
-  struct Box {
-    ui::TextBox& box;
-    league::Byte& field;
-  };
-  for (Box b : {Box{WinText, t.RealWins}, Box{LossText, t.RealLosses}, Box{TieText, t.RealTies},
-                Box{OverTimeLossText, t.RealOvertimeLosses}})
-    if (const int v = RealRecordValue(b.box.Text()); v >= 0) b.field = static_cast<league::Byte>(v);
-  if (!city.empty()) t.InUse = 1;
+  if (!tab) {
+    struct Box {
+      ui::TextBox& box;
+      league::Byte& field;
+    };
+    for (Box b : {Box{WinText, t.RealWins}, Box{LossText, t.RealLosses}, Box{TieText, t.RealTies},
+                  Box{OverTimeLossText, t.RealOvertimeLosses}})
+      if (const int v = RealRecordValue(b.box.Text()); v >= 0) b.field = static_cast<league::Byte>(v);
+  }
+  if (ok) {
+    if (!league::Trim(t.City.view()).empty()) t.InUse = 1;
+    return;
+  }
+  if (t.TeamStrength > 10) t.TeamStrength = 0;
+  SkedLabel.SetCaption(std::to_string(t.TeamStrength));
+  SkedScroll.SetValue(t.TeamStrength);
+  if (commit == Commit::TeamSwitch) t.InUse = 1;
   const std::string abbrev = league::Trim(t.Abbrev.view());
-  if (fillOriginalTeams && !abbrev.empty())
-    for (int k = 1; k <= 50; ++k) {
-      league::PlayerRecord& p = teams::SlotPlayer(P().SideSlot, k);
-      if (league::Trim(p.OriginalTeam.view()).empty()) p.OriginalTeam = abbrev;
-    }
-  return true;
+  if (abbrev.empty() || (tab && P().SideSlot != 1 && P().SideSlot != 2)) return;
+  for (int k = 1; k <= 50; ++k) {
+    league::PlayerRecord& p = teams::SlotPlayer(P().SideSlot, k);
+    if (league::Trim(p.OriginalTeam.view()).empty()) p.OriginalTeam = abbrev;
+  }
 }
 
 void QVMODIFYTEAM::TeamList_Click() {
-  if (displaying_ || !LeagueScope()) return;
+  if (!LeagueScope()) return;
   const int row = TeamList.ListIndex();
   if (row < 0 || row >= static_cast<int>(listed_.size())) return;
-  if (HasTeam()) {
-    if (!CommitBoxes(true)) return;
+  if (P().CurrentTeam > 0) {
+    CommitBoxes(Commit::TeamSwitch);
     teams::SaveTeam(P().CurrentTeam, P().SideSlot);
   }
   P().CurrentTeam = listed_[static_cast<std::size_t>(row)];
   P().SideSlot = 1;
   teams::LoadTeam(P().CurrentTeam, 1);
-  KeepCopy();
+  DisplayTeam();
+}
+
+void QVMODIFYTEAM::IceImageTab_Click() {
+  if (!HasTeam()) return;
+  CommitBoxes(Commit::TabChange);
   DisplayTeam();
 }
 
 void QVMODIFYTEAM::TeamOption_Click(int index) {
   if (displaying_ || !HasTeam()) return;
-  if (GameOn()) return ui::Beep();
   Team().Kind = std::string(1, kKinds[index - 1]);
 }
 
 void QVMODIFYTEAM::YEARCommand_Click() {
-  if (!HasTeam() || GameOn() || YearList.ListIndex() < 0) return ui::Beep();
+  if (!HasTeam() || YearList.ListIndex() < 0) return ui::Beep();
   const int year = kFirstYear + YearList.ListIndex();
   const league::EraRecord& era = league::EraTable().Era[year];
   if (era.GamesPro == 0 || era.GoalsPerGamePro == 0) {
@@ -547,15 +548,16 @@ void QVMODIFYTEAM::YEARCommand_Click() {
 
 void QVMODIFYTEAM::SkedScroll_Change() {
   SkedLabel.SetCaption(std::to_string(SkedScroll.Value()));
-  // Also when a team is shown: his players carry the team's strength.
-  if (!HasTeam() || GameOn()) return;
+  // Also when a team is shown: his players carry the team's strength. With no
+  // team shown the slot's players belong to another team.
+  if (!HasTeam()) return;
   const auto strength = static_cast<league::Byte>(SkedScroll.Value());
   Team().TeamStrength = strength;
   for (int k = 1; k <= 50; ++k) teams::SlotPlayer(P().SideSlot, k).TeamStrengthCopy = strength;
 }
 
 void QVMODIFYTEAM::Command1_Click() {
-  if (!CommitBoxes(false)) return;
+  CommitBoxes(Commit::Ok);
   league::SaveTeams();
   // League-wide, nobody above saves the team on screen: its players carry
   // the base year and strength just set.
@@ -563,8 +565,8 @@ void QVMODIFYTEAM::Command1_Click() {
   Hide();
 }
 
+// The boxes are not stored; what the other controls changed stays.
 void QVMODIFYTEAM::Command2_Click() {
-  RestoreCopy();
   Hide();
 }
 

@@ -1,8 +1,9 @@
 // The team editor QVMODIFYTEAM: names, coach, arena, time zone, anthem,
 // real record, kind, base year and strength of schedule of one team (or, in
-// league scope, of any team picked in its list). It edits a copy: "&Cancel"
-// puts back everything the window changed in the team and its roster since
-// the team was shown; "&Ok" stores the boxes and writes the teams file.
+// league scope, of any team picked in its list). Kind, base year, strength,
+// colours and pictures act on the tables at once; the text boxes are stored
+// by a commit ("&Ok", the team switch, a tab change, "Assign Wav"), each its
+// own way. "&Cancel" stores no box.
 #pragma once
 
 #include <array>
@@ -102,12 +103,11 @@ class QVMODIFYTEAM : public ui::Form {
   void LayOut();
   bool HasTeam() const;
   league::TeamRecord& Team();
-  // The copy Cancel puts back: the team and what the window writes into its roster.
-  void KeepCopy();
-  void RestoreCopy();
-  // Stores the boxes; false (with a message) when a team in use would lose its city.
-  bool CommitBoxes(bool fillOriginalTeams);
+  enum class Commit { Ok, TeamSwitch, TabChange, AssignWav };
+  // Stores the boxes into the team shown, as the commit stores them.
+  void CommitBoxes(Commit commit);
   void TeamList_Click();
+  void IceImageTab_Click();
   void TeamOption_Click(int index);
   void YEARCommand_Click();
   void SkedScroll_Change();
@@ -121,7 +121,6 @@ class QVMODIFYTEAM : public ui::Form {
   static std::string DefaultRinkPicture(int tab);
   static std::string PictureName(const std::string& stored);
   void ShowColours();
-  bool GameOn() const;
   // TeamEditorScope "LEAGUE": any team of the list may be shown.
   bool LeagueScope() const;
 
@@ -138,14 +137,6 @@ class QVMODIFYTEAM : public ui::Form {
   };
   std::vector<TeamPicture> pictures_;
   std::vector<int> listed_;
-  league::TeamRecord kept_{};
-  int keptTeam_ = 0;
-  struct KeptPlayer {
-    league::Integer year;
-    league::Byte strength;
-    std::string originalTeam;
-  };
-  std::array<KeptPlayer, 51> keptPlayers_{};
   bool displaying_ = false;
 };
 
