@@ -480,6 +480,14 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
     if (earlier) return earlier(window);
     ui::NoSuchWindow(window);
   };
+  // The playoff module's making shows on the mode label, in red.
+  leaguesetup::SetPlayoffModuleProgress([](const std::string& caption) {
+    QVMAINMENU* open = QVMAINMENU::Open();
+    if (open == nullptr) return;
+    open->SeasonModeLabel.SetBackColor(255);
+    open->SeasonModeLabel.SetCaption(caption);
+    open->SeasonModeLabel.Refresh();
+  });
   // During a game the rules are shown, not changed.
   gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
   // Media packages unpack flat into their folders; an archive with an entry

@@ -336,6 +336,7 @@ void QVMAINMENU::Design() {
   SeasonModeLabel.SetFontName("Arial");
   SeasonModeLabel.SetFontBold(true);
   SeasonModeLabel.SetWordWrap(true);
+  SeasonModeLabel.SetToolTipText(" Click to toggle between regular season and playoff module. ");
   LeaderPictureList.Move(4440, 5880, 2880, 315);
   LeaderPictureList.SetStyle(2);
   TeamLabel.SetVisible(false);
