@@ -480,6 +480,15 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
     if (earlier) return earlier(window);
     ui::NoSuchWindow(window);
   };
+  // The playoff module's making shows its steps on the red mode label of
+  // the main window open then.
+  leaguesetup::SetPlayoffModuleProgress([](const std::string& caption) {
+    QVMAINMENU* open = QVMAINMENU::Open();
+    if (open == nullptr) return;
+    open->SeasonModeLabel.SetBackColor(ui::RGB(255, 0, 0));
+    open->SeasonModeLabel.SetCaption(caption);
+    open->SeasonModeLabel.Refresh();
+  });
   // During a game the rules are shown, not changed.
   gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
   // Media packages unpack flat into their folders; an archive with an entry
@@ -687,12 +696,6 @@ void StartProgram() {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);
   };
-  // The playoff module's making shows its steps on the red mode label.
-  leaguesetup::SetPlayoffModuleProgress([menus](const std::string& caption) {
-    menus->SeasonModeLabel.SetBackColor(ui::RGB(255, 0, 0));
-    menus->SeasonModeLabel.SetCaption(caption);
-    menus->SeasonModeLabel.Refresh();
-  });
   InstallDraftOrderLinks();
   InstallExchangeLinks();
   InstallInternetLinks(*menus);

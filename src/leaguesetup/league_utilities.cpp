@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "league/player_record.h"
 #include "league/playoff_file.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
@@ -321,8 +323,11 @@ bool WriteAllStarFolder(const fs::path& folder, const std::vector<AllStarChoice>
 
 std::string AllStarRefusal() {
   if (league::Rules().LeagueState == 1) return "All-Star Teams Many Only Be Created For Regular Season Leagues.";
-  // The size is read without making the file.
-  if (FileSize(league::LeagueFile(league::ResultsFileName)) < 20) return "No games have been played in this league!";
+  // Opened as a record file: a missing one is made empty.
+  const fs::path scores = league::LeagueFile(league::ResultsFileName);
+  std::error_code ec;
+  if (!fs::exists(scores, ec) && !ec) std::ofstream(scores, std::ios::binary | std::ios::app);
+  if (FileSize(scores) < 20) return "No games have been played in this league!";
   if (EndsWith(league::WithoutTrailingSeparator(league::Program().LeagueFolder), "All-Star"))
     return "This folder is already an All-Star folder!";
   if (DivisionsInUse().size() < 2) return "There must be at least two divisions for an All-Star folder!";
@@ -426,45 +431,45 @@ void EachTeam(Name name) {
   }
 }
 
-std::string Summary(const std::string& what, const std::vector<std::string>& missing) {
-  if (missing.empty()) return "Assignment Complete!";
-  std::string text = "Assignment Complete! " + what + " not found for:";
-  for (const std::string& m : missing) text += "\n" + m;
-  return text;
+// A size probe: the file opened as a record file, so that a missing one is
+// made empty (length 0). A name that would leave the folder makes nothing.
+long long Probe(const fs::path& folder, const std::string& name) {
+  if (!league::IsBareFileName(name)) return 0;
+  const fs::path path = folder / name;
+  std::error_code ec;
+  if (!fs::exists(path, ec) && !ec) std::ofstream(path, std::ios::binary | std::ios::app);
+  return std::max(0LL, FileSize(path));
+}
+
+void Complete() {
+  const std::string text = "Assignment Complete!";
+  Tell(text);
 }
 
 }  // namespace
 
-std::string AssignLogos() {
-  std::vector<std::string> missing;
+void AssignLogos() {
   const fs::path folder = league::ToPath(league::Program().LogoFolder);
   EachTeam([&](league::TeamRecord& team, const std::string& city) {
-    const LogoNames names = LogoNamesFor(city, [&](const std::string& f) { return FileSize(folder / f); });
+    const LogoNames names = LogoNamesFor(city, [&](const std::string& f) { return Probe(folder, f); });
     team.LogoFile = names.Logo;
     team.UniformFiles[1] = names.RoadUniform;
     team.UniformFiles[2] = names.HomeUniform;
-    if (!names.Found) missing.push_back(names.Logo);
+    if (!names.Found) Tell("Unable to find logo: " + city + ".jpg");
   });
-  const std::string text = Summary("Logos", missing);
-  league::Program().MessageText = text;
-  ui::MsgBox(text, ui::vbOKOnly, "Assignment Complete!");
-  return text;
+  Complete();
 }
 
-std::string AssignRinks() {
-  std::vector<std::string> missing;
+void AssignRinks() {
   const fs::path folder = league::ToPath(league::Program().RinkFolder);
   EachTeam([&](league::TeamRecord& team, const std::string& city) {
     const RinkNames names = RinkNamesFor(city);
     team.VerticalRinkFile = names.Vertical;
+    Probe(folder, names.Vertical);
     team.RinkFile = names.Horizontal;
-    for (const std::string& f : {names.Vertical, names.Horizontal})
-      if (FileSize(folder / f) < 0) missing.push_back(f);
+    Probe(folder, names.Horizontal);
   });
-  const std::string text = Summary("Rinks", missing);
-  league::Program().MessageText = text;
-  ui::MsgBox(text, ui::vbOKOnly, "Assignment Complete!");
-  return text;
+  Complete();
 }
 
 int CleanLeagueFolder(bool ask) {
@@ -483,36 +488,39 @@ int CleanLeagueFolder(bool ask) {
   }
   league::LoadTeams();
   int dropped = 0;
+  // Old number and new of each kept player of a team 1 to 288.
+  std::vector<std::pair<int, std::pair<int, int>>> renumbered;  // team, (old, new)
   try {
     const fs::path path = league::LeagueFile(league::PlayersFileName);
     league::RecordFile in(path, league::PlayerRecordLength);
     const long count = in.Count(0.5);
-    long last = 0;
-    // A dropped player leaves his number empty: the box files, the leaders,
-    // the draft lists and other rosters name players by number.
+    long n = 0;
+    // Written whole beside the old file and swapped in: a failure on the
+    // way leaves every player where he was.
     league::FileRewrite out(path, league::PlayerRecordLength);
     for (long i = 1; i <= count; ++i) {
       league::PlayerRecord player = in.Get<league::PlayerRecord>(i);
       const bool keep = listed.count(static_cast<int>(i)) || player.TeamCode == league::PlayerTeamCode::FreeAgent;
-      if (keep) {
-        player.PlayerNumber = static_cast<league::Integer>(i);
-        last = i;
-      } else {
-        if (player.PlayerNumber != 0 || player.TeamCode != league::PlayerTeamCode::NoPlayer ||
-            !league::Trim(player.LastName.str()).empty())
-          ++dropped;
-        player = league::PlayerRecord{};
-      }
-      out.File().Put(i, player);
+      if (!keep) continue;
+      ++n;
+      player.PlayerNumber = static_cast<league::Integer>(n);
+      out.File().Put(n, player);
+      if (league::IsTeamNumber(player.TeamCode))
+        renumbered.push_back({player.TeamCode, {static_cast<int>(i), static_cast<int>(n)}});
     }
     in.Close();
-    // The file ends with the last player kept.
-    out.File().Resize(static_cast<std::uint64_t>(last) * league::PlayerRecordLength);
     out.Commit();
+    dropped = static_cast<int>(count - n);
   } catch (const std::exception& e) {
     Tell(std::string("The league folder could not be cleaned: ") + e.what(), ui::vbOKOnly + ui::vbCritical);
     return -1;
   }
+  // Only the player's own team's roster follows his new number.
+  for (const auto& [team, numbers] : renumbered)
+    for (int r = 1; r <= 50; ++r) {
+      league::Integer& entry = league::Teams().LeagueTeams[team].RosterPlayers[r];
+      if (entry == numbers.first) entry = static_cast<league::Integer>(numbers.second);
+    }
   league::SaveTeams();
   league::Program().NewsStale = "Y";
   Tell("Clean Complete!");
@@ -524,26 +532,33 @@ std::vector<std::string> CleanMediaFolders(bool ask) {
   const std::string q = "Clean logo, photo, and uniform folders by removing blank or invalid files?";
   if (ask && ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return deleted;
   const league::ProgramState& p = league::Program();
-  std::vector<std::string> failed;
+  // The first error ends the command; what was deleted until then stays so.
+  auto stop = [&](const std::string& what) {
+    Tell("The clean-up stopped: " + what, ui::vbOKOnly + ui::vbExclamation);
+    return deleted;
+  };
   for (const std::string& folder : {p.LogoFolder, p.UniformFolder, p.PhotoFolder}) {
     std::error_code ec;
+    std::vector<fs::path> files;
     for (fs::directory_iterator it(league::ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
       const std::string name = Upper(it->path().filename().string());
       const bool picture = name.find(".JPG") != std::string::npos || name.find(".WMF") != std::string::npos ||
                            name.find(".BMP") != std::string::npos || name.find(".GIF") != std::string::npos ||
                            name.find(".JPEG") != std::string::npos;
-      const long long size = FileSize(it->path());
-      if (!picture || size < 0 || size > 10) continue;
+      std::error_code kind;
+      if (picture && it->is_regular_file(kind)) files.push_back(it->path());
+    }
+    if (ec) return stop(folder + " could not be listed.");
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      const long long size = FileSize(file);
+      if (size < 0) return stop(file.string() + " could not be opened.");
+      if (size > 10) continue;
       std::error_code gone;
-      if (fs::remove(it->path(), gone))
-        deleted.push_back(it->path().filename().string());
-      else
-        failed.push_back(it->path().string());
+      if (!fs::remove(file, gone) || gone) return stop(file.string() + " could not be deleted.");
+      deleted.push_back(file.filename().string());
     }
   }
-  if (!failed.empty())
-    Tell("These files could not be deleted:\n" + failed.front() + (failed.size() > 1 ? "\n..." : ""),
-         ui::vbOKOnly + ui::vbExclamation);
   return deleted;
 }
 

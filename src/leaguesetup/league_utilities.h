@@ -66,8 +66,8 @@ bool WriteAllStarFolder(const std::filesystem::path& folder, const std::vector<A
                         std::string& error);
 
 // Names of a team's pictures from its city. The logo takes the first name
-// whose file exists with 100 bytes or more (existing decides: nothing is
-// created); with none, city + ".jpg" and found false.
+// whose file (logoSize) has 100 bytes or more; with none, city + ".jpg" and
+// found false.
 struct LogoNames {
   std::string Logo, RoadUniform, HomeUniform;
   bool Found = false;
@@ -77,21 +77,21 @@ struct RinkNames {
   std::string Vertical, Horizontal;
 };
 RinkNames RinkNamesFor(const std::string& city);
-// The two commands over every team in use; one summary message at the end
-// (the teams whose logo or rink files are missing). Return that summary.
-std::string AssignLogos();
-std::string AssignRinks();
+// The two commands over every team in use, then "Assignment Complete!". The
+// size probes make a missing picture file empty in its folder; a team whose
+// logo is not found is told of before it is saved.
+void AssignLogos();
+void AssignRinks();
 
 // "Clean League Folder": the players file keeps every player a roster of a
 // team in use lists and every free agent; every other record (a second
-// copy, a former player, combined totals, a record of no team) is dropped:
-// blanked where it stands, and the blank records at the end cut off. Every
-// kept player keeps his number, which his record holds again. The file is
-// written anew and swapped in. Returns the number of records dropped, -1
-// when not done.
+// copy, a former player, combined totals, a record of no team) is dropped.
+// The kept ones are numbered 1, 2, ... in file order, and his own team's
+// roster follows each one's new number. The file is written anew and
+// swapped in. Returns the number of records dropped, -1 when not done.
 int CleanLeagueFolder(bool ask = true);
 // "Clean Logo, Photo, Uniform Folders": deletes pictures of 10 bytes or
-// less. Returns the files deleted.
+// less; the first error ends it. Returns the files deleted.
 std::vector<std::string> CleanMediaFolders(bool ask = true);
 
 }  // namespace leaguesetup

@@ -1,7 +1,8 @@
 // The all-star folder of a small league's played season: East and West teams
 // of the two divisions' best players, each read from the players file at
 // his record number and renumbered in order; the season's files untouched;
-// an existing folder kept on No.
+// an existing folder kept on No. The playoff module's making on the main
+// window's mode label.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,6 +39,19 @@ std::string ReadAll(const fs::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The handlers that know a main window go with it.
+void ForgetWindowLinks() {
+  using app::Link;
+  for (Link l :
+       {Link::AssignLogos,         Link::AssignRinks,         Link::CleanLeagueFolder, Link::CleanMediaFolders,
+        Link::CreateAllStarFolder, Link::CreatePlayoffFolder, Link::QVDRAFTFORM,       Link::QVDRAFTGENERALMANAGERS,
+        Link::QVDRAFTORDER,        Link::QVERAFORM,           Link::QVINSTALLFORM,     Link::QVMODIFYTEAM,
+        Link::QVMOVETEAM,          Link::QVRULESFORM,         Link::QVSETUPFORM,       Link::QVTEAMORG,
+        Link::QvDraftEligibility,  Link::ReinstallLogos,      Link::ReinstallRinks,    Link::ReinstallSounds,
+        Link::SwitchToPlayoffs})
+    app::SetLinkHandler(l, {});
 }
 
 class AllStarSeasonTest : public testing_support::GeneratedLeagueTest {
@@ -174,16 +188,24 @@ TEST_F(AllStarSeasonTest, TheMenuCommandLeavesTheSeasonsBoxNamingTheNewActiveLea
   EXPECT_EQ(fs::path(league::Program().LeagueFolder), allStar)
       << (host.messages.empty() ? "" : host.messages.back().prompt);
   EXPECT_EQ(window.OpeningSeasonList.Text(), allStar.filename().string());
-  // The handlers that know this window go with it.
-  using app::Link;
-  for (Link l :
-       {Link::AssignLogos,         Link::AssignRinks,         Link::CleanLeagueFolder, Link::CleanMediaFolders,
-        Link::CreateAllStarFolder, Link::CreatePlayoffFolder, Link::QVDRAFTFORM,       Link::QVDRAFTGENERALMANAGERS,
-        Link::QVDRAFTORDER,        Link::QVERAFORM,           Link::QVINSTALLFORM,     Link::QVMODIFYTEAM,
-        Link::QVMOVETEAM,          Link::QVRULESFORM,         Link::QVSETUPFORM,       Link::QVTEAMORG,
-        Link::QvDraftEligibility,  Link::ReinstallLogos,      Link::ReinstallRinks,    Link::ReinstallSounds,
-        Link::SwitchToPlayoffs})
-    app::SetLinkHandler(l, {});
+  ForgetWindowLinks();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllStarSeasonTest, ThePlayoffModulesMakingShowsOnTheModeLabelInRed) {
+  app::QVMAINMENU window;
+  app::InstallLeagueUtilityLinks(window);
+  EXPECT_EQ(window.SeasonModeLabel.ToolTipText(), " Click to toggle between regular season and playoff module. ");
+  window.SeasonModeLabel.SetBackColor(0);
+  // Made without the opening screen's repaint after it: the label keeps the
+  // last step's caption.
+  ASSERT_TRUE(leaguesetup::CreatePlayoffModule()) << (host.messages.empty() ? "" : host.messages.back().prompt);
+  EXPECT_EQ(window.SeasonModeLabel.Caption(), "Creating Playoffs....");
+  EXPECT_EQ(window.SeasonModeLabel.BackColor(), 255);
+  ForgetWindowLinks();
 }
 
 }  // namespace

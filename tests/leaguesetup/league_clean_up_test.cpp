@@ -1,7 +1,7 @@
 // "Clean League Folder" on a small players file: the players the rosters of
 // the teams in use list and the free agents stay, every other record goes;
-// the kept players keep their numbers, so the rosters, box files, leaders
-// and draft lists that name them by number still name them.
+// the kept players are numbered afresh in file order, and each one's own
+// team's roster follows his new number.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -114,29 +114,29 @@ TEST_F(LeagueCleanUpTest, WhatADroppedRecordCanBe) {
   for (const Case& c : cases) codes.push_back(c.code);
   Players(codes);
   EXPECT_EQ(leaguesetup::CleanLeagueFolder(false), 5);
-  const std::vector<std::string> names = Names();
-  ASSERT_EQ(names.size(), cases.size());
-  for (std::size_t k = 0; k < cases.size(); ++k) {
-    SCOPED_TRACE(cases[k].what);
-    const PlayerRecord p = Record(static_cast<long>(k + 1));
+  // The kept records close up in file order, each holding its new number.
+  std::vector<std::string> kept;
+  std::vector<int> keptCodes;
+  for (std::size_t k = 0; k < cases.size(); ++k)
     if (cases[k].kept) {
-      EXPECT_EQ(names[k], std::to_string(k + 1));
-      EXPECT_EQ(p.PlayerNumber, static_cast<int>(k + 1));
-      EXPECT_EQ(p.TeamCode, cases[k].code);
-    } else {
-      EXPECT_EQ(names[k], "");
-      EXPECT_EQ(p.PlayerNumber, 0);
-      EXPECT_EQ(p.TeamCode, league::PlayerTeamCode::NoPlayer);
+      kept.push_back(std::to_string(k + 1));
+      keptCodes.push_back(cases[k].code);
     }
+  EXPECT_EQ(Names(), kept);
+  for (std::size_t n = 1; n <= kept.size(); ++n) {
+    SCOPED_TRACE(kept[n - 1]);
+    EXPECT_EQ(Record(static_cast<long>(n)).PlayerNumber, static_cast<int>(n));
+    EXPECT_EQ(Record(static_cast<long>(n)).TeamCode, keptCodes[n - 1]);
   }
+  // Record 10 (team 2's code) is now 5 in team 2's roster; record 4 of team
+  // code 0 belongs to no team, so no roster follows it.
   EXPECT_EQ(Roster(1), (std::vector<int>{1, 4}));
-  EXPECT_EQ(Roster(2), (std::vector<int>{2, 10}));
+  EXPECT_EQ(Roster(2), (std::vector<int>{2, 5}));
 }
 
-TEST_F(LeagueCleanUpTest, PlayersAfterADroppedRecordKeepTheirNumbers) {
-  // Record 5 dropped, 1 to 4 and 6 to 8 kept: the later players keep 6, 7
-  // and 8 (what else names them by number still names them), and a record
-  // whose own number was wrong holds its number again.
+TEST_F(LeagueCleanUpTest, PlayersAfterADroppedRecordMoveUpInTheirOwnTeamsRoster) {
+  // Record 5 dropped, 1 to 4 and 6 to 8 kept: 6, 7 and 8 become 5, 6 and 7,
+  // and a record whose own number was wrong holds its new one.
   Teams({1, 2, 3, 4, 6, 7}, {8}, {});
   Players({1, 1, 1, 1, 1, 1, 1, 2});
   {
@@ -146,11 +146,21 @@ TEST_F(LeagueCleanUpTest, PlayersAfterADroppedRecordKeepTheirNumbers) {
     file.Put(7, p);
   }
   EXPECT_EQ(leaguesetup::CleanLeagueFolder(false), 1);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"1", "2", "3", "4", "", "6", "7", "8"}));
-  EXPECT_EQ(Record(7).PlayerNumber, 7);
-  EXPECT_EQ(Record(8).PlayerNumber, 8);
-  EXPECT_EQ(Roster(1), (std::vector<int>{1, 2, 3, 4, 6, 7}));
-  EXPECT_EQ(Roster(2), (std::vector<int>{8}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"1", "2", "3", "4", "6", "7", "8"}));
+  for (long n = 1; n <= 7; ++n) EXPECT_EQ(Record(n).PlayerNumber, n);
+  EXPECT_EQ(Roster(1), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Roster(2), (std::vector<int>{7}));
+}
+
+TEST_F(LeagueCleanUpTest, AnotherTeamsRosterKeepsTheOldNumber) {
+  // Player 7 of team 1's code is listed by teams 1 and 2; records 5 and 6
+  // go, so he becomes 5 in team 1's roster only.
+  Teams({1, 2, 3, 4, 7}, {7}, {});
+  Players({1, 1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(leaguesetup::CleanLeagueFolder(false), 2);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"1", "2", "3", "4", "7"}));
+  EXPECT_EQ(Roster(1), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(Roster(2), (std::vector<int>{7}));
 }
 
 TEST_F(LeagueCleanUpTest, NoChangesNothing) {

@@ -15,6 +15,7 @@
 
 #include "app/main_window/linked_windows.h"
 #include "app/main_window/main_menu.h"
+#include "app/main_window/outside_services.h"
 #include "app/startup.h"
 #include "league/program_state.h"
 #include "support/fixture.h"
@@ -108,6 +109,41 @@ TEST_F(MediaPackagesTest, AMissingOrDamagedPackageIsReported) {
   app::RunLink(app::Link::ReinstallSounds);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].prompt.find("could not be unpacked"), std::string::npos);
+}
+
+TEST_F(MediaPackagesTest, AFailedLogoOrSoundUnpackingIsTriedOnceMoreARinkOneNot) {
+  struct Restore {
+    app::ZipUnpacker before = app::MediaUnpacker();
+    ~Restore() { app::SetMediaUnpacker(before); }
+  } restore;
+  int runs = 0;
+  app::SetMediaUnpacker([&](const fs::path&, const fs::path&) {
+    ++runs;
+    return false;
+  });
+  const struct {
+    app::Link link;
+    const char* package;
+    int runs;
+  } rows[] = {{app::Link::ReinstallLogos, "VevudaLogos.zip", 2},
+              {app::Link::ReinstallSounds, "VevudaSoundPackage.zip", 2},
+              {app::Link::ReinstallRinks, "Rinks.zip", 1}};
+  for (const auto& row : rows) {
+    std::ofstream(programDir / row.package) << "package";
+    runs = 0;
+    host.messages.clear();
+    app::RunLink(row.link);
+    EXPECT_EQ(runs, row.runs) << row.package;
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].prompt.find("could not be unpacked"), std::string::npos) << row.package;
+  }
+  // A second attempt that works is a reinstall like any other.
+  runs = 0;
+  app::SetMediaUnpacker([&](const fs::path&, const fs::path&) { return ++runs == 2; });
+  host.messages.clear();
+  app::RunLink(app::Link::ReinstallLogos);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Reinstall Complete!");
 }
 
 }  // namespace

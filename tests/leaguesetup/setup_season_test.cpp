@@ -546,7 +546,8 @@ TEST_F(SetupSeasonTest, TheAllStarFolderChecks) {
   const fs::path scores = league::LeagueFile(league::ResultsFileName);
   fs::remove(scores);
   EXPECT_EQ(AllStarRefusal(), "No games have been played in this league!");
-  EXPECT_FALSE(fs::exists(scores));  // the check made no file
+  ASSERT_TRUE(fs::exists(scores));  // opened as a record file: made empty
+  EXPECT_EQ(fs::file_size(scores), 0u);
   std::ofstream(scores, std::ios::binary) << std::string(19, 'x');
   EXPECT_EQ(AllStarRefusal(), "No games have been played in this league!");
   std::ofstream(scores, std::ios::binary) << std::string(20, 'x');
@@ -558,28 +559,75 @@ TEST_F(SetupSeasonTest, TheAllStarFolderChecks) {
   EXPECT_EQ(AllStarRefusal(), "This folder is already an All-Star folder!");
 }
 
-TEST_F(SetupSeasonTest, PictureNamesAreAssignedWithoutMakingFilesAndOneSummary) {
+TEST_F(SetupSeasonTest, PictureNamesByCityTheProbesLeaveEmptyFilesAndMissingLogosAreToldTeamByTeam) {
   const fs::path logos = league::ToPath(league::Program().LogoFolder);
   const fs::path rinks = league::ToPath(league::Program().RinkFolder);
   fs::create_directories(logos);
-  auto count = [](const fs::path& folder) {
-    std::error_code ec;
-    return std::distance(fs::directory_iterator(folder, ec), fs::directory_iterator{});
-  };
-  const auto logosBefore = count(logos), rinksBefore = count(rinks);
-  const int team = FirstTeam();
-  const std::string city = league::Trim(league::Teams().LeagueTeams[team].City.str());
-  std::ofstream(logos / (city + "1.jpg"), std::ios::binary) << std::string(200, 'x');
+  fs::create_directories(rinks);
+  // The four teams in use get these cities; a slot out of use names a logo.
+  const char* cities[] = {"Boston", "Colorado", "Regina", "../Escape"};
+  std::vector<int> teams;
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    league::TeamRecord& r = league::Teams().LeagueTeams[t];
+    if (r.InUse == 1) {
+      ASSERT_LT(teams.size(), 4u);
+      r.City = cities[teams.size()];
+      teams.push_back(t);
+    }
+  }
+  ASSERT_EQ(teams.size(), 4u);
+  teams.push_back(FirstBlankSlot());
+  league::Teams().LeagueTeams[teams[4]].City = "Halifax";
+  league::Teams().LeagueTeams[teams[4]].LogoFile = "Kept.jpg";
+  league::SaveTeams();
+  std::ofstream(logos / "Boston.jpg", std::ios::binary) << std::string(5000, 'x');
+  std::ofstream(logos / "Regina.jpg", std::ios::binary) << std::string(99, 'x');
+  std::ofstream(logos / "Regina1.jpg", std::ios::binary) << std::string(100, 'x');
+
+  host.messages.clear();
   AssignLogos();
+  ASSERT_EQ(host.messages.size(), 3u);
+  EXPECT_EQ(host.messages[0].prompt, "Unable to find logo: Colorado.jpg");
+  EXPECT_EQ(host.messages[1].prompt, "Unable to find logo: ../Escape.jpg");
+  EXPECT_EQ(host.messages[2].prompt, "Assignment Complete!");
+  for (const char* empty : {"Colorado.jpg", "Colorado1.jpg", "Colorado2.jpg", "Colorado3.jpg"}) {
+    ASSERT_TRUE(fs::exists(logos / empty)) << empty;
+    EXPECT_EQ(fs::file_size(logos / empty), 0u) << empty;
+  }
+  // Probes stop at the first name found: no Boston1.jpg, no Regina2.jpg.
+  EXPECT_FALSE(fs::exists(logos / "Boston1.jpg"));
+  EXPECT_FALSE(fs::exists(logos / "Regina2.jpg"));
+  // A city leading out of the folder makes nothing anywhere.
+  EXPECT_FALSE(fs::exists(logos.parent_path() / "Escape.jpg"));
+  EXPECT_FALSE(fs::exists(logos.parent_path() / "Escape1.jpg"));
+
+  host.messages.clear();
   AssignRinks();
-  EXPECT_EQ(count(logos), logosBefore + 1);
-  EXPECT_EQ(count(rinks), rinksBefore);
-  ASSERT_EQ(host.messages.size(), 2u);
-  EXPECT_EQ(host.messages[0].prompt.find(city + "1.jpg"), std::string::npos);  // found, not reported
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Assignment Complete!");
+  for (const char* empty : {"Boston.jpg", "Boston-h.jpg", "Colorado3.jpg", "ColoradoA-h.jpg"})
+    EXPECT_TRUE(fs::exists(rinks / empty)) << empty;
+
   league::LoadTeams();
-  EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[team].LogoFile.str()), city + "1.jpg");
-  EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[team].UniformFiles[1].str()), "Uni-Road-" + city + ".jpg");
-  EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[team].RinkFile.str()), RinkNamesFor(city).Horizontal);
+  const struct {
+    const char *logo, *road, *home, *vertical, *horizontal;
+  } rows[] = {
+      {"Boston.jpg", "Uni-Road-Boston.jpg", "Uni-Home-Boston.jpg", "Boston.jpg", "Boston-h.jpg"},
+      {"Colorado.jpg", "Uni-Road-Colorado.jpg", "Uni-Home-Colorado.jpg", "Colorado3.jpg", "ColoradoA-h.jpg"},
+      {"Regina1.jpg", "Uni-Road-Regina.jpg", "Uni-Home-Regina.jpg", "Regina.jpg", "Regina-h.jpg"},
+  };
+  for (std::size_t k = 0; k < 3; ++k) {
+    const league::TeamRecord& r = league::Teams().LeagueTeams[teams[k]];
+    SCOPED_TRACE(cities[k]);
+    EXPECT_EQ(league::Trim(r.LogoFile.str()), rows[k].logo);
+    EXPECT_EQ(league::Trim(r.UniformFiles[1].str()), rows[k].road);
+    EXPECT_EQ(league::Trim(r.UniformFiles[2].str()), rows[k].home);
+    EXPECT_EQ(league::Trim(r.VerticalRinkFile.str()), rows[k].vertical);
+    EXPECT_EQ(league::Trim(r.RinkFile.str()), rows[k].horizontal);
+  }
+  // A slot out of use is neither loaded nor saved.
+  EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[teams[4]].LogoFile.str()), "Kept.jpg");
+  EXPECT_FALSE(fs::exists(logos / "Halifax.jpg"));
 }
 
 TEST_F(SetupSeasonTest, CleanUpsDropFormerPlayersAndOnlyBlankPictures) {
@@ -613,6 +661,20 @@ TEST_F(SetupSeasonTest, CleanUpsDropFormerPlayersAndOnlyBlankPictures) {
   EXPECT_EQ(deleted, std::vector<std::string>{"Blank.jpg"});
   EXPECT_TRUE(fs::exists(logos / "Small.BMP"));
   EXPECT_TRUE(fs::exists(logos / "notes.txt"));
+
+  // A folder that cannot be listed ends the command there: the logo folder's
+  // blank file is gone, the photo folder after it is not reached.
+  const fs::path uniforms = league::ToPath(league::Program().UniformFolder);
+  const fs::path photos = league::ToPath(league::Program().PhotoFolder);
+  fs::create_directories(photos);
+  std::ofstream(logos / "Empty.gif", std::ios::binary) << "";
+  std::ofstream(photos / "Blank.jpg", std::ios::binary) << std::string(10, 'x');
+  fs::remove_all(uniforms);
+  host.messages.clear();
+  EXPECT_EQ(CleanMediaFolders(false), std::vector<std::string>{"Empty.gif"});
+  EXPECT_TRUE(fs::exists(photos / "Blank.jpg"));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("could not be listed"), std::string::npos);
 }
 
 TEST_F(SetupSeasonTest, TheEraWindowStoresWhatItShowsAndWhatIsTyped) {

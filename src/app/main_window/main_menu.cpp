@@ -336,6 +336,7 @@ void QVMAINMENU::Design() {
   SeasonModeLabel.SetFontName("Arial");
   SeasonModeLabel.SetFontBold(true);
   SeasonModeLabel.SetWordWrap(true);
+  SeasonModeLabel.SetToolTipText(" Click to toggle between regular season and playoff module. ");
   LeaderPictureList.Move(4440, 5880, 2880, 315);
   LeaderPictureList.SetStyle(2);
   TeamLabel.SetVisible(false);
@@ -761,7 +762,8 @@ void QVMAINMENU::FirstRunSeason() {
 
 namespace {
 
-UnpackResult Unpack(const char* package, const std::string& folder) {
+// attempts: how often a failed unpacking is run (the folder step once).
+UnpackResult Unpack(const char* package, const std::string& folder, int attempts) {
   fs::path target = league::ToPath(folder);
   if (!target.has_filename()) target = target.parent_path();  // the media folders end in a separator
   std::error_code ec;
@@ -770,16 +772,20 @@ UnpackResult Unpack(const char* package, const std::string& folder) {
   if (!fs::is_regular_file(zip, ec)) return UnpackResult::PackageMissing;
   const ZipUnpacker& unpacker = MediaUnpacker();
   if (!unpacker) return UnpackResult::NoZipService;
-  return unpacker(zip, target) ? UnpackResult::Unpacked : UnpackResult::Failed;
+  for (int attempt = 1; attempt <= attempts; ++attempt)
+    if (unpacker(zip, target)) return UnpackResult::Unpacked;
+  return UnpackResult::Failed;
 }
 
 }  // namespace
 
-UnpackResult QVMAINMENU::UnzipRinks() { return Unpack("Rinks.zip", league::Program().RinkFolder); }
+UnpackResult QVMAINMENU::UnzipRinks() { return Unpack("Rinks.zip", league::Program().RinkFolder, 1); }
 
-UnpackResult QVMAINMENU::UnzipSounds() { return Unpack("VevudaSoundPackage.zip", league::Program().SoundFolder); }
+UnpackResult QVMAINMENU::UnzipSounds() {
+  return Unpack("VevudaSoundPackage.zip", league::Program().SoundFolder, 2);
+}
 
-UnpackResult QVMAINMENU::UnzipLogos() { return Unpack("VevudaLogos.zip", league::Program().LogoFolder); }
+UnpackResult QVMAINMENU::UnzipLogos() { return Unpack("VevudaLogos.zip", league::Program().LogoFolder, 2); }
 
 // ---- Opening screen
 

@@ -66,7 +66,8 @@ TEST_F(MainWindowCommands, MediaMarkerSetOnlyWhenThePackagesWereUnpacked) {
   EXPECT_NE(host.messages[0].prompt.find("could not be installed"), std::string::npos);
   EXPECT_NE(host.messages[0].prompt.find("VevudaLogos.zip"), std::string::npos);
   EXPECT_NE(SetupOnDisk().UnzipDoneMarker, 129);
-  EXPECT_EQ(unpacked, (std::vector<fs::path>{dataRoot / "Rinks", dataRoot / "TeamLogos"}));
+  // The failed logo package is unpacked once more.
+  EXPECT_EQ(unpacked, (std::vector<fs::path>{dataRoot / "Rinks", dataRoot / "TeamLogos", dataRoot / "TeamLogos"}));
 
   // Tried once per run: the next activation does not ask again.
   host.messages.clear();
