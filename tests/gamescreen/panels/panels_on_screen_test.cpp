@@ -94,29 +94,45 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   EXPECT_LT(f.PenaltyBoxLabel[2].Left(), f.PenaltyBoxLabel[1].Left());
   EXPECT_FALSE(f.PenaltyBoxLabel[11].Visible());
 
-  // Live settings outside their controls' ranges are shown clamped and stay,
-  // but the depth: its bar stores what it shows, also while it is filled.
+  // The panel recounts the skaters: with both box players back, even strength.
+  // A live setting of 0 is repaired and stays repaired; a value past its
+  // control's range is shown clamped, and the depth's bar stores what it
+  // shows, also while it is filled.
+  g.InPenaltyBox(1, 1) = g.InPenaltyBox(1, 2) = 0;
+  g.SkatersOnIce[1] = 3;
   league::Program().SideControl = {"C", "H", "C"};
   g.PuckSide = 1;
   g.StrategyOptionC[1] = 9;
-  g.Forecheck[1] = 12;
+  g.Forecheck[1] = 9;
   g.StrategyOptionE[1] = 7;
   g.StrategyOptionA[1] = 0;
+  g.ZoneEntry[1] = 0;
+  league::Program().PhotoFolder = (root / "PlayerPhotos").string();
   f.Show();
   for (ui::ScrollBar* s : {&f.AggressivenessScroll, &f.ForecheckScroll, &f.DefDepthScroll, &f.OffenseZoneScroll})
     s->SetMin(1), s->SetMax(7);
   ShowCoachSettings();
+  EXPECT_EQ(g.SkatersOnIce[1], 5);
   EXPECT_EQ(f.DefDepthScroll.Value(), 5);
   EXPECT_EQ(f.ForecheckScroll.Value(), 7);
+  EXPECT_EQ(g.Forecheck[1], 7);
   EXPECT_EQ(f.AggressivenessScroll.Value(), 3);
+  EXPECT_EQ(g.StrategyOptionA[1], 3);
+  EXPECT_EQ(f.OffenseZoneScroll.Value(), 1);
+  EXPECT_EQ(g.ZoneEntry[1], 1);
   EXPECT_EQ(g.StrategyOptionC[1], 5);
-  EXPECT_EQ(g.StrategyOptionA[1], 0);
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "PlayerPhotos").string() + "\\");
   EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Even Strength Settings ");
   EXPECT_EQ(View().CoachPanelFilling, 0);
-  g.SkatersOnIce[1] = 4;
+  // One visitor in the box: 4 against 5, the penalty-kill values.
+  g.InPenaltyBox(1, 1) = 1;
   g.PkForecheck[1] = 99;
+  g.StrategyOptionB[1] = 0;
   ShowCoachSettings();
+  EXPECT_EQ(g.SkatersOnIce[1], 4);
   EXPECT_EQ(f.ForecheckScroll.Value(), 3);
+  EXPECT_EQ(g.StrategyOptionB[1], 3);
+  EXPECT_EQ(f.AggressivenessScroll.Value(), 3);
   EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Penalty Kill Settings ");
   f.Hide();
 }
