@@ -366,7 +366,7 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   }
 }
 
-TEST_F(OnScreenTest, PenaltyBoxLabelsShowWhileClearOfTheShotsLabels) {
+TEST_F(OnScreenTest, PenaltyBoxLabelsPlacesAndTheShotsLabelsBound) {
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());
   engine::GameState& g = Game();
@@ -378,9 +378,9 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsShowWhileClearOfTheShotsLabels) {
     g.PenaltySeconds(side, 1) = 105;
   }
   f.ClockLabel.Move(6000, 300, 1000, 400);
-  // The team names stand right under the labels: only the shots labels count.
-  f.TeamLabel[1].Move(3000, f.IceStatusLabel.Top(), 3000, 300);
-  f.TeamLabel[2].Move(7000, f.IceStatusLabel.Top(), 3000, 300);
+  // The team names out of the rows' way: the shots labels bound them.
+  f.TeamLabel[1].Move(-100000, f.IceStatusLabel.Top(), 3000, 300);
+  f.TeamLabel[2].Move(100000, f.IceStatusLabel.Top(), 3000, 300);
   ShowPenaltyBox();
   ui::Label& visitor = f.PenaltyBoxLabel[1];
   ui::Label& home = f.PenaltyBoxLabel[11];

@@ -96,7 +96,10 @@ TEST_F(PanelTest, LineupGridRowsEnergyAndGoalie) {
   teams::Slots().GamePlayers(2, 6).GoalieRating = 101;
   g.SkatersOnIce[1] = 4;
   g.PlaySideTable[2] = 1;
+  g.UnitOffense[1] = 9.9;  // stale: the grid computes the ratings afresh
   FillTeamLineupGrid(grids);
+  EXPECT_NE(g.UnitOffense[1], 9.9);
+  EXPECT_EQ(rating[0].TextMatrix(0, 1), OneDecimal(g.UnitOffense[1]));
   EXPECT_EQ(team[0].TextMatrix(0, 1), "Otters");
   EXPECT_EQ(team[0].TextMatrix(1, 2), "79!");
   EXPECT_EQ(team[0].TextMatrix(2, 0), std::string(99, '-'));  // four skaters: no centre
