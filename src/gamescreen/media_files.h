@@ -21,4 +21,8 @@ using league::kTeamLogoRule;
 extern const PictureRule kShooterPhotoRule;
 extern const PictureRule kCoachPhotoRule;
 
+// The photo folder, trimmed, gains its trailing separator when it has none
+// (either separator counts).
+void EndPhotoFolderWithSeparator();
+
 }  // namespace gamescreen

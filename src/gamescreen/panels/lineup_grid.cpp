@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "gamescreen/panels/panel_text.h"
 #include "gamescreen/panels/panel_figures.h"
@@ -44,17 +45,19 @@ struct BoxRow {
 
 // The side's players in the box or owing time, least penalty time first,
 // waits and misconducts alone ahead of all; slot order among equals.
+// Each slot's penalty state is moved forward first, listed or not: a
+// negative time is none, and a served wait-for-stoppage begins waiting.
 std::vector<BoxRow> PenaltyRows(int side) {
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
   std::vector<BoxRow> rows;
   static const char* kinds[] = {"", "Minor", "Major", "Misconduct", "Minor+Misc", "Dbl-Minor", "Dbl-Major"};
   for (int i = 1; i <= 50; ++i) {
-    // The engine brings these forward; a copy keeps the drawing honest
-    // if a redraw comes first.
-    int seconds = std::max(0, g.PenaltySeconds(side, i));
-    int misconduct = g.MisconductSeconds(side, i);
-    int wait = g.StoppageWait(side, i);
-    if (seconds < 1 && misconduct < 1 && wait == 99) wait = 1;
+    if (g.PenaltySeconds(side, i) < 0) g.PenaltySeconds(side, i) = 0;
+    if (g.PenaltySeconds(side, i) < 1 && g.MisconductSeconds(side, i) < 1 && g.StoppageWait(side, i) == 99)
+      g.StoppageWait(side, i) = 1;
+    const int seconds = g.PenaltySeconds(side, i);
+    const int misconduct = g.MisconductSeconds(side, i);
+    const int wait = g.StoppageWait(side, i);
     bool listed = (g.InPenaltyBox(side, i) == 1 && seconds >= 1) || wait == 1 ||
                   (misconduct >= 1 && g.GameMisconduct(side, i) != 1);
     if (!listed) continue;
@@ -204,6 +207,7 @@ void FillTeamLineupGrid(LineupGrids& grids) {
   if (engine::Game().NoDisplay == 1 || league::Program().GameInProgress != "Y") return;
   for (int side = 1; side <= 2; ++side)
     if (!grids.TeamGrid[side] || !grids.TeamRatingGrid[side] || !grids.PenaltyBoxGrid[side]) return;
+  engine::ComputeEffectiveRatings();
   for (int side = 1; side <= 2; ++side) FillSide(grids, side);
 }
 

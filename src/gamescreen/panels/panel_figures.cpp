@@ -3,13 +3,11 @@
 #include <cstdint>
 
 #include "engine/flow/flow.h"
-#include "engine/game_copy.h"
 #include "engine/game_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels/panel_text.h"
 #include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/rink/rink_scene.h"
-#include "league/dice.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -69,19 +67,20 @@ league::Arr<AnalysisOption, 1, 4> AnalysisOptions() {
 }
 
 AnalysisColumn EvaluateAnalysisCall(const std::string& call) {
-  // The run reads and leaves the whole game: it works on the live state
-  // and puts back a copy of it and of the dice however it ends.
-  const engine::GameCopy saved;
-  const league::DiceState savedDice = league::Dice();
-  struct Restore {
-    const engine::GameCopy& game;
-    const league::DiceState& dice;
-    ~Restore() {
-      game.Restore();
-      league::Dice() = dice;
-    }
-  } restore{saved, savedDice};
+  // The run is the engine's own evaluate-only play on the live game: what it
+  // draws and sets stays. Only the call and the run's switches are put back,
+  // however it ends.
   engine::GameState& g = engine::Game();
+  struct Restore {
+    engine::GameState& g;
+    std::string call = g.PlayCall;
+    int skip = g.SkipShooterList, estimate = g.EstimateRun;
+    ~Restore() {
+      g.PlayCall = call;
+      g.SkipShooterList = skip;
+      g.EstimateRun = estimate;
+    }
+  } restore{g};
   g.PlayCall = call;
   g.SkipShooterList = 1;
   g.EstimateRun = 0;

@@ -1,6 +1,7 @@
 // What the panels show, worked out from the game state: grid texts, the
 // penalty-box order, the analysis figures, the potential line. Nothing here
-// changes the game; the panels of panels.h put the results on the form.
+// changes the game but the analysis's evaluate-only runs; the panels of
+// panels.h put the results on the form.
 // Grids are passed in, so each is filled and checked on its own.
 #pragma once
 
@@ -53,8 +54,8 @@ struct AnalysisOption {
 };
 // The four options on offer in the current situation.
 league::Arr<AnalysisOption, 1, 4> AnalysisOptions();
-// The chart a call would give, worked out on a copy of the game and of its
-// dice: the game and its random sequence are left as they were.
+// The chart a call would give, from the engine's evaluate-only run of the
+// coming play; the call and the run's switches are put back afterwards.
 AnalysisColumn EvaluateAnalysisCall(const std::string& call);
 
 // --- potential line ---

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <iterator>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/lineups/lineups.h"
 #include "engine/state_screen.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/panels/panel_figures.h"
@@ -65,7 +69,9 @@ void FillTeamLineupGrid() {
     grids.TeamRatingGrid[side] = &f.TeamRatingGrid[side];
     grids.PenaltyBoxGrid[side] = &f.PenaltyBoxGrid[side];
   }
+  if (engine::Game().NoDisplay == 1 || league::Program().GameInProgress != "Y") return;
   FillTeamLineupGrid(grids);
+  f.FocusPlayList();
 }
 
 void ShowPenaltyBox() {
@@ -112,6 +118,7 @@ void ShowPenaltyBox() {
       label.SetVisible(fits);
       if (setup.PenaltyBoxPlayerImages != 1) continue;
       ui::Image& image = f.PenaltyGuyImage[L];
+      EndPhotoFolderWithSeparator();
       image.SetHeight(clock.Top() + clock.Height());
       image.SetWidth(image.Height() * 0.666);
       image.Move(label.Left() + label.Width() / 2 - image.Width() / 2, f.PenaltyBoxLabel[1].Top() - image.Height() - 10);
@@ -145,12 +152,14 @@ void ShowCoachSettings() {
     int& flag;
     ~Done() { flag = 0; }
   } done{v.CoachPanelFilling};
+  engine::CountAvailableSkaters();
 
   f.ChangesApplyCheck.SetValue(g.SideFlagA[S] == 1 ? 1 : 0);
   f.CoachTabStrengthLabel.SetAutoSize(true);
   const bool shortHanded = g.SkatersOnIce[S] < g.SkatersOnIce[O];
   f.CoachTabStrengthLabel.SetCaption(shortHanded ? " Penalty Kill Settings " : " Even Strength Settings ");
   f.CoachTabStrengthLabel.SetForeColor(shortHanded ? 255 : 0);
+  EndPhotoFolderWithSeparator();
   const league::TeamRecord* team = GameTeamRecord(S);
   f.CoachLabel.SetCaption(team ? league::Trim(team->CoachName.str()) : "");
   f.CoachImage.SetVisible(false);
@@ -161,20 +170,23 @@ void ShowCoachSettings() {
     f.CoachImage.SetToolTipText(" " + file + " ");
     f.CoachImage.SetVisible(ShowPicture(f.CoachImage, MediaPicture(prog.PhotoFolder, file, kCoachPhotoRule)));
   }
-  // The repairs the live settings get are the engine's; the panel shows a
-  // value its control can take.
-  auto orDefault = [](int value, int fallback) { return value == 0 ? fallback : value; };
+  // The live settings get their repairs; every control is then given a
+  // value it can take.
+  if (g.StrategyOptionA[S] == 0) g.StrategyOptionA[S] = 3;
+  g.Forecheck[S] = std::clamp(g.Forecheck[S], 1, 7);
   if (!shortHanded) {
     SetScroll(f.DefDepthScroll, g.StrategyOptionC[S], 1, 5);
-    SetScroll(f.AggressivenessScroll, orDefault(g.StrategyOptionA[S], 3), 1, 5);
+    SetScroll(f.AggressivenessScroll, g.StrategyOptionA[S], 1, 5);
     SetScroll(f.ForecheckScroll, g.Forecheck[S], 1, 7);
   }
   const int system = std::clamp(g.StrategyOptionE[S], 0, 3);
   if (system < f.OffenseSystemList.ListCount()) f.OffenseSystemList.SetListIndex(system);
-  SetScroll(f.OffenseZoneScroll, orDefault(g.ZoneEntry[S], 1), 1, 5);
+  if (g.ZoneEntry[S] == 0) g.ZoneEntry[S] = 1;
+  SetScroll(f.OffenseZoneScroll, g.ZoneEntry[S], 1, 5);
   if (shortHanded) {
     SetScroll(f.DefDepthScroll, g.StrategyOptionD[S], 1, 5);
-    SetScroll(f.AggressivenessScroll, orDefault(g.StrategyOptionB[S], 3), 1, 5);
+    if (g.StrategyOptionB[S] == 0) g.StrategyOptionB[S] = 3;
+    SetScroll(f.AggressivenessScroll, g.StrategyOptionB[S], 1, 5);
     SetScroll(f.ForecheckScroll, g.PkForecheck[S], 1, 3);
   }
   const std::string city = team ? league::Trim(team->City.str()) : "";
@@ -210,14 +222,16 @@ void ShowCoachSettings() {
     if (available(O, slot) && opp.PositionFlags[4] != 1 && opp.PositionFlags[5] != 1) forwards.push_back(slot);
     if (available(S, slot) && teams::Slots().GamePlayers(S, slot).PositionFlags[5] != 1) skaters.push_back(slot);
   }
-  auto byName = [](int side) {
-    return [side](int a, int b) {
-      return league::Trim(teams::Slots().GamePlayers(side, a).ShortName.str()) <
-             league::Trim(teams::Slots().GamePlayers(side, b).ShortName.str());
-    };
+  // Every pair is looked at, and two entries swap when the one at i names
+  // below the one at j: equal names never swap with each other.
+  auto sortByName = [](std::vector<int>& slots, int side) {
+    auto name = [side](int slot) { return league::Trim(teams::Slots().GamePlayers(side, slot).ShortName.str()); };
+    for (std::size_t i = 0; i < slots.size(); ++i)
+      for (std::size_t j = 0; j < slots.size(); ++j)
+        if (name(slots[i]) < name(slots[j])) std::swap(slots[i], slots[j]);
   };
-  std::stable_sort(forwards.begin(), forwards.end(), byName(O));
-  std::stable_sort(skaters.begin(), skaters.end(), byName(S));
+  sortByName(forwards, O);
+  sortByName(skaters, S);
   for (std::size_t i = 0; i < forwards.size(); ++i) v.ShadowOpponentSlots[i + 1] = forwards[i];
   for (std::size_t i = 0; i < skaters.size(); ++i) v.ShadowOwnSlots[i + 1] = skaters[i];
   for (int k = 1; k <= 2; ++k) {
@@ -259,7 +273,18 @@ void ShowPlayCallAnalysis() {
     f.AnalNotAvailableForInteretPicture.SetVisible(true);
     return;
   }
+  engine::GameState& live = engine::Game();
   grid.SetVisible(true);
+  f.AnalNotAvailableForInteretPicture.SetVisible(false);
+  live.SkipShooterList = 1;
+  struct CallBack {
+    engine::GameState& g;
+    std::string call = g.PlayCall;
+    ~CallBack() {
+      g.PlayCall = call;
+      g.SkipShooterList = 0;
+    }
+  } callBack{live};
   grid.SetRows(14);
   grid.SetCols(5);
   grid.SetFixedRows(1);
@@ -274,6 +299,7 @@ void ShowPlayCallAnalysis() {
   grid.SetTop(10);
   for (int r = 0; r < grid.Rows(); ++r)
     grid.SetRowHeight(r, static_cast<int>(RoundHalfEven(grid.Height() / grid.Rows() * 1.07)));
+  live.OtherSide = live.PuckSide == 1 ? 2 : 1;
   auto options = AnalysisOptions();
   for (int c = 1; c <= 4; ++c) {
     grid.SetTextMatrix(0, c, options[c].Caption);
@@ -306,7 +332,8 @@ void ShowPlayCallAnalysis() {
 void ShowPlayPotential() {
   if (!ScreenDrawing()) return;
   QvGamescreen& f = GameScreenForm();
-  const engine::GameState& g = engine::Game();
+  engine::GameState& g = engine::Game();
+  g.OtherSide = g.PuckSide == 1 ? 2 : 1;
   int attacker = g.PuckSide == 2 ? 2 : 1;
   const int boxSide = g.HeldPuckSide;
   const std::string prompt = league::Trim(f.PlayCallLabel.Caption());
@@ -396,19 +423,27 @@ void ShowPenaltyShotPanel() {
   f.ShootOutImage.SetWidth(f.ShootOutImage.Height());
   f.PenaltyShotImage.SetWidth(f.PenaltyShotImage.Height());
   if (g.ShooterSlot > 0) {
-    const std::string path = MediaPicture(league::Program().PhotoFolder, shooter.PhotoFile.str(), kShooterPhotoRule);
+    // A name with a shooter photo's ending that is in the folder: a file of
+    // more than 10 bytes is loaded; either way the penalty-shot picture then
+    // copies the shootout picture.
+    static const PictureRule kShooterPhotoName{kShooterPhotoRule.Endings, kShooterPhotoRule.MinNameLength, 0};
+    const std::string path = MediaPicture(league::Program().PhotoFolder, shooter.PhotoFile.str(), kShooterPhotoName);
     if (!path.empty()) {
-      // An unreadable photo leaves the team's logo.
-      std::string picture;
-      try {
-        picture = ui::LoadPicture(path);
-      } catch (const std::exception&) {
-      }
-      if (!picture.empty()) {
-        f.ShootOutImage.SetPicture(picture);
-        f.ShootOutImage.SetVisible(true);
-        f.ShootOutImage.SetWidth(0.666 * f.ShootOutImage.Height());
-        f.PenaltyShotImage.SetWidth(0.666 * f.PenaltyShotImage.Height());
+      std::error_code ec;
+      const auto bytes = std::filesystem::file_size(path, ec);
+      if (!ec && bytes >= static_cast<std::uintmax_t>(kShooterPhotoRule.MinBytes)) {
+        // An unreadable photo leaves the team's logo.
+        std::string picture;
+        try {
+          picture = ui::LoadPicture(path);
+        } catch (const std::exception&) {
+        }
+        if (!picture.empty()) {
+          f.ShootOutImage.SetPicture(picture);
+          f.ShootOutImage.SetVisible(true);
+          f.ShootOutImage.SetWidth(0.666 * f.ShootOutImage.Height());
+          f.PenaltyShotImage.SetWidth(0.666 * f.PenaltyShotImage.Height());
+        }
       }
       f.PenaltyShotImage.SetPicture(f.ShootOutImage.Picture());
       f.PenaltyShotImage.SetVisible(f.ShootOutImage.Visible());

@@ -8,6 +8,7 @@
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
 #include "engine/state_screen.h"
+#include "gamescreen/media_files.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/play_panel_texts.h"
@@ -82,8 +83,7 @@ void ShowMenus(QvGamescreen& f) {
 void ShowFolderUniformsAndCarrier() {
   league::ProgramState& p = league::Program();
   engine::GameState& g = engine::Game();
-  const std::string folder = Trim(p.PhotoFolder);
-  if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) p.PhotoFolder = folder + "\\";
+  EndPhotoFolderWithSeparator();
   for (int side = 1; side <= 2; ++side) ShowGameUniforms(side);
   p.SideSlot = 3;
   if (g.PlayStep == 0 && IsSide(g.PuckSide))

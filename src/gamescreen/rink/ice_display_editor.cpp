@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/game_state.h"
 #include "gamescreen/panels/panel_text.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
@@ -156,7 +157,7 @@ void QvaaaaDisplayTestArea::Form_Activate() {
   Select(UsageList, 0, [] {});
   Select(ShotQualityList, 0, [] {});
   OffenseSkaters = DefenseSkaters = 5;
-  Forecheck = 0;
+  engine::Game().SideWordsA[1] = 0;
   Select(ForecheckersList, 0, [this] { ForecheckersList_Click(); });
   SetLocations();
   BuildSavedList();
@@ -190,7 +191,7 @@ void QvaaaaDisplayTestArea::PuckGuyList_Click() {
 }
 
 void QvaaaaDisplayTestArea::ForecheckersList_Click() {
-  if (ForecheckersList.ListIndex() >= 0) Forecheck = ForecheckersList.ListIndex() + 1;
+  if (ForecheckersList.ListIndex() >= 0) engine::Game().SideWordsA[1] = ForecheckersList.ListIndex() + 1;
 }
 
 void QvaaaaDisplayTestArea::oLab_MouseDown(int index, double x, double y) {
@@ -207,14 +208,10 @@ void QvaaaaDisplayTestArea::IceImage_DragDrop(double x, double y) {
 }
 
 void QvaaaaDisplayTestArea::SetLocations() {
-  // Every marker stays inside the window: one off any edge cannot be saved.
+  // A skater marker past the window's right edge, hidden or not, cannot be saved.
   bool inside = true;
-  for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
-    const ui::Label& m = oLab[k];
-    if (static_cast<float>(m.Left() + oLab[1].Width()) > IcePicture.Width() || m.Left() < 0 || m.Top() < 0 ||
-        m.Top() > IcePicture.Height())
-      inside = false;
-  }
+  for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
+    if (static_cast<float>(oLab[k].Left() + oLab[1].Width()) > static_cast<float>(IcePicture.Width())) inside = false;
   SaveDisplayCommand.SetEnabled(inside);
   for (int k = 1; k <= 5; ++k) MarkerLocation[k] = ShooterLocationCode(oLab[k].Left(), oLab[k].Top());
 }

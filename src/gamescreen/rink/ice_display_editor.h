@@ -1,8 +1,8 @@
 // The maker's ice display editor "Display Test Area": five attackers, five
 // defenders and the puck placed over an upright rink, labelled and saved as
-// one display of "QvDisplay". It keeps its own forecheck choice (the live
-// coach settings are never touched) and refuses a save once the table of
-// displays is full.
+// one display of "QvDisplay". Its forecheckers list sets the visitors'
+// forecheck value of the game state, as the game's displays are tried out
+// with it; a save is refused once the table of displays is full.
 #pragma once
 
 #include <string>
@@ -46,8 +46,6 @@ class QvaaaaDisplayTestArea : public ui::Form {
   ui::CommandButton DeleteCommand{*this, "DeleteCommand"};
   ui::CommandButton Command1{*this, "Command1"};
 
-  // The editor's own forecheck choice (0..3 forecheckers give 1..4).
-  int Forecheck = 0;
   int OffenseSkaters = 5, DefenseSkaters = 5;
   double DragOffsetX = 0, DragOffsetY = 0;
   int DraggedMarker = 0;

@@ -1,8 +1,10 @@
 // The rink view: where the markers, the puck and the lamp stand for the
 // situation, on the horizontal and on the upright rink. Every procedure
 // reads the game state (engine::Game()) and the screen's own state (View())
-// and moves things in a RinkScene; none makes a game decision. The chance
-// they use is the screen's own (screen_dice.h).
+// and moves things in a RinkScene; none makes a game decision. The
+// horizontal placement's board side of a play that left none and its
+// turnover push are the game's dice (league::RandomInt); the jitter and the
+// grid's search are the screen's own (screen_dice.h).
 #pragma once
 
 #include "engine/state_screen.h"

@@ -7,6 +7,7 @@
 #include "gamescreen/rink/rink.h"
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
+#include "league/dice.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -22,8 +23,8 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 // The 17th character of a faceoff word: the end of the rink, '1' left.
 char EndDigit(const std::string& iceState) { return iceState.size() >= 17 ? iceState[16] : ' '; }
 
-// Board side of the last play: 1 the upper half, 2 the lower. Until the
-// engine has set one the rink draws the upper half.
+// Board side of the last play: 1 the upper half, 2 the lower (any other
+// value the upper).
 int BoardSide() {
   int lane = engine::Game().PlayLane;
   return lane == 2 ? 2 : 1;
@@ -203,11 +204,11 @@ void PlaceOpenMarker(RinkScene& scene, ViewState& v, int side, int k) {
   if (state == "DEFENSE-ZONE" && g.PlayResult == "TO" && g.PlayStep != 6 && (puck == 1 || puck == 2)) {
     int d = puck == 1 ? 1 : -1;
     int n = static_cast<int>(RoundHalfEven(LH));
-    X = RoundHalfEven(X + d * ScreenInt(n));
-    int first = ScreenInt(2);
-    int second = ScreenInt(10);
+    X = RoundHalfEven(X + d * league::RandomInt(n));
+    int first = league::RandomInt(2);
+    int second = league::RandomInt(10);
     if (g.PlayStep <= 3 || (g.PrevCarrierPosition >= 4 && first == 1) || second == 1)
-      X = RoundHalfEven(X + d * (LH + ScreenInt(n)));
+      X = RoundHalfEven(X + d * (LH + league::RandomInt(n)));
   }
 
   if (state == "OFFENSE-ZONE" || state == "NEUTRAL-ZONE" || state == "DEFENSE-ZONE" || state == "CONTINUE-BOX") {
@@ -353,6 +354,8 @@ bool PlaceMarkersHorizontal(RinkScene& scene) {
   engine::GameState& g = engine::Game();
   ViewState& v = View();
   if (engine::ShownGame().HoldMarkers == 1) return false;
+  // A play that left no board side gets one by the die.
+  if (g.PlayLane == 0) g.PlayLane = league::RandomInt(2);
   const std::string state = g.IceState;
   if (state == "NEUTRAL-ZONE") v.ShownZoneLetter = "N";
   v.MarkerGrid.Fill(0);

@@ -161,6 +161,7 @@ void ShowRinkEdgePhotos(int side, int position, int slot) {
   const int m = MarkerOf(side, position);
   if (!f.HorOlabImage.Exists(m)) return;
   ui::Image& image = f.HorOlabImage[m];
+  EndPhotoFolderWithSeparator();
   if (PendingHomeLineupHidden(side, position)) {
     image.SetVisible(false);
     return;
@@ -309,6 +310,7 @@ void PlaceMarkerPhoto(int marker, int side, int position, double PW, double PH) 
 
 void ShowMarkerPictures(int marker, int side, int position, int slot) {
   if (!ScreenDrawing()) return;
+  EndPhotoFolderWithSeparator();
   const engine::GameState& g = engine::Game();
   if (g.PendingAction != "NONE" || marker < 1 || marker > kMarkers || slot < 0 || slot > 50) return;
   if ((side != 1 && side != 2) || position < 1 || position > 6) return;
@@ -320,10 +322,12 @@ void ShowMarkerPictures(int marker, int side, int position, int slot) {
   ui::Label& m = f.oLab[marker];
   ui::Image& image = f.OlabImage[marker];
   v.MarkerWidth = static_cast<int>(RoundHalfEven(f.oLab[1].Width()));
-  double base = f.oLab[1].Height() * (L == 0 ? 1.1 : 1.5);
-  if (set.PhotoSize[L] == 1) base *= 1.2;
-  if (set.PhotoSize[L] == 2) base *= 1.5;
-  v.PhotoBaseWidth = static_cast<int>(RoundHalfEven(base));
+  // Each product is kept as a whole number.
+  long base = RoundHalfEven(f.oLab[1].Height() * (L == 0 ? 1.1 : 1.5));
+  if (set.PhotoSize[L] == 1) base = RoundHalfEven(base * 1.2);
+  if (set.PhotoSize[L] == 2) base = RoundHalfEven(base * 1.5);
+  v.PhotoBaseWidth = static_cast<int>(base);
+  v.PhotoBaseHeight = static_cast<int>(RoundHalfEven(base * 1.5));
   const std::string& state = g.IceState;
   const bool faceoff = state.rfind("FACEOFF", 0) == 0;
   const bool centre = state.rfind("FACEOFF-CENTER", 0) == 0;
@@ -437,7 +441,8 @@ void ShowGameUniforms(int side) {
   ui::Image& image = f.HiddenUniformImage[side];
   image.SetVisible(false);
   image.SetWidth(image.Height() * 0.666);
-  // A local team: drawing never moves CurrentTeam.
+  // The side's team is left the current one.
+  league::Program().CurrentTeam = league::Program().GameTeam[static_cast<std::size_t>(side)];
   const league::TeamRecord* team = GameTeamRecord(side);
   if (!team) return;
   const std::string path = MediaPicture(league::Program().UniformFolder, team->UniformFiles[side].str(), kUniformRule);

@@ -19,7 +19,7 @@ struct RinkState {
   double FaceoffPointX = 0, FaceoffPointY = 0;                    // the dot of the last faceoff formation
   std::string ShownZoneLetter;                                    // "N" once the neutral zone was drawn
   int EdgePhotoWidth = 0, EdgePhotoHeight = 0;
-  int PhotoBaseWidth = 0;
+  int PhotoBaseWidth = 0, PhotoBaseHeight = 0;  // a marker photo before the state factor
   league::Arr<int, 0, 99> MarkerPictureLoaded{};  // 1 = a picture went into OlabImage
 };
 

@@ -16,6 +16,7 @@
 #include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "league/ticker_file.h"
 #include "support/fixture.h"
@@ -94,29 +95,45 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   EXPECT_LT(f.PenaltyBoxLabel[2].Left(), f.PenaltyBoxLabel[1].Left());
   EXPECT_FALSE(f.PenaltyBoxLabel[11].Visible());
 
-  // Live settings outside their controls' ranges are shown clamped and stay,
-  // but the depth: its bar stores what it shows, also while it is filled.
+  // The panel recounts the skaters: with both box players back, even strength.
+  // A live setting of 0 is repaired and stays repaired; a value past its
+  // control's range is shown clamped, and the depth's bar stores what it
+  // shows, also while it is filled.
+  g.InPenaltyBox(1, 1) = g.InPenaltyBox(1, 2) = 0;
+  g.SkatersOnIce[1] = 3;
   league::Program().SideControl = {"C", "H", "C"};
   g.PuckSide = 1;
   g.StrategyOptionC[1] = 9;
-  g.Forecheck[1] = 12;
+  g.Forecheck[1] = 9;
   g.StrategyOptionE[1] = 7;
   g.StrategyOptionA[1] = 0;
+  g.ZoneEntry[1] = 0;
+  league::Program().PhotoFolder = (root / "PlayerPhotos").string();
   f.Show();
   for (ui::ScrollBar* s : {&f.AggressivenessScroll, &f.ForecheckScroll, &f.DefDepthScroll, &f.OffenseZoneScroll})
     s->SetMin(1), s->SetMax(7);
   ShowCoachSettings();
+  EXPECT_EQ(g.SkatersOnIce[1], 5);
   EXPECT_EQ(f.DefDepthScroll.Value(), 5);
   EXPECT_EQ(f.ForecheckScroll.Value(), 7);
+  EXPECT_EQ(g.Forecheck[1], 7);
   EXPECT_EQ(f.AggressivenessScroll.Value(), 3);
+  EXPECT_EQ(g.StrategyOptionA[1], 3);
+  EXPECT_EQ(f.OffenseZoneScroll.Value(), 1);
+  EXPECT_EQ(g.ZoneEntry[1], 1);
   EXPECT_EQ(g.StrategyOptionC[1], 5);
-  EXPECT_EQ(g.StrategyOptionA[1], 0);
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "PlayerPhotos").string() + "\\");
   EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Even Strength Settings ");
   EXPECT_EQ(View().CoachPanelFilling, 0);
-  g.SkatersOnIce[1] = 4;
+  // One visitor in the box: 4 against 5, the penalty-kill values.
+  g.InPenaltyBox(1, 1) = 1;
   g.PkForecheck[1] = 99;
+  g.StrategyOptionB[1] = 0;
   ShowCoachSettings();
+  EXPECT_EQ(g.SkatersOnIce[1], 4);
   EXPECT_EQ(f.ForecheckScroll.Value(), 3);
+  EXPECT_EQ(g.StrategyOptionB[1], 3);
+  EXPECT_EQ(f.AggressivenessScroll.Value(), 3);
   EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Penalty Kill Settings ");
   f.Hide();
 }
@@ -335,6 +352,113 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   EXPECT_EQ(f.AnalGrid.TextMatrix(13, 0), "Misc");
   EXPECT_EQ(f.AnalGrid.ColWidth(4), 0);
   EXPECT_EQ(g.SkipShooterList, 0);
+  // The analysis and the potential line set the other side by the puck's.
+  for (int puck : {1, 2}) {
+    g.PuckSide = puck;
+    g.OtherSide = puck;
+    g.PlayCall = "SAFE";
+    ShowPlayCallAnalysis();
+    EXPECT_EQ(g.OtherSide, 3 - puck);
+    EXPECT_EQ(g.PlayCall, "SAFE");
+    g.OtherSide = puck;
+    ShowPlayPotential();
+    EXPECT_EQ(g.OtherSide, 3 - puck);
+  }
+}
+
+TEST_F(OnScreenTest, PenaltyBoxLabelsPlacesAndTheShotsLabelsBound) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  for (int side = 1; side <= 2; ++side) {
+    auto& p = teams::Slots().GamePlayers(side, 1);
+    p.ShortName = "Boxed";
+    p.TeamCode = static_cast<league::Integer>(side);
+    g.InPenaltyBox(side, 1) = 1;
+    g.PenaltySeconds(side, 1) = 105;
+  }
+  f.ClockLabel.Move(6000, 300, 1000, 400);
+  // The team names out of the rows' way: the shots labels bound them.
+  f.TeamLabel[1].Move(-100000, f.IceStatusLabel.Top(), 3000, 300);
+  f.TeamLabel[2].Move(100000, f.IceStatusLabel.Top(), 3000, 300);
+  ShowPenaltyBox();
+  ui::Label& visitor = f.PenaltyBoxLabel[1];
+  ui::Label& home = f.PenaltyBoxLabel[11];
+  EXPECT_EQ(visitor.Caption(), " Boxed 1:45 ");
+  const double vw = visitor.Width(), hw = home.Width();
+  EXPECT_DOUBLE_EQ(visitor.Left(), 6000 - 500 - vw);
+  EXPECT_DOUBLE_EQ(home.Left(), 6000 + 1500);
+  EXPECT_DOUBLE_EQ(visitor.Top(), f.IceStatusLabel.Top());
+  struct Case { double shift; bool shown; };
+  for (Case c : {Case{0, true}, Case{1, false}}) {
+    f.ShotsLabel[1].SetLeft(6000 - 500 - vw - vw - 40 + c.shift);
+    f.ShotsLabel[2].SetLeft(7500 + hw + 40 - c.shift);
+    ShowPenaltyBox();
+    EXPECT_EQ(visitor.Visible(), c.shown) << c.shift;
+    EXPECT_EQ(home.Visible(), c.shown) << c.shift;
+  }
+  // With the photos on, the folder gains its separator.
+  league::Settings().ProgramSetup.PenaltyBoxPlayerImages = 1;
+  league::Program().PhotoFolder = (root / "PlayerPhotos").string();
+  ShowPenaltyBox();
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "PlayerPhotos").string() + "\\");
+}
+
+TEST_F(OnScreenTest, ShooterPhotoOrLogoOnTheAttemptPictures) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  g.IceState = "PENALTY-SHOT";
+  g.PuckSide = 1;
+  g.ShooterSlot = 3;
+  WriteBytes(root / "PlayerPhotos" / "Ten.JpEg", 10);
+  WriteBytes(root / "PlayerPhotos" / "Eleven.jpg", 11);
+  WriteBytes(root / "PlayerPhotos" / "Big.gif", 400);
+  const std::string logo = (root / "Logo.gif").string();
+  struct Case { const char* photo; bool shooter, copied; };
+  // Usable names copy the shootout picture to the penalty-shot one, a photo
+  // of more than 10 bytes is loaded; another ending leaves both as they were.
+  for (Case c : {Case{"Ten.JpEg", false, true}, Case{"Eleven.jpg", true, true}, Case{"Big.gif", false, false}}) {
+    teams::Slots().GamePlayers(1, 3).PhotoFile = c.photo;
+    f.TeamImage[1].SetPicture(logo);
+    f.PenaltyShotImage.SetPicture("before");
+    f.PenaltyShotImage.SetVisible(false);
+    f.ShootOutImage.SetHeight(900);
+    ShowPenaltyShotPanel();
+    const std::string photo = (root / "PlayerPhotos" / c.photo).string();
+    EXPECT_EQ(f.ShootOutImage.Picture(), c.shooter ? photo : logo) << c.photo;
+    EXPECT_DOUBLE_EQ(f.ShootOutImage.Width(), c.shooter ? 0.666 * 900 : 900) << c.photo;
+    EXPECT_EQ(f.PenaltyShotImage.Picture(), c.copied ? f.ShootOutImage.Picture() : "before") << c.photo;
+    EXPECT_EQ(f.PenaltyShotImage.Visible(), c.copied) << c.photo;
+  }
+}
+
+TEST_F(OnScreenTest, MarkerPhotoBaseSizeAndTheSidesUniform) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  g.PendingAction = "NONE";
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  f.oLab[1].SetHeight(285);
+  f.oLab[1].SetVisible(true);
+  league::Program().PhotoFolder = (root / "PlayerPhotos").string();
+  // 285 x 1.1 = 313.5 is kept as 314 before the size's factor.
+  struct Case { int size; int width, height; };
+  for (Case c : {Case{0, 314, 471}, Case{1, 377, 566}, Case{2, 471, 706}}) {
+    setup.PhotoSize[0] = static_cast<league::Byte>(c.size);
+    ShowMarkerPictures(1, 1, 1, 1);
+    EXPECT_EQ(View().PhotoBaseWidth, c.width) << c.size;
+    EXPECT_EQ(View().PhotoBaseHeight, c.height) << c.size;
+  }
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "PlayerPhotos").string() + "\\");
+  // A side's uniform leaves its team the current one.
+  league::Program().CurrentTeam = 5;
+  ShowGameUniforms(2);
+  EXPECT_EQ(league::Program().CurrentTeam, 2);
+  ShowGameUniforms(1);
+  EXPECT_EQ(league::Program().CurrentTeam, 1);
 }
 
 TEST_F(OnScreenTest, CoachShadowListsOfferAvailablePlayers) {
@@ -388,7 +512,7 @@ TEST_F(EditorTest, LocationCodesAndListLine) {
   EXPECT_EQ(SavedDisplayLine(d), " OFFENSE  5-4    C-In   Fore: 2 Shot: Good      Very Rare");
 }
 
-TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheCoachAlone) {
+TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheListSetsTheVisitorsForecheck) {
   league::IceDisplayTable& t = league::SavedIceDisplays();
   t.IceDisplaysCount = 1;
   t.IceDisplays[1].DisplayInUse = 1;
@@ -398,7 +522,10 @@ TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheCoachAlone) {
   QvaaaaDisplayTestArea editor;
   editor.Load();
   editor.Show();
+  // Each showing sets none, then selects "0-Forechecks", whose click gives 1.
+  EXPECT_EQ(Game().SideWordsA[1], 1);
   editor.ForecheckersList.SetListIndex(2);
+  EXPECT_EQ(Game().SideWordsA[1], 3);
   editor.IceStatusList.SetListIndex(3);  // 4-5: the centre is hidden, still stored
   editor.oLab_MouseDown(1, 0, 0);
   editor.IceImage_DragDrop(3000, 900);
@@ -412,10 +539,18 @@ TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheCoachAlone) {
   EXPECT_EQ(Game().SideWordsA[1], 3);
   EXPECT_GT(t.IceDisplays[1].AttackX[2], 0);
 
-  // A marker dragged off the rink cannot be saved.
-  editor.oLab_MouseDown(3, 0, 0);
-  editor.IceImage_DragDrop(99999, 900);
-  EXPECT_FALSE(editor.SaveDisplayCommand.Enabled());
+  // Only the right edge is tested: a marker whose right side reaches the
+  // window's edge can be saved, one unit past it cannot; past the left or
+  // the top edge it can.
+  const double w = editor.IcePicture.Width(), mw = editor.oLab[1].Width();
+  struct Case { double left, top; bool enabled; };
+  for (Case c : {Case{w - mw, 900, true}, Case{w - mw + 1, 900, false}, Case{-500, -300, true}}) {
+    editor.oLab[3].Move(c.left, c.top);
+    editor.SetLocations();
+    EXPECT_EQ(editor.SaveDisplayCommand.Enabled(), c.enabled) << c.left << "," << c.top;
+  }
+  editor.oLab[3].Move(w - mw + 1, 900);
+  editor.SetLocations();
   editor.SaveDisplayCommand_Click();
   EXPECT_EQ(t.IceDisplaysCount, 2);
   editor.Hide();

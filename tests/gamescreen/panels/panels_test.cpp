@@ -96,7 +96,10 @@ TEST_F(PanelTest, LineupGridRowsEnergyAndGoalie) {
   teams::Slots().GamePlayers(2, 6).GoalieRating = 101;
   g.SkatersOnIce[1] = 4;
   g.PlaySideTable[2] = 1;
+  g.UnitOffense[1] = 9.9;  // stale: the grid computes the ratings afresh
   FillTeamLineupGrid(grids);
+  EXPECT_NE(g.UnitOffense[1], 9.9);
+  EXPECT_EQ(rating[0].TextMatrix(0, 1), OneDecimal(g.UnitOffense[1]));
   EXPECT_EQ(team[0].TextMatrix(0, 1), "Otters");
   EXPECT_EQ(team[0].TextMatrix(1, 2), "79!");
   EXPECT_EQ(team[0].TextMatrix(2, 0), std::string(99, '-'));  // four skaters: no centre
@@ -139,7 +142,7 @@ TEST_F(PanelTest, HomeFaceoffLineupMaskedForComputerHome) {
   EXPECT_EQ(team[1].TextMatrix(1, 1).substr(0, 7), "Skater1");
 }
 
-TEST_F(PanelTest, PenaltyBoxGridListsInOrderAndChangesNoGameState) {
+TEST_F(PanelTest, PenaltyBoxGridListsInOrderAndMovesThePenaltyStateOn) {
   auto pen = [&](int slot, int seconds, int misconduct, int kind) {
     g.InPenaltyBox(1, slot) = seconds > 0 ? 1 : 0;
     g.PenaltySeconds(1, slot) = seconds;
@@ -152,8 +155,20 @@ TEST_F(PanelTest, PenaltyBoxGridListsInOrderAndChangesNoGameState) {
   g.StoppageWait(1, 3) = 99;  // time served, waits for the stoppage
   pen(4, 0, 300, 3);
   g.GameMisconduct(1, 4) = 1;  // a game misconduct alone is not listed
-  pen(5, -5, 0, 1);            // a negative time is not listed and stays as it is
+  pen(5, -5, 0, 1);            // a negative time is not listed and becomes 0
+  pen(6, 0, 0, 1);
+  g.StoppageWait(1, 6) = 99;
+  g.MisconductSeconds(1, 6) = 0;
+  g.PenaltySeconds(1, 6) = 1;  // a second left: he does not wait yet
+  g.InPenaltyBox(1, 6) = 0;
   g.ServingOnly(1, 2) = 1;
+  // Without display nothing is drawn and nothing moves on.
+  g.NoDisplay = 1;
+  FillTeamLineupGrid(grids);
+  EXPECT_EQ(g.StoppageWait(1, 3), 99);
+  EXPECT_EQ(g.PenaltySeconds(1, 5), -5);
+  EXPECT_EQ(box[0].TextMatrix(0, 1), "");
+  g.NoDisplay = 0;
   FillTeamLineupGrid(grids);
   ui::Grid& b = box[0];
   ASSERT_EQ(b.Rows(), 4);
@@ -164,8 +179,10 @@ TEST_F(PanelTest, PenaltyBoxGridListsInOrderAndChangesNoGameState) {
   EXPECT_EQ(b.TextMatrix(2, 3), "Serving Only");
   EXPECT_EQ(b.TextMatrix(3, 1), "2:00+");
   EXPECT_EQ(b.TextMatrix(3, 3), "Minor+Misc");
-  EXPECT_EQ(g.StoppageWait(1, 3), 99);
-  EXPECT_EQ(g.PenaltySeconds(1, 5), -5);
+  EXPECT_EQ(g.StoppageWait(1, 3), 1);
+  EXPECT_EQ(g.PenaltySeconds(1, 5), 0);
+  EXPECT_EQ(g.StoppageWait(1, 6), 99);
+  EXPECT_EQ(b.TextMatrix(1, 0), "0");  // the sort key
 }
 
 TEST_F(PanelTest, PenaltyBoxLabelsByTimeLeft) {
@@ -267,7 +284,7 @@ TEST_F(PanelTest, AnalysisOptionsBySituation) {
 
 class AnalysisRunTest : public testing_support::GeneratedLeagueTest {};
 
-TEST_F(AnalysisRunTest, LookingChangesNeitherGameNorDice) {
+TEST_F(AnalysisRunTest, TheEvaluateOnlyRunPutsTheCallBack) {
   const league::GameRecord& game = league::ScheduleTables().Schedule[1];
   league::SeedRandom(77);
   ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
@@ -278,16 +295,16 @@ TEST_F(AnalysisRunTest, LookingChangesNeitherGameNorDice) {
   g.IceState = "NEUTRAL-ZONE";
   g.PuckSide = 1, g.OtherSide = 2;
   g.PlayCall = "SAFE";
-  const engine::GameState before = g;
-  league::SeedRandom(5);
-  float next = league::RandomDraw();
-  league::SeedRandom(5);
   AnalysisColumn c = EvaluateAnalysisCall("SKATE/PASS");
-  EXPECT_EQ(league::RandomDraw(), next);
+  // The run is the engine's evaluate-only play: the call comes back, no
+  // result is drawn and the clock stands; its weights stay in the game.
   EXPECT_EQ(g.PlayCall, "SAFE");
   EXPECT_EQ(g.SkipShooterList, 0);
-  EXPECT_EQ(g.PlayCallValue, before.PlayCallValue);
   EXPECT_EQ(g.ClockSeconds, 600);
+  EXPECT_EQ(g.Period, 2);
+  EXPECT_EQ(g.IceState, "NEUTRAL-ZONE");
+  EXPECT_EQ(c.Shot, g.ChartShot);
+  EXPECT_EQ(c.ZoneMove, g.ChartTurnover);
   EXPECT_GT(c.Shot + c.Setup + c.ZoneMove, 0);
   EXPECT_LE(c.Shot + c.Setup + c.ZoneMove + c.PenaltyDef + c.PenaltyOff + c.PenaltyBoth, 1000);
 }

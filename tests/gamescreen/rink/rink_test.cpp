@@ -110,10 +110,34 @@ TEST_F(RinkTest, OpenPlayKeepsInsideAndPlacesPulledGoalie) {
   EXPECT_GT(pulled.Markers[6].Left, 4500);  // placed as a skater, at the attacked end
 }
 
-TEST_F(RinkTest, DrawingLeavesTheGameGeneratorAlone) {
-  g.IceState = "DEFENSE-ZONE";
-  g.PlayResult = "TO";
-  g.PlayStep = 2;
+TEST_F(RinkTest, BoardSideByTheGamesDieAndJitterFromTheScreens) {
+  // A play that left no board side: RandomInt(2) of the game's dice, kept.
+  g.IceState = "FACEOFF-NEUTRAL-2-1";
+  g.PlayLane = 0;
+  {
+    league::ScriptedRandom dice{0.9f};
+    RinkScene s = Scene();
+    PlaceMarkersHorizontal(s);
+    EXPECT_EQ(dice.Used(), 1u);
+    EXPECT_EQ(g.PlayLane, 2);
+    EXPECT_DOUBLE_EQ(v.FaceoffPointX, 9000 * 0.615);
+    EXPECT_DOUBLE_EQ(v.FaceoffPointY, 4500 * 0.727);
+  }
+  {
+    league::ScriptedRandom dice{0.1f};
+    g.PlayLane = 0;
+    RinkScene s = Scene();
+    PlaceMarkersHorizontal(s);
+    EXPECT_EQ(g.PlayLane, 1);
+    EXPECT_DOUBLE_EQ(v.FaceoffPointY, 4500 * 0.22);
+    // A side already set draws nothing.
+    PlaceMarkersHorizontal(s);
+    EXPECT_EQ(dice.Used(), 1u);
+  }
+  // Open play without a turnover: the jitter is the screen's, the game's
+  // sequence goes on where it was.
+  g.IceState = "OFFENSE-ZONE";
+  g.PlayResult = "SHOT";
   league::SeedRandom(5);
   float before = league::RandomDraw();
   league::SeedRandom(5);
@@ -133,9 +157,12 @@ TEST_F(RinkTest, TurnoverPushAndNameRows) {
     for (int k = 1; k <= 5; ++k) FormationX()(side, k) = 0.1 + 0.15 * (k - 1) + 0.05 * (side - 1), FormationY()(side, k) = 0.5;
   auto place = [&](const char* result) {
     g.PlayResult = result;
-    ScriptScreenDice(std::vector<float>(40, 0.0f));  // every die shows 1
+    g.PlayLane = 1;
+    league::ScriptedRandom dice(std::vector<float>(40, 0.0f));  // every game die shows 1
     RinkScene s = Scene();
     PlaceMarkersHorizontal(s);
+    // Four dice a marker after a turnover, none otherwise.
+    EXPECT_EQ(dice.Used(), std::string(result) == "TO" && g.PlayStep != 6 ? 40u : 0u) << result;
     return s;
   };
   RinkScene still = place("SHOT"), pushed = place("TO");
