@@ -1,7 +1,6 @@
 #include "reports/pipeline/report_viewer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
