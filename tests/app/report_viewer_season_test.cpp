@@ -123,19 +123,14 @@ TEST_F(ReportViewerSeasonTest, EveryBoxOfAPlayedSeasonOpensInTheViewerAndChanges
   const std::regex won(R"((^|\s)[1-9][0-9]*-[0-9])");
   EXPECT_TRUE(std::any_of(vs.begin() + 1, vs.end(), [&](const std::string& l) { return std::regex_search(l, won); }));
 
-  // In the viewer the report's widest line can be brought into view whole.
-  std::size_t widest = 0;
-  for (const std::string& l : vs) widest = std::max(widest, league::RTrim(l).size());
+  // In the viewer each line shows in its row from its first character.
   league::Settings().ProgramSetup.ReportOutputMode = 0;
   bool viewed = false;
   host.modalScripts["QVSTATREPORT"] = [&](ui::Form& f) {
     auto& v = static_cast<reports::QVSTATREPORT&>(f);
     viewed = true;
-    // Its blocks of six teams run past the window at this font size.
-    EXPECT_GT((widest + 2) * v.CharacterWidth, v.ScaleWidth() - v.VScroll1.Width() - 100);
-    EXPECT_TRUE(v.HScroll1.Visible());
-    v.HScroll1.UserChange(v.HScroll1.Max());
-    EXPECT_LE(v.StatLabel[2].Left() + (widest + 1) * v.CharacterWidth, v.TextPicture.Width());
+    for (int row = 2; row <= std::min<int>(100, static_cast<int>(vs.size()) + 1); ++row)
+      EXPECT_EQ(league::RTrim(v.StatLabel[row].Caption()), league::RTrim(" " + vs[row - 2].substr(0, 250))) << row;
     v.EXITCommand.UserClick();
   };
   reports::PublishReport(vs, "POWER");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +98,57 @@ TEST_F(ReportViewerOnScreen, ShowsScrollsPrintsAndCloses) {
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, row->mapTo(window, row->rect().center()));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer.Visible(); }, 2000));
   EXPECT_EQ(reports::Reports().ReportWordA, 0);
+}
+
+// A line longer than the window: every row keeps the window's width less
+// the scroll bar (no bar across), the rows stand one below the other, the
+// long row holds the line's first 250 characters, and the font size menu's
+// "8" redraws the rows at 10 points.
+TEST_F(ReportViewerOnScreen, RowsKeepTheWindowsWidthWhateverTheLine) {
+  ui::qt::QtHost host;
+  league::Settings().ProgramSetup.ReportFontSize = 12;
+  std::string wide;
+  for (int k = 0; k < 300; ++k) wide += static_cast<char>('a' + k % 26);
+  {
+    std::ofstream out(leagueDir / "VZ.txt", std::ios::binary);
+    out << "Title\r\n" << wide << "\r\nshort\r\n";
+  }
+  league::Program().ReportKind = "ROSTER";
+  reports::QVSTATREPORT viewer;
+  ui::Dispatch([&] { viewer.Show(); });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(viewer);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+  auto rowOf = [&](int k) { return qobject_cast<QLabel*>(host.WidgetOf(viewer.StatLabel[k])); };
+  auto* bar = qobject_cast<QScrollBar*>(host.WidgetOf(viewer.VScroll1));
+  ASSERT_NE(bar, nullptr);
+  const QRect first = rowOf(1)->geometry();
+  for (int k : {2, 3, 4, 20}) {
+    QLabel* row = rowOf(k);
+    ASSERT_NE(row, nullptr) << k;
+    EXPECT_TRUE(row->isVisibleTo(window)) << k;
+    EXPECT_EQ(row->x(), first.x()) << k;
+    EXPECT_EQ(row->width(), first.width()) << k;
+    EXPECT_NEAR(row->y(), rowOf(k - 1)->y() + rowOf(k - 1)->height(), 1) << k;
+  }
+  EXPECT_LE(rowOf(3)->mapTo(window, QPoint(rowOf(3)->width(), 0)).x(), bar->mapTo(window, QPoint(0, 0)).x() + 1);
+  EXPECT_EQ(rowOf(3)->text().trimmed().toStdString(), wide.substr(0, 250));
+  EXPECT_EQ(rowOf(2)->text().trimmed().toStdString(), "Title");
+  // No other scroll bar than the one down the right edge.
+  int shownBars = 0;
+  for (QScrollBar* b : window->findChildren<QScrollBar*>())
+    if (b->isVisibleTo(window) && b->orientation() == Qt::Horizontal) ++shownBars;
+  EXPECT_EQ(shownBars, 0);
+
+  const int before = rowOf(2)->height();
+  ASSERT_TRUE(ClickMenu(host, viewer, "Font Size", "8"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return league::Settings().ProgramSetup.ReportFontSize == 8; }, 2000));
+  host.SyncAll();
+  EXPECT_EQ(viewer.StatLabel[2].Height(), 262);
+  EXPECT_LT(rowOf(2)->height(), before);
+  EXPECT_TRUE(QFontInfo(rowOf(2)->font()).fixedPitch());
 }
 
 }  // namespace

@@ -153,6 +153,15 @@ class ScreenFit : public ::testing::Test {
       // Put out of sight above and left of the window on purpose (a key's
       // hidden button), wherever the fit has scaled it to.
       if (shown.right() < 0 && shown.bottom() < 0) continue;
+      // The report viewer's 100 rows run on below the window's lower edge
+      // (the scroll bar brings the lines up); across they stay inside, and
+      // their text is as long as the report's line: the font size the user
+      // picks decides how much of a long one shows.
+      const bool reportRow = form.Name() == "QVSTATREPORT" && c->Name() == "StatLabel";
+      if (reportRow) {
+        if (shown.left() < 0 || shown.right() > window->width() + 1) fault(*c, "lies outside the window across");
+        continue;
+      }
       // A pixel's rounding is allowed where a control meets the window's edge.
       if (!window->rect().adjusted(0, 0, 1, 1).contains(shown)) {
         const QRect out = shown.united(window->rect());
@@ -175,8 +184,6 @@ class ScreenFit : public ::testing::Test {
       }
       if (c->Kind() == ui::ControlKind::Label) {
         auto& label = static_cast<ui::Label&>(*c);
-        // A label in a viewport (a report's rows) may reach past it: its
-        // text fits the label, and the viewport's scroll bar shows the rest.
         auto* view = qobject_cast<QLabel*>(w);
         if (!view || label.WordWrap() || label.Caption().empty()) continue;
         // The game screen's play-by-play rows are one line of up to 75

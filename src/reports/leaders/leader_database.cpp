@@ -89,8 +89,23 @@ using Identity = std::tuple<std::string, std::string, int>;
 Identity IdentityOf(const PlayerRecord& p) { return {p.FirstName.str(), p.LastName.str(), p.Age}; }
 
 // The record as a copy of its own, with team code 777 and the code text.
+// The copy passes through the scratch file "TempCombo" of the current
+// folder (written anew, the record as its record 1, read back), which keeps
+// the last copied record; a folder that cannot hold it leaves the copy as
+// it was made here.
 PlayerRecord CombinedCopy(const PlayerRecord& base, const std::string& code) {
   PlayerRecord p = base;
+  const std::string& folder = league::Program().CurrentFolder;
+  if (!folder.empty()) {
+    try {
+      league::RecordFile scratch(league::ToPath(folder) / "TempCombo", league::PlayerRecordLength);
+      scratch.Resize(0);
+      scratch.Put(1, base);
+      scratch.Get(1, p);
+    } catch (const std::exception&) {
+      p = base;
+    }
+  }
   p.TeamCode = ComboTeamCode;
   p.Reserved10 = code.substr(0, 5);
   return p;
@@ -178,7 +193,17 @@ void LoadLeaderEntries() {
   league::ClearPlayerDatabase();
   const fs::path path = league::LeagueFile(league::PlayersFileName);
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return;
+  if (!fs::is_regular_file(path, ec)) {
+    // Opened as a random-access file: a missing one is created empty, and
+    // the leaders file below is rewritten with no players. Without a league
+    // folder there is nothing to open.
+    if (!fs::is_directory(path.parent_path(), ec)) return;
+    try {
+      league::RecordFile created(path, league::PlayerRecordLength);
+    } catch (const std::exception&) {
+      return;
+    }
+  }
   std::vector<PlayerRecord> players = league::ReadAllPlayers();
   const long n = static_cast<long>(players.size()) - 1;
   std::vector<int> rosterTeam(n + 1, 0);

@@ -39,9 +39,16 @@ std::string Str(long long v) { return league::NumberText(v); }
 
 const league::TeamRecord& Team(int t) { return league::Teams().LeagueTeams[t]; }
 
-bool Exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec);
+// Record 1 of a 30000-byte random-access file; a missing file is created
+// empty and reads as an empty record, as does a folder that cannot be opened.
+template <class R>
+void ReadRecordOne(const fs::path& path, R& record) {
+  try {
+    league::RecordFile file(path, 30000);
+    file.Get(1, record);
+  } catch (const std::exception&) {
+    record = R{};
+  }
 }
 
 std::string LeagueNameTrimmed() { return Trim(league::Rules().LeagueName.str()); }
@@ -321,11 +328,7 @@ std::vector<std::string> HighlightsLines() {
 
 std::vector<std::string> TopPerformancesLines() {
   auto top = std::make_unique<postgame::Top40Record>();
-  const fs::path path = league::LeagueFile(postgame::Top40FileName);
-  if (Exists(path)) {
-    league::RecordFile file(path, 30000);
-    file.Get(1, *top);
-  }
+  ReadRecordOne(league::LeagueFile(postgame::Top40FileName), *top);
   TextLines out;
   out.Line("Top 40 Performances");
   const char* headers[3][3] = {{"    Points", "    Goals", "    Assists"},
@@ -351,11 +354,7 @@ std::vector<std::string> TopPerformancesLines() {
 
 std::vector<std::string> QuickLeagueReportLines() {
   auto leaders = std::make_unique<postgame::LeadersRecord>();
-  const fs::path path = league::LeagueFile(postgame::LeadersFileName);
-  if (Exists(path)) {
-    league::RecordFile file(path, 30000);
-    file.Get(1, *leaders);
-  }
+  ReadRecordOne(league::LeagueFile(postgame::LeadersFileName), *leaders);
   TextLines out;
   ReloadTeamsUnlessPlaying();
   LeagueReportsPort& port = LeagueReportsLinks();

@@ -1,7 +1,6 @@
 #include "reports/pipeline/report_viewer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -120,12 +119,6 @@ QVSTATREPORT::QVSTATREPORT() : Form("QVSTATREPORT") {
   SetHeight(11520);
   SetKeyPreview(false);
 
-  TextPicture.SetBorderStyle(ui::vbBSNoBorder);
-  TextPicture.SetBackColor(kWhite);
-  TextPicture.Move(0, 0, 15000, 11520);
-  // The rows' viewport covers the window's background: its right button
-  // closes the viewer as the background's does.
-  TextPicture.MouseDown = [this](int button, int, double, double) { Form_MouseDown(button); };
   ui::Label& row = StatLabel.Add(1);
   row.Move(100, 100, 14000, ReportRowHeight(12));
   row.SetFontName("Courier New");
@@ -137,12 +130,6 @@ QVSTATREPORT::QVSTATREPORT() : Form("QVSTATREPORT") {
   VScroll1.Move(15000, 0, 255, 11000);
   VScroll1.Change = [this] { VScroll1_Change(); };
   VScroll1.Scroll = [this] { VScroll1_Scroll(); };
-  HScroll1.Move(0, 11265, 15000, 255);
-  HScroll1.SetVisible(false);
-  HScroll1.SetMin(0);
-  HScroll1.SetMax(0);
-  HScroll1.Change = [this] { HScroll1_Change(); };
-  HScroll1.Scroll = [this] { HScroll1_Change(); };
   WheelList.SetStyle(2);
   WheelList.Click = [this] { WheelList_Click(); };
   EXITCommand.SetCaption("EXIT");
@@ -269,7 +256,6 @@ void QVSTATREPORT::Form_Activate() {
   r.ReportScrollRedraw = 0;
   r.ReportViewerOpen = 1;
   VScroll1.SetValue(0);
-  HScroll1.SetValue(0);  // a report opens at its left edge
   const std::string& kind = league::Program().ReportKind;
   if (kind != "BOX" && kind != "BOXSCORE") ArenaImage.SetVisible(false);
   r.ReportLineCount = ReadReportText(true);
@@ -392,7 +378,7 @@ void QVSTATREPORT::ShowReport() {
   const bool box = kind == "BOX" || kind == "BOXSCORE";
   r.ReportWordA = 0;
   if (box) {
-    LayOutTextRows(fontSize, true);
+    LayOutTextRows();
     ShowBoxHeader(r.ReportScrollRedraw == 0);
   } else {
     ScoreGrid.SetVisible(false);
@@ -408,7 +394,7 @@ void QVSTATREPORT::ShowReport() {
       BackgroundPicture.SetVisible(false);
       StatLabel[1].SetTop(100);
     }
-    if (!box) LayOutTextRows(fontSize, false);  // a box's rows were laid out before its header
+    if (!box) LayOutTextRows();  // a box's rows were laid out before its header
     for (int k = 2; k <= kReportRows; ++k) {
       ui::Label& row = StatLabel[k];
       const ui::Label& above = StatLabel[k - 1];
@@ -434,8 +420,7 @@ void QVSTATREPORT::ShowReport() {
         row.SetForeColor(header ? kWhite : kBlack);
         row.SetCaption(" " + line.substr(0, 250) + std::string(110, ' '));
       }
-      // The rows below the viewport's lower edge wait for the scroll bar.
-      row.SetVisible(row.Top() + row.Height() <= TextPicture.Height());
+      row.SetVisible(true);
     }
   }
   if (r.ReportWordA == 1) {
@@ -446,47 +431,12 @@ void QVSTATREPORT::ShowReport() {
   r.ReportScrollRedraw = 0;
 }
 
-void QVSTATREPORT::LayOutTextRows(int fontSize, bool box) {
-  // Row 1 as wide as the window less the scroll bar less 100; a text report
-  // whose widest line needs more makes its rows as wide as that line and
-  // shows the horizontal scroll bar, one step a character.
-  const double room = std::max(100.0, ScaleWidth() - VScroll1.Width() - 100);
-  const std::string font = StatLabel[1].FontName();
-  CharacterWidth = std::max(1.0, ui::TheHost().MeasureText(std::string(10, 'W'), font, fontSize + 2, false).Width / 10.0);
-  double width = room;
-  if (!box) {
-    const ReportState& r = Reports();
-    std::size_t longest = 0;
-    for (int i = 1; i <= std::min(r.ReportLineCount, kMaxReportLines); ++i)
-      longest = std::max(longest, RTrimmedView(std::string_view(ReportLine(i)).substr(0, 250)).size());
-    if (longest > 0) {
-      // The row's leading blank, and one character to spare.
-      const double text = ui::TheHost().MeasureText(std::string(longest + 2, 'W'), font, fontSize + 2, false).Width;
-      width = std::max(room, text);
-    }
-  }
-  const int steps = static_cast<int>(std::ceil((width - room) / CharacterWidth));
-  HScroll1.SetMax(std::max(0, steps));
-  HScroll1.SetLargeChange(std::max(1, static_cast<int>(room / CharacterWidth) - 1));
-  HScroll1.SetVisible(!box && steps > 0);
-  const double across = ScaleWidth() - VScroll1.Width();
-  HScroll1.Move(0, std::max(0.0, ScaleHeight() - HScroll1.Height()), std::max(100.0, across), HScroll1.Height());
-  TextPicture.Move(0, 0, std::max(100.0, across),
-                   std::max(100.0, ScaleHeight() - (HScroll1.Visible() ? HScroll1.Height() : 0.0)));
-  TextPicture.SetVisible(!box);
-  StatLabel[1].SetWidth(width);
-  PlaceRowsAcross();
-}
-
-void QVSTATREPORT::PlaceRowsAcross() {
-  const double left = 100 - (HScroll1.Visible() ? HScroll1.Value() * CharacterWidth : 0.0);
-  for (int k = 1; k <= kReportRows; ++k)
-    if (StatLabel.Exists(k)) StatLabel[k].SetLeft(left);
-}
-
-void QVSTATREPORT::HScroll1_Change() {
-  PlaceRowsAcross();
-  FocusWheel();
+void QVSTATREPORT::LayOutTextRows() {
+  // Row 1 as wide as the window less the scroll bar less 100; the font size
+  // the user picks decides how much of a long line shows.
+  ui::Label& row = StatLabel[1];
+  row.SetLeft(100);
+  row.SetWidth(std::max(100.0, ScaleWidth() - VScroll1.Width() - 100));
 }
 
 void QVSTATREPORT::SETSIZE() {
@@ -629,12 +579,21 @@ bool WriteLines(const std::string& path, bool append, const std::vector<std::str
   return true;
 }
 
+// The chosen file's path, trailing blanks off and its name in capitals
+// (standings in a reports folder becomes STANDINGS.TXT there). The folder
+// keeps its letters: on this file system another case names another folder.
+std::string CapitalisedSavePath(const std::string& chosen) {
+  const std::filesystem::path p = league::ToPath(league::RTrim(chosen));
+  return (p.parent_path() / league::UpperCase(p.filename().string())).string();
+}
+
 }  // namespace
 
 void QVSTATREPORT::SaveReportAsText() {
   std::string path = AskSaveFilePath(".txt");
   if (path.empty()) return;
-  if (!league::UpperCase(path).ends_with(".TXT")) path += ".txt";
+  path = CapitalisedSavePath(path);
+  if (!path.ends_with(".TXT")) path += ".TXT";
   const std::string choice = AskDiskChoice(path, true);
   if (choice == "CANCEL") {
     ShowReport();
@@ -658,6 +617,7 @@ bool QVSTATREPORT::HtmlStatReport(const std::string& path, bool append, std::str
 void QVSTATREPORT::HtmlStatReportChoice() {
   std::string path = AskSaveFilePath(".htm");
   if (path.empty()) return;
+  path = CapitalisedSavePath(path);
   if (!league::UpperCase(path).ends_with(".HTM")) path += ".htm";
   const std::string choice = AskDiskChoice(path, false);
   if (choice == "CANCEL") return;

@@ -44,12 +44,8 @@ class QVSTATREPORT : public ui::Form {
  public:
   QVSTATREPORT();
 
-  // Text rows, in a viewport as wide as the window less the scroll bar: a
-  // report wider than that scrolls sideways (HScroll1, in characters).
-  ui::PictureBox TextPicture{*this, "TextPicture"};
-  ui::ControlArray<ui::Label> StatLabel{TextPicture, "StatLabel"};
+  ui::ControlArray<ui::Label> StatLabel{*this, "StatLabel"};
   ui::ScrollBar VScroll1{*this, "VScroll1", false};
-  ui::ScrollBar HScroll1{*this, "HScroll1", true};
   ui::ComboBox WheelList{*this, "WheelList"};
   ui::CommandButton EXITCommand{*this, "EXITCommand"};
   ui::Frame SearchFrame{*this, "SearchFrame"};
@@ -95,7 +91,6 @@ class QVSTATREPORT : public ui::Form {
   // Handlers.
   void VScroll1_Change();
   void VScroll1_Scroll();
-  void HScroll1_Change();
   void WheelList_Click();
   void SearchText_Change();
   void FontSizeSetting_Click(int index);
@@ -111,8 +106,6 @@ class QVSTATREPORT : public ui::Form {
   int TopLine = 1;
   int PageRows = kReportRows;
   int ViewerLoading = 0;
-  // Twips a step of HScroll1 moves the rows: one character of their font.
-  double CharacterWidth = 0;
 
   // Box score screen (drawn by box_screen.h and its section files).
   std::optional<postgame::BoxFile> Box;  // the game on show, read from its box file
@@ -138,8 +131,7 @@ class QVSTATREPORT : public ui::Form {
   // against the outer width and height.
   void ScaleToOuterSize();
   void ShowBoxHeader(bool full);
-  void LayOutTextRows(int fontSize, bool box);
-  void PlaceRowsAcross();
+  void LayOutTextRows();
 };
 
 // The viewer's shared instance (made anew after the close box unloaded it).

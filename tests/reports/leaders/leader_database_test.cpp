@@ -89,6 +89,43 @@ TEST_F(LeaderDatabaseTest, ASplitSeasonIsListedOnceWithEveryCountSummed) {
   EXPECT_EQ(stored.TeamCode, 0);
   file.Get(4, stored);
   EXPECT_EQ(stored.TeamCode, ComboTeamCode);
+
+  // The copy went through the scratch file of the current folder, which
+  // keeps the copied record (his opening record, before the sums).
+  const std::filesystem::path scratchPath = programDir / "TempCombo";
+  ASSERT_TRUE(std::filesystem::exists(scratchPath));
+  EXPECT_EQ(std::filesystem::file_size(scratchPath), league::PlayerRecordLength);
+  league::RecordFile scratch(scratchPath, league::PlayerRecordLength);
+  league::PlayerRecord copied;
+  scratch.Get(1, copied);
+  EXPECT_EQ(league::Trim(copied.LastName.str()), "Vale");
+  EXPECT_EQ(copied.TeamCode, before + 1000);
+  EXPECT_EQ(copied.SeasonStats[league::StatSetReplay].GamesPlayed, 15);
+}
+
+// A league without a players file: the players file is created empty, the
+// leaders file holds the two empty records and the list is empty.
+TEST_F(LeaderDatabaseTest, AMissingPlayersFileIsCreatedEmpty) {
+  LeagueBuilder b;
+  b.AddTeam("Alder Bay", "", "ALD");
+  b.Write();
+  std::filesystem::remove(leagueDir / "QVPLAYER");
+  {
+    // A leaders file of an earlier load.
+    league::RecordFile old(leagueDir / LeadersFileName, league::PlayerRecordLength);
+    league::PlayerRecord p;
+    p.TeamCode = 1;
+    for (long k = 1; k <= 5; ++k) old.Put(k, p);
+  }
+  LoadDataBase();
+  ASSERT_TRUE(std::filesystem::exists(leagueDir / "QVPLAYER"));
+  EXPECT_EQ(std::filesystem::file_size(leagueDir / "QVPLAYER"), 0u);
+  EXPECT_EQ(league::ActivePlayers().PlayerCount, 0);
+  league::RecordFile file(leagueDir / LeadersFileName, league::PlayerRecordLength);
+  EXPECT_EQ(file.Count(0.5), 2);
+  league::PlayerRecord stored;
+  file.Get(1, stored);
+  EXPECT_EQ(stored.TeamCode, 0);
 }
 
 TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "league/labels.h"
@@ -130,6 +131,30 @@ TEST_F(LeagueReportsTest, HighlightsNewestFirstAndSaveFractions) {
   EXPECT_GT(mvp, at("    Third Team"));
   EXPECT_EQ(static_cast<long>(quick.size()) - mvp - 1, 10);
   EXPECT_EQ(quick.back().substr(0, 4), " 10 ");
+}
+
+// Missing leaders and top-40 files are created empty by their opening and
+// read as empty tables: headers and empty rows, the first leader table with
+// its places, teams and zero values.
+TEST_F(LeagueReportsTest, MissingLeadersAndTop40FilesAreCreatedEmpty) {
+  LeagueBuilder b;
+  b.AddTeam("Alder Bay");
+  b.Write();
+  std::filesystem::remove(leagueDir / postgame::Top40FileName);
+  std::filesystem::remove(leagueDir / postgame::LeadersFileName);
+
+  const auto top = TopPerformancesLines();
+  ASSERT_TRUE(std::filesystem::exists(leagueDir / postgame::Top40FileName));
+  EXPECT_EQ(std::filesystem::file_size(leagueDir / postgame::Top40FileName), 0u);
+  ASSERT_EQ(top.size(), 1u + 3 * 41 + 2);
+  EXPECT_EQ(top[0], "Top 40 Performances");
+  EXPECT_TRUE(top[1].starts_with("    Points"));
+  EXPECT_EQ(league::RTrim(top[2]), "");
+
+  const auto quick = QuickLeagueReportLines();
+  ASSERT_TRUE(std::filesystem::exists(leagueDir / postgame::LeadersFileName));
+  EXPECT_EQ(std::filesystem::file_size(leagueDir / postgame::LeadersFileName), 0u);
+  EXPECT_TRUE(std::any_of(quick.begin(), quick.end(), [](const std::string& l) { return l.starts_with("1 "); }));
 }
 
 TEST_F(LeagueReportsTest, TeamVersusTeamCountsOvertimeAndShootoutGoals) {

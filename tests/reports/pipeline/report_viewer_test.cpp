@@ -207,49 +207,28 @@ TEST_F(ViewerTest, RowsTakeTheFontSizeAndInvertHeaders) {
   EXPECT_EQ(v.WheelList.ListCount(), 51);
 }
 
-// A report wider than the window's rows: the rows grow to its widest line
-// and the horizontal bar moves them a character a step; a report that fits
-// keeps the rows at the window's width and shows no bar. (The test host
-// draws a character fontSize x 10 twips wide: 140 at size 12.)
-TEST_F(ViewerTest, AWideReportScrollsSideways) {
-  QVSTATREPORT& probe = Open({"Title"}, "ROSTER");
-  const double room = probe.ScaleWidth() - probe.VScroll1.Width() - 100;
-  const int fit = static_cast<int>(room / 140);  // characters a row holds, its leading blank among them
-  ASSERT_GT(fit, 10);
-  const struct {
-    int length;  // of the widest line
-    bool bar;
-    int steps;
-  } cases[] = {{fit - 2, false, 0}, {fit - 1, true, 1}, {fit + 20, true, 22}};
-  for (const auto& c : cases) {
-    QVSTATREPORT& v = Open({"Title", std::string(c.length, 'x') + "   ", "short"}, "ROSTER");
-    EXPECT_EQ(v.HScroll1.Visible(), c.bar) << c.length;
-    EXPECT_EQ(v.HScroll1.Max(), c.steps) << c.length;
-    const ui::Label& row = v.StatLabel[3];
-    EXPECT_EQ(row.Width(), c.bar ? (c.length + 2) * 140 : room) << c.length;
-    EXPECT_EQ(v.StatLabel[50].Width(), row.Width());
-    // The rows stop above the bar.
-    for (int k = 1; k <= kReportRows; ++k)
-      if (v.StatLabel[k].Visible()) EXPECT_LE(v.StatLabel[k].Top() + v.StatLabel[k].Height(), v.TextPicture.Height());
-    if (!c.bar) continue;
-    EXPECT_EQ(v.TextPicture.Height(), v.ScaleHeight() - v.HScroll1.Height());
-    // At the bar's end the line's last character is inside the viewport.
-    v.HScroll1.UserChange(c.steps);
-    for (int k : {1, 3, 50}) EXPECT_EQ(v.StatLabel[k].Left(), 100 - 140.0 * c.steps) << c.length;
-    EXPECT_LE(row.Left() + 140.0 * (1 + c.length), v.TextPicture.Width()) << c.length;
-    // The next report opens at its left edge.
-    v.Hide();
-    v.Show();
-    EXPECT_EQ(v.HScroll1.Value(), 0);
-    EXPECT_EQ(row.Left(), 100);
+// Every row is as wide as the window less the scroll bar less 100, however
+// long the report's lines, and all 100 rows are shown one below the other;
+// a row holds a blank, the line's first 250 characters and 110 blanks.
+TEST_F(ViewerTest, RowsKeepTheWindowsWidthAndShowTheFirst250Characters) {
+  for (int length : {10, 250, 300}) {
+    std::string longLine;
+    for (int k = 0; k < length; ++k) longLine += static_cast<char>('a' + k % 26);
+    QVSTATREPORT& v = Open({"Title", longLine, "short"}, "ROSTER");
+    const double room = v.ScaleWidth() - v.VScroll1.Width() - 100;
+    for (int k : {1, 3, 100}) {
+      EXPECT_EQ(v.StatLabel[k].Left(), 100) << length;
+      EXPECT_EQ(v.StatLabel[k].Width(), room) << length;
+    }
+    EXPECT_EQ(v.StatLabel[1].Top(), 100);
+    for (int k = 1; k <= kReportRows; ++k) {
+      EXPECT_TRUE(v.StatLabel[k].Visible()) << k;
+      if (k > 1) {
+        EXPECT_EQ(v.StatLabel[k].Top(), v.StatLabel[k - 1].Top() + 366) << k;
+      }
+    }
+    EXPECT_EQ(v.StatLabel[3].Caption(), " " + longLine.substr(0, 250) + std::string(110, ' ')) << length;
   }
-  // A smaller font: the widest line fits again and the bar goes.
-  QVSTATREPORT& v = Open({"Title", std::string(fit - 1, 'x')}, "ROSTER");
-  ASSERT_TRUE(v.HScroll1.Visible());
-  v.FontSizeSetting[1].UserClick();  // "6": 80 twips a character
-  EXPECT_FALSE(v.HScroll1.Visible());
-  EXPECT_EQ(v.StatLabel[3].Width(), room);
-  EXPECT_EQ(v.TextPicture.Height(), v.ScaleHeight());
 }
 
 TEST_F(ViewerTest, HeaderRulesByKind) {
@@ -326,8 +305,10 @@ TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedFromTwentyBytes)
   typeName("standings");
   QVSTATREPORT& v = Open({"Report one", "with its second line"}, "DATA");
   v.DISKPRINT.UserClick();
-  const auto file = leagueDir / "standings.txt";
+  // The name typed as standings is written in capitals, in the chosen folder.
+  const auto file = leagueDir / "STANDINGS.TXT";
   EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report one", "with its second line"}));
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "standings.txt"));
 
   Open({"Report two"}, "DATA");
   answer("append");
@@ -352,11 +333,12 @@ TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedFromTwentyBytes)
 
   // HTML: the page, in a new file; a short one is overwritten unasked too.
   typeName("page");
-  testing_support::WriteFileBytes(leagueDir / "page.htm", std::vector<league::Byte>(19, 'x'));
+  testing_support::WriteFileBytes(leagueDir / "PAGE.HTM", std::vector<league::Byte>(19, 'x'));
   host.shown.clear();
   viewer->HTMLREPORTMENU.UserClick();
   EXPECT_EQ(std::find(host.shown.begin(), host.shown.end(), "QVDISKCHOICE"), host.shown.end());
-  const auto page = ReadLines(leagueDir / "page.htm");
+  const auto page = ReadLines(leagueDir / "PAGE.HTM");
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "page.htm"));
   EXPECT_EQ(page, (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>",
                                             "<B>Report two", "</PRE>", "</BODY>", "</HEAD>", "</HTML>"}));
 
