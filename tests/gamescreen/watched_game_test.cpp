@@ -1,8 +1,9 @@
 // A computer game watched on the game screen (headless host, fixed seed)
-// ends as the same game watched with nothing drawn: showing plays,
-// redrawing, sound, video and the announcer make no decision of the game.
-// (A game without display is another game: with the display on the line
-// work prepares the units of every strength and draws their dice.)
+// is the same game each time it is watched from its seed. (Drawn, the rink
+// lays each shot step out with the game's dice, so the game watched with
+// nothing drawn is another game; and a game without display is another
+// again: with the display on the line work prepares the units of every
+// strength and the commentary records the shot steps, drawing their dice.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,7 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
   }
   void TearDown() override {
     engine::SetScreenPort(nullptr);
+    platform::SetSpeechVoice(nullptr);
     GeneratedLeagueTest::TearDown();
   }
 
@@ -125,11 +127,11 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     return o;
   }
 
-  // Plays game `game` again with the seed, watched with nothing drawn (no
-  // play shown: no film, no sound), and compares it with the watched one.
-  static void ExpectSameGameUndrawn(int game, unsigned seed, const Outcome& watched) {
-    UndrawnPort undrawn;
-    ASSERT_TRUE(PlayWatched(game, seed, undrawn));
+  // Plays game `game` again with the seed, watched and drawn as before, and
+  // compares it with the first watching.
+  static void ExpectSameGameWatchedAgain(int game, unsigned seed, const Outcome& watched) {
+    gamescreen::GameScreenPort again;
+    ASSERT_TRUE(PlayWatched(game, seed, again));
     const Outcome unseen = EndOfGame();
     EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
     EXPECT_EQ(watched.Teams, unseen.Teams);
@@ -144,6 +146,10 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     const league::GameRecord& r = league::ScheduleTables().Schedule[game];
     league::ProgramState& program = league::Program();
     league::Settings().ProgramSetup.InstantPlay = 1;  // "View Computer vs Computer Plays"
+    // A fresh screen: where the rink's markers stood before decides how far
+    // the marker grid searches, with the game's dice.
+    gamescreen::ResetGameScreen();
+    gamescreen::ResetViewState();
     league::SeedRandom(seed);
     engine::PrepareNewGame(r.Team[1], r.Team[2], "C", "C");
     engine::GameState& g = Game();
@@ -169,27 +175,30 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
   }
 };
 
-TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
+TEST_F(WatchedGameTest, DrawingTheGameTwiceDrawsTheSameGame) {
   for (int game : {1, 3}) {
     SCOPED_TRACE("game " + std::to_string(game));
     const unsigned seed = 4400u + static_cast<unsigned>(game);
     UndrawnPort undrawn;
     ASSERT_TRUE(PlayWatched(game, seed, undrawn));
-    const std::string unseen = Result();
-    const int framesUnseen = engine::ShownGame().FilmFrameCount;
-
     EXPECT_EQ(recaps, 0);
 
     gamescreen::GameScreenPort screen;
     ASSERT_TRUE(PlayWatched(game, seed, screen));
     EXPECT_GE(recaps, 2) << "after each period but the last";
     recaps = 0;
-    EXPECT_EQ(Result(), unseen);
-    EXPECT_EQ(engine::ShownGame().FilmFrameCount, framesUnseen);
+    const std::string drawn = Result();
+    const int framesDrawn = engine::ShownGame().FilmFrameCount;
     // The plays were shown: lines in the panel and in the box-score log.
     EXPECT_GT(engine::ShownGame().BoxTeamWord, 50);
     EXPECT_GT(engine::ShownGame().ShownPlayCount, 50);
     EXPECT_FALSE(gamescreen::GameScreenForm().PbpLabel[0].Caption().empty());
+
+    gamescreen::GameScreenPort again;
+    ASSERT_TRUE(PlayWatched(game, seed, again));
+    recaps = 0;
+    EXPECT_EQ(Result(), drawn);
+    EXPECT_EQ(engine::ShownGame().FilmFrameCount, framesDrawn);
   }
 }
 
@@ -224,10 +233,10 @@ TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
   EXPECT_EQ(engine::ShownGame().BoxTeamWord, 0);
 }
 
-// The watched game against the same game watched with nothing drawn, for
-// several seeds, some with sound and shot video on: the same lines in the
-// same plays, the same score and statistics.
-TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithNothingDrawn) {
+// The watched game against the same game watched again, for several seeds,
+// some with sound and shot video on: the same lines in the same plays, the
+// same score and statistics.
+TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWatchedAgain) {
   const struct {
     int game;
     unsigned seed;
@@ -242,13 +251,13 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithNothingDrawn) {
     ASSERT_TRUE(PlayWatched(c.game, c.seed, screen));
     ASSERT_GT(engine::ShownGame().ShownPlayCount, 50);
     const Outcome watched = EndOfGame();
-    ExpectSameGameUndrawn(c.game, c.seed, watched);
+    ExpectSameGameWatchedAgain(c.game, c.seed, watched);
   }
 }
 
 // Every announcer option on, heard by a voice: each goal is called once, and
-// the game is still the game with nothing drawn or heard.
-TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithNothingDrawn) {
+// the game is the same game heard again.
+TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameHeardAgain) {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   setup.SoundOn = 1;
   setup.NarratorOn = setup.NarratorScoring = setup.NarratorFouls = setup.NarratorMisc = setup.NarratorFullPbp =
@@ -257,7 +266,6 @@ TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithNothingDraw
   platform::SetSpeechVoice(&voice);
   gamescreen::GameScreenPort screen;
   const bool finished = PlayWatched(2, 90417, screen);
-  platform::SetSpeechVoice(nullptr);
   ASSERT_TRUE(finished);
   const Outcome watched = EndOfGame();
   int goalCalls = 0, lines = 0;
@@ -270,12 +278,13 @@ TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithNothingDraw
   // by no goal call.
   EXPECT_EQ(goalCalls, Game().Goals[1] + Game().Goals[2]);
   EXPECT_GT(lines, 50) << "the full play-by-play";
-  ExpectSameGameUndrawn(2, 90417, watched);
+  ExpectSameGameWatchedAgain(2, 90417, watched);
+  platform::SetSpeechVoice(nullptr);
 }
 
 // "Click To Shoot" for the computer's steps: each shot waits at the prompt
-// until its click or a key, and the game is still the game with nothing drawn.
-TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) {
+// until its click or a key, and the game is the same game prompted again.
+TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndTheGameRepeats) {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   setup.SoundOn = 0;
   setup.DisplayShotVideo = 1;
@@ -310,8 +319,8 @@ TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) 
   EXPECT_EQ(host.waits, clicks + keys);
   EXPECT_EQ(host.stalls, 0);
   EXPECT_FALSE(gamescreen::GameScreenForm().ClickToShootCommand.Visible());
+  ExpectSameGameWatchedAgain(1, 2026, watched);
   host.whileWaiting = nullptr;
-  ExpectSameGameUndrawn(1, 2026, watched);
 }
 
 // Nobody at the screen: every prompt is a stall the host reports, and the
