@@ -1,8 +1,8 @@
-// The screen's own dice, the one generator of everything only seen or heard:
-// sound variants and volumes, the jitter of the markers and animations, the
-// marker grid's search. While a ScreenDice lives, league::RandomInt draws
-// from View().ShowDice, so a game shown and the same game unshown draw the
-// same game dice.
+// The screen's own dice, the generator of what is only seen or heard and
+// draws nothing of the game's: sound variants and volumes, the jitter of the
+// markers and animations. (The play-step display and the marker grid's
+// search roll the game's dice.) While a ScreenDice lives, league::RandomInt
+// draws from View().ShowDice instead of the game's generator.
 #pragma once
 
 namespace gamescreen {

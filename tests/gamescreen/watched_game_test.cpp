@@ -3,9 +3,9 @@
 // redrawing, sound, video and the announcer leave nothing behind that
 // changes a later play. (A game without display, or watched with nothing
 // drawn, is another game: with the display on the line work prepares the
-// units of every strength and draws their dice, and the horizontal rink
-// draws the game's dice for a turnover's push and a play without a board
-// side.)
+// units of every strength and the commentary records the shot steps,
+// drawing their dice, and the rink lays each step out and places its
+// markers with the game's dice.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +140,10 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     const league::GameRecord& r = league::ScheduleTables().Schedule[game];
     league::ProgramState& program = league::Program();
     league::Settings().ProgramSetup.InstantPlay = 1;  // "View Computer vs Computer Plays"
+    // A fresh screen: where the rink's markers stood before decides how far
+    // the marker grid searches, with the game's dice.
+    gamescreen::ResetGameScreen();
+    gamescreen::ResetViewState();
     league::SeedRandom(seed);
     engine::PrepareNewGame(r.Team[1], r.Team[2], "C", "C");
     engine::GameState& g = Game();

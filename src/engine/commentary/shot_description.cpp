@@ -24,6 +24,11 @@ const league::PlayerRecord& Player(int side, int slot) { return teams::Slots().G
 
 void Tally() { CommentaryServices().TallyScoringChance(); }
 
+// A play nobody watches records no shot steps (and draws none of their dice).
+void RecordShownStep() {
+  if (Game().NoDisplay != 1) RecordVideoStep();
+}
+
 // The shot's animation step, when RecordVideoStep left one in range.
 template <class T>
 void SetStep(Arr<T, 0, 50>& table, const T& value) {
@@ -482,7 +487,7 @@ void DescribePlay() {
           AppendPlayLine(shooter + (roll <= 2   ? " lets it fly from center ice"
                                     : roll <= 4 ? " shoots from the red line"
                                                 : " shoots from center ice"));
-          RecordVideoStep();
+          RecordShownStep();
           Tally();
           return;
         }
@@ -498,7 +503,7 @@ void DescribePlay() {
   int screeners = 0;
   for (int pos = 1; pos <= 5; ++pos)
     if (g.AttackerSpot[pos] == 2) ++screeners;
-  RecordVideoStep();
+  RecordShownStep();
   if (g.PlaySideTable[them] == 1) {
     AppendPlayLineOf({shooter, " ", RandomPhrase(36)});
     MarkLineSide(us);

@@ -1,7 +1,8 @@
 // Live game state of the shot video: the video step table of the current
 // play and the crowd's reaction per play-text line. Part of GameState
-// (game_state.h). The engine records into it with or without a window, so a
-// shown game and the same game unshown draw the same dice.
+// (game_state.h). The commentary records its shot steps only in a game
+// played with its display; a rebound dropped in front of the net and a
+// shootout attempt are recorded in every game.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "gamescreen/rink/rink.h"
-#include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
+#include "league/dice.h"
 
 namespace gamescreen {
 
@@ -18,9 +18,10 @@ int WalkRows(const league::Arr2<int, 0, 8, 0, 14>& grid, int r, int c) {
   return r;
 }
 
+// The search rolls the game's own dice.
 int Spread(int n) {
-  int a = ScreenInt(n);
-  return a - ScreenInt(n);
+  int a = league::RandomInt(n);
+  return a - league::RandomInt(n);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // situation, on the horizontal and on the upright rink. Every procedure
 // reads the game state (engine::Game()) and the screen's own state (View())
 // and moves things in a RinkScene; none makes a game decision. The
-// horizontal placement's board side of a play that left none and its
-// turnover push are the game's dice (league::RandomInt); the jitter and the
-// grid's search are the screen's own (screen_dice.h).
+// horizontal placement's board side of a play that left none, its turnover
+// push and the marker grid's search are the game's dice (league::RandomInt);
+// the jitter is the screen's own (screen_dice.h).
 #pragma once
 
 #include "engine/state_screen.h"
@@ -14,6 +14,7 @@ namespace gamescreen {
 
 // Moves RinkX/RinkY (View()) to a free point of the 15 x 9 lattice over
 // the rink and marks it taken; does nothing while the markers show names.
+// A taken point sends it on a random search (the game's RandomInt).
 void SnapMarkerToGrid(const RinkScene& scene);
 
 // Lamp, goalies and the formation of the situation on the horizontal rink,
@@ -26,8 +27,8 @@ bool PlaceMarkersHorizontal(RinkScene& scene);
 // team colours.
 void ColorIceMarkers(RinkScene& scene);
 
-// The upright rink's placement of the twelve markers. Works on a copy of
-// the formation, so a redraw never moves the players it reads.
+// The upright rink's placement of the twelve markers. Writes the goalie
+// entries of the formation and keeps a skater off his goalie's depth there.
 void PlaceMarkersVertical(RinkScene& scene);
 
 // Team colours of a side as the game screen draws them: the visitors in

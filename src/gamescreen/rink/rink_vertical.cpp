@@ -33,8 +33,10 @@ void PlaceMarkersVertical(RinkScene& scene) {
   const double w = scene.Markers[1].Width, h = scene.Markers[1].Height;
   const double r = scene.IH > 0 ? H / scene.IH : 0.602;
   const std::string& view = v.DisplayState.empty() ? g.IceState : v.DisplayState;
-  // A copy: the goalie depths and the clearance nudges are this drawing's.
-  FormationTable tableX = FormationX(), tableY = FormationY();
+  // The goalie entries and the clearance nudges stay in the table, so the
+  // next placement of the same formation starts from them.
+  FormationTable& tableX = FormationX();
+  FormationTable& tableY = FormationY();
   auto posX = [&](int p, int s) -> double& { return tableX(s, p); };
   auto posY = [&](int p, int s) -> double& { return tableY(s, p); };
 

@@ -8,8 +8,8 @@
 
 #include "engine/commentary/phrase_table.h"
 #include "engine/game_state.h"
+#include "gamescreen/media_files.h"
 #include "gamescreen/panels/panels.h"
-#include "gamescreen/screen_dice.h"
 #include "gamescreen/video/rink_motion.h"
 #include "gamescreen/video/step_texts.h"
 #include "gamescreen/view_state.h"
@@ -70,9 +70,12 @@ void ShootoutPicture(QvGamescreen& f, const Stage& st) {
     picture.SetVisible(setup.SkaterPhotos[o] >= 1);
     return;
   }
-  // The generic skater picture lives on the picture-holder window, which
-  // is not built: the marker shows no picture.
   picture.SetVisible(false);
+  // Marker 1 stands for position 1: the generic skater picture.
+  if (setup.UseGenericPhotos == 1 && setup.SkaterPhotos[o] >= 1) {
+    ShowPicture(picture, GenericPicture(1));
+    picture.SetVisible(true);
+  }
 }
 
 void ShowClock(QvGamescreen& f, int k) {
@@ -175,10 +178,11 @@ int EmptyNetDepth(const std::string& result, double depth, double markerHeight) 
 // The horizontal shooter's spot.
 void HorizontalShooterSpot(QvGamescreen& f, Stage& st) {
   const engine::GameState& g = engine::Game();
-  const ViewState& v = View();
+  ViewState& v = View();
   const int k = st.k;
   const double W = st.W, H = st.H, h = st.h;
   double x = st.side == 1 ? W * 0.69 : W * 0.28;
+  v.MarkerWidth = RinkRound(f.oLab[1].Width());
   int y = RinkRound(H * 0.5 - h * 0.5);
   int lane = 0;
   if (st.player == 1 || st.player == 4) lane = st.side == 1 ? -1 : 1;
@@ -189,9 +193,9 @@ void HorizontalShooterSpot(QvGamescreen& f, Stage& st) {
   } else {
     const int range = g.StepShotRange[k];
     if (range == 99) {
-      // Depths scale with the picture's height (the rink's own length), so
-      // every empty-net case stays on the rink.
-      y = EmptyNetDepth(g.StepResult[k], H, h);
+      // Along the rink's length W / 0.9999: on a wide picture the clamp
+      // below keeps the shooter on the ice.
+      y = EmptyNetDepth(g.StepResult[k], H * st.aspect, h);
     } else {
       const double spread = range == 2 ? 0.08 : 0.07;
       const double a = Rnd(), b = Rnd();
@@ -609,7 +613,6 @@ void TakePlayStartSnapshot() {
 void ShowPlayStep(int k) {
   if (!RinkAnimates() || k < 1 || k > engine::MaxVideoStep) return;
   if (View().SnapshotTaken != 1) TakePlayStartSnapshot();
-  ScreenDice dice;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
   ViewState& v = View();

@@ -2,6 +2,7 @@
 
 #include "app/program_state.h"
 #include "commentary_fixture.h"
+#include "engine/commentary/video_steps.h"
 #include "teams/team_slots.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class ShotDescriptionTest : public CommentaryTest {
     g.PlayStep = 2;
     g.LastShotChancePct = 50;
     g.ShotChance = 0.12;
+    g.NoDisplay = 0;  // a shown game: the told shot records its video step
   }
   // The video step's die, drawn as the shot is told (2 of 3: no defender picked).
   static float VideoDie() { return Roll(2, 3); }
@@ -44,6 +46,20 @@ TEST_F(ShotDescriptionTest, EmptyNetShotEndsTheDescription) {
   EXPECT_EQ(Game().PlayTextSide[1], 1);
   EXPECT_EQ(tallies, 1);
   EXPECT_EQ(dice.Used(), 3u);
+}
+
+// The told shot records its video step (and rolls its die) only in a game
+// played with its display: the empty-net shot above without its video die.
+TEST_F(ShotDescriptionTest, AnUnshownGamesShotRecordsNoStep) {
+  Game().PlaySideTable[2] = 1;
+  Game().NoDisplay = 1;
+  PhraseTable().Phrases(36, 4) = "fires at the open net";
+  ScriptedRandom dice{Roll(4, 20), Roll(1, 2)};
+  DescribePlay();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo fires at the open net", ".."}));
+  EXPECT_EQ(dice.Used(), 2u);
+  EXPECT_FALSE(StepRecordedAt(1));
+  EXPECT_EQ(Game().VideoStep, 0);
 }
 
 TEST_F(ShotDescriptionTest, SlapShotFromThePointAfterAPass) {

@@ -25,6 +25,7 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "platform/net.h"
 #include "support/generated_league.h"
 
@@ -54,6 +55,8 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
     league::Program().InternetHost = "Y";
     league::Program().InternetClient = "N";
     const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+    // Shown plays, as the host's game is: its told shots record their steps.
+    league::Settings().ProgramSetup.InstantPlay = 2;
     league::SeedRandom(52);
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
     net.Pump();

@@ -146,6 +146,27 @@ TEST_F(RinkTest, BoardSideByTheGamesDieAndJitterFromTheScreens) {
   EXPECT_EQ(league::RandomDraw(), before);
 }
 
+// The formation's jitter is the screen's own; a marker sent to a taken
+// point of the grid searches with the game's dice.
+TEST_F(RinkTest, OnlyTheGridSearchRollsTheGamesDice) {
+  g.IceState = "DEFENSE-ZONE";
+  g.PlayResult = "TO";
+  g.PlayStep = 2;
+  for (int names : {1, 0}) {
+    SCOPED_TRACE(names);
+    v.NameLabelMode = names;
+    league::SeedRandom(5);
+    const float before = league::RandomDraw();
+    league::SeedRandom(5);
+    RinkScene s = Scene();
+    PlaceMarkersHorizontal(s);  // every formation entry 0: the markers meet on one point
+    if (names == 1)
+      EXPECT_EQ(league::RandomDraw(), before);
+    else
+      EXPECT_NE(league::RandomDraw(), before);
+  }
+}
+
 TEST_F(RinkTest, TurnoverPushAndNameRows) {
   // Names on the markers: no grid and no jitter, so only the push differs.
   g.IceState = "DEFENSE-ZONE";
@@ -207,9 +228,41 @@ TEST_F(RinkTest, MarkerGridFullGivesUpAfterItsTries) {
   RinkScene s = Scene(1400, 800);
   v.MarkerGrid.Fill(1);
   v.RinkX = 700, v.RinkY = 400;
+  // 1001 tries: two dice each, and four more for every band above 20, 40,
+  // 80, 120, 200 and 300 tries.
+  int draws = 0;
+  for (int n = 1; n <= 1001; ++n) {
+    draws += 2;
+    for (int band : {20, 40, 80, 120, 200, 300})
+      if (n > band) draws += 4;
+  }
+  ASSERT_EQ(draws, 22986);
+  league::ScriptedRandom dice(std::vector<float>(static_cast<std::size_t>(draws), 0.0f));
   SnapMarkerToGrid(s);  // returns although every point is taken
-  EXPECT_EQ(v.MarkerGrid(4, 7), 1);
-  EXPECT_GE(v.RinkX, 0);
+  EXPECT_EQ(dice.Used(), static_cast<std::size_t>(draws));
+  EXPECT_EQ(v.RinkX, 700);  // every offset 0: the anchor, taken
+  EXPECT_EQ(v.RinkY, 400);
+  for (int r = 0; r <= 8; ++r)
+    for (int c = 0; c <= 14; ++c) EXPECT_EQ(v.MarkerGrid(r, c), 1);
+}
+
+// A taken anchor: the first twenty tries move only up or down a row, the
+// twenty-first may move a column too; every roll is the game's.
+TEST_F(RinkTest, MarkerGridSearchWidensAfterTwentyTries) {
+  RinkScene s = Scene(1400, 800);
+  for (int r : {3, 4, 5}) v.MarkerGrid(r, 7) = 1;  // the anchor and both rows beside it
+  std::vector<float> script;
+  for (int n = 1; n <= 20; ++n)
+    for (float d : {Face(2, 2), Face(1, 2)}) script.push_back(d);  // row + 1: taken
+  // Try 21: the first row roll, then the band's row and column rolls.
+  for (float d : {Face(2, 2), Face(2, 2), Face(1, 2), Face(2, 2), Face(2, 2), Face(1, 2)}) script.push_back(d);
+  league::ScriptedRandom dice(script);
+  v.RinkX = 700, v.RinkY = 400;
+  SnapMarkerToGrid(s);
+  EXPECT_EQ(dice.Used(), 46u);
+  EXPECT_EQ(v.RinkY, 300);   // row 3 (row offset -1)
+  EXPECT_EQ(v.RinkX, 800);   // column 8 (column offset +1)
+  EXPECT_EQ(v.MarkerGrid(3, 8), 1);
 }
 
 TEST_F(RinkTest, UprightRinkOffenseZone) {
@@ -220,14 +273,29 @@ TEST_F(RinkTest, UprightRinkOffenseZone) {
   s.IH = 10000;  // r = 0.602
   FormationX()(1, 1) = 0.3;
   FormationY()(1, 1) = 0.25;
-  FormationTable stored = FormationY();
   PlaceMarkersVertical(s);
   EXPECT_DOUBLE_EQ(s.Markers[12].Top, RoundHalfEven(0.87 * 6020));
   EXPECT_DOUBLE_EQ(s.Markers[12].Left, 2000 - 300);
   EXPECT_DOUBLE_EQ(s.Markers[1].Left, 0.7 * 4000 - 600);
   EXPECT_DOUBLE_EQ(s.Markers[1].Top, RoundHalfEven(0.75 * 6020));
-  EXPECT_EQ(stored.items, FormationY().items);  // the formation is not moved
+  // The goalie entries stay in the table: the home goalie at 0.13, the
+  // visitors' far outside; both centred across.
+  EXPECT_DOUBLE_EQ(FormationY()(2, 6), 0.13);
+  EXPECT_DOUBLE_EQ(FormationY()(1, 6), 9999);
+  EXPECT_DOUBLE_EQ(FormationX()(1, 6), 0.5 - 300.0 / 4000);
+  EXPECT_DOUBLE_EQ(FormationX()(1, 1), 0.3);
+  EXPECT_DOUBLE_EQ(FormationY()(1, 1), 0.25);
   EXPECT_FALSE(s.TeamGrids[1].Visible);
+
+  // A pulled goalie: the extra attacker between his defencemen, 0.1 ahead.
+  g.PlaySideTable[1] = 1;
+  FormationX()(1, 4) = 0.2, FormationY()(1, 4) = 0.5;
+  FormationX()(1, 5) = 0.6, FormationY()(1, 5) = 0.7;
+  PlaceMarkersVertical(s);
+  EXPECT_NEAR(FormationY()(1, 6), 0.5, 1e-12);
+  EXPECT_NEAR(FormationX()(1, 6), 0.4, 1e-12);
+  EXPECT_NEAR(s.Markers[6].Left, (1 - 0.4) * 4000 - 600, 1e-9);
+  EXPECT_DOUBLE_EQ(s.Markers[6].Top, RoundHalfEven(0.5 * 6020));
 }
 
 TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
@@ -242,9 +310,18 @@ TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
   FormationY()(2, 1) = 0.9;
   FormationX()(2, 2) = 0.05;
   FormationY()(2, 2) = 0.9;
+  FormationX()(2, 3) = 0.5 - 300.0 / 4000;
+  FormationY()(2, 3) = 0.93;  // 0.03 from his goalie: not moved
   PlaceMarkersVertical(s);
   EXPECT_DOUBLE_EQ(s.Markers[7].Top, RoundHalfEven(0.89 * 6020 - 300) + 40);
   EXPECT_DOUBLE_EQ(s.Markers[8].Top, RoundHalfEven(0.9 * 6020 - 300) + 40);
+  EXPECT_DOUBLE_EQ(s.Markers[9].Top, RoundHalfEven(0.93 * 6020 - 300) + 40);
+  // The nudge stays in the table: the next placement moves him on by 0.01.
+  EXPECT_DOUBLE_EQ(FormationY()(2, 1), 0.9 - 0.01);
+  PlaceMarkersVertical(s);
+  EXPECT_DOUBLE_EQ(FormationY()(2, 1), 0.9 - 0.01 - 0.01);
+  EXPECT_DOUBLE_EQ(s.Markers[7].Top, RoundHalfEven((0.9 - 0.01 - 0.01) * 6020 - 300) + 40);
+  EXPECT_DOUBLE_EQ(FormationY()(2, 3), 0.93);
 }
 
 // The zone and half of the rink where the puck side's left wing stands, for

@@ -4,12 +4,15 @@
 // the same game does unshown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "engine/commentary/video_steps.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/headless_game.h"
+#include "engine/play_observer.h"
 #include "engine/playbox/playbox.h"
 #include "engine/screen_port.h"
 #include "gamescreen/video/announcer.h"
@@ -72,6 +75,7 @@ class HeardGameTest : public testing_support::GeneratedLeagueTest {
   }
   void TearDown() override {
     engine::SetScreenPort(nullptr);
+    engine::SetPlayObserver(nullptr);
     GeneratedLeagueTest::TearDown();
   }
   // The headless game's start, with room for a shown game, whose play box
@@ -124,6 +128,45 @@ TEST_F(HeardGameTest, AGameWithSoundAndSpeechButNoDeviceOrVoicePlaysToItsEnd) {
   ASSERT_TRUE(PlayGame(game.Team[1], game.Team[2]));
   EXPECT_EQ(Signature(), shownGame) << "showing and hearing a game change nothing of it";
   EXPECT_EQ(league::Dice().engine, shownDice.engine);
+}
+
+// The commentary records its shot steps only in a game played with its
+// display; the rebound dropped in front of the net and a shootout attempt
+// are recorded in every game.
+TEST_F(HeardGameTest, OnlyAShownGamesCommentaryRecordsShotSteps) {
+  struct StepWatch : engine::PlayObserver {
+    int plays = 0, told = 0, dropped = 0;
+    void PlayEnded() override {
+      const engine::GameState& g = Game();
+      ++plays;
+      for (int line = 1; line <= std::min(g.PlayTextCount + 1, engine::MaxVideoStep); ++line) {
+        if (!engine::StepRecordedAt(line)) continue;
+        const bool attempt = g.StepIceState[line] == "SHOOTOUT" || g.StepIceState[line] == "PENALTY-SHOT";
+        if (g.PlayText[line - 1] == "he dropped it in front of the net!" || attempt)
+          ++dropped;
+        else
+          ++told;
+      }
+    }
+  };
+  const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.InstantPlay = 0;  // two computer sides without display
+  StepWatch unshown;
+  engine::SetPlayObserver(&unshown);
+  league::SeedRandom(78);
+  ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  EXPECT_GT(unshown.plays, 50);
+  EXPECT_EQ(unshown.told, 0) << "no told shot of an unshown game has a step";
+
+  setup.InstantPlay = 2;  // the same game shown
+  StepWatch shown;
+  engine::SetPlayObserver(&shown);
+  league::SeedRandom(78);
+  ASSERT_TRUE(PlayGame(game.Team[1], game.Team[2]));
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(shown.plays, 50);
+  EXPECT_GT(shown.told, 0) << "the shown game's told shots have their steps";
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "audio_fixture.h"
@@ -13,6 +15,7 @@
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/shot_video.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/dice.h"
 #include "league/setup_file.h"
 #include "support/test_host.h"
 #include "teams/team_slots.h"
@@ -454,6 +457,73 @@ TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIs
       ASSERT_LT(lean, 0) << "the goalie rises towards a shooter high on the rink";
     }
     EXPECT_NEAR(f->oLab[12].Top(), 2100 + (pulled ? 0 : lean), 1e-9);
+  }
+}
+
+// A shot at an empty net stands along the rink's length W / 0.9999, by the
+// game's own dice: on a picture twice as wide as high every case falls on
+// the lower clamp 0.91 H.
+TEST_F(RinkVideoTest, AnEmptyNetShooterStandsAlongTheRinksLength) {
+  const struct {
+    double w, h;
+    const char* result;
+    double top;
+  } cases[] = {
+      {9000, 4500, "SAVE", 4095},  // 0.75 x 9000.9, held at 0.91 x 4500
+      {9000, 4500, "MISS", 4095},  // 9000.9 - 2 x 300, held there too
+      {4500, 6000, "SAVE", 3375},  // 0.75 x 4500.45
+      {4500, 6000, "GOAL", 2925},  // 0.65 x 4500.45
+      {4500, 6000, "MISS", 3900},  // 4500.45 - 2 x 300
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.h));
+    f->IcePicture.Move(0, 0, c.w, c.h);
+    f->IceImage.Move(0, 0, c.w, c.h);
+    Step(1, c.result);
+    Game().StepShotRange[3] = 99;
+    const std::string result = c.result;
+    // The centre's stick die (2: no change), the defender's weight, then the
+    // empty-net depth r1, its RandomInt(4) (not 1), r2 for a goal, its
+    // RandomInt(2) (not 1), r3 for a miss, and the spread.
+    std::vector<float> draws = {Face(2, 2), 0.5f, 0.5f, 0.0f, Face(2, 4)};
+    if (result == "GOAL") draws.push_back(0.0f);
+    draws.push_back(Face(2, 2));
+    if (result == "MISS") draws.push_back(0.0f);
+    draws.insert(draws.end(), {0.5f, 0.5f});
+    league::ScriptedRandom dice(draws, true);
+    ShowPlayStep(3);
+    EXPECT_GE(dice.Used(), draws.size());
+    EXPECT_EQ(f->oLab[2].Top(), c.top);
+    EXPECT_EQ(f->oLab[2].Left(), std::nearbyint(c.w * 0.69));  // the spread's two halves cancel
+  }
+}
+
+// A shootout shooter without a usable photo shows the generic skater
+// picture when the options ask for it and show skaters' pictures.
+TEST_F(RinkVideoTest, AShootoutShooterWithoutAPhotoShowsTheGenericSkater) {
+  const std::string generic = (programDir / "Generic Skater.bmp").string();
+  std::ofstream(generic) << "BM generic skater picture";
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  const struct {
+    int useGeneric, skaterPhotos;
+    bool shown;
+  } cases[] = {{1, 1, true}, {1, 2, true}, {0, 1, false}, {1, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.useGeneric) + "/" + std::to_string(c.skaterPhotos));
+    setup.UseGenericPhotos = static_cast<league::Byte>(c.useGeneric);
+    setup.SkaterPhotos[0] = static_cast<league::Byte>(c.skaterPhotos);
+    f->OlabImage[1].SetVisible(true);
+    f->OlabImage[1].SetPicture("");
+    Step(2, "SAVE", "SHOOTOUT");
+    // The step's last stage sets every skater marker's picture again; for a
+    // roster slot past the pictures' reach (51) it leaves marker 1's as the
+    // shooter's look-up set it, and keeps it as the play's shooter's.
+    Game().OnIce(1, 1) = 51;
+    Game().ShooterSlot = 51;
+    View().SnapshotTaken = 0;
+    ShowPlayStep(3);
+    EXPECT_EQ(f->OlabImage[1].Visible(), c.shown);
+    EXPECT_EQ(f->OlabImage[1].Picture(), c.shown ? generic : "");
   }
 }
 
