@@ -134,23 +134,14 @@ TEST_F(RinkTest, BoardSideByTheGamesDieAndJitterFromTheScreens) {
     PlaceMarkersHorizontal(s);
     EXPECT_EQ(dice.Used(), 1u);
   }
-  // Open play without a turnover: the jitter is the screen's, the game's
-  // sequence goes on where it was.
-  g.IceState = "OFFENSE-ZONE";
-  g.PlayResult = "SHOT";
-  league::SeedRandom(5);
-  float before = league::RandomDraw();
-  league::SeedRandom(5);
-  RinkScene s = Scene();
-  PlaceMarkersHorizontal(s);
-  EXPECT_EQ(league::RandomDraw(), before);
 }
 
 // The formation's jitter is the screen's own; a marker sent to a taken
 // point of the grid searches with the game's dice.
 TEST_F(RinkTest, OnlyTheGridSearchRollsTheGamesDice) {
   g.IceState = "DEFENSE-ZONE";
-  g.PlayResult = "TO";
+  g.PlayResult = "SHOT";  // no turnover and a board side: both are the game's dice too
+  g.PlayLane = 1;
   g.PlayStep = 2;
   for (int names : {1, 0}) {
     SCOPED_TRACE(names);
