@@ -1,8 +1,8 @@
-// The screen's own dice, the one generator of everything only seen or heard:
-// sound variants and volumes, the jitter of the markers and animations, the
-// marker grid's search. While a ScreenDice lives, league::RandomInt draws
-// from View().ShowDice, so a game shown and the same game unshown draw the
-// same game dice.
+// The screen's own dice, for what the formations, the marker placement and
+// the play-step lay-out draw. While a ScreenDice lives, league::RandomInt
+// draws from View().ShowDice, so these draws leave the game's dice alone.
+// The shot video, the rink animations and the sounds draw the game's own
+// dice, as a shown game does.
 #pragma once
 
 namespace gamescreen {

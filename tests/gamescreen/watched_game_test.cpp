@@ -1,8 +1,10 @@
 // A computer game watched on the game screen (headless host, fixed seed)
-// ends as the same game watched with nothing drawn: showing plays,
-// redrawing, sound, video and the announcer make no decision of the game.
-// (A game without display is another game: with the display on the line
-// work prepares the units of every strength and draws their dice.)
+// ends as the same game watched with nothing drawn while only the screen's
+// own dice are drawn: showing plays, redrawing and the announcer make no
+// decision of the game. The shot video, the rink's animations and the sounds
+// draw the game's dice, so with them on the game goes its own way. (A game
+// without display is another game: with the display on the line work
+// prepares the units of every strength and draws their dice.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,17 +127,27 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
     return o;
   }
 
-  // Plays game `game` again with the seed, watched with nothing drawn (no
-  // play shown: no film, no sound), and compares it with the watched one.
-  static void ExpectSameGameUndrawn(int game, unsigned seed, const Outcome& watched) {
-    UndrawnPort undrawn;
-    ASSERT_TRUE(PlayWatched(game, seed, undrawn));
-    const Outcome unseen = EndOfGame();
+  // The shown game draws nothing of the game's dice: no sound, no shot
+  // video, no faceoff, fight or goal animation.
+  static void OnlyTheScreensOwnDice() {
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.SoundOn = setup.DisplayShotVideo = setup.FaceoffDisplays = setup.FightDisplay = setup.GoalCelebration = 0;
+  }
+
+  static void ExpectSameGame(const Outcome& watched, const Outcome& unseen) {
     EXPECT_EQ(FirstDifference(watched.Film, unseen.Film), "");
     EXPECT_EQ(watched.Teams, unseen.Teams);
     ASSERT_EQ(watched.Players.size(), unseen.Players.size());
     for (std::size_t k = 0; k < watched.Players.size(); ++k)
       EXPECT_TRUE(watched.Players[k] == unseen.Players[k]) << "player record " << k;
+  }
+
+  // Plays game `game` again with the seed, watched with nothing drawn (no
+  // play shown: no film, no sound), and compares it with the watched one.
+  static void ExpectSameGameUndrawn(int game, unsigned seed, const Outcome& watched) {
+    UndrawnPort undrawn;
+    ASSERT_TRUE(PlayWatched(game, seed, undrawn));
+    ExpectSameGame(watched, EndOfGame());
   }
 
   // Plays game `game` of the schedule as a watched computer game on the
@@ -170,6 +182,7 @@ class WatchedGameTest : public testing_support::GeneratedLeagueTest {
 };
 
 TEST_F(WatchedGameTest, DrawingTheGameChangesNothingOfIt) {
+  OnlyTheScreensOwnDice();
   for (int game : {1, 3}) {
     SCOPED_TRACE("game " + std::to_string(game));
     const unsigned seed = 4400u + static_cast<unsigned>(game);
@@ -225,8 +238,9 @@ TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
 }
 
 // The watched game against the same game watched with nothing drawn, for
-// several seeds, some with sound and shot video on: the same lines in the
-// same plays, the same score and statistics.
+// several seeds: the same lines in the same plays, the same score and
+// statistics. With sound, the shot video and the rink's animations on, their
+// draws are the game's own and the watched game goes its own way.
 TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithNothingDrawn) {
   const struct {
     int game;
@@ -237,12 +251,20 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithNothingDrawn) {
     SCOPED_TRACE("game " + std::to_string(c.game) + " seed " + std::to_string(c.seed) +
                  (c.soundAndVideo ? " with sound and video" : ""));
     league::SetupRecord& setup = league::Settings().ProgramSetup;
-    setup.SoundOn = setup.DisplayShotVideo = c.soundAndVideo ? 1 : 0;
+    OnlyTheScreensOwnDice();
+    if (c.soundAndVideo)
+      setup.SoundOn = setup.DisplayShotVideo = setup.FaceoffDisplays = setup.FightDisplay = setup.GoalCelebration = 1;
     gamescreen::GameScreenPort screen;
     ASSERT_TRUE(PlayWatched(c.game, c.seed, screen));
     ASSERT_GT(engine::ShownGame().ShownPlayCount, 50);
     const Outcome watched = EndOfGame();
-    ExpectSameGameUndrawn(c.game, c.seed, watched);
+    if (!c.soundAndVideo) {
+      ExpectSameGameUndrawn(c.game, c.seed, watched);
+      continue;
+    }
+    UndrawnPort undrawn;
+    ASSERT_TRUE(PlayWatched(c.game, c.seed, undrawn));
+    EXPECT_NE(FirstDifference(watched.Film, EndOfGame().Film), "") << "the shown game drew the game's dice";
   }
 }
 
@@ -250,7 +272,7 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWithNothingDrawn) {
 // the game is still the game with nothing drawn or heard.
 TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithNothingDrawn) {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
-  setup.SoundOn = 1;
+  OnlyTheScreensOwnDice();
   setup.NarratorOn = setup.NarratorScoring = setup.NarratorFouls = setup.NarratorMisc = setup.NarratorFullPbp =
       setup.NarratorPeriodScores = 1;
   gamescreen::RecordingVoice voice;
@@ -274,7 +296,8 @@ TEST_F(WatchedGameTest, AWatchedGameWithTheAnnouncerIsTheSameGameWithNothingDraw
 }
 
 // "Click To Shoot" for the computer's steps: each shot waits at the prompt
-// until its click or a key, and the game is still the game with nothing drawn.
+// until its click or a key, and the game is still the game whose prompts
+// nobody answered.
 TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   setup.SoundOn = 0;
@@ -311,7 +334,10 @@ TEST_F(WatchedGameTest, TheShotPromptWaitsForTheUserAndChangesNothingOfTheGame) 
   EXPECT_EQ(host.stalls, 0);
   EXPECT_FALSE(gamescreen::GameScreenForm().ClickToShootCommand.Visible());
   host.whileWaiting = nullptr;
-  ExpectSameGameUndrawn(1, 2026, watched);
+  gamescreen::GameScreenPort unanswered;
+  ASSERT_TRUE(PlayWatched(1, 2026, unanswered));
+  EXPECT_GT(host.stalls, 5);
+  ExpectSameGame(watched, EndOfGame());
 }
 
 // Nobody at the screen: every prompt is a stall the host reports, and the

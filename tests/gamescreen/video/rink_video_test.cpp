@@ -246,9 +246,9 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   f->PuckShape.Move(2000, 2000, 100, 100);
   const double goalie6 = f->oLab[6].Left(), goalie12 = f->oLab[12].Left();
   // Share 0.7 + 0.2 x 0.5 - 0.2 x 0.5 = 0.7; spots 1, 5 (refused), 1 (taken), 2, 3, 4.
-  ScriptScreenDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9), 0.5f, 0.5f,
-                    0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f});
-  View().ShowDice.fallBackToEngine = true;
+  ScriptGameDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9), 0.5f, 0.5f,
+                  0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f},
+                 true);
   std::vector<std::pair<double, double>> gathered;
   int pauses = 0;
   host.onSleep = [&] {
@@ -293,7 +293,7 @@ TEST_F(RinkVideoTest, AFightMeetsInsideTheBoardsAndIsHeard) {
       EXPECT_TRUE(url == Sound("VZ Boo 2.mp3") || url.rfind(Sound("VZ Punch "), 0) == 0) << url;
 }
 
-TEST_F(RinkVideoTest, AScrumPicksItsPairShortAndSilentWithoutWritingTheGame) {
+TEST_F(RinkVideoTest, AScrumPicksItsPairIntoTheLineShortAndSilent) {
   engine::GameState& g = Game();
   g.PlayWordC = 1;
   g.ScrumKind = 2;
@@ -303,15 +303,41 @@ TEST_F(RinkVideoTest, AScrumPicksItsPairShortAndSilentWithoutWritingTheGame) {
     teams::Slots().GamePlayers(1, p).SportsmanshipRating = 0;
     teams::Slots().GamePlayers(2, p).SportsmanshipRating = 0;
   }
-  View().ShowDice.fallBackToEngine = true;
+  g.PlayerTableB(1, 7) = 6;  // cleared first: the goalie is never drawn
+  // Side 2 at position 4, side 2 again (set: start over), side 1 at 3.
+  ScriptGameDice({Face(2, 2), Face(4, 5), 0.5f, 0.5f, Face(2, 2), Face(1, 2), Face(3, 5), 0.5f, 0.5f}, true);
   int pauses = 0;
   host.onSleep = [&] { ++pauses; };
   AnimateFight(7);
-  EXPECT_EQ(g.PlayerTableB(1, 7), 0);
-  EXPECT_EQ(g.PlayerTableB(2, 7), 0);
+  EXPECT_EQ(g.PlayerTableB(1, 7), 3);
+  EXPECT_EQ(g.PlayerTableB(2, 7), 4);
   // A fight's approach (ScrumKind 2), then 2 to 4 rounds.
   EXPECT_GE(pauses, 14 + 1 + 2 + 1);
   EXPECT_LE(pauses, 17 + 1 + 4 + 1);
+  EXPECT_TRUE(device.Action().urls.empty() && device.Crowd().urls.empty() && device.Anthem().urls.empty());
+  for (int k = 0; k <= 9; ++k) EXPECT_FALSE(f->BloodShape[k].Visible());
+}
+
+// The resolver recorded both players of a post-whistle scrum: they scuffle
+// 2 to 4 rounds, unheard and bloodless, and nobody is drawn in their place.
+TEST_F(RinkVideoTest, AScrumPairTheResolverRecordedScufflesShortAndSilent) {
+  engine::GameState& g = Game();
+  league::Settings().ProgramSetup.SoundOn = 1;
+  g.ScrumPairRecorded = 1;
+  g.ScrumKind = 1;
+  g.PlayerTableB(1, 5) = 2;
+  g.PlayerTableB(2, 5) = 4;
+  // Meeting point; N = 13 + 4 = 17 x 0.6 = 10.2; R = 25 + 10 + 10 + 10 and
+  // blood certain, both overridden: R = 1 + 3.
+  ScriptGameDice({0.5f, 0.5f, 0.5f, 0.5f, Face(4, 4), Face(10, 10), Face(1, 2), Face(7, 7), Face(1, 2), Face(1, 2),
+                  Face(1, 3), Face(1, 100), Face(1, 5), Face(5, 5), Face(5, 5), Face(1, 2), Face(3, 3)},
+                 true);
+  int pauses = 0;
+  host.onSleep = [&] { ++pauses; };
+  AnimateFight(5);
+  EXPECT_EQ(g.PlayerTableB(1, 5), 2);
+  EXPECT_EQ(g.PlayerTableB(2, 5), 4);
+  EXPECT_EQ(pauses, 10 + 1 + 4 + 1);
   EXPECT_TRUE(device.Action().urls.empty() && device.Crowd().urls.empty() && device.Anthem().urls.empty());
   for (int k = 0; k <= 9; ++k) EXPECT_FALSE(f->BloodShape[k].Visible());
 }
