@@ -155,6 +155,9 @@ TEST_F(RinkVideoTest, AGoalGoesBehindTheLampAndAnOverturnedOneDoesNot) {
   Game().PlayResult = "SAVE";  // the review took the goal away
   AnimateShotHorizontal(3);
   EXPECT_EQ(f->PuckShape.Left(), View().GoalieMarkerLeft[2]) << "the shot stops at the net";
+  // The last frame's spot is left for the rink routines.
+  EXPECT_EQ(View().RinkX, f->PuckShape.Left());
+  EXPECT_EQ(View().RinkY, f->PuckShape.Top());
 }
 
 TEST_F(RinkVideoTest, ASavedShotPlaysTheGloveSaveAndClearsItFromTheRestOfThePlay) {
