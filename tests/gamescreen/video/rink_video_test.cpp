@@ -122,6 +122,29 @@ TEST_F(RinkVideoTest, AShootoutStepShowsOnlyTheShooterAsMarkerOneAndTheGoalies) 
   EXPECT_EQ(f->PuckShape.Left() - f->oLab[1].Left(), -70) << "the home shooter's stick side";
 }
 
+// The step restores the skaters as the play began and keeps a picture only
+// for the play's shooter (SideValueC), not for a later shooter of the play.
+TEST_F(RinkVideoTest, OnlyThePlaysShooterKeepsHisPicture) {
+  engine::GameState& g = Game();
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.UseGenericPhotos = 1;
+  s.SkaterPhotos[0] = s.SkaterPhotos[1] = 2;  // the attacking side's pictures
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  Step(1, "SAVE");
+  g.OnIce(1, 1) = 11;
+  g.OnIce(3, 1) = 13;
+  g.SideValueC[0] = 11;  // the play's shooter, at position 1
+  g.ShooterSlot = 12;    // the rebound's, at position 2
+  TakePlayStartSnapshot();
+  f->oLab[4].SetVisible(false);
+  View().ShowDice.fallBackToEngine = true;
+  ShowPlayStep(3);
+  EXPECT_TRUE(f->OlabImage[1].Visible());
+  for (int m : {2, 3, 4, 5}) EXPECT_FALSE(f->OlabImage[m].Visible()) << m;
+  EXPECT_TRUE(f->oLab[4].Visible()) << "as the play began";
+}
+
 TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {
   Step(1, "GOAL");
   Game().PendingAction = "END-OF-PERIOD";
