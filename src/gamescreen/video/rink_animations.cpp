@@ -120,8 +120,9 @@ void AnimateGoalCelebration() {
       for (int k = 1; k <= 11; ++k) {
         if (k == 6) continue;
         const Glide& gl = glide[k];
-        f.oLab[k].Move(Between(gl.startLeft, gl.targetLeft, i, kGlideFrames),
-                       Between(gl.startTop, gl.targetTop, i, kGlideFrames));
+        v.RinkX = Between(gl.startLeft, gl.targetLeft, i, kGlideFrames);
+        v.RinkY = Between(gl.startTop, gl.targetTop, i, kGlideFrames);
+        f.oLab[k].Move(v.RinkX, v.RinkY);
         RingMarker(f.oLab[k], f.OlabShape[k]);
       }
       for (int k = 1; k <= 12; ++k) f.OlabShape[k].SetVisible(f.oLab[k].Visible());

@@ -290,6 +290,9 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   EXPECT_EQ(gathered[1], std::make_pair(1300.0, 2000.0 - 600));        // spot 2
   EXPECT_EQ(gathered[2], std::make_pair(1300.0 + 600, 2000.0 - 450));  // spot 3
   EXPECT_EQ(gathered[3], std::make_pair(1300.0 - 600, 2000.0));        // spot 4
+  // The glide's last spot, marker 11's (a home skater who keeps his place).
+  EXPECT_EQ(View().RinkX, f->oLab[11].Left());
+  EXPECT_EQ(View().RinkY, f->oLab[11].Top());
   EXPECT_GE(pauses, 15 + 9);
   EXPECT_LE(pauses, 15 + 11);
 }
