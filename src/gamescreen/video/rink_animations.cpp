@@ -340,13 +340,10 @@ void AnimateFaceoff(int line) {
     if (league::RandomInt(2) == 1) dy = -dy;
     int dx = 75 + league::RandomInt(100);
     if (winner == 1) dx = -dx;
-    // The defensive-zone side's draw play ("DRAW FORWARD" sends it the other way).
-    const std::string& before = g.PrevIceState;
-    if (before.rfind("FACEOFF-DEFENSE", 0) == 0) {
-      const int zoneSide = before.size() >= 17 && before[16] == '1' ? 2 : 1;
-      if (winner == zoneSide && g.FaceoffCalls[zoneSide] == "DRAW FORWARD") dx = -dx;
-      frames *= 0.5;
-    }
+    // The defensive-zone side's draw play, called by its human coach
+    // ("DRAW FORWARD" sends it the other way).
+    if (winner == g.DrawCallSide && g.DrawCall == "DRAW FORWARD") dx = -dx;
+    if (g.PrevIceState.rfind("FACEOFF-DEFENSE", 0) == 0) frames *= 0.5;
     const double pw = f.IcePicture.Width(), phh = f.IcePicture.Height();
     for (int frame = 1; frame <= frames; ++frame) {
       int x = RinkRound(puck.Left() + dx);

@@ -383,13 +383,14 @@ TEST_F(RinkVideoTest, TheDrawsWinnerClosesOnThePuckWhichSlidesHisWay) {
   struct Case {
     int winner;
     const char* before;
-    const char* call;
-    int direction;  // the slide's sign
+    const char* call;  // the zone side's call, "COMPUTER" unless a person coaches it
+    int direction;     // the slide's sign
   } cases[] = {
-      {1, "FACEOFF-CENTER-1", "", -1},
-      {2, "FACEOFF-CENTER-1", "", 1},
+      {1, "FACEOFF-CENTER-1", "COMPUTER", -1},
+      {2, "FACEOFF-CENTER-1", "COMPUTER", 1},
       {2, "FACEOFF-DEFENSE-1", "DRAW FORWARD", -1},  // the zone side's draw play turns it
       {1, "FACEOFF-DEFENSE-1", "DRAW FORWARD", -1},
+      {2, "FACEOFF-DEFENSE-1", "COMPUTER", 1},  // the computer's own draw play is not the zone call
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " " + std::to_string(c.winner));
@@ -398,7 +399,9 @@ TEST_F(RinkVideoTest, TheDrawsWinnerClosesOnThePuckWhichSlidesHisWay) {
     g.FaceoffCueSteps = 1;
     g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
     g.PrevIceState = c.before;
-    g.FaceoffCalls[2] = c.call;
+    g.DrawCallSide = 2;
+    g.DrawCall = c.call;
+    g.FaceoffCalls[2] = "DRAW FORWARD";
     f->PuckShape.Move(4500, 2250, 100, 100);
     View().ShowDice.fallBackToEngine = true;
     double puckAtDraw = 0, winnerAtDraw = 0;
