@@ -480,6 +480,7 @@ void AnimateShotHorizontal(int k) {
       ShotSoundAtRelease(k);
       Shot shot = s;
       shot.ph = RinkRound(f.PuckShape.Height());
+      v.PuckHeight = shot.ph;
       const int x0 = RinkRound(f.PuckShape.Left()), y0 = RinkRound(f.PuckShape.Top());
       ShotPath path = HorizontalShotTarget(f, shot, r);
       FlyPuck(f, x0, y0, path.X1, path.Y1, RinkRound(s.H), ShotDelay(shot), true);

@@ -209,7 +209,9 @@ TEST_F(RinkVideoTest, ARushCarriesTheShooterInThirtyFramesWithThePuckAtHisStick)
     if (gaps.size() < 30) gaps.push_back(f->PuckShape.Left() - f->oLab[2].Left());
   };
   View().ShowDice.fallBackToEngine = true;
+  View().PuckHeight = 0;
   AnimateShotHorizontal(3);
+  EXPECT_EQ(View().PuckHeight, 100) << "the puck's height, taken at the shot";
   ASSERT_EQ(gaps.size(), 30u);
   for (double gap : gaps) EXPECT_EQ(gap, 400) << "the puck rides at the marker's right edge";
   EXPECT_EQ(f->OlabShape[2].Left(), f->oLab[2].Left() - 2);
