@@ -1,8 +1,8 @@
-// The screen's own dice, the generator of what is only seen or heard and
-// draws nothing of the game's: sound variants and volumes, the jitter of the
-// markers and animations. (The play-step display and the marker grid's
-// search roll the game's dice.) While a ScreenDice lives, league::RandomInt
-// draws from View().ShowDice instead of the game's generator.
+// The screen's own dice, for what only the formations' jitter draws. While
+// a ScreenDice lives, league::RandomInt draws from View().ShowDice, so these
+// draws leave the game's dice alone. The play-step display, the marker
+// grid's search, the shot video, the rink animations and the sounds draw the
+// game's own dice, as a shown game does.
 #pragma once
 
 namespace gamescreen {

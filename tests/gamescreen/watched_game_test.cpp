@@ -5,7 +5,8 @@
 // drawn, is another game: with the display on the line work prepares the
 // units of every strength and the commentary records the shot steps,
 // drawing their dice, and the rink lays each step out and places its
-// markers with the game's dice.)
+// markers, and the sounds, shot video and animations play, with the game's
+// dice.)
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 
 #include "engine/commentary/announcer_texts.h"
 #include "engine/commentary/commentary_lines.h"
+#include "engine/commentary/video_steps.h"
 #include "engine/engine.h"
 #include "engine/playbox/command_support.h"
 #include "engine/playbox/play_commands.h"
@@ -286,6 +287,8 @@ void DesShootOut() {
       else DescribeShotAndSave();
     }
   }
+  // The crowd reacts to every attempt, at full loudness.
+  SetCrowdReaction();
   if (goal && rating < 2) {
     const int surprise = league::RandomInt(2);
     if (surprise == 1) AddLine("nobody expected that!", side);

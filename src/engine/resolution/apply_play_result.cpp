@@ -119,6 +119,7 @@ void CheckPlayState() {
 void ClearShotMarks() {
   auto& g = Game();
   g.ScrumDescribed = 0;
+  g.ScrumPairRecorded = 0;
   g.PenaltyName.clear();
   g.ReturnNotice.clear();
   g.PlayFlagF = 0;
@@ -933,6 +934,7 @@ void MomentumAndRoughing() {
       g.CoincidentalPenalty(s, offender) = 1;
       g.ScrumTextGiven = 0;
       g.ScrumDescribed = 0;
+      g.ScrumPairRecorded = 1;
       g.PlayerTableB(s, lineAtScrum) = k;
     }
     auto& pl = Player(s, offender);

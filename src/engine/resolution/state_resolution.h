@@ -65,6 +65,9 @@ struct ResolutionState {
   int OverGlassSide = 0, PresetPenalty = 0;  // side that shot the puck over the glass (OverGlassPenalty)
   std::string PresetPenaltyName;
   int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0;
+  // Both players of a post-whistle scrum written into PlayerTableB by the
+  // resolver: the fight scene then plays a short scrum (alias FightAnimationMark).
+  int ScrumPairRecorded = 0;
   int FightScrum = 0;  // a fight's penalties to both sides: no whistle scrum (alias ScrumSuppressed)
   int ScrumTextGiven = 0;
   int RefillIcePositions = 0;

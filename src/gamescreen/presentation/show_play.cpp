@@ -425,7 +425,9 @@ void ShowPlayOnScreen() {
     SpeakShownLine(n);
     if (Horizontal() && Setup().FaceoffDisplays == 1 && g.FaceoffCueLines[n] == 1) AnimateFaceoff(n);
   }
-  if (Horizontal() && Setup().FightDisplay == 1 && g.PlayWordC == 1) AnimateFight(count + 1);
+  // A scrum whose pair the resolver recorded was shown on its own line.
+  if (Horizontal() && Setup().FightDisplay == 1 && g.PlayWordC == 1 && g.ScrumPairRecorded != 1)
+    AnimateFight(count + 1);
   engine::ShownGame().PbpLineKinds.Fill("");
   engine::ShownGame().PbpLineValues.Fill(0);
   OfferGoaliePenaltyServer();

@@ -566,7 +566,8 @@ void CaptionsGridsAndLabels(QvGamescreen& f, Stage& st, bool upright) {
       f.oLab[m].SetCaption(v.MarkerCaptionAtPlayStart[m]);
       f.oLab[m].SetVisible(v.MarkerVisibleAtPlayStart[m] != 0);
       ShowMarkerPictures(m, s, p, slot);
-      if (slot != g.ShooterSlot) f.OlabImage[m].SetVisible(false);
+      // Only the play's shooter keeps his picture.
+      if (slot != g.SideValueC[0]) f.OlabImage[m].SetVisible(false);
     }
   ColorIceMarkers();
   for (int s = 1; s <= 2; ++s) {

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "engine/game_state.h"
-#include "gamescreen/screen_dice.h"
 #include "gamescreen/video/rink_motion.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
@@ -79,7 +78,6 @@ void AnimatePenalty() {
 void AnimateGoalCelebration() {
   if (!RinkAnimates()) return;
   AnimationRuns runs;
-  ScreenDice dice;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();
   ViewState& v = View();
@@ -122,8 +120,9 @@ void AnimateGoalCelebration() {
       for (int k = 1; k <= 11; ++k) {
         if (k == 6) continue;
         const Glide& gl = glide[k];
-        f.oLab[k].Move(Between(gl.startLeft, gl.targetLeft, i, kGlideFrames),
-                       Between(gl.startTop, gl.targetTop, i, kGlideFrames));
+        v.RinkX = Between(gl.startLeft, gl.targetLeft, i, kGlideFrames);
+        v.RinkY = Between(gl.startTop, gl.targetTop, i, kGlideFrames);
+        f.oLab[k].Move(v.RinkX, v.RinkY);
         RingMarker(f.oLab[k], f.OlabShape[k]);
       }
       for (int k = 1; k <= 12; ++k) f.OlabShape[k].SetVisible(f.oLab[k].Visible());
@@ -154,24 +153,22 @@ const league::PlayerRecord& Fighter(int side, int position) {
   return teams::Slots().GamePlayers(side, engine::Game().OnIce(position, side));
 }
 
-// The scrum's two skaters: each side's first who qualifies (a 1 in 100, an
-// enforcer, or a sportsmanship at most a 1..7 roll). Bounded: a side with no
-// skater on the ice gives 0.
-void PickScrumPair(int& visitors, int& home) {
-  const engine::GameState& g = engine::Game();
-  int entry[3] = {0, 0, 0};
-  for (int tries = 0; tries < 10000 && (entry[1] == 0 || entry[2] == 0); ++tries) {
+// The scrum's two skaters, written into line `line` of PlayerTableB: each
+// side's first who qualifies (a 1 in 100, an enforcer, or a sportsmanship at
+// most a 1..7 roll). Bounded: a side with no skater on the ice keeps 0.
+void PickScrumPair(int line) {
+  engine::GameState& g = engine::Game();
+  g.PlayerTableB(1, line) = g.PlayerTableB(2, line) = 0;
+  for (int tries = 0; tries < 10000 && (g.PlayerTableB(1, line) == 0 || g.PlayerTableB(2, line) == 0); ++tries) {
     const int s = league::RandomInt(2);
-    if (entry[s] != 0) continue;
+    if (g.PlayerTableB(s, line) != 0) continue;
     const int p = league::RandomInt(5);
     const int slot = g.OnIce(p, s);
     if (slot < 1 || slot > 51) continue;
     const int rare = league::RandomInt(100), temper = league::RandomInt(7);
     const league::PlayerRecord& player = teams::Slots().GamePlayers(s, slot);
-    if (rare == 1 || player.EnforcerFlag == 1 || player.SportsmanshipRating <= temper) entry[s] = p;
+    if (rare == 1 || player.EnforcerFlag == 1 || player.SportsmanshipRating <= temper) g.PlayerTableB(s, line) = p;
   }
-  visitors = entry[1];
-  home = entry[2];
 }
 
 void PlayOnPlayer(platform::MediaChannel channel, int volume, const std::string& file) {
@@ -189,11 +186,12 @@ void AnimateFight(int line) {
   const engine::GameState& g = engine::Game();
   if (!g.PlayerTableB.InRange(1, line)) return;  // one past a play of 100 lines
   AnimationRuns runs;
-  ScreenDice dice;
   QvGamescreen& f = GameScreenForm();
-  const bool scrum = g.PlayWordC == 1;
-  int p1 = g.PlayerTableB(1, line), p2 = g.PlayerTableB(2, line);
-  if (scrum) PickScrumPair(p1, p2);
+  // A post-whistle scrum, its pair drawn here or recorded by the resolver:
+  // a short scuffle, silent and bloodless.
+  const bool scrum = g.PlayWordC == 1 || g.ScrumPairRecorded == 1;
+  if (g.PlayWordC == 1 && g.ScrumPairRecorded != 1) PickScrumPair(line);
+  const int p1 = g.PlayerTableB(1, line), p2 = g.PlayerTableB(2, line);
   if (p1 < 1 || p1 > 6 || p2 < 1 || p2 > 6) return;
   try {
     ui::Label& visitor = f.oLab[p1];
@@ -289,7 +287,6 @@ void AnimateFaceoff(int line) {
   const engine::GameState& g = engine::Game();
   if (!g.FaceoffCueSides.InRange(line)) return;
   AnimationRuns runs;
-  ScreenDice dice;
   QvGamescreen& f = GameScreenForm();
   const int winner = g.FaceoffCueSides[line];
   const bool heard = league::Settings().ProgramSetup.SoundOn == 1;
@@ -343,13 +340,10 @@ void AnimateFaceoff(int line) {
     if (league::RandomInt(2) == 1) dy = -dy;
     int dx = 75 + league::RandomInt(100);
     if (winner == 1) dx = -dx;
-    // The defensive-zone side's draw play ("DRAW FORWARD" sends it the other way).
-    const std::string& before = g.PrevIceState;
-    if (before.rfind("FACEOFF-DEFENSE", 0) == 0) {
-      const int zoneSide = before.size() >= 17 && before[16] == '1' ? 2 : 1;
-      if (winner == zoneSide && g.FaceoffCalls[zoneSide] == "DRAW FORWARD") dx = -dx;
-      frames *= 0.5;
-    }
+    // The defensive-zone side's draw play, called by its human coach
+    // ("DRAW FORWARD" sends it the other way).
+    if (winner == g.DrawCallSide && g.DrawCall == "DRAW FORWARD") dx = -dx;
+    if (g.PrevIceState.rfind("FACEOFF-DEFENSE", 0) == 0) frames *= 0.5;
     const double pw = f.IcePicture.Width(), phh = f.IcePicture.Height();
     for (int frame = 1; frame <= frames; ++frame) {
       int x = RinkRound(puck.Left() + dx);

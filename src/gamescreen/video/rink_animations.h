@@ -15,8 +15,8 @@ void AnimateGoalCelebration();
 // The fight (or post-whistle scrum) told on play-text line `line`: the two
 // players walk to a meeting point and scuffle round after round, with
 // punches, boos and blood for a real fight. A scrum with no participants
-// named picks two skaters itself (kept by the scene; the game's tables are
-// not written).
+// named picks two skaters itself and writes them into the line of
+// PlayerTableB.
 void AnimateFight(int line);
 // The faceoff told on play-text line `line`: the puck trembles while the
 // two players taking the draw jostle beside it, the winner closes on it,

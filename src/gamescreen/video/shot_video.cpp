@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "gamescreen/screen_dice.h"
 #include "gamescreen/video/rink_motion.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
@@ -80,7 +79,10 @@ void FlyPuck(QvGamescreen& f, int x0, int y0, int x1, int y1, double H, double d
   if (roundDistance) dist = RinkRound(dist);
   const int frames = H > 0 ? static_cast<int>(std::floor(50 * dist / H)) : 0;
   for (int i = 1; i <= frames; ++i) {
-    f.PuckShape.Move(Between(x0, x1, i, frames), Between(y0, y1, i, frames));
+    ViewState& v = View();
+    v.RinkX = Between(x0, x1, i, frames);
+    v.RinkY = Between(y0, y1, i, frames);
+    f.PuckShape.Move(v.RinkX, v.RinkY);
     FramePause(Milliseconds(delay));
   }
 }
@@ -381,6 +383,8 @@ void Carry(QvGamescreen& f, const Shot& s, Target target, Stick stick) {
   constexpr int kFrames = 30;
   for (int i = 1; i <= kFrames; ++i) {
     const int x = Between(x0, x1, i, kFrames), y = Between(y0, y1, i, kFrames);
+    View().RinkX = x;
+    View().RinkY = y;
     marker.Move(x, y);
     RingMarker(marker, f.OlabShape[s.marker]);
     int px = 0, py = 0;
@@ -412,7 +416,6 @@ template <class Phases>
 void RunShotVideo(int k, int leadIn, Phases phases) {
   if (!RinkAnimates() || k < 1 || k > engine::MaxVideoStep) return;
   AnimationRuns runs;
-  ScreenDice dice;
   const bool attempt = AttemptStep(engine::Game().StepIceState[k]);
   if (attempt) FramePause(leadIn);
   phases(GameScreenForm(), attempt);
@@ -477,6 +480,7 @@ void AnimateShotHorizontal(int k) {
       ShotSoundAtRelease(k);
       Shot shot = s;
       shot.ph = RinkRound(f.PuckShape.Height());
+      v.PuckHeight = shot.ph;
       const int x0 = RinkRound(f.PuckShape.Left()), y0 = RinkRound(f.PuckShape.Top());
       ShotPath path = HorizontalShotTarget(f, shot, r);
       FlyPuck(f, x0, y0, path.X1, path.Y1, RinkRound(s.H), ShotDelay(shot), true);

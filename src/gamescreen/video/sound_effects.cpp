@@ -8,7 +8,6 @@
 #include "engine/commentary/phrase_table.h"
 #include "engine/game_state.h"
 #include "engine/screen_port.h"
-#include "gamescreen/screen_dice.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
@@ -74,7 +73,6 @@ std::string SoundFilePath(const std::string& name) {
 
 void PlaySoundEffect() {
   if (!engine::Screen().Visible()) return;
-  ScreenDice dice;
   try {
     engine::GameState& g = engine::Game();
     const league::SetupRecord& setup = league::Settings().ProgramSetup;
@@ -175,7 +173,6 @@ void StopSoundEffects() {
 }
 
 void PlayCrowdReaction() {
-  ScreenDice dice;
   try {
     engine::GameState& g = engine::Game();
     const int s = View().StepIndex;

@@ -276,6 +276,50 @@ TEST_F(CommandsTest, ShownPenaltyShotGoalHasItsGoalCall) {
   EXPECT_EQ(league::Trim(screen.heard.substr(call)), "time of the goal  6 minutes  25 seconds");
 }
 
+// The crowd reacts to every shown shootout attempt on its result line, at
+// full loudness: a visitors' goal is booed, a visitors' miss cheered.
+TEST_F(CommandsTest, EveryShownShootoutAttemptHasTheCrowdAtFullLoudness) {
+  struct CrowdHeard : ScreenPort {
+    int code = 0;
+    float level = 0;
+    void ShowPlay() override {
+      for (int line = 1; line <= Game().PlayTextCount; ++line)
+        if (Game().CrowdCode[line] > 0) code = Game().CrowdCode[line], level = Game().CrowdLevel[line];
+    }
+  };
+  league::Rules().Shootout = 1;  // 3 shooters
+  league::Program().SideControl = {"C", "H", "H"};  // the next shooter waits for a coach
+  const struct {
+    float roll;
+    const char* result;
+    int code;
+  } cases[] = {{0.0f, "SHOOTOUT-GOAL", 90}, {0.9985f, "SHOOTOUT-MISS", 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    CrowdHeard screen;
+    SetScreenPort(&screen);
+    g().NoDisplay = 0;
+    g().PendingAction = "NONE";
+    g().IceState = "SHOOTOUT";
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().ShooterSlot = g().OnIce(1, 1);
+    g().ShootoutRound = 1;
+    g().ShootoutGoals(1) = g().ShootoutGoals(2) = 0;
+    g().GameOver = "N";
+    g().PlayCount = 0;
+    g().Goals(1) = g().Goals(2) = 0;
+    {
+      league::ScriptedRandom dice({0.9f, 0.9f, 0.0f, 0.0f, c.roll}, true);
+      ShootoutCommandClicked();
+    }
+    SetScreenPort(nullptr);
+    ASSERT_EQ(g().PlayResult, c.result);
+    EXPECT_EQ(screen.code, c.code);
+    EXPECT_FLOAT_EQ(screen.level, 1.0f);
+  }
+}
+
 // An attempt that leaves the shootout open hands it to the other side,
 // which the side that shot now defends.
 TEST_F(CommandsTest, AnOpenShootoutGoesOnWithTheOtherSideShooting) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "resolution_fixture.h"
 
@@ -89,6 +90,58 @@ TEST_F(ApplyPlayResultTest, MomentumAtTheWhistle) {
     MomentumAndRoughing();  // no minors in this league: nothing after the whistle
     EXPECT_EQ(script.Used(), dice.size());
     EXPECT_NEAR(g.PlayBalance, c.after, 1e-9);
+  }
+}
+
+// Roughing after the whistle with both sides called: each side's player is
+// written into the scrum's line of PlayerTableB and the pair is marked as
+// recorded, for the fight scene's short scrum. A side spared by the d7
+// leaves no pair and no mark.
+TEST_F(ApplyPlayResultTest, BothPlayersOfAWhistleScrumAreRecordedForTheScene) {
+  for (int spare : {7, 1}) {
+    SCOPED_TRACE(spare);
+    SetUp();
+    auto& g = Game();
+    league::Rules().MinorPenalties = league::Rules().MajorPenalties = 1;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 6; ++slot) P(side, slot).SportsmanshipRating = 10;
+    P(1, 2).SportsmanshipRating = 0;
+    P(2, 3).SportsmanshipRating = 0;
+    g.PlayBalance = 0;
+    g.PlayResult = "DEFENSE-ZONE";
+    g.ClockSeconds = 1000;
+    g.Period = 1;
+    g.IceState = "FACEOFF-CENTER-1";
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    std::vector<float> dice;
+    // Momentum: only side 1's position 2 swings it (d25 of 1).
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 5; ++k) {
+        dice.push_back(Die(side == 1 && k == 2 ? 1 : 25, 25));
+        dice.push_back(Die(100, 100));
+      }
+    // d20, d50; the scrum's line (d10 of 1, no goalie run on a d20 of 20);
+    // the call on a d100 of 1; the d7 that may spare a side.
+    for (float d : {Die(20, 20), Die(50, 50), Die(1, 10), Die(20, 20), Die(1, 100), Die(spare, 7)}) dice.push_back(d);
+    // Side 1 position 2, side 2 position 3: each fails his d3 at once.
+    for (int k : {2, 3}) {
+      dice.push_back(Die(k, 5));
+      for (int n : {3, 5, 7, 9}) dice.push_back(Die(n, n));
+    }
+    league::ScriptedRandom script(dice, true);
+    MomentumAndRoughing();
+    int line = 0;
+    for (int n = 0; n <= 100; ++n)
+      if (g.PlayerTableB(1, n) != 0 || g.PlayerTableB(2, n) != 0) line = n;
+    if (spare == 7) {
+      ASSERT_GT(line, 0);
+      EXPECT_EQ(g.PlayerTableB(1, line), 2);
+      EXPECT_EQ(g.PlayerTableB(2, line), 3);
+      EXPECT_EQ(g.ScrumPairRecorded, 1);
+    } else {
+      EXPECT_EQ(line, 0);
+      EXPECT_EQ(g.ScrumPairRecorded, 0);
+    }
   }
 }
 

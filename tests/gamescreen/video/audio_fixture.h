@@ -10,6 +10,7 @@
 
 #include "engine/screen_port.h"
 #include "gamescreen/view_state.h"
+#include "league/dice.h"
 #include "league/program_state.h"
 #include "platform/sound.h"
 #include "support/fixture.h"
@@ -26,6 +27,16 @@ inline void ScriptScreenDice(std::vector<float> draws) {
   d.scriptPos = 0;
   d.scripted = true;
   d.fallBackToEngine = false;
+}
+
+// The game's dice play these draws (then the engine's, when asked): what
+// the animations and sounds draw comes from there.
+inline void ScriptGameDice(std::vector<float> draws, bool thenEngine = false) {
+  league::DiceState& d = league::Dice();
+  d.script = std::move(draws);
+  d.scriptPos = 0;
+  d.scripted = true;
+  d.fallBackToEngine = thenEngine;
 }
 
 struct RecordingPlayer : platform::MediaPlayer {

@@ -125,6 +125,29 @@ TEST_F(RinkVideoTest, AShootoutStepShowsOnlyTheShooterAsMarkerOneAndTheGoalies) 
   EXPECT_EQ(f->PuckShape.Left() - f->oLab[1].Left(), -70) << "the home shooter's stick side";
 }
 
+// The step restores the skaters as the play began and keeps a picture only
+// for the play's shooter (SideValueC), not for a later shooter of the play.
+TEST_F(RinkVideoTest, OnlyThePlaysShooterKeepsHisPicture) {
+  engine::GameState& g = Game();
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.UseGenericPhotos = 1;
+  s.SkaterPhotos[0] = s.SkaterPhotos[1] = 2;  // the attacking side's pictures
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  Step(1, "SAVE");
+  g.OnIce(1, 1) = 11;
+  g.OnIce(3, 1) = 13;
+  g.SideValueC[0] = 11;  // the play's shooter, at position 1
+  g.ShooterSlot = 12;    // the rebound's, at position 2
+  TakePlayStartSnapshot();
+  f->oLab[4].SetVisible(false);
+  View().ShowDice.fallBackToEngine = true;
+  ShowPlayStep(3);
+  EXPECT_TRUE(f->OlabImage[1].Visible());
+  for (int m : {2, 3, 4, 5}) EXPECT_FALSE(f->OlabImage[m].Visible()) << m;
+  EXPECT_TRUE(f->oLab[4].Visible()) << "as the play began";
+}
+
 TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {
   Step(1, "GOAL");
   Game().PendingAction = "END-OF-PERIOD";
@@ -158,6 +181,9 @@ TEST_F(RinkVideoTest, AGoalGoesBehindTheLampAndAnOverturnedOneDoesNot) {
   Game().PlayResult = "SAVE";  // the review took the goal away
   AnimateShotHorizontal(3);
   EXPECT_EQ(f->PuckShape.Left(), View().GoalieMarkerLeft[2]) << "the shot stops at the net";
+  // The last frame's spot is left for the rink routines.
+  EXPECT_EQ(View().RinkX, f->PuckShape.Left());
+  EXPECT_EQ(View().RinkY, f->PuckShape.Top());
 }
 
 TEST_F(RinkVideoTest, ASavedShotPlaysTheGloveSaveAndClearsItFromTheRestOfThePlay) {
@@ -186,7 +212,9 @@ TEST_F(RinkVideoTest, ARushCarriesTheShooterInThirtyFramesWithThePuckAtHisStick)
     if (gaps.size() < 30) gaps.push_back(f->PuckShape.Left() - f->oLab[2].Left());
   };
   View().ShowDice.fallBackToEngine = true;
+  View().PuckHeight = 0;
   AnimateShotHorizontal(3);
+  EXPECT_EQ(View().PuckHeight, 100) << "the puck's height, taken at the shot";
   ASSERT_EQ(gaps.size(), 30u);
   for (double gap : gaps) EXPECT_EQ(gap, 400) << "the puck rides at the marker's right edge";
   EXPECT_EQ(f->OlabShape[2].Left(), f->oLab[2].Left() - 2);
@@ -249,9 +277,9 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   f->PuckShape.Move(2000, 2000, 100, 100);
   const double goalie6 = f->oLab[6].Left(), goalie12 = f->oLab[12].Left();
   // Share 0.7 + 0.2 x 0.5 - 0.2 x 0.5 = 0.7; spots 1, 5 (refused), 1 (taken), 2, 3, 4.
-  ScriptScreenDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9), 0.5f, 0.5f,
-                    0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f});
-  View().ShowDice.fallBackToEngine = true;
+  ScriptGameDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9), 0.5f, 0.5f,
+                  0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f},
+                 true);
   std::vector<std::pair<double, double>> gathered;
   int pauses = 0;
   host.onSleep = [&] {
@@ -267,6 +295,9 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   EXPECT_EQ(gathered[1], std::make_pair(1300.0, 2000.0 - 600));        // spot 2
   EXPECT_EQ(gathered[2], std::make_pair(1300.0 + 600, 2000.0 - 450));  // spot 3
   EXPECT_EQ(gathered[3], std::make_pair(1300.0 - 600, 2000.0));        // spot 4
+  // The glide's last spot, marker 11's (a home skater who keeps his place).
+  EXPECT_EQ(View().RinkX, f->oLab[11].Left());
+  EXPECT_EQ(View().RinkY, f->oLab[11].Top());
   EXPECT_GE(pauses, 15 + 9);
   EXPECT_LE(pauses, 15 + 11);
 }
@@ -296,7 +327,7 @@ TEST_F(RinkVideoTest, AFightMeetsInsideTheBoardsAndIsHeard) {
       EXPECT_TRUE(url == Sound("VZ Boo 2.mp3") || url.rfind(Sound("VZ Punch "), 0) == 0) << url;
 }
 
-TEST_F(RinkVideoTest, AScrumPicksItsPairShortAndSilentWithoutWritingTheGame) {
+TEST_F(RinkVideoTest, AScrumPicksItsPairIntoTheLineShortAndSilent) {
   engine::GameState& g = Game();
   g.PlayWordC = 1;
   g.ScrumKind = 2;
@@ -306,15 +337,41 @@ TEST_F(RinkVideoTest, AScrumPicksItsPairShortAndSilentWithoutWritingTheGame) {
     teams::Slots().GamePlayers(1, p).SportsmanshipRating = 0;
     teams::Slots().GamePlayers(2, p).SportsmanshipRating = 0;
   }
-  View().ShowDice.fallBackToEngine = true;
+  g.PlayerTableB(1, 7) = 6;  // cleared first: the goalie is never drawn
+  // Side 2 at position 4, side 2 again (set: start over), side 1 at 3.
+  ScriptGameDice({Face(2, 2), Face(4, 5), 0.5f, 0.5f, Face(2, 2), Face(1, 2), Face(3, 5), 0.5f, 0.5f}, true);
   int pauses = 0;
   host.onSleep = [&] { ++pauses; };
   AnimateFight(7);
-  EXPECT_EQ(g.PlayerTableB(1, 7), 0);
-  EXPECT_EQ(g.PlayerTableB(2, 7), 0);
+  EXPECT_EQ(g.PlayerTableB(1, 7), 3);
+  EXPECT_EQ(g.PlayerTableB(2, 7), 4);
   // A fight's approach (ScrumKind 2), then 2 to 4 rounds.
   EXPECT_GE(pauses, 14 + 1 + 2 + 1);
   EXPECT_LE(pauses, 17 + 1 + 4 + 1);
+  EXPECT_TRUE(device.Action().urls.empty() && device.Crowd().urls.empty() && device.Anthem().urls.empty());
+  for (int k = 0; k <= 9; ++k) EXPECT_FALSE(f->BloodShape[k].Visible());
+}
+
+// The resolver recorded both players of a post-whistle scrum: they scuffle
+// 2 to 4 rounds, unheard and bloodless, and nobody is drawn in their place.
+TEST_F(RinkVideoTest, AScrumPairTheResolverRecordedScufflesShortAndSilent) {
+  engine::GameState& g = Game();
+  league::Settings().ProgramSetup.SoundOn = 1;
+  g.ScrumPairRecorded = 1;
+  g.ScrumKind = 1;
+  g.PlayerTableB(1, 5) = 2;
+  g.PlayerTableB(2, 5) = 4;
+  // Meeting point; N = 13 + 4 = 17 x 0.6 = 10.2; R = 25 + 10 + 10 + 10 and
+  // blood certain, both overridden: R = 1 + 3.
+  ScriptGameDice({0.5f, 0.5f, 0.5f, 0.5f, Face(4, 4), Face(10, 10), Face(1, 2), Face(7, 7), Face(1, 2), Face(1, 2),
+                  Face(1, 3), Face(1, 100), Face(1, 5), Face(5, 5), Face(5, 5), Face(1, 2), Face(3, 3)},
+                 true);
+  int pauses = 0;
+  host.onSleep = [&] { ++pauses; };
+  AnimateFight(5);
+  EXPECT_EQ(g.PlayerTableB(1, 5), 2);
+  EXPECT_EQ(g.PlayerTableB(2, 5), 4);
+  EXPECT_EQ(pauses, 10 + 1 + 4 + 1);
   EXPECT_TRUE(device.Action().urls.empty() && device.Crowd().urls.empty() && device.Anthem().urls.empty());
   for (int k = 0; k <= 9; ++k) EXPECT_FALSE(f->BloodShape[k].Visible());
 }
@@ -331,13 +388,14 @@ TEST_F(RinkVideoTest, TheDrawsWinnerClosesOnThePuckWhichSlidesHisWay) {
   struct Case {
     int winner;
     const char* before;
-    const char* call;
-    int direction;  // the slide's sign
+    const char* call;  // the zone side's call, "COMPUTER" unless a person coaches it
+    int direction;     // the slide's sign
   } cases[] = {
-      {1, "FACEOFF-CENTER-1", "", -1},
-      {2, "FACEOFF-CENTER-1", "", 1},
+      {1, "FACEOFF-CENTER-1", "COMPUTER", -1},
+      {2, "FACEOFF-CENTER-1", "COMPUTER", 1},
       {2, "FACEOFF-DEFENSE-1", "DRAW FORWARD", -1},  // the zone side's draw play turns it
       {1, "FACEOFF-DEFENSE-1", "DRAW FORWARD", -1},
+      {2, "FACEOFF-DEFENSE-1", "COMPUTER", 1},  // the computer's own draw play is not the zone call
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " " + std::to_string(c.winner));
@@ -346,7 +404,9 @@ TEST_F(RinkVideoTest, TheDrawsWinnerClosesOnThePuckWhichSlidesHisWay) {
     g.FaceoffCueSteps = 1;
     g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
     g.PrevIceState = c.before;
-    g.FaceoffCalls[2] = c.call;
+    g.DrawCallSide = 2;
+    g.DrawCall = c.call;
+    g.FaceoffCalls[2] = "DRAW FORWARD";
     f->PuckShape.Move(4500, 2250, 100, 100);
     View().ShowDice.fallBackToEngine = true;
     double puckAtDraw = 0, winnerAtDraw = 0;

@@ -28,7 +28,7 @@ class SoundEffectsTest : public AudioTest {
   void Play(int code, std::vector<float> draws = {}) {
     Game().StepSound[4] = code;
     View().StepIndex = 4;
-    ScriptScreenDice(std::move(draws));
+    ScriptGameDice(std::move(draws));
     PlaySoundEffect();
   }
 };
@@ -182,7 +182,7 @@ TEST_F(SoundEffectsTest, CrowdReactionsPlayTheirFileAtAtMostSixty) {
     Game().CrowdCode[4] = c.code;
     Game().CrowdLevel[4] = c.level;
     View().StepIndex = 4;
-    ScriptScreenDice({c.draw});
+    ScriptGameDice({c.draw});
     PlayCrowdReaction();
     ASSERT_EQ(device.Crowd().urls.size(), 1u);
     EXPECT_EQ(device.Crowd().urls[0], Sound(c.file));
@@ -208,16 +208,17 @@ TEST_F(SoundEffectsTest, TheGoalSongIsCutOffAfterTheChosenSeconds) {
   EXPECT_EQ(View().GoalMusicTicks, 0);
 }
 
-TEST_F(SoundEffectsTest, ShowingAndHearingNeverDrawTheGamesDice) {
-  league::SeedRandom(5);
-  const league::DiceState before = league::Dice();
-  ScriptScreenDice({0.5f, 0.5f, 0.5f});
+// The variant and the volume are the game's own dice, drawn while shown.
+TEST_F(SoundEffectsTest, AHeardSoundDrawsTheGamesDice) {
+  ScriptGameDice({Face(7, 10), 0.5f, 0.5f});
+  const league::DiceState screen = View().ShowDice;
   Game().StepSound[4] = 3;
   View().StepIndex = 4;
   PlaySoundEffect();
-  EXPECT_EQ(View().ShowDice.scriptPos, 2u) << "a variant and a volume";
-  EXPECT_EQ(league::Dice().engine, before.engine);
-  EXPECT_FALSE(league::Dice().scripted);
+  EXPECT_EQ(league::Dice().scriptPos, 2u) << "a variant and a volume";
+  EXPECT_EQ(device.Action().Url(), Sound("VZ QV Pass 7.wav"));
+  EXPECT_EQ(View().ShowDice.engine, screen.engine);
+  EXPECT_EQ(View().ShowDice.scriptPos, screen.scriptPos);
 }
 
 }  // namespace
