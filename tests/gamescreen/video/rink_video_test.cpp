@@ -580,6 +580,7 @@ TEST_F(RinkVideoTest, AShootoutShooterWithoutAPhotoShowsTheGenericSkater) {
     // shooter's look-up set it, and keeps it as the play's shooter's.
     Game().OnIce(1, 1) = 51;
     Game().ShooterSlot = 51;
+    Game().SideValueC[0] = 51;  // the play's shooter
     View().SnapshotTaken = 0;
     ShowPlayStep(3);
     EXPECT_EQ(f->OlabImage[1].Visible(), c.shown);
