@@ -135,6 +135,20 @@ TEST_F(BoxLoadTest, LongListsLoseTheirEndAndWideValuesSaturate) {
   EXPECT_EQ(g.PlayCount, 295);
 }
 
+// Wins, losses, ties and overtime losses joined by "-", cut to 8 characters.
+TEST_F(BoxLoadTest, TeamRecordTextKeepsEightCharacters) {
+  const struct {
+    int w, l, t, otl;
+    const char* text;
+  } cases[] = {{12, 3, 1, 2, "12-3-1-2"}, {40, 30, 10, 2, "40-30-10"}, {0, 0, 0, 0, "0-0-0-0 "}};
+  auto& team = league::Teams().LeagueTeams[home];
+  for (const auto& c : cases) {
+    team.Wins = static_cast<league::Integer>(c.w), team.Losses = static_cast<league::Integer>(c.l);
+    team.Ties = static_cast<league::Integer>(c.t), team.OvertimeLosses = static_cast<league::Integer>(c.otl);
+    EXPECT_EQ(BuildBox({})->Score.Head.TeamRecordText[2].str(), c.text) << c.text;
+  }
+}
+
 // A restore takes at most 50 penalty lines and 30 scoring lines, whatever
 // count the box holds.
 TEST_F(BoxLoadTest, RestoreCutsTheSummaryCounts) {
