@@ -106,8 +106,7 @@ void LineScore(TextLines& t) {
   t.Line("     F");
   for (int side = 1; side <= 2; ++side) {
     const league::TeamRecord& team = TeamOfSide(side);
-    // A blank always parts the club's name (up to column 21) from its record.
-    t.Put(TeamSeasonLabel(team)).Tab(23);
+    t.Put(TeamSeasonLabel(team)).Tab(22);
     if (prog.GameType == "L"sv && g.GameOver == "Y"sv) {
       t.Put(std::to_string(team.Wins) + "-" + std::to_string(team.Losses) + "-" + std::to_string(team.Ties));
       if (league::Rules().OvertimeLossRule == 1) t.Put("-" + std::to_string(team.OvertimeLosses));

@@ -64,7 +64,7 @@ void FillSide(BoxFile& box, int side) {
   BoxScoreHead& h = box.Score.Head;
   BoxScoreTail& t = box.Score.Tail;
   const int team = prog.GameTeam[side];
-  const league::TeamRecord& rec = league::Teams().LeagueTeams[league::IsTeamNumber(team) ? team : 0];
+  league::TeamRecord& rec = league::Teams().LeagueTeams[league::IsTeamNumber(team) ? team : 0];
 
   t.SideFlagC[side] = B(g.StartingGoalie[side]);
   box.Score.SideControl[side] = prog.SideControl[side];
@@ -74,7 +74,15 @@ void FillSide(BoxFile& box, int side) {
     t.LineSetB(side, k) = B(g.ShadowOffenseSlot(side, k));
     t.LineSetA(side, k) = B(g.ShadowDefenseSlot(side, k));
   }
-  // The game's situation goals as the team record counts them (read only).
+  // More than 20 goals at five on five or five on four in one game is no
+  // count of this game: all its situation goals go back to 0.
+  if (league::IsTeamNumber(team) && (rec.GoalsFiveOnFive[3] > 20 || rec.GoalsFiveOnFour[3] > 20)) {
+    rec.GoalsFiveOnFive[3] = 0;
+    for (auto* goals : {&rec.GoalsFiveOnFour, &rec.GoalsFiveOnThree, &rec.GoalsFourOnFour, &rec.GoalsFourOnThree,
+                        &rec.GoalsThreeOnThree, &rec.GoalsThreeOnFour, &rec.GoalsThreeOnFive, &rec.GoalsFourOnFive,
+                        &rec.GoalsEmptyNet, &rec.GoalsPenaltyShot})
+      (*goals)[3] = 0;
+  }
   t.EvenStrengthGoals[side] = B(rec.GoalsFiveOnFive[3]);
   const Byte situations[10] = {rec.GoalsFiveOnFour[3],  rec.GoalsFiveOnThree[3], rec.GoalsFourOnFour[3],
                                rec.GoalsFourOnThree[3], rec.GoalsThreeOnThree[3], rec.GoalsThreeOnFour[3],
@@ -194,9 +202,13 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   BoxScoreHead& h = box->Score.Head;
   BoxScoreTail& t = box->Score.Tail;
 
-  // A text longer than the box holds loses its last lines.
-  const int lines = std::min<int>(static_cast<int>(boxText.size()), BoxTextLinesHeld);
-  for (int k = 1; k <= lines; ++k) h.BoxText[k] = boxText[static_cast<std::size_t>(k - 1)];
+  // Line after line into the next entry, the counter held at 140: a longer
+  // text keeps its first 139 lines and its last.
+  int lines = 0;
+  for (const std::string& line : boxText) {
+    lines = std::min(lines + 1, BoxTextLinesHeld);
+    h.BoxText[lines] = line;
+  }
   h.BoxTextCount = static_cast<Integer>(lines);
 
   t.SideSettingB[1] = B(g.SideSettingB[1]), t.SideSettingB[2] = B(g.SideSettingB[2]);
@@ -208,8 +220,9 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
   e.ScoringSummaryCount = B(scoring);
   for (int k = 1; k <= scoring && k <= static_cast<int>(g.ScoringSummaryLines.size()); ++k)
     e.ScoringSummaryLines[k] = g.ScoringSummaryLines[static_cast<std::size_t>(k - 1)];
+  // The count as the game has it; the lines up to what the box holds.
+  e.PenaltySummaryCount = B(g.PenaltySummaryCount);
   const int penalties = std::min(g.PenaltySummaryCount, BoxPenaltyLinesHeld);
-  e.PenaltySummaryCount = B(penalties);
   // The game's penalty lines are numbered from 1, as the box's.
   for (int k = 1; k <= penalties && k < static_cast<int>(g.PenaltySummaryLines.size()); ++k)
     e.PenaltySummaryLines[k] = g.PenaltySummaryLines[static_cast<std::size_t>(k)];

@@ -1,7 +1,7 @@
-// Storing the game in hand as a box file. The store reads the game and never
-// changes it: the box is built fresh (nothing of an earlier box shows),
-// values wider than their field saturate, and lists longer than the format
-// holds lose their last entries.
+// Storing the game in hand as a box file. The box is built fresh (nothing of
+// an earlier box shows) and values wider than their field saturate. The
+// store changes the game in one point only: a team's game situation goals
+// past 20 at five on five or five on four go back to 0.
 #pragma once
 
 #include <memory>

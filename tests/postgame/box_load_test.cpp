@@ -57,18 +57,55 @@ TEST_F(BoxLoadTest, ReportLoadChangesNothingOfTheLeagueOrTheGame) {
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX2.BOX"));
 }
 
-TEST_F(BoxLoadTest, StoringLeavesTheGameAsItWas) {
+// A team's game goals at five on five or five on four past 20 send all its
+// game situation goals back to 0, in the team table and in the box; the
+// rest of the game stays as it was.
+TEST_F(BoxLoadTest, StoringZeroesSituationGoalsPastTwenty) {
+  const struct {
+    int fiveOnFive, fiveOnFour;
+    bool zeroed;
+  } cases[] = {{20, 20, false}, {21, 0, true}, {0, 21, true}, {25, 3, true}};
   auto& t = league::Teams().LeagueTeams[home];
-  t.GoalsFiveOnFive[3] = 25;  // more than the store's old check allowed
-  engine::Game().PlayCount = 1;
-  WriteBoxScoreText();
-  ASSERT_TRUE(SaveBoxScore("BOX-EX.box"));
-  EXPECT_EQ(t.GoalsFiveOnFive[3], 25);
-  EXPECT_EQ(engine::Game().PlayCount, 1);
-  std::string error;
-  auto box = ReadBoxFile("BOX-EX.box", error);
-  ASSERT_TRUE(box);
-  EXPECT_EQ(box->Score.Tail.EvenStrengthGoals[2], 25);
+  for (const auto& c : cases) {
+    t.GoalsFiveOnFive[3] = static_cast<league::Integer>(c.fiveOnFive);
+    t.GoalsFiveOnFour[3] = static_cast<league::Byte>(c.fiveOnFour);
+    t.GoalsEmptyNet[3] = 1;
+    t.GoalsPenaltyShot[3] = 1;
+    engine::Game().PlayCount = 1;
+    WriteBoxScoreText();
+    ASSERT_TRUE(SaveBoxScore("BOX-EX.box"));
+    const int keep = c.zeroed ? 0 : 1;
+    EXPECT_EQ(t.GoalsFiveOnFive[3], c.zeroed ? 0 : c.fiveOnFive) << c.fiveOnFive << "/" << c.fiveOnFour;
+    EXPECT_EQ(t.GoalsFiveOnFour[3], c.zeroed ? 0 : c.fiveOnFour);
+    EXPECT_EQ(t.GoalsEmptyNet[3], keep);
+    EXPECT_EQ(t.GoalsPenaltyShot[3], keep);
+    EXPECT_EQ(engine::Game().PlayCount, 1);
+    std::string error;
+    auto box = ReadBoxFile("BOX-EX.box", error);
+    ASSERT_TRUE(box) << error;
+    EXPECT_EQ(box->Score.Tail.EvenStrengthGoals[2], c.zeroed ? 0 : c.fiveOnFive);
+    EXPECT_EQ(box->Score.Tail.SituationGoals(2, 1), c.zeroed ? 0 : c.fiveOnFour);
+    EXPECT_EQ(box->Score.Tail.SituationGoals(2, 9), keep);
+    EXPECT_EQ(box->Score.Tail.SituationGoals(2, 10), keep);
+  }
+}
+
+// The box text: a counter held at 140, so a longer text keeps its first 139
+// lines and its last.
+TEST_F(BoxLoadTest, BoxTextKeepsTheFirst139LinesAndTheLast) {
+  const struct {
+    int lines, count;
+    const char* last;
+  } cases[] = {{0, 0, ""}, {139, 139, "line 139"}, {140, 140, "line 140"}, {141, 140, "line 141"}, {145, 140, "line 145"}};
+  for (const auto& c : cases) {
+    std::vector<std::string> text;
+    for (int k = 1; k <= c.lines; ++k) text.push_back("line " + std::to_string(k));
+    auto box = BuildBox(text);
+    EXPECT_EQ(box->Score.Head.BoxTextCount, c.count) << c.lines;
+    if (c.count == 0) continue;
+    EXPECT_EQ(league::RTrim(box->Score.Head.BoxText[c.count].str()), c.last) << c.lines;
+    EXPECT_EQ(league::RTrim(box->Score.Head.BoxText[c.count - 1].str()), "line " + std::to_string(c.count - 1));
+  }
 }
 
 TEST_F(BoxLoadTest, LongListsLoseTheirEndAndWideValuesSaturate) {
@@ -85,8 +122,10 @@ TEST_F(BoxLoadTest, LongListsLoseTheirEndAndWideValuesSaturate) {
   g.PenaltyMinutes[1] = 300;
   auto box = BuildBox(text);
   EXPECT_EQ(box->Score.Head.BoxTextCount, 140);
-  EXPECT_EQ(league::RTrim(box->Score.Head.BoxText[140].str()), "line 140");
-  EXPECT_EQ(box->Events.PenaltySummaryCount, 50);
+  EXPECT_EQ(league::RTrim(box->Score.Head.BoxText[140].str()), "line 145");
+  // The count as the game has it, the first 50 lines.
+  EXPECT_EQ(box->Events.PenaltySummaryCount, 60);
+  EXPECT_EQ(league::RTrim(box->Events.PenaltySummaryLines[50].str()), "penalty");
   EXPECT_EQ(box->Events.EventCount, 295);
   EXPECT_EQ(league::RTrim(box->Events.EventText[290].str()), "a shot");
   EXPECT_EQ(box->Score.Head.PlayerGameLine(skater(1, 1), 1).PlusMinus, 17);
@@ -94,6 +133,37 @@ TEST_F(BoxLoadTest, LongListsLoseTheirEndAndWideValuesSaturate) {
   EXPECT_EQ(box->Score.Head.PlayerGameLine(skater(1, 3), 1).Hits, 255);
   EXPECT_EQ(box->Score.Head.PenaltyMinutes[1], 255);
   EXPECT_EQ(g.PlayCount, 295);
+}
+
+// Wins, losses, ties and overtime losses joined by "-", cut to 8 characters.
+TEST_F(BoxLoadTest, TeamRecordTextKeepsEightCharacters) {
+  const struct {
+    int w, l, t, otl;
+    const char* text;
+  } cases[] = {{12, 3, 1, 2, "12-3-1-2"}, {40, 30, 10, 2, "40-30-10"}, {0, 0, 0, 0, "0-0-0-0 "}};
+  auto& team = league::Teams().LeagueTeams[home];
+  for (const auto& c : cases) {
+    team.Wins = static_cast<league::Integer>(c.w), team.Losses = static_cast<league::Integer>(c.l);
+    team.Ties = static_cast<league::Integer>(c.t), team.OvertimeLosses = static_cast<league::Integer>(c.otl);
+    EXPECT_EQ(BuildBox({})->Score.Head.TeamRecordText[2].str(), c.text) << c.text;
+  }
+}
+
+// A restore takes at most 50 penalty lines and 30 scoring lines, whatever
+// count the box holds.
+TEST_F(BoxLoadTest, RestoreCutsTheSummaryCounts) {
+  auto& g = engine::Game();
+  const struct {
+    int penalties, scoring, penaltiesAfter, scoringAfter;
+  } cases[] = {{12, 30, 12, 30}, {50, 29, 50, 29}, {51, 31, 50, 30}, {60, 31, 50, 30}};
+  for (const auto& c : cases) {
+    auto box = BuildBox({});
+    box->Events.PenaltySummaryCount = static_cast<league::Byte>(c.penalties);
+    box->Events.ScoringSummaryCount = static_cast<league::Byte>(c.scoring);
+    RestoreGameFromBox(*box, false);
+    EXPECT_EQ(g.PenaltySummaryCount, c.penaltiesAfter) << c.penalties;
+    EXPECT_EQ(g.ScoringSummaryCount, c.scoringAfter) << c.scoring;
+  }
 }
 
 TEST_F(BoxLoadTest, TeamAboveWhatTheBoxHoldsIsReportedAndNotStored) {

@@ -172,16 +172,22 @@ TEST_F(BoxTextTest, FinishedGameShowsStarsNotablesAndDecisions) {
   EXPECT_EQ(score->substr(34), "   1   1   1     3");
 }
 
-TEST_F(BoxTextTest, LongClubNameStaysApartFromItsRecord) {
+// The season record stands at column 22, also right after a label that
+// fills columns 1 to 21 (13 characters of the club's name).
+TEST_F(BoxTextTest, SeasonRecordAtColumnTwentyTwo) {
   league::Rules().OvertimeLossRule = 1;
   league::TeamRecord& t = league::Teams().LeagueTeams[home];
-  t.City = "Havelock Flats";
   t.Wins = 12, t.Losses = 3, t.Ties = 1, t.OvertimeLosses = 2;
-  Write();
-  const std::string* score = Find("2005-06 Havelock Flat ");
-  ASSERT_TRUE(score);
-  EXPECT_EQ(score->substr(21, 10), " 12-3-1-2 ");
-  EXPECT_EQ(score->substr(34), "   1   1   1     3");
+  for (const std::string city : {"Havelock Flats", "Havelock"}) {
+    t.City = city;
+    Write();
+    const std::string label = "2005-06 " + city.substr(0, 13);
+    const std::string* score = Find(label);
+    ASSERT_TRUE(score) << city;
+    EXPECT_EQ(score->substr(0, 21), label + std::string(21 - label.size(), ' ')) << city;
+    EXPECT_EQ(score->substr(21, 9), "12-3-1-2 ") << city;
+    EXPECT_EQ(score->substr(34), "   1   1   1     3") << city;
+  }
 }
 
 TEST_F(BoxTextTest, PenaltySummaryPrintsEveryStoredLineFromTheFirst) {

@@ -194,6 +194,9 @@ TEST_F(PostingTest, StoredBoxReloadsIntoTheSameBoxScoreText) {
   EXPECT_EQ(box->Events.EventCount, 1);
   EXPECT_EQ(league::Trim(box->Sides[1].PbpTextLinesStored[2].str()), "second line");
   EXPECT_EQ(box->Score.Tail.FormatStamp, BoxFormatStamp);
+  // The posted game's line score: each club's season record from column 22.
+  EXPECT_EQ(box->Score.Head.BoxText[4].str().substr(21, 8), "0-1-0-0 ");
+  EXPECT_EQ(box->Score.Head.BoxText[5].str().substr(21, 8), "1-0-0-0 ");
 }
 
 TEST_F(PostingTest, ExhibitionPostsOnlyItsBoxTextAndMilestones) {

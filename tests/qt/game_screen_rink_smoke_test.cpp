@@ -14,8 +14,10 @@
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/lineups/lineups.h"
 #include "engine/playbox/play_box_steps.h"
 #include "gamescreen/panels/panels.h"
+#include "gamescreen/presentation/show_play.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
@@ -142,6 +144,60 @@ TEST_F(GameScreenRinkOnScreen, HorizontalAndUprightRink) {
   for (int m = 1; m <= 5; ++m) EXPECT_GT(f.oLab[m].Top(), design[3] / 2) << m;
   EXPECT_FALSE(f.HorTeamGrid[1].Visible());
   Save(host.WindowOf(f), "game-screen-upright.png");
+}
+
+// A zone formation on the upright rink: each shown marker gets its circle
+// round it; the forward header's "+" column opens the list of the 21
+// forward units as the side's tables hold them.
+TEST_F(GameScreenRinkOnScreen, ZoneFormationRingsItsMarkersAndTheExtraList) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  league::Settings().ProgramSetup.PbpPause = 0;
+  engine::GameState& g = engine::Game();
+  CaptionMarkers(f);
+  g.PbpSideCodes[1] = "O";
+  g.SideValueB[1] = 1;
+  g.PendingAction = "NONE";
+  g.ShownSkaterCount = {0, 5, 5};
+  View().LastDrawnZone.clear();
+  for (int k = 1; k <= 12; ++k) f.OlabShape[k].Move(-5000, -5000);
+  ShowZoneFormation(1);
+  host.SyncAll();
+  for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}) {
+    ASSERT_TRUE(f.oLab[k].Visible()) << k;
+    EXPECT_TRUE(f.OlabShape[k].Visible()) << k;
+    EXPECT_LE(f.OlabShape[k].Left(), f.oLab[k].Left()) << k;
+    EXPECT_GE(f.OlabShape[k].Left() + f.OlabShape[k].Width(), f.oLab[k].Left() + f.oLab[k].Width()) << k;
+    EXPECT_LE(f.OlabShape[k].Top(), f.oLab[k].Top()) << k;
+  }
+  EXPECT_FALSE(f.oLab[6].Visible());  // side 1 has the puck: its goalie is off the upright view
+  Save(host.WindowOf(f), "game-screen-zone-formation.png");
+
+  // At a faceoff, no icing, nothing pending: the header's guards let the click through.
+  g.IceState = "FACEOFF-CENTER";
+  g.SideFlagD[1] = 0;
+  f.PauseCommand.SetVisible(false);
+  f.LineChangeFrame.SetCaption("Line Changes");
+  engine::DisplayGameLines();
+  f.ShowLinesPanel();
+  f.LineChangeFrame.SetVisible(true);
+  f.ForwardsGridHeader.SetCol(11);
+  f.ForwardsGridHeader.UserClick();
+  host.SyncAll();
+  ASSERT_TRUE(f.ExtraForwardLineFrame.Visible());
+  ASSERT_EQ(f.ExtraForwardLineList.ListCount(), 21);
+  EXPECT_TRUE(f.ExtraForwardLineList.List(0).starts_with("  EV-1  LW  ")) << f.ExtraForwardLineList.List(0);
+  EXPECT_TRUE(f.ExtraForwardLineList.List(14).starts_with(" 3PK-1  LW  ")) << f.ExtraForwardLineList.List(14);
+  const int slot = g.LineChoiceB(1, 1, 7);
+  const std::string pp = f.ExtraForwardLineList.List(6);
+  ASSERT_GT(slot, 0);
+  const std::string name = league::RTrim(teams::Slots().GamePlayers(1, slot).ShortName.str());
+  EXPECT_TRUE(pp.starts_with("  PP-1  LW  " + name.substr(0, std::min<std::size_t>(name.size(), 11)))) << pp;
 }
 
 // The play box a person is given: Continue lit green (red 0, green 192,

@@ -297,6 +297,7 @@ void ShowZoneFormation(int n) {
   LabelLineSide(g.SideValueB[n]);
   if (g.PendingAction != "NONE") return;
   LabelBothSides();
+  ColorIceMarkers();
   v.LastDrawnZone = zone;
   f.SetMousePointer(ui::vbHourglass);
   ui::Sleep(ZoneFormationPauseMs(zone, Setup().PbpPause));

@@ -8,7 +8,6 @@
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
-#include "gamescreen/window/display_units.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/line_slots.h"
 #include "league/program_state.h"
@@ -42,9 +41,7 @@ void QvGamescreen::ToggleExtraList(int which) {
     frame.SetForeColor(team.HomeForeColor);
     frame.SetBackColor(team.HomeBackColor);
   }
-  // Every strength's units prepared; a double-click puts on the unit shown.
-  View().ExtraUnits = PrepareDisplayUnits(side);
-  for (int n = 1; n <= kExtraUnitRows; ++n) list.AddItem(ExtraUnitRow(n, which == 1, side, View().ExtraUnits));
+  for (int n = 1; n <= kExtraUnitRows; ++n) list.AddItem(ExtraUnitRow(n, which == 1, side));
   frame.SetVisible(true);
 }
 
@@ -56,11 +53,10 @@ void QvGamescreen::ChooseExtraUnit(bool forwards) {
   GameState& g = Game();
   const int side = g.PuckSide;
   if (!IsSide(side) || View().CommandRunning) return;
-  const DisplayUnits& shown = View().ExtraUnits;
   if (forwards)
-    for (int k = 1; k <= 3; ++k) g.OnIce(k, side) = shown.Forwards(k, n);
+    for (int k = 1; k <= 3; ++k) g.OnIce(k, side) = g.LineChoiceB(k, side, n);
   else
-    for (int k = 1; k <= 2; ++k) g.OnIce(k + 3, side) = shown.Defence(k, n);
+    for (int k = 1; k <= 2; ++k) g.OnIce(k + 3, side) = g.LineChoiceA(k, side, n);
   league::Program().SideSlot = side;
   engine::DetectLineChange();
   engine::ShowPendingLineChange();

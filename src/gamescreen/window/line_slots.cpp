@@ -1,7 +1,7 @@
 #include "gamescreen/window/line_slots.h"
 
 #include "engine/game_state.h"
-#include "gamescreen/window/display_units.h"
+#include "league/labels.h"
 #include "league/record.h"
 #include "teams/team_slots.h"
 
@@ -25,17 +25,21 @@ std::string ExtraUnitLabel(int n) {
   return "";
 }
 
-std::string ExtraUnitRow(int n, bool forwards, int side) { return ExtraUnitRow(n, forwards, side, UnitsAsPicked(side)); }
-
-std::string ExtraUnitRow(int n, bool forwards, int side, const DisplayUnits& units) {
+std::string ExtraUnitRow(int n, bool forwards, int side) {
   const engine::GameState& g = engine::Game();
-  static const char* const kForwardMarks[] = {"", "LW", " C", "RW"};
+  static const char* const kForwardAbbrev[] = {"", "LW", "C", "RW"};
   static const char* const kDefenceMarks[] = {"", " LD", " RD"};
   std::string text = " " + ExtraUnitLabel(n) + "  ";
   const int positions = forwards ? 3 : 2;
   for (int k = 1; k <= positions; ++k) {
-    text += forwards ? kForwardMarks[k] : kDefenceMarks[k];
-    const int slot = !units.Forwards.InRange(k, n) ? 0 : forwards ? units.Forwards(k, n) : units.Defence(k, n);
+    if (forwards) {
+      const std::string& abbrev = league::Labels().PositionAbbrev[k];
+      text += Last("  " + (abbrev.empty() ? std::string(kForwardAbbrev[k]) : abbrev), 2);
+    } else {
+      text += kDefenceMarks[k];
+    }
+    const bool sideOk = side == 1 || side == 2;
+    const int slot = !sideOk ? 0 : forwards ? g.LineChoiceB(k, side, n) : g.LineChoiceA(k, side, n);
     if (slot > 0 && slot <= 50) {
       std::string name = league::RTrim(teams::SlotPlayer(side, slot).ShortName.str());
       name = name.size() > 11 ? name.substr(0, 11) : name + std::string(11 - name.size(), ' ');

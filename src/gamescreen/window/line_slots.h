@@ -11,10 +11,8 @@ namespace gamescreen {
 int LineSlotFor(const std::string& strength, int column);
 // The label of line slot 1..21 in the extra unit lists (" EV-1" .. "4EV-2").
 std::string ExtraUnitLabel(int lineSlot);
-struct DisplayUnits;
-// Row n (line slot 1..21) of a side's extra forward or defence list, from the
-// units given (the game's own tables when none are).
-std::string ExtraUnitRow(int lineSlot, bool forwards, int side, const DisplayUnits& units);
+// Row n (line slot 1..21) of a side's extra forward or defence list, from
+// the side's unit tables as they stand.
 std::string ExtraUnitRow(int lineSlot, bool forwards, int side);
 inline constexpr int kExtraUnitRows = 21;
 

@@ -88,10 +88,17 @@ void QvGamescreen::PLAYBYPLAYMENU_Click() {
 void QvGamescreen::SummaryMenu_Click() {
   if (TurnGuard() || PauseGuard()) return;
   postgame::WritePlayByPlayText();
+  league::Program().ReportKind = "DATABASE";
   ShowReport();
 }
 
-void QvGamescreen::SummaryCommand_Click() { SummaryMenu_Click(); }
+// The "PBP" button shows the game's summary of events, as the menu
+// "Play-By-Play" does.
+void QvGamescreen::SummaryCommand_Click() {
+  if (TurnGuard()) return;
+  postgame::WriteScoringSummaryText();
+  ShowReport();
+}
 
 void QvGamescreen::HomeMenu_Click() {
   if (TurnGuard() || PauseGuard()) return;

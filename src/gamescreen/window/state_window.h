@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "gamescreen/window/display_units.h"
 
 namespace gamescreen {
 
@@ -19,9 +18,6 @@ struct WindowState {
   // The window closed while the engine was mid-play: the game's reset waits
   // until the engine's step has returned (see FinishClosedGame).
   bool ClosedGameResetDue = false;
-  // The extra unit lists: which one is open (0 none, 1 forwards, 2 defence).
-  // The units the open list shows, for the side it was opened for.
-  DisplayUnits ExtraUnits;
   // 1 while the line-change panel is being filled (its switches store nothing).
   int LinesPanelFilling = 0;
   // The line header column under the pointer, and the header it was last

@@ -90,6 +90,45 @@ TEST_F(PlayPanelTest, TheRinkShowsThePlaysSkaterCounts) {
   EXPECT_TRUE(f.oLab[9].Visible());
 }
 
+// A formation drawn puts each marker's circle round its marker, shown where
+// the marker is; with an action pending the circles are left alone.
+TEST_F(PlayPanelTest, AFormationDrawnRingsItsMarkers) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.IceState = "OFFENSE-ZONE";
+  g.PuckSide = 1;
+  g.PbpSideCodes[1] = "O";
+  g.ShownSkaterCount = {0, 5, 4};
+  for (const std::string pending : {"SHOOT", "NONE"}) {
+    for (int k = 1; k <= 12; ++k) {
+      f.oLab[k].SetVisible(false);
+      f.OlabShape[k].SetVisible(false);
+      f.OlabShape[k].Move(-5000, -5000);
+    }
+    g.PendingAction = pending;
+    View().LastDrawnZone.clear();
+    ShowZoneFormation(1);
+    for (int k = 1; k <= 12; ++k) {
+      const ui::Label& marker = f.oLab[k];
+      const auto& ring = f.OlabShape[k];
+      if (pending != "NONE") {
+        EXPECT_FALSE(ring.Visible()) << pending << " marker " << k;
+        EXPECT_EQ(ring.Left(), -5000) << pending << " marker " << k;
+        continue;
+      }
+      EXPECT_EQ(ring.Visible(), marker.Visible()) << "marker " << k;
+      EXPECT_LE(ring.Left(), marker.Left()) << "marker " << k;
+      EXPECT_GE(ring.Left() + ring.Width(), marker.Left() + marker.Width()) << "marker " << k;
+      EXPECT_LE(ring.Top(), marker.Top()) << "marker " << k;
+      EXPECT_GE(ring.Top() + ring.Height(), marker.Top() + marker.Height()) << "marker " << k;
+    }
+    if (pending == "NONE") {
+      EXPECT_TRUE(f.OlabShape[1].Visible());
+      EXPECT_FALSE(f.OlabShape[8].Visible());  // four skaters: no centre
+    }
+  }
+}
+
 TEST_F(PlayPanelTest, TheClockStopsOnThePeriodEndAndTheOneMinuteLines) {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();

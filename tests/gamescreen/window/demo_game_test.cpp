@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <vector>
@@ -922,11 +923,10 @@ TEST_F(StartedGameTest, ExtraForwardListPutsAnyUnitOn) {
   EXPECT_FALSE(screen->ExtraDefensePairFrame.Visible());
 }
 
-// The extra list shows the power-play units prepared as the game would
-// prepare them at that strength: a coach's member now hurt is replaced.
-// Opening it changes nothing of the game, and a double-click puts on the
-// unit shown.
-TEST_F(StartedGameTest, ExtraListsShowOtherStrengthsPreparedWithoutTouchingTheGame) {
+// The extra list shows the power-play units as the side's unit tables hold
+// them, a member now hurt included; opening it changes nothing of the game,
+// and a double-click puts on the unit of the tables.
+TEST_F(StartedGameTest, ExtraListsShowTheUnitTablesAsTheyStand) {
   OpenAtFirstDecision(5);
   GameState& g = Game();
   ASSERT_EQ(g.PuckSide, 2);
@@ -948,18 +948,37 @@ TEST_F(StartedGameTest, ExtraListsShowOtherStrengthsPreparedWithoutTouchingTheGa
   EXPECT_EQ(league::RandomInt(1000), next) << "the game's dice moved";
 
   const std::string row = screen->ExtraForwardLineList.List(6);  // PP-1
+  EXPECT_TRUE(row.starts_with("  PP-1  LW  ")) << row;
   const std::string name = league::RTrim(teams::SlotPlayer(2, hurt).ShortName.str());
-  EXPECT_EQ(row.find(name.substr(0, 11) + " "), std::string::npos) << row;
-  EXPECT_EQ(row.find("-----"), std::string::npos) << row;
+  EXPECT_NE(row.find(name.substr(0, 11) + " "), std::string::npos) << row;
   screen->ExtraForwardLineList.UserSelect(6);
   screen->ExtraForwardLineList.UserDblClick();
-  for (int k = 1; k <= 3; ++k) {
-    const int slot = g.OnIce(k, 2);
-    ASSERT_GT(slot, 0);
-    EXPECT_NE(slot, hurt);
-    EXPECT_NE(row.find(league::RTrim(teams::SlotPlayer(2, slot).ShortName.str()).substr(0, 11)), std::string::npos)
-        << row;
-  }
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), choiceB(k, 2, 7)) << k;
+  EXPECT_EQ(g.OnIce(1, 2), hurt);
+  EXPECT_FALSE(screen->ExtraForwardLineFrame.Visible());
+}
+
+// The menu "Play-By-Play" and the button "PBP" show the summary of events,
+// the menu "Summary" the full play-by-play as a "DATABASE" report.
+TEST_F(StartedGameTest, ReportCommandsShowTheirReports) {
+  OpenAtFirstDecision(5);
+  std::vector<std::pair<std::string, std::string>> shown;
+  gamescreen::GameScreenLinks().ShowReport = [&] {
+    std::ifstream in(league::LeagueFile("VZ.txt"));
+    std::string first;
+    std::getline(in, first);
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    shown.emplace_back(league::Program().ReportKind, first);
+  };
+  screen->PLAYBYPLAYMENU.UserClick();
+  screen->SummaryMenu.UserClick();
+  screen->SummaryCommand.UserClick();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], std::make_pair(std::string("SUMMARY"), std::string("P  Time St     Event")));
+  EXPECT_EQ(shown[1].first, "DATABASE");
+  EXPECT_TRUE(shown[1].second.starts_with("Per  Time Team Zone ")) << shown[1].second;
+  EXPECT_TRUE(shown[1].second.ends_with("  Play")) << shown[1].second;
+  EXPECT_EQ(shown[2], shown[0]);
 }
 
 TEST_F(StartedGameTest, LineChangeRefusals) {

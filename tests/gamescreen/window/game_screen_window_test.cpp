@@ -9,6 +9,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/line_slots.h"
 #include "gamescreen/window/starting_lineup.h"
+#include "league/labels.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -265,6 +266,12 @@ TEST_F(GameScreenWindowTest, ExtraForwardListRows) {
   EXPECT_TRUE(gamescreen::ExtraUnitRow(1, true, 1).starts_with("  EV-1  LW  Abc           7 "));
   // An empty place shows dashes.
   EXPECT_NE(gamescreen::ExtraUnitRow(1, true, 1).find(" C  ---------------"), std::string::npos);
+  // The marks are the last two characters of "  " and the position's abbreviation.
+  league::Labels().PositionAbbrev[2] = "Ctr";
+  EXPECT_NE(gamescreen::ExtraUnitRow(1, true, 1).find("7 tr  ---------------"), std::string::npos)
+      << gamescreen::ExtraUnitRow(1, true, 1);
+  league::Labels().PositionAbbrev[2] = "C";
+  EXPECT_NE(gamescreen::ExtraUnitRow(1, true, 1).find("7  C  ---------------"), std::string::npos);
 }
 
 TEST_F(GameScreenWindowTest, ManualUnder100BytesCannotBeFound) {
