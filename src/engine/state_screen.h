@@ -23,8 +23,8 @@ struct ScreenState {
   std::string PregameLineupsShown = "N", StartingLineupsSpoken = "N";
   // Marker formation of the rink view, (side, position 1..6): proportions of
   // the rink view in faceoff states, the puck side's frame in zone and rush
-  // states; 2.0 parks a marker. The saved-display choice (an engine decision,
-  // display_decisions.cpp) and the screen's placements write it.
+  // states; 2.0 parks a marker. The saved-display choice (display_decisions.cpp,
+  // made by the shown redraw) and the screen's placements write it.
   Arr2<double, 0, 2, 0, 6> IcePositionX{}, IcePositionY{};
   // The game film's frame count (the frames are postgame's GameFilm) and the
   // box-score play-by-play log, both recorded as plays are shown.

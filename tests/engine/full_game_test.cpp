@@ -379,8 +379,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // shot read the Offense rating's byte and a pending line change stood in
   // a game without its screen; then when only a shown game drew the crowd's
   // dice; then when a chart heavier than the roll kept its bands as they
-  // stand again (no longer scaled to fit).
-  EXPECT_EQ(all, "6/34/8 3/46/19 3 1; 3/30/13 8/57/7 3 1; 6/36/8 4/51/4 3 1; 4/20/4 8/63/4 3 1; ");
+  // stand again (no longer scaled to fit); then when only a shown game chose
+  // a saved ice display and drew a defenceman to carry the puck.
+  EXPECT_EQ(all, "5/36/13 9/54/9 3 1; 4/50/14 4/38/16 4 2; 8/46/17 6/38/7 3 1; 7/45/13 8/47/15 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

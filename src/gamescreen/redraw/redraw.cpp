@@ -7,6 +7,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "engine/playbox/display_decisions.h"
 #include "engine/state_screen.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/window/game_screen_window.h"
@@ -396,6 +397,11 @@ void RefreshRinkView() {
     PlaceFaceoffDisplay(state, m);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   }
+  // The saved display of zone play: a set-up shot takes one afresh at every
+  // redraw, the zones only while none stands.
+  engine::ForgetIceDisplayOfAnotherSituation();
+  const bool zone = state == "OFFENSE-ZONE" || state == "DEFENSE-ZONE" || state == "NEUTRAL-ZONE";
+  if (state == "OFFENSE-SHOOTER" || (zone && g.GameWordA == 0)) engine::FindIceDisplay();
   ShowSituationPictures(f);
   SetVacantPositions();
   PlaceMarkers();

@@ -385,6 +385,7 @@ TEST_F(RedrawStateTest, AFullClockRestsEveryPlayerAndTheSituationComesBack) {
 TEST_F(RedrawStateTest, ThePuckCarrierIsFoundAndThePhotoFolderEndsInASeparator) {
   engine::GameState& g = engine::Game();
   league::ProgramState& p = league::Program();
+  g.IceState = "OFFENSE-ZONE";  // the back zones would draw a defenceman for a carrier not on the ice
   g.PuckSide = 1;
   g.ShooterSlot = 7;
   g.OnIce(3, 1) = 7;
