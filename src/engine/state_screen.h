@@ -40,7 +40,7 @@ struct ScreenState {
 
   Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
   Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
-  int ShownPlayCount = 0;                 // plays shown so far in the game (the game film counts them)
+  int ShownPlayCount = 0;                 // plays shown so far in the game (PlaysShown, ShownLines)
 
   std::string PreviousActorName;  // player the commentary named last
 
