@@ -23,8 +23,8 @@ struct ScreenState {
   std::string PregameLineupsShown = "N", StartingLineupsSpoken = "N";
   // Marker formation of the rink view, (side, position 1..6): proportions of
   // the rink view in faceoff states, the puck side's frame in zone and rush
-  // states; 2.0 parks a marker. The saved-display choice (an engine decision,
-  // display_decisions.cpp) and the screen's placements write it.
+  // states; 2.0 parks a marker. The saved-display choice (display_decisions.cpp,
+  // made by the shown redraw) and the screen's placements write it.
   Arr2<double, 0, 2, 0, 6> IcePositionX{}, IcePositionY{};
   // The game film's frame count (the frames are postgame's GameFilm) and the
   // box-score play-by-play log, both recorded as plays are shown.
@@ -40,7 +40,7 @@ struct ScreenState {
 
   Arr<std::string, 0, 100> PbpLineKinds;  // banner of a line: "H", "S", "G", "T"
   Arr<int, 0, 100> PbpLineValues{};       // side credited with the banner
-  int ShownPlayCount = 0;                 // plays shown so far in the game (the game film counts them)
+  int ShownPlayCount = 0;                 // plays shown so far in the game (PlaysShown, ShownLines)
 
   std::string PreviousActorName;  // player the commentary named last
 

@@ -3,6 +3,7 @@
 // the same seed plays the same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_observer.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -310,15 +312,16 @@ TEST_F(FullGameTest, OvertimePenaltyReturnFromFourOnThree) {
   EXPECT_EQ(seen.faceoffsWithExtra, 0);
 }
 
-// A line change is told on the play it happens in, and never again on the
-// very next play: the change's play number is kept among the counted plays.
-TEST_F(FullGameTest, NoLineChangeIsToldOnThePlayAfterOne) {
+// Only shown plays are counted, so a game without display counts none; its
+// line changes are still seen and told (the key of a change never told is
+// no match for the count that stays at 0).
+TEST_F(FullGameTest, AGameWithoutDisplayCountsNoShownPlayAndStillSeesItsLineChanges) {
   struct Told : engine::PlayObserver {
-    std::vector<int> plays;  // the numbers of the plays that told a change, in order
-    void GameStarting() override { plays.push_back(-1); }
+    int plays = 0, changes = 0, counted = 0;
     void PlayEnded() override {
-      const int key = Game().LineChangeTextPlay;
-      if (key > 0 && (plays.empty() || plays.back() != key)) plays.push_back(key);
+      ++plays;
+      if (Game().LineChanged[1] + Game().LineChanged[2] > 0) ++changes;
+      counted = std::max(counted, engine::ShownGame().ShownPlayCount);
     }
   } told;
   engine::SetPlayObserver(&told);
@@ -329,14 +332,9 @@ TEST_F(FullGameTest, NoLineChangeIsToldOnThePlayAfterOne) {
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
   }
   engine::SetPlayObserver(nullptr);
-  int changes = 0;
-  for (std::size_t k = 1; k < told.plays.size(); ++k) {
-    if (told.plays[k] < 0 || told.plays[k - 1] < 0) continue;
-    ++changes;
-    EXPECT_GE(told.plays[k], told.plays[k - 1] + 2) << "changes told on plays " << told.plays[k - 1] << " and "
-                                                    << told.plays[k];
-  }
-  EXPECT_GT(changes, 20);
+  ASSERT_GT(told.plays, 300);
+  EXPECT_EQ(told.counted, 0);
+  EXPECT_GT(told.changes, 20);
 }
 
 // The engine's behaviour pinned: a handful of scheduled games from one seed
@@ -380,8 +378,11 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // a game without its screen; then when only a shown game drew the crowd's
   // dice; then when a chart heavier than the roll kept its bands as they
   // stand again (no longer scaled to fit); then when only a shown game's
-  // commentary recorded its shot steps (and drew their dice).
-  EXPECT_EQ(all, "5/22/6 2/57/4 3 1; 4/34/2 8/48/8 3 1; 1/32/0 15/61/9 3 1; 10/40/13 1/36/9 3 1; ");
+  // commentary recorded its shot steps (and drew their dice), only a shown
+  // game chose a saved ice display and drew a defenceman to carry the puck,
+  // and only shown plays were counted, so a game without display no longer
+  // held back a change told on the play before.
+  EXPECT_EQ(all, "RECORD");
 }
 
 // The checker watches whole games: every play's ice and the final books

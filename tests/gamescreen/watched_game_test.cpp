@@ -19,6 +19,7 @@
 #include "engine/headless_game.h"
 #include "engine/incidents/incidents.h"
 #include "engine/resolution/resolution.h"
+#include "engine/play_observer.h"
 #include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "gamescreen/video/audio_fixture.h"
@@ -192,6 +193,28 @@ TEST_F(WatchedGameTest, AWatchedGameIsTheSameGameWatchedAgain) {
     EXPECT_GT(engine::ShownGame().ShownPlayCount, 50);
     EXPECT_FALSE(gamescreen::GameScreenForm().PbpLabel[0].Caption().empty());
   }
+}
+
+// A watched game counts its shown plays, and a line change told on a shown
+// play is not told again on the play right after it.
+TEST_F(WatchedGameTest, NoLineChangeIsToldOnThePlayAfterOneShown) {
+  struct Told : engine::PlayObserver {
+    std::vector<int> keys;  // the shown-play numbers of the plays that told a change, in order
+    void PlayEnded() override {
+      const int key = Game().LineChangeTextPlay;
+      if (key > 0 && (keys.empty() || keys.back() != key)) keys.push_back(key);
+    }
+  } told;
+  engine::SetPlayObserver(&told);
+  gamescreen::GameScreenPort screen;
+  const bool played = PlayWatched(1, 4401u, screen);
+  engine::SetPlayObserver(nullptr);
+  ASSERT_TRUE(played);
+  ASSERT_GT(told.keys.size(), 10u);
+  for (std::size_t k = 1; k < told.keys.size(); ++k)
+    EXPECT_GE(told.keys[k], told.keys[k - 1] + 2) << "changes told on shown plays " << told.keys[k - 1] << " and "
+                                                  << told.keys[k];
+  EXPECT_GE(engine::ShownGame().ShownPlayCount, told.keys.back());
 }
 
 TEST_F(WatchedGameTest, TheStoredBoxHoldsThePlayByPlayLog) {

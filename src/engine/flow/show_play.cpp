@@ -77,8 +77,6 @@ void ShowPlayResult() {
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int n = 1; n <= count; ++n) TrimBlanks(g.PlayText[n]);
   TracePlay();
-  // Counted shown or not (and when a resumed game plays its plays again).
-  ++ShownGame().ShownPlayCount;
   if (WordIs(ShownGame().ResumedGame, "Y")) return;
   // The client shows the play together with this computer.
   if (program.InternetHost == "Y"sv) SendPlayByPlay();

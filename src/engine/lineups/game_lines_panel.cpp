@@ -5,7 +5,6 @@
 #include "engine/lineups/lineup_support.h"
 #include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
-#include "league/dice.h"
 #include "league/labels.h"
 #include "league/team_file.h"
 
@@ -43,12 +42,7 @@ void DisplayGameLines() {
   const int s = g.PuckSide;
   prog.SideSlot = s;
   prog.CurrentTeam = TeamOf(s);
-  {
-    // Drawn only with display: the game's dice are put back.
-    const league::DiceState dice = league::Dice();
-    SelectUnitsForSituation(s);
-    league::Dice() = dice;
-  }
+  SelectUnitsForSituation(s);
   if (Computer(s)) return;
 
   EmptyUnusedIcePositions(s);

@@ -93,29 +93,10 @@ void FindIceDisplay() {
   ShowShooterCallList();
 }
 
-void MakeDisplayDecisions() {
+void ForgetIceDisplayOfAnotherSituation() {
   GameState& g = Game();
-  if (!IsSide(g.PuckSide)) return;
-  const int puck = g.PuckSide;
-  const int other = Other(puck);
-  // A display chosen for another situation no longer stands.
   if (g.IceState != g.DisplayChoiceState) g.GameWordA = 0;
   g.DisplayChoiceState = g.IceState;
-
-  if (g.PlayStep == 0 && g.ShooterSlot >= 1)
-    for (int k = 1; k <= 6; ++k)
-      if (g.OnIce(k, puck) == g.ShooterSlot) g.PlayStep = k;
-
-  if (g.SkatersOnIce[puck] == g.SkatersOnIce[other]) g.GameCounterA = 0;
-
-  if (g.IceState == "OFFENSE-SHOOTER"sv || (IsZoneState(g.IceState) && g.GameWordA == 0)) FindIceDisplay();
-
-  if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) {
-    const bool known = g.PlayStep >= 1 && g.PlayStep <= 6 && g.OnIce(g.PlayStep, puck) != 0;
-    if (!known) g.PlayStep = league::RandomInt(2) + 3;
-  }
-  if (g.IceState != "SHOOTOUT"sv && g.IceState != "PENALTY-SHOT"sv && g.PlayStep >= 1 && g.PlayStep <= 6)
-    g.ShooterSlot = g.OnIce(g.PlayStep, puck);
 }
 
 }  // namespace engine

@@ -1,16 +1,13 @@
-// Decisions the game screen's redraw used to make while drawing (the puck
-// carrier, the saved ice display, the power-play counter). The engine makes
-// them at every play box, shown or not, drawing its dice here. Momentum
-// close to 0 is snapped to 0 by the shown redraw alone.
+// The saved ice display of the rink view. The shown redraw chooses it (and
+// so draws its dice and sets the carrier it holds) only while a game is
+// shown: a game unseen never chooses one.
 #pragma once
 
 namespace engine {
 
-// The decisions of one play box, in the order the redraw made them: the
-// carrier from the shooter, GameCounterA cleared at even strength, the
-// saved display choice, a defenceman carrier in the defensive and neutral
-// zones when none is known.
-void MakeDisplayDecisions();
+// A display chosen for another situation no longer stands: GameWordA is
+// cleared when IceState has changed since the last choice.
+void ForgetIceDisplayOfAnotherSituation();
 
 // Chooses a saved ice display (league::SavedIceDisplays()) fitting the zone,
 // manpower, forecheck and carrier's spot; copies its positions into

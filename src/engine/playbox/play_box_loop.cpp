@@ -2,7 +2,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/playbox/display_decisions.h"
 #include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_links.h"
 #include "engine/playbox/play_box_steps.h"
@@ -65,7 +64,6 @@ void SetPlayBox() {
     ComputerGoaliePull();
     RefreshBeforeDecision();
     LineChangesBeforePlay();
-    MakeDisplayDecisions();
 
     if (WordIs(g.GameStopFlag, "Y") || WordIs(g.GameOver, "Y")) return;
     ComputerDecisionRule();

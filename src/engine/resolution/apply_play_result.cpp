@@ -583,10 +583,12 @@ void LineChangesAndBreakout() {
     g.LineChanged[team] = SkaterSlots(team).view() != g.SkaterSignature(team) ? 1 : 0;
     if (g.SkaterSignature(team).size() < 10 || g.ReturnedFromBox[team] == 1) g.LineChanged[team] = 0;
   }
-  // Every play counts as shown, watched or not: a watched game and the same
-  // game unwatched detect the same changes.
-  if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState) || g.LineChangeTextPlay == ShownGame().ShownPlayCount)
-    g.LineChanged.Fill(0);
+  // No change is told again once the play that told it has been shown
+  // (only shown plays are counted). Before any change is told the key is 0,
+  // as the count stays in a game never shown: that is no match, or such a
+  // game would never see a change nor its bench minor.
+  const bool toldAndShown = g.LineChangeTextPlay != 0 && g.LineChangeTextPlay == ShownGame().ShownPlayCount;
+  if (WordIs(g.PlayResultB, "PENALTY") || Faceoff(g.IceState) || toldAndShown) g.LineChanged.Fill(0);
   g.ReturnedFromBox.Fill(0);
   g.TooManyMenPenalty = 0;
   bool changed = g.LineChanged[1] == 1 || g.LineChanged[2] == 1;

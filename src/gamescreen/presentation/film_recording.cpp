@@ -159,6 +159,9 @@ void AppendPbpLines() {
   g.EventLineText.clear();
 }
 
-void AppendPbpLog() { AppendPbpLines(); }
+void AppendPbpLog() {
+  AppendPbpLines();
+  ++engine::ShownGame().ShownPlayCount;
+}
 
 }  // namespace gamescreen

@@ -32,7 +32,7 @@ void BuildPlaySummaryLine();
 // play's 26-column event prefix and clears the prefix. A full log keeps its
 // first MaxPbpTextLines entries.
 void AppendPbpLines();
-// The same for a shown play (the engine counts every play in ShownPlayCount).
+// The same for a shown play, which it also counts (ShownPlayCount).
 void AppendPbpLog();
 
 }  // namespace gamescreen

@@ -7,6 +7,7 @@
 
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "engine/playbox/display_decisions.h"
 #include "engine/state_screen.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/window/game_screen_window.h"
@@ -193,16 +194,23 @@ void PlaceMarkers() {
   RefreshIcePlayers();
 }
 
-// What the redraw adds to the play-call panels: the shootout's round and
-// grid, the shooter, the team pictures. Which panel and which commands show
-// is the play box's alone (ShowPlayBox, drawn after the redraw).
-void ShowPlayCallExtras(QvGamescreen& f) {
+// The play-call panel of the situation: the shootout's round and grid, the
+// panel by the situation and the skaters each side may have, the offence
+// commands' captions and their stacking, the team pictures.
+void ShowPlayCallPanel(QvGamescreen& f) {
   engine::GameState& g = engine::Game();
   const std::string& state = View().DisplayState;
   const int puck = g.PuckSide == 2 ? 2 : 1;
   if (state.rfind("FACEOFF", 0) == 0 || state == "RUSH") f.PlayPotentialLabel.SetVisible(false);
   const bool shootout = state == "SHOOTOUT", penaltyShot = state == "PENALTY-SHOT";
-  f.ShootOutGrid.SetVisible(shootout);
+  if (!shootout) {
+    f.ShootOutGrid.SetVisible(false);
+    // WatchedComputerGame is the play box's flag of a watched computer game.
+    if (g.WatchedComputerGame == 0) f.LineChangeFrame.SetVisible(true);
+    if (g.WatchedComputerGame == 1) f.LineChangeFrame.SetVisible(false);
+  } else {
+    f.LineChangeFrame.SetVisible(false);
+  }
   if (shootout || penaltyShot) {
     g.ShootoutRound = std::max(g.ShootoutRound, 1);
     const int round = g.ShootoutRound;
@@ -210,16 +218,55 @@ void ShowPlayCallExtras(QvGamescreen& f) {
     f.ShootOutRoundLabel.SetBackColor(f.TeamLabel[puck].BackColor());
     f.ShootOutRoundLabel.SetForeColor(f.TeamLabel[puck].ForeColor());
     f.PlayPotentialLabel.SetVisible(false);
+    if (shootout) f.ShootOutGrid.SetVisible(true);
     f.ShootOutImage.SetPicture(f.TeamImage[puck].Picture());
     f.ShootOutImage.SetWidth(f.ShootOutImage.Height());
     ShowPenaltyShotPanel();
   }
   f.EmptyNetImage.SetPicture(f.TeamImage[puck].Picture());
-  if (!shootout && !penaltyShot && state != "OFFENSE-SHOOTER" && state != "OFFENSE-ZONE")
+
+  for (ui::PictureBox* panel : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture})
+    panel->SetVisible(false);
+  const bool setUp = state == "OFFENSE-SHOOTER" || state == "OFFENSE-ZONE";
+  if (!penaltyShot) f.PenaltyShotPlayCallPicture.SetVisible(false);
+  if (penaltyShot || shootout || setUp) f.RushPlayCallPicture.SetVisible(false);
+  if (penaltyShot || setUp) f.ShootOutPlayCallPicture.SetVisible(false);
+  if (shootout) f.ShootOutPlayCallPicture.SetVisible(true);
+  if (!shootout && !penaltyShot && !setUp) {
+    league::ProgramState& p = league::Program();
+    p.SideSlot = g.PuckSide;
+    engine::CountAvailableSkaters();
+    const int own = g.SkatersOnIce[puck], opp = g.SkatersOnIce[puck == 1 ? 2 : 1];
+    if (own > opp) {
+      f.PowerPlayPlayCallPicture.SetVisible(true);
+      f.PowerPlayCommand[1].SetCaption("1-Power Play");
+      f.PowerPlayCommand[2].SetVisible(true);
+    } else if (own < opp) {
+      f.ShortHandPlayCallPicture.SetVisible(true);
+    } else {
+      for (int i = 1; i <= 4; ++i) {
+        f.OffenseCommand[i].SetCaption(OffenseCaption(i, g.IceState, puck));
+        if (i == 1) f.OffenseCommand[1].SetVisible(g.IceState != "NEUTRAL-ZONE");
+      }
+      f.BalancedPlayCallPicture.SetVisible(true);
+    }
+    if (p.SideSlot == 0) p.SideSlot = 1;
+    const int side = p.SideSlot == 2 ? 2 : 1;
     for (ui::Image* i : {&f.BalancedImage, &f.PowerPlayImage, &f.ShortHandImage, &f.OffenseZoneImage}) {
-      i->SetPicture(f.TeamImage[puck].Picture());
+      i->SetPicture(f.TeamImage[side].Picture());
       i->SetWidth(i->Height());
     }
+  }
+  // A hidden command takes no room: the visible ones stack from the top of
+  // the team picture, 75 twips apart.
+  double top = f.BalancedImage.Top();
+  for (int i = 1; i <= 4; ++i) {
+    ui::CommandButton& b = f.OffenseCommand[i];
+    if (!b.Visible()) continue;
+    b.SetTop(top);
+    top += b.Height() + 75;
+  }
+  View().RinkY = std::lround(top);
 }
 
 }  // namespace
@@ -396,6 +443,11 @@ void RefreshRinkView() {
     PlaceFaceoffDisplay(state, m);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   }
+  // The saved display of zone play: a set-up shot takes one afresh at every
+  // redraw, the zones only while none stands.
+  engine::ForgetIceDisplayOfAnotherSituation();
+  const bool zone = state == "OFFENSE-ZONE" || state == "DEFENSE-ZONE" || state == "NEUTRAL-ZONE";
+  if (state == "OFFENSE-SHOOTER" || (zone && g.GameWordA == 0)) engine::FindIceDisplay();
   ShowSituationPictures(f);
   SetVacantPositions();
   PlaceMarkers();
@@ -432,7 +484,7 @@ void RefreshGameScreen() {
         f.OlabShape[k].SetVisible(f.oLab[k].Visible());
       }
     ShowIntimidationAndTitle(f);
-    ShowPlayCallExtras(f);
+    ShowPlayCallPanel(f);
     ShowSpecialTeamsAndPrompts(f, ShowPowerPlayIndicators(f));
     ShowScoreboard();
     ScrollRinkAndColourTeams(f);

@@ -1,7 +1,8 @@
 // The game screen's redraw from the live game state: menus, geometry,
-// scoreboard, title, clock and the rink view of the situation. It reads the
-// game and draws; the decisions it used to make are the engine's
-// (engine/playbox/display_decisions.h). Values it "repairs" are repaired in copies.
+// scoreboard, title, clock and the rink view of the situation. Only a shown
+// game is redrawn, so what it settles of the game (the saved ice display,
+// the puck carrier, the shot count of a power play, momentum near 0, the
+// period's rested players) is settled in shown games alone.
 #pragma once
 
 #include <string>

@@ -2,9 +2,10 @@
 // power-play indicators and special-teams strip, the line-change prompts,
 // the rink scroll and team colours, the shooter panel, the puck carrier and
 // the penalty-shot presentation, the panel refresh and the end of the redraw
-// (marker pictures, puck, colours, focus). They read the game and draw; the
-// game values they once set are set by the engine (engine/playbox/display_decisions.h),
-// and values they repair are repaired in copies.
+// (marker pictures, puck, colours, focus). Besides drawing, a shown redraw
+// settles the puck carrier (a defenceman by the game's dice when none is on
+// the ice) and the power-play shot count; values they repair are repaired
+// in copies.
 #pragma once
 
 #include <string>
@@ -44,7 +45,8 @@ void ShowSituationPictures(QvGamescreen& f);
 // The shooter panel over the rink and, for a set-up shooter, his scoring
 // labels and the defender covering him.
 void ShowShooterPanel(QvGamescreen& f);
-// The puck beside the carrier on the upright rink, the penalty box, and the
+// The puck carrier (from the shooter, or a defenceman drawn in the back
+// zones), the puck beside him on the upright rink, the penalty box, and the
 // shooter of a shootout or penalty shot.
 void ShowPuckCarrierAndShooter(QvGamescreen& f);
 // The scoreboard repaint, the shooter panel's layout, the lineup and stat

@@ -14,6 +14,7 @@
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/view_state.h"
+#include "league/dice.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -260,12 +261,27 @@ void ShowShooterPanel(QvGamescreen& f) {
 void ShowPuckCarrierAndShooter(QvGamescreen& f) {
   engine::GameState& g = engine::Game();
   const int puck = g.PuckSide == 2 ? 2 : 1;
-  // The carrier is the engine's: it set PlayStep for this play box (a
-  // defenceman in the back zones when none was known). The player on that
-  // position carries the puck and is the one the lines name.
+  auto& names = teams::Weights().PlayerShortNames;
+  // The carrier: the shooter's position when the play left none.
+  if (g.PlayStep == 0)
+    for (int k = 1; k <= 6; ++k)
+      if (g.OnIce(k, puck) == g.ShooterSlot) {
+        g.PlayStep = k;
+        g.ActorName = names(puck, SlotOrNone(g.ShooterSlot));
+      }
+  // In the back zones a carrier not on the ice is one of the defencemen, by
+  // the game's dice.
+  const std::string& state = View().DisplayState;
+  const bool known = g.PlayStep >= 1 && g.PlayStep <= 6 && g.OnIce(g.PlayStep, puck) != 0;
+  if ((state == "DEFENSE-ZONE" || state == "NEUTRAL-ZONE") && !known) {
+    g.PlayStep = league::RandomInt(2) + 3;
+    g.ShooterSlot = g.OnIce(g.PlayStep, puck);
+  }
+  // The player on the carrier's position carries the puck and is the one
+  // the lines name.
   if (!ShotFromTheSpot(g.IceState) && g.PlayStep >= 1 && g.PlayStep <= 6) {
     g.ShooterSlot = g.OnIce(g.PlayStep, puck);
-    g.ActorName = teams::Weights().PlayerShortNames(puck, SlotOrNone(g.ShooterSlot));
+    g.ActorName = names(puck, SlotOrNone(g.ShooterSlot));
   }
   PlaceCarrierPuckUpright(f, puck);
   ShowPenaltyBox();

@@ -88,10 +88,9 @@ TEST_F(ShowPlayTest, TheScreenFindsTheCallsAndTheyGoAfterThePlay) {
   }
 }
 
-// Every play is counted among the game's shown plays, drawn or not: the
-// line-change commentary keys on the count, so a watched game and the same
-// game unwatched count alike.
-TEST_F(ShowPlayTest, EveryPlayIsCountedShownOrNot) {
+// The engine's half counts no play: a play is counted where it is shown
+// (the screen's log of it), so a play without display or zoomed past is not.
+TEST_F(ShowPlayTest, OnlyTheScreenCountsAShownPlay) {
   const struct {
     const char* name;
     int noDisplay;
@@ -111,9 +110,7 @@ TEST_F(ShowPlayTest, EveryPlayIsCountedShownOrNot) {
     Game().PendingAction = c.pending;
     ShowPlayResult();
     EXPECT_EQ(screen.shown, c.shown);
-    EXPECT_EQ(ShownGame().ShownPlayCount, 5);
-    ShowPlayResult();
-    EXPECT_EQ(ShownGame().ShownPlayCount, 6);
+    EXPECT_EQ(ShownGame().ShownPlayCount, 4);
   }
 }
 

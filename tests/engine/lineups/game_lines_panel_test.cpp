@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/game_copy.h"
 #include "engine/lineups/lineups.h"
 #include "league/dice.h"
 #include "league/labels.h"
@@ -75,6 +78,25 @@ TEST_F(GameLinesPanelTest, FaceoffTurnsToTheSideNamedAndSkipsTheComputer) {
   DisplayGameLines();
   EXPECT_EQ(g.PuckSide, 2);
   EXPECT_EQ(g.LinesPanel.FrameCaption, "");  // a computer side: nothing drawn
+}
+
+// The panel runs the unit selection on the game's own dice: the dice it
+// draws are spent, as the selection alone spends them.
+TEST_F(GameLinesPanelTest, TheUnitSelectionSpendsTheGamesDice) {
+  const std::vector<float> script(400, 0.5f);
+  std::size_t alone = 0;
+  {
+    const GameCopy kept;
+    league::ScriptedRandom dice{script, true};
+    CountAvailableSkaters();
+    SelectUnitsForSituation(1);
+    alone = dice.Used();
+    kept.Restore();
+  }
+  ASSERT_GT(alone, 0u);
+  league::ScriptedRandom dice{script, true};
+  DisplayGameLines();
+  EXPECT_EQ(dice.Used(), alone);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The decisions the engine makes at every play box for the rink view: the
-// saved ice display, the puck carrier, momentum and power-play counters.
+// The saved ice display the rink view takes for zone play.
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
@@ -106,40 +105,16 @@ TEST_F(DisplayDecisionsTest, OffensiveDisplayMustMatchTheCarriersSpotAndAPending
   EXPECT_EQ(g.PendingIceDisplay, 0);
 }
 
-TEST_F(DisplayDecisionsTest, PlayBoxDecisions) {
+TEST_F(DisplayDecisionsTest, ADisplayOfAnotherSituationNoLongerStands) {
   GameState& g = Situation("NEUTRAL-ZONE", "5-5");
-  struct Case {
-    double balance, kept;
-  };
-  // Momentum is the shown redraw's to snap: the play box keeps it as it is.
-  for (const Case& c : {Case{0.05, 0.05}, Case{-0.09, -0.09}, Case{-0.1, -0.1}, Case{1.5, 1.5}}) {
-    g.PlayBalance = c.balance;
-    g.PlayStep = 1;
-    g.OnIce(1, 1) = 12;
-    engine::MakeDisplayDecisions();
-    EXPECT_DOUBLE_EQ(g.PlayBalance, c.kept) << c.balance;
-  }
-  EXPECT_EQ(g.ShooterSlot, 12);
-
-  // Power-play shots count from 0 again at even strength.
-  g.GameCounterA = 4;
-  g.SkatersOnIce = {0, 5, 4};
-  engine::MakeDisplayDecisions();
-  EXPECT_EQ(g.GameCounterA, 4);
-  g.SkatersOnIce = {0, 4, 4};
-  engine::MakeDisplayDecisions();
-  EXPECT_EQ(g.GameCounterA, 0);
-
-  // No carrier known in the neutral zone: a defenceman, by a coin.
-  g.PlayStep = 0;
-  g.ShooterSlot = 0;
-  g.OnIce(5, 1) = 8;
-  {
-    league::ScriptedRandom dice{0.7f};
-    engine::MakeDisplayDecisions();
-  }
-  EXPECT_EQ(g.PlayStep, 5);
-  EXPECT_EQ(g.ShooterSlot, 8);
+  g.GameWordA = 3;
+  g.DisplayChoiceState = "NEUTRAL-ZONE";
+  engine::ForgetIceDisplayOfAnotherSituation();
+  EXPECT_EQ(g.GameWordA, 3);
+  g.IceState = "DEFENSE-ZONE";
+  engine::ForgetIceDisplayOfAnotherSituation();
+  EXPECT_EQ(g.GameWordA, 0);
+  EXPECT_EQ(g.DisplayChoiceState, "DEFENSE-ZONE");
 }
 
 }  // namespace

@@ -213,10 +213,10 @@ TEST_F(PlayBoxTest, ComputerDecidesForAHumanSideOnlyOnRoutineCallsAndNeverTwiceI
   Links().CpuCoachTurn = [] { ++Calls().coachTurns; };
 
   // Dice: level 3, 3, 5, 7; the computer side's late-game die of 10 and the
-  // manpower die of the line changes; the defenceman carrier of the neutral
-  // zone (no carrier on the empty ice); the routine-call die of 100.
+  // manpower die of the line changes; the routine-call die of 100. The play
+  // box draws no carrier: that is the shown redraw's.
   auto pass = [](float callDie) {
-    league::ScriptedRandom dice{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.5f, callDie};
+    league::ScriptedRandom dice{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, callDie};
     SetPlayBox();
   };
   pass(0.5f);  // 51 > 25: the computer calls the routine play

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/lineups/lineup_fixture.h"
+#include "engine/play_record_port.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
@@ -187,6 +188,11 @@ TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
 // faceoff. The shot is shown as every play is.
 TEST_F(CommandsTest, PenaltyShotChanceDrawsAndNextFaceoff) {
   const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  struct Filmed : PlayRecordPort {
+    int plays = 0;
+    void RecordFilm() override { ++plays; }
+  } filmed;
+  SetPlayRecordPort(&filmed);
   struct Case {
     int shootPen, goalie;
     float roll, slip;  // uniform values of RandomInt(1000) and RandomInt(100)
@@ -222,7 +228,7 @@ TEST_F(CommandsTest, PenaltyShotChanceDrawsAndNextFaceoff) {
     g().ShooterSlot = shooter;
     g().PuckSide = 1;
     g().OtherSide = 2;
-    const int shown = ShownGame().ShownPlayCount;
+    const int shown = filmed.plays;
     g().StopRequest = 1;
     {
       league::ScriptedRandom dice({c.roll, c.slip}, true);
@@ -239,8 +245,9 @@ TEST_F(CommandsTest, PenaltyShotChanceDrawsAndNextFaceoff) {
     // The penalty's line gets the shot's time stamp whatever the result.
     EXPECT_EQ(g().PenaltySummaryLines.at(1), " 2  5:13 HAR  Hooking");
     EXPECT_EQ(g().IceState, goal ? "FACEOFF-CENTER-1" : "FACEOFF-DEFENSE-2-1");
-    EXPECT_EQ(ShownGame().ShownPlayCount, shown + 1);
+    EXPECT_EQ(filmed.plays, shown + 1);
   }
+  SetPlayRecordPort(nullptr);
 }
 
 // A shown penalty-shot goal is called as every goal: the scorer, no

@@ -190,8 +190,8 @@ TEST_F(FilmTest, LogLinesCarryTheEventPrefixOncePerEvent) {
   EXPECT_EQ(engine::ShownGame().PbpTextLines[1], std::string(26, ' ') + "   rebound");
   EXPECT_EQ(engine::ShownGame().PbpTextLines[2], std::string(26, ' ') + "   saved");
   EXPECT_EQ(engine::ShownGame().PbpTextLines[3].substr(0, 10), "1 19:10 D ");
-  // The engine counts the play, shown or not; the log counts nothing again.
-  EXPECT_EQ(engine::ShownGame().ShownPlayCount, counted);
+  // Each shown play is counted after its log lines.
+  EXPECT_EQ(engine::ShownGame().ShownPlayCount, counted + 3);
   EXPECT_TRUE(g.EventLineText.empty());
   // A full log keeps what it has.
   for (int k = 0; k < 600; ++k) play("2 10:00 N HAR  1-0", {"x", "y"});

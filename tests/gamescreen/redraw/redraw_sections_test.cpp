@@ -16,6 +16,8 @@
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/shown_screen.h"
+#include "league/dice.h"
+#include "league/ice_display_file.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -449,6 +451,78 @@ TEST_F(RedrawSectionsTest, CarrierIsThePlayerOnHisPosition) {
   RefreshGameScreen();
   EXPECT_EQ(g.ShooterSlot, 2);
   EXPECT_EQ(g.ActorName, "Cee");
+}
+
+// With no carrier on the ice the back zones give the puck to a defenceman,
+// by one game die; a known carrier, or another zone, draws none.
+TEST_F(RedrawSectionsTest, ABackZoneWithoutACarrierGivesThePuckToADefenceman) {
+  engine::GameState& g = engine::Game();
+  league::SavedIceDisplays().IceDisplaysCount = 0;  // no saved display to choose
+  g.PlayLane = 1;                                    // the markers' lane is drawn already
+  struct Case {
+    const char* state;
+    int step, onStep;  // PlayStep and the slot on it (0: nobody there)
+    float die;
+    int carrier;
+    std::size_t draws;
+  };
+  for (const Case& c : {Case{"DEFENSE-ZONE", 0, 0, 0.2f, 4, 1}, Case{"DEFENSE-ZONE", 0, 0, 0.7f, 5, 1},
+                        Case{"NEUTRAL-ZONE", 1, 0, 0.7f, 5, 1}, Case{"NEUTRAL-ZONE", 1, 1, 0.7f, 1, 0},
+                        Case{"OFFENSE-ZONE", 0, 0, 0.7f, 0, 0}}) {
+    g.IceState = c.state;
+    g.PlayStep = c.step;
+    g.OnIce(1, 1) = c.onStep;
+    g.ShooterSlot = 40;  // not on the ice
+    std::size_t used = 0;
+    {
+      league::ScriptedRandom dice{c.die};
+      RefreshGameScreen();
+      used = dice.Used();
+    }
+    EXPECT_EQ(g.PlayStep, c.carrier) << c.state << " " << c.step;
+    EXPECT_EQ(used, c.draws) << c.state << " " << c.step;
+    if (c.carrier >= 4) EXPECT_EQ(g.ShooterSlot, c.carrier) << c.state;
+    g.OnIce(1, 1) = 1;
+  }
+}
+
+// A zone takes a saved display while none stands; one chosen for this
+// situation stays, and a set-up shot takes one afresh at every redraw.
+TEST_F(RedrawSectionsTest, TheRinkViewChoosesTheSavedDisplay) {
+  engine::GameState& g = engine::Game();
+  league::IceDisplayTable& t = league::SavedIceDisplays();
+  t.IceDisplaysCount = 2;
+  for (int n = 1; n <= 2; ++n) {
+    t.IceDisplays[n].DisplayInUse = 1;
+    t.IceDisplays[n].DisplayZone = n == 1 ? "NEUTRAL" : "OFFENSE";
+    t.IceDisplays[n].DisplayManpower = "5-5";
+    t.IceDisplays[n].DisplayPuckCarrier = 2;
+  }
+  g.Manpower = "5-5";
+  g.PlayStep = 3;
+  g.PlayLane = 1;  // the markers' lane is drawn already
+  g.GameWordA = 0;
+  {
+    league::ScriptedRandom dice{std::vector<float>{0.9f, 0.2f}, true};  // display 2 (wrong zone), then 1
+    RefreshGameScreen();
+  }
+  EXPECT_EQ(g.GameWordA, 1);
+  EXPECT_EQ(g.PlayStep, 2);  // the display's carrier
+  {
+    league::ScriptedRandom dice{0.9f};
+    RefreshGameScreen();
+    EXPECT_EQ(dice.Used(), 0u);
+  }
+  EXPECT_EQ(g.GameWordA, 1);
+  g.IceState = "OFFENSE-SHOOTER";
+  g.PlayStep = 0;
+  g.ShooterSlot = 40;  // no carrier: any offensive display fits
+  for (int round = 1; round <= 2; ++round) {
+    league::ScriptedRandom dice{std::vector<float>{0.9f}, true};
+    RefreshGameScreen();
+    EXPECT_EQ(dice.Used(), 1u) << round;
+    EXPECT_EQ(g.GameWordA, 2) << round;
+  }
 }
 
 TEST_F(RedrawSectionsTest, ThirdColourRepairedOnScreenOnly) {

@@ -101,40 +101,73 @@ TEST_F(RedrawTest, ScoreboardTitleAndPanel) {
   }
 }
 
-// The play box alone shows the play-call panel: the redraw, before or
-// after it, changes nothing of what it shows.
-TEST_F(RedrawTest, PlayCallPanelIsThePlayBoxs) {
+// The redraw shows the play-call panel of the situation: by the skaters
+// each side may have, with the offence commands captioned for the zone and
+// stacked from the team picture down, 75 twips apart.
+TEST_F(RedrawTest, ThePlayCallPanelIsTheSituations) {
   QvGamescreen& f = GameScreenForm();
-  engine::PlayBoxPanel& p = engine::Game().Panel;
-  // Side 1 has the man advantage: the power-play panel.
-  p.PowerPlayPicture = 1;
-  p.PowerPlayCaption(1) = "1-Power Play";
-  f.ShowPlayBox();
-  RefreshGameScreen();
-  EXPECT_TRUE(f.PowerPlayPlayCallPicture.Visible());
-  EXPECT_FALSE(f.BalancedPlayCallPicture.Visible());
-  EXPECT_EQ(f.PowerPlayCommand[1].Caption(), "1-Power Play");
+  engine::GameState& g = engine::Game();
+  enum Panel { Balanced, PowerPlay, ShortHand };
+  struct Case {
+    const char* state;
+    int visitors, home;  // skaters each side may have; side 1 has the puck
+    Panel shown;
+    std::vector<std::string> captions;  // the visible offence commands, top down
+  };
+  const std::vector<std::string> plain = {"1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"};
+  const std::vector<std::string> draws = {"1-Normal", "2-Draw Back", "3-Draw Forward", "4-Clear"};
+  for (const Case& c : {Case{"NEUTRAL-ZONE", 5, 5, Balanced, {"1-Dump and Chase", "2-Skate or Pass", "3-Clear"}},
+                        Case{"DEFENSE-ZONE", 5, 5, Balanced, plain}, Case{"DEFENSE-ZONE", 5, 4, PowerPlay, {}},
+                        Case{"DEFENSE-ZONE", 4, 5, ShortHand, {}}, Case{"FACEOFF-DEFENSE-2-1", 5, 5, Balanced, draws},
+                        Case{"FACEOFF-DEFENSE-1-2", 5, 5, Balanced, draws},  // the home side takes this draw
+                        Case{"FACEOFF-DEFENSE-1-1", 5, 5, Balanced, plain}}) {
+    SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.visitors) + "-" + std::to_string(c.home));
+    g.IceState = c.state;
+    g.PuckSide = 1;
+    g.SkatersOnIce = {0, c.visitors, c.home};
+    f.PowerPlayCommand[1].SetCaption("Continue");
+    f.PowerPlayCommand[2].SetVisible(false);
+    RefreshGameScreen();
+    EXPECT_EQ(f.BalancedPlayCallPicture.Visible(), c.shown == Balanced);
+    EXPECT_EQ(f.PowerPlayPlayCallPicture.Visible(), c.shown == PowerPlay);
+    EXPECT_EQ(f.ShortHandPlayCallPicture.Visible(), c.shown == ShortHand);
+    if (c.shown == PowerPlay) {
+      EXPECT_EQ(f.PowerPlayCommand[1].Caption(), "1-Power Play");
+      EXPECT_TRUE(f.PowerPlayCommand[2].Visible());
+    }
+    if (c.shown != Balanced) continue;
+    std::vector<std::string> seen;
+    double top = f.BalancedImage.Top();
+    for (int i = 1; i <= 4; ++i) {
+      const ui::CommandButton& b = f.OffenseCommand[i];
+      if (!b.Visible()) continue;
+      seen.push_back(b.Caption());
+      EXPECT_DOUBLE_EQ(b.Top(), top) << i;
+      top += b.Height() + 75;
+    }
+    EXPECT_EQ(seen, c.captions);
+  }
 
-  // Even strength in the neutral zone: no first command, and the others
-  // stack from the panel's picture down, 75 apart.
-  p.PowerPlayPicture = 0;
-  p.BalancedPicture = 1;
-  f.ShowPlayBox();
-  RefreshGameScreen();
-  EXPECT_TRUE(f.BalancedPlayCallPicture.Visible());
-  EXPECT_FALSE(f.PowerPlayPlayCallPicture.Visible());
-  EXPECT_FALSE(f.OffenseCommand[1].Visible());
-  EXPECT_EQ(f.OffenseCommand[2].Caption(), "1-Dump and Chase");
-  EXPECT_DOUBLE_EQ(f.OffenseCommand[2].Top(), f.BalancedImage.Top());
-  EXPECT_DOUBLE_EQ(f.OffenseCommand[3].Top(), f.BalancedImage.Top() + f.OffenseCommand[2].Height() + 75);
-
-  // A computer's turn hides the panel; the redraw shows none of its own.
-  p.BalancedPicture = 0;
-  f.ShowPlayBox();
-  RefreshGameScreen();
-  for (ui::PictureBox* panel : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture,
-                                &f.RushPlayCallPicture, &f.ShootOutPlayCallPicture})
-    EXPECT_FALSE(panel->Visible());
+  // A set-up shot or a zone attack shows no panel of these; a penalty shot
+  // hides the shootout grid, the line-change frame following the play box's
+  // flag of a watched computer game.
+  g.SkatersOnIce = {0, 5, 5};
+  for (const char* state : {"OFFENSE-ZONE", "OFFENSE-SHOOTER"}) {
+    g.IceState = state;
+    f.RushPlayCallPicture.SetVisible(true);
+    RefreshGameScreen();
+    for (ui::PictureBox* panel : {&f.BalancedPlayCallPicture, &f.PowerPlayPlayCallPicture, &f.ShortHandPlayCallPicture,
+                                  &f.RushPlayCallPicture, &f.ShootOutPlayCallPicture, &f.PenaltyShotPlayCallPicture})
+      EXPECT_FALSE(panel->Visible()) << state << " " << panel->Name();
+  }
+  g.IceState = "PENALTY-SHOT";
+  for (int flag : {0, 1}) {
+    g.WatchedComputerGame = flag;
+    f.ShootOutGrid.SetVisible(true);
+    RefreshGameScreen();
+    EXPECT_FALSE(f.ShootOutGrid.Visible());
+    EXPECT_EQ(f.LineChangeFrame.Visible(), flag == 0) << flag;
+  }
 }
 
 TEST_F(RedrawTest, GuardsLeaveTheScreenAndTheGameAlone) {
@@ -385,6 +418,7 @@ TEST_F(RedrawStateTest, AFullClockRestsEveryPlayerAndTheSituationComesBack) {
 TEST_F(RedrawStateTest, ThePuckCarrierIsFoundAndThePhotoFolderEndsInASeparator) {
   engine::GameState& g = engine::Game();
   league::ProgramState& p = league::Program();
+  g.IceState = "OFFENSE-ZONE";  // the back zones would draw a defenceman for a carrier not on the ice
   g.PuckSide = 1;
   g.ShooterSlot = 7;
   g.OnIce(3, 1) = 7;
