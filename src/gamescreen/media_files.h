@@ -20,6 +20,7 @@ extern const PictureRule kUniformRule;
 using league::kTeamLogoRule;
 extern const PictureRule kShooterPhotoRule;
 extern const PictureRule kCoachPhotoRule;
+extern const PictureRule kNowPlayingLogoRule;  // the console's now-playing logos
 
 // The photo folder, trimmed, gains its trailing separator when it has none
 // (either separator counts).

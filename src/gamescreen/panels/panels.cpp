@@ -107,13 +107,9 @@ void ShowPenaltyBox() {
       else
         left = i == 0 ? clock.Left() + clock.Width() * 1.5
                       : f.PenaltyBoxLabel[L - 1].Left() + f.PenaltyBoxLabel[L - 1].Width() + 40;
-      // The rows share the team names' line: a label that would cover its
-      // side's name and score is not shown either.
-      const ui::Label& team = f.TeamLabel[side];
-      bool fits = side == 1 ? left - label.Width() - 40 >= f.ShotsLabel[1].Left() &&
-                                  left >= team.Left() + team.Width() + 40
-                            : left + label.Width() + 40 <= f.ShotsLabel[2].Left() &&
-                                  left + label.Width() + 40 <= team.Left();
+      // The row runs outwards as far as its side's shots label.
+      const bool fits = side == 1 ? left - label.Width() - 40 >= f.ShotsLabel[1].Left()
+                                  : left + label.Width() + 40 <= f.ShotsLabel[2].Left();
       label.Move(left, f.IceStatusLabel.Top());
       label.SetVisible(fits);
       if (setup.PenaltyBoxPlayerImages != 1) continue;

@@ -5,6 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
+#include "gamescreen/media_files.h"
 #include "gamescreen/presentation/play_panel_texts.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
@@ -123,6 +124,7 @@ void RefreshNowPlaying(season::QVAUTOPLAY& console) {
         l->SetVisible(true);
       }
     }
+    for (int side = 1; side <= 2; ++side) ShowNowPlayingLogo(console, side);
     console.NowPlayingFrame.SetVisible(true);
     console.ContinueCommand.SetEnabled(false);
     console.JoinGameCommand.SetEnabled(false);
@@ -140,6 +142,19 @@ void RefreshNowPlaying(season::QVAUTOPLAY& console) {
     console.QuarterLabel.SetCaption("F");
     console.ClockLabel.SetCaption(NowPlayingClockText(g.ClockSeconds, g.ClockTenths, true));
   }
+  // The marker just left of the puck side's name, centred on it.
+  const ui::Label& puck = *names[g.PuckSide == 2 ? 2 : 1];
+  ui::Shape& marker = console.ScoreboardBK;
+  marker.Move(puck.Left() - 0.99 * marker.Width(), puck.Top() + puck.Height() / 2 - marker.Height() / 2);
+}
+
+void ShowNowPlayingLogo(season::QVAUTOPLAY& console, int side) {
+  if (side != 1 && side != 2) return;
+  const league::TeamRecord* t = TeamOf(side);
+  league::Program().CurrentTeam = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  ui::Image& logo = console.TeamImage[side];
+  const std::string path = t ? MediaPicture(league::Program().LogoFolder, t->LogoFile.str(), kNowPlayingLogoRule) : "";
+  logo.SetVisible(!path.empty() && ShowPicture(logo, path));
 }
 
 void CheckAutoPlayPause(season::QVAUTOPLAY& console) {
@@ -158,6 +173,7 @@ void CheckAutoPlayPause(season::QVAUTOPLAY& console) {
     console.NowPlayingTimerLabel.SetVisible(true);
     console.NowPlayingTimer.SetEnabled(true);
   }
+  console.ScoreboardBK.SetVisible(true);
   for (ui::CommandButton* b : {&console.ContinueCommand, &console.JoinGameCommand, &console.NextPlayCommand,
                                &console.ExitCommand, &console.BoxCommand, &console.FinishGameCommand})
     b->SetEnabled(true);

@@ -24,6 +24,9 @@ season::QVAUTOPLAY* LiveConsole();
 void ListPlayOnConsole(season::QVAUTOPLAY& console);
 // Redraws the panel: names, score, period, clock, possession marker.
 void RefreshNowPlaying(season::QVAUTOPLAY& console);
+// The side's team logo on the panel, hidden when the team has no usable
+// logo file; leaves CurrentTeam at the side's team.
+void ShowNowPlayingLogo(season::QVAUTOPLAY& console, int side);
 // The panel and the pause check after a play; a due pause sets the
 // console's hold and offers its pause commands.
 void CheckAutoPlayPause(season::QVAUTOPLAY& console);

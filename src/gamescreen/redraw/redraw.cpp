@@ -369,41 +369,16 @@ void ShowGameClock() {
   f.ExtraPbpHeader.SetCaption(text);
 }
 
-void PlaceShotCounts(QvGamescreen& f) {
-  // Each side's row under its name runs from the outer edge inwards, in
-  // fields of their own: its shots, its power play, then the shots taken on
-  // the power play. The home side's texts stand against its outer edge.
-  constexpr double kGap = 60, kShotsWidth = 1020, kPowerPlayWidth = 1140;
-  const double scale = f.ScoreboardPicture.Width() / kDesignClientWidth;
-  const double gap = kGap * scale, shotsWidth = kShotsWidth * scale, powerPlayWidth = kPowerPlayWidth * scale;
-  f.ShotsLabel[1].Move(f.TeamLabel[1].Left(), f.ShotsLabel[1].Top(), shotsWidth, f.ShotsLabel[1].Height());
-  f.ShotsLabel[2].Move(Size(f.TeamImage[2].Left() - shotsWidth - 45), f.ShotsLabel[2].Top(), shotsWidth,
-                       f.ShotsLabel[2].Height());
-  int advantaged = 0;
-  for (int side = 1; side <= 2; ++side) {
-    const ui::Label& shots = f.ShotsLabel[side];
-    ui::Label& pp = f.PowerPlayLabel[side];
-    pp.Move(side == 1 ? shots.Left() + shotsWidth + gap : shots.Left() - gap - powerPlayWidth, shots.Top(),
-            powerPlayWidth, shots.Height());
-    if (pp.Visible()) advantaged = side;
-  }
-  f.ShotsLabel[2].SetAlignment(ui::vbRightJustify);
-  if (advantaged == 0) return;
-  const ui::Label& pp = f.PowerPlayLabel[advantaged];
-  ui::Label& ppShots = f.PowerPlayShotsLabel;
-  ppShots.Move(advantaged == 1 ? pp.Left() + powerPlayWidth + gap : pp.Left() - gap - shotsWidth, pp.Top(), shotsWidth,
-               pp.Height());
-  ppShots.SetAlignment(advantaged == 1 ? ui::vbLeftJustify : ui::vbRightJustify);
-  f.PowerPlayLabel[advantaged].SetAlignment(advantaged == 1 ? ui::vbLeftJustify : ui::vbRightJustify);
-}
-
 void ShowScoreboard() {
   const engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
   f.PeriodLabel.SetCaption(PeriodText(g.Period, league::Rules().RegulationPeriods, View().DisplayState));
   ShowGameClock();
   for (int side = 1; side <= 2; ++side) f.ShotsLabel[side].SetCaption("Shots: " + std::to_string(g.ShotsOnGoal[side]));
-  PlaceShotCounts(f);
+  // Under the names: the visitors' shots from the name's left edge, the
+  // home shots ending where the home name ends.
+  f.ShotsLabel[1].SetLeft(f.TeamLabel[1].Left());
+  f.ShotsLabel[2].SetLeft(f.TeamImage[2].Left() - f.ShotsLabel[2].Width() - 45);
   // The game's manpower word (a pulled goalie's extra skater counted), red
   // while the sides' skater counts differ.
   f.IceStatusLabel.SetCaption(g.Manpower);

@@ -131,9 +131,11 @@ StripSides ShowPowerPlayIndicators(QvGamescreen& f) {
     ui::Label& label = f.PowerPlayLabel[s.Advantaged];
     label.SetCaption(" Power Play ");
     label.SetVisible(true);
+    // Sized to its caption first, so that beside the home label it ends 10
+    // before it.
     shots.SetCaption(" Shots: " + std::to_string(g.GameCounterA) + " ");
+    shots.Move(s.Advantaged == 1 ? label.Left() + label.Width() + 10 : label.Left() - shots.Width() - 10, label.Top());
     shots.SetVisible(true);
-    PlaceShotCounts(f);
   }
 
   // Over the power-play or short-handed panel that the play box shows.

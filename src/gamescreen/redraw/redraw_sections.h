@@ -27,9 +27,6 @@ struct StripSides {
 // Faceoff empty-net panels, the power-play label with its shots, the strip's
 // sides and its place.
 StripSides ShowPowerPlayIndicators(QvGamescreen& f);
-// The scoreboard's second row of each side, apart from one another: the
-// side's shots, its "Power Play" and the shots of the power play.
-void PlaceShotCounts(QvGamescreen& f);
 // The strip's two lines, the line-change and ice labels, the faceoff prompt,
 // and every skater marker hidden for the rink view to show again.
 void ShowSpecialTeamsAndPrompts(QvGamescreen& f, const StripSides& sides);

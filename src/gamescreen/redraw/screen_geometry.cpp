@@ -45,49 +45,39 @@ void SizePuck(QvGamescreen& f, bool vertical, double formW) {
 
 // The play-call label, the play-by-play panel and the play box along the
 // bottom of the window's right half; the play box's right edge on the label's.
-// The label spans the half to the window's margin (its design width at the
-// design size), so the box ends inside the window whatever its size.
-void PlaceBottomBand(QvGamescreen& f, double formW, double formH, double rinkX) {
+void PlaceBottomBand(QvGamescreen& f, double formH, double rinkX) {
   ui::PictureBox &pbp = f.PlayByPlayPicture, &box = f.PlayBoxPicture;
+  ui::Label& label = f.PlayCallLabel;
   box.SetHeight(Size(pbp.Height()));
   box.SetWidth(Size(pbp.Width() - 70));
   f.PlayCallFrame.SetTop(Size(box.Height() - f.PlayCallFrame.Height() - 45));
   f.PlayPotentialLabel.SetTop(Size(f.PlayCallFrame.Top() - f.PlayPotentialLabel.Height() + 30));
-  f.PlayCallLabel.Move(rinkX, Size(formH - f.PlayCallLabel.Height() - 45 - pbp.Height() - 45),
-                       Size(formW - 45 - rinkX), f.PlayCallLabel.Height());
-  pbp.Move(rinkX, f.PlayCallLabel.Top() + f.PlayCallLabel.Height() + 30);
-  // A window too narrow for both panels would put the play box over the
-  // play-by-play rows: it then starts right of them and ends at the margin.
-  const double right = f.PlayCallLabel.Left() + f.PlayCallLabel.Width();
-  const double left = std::max(right - box.Width(), pbp.Left() + pbp.Width() + 20);
-  box.Move(left, pbp.Top(), Size(std::min(box.Width(), right - left)), box.Height());
+  label.Move(rinkX, formH - label.Height() - 45 - pbp.Height() - 45);
+  pbp.Move(rinkX, label.Top() + label.Height() + 45);
+  box.Move(label.Width() + rinkX - box.Width(), label.Top() + label.Height() + 45);
+  pbp.SetTop(label.Top() + label.Height() + 30);
+  box.SetTop(pbp.Top());
 }
 
-// The lineup tab and the line-change frame under it, at their design
-// heights for this window, held between left and right and above bottom.
-void PlaceTabAndFrame(QvGamescreen& f, double left, double top, double gap, double right, double bottom) {
-  const double fy = f.Height() / kDesignHeight;
-  const double width = Size(std::min(0.49 * f.Width(), right - left));
-  f.LineupTab.Move(left, top, width, Size(std::min(kDesignLineupTabHeight * fy, bottom - top)));
-  const double frameTop = f.LineupTab.Top() + f.LineupTab.Height() + gap;
-  f.LineChangeFrame.Move(left, frameTop, width, Size(std::min(kDesignLineChangeHeight * fy, bottom - frameTop)));
+// The lineup tab with the line-change frame under it, moved only: their
+// sizes are the window's.
+void PlaceTabAndFrame(QvGamescreen& f, double left, double top, double gap) {
+  f.LineupTab.Move(left, top);
+  f.LineChangeFrame.Move(f.LineupTab.Left(), f.LineupTab.Top() + f.LineupTab.Height() + gap);
 }
 
 void LayOutHorizontalRink(QvGamescreen& f, double formW, double formH) {
   const league::SetupRecord& s = league::Settings().ProgramSetup;
-  double h = std::floor(
+  const double h = std::floor(
       Size(formH - f.ScoreboardPicture.Height() - f.PlayByPlayPicture.Height() - f.PlayCallLabel.Height() - 220));
-  double w = std::floor(h * kHorizontalRinkRatio);
-  // A window narrower than the rink's shape: the rink keeps its shape and
-  // takes the window's width.
-  if (w > formW - 90) {
-    w = std::floor(Size(formW - 90));
-    h = std::floor(w / kHorizontalRinkRatio);
-  }
-  f.IcePicture.Move(formW / 2 - w / 2, f.ScoreboardPicture.Top() + f.ScoreboardPicture.Height() + 45, w, h);
-  // The horizontal picture fills the rink; it never scrolls.
-  f.IceImage.Move(0, 0, w, h);
-  PlaceTabAndFrame(f, 45, f.PlayCallLabel.Top(), 100, f.PlayByPlayPicture.Left() - 45, formH);
+  const double w = std::floor(h * kHorizontalRinkRatio);
+  f.IcePicture.SetHeight(h);
+  f.IcePicture.SetWidth(w);
+  f.IcePicture.SetLeft(formW / 2 - w / 2);
+  // The horizontal picture fills the rink.
+  f.IceImage.SetHeight(h);
+  f.IceImage.SetWidth(w);
+  PlaceTabAndFrame(f, 45, f.PlayCallLabel.Top(), 100);
   const double base = std::floor(w * 1430 / 7364);
   const bool names = s.HorizontalPlayerLabels == 4;
   for (int k = 1; k <= kMarkers; ++k) {
@@ -97,11 +87,12 @@ void LayOutHorizontalRink(QvGamescreen& f, double formW, double formH) {
 }
 
 void LayOutUprightRink(QvGamescreen& f, double formW, double formH) {
-  const double top = f.ScoreboardPicture.Top() + f.ScoreboardPicture.Height() + 45;
-  f.IcePicture.Move(45, top, Size(formW * 0.497), std::floor(Size(formH - f.ScoreboardPicture.Height() - 90)));
+  f.IcePicture.SetWidth(Size(formW * 0.497));
+  f.IcePicture.SetHeight(std::floor(Size(formH - f.ScoreboardPicture.Height() - 90)));
   f.IceImage.SetWidth(std::floor(f.IcePicture.Width()));
   f.IceImage.SetHeight(std::floor(200.0 / 85.0 * f.IcePicture.Width()));
-  PlaceTabAndFrame(f, f.PlayByPlayPicture.Left(), top, 180, formW - 45, f.PlayCallLabel.Top() - 45);
+  f.IcePicture.SetLeft(45);
+  PlaceTabAndFrame(f, f.PlayByPlayPicture.Left(), f.ScoreboardPicture.Top() + f.ScoreboardPicture.Height() + 45, 180);
   for (int k = 1; k <= kMarkers; ++k) {
     f.oLab[k].SetWidth(std::floor(1420.0 / 7364.0 * f.IcePicture.Width()));
     f.oLab[k].SetFontSize(f.oLabDummy.FontSize());
@@ -132,7 +123,7 @@ void LayOutScreen(QvGamescreen& f) {
   f.LightsOutPicture.SetVisible(false);
   if (g.IceState.rfind("FACEOFF", 0) == 0 && IsSide(g.PuckSide))
     f.TimeoutCommand.SetEnabled(g.StepValues[g.PuckSide] != 0);
-  PlaceBottomBand(f, formW, formH, std::round(formW * 0.5 + 90));
+  PlaceBottomBand(f, formH, std::round(formW * 0.5 + 90));
   // Every play-call panel takes the even-strength panel's size.
   for (ui::PictureBox* p : {&f.OffensePlayCallPicture, &f.ShooterPlayCallPicture, &f.PowerPlayPlayCallPicture,
                             &f.ShortHandPlayCallPicture, &f.ShootOutPlayCallPicture, &f.PenaltyShotPlayCallPicture,

@@ -19,8 +19,7 @@ inline constexpr double kHorizontalRinkRatio = 2.24;
 
 // Lays the screen out for the window's present size. The formulas start from
 // the controls' sizes as the window holds them (the resize control keeps them
-// proportional to the window); what would leave the window or cover the
-// panel beside it is held inside, and no size goes below 0.
+// proportional to the window); no size goes below 0.
 void LayOutScreen(QvGamescreen& f);
 
 }  // namespace gamescreen

@@ -93,49 +93,59 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   SetBackColor(ui::RGB(224, 224, 224));
   Move(0, 0, kDesignClientWidth + FrameWidth(), kDesignHeight);
 
-  // Scoreboard strip.
+  // Scoreboard strip in three rows between the team pictures: above each
+  // name its power play, then the names with the period and the clock, and
+  // under them the shots at each name's outer edge and the manpower under
+  // the clock, whose row the penalty-box labels share (their photos stand
+  // above them).
   Place(ScoreboardPicture, 0, 0, 14730, 900);
   ScoreboardPicture.SetBackColor(ui::RGB(16, 16, 40));
   for (int side = 1; side <= 2; ++side) {
     const double x = side == 1 ? 120 : 9240;
     TeamImage.Add(side).Move(x, 60, 780, 780);
     TeamImage[side].SetStretch(true);
-    TeamBorder.Add(side).Move(x + 840, 60, 3600, 480);
+    TeamBorder.Add(side).Move(x + 840, 255, 3600, 375);
     ui::Label& team = TeamLabel.Add(side);
-    Text(team, "", x + 900, 90, 3480, 420);
-    team.SetFontSize(16);
+    Text(team, "", x + 900, 270, 3480, 345);
+    team.SetFontSize(12);
     team.SetFontBold(true);
     // The name in its team's colours, text and back (the redraw sets them).
     team.SetBackStyle(ui::vbOpaque);
     team.SetForeColor(ui::vbWhite);
     team.SetBackColor(ui::RGB(16, 16, 40));
-    Text(ShotsLabel.Add(side), "", x + 900, 570, 1800, 255);
+    Text(ShotsLabel.Add(side), "", side == 1 ? 870 : 12840, 660, 1020, 225);
     ShotsLabel[side].SetForeColor(ui::vbWhite);
-    Text(PowerPlayLabel.Add(side), "Power Play", x + 2760, 570, 1440, 255);
+    Text(PowerPlayLabel.Add(side), "Power Play", side == 1 ? 870 : 12720, 15, 1140, 225);
     PowerPlayLabel[side].SetForeColor(ui::vbYellow);
     PowerPlayLabel[side].SetVisible(false);
   }
+  // The home side's texts stand against its outer edge.
+  ShotsLabel[2].SetAlignment(ui::vbRightJustify);
+  PowerPlayLabel[2].SetAlignment(ui::vbRightJustify);
   Text(PeriodLabel, "3", 5400, 90, 600, 420);
   Text(ClockLabel, "20:00", 6120, 60, 1800, 480);
-  // The manpower ends before the home side's penalty-box row begins.
-  Text(IceStatusLabel, "5-5", 7980, 90, 780, 420);
+  for (ui::Label* l : {&PeriodLabel, &ClockLabel}) l->SetFontSize(18);
+  Text(IceStatusLabel, "5-5", 6570, 660, 900, 225);
+  IceStatusLabel.SetFontSize(10);
   for (ui::Label* l : {&PeriodLabel, &ClockLabel, &IceStatusLabel}) {
-    l->SetFontSize(18);
     l->SetFontBold(true);
     l->SetForeColor(ui::vbYellow);
     l->SetAlignment(ui::vbCenter);
   }
-  Text(IceQualityLabel, "Ice:", 5400, 600, 900, 255);
-  Text(IntimidationLabel, ".5", 6360, 600, 600, 255);
-  Text(PowerPlayShotsLabel, "", 7020, 600, 1920, 255);
+  Text(IceQualityLabel, "Ice:", 5400, 660, 900, 225);
+  Text(IntimidationLabel, ".5", 4380, 300, 600, 255);
+  // Sized to its caption: it stands beside the power-play label, before the
+  // home side's.
+  Text(PowerPlayShotsLabel, "", 2020, 15, 1020, 225);
+  PowerPlayShotsLabel.SetAutoSize(true);
   for (ui::Label* l : {&IceQualityLabel, &IntimidationLabel, &PowerPlayShotsLabel}) l->SetForeColor(ui::vbWhite);
   ControlShape.Move(5040, 120, 240, 240);
   ControlShape.SetShapeType(ui::vbShapeCircle);
   ControlShape.SetFillStyle(ui::vbFSSolid);
   ControlShape.SetFillColor(ui::vbGreen);
-  Text(PenaltyBoxLabel.Add(1), "", 4560, 600, 780, 255);
+  Text(PenaltyBoxLabel.Add(1), "", 4560, 660, 780, 225);
   PenaltyBoxLabel[1].SetForeColor(ui::vbWhite);
-  PenaltyGuyImage.Add(1).Move(4320, 600, 240, 255);
+  PenaltyGuyImage.Add(1).Move(4320, 110, 360, 540);
 
   // The rink.
   Place(IcePicture, 60, 960, 4080, 9600);

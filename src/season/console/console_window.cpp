@@ -185,8 +185,19 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   NowPlayingFrame.SetCaption("Now Playing");
   NowPlayingFrame.Move(60, 360, 5520, 6780);
   NowPlayingFrame.SetVisible(false);
-  TeamLabel1.Move(120, 300, 3600, 300);
-  TeamLabel2.Move(120, 660, 3600, 300);
+  // Each row: the team's logo, room for the possession marker, the name.
+  TeamLabel1.Move(660, 300, 3060, 300);
+  TeamLabel2.Move(660, 660, 3060, 300);
+  for (int side = 1; side <= 2; ++side) {
+    ui::Image& logo = TeamImage.Add(side);
+    logo.Move(120, side == 1 ? 300 : 660, 300, 300);
+    logo.SetStretch(true);
+    logo.SetVisible(false);
+  }
+  ScoreboardBK.SetShapeType(ui::vbShapeCircle);
+  ScoreboardBK.SetFillStyle(ui::vbFSSolid);
+  ScoreboardBK.SetFillColor(ui::vbYellow);
+  ScoreboardBK.Move(480, 360, 180, 180);
   ScoreLabel1.Move(3840, 300, 600, 300);
   ScoreLabel2.Move(3840, 660, 600, 300);
   ScoreLabel1.SetCaption("99");

@@ -88,6 +88,9 @@ class QVAUTOPLAY : public ui::Form {
   ui::Frame NowPlayingFrame{SSTab2, "NowPlayingFrame"};
   ui::Label TeamLabel1{NowPlayingFrame, "TeamLabel1"};
   ui::Label TeamLabel2{NowPlayingFrame, "TeamLabel2"};
+  ui::ControlArray<ui::Image> TeamImage{NowPlayingFrame, "TeamImage"};
+  // The possession marker, beside the name of the side with the puck.
+  ui::Shape ScoreboardBK{NowPlayingFrame, "ScoreboardBK"};
   ui::Label ScoreLabel1{NowPlayingFrame, "ScoreLabel1"};
   ui::Label ScoreLabel2{NowPlayingFrame, "ScoreLabel2"};
   ui::Label ClockLabel{NowPlayingFrame, "ClockLabel"};

@@ -85,9 +85,8 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   g.PenaltySeconds(1, 1) = 100;
   g.PenaltyFlagH(1, 1) = 1;  // 300 belong to the next penalty: never a negative time
   g.PenaltySeconds(1, 2) = 45;
-  // Room for the visitors' row: its shots label and name out of its way.
+  // Room for the visitors' row: its shots label out of its way.
   f.ShotsLabel[1].SetLeft(-100000);
-  f.TeamLabel[1].SetLeft(-100000);
   ShowPenaltyBox();
   EXPECT_EQ(f.PenaltyBoxLabel[1].Caption(), " Box2 0:45 ");
   EXPECT_EQ(f.PenaltyBoxLabel[2].Caption(), " Box1 0:00 ");
@@ -378,9 +377,10 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsPlacesAndTheShotsLabelsBound) {
     g.PenaltySeconds(side, 1) = 105;
   }
   f.ClockLabel.Move(6000, 300, 1000, 400);
-  // The team names out of the rows' way: the shots labels bound them.
-  f.TeamLabel[1].Move(-100000, f.IceStatusLabel.Top(), 3000, 300);
-  f.TeamLabel[2].Move(100000, f.IceStatusLabel.Top(), 3000, 300);
+  // Only the shots labels bound the rows: team names where the labels stand
+  // hide none of them.
+  f.TeamLabel[1].Move(5000 - 3000, f.IceStatusLabel.Top(), 3000, 300);
+  f.TeamLabel[2].Move(7500, f.IceStatusLabel.Top(), 3000, 300);
   ShowPenaltyBox();
   ui::Label& visitor = f.PenaltyBoxLabel[1];
   ui::Label& home = f.PenaltyBoxLabel[11];

@@ -1,10 +1,13 @@
 // The season console's now-playing panel and the league's pause rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/presentation/now_playing.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -167,6 +170,67 @@ TEST_F(NowPlayingTest, AHeldPlayOffersThePauseCommands) {
   EXPECT_EQ(shown, (std::vector<std::string>{":04", ":03", ":02", ":01", ":00"}));
   EXPECT_EQ(season::Season().NowPlayingHold, 0);
   EXPECT_FALSE(console.NowPlayingTimer.Enabled());
+}
+
+// The logos: a picture name of one of the five endings and at least 6
+// characters, of a file of 50 bytes or more in the logo folder; any other
+// leaves the side's image hidden.
+TEST_F(NowPlayingTest, LogosShowOnlyFromUsableFiles) {
+  season::QVAUTOPLAY& console = season::ConsoleWindow();
+  const std::filesystem::path logos = root / "TeamLogos";
+  std::filesystem::create_directories(logos);
+  league::Program().LogoFolder = logos.string();
+  auto write = [&](const std::string& name, std::size_t bytes) {
+    std::ofstream(logos / name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  struct Case { const char* name; std::size_t bytes; bool shown; };
+  const Case cases[] = {
+      {"Harbor.GIF", 50, true},  {"Harbor.gif", 49, false}, {"Hb.bmp", 50, true},     {"H.bmp", 50, false},
+      {"Harbor.wmf", 60, true},  {"Harbor.jpeg", 60, true}, {"Harbor.JPG", 60, true}, {"Harbor.png", 400, false},
+  };
+  for (const Case& c : cases) {
+    write(c.name, c.bytes);
+    league::Teams().LeagueTeams[7].LogoFile = std::string(" ") + c.name + " ";
+    league::Program().CurrentTeam = 0;
+    ShowNowPlayingLogo(console, 1);
+    EXPECT_EQ(console.TeamImage[1].Visible(), c.shown) << c.name << " " << c.bytes;
+    EXPECT_EQ(league::Program().CurrentTeam, 7) << c.name;
+    std::filesystem::remove(logos / c.name);
+  }
+  // A missing file: hidden. The first refresh of a game shows both logos.
+  league::Teams().LeagueTeams[7].LogoFile = "Nothere.jpg";
+  ShowNowPlayingLogo(console, 1);
+  EXPECT_FALSE(console.TeamImage[1].Visible());
+  write("Harbor.gif", 80);
+  write("Lakeside.bmp", 80);
+  league::Teams().LeagueTeams[7].LogoFile = "Harbor.gif";
+  league::Teams().LeagueTeams[9].LogoFile = "Lakeside.bmp";
+  engine::ShownGame().NowPlayingShown = 0;
+  RefreshNowPlaying(console);
+  EXPECT_TRUE(console.TeamImage[1].Visible());
+  EXPECT_TRUE(console.TeamImage[2].Visible());
+  EXPECT_EQ(league::Program().CurrentTeam, 9);
+}
+
+// The possession marker stands just left of the puck side's name, centred
+// on it, and shows at a pause.
+TEST_F(NowPlayingTest, PossessionMarkerBesideThePuckSidesName) {
+  season::QVAUTOPLAY& console = season::ConsoleWindow();
+  engine::GameState& g = engine::Game();
+  const ui::Shape& marker = console.ScoreboardBK;
+  for (int side : {1, 2}) {
+    g.PuckSide = side;
+    RefreshNowPlaying(console);
+    const ui::Label& name = side == 1 ? console.TeamLabel1 : console.TeamLabel2;
+    EXPECT_DOUBLE_EQ(marker.Left(), name.Left() - 0.99 * marker.Width()) << side;
+    EXPECT_DOUBLE_EQ(marker.Top(), name.Top() + name.Height() / 2 - marker.Height() / 2) << side;
+    EXPECT_LT(marker.Left() + marker.Width(), name.Left() + name.Width()) << side;
+  }
+  console.ScoreboardBK.SetVisible(false);
+  league::Rules().PauseOnGoal = 1;
+  g.PlayResult = "GOAL";
+  CheckAutoPlayPause(console);
+  EXPECT_TRUE(console.ScoreboardBK.Visible());
 }
 
 }  // namespace

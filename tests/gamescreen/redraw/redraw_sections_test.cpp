@@ -175,37 +175,50 @@ class RedrawSectionsTest : public testing_support::ProgramTest {
 TEST_F(RedrawSectionsTest, PowerPlayLabelWithItsShotsBesideIt) {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
-  // The side's row runs from the outer edge inwards, nothing over another:
-  // its shots, "Power Play", the power play's shots.
-  auto leftOf = [](const ui::Label& a, const ui::Label& b) { return a.Left() + a.Width() < b.Left(); };
+  const ui::Label& shots = f.PowerPlayShotsLabel;
   g.GameCounterA = 3;
   g.ShotsOnGoal = {0, 12, 7};
+  // Visitors 5, home 4: the shots 10 right of the visitors' label, on its top.
   g.SkatersOnIce = {0, 5, 4};
   RefreshGameScreen();
   ASSERT_TRUE(f.PowerPlayLabel[1].Visible());
   EXPECT_FALSE(f.PowerPlayLabel[2].Visible());
   EXPECT_EQ(f.PowerPlayLabel[1].Caption(), " Power Play ");
-  EXPECT_EQ(f.PowerPlayShotsLabel.Caption(), " Shots: 3 ");
-  EXPECT_TRUE(leftOf(f.ShotsLabel[1], f.PowerPlayLabel[1]));
-  EXPECT_TRUE(leftOf(f.PowerPlayLabel[1], f.PowerPlayShotsLabel));
-  EXPECT_TRUE(leftOf(f.PowerPlayShotsLabel, f.ShotsLabel[2]));
-  for (const ui::Label* l : {&f.PowerPlayLabel[1], &f.PowerPlayShotsLabel}) EXPECT_DOUBLE_EQ(l->Top(), f.ShotsLabel[1].Top());
+  EXPECT_EQ(shots.Caption(), " Shots: 3 ");
+  EXPECT_TRUE(shots.Visible());
+  EXPECT_DOUBLE_EQ(shots.Left(), f.PowerPlayLabel[1].Left() + f.PowerPlayLabel[1].Width() + 10);
+  EXPECT_DOUBLE_EQ(shots.Top(), f.PowerPlayLabel[1].Top());
 
+  // Visitors 4, home 5: captioned first, then ending 10 before the home label.
+  g.GameCounterA = 12;
   g.SkatersOnIce = {0, 4, 5};
   RefreshGameScreen();
   ASSERT_TRUE(f.PowerPlayLabel[2].Visible());
   EXPECT_FALSE(f.PowerPlayLabel[1].Visible());
-  EXPECT_TRUE(leftOf(f.ShotsLabel[1], f.PowerPlayShotsLabel));
-  EXPECT_TRUE(leftOf(f.PowerPlayShotsLabel, f.PowerPlayLabel[2]));
-  EXPECT_TRUE(leftOf(f.PowerPlayLabel[2], f.ShotsLabel[2]));
+  EXPECT_EQ(shots.Caption(), " Shots: 12 ");
+  EXPECT_DOUBLE_EQ(shots.Left() + shots.Width() + 10, f.PowerPlayLabel[2].Left());
+  EXPECT_DOUBLE_EQ(shots.Top(), f.PowerPlayLabel[2].Top());
 
   g.SkatersOnIce = {0, 5, 5};
   RefreshGameScreen();
   EXPECT_FALSE(f.PowerPlayLabel[1].Visible());
   EXPECT_FALSE(f.PowerPlayLabel[2].Visible());
-  EXPECT_FALSE(f.PowerPlayShotsLabel.Visible());
+  EXPECT_FALSE(shots.Visible());
   // Even again: the next power play counts from 0.
   EXPECT_EQ(g.GameCounterA, 0);
+}
+
+// The shots labels under the names: the visitors' from the name's left edge,
+// the home side's ending 45 before the home team picture.
+TEST_F(RedrawSectionsTest, ShotsLabelsAtTheNamesOuterEdges) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.ShotsOnGoal = {0, 0, 31};
+  RefreshGameScreen();
+  EXPECT_EQ(f.ShotsLabel[1].Caption(), "Shots: 0");
+  EXPECT_EQ(f.ShotsLabel[2].Caption(), "Shots: 31");
+  EXPECT_DOUBLE_EQ(f.ShotsLabel[1].Left(), f.TeamLabel[1].Left());
+  EXPECT_DOUBLE_EQ(f.ShotsLabel[2].Left(), f.TeamImage[2].Left() - f.ShotsLabel[2].Width() - 45);
 }
 
 TEST_F(RedrawSectionsTest, SpecialTeamsStripOverThePowerPlayPanel) {
