@@ -901,11 +901,9 @@ void FollowOpeningLink(QVMAINMENU& window, int index) {
                                     news.Players.PlayerDatabase[static_cast<std::size_t>(number)], slotOne);
     p.SideSlot = 1;
     p.SelectedPlayer = 1;
-    // The card's team is the player's, when he has one in the league.
-    if (const int team = slotOne.TeamCode; league::IsTeamNumber(team)) {
-      p.GameTeam[1] = team;
-      p.CurrentTeam = team;
-    }
+    // The slot's team becomes the current one; the slot shows the copy's.
+    p.CurrentTeam = p.GameTeam[1];
+    p.GameTeam[1] = slotOne.TeamCode;
     players::CardContext context;
     context.Opener = players::CardOpener::OpeningScreen;
     context.TeamSlot = 1;

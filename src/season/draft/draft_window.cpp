@@ -635,6 +635,9 @@ void QVDRAFTFORM::Command4_Click() {
     Tell("You must specify a player!");
     return;
   }
+  // The draft as it stands is in its files while the card shows; it is read
+  // back afterwards.
+  league::SaveDraftFiles();
   PlayerRecord& p = pool_.Entries[static_cast<std::size_t>(SelectedPlayer)];
   SetSalaryForFreeAgent(p);
   // The view shows the spare roster slot 51 of team slot 1, filled through
@@ -646,6 +649,7 @@ void QVDRAFTFORM::Command4_Click() {
   const int selected = program.SelectedPlayer;
   program.SideSlot = 1;
   program.SelectedPlayer = 51;
+  program.DraftViewFlag = 1;
   players::CardContext context;
   context.Opener = players::CardOpener::Draft;
   context.TeamSlot = 1;

@@ -121,7 +121,7 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
   league::ProgramState& program = league::Program();
   program.SideSlot = 0;
-  program.GameTeam[1] = 0;
+  program.GameTeam[1] = 3;  // the team slot 1 last showed
   program.CurrentTeam = 0;
   window.Llab[playerLabel + 3].UserClick();  // the games cell of the same row
   ASSERT_EQ(cards.size(), 1u);
@@ -138,11 +138,27 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   }
   EXPECT_EQ(program.SelectedPlayer, 1);
   EXPECT_EQ(cards[0].ReadOnly, listed.TeamCode == 777);  // a combined entry is only shown
-  // The card's team is the player's own (a combined entry has none).
-  const int cardTeam = league::IsTeamNumber(listed.TeamCode) ? listed.TeamCode : 0;
-  EXPECT_EQ(program.CurrentTeam, cardTeam);
-  EXPECT_EQ(program.GameTeam[1], cardTeam);
+  // The current team becomes slot 1's former team; slot 1's team is the
+  // copy's code, whatever it is (a combined entry's 777 too).
+  EXPECT_EQ(program.CurrentTeam, 3);
+  EXPECT_EQ(program.GameTeam[1], listed.TeamCode);
   EXPECT_EQ(program.SideSlot, 1);
+  // Any player's code, a league team's or not, goes to slot 1, and the one
+  // before it becomes the current team.
+  {
+    league::PlayerRecord& record = app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(entry)];
+    int before = program.GameTeam[1];
+    for (int code : {999, 777, 2, 999}) {
+      record.TeamCode = static_cast<league::Integer>(code);
+      window.Llab[playerLabel + 3].UserClick();
+      EXPECT_EQ(program.CurrentTeam, before) << code;
+      EXPECT_EQ(program.GameTeam[1], code);
+      EXPECT_EQ(teams::Slots().GamePlayers(1, 1).TeamCode, code);
+      EXPECT_EQ(cards.back().ReadOnly, code == 777);
+      before = code;
+    }
+    EXPECT_EQ(cards.size(), 5u);
+  }
 
   // The favourite-team page: a recent game opens its box score.
   ShowPage(window, app::OpeningFixedPageCount);

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "league/dice.h"
+#include "league/draft_file.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "teams/team_slots.h"
@@ -323,7 +324,17 @@ TEST_F(DraftWindowTest, DeletePartialPlayersLooksOnlyAtThePoolAndListsFirst) {
 
 TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {
   std::vector<players::CardContext> cards;
-  players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
+  // While the card shows: the view's flag, and the draft as it stood is in
+  // its files (a change made meanwhile is gone once the view is over).
+  int flagOnCard = 0, storedPick = -1;
+  players::SetPlayerCardWindow([&](const players::CardContext& c) {
+    cards.push_back(c);
+    flagOnCard = league::Program().DraftViewFlag;
+    league::LoadDraftFiles();
+    storedPick = league::Drafts().DraftGrid[1].PickTeam(1, 1);
+    league::Drafts().DraftGrid[1].PickTeam(1, 1) = 9;
+  });
+  league::Program().DraftViewFlag = 0;
   WithWindow([&](QVDRAFTFORM& w) {
     w.Command8.UserClick();
     EXPECT_EQ(host.messages.back().prompt, "You must specify a player!");
@@ -332,8 +343,13 @@ TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {
     w.Grid.UserClickCell(1, 1);
     const int entry = w.SelectedPlayer;
     ASSERT_GT(entry, 0);
+    league::Drafts().DraftGrid[1].PickTeam(1, 1) = 7;  // not yet in the files
     w.Command4.UserClick();
     ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(flagOnCard, 1);
+    EXPECT_EQ(storedPick, 7);
+    EXPECT_EQ(league::Drafts().DraftGrid[1].PickTeam(1, 1), 7);
+    EXPECT_EQ(league::Program().DraftViewFlag, 1);
     EXPECT_EQ(cards[0].Opener, players::CardOpener::Draft);
     // The copy: roster slot 51 of team slot 1, through "TEMPPLAYER".
     EXPECT_EQ(cards[0].TeamSlot, 1);

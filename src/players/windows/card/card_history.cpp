@@ -109,19 +109,19 @@ void QVPLAYERCARD::EncyclopediaList_Click() {
 void QVPLAYERCARD::EncyclopediaZlist_Click() {
   if (filling_ || EncyclopediaZlist.ListIndex() < 0) return;
   league::Settings().ProgramSetup.CardEncyclopediaOption = static_cast<league::Byte>(EncyclopediaZlist.ListIndex());
-  league::SaveSetupRecord();
+  league::SaveSetup();
   DisplayHistory();
 }
 
 void QVPLAYERCARD::HistorySeasons_Click() {
   if (filling_ || HistorySeasons.ListIndex() < 0) return;
   league::Settings().ProgramSetup.HistorySeasonsOption = static_cast<league::Byte>(HistorySeasons.ListIndex());
-  league::SaveSetupRecord();
+  league::SaveSetup();
   DisplayHistory();
 }
 
 void QVPLAYERCARD::DisplayHistory() {
-  if (SSTab1.Tab() != 3) return;
+  if (suppressHistory_ || SSTab1.Tab() != 3) return;
   const PlayerRecord& player = Shown();
   const bool goalie = player.PositionFlags[5] == 1;
   const ui::Grid& model = goalie ? GoalieGrid : Statsgrid;

@@ -322,12 +322,16 @@ void QVPLAYERCARD::Form_Load() {
   ui::TakeBackground(*this);
   SSTab1.SetTab(StatsTab);
   FillUsageLists();
-  // The history choices as stored; selecting them stores nothing.
-  filling_ = true;
+  // The history choices as the setup file holds them; their clicks store
+  // them again, and the history waits for the first showing.
+  league::LoadSetupRecord();
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  EncyclopediaZlist.SetListIndex(setup.CardEncyclopediaOption == 1 ? 1 : 0);
-  HistorySeasons.SetListIndex(setup.HistorySeasonsOption == 1 ? 1 : 0);
-  filling_ = false;
+  const int kind = setup.CardEncyclopediaOption == 1 ? 1 : 0;
+  const int seasons = setup.HistorySeasonsOption == 1 ? 1 : 0;
+  suppressHistory_ = true;
+  EncyclopediaZlist.SetListIndex(kind);
+  HistorySeasons.SetListIndex(seasons);
+  suppressHistory_ = false;
 }
 
 void QVPLAYERCARD::Form_Activate() {

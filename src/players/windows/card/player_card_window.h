@@ -208,6 +208,8 @@ class QVPLAYERCARD : public ui::Form {
   long indexedLength_ = -1;
   bool skipNextDisplay_ = false;
   bool filling_ = false;  // controls are being set from the record
+  // The load's selection of the history lists: the history is not drawn.
+  bool suppressHistory_ = false;
   std::unique_ptr<QvInjuryReset> injuryDialog_;
   std::unique_ptr<QVPlayerBaseYear> yearDialog_;
   std::unique_ptr<QvPlayerPhotoAssignment> photoDialog_;

@@ -599,12 +599,49 @@ TEST_F(PlayerCardTest, EveryShowingSavesTheEncyclopediaChoice) {
   ASSERT_GT(slot, 0);
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
   league::SaveSetupRecord();
-  // Chosen in memory only: the card's showing writes it to the setup file.
+  // The card's first showing reads the setup file: a choice held only in
+  // memory gives way to the stored one.
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 5;
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) { EXPECT_EQ(card.EncyclopediaList.ListIndex(), 0); });
+  // Chosen in memory only, later: the next showing writes it to the file.
   league::Settings().ProgramSetup.CurrentEncyclopedia = 3;
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) { EXPECT_EQ(card.EncyclopediaList.ListIndex(), 2); });
   league::Settings().ProgramSetup.CurrentEncyclopedia = 7;
   league::LoadSetupRecord();
   EXPECT_EQ(league::Settings().ProgramSetup.CurrentEncyclopedia, 3);
+}
+
+// The first showing takes the history choices from the setup file and
+// stores them again, through the save that names the league folder.
+TEST_F(PlayerCardTest, TheFirstShowingTakesTheHistoryChoicesFromTheSetupFile) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  struct Case {
+    int kind, seasons;
+  } cases[] = {{0, 1}, {1, 0}};
+  for (const Case& c : cases) {
+    players::ResetPlayerCard();
+    players::InstallPlayerCard();
+    setup.CardEncyclopediaOption = static_cast<league::Byte>(c.kind);
+    setup.HistorySeasonsOption = static_cast<league::Byte>(c.seasons);
+    setup.LeagueFolder = "";
+    league::SaveSetupRecord();
+    setup.CardEncyclopediaOption = static_cast<league::Byte>(1 - c.kind);  // in memory only
+    setup.HistorySeasonsOption = static_cast<league::Byte>(1 - c.seasons);
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      EXPECT_EQ(card.EncyclopediaZlist.ListIndex(), c.kind);
+      EXPECT_EQ(card.EncyclopediaZlist.Text(), c.kind == 1 ? "Replay History" : "Real History");
+      EXPECT_EQ(card.HistorySeasons.ListIndex(), c.seasons);
+      EXPECT_EQ(card.HistorySeasons.Text(), c.seasons == 1 ? "Previous Seasons" : "All Seasons");
+    });
+    EXPECT_EQ(setup.CardEncyclopediaOption, c.kind);
+    EXPECT_EQ(setup.HistorySeasonsOption, c.seasons);
+    league::LoadSetupRecord();
+    EXPECT_EQ(setup.CardEncyclopediaOption, c.kind);
+    EXPECT_EQ(setup.HistorySeasonsOption, c.seasons);
+    EXPECT_EQ(fs::path(league::StoredLeagueFolder(setup)), fs::path(league::Program().LeagueFolder));
+  }
 }
 
 TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
@@ -619,6 +656,7 @@ TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
   // Two seasons of his name: one of his own (born 1995), one of a namesake born 1985.
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
   league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardHistory";
+  league::SaveSetupRecord();  // the choice as the user saves it
   {
     league::RecordFile file(fs::path(league::Program().DataRoot) / "CardHistory", league::PlayerRecordLength);
     PlayerRecord season = p;
@@ -794,6 +832,7 @@ TEST_F(PlayerCardTest, HistorySkipsTheSeasonOfTheCardsYearAndTeam) {
   p.SeasonStats[league::StatSetReplay] = {};
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
   league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardCurrent";
+  league::SaveSetupRecord();  // the choice as the user saves it
   {
     league::RecordFile file(fs::path(league::Program().DataRoot) / "CardCurrent", league::PlayerRecordLength);
     PlayerRecord season = p;
@@ -827,6 +866,7 @@ TEST_F(PlayerCardTest, HistoryOfAMissingEncyclopediaCreatesItEmpty) {
   p.SeasonStats[league::StatSetReal].GamesPlayed = 12;
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
   league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardMissing";
+  league::SaveSetupRecord();  // the choice as the user saves it
   const fs::path file = fs::path(league::Program().DataRoot) / "CardMissing";
   fs::remove(file);
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
@@ -857,6 +897,7 @@ TEST_F(PlayerCardTest, HistoryTakesTheSecondNameOfTheAliasAndTheStatsFont) {
   p.TeamCode = 1;
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
   league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardAlias";
+  league::SaveSetupRecord();  // the choice as the user saves it
   {
     league::RecordFile file(fs::path(league::Program().DataRoot) / "CardAlias", league::PlayerRecordLength);
     PlayerRecord season = p;
