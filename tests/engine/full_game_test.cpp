@@ -382,7 +382,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // game chose a saved ice display and drew a defenceman to carry the puck,
   // and only shown plays were counted, so a game without display no longer
   // held back a change told on the play before.
-  EXPECT_EQ(all, "RECORD");
+  EXPECT_EQ(all, "9/36/11 3/44/4 3 1; 5/38/2 6/45/2 4 1; 5/37/8 7/48/8 3 1; 4/34/7 14/60/13 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
