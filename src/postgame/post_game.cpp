@@ -2,6 +2,7 @@
 
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
+#include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
@@ -189,6 +190,7 @@ void PostFinishedGame() {
     WriteGameFilm(Post().FilmFileName, Post().GameFilm);
   }
   if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();
+  if (g.NoDisplay == 0) engine::Screen().ShowFinalScore();
 
   CreditStartsAndWinningGoal();
   league::Arr<int, 0, 2> injured{};
