@@ -86,7 +86,6 @@
 #include "players/windows/editors/team_editor_window.h"
 #include "postgame/box_score_text.h"
 #include "postgame/game_over_window.h"
-#include "postgame/injuries_highlights.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
 #include "reports/league_reports/all_stars.h"
@@ -105,7 +104,6 @@
 #include "reports/team_reports/team_reports_window.h"
 #include "reports/web_site/web_site.h"
 #include "season/console/console_window.h"
-#include "season/season_windows.h"
 #include "season/draft/draft.h"
 #include "season/draft/draft_eligibility_window.h"
 #include "season/draft/draft_managers_window.h"
@@ -685,10 +683,6 @@ void StartProgram() {
   // take the main window's picture and heading colour.
   players::ViewerLinks().BackgroundPicture = menus->LeaderPicture.Picture();
   players::ViewerLinks().HeadingColour = menus->CurrentLabel.BackColor();
-  // Highlights show on the season console's grid while it is on screen.
-  postgame::HighlightShown() = [](const std::string& text) {
-    if (season::ConsoleExists() && season::ConsoleWindow().Visible()) season::ConsoleWindow().ShowNewHighlight(text);
-  };
   postgame::GameOverLinks().OpponentNotReady = [] { exchange::TheSession().OpponentReady = "N"; };
   postgame::GameOverLinks().ExhibitionFromTwoFolders = [] { return gamesetup::GameSetup().MixedFolderGame == "Y"; };
   postgame::GameOverLinks().GameModeEnded = [menus] {
