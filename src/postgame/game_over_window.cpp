@@ -195,6 +195,9 @@ void QVGAMEDONE::ShowStar(int k) {
 void QVGAMEDONE::Form_Activate() {
   league::ProgramState& prog = league::Program();
   prog.NewsStale = "Y";
+  // The photo folder ends with its separator ("/" here).
+  const std::string folder = Trim(prog.PhotoFolder);
+  if (!folder.ends_with('/') && !folder.ends_with('\\')) prog.PhotoFolder = folder + "/";
   for (int k = 1; k <= 3; ++k) ShowStar(k);
   const bool mailable = prog.InternetClient != "Y"sv && prog.GameType != "E"sv;
   EmailFrame.SetEnabled(mailable);

@@ -170,10 +170,16 @@ int PostIntoLeague(const IntoLeague& how) {
 
 }  // namespace
 
+std::function<void()>& NowPlayingFinal() {
+  static std::function<void()> final;
+  return final;
+}
+
 void PostFinishedGame() {
   league::ProgramState& prog = league::Program();
   if (prog.InternetClient == "Y"sv) return;
   engine::GameState& g = engine::Game();
+  if (g.NoDisplay == 1 && NowPlayingFinal()) NowPlayingFinal()();
   const bool exhibition = prog.GameType == "E"sv;
   const bool league = prog.GameType == "L"sv;
   // The whole posting is one batch: its in-place writes are held and put

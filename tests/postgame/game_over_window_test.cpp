@@ -96,6 +96,7 @@ TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
   EXPECT_EQ(window->TeamLabel[2].Caption(), " Eastmarch");
   EXPECT_EQ(window->PointsLabel[2].Caption(), "  3");
   EXPECT_EQ(window->StarLabel[1].Caption(), "Brannock");
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "photos").string() + "/");
   // This activation: the generic skater, and the default name in the record.
   EXPECT_EQ(window->StarPicture[1].Picture(), std::string(ZZ_SOURCE_DIR) + "/data/Generic Skater.bmp");
   EXPECT_TRUE(window->StarPicture[1].Visible());
@@ -116,7 +117,7 @@ TEST_F(GameOverTest, PhotoNamesThatAreNotUsedAsTheyStand) {
   league::PlayerRecord& star = teams::Slots().GamePlayers(2, skater(2, 1));
   star.LastName = "Brannock";
   star.FirstName = "Tey";
-  league::Program().PhotoFolder = (root / "photos").string();
+  league::Program().PhotoFolder = (root / "photos").string() + "/";
   std::filesystem::create_directories(root / "photos");
   struct Case {
     std::string field;
@@ -133,6 +134,7 @@ TEST_F(GameOverTest, PhotoNamesThatAreNotUsedAsTheyStand) {
     Open();
     EXPECT_EQ(league::RTrim(star.PhotoFile.str()), c.usable ? c.field : "Brannock_Tey.jpg");
   }
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "photos").string() + "/");
 }
 
 TEST_F(GameOverTest, ClosingByTheTitleBarDoesWhatOkDoes) {

@@ -17,6 +17,7 @@
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
 #include "postgame/injuries_highlights.h"
+#include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
 #include "season/console/console_window.h"
 #include "season/playoffs/playoffs.h"
@@ -225,6 +226,14 @@ bool EngineGameRunner::BoxScoreOfGameInProgress(std::vector<std::string>& lines,
 void InstallSeasonRunner() {
   static EngineGameRunner runner;
   season::SetRunner(&runner);
+  postgame::NowPlayingFinal() = [] {
+    if (!season::ConsoleExists() || !season::ConsoleWindow().Visible()) return;
+    season::QVAUTOPLAY& console = season::ConsoleWindow();
+    console.QuarterLabel.SetCaption("F");
+    console.ClockLabel.SetCaption("0:00");
+    console.QuarterLabel.Refresh();
+    console.ClockLabel.Refresh();
+  };
   // A posted game's highlights show on the console's grid while it is on screen.
   postgame::HighlightShown() = [](const std::string& text) {
     if (season::ConsoleExists() && season::ConsoleWindow().Visible()) season::ConsoleWindow().ShowNewHighlight(text);

@@ -416,7 +416,8 @@ void PlayWholeSeasonAndCheck(testing_support::TestHost& host) {
 
 // While the console is on screen each posted highlight goes on top of its
 // grid as it is made, the older rows one down: the grid ends as the file
-// reads newest first.
+// reads newest first. A game played without display ends its now-playing
+// panel at "F" and "0:00".
 TEST_F(SeasonRunnerTest, PostedHighlightsGoOnTopOfTheConsolesGrid) {
   testing_support::TestHost host;
   app::InstallSeasonRunner();
@@ -428,8 +429,12 @@ TEST_F(SeasonRunnerTest, PostedHighlightsGoOnTopOfTheConsolesGrid) {
   host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
     auto& c = static_cast<season::QVAUTOPLAY&>(f);
     ASSERT_EQ(c.HighlightGrid.Rows(), 2);  // read from the file when the console opened
+    c.QuarterLabel.SetCaption(" 2 ");
+    c.ClockLabel.SetCaption("7:41");
     c.PlayDayCommand[4].UserClick();
     for (int ticks = 0; season::Season().RunActive == "Y" && ticks < games + 10; ++ticks) host.FireTimer(c.Timer1);
+    EXPECT_EQ(c.QuarterLabel.Caption(), "F");
+    EXPECT_EQ(c.ClockLabel.Caption(), "0:00");
     for (int r = 0; r < c.HighlightGrid.Rows(); ++r) rows.push_back(c.HighlightGrid.TextMatrix(r, 0));
     if (c.Visible()) c.Command1.UserClick();
   };
