@@ -95,7 +95,7 @@ TEST_F(GameEndOnScreen, FinalScoreGivesTheShootoutWinnerTheDecidingGoal) {
     int goals1, goals2, shootout1, shootout2, round;
     int shown1, shown2;
   } cases[] = {
-      {3, 3, 2, 1, 2, 4, 3},  // the Part's 3-3, shootout 2-1
+      {3, 3, 2, 1, 2, 4, 3},  // 3-3, shootout 2-1
       {3, 3, 1, 2, 3, 3, 4},
       {3, 3, 2, 1, 1, 3, 3},  // no shootout held
       {3, 3, 1, 1, 2, 3, 3},
