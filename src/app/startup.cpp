@@ -692,6 +692,8 @@ void StartProgram() {
   // take the main window's picture and heading colour.
   players::ViewerLinks().BackgroundPicture = menus->LeaderPicture.Picture();
   players::ViewerLinks().HeadingColour = menus->CurrentLabel.BackColor();
+  postgame::GameOverLinks().OpponentNotReady = [] { exchange::TheSession().OpponentReady = "N"; };
+  postgame::GameOverLinks().ExhibitionFromTwoFolders = [] { return gamesetup::GameSetup().MixedFolderGame == "Y"; };
   postgame::GameOverLinks().GameModeEnded = [menus] {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})
       m->SetEnabled(true);

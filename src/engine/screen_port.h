@@ -37,6 +37,9 @@ class ScreenPort {
   virtual void ShowCoachSettings() {}
   // The game has ended: the clocks show "0:00".
   virtual void ShowFinalClock() {}
+  // The game has been posted: the team labels show the final score (the
+  // shootout winner one up), the shots labels the shots.
+  virtual void ShowFinalScore() {}
   // The game has ended: the final clock and the "Game Over" message.
   virtual void ShowGameOver() {}
   // The finished game's result: the box score or the game-over window.

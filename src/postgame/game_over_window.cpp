@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/game_state.h"
+#include "engine/screen_port.h"
 #include "league/address_book_file.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/stock_pictures.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/mail.h"
 #include "postgame/box_file.h"
@@ -52,6 +56,28 @@ bool UsablePhotoName(const std::string& field) {
 
 void ShowReport() {
   if (GameOverLinks().ShowReport) GameOverLinks().ShowReport();
+}
+
+constexpr std::size_t kReportLinesMost = 10000;
+
+// The lines of the report text file; a missing file or one of more lines
+// than a report holds is an error.
+std::vector<std::string> ReportFileLines() {
+  std::ifstream in(league::LeagueFile("VZ.txt"), std::ios::binary);
+  if (!in) throw platform::MailError("no report text file");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    if (lines.size() > kReportLinesMost) throw platform::MailError("report text file too long");
+    at = end;
+    if (at < text.size() && text[at] == '\r') ++at;
+    if (at < text.size() && text[at] == '\n') ++at;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -136,17 +162,15 @@ void QVGAMEDONE::ShowStar(int k) {
   const PostgameState& p = Post();
   const int side = p.StarSide[k], slot = p.StarSlot[k];
   if (side < 1 || slot < 1 || side > 2 || slot > 50) return;
-  const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
+  league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
   StarLabel[k].SetCaption(Trim(pl.LastName.str()));
   StarPicture[k].SetVisible(false);
-  // A star without a usable photo name is looked up under the default name;
-  // the player record keeps its own field.
-  std::string name = pl.PhotoFile.str();
+  const std::string name = pl.PhotoFile.str();
   if (!UsablePhotoName(name)) {
-    std::string fallback = Trim(Trim(pl.LastName.str()) + "_" + Trim(pl.FirstName.str())).substr(0, 26);
-    name = Trim(fallback).substr(0, 25) + ".jpg";
-  }
-  if (UsablePhotoName(name)) {
+    // The default name goes into the record in memory; a later activation
+    // judges it, this one shows the silhouette.
+    pl.PhotoFile = Trim(Trim(Trim(pl.LastName.str()) + "_" + Trim(pl.FirstName.str())).substr(0, 26)) + ".jpg";
+  } else {
     std::error_code ec;
     std::filesystem::path photo = league::ToPath(league::Program().PhotoFolder) / Trim(name);
     if (std::filesystem::is_regular_file(photo, ec) && std::filesystem::file_size(photo, ec) >= 20 && !ec) {
@@ -171,6 +195,9 @@ void QVGAMEDONE::ShowStar(int k) {
 void QVGAMEDONE::Form_Activate() {
   league::ProgramState& prog = league::Program();
   prog.NewsStale = "Y";
+  // The photo folder ends with its separator ("/" here).
+  const std::string folder = Trim(prog.PhotoFolder);
+  if (!folder.ends_with('/') && !folder.ends_with('\\')) prog.PhotoFolder = folder + "/";
   for (int k = 1; k <= 3; ++k) ShowStar(k);
   const bool mailable = prog.InternetClient != "Y"sv && prog.GameType != "E"sv;
   EmailFrame.SetEnabled(mailable);
@@ -180,6 +207,7 @@ void QVGAMEDONE::Form_Activate() {
     prog.GameScreenShown = "N";
     engine::Game().GameOver = "N";
   }
+  if (GameOverLinks().OpponentNotReady) GameOverLinks().OpponentNotReady();
   for (int side = 1; side <= 2; ++side) {
     const league::TeamRecord& team = TeamOfSide(side);
     TeamLabel[side].SetCaption(" " + league::RTrim(team.City.str()));
@@ -190,12 +218,19 @@ void QVGAMEDONE::Form_Activate() {
     std::string score = "  " + std::to_string(ShownScore(side));
     PointsLabel[side].SetCaption(score.substr(score.size() > 4 ? score.size() - 4 : 0));
   }
+  engine::Screen().ShowFinalScore();
 }
 
 void QVGAMEDONE::Command1_Click() {
   league::ProgramState& prog = league::Program();
+  if (GameOverLinks().OpponentNotReady) GameOverLinks().OpponentNotReady();
   league::LoadTeams();
   prog.NewsStale = "Y";
+  // An exhibition of two leagues' teams: back to the active league.
+  if (prog.GameType == "E"sv && GameOverLinks().ExhibitionFromTwoFolders && GameOverLinks().ExhibitionFromTwoFolders()) {
+    league::LoadSetup();
+    league::LoadTeams();
+  }
   prog.GameInProgress = "N";
   prog.InternetClient = "N";
   if (GameOverLinks().GameModeEnded) GameOverLinks().GameModeEnded();
@@ -211,7 +246,8 @@ void QVGAMEDONE::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
 void QVGAMEDONE::Command2_Click() {
   // The text first, so that the stored box holds this game's box score.
   WriteBoxScoreText();
-  SaveBoxScore("BOX-EX.box");
+  league::Program().BoxFileName = "BOX-EX.box";
+  SaveBoxScore(league::Program().BoxFileName);
   league::Program().ReportKind = "BOX";
   ShowReport();
 }
@@ -228,34 +264,37 @@ void QVGAMEDONE::PlayByPlayCommand_Click() {
   ShowReport();
 }
 
-bool QVGAMEDONE::ConfirmRecipients(const std::vector<std::string>& to, const std::string& what) {
-  std::string list;
-  for (const std::string& a : to) list += "\n" + a;
-  return ui::MsgBox(what + " will be sent to:" + list, ui::vbOKCancel + ui::vbQuestion, "Game Finished") == ui::vbOK;
+void QVGAMEDONE::MailFailed(ui::CommandButton& pressed) {
+  ui::MsgBox(kUnableToSend, ui::vbOKOnly, kUnableToSend);
+  SetMousePointer(ui::vbDefault);
+  pressed.SetEnabled(false);
 }
 
 void QVGAMEDONE::SendBoxScoreCommand_Click() {
   try {
-    league::LoadAddressBook();
-    const std::vector<std::string> to = QualifyingAddresses(false);
-    if (to.empty()) return;
-    if (!ConfirmRecipients(to, "The box score")) return;
+    // Once per run of the program, whatever comes of it.
+    Mailed().BoxScoreMailed = 1;
     platform::MailMessage m;
     m.Subject = GameLabel();
-    // The body is this game's box score, whatever report was shown last.
-    for (const std::string& line : BoxScoreLines()) m.Body += "\r\n" + line;
+    // The body is the report text file as it stands: the box score written
+    // at posting, or the report a command of this window wrote since.
+    for (const std::string& line : ReportFileLines()) m.Body += "\r\n" + line;
+    league::LoadAddressBook();
+    m.Recipients = QualifyingAddresses(false);
+    if (m.Recipients.empty()) return;
+    SetMousePointer(ui::vbHourglass);
     m.Body += std::string(12, ' ');
-    m.Recipients = to;
     platform::TheMailer().Send(m);
-    Mailed().BoxScoreMailed = 1;
+    SetMousePointer(ui::vbDefault);
     SendBoxScoreCommand.SetEnabled(false);
   } catch (const std::exception&) {
-    ui::MsgBox(kUnableToSend, ui::vbOKOnly, kUnableToSend);
+    MailFailed(SendBoxScoreCommand);
   }
 }
 
 void QVGAMEDONE::StatisticianCommand_Click() {
   try {
+    Mailed().StatisticianMailed = 1;
     league::LoadAddressBook();
     const std::vector<std::string> to = QualifyingAddresses(true);
     if (to.empty()) {
@@ -269,7 +308,6 @@ void QVGAMEDONE::StatisticianCommand_Click() {
     const std::string stem = league::FileNameSafe(label);
     const std::string exportName = stem + ".QVX";
     const std::string zipName = stem + ".zip";
-    if (!ConfirmRecipients(to, "The game file " + exportName)) return;
     {
       league::RecordFile in(league::LeagueFile(Post().BoxFileName), BoxRecordLength);
       league::RecordFile out(league::LeagueFile(exportName), BoxRecordLength);
@@ -279,6 +317,7 @@ void QVGAMEDONE::StatisticianCommand_Click() {
         out.PutBytes(k, record.data(), record.size());
       }
     }
+    SetMousePointer(ui::vbHourglass);
     platform::TheZipper().ZipOneFile(league::LeagueFile(zipName), league::LeagueFile(exportName));
     platform::MailMessage m;
     m.Subject = label + " .QVX game file";
@@ -286,10 +325,10 @@ void QVGAMEDONE::StatisticianCommand_Click() {
     m.Attachment = league::LeagueFile(zipName).string();
     m.Recipients = to;
     platform::TheMailer().Send(m);
-    Mailed().StatisticianMailed = 1;
     StatisticianCommand.SetEnabled(false);
+    SetMousePointer(ui::vbDefault);
   } catch (const std::exception&) {
-    ui::MsgBox(kUnableToSend, ui::vbOKOnly, kUnableToSend);
+    MailFailed(StatisticianCommand);
   }
 }
 

@@ -19,6 +19,8 @@ struct GameOverHooks {
   std::function<void()> ShowReport;      // opens the report text file by ReportKind
   std::function<void()> GameModeEnded;   // the main menus enabled again
   std::string BackgroundPicture;         // the main window's leader picture
+  std::function<void()> OpponentNotReady;  // an internet game's opponent marked not ready
+  std::function<bool()> ExhibitionFromTwoFolders;  // the exhibition's teams came from two leagues
 };
 GameOverHooks& GameOverLinks();
 
@@ -64,7 +66,7 @@ class QVGAMEDONE : public ui::Form {
 
  private:
   void ShowStar(int k);
-  bool ConfirmRecipients(const std::vector<std::string>& to, const std::string& what);
+  void MailFailed(ui::CommandButton& pressed);
   bool leaving_ = false;
 };
 

@@ -248,8 +248,15 @@ std::vector<std::string> GameHighlights() {
   return lines;
 }
 
+std::function<void(const std::string&)>& HighlightShown() {
+  static std::function<void(const std::string&)> shown;
+  return shown;
+}
+
 void AddHighlights(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
+  if (HighlightShown())
+    for (const std::string& line : lines) HighlightShown()(line);
   std::string content;
   // Appended in place: a character at a time into one text.
   for (const std::string& line : lines) {

@@ -2,6 +2,7 @@
 // highlight lines.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ void ApplyPostGameInjuries(const league::Arr<int, 0, 2>& injured);
 std::vector<std::string> GameHighlights();
 // Appends highlight lines to the league's "QvHighlights.txt", each quoted,
 // with the quotes it contains doubled.
+// Each line is also shown where HighlightShown points (the season console's
+// grid while it is on screen).
 void AddHighlights(const std::vector<std::string>& lines);
+std::function<void(const std::string&)>& HighlightShown();
 
 // Era games of a season year, the year kept within the table; a year
 // without era games counts as seasonGames (never 0).

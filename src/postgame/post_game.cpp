@@ -2,6 +2,7 @@
 
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
+#include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
@@ -169,10 +170,16 @@ int PostIntoLeague(const IntoLeague& how) {
 
 }  // namespace
 
+std::function<void()>& NowPlayingFinal() {
+  static std::function<void()> final;
+  return final;
+}
+
 void PostFinishedGame() {
   league::ProgramState& prog = league::Program();
   if (prog.InternetClient == "Y"sv) return;
   engine::GameState& g = engine::Game();
+  if (g.NoDisplay == 1 && NowPlayingFinal()) NowPlayingFinal()();
   const bool exhibition = prog.GameType == "E"sv;
   const bool league = prog.GameType == "L"sv;
   // The whole posting is one batch: its in-place writes are held and put
@@ -189,6 +196,7 @@ void PostFinishedGame() {
     WriteGameFilm(Post().FilmFileName, Post().GameFilm);
   }
   if (!exhibition && league::Rules().GameScoreTicker == 1 && g.SkipShooterList == 0) WriteGameTicker();
+  if (g.NoDisplay == 0) engine::Screen().ShowFinalScore();
 
   CreditStartsAndWinningGoal();
   league::Arr<int, 0, 2> injured{};

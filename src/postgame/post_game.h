@@ -2,6 +2,8 @@
 // which the engine and the league store reach it.
 #pragma once
 
+#include <functional>
+
 #include "postgame/box_file.h"
 
 namespace postgame {
@@ -13,6 +15,10 @@ namespace postgame {
 // exhibition gets only the milestones, highlights and box score text; the
 // client of an internet game posts nothing. Returns when done.
 void PostFinishedGame();
+// Called at the start of the posting of a game played without display: the
+// season console's now-playing panel shows the game final while it is on
+// screen.
+std::function<void()>& NowPlayingFinal();
 
 // Posts a league or playoff game played in another copy of the league from
 // its box, as PostFinishedGame posts one played here: the two teams are

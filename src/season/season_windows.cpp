@@ -23,6 +23,7 @@ Slots& TheSlots() {
 }  // namespace
 
 QVAUTOPLAY& ConsoleWindow() { return TheSlots().console(); }
+bool ConsoleExists() { return TheSlots().console.Exists(); }
 QVSCHEDULE& ScheduleWindow() { return TheSlots().schedule(); }
 QVNEWSCHEDULE& NewScheduleWindow() { return TheSlots().name(); }
 QVCOMPUTERSCHEDULE& GeneratorWindow() { return TheSlots().generator(); }

@@ -6,5 +6,7 @@ namespace season {
 
 // Drops every season window; the next use makes a new one.
 void ResetSeasonWindows();
+// The console window has been made (and not dropped since).
+bool ConsoleExists();
 
 }  // namespace season

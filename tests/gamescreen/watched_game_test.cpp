@@ -37,6 +37,7 @@
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_store.h"
+#include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -236,6 +237,29 @@ TEST_F(WatchedGameTest, TheStoredBoxHoldsThePlayByPlayLog) {
   ASSERT_EQ(engine::ShownGame().BoxTeamWord, static_cast<int>(log.size()));
   for (std::size_t k = 0; k < log.size(); ++k)
     EXPECT_EQ(engine::ShownGame().PbpTextLines[k], league::RTrim(log[k].substr(0, 80))) << k;
+}
+
+// A watched game posted at its end: the team labels show the final score,
+// the shootout winner one up, the shots labels the shots.
+TEST_F(WatchedGameTest, ThePostedGameLeavesItsFinalScoreOnTheScreen) {
+  postgame::InstallGameEnd();
+  host.modalScripts["QVGAMEDONE"] = [](ui::Form& f) { f.UserClose(); };
+  gamescreen::GameScreenPort screen;
+  const bool played = PlayWatched(3, 4503u, screen);
+  postgame::UninstallGameEnd();
+  ASSERT_TRUE(played);
+  const engine::GameState& g = Game();
+  gamescreen::QvGamescreen& f = gamescreen::GameScreenForm();
+  for (int side = 1; side <= 2; ++side) {
+    const int other = 3 - side;
+    const int score = g.Goals[side] + (g.ShootoutRound >= 2 && g.ShootoutGoals[side] > g.ShootoutGoals[other] ? 1 : 0);
+    const league::TeamRecord& t = league::Teams().LeagueTeams[league::Program().GameTeam[side]];
+    EXPECT_EQ(f.TeamLabel[side].Caption(), " " + league::Trim(t.City.str()) + " " + std::to_string(score) + " ");
+    EXPECT_EQ(f.ShotsLabel[side].Caption(), "Shots: " + std::to_string(g.ShotsOnGoal[side]));
+    EXPECT_EQ(f.TeamBorder[side].Left(), f.TeamLabel[side].Left());
+    EXPECT_EQ(f.TeamBorder[side].Width(), f.TeamLabel[side].Width());
+    EXPECT_EQ(f.TeamBorder[side].Height(), f.TeamLabel[side].Height());
+  }
 }
 
 TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {

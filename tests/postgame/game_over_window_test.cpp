@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "league/address_book_file.h"
 #include "platform/mail.h"
@@ -80,21 +81,60 @@ class GameOverTest : public PostingTest {
 };
 
 TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
-  teams::Slots().GamePlayers(2, skater(2, 1)).PhotoFile = "x";  // not a usable photo name
+  league::PlayerRecord& star = teams::Slots().GamePlayers(2, skater(2, 1));
+  star.PhotoFile = "x";  // not a usable photo name
+  star.LastName = "Brannock";
+  star.FirstName = "Tey";
   league::Program().ProgramFolder = std::string(ZZ_SOURCE_DIR) + "/data";  // the shipped pictures
+  league::Program().PhotoFolder = (root / "photos").string();
+  std::filesystem::create_directories(root / "photos");
+  std::ofstream(root / "photos" / "Brannock_Tey.jpg") << std::string(64, 'x');
+  int notReady = 0, twoFolders = 0;
+  GameOverLinks().OpponentNotReady = [&] { ++notReady; };
+  GameOverLinks().ExhibitionFromTwoFolders = [&] { return ++twoFolders > 0; };
   Open();
   EXPECT_EQ(window->TeamLabel[2].Caption(), " Eastmarch");
   EXPECT_EQ(window->PointsLabel[2].Caption(), "  3");
-  EXPECT_EQ(window->StarLabel[1].Caption(), league::Trim(teams::Slots().GamePlayers(2, skater(2, 1)).LastName.str()));
-  // No photo: the generic skater.
+  EXPECT_EQ(window->StarLabel[1].Caption(), "Brannock");
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "photos").string() + "/");
+  // This activation: the generic skater, and the default name in the record.
   EXPECT_EQ(window->StarPicture[1].Picture(), std::string(ZZ_SOURCE_DIR) + "/data/Generic Skater.bmp");
   EXPECT_TRUE(window->StarPicture[1].Visible());
-  // The fallback photo name is never written into the player record.
-  EXPECT_EQ(league::Trim(teams::Slots().GamePlayers(2, skater(2, 1)).PhotoFile.str()), "x");
+  EXPECT_EQ(league::Trim(star.PhotoFile.str()), "Brannock_Tey.jpg");
+  // The next activation judges the new name and finds its photo.
+  window->Activate();
+  EXPECT_EQ(window->StarPicture[1].Picture(), (root / "photos" / "Brannock_Tey.jpg").string());
+  EXPECT_EQ(notReady, 2);
   EXPECT_TRUE(window->SendBoxScoreCommand.Enabled());
   window->Command1_Click();
+  EXPECT_EQ(notReady, 3);
+  EXPECT_EQ(twoFolders, 0);  // a league game: no second league to leave
   EXPECT_EQ(league::Program().GameInProgress, "N");
   EXPECT_EQ(gameModeEnded, 1);
+}
+
+TEST_F(GameOverTest, PhotoNamesThatAreNotUsedAsTheyStand) {
+  league::PlayerRecord& star = teams::Slots().GamePlayers(2, skater(2, 1));
+  star.LastName = "Brannock";
+  star.FirstName = "Tey";
+  league::Program().PhotoFolder = (root / "photos").string() + "/";
+  std::filesystem::create_directories(root / "photos");
+  struct Case {
+    std::string field;
+    bool usable;
+  } cases[] = {
+      {"ab.jpg", true},   {"a.jpg", false},   // 6 characters, and 5
+      {"0star.jpg", false}, {" star.jpg", false}, {"1star.JPEG", true},
+      {"star.png", false}, {"st/ar.jpg", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    star.PhotoFile = c.field;
+    window = std::make_unique<QVGAMEDONE>();
+    Open();
+    EXPECT_EQ(league::RTrim(star.PhotoFile.str()), c.usable ? c.field : "Brannock_Tey.jpg");
+  }
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "photos").string() + "/");
 }
 
 TEST_F(GameOverTest, ClosingByTheTitleBarDoesWhatOkDoes) {
@@ -116,6 +156,7 @@ TEST_F(GameOverTest, BoxCommandStoresThisGamesBoxText) {
   window->Command3_Click();  // the summary goes to the report file first
   window->Command2_Click();
   EXPECT_EQ(league::Program().ReportKind, "BOX");
+  EXPECT_EQ(league::Program().BoxFileName, "BOX-EX.box");
   EXPECT_EQ(reportsShown, 2);
   std::string error;
   auto box = ReadBoxFile("BOX-EX.box", error);
@@ -123,26 +164,69 @@ TEST_F(GameOverTest, BoxCommandStoresThisGamesBoxText) {
   EXPECT_EQ(box->Score.Head.BoxText[1].str().substr(0, 15), " October 5 2005");
 }
 
-TEST_F(GameOverTest, BoxScoreMailGoesToQualifyingMembersAfterTheyAreShown) {
+TEST_F(GameOverTest, BoxScoreMailSendsTheReportFileAsItStands) {
   Open();
-  window->Command3_Click();  // whatever report was shown last, the body is the box score
+  window->Command3_Click();  // "Summary" rewrites the report file: the summary is mailed
+  std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   window->SendBoxScoreCommand_Click();
   ASSERT_EQ(mailer.sent.size(), 1u);
   EXPECT_EQ(mailer.sent[0].Recipients, (std::vector<std::string>{"one@example.org", "four@example.org"}));
   EXPECT_EQ(mailer.sent[0].Subject, "Port Merrow 2 Eastmarch 3");
-  EXPECT_NE(mailer.sent[0].Body.find("Star 1: "), std::string::npos);
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_NE(host.messages.back().prompt.find("four@example.org"), std::string::npos);
+  EXPECT_EQ(mailer.sent[0].Body, "\r\n" + text.substr(0, text.size() - 2) + std::string(12, ' '));
+  EXPECT_TRUE(host.messages.empty());
   EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
 }
 
-TEST_F(GameOverTest, FailedMailLeavesTheButtonUsable) {
+TEST_F(GameOverTest, EachMailCommandOncePerRunWhateverComesOfIt) {
+  // A report file of 10000 lines is sent; of 10001 it is an error.
+  for (int lines : {10000, 10001}) {
+    SCOPED_TRACE(lines);
+    Mailed() = {};
+    mailer.sent.clear();
+    {
+      std::ofstream out(leagueDir / "VZ.txt", std::ios::binary);
+      for (int k = 0; k < lines; ++k) out << "line\r\n";
+    }
+    window = std::make_unique<QVGAMEDONE>();
+    Open();
+    window->SendBoxScoreCommand_Click();
+    EXPECT_EQ(mailer.sent.size(), lines == 10000 ? 1u : 0u);
+    EXPECT_EQ(Mailed().BoxScoreMailed, 1);
+    EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
+  }
+  EXPECT_EQ(host.messages.back().prompt, "Unable to send boxscore!");
+  EXPECT_EQ(host.messages.back().title, "Unable to send boxscore!");
+}
+
+TEST_F(GameOverTest, FailedMailDisablesTheButtonForTheRun) {
   mailer.fail = true;
   Open();
   window->SendBoxScoreCommand_Click();
   EXPECT_EQ(host.messages.back().prompt, "Unable to send boxscore!");
+  EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
+  EXPECT_EQ(Mailed().BoxScoreMailed, 1);
+  window = std::make_unique<QVGAMEDONE>();  // a later game of the same run
+  Open();
+  EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
+  EXPECT_TRUE(window->StatisticianCommand.Enabled());
+}
+
+TEST_F(GameOverTest, NobodyToMailLeavesTheButtonUntilTheNextActivation) {
+  auto& book = league::AddressBooks().AddressBook[1];
+  for (int k = 1; k <= 4; ++k) book.MemberInUse[k] = 0;
+  league::SaveAddressBook();
+  Open();
+  window->SendBoxScoreCommand_Click();
+  EXPECT_TRUE(mailer.sent.empty());
+  EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(window->SendBoxScoreCommand.Enabled());
-  EXPECT_EQ(Mailed().BoxScoreMailed, 0);
+  window->StatisticianCommand_Click();
+  EXPECT_EQ(host.messages.back().prompt, "You must specify a statistician in your league address book!");
+  EXPECT_TRUE(window->StatisticianCommand.Enabled());
+  window->Activate();
+  EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
+  EXPECT_FALSE(window->StatisticianCommand.Enabled());
 }
 
 TEST_F(GameOverTest, StatisticianGetsTheZippedGameFileWithASafeName) {

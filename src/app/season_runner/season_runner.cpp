@@ -16,8 +16,12 @@
 #include "league/team_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
+#include "postgame/injuries_highlights.h"
+#include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
+#include "season/console/console_window.h"
 #include "season/playoffs/playoffs.h"
+#include "season/season_windows.h"
 #include "season/schedule/schedule_order.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
@@ -222,6 +226,18 @@ bool EngineGameRunner::BoxScoreOfGameInProgress(std::vector<std::string>& lines,
 void InstallSeasonRunner() {
   static EngineGameRunner runner;
   season::SetRunner(&runner);
+  postgame::NowPlayingFinal() = [] {
+    if (!season::ConsoleExists() || !season::ConsoleWindow().Visible()) return;
+    season::QVAUTOPLAY& console = season::ConsoleWindow();
+    console.QuarterLabel.SetCaption("F");
+    console.ClockLabel.SetCaption("0:00");
+    console.QuarterLabel.Refresh();
+    console.ClockLabel.Refresh();
+  };
+  // A posted game's highlights show on the console's grid while it is on screen.
+  postgame::HighlightShown() = [](const std::string& text) {
+    if (season::ConsoleExists() && season::ConsoleWindow().Visible()) season::ConsoleWindow().ShowNewHighlight(text);
+  };
 }
 
 }  // namespace app

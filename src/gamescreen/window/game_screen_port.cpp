@@ -13,6 +13,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "postgame/box_score_text.h"
 #include "postgame/box_store.h"
 #include "ui/host.h"
@@ -69,6 +70,26 @@ void GameScreenPort::ShowFinalClock() {
   QvGamescreen& f = GameScreenForm();
   f.ClockLabel.SetCaption("0:00");
   f.ExtraPbpHeader.SetCaption("0:00");
+}
+
+void GameScreenPort::ShowFinalScore() {
+  if (!GameScreenExists()) return;
+  const engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  for (int side = 1; side <= 2; ++side) {
+    const int other = 3 - side;
+    int score = g.Goals[side];
+    if (g.ShootoutGoals[side] > g.ShootoutGoals[other] && g.ShootoutRound >= 2) ++score;
+    const int team = league::Program().GameTeam[side];
+    const std::string city = league::IsTeamNumber(team) ? league::Trim(league::Teams().LeagueTeams[team].City.str()) : "";
+    ui::Label& label = f.TeamLabel[side];
+    label.SetCaption(" " + city + league::NumberText(score) + " ");
+    ui::Shape& border = f.TeamBorder[side];
+    border.SetLeft(label.Left());
+    border.SetWidth(label.Width());
+    border.SetHeight(label.Height());
+    f.ShotsLabel[side].SetCaption("Shots:" + league::NumberText(g.ShotsOnGoal[side]));
+  }
 }
 
 void GameScreenPort::ShowGameOver() {

@@ -24,6 +24,7 @@ class GameScreenPort : public engine::ScreenPort {
   bool AskYesNo(const std::string& prompt, bool defaultAnswer) override;
   // The final horn: the clocks at 0:00 and the "Game Over" message.
   void ShowFinalClock() override;
+  void ShowFinalScore() override;
   void ShowGameOver() override;
   // The finished game's box score, or the game-over window; then the
   // screen closes and the launcher goes on.

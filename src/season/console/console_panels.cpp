@@ -502,6 +502,16 @@ void QVAUTOPLAY::ReloadHighlights() {
   }
 }
 
+void QVAUTOPLAY::ShowNewHighlight(const std::string& text) {
+  if (HighlightGrid.Rows() < 1) HighlightGrid.SetRows(1);
+  // An empty grid takes the first highlight into its one row.
+  if (!HighlightGrid.TextMatrix(0, 0).empty()) {
+    HighlightGrid.SetRows(HighlightGrid.Rows() + 1);
+    for (int k = HighlightGrid.Rows() - 1; k >= 1; --k) HighlightGrid.SetTextMatrix(k, 0, HighlightGrid.TextMatrix(k - 1, 0));
+  }
+  HighlightGrid.SetTextMatrix(0, 0, league::Rules().GameScoreTicker == 1 ? kMask : text);
+}
+
 void QVAUTOPLAY::GameBoxCommand_MouseMove(int k) {
   if (k < 0 || k > LastCard) return;
   const int g = GameOfPanel[static_cast<std::size_t>(k)];

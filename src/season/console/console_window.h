@@ -29,6 +29,8 @@ class QVAUTOPLAY : public ui::Form {
   void DisplayStandings();
   void DisplayLeaders();
   void ReloadHighlights();
+  // A highlight just made, on top of the highlight grid.
+  void ShowNewHighlight(const std::string& text);
   void DisplayGame2019Format();
   void UpdateAutoplayCalendarDates();
   // Shows element PreviewImageSlot of MouseImage with PreviewTeam's logo.

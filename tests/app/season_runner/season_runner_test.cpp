@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -410,6 +412,44 @@ void PlayWholeSeasonAndCheck(testing_support::TestHost& host) {
     EXPECT_EQ(leaderCells[k][1], posted.LeaderTeam(k, 1).str()) << "category " << k;
     EXPECT_EQ(leaderCells[k][2], std::to_string(posted.LeaderValue(k, 1))) << "category " << k;
   }
+}
+
+// While the console is on screen each posted highlight goes on top of its
+// grid as it is made, the older rows one down: the grid ends as the file
+// reads newest first. A game played without display ends its now-playing
+// panel at "F" and "0:00".
+TEST_F(SeasonRunnerTest, PostedHighlightsGoOnTopOfTheConsolesGrid) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  const auto file = league::LeagueFile("QvHighlights.txt");
+  std::ofstream(file, std::ios::binary) << "\"Old one\"\r\n\"Old two\"\r\n";
+  league::SeedRandom(5);
+  const int games = league::ScheduleTables().ScheduleCount;
+  std::vector<std::string> rows;
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    ASSERT_EQ(c.HighlightGrid.Rows(), 2);  // read from the file when the console opened
+    c.QuarterLabel.SetCaption(" 2 ");
+    c.ClockLabel.SetCaption("7:41");
+    c.PlayDayCommand[4].UserClick();
+    for (int ticks = 0; season::Season().RunActive == "Y" && ticks < games + 10; ++ticks) host.FireTimer(c.Timer1);
+    EXPECT_EQ(c.QuarterLabel.Caption(), "F");
+    EXPECT_EQ(c.ClockLabel.Caption(), "0:00");
+    for (int r = 0; r < c.HighlightGrid.Rows(); ++r) rows.push_back(c.HighlightGrid.TextMatrix(r, 0));
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line.substr(1, line.size() - 2));
+  }
+  ASSERT_GT(lines.size(), 2u) << "a season of games makes highlights";
+  std::reverse(lines.begin(), lines.end());
+  EXPECT_EQ(rows, lines);
 }
 
 // A small generated league's whole season, in the normal suite.

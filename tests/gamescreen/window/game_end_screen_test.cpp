@@ -14,6 +14,7 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
@@ -75,6 +76,43 @@ TEST_F(GameEndOnScreen, BoxScoreOrGameOverWindowThenTheScreenCloses) {
     }
     EXPECT_FALSE(w.Visible());
     EXPECT_EQ(league::Program().GameInProgress, "N");
+  }
+}
+
+// The final score on the screen's team labels: a shootout held (round 2 or
+// more) gives its winner one goal more; equal shootout goals or none held
+// leave the goals.
+TEST_F(GameEndOnScreen, FinalScoreGivesTheShootoutWinnerTheDecidingGoal) {
+  league::Program().GameInProgress = "Y";
+  ASSERT_TRUE(LoadGameScreen());
+  QvGamescreen& w = GameScreenForm();
+  league::ProgramState& prog = league::Program();
+  const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+  prog.GameTeam = {0, game.Team[1], game.Team[2]};
+  const std::string city1 = league::Trim(league::Teams().LeagueTeams[prog.GameTeam[1]].City.str());
+  const std::string city2 = league::Trim(league::Teams().LeagueTeams[prog.GameTeam[2]].City.str());
+  struct Case {
+    int goals1, goals2, shootout1, shootout2, round;
+    int shown1, shown2;
+  } cases[] = {
+      {3, 3, 2, 1, 2, 4, 3},  // 3-3, shootout 2-1
+      {3, 3, 1, 2, 3, 3, 4},
+      {3, 3, 2, 1, 1, 3, 3},  // no shootout held
+      {3, 3, 1, 1, 2, 3, 3},
+      {4, 2, 0, 0, 1, 4, 2},
+  };
+  GameScreenPort port;
+  for (const Case& c : cases) {
+    engine::GameState& g = engine::Game();
+    g.Goals = {0, c.goals1, c.goals2};
+    g.ShootoutGoals = {0, c.shootout1, c.shootout2};
+    g.ShootoutRound = c.round;
+    g.ShotsOnGoal = {0, 31, 7};
+    port.ShowFinalScore();
+    EXPECT_EQ(w.TeamLabel[1].Caption(), " " + city1 + " " + std::to_string(c.shown1) + " ");
+    EXPECT_EQ(w.TeamLabel[2].Caption(), " " + city2 + " " + std::to_string(c.shown2) + " ");
+    EXPECT_EQ(w.ShotsLabel[1].Caption(), "Shots: 31");
+    EXPECT_EQ(w.ShotsLabel[2].Caption(), "Shots: 7");
   }
 }
 

@@ -409,6 +409,27 @@ TEST_F(ConsoleTest, HighlightsLoadIntoAListOfAtMostOneRow) {
   }
 }
 
+// A highlight made while the console is on screen: an empty grid takes it
+// into its one row, a filled one adds a row on top; under the score ticker
+// the row is 99 asterisks.
+TEST_F(ConsoleTest, ANewHighlightGoesOnTopOfTheGrid) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_EQ(c.HighlightGrid.Rows(), 1);
+    c.ShowNewHighlight("Oct  5 PMG Tey Brannock Injured");
+    ASSERT_EQ(c.HighlightGrid.Rows(), 1);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "Oct  5 PMG Tey Brannock Injured");
+    c.ShowNewHighlight("Oct  5 EAS Jo Marr 2 Goals");
+    ASSERT_EQ(c.HighlightGrid.Rows(), 2);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "Oct  5 EAS Jo Marr 2 Goals");
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(1, 0), "Oct  5 PMG Tey Brannock Injured");
+    Rules().GameScoreTicker = 1;
+    c.ShowNewHighlight("Oct  5 EAS Jo Marr Ejected");
+    ASSERT_EQ(c.HighlightGrid.Rows(), 3);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), std::string(99, '*'));
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(2, 0), "Oct  5 PMG Tey Brannock Injured");
+  });
+}
+
 // A list of two rows or more is not read again; while the day's results are
 // hidden the redraw ends before the ticker, and its texts are never masked.
 TEST_F(ConsoleTest, AFilledTickerIsNotReadAgain) {
