@@ -340,7 +340,10 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
   // The league's best team gets a logo file; the others name none.
   const reports::StandingsTable table = reports::ComputeStandings(league::Teams().LeagueTeams, {}, false);
   ASSERT_FALSE(table.Rows.empty());
+  // A tie at the top would leave the leader to the sort: one more win makes
+  // the table's first team its group's leader alone.
   const int best = table.Rows.front().Team;
+  league::Teams().LeagueTeams[best].Wins += 1;
   // The media folders start-up names in the data root.
   if (p.LogoFolder.empty()) p.LogoFolder = (dataRoot / "TeamLogos").string();
   if (p.PhotoFolder.empty()) p.PhotoFolder = (dataRoot / "PlayerPhotos").string();

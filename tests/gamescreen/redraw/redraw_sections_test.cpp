@@ -472,6 +472,7 @@ TEST_F(RedrawSectionsTest, ABackZoneWithoutACarrierGivesThePuckToADefenceman) {
   engine::GameState& g = engine::Game();
   league::SavedIceDisplays().IceDisplaysCount = 0;  // no saved display to choose
   g.PlayLane = 1;                                    // the markers' lane is drawn already
+  league::Settings().ProgramSetup.HorizontalPlayerLabels = 4;  // names on the markers: no grid search
   struct Case {
     const char* state;
     int step, onStep;  // PlayStep and the slot on it (0: nobody there)
@@ -514,6 +515,7 @@ TEST_F(RedrawSectionsTest, TheRinkViewChoosesTheSavedDisplay) {
   g.Manpower = "5-5";
   g.PlayStep = 3;
   g.PlayLane = 1;  // the markers' lane is drawn already
+  league::Settings().ProgramSetup.HorizontalPlayerLabels = 4;  // names on the markers: no grid search
   g.GameWordA = 0;
   {
     league::ScriptedRandom dice{std::vector<float>{0.9f, 0.2f}, true};  // display 2 (wrong zone), then 1
