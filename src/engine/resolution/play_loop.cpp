@@ -291,14 +291,10 @@ void CreditTurnover() {
   EventRow(g.PlayCount).Text = g.ActorName;
   if (g.FightInPlay == 0 && g.HitPending == 1 && g.HitterSlot != 0) {
     const auto& hitter = Player(other, g.HitterSlot);
-    if (hitter.SportsmanshipRating < 7) {
-      int r = Roll(50);
-      if (r <= 7 - hitter.SportsmanshipRating) MoveBalanceFor(other);
-    }
-    if (hitter.EnforcerFlag == 1) {
-      int r = Roll(100);
-      if (r <= 10) MoveBalanceFor(other);
-    }
+    const int temper = Roll(50);
+    if (hitter.SportsmanshipRating < 7 && temper <= 7 - hitter.SportsmanshipRating) MoveBalanceFor(other);
+    const int enforcer = Roll(100);
+    if (hitter.EnforcerFlag == 1 && enforcer <= 10) MoveBalanceFor(other);
   }
   if (g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
   int r = Roll(100);
@@ -395,6 +391,7 @@ void RunPlayLoop() {
     g.ShotLogEntry = 0;
   } else if (WordIs(first, "CLEAR-GOAL") || WordIs(first, "CLEAR-SAVE")) {
     DescribeClearAttempt();
+    g.ShotKind = "CLEAR-GOAL";
     g.ShotKindCode = 0;  // from the own end: counted as the save path counts a shot of no kind
   }
   g.ReboundPass = 0;

@@ -22,6 +22,13 @@ void ClearPlayMarks();
 
 // --- stages (in the order ApplyPlayResult runs them) ---
 void StartPlay();              // display mode, snapshots, resets, scrum candidates, carrier
+void EarlyAdjustments();       // penalty-time goals, goalies used, clears, over the glass
+void PresetPenalties();        // preset kinds, penalty shots on rushes, involvement
+void GoalieStartedGoals();     // the own goalie's pass, play-start copies, manpower, fight set-up
+void DelayedPenaltiesAndHits();  // delayed penalty, play-level resets, lane, fouls, hits
+void ShotSetupAndClock();      // assists, names, the clock running out, goalie-pull texts
+void LineChangesAndBreakout(); // line-change texts, bench minors, breakout commentary
+void PlayCallCommentary();     // the call's commentary, dekes, the shot log
 void RunPlayLoop();            // result dispatch, one pass per shot
 void FinishPlaySituation();    // after the loop: period end, next situation and carrier
 void RunPenaltyClock();        // countdown of the play's seconds
