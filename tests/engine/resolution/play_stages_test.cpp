@@ -12,6 +12,9 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "engine/commentary/commentary.h"
+#include "engine/resolution/resolution_support.h"
+#include "engine/state_screen.h"
 #include "resolution_fixture.h"
 #include "teams/team_slots.h"
 
@@ -19,6 +22,7 @@ namespace engine::testing {
 namespace {
 
 using league::ScriptedRandom;
+using resolution::EventRow;
 
 std::vector<float> Join(std::vector<float> a, const std::vector<float>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -468,6 +472,260 @@ TEST_F(PlayStagesTest, FoulKindsAndTheLane) {
     DelayedPenaltiesAndHits();
     EXPECT_EQ(g.PlayLane, l.lane);
   }
+}
+
+// The dice of the shot set-up for a shot: the era's r and d2, the solo
+// efforts' d10 (for every call), r and d10, the struggle die, the no-play
+// dice of the back zones, the two d10 of a struggling shot, the no-time and
+// period-end dice, the d10 of a struggle's end and the late-game d3 and d10.
+std::vector<float> ClockDice(const char* state, float struggle, float periodEnd, float late3, float late10) {
+  auto die = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  std::vector<float> dice = {0.99f, die(2, 2), die(2, 10), 0.99f, die(2, 10), struggle};
+  const std::string s = state;
+  if (s != "OFFENSE-SHOOTER" && s != "RUSH" && s != "OFFENSE-ZONE") dice = Join(dice, {0.99f, 0.99f});
+  return Join(dice, {die(10, 10), die(10, 10), 0.5f, periodEnd, die(10, 10), late3, late10});
+}
+
+// The clock on a shot: it struggles when ClockSeconds is at most k + d(n):
+// 1 + d2 from the shooter's spot, 2 + d3 on a rush, 3 + d4 in the zone,
+// 4 + d5 in the neutral zone, 5 + d6 elsewhere (each at its top face and one
+// second past it). The period ends with the play when ClockSeconds is below
+// 4 + d2 from the shooter's spot; a goal is scored before it ends.
+TEST_F(PlayStagesTest, ClockRunningOutOnAShot) {
+  struct Case {
+    const char* state;
+    int clock, n, struggle;
+  } cases[] = {
+      {"OFFENSE-SHOOTER", 3, 2, 1}, {"OFFENSE-SHOOTER", 4, 2, 0}, {"RUSH", 5, 3, 1},         {"RUSH", 6, 3, 0},
+      {"OFFENSE-ZONE", 7, 4, 1},    {"OFFENSE-ZONE", 8, 4, 0},    {"NEUTRAL-ZONE", 9, 5, 1}, {"NEUTRAL-ZONE", 10, 5, 0},
+      {"DEFENSE-ZONE", 11, 6, 1},   {"DEFENSE-ZONE", 12, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.clock));
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = c.state;
+    g.ClockSeconds = c.clock;
+    const std::vector<float> dice = ClockDice(c.state, Die(c.n, c.n), 0.5f, Die(2, 3), 0.5f);
+    ScriptedRandom script(dice);
+    ShotSetupAndClock();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.ShotStruggle, c.struggle);
+  }
+  struct End {
+    const char* result;
+    int clock, ends;
+  } ends[] = {{"SAVE", 5, 1}, {"SAVE", 6, 0}, {"GOAL", 5, 0}};
+  for (const End& e : ends) {
+    SCOPED_TRACE(std::string(e.result) + " " + std::to_string(e.clock));
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = e.result;
+    g.IceState = "OFFENSE-SHOOTER";
+    g.ClockSeconds = e.clock;
+    ScriptedRandom script(ClockDice("OFFENSE-SHOOTER", Die(1, 2), Die(2, 2), Die(2, 3), 0.5f));
+    ShotSetupAndClock();
+    EXPECT_EQ(g.PeriodEndingFlag, e.ends);
+  }
+}
+
+// A trailing team's late-game line: once a game, on a d3 of 1, in the third
+// period with fewer than 20 + d10 seconds left, one goal down, in the
+// offensive zone; its tail by a d10: 1-2, 3-4, 5-6, 7-10.
+TEST_F(PlayStagesTest, LateGameLineOfATrailingTeam) {
+  struct Case {
+    const char* what;
+    int clock, behind, written;
+    float tail;
+    const char* line;
+  } cases[] = {
+      {"tail 2", 29, 1, 0, Die(2, 10), "Visitors struggling to get a shot off"},
+      {"tail 3", 29, 1, 0, Die(3, 10), "Visitors trying to tie it"},
+      {"tail 6", 29, 1, 0, Die(6, 10), "Visitors trying to get a shot off"},
+      {"tail 7", 29, 1, 0, Die(7, 10), "Visitors scrambling to get a shot off"},
+      {"30 seconds", 30, 1, 0, -1, ""},
+      {"two down", 29, 2, 0, -1, ""},
+      {"written before", 29, 1, 1, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "OFFENSE-ZONE";
+    g.Period = 3;
+    g.ClockSeconds = c.clock;
+    g.Goals[2] = c.behind;
+    g.LateGameText = c.written;
+    g.PlayTextCount = 0;
+    std::vector<float> dice = ClockDice("OFFENSE-ZONE", Die(1, 4), 0.5f, Die(1, 3), Die(10, 10));
+    if (c.tail >= 0) dice.push_back(c.tail);
+    ScriptedRandom script(dice);
+    ShotSetupAndClock();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.PlayTextCount, c.tail >= 0 ? 1 : 0);
+    if (c.tail >= 0) {
+      EXPECT_EQ(g.PlayText(1), c.line);
+    }
+    EXPECT_EQ(g.LateGameText, c.tail >= 0 || c.written == 1 ? 1 : 0);
+  }
+}
+
+// A side's change since the play before, late in a game nobody watches
+// (from 200 logged events), is told in one plain line of the change kind
+// (2) for the side with the puck: "<team> with a line change", or "both
+// teams change lines"; earlier, or on the screen, the commentary tells it.
+TEST_F(PlayStagesTest, LineChangeToldPlainlyLateInAnUnwatchedGame) {
+  struct Case {
+    const char* what;
+    int noDisplay, playCount;
+    bool both;
+    const char* line;  // "" when the commentary's own words tell it
+  } cases[] = {
+      {"200 unseen", 1, 200, false, "Visitors with a line change"},
+      {"both, 230 unseen", 1, 230, true, "both teams change lines"},
+      {"199 unseen", 1, 199, false, ""},
+      {"250 on the screen", 0, 250, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.NoDisplay = c.noDisplay;
+    g.PlayCount = c.playCount;
+    g.PlayTextCount = 0;
+    ShownGame().ShownPlayCount = 5;
+    g.SkaterSignature(1) = " 11/ 12/ 13/ 14/ 15/";
+    g.SkaterSignature(2) = c.both ? " 11/ 12/ 13/ 14/ 15/" : " 1/ 2/ 3/ 4/ 5/";
+    // The commentary's own words would take a d10 of 1 here (a phrase of its table).
+    ScriptedRandom script({Die(1, 10), Die(2, 3)}, true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.LineChanged[1], 1);
+    EXPECT_EQ(g.LineChanged[2], c.both ? 1 : 0);
+    ASSERT_GE(g.PlayTextCount, 1);
+    if (*c.line) {
+      EXPECT_EQ(g.PlayText(1), c.line);
+      EXPECT_EQ(g.SlotFlagC(1), 2);
+      EXPECT_EQ(g.PlayTextSide(1), 1);
+      EXPECT_EQ(g.LineChangeTextPlay, 6);
+    } else {
+      EXPECT_NE(g.PlayText(1), "Visitors with a line change");
+    }
+  }
+}
+
+// A penalty on a side that has just changed is now and then too many men on
+// the ice: a d100 of at most 20 makes it a bench minor, served by the
+// forward on the ice with the lowest rating (the first of equals), or with
+// no forward on by position 3 + d2.
+TEST_F(PlayStagesTest, TooManyMenBenchMinor) {
+  struct Case {
+    const char* what;
+    float roll;
+    bool forwards;
+    std::vector<float> more;
+    int called, server;
+  } cases[] = {
+      {"20 calls it", Die(20, 100), true, {}, 1, 2},
+      {"21 does not", Die(21, 100), true, {}, 0, 0},
+      {"no forward, d2 1", Die(1, 100), false, {Die(1, 2)}, 1, 4},
+      {"no forward, d2 2", Die(1, 100), false, {Die(2, 2)}, 1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PENALTY";
+    g.NoDisplay = 1;
+    g.PlayCount = 220;  // the plain line and no offensive set-up: the d100 is the first die
+    ShownGame().ShownPlayCount = 5;
+    g.SkaterSignature(1) = " 11/ 12/ 13/ 14/ 15/";
+    g.SkaterSignature(2) = " 1/ 2/ 3/ 4/ 5/";
+    g.SidePenaltyCount[1] = 1;
+    P(1, 1).DefenseRating = 50;
+    P(1, 2).DefenseRating = 30;
+    P(1, 3).DefenseRating = 30;
+    if (!c.forwards)
+      for (int p = 1; p <= 3; ++p) g.OnIce(p, 1) = 0;
+    ScriptedRandom script(Join({c.roll}, c.more), true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.TooManyMenPenalty, c.called);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == c.server ? 1 : 0) << p;
+  }
+}
+
+// The play's row of the event log: period, "-----", the team, the strength
+// ("EV", "PP", "PK", then "EN" at a net emptied before the play), and the
+// shot: "(miss)", "(save-" goalie ")", a block on the blocking team's row, a
+// goal. A save at an empty net is a miss. The call's commentary spends a
+// d1000, a d10 and a d1000 here (the carrier's spot 1 tells no pass).
+TEST_F(PlayStagesTest, PlayRowOfTheEventLog) {
+  struct Case {
+    const char* what;
+    const char* result;
+    int visitors, home, emptyNet;
+    const char* team;
+    const char* strength;
+    const char* kind;
+    const char* text;
+  } cases[] = {
+      {"save", "SAVE", 5, 5, 0, "VIS", "EV", "Shot", "V2(save-H6)"},
+      {"miss on the power play", "MISS", 5, 4, 0, "VIS", "PP", "Shot", "V2(miss)"},
+      {"block short-handed", "BLOCK", 4, 5, 0, "HOM", "PK", "Shot", "V2"},
+      {"goal", "GOAL", 5, 5, 0, "VIS", "EV", "GOAL", "V2"},
+      {"empty-net save is a miss", "SAVE", 5, 4, 1, "VIS", "EN", "Shot", "V2(miss)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = c.result;
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.PlaySideTable[2] = g.FaceoffTable[2] = c.emptyNet;
+    g.EmptyNetShot = c.emptyNet;
+    g.GoalieName = "H6";
+    g.ActorName = "V2";
+    g.Period = 2;
+    g.PlayCount = 7;
+    g.AttackerSpot(2) = 1;
+    const std::vector<float> dice = {Die(2, 1000), Die(2, 10), Die(2, 1000)};
+    ScriptedRandom script(dice);
+    PlayCallCommentary();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.PlayCount, 8);
+    const EventLogRow& row = EventRow(8);
+    EXPECT_EQ(row.Period, 2);
+    EXPECT_EQ(row.Time, "-----");
+    EXPECT_EQ(row.Team, c.team);
+    EXPECT_EQ(row.Strength, c.strength);
+    EXPECT_EQ(row.Kind, c.kind);
+    EXPECT_EQ(row.Text, c.text);
+  }
+}
+
+// "PLAY-TO" always tells the carrier, and as any call but "PLAY-SHOOT" it
+// then draws the d10 that may tell him again.
+TEST_F(PlayStagesTest, PlayToCallTellsTheCarrierThenDrawsItsD10) {
+  const std::vector<float> dice(200, 0.5f);
+  std::size_t carrier = 0;
+  {
+    SetUp();
+    ScriptedRandom script(dice);
+    DescribePuckCarrier();
+    carrier = script.Used();
+  }
+  SetUp();
+  auto& g = Game();
+  g.PlayCall = "PLAY-TO";
+  g.PlayResult = "HOLD";
+  g.AttackerSpot(2) = 1;
+  g.ActorName = "V2";
+  ScriptedRandom script(dice);
+  PlayCallCommentary();
+  EXPECT_EQ(script.Used(), carrier + 3);  // d1000, the carrier, d10, d1000
 }
 
 }  // namespace
