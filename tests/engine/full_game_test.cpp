@@ -3,6 +3,7 @@
 // the same seed plays the same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_observer.h"
+#include "engine/play_record_port.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -337,6 +339,44 @@ TEST_F(FullGameTest, NoLineChangeIsToldOnThePlayAfterOne) {
                                                     << told.plays[k];
   }
   EXPECT_GT(changes, 20);
+}
+
+// Late in a game nobody watches (200 logged events and more when the play
+// starts) a line change is told in its one plain line; earlier the
+// commentary's own words tell it. The film port sees every play's lines.
+TEST_F(FullGameTest, LateLineChangesOfAnUnwatchedGameArePlain) {
+  struct Lines : engine::PlayObserver, engine::PlayRecordPort {
+    int startCount = 0, late = 0, plain = 0, early = 0, earlyWorded = 0;
+    void PlayStarting() override { startCount = Game().PlayCount; }
+    void RecordFilm() override {
+      const engine::GameState& g = Game();
+      for (int n = 1; n <= std::min(g.PlayTextCount, 100); ++n) {
+        if (g.SlotFlagC(n) != 2) continue;
+        const std::string& t = g.PlayText(n);
+        const bool isPlain = t == "both teams change lines" || t.ends_with(" with a line change");
+        if (startCount >= 200 && g.NoDisplay == 1) {
+          ++late;
+          if (isPlain) ++plain;
+        } else {
+          ++early;
+          if (!isPlain) ++earlyWorded;
+        }
+      }
+    }
+  } lines;
+  engine::SetPlayObserver(&lines);
+  engine::SetPlayRecordPort(&lines);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= 4; ++i) {
+    league::SeedRandom(5500u + static_cast<unsigned>(i));
+    const league::GameRecord& game = sked.Schedule[i];
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  }
+  engine::SetPlayRecordPort(nullptr);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(lines.earlyWorded, 0);
+  EXPECT_GT(lines.late, 0);
+  EXPECT_EQ(lines.plain, lines.late);
 }
 
 // The engine's behaviour pinned: a handful of scheduled games from one seed

@@ -189,7 +189,9 @@ double Tendency(int side, int slot) {
   return (setting - 3) * 0.2 + 1;
 }
 
-bool Joins(int side, int k, int slot) {
+}  // namespace
+
+bool JoinsRush(int side, int k, int slot) {
   auto& g = Game();
   double w = Tendency(side, slot);
   double shots = ShotRate(side, slot), assists = AssistRate(side, slot);
@@ -224,6 +226,7 @@ bool Joins(int side, int k, int slot) {
   if (slot == g.TakeawaySlot) join = true;
   return join;
 }
+namespace {
 
 void BuildRush() {
   auto& g = Game();
@@ -235,7 +238,7 @@ void BuildRush() {
     for (int k = 1; k <= 5; ++k) {
       int p = SlotAt(k, side);
       if (p == 0 || StickBroken(side, p)) continue;
-      if (Joins(side, k, p)) {
+      if (JoinsRush(side, k, p)) {
         g.SlotFlagA(k) = 1;
         ++n;
       }

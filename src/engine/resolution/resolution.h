@@ -47,6 +47,8 @@ void CountSave();              // save and its statistics
 void CountSaveStatistics();    // save stage: the shot and the save of both sets
 bool AfterSave();          // true when a rebound shot needs another pass
 void ApplyTurnover();
+// Whether the skater at on-ice position k (slot) of the side joins its rush.
+bool JoinsRush(int side, int k, int slot);
 void CreditTurnover();         // hit effects, turnover kind, credit, event row
 void CountMissOrBlock();
 void CountBlockStatistics();   // the blocker, the team and the event row
