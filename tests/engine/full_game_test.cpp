@@ -419,8 +419,12 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // shot read the Offense rating's byte and a pending line change stood in
   // a game without its screen; then when only a shown game drew the crowd's
   // dice; then when a chart heavier than the roll kept its bands as they
-  // stand again (no longer scaled to fit).
-  EXPECT_EQ(all, "6/34/8 3/46/19 3 1; 3/30/13 8/57/7 3 1; 6/36/8 4/51/4 3 1; 4/20/4 8/63/4 3 1; ");
+  // stand again (no longer scaled to fit); then when every die of a play's
+  // stage tests came to be drawn whatever the other terms, a long unwatched
+  // play lost its penalty, late line changes of an unwatched game were told
+  // plainly without the offensive set-up, "PLAY-TO" drew its carrier d10 and
+  // the shot's origin word (a clear, a rebound) reached the commentary.
+  EXPECT_EQ(all, "5/39/6 4/34/4 3 1; 7/27/6 14/57/4 3 1; 5/37/5 8/57/13 3 1; 4/41/22 5/32/26 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
