@@ -315,6 +315,12 @@ void GoalieStartedGoals() {
       PickPenalizedPlayers();
     }
   }
+  DrawInstigator();
+}
+
+// An instigator among the penalised defenders of a fight.
+void DrawInstigator() {
+  auto& g = Game();
   g.InstigatorCalled = 0;
   int instigatorRoll = Roll(100);
   if (league::Rules().FightInstigator == 1 && instigatorRoll <= 3 && g.ScrumKind == 2 && g.PlayResult == "PENALTY"sv &&

@@ -25,6 +25,7 @@ void StartPlay();              // display mode, snapshots, resets, scrum candida
 void EarlyAdjustments();       // penalty-time goals, goalies used, clears, over the glass
 void PresetPenalties();        // preset kinds, penalty shots on rushes, involvement
 void GoalieStartedGoals();     // the own goalie's pass, play-start copies, manpower, fight set-up
+void DrawInstigator();         // the instigator of a fight (end of the stage above)
 void DelayedPenaltiesAndHits();  // delayed penalty, play-level resets, lane, fouls, hits
 void ShotSetupAndClock();      // assists, names, the clock running out, goalie-pull texts
 void LineChangesAndBreakout(); // line-change texts, bench minors, breakout commentary

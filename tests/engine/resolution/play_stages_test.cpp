@@ -728,5 +728,44 @@ TEST_F(PlayStagesTest, PlayToCallTellsTheCarrierThenDrawsItsD10) {
   EXPECT_EQ(script.Used(), carrier + 3);  // d1000, the carrier, d10, d1000
 }
 
+// An instigator in a fight (rule on, d100 at most 3, both sides with one
+// penalty, none yet this game): a penalised defender whose mark is clear
+// and whose byte 61 is at most a d2, then enforcer or byte 119 at most a d9.
+// The d2 is drawn for every penalised defender.
+TEST_F(PlayStagesTest, FightInstigator) {
+  struct Case {
+    const char* what;
+    int rule, marked, temper, sport;
+    std::vector<float> dice;
+    int called;
+  } cases[] = {
+      {"3 calls", 1, 0, 2, 9, {Die(3, 100), Die(2, 2), Die(9, 9)}, 1},
+      {"4 does not", 1, 0, 2, 9, {Die(4, 100)}, 0},
+      {"rule off", 0, 0, 2, 9, {Die(1, 100)}, 0},
+      {"byte 61 above the d2", 1, 0, 2, 9, {Die(3, 100), Die(1, 2)}, 0},
+      {"marked: the d2 still drawn", 1, 1, 0, 0, {Die(3, 100), Die(2, 2)}, 0},
+      {"byte 119 above the d9", 1, 0, 2, 9, {Die(3, 100), Die(2, 2), Die(8, 9)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PENALTY";
+    g.ScrumKind = 2;
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    league::Rules().FightInstigator = static_cast<league::Byte>(c.rule);
+    g.PenaltyOffender(3, 2) = 1;
+    g.PlayerGameFlagA(2, 3) = c.marked;
+    P(2, 3).GameFlagTotal = static_cast<league::Byte>(c.temper);
+    P(2, 3).SportsmanshipRating = static_cast<league::Byte>(c.sport);
+    ScriptedRandom script(c.dice);
+    DrawInstigator();
+    EXPECT_EQ(script.Used(), c.dice.size());
+    EXPECT_EQ(g.InstigatorCalled, c.called);
+    EXPECT_EQ(g.InstigatorThisGame, c.called);
+    EXPECT_EQ(g.MisconductCandidate(3, 2), c.called);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
