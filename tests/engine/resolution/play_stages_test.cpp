@@ -767,5 +767,28 @@ TEST_F(PlayStagesTest, FightInstigator) {
   }
 }
 
+// The bench minor's d100 is drawn for a penalised side that has just
+// changed, whatever the play's result: it is the stage's first die (the
+// plain line draws none), so the pass receiver's draw reads the dice after
+// it: position d3 2, d10 2, r 0 (taken) names slot 2.
+TEST_F(PlayStagesTest, BenchMinorDieDrawnWhateverTheResult) {
+  for (const char* result : {"SAVE", "PENALTY"}) {
+    SCOPED_TRACE(result);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = result;
+    g.NoDisplay = 1;
+    g.PlayCount = 220;
+    ShownGame().ShownPlayCount = 5;
+    g.SkaterSignature(1) = " 11/ 12/ 13/ 14/ 15/";
+    g.SkaterSignature(2) = " 1/ 2/ 3/ 4/ 5/";
+    g.SidePenaltyCount[1] = 1;
+    ScriptedRandom script({Die(21, 100), Die(2, 3), Die(2, 10), 0.0f, Die(3, 5)}, true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.TooManyMenPenalty, 0);
+    EXPECT_EQ(g.ReceiverSlot, 2);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
