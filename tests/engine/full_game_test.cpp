@@ -16,6 +16,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/play_observer.h"
+#include "engine/play_record_port.h"
 #include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -337,6 +338,44 @@ TEST_F(FullGameTest, AGameWithoutDisplayCountsNoShownPlayAndStillSeesItsLineChan
   EXPECT_GT(told.changes, 20);
 }
 
+// Late in a game nobody watches (200 logged events and more when the play
+// starts) a line change is told in its one plain line; earlier the
+// commentary's own words tell it. The film port sees every play's lines.
+TEST_F(FullGameTest, LateLineChangesOfAnUnwatchedGameArePlain) {
+  struct Lines : engine::PlayObserver, engine::PlayRecordPort {
+    int startCount = 0, late = 0, plain = 0, early = 0, earlyWorded = 0;
+    void PlayStarting() override { startCount = Game().PlayCount; }
+    void RecordFilm() override {
+      const engine::GameState& g = Game();
+      for (int n = 1; n <= std::min(g.PlayTextCount, 100); ++n) {
+        if (g.SlotFlagC(n) != 2) continue;
+        const std::string& t = g.PlayText(n);
+        const bool isPlain = t == "both teams change lines" || t.ends_with(" with a line change");
+        if (startCount >= 200 && g.NoDisplay == 1) {
+          ++late;
+          if (isPlain) ++plain;
+        } else {
+          ++early;
+          if (!isPlain) ++earlyWorded;
+        }
+      }
+    }
+  } lines;
+  engine::SetPlayObserver(&lines);
+  engine::SetPlayRecordPort(&lines);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= 4; ++i) {
+    league::SeedRandom(5500u + static_cast<unsigned>(i));
+    const league::GameRecord& game = sked.Schedule[i];
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  }
+  engine::SetPlayRecordPort(nullptr);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(lines.earlyWorded, 0);
+  EXPECT_GT(lines.late, 0);
+  EXPECT_EQ(lines.plain, lines.late);
+}
+
 // The engine's behaviour pinned: a handful of scheduled games from one seed
 // give this signature (goals/shots/penalty minutes per side, last period,
 // shootout round). A change of any rule, die or order of draws shows here;
@@ -377,12 +416,21 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // shot read the Offense rating's byte and a pending line change stood in
   // a game without its screen; then when only a shown game drew the crowd's
   // dice; then when a chart heavier than the roll kept its bands as they
+<<<<<<< HEAD
   // stand again (no longer scaled to fit); then when only a shown game's
   // commentary recorded its shot steps (and drew their dice), only a shown
   // game chose a saved ice display and drew a defenceman to carry the puck,
   // and only shown plays were counted, so a game without display no longer
   // held back a change told on the play before.
   EXPECT_EQ(all, "9/36/11 3/44/4 3 1; 5/38/2 6/45/2 4 1; 5/37/8 7/48/8 3 1; 4/34/7 14/60/13 3 1; ");
+=======
+  // stand again (no longer scaled to fit); then when every die of a play's
+  // stage tests came to be drawn whatever the other terms, a long unwatched
+  // play lost its penalty, late line changes of an unwatched game were told
+  // plainly without the offensive set-up, "PLAY-TO" drew its carrier d10 and
+  // the shot's origin word (a clear, a rebound) reached the commentary.
+  EXPECT_EQ(all, "5/39/6 4/34/4 3 1; 7/27/6 14/57/4 3 1; 5/37/5 8/57/13 3 1; 4/41/22 5/32/26 3 1; ");
+>>>>>>> h/p3a
 }
 
 // The checker watches whole games: every play's ice and the final books

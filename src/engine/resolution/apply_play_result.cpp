@@ -130,10 +130,14 @@ void ClearShotMarks() {
   g.MissDestination.clear();
 }
 
+}  // namespace
+
 // --- early result adjustments ---
 void EarlyAdjustments() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
+  // A long play nobody watches goes on past its penalty.
+  if (g.PlayResult == "PENALTY"sv && g.NoDisplay == 1 && g.PlayTextCount >= 13) g.PlayResult = "TO";
   g.PlayStartIceState = g.IceState;
   g.RefillIcePositions = 0;
   g.TooManyMenPenalty = 0;
@@ -256,7 +260,8 @@ void PresetPenalties() {
         if (Roll(100) <= 7) g.MisconductCandidate(p, team) = 1;
         double r = Rnd();
         if (Roll(3) == 1 && r * 35 < FightRateOf(team, slot, 1)) g.MisconductCandidate(p, team) = 1;
-        if (league::Rules().PossibleGameMisconduct == 1 && g.MisconductCandidate(p, team) == 1 && Roll(100) <= 20)
+        const int misconduct = Roll(100);
+        if (league::Rules().PossibleGameMisconduct == 1 && g.MisconductCandidate(p, team) == 1 && misconduct <= 20)
           g.GameMisconductCandidate(p, team) = 1;
       }
     }
@@ -311,6 +316,12 @@ void GoalieStartedGoals() {
       PickPenalizedPlayers();
     }
   }
+  DrawInstigator();
+}
+
+// An instigator among the penalised defenders of a fight.
+void DrawInstigator() {
+  auto& g = Game();
   g.InstigatorCalled = 0;
   int instigatorRoll = Roll(100);
   if (league::Rules().FightInstigator == 1 && instigatorRoll <= 3 && g.ScrumKind == 2 && g.PlayResult == "PENALTY"sv &&
@@ -320,7 +331,8 @@ void GoalieStartedGoals() {
       int slot = SlotAt(p, def);
       if (slot == 0 || g.PenaltyOffender(p, def) != 1) continue;
       const auto& pl = Player(def, slot);
-      if (g.PlayerGameFlagA(def, slot) == 0 && pl.GameFlagTotal <= Roll(2)) {
+      const int temper = Roll(2);
+      if (g.PlayerGameFlagA(def, slot) == 0 && pl.GameFlagTotal <= temper) {
         int nine = Roll(9);
         if (pl.EnforcerFlag == 1 || pl.SportsmanshipRating <= nine) {
           g.InstigatorCalled = 1;
@@ -368,6 +380,7 @@ void DelayedPenaltiesAndHits() {
   g.ClearDestination = "DEFENSE-ZONE";
   g.ShotStruggle = 0;
   g.IcingCalled = 0;
+  g.ShotKind.clear();  // where the shot came from: set again by a clear or a rebound
   ClearShotMarks();
   g.TakeawayName.clear();
   g.PeriodEndingFlag = 0;
@@ -479,7 +492,8 @@ void ShotSetupAndClock() {
   if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
   if (g.Assist1Slot == g.Assist2Slot) g.Assist1Slot = 0;
   double goalRate = GoalRate(side, g.ShooterSlot);
-  if (WordIs(g.PlayCall, "PENETRATE") && Roll(10) == 1) {
+  const int penetrateSolo = Roll(10);
+  if (WordIs(g.PlayCall, "PENETRATE") && penetrateSolo == 1) {
     double rp = Rnd();
     if (rp * 7 < goalRate) {
       g.Assist1Slot = g.Assist2Slot = 0;
@@ -592,15 +606,26 @@ void LineChangesAndBreakout() {
   g.ReturnedFromBox.Fill(0);
   g.TooManyMenPenalty = 0;
   bool changed = g.LineChanged[1] == 1 || g.LineChanged[2] == 1;
-  // Told in full with or without display: a watched game and the same game
-  // unwatched tell the same lines with the same dice.
-  if (changed) DescribeLineChange();
+  // Late in a game nobody watches, the change gets one plain line.
+  const bool longUnseen = g.NoDisplay == 1 && g.PlayCount >= 200;
+  bool plainChangeLine = false;
+  if (changed && longUnseen) {
+    g.LineChangeTextPlay = ShownGame().ShownPlayCount + 1;
+    const bool both = g.LineChanged[1] == 1 && g.LineChanged[2] == 1;
+    AddLine(both ? std::string("both teams change lines")
+                 : TeamName(g.LineChanged[1] == 1 ? 1 : 2) + " with a line change",
+            side);
+    SetLineFlag(2);
+    plainChangeLine = true;
+  } else if (changed) {
+    DescribeLineChange();
+  }
   if (changed && g.DelayedPenalty == 0 && g.ScrumKind == 0) {
     for (int team = 1; team <= 2; ++team) {
       if (g.SidePenaltyCount[team] != 1 || g.LineChanged[team] != 1 || g.PresetPenalty != 0 || g.OverGlassPenalty != 0)
         continue;
-      if (!WordIs(g.PlayResult, "PENALTY")) continue;
-      if (Roll(100) > 20) continue;
+      const int benchRoll = Roll(100);
+      if (!WordIs(g.PlayResult, "PENALTY") || benchRoll > 20) continue;
       g.TooManyMenPenalty = 1;
       league::CountEvent(league::EngineCounters().TooManyMenCount);
       g.DelayedPenalty = 0;
@@ -617,7 +642,7 @@ void LineChangesAndBreakout() {
       g.PenaltyOffender(serve, team) = 1;
     }
   }
-  DescribeOffensiveSetup();
+  if (!(g.NoDisplay == 1 && g.PlayCount >= 220)) DescribeOffensiveSetup();
   PickPassReceivers();
   const std::string& r = g.PlayResult;
   bool held999 = g.BreakoutCallPending == 999;
@@ -638,6 +663,10 @@ void LineChangesAndBreakout() {
   }
   if (WordIs(g.IceState, "DEFENSE-ZONE") && WordIs(g.PlayResultB, "SAVE") && WordIs(g.PrevSaveFollowUp, "GOALIE-PASS"))
     g.BreakoutCallPending = 1;
+  if (plainChangeLine) {
+    g.BreakoutCallPending = 1;
+    c = 0;
+  }
   if (WordIs(g.PlayIceState, "NEUTRAL-ZONE")) c = 40;
   if ((WordIs(g.PlayCall, "SHOOT") && g.EmptyNetShot == 1) || WordIs(g.PlayCall, "RETREAT") || WordIs(r, "MOVE-UP") ||
       g.EmptyNetShot == 1 || WordIs(r, "NO-PLAY") || g.QuickStrike == 1)
@@ -716,9 +745,8 @@ void PlayCallCommentary() {
   auto carrier = [&]() {
     DescribePuckCarrier();
   };
-  if (WordIs(call, "PLAY-TO")) {
-    carrier();
-  } else if (!WordIs(call, "PLAY-SHOOT")) {
+  if (WordIs(call, "PLAY-TO")) carrier();
+  if (!WordIs(call, "PLAY-SHOOT")) {
     int roll = Roll(10);
     if (WordIn(g.PlayResult, "TO", "SAVE", "GOAL", "MISS", "BLOCK") && g.ClockSeconds >= 61 && g.QuickStrike != 1 &&
         roll == 1)
@@ -803,6 +831,8 @@ void PlayCallCommentary() {
   if (ExtraAttacker(other) == 1) row.Strength = "EN";
   WriteShotRow(row);
 }
+
+namespace {
 
 // --- after the loop: penalty-shot award, penalised players off, the whistle ---
 void AwardPenaltyShot() {

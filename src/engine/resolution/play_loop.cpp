@@ -189,7 +189,9 @@ double Tendency(int side, int slot) {
   return (setting - 3) * 0.2 + 1;
 }
 
-bool Joins(int side, int k, int slot) {
+}  // namespace
+
+bool JoinsRush(int side, int k, int slot) {
   auto& g = Game();
   double w = Tendency(side, slot);
   double shots = ShotRate(side, slot), assists = AssistRate(side, slot);
@@ -224,6 +226,7 @@ bool Joins(int side, int k, int slot) {
   if (slot == g.TakeawaySlot) join = true;
   return join;
 }
+namespace {
 
 void BuildRush() {
   auto& g = Game();
@@ -235,7 +238,7 @@ void BuildRush() {
     for (int k = 1; k <= 5; ++k) {
       int p = SlotAt(k, side);
       if (p == 0 || StickBroken(side, p)) continue;
-      if (Joins(side, k, p)) {
+      if (JoinsRush(side, k, p)) {
         g.SlotFlagA(k) = 1;
         ++n;
       }
@@ -291,14 +294,10 @@ void CreditTurnover() {
   EventRow(g.PlayCount).Text = g.ActorName;
   if (g.FightInPlay == 0 && g.HitPending == 1 && g.HitterSlot != 0) {
     const auto& hitter = Player(other, g.HitterSlot);
-    if (hitter.SportsmanshipRating < 7) {
-      int r = Roll(50);
-      if (r <= 7 - hitter.SportsmanshipRating) MoveBalanceFor(other);
-    }
-    if (hitter.EnforcerFlag == 1) {
-      int r = Roll(100);
-      if (r <= 10) MoveBalanceFor(other);
-    }
+    const int temper = Roll(50);
+    if (hitter.SportsmanshipRating < 7 && temper <= 7 - hitter.SportsmanshipRating) MoveBalanceFor(other);
+    const int enforcer = Roll(100);
+    if (hitter.EnforcerFlag == 1 && enforcer <= 10) MoveBalanceFor(other);
   }
   if (g.HitPending == 1 && g.HitDescribed == 0) DescribeHit();
   int r = Roll(100);
@@ -395,6 +394,7 @@ void RunPlayLoop() {
     g.ShotLogEntry = 0;
   } else if (WordIs(first, "CLEAR-GOAL") || WordIs(first, "CLEAR-SAVE")) {
     DescribeClearAttempt();
+    g.ShotKind = "CLEAR-GOAL";
     g.ShotKindCode = 0;  // from the own end: counted as the save path counts a shot of no kind
   }
   g.ReboundPass = 0;

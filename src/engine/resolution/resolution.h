@@ -22,6 +22,14 @@ void ClearPlayMarks();
 
 // --- stages (in the order ApplyPlayResult runs them) ---
 void StartPlay();              // display mode, snapshots, resets, scrum candidates, carrier
+void EarlyAdjustments();       // penalty-time goals, goalies used, clears, over the glass
+void PresetPenalties();        // preset kinds, penalty shots on rushes, involvement
+void GoalieStartedGoals();     // the own goalie's pass, play-start copies, manpower, fight set-up
+void DrawInstigator();         // the instigator of a fight (end of the stage above)
+void DelayedPenaltiesAndHits();  // delayed penalty, play-level resets, lane, fouls, hits
+void ShotSetupAndClock();      // assists, names, the clock running out, goalie-pull texts
+void LineChangesAndBreakout(); // line-change texts, bench minors, breakout commentary
+void PlayCallCommentary();     // the call's commentary, dekes, the shot log
 void RunPlayLoop();            // result dispatch, one pass per shot
 void FinishPlaySituation();    // after the loop: period end, next situation and carrier
 void RunPenaltyClock();        // countdown of the play's seconds
@@ -40,6 +48,8 @@ void CountSave();              // save and its statistics
 void CountSaveStatistics();    // save stage: the shot and the save of both sets
 bool AfterSave();          // true when a rebound shot needs another pass
 void ApplyTurnover();
+// Whether the skater at on-ice position k (slot) of the side joins its rush.
+bool JoinsRush(int side, int k, int slot);
 void CreditTurnover();         // hit effects, turnover kind, credit, event row
 void CountMissOrBlock();
 void CountBlockStatistics();   // the blocker, the team and the event row

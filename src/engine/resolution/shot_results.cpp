@@ -249,6 +249,7 @@ bool AfterSave() {
     g.Assist1Position = g.PlayStep;
     PickReboundShooterAfterSave();
     g.ActorName = ShortName(side, g.ShooterSlot);
+    g.ShotKind = "REBOUND-SHOT";
     if (Roll(200) == 1) {
       ReplaceLastLine(g.GoalieName + " freezes the puck");
       g.PlayResult = "SAVE";
@@ -373,6 +374,7 @@ bool AfterMissOrBlock() {
     g.ActorName = ShortName(side, g.ShooterSlot);
     int r = Roll(10);
     AddLine((r == 1 ? "right back to " : r == 2 ? "back towards " : "back to ") + g.ActorName);
+    g.ShotKind = "REBOUND-SHOT";
     long chance = RoundEven(ShootingRate(side, g.ShooterSlot) * 15);
     if (chance < 1) chance = 1;
     if (chance >= 16) chance = 15;

@@ -166,17 +166,23 @@ TEST_F(ApplyPlayResultTest, DelayReturnsAfterThePlayStart) {
   EXPECT_EQ(g.PlayCount, 0);
 }
 
+// An empty carrier's position hands the puck to a defenceman: 5 on a d2 of
+// 1, else 4.
 TEST_F(ApplyPlayResultTest, CarrierFallsBackOnADefenceman) {
-  auto& g = Game();
-  g.PlayResult = "DELAY";
-  g.OnIce(2, 1) = 0;
-  auto dice = ScrumDraws();
-  dice.push_back(Die(1, 2));
-  ScriptedRandom scripted(dice);
-  ApplyPlayResult();
-  EXPECT_EQ(scripted.Used(), dice.size());
-  EXPECT_EQ(g.PlayStep, 5);
-  EXPECT_EQ(g.ShooterSlot, 5);
+  for (int face : {1, 2}) {
+    SCOPED_TRACE(face);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "DELAY";
+    g.OnIce(2, 1) = 0;
+    auto dice = ScrumDraws();
+    dice.push_back(Die(face, 2));
+    ScriptedRandom scripted(dice);
+    ApplyPlayResult();
+    EXPECT_EQ(scripted.Used(), dice.size());
+    EXPECT_EQ(g.PlayStep, face == 1 ? 5 : 4);
+    EXPECT_EQ(g.ShooterSlot, face == 1 ? 5 : 4);
+  }
 }
 
 TEST_F(ApplyPlayResultTest, DisplayModeFollowsTheCoachesAndThePlayMode) {

@@ -372,9 +372,10 @@ TEST_F(ShotResultsTest, TurnoverCreditAndEventRow) {
       {"giveaway", 0, {Die(50, 100)}, "GIVEAWAY", 1, "Giveaway", "V1", " GvA-V1(1,31)", 1, 0, 0, 0},
       {"takeaway", 0, with({Die(20, 100)}, pickH4), "TAKEAWAY", 1, "Takeaway", "H4", " TkA-H4(1,1)", 0, 1, 0, 0},
       {"lost", 0, {Die(5, 100)}, "LOST", 0, "", "", "", 0, 0, 0, 0},
-      {"lost in a hit", 1, {Die(2, 50), Die(50, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, -0.1},
-      {"hit and takeaway", 1, {Die(3, 50), Die(95, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2", " TkA-H2(1,1)", 0, 0,
-       1, 0},
+      // A hitter's two dice (temper d50, enforcer d100) are drawn whatever his ratings.
+      {"lost in a hit", 1, {Die(2, 50), Die(1, 100), Die(50, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, -0.1},
+      {"hit and takeaway", 1, {Die(3, 50), Die(1, 100), Die(95, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2",
+       " TkA-H2(1,1)", 0, 0, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

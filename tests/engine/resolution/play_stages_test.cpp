@@ -1,0 +1,794 @@
+// The stages of a play before its result is dispatched, each with its own
+// dice scripted: who may start a scrum, the early corrections of the drawn
+// result, the preset penalties and penalty shots, the goalie-started goal,
+// the delayed penalty and the hit, the clock running out, the line change
+// texts and the play call's commentary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/program_state.h"
+#include "league/rules_file.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "engine/commentary/commentary.h"
+#include "engine/resolution/resolution_support.h"
+#include "engine/state_screen.h"
+#include "resolution_fixture.h"
+#include "teams/team_slots.h"
+
+namespace engine::testing {
+namespace {
+
+using league::ScriptedRandom;
+using resolution::EventRow;
+
+std::vector<float> Join(std::vector<float> a, const std::vector<float>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<float> Filler(int n) { return std::vector<float>(static_cast<std::size_t>(n), 0.5f); }
+
+class PlayStagesTest : public ResolutionTest {
+ protected:
+  void SetUp() override {
+    ResolutionTest::SetUp();
+    auto& g = Game();
+    g.PlayStep = 2;
+    g.ShooterSlot = 2;
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    g.EventLineText = "line";
+    g.PrevIceState = "OFFENSE-ZONE";
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayIceState = "OFFENSE-ZONE";
+    g.PlayCall = "SHOOT";
+    g.ShortestPenaltyLeft = 999;
+    league::Rules().RegulationPeriods = 3;
+  }
+  static void Tired(int side, int energy) {
+    for (int s = 1; s <= 5; ++s) Game().Energy(side, s) = energy;
+  }
+};
+
+// A skater may start a scrum after the whistle when he is fresh (energy 95
+// or more), passes the coin or his fighting rate, then the pace or a second
+// coin, and his fighting rate is at least r3 x 20 + 5. Positions are tried
+// from 5 down to 1, so the lowest qualifying position wins; a position out
+// from the start spends its two first dice unread.
+TEST_F(PlayStagesTest, ScrumCandidateByEnergyAndFightingRate) {
+  struct Case {
+    const char* what;
+    int energy1, energy5;
+    float r3;
+    int candidate;
+  } cases[] = {
+      {"fresh at 95, rate 10 >= 10", 95, 90, 0.25f, 1},
+      {"rate 10 < 10.2", 95, 90, 0.26f, 0},
+      {"94 is tired", 94, 90, 0.25f, 0},
+      {"positions 5 and 1: 1 wins", 100, 100, 0.25f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "DELAY";
+    Tired(1, 90);
+    Tired(2, 90);
+    g.Energy(1, 1) = c.energy1;
+    g.Energy(1, 5) = c.energy5;
+    teams::Weights().FightRate(1, 1, 1) = 10;
+    teams::Weights().FightRate(5, 1, 1) = 10;
+    league::Rules().FightFrequency = 2;
+    // A qualifying skater: r 0.9 (rate test fails), coin 1, the unread d3,
+    // pace r1 0.99 fails, r2 unread, coin 1, then r3.
+    const std::vector<float> qualifies = {0.9f, Die(1, 2), 0.5f, 0.99f, 0.5f, Die(1, 2), c.r3};
+    std::vector<float> dice;
+    for (int p = 5; p >= 1; --p) {
+      const int energy = p == 1 ? c.energy1 : p == 5 ? c.energy5 : 90;
+      if (energy >= 95)
+        dice = Join(dice, p == 5 ? std::vector<float>{0.9f, Die(1, 2), 0.5f, 0.99f, 0.5f, Die(1, 2), 0.25f} : qualifies);
+      else
+        dice = Join(dice, Filler(2));
+    }
+    dice = Join(dice, Filler(10));  // side 2: all tired
+    ScriptedRandom script(dice);
+    StartPlay();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.ScrumCandidate[1], c.candidate);
+    EXPECT_EQ(g.ScrumCandidate[2], 0);
+  }
+}
+
+// The early corrections: a long play without display loses its penalty
+// (13 lines or more), a power-play goal against a side whose coincidental
+// minor is ending is a save while another of its players still serves, a
+// long clear with 61 seconds or more left may reach the net (d25000, then
+// d100, both drawn), and a clear from the own zone may go over the glass
+// (d25 of 1, teams from 2005, then a d3 of 1 calls it).
+TEST_F(PlayStagesTest, EarlyCorrectionsOfTheDrawnResult) {
+  struct Case {
+    const char* what;
+    const char* result;
+    int noDisplay, lines;
+    const char* prev;
+    int clock, minors, year, playCount;
+    std::vector<float> dice;
+    const char* after;
+    int overGlass;
+  } cases[] = {
+      {"13 lines unseen", "PENALTY", 1, 13, "OFFENSE-ZONE", 1000, 1, 2000, 0, {}, "TO", 0},
+      {"12 lines unseen", "PENALTY", 1, 12, "OFFENSE-ZONE", 1000, 1, 2000, 0, {}, "PENALTY", 0},
+      {"13 lines shown", "PENALTY", 0, 13, "OFFENSE-ZONE", 1000, 1, 2000, 0, {}, "PENALTY", 0},
+      {"long clear on goal", "CLEAR", 1, 0, "NEUTRAL-ZONE", 61, 0, 2000, 0, {Die(1, 25000), Die(2, 100)}, "CLEAR-GOAL", 0},
+      {"long clear saved", "CLEAR", 1, 0, "NEUTRAL-ZONE", 61, 0, 2000, 0, {Die(2, 25000), Die(1, 100)}, "CLEAR-SAVE", 0},
+      {"goal then save", "CLEAR", 1, 0, "NEUTRAL-ZONE", 61, 0, 2000, 0, {Die(1, 25000), Die(1, 100)}, "CLEAR-SAVE", 0},
+      {"60 seconds: no long clear", "CLEAR", 1, 0, "NEUTRAL-ZONE", 60, 0, 2000, 0, {}, "CLEAR", 0},
+      {"over the glass, penalty", "CLEAR", 1, 0, "DEFENSE-ZONE", 1000, 1, 2005, 0,
+       {Die(2, 25000), Die(2, 100), Die(1, 25), Die(1, 3)}, "PENALTY", 1},
+      {"over the glass, no call", "CLEAR", 1, 0, "DEFENSE-ZONE", 1000, 1, 2005, 0,
+       {Die(2, 25000), Die(2, 100), Die(1, 25), Die(2, 3)}, "CLEAR", 1},
+      {"d25 of 2", "CLEAR", 1, 0, "DEFENSE-ZONE", 1000, 1, 2005, 0, {Die(2, 25000), Die(2, 100), Die(2, 25)}, "CLEAR", 0},
+      {"a 2004 team", "CLEAR", 1, 0, "DEFENSE-ZONE", 1000, 1, 2004, 0, {Die(2, 25000), Die(2, 100), Die(1, 25)}, "CLEAR", 0},
+      {"249 logged", "CLEAR", 1, 0, "DEFENSE-ZONE", 1000, 1, 2005, 249,
+       {Die(2, 25000), Die(2, 100), Die(1, 25), Die(2, 3)}, "CLEAR", 1},
+      {"250 logged", "CLEAR", 1, 0, "DEFENSE-ZONE", 1000, 1, 2005, 250, {Die(2, 25000), Die(2, 100)}, "CLEAR", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = c.result;
+    g.NoDisplay = c.noDisplay;
+    g.PlayTextCount = c.lines;
+    g.PrevIceState = c.prev;
+    g.ClockSeconds = c.clock;
+    g.PlayCount = c.playCount;
+    league::Rules().MinorPenalties = static_cast<league::Byte>(c.minors);
+    league::Teams().LeagueTeams(1).SeasonYear = static_cast<league::Integer>(c.year);
+    ScriptedRandom script(c.dice);
+    EarlyAdjustments();
+    EXPECT_EQ(script.Used(), c.dice.size());
+    EXPECT_EQ(g.PlayResult, c.after);
+    EXPECT_EQ(g.OverGlassPenalty, c.overGlass);
+  }
+}
+
+TEST_F(PlayStagesTest, PowerPlayGoalAtTheEndOfACoincidentalMinor) {
+  struct Case {
+    int coincidentalLeft, otherLeft;
+    const char* after;
+  } cases[] = {{29, 50, "SAVE"}, {30, 50, "GOAL"}, {29, 0, "GOAL"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coincidentalLeft);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "GOAL";
+    g.SkatersOnIce[2] = 4;
+    g.CoincidentalPenalty(2, 3) = 1;
+    g.PenaltySeconds(2, 3) = c.coincidentalLeft;
+    g.PenaltySeconds(2, 4) = c.otherLeft;
+    ScriptedRandom none{};
+    EarlyAdjustments();
+    EXPECT_EQ(g.PlayResult, c.after);
+  }
+}
+
+// Preset penalties: after the goalie test (d10 of 1, then d20 at most the
+// goalie's real minutes and his replay rate against r1 + 1 - 0.5 r2), a
+// team from 2005 in its own zone takes a delay of game; a screening forward
+// draws a d10: 1-3 slashing, 4-6 roughing, 7-10 tripping.
+TEST_F(PlayStagesTest, PresetPenaltyKinds) {
+  struct Case {
+    const char* what;
+    int year;
+    const char* state;
+    std::vector<float> dice;
+    int preset;
+    const char* name;
+  } cases[] = {
+      {"delay of game", 2005, "DEFENSE-ZONE", {Die(1, 10), Die(20, 20), 0.5f, 0.5f, Die(2, 3)}, 1, "DELAY"},
+      {"2004: screen d10 3", 2004, "DEFENSE-ZONE", {Die(1, 10), Die(20, 20), 0.5f, 0.5f, Die(2, 3), Die(3, 10)}, 1,
+       "SLASHING"},
+      {"screen d10 4", 2004, "NEUTRAL-ZONE", {Die(1, 10), Die(20, 20), 0.5f, 0.5f, Die(2, 3), Die(4, 10)}, 1, "ROUGHING"},
+      {"screen d10 6", 2004, "NEUTRAL-ZONE", {Die(1, 10), Die(20, 20), 0.5f, 0.5f, Die(2, 3), Die(6, 10)}, 1, "ROUGHING"},
+      {"screen d10 7", 2004, "NEUTRAL-ZONE", {Die(1, 10), Die(20, 20), 0.5f, 0.5f, Die(2, 3), Die(7, 10)}, 1, "TRIPPING"},
+      {"2005 delay, then d3 1 screen", 2005, "DEFENSE-ZONE",
+       {Die(1, 10), Die(20, 20), 0.5f, 0.5f, Die(1, 3), Die(10, 10)}, 1, "TRIPPING"},
+      {"goalie test d10 2", 2005, "DEFENSE-ZONE", {Die(2, 10)}, 0, ""},
+      {"d20 of 20 above his 19 minutes", 2005, "DEFENSE-ZONE", {Die(1, 10), Die(20, 20), 0.5f, 0.5f}, 0, ""},
+      {"offence zone", 2005, "OFFENSE-ZONE", {Die(1, 10), Die(20, 20), 0.5f, 0.5f, Die(1, 3)}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PENALTY";
+    g.IceState = c.state;
+    league::Teams().LeagueTeams(1).SeasonYear = static_cast<decltype(league::Teams().LeagueTeams(1).SeasonYear)>(c.year);
+    // His replay minutes stay 0: the rate test passes.
+    S(2, 6, 1).PenaltyMinutes = std::string(c.what).starts_with("d20 of 20") ? 19 : 20;
+    for (int p = 1; p <= 5; ++p) g.AttackerSpot(p) = p == 1 ? 2 : 4;
+    const std::vector<float>& dice = c.dice;
+    ScriptedRandom script(dice);
+    PresetPenalties();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.PresetPenalty, c.preset);
+    EXPECT_EQ(g.PresetPenaltyName, c.name);
+    if (c.preset == 1) {
+      EXPECT_EQ(g.SidePenaltyCount[2], 1);
+      EXPECT_EQ(g.SidePenaltyCount[1], 0);
+    }
+  }
+}
+
+// A foul on a rush is a penalty shot on a d1000 of 1, and again on a second
+// d1000 of at most 20 for "1-0", 7 for "2-1" and "3-1", 3 for "3-2"; other
+// rushes have no second roll.
+TEST_F(PlayStagesTest, PenaltyShotOnARush) {
+  struct Case {
+    const char* rush;
+    std::vector<float> dice;
+    const char* after;
+  } cases[] = {
+      {"1-0", {Die(2, 1000), Die(20, 1000)}, "PENALTY-SHOT"}, {"1-0", {Die(2, 1000), Die(21, 1000)}, "SAVE"},
+      {"2-1", {Die(2, 1000), Die(7, 1000)}, "PENALTY-SHOT"},  {"2-1", {Die(2, 1000), Die(8, 1000)}, "SAVE"},
+      {"3-1", {Die(2, 1000), Die(7, 1000)}, "PENALTY-SHOT"},  {"3-1", {Die(2, 1000), Die(8, 1000)}, "SAVE"},
+      {"3-2", {Die(2, 1000), Die(3, 1000)}, "PENALTY-SHOT"},  {"3-2", {Die(2, 1000), Die(4, 1000)}, "SAVE"},
+      {"4-1", {Die(1, 1000)}, "PENALTY-SHOT"},                {"4-1", {Die(2, 1000)}, "SAVE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.rush) + " " + c.after);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "RUSH";
+    g.OddManRush = c.rush;
+    ScriptedRandom script(Join({Die(2, 10)}, c.dice));
+    PresetPenalties();
+    EXPECT_EQ(script.Used(), c.dice.size() + 1);
+    EXPECT_EQ(g.PlayResult, c.after);
+  }
+}
+
+// With both sides penalised every player on the ice may be drawn in: a d100
+// of at most 7, or a d3 of 1 with r x 35 below his fighting rate; an
+// involved player gets a game misconduct on a d100 of at most 20 when the
+// rule allows it. The four dice are drawn for every occupied position.
+TEST_F(PlayStagesTest, PlayersDrawnIntoCoincidentalPenalties) {
+  struct Case {
+    const char* what;
+    int rule;
+    float involve, misconduct;
+    int involved, gameMisconduct;
+  } cases[] = {
+      {"7 involves, 20 misconduct", 1, Die(7, 100), Die(20, 100), 1, 1},
+      {"8 does not", 1, Die(8, 100), Die(20, 100), 0, 0},
+      {"21 no misconduct", 1, Die(7, 100), Die(21, 100), 1, 0},
+      {"rule off", 0, Die(7, 100), Die(1, 100), 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PENALTY";
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    league::Rules().PossibleGameMisconduct = static_cast<league::Byte>(c.rule);
+    std::vector<float> dice = {Die(2, 10)};
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 6; ++p) {
+        const bool his = side == 2 && p == 3;
+        dice = Join(dice, {his ? c.involve : Die(100, 100), 0.9f, Die(2, 3), his ? c.misconduct : Die(1, 100)});
+      }
+    ScriptedRandom script(dice);
+    PresetPenalties();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.MisconductCandidate(3, 2), c.involved);
+    EXPECT_EQ(g.GameMisconductCandidate(3, 2), c.gameMisconduct);
+    EXPECT_EQ(g.MisconductCandidate(3, 1), 0);
+  }
+}
+
+// A goal started by the own goalie's outlet: the carrier on the ice, a d100
+// of at most 50, no faceoff before, and the goalie's real assists at least a
+// d3 or a d15 of 1 (all three drawn); then a d10 at most his passing byte
+// with a d3 of 1, or a d30 of 1, scores, and the goalie has the second
+// assist. The instigator's d100 follows in every play.
+TEST_F(PlayStagesTest, GoalStartedByTheOwnGoaliesPass) {
+  struct Case {
+    const char* what;
+    int assists;
+    const char* prev;
+    std::vector<float> dice;
+    const char* after;
+    int quickStrike;
+  } cases[] = {
+      {"d10 5 of 5, d3 1", 0, "OFFENSE-ZONE", {Die(50, 100), Die(3, 3), Die(1, 15), Die(5, 10), Die(1, 3), Die(2, 30)}, "GOAL", 1},
+      {"d10 6 of 5", 0, "OFFENSE-ZONE", {Die(50, 100), Die(3, 3), Die(1, 15), Die(6, 10), Die(1, 3), Die(2, 30)}, "SAVE", 1},
+      {"second d3 2", 0, "OFFENSE-ZONE", {Die(50, 100), Die(3, 3), Die(1, 15), Die(1, 10), Die(2, 3), Die(2, 30)}, "SAVE", 1},
+      {"d30 1", 0, "OFFENSE-ZONE", {Die(50, 100), Die(3, 3), Die(1, 15), Die(10, 10), Die(3, 3), Die(1, 30)}, "GOAL", 1},
+      {"d100 51", 0, "OFFENSE-ZONE", {Die(51, 100), Die(1, 3), Die(1, 15)}, "SAVE", 0},
+      {"2 assists, d3 2", 2, "OFFENSE-ZONE", {Die(50, 100), Die(2, 3), Die(2, 15), Die(5, 10), Die(1, 3), Die(2, 30)}, "GOAL", 1},
+      {"1 assist, d3 2", 1, "OFFENSE-ZONE", {Die(50, 100), Die(2, 3), Die(2, 15)}, "SAVE", 0},
+      {"after a faceoff", 0, "FACEOFF-CENTER-1", {Die(1, 100), Die(1, 3), Die(1, 15)}, "SAVE", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.PlayResultB = "SAVE";
+    g.PrevSaveFollowUp = "GOALIE-PASS";
+    g.PrevIceState = c.prev;
+    g.CarrierSlot = 2;
+    P(1, 6).PassingRating = 5;
+    S(1, 6, 1).Assists = static_cast<decltype(S(1, 6, 1).Assists)>(c.assists);
+    const std::vector<float> dice = Join(c.dice, {Die(100, 100)});
+    ScriptedRandom script(dice);
+    GoalieStartedGoals();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.PlayResult, c.after);
+    EXPECT_EQ(g.QuickStrike, c.quickStrike);
+    EXPECT_EQ(g.Assist2Slot, c.quickStrike == 1 ? 6 : 0);
+    EXPECT_EQ(g.Assist1Slot, c.quickStrike == 1 ? 2 : 0);
+    EXPECT_EQ(g.ManpowerWords, "");
+  }
+  for (int visitors : {4, 5, 6}) {
+    SetUp();
+    Game().PlayResult = "SAVE";
+    Game().SkipShooterList = 1;  // the skaters as counted before the play
+    Game().SkatersOnIce[1] = visitors;
+    ScriptedRandom script({Die(100, 100), 0.5f, 0.5f, Die(100, 100)});
+    GoalieStartedGoals();
+    EXPECT_EQ(Game().ManpowerWords, visitors == 4 ? " - Shorthanded" : visitors == 6 ? " - Power Play" : "");
+  }
+}
+
+// A penalty on the defending side alone at even strength, with 91 seconds
+// or more left and 21 or more before a running penalty ends, is delayed on
+// a d100 of at most 90: play goes on as a pass, a turnover on a d100 of at
+// most 80, and a shot on a d100 of at most 40 (1-30 save, 40-50 block, else
+// a miss, a goal on a d100 at most the goal chance). After it the lane, the
+// fouls and the hit spend eight more dice here.
+TEST_F(PlayStagesTest, DelayedPenaltyPlaysOn) {
+  struct Case {
+    const char* what;
+    int clock, endsIn;
+    std::vector<float> dice;
+    const char* after;
+    int delayed, penalised;
+  } cases[] = {
+      {"90 delays", 91, 21, {Die(90, 100), Die(81, 100), Die(41, 100)}, "PASS", 1, 1},
+      {"91 is called", 91, 21, {Die(91, 100)}, "PENALTY", 0, 1},
+      {"90 seconds left", 90, 21, {Die(1, 100)}, "PENALTY", 0, 1},
+      {"20 before a penalty ends", 91, 20, {Die(1, 100)}, "PENALTY", 0, 1},
+      {"80 turnover", 91, 21, {Die(1, 100), Die(80, 100), Die(41, 100)}, "TO", 1, 1},
+      {"30 save", 91, 21, {Die(1, 100), Die(80, 100), Die(40, 100), Die(30, 100), Die(11, 100)}, "SAVE", 1, 1},
+      {"31 miss", 91, 21, {Die(1, 100), Die(80, 100), Die(40, 100), Die(31, 100), Die(11, 100)}, "MISS", 1, 1},
+      {"goal 10 of 10", 91, 21, {Die(1, 100), Die(80, 100), Die(40, 100), Die(31, 100), Die(10, 100)}, "GOAL", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PENALTY";
+    g.ClockSeconds = c.clock;
+    g.ShortestPenaltyLeft = c.endsIn;
+    g.SidePenaltyCount[2] = 1;
+    g.ShotChance = 0.1;
+    const std::vector<float> dice = Join(c.dice, Filler(8));
+    ScriptedRandom script(dice);
+    DelayedPenaltiesAndHits();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.PlayResult, c.after);
+    EXPECT_EQ(g.DelayedPenalty, c.delayed);
+    EXPECT_EQ(g.SidePenaltyCount[2], c.penalised);
+  }
+}
+
+// The defending side's hit: 10 % for a penalty and 65 % for a turnover,
+// times 1.1, times 1.05 in the playoffs and 0.75 against a goalie born
+// before 1976; none in a move up the ice. The d100 is drawn after the d5
+// that names the defender.
+TEST_F(PlayStagesTest, HitChanceOfThePlay) {
+  struct Case {
+    const char* what;
+    const char* result;
+    int goalieYear;
+    const char* playoff;
+    int roll, hit;
+  } cases[] = {
+      {"turnover 71 of 71.5", "TO", 2000, "N", 71, 1},    {"turnover 72", "TO", 2000, "N", 72, 0},
+      {"penalty 11 of 11", "PENALTY", 2000, "N", 11, 1},  {"penalty 12", "PENALTY", 2000, "N", 12, 0},
+      {"playoff 75 of 75.075", "TO", 2000, "Y", 75, 1},   {"playoff 76", "TO", 2000, "Y", 76, 0},
+      {"goalie 1975: 53 of 53.6", "TO", 1975, "N", 53, 1}, {"goalie 1975: 54", "TO", 1975, "N", 54, 0},
+      {"goalie 1976: 71", "TO", 1976, "N", 71, 1},        {"move up", "MOVE-UP", 2000, "N", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = c.result;
+    g.IceState = "DEFENSE-ZONE";
+    P(2, 6).SeasonYear = static_cast<decltype(P(2, 6).SeasonYear)>(c.goalieYear);
+    league::Program().PlayoffGame = c.playoff;
+    // delay d100, lane d2 d2, foul d50, three foul dice, the defender's d5, the hit
+    const std::vector<float> dice = Join(Filler(8), {Die(c.roll, 100)});
+    ScriptedRandom script(dice, true);  // the hitter's pick draws on
+    DelayedPenaltiesAndHits();
+    EXPECT_GE(script.Used(), dice.size());
+    EXPECT_EQ(g.HitPending, c.hit);
+  }
+}
+
+// A turnover foul needs a d50 of 1 and four or more defending skaters; its
+// kind is a d10: 1-3 interference, 4-5 slashing, 6-10 tripping. The lane is
+// the first d2 unless a second d2 of 1 lets the carrier's position decide.
+TEST_F(PlayStagesTest, FoulKindsAndTheLane) {
+  struct Case {
+    const char* what;
+    int defenders;
+    float d50;
+    std::vector<float> kind;
+    int interference, slashing, tripping;
+  } cases[] = {
+      {"d10 3", 4, Die(1, 50), {Die(3, 10)}, 1, 0, 0}, {"d10 4", 4, Die(1, 50), {Die(4, 10)}, 0, 1, 0},
+      {"d10 5", 4, Die(1, 50), {Die(5, 10)}, 0, 1, 0}, {"d10 6", 4, Die(1, 50), {Die(6, 10)}, 0, 0, 1},
+      {"d50 2", 4, Die(2, 50), {}, 0, 0, 0},           {"three defenders", 3, Die(1, 50), {}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "TO";
+    g.SkatersOnIce[2] = c.defenders;
+    // The penalty's two d3 and r are drawn after the d50 whether or not it fouls.
+    std::vector<float> dice = {0.5f, Die(2, 2), Die(2, 2), c.d50, 0.5f, 0.5f, 0.5f};
+    dice = Join(Join(dice, c.kind), {0.5f, Die(100, 100)});
+    ScriptedRandom script(dice);
+    DelayedPenaltiesAndHits();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.InterferenceCall, c.interference);
+    EXPECT_EQ(g.SlashingCall, c.slashing);
+    EXPECT_EQ(g.TrippingCall, c.tripping);
+    EXPECT_EQ(g.PlayLane, 2);
+  }
+  struct Lane {
+    int side, step;
+    float second;
+    int lane;
+  } lanes[] = {{1, 1, Die(1, 2), 2}, {1, 4, Die(1, 2), 2}, {1, 2, Die(1, 2), 1}, {1, 5, Die(1, 2), 1},
+               {2, 1, Die(1, 2), 1}, {2, 5, Die(1, 2), 2}, {1, 3, Die(1, 2), 1}, {1, 1, Die(2, 2), 1}};
+  for (const Lane& l : lanes) {
+    SCOPED_TRACE(l.step);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PASS";
+    g.PuckSide = l.side;
+    g.OtherSide = 3 - l.side;
+    g.PlayStep = l.step;
+    ScriptedRandom script(Join({0.5f, Die(1, 2), l.second}, Filler(6)));
+    DelayedPenaltiesAndHits();
+    EXPECT_EQ(g.PlayLane, l.lane);
+  }
+}
+
+// The dice of the shot set-up for a shot: the era's r and d2, the solo
+// efforts' d10 (for every call), r and d10, the struggle die, the no-play
+// dice of the back zones, the two d10 of a struggling shot, the no-time and
+// period-end dice, the d10 of a struggle's end and the late-game d3 and d10.
+std::vector<float> ClockDice(const char* state, float struggle, float periodEnd, float late3, float late10) {
+  auto die = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  std::vector<float> dice = {0.99f, die(2, 2), die(2, 10), 0.99f, die(2, 10), struggle};
+  const std::string s = state;
+  if (s != "OFFENSE-SHOOTER" && s != "RUSH" && s != "OFFENSE-ZONE") dice = Join(dice, {0.99f, 0.99f});
+  return Join(dice, {die(10, 10), die(10, 10), 0.5f, periodEnd, die(10, 10), late3, late10});
+}
+
+// The clock on a shot: it struggles when ClockSeconds is at most k + d(n):
+// 1 + d2 from the shooter's spot, 2 + d3 on a rush, 3 + d4 in the zone,
+// 4 + d5 in the neutral zone, 5 + d6 elsewhere (each at its top face and one
+// second past it). The period ends with the play when ClockSeconds is below
+// 4 + d2 from the shooter's spot; a goal is scored before it ends.
+TEST_F(PlayStagesTest, ClockRunningOutOnAShot) {
+  struct Case {
+    const char* state;
+    int clock, n, struggle;
+  } cases[] = {
+      {"OFFENSE-SHOOTER", 3, 2, 1}, {"OFFENSE-SHOOTER", 4, 2, 0}, {"RUSH", 5, 3, 1},         {"RUSH", 6, 3, 0},
+      {"OFFENSE-ZONE", 7, 4, 1},    {"OFFENSE-ZONE", 8, 4, 0},    {"NEUTRAL-ZONE", 9, 5, 1}, {"NEUTRAL-ZONE", 10, 5, 0},
+      {"DEFENSE-ZONE", 11, 6, 1},   {"DEFENSE-ZONE", 12, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.clock));
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = c.state;
+    g.ClockSeconds = c.clock;
+    const std::vector<float> dice = ClockDice(c.state, Die(c.n, c.n), 0.5f, Die(2, 3), 0.5f);
+    ScriptedRandom script(dice);
+    ShotSetupAndClock();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.ShotStruggle, c.struggle);
+  }
+  struct End {
+    const char* result;
+    int clock, ends;
+  } ends[] = {{"SAVE", 5, 1}, {"SAVE", 6, 0}, {"GOAL", 5, 0}};
+  for (const End& e : ends) {
+    SCOPED_TRACE(std::string(e.result) + " " + std::to_string(e.clock));
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = e.result;
+    g.IceState = "OFFENSE-SHOOTER";
+    g.ClockSeconds = e.clock;
+    ScriptedRandom script(ClockDice("OFFENSE-SHOOTER", Die(1, 2), Die(2, 2), Die(2, 3), 0.5f));
+    ShotSetupAndClock();
+    EXPECT_EQ(g.PeriodEndingFlag, e.ends);
+  }
+}
+
+// A trailing team's late-game line: once a game, on a d3 of 1, in the third
+// period with fewer than 20 + d10 seconds left, one goal down, in the
+// offensive zone; its tail by a d10: 1-2, 3-4, 5-6, 7-10.
+TEST_F(PlayStagesTest, LateGameLineOfATrailingTeam) {
+  struct Case {
+    const char* what;
+    int clock, behind, written;
+    float tail;
+    const char* line;
+  } cases[] = {
+      {"tail 2", 29, 1, 0, Die(2, 10), "Visitors struggling to get a shot off"},
+      {"tail 3", 29, 1, 0, Die(3, 10), "Visitors trying to tie it"},
+      {"tail 6", 29, 1, 0, Die(6, 10), "Visitors trying to get a shot off"},
+      {"tail 7", 29, 1, 0, Die(7, 10), "Visitors scrambling to get a shot off"},
+      {"30 seconds", 30, 1, 0, -1, ""},
+      {"two down", 29, 2, 0, -1, ""},
+      {"written before", 29, 1, 1, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "OFFENSE-ZONE";
+    g.Period = 3;
+    g.ClockSeconds = c.clock;
+    g.Goals[2] = c.behind;
+    g.LateGameText = c.written;
+    g.PlayTextCount = 0;
+    std::vector<float> dice = ClockDice("OFFENSE-ZONE", Die(1, 4), 0.5f, Die(1, 3), Die(10, 10));
+    if (c.tail >= 0) dice.push_back(c.tail);
+    ScriptedRandom script(dice);
+    ShotSetupAndClock();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.PlayTextCount, c.tail >= 0 ? 1 : 0);
+    if (c.tail >= 0) {
+      EXPECT_EQ(g.PlayText(1), c.line);
+    }
+    EXPECT_EQ(g.LateGameText, c.tail >= 0 || c.written == 1 ? 1 : 0);
+  }
+}
+
+// A side's change since the play before, late in a game nobody watches
+// (from 200 logged events), is told in one plain line of the change kind
+// (2) for the side with the puck: "<team> with a line change", or "both
+// teams change lines"; earlier, or on the screen, the commentary tells it.
+TEST_F(PlayStagesTest, LineChangeToldPlainlyLateInAnUnwatchedGame) {
+  struct Case {
+    const char* what;
+    int noDisplay, playCount;
+    bool both;
+    const char* line;  // "" when the commentary's own words tell it
+  } cases[] = {
+      {"200 unseen", 1, 200, false, "Visitors with a line change"},
+      {"both, 230 unseen", 1, 230, true, "both teams change lines"},
+      {"199 unseen", 1, 199, false, ""},
+      {"250 on the screen", 0, 250, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.NoDisplay = c.noDisplay;
+    g.PlayCount = c.playCount;
+    g.PlayTextCount = 0;
+    ShownGame().ShownPlayCount = 5;
+    g.SkaterSignature(1) = " 11/ 12/ 13/ 14/ 15/";
+    g.SkaterSignature(2) = c.both ? " 11/ 12/ 13/ 14/ 15/" : " 1/ 2/ 3/ 4/ 5/";
+    // The commentary's own words would take a d10 of 1 here (a phrase of its table).
+    ScriptedRandom script({Die(1, 10), Die(2, 3)}, true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.LineChanged[1], 1);
+    EXPECT_EQ(g.LineChanged[2], c.both ? 1 : 0);
+    ASSERT_GE(g.PlayTextCount, 1);
+    if (*c.line) {
+      EXPECT_EQ(g.PlayText(1), c.line);
+      EXPECT_EQ(g.SlotFlagC(1), 2);
+      EXPECT_EQ(g.PlayTextSide(1), 1);
+      EXPECT_EQ(g.LineChangeTextPlay, 6);
+    } else {
+      EXPECT_NE(g.PlayText(1), "Visitors with a line change");
+    }
+  }
+}
+
+// A penalty on a side that has just changed is now and then too many men on
+// the ice: a d100 of at most 20 makes it a bench minor, served by the
+// forward on the ice with the lowest rating (the first of equals), or with
+// no forward on by position 3 + d2.
+TEST_F(PlayStagesTest, TooManyMenBenchMinor) {
+  struct Case {
+    const char* what;
+    float roll;
+    bool forwards;
+    std::vector<float> more;
+    int called, server;
+  } cases[] = {
+      {"20 calls it", Die(20, 100), true, {}, 1, 2},
+      {"21 does not", Die(21, 100), true, {}, 0, 0},
+      {"no forward, d2 1", Die(1, 100), false, {Die(1, 2)}, 1, 4},
+      {"no forward, d2 2", Die(1, 100), false, {Die(2, 2)}, 1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PENALTY";
+    g.NoDisplay = 1;
+    g.PlayCount = 220;  // the plain line and no offensive set-up: the d100 is the first die
+    ShownGame().ShownPlayCount = 5;
+    g.SkaterSignature(1) = " 11/ 12/ 13/ 14/ 15/";
+    g.SkaterSignature(2) = " 1/ 2/ 3/ 4/ 5/";
+    g.SidePenaltyCount[1] = 1;
+    P(1, 1).DefenseRating = 50;
+    P(1, 2).DefenseRating = 30;
+    P(1, 3).DefenseRating = 30;
+    if (!c.forwards)
+      for (int p = 1; p <= 3; ++p) g.OnIce(p, 1) = 0;
+    ScriptedRandom script(Join({c.roll}, c.more), true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.TooManyMenPenalty, c.called);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == c.server ? 1 : 0) << p;
+  }
+}
+
+// The play's row of the event log: period, "-----", the team, the strength
+// ("EV", "PP", "PK", then "EN" at a net emptied before the play), and the
+// shot: "(miss)", "(save-" goalie ")", a block on the blocking team's row, a
+// goal. A save at an empty net is a miss. The call's commentary spends a
+// d1000, a d10 and a d1000 here (the carrier's spot 1 tells no pass).
+TEST_F(PlayStagesTest, PlayRowOfTheEventLog) {
+  struct Case {
+    const char* what;
+    const char* result;
+    int visitors, home, emptyNet;
+    const char* team;
+    const char* strength;
+    const char* kind;
+    const char* text;
+  } cases[] = {
+      {"save", "SAVE", 5, 5, 0, "VIS", "EV", "Shot", "V2(save-H6)"},
+      {"miss on the power play", "MISS", 5, 4, 0, "VIS", "PP", "Shot", "V2(miss)"},
+      {"block short-handed", "BLOCK", 4, 5, 0, "HOM", "PK", "Shot", "V2"},
+      {"goal", "GOAL", 5, 5, 0, "VIS", "EV", "GOAL", "V2"},
+      {"empty-net save is a miss", "SAVE", 5, 4, 1, "VIS", "EN", "Shot", "V2(miss)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = c.result;
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.PlaySideTable[2] = g.FaceoffTable[2] = c.emptyNet;
+    g.EmptyNetShot = c.emptyNet;
+    g.GoalieName = "H6";
+    g.ActorName = "V2";
+    g.Period = 2;
+    g.PlayCount = 7;
+    g.AttackerSpot(2) = 1;
+    const std::vector<float> dice = {Die(2, 1000), Die(2, 10), Die(2, 1000)};
+    ScriptedRandom script(dice);
+    PlayCallCommentary();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.PlayCount, 8);
+    const EventLogRow& row = EventRow(8);
+    EXPECT_EQ(row.Period, 2);
+    EXPECT_EQ(row.Time, "-----");
+    EXPECT_EQ(row.Team, c.team);
+    EXPECT_EQ(row.Strength, c.strength);
+    EXPECT_EQ(row.Kind, c.kind);
+    EXPECT_EQ(row.Text, c.text);
+  }
+}
+
+// "PLAY-TO" always tells the carrier, and as any call but "PLAY-SHOOT" it
+// then draws the d10 that may tell him again.
+TEST_F(PlayStagesTest, PlayToCallTellsTheCarrierThenDrawsItsD10) {
+  const std::vector<float> dice(200, 0.5f);
+  std::size_t carrier = 0;
+  {
+    SetUp();
+    ScriptedRandom script(dice);
+    DescribePuckCarrier();
+    carrier = script.Used();
+  }
+  SetUp();
+  auto& g = Game();
+  g.PlayCall = "PLAY-TO";
+  g.PlayResult = "HOLD";
+  g.AttackerSpot(2) = 1;
+  g.ActorName = "V2";
+  ScriptedRandom script(dice);
+  PlayCallCommentary();
+  EXPECT_EQ(script.Used(), carrier + 3);  // d1000, the carrier, d10, d1000
+}
+
+// An instigator in a fight (rule on, d100 at most 3, both sides with one
+// penalty, none yet this game): a penalised defender whose mark is clear
+// and whose byte 61 is at most a d2, then enforcer or byte 119 at most a d9.
+// The d2 is drawn for every penalised defender.
+TEST_F(PlayStagesTest, FightInstigator) {
+  struct Case {
+    const char* what;
+    int rule, marked, temper, sport;
+    std::vector<float> dice;
+    int called;
+  } cases[] = {
+      {"3 calls", 1, 0, 2, 9, {Die(3, 100), Die(2, 2), Die(9, 9)}, 1},
+      {"4 does not", 1, 0, 2, 9, {Die(4, 100)}, 0},
+      {"rule off", 0, 0, 2, 9, {Die(1, 100)}, 0},
+      {"byte 61 above the d2", 1, 0, 2, 9, {Die(3, 100), Die(1, 2)}, 0},
+      {"marked: the d2 still drawn", 1, 1, 0, 0, {Die(3, 100), Die(2, 2)}, 0},
+      {"byte 119 above the d9", 1, 0, 2, 9, {Die(3, 100), Die(2, 2), Die(8, 9)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PENALTY";
+    g.ScrumKind = 2;
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    league::Rules().FightInstigator = static_cast<league::Byte>(c.rule);
+    g.PenaltyOffender(3, 2) = 1;
+    g.PlayerGameFlagA(2, 3) = c.marked;
+    P(2, 3).GameFlagTotal = static_cast<league::Byte>(c.temper);
+    P(2, 3).SportsmanshipRating = static_cast<league::Byte>(c.sport);
+    ScriptedRandom script(c.dice);
+    DrawInstigator();
+    EXPECT_EQ(script.Used(), c.dice.size());
+    EXPECT_EQ(g.InstigatorCalled, c.called);
+    EXPECT_EQ(g.InstigatorThisGame, c.called);
+    EXPECT_EQ(g.MisconductCandidate(3, 2), c.called);
+  }
+}
+
+// The bench minor's d100 is drawn for a penalised side that has just
+// changed, whatever the play's result: it is the stage's first die (the
+// plain line draws none), so the pass receiver's draw reads the dice after
+// it: position d3 2, d10 2, r 0 (taken) names slot 2.
+TEST_F(PlayStagesTest, BenchMinorDieDrawnWhateverTheResult) {
+  for (const char* result : {"SAVE", "PENALTY"}) {
+    SCOPED_TRACE(result);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = result;
+    g.NoDisplay = 1;
+    g.PlayCount = 220;
+    ShownGame().ShownPlayCount = 5;
+    g.SkaterSignature(1) = " 11/ 12/ 13/ 14/ 15/";
+    g.SkaterSignature(2) = " 1/ 2/ 3/ 4/ 5/";
+    g.SidePenaltyCount[1] = 1;
+    ScriptedRandom script({Die(21, 100), Die(2, 3), Die(2, 10), 0.0f, Die(3, 5)}, true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.TooManyMenPenalty, 0);
+    EXPECT_EQ(g.ReceiverSlot, 2);
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
