@@ -416,21 +416,17 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // shot read the Offense rating's byte and a pending line change stood in
   // a game without its screen; then when only a shown game drew the crowd's
   // dice; then when a chart heavier than the roll kept its bands as they
-<<<<<<< HEAD
   // stand again (no longer scaled to fit); then when only a shown game's
   // commentary recorded its shot steps (and drew their dice), only a shown
   // game chose a saved ice display and drew a defenceman to carry the puck,
   // and only shown plays were counted, so a game without display no longer
-  // held back a change told on the play before.
-  EXPECT_EQ(all, "9/36/11 3/44/4 3 1; 5/38/2 6/45/2 4 1; 5/37/8 7/48/8 3 1; 4/34/7 14/60/13 3 1; ");
-=======
-  // stand again (no longer scaled to fit); then when every die of a play's
-  // stage tests came to be drawn whatever the other terms, a long unwatched
-  // play lost its penalty, late line changes of an unwatched game were told
-  // plainly without the offensive set-up, "PLAY-TO" drew its carrier d10 and
-  // the shot's origin word (a clear, a rebound) reached the commentary.
-  EXPECT_EQ(all, "5/39/6 4/34/4 3 1; 7/27/6 14/57/4 3 1; 5/37/5 8/57/13 3 1; 4/41/22 5/32/26 3 1; ");
->>>>>>> h/p3a
+  // held back a change told on the play before; then when every die of a
+  // play's stage tests came to be drawn whatever the other terms, a long
+  // unwatched play lost its penalty, late line changes of an unwatched game
+  // were told plainly without the offensive set-up, "PLAY-TO" drew its
+  // carrier d10 and the shot's origin word (a clear, a rebound) reached the
+  // commentary.
+  EXPECT_EQ(all, "6/47/9 9/34/13 3 1; 3/41/11 4/30/7 3 1; 1/27/15 4/41/7 3 1; 6/33/12 3/39/8 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
