@@ -403,6 +403,11 @@ void PenaltyShotCommandClicked() {
     return;
   }
   g.IceState = g.PlayResult == "GOAL"sv ? "FACEOFF-CENTER-1" : "FACEOFF-DEFENSE-" + std::to_string(defending) + "-1";
+  // The visitors change first at every faceoff, so its first box is theirs
+  // as after any play; the shooter's sides would hand a home shooter that
+  // box and leave both sides 2 once the visitors have changed.
+  g.PuckSide = 1;
+  g.OtherSide = 2;
   SetPlayBox();
 }
 

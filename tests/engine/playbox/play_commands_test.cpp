@@ -250,6 +250,48 @@ TEST_F(CommandsTest, PenaltyShotChanceDrawsAndNextFaceoff) {
   SetPlayRecordPort(nullptr);
 }
 
+// After a penalty shot the visitors change first whoever shot; once they
+// have, the home side has the box and the visitors are the side without
+// the puck.
+TEST_F(CommandsTest, PenaltyShotHandsTheFaceoffToTheVisitorsFirst) {
+  struct Case {
+    int shooter;
+    float roll;  // uniform value of RandomInt(1000): low scores, high is saved
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {2, 0.99f, "FACEOFF-DEFENSE-1-1", "FACEOFF-DEFENSE-1-2"},
+      {2, 0.0f, "FACEOFF-CENTER-1", "FACEOFF-CENTER-2"},
+      {1, 0.99f, "FACEOFF-DEFENSE-2-1", "FACEOFF-DEFENSE-2-2"},
+  };
+  league::Program().SideControl = {"C", "C", "H"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shooter) + " " + c.first);
+    g().GameOver = "N";
+    g().PendingAction = "NONE";
+    g().IceState = "PENALTY-SHOT";
+    g().PuckSide = c.shooter;
+    g().OtherSide = c.shooter == 1 ? 2 : 1;
+    g().ShooterSlot = g().OnIce(1, c.shooter);
+    g().StopRequest = 1;
+    {
+      league::ScriptedRandom dice({c.roll, 0.5f}, true);
+      PenaltyShotCommandClicked();
+    }
+    EXPECT_EQ(g().IceState, c.first);
+    EXPECT_EQ(g().PuckSide, 1);
+    EXPECT_EQ(g().OtherSide, 2);
+    ContinueRoutine();
+    g().StopRequest = 0;
+    EXPECT_EQ(g().IceState, c.second);
+    EXPECT_EQ(g().TurnSide, 2);
+    EXPECT_EQ(g().PuckSide, 2);
+    EXPECT_EQ(g().OtherSide, 1);
+    EXPECT_EQ(g().Panel.PictureSide, 2);
+  }
+}
+
 // A shown penalty-shot goal is called as every goal: the scorer, no
 // assistant (the last goal's are stale here), then its time.
 TEST_F(CommandsTest, ShownPenaltyShotGoalHasItsGoalCall) {
