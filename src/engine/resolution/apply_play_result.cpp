@@ -185,6 +185,7 @@ void EarlyAdjustments() {
     }
   }
   g.PresetPenalty = 0;
+  g.PresetScreenSlot = 0;
 }
 
 // --- preset penalties, penalty shots on rushes, involvement ---
@@ -227,6 +228,7 @@ void PresetPenalties() {
         if (g.AttackerSpot(p) != 2 || SlotAt(p, side) == 0) continue;
         int r = Roll(10);
         preset(r <= 3 ? "SLASHING" : r <= 6 ? "ROUGHING" : "TRIPPING");
+        g.PresetScreenSlot = SlotAt(p, side);
       }
     }
   }
@@ -1193,6 +1195,7 @@ void ClearPlayMarks() {
   g.MissDefenderSlot = 0;
   g.OverGlassPenalty = 0;
   g.PresetPenalty = 0;
+  g.PresetScreenSlot = 0;
   g.HitVictimSlot = 0;
   g.TakeawaySlot = g.TakeawayPosition = 0;
   g.TakeawayName.clear();
@@ -1231,6 +1234,7 @@ void StartPlay() {
   g.PuckHandlerName.clear();
   g.StoppageWaitCalled = 0;
   g.PresetPenalty = 0;
+  g.PresetScreenSlot = 0;
   g.GoaliePenalty = 0;
   g.GoaliePenaltyKind.clear();
   g.GoaliePenaltyPending = g.GoaliePenaltySide = g.GoaliePenaltyServer = 0;
