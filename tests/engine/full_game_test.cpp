@@ -380,8 +380,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // a game without its screen; then when only a shown game drew the crowd's
   // dice; then when a chart heavier than the roll kept its bands as they
   // stand again (no longer scaled to fit); then when only a shown game's
-  // commentary recorded its shot steps (and drew their dice).
-  EXPECT_EQ(all, "5/22/6 2/57/4 3 1; 4/34/2 8/48/8 3 1; 1/32/0 15/61/9 3 1; 10/40/13 1/36/9 3 1; ");
+  // commentary recorded its shot steps (and drew their dice); then when
+  // only a shown game drew the attackers' places for the shooter list.
+  EXPECT_EQ(all, "7/52/4 6/28/2 4 1; 9/33/11 5/31/13 3 1; 2/28/13 4/39/7 3 1; 5/29/11 14/53/9 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

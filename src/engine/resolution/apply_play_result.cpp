@@ -1360,7 +1360,7 @@ void FinishPlaySituation() {
       setupLine = false;
     }
     if (setupLine) DescribeShotSetup();
-    const bool listed = WordIs(g.PendingAction, "NONE");
+    const bool listed = WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0;
     if (listed) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();

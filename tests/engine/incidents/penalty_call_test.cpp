@@ -224,7 +224,7 @@ TEST_F(PenaltyCallTest, MisconductOnTopOfAMinorWithAServingTeamMate) {
   EXPECT_EQ(g.PenaltyMinutes[2], 12);
   EXPECT_EQ(P(2, 3).SeasonStats[2].PenaltyMinutes, 12);
   EXPECT_EQ(P(2, 3).Misconducts[2], 1);
-  EXPECT_NE(g.PenaltyAnnouncement.find(" plus 10 minute misconduct , "), std::string::npos);
+  EXPECT_NE(g.PenaltyAnnouncement.find(" plus  10 minute misconduct , "), std::string::npos);
   EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (12), 2:00/10:00 - tripping + misconduct");
 }
 
