@@ -525,7 +525,7 @@ void BuildShooterCallList() {
   g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE"sv ? g.ShooterSlot : 0;
 
   SetOffensivePositions();
-  if (playbox::PanelsKept() && g.NoDisplay == 0) ShowShooterCallList();
+  ShowShooterCallList();
   Links().PickDefendingSkater();
 }
 
@@ -599,7 +599,7 @@ void SetOffensivePositions() {
 
 void ShowShooterCallList() {
   GameState& g = G();
-  if (!playbox::PanelsKept()) return;
+  if (!playbox::PanelsKept() || g.NoDisplay == 1) return;
   g.PlayCallListEnabled = 1;
   static constexpr std::string_view kPositions[7] = {"", "LW", " C", "RW", "LD", "RD", "XA"};
   int side = PuckSide();

@@ -320,14 +320,16 @@ TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
   EXPECT_EQ(g.ShooterListSelected, 3);
   EXPECT_EQ(g.PuckCarrierName, "Cole");
 
-  // Without display the list is made all the same (the calls read its
-  // stars); a simulate-ahead run leaves it.
+  // Without display, or in a simulate-ahead run, nothing changes, not even
+  // the stars.
   league::Settings().ProgramSetup.InstantPlay = 0;
   g.NoDisplay = 1;
   g.ShooterStars[2] = 2;
   g.AttackerSpot[2] = 2;
   ShowShooterCallList();
-  EXPECT_EQ(g.ShooterStars[2], 0);
+  EXPECT_EQ(g.ShooterStars[2], 2);
+  EXPECT_EQ(g.ShooterListRows[2], std::string(99, '-'));
+  g.NoDisplay = 0;
   g.PendingAction = "GOAL";
   g.ShooterStars[2] = 2;
   ShowShooterCallList();
