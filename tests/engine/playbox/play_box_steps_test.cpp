@@ -211,6 +211,15 @@ TEST_F(PlayBoxTest, ShootoutListOrdersByPenaltyShotThenScoringOutside) {
   EXPECT_EQ(Game().ShootoutCandidates[3], 2);
   EXPECT_EQ(Game().ShootoutListItems[1], "8 Test Birch");
   EXPECT_EQ(Game().ShootoutListText, "9 Test Dunn");
+
+  // Keys 5, 5 and 7 in slot order end as 7, the later 5, the earlier 5.
+  rate(2, 0, 5);
+  rate(3, 0, 5);
+  rate(4, 0, 7);
+  BuildAvailablePlayerList();
+  EXPECT_EQ(Game().ShootoutCandidates[1], 4);
+  EXPECT_EQ(Game().ShootoutCandidates[2], 3);
+  EXPECT_EQ(Game().ShootoutCandidates[3], 2);
 }
 
 TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
