@@ -2,16 +2,11 @@
 // their shooter stars and the shooter call list the coach chooses from.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_links.h"
