@@ -668,6 +668,7 @@ ui::FormSlot<QVGAMEsetup>& Slot() {
 }  // namespace
 
 QVGAMEsetup& GameOptionsWindow() { return Slot()(); }
+bool GameOptionsWindowShown() { return Slot().Exists() && GameOptionsWindow().Visible(); }
 void ResetGameOptionsWindow() { Slot().Reset(); }
 void ShowGameOptions() { GameOptionsWindow().Show(ui::vbModal); }
 

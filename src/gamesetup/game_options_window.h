@@ -105,6 +105,8 @@ class QVGAMEsetup : public ui::Form {
 };
 
 QVGAMEsetup& GameOptionsWindow();
+// Whether the options window stands on the screen (never made just to ask).
+bool GameOptionsWindowShown();
 void ResetGameOptionsWindow();
 // Drops the options window and the chooser; the next use makes new ones.
 void ResetGameSetupWindows();

@@ -455,6 +455,7 @@ ui::FormSlot<QVGameTeams2008>& ChooserSlot() {
 }  // namespace
 
 QVGameTeams2008& ChooserWindow() { return ChooserSlot()(); }
+bool ChooserWindowShown() { return ChooserSlot().Exists() && ChooserWindow().Visible(); }
 
 void ResetGameSetupWindows() {
   ChooserSlot().Reset();

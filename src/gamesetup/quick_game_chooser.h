@@ -81,6 +81,8 @@ class QVGameTeams2008 : public ui::Form {
 };
 
 QVGameTeams2008& ChooserWindow();
+// Whether the chooser stands on the screen (never made just to ask).
+bool ChooserWindowShown();
 void ShowChooser();
 
 }  // namespace gamesetup

@@ -425,8 +425,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // unwatched play lost its penalty, late line changes of an unwatched game
   // were told plainly without the offensive set-up, "PLAY-TO" drew its
   // carrier d10 and the shot's origin word (a clear, a rebound) reached the
-  // commentary.
-  EXPECT_EQ(all, "6/47/9 9/34/13 3 1; 3/41/11 4/30/7 3 1; 1/27/15 4/41/7 3 1; 6/33/12 3/39/8 3 1; ");
+  // commentary; then when only a shown game drew the attackers' places for
+  // the shooter list.
+  EXPECT_EQ(all, "RECORD");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -330,6 +330,55 @@ TEST_F(GameSeamsTest, AWatchedGameWithoutALineupSaysSoAndWaits) {
 // after an unshown one: nothing kept from before decides it. (The same game
 // without display is another game: with the display on the line work
 // prepares the units of every strength and draws their dice.)
+// A shown game lists its shooters in the offensive zone, the attackers'
+// places drawn round by round with screens in front of the net.
+TEST_F(GameSeamsTest, AShownGameListsItsShooters) {
+  struct Lists : engine::PlayObserver {
+    int listed = 0, screens = 0;
+    void PlayStarting() override {
+      const engine::GameState& g = Game();
+      if (g.ShooterListCount > 0 && !g.ShooterListRows[1].empty()) ++listed;
+      for (int k = 1; k <= 5; ++k) screens += g.AttackerSpot[k] == 2 ? 1 : 0;
+    }
+    void PlayEnded() override {}
+  };
+  struct Screen : engine::ScreenPort {
+    bool startClicked = false;
+    bool Visible() const override { return true; }
+    void AwaitPause() override {
+      engine::GameState& g = Game();
+      if (g.PauseCaption != "Start") return;
+      g.PauseCaption = "Pause";
+      startClicked = true;
+    }
+  };
+  const league::GameRecord game = league::ScheduleTables().Schedule[3];
+  Lists shown;
+  Screen screen;
+  engine::SetScreenPort(&screen);
+  engine::SetPlayObserver(&shown);
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  league::SeedRandom(77);
+  engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "C");
+  engine::GameState& g = Game();
+  g.NoDisplay = 0;
+  engine::StartGame();
+  for (int calls = 0; g.GameOver != "Y" && calls < 100000; ++calls) {
+    g.StopRequest = 0;
+    if (screen.startClicked) {
+      screen.startClicked = false;
+      engine::WatchedGameStarted();
+    } else {
+      engine::SetPlayBox();
+    }
+  }
+  engine::SetPlayObserver(nullptr);
+  engine::SetScreenPort(nullptr);
+  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_GT(shown.listed, 10);
+  EXPECT_GT(shown.screens, 0);  // the placement's screens stand in front of the net
+}
+
 TEST_F(GameSeamsTest, AWatchedGamePlaysTheSameFromOneSeed) {
   // Every play as it is rolled and resolved, and the game's result.
   struct Plays : engine::PlayObserver {

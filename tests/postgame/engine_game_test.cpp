@@ -127,7 +127,11 @@ TEST_F(EngineGamePostingTest, TheEnginesOwnValuesArePosted) {
   }
   std::vector<std::string> written;
   for (const std::string& line : Post().BoxTextLines) written.push_back(league::RTrim(line));
-  EXPECT_EQ(postgame::BoxReportLines(boxName, error), written) << error;
+  // The box keeps each line in its fixed field: a longer line (a long list
+  // of notables) is kept to the field's width.
+  std::vector<std::string> kept;
+  for (const std::string& line : written) kept.push_back(league::RTrim(line.substr(0, postgame::BoxTextWidth)));
+  EXPECT_EQ(postgame::BoxReportLines(boxName, error), kept) << error;
 
   // One line per penalty under the summary's heading, each with its period,
   // time and club, the block closed by a blank line.

@@ -201,7 +201,7 @@ void ResultOfRoll(int roll) {
     PickShooter();
     PickAssistingPlayers();
     if (WordIs(g.PlayResult, "OFFENSE-SHOOTER")) PickDefendingSkater();
-    if (WordIs(g.PendingAction, "NONE")) BuildShooterCallList();
+    if (WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0) BuildShooterCallList();
     SetOffensivePositions();
   } else if (roll <= g.ChartPenaltyDefence) {
     g.PlayResult = "PENALTY";

@@ -157,7 +157,7 @@ void ChooseShooter(bool estimate) {
   if (estimate) rebuild = 0;
   g.ShooterListRebuild = rebuild;
   if (g.ShooterListRebuild == 1) {
-    if (WordIs(g.PendingAction, "NONE")) BuildShooterCallList();
+    if (Shown()) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();
     PickAssistingPlayers();

@@ -262,9 +262,8 @@ void NarrateFaceoff() {
   int c = D(3);
   int e = D(3);
   int f = D(3);
-  // Overtime is any period after the regulation ones.
   if (chippy && (c == 1 || g.ClockSeconds == 1200) && std::abs(g.Goals[1] - g.Goals[2]) <= e && g.Period >= f &&
-      g.Period <= league::Rules().RegulationPeriods) {
+      g.Period <= 3) {
     if (Hot(1) && Hot(2)) {
       g.BadBlood = 1;
       g.AngryFaces = 1;
@@ -306,8 +305,8 @@ void NarrateFaceoff() {
 
 void WriteGameOpener() {
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
-  // Keyed on the narrator options alone, so the lines are the same shown or not.
-  if (setup.NarratorOn == 1 && setup.NarratorFullPbp == 1) return;
+  // The narrator reading the whole game on the screen opens it himself.
+  if (setup.NarratorOn == 1 && setup.NarratorFullPbp == 1 && Game().NoDisplay == 0) return;
   std::string arena = league::TrimText(SideTeam(2).ArenaName.str());
   if (arena.size() < 5) {
     AppendLine("welcome to tonight's game");
@@ -428,7 +427,7 @@ void RunFaceoff() {
           : 0;
   PickShooter();
   PickAssistingPlayers();
-  if (WordIs(g.PendingAction, "NONE")) BuildShooterCallList();
+  if (WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0) BuildShooterCallList();
   if (winner == g.DrawCallSide && (WordIs(g.DrawCall, "DRAW FORWARD") || WordIs(g.DrawCall, "DRAW BACK"))) {
     g.DrawPlayWon = 1;
     PickShooter();

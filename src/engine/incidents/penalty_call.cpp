@@ -114,13 +114,13 @@ void Severity(int s, int k, int p) {
 }
 
 // Box time and box state. A penalty that the goal ends before it starts
-// ("Ends on goal") books no box time.
+// ("Ends on goal") sends nobody to the box; the summary step clears its time.
 void BoxTimeAndState(int s, int p) {
   GameState& g = Game();
   const league::RulesRecord& r = league::Rules();
   bool major = g.PenaltySeverity == "major"sv;
   bool wiped = g.PlayResult == "GOAL"sv && (major ? r.MajorEndsOnGoal == 1 : r.MinorEndsOnGoal == 1);
-  if (!wiped) g.PenaltySeconds(s, p) += g.PenaltyLength * 60;
+  g.PenaltySeconds(s, p) += g.PenaltyLength * 60;
   if (g.ScrumKind > 0) g.FightPenaltyFlag(s, p) = 1;
   if (!wiped) g.InPenaltyBox(s, p) = 1;
 }

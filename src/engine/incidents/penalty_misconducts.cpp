@@ -152,7 +152,7 @@ void OrdinaryMisconduct() {
   AppendLine(m == 0 ? "plus game misconduct!" : "plus " + Num(m) + " minute misconduct!", s);
   int r = D(10);
   AppendLine(r <= 3 ? "for not leaving the ice" : r <= 5 ? "for refusing to go to the box" : "for arguing with the call", s);
-  g.PenaltyAnnouncement += m == 0 ? " plus a game misconduct , " : " plus" + league::NumberText(m) + " minute misconduct , ";
+  g.PenaltyAnnouncement += m == 0 ? " plus a game misconduct , " : " plus " + league::NumberText(m) + " minute misconduct , ";
   int minutes = g.MisconductSeconds(s, p) / 60;
   for (int set = 2; set <= 3; ++set) AddCapped(Player(s, p).SeasonStats[set].PenaltyMinutes, minutes);
   g.PenaltyName += " + misconduct";

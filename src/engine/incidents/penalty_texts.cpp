@@ -141,11 +141,17 @@ void GoaliePenaltyLines() {
   if (kind == "TRIPPING"sv || kind == "ROUGHING"sv || kind == "SLASHING"sv) {
     g.PenaltyName = league::LowerCase(kind);
     AppendLine(GoalieNameOf(s) + len + ":00, " + g.PenaltyName, s);
+    // The screen the foul was called on: the play may since have moved him
+    // (a pass made him the carrier), so the one noted at the call counts.
     std::string screen;
     if (ValidSide(g.PuckSide)) {
-      for (int k = 1; k <= 3; ++k) {
-        int a = g.OnIce(k, g.PuckSide);
-        if (g.AttackerSpot[k] == 2 && ValidSlot(a)) screen = ShortName(g.PuckSide, a);
+      if (ValidSlot(g.PresetScreenSlot)) {
+        screen = ShortName(g.PuckSide, g.PresetScreenSlot);
+      } else {
+        for (int k = 1; k <= 3; ++k) {
+          int a = g.OnIce(k, g.PuckSide);
+          if (g.AttackerSpot[k] == 2 && ValidSlot(a)) screen = ShortName(g.PuckSide, a);
+        }
       }
     }
     std::string verb = kind == "TRIPPING"sv ? "he tripped " : kind == "SLASHING"sv ? "he slashed " : "he roughed ";

@@ -2,16 +2,11 @@
 // their shooter stars and the shooter call list the coach chooses from.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_links.h"
@@ -58,856 +53,143 @@ bool CalibrationAllowed(int side) {
          G().GoalieUsageLevel == 0 && G().ShooterUsageLevel == 0;
 }
 
-// The placement is the one the attackers would take if the whole formation
-// were drawn again and again until the rejection rules let one stand. Every
-// die of that draw has an exact chance (RandomDraw is m / 2^24 for m uniform
-// in 0 .. 2^24 - 1), so the standing placements are weighed once and one is
-// drawn with a single die instead of some seventy formations a placement.
+// The placement is drawn round by round: every attacker's code by his own
+// dice, then the rules that throw the whole placement away, until a round
+// stands. Each rule's die is drawn whenever the rule is reached.
 
-constexpr std::int64_t kDrawValues = std::int64_t{1} << 24;
-
-// The chance that RandomInt(n) <= j: Int(u * n + 1) <= j exactly when u * n < j.
-double DieAtMost(int n, int j) {
-  if (n == 0) return j >= 1 ? 1.0 : 0.0;
-  const std::int64_t bound = static_cast<std::int64_t>(j) * kDrawValues;
-  std::int64_t count;
-  if (n > 0) {
-    count = bound <= 0 ? 0 : (bound + n - 1) / n;  // m < bound / n
-  } else {
-    const std::int64_t size = -static_cast<std::int64_t>(n);
-    count = -bound < 0 ? kDrawValues : kDrawValues - (-bound / size + 1);  // m > -bound / size
-  }
-  return static_cast<double>(std::clamp<std::int64_t>(count, 0, kDrawValues)) / static_cast<double>(kDrawValues);
-}
-
-double DieIs(int n, int j) { return DieAtMost(n, j) - DieAtMost(n, j - 1); }
-
-// The share of draws for which a comparison that only turns once across the
-// draws holds, the comparison made as written (float or double).
-template <class Holds>
-double DrawShare(Holds holds) {
-  const auto at = [&](std::int64_t m) {
-    return holds(static_cast<float>(m) * (1.0f / static_cast<float>(kDrawValues)));
-  };
-  const bool first = at(0);
-  const bool last = at(kDrawValues - 1);
-  if (first == last) return first ? 1.0 : 0.0;
-  std::int64_t lo = 0, hi = kDrawValues - 1;  // at(lo) != last, at(hi) == last
-  while (hi - lo > 1) {
-    const std::int64_t mid = lo + (hi - lo) / 2;
-    (at(mid) == last ? hi : lo) = mid;
-  }
-  const std::int64_t count = last ? kDrawValues - hi : hi;
-  return static_cast<double>(count) / static_cast<double>(kDrawValues);
-}
-
-// The chance of each location code 0..5 for one attacker.
-using SpotOdds = std::array<double, 6>;
-
-// With chance p the code becomes `code` whatever it was.
-void MoveTo(SpotOdds& o, double p, int code) {
-  for (double& v : o) v *= 1 - p;
-  o[static_cast<std::size_t>(code)] += p;
-}
-
-SpotOdds ForwardSpotOdds(int side, int slot, bool calibration) {
+// A forward's code (3.2 of the placement).
+int ForwardSpot(int side, int slot, bool calibration) {
+  GameState& g = G();
   const league::PlayerRecord& p = playbox::Player(side, slot);
   int t = p.ScoringInsideRating + p.ScoringOutsideRating;
   if (t == 0) t = 1;
-  SpotOdds o{};
-  o[3] = DieAtMost(t, p.ScoringInsideRating);
-  o[5] = 1 - o[3];
-  MoveTo(o, DieAtMost(100, 30), 4);
+  int code = RandomInt(t) <= p.ScoringInsideRating ? 3 : 5;
+  if (RandomInt(100) <= 30) code = 4;
 
   // The replay's shooting pulls a location one step in or out.
+  const int coin = RandomInt(2);
   const league::StatLine& real = p.SeasonStats[league::StatSetReal];
   const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
-  const double apply = calibration && slot > 0 && replay.ShotsOnGoal > 10 && replay.Goals > 5
-                           ? DieIs(2, 1) * DieAtMost(20, real.ShotsOnGoal - 11) * DieAtMost(10, real.Goals - 6)
-                           : 0.0;
-  if (apply > 0) {
-    const double q = (static_cast<double>(replay.Goals) / replay.ShotsOnGoal) /
-                     (static_cast<double>(real.Goals) / real.ShotsOnGoal);
-    const double up = DrawShare([q](float u) { return q > 1 + 0.03 * u; });
-    const double down = DrawShare([q](float u) { return 1 - 0.03 * u > q; });
-    const double low = DieIs(2, 1);  // RandomInt(2) + k takes its lower value
-    SpotOdds moved{};
-    for (int c = 3; c <= 5; ++c) {
-      const double m = o[static_cast<std::size_t>(c)];
-      for (int t1 = 3; t1 <= 4; ++t1) {
-        const double m1 = m * (t1 == 3 ? low : 1 - low);
-        if (c <= t1) {
-          moved[static_cast<std::size_t>(c + 1)] += m1 * up;
-          moved[static_cast<std::size_t>(c)] += m1 * (1 - up);
-          continue;
-        }
-        for (int t2 = 4; t2 <= 5; ++t2) {
-          const double m2 = m1 * (t2 == 4 ? low : 1 - low);
-          if (c <= t2) {
-            moved[static_cast<std::size_t>(c - 1)] += m2 * down;
-            moved[static_cast<std::size_t>(c)] += m2 * (1 - down);
-          } else {
-            moved[static_cast<std::size_t>(c)] += m2;
-          }
-        }
-      }
+  const int shotsDie = RandomInt(20);
+  const int goalsDie = RandomInt(10);
+  const bool applies = calibration && slot > 0 && real.ShotsOnGoal > 10 + shotsDie && replay.ShotsOnGoal > 10 &&
+                       real.Goals > 5 + goalsDie && replay.Goals > 5;
+  if (coin == 1 && applies) {
+    g.PlayerFactor[1] = static_cast<double>(real.Goals) / real.ShotsOnGoal;
+    g.PlayerFactor[2] = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;
+    const double q = g.PlayerFactor[2] / g.PlayerFactor[1];
+    const int t1 = RandomInt(2) + 2;
+    if (code >= 3 && code <= t1) {
+      if (q > 1 + 0.03 * RandomDraw()) ++code;
+    } else {
+      const int t2 = RandomInt(2) + 3;
+      if (code >= 3 && code <= t2 && 1 - 0.03 * RandomDraw() > q) --code;
     }
-    for (std::size_t c = 0; c < o.size(); ++c) o[c] = (1 - apply) * o[c] + apply * moved[c];
   }
-
-  const double deflects = DieAtMost(5, p.ShotAggressionDeflect);
-  MoveTo(o, DieAtMost(100, 30) * (1 - (1 - deflects) * (1 - DieIs(10, 1))), 2);
-  const float assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
-  MoveTo(o, DieAtMost(10, 8) * DrawShare([assists](float u) { return assists > 2 + 2 * u; }), 1);
-  MoveTo(o, DieIs(50, 1), 1);
-  return o;
+  if (RandomInt(100) <= 30) {
+    if (p.ShotAggressionDeflect >= RandomInt(5)) code = 2;
+    if (RandomInt(10) == 1) code = 2;
+  }
+  if (RandomInt(10) <= 8) {
+    const float assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
+    if (assists > 2 + 2 * RandomDraw()) code = 1;
+  }
+  if (RandomInt(50) == 1) code = 1;
+  return code;
 }
 
-SpotOdds DefenceSpotOdds(int side, int slot) {
+// A defenceman's code (3.3 of the placement).
+int DefenceSpot(int side, int slot) {
   const GameState& g = G();
+  if (RandomInt(100) <= 2) return 4;
+  int code = 5;
   const float shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
-  const double shoots = DrawShare([shots](float draw) {
-    const double u = draw;
-    return shots >= 7 + 5 * u;
-  });
+  const double u = RandomDraw();
+  const int tenth = RandomInt(10);
+  if (shots >= 7 + 5 * u && tenth == 1) code = 4;
   const bool powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
-  const int ppGoals = playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals;
-  const double pointman = (1 - DieAtMost(100, 2)) * (1 - shoots * DieIs(10, 1)) *
-                          (1 - (powerPlay ? DieIs(3, 1) * DieAtMost(10, ppGoals) : 0.0));
-  SpotOdds o{};
-  o[4] = 1 - pointman;
-  o[5] = pointman;
-  return o;
+  const int third = RandomInt(3);
+  const int goalsDie = RandomInt(10);
+  if (powerPlay && third == 1 && playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals >= goalsDie)
+    code = 4;
+  return code;
 }
 
-// An attacker's odds read only these figures, which stay put from list to
-// list; each slot keeps the odds last weighed with the figures they came
-// from, and a changed figure is weighed again.
-constexpr bool kCheckSpotOdds = false;  // recompute every time and compare
-
-struct SpotInputs {
-  int inside = 0, outside = 0, deflect = 0;
-  bool calibrated = false;  // the replay comparison may apply
-  bool powerPlay = false;
-  std::uint8_t unused[2]{};  // no padding: the inputs compare as bytes
-  int realShots = 0, realGoals = 0, replayShots = 0, replayGoals = 0, ppGoals = 0;
-  float rate = 0;  // assists per 60 (forward) or shots per 60 (defence)
-  // Byte-equal inputs are equal; a rate of -0 against 0 only weighs anew,
-  // to the same odds.
-  bool operator==(const SpotInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
-};
-static_assert(sizeof(SpotInputs) == 8 * sizeof(int) + 4 + sizeof(float), "SpotInputs must have no padding");
-
-struct KeptSpot {
-  bool set = false;
-  SpotInputs inputs;
-  SpotOdds odds{};
+struct SpotCounts {
+  int behind = 0, screen = 0, in = 0, mid = 0, out = 0, midBack = 0, outForward = 0;
 };
 
-SpotInputs ForwardInputs(int side, int slot, bool calibration) {
-  const league::PlayerRecord& p = playbox::Player(side, slot);
-  const league::StatLine& real = p.SeasonStats[league::StatSetReal];
-  const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
-  SpotInputs in;
-  in.inside = p.ScoringInsideRating;
-  in.outside = p.ScoringOutsideRating;
-  in.deflect = p.ShotAggressionDeflect;
-  in.calibrated = calibration && slot > 0;
-  if (in.calibrated) {
-    in.realShots = real.ShotsOnGoal;
-    in.realGoals = real.Goals;
-    in.replayShots = replay.ShotsOnGoal;
-    in.replayGoals = replay.Goals;
-  }
-  in.rate = static_cast<float>(W().PlayerWeights(slot, side, 1));
-  return in;
+// The rejection rules of a round, in their order: true throws it away.
+bool RoundRejected(const SpotCounts& c, int carrier, int carrierCode, bool shooter, bool offenseZone) {
+  if (c.behind > 2) return true;
+  if (RandomInt(2) == 1 && c.behind > 1) return true;
+  if (c.screen > 2) return true;
+  if (RandomInt(10) <= 9 && c.screen == 0) return true;
+  if (RandomInt(2) == 1 && c.screen == 0 && offenseZone) return true;
+  if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return true;
+  if (RandomInt(10) <= 9 && c.outForward > 0) return true;
+  if (carrierCode == 2) return true;
+  if (carrierCode == 3 && !shooter) return true;
+  return carrierCode == 4 && carrier >= 1 && carrier <= 3 && !shooter;
 }
 
-SpotInputs DefenceInputs(int side, int slot) {
-  const GameState& g = G();
-  SpotInputs in;
-  in.powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
-  if (in.powerPlay) in.ppGoals = playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals;
-  in.rate = static_cast<float>(W().ShotsPer60(slot, side, 1));
-  return in;
-}
-
-// Kept by side, slot and forward or defence.
-template <class Weigh>
-const SpotOdds& KeptSpotOdds(int side, int slot, bool forward, const SpotInputs& in, Weigh weigh) {
-  static thread_local std::array<KeptSpot, 3 * 52 * 2> kept;
-  KeptSpot& k = kept[static_cast<std::size_t>((side * 52 + slot) * 2 + (forward ? 1 : 0))];
-  if (!k.set || !(k.inputs == in)) {
-    k.set = true;
-    k.inputs = in;
-    k.odds = weigh();
-  } else if constexpr (kCheckSpotOdds) {
-    if (weigh() != k.odds) std::abort();
-  }
-  return k.odds;
-}
-
-// What the rejection rules need to know besides the counts.
-struct PlacementRules {
-  int carrier = 0;
-  bool shooter = false;      // "OFFENSE-SHOOTER"
-  bool offenseZone = false;  // "OFFENSE-ZONE"
-  bool system = false;       // the team's system has its say (not a pass)
-  int option = 0;            // StrategyOptionE of the side
-  bool operator==(const PlacementRules&) const = default;
-};
-
-// The counts of a placement packed four bits apiece (none passes 6), so
-// that the counts of two parts add as one number.
-using PackedCounts = std::uint32_t;
-enum CountField { kBehind = 0, kScreen = 4, kIn = 8, kMid = 12, kOut = 16, kMidBack = 20, kOutForward = 24 };
-
-constexpr PackedCounts One(CountField f) { return PackedCounts{1} << f; }
-constexpr int Field(PackedCounts c, CountField f) { return static_cast<int>(c >> f & 15u); }
-
-PackedCounts CountOf(int k, int code) {
-  switch (code) {
-    case 1: return One(kBehind);
-    case 2: return One(kScreen);
-    case 3: return One(kIn);
-    case 4: return One(kMid) | (k >= 4 ? One(kMidBack) : 0);
-    case 5: return One(kOut) | (k <= 3 ? One(kOutForward) : 0);
-    default: return 0;
-  }
-}
-
-// Added to the counts, sets a field's top bit exactly when the field passes
-// its most: 2 behind, screening and in, 3 mid and out, 1 mid back and out
-// forward.
-constexpr PackedCounts kOverMost = (7u - 2) << kBehind | (7u - 2) << kScreen | (7u - 2) << kIn | (7u - 3) << kMid |
-                                   (7u - 3) << kOut | (7u - 1) << kMidBack | (7u - 1) << kOutForward;
-constexpr PackedCounts kTopBits = 0x8888888u;
-
-// The chance that a placement passes the rejection rules and the system's.
-const double kHalf = DieIs(2, 1);
-const double kNineIn10 = DieAtMost(10, 9);
-
-double AcceptChance(PackedCounts c, int carrierCode, const PlacementRules& r) {
-  if ((c + kOverMost) & kTopBits) return 0;
-  if (carrierCode == 2) return 0;
-  if (carrierCode == 3 && !r.shooter) return 0;
-  if (carrierCode == 4 && r.carrier >= 1 && r.carrier <= 3 && !r.shooter) return 0;
-  const int behind = Field(c, kBehind), screen = Field(c, kScreen), out = Field(c, kOut);
-  double a = 1;
-  if (behind > 1) a *= 1 - kHalf;
-  if (screen == 0) a *= 1 - kNineIn10;
-  if (screen == 0 && r.offenseZone) a *= 1 - kHalf;
-  if (Field(c, kOutForward) > 0) a *= 1 - kNineIn10;
-  if (!r.system) return a;
-  switch (r.option) {
+// The team's offensive system, in the offensive zone when the call is not a pass.
+bool SystemRejected(const SpotCounts& c, int option) {
+  const auto rule = [](bool holds) { return RandomInt(10) <= 9 && holds; };
+  switch (option) {
     case 1:
-      if (behind > 0) a *= 1 - kNineIn10;
-      if (screen != 1) a *= 1 - kNineIn10;
-      if (out != 3) a *= 1 - kNineIn10;
-      break;
+      return rule(c.behind > 0) || rule(c.screen != 1) || rule(c.out != 3);
     case 2:
-      if (behind == 0) a *= 1 - kNineIn10;
-      if (out > 2) a *= 1 - kNineIn10;
-      break;
+      return rule(c.behind == 0) || rule(c.out > 2);
     case 3:
-      if (behind > 0) a *= 1 - kNineIn10;
-      if (screen > 0) a *= 1 - kNineIn10;
-      break;
+      return rule(c.behind > 0) || rule(c.screen > 0);
     default:
-      break;
-  }
-  return a;
-}
-
-// A part of a formation: the codes of three attackers, their chance, what
-// they add to the counts and the carrier's code when he is among them.
-struct PartPlacement {
-  double odds = 1;
-  PackedCounts counts = 0;
-  std::array<std::uint8_t, 3> codes{};
-  std::uint8_t carrierCode = 0;
-};
-
-// A forwards' part that breaks a rule on its own breaks it whatever the back
-// part adds: the counts only grow (no field carries into the next), and the
-// carrier stands in one part only.
-bool FrontBreaksRules(const PartPlacement& front, const PlacementRules& r) {
-  if ((front.counts + kOverMost) & kTopBits) return true;
-  const int code = front.carrierCode;
-  return code == 2 || (code == 3 && !r.shooter) || (code == 4 && r.carrier >= 1 && r.carrier <= 3 && !r.shooter);
-}
-
-// The forwards' parts that add the same counts and give the carrier the
-// same code are judged alike. A forwards' part is known by its counts of
-// codes 1..5 (each 0..3) in base four and the carrier's code above them.
-constexpr int kFrontKinds = 4 * 4 * 4 * 4 * 4 * 6;
-
-int KindOf(int k, int code, int carrier) {
-  static constexpr int kDigit[6] = {0, 1, 4, 16, 64, 256};
-  return kDigit[code] + (k == carrier ? 1024 * code : 0);
-}
-
-// Every combination of codes of the three attackers first..first + 2 with
-// its chance, the first attacker's code changing slowest; with the front's
-// kinds when kinds is given.
-void Combine(const std::array<SpotOdds, 7>& odds, int first, int counted, int carrier,
-             std::vector<PartPlacement>& parts, std::vector<int>* kinds) {
-  struct Choice {
-    int code;
-    double odds;
-    PackedCounts counts;
-    int kind;
-  };
-  std::array<std::array<Choice, 6>, 3> choices;
-  std::array<int, 3> size{};
-  for (int n = 0; n < 3; ++n) {
-    const int k = first + n;
-    for (int code = 0; code <= 5; ++code) {
-      const double p = odds[static_cast<std::size_t>(k)][static_cast<std::size_t>(code)];
-      if (p <= 0) continue;
-      choices[n][static_cast<std::size_t>(size[n]++)] = {code, p, k <= counted ? CountOf(k, code) : 0,
-                                                         KindOf(k, code, carrier)};
-    }
-  }
-  const auto carrierCode = [&](int n, int code) { return carrier == first + n ? code : 0; };
-  parts.resize(static_cast<std::size_t>(size[0] * size[1] * size[2]));
-  if (kinds) kinds->resize(parts.size());
-  std::size_t n = 0;
-  for (int i1 = 0; i1 < size[0]; ++i1) {
-    const Choice& a = choices[0][static_cast<std::size_t>(i1)];
-    const double p1 = 1.0 * a.odds;
-    for (int i2 = 0; i2 < size[1]; ++i2) {
-      const Choice& b = choices[1][static_cast<std::size_t>(i2)];
-      const double p2 = p1 * b.odds;
-      const PackedCounts counts = a.counts + b.counts;
-      const int code = carrierCode(0, a.code) + carrierCode(1, b.code);
-      const int kind = a.kind + b.kind;
-      for (int i3 = 0; i3 < size[2]; ++i3, ++n) {
-        const Choice& c = choices[2][static_cast<std::size_t>(i3)];
-        PartPlacement& part = parts[n];
-        part.odds = p2 * c.odds;
-        part.counts = counts + c.counts;
-        part.codes = {static_cast<std::uint8_t>(a.code), static_cast<std::uint8_t>(b.code),
-                      static_cast<std::uint8_t>(c.code)};
-        part.carrierCode = static_cast<std::uint8_t>(code + carrierCode(2, c.code));
-        if (kinds) (*kinds)[n] = kind + c.kind;
-      }
-    }
+      return false;
   }
 }
 
-// Every formation with its running chance of standing, for one set of odds
-// and rules. The odds and the rules are all the weighing reads, so a set
-// weighed before is looked up instead of weighed again: the same units meet
-// the same situations many times a game.
-//
-// The formations run front part by front part, the back parts inside; the
-// running chance is kept where each front part ends and found again inside
-// one by adding on in the same order.
-//
-// The forwards' parts and the rows of accept are read where their kept sets
-// hold them, not copied; each kept set carries the stamp of its weighing, so
-// a set weighed again for other odds is seen and this one weighed anew.
-struct FrontParts;
+// Far more rounds than a placement ever takes: a table in which nothing can
+// stand keeps its last round instead of never ending.
+constexpr int kMaxPlacementRounds = 100000;
 
-struct Formations {
-  std::array<SpotOdds, 7> odds{};
-  PlacementRules rules;
-  int counted = 0;
-  std::vector<PartPlacement> back;
-  std::vector<double> frontEnd;        // the running chance after each front part's formations
-  bool noneStands = false;             // every formation counts as drawn once
-  double total = 0;
-  // Read in the kept forwards' parts while the stamps hold.
-  const FrontParts* frontSet = nullptr;
-  std::uint64_t frontStamp = 0;
-  std::size_t acceptIndex = 0;
-  std::uint64_t acceptStamp = 0;
-  const PartPlacement* front = nullptr;  // the forwards' parts
-  std::size_t fronts = 0;
-  const std::uint16_t* row = nullptr;    // each front part's row of accept
-  const double* accept = nullptr;        // the chance of standing, by row and back part
-
-  double Chance(std::size_t i, std::size_t j) const {
-    return noneStands ? front[i].odds * back[j].odds
-                      : front[i].odds * back[j].odds * accept[static_cast<std::size_t>(row[i]) * back.size() + j];
-  }
-};
-
-// A digest of the odds, the rules and the count: most sets differ in it,
-// so few are compared in full. Nobody stands at 0 and the extra attacker's
-// odds nearly always follow from the count, so it mixes in the skaters 1..5
-// only; the full comparison tells the rest apart.
-std::uint64_t KeyDigest(const std::array<SpotOdds, 7>& odds, const PlacementRules& r, int counted) {
-  std::uint64_t h = 1469598103934665603ull;
-  const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (int k = 1; k <= 5; ++k)
-    for (double v : odds[static_cast<std::size_t>(k)]) mix(std::bit_cast<std::uint64_t>(v));
-  mix(static_cast<std::uint64_t>(r.carrier) << 8 | static_cast<std::uint64_t>(r.option) << 4 |
-      static_cast<std::uint64_t>(r.shooter) << 2 | static_cast<std::uint64_t>(r.offenseZone) << 1 |
-      static_cast<std::uint64_t>(r.system));
-  mix(static_cast<std::uint64_t>(counted));
-  return h;
-}
-
-bool SameKey(const Formations& f, const std::array<SpotOdds, 7>& odds, const PlacementRules& r, int counted) {
-  return f.counted == counted && f.rules.carrier == r.carrier && f.rules.shooter == r.shooter &&
-         f.rules.offenseZone == r.offenseZone && f.rules.system == r.system && f.rules.option == r.option &&
-         std::memcmp(f.odds.data(), odds.data(), sizeof odds) == 0;
-}
-
-// The weighed sets kept, four to each digest's group, the one of the group
-// used least lately giving way: a look-up compares four digests.
-template <class Set, std::size_t Groups>
-struct KeptSets {
-  static constexpr std::size_t kWays = 4;
-  std::array<Set, Groups * kWays> sets{};
-  std::array<std::uint64_t, Groups * kWays> digest{};
-  std::array<std::uint64_t, Groups * kWays> lastUse{};  // 0: never weighed
-  std::uint64_t clock = 0;
-
-  // The set kept under the key, or a set to weigh for it (found false).
-  template <class Same>
-  Set& Find(std::uint64_t key, Same same, bool& found) {
-    const std::size_t first = static_cast<std::size_t>(key ^ key >> 32) % Groups * kWays;
-    ++clock;
-    std::size_t oldest = first;
-    for (std::size_t i = first; i < first + kWays; ++i) {
-      if (lastUse[i] != 0 && digest[i] == key && same(sets[i])) {
-        lastUse[i] = clock;
-        found = true;
-        return sets[i];
-      }
-      if (lastUse[i] < lastUse[oldest]) oldest = i;
-    }
-    digest[oldest] = key;
-    lastUse[oldest] = clock;
-    found = false;
-    return sets[oldest];
-  }
-};
-
-// The forwards' parts of a formation with the rows of accept they share:
-// they read only the forwards' odds and whether the carrier is a forward,
-// so one set serves every pair of defencemen and every rule behind them.
-struct FrontParts {
-  std::array<SpotOdds, 3> odds{};
-  int carrier = 0;  // 1..3, or 0 when the carrier is not a forward
-  std::vector<PartPlacement> parts;
-  std::vector<std::uint16_t> row;        // each part's row of accept
-  std::vector<std::uint32_t> firstOfRow;  // the first part of each row
-  std::vector<int> rowKinds;              // the kind of each row's parts
-  std::uint64_t kindsDigest = 0;
-  // The rows of accept already judged against a set of back parts (each
-  // known by its counts and the carrier's code) under a set of rules.
-  struct Accept {
-    std::uint64_t stamp = 0;
-    PlacementRules rules;
-    std::vector<std::uint32_t> backs;
-    std::vector<double> chances;
-    // Rows where no formation stands: their formations add nothing to the
-    // running chance, so the weighing passes them by.
-    std::vector<std::uint8_t> noneInRow;
-  };
-  // Only the first liveAccepts hold rows for these parts; the rest keep
-  // their buffers for the next weighing, so weighing anew allocates nothing.
-  std::vector<Accept> accepts;
-  std::size_t liveAccepts = 0;
-  std::size_t nextAccept = 0;  // the one to give way once all are taken
-  std::uint64_t stamp = 0;     // changes with every weighing
-};
-
-// Unique across every weighing of forwards' parts and rows of accept.
-std::uint64_t NextStamp() {
-  static thread_local std::uint64_t stamp = 0;
-  return ++stamp;
-}
-
-// Whether the forwards' parts and the rows of accept the set reads are
-// still the ones it was weighed with.
-bool ViewsHold(const Formations& f) {
-  const FrontParts* fp = f.frontSet;
-  return fp != nullptr && fp->stamp == f.frontStamp && f.acceptIndex < fp->liveAccepts &&
-         fp->accepts[f.acceptIndex].stamp == f.acceptStamp;
-}
-
-constexpr std::size_t kKeptAccepts = 8;
-
-// Which codes each forward may take (a bit for each code with a chance) and
-// the carrier among them: all the forwards' parts read besides the odds.
-// Most forward lines share it, so the parts, their rows and kinds are laid
-// out once a shape and only their odds worked out again.
-struct FrontShape {
-  std::uint32_t key = 0;  // 0: never laid out
-  std::vector<PartPlacement> parts;
-  std::vector<std::uint16_t> row;
-  std::vector<std::uint32_t> firstOfRow;
-  std::vector<int> rowKinds;
-  std::uint64_t kindsDigest = 0;
-};
-
-std::uint32_t ShapeKey(const FrontParts& fp) {
-  std::uint32_t key = static_cast<std::uint32_t>(fp.carrier + 1) << 18;
-  for (std::size_t n = 0; n < 3; ++n)
-    for (std::size_t code = 0; code <= 5; ++code)
-      if (fp.odds[n][code] > 0) key |= 1u << (6 * n + code);
-  return key;
-}
-
-// The parts' odds multiplied as the combining does, in its order.
-void RefillFrontOdds(FrontParts& fp) {
-  std::size_t n = 0;
-  for (double a : fp.odds[0]) {
-    if (a <= 0) continue;
-    const double p1 = 1.0 * a;
-    for (double b : fp.odds[1]) {
-      if (b <= 0) continue;
-      const double p2 = p1 * b;
-      for (double c : fp.odds[2]) {
-        if (c <= 0) continue;
-        fp.parts[n++].odds = p2 * c;
-      }
-    }
-  }
-}
-
-void WeighFront(FrontParts& fp, bool shared = true) {
-  static thread_local std::array<FrontShape, 32> shapes;
-  const std::uint32_t key = ShapeKey(fp);
-  FrontShape& shape = shapes[(key ^ key >> 5 ^ key >> 11 ^ key >> 17) & 31];
-  fp.accepts.reserve(kKeptAccepts);  // the kept rows stay where they are
-  fp.liveAccepts = 0;
-  fp.nextAccept = 0;
-  fp.stamp = NextStamp();
-  if (shared && shape.key == key) {
-    fp.parts = shape.parts;
-    RefillFrontOdds(fp);
-    fp.row = shape.row;
-    fp.firstOfRow = shape.firstOfRow;
-    fp.rowKinds = shape.rowKinds;
-    fp.kindsDigest = shape.kindsDigest;
-    return;
-  }
-  static thread_local std::vector<int> kinds;
-  static thread_local std::array<std::int16_t, kFrontKinds> rowOf = [] {
-    std::array<std::int16_t, kFrontKinds> a{};
-    a.fill(-1);
-    return a;
-  }();
-  std::array<SpotOdds, 7> odds{};
-  std::copy(fp.odds.begin(), fp.odds.end(), odds.begin() + 1);
-  Combine(odds, 1, 3, fp.carrier, fp.parts, &kinds);
-  const std::size_t fronts = fp.parts.size();
-  fp.row.resize(fronts);
-  fp.firstOfRow.clear();
-  for (std::size_t i = 0; i < fronts; ++i) {
-    std::int16_t& row = rowOf[static_cast<std::size_t>(kinds[i])];
-    if (row < 0) {
-      row = static_cast<std::int16_t>(fp.firstOfRow.size());
-      fp.firstOfRow.push_back(static_cast<std::uint32_t>(i));
-    }
-    fp.row[i] = static_cast<std::uint16_t>(row);
-  }
-  for (std::uint32_t i : fp.firstOfRow) rowOf[static_cast<std::size_t>(kinds[i])] = -1;
-  fp.rowKinds.clear();
-  std::uint64_t h = 1469598103934665603ull;
-  for (std::uint32_t i : fp.firstOfRow) {
-    fp.rowKinds.push_back(kinds[i]);
-    h = (h ^ static_cast<std::uint64_t>(kinds[i])) * 1099511628211ull;
-  }
-  fp.kindsDigest = h;
-  if (!shared) return;
-  shape.key = key;
-  shape.parts = fp.parts;
-  shape.row = fp.row;
-  shape.firstOfRow = fp.firstOfRow;
-  shape.rowKinds = fp.rowKinds;
-  shape.kindsDigest = fp.kindsDigest;
-}
-
-int FrontCarrier(int carrier) { return carrier >= 1 && carrier <= 3 ? carrier : 0; }
-
-FrontParts& FrontPartsFor(const std::array<SpotOdds, 7>& odds, int carrier) {
-  static thread_local KeptSets<FrontParts, 128> kept;
-  carrier = FrontCarrier(carrier);
-  std::uint64_t h = 1469598103934665603ull;
-  for (int k = 1; k <= 3; ++k)
-    for (double v : odds[static_cast<std::size_t>(k)]) h = (h ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211ull;
-  h = (h ^ static_cast<std::uint64_t>(carrier)) * 1099511628211ull;
-  bool found = false;
-  FrontParts& fp = kept.Find(
-      h,
-      [&](const FrontParts& f) {
-        return f.carrier == carrier && std::memcmp(f.odds.data(), odds.data() + 1, sizeof f.odds) == 0;
-      },
-      found);
-  if (!found) {
-    std::copy(odds.begin() + 1, odds.begin() + 4, fp.odds.begin());
-    fp.carrier = carrier;
-    WeighFront(fp);
-  }
-  return fp;
-}
-
-// Every row of accept judged against the back parts under the rules.
-void JudgeRows(FrontParts::Accept& a, const FrontParts& fp, const Formations& f) {
-  const std::size_t backs = f.back.size();
-  a.chances.resize(fp.firstOfRow.size() * backs);
-  a.noneInRow.resize(fp.firstOfRow.size());
-  double* accept = a.chances.data();
-  std::uint8_t* none = a.noneInRow.data();
-  for (std::uint32_t first : fp.firstOfRow) {
-    const PartPlacement& front = f.front[first];
-    if (FrontBreaksRules(front, f.rules)) {
-      std::fill_n(accept, backs, 0.0);
-      accept += backs;
-      *none++ = 1;
-      continue;
-    }
-    bool any = false;
-    for (const PartPlacement& b : f.back) {
-      *accept = AcceptChance(front.counts + b.counts, front.carrierCode + b.carrierCode, f.rules);
-      any = any || *accept != 0;
-      ++accept;
-    }
-    *none++ = any ? 0 : 1;
-  }
-}
-
-// A row's kind settles its counts and the carrier's code, and a back part's
-// key its own, so the rows of accept read only the kinds of the rows, the
-// back keys and the rules. Most forward lines share their kinds (every code
-// has a chance), so rows judged for one line are copied for the next.
-struct SharedAccept {
-  PlacementRules rules;
-  std::vector<std::uint32_t> backs;
-  std::vector<int> rowKinds;
-  std::vector<double> chances;
-  std::vector<std::uint8_t> noneInRow;
-};
-
-void JudgeRowsShared(FrontParts::Accept& a, const FrontParts& fp, const Formations& f) {
-  static thread_local KeptSets<SharedAccept, 64> kept;
-  std::uint64_t h = fp.kindsDigest;
-  const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  const PlacementRules& r = a.rules;
-  mix(static_cast<std::uint64_t>(r.carrier) << 8 | static_cast<std::uint64_t>(r.option) << 4 |
-      static_cast<std::uint64_t>(r.shooter) << 2 | static_cast<std::uint64_t>(r.offenseZone) << 1 |
-      static_cast<std::uint64_t>(r.system));
-  for (std::uint32_t b : a.backs) mix(b);
-  bool found = false;
-  SharedAccept& s = kept.Find(
-      h,
-      [&](const SharedAccept& e) { return e.rules == r && e.backs == a.backs && e.rowKinds == fp.rowKinds; },
-      found);
-  if (found) {
-    a.chances = s.chances;
-    a.noneInRow = s.noneInRow;
-    return;
-  }
-  JudgeRows(a, fp, f);
-  s.rules = r;
-  s.backs = a.backs;
-  s.rowKinds = fp.rowKinds;
-  s.chances = a.chances;
-  s.noneInRow = a.noneInRow;
-}
-
-// Shared: the rows of accept may come from those judged for other forwards
-// (off for the from-scratch check).
-void Weigh(Formations& f, FrontParts& fp, bool shared = true) {
-  // The forwards and the rest are combined apart, then paired: the rules
-  // only see the counts and the carrier's code, so each kind of forwards'
-  // part is judged once against each back part.
-  f.frontSet = &fp;
-  f.frontStamp = fp.stamp;
-  f.front = fp.parts.data();
-  f.fronts = fp.parts.size();
-  f.row = fp.row.data();
-  Combine(f.odds, 4, f.counted, f.rules.carrier, f.back, nullptr);
-  const std::size_t fronts = f.fronts, backs = f.back.size();
-
-  static thread_local std::vector<std::uint32_t> backKey;
-  backKey.clear();
-  for (const PartPlacement& b : f.back) backKey.push_back(b.counts | std::uint32_t{b.carrierCode} << 28);
-  const auto live = fp.accepts.begin() + static_cast<std::ptrdiff_t>(fp.liveAccepts);
-  const auto kept = std::find_if(fp.accepts.begin(), live, [&](const FrontParts::Accept& a) {
-    return a.rules == f.rules && a.backs == backKey;
-  });
-  if (kept != live) {
-    f.acceptIndex = static_cast<std::size_t>(kept - fp.accepts.begin());
-  } else {
-    if (fp.liveAccepts < kKeptAccepts) {
-      if (fp.accepts.size() == fp.liveAccepts) fp.accepts.emplace_back();
-      ++fp.liveAccepts;
-    }
-    f.acceptIndex = fp.nextAccept < fp.liveAccepts ? fp.nextAccept : fp.liveAccepts - 1;
-    fp.nextAccept = (fp.nextAccept + 1) % kKeptAccepts;
-    FrontParts::Accept& a = fp.accepts[f.acceptIndex];
-    a.stamp = NextStamp();
-    a.rules = f.rules;
-    a.backs = backKey;
-    if (shared)
-      JudgeRowsShared(a, fp, f);
-    else
-      JudgeRows(a, fp, f);
-  }
-  f.acceptStamp = fp.accepts[f.acceptIndex].stamp;
-  f.accept = fp.accepts[f.acceptIndex].chances.data();
-  // A formation that cannot stand adds front * back * 0, a plus zero, which
-  // leaves the running chance as it was.
-  const std::uint8_t* noneInRow = fp.accepts[f.acceptIndex].noneInRow.data();
-
-  // When no formation can stand, the formation drawn once stands as drawn.
-  f.frontEnd.resize(fronts);
-  f.noneStands = false;
-  double total = 0;
-  if (backs == 4) {  // two defencemen at the point or mid range: the usual case
-    const double b0 = f.back[0].odds, b1 = f.back[1].odds, b2 = f.back[2].odds, b3 = f.back[3].odds;
-    for (std::size_t i = 0; i < fronts; ++i) {
-      if (noneInRow[f.row[i]]) {
-        f.frontEnd[i] = total;
-        continue;
-      }
-      const double front = f.front[i].odds;
-      const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * 4;
-      total += front * b0 * row[0];
-      total += front * b1 * row[1];
-      total += front * b2 * row[2];
-      total += front * b3 * row[3];
-      f.frontEnd[i] = total;
-    }
-  } else {
-    for (std::size_t i = 0; i < fronts; ++i) {
-      if (!noneInRow[f.row[i]]) {
-        const double front = f.front[i].odds;
-        const double* row = f.accept + static_cast<std::size_t>(f.row[i]) * backs;
-        for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds * row[j];
-      }
-      f.frontEnd[i] = total;
-    }
-  }
-  if (total <= 0) {
-    f.noneStands = true;
-    total = 0;
-    for (std::size_t i = 0; i < fronts; ++i) {
-      const double front = f.front[i].odds;
-      for (std::size_t j = 0; j < backs; ++j) total += front * f.back[j].odds;
-      f.frontEnd[i] = total;
-    }
-  }
-  f.total = total;
-}
-
-// The formation (front index, back index) whose running chance is the first
-// above target; past the last running chance, the last formation.
-std::pair<std::size_t, std::size_t> FormationAt(const Formations& f, double target) {
-  const auto at = std::upper_bound(f.frontEnd.begin(), f.frontEnd.end(), target);
-  const std::size_t backs = f.back.size();
-  if (at == f.frontEnd.end()) return {f.fronts - 1, backs - 1};
-  const std::size_t i = static_cast<std::size_t>(at - f.frontEnd.begin());
-  double total = i > 0 ? f.frontEnd[i - 1] : 0.0;
-  for (std::size_t j = 0; j < backs; ++j) {
-    total += f.Chance(i, j);
-    if (total > target) return {i, j};
-  }
-  return {i, backs - 1};  // not reached: the front part's end lies above target
-}
-
-// Recomputes every kept weighing from scratch and compares (a check of the
-// keys, off in every build).
-constexpr bool kCheckFormations = false;
-
-bool SameParts(std::span<const PartPlacement> a, std::span<const PartPlacement> b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PartPlacement& x, const PartPlacement& y) {
-    return std::bit_cast<std::uint64_t>(x.odds) == std::bit_cast<std::uint64_t>(y.odds) && x.counts == y.counts &&
-           x.codes == y.codes && x.carrierCode == y.carrierCode;
-  });
-}
-
-bool SameWeighing(const Formations& a, const Formations& b) {
-  if (!SameParts({a.front, a.fronts}, {b.front, b.fronts}) || !SameParts(a.back, b.back) || a.noneStands != b.noneStands ||
-      std::bit_cast<std::uint64_t>(a.total) != std::bit_cast<std::uint64_t>(b.total) || a.frontEnd != b.frontEnd)
-    return false;
-  for (std::size_t i = 0; i < a.fronts; ++i)
-    for (std::size_t j = 0; j < a.back.size(); ++j)
-      if (std::bit_cast<std::uint64_t>(a.Chance(i, j)) != std::bit_cast<std::uint64_t>(b.Chance(i, j))) return false;
-  return true;
-}
-
-const Formations& FormationsFor(const std::array<SpotOdds, 7>& odds, const PlacementRules& rules, int counted) {
-  static thread_local KeptSets<Formations, 128> kept;
-  bool found = false;
-  Formations& f = kept.Find(
-      KeyDigest(odds, rules, counted), [&](const Formations& set) { return SameKey(set, odds, rules, counted); },
-      found);
-  if (!found) {
-    f.odds = odds;
-    f.rules = rules;
-    f.counted = counted;
-  }
-  if (!found || !ViewsHold(f)) Weigh(f, FrontPartsFor(odds, rules.carrier));
-  if constexpr (kCheckFormations) {
-    static thread_local Formations fresh;
-    static thread_local FrontParts freshFront;
-    fresh.odds = odds;
-    fresh.rules = rules;
-    fresh.counted = counted;
-    std::copy(odds.begin() + 1, odds.begin() + 4, freshFront.odds.begin());
-    freshFront.carrier = FrontCarrier(rules.carrier);
-    WeighFront(freshFront, false);
-    Weigh(fresh, freshFront, false);
-    if (!SameWeighing(fresh, f)) std::abort();
-  }
-  return f;
-}
-
-// The placement with the replay comparisons allowed or not (the caller
-// knows it already).
 void DrawPlacement(int side, int extra, bool calibration) {
   GameState& g = G();
   const int carrier = g.PlayStep;
-  // Every place is written below: 1..5 from the kept odds, 0 and 6 here.
-  std::array<SpotOdds, 7> odds;
-  odds[0] = {};
-  odds[6] = {};
-  for (int k = 1; k <= 5; ++k) {
-    const int slot = OnIceSlot(k, side);
-    odds[static_cast<std::size_t>(k)] =
-        k <= 3 ? KeptSpotOdds(side, slot, true, ForwardInputs(side, slot, calibration),
-                              [&] { return ForwardSpotOdds(side, slot, calibration); })
-               : KeptSpotOdds(side, slot, false, DefenceInputs(side, slot), [&] { return DefenceSpotOdds(side, slot); });
-  }
-  odds[6][extra == 1 ? 5 : 0] = 1;
-
-  PlacementRules rules;
-  rules.carrier = carrier;
-  rules.shooter = g.IceState == "OFFENSE-SHOOTER"sv;
-  rules.offenseZone = g.IceState == "OFFENSE-ZONE"sv;
-  rules.system = rules.offenseZone && g.PlayCall != "PASS"sv;
-  rules.option = g.StrategyOptionE[side];
-  if (carrier >= 1 && carrier <= 6) {
-    SpotOdds& o = odds[static_cast<std::size_t>(carrier)];
-    if (rules.shooter) {
-      const double near = o[1] + o[2] + o[3];
-      o[1] = o[2] = o[3] = 0;
-      o[4] += near * DieIs(2, 1);
-      o[5] += near * (1 - DieIs(2, 1));
+  const bool shooter = g.IceState == "OFFENSE-SHOOTER"sv;
+  const bool offenseZone = g.IceState == "OFFENSE-ZONE"sv;
+  const bool system = offenseZone && g.PlayCall != "PASS"sv;
+  const int option = g.StrategyOptionE[side];
+  for (int round = 1; round <= kMaxPlacementRounds; ++round) {
+    g.AttackerSpot.Fill(0);
+    for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = ForwardSpot(side, OnIceSlot(k, side), calibration);
+    for (int k = 4; k <= 5; ++k) g.AttackerSpot[k] = DefenceSpot(side, OnIceSlot(k, side));
+    if (extra == 1) g.AttackerSpot[6] = 5;
+    if (carrier >= 1 && carrier <= 6) {
+      int& code = g.AttackerSpot[carrier];
+      if (shooter && code >= 1 && code <= 3) code = RandomInt(2) + 3;
+      if (g.DrawPlayWon == 1) code = g.DrawCall == "DRAW FORWARD"sv ? 1 : 5;
     }
-    if (g.DrawPlayWon == 1) {
-      o.fill(0);
-      o[g.DrawCall == "DRAW FORWARD"sv ? 1 : 5] = 1;
+    SpotCounts c;
+    for (int k = 1; k <= 5 + extra; ++k) {
+      switch (g.AttackerSpot[k]) {
+        case 1: ++c.behind; break;
+        case 2: ++c.screen; break;
+        case 3: ++c.in; break;
+        case 4:
+          ++c.mid;
+          if (k >= 4) ++c.midBack;
+          break;
+        case 5:
+          ++c.out;
+          if (k <= 3) ++c.outForward;
+          break;
+        default: break;
+      }
     }
-  }
-  const Formations& f = FormationsFor(odds, rules, 5 + extra);
-  const double target = static_cast<double>(RandomDraw()) * f.total;
-  const auto [frontIndex, backIndex] = FormationAt(f, target);
-  const PartPlacement& front = f.front[frontIndex];
-  const PartPlacement& back = f.back[backIndex];
-  g.AttackerSpot.Fill(0);
-  for (int n = 0; n < 3; ++n) {
-    g.AttackerSpot[1 + n] = front.codes[static_cast<std::size_t>(n)];
-    g.AttackerSpot[4 + n] = back.codes[static_cast<std::size_t>(n)];
+    const int carrierCode = carrier >= 1 && carrier <= 6 ? g.AttackerSpot[carrier] : 0;
+    if (RoundRejected(c, carrier, carrierCode, shooter, offenseZone)) continue;
+    if (system && SystemRejected(c, option)) continue;
+    return;
   }
 }
 
@@ -1238,7 +520,7 @@ void BuildShooterCallList() {
   g.CallListShooterSlot = g.IceState == "OFFENSE-ZONE"sv ? g.ShooterSlot : 0;
 
   SetOffensivePositions();
-  if (playbox::PanelsKept()) ShowShooterCallList();
+  ShowShooterCallList();
   Links().PickDefendingSkater();
 }
 
@@ -1312,7 +594,7 @@ void SetOffensivePositions() {
 
 void ShowShooterCallList() {
   GameState& g = G();
-  if (!playbox::PanelsKept()) return;
+  if (!playbox::PanelsKept() || g.NoDisplay == 1) return;
   g.PlayCallListEnabled = 1;
   static constexpr std::string_view kPositions[7] = {"", "LW", " C", "RW", "LD", "RD", "XA"};
   int side = PuckSide();

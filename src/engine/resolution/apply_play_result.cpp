@@ -189,6 +189,7 @@ void EarlyAdjustments() {
     }
   }
   g.PresetPenalty = 0;
+  g.PresetScreenSlot = 0;
 }
 
 // --- preset penalties, penalty shots on rushes, involvement ---
@@ -231,6 +232,7 @@ void PresetPenalties() {
         if (g.AttackerSpot(p) != 2 || SlotAt(p, side) == 0) continue;
         int r = Roll(10);
         preset(r <= 3 ? "SLASHING" : r <= 6 ? "ROUGHING" : "TRIPPING");
+        g.PresetScreenSlot = SlotAt(p, side);
       }
     }
   }
@@ -1225,6 +1227,7 @@ void ClearPlayMarks() {
   g.MissDefenderSlot = 0;
   g.OverGlassPenalty = 0;
   g.PresetPenalty = 0;
+  g.PresetScreenSlot = 0;
   g.HitVictimSlot = 0;
   g.TakeawaySlot = g.TakeawayPosition = 0;
   g.TakeawayName.clear();
@@ -1263,6 +1266,7 @@ void StartPlay() {
   g.PuckHandlerName.clear();
   g.StoppageWaitCalled = 0;
   g.PresetPenalty = 0;
+  g.PresetScreenSlot = 0;
   g.GoaliePenalty = 0;
   g.GoaliePenaltyKind.clear();
   g.GoaliePenaltyPending = g.GoaliePenaltySide = g.GoaliePenaltyServer = 0;
@@ -1388,7 +1392,7 @@ void FinishPlaySituation() {
       setupLine = false;
     }
     if (setupLine) DescribeShotSetup();
-    const bool listed = WordIs(g.PendingAction, "NONE");
+    const bool listed = WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0;
     if (listed) BuildShooterCallList();
     g.PasserSlot = 0;
     PickShooter();

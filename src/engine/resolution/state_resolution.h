@@ -64,6 +64,9 @@ struct ResolutionState {
   int EmptyNetShot = 0, HitPost = 0;
   int OverGlassSide = 0, PresetPenalty = 0;  // side that shot the puck over the glass (OverGlassPenalty)
   std::string PresetPenaltyName;
+  // The screening forward a preset goalie's foul was called on: the text
+  // names him even when the play has since moved him off the screen.
+  int PresetScreenSlot = 0;
   int ScrumMark = 0, ScrumMarkPrev = 0, ScrumDescribed = 0;
   // Both players of a post-whistle scrum written into PlayerTableB by the
   // resolver: the fight scene then plays a short scrum (alias FightAnimationMark).

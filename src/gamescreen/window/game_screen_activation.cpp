@@ -11,7 +11,9 @@
 #include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
+#include "gamesetup/quick_game_chooser.h"
 
 #include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/redraw/redraw.h"
@@ -159,13 +161,23 @@ void QvGamescreen::Form_MouseMove() {
 
 // The keyboard goes to the play commands' key list when a command may be given.
 void QvGamescreen::FocusPlayList() {
+  if (league::Program().GameInProgress == "N") return;
   const GameState& g = Game();
-  if (g.NoDisplay == 1 || g.PendingAction != "NONE" || !Visible() || !KeyPressList.Enabled()) return;
-  try {
-    KeyPressList.SetFocus();
-  } catch (const ui::ControlError&) {
-    // Not focusable now (a window over it); the next activation tries again.
+  if (Visible() && !gamesetup::ChooserWindowShown() && !gamesetup::GameOptionsWindowShown()) {
+    if (g.PendingAction == "NONE" && g.GameOver != "Y" && g.NoDisplay == 0 && KeyPressList.ListCount() >= 1) {
+      KeyPressList.SetListIndex(0);
+      try {
+        KeyPressList.SetFocus();
+      } catch (const ui::ControlError&) {
+        // Not focusable now; the next activation tries again.
+      }
+      KeyPressList.SetEnabled(true);
+    }
+    return;
   }
+  // Hidden, or under the team choice or the preferences: no key counts.
+  KeyPressList.SetEnabled(false);
+  engine::ShownGame().KeyWaiting = 0;
 }
 
 void QvGamescreen::ResetClosedGame() {

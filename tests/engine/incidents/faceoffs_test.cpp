@@ -296,10 +296,21 @@ TEST_F(FaceoffTest, AngryFacesOnlyInRegulation) {
   EXPECT_EQ(g.AngryFaces, 1);
   EXPECT_EQ(g.TensionFlag, 1);
 
-  // A league of two regulation periods: period 3 is overtime.
+  // The test is made up to the third period, whatever the league's number
+  // of regulation periods; never in the fourth.
   Restart();
   ChippyThirdPeriod();
   league::Rules().RegulationPeriods = 2;
+  {
+    ScriptedRandom dice(chippy + Dice(10, 0.5f) + Dice{Die(1, 10)} + result);
+    NarrateFaceoff();
+  }
+  EXPECT_EQ(Game().BadBlood, 1);
+  EXPECT_EQ(Game().PlayText[1], "angry faces for the faceoff");
+
+  Restart();
+  ChippyThirdPeriod();
+  Game().Period = 4;
   {
     ScriptedRandom dice(chippy + Dice{Die(2, 6), Die(2, 3), Die(3, 10), Die(1, 10), Die(8, 113)});
     NarrateFaceoff();
@@ -355,8 +366,14 @@ TEST_F(FaceoffTest, OpenerStandingAndShortArena) {
 TEST_F(FaceoffTest, OpenerSilentWhenTheNarratorReadsTheGame) {
   league::Settings().ProgramSetup.NarratorOn = 1;
   league::Settings().ProgramSetup.NarratorFullPbp = 1;
+  Game().NoDisplay = 0;
   WriteGameOpener();
   EXPECT_EQ(Game().PlayTextCount, 0);
+
+  // A game played without display keeps its opener.
+  Game().NoDisplay = 1;
+  WriteGameOpener();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"welcome to tonight's game", "between Northport and  Southfield", ".."}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/incidents/incidents.h"
@@ -223,7 +224,7 @@ TEST_F(PenaltyCallTest, MisconductOnTopOfAMinorWithAServingTeamMate) {
   EXPECT_EQ(g.PenaltyMinutes[2], 12);
   EXPECT_EQ(P(2, 3).SeasonStats[2].PenaltyMinutes, 12);
   EXPECT_EQ(P(2, 3).Misconducts[2], 1);
-  EXPECT_NE(g.PenaltyAnnouncement.find(" plus 10 minute misconduct , "), std::string::npos);
+  EXPECT_NE(g.PenaltyAnnouncement.find(" plus  10 minute misconduct , "), std::string::npos);
   EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Kettle (12), 2:00/10:00 - tripping + misconduct");
 }
 
@@ -306,6 +307,47 @@ TEST_F(PenaltyCallTest, APresetCallIsTheGoaliesOwnAndNamesItsServer) {
   EXPECT_EQ(g.GoaliePenaltySide, 2);
   EXPECT_EQ(g.GoaliePenaltyServer, 1);
   EXPECT_EQ(g.InPenaltyBox(2, 1), 1);
+}
+
+// A goalie's foul on the screen in front of his net: the goalie's line, the
+// foul named by its kind on the screening forward, the skater who serves.
+// The screen is the one the foul was called on, even when the play has since
+// moved him off the screen; without one noted, the forward now screening.
+TEST_F(PenaltyCallTest, AGoaliesFoulNamesTheScreenItWasCalledOn) {
+  struct Case {
+    const char* kind;
+    int noted;      // slot of the screen noted at the call, 0 none
+    int screening;  // forward position standing at the screen now, 0 none
+    const char* line;
+  };
+  const Case cases[] = {
+      {"SLASHING", 2, 0, "he slashed Brisk in front of the net"},
+      {"TRIPPING", 1, 3, "he tripped Abel in front of the net"},
+      {"ROUGHING", 0, 3, "he roughed Corder in front of the net"},
+      {"SLASHING", 0, 1, "he slashed Abel in front of the net"},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    GameState& g = Game();
+    g.IceState = "DEFENSE-ZONE";
+    g.PresetPenalty = 1;
+    g.PresetPenaltyName = c.kind;
+    g.PresetScreenSlot = c.noted;
+    for (int k = 1; k <= 6; ++k) g.AttackerSpot[k] = 5;
+    if (c.screening != 0) g.AttackerSpot[c.screening] = 2;
+    g.ActorName = engine::ShownGame().PreviousActorName = "Abel";
+    MarkOffender(2, 1);
+    ScriptedRandom dice({}, true);
+    CallPenalty();
+    const std::vector<std::string> lines = Lines();
+    const std::string own = std::string("Nolde 2:00, ") + league::LowerCase(c.kind);
+    const auto at = std::find(lines.begin(), lines.end(), own);
+    ASSERT_NE(at, lines.end()) << c.kind;
+    ASSERT_LT(at + 2, lines.end()) << c.kind;
+    EXPECT_EQ(*(at + 1), c.line) << c.kind << " noted " << c.noted;
+    EXPECT_EQ(g.PlayTextSide[static_cast<int>(at - lines.begin()) + 2], g.OtherSide);
+    EXPECT_EQ(*(at + 2), "Ivers will serve the 2 minutes");
+  }
 }
 
 // An ordinary call leaves no server question behind.

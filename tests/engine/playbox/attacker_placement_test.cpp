@@ -1,15 +1,11 @@
-// The attackers' placement is drawn once from the chances of the formation
-// that used to be drawn again and again until the rejection rules let it
-// stand. The old loop is kept here as the oracle: both must give the same
-// distribution of placements.
+// The attackers' places in the offensive zone, drawn round by round with
+// scripted dice: each attacker's code, then the rules that throw a round
+// away, each rule's die drawn whenever the rule is reached.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
-#include <string>
 #include <vector>
 
-#include "engine/playbox/play_box_common.h"
 #include "engine/playbox/playbox.h"
 #include "league/dice.h"
 #include "play_box_fixture.h"
@@ -18,406 +14,183 @@
 namespace engine::testing {
 namespace {
 
-using league::RandomDraw;
-using league::RandomInt;
+using Dice = std::vector<float>;
 
-// ---- the old draw-until-accepted loop, as it was ----
+// The draw that makes RandomInt(n) return k.
+float Die(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
 
-bool OracleCalibration(int side) {
-  const auto& program = league::Program();
-  const auto& teamsTable = league::Teams().LeagueTeams;
-  const league::TeamRecord& own = teamsTable(program.GameTeam[static_cast<std::size_t>(side)]);
-  const league::TeamRecord& visitors = teamsTable(program.GameTeam[1]);
-  const league::TeamRecord& home = teamsTable(program.GameTeam[2]);
-  return own.Kind.str() != "D" && visitors.SeasonYear == home.SeasonYear && league::Rules().AlternateReality != 1 &&
-         Game().GoalieUsageLevel == 0 && Game().ShooterUsageLevel == 0;
+Dice operator+(Dice a, const Dice& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
-int OracleForwardSpot(int side, int slot, bool calibration) {
-  GameState& g = Game();
-  const league::PlayerRecord& p = playbox::Player(side, slot);
-  int t = p.ScoringInsideRating + p.ScoringOutsideRating;
-  if (t == 0) t = 1;
-  int code = RandomInt(t) <= p.ScoringInsideRating ? 3 : 5;
-  if (RandomInt(100) <= 30) code = 4;
-  int coin = RandomInt(2);
-  const league::StatLine& real = p.SeasonStats[league::StatSetReal];
-  const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
-  int shotsDie = RandomInt(20);
-  int goalsDie = RandomInt(10);
-  bool applies = calibration && slot > 0 && real.ShotsOnGoal > 10 + shotsDie && replay.ShotsOnGoal > 10 &&
-                 real.Goals > 5 + goalsDie && replay.Goals > 5;
-  if (coin == 1 && applies) {
-    g.PlayerFactor[1] = static_cast<double>(real.Goals) / real.ShotsOnGoal;
-    g.PlayerFactor[2] = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;
-    double q = g.PlayerFactor[2] / g.PlayerFactor[1];
-    int t1 = RandomInt(2) + 2;
-    if (code >= 3 && code <= t1) {
-      if (q > 1 + 0.03 * RandomDraw()) ++code;
-    } else {
-      int t2 = RandomInt(2) + 3;
-      if (code >= 3 && code <= t2) {
-        if (1 - 0.03 * RandomDraw() > q) --code;
-      }
-    }
-  }
-  if (RandomInt(100) <= 30) {
-    if (p.ShotAggressionDeflect >= RandomInt(5)) code = 2;
-    if (RandomInt(10) == 1) code = 2;
-  }
-  if (RandomInt(10) <= 8) {
-    float assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
-    if (assists > 2 + 2 * RandomDraw()) code = 1;
-  }
-  if (RandomInt(50) == 1) code = 1;
-  return code;
-}
-
-int OracleDefenceSpot(int side, int slot) {
-  const GameState& g = Game();
-  if (RandomInt(100) <= 2) return 4;
-  int code = 5;
-  float shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
-  double u = RandomDraw();
-  int die = RandomInt(10);
-  if (shots >= 7 + 5 * u && die == 1) code = 4;
-  bool powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
-  int third = RandomInt(3);
-  int goalsDie = RandomInt(10);
-  if (powerPlay && third == 1 && playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals >= goalsDie)
-    code = 4;
-  return code;
-}
-
-struct OracleCounts {
-  int behind = 0, screen = 0, in = 0, mid = 0, out = 0, midBack = 0, outForward = 0;
-};
-
-bool OracleRejected(const OracleCounts& c, int carrierCode, int carrier) {
-  const std::string& state = Game().IceState;
-  bool shooter = state == "OFFENSE-SHOOTER";
-  if (c.behind > 2) return true;
-  if (c.behind > 1 && RandomInt(2) == 1) return true;
-  if (c.screen > 2) return true;
-  if (c.screen == 0 && RandomInt(10) <= 9) return true;
-  if (c.screen == 0 && state == "OFFENSE-ZONE" && RandomInt(2) == 1) return true;
-  if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return true;
-  if (c.outForward > 0 && RandomInt(10) <= 9) return true;
-  if (carrierCode == 2) return true;
-  if (carrierCode == 3 && !shooter) return true;
-  if (carrierCode == 4 && carrier >= 1 && carrier <= 3 && !shooter) return true;
-  return false;
-}
-
-bool OracleRejectedBySystem(const OracleCounts& c, int side) {
-  const GameState& g = Game();
-  if (g.IceState != "OFFENSE-ZONE" || g.PlayCall == "PASS") return false;
-  switch (g.StrategyOptionE[side]) {
-    case 1:
-      if (c.behind > 0 && RandomInt(10) <= 9) return true;
-      if (c.screen != 1 && RandomInt(10) <= 9) return true;
-      if (c.out != 3 && RandomInt(10) <= 9) return true;
-      return false;
-    case 2:
-      if (c.behind == 0 && RandomInt(10) <= 9) return true;
-      if (c.out > 2 && RandomInt(10) <= 9) return true;
-      return false;
-    case 3:
-      if (c.behind > 0 && RandomInt(10) <= 9) return true;
-      if (c.screen > 0 && RandomInt(10) <= 9) return true;
-      return false;
-    default:
-      return false;
-  }
-}
-
-void OraclePlacement(int side, int extra) {
-  GameState& g = Game();
-  bool calibration = OracleCalibration(side);
-  int carrier = g.PlayStep;
-  for (int round = 0; round < 10000; ++round) {
-    g.AttackerSpot.Fill(0);
-    for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = OracleForwardSpot(side, OnIceSlot(k, side), calibration);
-    for (int k = 4; k <= 5; ++k) g.AttackerSpot[k] = OracleDefenceSpot(side, OnIceSlot(k, side));
-    if (extra == 1) g.AttackerSpot[6] = 5;
-    if (g.AttackerSpot.InRange(carrier) && carrier >= 1) {
-      int& code = g.AttackerSpot[carrier];
-      if (g.IceState == "OFFENSE-SHOOTER" && code >= 1 && code <= 3) code = RandomInt(2) + 3;
-      if (g.DrawPlayWon == 1) code = g.DrawCall == "DRAW FORWARD" ? 1 : 5;
-    }
-    OracleCounts c;
-    for (int k = 1; k <= 5 + extra; ++k) {
-      switch (g.AttackerSpot[k]) {
-        case 1: ++c.behind; break;
-        case 2: ++c.screen; break;
-        case 3: ++c.in; break;
-        case 4: ++c.mid; if (k >= 4) ++c.midBack; break;
-        case 5: ++c.out; if (k <= 3) ++c.outForward; break;
-        default: break;
-      }
-    }
-    int carrierCode = g.AttackerSpot.InRange(carrier) ? g.AttackerSpot[carrier] : 0;
-    if (OracleRejected(c, carrierCode, carrier)) continue;
-    if (OracleRejectedBySystem(c, side)) continue;
-    return;
-  }
-}
-
-// ---- the comparison ----
-
-// Frequencies of each attacker's code and of how many attackers share a code.
-struct Histogram {
-  std::array<std::array<double, 6>, 7> byAttacker{};
-  std::array<std::array<double, 7>, 6> byCount{};
-};
-
-template <class Draw>
-Histogram Sample(Draw draw, int samples, std::uint32_t seed) {
-  league::SeedRandom(seed);
-  Histogram h;
-  const double each = 1.0 / samples;
-  for (int n = 0; n < samples; ++n) {
-    draw();
-    std::array<int, 6> count{};
-    for (int k = 1; k <= 6; ++k) {
-      const int code = Game().AttackerSpot[k];
-      h.byAttacker[static_cast<std::size_t>(k)][static_cast<std::size_t>(code)] += each;
-      ++count[static_cast<std::size_t>(code)];
-    }
-    for (int c = 0; c <= 5; ++c)
-      h.byCount[static_cast<std::size_t>(c)][static_cast<std::size_t>(count[static_cast<std::size_t>(c)])] += each;
-  }
-  return h;
-}
-
-double LargestGap(const Histogram& a, const Histogram& b) {
-  double gap = 0;
-  for (std::size_t k = 0; k < a.byAttacker.size(); ++k)
-    for (std::size_t c = 0; c < a.byAttacker[k].size(); ++c)
-      gap = std::max(gap, std::abs(a.byAttacker[k][c] - b.byAttacker[k][c]));
-  for (std::size_t c = 0; c < a.byCount.size(); ++c)
-    for (std::size_t n = 0; n < a.byCount[c].size(); ++n)
-      gap = std::max(gap, std::abs(a.byCount[c][n] - b.byCount[c][n]));
-  return gap;
-}
-
-struct PlacementCase {
-  const char* name;
-  const char* iceState;
-  const char* playCall;
-  int ownSkaters, otherSkaters;
-  int extra;  // goalie pulled for an extra attacker
-  int option;  // StrategyOptionE
-  bool calibration;
-  int carrier;
-  int drawPlayWon;
-};
-
-class AttackerPlacementTest : public PlayBoxTest, public ::testing::WithParamInterface<PlacementCase> {
+class AttackerPlacementTest : public PlayBoxTest {
  protected:
-  // Forwards in slots 2..4 and defencemen in 5..6 who differ in every
-  // rating the placement reads.
-  static void RateAttackers() {
-    struct Rating {
-      int inside, outside, deflect, realShots, realGoals, replayShots, replayGoals, ppGoals;
-      double assists, shots;
-    };
-    static const Rating kRatings[7] = {{},
-                                       {},
-                                       {8, 2, 4, 40, 12, 30, 12, 3, 3.5, 9.0},
-                                       {2, 9, 1, 30, 8, 25, 6, 1, 1.0, 6.0},
-                                       {5, 5, 5, 24, 9, 20, 6, 2, 2.9, 7.5},
-                                       {1, 3, 2, 60, 7, 50, 9, 6, 1.4, 9.5},
-                                       {1, 2, 1, 20, 2, 15, 1, 1, 0.8, 5.0}};
+  void SetUp() override {
+    PlayBoxTest::SetUp();
+    // Forwards (slots 2..4) with Score-In 5, Score-Out 5, Deflect 3 and 3.0
+    // real assists per 60; defencemen (slots 5, 6) with 5 shots per 60.
     for (int slot = 2; slot <= 6; ++slot) {
-      const Rating& r = kRatings[slot];
       league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
-      p.ScoringInsideRating = static_cast<league::Integer>(r.inside);
-      p.ScoringOutsideRating = static_cast<league::Integer>(r.outside);
-      p.ShotAggressionDeflect = static_cast<league::Byte>(r.deflect);
-      p.SeasonStats[league::StatSetReal].ShotsOnGoal = static_cast<league::Integer>(r.realShots);
-      p.SeasonStats[league::StatSetReal].Goals = static_cast<league::Integer>(r.realGoals);
-      p.SeasonStats[league::StatSetReal].PowerPlayGoals = static_cast<league::Integer>(r.ppGoals);
-      p.SeasonStats[league::StatSetReplay].ShotsOnGoal = static_cast<league::Integer>(r.replayShots);
-      p.SeasonStats[league::StatSetReplay].Goals = static_cast<league::Integer>(r.replayGoals);
-      teams::Weights().PlayerWeights(slot, 1, 1) = r.assists;
-      teams::Weights().ShotsPer60(slot, 1, 1) = r.shots;
+      p.ScoringInsideRating = 5;
+      p.ScoringOutsideRating = 5;
+      p.ShotAggressionDeflect = 3;
+      teams::Weights().PlayerWeights(slot, 1, 1) = 3.0;
+      teams::Weights().ShotsPer60(slot, 1, 1) = 5.0;
     }
-    Game().OnIce(6, 1) = 7;  // the extra attacker's slot
-  }
-
-  void Arrange(const PlacementCase& c) {
-    RateAttackers();
-    league::Teams().LeagueTeams(1).Kind = "P";
-    league::Teams().LeagueTeams(1).SeasonYear = 2005;
-    league::Teams().LeagueTeams(2).SeasonYear = c.calibration ? 2005 : 2004;
     GameState& g = Game();
     g.PuckSide = 1;
     g.OtherSide = 2;
-    g.IceState = c.iceState;
-    g.PlayCall = c.playCall;
-    g.SkatersOnIce[1] = c.ownSkaters;
-    g.SkatersOnIce[2] = c.otherSkaters;
-    g.PlaySideTable[1] = c.extra;
-    g.FaceoffTable[1] = c.extra;
-    g.StrategyOptionE[1] = c.option;
-    g.PlayStep = c.carrier;
-    g.DrawPlayWon = c.drawPlayWon;
-    g.DrawCall = "DRAW FORWARD";
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = "SHOOT";
+    g.PlayStep = 4;  // the left defenceman carries the puck
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+  }
+
+  static std::array<int, 7> Codes() {
+    std::array<int, 7> c{};
+    for (int k = 0; k <= 6; ++k) c[static_cast<std::size_t>(k)] = Game().AttackerSpot[k];
+    return c;
   }
 };
 
-TEST_P(AttackerPlacementTest, OneDrawGivesTheLoopsDistribution) {
-  const PlacementCase& c = GetParam();
-  Arrange(c);
-  const int extra = c.extra;
-  constexpr int kSamples = 20000;
-  const Histogram loop = Sample([extra] { OraclePlacement(1, extra); }, kSamples, 11);
-  const Histogram once = Sample([extra] { DrawAttackerPlacement(1, extra); }, kSamples, 12);
-  EXPECT_LT(LargestGap(loop, once), 0.02) << c.name;
+// A forward's dice: Score-In die (of 10), the 30-in-100 mid die, the replay
+// coin with its two dice, then the deflection case, the assists case and
+// the 1-in-50 die.
+Dice Forward(int inDie, int midDie, int deflectCase, int deflectDie, int screenDie, int assistsDie, float u, int fifty) {
+  Dice d = {Die(inDie, 10), Die(midDie, 100), Die(2, 2), Die(1, 20), Die(1, 10), Die(deflectCase, 100)};
+  if (deflectCase <= 30) d = d + Dice{Die(deflectDie, 5), Die(screenDie, 10)};
+  d.push_back(Die(assistsDie, 10));
+  if (assistsDie <= 8) d.push_back(u);
+  d.push_back(Die(fifty, 50));
+  return d;
+}
+// A defenceman left at the point: the 2-in-100 die, the shots draw and its
+// die, the power-play die and the goals die.
+const Dice kPointMan = {Die(50, 100), 0.9f, Die(1, 10), Die(1, 3), Die(1, 10)};
+
+// LW screening (deflection 1 <= 3), C inside, RW behind the net (assists
+// 3.0 > 2 + 2 x 0.1), both defencemen at the point.
+const Dice kScreenInBehind = Forward(3, 50, 10, 1, 5, 9, 0, 2) + Forward(3, 50, 50, 0, 0, 9, 0, 2) +
+                             Forward(8, 50, 50, 0, 0, 1, 0.1f, 2) + kPointMan + kPointMan;
+// The four rejection dice a round reaches when no hard limit is broken.
+Dice Rejections(int behindDie, int screenDie, int zoneDie, int outForwardDie) {
+  return {Die(behindDie, 2), Die(screenDie, 10), Die(zoneDie, 2), Die(outForwardDie, 10)};
 }
 
-const PlacementCase kPlacementCases[] = {
-    {"even strength", "OFFENSE-ZONE", "SHOOT", 5, 5, 0, 0, true, 4, 0},
-    {"no calibration", "OFFENSE-ZONE", "SHOOT", 5, 5, 0, 0, false, 2, 0},
-    {"power play", "OFFENSE-ZONE", "SHOOT", 5, 4, 0, 0, true, 5, 0},
-    {"extra attacker", "OFFENSE-ZONE", "SHOOT", 5, 5, 1, 0, true, 6, 0},
-    {"shooter", "OFFENSE-SHOOTER", "SHOOT", 5, 5, 0, 0, true, 1, 0},
-    {"system 1", "OFFENSE-ZONE", "SHOOT", 5, 5, 0, 1, true, 4, 0},
-    {"system 2", "OFFENSE-ZONE", "SHOOT", 5, 5, 0, 2, false, 4, 0},
-    {"system 3", "OFFENSE-ZONE", "SHOOT", 5, 5, 0, 3, true, 5, 0},
-    {"system on a pass", "OFFENSE-ZONE", "PASS", 5, 5, 0, 1, true, 4, 0},
-    {"draw won forward", "OFFENSE-ZONE", "SHOOT", 5, 5, 0, 0, true, 2, 1},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, AttackerPlacementTest, ::testing::ValuesIn(kPlacementCases),
-                         [](const ::testing::TestParamInfo<PlacementCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (ch == ' ') ch = '_';
-                           return name;
-                         });
-
-// The weighed chances are kept between lists; a rating changed in between
-// must reach the next placement all the same.
-TEST_F(AttackerPlacementTest, ChangedRatingsReachTheNextPlacement) {
-  Arrange(kPlacementCases[0]);
-  constexpr int kSamples = 20000;
-  const auto once = [] { DrawAttackerPlacement(1, 0); };
-  const auto loop = [] { OraclePlacement(1, 0); };
-  EXPECT_LT(LargestGap(Sample(loop, kSamples, 21), Sample(once, kSamples, 22)), 0.02);
-
-  league::PlayerRecord& winger = teams::Slots().GamePlayers(1, 2);
-  winger.ScoringInsideRating = 0;  // was mostly in close, now out
-  winger.ScoringOutsideRating = 10;
-  teams::Weights().ShotsPer60(5, 1, 1) = 14.0;  // a defenceman who shoots
-  const Histogram after = Sample(once, kSamples, 24);
-  EXPECT_LT(LargestGap(Sample(loop, kSamples, 23), after), 0.02);
-  EXPECT_LT(after.byAttacker[1][3], 0.05);  // the winger at LW no longer in close
-}
-
-// The power play, the defencemen's power-play goals and whether the replay
-// comparison applies are kept with the odds as well: each change must reach
-// the next placement, the goals even when the power play has not changed.
-TEST_F(AttackerPlacementTest, SituationFiguresReachTheNextPlacement) {
-  Arrange(kPlacementCases[0]);
-  constexpr int kSamples = 20000;
-  const auto once = [] { DrawAttackerPlacement(1, 0); };
-  const auto loop = [] { OraclePlacement(1, 0); };
-  const Histogram even = Sample(once, kSamples, 31);
-
-  Game().SkatersOnIce[2] = 4;
-  const Histogram powerPlay = Sample(once, kSamples, 32);
-  EXPECT_LT(LargestGap(Sample(loop, kSamples, 33), powerPlay), 0.02);
-  EXPECT_GT(powerPlay.byAttacker[4][4], even.byAttacker[4][4] + 0.1);  // LD leaves the point more
-
-  for (int slot : {5, 6}) teams::Slots().GamePlayers(1, slot).SeasonStats[league::StatSetReal].PowerPlayGoals = 12;
-  const Histogram scorers = Sample(once, kSamples, 34);
-  EXPECT_LT(LargestGap(Sample(loop, kSamples, 35), scorers), 0.02);
-  EXPECT_GT(scorers.byAttacker[5][4], powerPlay.byAttacker[5][4] + 0.1);  // and RD with him
-
-  league::Teams().LeagueTeams(2).SeasonYear = 2004;  // the replay comparison no longer applies
-  const Histogram uncalibrated = Sample(once, kSamples, 36);
-  EXPECT_LT(LargestGap(Sample(loop, kSamples, 37), uncalibrated), 0.02);
-  EXPECT_GT(uncalibrated.byAttacker[1][3], scorers.byAttacker[1][3] + 0.025);  // LW back in close
-}
-
-// Forward lines whose codes all have a chance share their layout and their
-// judged rows; a line in another order must still place by its own odds.
-TEST_F(AttackerPlacementTest, LinesOfOneShapePlaceByTheirOwnOdds) {
-  const auto once = [] { DrawAttackerPlacement(1, 0); };
-  const auto loop = [] { OraclePlacement(1, 0); };
-  constexpr int kSamples = 20000;
-  for (const PlacementCase& c : {kPlacementCases[0], kPlacementCases[2]}) {
-    Arrange(c);
-    EXPECT_LT(LargestGap(Sample(loop, kSamples, 31), Sample(once, kSamples, 32)), 0.02) << c.name;
-    Game().OnIce(1, 1) = 4;  // the same forwards, the wings swapped with the centre
-    Game().OnIce(2, 1) = 2;
-    Game().OnIce(3, 1) = 3;
-    const Histogram swapped = Sample(once, kSamples, 34);
-    EXPECT_LT(LargestGap(Sample(loop, kSamples, 33), swapped), 0.02) << c.name;
-    PutLinesOnIce();
-  }
-}
-
-// The weighings are kept in sets of bounded size that give way to newer
-// ones; a set weighed again for other lines and rules must not read what
-// was kept for its former lines. With one die face each, a situation places
-// the same whether it comes first or after many others have pushed it out.
-TEST_F(AttackerPlacementTest, KeptWeighingsGivingWayPlaceAlike) {
-  Arrange(kPlacementCases[0]);
-  struct Situation {
-    int inside2, outside2, inside3, deflect4, carrier, option;
-  };
-  std::vector<Situation> situations;
-  // Zero ratings take codes out of a forward's reach, so the lines differ
-  // in shape as well as in odds.
-  for (int inside2 : {0, 1, 4, 9})
-    for (int outside2 : {0, 2, 7})
-      for (int inside3 : {0, 3, 6, 10})
-        for (int deflect4 : {1, 2, 3, 4, 5})
-          for (int carrier : {1, 2, 4, 5})
-            for (int option : {0, 2}) situations.push_back({inside2, outside2, inside3, deflect4, carrier, option});
-  const auto place = [&](std::size_t n) {
-    const Situation& s = situations[n];
-    league::PlayerRecord& left = teams::Slots().GamePlayers(1, 2);
-    left.ScoringInsideRating = static_cast<league::Integer>(s.inside2);
-    left.ScoringOutsideRating = static_cast<league::Integer>(s.outside2);
-    teams::Slots().GamePlayers(1, 3).ScoringInsideRating = static_cast<league::Integer>(s.inside3);
-    teams::Slots().GamePlayers(1, 4).ShotAggressionDeflect = static_cast<league::Byte>(s.deflect4);
-    Game().PlayStep = s.carrier;
-    Game().StrategyOptionE[1] = s.option;
-    league::ScriptedRandom dice{static_cast<float>(n % 89) / 89.0f + 0.005f};
-    DrawAttackerPlacement(1, 0);
-    std::array<int, 6> codes{};
-    for (int k = 1; k <= 5; ++k) codes[static_cast<std::size_t>(k)] = Game().AttackerSpot[k];
-    return codes;
-  };
-  std::vector<std::array<int, 6>> first(situations.size());
-  for (std::size_t n = 0; n < situations.size(); ++n) first[n] = place(n);
-  int differing = 0;
-  for (std::size_t n = situations.size(); n-- > 0;) differing += place(n) != first[n] ? 1 : 0;
-  EXPECT_EQ(differing, 0) << "of " << situations.size();
-}
-
-TEST_F(PlayBoxTest, PlacementTakesOneDie) {
-  GameState& g = Game();
-  g.IceState = "OFFENSE-ZONE";
-  g.PuckSide = 1;
-  g.PlayStep = 4;
-  league::ScriptedRandom dice{0.5f};
+TEST_F(AttackerPlacementTest, ARoundThatBreaksNoRuleStands) {
+  league::ScriptedRandom dice(kScreenInBehind + Rejections(1, 1, 1, 1));
   DrawAttackerPlacement(1, 0);
-  EXPECT_EQ(dice.Used(), 1u);
-  EXPECT_EQ(g.AttackerSpot[0], 0);
-  EXPECT_EQ(g.AttackerSpot[6], 0);
-  int screens = 0;
-  for (int k = 1; k <= 5; ++k) {
-    EXPECT_GE(g.AttackerSpot[k], 1) << k;
-    EXPECT_LE(g.AttackerSpot[k], 5) << k;
-    screens += g.AttackerSpot[k] == 2 ? 1 : 0;
+  EXPECT_EQ(dice.Used(), 41u);
+  EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 5, 5, 0}));
+}
+
+// Nobody screening: thrown away on RandomInt(10) <= 9, kept on a 10 (and then
+// in the offensive zone on the coin's 2 only).
+TEST_F(AttackerPlacementTest, NoScreenIsRejectedNineTimesInTen) {
+  // LW stays inside: deflection 4 > 3 and no 1 in 10.
+  const Dice noScreen = Forward(3, 50, 10, 4, 5, 9, 0, 2) + Forward(8, 50, 50, 0, 0, 9, 0, 2) +
+                        Forward(8, 50, 50, 0, 0, 1, 0.1f, 2) + kPointMan + kPointMan;
+  // Codes 3, 5, 1, 5, 5: one forward at the point, which rule 11 lets stand on a 10.
+  struct Case {
+    int screenDie, zoneDie;
+    bool stands;
+  };
+  for (const Case& c : {Case{9, 2, false}, Case{10, 1, false}, Case{10, 2, true}}) {
+    Dice first = noScreen + Dice{Die(1, 2), Die(c.screenDie, 10)};
+    if (c.screenDie == 10) first.push_back(Die(c.zoneDie, 2));
+    if (c.screenDie == 10 && c.zoneDie == 2) first.push_back(Die(10, 10));
+    league::ScriptedRandom dice(first + kScreenInBehind + Rejections(1, 1, 1, 1), true);
+    DrawAttackerPlacement(1, 0);
+    if (c.stands) {
+      EXPECT_EQ(Codes(), (std::array<int, 7>{0, 3, 5, 1, 5, 5, 0})) << c.screenDie << c.zoneDie;
+      EXPECT_EQ(dice.Used(), first.size());
+    } else {
+      EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 5, 5, 0})) << c.screenDie << c.zoneDie;
+      EXPECT_EQ(dice.Used(), first.size() + 41u);
+    }
   }
-  EXPECT_NE(g.AttackerSpot[4], 2);  // the carrier never screens
-  EXPECT_LE(screens, 2);
+}
+
+// The carrier's code: in "OFFENSE-SHOOTER" a carrier drawn inside goes to
+// 4 or 5 by RandomInt(2) + 3; outside it a carrier inside is thrown away.
+TEST_F(AttackerPlacementTest, TheCarriersCodeByTheState) {
+  GameState& g = Game();
+  g.PlayStep = 2;  // the centre, drawn inside
+  g.IceState = "OFFENSE-SHOOTER";
+  {
+    league::ScriptedRandom dice(kScreenInBehind + Dice{Die(1, 2)} + Rejections(1, 1, 1, 1));
+    DrawAttackerPlacement(1, 0);
+    EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 4, 1, 5, 5, 0}));  // a forward at mid range stands here
+    EXPECT_EQ(dice.Used(), 42u);
+  }
+  // The next round: C behind the net, RW at the point (let by on a 10).
+  g.IceState = "OFFENSE-ZONE";
+  {
+    const Dice next = Forward(3, 50, 10, 1, 5, 9, 0, 2) + Forward(8, 50, 50, 0, 0, 1, 0.1f, 2) +
+                      Forward(8, 50, 50, 0, 0, 9, 0, 2) + kPointMan + kPointMan + Rejections(1, 1, 1, 10);
+    league::ScriptedRandom dice(kScreenInBehind + Rejections(1, 1, 1, 1) + next);
+    DrawAttackerPlacement(1, 0);
+    EXPECT_EQ(dice.Used(), 41u + next.size());
+    EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 1, 5, 5, 5, 0}));
+  }
+}
+
+// "Point/Screens" in the offensive zone: nobody behind, one screen, three at
+// the point, each rule throwing the round away on RandomInt(10) <= 9; a
+// pass leaves the system out.
+TEST_F(AttackerPlacementTest, PointScreensRulesThrowRoundsAway) {
+  GameState& g = Game();
+  g.StrategyOptionE[1] = 1;
+  // Somebody behind meets the first rule (9 rejects, 10 lets it by); one
+  // screen passes the second whatever its die; two at the point meet the third.
+  struct Case {
+    const char* call;
+    Dice system;
+    bool stands;
+  };
+  const Case cases[] = {
+      {"SHOOT", {Die(9, 10)}, false},
+      {"SHOOT", {Die(10, 10), Die(1, 10), Die(9, 10)}, false},
+      {"SHOOT", {Die(10, 10), Die(1, 10), Die(10, 10)}, true},
+      {"PASS", {}, true},
+  };
+  // A round thrown away is followed by one that stands: the same places
+  // with the system's dice let by.
+  const Dice standing = kScreenInBehind + Rejections(1, 1, 1, 1) + Dice{Die(10, 10), Die(1, 10), Die(10, 10)};
+  for (const Case& c : cases) {
+    g.PlayCall = c.call;
+    const Dice first = kScreenInBehind + Rejections(1, 1, 1, 1) + c.system;
+    league::ScriptedRandom dice(c.stands ? first : first + standing);
+    DrawAttackerPlacement(1, 0);
+    EXPECT_EQ(dice.Used(), c.stands ? first.size() : first.size() + standing.size()) << c.call;
+    EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 5, 5, 0})) << c.call;
+  }
+}
+
+// With an extra attacker he stands at the point and counts: a fourth man at
+// the point breaks "out > 3" whatever the dice.
+TEST_F(AttackerPlacementTest, TheExtraAttackerCountsAtThePoint) {
+  GameState& g = Game();
+  g.OnIce(6, 1) = 7;
+  AddPlayer(1, 7, 1, "Extra");
+  const Dice threeOut = Forward(8, 50, 10, 1, 5, 9, 0, 2) + Forward(3, 50, 50, 0, 0, 9, 0, 2) +
+                        Forward(8, 50, 50, 0, 0, 1, 0.1f, 2) + kPointMan + kPointMan;
+  // LW drawn out and made to screen: 2, C 3, RW 1, LD 5, RD 5, XA 5: three at the point stand.
+  {
+    league::ScriptedRandom dice(threeOut + Rejections(1, 1, 1, 1));
+    DrawAttackerPlacement(1, 1);
+    EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 5, 5, 5}));
+  }
+  // The centre at the point too: four out, thrown away at the hard limits.
+  const Dice fourOut = Forward(8, 50, 10, 1, 5, 9, 0, 2) + Forward(8, 50, 50, 0, 0, 9, 0, 2) +
+                       Forward(8, 50, 50, 0, 0, 1, 0.1f, 2) + kPointMan + kPointMan;
+  const Dice firstRound = fourOut + Dice{Die(1, 2), Die(1, 10), Die(1, 2)};
+  const Dice next = threeOut + Rejections(1, 1, 1, 1);
+  league::ScriptedRandom dice(firstRound + next);
+  DrawAttackerPlacement(1, 1);
+  EXPECT_EQ(dice.Used(), firstRound.size() + next.size());
+  EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 5, 5, 5}));
 }
 
 }  // namespace

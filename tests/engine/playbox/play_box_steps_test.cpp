@@ -211,6 +211,15 @@ TEST_F(PlayBoxTest, ShootoutListOrdersByPenaltyShotThenScoringOutside) {
   EXPECT_EQ(Game().ShootoutCandidates[3], 2);
   EXPECT_EQ(Game().ShootoutListItems[1], "8 Test Birch");
   EXPECT_EQ(Game().ShootoutListText, "9 Test Dunn");
+
+  // Keys 5, 5 and 7 in slot order end as 7, the later 5, the earlier 5.
+  rate(2, 0, 5);
+  rate(3, 0, 5);
+  rate(4, 0, 7);
+  BuildAvailablePlayerList();
+  EXPECT_EQ(Game().ShootoutCandidates[1], 4);
+  EXPECT_EQ(Game().ShootoutCandidates[2], 3);
+  EXPECT_EQ(Game().ShootoutCandidates[3], 2);
 }
 
 TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
@@ -320,14 +329,16 @@ TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
   EXPECT_EQ(g.ShooterListSelected, 3);
   EXPECT_EQ(g.PuckCarrierName, "Cole");
 
-  // Without display the list is made all the same (the calls read its
-  // stars); a simulate-ahead run leaves it.
+  // Without display, or in a simulate-ahead run, nothing changes, not even
+  // the stars.
   league::Settings().ProgramSetup.InstantPlay = 0;
   g.NoDisplay = 1;
   g.ShooterStars[2] = 2;
   g.AttackerSpot[2] = 2;
   ShowShooterCallList();
-  EXPECT_EQ(g.ShooterStars[2], 0);
+  EXPECT_EQ(g.ShooterStars[2], 2);
+  EXPECT_EQ(g.ShooterListRows[2], std::string(99, '-'));
+  g.NoDisplay = 0;
   g.PendingAction = "GOAL";
   g.ShooterStars[2] = 2;
   ShowShooterCallList();

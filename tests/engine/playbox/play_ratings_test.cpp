@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/playbox/playbox.h"
 #include "league/dice.h"
@@ -189,6 +191,163 @@ TEST_F(PlayBoxTest, PlayPotentialCountsTheOffensiveSystemOfTheSideItIsGiven) {
   };
   EXPECT_NEAR(draw(2), 6.7, 1e-6);
   EXPECT_NEAR(draw(1), 4.7, 1e-6);
+}
+
+
+// The defending side's defence mixes: coverage in the offensive-zone states,
+// forecheck in its defensive zone, the plain rating elsewhere and always for
+// the side with the puck. Shot Blocking 10 and nothing else: A = 5.0,
+// B = 2 - 2/6, so F = d - 0.5 (A - B) and C = d + 0.2 (A - B).
+TEST_F(PlayBoxTest, DefenceMixesByTheZoneAndThePenaltyKill) {
+  const double a = 5.0, b = 2.0 - 2.0 / 6;
+  const double coverage = (5.0 + 0.2 * (a - b)) * 10, forecheck = (5.0 - 0.5 * (a - b)) * 10;
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 6; ++k) Game().OnIce(k, side) = 0;
+    Game().OnIce(1, side) = 2;
+    ClearFlags(side, 2);
+    Rec(side, 2).PositionFlags[1] = 1;
+    Rec(side, 2).DefenseRating = 50;
+    Rec(side, 2).ShotBlockingRating = 10;
+  }
+  Game().PuckSide = 1;
+  Game().OtherSide = 2;
+  struct Case {
+    const char* state;
+    double defending;
+  };
+  for (const Case& c : {Case{"OFFENSE-ZONE", coverage}, Case{"OFFENSE-SHOOTER", coverage},
+                        Case{"DEFENSE-ZONE", forecheck}, Case{"NEUTRAL-ZONE", 50}, Case{"RUSH", 50}}) {
+    Game().IceState = c.state;
+    ComputeEffectiveRatings();
+    EXPECT_NEAR(Game().UnitDefense[2], c.defending / 10 / 5, 1e-9) << c.state;
+    EXPECT_NEAR(Game().UnitDefense[1], 50.0 / 10 / 5, 1e-9) << c.state;
+  }
+  // A tie of the mixes counts as own-zone coverage the stronger (+0.2 of 0).
+  Rec(2, 2).ShotBlockingRating = 0;
+  Rec(2, 2).TakeawayRating = 0;
+  Rec(2, 2).PenaltyKillRating = 2;  // A = 2/8, B = 0
+  Game().IceState = "DEFENSE-ZONE";
+  ComputeEffectiveRatings();
+  EXPECT_NEAR(Game().UnitDefense[2], (5.0 - 0.5 * (0.25 - 0.0)) * 10 / 10 / 5, 1e-9);
+
+  // Short-handed, the penalty kill scales the defence: 0.6, 0.8, 1.0, 1.1.
+  Game().IceState = "NEUTRAL-ZONE";
+  Game().SkatersOnIce[1] = 5;
+  Game().SkatersOnIce[2] = 4;
+  for (auto [pk, factor] : {std::pair{0, 0.6}, std::pair{1, 0.8}, std::pair{2, 1.0}, std::pair{3, 1.1}}) {
+    Rec(2, 2).PenaltyKillRating = static_cast<league::Byte>(pk);
+    ComputeEffectiveRatings();
+    EXPECT_NEAR(Game().UnitDefense[2], 50 * factor / 10 / 5, 1e-9) << pk;
+  }
+  // At even strength it counts nothing.
+  Game().SkatersOnIce[2] = 5;
+  ComputeEffectiveRatings();
+  EXPECT_NEAR(Game().UnitDefense[2], 50.0 / 10 / 5, 1e-9);
+}
+
+// The manpower term of the potential and the short-handed reroll, each row
+// at its bound: r1 = r2 gives the base 5.7; the three coins lose; the
+// reroll die is 2 unless a row says 1.
+TEST_F(PlayBoxTest, PlayPotentialManpowerRows) {
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.IceState = "NEUTRAL-ZONE";
+  const float lose = 0.75f, reroll = 0.3f, rerollOne = 0.1f;
+  struct Row {
+    int own, other;
+    double balance;
+    std::vector<float> dice;
+    double value;
+  };
+  const Row rows[] = {
+      {5, 3, 0, {0.5f, 0.5f, lose, lose, lose, reroll}, 10.0},                   // 10.2 clamped
+      {5, 3, -5, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 5.0},             // 5.2 < 5.6: 5.25 - 0.25
+      {5, 4, 0, {0.5f, 0.5f, lose, lose, lose, reroll}, 7.7},                    // + 2
+      {5, 4, 0, {0.75f, 0.0f, lose, lose, lose, 0.5f, reroll}, 8.5},             // 9.2 > 8.5: 8.25 + 0.25
+      {5, 4, -4, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 4.0},             // 3.7 < 4.5: 4.25 - 0.25
+      {5, 5, 0, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 5.2},              // - r
+      {5, 5, 0, {0.75f, 0.0f, lose, lose, lose, 0.0f, reroll}, 7.2},             // 7.2 is not above 7.5
+      {5, 5, 0, {0.9375f, 0.0f, lose, lose, lose, 0.0f, 0.5f, reroll}, 7.5},     // 7.575: 7.25 + 0.25
+      {4, 4, 0, {0.5f, 0.5f, lose, lose, lose, 0.0f, reroll}, 6.7},              // four on four + 1
+      {3, 3, 0, {0.5f, 0.5f, lose, lose, lose, 0.0f, 0.5f, reroll}, 7.5},        // three on three + 2: 7.7 > 7.5
+      {4, 5, 0, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 2.25},             // 3.7 > 2: 2 + 0.25
+      {4, 5, 0, {0.5f, 0.5f, lose, lose, lose, 0.5f, rerollOne, 0.5f}, 3.5},     // reroll: 2 + 1.5
+      {3, 5, 0, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 1.25},             // 1.7 > 1.25: 1 + 0.25
+      {5, 5, 3, {0.5f, 0.5f, lose, lose, lose, 0.0f, reroll}, 5.7},              // momentum for side 1
+      {5, 5, -3, {0.5f, 0.5f, lose, lose, lose, 0.0f, reroll}, 2.7},             // momentum against it
+  };
+  for (const Row& row : rows) {
+    g.SkatersOnIce[1] = row.own;
+    g.SkatersOnIce[2] = row.other;
+    g.PlayBalance = row.balance;
+    SCOPED_TRACE(::testing::Message() << row.own << "v" << row.other << " " << row.value);
+    league::ScriptedRandom dice(row.dice);
+    AdjustPlayPotential(2);
+    EXPECT_EQ(dice.Used(), row.dice.size()) << row.own << "v" << row.other << " " << row.value;
+    EXPECT_NEAR(g.PlayCallValue, row.value, 1e-6) << row.own << "v" << row.other;
+  }
+}
+
+// The last call's term on a won coin, by the zone it was made in; the
+// aggressiveness term after an offensive-zone play.
+TEST_F(PlayBoxTest, PlayPotentialLastCallAndAggressiveness) {
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.IceState = "NEUTRAL-ZONE";
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+  const float win = 0.25f, lose = 0.75f, reroll = 0.3f;
+  const float d80 = 79.5f / 100, d81 = 80.5f / 100, d50 = 49.5f / 100, d51 = 50.5f / 100;
+  struct Row {
+    const char* call;
+    const char* zone;
+    std::vector<float> dice;  // after the base, up to the manpower r (0)
+    double value;
+  };
+  const Row rows[] = {
+      {"PENETRATE", "NEUTRAL-ZONE", {win, lose, lose}, 7.2},
+      {"BALANCED", "NEUTRAL-ZONE", {win, lose, lose}, 5.7},
+      {"SAFE", "NEUTRAL-ZONE", {win, d80, 0.5f, lose, lose}, 4.95},
+      {"SAFE", "NEUTRAL-ZONE", {win, d81, lose, lose}, 5.7},
+      {"SAFE", "DEFENSE-ZONE", {win, d50, 0.5f, lose, lose}, 5.2},
+      {"SAFE", "DEFENSE-ZONE", {win, d51, lose, lose}, 5.7},
+      {"SAFE", "RUSH", {win, lose, lose}, 3.7},
+      {"CLEAR", "DEFENSE-ZONE", {win, 0.5f, lose, lose}, 5.8},
+      {"CLEAR", "NEUTRAL-ZONE", {win, 0.5f, lose, lose}, 4.7},
+      {"CLEAR", "RUSH", {win, 0.5f, lose, lose}, 3.95},
+      {"AGGRESSIVE", "NEUTRAL-ZONE", {win, d50, 0.5f, lose, lose}, 6.2},
+      {"AGGRESSIVE", "NEUTRAL-ZONE", {win, d51, lose, lose}, 5.7},
+      {"SAFE", "NEUTRAL-ZONE", {lose, lose, lose}, 5.7},  // the coin lost: no term
+  };
+  for (const Row& row : rows) {
+    g.LastPlayCall = row.call;
+    g.PlayStartIceState = row.zone;
+    std::vector<float> dice = {0.5f, 0.5f};
+    dice.insert(dice.end(), row.dice.begin(), row.dice.end());
+    dice.insert(dice.end(), {0.0f, reroll});
+    league::ScriptedRandom scripted(dice);
+    AdjustPlayPotential(2);
+    EXPECT_EQ(scripted.Used(), dice.size()) << row.call << " " << row.zone;
+    EXPECT_NEAR(g.PlayCallValue, row.value, 1e-6) << row.call << " " << row.zone;
+  }
+  // After an offensive-zone play: (A - 3) x 0.75 at equal strength, B when
+  // the side has fewer skaters than the other.
+  g.LastPlayCall = "BALANCED";
+  g.PlayStartIceState = "OFFENSE-ZONE";
+  g.StrategyOptionA[1] = 5;
+  g.StrategyOptionB[1] = 1;
+  {
+    league::ScriptedRandom dice({0.5f, 0.5f, lose, lose, win, 0.0f, reroll});
+    AdjustPlayPotential(2);
+  }
+  EXPECT_NEAR(g.PlayCallValue, 5.7 + 1.5, 1e-6);
+  g.SkatersOnIce[1] = 4;
+  {
+    league::ScriptedRandom dice({0.5f, 0.5f, lose, lose, win, 0.5f, reroll});
+    AdjustPlayPotential(2);
+  }
+  EXPECT_NEAR(g.PlayCallValue, 2.25, 1e-6);  // 5.7 - 1.5 - 2 = 2.2, above 2: 2 + 0.25
 }
 
 }  // namespace

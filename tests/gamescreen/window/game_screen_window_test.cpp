@@ -9,6 +9,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/line_slots.h"
 #include "gamescreen/window/starting_lineup.h"
+#include "gamesetup/game_options_window.h"
 #include "league/labels.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
@@ -474,6 +475,68 @@ TEST_F(GameScreenWindowTest, LineupCardRatingLines) {
 }  // namespace
 
 namespace {
+
+// The key list takes the keyboard while the screen is shown with a game on
+// and no command pending: its first entry selected, enabled. Hidden, or
+// under the preferences, it is locked and a waiting key dropped.
+TEST_F(GameScreenWindowTest, FocusGoesToTheKeyListOnlyWhenAKeyMayCount) {
+  QvGamescreen w;
+  w.Load();
+  ASSERT_TRUE(w.LoadComplete()) << w.LoadFailure();
+  engine::GameState& g = Game();
+  g.PendingAction = "NONE";
+  g.GameOver = "N";
+  g.NoDisplay = 0;
+  // Shown before the game counts as in progress, so that showing it plays nothing.
+  league::Program().GameInProgress = "N";
+  w.SetVisible(true);
+  league::Program().GameInProgress = "Y";
+
+  // Shown: the first entry, enabled.
+  w.KeyPressList.SetEnabled(false);
+  w.KeyPressList.SetListIndex(-1);
+  w.FocusPlayList();
+  EXPECT_TRUE(w.KeyPressList.Enabled());
+  EXPECT_EQ(w.KeyPressList.ListIndex(), 0);
+
+  // A command pending, the game over or without display: left as it is.
+  for (int c = 0; c < 3; ++c) {
+    w.KeyPressList.SetEnabled(false);
+    g.PendingAction = c == 0 ? "GOAL" : "NONE";
+    g.GameOver = c == 1 ? "Y" : "N";
+    g.NoDisplay = c == 2 ? 1 : 0;
+    w.FocusPlayList();
+    EXPECT_FALSE(w.KeyPressList.Enabled()) << c;
+  }
+  g.PendingAction = "NONE";
+  g.GameOver = "N";
+  g.NoDisplay = 0;
+
+  // Under the preferences: locked.
+  gamesetup::GameOptionsWindow().SetVisible(true);
+  w.KeyPressList.SetEnabled(true);
+  w.FocusPlayList();
+  EXPECT_FALSE(w.KeyPressList.Enabled());
+  gamesetup::GameOptionsWindow().SetVisible(false);
+  w.FocusPlayList();
+  EXPECT_TRUE(w.KeyPressList.Enabled());
+
+  // Hidden: locked, and a waiting key dropped.
+  league::Program().GameInProgress = "N";
+  w.SetVisible(false);
+  league::Program().GameInProgress = "Y";
+  w.KeyPressList.SetEnabled(true);
+  engine::ShownGame().KeyWaiting = 1;
+  w.FocusPlayList();
+  EXPECT_FALSE(w.KeyPressList.Enabled());
+  EXPECT_EQ(engine::ShownGame().KeyWaiting, 0);
+
+  // No game in progress: nothing at all, not even the lock.
+  league::Program().GameInProgress = "N";
+  w.KeyPressList.SetEnabled(true);
+  w.FocusPlayList();
+  EXPECT_TRUE(w.KeyPressList.Enabled());
+}
 
 TEST_F(GameScreenWindowTest, ScreenWithoutAGameRunsNothing) {
   league::Program().GameInProgress = "N";
