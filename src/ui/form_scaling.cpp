@@ -82,6 +82,31 @@ bool FitToScreenWidth(Form& form) {
   return true;
 }
 
+void SetFormScale(Form& form, double width, double height) {
+  const double oldWidth = form.ScaleWidth(), oldHeight = form.ScaleHeight();
+  if (width <= 0 || height <= 0 || oldWidth <= 0 || oldHeight <= 0) return;
+  const double fx = width / oldWidth, fy = height / oldHeight;
+  if (fx != 1 || fy != 1) {
+    for (Control* c : form.Controls()) {
+      const ControlKind kind = c->Kind();
+      if (c->Container() || kind == ControlKind::Menu || kind == ControlKind::Timer ||
+          kind == ControlKind::ColourDialog)
+        continue;
+      if (kind == ControlKind::Line) {
+        auto& line = static_cast<Line&>(*c);
+        line.SetX1(line.X1() * fx);
+        line.SetX2(line.X2() * fx);
+        line.SetY1(line.Y1() * fy);
+        line.SetY2(line.Y2() * fy);
+      } else {
+        c->Move(c->Left() * fx, c->Top() * fy, c->Width() * fx, c->Height() * fy);
+      }
+    }
+  }
+  form.SetScaleWidth(width);
+  form.SetScaleHeight(height);
+}
+
 void ScaleFormTo(Form& form, double width, double height) {
   const double oldWidth = form.ClientWidth(), oldHeight = form.ClientHeight();
   form.SetWidth(width);

@@ -46,6 +46,13 @@ bool FitToScreenWidth(Form& form);
 // set) keep their places, which the scale carries.
 void ScaleFormTo(Form& form, double width, double height);
 
+// Gives the window a scale of its own, width x height units over its inner
+// area, as the platform does: every control placed on the window keeps its
+// place on the screen, its numbers now in the new units (those inside
+// containers are in their container's units and stay). Sizes of 0 or less
+// leave the scale as it was.
+void SetFormScale(Form& form, double width, double height);
+
 // A window larger than the screen's available area is made smaller, in its
 // proportion, to fit, and one that would reach past the area's right or
 // bottom edge moves in. Every window passes here before it first shows.

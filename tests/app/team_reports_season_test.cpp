@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,6 +28,7 @@
 #include "reports/pipeline/report_router.h"
 #include "reports/league_reports/standings.h"
 #include "reports/team_reports/team_reports_window.h"
+#include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
@@ -459,6 +462,94 @@ TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
   EXPECT_EQ(w.TeamListNumbers, (std::vector<int>{inUse[2], inUse[1], inUse[0], inUse[3]}));
   players::SetPlayerCardWindow(nullptr);
   reports::SetStatReport([] {});
+}
+
+// A roster row opens the card on the team's slot. Outside a game the chosen
+// team is in slot 1: the card shows the row's roster slot there, lists the
+// team's players in slot order, and SelectedPlayer and GameTeam(1) are the
+// row's slot and the team. In a game the team playing is shown from its
+// side's slot; a team not playing from copies, and no game slot changes.
+TEST_F(TeamReportsSeasonTest, RosterRowOpensTheCardOnTheTeamsSlot) {
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  std::vector<players::CardContext> cards;
+  players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
+  league::ProgramState& p = league::Program();
+  auto rowName = [&](int row) { return w.RosterGrid.TextMatrix(row, 1); };
+  auto cardName = [](const league::PlayerRecord& r) {
+    return league::RTrim(r.LastName.str()) + "," + league::RTrim(r.FirstName.str());
+  };
+  auto rowSlot = [&](int row) { return std::atoi(w.RosterGrid.TextMatrix(row, 3).c_str()); };
+  w.Load();
+  w.Activate();
+  ASSERT_EQ(w.TeamList.ListCount(), 4);
+  w.TeamList.UserSelect(1);
+  const int team = w.CurrentTeam;
+  p.GameTeam[1] = 0;
+  p.SideSlot = 0;
+  p.SelectedPlayer = 0;
+  ASSERT_GT(w.RosterGrid.Rows(), 3);
+
+  // The heading row opens nothing.
+  w.RosterGrid.SetRow(0);
+  w.RosterGrid_Click();
+  EXPECT_TRUE(cards.empty());
+
+  w.RosterGrid.SetRow(2);
+  w.RosterGrid_Click();
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].Opener, players::CardOpener::TeamReports);
+  EXPECT_TRUE(cards[0].Records.empty());
+  EXPECT_FALSE(cards[0].ReadOnly);
+  EXPECT_EQ(cards[0].TeamSlot, 1);
+  EXPECT_EQ(cards[0].RosterSlot, rowSlot(2));
+  EXPECT_EQ(cardName(teams::Slots().GamePlayers(1, rowSlot(2))), rowName(2));
+  EXPECT_EQ(teams::Slots().GamePlayers(1, rowSlot(2)).TeamCode, team);
+  std::vector<int> bySlot;
+  for (const reports::TeamGridPlayer& gp : w.Players) bySlot.push_back(gp.RosterSlot);
+  EXPECT_EQ(cards[0].RosterOrder, bySlot);
+  EXPECT_EQ(p.SideSlot, 1);
+  EXPECT_EQ(p.SelectedPlayer, rowSlot(2));
+  EXPECT_EQ(p.GameTeam[1], team);
+
+  // A game between the first two teams of the list.
+  const int visitors = w.TeamListNumbers[0], home = w.TeamListNumbers[1], idle = w.TeamListNumbers[3];
+  teams::LoadTeam(visitors, 1);
+  teams::LoadTeam(home, 2);
+  p.GameTeam = {0, visitors, home};
+  p.GameInProgress = "Y";
+  auto slotsNow = [] {
+    std::vector<std::pair<int, int>> v;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 50; ++k)
+        v.emplace_back(teams::Slots().GamePlayers(side, k).PlayerNumber, teams::Slots().GamePlayers(side, k).TeamCode);
+    return v;
+  };
+  const auto before = slotsNow();
+  w.TeamList.UserSelect(1);
+  ASSERT_EQ(w.CurrentTeam, home);
+  w.RosterGrid.SetRow(1);
+  w.RosterGrid_Click();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_TRUE(cards[1].Records.empty());
+  EXPECT_EQ(cards[1].TeamSlot, 2);
+  EXPECT_EQ(cards[1].RosterSlot, rowSlot(1));
+  EXPECT_EQ(cardName(teams::Slots().GamePlayers(2, rowSlot(1))), rowName(1));
+  EXPECT_EQ(p.SideSlot, 2);
+  EXPECT_EQ(p.SelectedPlayer, rowSlot(1));
+
+  w.TeamList.UserSelect(3);
+  ASSERT_EQ(w.CurrentTeam, idle);
+  w.RosterGrid.SetRow(1);
+  w.RosterGrid_Click();
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_TRUE(cards[2].ReadOnly);
+  ASSERT_FALSE(cards[2].Records.empty());
+  EXPECT_EQ(cardName(cards[2].Records[cards[2].First]), rowName(1));
+  EXPECT_EQ(cards[2].Records[cards[2].First].TeamCode, idle);
+  EXPECT_EQ(p.GameTeam, (std::array<int, 3>{0, visitors, home}));
+  EXPECT_EQ(slotsNow(), before);
+  p.GameInProgress = "N";
+  players::SetPlayerCardWindow(nullptr);
 }
 
 }  // namespace

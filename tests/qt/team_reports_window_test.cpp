@@ -21,6 +21,7 @@
 #include "players/card_entry.h"
 #include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
+#include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
@@ -120,11 +121,17 @@ TEST_F(TeamReportsOnScreen, TeamTabsSortCardAndScores) {
   ASSERT_NE(roster, nullptr);
   EXPECT_GE(roster->columnWidth(2), QFontMetrics(roster->font()).horizontalAdvance("120") + 2);
 
+  // The card shows the row's player in team slot 1, where the team is loaded.
   ClickCell(w.RosterGrid, 2, 1);
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0].Opener, players::CardOpener::TeamReports);
-  EXPECT_EQ(league::RTrim(cards[0].Records[cards[0].First].LastName.str()) + "," +
-                league::RTrim(cards[0].Records[cards[0].First].FirstName.str()),
+  EXPECT_EQ(cards[0].TeamSlot, 1);
+  const int slot = std::atoi(w.RosterGrid.TextMatrix(2, 3).c_str());
+  EXPECT_EQ(cards[0].RosterSlot, slot);
+  EXPECT_EQ(league::Program().SelectedPlayer, slot);
+  EXPECT_EQ(league::Program().GameTeam[1], w.CurrentTeam);
+  const league::PlayerRecord& shown = teams::Slots().GamePlayers(1, slot);
+  EXPECT_EQ(league::RTrim(shown.LastName.str()) + "," + league::RTrim(shown.FirstName.str()),
             w.RosterGrid.TextMatrix(2, 1));
 
   Click(w.ViewPrintGameScoreCommand);

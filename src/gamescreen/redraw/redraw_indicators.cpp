@@ -113,7 +113,10 @@ StripSides ShowPowerPlayIndicators(QvGamescreen& f) {
   const int other = puck == 1 ? 2 : 1;
   // The strip is shown again only where it is placed below.
   f.PowerPlayStatPicture.SetVisible(false);
-  if (state.rfind("FACEOFF", 0) == 0) ShowFaceoffEmptyNetPanels(f, puck, other);
+  if (state.rfind("FACEOFF", 0) == 0) {
+    league::Program().SideSlot = puck;
+    ShowFaceoffEmptyNetPanels(f, puck, other);
+  }
 
   // At even strength the next power play counts its shots from 0 (the
   // engine clears them too, for games played without the screen).
@@ -138,8 +141,9 @@ StripSides ShowPowerPlayIndicators(QvGamescreen& f) {
     shots.SetVisible(true);
   }
 
-  // Over the power-play or short-handed panel that the play box shows.
-  if (g.Panel.ShortHandPicture != 1 && g.Panel.PowerPlayPicture != 1) return s;
+  // Over the power-play or short-handed panel as the screen shows it now
+  // (a pulled goalie may have changed the panels above).
+  if (!f.ShortHandPlayCallPicture.Visible() && !f.PowerPlayPlayCallPicture.Visible()) return s;
   if (s.Advantaged == 0) s.Advantaged = puck;
   s.Other = s.Advantaged == 1 ? 2 : 1;
   if (!StripAllowed(state, s.Advantaged, s.Other)) return s;

@@ -7,6 +7,7 @@
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/setup_file.h"
+#include "ui/form_scaling.h"
 
 namespace gamescreen {
 
@@ -117,12 +118,15 @@ void LayOutScreen(QvGamescreen& f) {
   ScaleToSize(f.IcePicture);
   f.ControlShape.SetWidth(f.ControlShape.Height());
   const bool vertical = league::Settings().ProgramSetup.VerticalRink == 1;
-  const double formW = f.ScaleWidth(), formH = f.ScaleHeight();
   PlaceMarkerPhotos(f, vertical);
-  SizePuck(f, vertical, formW);
+  SizePuck(f, vertical, f.Width());
   f.LightsOutPicture.SetVisible(false);
   if (g.IceState.rfind("FACEOFF", 0) == 0 && IsSide(g.PuckSide))
     f.TimeoutCommand.SetEnabled(g.StepValues[g.PuckSide] != 0);
+  // The window's inner area counts its outer size: every place below is
+  // taken in those units.
+  ui::SetFormScale(f, f.Width(), f.Height());
+  const double formW = f.ScaleWidth(), formH = f.ScaleHeight();
   PlaceBottomBand(f, formH, std::round(formW * 0.5 + 90));
   // Every play-call panel takes the even-strength panel's size.
   for (ui::PictureBox* p : {&f.OffensePlayCallPicture, &f.ShooterPlayCallPicture, &f.PowerPlayPlayCallPicture,

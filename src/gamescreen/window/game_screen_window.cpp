@@ -80,6 +80,8 @@ void ProportionalResize::Apply(ui::Form& form) {
   for (ui::Control* c : form.Controls()) {
     if (c->Kind() == ui::ControlKind::Menu || c->Kind() == ui::ControlKind::Timer) continue;
     if (c->Left() <= -999 || c->Top() <= -999 || InsideOwnScale(*c)) continue;
+    // On a window with a scale of its own the scale carries them.
+    if (!c->Container() && form.CustomScale()) continue;
     c->Move(c->Left() * fx, c->Top() * fy, c->Width() * fx, c->Height() * fy);
   }
   clientWidth_ = width;

@@ -14,6 +14,8 @@
 #include "reports/game_logs/game_logs.h"
 #include "reports/league_reports/league_reports.h"
 #include "reports/pipeline/report_state.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 #include "ui/window_looks.h"
@@ -183,7 +185,13 @@ void QVTEAMREPORTS::TeamList_Click() {
   const int row = TeamList.ListIndex();
   if (row < 0 || row >= static_cast<int>(TeamListNumbers.size())) return;
   CurrentTeam = TeamListNumbers[static_cast<std::size_t>(row)];
-  // The players are read from the players file: a game in progress keeps its slots.
+  // The team goes into slot 1 for the card; a game in progress keeps its
+  // slots (its teams are there already, others are shown from copies).
+  if (league::Program().GameInProgress != "Y") {
+    league::Program().SideSlot = 1;
+    teams::LoadTeam(CurrentTeam, 1);
+  }
+  // The grid's players are read from the players file.
   Players = TeamGridRoster(CurrentTeam);
   league::LoadScores();
   DisplayTeam();
@@ -316,19 +324,34 @@ void QVTEAMREPORTS::RosterGrid_Click() {
   const int row = RosterGrid.Row();
   if (row < 1 || row >= RosterGrid.Rows()) return;
   const int slot = std::atoi(RosterGrid.TextMatrix(row, 3).c_str());
-  // The card shows its own copies of the team's players, in the list's order.
+  league::ProgramState& p = league::Program();
+  p.SelectedPlayer = slot;
   players::CardContext card;
   card.Opener = players::CardOpener::TeamReports;
-  card.ReadOnly = true;
-  for (int r = 1; r < RosterGrid.Rows(); ++r) {
-    const int s = std::atoi(RosterGrid.TextMatrix(r, 3).c_str());
-    for (const TeamGridPlayer& gp : Players)
-      if (gp.RosterSlot == s) {
-        if (s == slot) card.First = card.Records.size();
-        card.Records.push_back(gp.Player);
-      }
+  // The slot that holds the team: slot 1 outside a game; in a game the
+  // side that plays it, or none.
+  int side = 0;
+  if (p.GameInProgress != "Y") side = 1;
+  else if (p.GameTeam[1] == CurrentTeam) side = 1;
+  else if (p.GameTeam[2] == CurrentTeam) side = 2;
+  if (side != 0) {
+    p.SideSlot = side;
+    p.GameTeam[static_cast<std::size_t>(side)] = CurrentTeam;
+    card.TeamSlot = side;
+    card.RosterSlot = slot;
+    // The team's players in slot order.
+    for (int k = 1; k <= 50; ++k)
+      if (teams::Slots().GamePlayers(side, k).TeamCode == CurrentTeam) card.RosterOrder.push_back(k);
+  } else {
+    // A team outside the game is not loaded over one of the game's: the
+    // card shows copies of its players, read only.
+    card.ReadOnly = true;
+    for (const TeamGridPlayer& gp : Players) {
+      if (gp.RosterSlot == slot) card.First = card.Records.size();
+      card.Records.push_back(gp.Player);
+    }
+    if (card.Records.empty()) return;
   }
-  if (card.Records.empty()) return;
   players::OpenPlayerCard(card);
   RestoreRows();
 }

@@ -3,8 +3,10 @@
 // roster list (a click opens the player card), its games (a double click on
 // a played game shows its box), the games list as a report and the grid as
 // the "TEAMREPORT" report of one team or of every team. The grid and the
-// games come from team_grid.h and team_scores.h; no team is loaded into a
-// game slot. A heading click's sort is kept in the setup for its tab.
+// games come from team_grid.h and team_scores.h. Outside a game the chosen
+// team is also loaded into team slot 1, where the card shows its players; a
+// game in progress keeps its slots. A heading click's sort is kept in the
+// setup for its tab.
 #pragma once
 
 #include <string>

@@ -231,7 +231,7 @@ TEST_F(RedrawSectionsTest, SpecialTeamsStripOverThePowerPlayPanel) {
   home.PenaltyKillChances[2] = 40;
   home.PenaltyKillGoalsAgainst[2] = 8;
   g.SkatersOnIce = {0, 5, 4};
-  g.Panel.PowerPlayPicture = 1;  // the play box's power-play panel
+  // Five against four on the puck side: the power-play panel shows.
   struct Case {
     const char* state;
     int ppRank, pkRank;
@@ -256,6 +256,46 @@ TEST_F(RedrawSectionsTest, SpecialTeamsStripOverThePowerPlayPanel) {
   EXPECT_EQ(f.PowerPlayStatPictureLabel[0].BackColor(), f.TeamLabel[1].BackColor());
   const ui::PictureBox& box = f.PlayBoxPicture;
   EXPECT_NEAR(f.PowerPlayStatPicture.Left() + f.PowerPlayStatPicture.Width() / 2, box.Left() + box.Width() / 2, 1);
+}
+
+// The strip goes with the power-play or short-handed panel as shown: at
+// even strength the puck side is the advantaged one; a panel that a pulled
+// goalie hid takes the strip with it. A faceoff leaves SideSlot at the puck side.
+TEST_F(RedrawSectionsTest, StripFollowsThePanelsAsAFaceoffLeavesThem) {
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  QvGamescreen& f = GameScreenForm();
+  g.PowerPlayRank[7] = 3;
+  g.PenaltyKillRank[7] = 4;
+  g.PowerPlayRank[9] = 2;
+  g.PenaltyKillRank[9] = 5;
+  // Even strength, the home side on the puck with its own goalie pulled.
+  g.IceState = "FACEOFF-NEUTRAL-1-2";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.SkatersOnIce = {0, 5, 5};
+  g.PlaySideTable = {0, 0, 1};
+  p.SideSlot = 0;
+  RefreshGameScreen();
+  ASSERT_TRUE(f.PowerPlayPlayCallPicture.Visible());
+  EXPECT_TRUE(f.PowerPlayStatPicture.Visible());
+  EXPECT_EQ(f.PowerPlayStatPictureLabel[0].Caption().rfind("Lakeside Power Play:", 0), 0u);
+  EXPECT_EQ(f.PowerPlayStatPictureLabel[1].Caption().rfind("Harbor Town Penalty Kill:", 0), 0u);
+  EXPECT_EQ(p.SideSlot, 2);
+
+  // Visitors on the puck, five against four, the home goalie pulled: the
+  // power-play and short-handed panels are hidden, so is the strip.
+  g.IceState = "FACEOFF-NEUTRAL-2-1";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.SkatersOnIce = {0, 5, 4};
+  g.Panel.PowerPlayPicture = 1;
+  RefreshGameScreen();
+  EXPECT_FALSE(f.PowerPlayPlayCallPicture.Visible());
+  EXPECT_FALSE(f.ShortHandPlayCallPicture.Visible());
+  EXPECT_TRUE(f.PowerPlayLabel[1].Visible());
+  EXPECT_FALSE(f.PowerPlayStatPicture.Visible());
+  EXPECT_EQ(p.SideSlot, 1);
 }
 
 TEST_F(RedrawSectionsTest, FaceoffWithAPulledGoalie) {

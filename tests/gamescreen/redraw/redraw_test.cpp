@@ -310,6 +310,9 @@ TEST_F(RedrawTest, TheBandTheRinkAndTheTabFollowTheirFormulasAtEveryWindowSize) 
       f.HostResized(c.width, c.height);
       RefreshGameScreen();
       const double W = f.ScaleWidth(), H = f.ScaleHeight();
+      // The formulas count the window's outer size.
+      EXPECT_DOUBLE_EQ(W, c.width) << at;
+      EXPECT_DOUBLE_EQ(H, c.height) << at;
       const ui::Label& label = f.PlayCallLabel;
       const ui::PictureBox &pbp = f.PlayByPlayPicture, &box = f.PlayBoxPicture, &board = f.ScoreboardPicture;
       const double rinkX = std::round(W * 0.5 + 90);
@@ -371,8 +374,19 @@ TEST_F(RedrawTest, AtTheDesignSizeThePanelsKeepTheirDesignSizes) {
   league::Settings().ProgramSetup.VerticalRink = 0;
   QvGamescreen& f = GameScreenForm();
   RefreshGameScreen();
-  EXPECT_DOUBLE_EQ(f.LineupTab.Height(), kDesignLineupTabHeight);
-  EXPECT_DOUBLE_EQ(f.LineChangeFrame.Height(), kDesignLineChangeHeight);
+  // The inner area counts the outer size; on the screen every panel keeps
+  // its design size, the scoreboard the whole inner width.
+  EXPECT_DOUBLE_EQ(f.ScaleWidth(), f.Width());
+  EXPECT_DOUBLE_EQ(f.ScaleHeight(), f.Height());
+  const double twipsAcross = f.ClientWidth() / f.ScaleWidth(), twipsDown = f.ClientHeight() / f.ScaleHeight();
+  EXPECT_NEAR(f.LineupTab.Height() * twipsDown, kDesignLineupTabHeight, 1e-6);
+  EXPECT_NEAR(f.LineChangeFrame.Height() * twipsDown, kDesignLineChangeHeight, 1e-6);
+  EXPECT_NEAR(f.ScoreboardPicture.Width() * twipsAcross, kDesignClientWidth, 1e-6);
+  // A second redraw at the same size moves nothing.
+  const double tabLeft = f.LineupTab.Left(), boardWidth = f.ScoreboardPicture.Width();
+  RefreshGameScreen();
+  EXPECT_DOUBLE_EQ(f.LineupTab.Left(), tabLeft);
+  EXPECT_DOUBLE_EQ(f.ScoreboardPicture.Width(), boardWidth);
   EXPECT_DOUBLE_EQ(f.PlayBoxPicture.Left() + f.PlayBoxPicture.Width(), f.PlayCallLabel.Left() + f.PlayCallLabel.Width());
   EXPECT_DOUBLE_EQ(f.PlayBoxPicture.Width(), f.PlayByPlayPicture.Width() - 70);
   EXPECT_DOUBLE_EQ(f.LineupTab.Top(), f.PlayCallLabel.Top());
