@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/incidents/incident_support.h"
 #include "engine/incidents/incidents.h"
 #include "engine/incidents/penalty_steps.h"
 #include "engine/incidents/incident_fixture.h"
@@ -361,6 +362,152 @@ TEST_F(FightTest, FightTalliesResetWithTheLeague) {
   ResetFightTallies();
   EXPECT_EQ(FightTally(), 0);
   EXPECT_EQ(PostWhistleFightTally(), 0);
+}
+
+
+// The era's chance of a brawl (rolls of 100 up to 5, 33, 28 and 5 by the home
+// season), the fighters each side needs (at least the d3 drawn for it) and
+// the 21-line bound. No bench player can join, so a brawl that breaks out
+// draws its joiner limit, one empty pass and the extra-pass coin.
+TEST_F(FightTest, BrawlBreaksOutByEraFightersAndLines) {
+  struct Case {
+    int year, roll, fighters1, fighters2, a, b, lines;
+    bool breaksOut;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {1967, 5, 1, 1, 1, 1, 0, true, "the penalties.."},   {1967, 6, 1, 1, 1, 1, 0, false, "the penalties.."},
+      {1968, 33, 1, 1, 1, 1, 0, true, "the penalties.."},  {1968, 34, 1, 1, 1, 1, 0, false, "the penalties.."},
+      {1973, 33, 1, 1, 1, 1, 0, true, "the penalties.."},  {1974, 28, 1, 1, 1, 1, 0, true, "the penalties.."},
+      {1974, 29, 1, 1, 1, 1, 0, false, "the penalties.."}, {1986, 28, 1, 1, 1, 1, 0, true, "the penalties.."},
+      {1987, 5, 1, 1, 1, 1, 0, true, "the penalties.."},   {1987, 6, 1, 1, 1, 1, 0, false, "the penalties.."},
+      {1970, 1, 1, 1, 1, 1, 20, true, "the penalties.."},  {1970, 1, 1, 1, 1, 1, 21, false, "the penalties.."},
+      {1970, 1, 1, 1, 2, 1, 0, false, "the penalties.."},  {1970, 1, 1, 1, 1, 2, 0, false, "the penalties.."},
+      {1970, 1, 2, 2, 2, 2, 0, true, "the long list of penalties.."},
+      {1970, 1, 2, 1, 3, 1, 0, false, "the long list of penalties.."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + " roll " + std::to_string(c.roll) + " lines " + std::to_string(c.lines));
+    Restart();
+    GameState& g = Game();
+    league::Teams().LeagueTeams(2).SeasonYear = static_cast<league::Integer>(c.year);
+    g.SidePenaltyCount[1] = c.fighters1;
+    g.SidePenaltyCount[2] = c.fighters2;
+    for (int i = 1; i <= c.lines; ++i) incident::AppendLine("line", 0);
+    Dice script = {Die(c.roll, 100), Die(c.a, 3), Die(c.b, 3)};
+    if (c.breaksOut) script = script + Dice{Die(1, 3), Die(2, 10), Die(2, 100)} + Dice(100, Die(7, 50)) + Dice{Die(2, 2)};
+    ScriptedRandom dice(script);
+    incident::BenchClearingBrawl();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.PlayTextCount, c.lines + 1);
+    EXPECT_EQ(g.PlayText[c.lines + 1], c.heading);
+  }
+}
+
+// One joiner a side with fewer than 20 lines and a coin of 1: another pass,
+// also after a pass that found nobody; a coin of 2 ends the brawl.
+TEST_F(FightTest, BrawlRunsAnotherPassForOneJoinerEachOnACoin) {
+  GameState& g = Game();
+  g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+  for (int s = 1; s <= 2; ++s) {
+    g.TimeOnIce(s, 7) = 300;
+    P(s, 7).SportsmanshipRating = 0;
+  }
+  Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(1, 3), Die(2, 10), Die(2, 100)};  // at most 2 joiners
+  Dice join = {Die(5, 9), Die(4, 10), Die(5, 10)};
+  Dice side = Dice{Die(7, 50)} + join + Dice(49, Die(50, 50));
+  Dice empty = Dice(100, Die(7, 50));
+  Dice script = start + side + side + Dice{Die(1, 2)} + empty + Dice{Die(1, 2)} + empty + Dice{Die(2, 2)};
+  ScriptedRandom dice(script);
+  incident::BenchClearingBrawl();
+  EXPECT_EQ(dice.Used(), script.size());
+  EXPECT_EQ(g.BrawlJoinerCount[1], 1);
+  EXPECT_EQ(g.BrawlJoinerCount[2], 1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"and the benches are clearing!", "..", "Garro joins the brawl",
+                                               "Orrin joins the brawl", "the penalties.."}));
+}
+
+// Fighters, brawl joiners and the forward serving a goalie's major are all
+// marked as penalised for fighting; nobody else is.
+TEST_F(FightTest, FightPenalisedMarksFightersJoinersAndServers) {
+  GameState& g = Game();
+  PairDefencemen();
+  incident::FightPenaltyListing();
+  EXPECT_EQ(g.FightPenalised(1, 4), 1);
+  EXPECT_EQ(g.FightPenalised(2, 4), 1);
+  EXPECT_EQ(g.FightPenalised(1, 3), 0);
+
+  g.BrawlJoinerCount[1] = g.BrawlJoinerCount[2] = 1;
+  g.BrawlJoiner(1, 7) = 1;
+  g.BrawlJoiner(2, 8) = 1;
+  Dice tries = Dice{Die(7, 50)} + Dice(999, Die(1, 50));
+  Dice tries2 = Dice{Die(8, 50)} + Dice(999, Die(1, 50));
+  {
+    ScriptedRandom dice(tries + tries2);
+    incident::BrawlJoinerPenalties();
+  }
+  EXPECT_EQ(g.FightPenalised(1, 7), 1);
+  EXPECT_EQ(g.FightPenalised(2, 8), 1);
+  EXPECT_EQ(g.FightPenalised(2, 7), 0);
+
+  g.GoalieFightFlag = 1;
+  incident::GoalieFightPenalties();
+  EXPECT_EQ(g.FightPenalised(1, 1), 1);  // lowest Defense of the forwards serves
+  EXPECT_EQ(g.FightPenalised(2, 1), 1);
+  EXPECT_EQ(g.FightPenalised(1, 6), 0);  // the goalie stays in the net
+}
+
+// The result of one fight: a draw from 70 of 100, the winner's coin, the
+// sportsmanship duel, a fighter rated above d20 + 15 turning it, a clean
+// player (sportsmanship at least d2 + 6) losing, and the winner's momentum
+// bound of 0.5 on his own side only.
+TEST_F(FightTest, FightResultByItsThresholds) {
+  struct Case {
+    const char* what;
+    Dice result;
+    int sportsmanship1;
+    double rating2, balanceBefore;
+    std::string summary;
+    double balanceAfter;
+  };
+  const Dice winnerTail = {Die(2, 50), Die(8, 10), Die(6, 10), Die(1, 2), Die(2, 10), Die(50, 100)};
+  const Dice quietWin = Dice{Die(69, 100), Die(1, 2), Die(2, 2), Die(2, 2)} + winnerTail;
+  const Case cases[] = {
+      {"69 of 100", quietWin, 5, 0, 0, "Dunmore wins a fight with Lorne", 0.2},
+      {"70 of 100", {Die(70, 100), Die(6, 10), Die(2, 10)}, 5, 0, 0, "Dunmore and Lorne fight to a draw", 0},
+      {"clean winner at d2 + 6", Dice{Die(10, 100), Die(1, 2), Die(2, 2), Die(1, 2)} + winnerTail, 7, 0, 0,
+       "Lorne wins a fight with Dunmore", -0.2},
+      {"sportsmanship one below", Dice{Die(10, 100), Die(1, 2), Die(2, 2), Die(1, 2)} + winnerTail, 6, 0, 0,
+       "Dunmore wins a fight with Lorne", 0.2},
+      {"rated above d20 + 15",
+       Dice{Die(10, 100), Die(2, 2), Die(1, 2), Die(1, 5), Die(1, 5), Die(9, 10), Die(5, 20), Die(20, 20), Die(2, 2)} +
+           winnerTail,
+       5, 20.5, 0, "Lorne wins a fight with Dunmore", -0.2},
+      {"rated at d20 + 15",
+       Dice{Die(10, 100), Die(2, 2), Die(1, 2), Die(1, 5), Die(1, 5), Die(9, 10), Die(5, 20), Die(20, 20), Die(2, 2)} +
+           winnerTail,
+       5, 20, 0, "Dunmore wins a fight with Lorne", 0.2},
+      {"at most 0.5", quietWin, 5, 0, 0.45, "Dunmore wins a fight with Lorne", 0.5},
+      {"the winner's bound only", quietWin, 5, 0, -0.9, "Dunmore wins a fight with Lorne", -0.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    PairDefencemen();
+    P(1, 4).SportsmanshipRating = static_cast<league::Byte>(c.sportsmanship1);
+    teams::Weights().FightRate(4, 2, 1) = c.rating2;
+    g.PlayBalance = c.balanceBefore;
+    Dice opening = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2)};
+    Dice nobodyGoesAfter = {Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
+    Dice script = opening + c.result + nobodyGoesAfter;
+    ScriptedRandom dice(script);
+    RunFight();
+    EXPECT_EQ(dice.Used(), script.size());
+    ASSERT_GE(g.PbpLines.size(), 2u);
+    EXPECT_EQ(g.PbpLines[1], c.summary);
+    EXPECT_NEAR(g.PlayBalance, c.balanceAfter, 1e-9);
+  }
 }
 
 }  // namespace

@@ -77,16 +77,33 @@ TEST_F(InjuryTest, InjuredGoalieOutForTheGameUnderTheOneGameRule) {
   EXPECT_EQ(g.PbpLines.at(1), "Nolde injured-out");
 }
 
-TEST_F(InjuryTest, TeamMateOutForTheGameStaysOut) {
-  GameState& g = Game();
-  g.InjuryState(2, 7) = 99;
-  Pending(2, 3);
-  Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
-  // No die is drawn for the team-mate: nothing can bring him back.
-  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + kQuietTail + texts);
-  CheckInGameInjury();
-  EXPECT_EQ(g.InjuryState(2, 7), 99);
-  EXPECT_EQ(g.InjuryState(2, 3), 2);
+// Rule 17: every player of the side out for the game, the injured player's
+// team-mates too, is softened to a fresh d3 on a d10 of 3 or less; he is
+// counted as out before that.
+TEST_F(InjuryTest, TeamMateOutForTheGameMayBeSoftenedToHurt) {
+  struct Case {
+    Dice rule17;
+    int mateAfter;
+  };
+  const Case cases[] = {{{Die(3, 10), Die(1, 3)}, 1}, {{Die(4, 10)}, 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mateAfter);
+    Restart();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    g.InjuryState(2, 7) = 99;
+    Pending(2, 3);
+    Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
+    Dice script = kOpenGate + Dice{Die(2, 3)} + kQuietRules + c.rule17 + kQuietTail + texts;
+    ScriptedRandom dice(script);
+    CheckInGameInjury();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.InjuryState(2, 7), c.mateAfter);
+    EXPECT_EQ(g.InjuryState(2, 3), 2);
+  }
 }
 
 TEST_F(InjuryTest, KindsComeOnlyFromNamedOnes) {
