@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/incidents/incident_support.h"
 #include "engine/incidents/incidents.h"
 #include "engine/incidents/penalty_steps.h"
@@ -507,6 +509,183 @@ TEST_F(FightTest, FightResultByItsThresholds) {
     ASSERT_GE(g.PbpLines.size(), 2u);
     EXPECT_EQ(g.PbpLines[1], c.summary);
     EXPECT_NEAR(g.PlayBalance, c.balanceAfter, 1e-9);
+  }
+}
+
+
+// The fight weight's factors one at a time, from five skaters a side rated 9
+// (no heavyweights): 45, x 7 for bad blood, x 0.6 = 189. Each row changes
+// one input and gives every die the step draws.
+TEST_F(FightTest, FightWeightFactorsOneAtATime) {
+  const Dice quietBadBlood = {Die(2, 10), Die(2, 10)};
+  const Dice middle = {0.99f, 0.99f, 0.99f, 0.99f, Die(2, 5)};  // no heavyweights, angry faces kept
+  const Dice firstPeriod = {Die(4, 4), Die(300, 300), Die(7, 7), Die(200, 200)};
+  const Dice laterPeriod = {Die(300, 300), Die(7, 7)};
+  struct Case {
+    const char* what;
+    Dice dice;
+    std::function<void()> set;
+    long weight;
+  };
+  GameState& g = Game();
+  auto& rules = league::Rules();
+  const Case cases[] = {
+      {"bad blood", quietBadBlood + middle + firstPeriod, [] {}, 189},
+      {"no bad blood: x 0.2", quietBadBlood + middle + firstPeriod, [&] { g.BadBlood = 0; }, 5},
+      {"bad blood by d7 + 7 minutes a period", Dice{Die(1, 10), Die(1, 7), Die(1, 7), Die(2, 10)} + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 8; }, 189},
+      {"one minute short of d7 + 7", Dice{Die(1, 10), Die(1, 7), Die(2, 10)} + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.PenaltyMinutes[1] = 7; g.PenaltyMinutes[2] = 8; }, 5},
+      {"bad blood by d10 + 10", Dice{Die(2, 10), Die(1, 10), Die(1, 10), Die(1, 10)} + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 11; }, 189},
+      {"home one short of d10 + 10", Dice{Die(2, 10), Die(1, 10), Die(1, 10), Die(1, 10)} + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.PenaltyMinutes[1] = 11; g.PenaltyMinutes[2] = 10; }, 5},
+      {"angry faces: x 7 x 10", quietBadBlood + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.AngryFaces = 1; }, 750},
+      {"angry faces cleared on a d5 of 1", quietBadBlood + Dice{0.99f, 0.99f, 0.99f, 0.99f, Die(1, 5)} + firstPeriod,
+       [&] { g.BadBlood = 0; g.AngryFaces = 1; }, 5},
+      {"other side's season 2017", quietBadBlood + middle + firstPeriod,
+       [&] { g.PuckSide = 2; g.OtherSide = 1; league::Teams().LeagueTeams(1).SeasonYear = 2017; }, 151},
+      {"other side's season 2016", quietBadBlood + middle + firstPeriod,
+       [&] { g.PuckSide = 2; g.OtherSide = 1; league::Teams().LeagueTeams(1).SeasonYear = 2016; }, 189},
+      {"tuning factor 1.5", quietBadBlood + middle + firstPeriod, [&] { g.FightRateFactor = 1.5; }, 126},
+      {"frequency 0", quietBadBlood + middle + firstPeriod, [&] { rules.FightFrequency = 0; }, 0},
+      {"frequency 4", quietBadBlood + middle + firstPeriod, [&] { rules.FightFrequency = 4; }, 252},
+      {"frequency 10", quietBadBlood + middle + firstPeriod, [&] { rules.FightFrequency = 10; }, 630},
+      {"playoff x 0.3", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 2; }, 57},
+      {"playoff, last period, 720 s", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 3; g.ClockSeconds = 720; g.Goals[1] = 2; }, 57},
+      {"playoff, last period, 719 s", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 3; g.ClockSeconds = 719; g.Goals[1] = 2; }, 40},
+      {"playoff, last period, 359 s", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 3; g.ClockSeconds = 359; g.Goals[1] = 2; }, 28},
+      {"playoff, last period, 179 s", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 3; g.ClockSeconds = 179; g.Goals[1] = 2; }, 20},
+      {"uneven strength: x 0.5, halves to even", quietBadBlood + middle + firstPeriod,
+       [&] { g.SkatersOnIce[2] = 4; }, 94},
+      {"first period past (d4 + 13) minutes", quietBadBlood + middle + firstPeriod, [&] { g.ClockSeconds = 1021; }, 132},
+      {"first period at (d4 + 13) minutes", quietBadBlood + middle + firstPeriod, [&] { g.ClockSeconds = 1020; }, 189},
+      {"last period, close, below d300 + 180", quietBadBlood + middle + laterPeriod,
+       [&] { g.Period = 3; g.ClockSeconds = 479; g.Goals[1] = 1; }, 19},
+      {"last period, close, at d300 + 180", quietBadBlood + middle + laterPeriod,
+       [&] { g.Period = 3; g.ClockSeconds = 480; }, 189},
+      {"last period, two goals apart", quietBadBlood + middle + laterPeriod,
+       [&] { g.Period = 3; g.ClockSeconds = 479; g.Goals[1] = 2; }, 189},
+      {"overtime", quietBadBlood + middle + laterPeriod, [&] { g.Period = 4; g.ClockSeconds = 1000; }, 19},
+      {"early season, d7 + 7 home minutes a period", quietBadBlood + middle + Dice{Die(300, 300), Die(1, 7), Die(1, 7)},
+       [&] { g.Period = 2; league::Teams().LeagueTeams(1).Wins = 0; g.PenaltyMinutes[2] = 16; }, 57},
+      {"early season, one short", quietBadBlood + middle + Dice{Die(300, 300), Die(1, 7), Die(1, 7)},
+       [&] { g.Period = 2; league::Teams().LeagueTeams(1).Wins = 0; g.PenaltyMinutes[2] = 15; }, 189},
+      {"staged opener", quietBadBlood + middle +
+                            Dice{Die(4, 4), Die(300, 300), Die(7, 7), Die(1, 200), Die(1, 10), Die(1, 10), 0.5f, 0.5f,
+                                 Die(1, 30)},
+       [&] {
+         g.ClockSeconds = 1200;
+         for (int s = 1; s <= 2; ++s) {
+           league::Teams().LeagueTeams(s).Wins = 20;
+           league::Teams().LeagueTeams(s).Fights[2] = 19;
+         }
+       },
+       750},
+      {"staged opener's d30 of 2", quietBadBlood + middle +
+                                       Dice{Die(4, 4), Die(300, 300), Die(7, 7), Die(1, 200), Die(1, 10), Die(1, 10),
+                                            0.5f, 0.5f, Die(2, 30)},
+       [&] {
+         g.ClockSeconds = 1200;
+         for (int s = 1; s <= 2; ++s) {
+           league::Teams().LeagueTeams(s).Wins = 20;
+           league::Teams().LeagueTeams(s).Fights[2] = 19;
+         }
+       },
+       132},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    for (int s = 1; s <= 2; ++s) {
+      league::Teams().LeagueTeams(s).SeasonYear = 1910;  // no era figures
+      league::Teams().LeagueTeams(s).Wins = 10;          // past the early season
+      g.SkatersOnIce[s] = 5;
+      for (int k = 1; k <= 5; ++k) teams::Weights().FightRate(k, s, 1) = 9;
+    }
+    g.BadBlood = 1;
+    c.set();
+    ScriptedRandom dice(c.dice);
+    CheckBrawl();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.ChartFight, c.weight);
+  }
+}
+
+
+// Misconducts for a skater on the ice who did not fight: d50 = 1 and U1 x 20
+// + 5 below his fight rating, d1000 = 1 and U2 x 5 + 1 below it, or after
+// the whistle d20 = 1 and U3 x 30 + 10 at most it; the league's length. The
+// home side, every skater already penalised, is skipped.
+TEST_F(FightTest, MisconductsForOtherSkatersByTheirChances) {
+  struct Case {
+    const char* what;
+    double rating;
+    Dice dice;  // U1, U2, U3, d50, d1000, d20
+    int stoppage, rule;
+    const char* gameType;
+    std::string line, summary;
+    int seconds, teamMinutes;
+  };
+  const std::string ten = "and First11 Last11 gets a 10 minute misconduct!";
+  const Case cases[] = {
+      {"first chance at 25", 25, {0.99f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 2, "L", ten,
+       "NOR Abel (10), 10:00 - misconduct", 600, 10},
+      {"first chance above 5", 5.5, {0.0f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 2, "L", ten,
+       "NOR Abel (10), 10:00 - misconduct", 600, 10},
+      {"first chance at 5", 5, {0.0f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 2, "L", "", "", 0, 0},
+      {"first chance, d50 of 2", 25, {0.0f, 0.5f, 0.5f, Die(2, 50), Die(2, 1000), Die(2, 20)}, 0, 2, "L", "", "", 0, 0},
+      {"second chance", 4, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(1, 1000), Die(2, 20)}, 0, 2, "L", ten,
+       "NOR Abel (10), 10:00 - misconduct", 600, 10},
+      {"second chance at its value", 3.5, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(1, 1000), Die(2, 20)}, 0, 2, "L", "", "", 0,
+       0},
+      {"third chance at 25", 25, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(2, 1000), Die(1, 20)}, 1, 2, "L", ten,
+       "NOR Abel (10), 10:00 - misconduct", 600, 10},
+      {"third chance below", 24.9, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(2, 1000), Die(1, 20)}, 1, 2, "L", "", "", 0, 0},
+      {"third chance, fight in play", 25, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(2, 1000), Die(1, 20)}, 0, 2, "L", "", "", 0,
+       0},
+      {"game only", 25, {0.99f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 0, "L",
+       "and First11 Last11 gets a game misconduct!", "NOR Abel (10), GAME - misconduct", 600, 10},
+      {"five minutes", 25, {0.99f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 1, "L",
+       "and First11 Last11 gets a 5 minute misconduct!", "NOR Abel (5), 5:00 - misconduct", 300, 5},
+      {"twenty minutes, exhibition", 25, {0.99f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 3, "E",
+       "and First11 Last11 gets a 20 minute misconduct!", "NOR Abel 20:00 - misconduct", 1200, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    g.ScrumKind = 2;
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    g.SidePenaltyCount[1] = 1;
+    g.SidePenaltyCount[2] = 5;
+    for (int k = 2; k <= 5; ++k) g.OnIce(k, 1) = 0;
+    teams::Weights().FightRate(1, 1, 1) = c.rating;
+    g.FightAtStoppage = c.stoppage;
+    league::Rules().MisconductLength = static_cast<league::Byte>(c.rule);
+    league::Program().GameType = c.gameType;
+    ScriptedRandom dice(c.dice);
+    incident::MisconductsForOtherSkaters();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    const bool given = !c.line.empty();
+    EXPECT_EQ(Lines(), given ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+    EXPECT_EQ(g.PenaltySummaryCount, given ? 1 : 0);
+    if (given) EXPECT_EQ(g.PenaltySummaryLines.at(1), c.summary);
+    EXPECT_EQ(g.MisconductSeconds(1, 1), c.seconds);
+    EXPECT_EQ(g.GameMisconduct(1, 1), given && c.rule == 0 ? 1 : 0);
+    EXPECT_EQ(g.PenaltyMinutes[1], c.teamMinutes);
+    EXPECT_EQ(P(1, 1).SeasonStats[3].PenaltyMinutes, c.teamMinutes);
+    EXPECT_EQ(P(1, 1).Misconducts[2], given ? 1 : 0);
+    EXPECT_EQ(P(1, 1).Misconducts[3], given ? 1 : 0);
+    EXPECT_EQ(g.PenaltyOffender(1, 1), given ? 1 : 0);
+    EXPECT_EQ(g.PenaltyKind(1, 1), given ? 3 : 0);
+    EXPECT_EQ(g.StoppageWait(1, 1), given ? 99 : 0);
   }
 }
 
