@@ -278,5 +278,46 @@ TEST_F(GoalieChangeTest, VetoesAndOtherSidesKeepTheGoalie) {
   }
 }
 
+
+// The hook's threshold by period: 3/4/5 + d3 for "No Preference", 5/6/7,
+// 4/5/6, 3/4/5 and 2/3/4 + d2 for hooks 1 to 4; the goalie goes at the
+// threshold and stays one goal below it. His own pull setting takes the
+// hook's place, and 5 or more pulls nobody.
+TEST_F(GoalieChangeTest, HookThresholdsByPeriod) {
+  GameState& g = Game();
+  const int base[5] = {3, 5, 4, 3, 2};
+  for (int hook = 0; hook <= 4; ++hook)
+    for (int period = 1; period <= 3; ++period)
+      for (int below = 0; below <= 1; ++below) {
+        const int most = hook == 0 ? 3 : 2;
+        const int threshold = base[hook] + period - 1 + most;
+        SCOPED_TRACE("hook " + std::to_string(hook) + " period " + std::to_string(period) + " goals " +
+                     std::to_string(threshold - below));
+        g.OnIce(6, 2) = 1;
+        g.PlayTextCount = 0;
+        g.Period = period;
+        league::GamePlans(2).GoalieHook[period] = static_cast<league::Byte>(hook);
+        teams::Slots().GamePlayers(2, 1).SeasonStats[3].GoalsAgainst = static_cast<league::Integer>(threshold - below);
+        league::ScriptedRandom dice({Face(most, most), Face(300, 300)}, true);
+        ChangeGoalieAfterGoal();
+        EXPECT_EQ(g.OnIce(6, 2), below ? 1 : 2);
+      }
+  struct Own {
+    int setting, goals, inGoal;
+  };
+  const Own own[] = {{4, 4, 2}, {4, 3, 1}, {5, 20, 1}};
+  for (const Own& o : own) {
+    SCOPED_TRACE("own setting " + std::to_string(o.setting));
+    g.OnIce(6, 2) = 1;
+    g.Period = 1;
+    league::GamePlans(2).GoalieHook[1] = 0;
+    teams::Slots().GamePlayers(2, 1).GoaliePullAfterGoalsAllowed = static_cast<league::Byte>(o.setting);
+    teams::Slots().GamePlayers(2, 1).SeasonStats[3].GoalsAgainst = static_cast<league::Integer>(o.goals);
+    league::ScriptedRandom dice({Face(2, 2), Face(300, 300)}, true);
+    ChangeGoalieAfterGoal();
+    EXPECT_EQ(g.OnIce(6, 2), o.inGoal);
+  }
+}
+
 }  // namespace
 }  // namespace engine
