@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/flow/flow.h"
 #include "flow_fixture.h"
 
@@ -201,6 +204,70 @@ TEST_F(AfterPlayTest, PlayTextNeverPassesItsHundredLines) {
   league::ScriptedRandom dice({Face(3, 3)});
   NarrateRandomStoppage();
   EXPECT_EQ(g.PlayTextCount, 100);
+}
+
+
+// A tie as the last regulation period or an overtime period runs out: the
+// overtime text (d10 of 2 "free hockey coming up!", after an overtime a
+// second d10 of 1 "more free hockey"), then the shootout text over it when
+// a shootout follows (by the game's overtime length, type and shooters).
+TEST_F(AfterPlayTest, OvertimeAndShootoutAnnouncements) {
+  struct Case {
+    const char* what;
+    bool playoff;
+    int overtime, type, shooters, period;
+    std::vector<float> rolls;
+    std::string text;  // the last line after the play; "shootout" for either shootout text
+    int seasonShooters = 0;  // the regular season's list in a playoff game
+  };
+  const Case cases[] = {
+      {"no overtime, no shootout", false, 0, 0, 0, 3, {}, "last line"},
+      {"no overtime, 3 shooters", false, 0, 0, 1, 3, {}, "shootout"},
+      {"5:00 sudden death, end of regulation", false, 1, 0, 2, 3, {Face(1, 10)}, "overtime!"},
+      {"free hockey", false, 1, 0, 2, 3, {Face(2, 10)}, "free hockey coming up!"},
+      {"after a tied overtime: the shootout", false, 1, 0, 2, 4, {Face(1, 10), Face(1, 10)}, "shootout"},
+      {"continuous, shooters: another period", false, 2, 1, 1, 4, {Face(1, 10), Face(2, 10)},
+       "we'll play another period!"},
+      {"continuous, more free hockey", false, 2, 1, 1, 4, {Face(1, 10), Face(1, 10)}, "more free hockey"},
+      {"continuous, no shooters: no text", false, 2, 1, 0, 4, {}, "last line"},
+      {"playoff straight to the shootout", true, 0, 0, 1, 3, {Face(1, 10)}, "shootout"},
+      {"playoff overtime, first overtime ended", true, 1, 0, 1, 4, {}, "shootout"},
+      {"playoff continuous", true, 1, 1, 1, 4, {}, "last line"},
+      // After an overtime the text wants the regular season's shooters.
+      {"playoff continuous, season shooters", true, 1, 1, 1, 4, {Face(1, 10), Face(2, 10)},
+       "we'll play another period!", 2},
+      // The announcement follows the clock: no shooters, no shootout announced.
+      {"playoff without shooters", true, 1, 0, 0, 4, {}, "last line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    auto& rules = league::Rules();
+    league::Program().PlayoffGame = c.playoff ? "Y" : "N";
+    (c.playoff ? rules.PlayoffOvertimeLength : rules.OvertimeLength) = static_cast<league::Byte>(c.overtime);
+    (c.playoff ? rules.PlayoffOvertimeType : rules.OvertimeType) = static_cast<league::Byte>(c.type);
+    (c.playoff ? rules.PlayoffShootout : rules.Shootout) = static_cast<league::Byte>(c.shooters);
+    if (c.playoff) rules.Shootout = static_cast<league::Byte>(c.seasonShooters);
+    g.Goals[1] = g.Goals[2] = 2;
+    g.Period = c.period;
+    g.ClockSeconds = 5;
+    g.PlaySeconds = 5;
+    g.PlayTextCount = 1;
+    g.PlayText[1] = "last line";
+    g.PlayTextSide[1] = 1;
+    g.PuckSide = 2;
+    league::ScriptedRandom dice(c.rolls, true);
+    AnnounceOvertimeOrShootout();
+    EXPECT_EQ(g.PlayTextCount, 1);
+    if (c.text == "shootout") {
+      EXPECT_TRUE(g.PlayText[1] == "time for a shootout!" || g.PlayText[1] == "we're headed for a shootout!")
+          << g.PlayText[1];
+      EXPECT_EQ(g.PuckSide, 1);
+    } else {
+      EXPECT_EQ(g.PlayText[1], c.text);
+    }
+    EXPECT_EQ(g.PlayTextSide[1], c.text == "last line" ? 1 : 0);
+  }
 }
 
 }  // namespace
