@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/commentary/phrase_table.h"
 #include "engine/flow/flow.h"
 #include "flow_fixture.h"
 
@@ -267,6 +268,75 @@ TEST_F(AfterPlayTest, OvertimeAndShootoutAnnouncements) {
       EXPECT_EQ(g.PlayText[1], c.text);
     }
     EXPECT_EQ(g.PlayTextSide[1], c.text == "last line" ? 1 : 0);
+  }
+}
+
+
+// A play without commentary gets one line: the carrier's short name and a
+// possession phrase (phrase 99 + d3, variant d20), on the side with the puck;
+// 3 points or 2 goals in the game mark his totals as mentioned. A recovery
+// line among the play's last three starts the passing sequence with "..".
+TEST_F(AfterPlayTest, CommentaryFillIns) {
+  struct Case {
+    const char* what;
+    const char* gameOver;
+    int linesBefore, goals, assists;
+    std::string line;
+    int totals;
+  };
+  const Case cases[] = {
+      {"no commentary", "N", 0, 0, 0, "Kettle has the puck", 0},
+      {"two goals", "N", 0, 2, 0, "Kettle has the puck", 1},
+      {"three points", "N", 0, 1, 2, "Kettle has the puck", 1},
+      {"two points", "N", 0, 1, 1, "Kettle has the puck", 0},
+      {"game over", "Y", 0, 2, 0, "", 0},
+      {"commentary written", "N", 1, 2, 0, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    engine::PhraseTable().Phrases(101, 7) = "has the puck";
+    AddPlayer(2, 3, 1);
+    teams::Weights().PlayerShortNames(2, 3) = "Kettle";
+    teams::Slots().GamePlayers(2, 3).SeasonStats[3].Goals = static_cast<league::Byte>(c.goals);
+    teams::Slots().GamePlayers(2, 3).SeasonStats[3].Assists = static_cast<league::Byte>(c.assists);
+    g.TotalsMentioned(2, 3) = 0;
+    g.GameOver = c.gameOver;
+    g.PuckSide = 2;
+    g.ShooterSlot = 3;
+    g.IceState = "FACEOFF-CENTER-1";
+    g.PlayTextCount = c.linesBefore;
+    g.PlayText[1] = c.linesBefore ? "earlier" : "";
+    g.PlayTextSide[1] = 1;
+    league::ScriptedRandom dice({Face(2, 3), Face(7, 20)});
+    FillInCommentary();
+    EXPECT_EQ(dice.Used(), c.line.empty() ? 0u : 2u);
+    EXPECT_EQ(g.PlayTextCount, c.line.empty() ? c.linesBefore : 1);
+    if (!c.line.empty()) {
+      EXPECT_EQ(g.PlayText[1], c.line);
+      EXPECT_EQ(g.PlayTextSide[1], 2);
+    }
+    EXPECT_EQ(g.TotalsMentioned(2, 3), c.totals);
+  }
+  // The recovery line two lines before the end starts the sequence; three
+  // lines before, none.
+  for (int back = 2; back <= 3; ++back) {
+    SCOPED_TRACE(back);
+    GameState& g = Game();
+    g.GameOver = "N";
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayTextCount = 5;
+    for (int i = 1; i <= 5; ++i) g.PlayText[i] = "line";
+    g.ChaseRecovered = 1;
+    g.ChaseRecoveryLine = 5 - back;
+    league::ScriptedRandom dice({}, true);
+    FillInCommentary();
+    if (back == 2) {
+      ASSERT_GE(g.PlayTextCount, 7);
+      EXPECT_EQ(g.PlayText[6], "..");
+    } else {
+      EXPECT_EQ(g.PlayTextCount, 5);
+    }
   }
 }
 
