@@ -108,14 +108,14 @@ void BenchClearingBrawl() {
           AppendLine(ShortName(s, slot) + " " + verb + " " + object, s);
         }
       }
-      int extra = 0;
       bool oneEach = g.BrawlJoinerCount[1] == 1 && g.BrawlJoinerCount[2] == 1 && g.PlayTextCount < 20;
-      extra = D(2);
-      // A pass that finds nobody ends the brawl: the bench may be empty.
-      if (joined == 0) break;
+      int extra = D(2);
       if (oneEach && extra == 1) continue;
       if (g.BrawlJoinerCount[1] < 1 || g.BrawlJoinerCount[2] < 1 || g.BrawlJoinerCount[2] >= g.BrawlJoinerCount[1])
         break;
+      // The home side is still behind: a pass that found nobody ends the
+      // brawl, since its bench may have nobody left to send.
+      if (joined == 0) break;
     }
     if (g.BrawlJoinerCount[1] == 0 || g.BrawlJoinerCount[2] == 0) {
       g.BrawlJoinerCount[1] = 0;
@@ -138,6 +138,7 @@ void FightPenaltyListing() {
       g.PenaltyName = "fighting";
       g.PenaltyLength = MajorMinutes();
       if (g.DoubleFightMajor(k, s) == 1) g.PenaltyLength *= 2;
+      g.FightPenalised(s, p) = 1;
       std::string line = ShortName(s, p) + " " + Num(g.PenaltyLength) + " minutes, " + g.PenaltyName;
       AppendLine(line, s);
       AddPbpLine(line);
@@ -218,6 +219,7 @@ void BrawlJoinerPenalties() {
       int p = D(50);
       if (g.BrawlJoiner(s, p) != 1 || picked[p]) continue;
       picked[p] = true;
+      g.FightPenalised(s, p) = 1;
       g.PenaltyMinutes[s] += major;
       league::PlayerRecord& pl = Player(s, p);
       for (int set = 2; set <= 3; ++set) {
@@ -306,6 +308,7 @@ void GoalieFightPenalties() {
     if (server != 0) {
       AppendLine(ShortName(s, server) + " will serve the " + Num(major) + " minutes", s);
       g.InPenaltyBox(s, server) = 1;
+      g.FightPenalised(s, server) = 1;
     }
     g.PenaltyMinutes[s] += major;
     league::PlayerRecord& gp = Player(s, goalie);

@@ -211,7 +211,8 @@ void FightResult(int f) {
   double step = w == 1 ? 0.1 : -0.1;
   g.PlayBalance += step;
   if (D(2) == 1) g.PlayBalance += step;
-  g.PlayBalance = std::clamp(g.PlayBalance, -0.5, 0.5);
+  // Only the winner's own bound: the swing never pulls the balance past it.
+  g.PlayBalance = w == 1 ? std::min(g.PlayBalance, 0.5) : std::max(g.PlayBalance, -0.5);
   bool told = false;
   int tell = D(10);
   if (tell == 1 && g.PlayFlagA != "Y"sv && g.ClearDestination != "ICING"sv) {

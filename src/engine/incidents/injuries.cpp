@@ -243,11 +243,11 @@ void ApplyInjury(bool byTestA, const int (&listed)[3]) {
     const league::PlayerRecord& mate = Player(s, slot);
     if (mate.TeamCode != team) continue;
     if (mate.InjuryReturnMonth != 0 || g.InjuryState(s, slot) == 99) ++outCount;
-    // A team-mate out for the game stays out: only the injured player's own
-    // verdict can still soften.
-    if (slot == p && state == 99) {
+    // Every player of the side out for the game, this one included, may be
+    // softened to hurt.
+    if (g.InjuryState(s, slot) == 99) {
       int a = D(10);
-      if (a <= 3) state = D(3);
+      if (a <= 3) g.InjuryState(s, slot) = D(3);
     }
   }
   { int a = D(10); if (outCount >= 3 + a) hurt(); }

@@ -49,6 +49,7 @@ struct IncidentState {
   PlayerInts JustPenalized{};     // -99 = penalised on this play (alias PenaltyFlagI)
   PlayerInts ServesFullTime{};    // alias PenaltyFlagG
   PlayerInts FightPenaltyFlag{};
+  PlayerInts FightPenalised{};    // 1 = penalised for fighting (fighter, joiner, goalie's server)
   PlayerInts StoppageWait{};      // 99 must wait for a stoppage, 1 waiting
   PlayerInts ServingOnly{}, ServingOnlyB{};
   PlayerInts GamePenaltyCount{};

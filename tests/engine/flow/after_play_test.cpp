@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "engine/commentary/phrase_table.h"
 #include "engine/flow/flow.h"
 #include "flow_fixture.h"
 
@@ -203,6 +207,139 @@ TEST_F(AfterPlayTest, PlayTextNeverPassesItsHundredLines) {
   EXPECT_EQ(g.PlayTextCount, 100);
 }
 
+
+// A tie as the last regulation period or an overtime period runs out: the
+// overtime text (d10 of 2 "free hockey coming up!", after an overtime a
+// second d10 of 1 "more free hockey"), then the shootout text over it when
+// a shootout follows (by the game's overtime length, type and shooters).
+TEST_F(AfterPlayTest, OvertimeAndShootoutAnnouncements) {
+  struct Case {
+    const char* what;
+    bool playoff;
+    int overtime, type, shooters, period;
+    std::vector<float> rolls;
+    std::string text;  // the last line after the play; "shootout" for either shootout text
+    int seasonShooters = 0;  // the regular season's list in a playoff game
+  };
+  const Case cases[] = {
+      {"no overtime, no shootout", false, 0, 0, 0, 3, {}, "last line"},
+      {"no overtime, 3 shooters", false, 0, 0, 1, 3, {}, "shootout"},
+      {"5:00 sudden death, end of regulation", false, 1, 0, 2, 3, {Face(1, 10)}, "overtime!"},
+      {"free hockey", false, 1, 0, 2, 3, {Face(2, 10)}, "free hockey coming up!"},
+      {"after a tied overtime: the shootout", false, 1, 0, 2, 4, {Face(1, 10), Face(1, 10)}, "shootout"},
+      {"continuous, shooters: another period", false, 2, 1, 1, 4, {Face(1, 10), Face(2, 10)},
+       "we'll play another period!"},
+      {"continuous, more free hockey", false, 2, 1, 1, 4, {Face(1, 10), Face(1, 10)}, "more free hockey"},
+      {"continuous, no shooters: no text", false, 2, 1, 0, 4, {}, "last line"},
+      {"playoff straight to the shootout", true, 0, 0, 1, 3, {Face(1, 10)}, "shootout"},
+      {"playoff overtime, first overtime ended", true, 1, 0, 1, 4, {}, "shootout"},
+      {"playoff continuous", true, 1, 1, 1, 4, {}, "last line"},
+      // After an overtime the text wants the regular season's shooters.
+      {"playoff continuous, season shooters", true, 1, 1, 1, 4, {Face(1, 10), Face(2, 10)},
+       "we'll play another period!", 2},
+      // The announcement follows the clock: no shooters, no shootout announced.
+      {"playoff without shooters", true, 1, 0, 0, 4, {}, "last line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    auto& rules = league::Rules();
+    league::Program().PlayoffGame = c.playoff ? "Y" : "N";
+    (c.playoff ? rules.PlayoffOvertimeLength : rules.OvertimeLength) = static_cast<league::Byte>(c.overtime);
+    (c.playoff ? rules.PlayoffOvertimeType : rules.OvertimeType) = static_cast<league::Byte>(c.type);
+    (c.playoff ? rules.PlayoffShootout : rules.Shootout) = static_cast<league::Byte>(c.shooters);
+    if (c.playoff) rules.Shootout = static_cast<league::Byte>(c.seasonShooters);
+    g.Goals[1] = g.Goals[2] = 2;
+    g.Period = c.period;
+    g.ClockSeconds = 5;
+    g.PlaySeconds = 5;
+    g.PlayTextCount = 1;
+    g.PlayText[1] = "last line";
+    g.PlayTextSide[1] = 1;
+    g.PuckSide = 2;
+    league::ScriptedRandom dice(c.rolls, true);
+    AnnounceOvertimeOrShootout();
+    EXPECT_EQ(g.PlayTextCount, 1);
+    if (c.text == "shootout") {
+      EXPECT_TRUE(g.PlayText[1] == "time for a shootout!" || g.PlayText[1] == "we're headed for a shootout!")
+          << g.PlayText[1];
+      EXPECT_EQ(g.PuckSide, 1);
+    } else {
+      EXPECT_EQ(g.PlayText[1], c.text);
+    }
+    EXPECT_EQ(g.PlayTextSide[1], c.text == "last line" ? 1 : 0);
+  }
+}
+
+
+// A play without commentary gets one line: the carrier's short name and a
+// possession phrase (phrase 99 + d3, variant d20), on the side with the puck;
+// 3 points or 2 goals in the game mark his totals as mentioned. A recovery
+// line among the play's last three starts the passing sequence with "..".
+TEST_F(AfterPlayTest, CommentaryFillIns) {
+  struct Case {
+    const char* what;
+    const char* gameOver;
+    int linesBefore, goals, assists;
+    std::string line;
+    int totals;
+  };
+  const Case cases[] = {
+      {"no commentary", "N", 0, 0, 0, "Kettle has the puck", 0},
+      {"two goals", "N", 0, 2, 0, "Kettle has the puck", 1},
+      {"three points", "N", 0, 1, 2, "Kettle has the puck", 1},
+      {"two points", "N", 0, 1, 1, "Kettle has the puck", 0},
+      {"game over", "Y", 0, 2, 0, "", 0},
+      {"commentary written", "N", 1, 2, 0, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    engine::PhraseTable().Phrases(101, 7) = "has the puck";
+    AddPlayer(2, 3, 1);
+    teams::Weights().PlayerShortNames(2, 3) = "Kettle";
+    teams::Slots().GamePlayers(2, 3).SeasonStats[3].Goals = static_cast<league::Byte>(c.goals);
+    teams::Slots().GamePlayers(2, 3).SeasonStats[3].Assists = static_cast<league::Byte>(c.assists);
+    g.TotalsMentioned(2, 3) = 0;
+    g.GameOver = c.gameOver;
+    g.PuckSide = 2;
+    g.ShooterSlot = 3;
+    g.IceState = "FACEOFF-CENTER-1";
+    g.PlayTextCount = c.linesBefore;
+    g.PlayText[1] = c.linesBefore ? "earlier" : "";
+    g.PlayTextSide[1] = 1;
+    league::ScriptedRandom dice({Face(2, 3), Face(7, 20)});
+    FillInCommentary();
+    EXPECT_EQ(dice.Used(), c.line.empty() ? 0u : 2u);
+    EXPECT_EQ(g.PlayTextCount, c.line.empty() ? c.linesBefore : 1);
+    if (!c.line.empty()) {
+      EXPECT_EQ(g.PlayText[1], c.line);
+      EXPECT_EQ(g.PlayTextSide[1], 2);
+    }
+    EXPECT_EQ(g.TotalsMentioned(2, 3), c.totals);
+  }
+  // The recovery line two lines before the end starts the sequence; three
+  // lines before, none.
+  for (int back = 2; back <= 3; ++back) {
+    SCOPED_TRACE(back);
+    GameState& g = Game();
+    g.GameOver = "N";
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayTextCount = 5;
+    for (int i = 1; i <= 5; ++i) g.PlayText[i] = "line";
+    g.ChaseRecovered = 1;
+    g.ChaseRecoveryLine = 5 - back;
+    league::ScriptedRandom dice({}, true);
+    FillInCommentary();
+    if (back == 2) {
+      ASSERT_GE(g.PlayTextCount, 7);
+      EXPECT_EQ(g.PlayText[6], "..");
+    } else {
+      EXPECT_EQ(g.PlayTextCount, 5);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
 
@@ -275,6 +412,47 @@ TEST_F(GoalieChangeTest, VetoesAndOtherSidesKeepTheGoalie) {
     league::ScriptedRandom dice({}, true);
     ChangeGoalieAfterGoal();
     EXPECT_EQ(g.OnIce(6, 2), c.inGoal) << c.name;
+  }
+}
+
+
+// The hook's threshold by period: 3/4/5 + d3 for "No Preference", 5/6/7,
+// 4/5/6, 3/4/5 and 2/3/4 + d2 for hooks 1 to 4; the goalie goes at the
+// threshold and stays one goal below it. His own pull setting takes the
+// hook's place, and 5 or more pulls nobody.
+TEST_F(GoalieChangeTest, HookThresholdsByPeriod) {
+  GameState& g = Game();
+  const int base[5] = {3, 5, 4, 3, 2};
+  for (int hook = 0; hook <= 4; ++hook)
+    for (int period = 1; period <= 3; ++period)
+      for (int below = 0; below <= 1; ++below) {
+        const int most = hook == 0 ? 3 : 2;
+        const int threshold = base[hook] + period - 1 + most;
+        SCOPED_TRACE("hook " + std::to_string(hook) + " period " + std::to_string(period) + " goals " +
+                     std::to_string(threshold - below));
+        g.OnIce(6, 2) = 1;
+        g.PlayTextCount = 0;
+        g.Period = period;
+        league::GamePlans(2).GoalieHook[period] = static_cast<league::Byte>(hook);
+        teams::Slots().GamePlayers(2, 1).SeasonStats[3].GoalsAgainst = static_cast<league::Integer>(threshold - below);
+        league::ScriptedRandom dice({Face(most, most), Face(300, 300)}, true);
+        ChangeGoalieAfterGoal();
+        EXPECT_EQ(g.OnIce(6, 2), below ? 1 : 2);
+      }
+  struct Own {
+    int setting, goals, inGoal;
+  };
+  const Own own[] = {{4, 4, 2}, {4, 3, 1}, {5, 20, 1}};
+  for (const Own& o : own) {
+    SCOPED_TRACE("own setting " + std::to_string(o.setting));
+    g.OnIce(6, 2) = 1;
+    g.Period = 1;
+    league::GamePlans(2).GoalieHook[1] = 0;
+    teams::Slots().GamePlayers(2, 1).GoaliePullAfterGoalsAllowed = static_cast<league::Byte>(o.setting);
+    teams::Slots().GamePlayers(2, 1).SeasonStats[3].GoalsAgainst = static_cast<league::Integer>(o.goals);
+    league::ScriptedRandom dice({Face(2, 2), Face(300, 300)}, true);
+    ChangeGoalieAfterGoal();
+    EXPECT_EQ(g.OnIce(6, 2), o.inGoal);
   }
 }
 

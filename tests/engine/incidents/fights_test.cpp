@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/incidents/incident_support.h"
 #include "engine/incidents/incidents.h"
 #include "engine/incidents/penalty_steps.h"
 #include "engine/incidents/incident_fixture.h"
@@ -361,6 +364,329 @@ TEST_F(FightTest, FightTalliesResetWithTheLeague) {
   ResetFightTallies();
   EXPECT_EQ(FightTally(), 0);
   EXPECT_EQ(PostWhistleFightTally(), 0);
+}
+
+
+// The era's chance of a brawl (rolls of 100 up to 5, 33, 28 and 5 by the home
+// season), the fighters each side needs (at least the d3 drawn for it) and
+// the 21-line bound. No bench player can join, so a brawl that breaks out
+// draws its joiner limit, one empty pass and the extra-pass coin.
+TEST_F(FightTest, BrawlBreaksOutByEraFightersAndLines) {
+  struct Case {
+    int year, roll, fighters1, fighters2, a, b, lines;
+    bool breaksOut;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {1967, 5, 1, 1, 1, 1, 0, true, "the penalties.."},   {1967, 6, 1, 1, 1, 1, 0, false, "the penalties.."},
+      {1968, 33, 1, 1, 1, 1, 0, true, "the penalties.."},  {1968, 34, 1, 1, 1, 1, 0, false, "the penalties.."},
+      {1973, 33, 1, 1, 1, 1, 0, true, "the penalties.."},  {1974, 28, 1, 1, 1, 1, 0, true, "the penalties.."},
+      {1974, 29, 1, 1, 1, 1, 0, false, "the penalties.."}, {1986, 28, 1, 1, 1, 1, 0, true, "the penalties.."},
+      {1987, 5, 1, 1, 1, 1, 0, true, "the penalties.."},   {1987, 6, 1, 1, 1, 1, 0, false, "the penalties.."},
+      {1970, 1, 1, 1, 1, 1, 20, true, "the penalties.."},  {1970, 1, 1, 1, 1, 1, 21, false, "the penalties.."},
+      {1970, 1, 1, 1, 2, 1, 0, false, "the penalties.."},  {1970, 1, 1, 1, 1, 2, 0, false, "the penalties.."},
+      {1970, 1, 2, 2, 2, 2, 0, true, "the long list of penalties.."},
+      {1970, 1, 2, 1, 3, 1, 0, false, "the long list of penalties.."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + " roll " + std::to_string(c.roll) + " lines " + std::to_string(c.lines));
+    Restart();
+    GameState& g = Game();
+    league::Teams().LeagueTeams(2).SeasonYear = static_cast<league::Integer>(c.year);
+    g.SidePenaltyCount[1] = c.fighters1;
+    g.SidePenaltyCount[2] = c.fighters2;
+    for (int i = 1; i <= c.lines; ++i) incident::AppendLine("line", 0);
+    Dice script = {Die(c.roll, 100), Die(c.a, 3), Die(c.b, 3)};
+    if (c.breaksOut) script = script + Dice{Die(1, 3), Die(2, 10), Die(2, 100)} + Dice(100, Die(7, 50)) + Dice{Die(2, 2)};
+    ScriptedRandom dice(script);
+    incident::BenchClearingBrawl();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.PlayTextCount, c.lines + 1);
+    EXPECT_EQ(g.PlayText[c.lines + 1], c.heading);
+  }
+}
+
+// One joiner a side with fewer than 20 lines and a coin of 1: another pass,
+// also after a pass that found nobody; a coin of 2 ends the brawl.
+TEST_F(FightTest, BrawlRunsAnotherPassForOneJoinerEachOnACoin) {
+  GameState& g = Game();
+  g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+  for (int s = 1; s <= 2; ++s) {
+    g.TimeOnIce(s, 7) = 300;
+    P(s, 7).SportsmanshipRating = 0;
+  }
+  Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(1, 3), Die(2, 10), Die(2, 100)};  // at most 2 joiners
+  Dice join = {Die(5, 9), Die(4, 10), Die(5, 10)};
+  Dice side = Dice{Die(7, 50)} + join + Dice(49, Die(50, 50));
+  Dice empty = Dice(100, Die(7, 50));
+  Dice script = start + side + side + Dice{Die(1, 2)} + empty + Dice{Die(1, 2)} + empty + Dice{Die(2, 2)};
+  ScriptedRandom dice(script);
+  incident::BenchClearingBrawl();
+  EXPECT_EQ(dice.Used(), script.size());
+  EXPECT_EQ(g.BrawlJoinerCount[1], 1);
+  EXPECT_EQ(g.BrawlJoinerCount[2], 1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"and the benches are clearing!", "..", "Garro joins the brawl",
+                                               "Orrin joins the brawl", "the penalties.."}));
+}
+
+// Fighters, brawl joiners and the forward serving a goalie's major are all
+// marked as penalised for fighting; nobody else is.
+TEST_F(FightTest, FightPenalisedMarksFightersJoinersAndServers) {
+  GameState& g = Game();
+  PairDefencemen();
+  incident::FightPenaltyListing();
+  EXPECT_EQ(g.FightPenalised(1, 4), 1);
+  EXPECT_EQ(g.FightPenalised(2, 4), 1);
+  EXPECT_EQ(g.FightPenalised(1, 3), 0);
+
+  g.BrawlJoinerCount[1] = g.BrawlJoinerCount[2] = 1;
+  g.BrawlJoiner(1, 7) = 1;
+  g.BrawlJoiner(2, 8) = 1;
+  Dice tries = Dice{Die(7, 50)} + Dice(999, Die(1, 50));
+  Dice tries2 = Dice{Die(8, 50)} + Dice(999, Die(1, 50));
+  {
+    ScriptedRandom dice(tries + tries2);
+    incident::BrawlJoinerPenalties();
+  }
+  EXPECT_EQ(g.FightPenalised(1, 7), 1);
+  EXPECT_EQ(g.FightPenalised(2, 8), 1);
+  EXPECT_EQ(g.FightPenalised(2, 7), 0);
+
+  g.GoalieFightFlag = 1;
+  incident::GoalieFightPenalties();
+  EXPECT_EQ(g.FightPenalised(1, 1), 1);  // lowest Defense of the forwards serves
+  EXPECT_EQ(g.FightPenalised(2, 1), 1);
+  EXPECT_EQ(g.FightPenalised(1, 6), 0);  // the goalie stays in the net
+}
+
+// The result of one fight: a draw from 70 of 100, the winner's coin, the
+// sportsmanship duel, a fighter rated above d20 + 15 turning it, a clean
+// player (sportsmanship at least d2 + 6) losing, and the winner's momentum
+// bound of 0.5 on his own side only.
+TEST_F(FightTest, FightResultByItsThresholds) {
+  struct Case {
+    const char* what;
+    Dice result;
+    int sportsmanship1;
+    double rating2, balanceBefore;
+    std::string summary;
+    double balanceAfter;
+  };
+  const Dice winnerTail = {Die(2, 50), Die(8, 10), Die(6, 10), Die(1, 2), Die(2, 10), Die(50, 100)};
+  const Dice quietWin = Dice{Die(69, 100), Die(1, 2), Die(2, 2), Die(2, 2)} + winnerTail;
+  const Case cases[] = {
+      {"69 of 100", quietWin, 5, 0, 0, "Dunmore wins a fight with Lorne", 0.2},
+      {"70 of 100", {Die(70, 100), Die(6, 10), Die(2, 10)}, 5, 0, 0, "Dunmore and Lorne fight to a draw", 0},
+      {"clean winner at d2 + 6", Dice{Die(10, 100), Die(1, 2), Die(2, 2), Die(1, 2)} + winnerTail, 7, 0, 0,
+       "Lorne wins a fight with Dunmore", -0.2},
+      {"sportsmanship one below", Dice{Die(10, 100), Die(1, 2), Die(2, 2), Die(1, 2)} + winnerTail, 6, 0, 0,
+       "Dunmore wins a fight with Lorne", 0.2},
+      {"rated above d20 + 15",
+       Dice{Die(10, 100), Die(2, 2), Die(1, 2), Die(1, 5), Die(1, 5), Die(9, 10), Die(5, 20), Die(20, 20), Die(2, 2)} +
+           winnerTail,
+       5, 20.5, 0, "Lorne wins a fight with Dunmore", -0.2},
+      {"rated at d20 + 15",
+       Dice{Die(10, 100), Die(2, 2), Die(1, 2), Die(1, 5), Die(1, 5), Die(9, 10), Die(5, 20), Die(20, 20), Die(2, 2)} +
+           winnerTail,
+       5, 20, 0, "Dunmore wins a fight with Lorne", 0.2},
+      {"at most 0.5", quietWin, 5, 0, 0.45, "Dunmore wins a fight with Lorne", 0.5},
+      {"the winner's bound only", quietWin, 5, 0, -0.9, "Dunmore wins a fight with Lorne", -0.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    PairDefencemen();
+    P(1, 4).SportsmanshipRating = static_cast<league::Byte>(c.sportsmanship1);
+    teams::Weights().FightRate(4, 2, 1) = c.rating2;
+    g.PlayBalance = c.balanceBefore;
+    Dice opening = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2)};
+    Dice nobodyGoesAfter = {Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
+    Dice script = opening + c.result + nobodyGoesAfter;
+    ScriptedRandom dice(script);
+    RunFight();
+    EXPECT_EQ(dice.Used(), script.size());
+    ASSERT_GE(g.PbpLines.size(), 2u);
+    EXPECT_EQ(g.PbpLines[1], c.summary);
+    EXPECT_NEAR(g.PlayBalance, c.balanceAfter, 1e-9);
+  }
+}
+
+
+// The fight weight's factors one at a time, from five skaters a side rated 9
+// (no heavyweights): 45, x 7 for bad blood, x 0.6 = 189. Each row changes
+// one input and gives every die the step draws.
+TEST_F(FightTest, FightWeightFactorsOneAtATime) {
+  const Dice quietBadBlood = {Die(2, 10), Die(2, 10)};
+  const Dice middle = {0.99f, 0.99f, 0.99f, 0.99f, Die(2, 5)};  // no heavyweights, angry faces kept
+  const Dice firstPeriod = {Die(4, 4), Die(300, 300), Die(7, 7), Die(200, 200)};
+  const Dice laterPeriod = {Die(300, 300), Die(7, 7)};
+  struct Case {
+    const char* what;
+    Dice dice;
+    std::function<void()> set;
+    long weight;
+  };
+  GameState& g = Game();
+  auto& rules = league::Rules();
+  const Case cases[] = {
+      {"bad blood", quietBadBlood + middle + firstPeriod, [] {}, 189},
+      {"no bad blood: x 0.2", quietBadBlood + middle + firstPeriod, [&] { g.BadBlood = 0; }, 5},
+      {"bad blood by d7 + 7 minutes a period", Dice{Die(1, 10), Die(1, 7), Die(1, 7), Die(2, 10)} + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 8; }, 189},
+      {"one minute short of d7 + 7", Dice{Die(1, 10), Die(1, 7), Die(2, 10)} + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.PenaltyMinutes[1] = 7; g.PenaltyMinutes[2] = 8; }, 5},
+      {"bad blood by d10 + 10", Dice{Die(2, 10), Die(1, 10), Die(1, 10), Die(1, 10)} + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 11; }, 189},
+      {"home one short of d10 + 10", Dice{Die(2, 10), Die(1, 10), Die(1, 10), Die(1, 10)} + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.PenaltyMinutes[1] = 11; g.PenaltyMinutes[2] = 10; }, 5},
+      {"angry faces: x 7 x 10", quietBadBlood + middle + firstPeriod,
+       [&] { g.BadBlood = 0; g.AngryFaces = 1; }, 750},
+      {"angry faces cleared on a d5 of 1", quietBadBlood + Dice{0.99f, 0.99f, 0.99f, 0.99f, Die(1, 5)} + firstPeriod,
+       [&] { g.BadBlood = 0; g.AngryFaces = 1; }, 5},
+      {"other side's season 2017", quietBadBlood + middle + firstPeriod,
+       [&] { g.PuckSide = 2; g.OtherSide = 1; league::Teams().LeagueTeams(1).SeasonYear = 2017; }, 151},
+      {"other side's season 2016", quietBadBlood + middle + firstPeriod,
+       [&] { g.PuckSide = 2; g.OtherSide = 1; league::Teams().LeagueTeams(1).SeasonYear = 2016; }, 189},
+      {"tuning factor 1.5", quietBadBlood + middle + firstPeriod, [&] { g.FightRateFactor = 1.5; }, 126},
+      {"frequency 0", quietBadBlood + middle + firstPeriod, [&] { rules.FightFrequency = 0; }, 0},
+      {"frequency 4", quietBadBlood + middle + firstPeriod, [&] { rules.FightFrequency = 4; }, 252},
+      {"frequency 10", quietBadBlood + middle + firstPeriod, [&] { rules.FightFrequency = 10; }, 630},
+      {"playoff x 0.3", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 2; }, 57},
+      {"playoff, last period, 720 s", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 3; g.ClockSeconds = 720; g.Goals[1] = 2; }, 57},
+      {"playoff, last period, 719 s", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 3; g.ClockSeconds = 719; g.Goals[1] = 2; }, 40},
+      {"playoff, last period, 359 s", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 3; g.ClockSeconds = 359; g.Goals[1] = 2; }, 28},
+      {"playoff, last period, 179 s", quietBadBlood + middle + laterPeriod,
+       [&] { league::Program().PlayoffGame = "Y"; g.Period = 3; g.ClockSeconds = 179; g.Goals[1] = 2; }, 20},
+      {"uneven strength: x 0.5, halves to even", quietBadBlood + middle + firstPeriod,
+       [&] { g.SkatersOnIce[2] = 4; }, 94},
+      {"first period past (d4 + 13) minutes", quietBadBlood + middle + firstPeriod, [&] { g.ClockSeconds = 1021; }, 132},
+      {"first period at (d4 + 13) minutes", quietBadBlood + middle + firstPeriod, [&] { g.ClockSeconds = 1020; }, 189},
+      {"last period, close, below d300 + 180", quietBadBlood + middle + laterPeriod,
+       [&] { g.Period = 3; g.ClockSeconds = 479; g.Goals[1] = 1; }, 19},
+      {"last period, close, at d300 + 180", quietBadBlood + middle + laterPeriod,
+       [&] { g.Period = 3; g.ClockSeconds = 480; }, 189},
+      {"last period, two goals apart", quietBadBlood + middle + laterPeriod,
+       [&] { g.Period = 3; g.ClockSeconds = 479; g.Goals[1] = 2; }, 189},
+      {"overtime", quietBadBlood + middle + laterPeriod, [&] { g.Period = 4; g.ClockSeconds = 1000; }, 19},
+      {"early season, d7 + 7 home minutes a period", quietBadBlood + middle + Dice{Die(300, 300), Die(1, 7), Die(1, 7)},
+       [&] { g.Period = 2; league::Teams().LeagueTeams(1).Wins = 0; g.PenaltyMinutes[2] = 16; }, 57},
+      {"early season, one short", quietBadBlood + middle + Dice{Die(300, 300), Die(1, 7), Die(1, 7)},
+       [&] { g.Period = 2; league::Teams().LeagueTeams(1).Wins = 0; g.PenaltyMinutes[2] = 15; }, 189},
+      {"staged opener", quietBadBlood + middle +
+                            Dice{Die(4, 4), Die(300, 300), Die(7, 7), Die(1, 200), Die(1, 10), Die(1, 10), 0.5f, 0.5f,
+                                 Die(1, 30)},
+       [&] {
+         g.ClockSeconds = 1200;
+         for (int s = 1; s <= 2; ++s) {
+           league::Teams().LeagueTeams(s).Wins = 20;
+           league::Teams().LeagueTeams(s).Fights[2] = 19;
+         }
+       },
+       750},
+      {"staged opener's d30 of 2", quietBadBlood + middle +
+                                       Dice{Die(4, 4), Die(300, 300), Die(7, 7), Die(1, 200), Die(1, 10), Die(1, 10),
+                                            0.5f, 0.5f, Die(2, 30)},
+       [&] {
+         g.ClockSeconds = 1200;
+         for (int s = 1; s <= 2; ++s) {
+           league::Teams().LeagueTeams(s).Wins = 20;
+           league::Teams().LeagueTeams(s).Fights[2] = 19;
+         }
+       },
+       132},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    for (int s = 1; s <= 2; ++s) {
+      league::Teams().LeagueTeams(s).SeasonYear = 1910;  // no era figures
+      league::Teams().LeagueTeams(s).Wins = 10;          // past the early season
+      g.SkatersOnIce[s] = 5;
+      for (int k = 1; k <= 5; ++k) teams::Weights().FightRate(k, s, 1) = 9;
+    }
+    g.BadBlood = 1;
+    c.set();
+    ScriptedRandom dice(c.dice);
+    CheckBrawl();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.ChartFight, c.weight);
+  }
+}
+
+
+// Misconducts for a skater on the ice who did not fight: d50 = 1 and U1 x 20
+// + 5 below his fight rating, d1000 = 1 and U2 x 5 + 1 below it, or after
+// the whistle d20 = 1 and U3 x 30 + 10 at most it; the league's length. The
+// home side, every skater already penalised, is skipped.
+TEST_F(FightTest, MisconductsForOtherSkatersByTheirChances) {
+  struct Case {
+    const char* what;
+    double rating;
+    Dice dice;  // U1, U2, U3, d50, d1000, d20
+    int stoppage, rule;
+    const char* gameType;
+    std::string line, summary;
+    int seconds, teamMinutes;
+  };
+  const std::string ten = "and First11 Last11 gets a 10 minute misconduct!";
+  const Case cases[] = {
+      {"first chance at 25", 25, {0.99f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 2, "L", ten,
+       "NOR Abel (10), 10:00 - misconduct", 600, 10},
+      {"first chance above 5", 5.5, {0.0f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 2, "L", ten,
+       "NOR Abel (10), 10:00 - misconduct", 600, 10},
+      {"first chance at 5", 5, {0.0f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 2, "L", "", "", 0, 0},
+      {"first chance, d50 of 2", 25, {0.0f, 0.5f, 0.5f, Die(2, 50), Die(2, 1000), Die(2, 20)}, 0, 2, "L", "", "", 0, 0},
+      {"second chance", 4, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(1, 1000), Die(2, 20)}, 0, 2, "L", ten,
+       "NOR Abel (10), 10:00 - misconduct", 600, 10},
+      {"second chance at its value", 3.5, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(1, 1000), Die(2, 20)}, 0, 2, "L", "", "", 0,
+       0},
+      {"third chance at 25", 25, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(2, 1000), Die(1, 20)}, 1, 2, "L", ten,
+       "NOR Abel (10), 10:00 - misconduct", 600, 10},
+      {"third chance below", 24.9, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(2, 1000), Die(1, 20)}, 1, 2, "L", "", "", 0, 0},
+      {"third chance, fight in play", 25, {0.5f, 0.5f, 0.5f, Die(2, 50), Die(2, 1000), Die(1, 20)}, 0, 2, "L", "", "", 0,
+       0},
+      {"game only", 25, {0.99f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 0, "L",
+       "and First11 Last11 gets a game misconduct!", "NOR Abel (10), GAME - misconduct", 600, 10},
+      {"five minutes", 25, {0.99f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 1, "L",
+       "and First11 Last11 gets a 5 minute misconduct!", "NOR Abel (5), 5:00 - misconduct", 300, 5},
+      {"twenty minutes, exhibition", 25, {0.99f, 0.5f, 0.5f, Die(1, 50), Die(2, 1000), Die(2, 20)}, 0, 3, "E",
+       "and First11 Last11 gets a 20 minute misconduct!", "NOR Abel 20:00 - misconduct", 1200, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    g.ScrumKind = 2;
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    g.SidePenaltyCount[1] = 1;
+    g.SidePenaltyCount[2] = 5;
+    for (int k = 2; k <= 5; ++k) g.OnIce(k, 1) = 0;
+    teams::Weights().FightRate(1, 1, 1) = c.rating;
+    g.FightAtStoppage = c.stoppage;
+    league::Rules().MisconductLength = static_cast<league::Byte>(c.rule);
+    league::Program().GameType = c.gameType;
+    ScriptedRandom dice(c.dice);
+    incident::MisconductsForOtherSkaters();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    const bool given = !c.line.empty();
+    EXPECT_EQ(Lines(), given ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+    EXPECT_EQ(g.PenaltySummaryCount, given ? 1 : 0);
+    if (given) EXPECT_EQ(g.PenaltySummaryLines.at(1), c.summary);
+    EXPECT_EQ(g.MisconductSeconds(1, 1), c.seconds);
+    EXPECT_EQ(g.GameMisconduct(1, 1), given && c.rule == 0 ? 1 : 0);
+    EXPECT_EQ(g.PenaltyMinutes[1], c.teamMinutes);
+    EXPECT_EQ(P(1, 1).SeasonStats[3].PenaltyMinutes, c.teamMinutes);
+    EXPECT_EQ(P(1, 1).Misconducts[2], given ? 1 : 0);
+    EXPECT_EQ(P(1, 1).Misconducts[3], given ? 1 : 0);
+    EXPECT_EQ(g.PenaltyOffender(1, 1), given ? 1 : 0);
+    EXPECT_EQ(g.PenaltyKind(1, 1), given ? 3 : 0);
+    EXPECT_EQ(g.StoppageWait(1, 1), given ? 99 : 0);
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using engine::Game;
 
 struct Incidents : engine::PlayObserver {
   bool rough = false;  // every player a willing fighter, goalies too
-  int fights = 0, afterWhistle = 0, charted = 0, fightsWithMajors = 0;
+  int fights = 0, afterWhistle = 0, charted = 0, fightsWithMajors = 0, fightersMarked = 0;
   int goalieFights = 0, goalieFightsAfterWhistle = 0, brawls = 0, instigators = 0, misconducts = 0, gameMisconducts = 0;
   int overGlass = 0, overGlassNamedOther = 0;
   int tooManyMen = 0, tooManyMenAnnounced = 0;
@@ -101,6 +101,15 @@ struct Incidents : engine::PlayObserver {
         }
       }
     if (major) ++fightsWithMajors;
+    // The first fight's fighters are marked as penalised for fighting (a
+    // goalie fought by a skater is served for, not listed).
+    bool marked = true;
+    for (int side = 1; side <= 2; ++side) {
+      const int pos = g.FighterPositions(side, 1), slot = g.FighterSlots(side, 1);
+      if (pos < 1 || slot < 1 || slot > 50 || (g.GoalieFight == 1 && pos == 6)) continue;
+      marked = marked && g.FightPenalised(side, slot) == 1;
+    }
+    if (marked) ++fightersMarked;
     if (misconduct) ++misconducts;
   }
 };
@@ -136,6 +145,7 @@ TEST_F(IncidentSeasonTest, FightsHappenAndGetTheirMajors) {
   EXPECT_GT(s.afterWhistle, 0);
   EXPECT_GT(s.charted, 0);
   EXPECT_EQ(s.fightsWithMajors, s.fights);
+  EXPECT_EQ(s.fightersMarked, s.fights);
 }
 
 // Tempers of a rough league: goalies fight (only in a fight the chart drew: the goalies' decision

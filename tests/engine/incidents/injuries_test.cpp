@@ -77,16 +77,33 @@ TEST_F(InjuryTest, InjuredGoalieOutForTheGameUnderTheOneGameRule) {
   EXPECT_EQ(g.PbpLines.at(1), "Nolde injured-out");
 }
 
-TEST_F(InjuryTest, TeamMateOutForTheGameStaysOut) {
-  GameState& g = Game();
-  g.InjuryState(2, 7) = 99;
-  Pending(2, 3);
-  Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
-  // No die is drawn for the team-mate: nothing can bring him back.
-  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + kQuietTail + texts);
-  CheckInGameInjury();
-  EXPECT_EQ(g.InjuryState(2, 7), 99);
-  EXPECT_EQ(g.InjuryState(2, 3), 2);
+// Rule 17: every player of the side out for the game, the injured player's
+// team-mates too, is softened to a fresh d3 on a d10 of 3 or less; he is
+// counted as out before that.
+TEST_F(InjuryTest, TeamMateOutForTheGameMayBeSoftenedToHurt) {
+  struct Case {
+    Dice rule17;
+    int mateAfter;
+  };
+  const Case cases[] = {{{Die(3, 10), Die(1, 3)}, 1}, {{Die(4, 10)}, 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mateAfter);
+    Restart();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    g.InjuryState(2, 7) = 99;
+    Pending(2, 3);
+    Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
+    Dice script = kOpenGate + Dice{Die(2, 3)} + kQuietRules + c.rule17 + kQuietTail + texts;
+    ScriptedRandom dice(script);
+    CheckInGameInjury();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.InjuryState(2, 7), c.mateAfter);
+    EXPECT_EQ(g.InjuryState(2, 3), 2);
+  }
 }
 
 TEST_F(InjuryTest, KindsComeOnlyFromNamedOnes) {
@@ -248,6 +265,86 @@ TEST_F(InjuryTest, NoCheckWithoutInjuriesOrOnAPenalty) {
   EXPECT_EQ(g.PlayFlagA, "Y");
   EXPECT_EQ(g.InjuryState(2, 3), 0);
   EXPECT_EQ(g.PlayTextCount, 0);
+}
+
+
+// Owed games recomputed for the severity, seen through rule 3 (out when owed
+// is at least d5 = 5, on a d100 of 40): in the league whose team 1 is
+// "Chicago" with the current team's season 1975, a "Minnesota" player owes 57
+// less his real games and an "Ottawa" player 41 less them; a team of kind "C"
+// owes the era's college games (35 when the row has none) less them.
+TEST_F(InjuryTest, OwedGamesOfTheSeasonExceptionAndCollegeTeams) {
+  struct Case {
+    const char* what;
+    const char* leagueCity;
+    const char* city;
+    const char* kind;
+    int realGames;
+    bool out;
+  };
+  const Case cases[] = {
+      {"Minnesota owes 7", "Chicago", "Minnesota", "P", 50, true},
+      {"Minnesota owes 4", "Chicago", "Minnesota", "P", 53, false},
+      {"Ottawa owes 5", " Chicago ", "Ottawa", "P", 36, true},
+      {"Ottawa owes 4", "Chicago", "Ottawa", "P", 37, false},
+      {"no exception outside that league", "Northport", "Minnesota", "P", 50, false},
+      {"college team owes 5", "Northport", "Southfield", "C", 30, true},
+      {"college team owes 4", "Northport", "Southfield", "C", 31, false},
+  };
+  // Rule 3 on d5 = 5 and d100 = 40; rule 10's d100 of 61 and the rest quiet.
+  Dice rules = kQuietRules;
+  rules[1] = Die(5, 5);
+  rules[2] = Die(40, 100);
+  rules[13] = Die(61, 100);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    league::Teams().LeagueTeams(1).City = c.leagueCity;
+    league::Teams().LeagueTeams(1).SeasonYear = 1975;
+    league::Program().CurrentTeam = 1;
+    league::Teams().LeagueTeams(2).City = c.city;
+    league::Teams().LeagueTeams(2).Kind = c.kind;
+    P(2, 3).SeasonStats[1].GamesPlayed = static_cast<league::Integer>(c.realGames);
+    Pending(2, 3);
+    Dice texts = c.out ? Dice{Die(5, 10), Die(2, 3), Die(1, 10), Die(2, 100), Die(1, 10)}
+                       : Dice{Die(5, 10), Die(2, 3), Die(4, 10), Die(3, 10)};
+    Dice rule17 = c.out ? Dice{Die(4, 10)} : Dice{};  // the injured player himself, out, stays out
+    Dice script = kOpenGate + Dice{Die(2, 3)} + rules + rule17 + kQuietTail + texts;
+    ScriptedRandom dice(script);
+    CheckInGameInjury();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.InjuryState(2, 3), c.out ? 99 : 2);
+  }
+}
+
+// The out player's texts with the long sequence (d100 = 1 and owed at least
+// 5 + d10) and the log line; a hurt player's first-periods wording.
+TEST_F(InjuryTest, InjuryTextsForOutAndHurtPlayers) {
+  GameState& g = Game();
+  league::Teams().LeagueTeams(1).City = "Chicago";
+  league::Teams().LeagueTeams(1).SeasonYear = 1975;
+  league::Program().CurrentTeam = 1;
+  league::Teams().LeagueTeams(2).City = "Minnesota";
+  P(2, 3).SeasonStats[1].GamesPlayed = 50;  // owes 7
+  Pending(2, 3);
+  Dice rules = kQuietRules;
+  rules[1] = Die(5, 5);
+  rules[2] = Die(40, 100);
+  rules[13] = Die(61, 100);
+  Dice texts = {Die(4, 10), Die(2, 3), Die(4, 10), Die(1, 100), Die(2, 10)};
+  Dice script = kOpenGate + Dice{Die(2, 3)} + rules + Dice{Die(4, 10)} + kQuietTail + texts;
+  ScriptedRandom dice(script);
+  CheckInGameInjury();
+  EXPECT_EQ(dice.Used(), script.size());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Kettle is slowly leaving the ice (knee)", "..", "he may return",
+                                               "check that", "he doesn't look good", "he's done for the game"}));
+  EXPECT_EQ(g.PbpLines.at(1), "Kettle injured-out");
+  EXPECT_EQ(P(2, 3).InjuryName, 4);
 }
 
 }  // namespace

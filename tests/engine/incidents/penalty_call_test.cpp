@@ -495,5 +495,95 @@ TEST_F(PenaltyCallTest, ServingSkaterFallsBackToTheBench) {
   EXPECT_EQ(ChooseServingSkater(2, 1, 3, excluded), 8);
 }
 
+
+// The coach's complaint after a call with nobody left to penalise: a side
+// (d2) with one penalised player, an ordinary penalty, a coach's name that
+// does not begin with a blank and fewer than 15 lines; then d30 = 1, or d20
+// + 5 below the team's minutes on a d3 of 1, or a major on another d3 of 1.
+TEST_F(PenaltyCallTest, CoachComplainsByItsChances) {
+  struct Case {
+    const char* what;
+    const char* coach;
+    int count, scrum, minutes, linesBefore;
+    const char* severity;
+    Dice dice;  // from the d30 on; the rough-game dice follow
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a major on a d3 of 1", "Coach Two", 1, 0, 0, 0, "major", {Die(2, 30), Die(20, 20), Die(2, 3), Die(1, 3), Die(2, 10)},
+       "Coach Two is not happy with that call!"},
+      {"a major on a d3 of 2", "Coach Two", 1, 0, 0, 0, "major", {Die(2, 30), Die(20, 20), Die(2, 3), Die(2, 3)}, ""},
+      {"26 minutes past d20 + 5", "Coach Two", 1, 0, 26, 0, "minor", {Die(2, 30), Die(20, 20), Die(1, 3), Die(2, 3), Die(3, 10)},
+       "Coach Two is arguing that one!"},
+      {"25 minutes at d20 + 5", "Coach Two", 1, 0, 25, 0, "minor", {Die(2, 30), Die(20, 20), Die(1, 3), Die(2, 3)}, ""},
+      {"d30 of 1", "Coach Two", 1, 0, 0, 0, "minor", {Die(1, 30), Die(20, 20), Die(2, 3), Die(2, 3), Die(5, 10)},
+       "Coach Two is arguing that one!"},
+      {"d30 of 1, text 6", "Coach Two", 1, 0, 0, 0, "minor", {Die(1, 30), Die(20, 20), Die(2, 3), Die(2, 3), Die(6, 10)},
+       "Coach Two is upset with that call!"},
+      {"14 lines", "Coach Two", 1, 0, 0, 13, "minor", {Die(1, 30), Die(20, 20), Die(2, 3), Die(2, 3), Die(1, 10)},
+       "Coach Two is not happy with that call!"},
+      {"15 lines", "Coach Two", 1, 0, 0, 14, "minor", {}, ""},
+      {"coach's name begins with a blank", " Coach Two", 1, 0, 0, 0, "minor", {}, ""},
+      {"two penalised", "Coach Two", 2, 0, 0, 0, "minor", {}, ""},
+      {"matching penalties", "Coach Two", 1, 1, 0, 0, "minor", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::Teams().LeagueTeams(2).CoachName = c.coach;
+    g.SidePenaltyCount[2] = c.count;
+    g.ScrumKind = c.scrum;
+    g.PenaltyMinutes[2] = c.minutes;
+    g.PenaltySeverity = c.severity;
+    g.PlayTextCount = c.linesBefore;
+    Dice script = Dice{Die(2, 2)} + c.dice + Dice{Die(2, 3), Die(1, 10), Die(1, 10)};
+    ScriptedRandom dice(script);
+    CallPenalty();
+    EXPECT_EQ(dice.Used(), script.size());
+    const bool said = !c.said.empty();
+    EXPECT_EQ(g.PlayText[g.PlayTextCount], said ? c.said : "penalty called");
+    if (said) EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 2);
+    EXPECT_EQ(g.BadBlood, said ? 1 : 0);
+  }
+}
+
+// The rough-game remark: a d3 of 1, after the first period, for matching
+// penalties or a fight, with both teams' minutes at least d10 + 10.
+TEST_F(PenaltyCallTest, RoughGameRemarkByItsBounds) {
+  struct Case {
+    const char* what;
+    int period, scrum;
+    Dice dice;  // a, e1, e2 and the wording
+    std::string said;
+  };
+  const Case cases[] = {
+      {"15 minutes at 5 + 10", 2, 1, {Die(1, 3), Die(5, 10), Die(5, 10), Die(3, 10)}, "this one is getting physical"},
+      {"visitors one short", 2, 1, {Die(1, 3), Die(6, 10), Die(5, 10)}, ""},
+      {"home one short", 2, 1, {Die(1, 3), Die(5, 10), Die(6, 10)}, ""},
+      {"wording 4", 3, 1, {Die(1, 3), Die(1, 10), Die(1, 10), Die(4, 10)}, "getting chippy out there"},
+      {"wording 5", 2, 1, {Die(1, 3), Die(1, 10), Die(1, 10), Die(5, 10)}, "getting chippy out there"},
+      {"wording 6", 2, 1, {Die(1, 3), Die(1, 10), Die(1, 10), Die(6, 10)}, "tensions are running high"},
+      {"a d3 of 2", 2, 1, {Die(2, 3), Die(1, 10), Die(1, 10)}, ""},
+      {"first period", 1, 1, {Die(1, 3), Die(1, 10), Die(1, 10)}, ""},
+      {"an ordinary penalty", 2, 0, {Die(1, 3), Die(1, 10), Die(1, 10)}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    g.Period = c.period;
+    g.ScrumKind = c.scrum;
+    g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 15;
+    Dice script = Dice{Die(2, 2)} + c.dice;
+    ScriptedRandom dice(script);
+    CallPenalty();
+    EXPECT_EQ(dice.Used(), script.size());
+    const bool said = !c.said.empty();
+    EXPECT_EQ(g.PlayText[g.PlayTextCount], said ? c.said : "penalty called");
+    EXPECT_EQ(g.BadBlood, said ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
