@@ -20,6 +20,7 @@
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -327,6 +328,19 @@ TEST_F(GameScreenRinkOnScreen, PlayBoxOptionGreenAndTheLabelsColours) {
   engine::playbox::BuildPlayBox();
   f.ShowPlayBox();
   EXPECT_EQ(f.EmptyNetImage.Width(), f.EmptyNetImage.Height());
+
+  // Before a shootout attempt the skaters' markers go, the goalies' stay.
+  for (int k = 1; k <= 12; ++k) f.oLab[k].SetVisible(true), f.OlabShape[k].SetVisible(true);
+  GameScreenPort().HideSkaterMarkers();
+  host.SyncAll();
+  for (int k = 1; k <= 12; ++k) {
+    SCOPED_TRACE(k);
+    const bool goalie = k == 6 || k == 12;
+    QLabel* marker = label(f.oLab[k]);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->isVisible(), goalie);
+    EXPECT_EQ(f.OlabShape[k].Visible(), goalie);
+  }
 }
 
 }  // namespace

@@ -198,6 +198,7 @@ void LineChangesBeforePlay() {
   if (g.IceState == "SHOOTOUT"sv) {
     ok = 0;
     ClearGameFlagB(g);
+    if (Displayed()) Screen().HideSkaterMarkers();
   }
   if (g.IceState == "CONTINUE-BOX"sv) ok = 0;
 

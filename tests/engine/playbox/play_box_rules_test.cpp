@@ -502,5 +502,32 @@ TEST_F(PlayBoxTest, BackZoneEmptyNetBoxIsInTheColoursOfTheClubWithThePuck) {
   }
 }
 
+// Before a shootout attempt on a shown screen the skaters' markers go; not
+// without display, nor in another situation.
+TEST_F(PlayBoxTest, AShownShootoutHidesTheSkatersMarkers) {
+  struct Markers : RecordingScreen {
+    int hidden = 0;
+    void HideSkaterMarkers() override { ++hidden; }
+  } markers;
+  SetScreenPort(&markers);
+  BothSides("H", "C");
+  GameState& g = Game();
+  struct Case {
+    const char* state;
+    int noDisplay, hidden;
+  };
+  for (const Case c : {Case{"SHOOTOUT", 0, 1}, Case{"SHOOTOUT", 1, 0}, Case{"PENALTY-SHOT", 0, 0}}) {
+    SCOPED_TRACE(std::string(c.state) + (c.noDisplay ? " without display" : " shown"));
+    markers.hidden = 0;
+    g.IceState = c.state;
+    g.NoDisplay = c.noDisplay;
+    league::ScriptedRandom dice{0.5f};
+    playbox::LineChangesBeforePlay();
+    EXPECT_EQ(markers.hidden, c.hidden);
+    EXPECT_EQ(Calls().lineChanges, 0);
+  }
+  SetScreenPort(&screen);
+}
+
 }  // namespace
 }  // namespace engine::testing
