@@ -35,6 +35,9 @@ class ScreenPort {
   virtual void ShowPendingLineChange() {}
   // Redraws the coach panel for the side to decide at its current strength.
   virtual void ShowCoachSettings() {}
+  // Before a shootout attempt: the rink markers of the skaters are hidden,
+  // the two goalies' stay.
+  virtual void HideSkaterMarkers() {}
   // The game has ended: the clocks show "0:00".
   virtual void ShowFinalClock() {}
   // The game has been posted: the team labels show the final score (the

@@ -3,6 +3,7 @@
 // same game unshown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -21,6 +22,8 @@
 #include "engine/screen_port.h"
 #include "gamescreen/presentation/play_panel_texts.h"
 #include "league/dice.h"
+#include "league/game_plan.h"
+#include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "support/generated_league.h"
@@ -42,6 +45,42 @@ class GameSeamsTest : public testing_support::GeneratedLeagueTest {
     }
   }
 };
+
+// Computer coaches whose game plans pull at 150 seconds still pull only in
+// the last two minutes of the third period (or in overtime), as soon as
+// those begin.
+TEST_F(GameSeamsTest, ComputerGoaliesArePulledOnlyInTheLastTwoMinutes) {
+  struct Pulls : engine::PlayObserver {
+    std::array<int, 3> was{};
+    int pulls = 0, latest = 0;
+    // The plans as the loaded teams have them, then pulling at 2:30.
+    void GameStarting() override {
+      was = {};
+      for (int side = 1; side <= 2; ++side) {
+        league::GamePlan& plan = league::GamePlans(league::Program().GameTeam[static_cast<std::size_t>(side)]);
+        plan.PullTrailingByTwo = plan.PullTrailingByOne = 150;
+        plan.WaitPossessionTrailingByTwo = plan.WaitPossessionTrailingByOne = 0;
+      }
+    }
+    void PlayStarting() override {
+      const engine::GameState& g = Game();
+      for (int side = 1; side <= 2; ++side) {
+        const int diff = g.Goals[side] - g.Goals[side == 1 ? 2 : 1];
+        if (g.PlaySideTable[side] == 1 && was[side] == 0 && g.DelayedPenalty == 0 && g.Period == 3 &&
+            (diff == -1 || diff == -2)) {
+          ++pulls;
+          latest = std::max(latest, g.ClockSeconds);
+        }
+        was[side] = g.PlaySideTable[side];
+      }
+    }
+  } pulls;
+  engine::SetPlayObserver(&pulls);
+  PlayScheduled(30, 6100);
+  engine::SetPlayObserver(nullptr);
+  EXPECT_GT(pulls.pulls, 3);
+  EXPECT_LE(pulls.latest, 120) << pulls.pulls << " pulls";
+}
 
 // Every line of the play-by-play is whole: no name, team or word a fill-in
 // should have given is missing. The lines are read as the season console

@@ -20,13 +20,16 @@
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "support/generated_league.h"
 #include "teams/team_slots.h"
+#include "ui/colour.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
 
@@ -242,6 +245,101 @@ TEST_F(GameScreenRinkOnScreen, PlayBoxContinueAndPotentialLine) {
     ASSERT_NE(potential, nullptr);
     EXPECT_EQ(potential->isVisible(), c.potential);
     if (c.potential) EXPECT_TRUE(potential->text().startsWith("Potential ")) << potential->text().toStdString();
+  }
+}
+
+// The option buttons of a zone or faceoff box stand in the option green (red
+// 0, green 192, blue 0); the offence-zone and rush labels take the
+// headline's colours; a penalty shot's two labels the shooting club's; the
+// empty-net picture of a back zone's empty-net box is as wide as the shooter
+// box's picture is high.
+TEST_F(GameScreenRinkOnScreen, PlayBoxOptionGreenAndTheLabelsColours) {
+  GameInProgress();
+  league::Program().SideControl = {"", "H", "H"};
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  engine::GameState& g = engine::Game();
+  const auto& program = league::Program();
+  league::TeamRecord& visitors = league::Teams().LeagueTeams[program.GameTeam[1]];
+  league::TeamRecord& home = league::Teams().LeagueTeams[program.GameTeam[2]];
+  visitors.HomeForeColor = ui::RGB(250, 240, 10);
+  visitors.HomeBackColor = ui::RGB(10, 20, 120);
+  home.HomeForeColor = ui::RGB(5, 5, 5);
+  home.HomeBackColor = ui::RGB(230, 100, 40);
+  const QColor fore(250, 240, 10), back(10, 20, 120), green(0, 192, 0);
+  auto label = [&](ui::Label& l) { return qobject_cast<QLabel*>(host.WidgetOf(l)); };
+  auto button = [&](ui::CommandButton& b) { return qobject_cast<QPushButton*>(host.WidgetOf(b)); };
+
+  for (const char* state : {"NEUTRAL-ZONE", "DEFENSE-ZONE", "FACEOFF-CENTER-1"}) {
+    SCOPED_TRACE(state);
+    g.IceState = state;
+    g.LineChangeState.clear();
+    engine::playbox::BuildPlayBox();
+    f.ShowPlayBox();
+    host.SyncAll();
+    const bool neutral = std::string(state) == "NEUTRAL-ZONE";
+    for (int k = 1; k <= 4; ++k) {
+      SCOPED_TRACE(k);
+      QPushButton* b = button(f.OffenseCommand[k]);
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->isVisible(), !(neutral && k == 1));
+      if (b->isVisible()) EXPECT_EQ(b->palette().color(QPalette::Button), green);
+    }
+    for (ui::Label* l : {&f.OffenseZoneLabel, &f.RushLabel, &f.PowerPlayCallLabel, &f.ShorthandedLabel,
+                         &f.SelectHowToProceed}) {
+      SCOPED_TRACE(l->Name());
+      QLabel* w = label(*l);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->palette().color(QPalette::WindowText), fore);
+      EXPECT_EQ(w->palette().color(QPalette::Window), back);
+    }
+  }
+
+  g.IceState = "PENALTY-SHOT";
+  g.ShooterSlot = g.OnIce(2, 1);
+  engine::playbox::BuildPlayBox();
+  f.ShowPlayBox();
+  host.SyncAll();
+  for (ui::Label* l : {&f.PenaltyShotPlayerLabel, &f.PenaltyShotLabel}) {
+    SCOPED_TRACE(l->Name());
+    QLabel* w = label(*l);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), fore);
+    EXPECT_EQ(w->palette().color(QPalette::Window), back);
+  }
+
+  // The home side's net is empty while the visitors hold the puck in their zone.
+  g.IceState = "DEFENSE-ZONE";
+  g.PlaySideTable = {0, 0, 1};
+  engine::playbox::BuildPlayBox();
+  f.ShowPlayBox();
+  host.SyncAll();
+  EXPECT_EQ(f.EmptyNetImage.Width(), f.PlayerShootBoxImage.Height());
+  QLabel* emptyNet = label(f.EmptyNetLabel);
+  ASSERT_NE(emptyNet, nullptr);
+  EXPECT_EQ(emptyNet->palette().color(QPalette::WindowText), fore);
+  EXPECT_EQ(emptyNet->palette().color(QPalette::Window), back);
+  // The next decision's box, any other: square.
+  g.PlaySideTable = {0, 0, 0};
+  engine::playbox::RefreshBeforeDecision();
+  engine::playbox::BuildPlayBox();
+  f.ShowPlayBox();
+  EXPECT_EQ(f.EmptyNetImage.Width(), f.EmptyNetImage.Height());
+
+  // Before a shootout attempt the skaters' markers go, the goalies' stay.
+  for (int k = 1; k <= 12; ++k) f.oLab[k].SetVisible(true), f.OlabShape[k].SetVisible(true);
+  GameScreenPort().HideSkaterMarkers();
+  host.SyncAll();
+  for (int k = 1; k <= 12; ++k) {
+    SCOPED_TRACE(k);
+    const bool goalie = k == 6 || k == 12;
+    QLabel* marker = label(f.oLab[k]);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->isVisible(), goalie);
+    EXPECT_EQ(f.OlabShape[k].Visible(), goalie);
   }
 }
 

@@ -125,7 +125,8 @@ void RefreshBeforeDecision() {
   GameState& g = G();
   PlayBoxPanel& panel = g.Panel;
   const auto& program = league::Program();
-  if (PanelsKept()) {
+  if (Displayed()) {
+    panel.EmptyNetShooterWidth = 0;
     SetText(panel.ShootCaption, "1-Shoot");
     SetText(panel.OffenseShootCaption, "7-Shoot");
     panel.OffenseShootTip.clear();
@@ -143,7 +144,7 @@ void RefreshBeforeDecision() {
     SetText(panel.ShorthandedLabel, extraAttackerOn ? "* Opponent Empty Net *" : "Shorthanded");
   }
   if (BothComputer() && PlayMode() == 0) g.NoDisplay = 1;
-  if (PanelsKept()) {
+  if (Displayed()) {
     panel.PullGoalieEnabled = (IsFaceoff(g.IceState) || g.IceState == "OFFENSE-ZONE"sv || FullClock() ||
                                program.GameScreenShown != "Y"sv || program.InternetGame == "Y"sv)
                                   ? 1
@@ -197,6 +198,7 @@ void LineChangesBeforePlay() {
   if (g.IceState == "SHOOTOUT"sv) {
     ok = 0;
     ClearGameFlagB(g);
+    if (Displayed()) Screen().HideSkaterMarkers();
   }
   if (g.IceState == "CONTINUE-BOX"sv) ok = 0;
 
@@ -235,16 +237,17 @@ void LineChangesBeforePlay() {
 
   Links().CountAvailableSkaters();
   if (Displayed()) Links().DisplayGameLines();
-  // The lines panel moves the side slot; the game goes on from the puck side's, shown or not.
-  if (PanelsKept()) SideSlot() = g.PuckSide;
-  if (Displayed()) Screen().Refresh();
+  if (Displayed()) {
+    SideSlot() = g.PuckSide;
+    Screen().Refresh();
+  }
   g.TurnSide = g.PuckSide;
   const auto& program = league::Program();
   if (program.InternetHost == "Y"sv && g.TurnSide != ShownGame().LocalSlotA) g.Panel.HidePicture = 1;
   for (int side = 1; side <= 2; ++side) {
     if (g.PlaySideTable[side] == 1 && IsGoalie(side, g.OnIce(6, side))) g.PlaySideTable[side] = 0;
   }
-  if (PanelsKept()) {
+  if (Displayed()) {
     g.Panel.TurnIndicatorVisible = 0;
     if (program.InternetHost == "Y"sv) ShowTurnIndicator();
     g.Panel.PotentialVisible = g.LineChangeState == "LINE-CHANGE-MADE"sv ? 1 : 0;

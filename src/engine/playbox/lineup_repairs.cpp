@@ -43,12 +43,6 @@ void LoadShadows() {
   }
 }
 
-// The latest time left at which the side's coach may pull its goalie.
-int LatestPullSeconds(int side) {
-  const league::GamePlan& plan = league::GamePlans(league::Program().GameTeam[static_cast<std::size_t>(side)]);
-  return std::max<int>(plan.PullTrailingByTwo, plan.PullTrailingByOne);
-}
-
 // "FACEOFF-DEFENSE-<side>-1" or "-2", matched in place: it is asked for
 // every side before every play.
 bool OwnZoneFaceoff(int side) {
@@ -126,9 +120,7 @@ void LineupRepairsSecond() {
   }
   const auto& control = league::Program().SideControl;
   for (int side = 1; side <= 2; ++side) {
-    // A pull time above three minutes keeps the goalie out until then.
-    int keepOutFrom = std::max(180, LatestPullSeconds(side));
-    if (control[static_cast<std::size_t>(side)] == "C"sv && g.ClockSeconds > keepOutFrom && g.PlaySideTable[side] == 1 &&
+    if (control[static_cast<std::size_t>(side)] == "C"sv && g.ClockSeconds > 180 && g.PlaySideTable[side] == 1 &&
         g.GoalieSlot[side] >= 1)
       ReturnGoalie(side, g.GoalieSlot[side]);
   }
@@ -141,12 +133,12 @@ void ComputerGoaliePull() {
   GameState& g = G();
   const league::RulesRecord& rules = league::Rules();
   auto& program = league::Program();
-  for (int side = 1; side <= 2; ++side) {
+  // The last two minutes of the last regulation period, or overtime: a plan's
+  // pull time above 120 seconds acts from 2:00 on.
+  const bool lateOrOvertime =
+      g.Period >= rules.RegulationPeriods && (g.Period > rules.RegulationPeriods || g.ClockSeconds <= 120);
+  for (int side = 1; lateOrOvertime && side <= 2; ++side) {
     int opponent = Other(side);
-    // The last minutes of the last regulation period, or overtime; a plan's
-    // pull time above two minutes widens the window to it.
-    int window = std::max(120, LatestPullSeconds(side));
-    if (!(g.Period >= rules.RegulationPeriods && (g.Period > rules.RegulationPeriods || g.ClockSeconds <= window))) continue;
     SideSlot() = side;
     if (program.SideControl[static_cast<std::size_t>(side)] != "C"sv) continue;
     bool opponentAttacks = g.IceState == "OFFENSE-SHOOTER"sv || g.IceState == "OFFENSE-ZONE"sv || g.IceState == "RUSH"sv;

@@ -70,9 +70,11 @@ void SetPlayBox() {
     if (g.ComputerDecides != 1) break;
 
     // The computer's turn: the coach calls the play and runs it.
-    if (PanelsKept()) HidePlayCallPictures();
+    if (Displayed()) HidePlayCallPictures();
     passRequested = false;
+    g.PlayCallBeforeCoach = g.PlayCall;
     Links().CpuCoachTurn();
+    g.CoachPlayCall = g.PlayCall;
     if (!WordIs(g.PendingAction, "NONE") || g.NoDisplay == 1 || g.WatchedComputerGame == 1 || passRequested) continue;
     return;
   }

@@ -330,9 +330,11 @@ bool EmptyNetZoneBox() {
   if (!ValidSide(g.OtherSide) || g.PlaySideTable[g.OtherSide] != 1) return false;
   if (g.IceState == "NEUTRAL-ZONE"sv || g.IceState == "DEFENSE-ZONE"sv) {
     if (g.IceState == "DEFENSE-ZONE"sv) p.EmptyNetAdvanceEnabled = 1;
+    p.EmptyNetColourSide = g.PuckSide;
     HidePlayCallPictures();
     p.EmptyNetPicture = DecisionPicture();
     p.PictureSide = g.PuckSide;
+    p.EmptyNetShooterWidth = 1;
     return true;
   }
   if (IsFaceoff(g.IceState)) {

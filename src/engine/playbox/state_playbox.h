@@ -67,6 +67,9 @@ struct PlayBoxPanel {
   int RushSetupEnabled = 0;
   int EmptyNetAdvanceEnabled = 0;
   int EmptyNetColourSide = 0;  // the team whose colours and picture the empty-net panel takes
+  // 1: the empty-net picture is as wide as the shooter box's picture is high
+  // (the empty-net box of a back zone); 0: square.
+  int EmptyNetShooterWidth = 0;
 };
 
 struct PlayBoxState {
@@ -93,6 +96,8 @@ struct PlayBoxState {
   int PauseVisible = 0;
   int PauseGreen = 0;
   int PlayBoxShown = 0;          // the last call built a box for a person
+  std::string PlayCallBeforeCoach;  // PlayCall before the computer coach's turn (the analysis panel)
+  std::string CoachPlayCall;        // PlayCall as the computer coach left it
 
   // --- ratings and potential ---
   // UnitOffense/UnitDefense are also named OnIceOffense/OnIceDefense (chart)

@@ -19,7 +19,8 @@ namespace gamescreen {
 
 namespace {
 
-constexpr long kContinueGreen = ui::RGB(0, 192, 0);
+// Continue while it resumes a held play, and the option buttons.
+constexpr long kOptionGreen = ui::RGB(0, 192, 0);
 
 using engine::Game;
 using engine::GameState;
@@ -146,10 +147,12 @@ void QvGamescreen::ShowPlayBox() {
   // The empty-net label keeps the colours of the side that last faced off
   // with its goalie pulled (its picture is the redraw's).
   Colours(EmptyNetLabel, p.EmptyNetColourSide);
+  // Square, or in a back zone's empty-net box as wide as the shooter box's picture is high.
+  EmptyNetImage.SetWidth(p.EmptyNetShooterWidth == 1 ? PlayerShootBoxImage.Height() : EmptyNetImage.Height());
 
   PlayCallLabel.SetCaption(p.PlayCallCaption);
   Colours(PlayCallLabel, p.PlayCallColourSide);
-  for (ui::Label* l : {&SelectHowToProceed, &PowerPlayCallLabel, &ShorthandedLabel}) {
+  for (ui::Label* l : {&OffenseZoneLabel, &PowerPlayCallLabel, &ShorthandedLabel, &RushLabel, &SelectHowToProceed}) {
     l->SetForeColor(PlayCallLabel.ForeColor());
     l->SetBackColor(PlayCallLabel.BackColor());
   }
@@ -159,7 +162,7 @@ void QvGamescreen::ShowPlayBox() {
 
   // Lit green while it resumes a suspended play, else it blends into its frame.
   ContinueCommand.SetEnabled(p.ContinueEnabled == 1);
-  ContinueCommand.SetBackColor(p.ContinueGreen == 1 ? kContinueGreen : PlayCallFrame.BackColor());
+  ContinueCommand.SetBackColor(p.ContinueGreen == 1 ? kOptionGreen : PlayCallFrame.BackColor());
   // At a faceoff the side deciding may call a timeout while it has one left
   // (the panel's flag may still be the other side's after a faceoff phase).
   const bool faceoff = g.IceState.starts_with("FACEOFF");
@@ -191,6 +194,7 @@ void QvGamescreen::ShowPlayBox() {
     ui::CommandButton& b = OffenseCommand[i];
     b.SetCaption(OffenseCaption(i, g.IceState, g.PuckSide == 2 ? 2 : 1));
     b.SetVisible((p.OptionVisible(i) == 1 || p.BalancedPicture == 1) && !(i == 1 && g.IceState == "NEUTRAL-ZONE"));
+    if (p.OptionVisible(i) == 1) b.SetBackColor(kOptionGreen);
     if (!b.Visible()) continue;
     b.SetTop(top);
     top += b.Height() + 75;
@@ -222,6 +226,10 @@ void QvGamescreen::ShowPlayBox() {
   }
   PlayerShootRatingLabel.SetCaption(p.PlayerShootRatingCaption);
   PenaltyShotPlayerLabel.SetCaption(p.PenaltyShotPlayerCaption);
+  if (g.IceState == "PENALTY-SHOT") {
+    Colours(PenaltyShotPlayerLabel, p.PlayCallColourSide);
+    Colours(PenaltyShotLabel, p.PlayCallColourSide);
+  }
   RushSetupCommand.SetEnabled(p.RushSetupEnabled == 1);
   EmptyNetAdvanceCommand.SetEnabled(p.EmptyNetAdvanceEnabled == 1);
 

@@ -53,6 +53,16 @@ bool GameScreenPort::Visible() const { return GameScreenExists() && GameScreenFo
 
 void GameScreenPort::ShowCoachSettings() { gamescreen::ShowCoachSettings(); }
 
+void GameScreenPort::HideSkaterMarkers() {
+  if (!GameScreenExists()) return;
+  QvGamescreen& f = GameScreenForm();
+  for (int k = 1; k <= 12; ++k) {
+    if (k == 6 || k == 12) continue;
+    if (f.oLab.Exists(k)) f.oLab[k].SetVisible(false);
+    if (f.OlabShape.Exists(k)) f.OlabShape[k].SetVisible(false);
+  }
+}
+
 void GameScreenPort::ShowPendingLineChange() {
   if (GameScreenExists()) GameScreenForm().ShowPendingLineChange();
 }

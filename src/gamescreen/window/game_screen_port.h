@@ -19,6 +19,7 @@ class GameScreenPort : public engine::ScreenPort {
   void AwaitPause() override;
   bool Visible() const override;
   void ShowCoachSettings() override;
+  void HideSkaterMarkers() override;
   void ShowPendingLineChange() override;
   void ShowMessage(const std::string& prompt, const std::string& title) override;
   bool AskYesNo(const std::string& prompt, bool defaultAnswer) override;

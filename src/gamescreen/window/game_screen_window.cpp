@@ -305,7 +305,11 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   RushImage.Move(1740, 1800, 960, 1440);
 
   static const char* const kOffense[] = {"1-Balanced", "2-Aggressive", "3-Safe", "4-Clear"};
-  for (int i = 1; i <= 4; ++i) Command(OffenseCommand.Add(i), kOffense[i - 1], 120, 120 + 420 * (i - 1), 1500);
+  // Graphical, so that the box's option green shows.
+  for (int i = 1; i <= 4; ++i) {
+    Command(OffenseCommand.Add(i), kOffense[i - 1], 120, 120 + 420 * (i - 1), 1500);
+    OffenseCommand[i].SetStyle(1);
+  }
   Text(SelectHowToProceed, "Select How To Proceed", 120, 120, 3180);
   SelectHowToProceed.SetFontBold(true);
   BalancedImage.Move(2220, 600, 1080, 1080);

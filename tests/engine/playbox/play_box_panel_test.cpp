@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/playbox/play_box_links.h"
 #include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
 #include "league/dice.h"
@@ -250,6 +253,123 @@ TEST_F(PlayBoxPanelTest, OffensiveZoneWithoutPlayCallsOffersOnlyContinue) {
   EXPECT_EQ(p.ShootEnabled, 0);
   EXPECT_EQ(p.RetreatEnabled, 0);  // no retreat from the screen, even on a die of 1
   EXPECT_EQ(p.OffenseShootCaption, "7-Shoot");
+}
+
+// The shot-on-goal weights the stand-in chart of a shot gives.
+int chartOnGoal = 0;
+void ChartWithOnGoal() {
+  ++Calls().runPlays;
+  Game().ChartGoal = 0;
+  Game().ChartSave = chartOnGoal;
+}
+
+// The offensive-zone box at its bounds: pass (die of 2, then die of 10 on a
+// power play), shoot by location and behind-the-net chance, the estimate,
+// retreat (die of 100 against 0/0/50/70/90). The puck carrier is home's
+// position 2 ("Ivey"); a die of n shows Int(r * n) + 1.
+TEST_F(PlayBoxPanelTest, OffensiveZoneBoxAtItsBounds) {
+  GameState& g = Game();
+  Links().RunPlay = &ChartWithOnGoal;
+  g.PlayStep = 2;
+  struct Case {
+    const char* what;
+    int spot, skaters2, skaters1, behindNet, pulled, onGoal;
+    float passDie, powerPlayDie, retreatDie;
+    int pass, shoot, retreat;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"outside, 5-5, pass die 1", 5, 5, 5, 0, 0, 237, 0.0f, 0.5f, 0.895f, 0, 1, 1, "7-Shoot 24%"},
+      {"outside, 5-5, pass die 2; retreat 91", 5, 5, 5, 0, 0, 237, 0.5f, 0.5f, 0.905f, 1, 1, 0, "7-Shoot 24%"},
+      {"outside, 5-4, pass die 1, power-play die 9", 5, 5, 4, 0, 0, 5, 0.0f, 0.85f, 0.5f, 1, 1, 1, "7-Shoot 1%"},
+      {"outside, 5-4, pass die 1, power-play die 10", 5, 5, 4, 0, 0, 4, 0.0f, 0.95f, 0.5f, 0, 1, 1, "7-Shoot 0%"},
+      {"outside, 4-5, pass die 1, power-play die 1", 5, 4, 5, 0, 0, 237, 0.0f, 0.0f, 0.5f, 0, 1, 1, "7-Shoot 24%"},
+      {"mid-range: retreat 70", 4, 5, 5, 0, 0, 1000, 0.5f, 0.5f, 0.695f, 1, 1, 1, "7-Shoot 100%"},
+      {"mid-range: retreat 71", 4, 5, 5, 0, 0, 1000, 0.5f, 0.5f, 0.705f, 1, 1, 0, "7-Shoot 100%"},
+      {"inside: retreat 50, pass die 1", 3, 5, 5, 0, 0, 0, 0.0f, 0.5f, 0.495f, 0, 1, 1, "7-Shoot"},
+      {"inside: retreat 51, an estimate past 1000", 3, 5, 5, 0, 0, 1001, 0.5f, 0.5f, 0.505f, 1, 1, 0, "7-Shoot"},
+      {"screen: pass die 1 keeps the pass", 2, 5, 5, 1, 0, 237, 0.0f, 0.5f, 0.0f, 1, 0, 0, "7-Shoot"},
+      {"behind the net, no shot drawn", 1, 5, 5, 0, 0, 237, 0.0f, 0.5f, 0.0f, 1, 0, 0, "7-Shoot"},
+      {"behind the net, shot drawn", 1, 5, 5, 1, 0, 237, 0.0f, 0.5f, 0.0f, 1, 1, 0, "7-Shoot 24%"},
+      {"behind the net, shot drawn, a goalie pulled", 1, 5, 5, 1, 1, 237, 0.0f, 0.5f, 0.0f, 1, 0, 0, "7-Shoot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.AttackerSpot[2] = c.spot;
+    g.SkatersOnIce[2] = c.skaters2;
+    g.SkatersOnIce[1] = c.skaters1;
+    g.BehindNetShotAllowed = c.behindNet;
+    g.PlaySideTable.Fill(0);
+    g.PlaySideTable[1] = c.pulled;
+    g.Panel.OffenseShootCaption = "7-Shoot";
+    g.Panel.ShooterPassEnabled = 0;
+    chartOnGoal = c.onGoal;
+    Calls().runPlays = 0;
+    league::ScriptedRandom dice{c.passDie, c.powerPlayDie, c.retreatDie};
+    const PlayBoxPanel& p = Build("OFFENSE-ZONE");
+    EXPECT_EQ(dice.Used(), 3u);
+    EXPECT_EQ(p.PassEnabled, c.pass);
+    EXPECT_EQ(g.SavedPassEnabled, c.pass ? -1 : 0);
+    EXPECT_EQ(p.ShootEnabled, c.shoot);
+    EXPECT_EQ(g.SavedShootEnabled, c.shoot ? -1 : 0);
+    EXPECT_EQ(Calls().runPlays, c.shoot);
+    EXPECT_EQ(p.RetreatEnabled, c.retreat);
+    EXPECT_EQ(g.SavedRetreatEnabled, c.retreat ? -1 : 0);
+    EXPECT_EQ(p.OffenseShootCaption, c.caption);
+    if (c.pulled == 1) EXPECT_EQ(g.BehindNetShotAllowed, 0);
+    // The pass button of the picture is always on offer from behind the net.
+    EXPECT_EQ(p.ShooterPassEnabled, c.spot == 1 ? 1 : 0);
+  }
+  // The tool tip of an estimate.
+  g.AttackerSpot[2] = 5;
+  chartOnGoal = 237;
+  league::ScriptedRandom dice{0.5f, 0.5f, 0.5f};
+  EXPECT_EQ(Build("OFFENSE-ZONE").OffenseShootTip, " Ivey SOG: 24% ");
+}
+
+// The empty-net advance call by the situation and the side with the puck.
+TEST_F(PlayBoxPanelTest, EmptyNetAdvanceFollowsItsTable) {
+  GameState& g = Game();
+  struct Case {
+    const char* state;
+    int puckSide, advance;
+  };
+  for (const Case c : {Case{"FACEOFF-CENTER-1", 1, 0}, Case{"FACEOFF-CENTER-2", 2, 0},
+                       Case{"FACEOFF-DEFENSE-1-1", 1, 1}, Case{"FACEOFF-DEFENSE-1-2", 1, 1},
+                       Case{"FACEOFF-DEFENSE-1-2", 2, 0}, Case{"FACEOFF-DEFENSE-2-1", 2, 1},
+                       Case{"FACEOFF-DEFENSE-2-2", 1, 0}, Case{"NEUTRAL-ZONE", 2, 0}, Case{"DEFENSE-ZONE", 2, 1},
+                       Case{"RUSH", 2, 1}}) {
+    SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.puckSide));
+    g.PuckSide = c.puckSide;
+    g.OtherSide = c.puckSide == 1 ? 2 : 1;
+    g.PlaySideTable.Fill(0);
+    g.Panel.EmptyNetAdvanceEnabled = 1 - c.advance;
+    EXPECT_EQ(Build(c.state).EmptyNetAdvanceEnabled, c.advance);
+  }
+}
+
+// The shooter box's three dice in their order: pass, the band's added die,
+// its subtracted die; the sentence by location.
+TEST_F(PlayBoxPanelTest, ShooterBoxDrawsPassThenPlusThenMinus) {
+  GameState& g = Game();
+  g.DefenderSlot = 5;
+  g.PlayStep = 2;
+  g.GoalChance = 200;
+  struct Case {
+    int spot;
+    const char* caption;
+  };
+  for (const Case c : {Case{5, "Ivey has the puck OUTSIDE (20-30%)"}, Case{4, "Ivey has the puck MID-RANGE (20-30%)"},
+                       Case{2, "Ivey has the puck MID-RANGE (20-30%)"}}) {
+    SCOPED_TRACE(c.spot);
+    g.AttackerSpot[2] = c.spot;
+    // Pass die 2 (on offer), + 5, - 1: X = 20 + 5 - 1 = 24.
+    league::ScriptedRandom dice{0.5f, 0.9f, 0.0f};
+    const PlayBoxPanel& p = Build("OFFENSE-SHOOTER");
+    EXPECT_EQ(dice.Used(), 3u);
+    EXPECT_EQ(p.PlayCallCaption, c.caption);
+    EXPECT_EQ(p.ShooterPassEnabled, 1);
+  }
 }
 
 }  // namespace

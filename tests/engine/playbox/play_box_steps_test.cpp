@@ -54,8 +54,10 @@ TEST_F(PlayBoxTest, ComputerGoaliePullFollowsTheGamePlan) {
                  Case{"down two, their puck, no waiting", 1, 85, 2, 0, 100, true},
                  Case{"down one, 1:20 exactly", 2, 80, 1, 1, 100, false},
                  Case{"down one, 1:19", 2, 79, 1, 1, 100, true},
-                 Case{"plan pull time 150, 2:20 left", 1, 140, 1, 1, 150, true},
-                 Case{"plan pull time 150, 2:40 left", 1, 160, 1, 1, 150, false}}) {
+                 // The rules run in the last two minutes only: a plan's 150 acts from 2:00.
+                 Case{"plan pull time 150, 2:00 left", 1, 120, 1, 1, 150, true},
+                 Case{"plan pull time 150, 2:01 left", 1, 121, 1, 1, 150, false},
+                 Case{"plan pull time 150, 2:20 left", 1, 140, 1, 1, 150, false}}) {
     SCOPED_TRACE(c.what);
     PutLinesOnIce();
     g.PlaySideTable.Fill(0);
