@@ -427,7 +427,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // carrier d10 and the shot's origin word (a clear, a rebound) reached the
   // commentary; then when only a shown game drew the attackers' places for
   // the shooter list.
-  EXPECT_EQ(all, "RECORD");
+  EXPECT_EQ(all, "7/36/9 9/56/11 3 1; 4/27/15 7/49/14 3 1; 7/31/24 6/42/32 3 1; 15/53/16 4/23/12 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
