@@ -7,6 +7,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/view_state.h"
+#include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -201,6 +202,119 @@ TEST_F(PlayPanelTest, AGoalShownSavesTheGameUnlessItIsAClientsPlay) {
     EXPECT_EQ(boxes.saved.size(), row.saved ? 1u : 0u);
     if (row.lostMidPlay) EXPECT_EQ(p.InternetClient, "N");  // the loss came while the lines were shown
   }
+}
+
+// A command given while the lines are shown (a zoom) holds a shown shot-video
+// step for the video pause, unless a sound of that line or the next two
+// would fill the time; then "Pause" is offered.
+TEST_F(PlayPanelTest, ACommandGivenDuringTheLinesHoldsTheVideoStepAndOffersPause) {
+  struct Row {
+    const char* what;
+    bool command, sounds;
+    int soundLine;  // 0: no line has a step sound
+    long held;      // ms added by a video pause of 10
+  };
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.DisplayShotVideo = 1;
+  s.VideoDelayHuman = s.VideoDelayComputer = 0;
+  for (const Row& row : {Row{"no command", false, false, 0, 0}, Row{"zoom, sounds off", true, false, 3, 1500},
+                         Row{"zoom, lines 1-3 silent", true, true, 0, 1500},
+                         Row{"zoom, line 3 sounds", true, true, 3, 0},
+                         Row{"zoom, line 4 sounds", true, true, 4, 1500}}) {
+    SCOPED_TRACE(row.what);
+    long slept[2] = {0, 0};
+    for (int pause : {0, 10}) {
+      engine::GameState& g = engine::Game();
+      Play(4);
+      g.StepSound.Fill(0);
+      if (row.soundLine > 0) g.StepSound[row.soundLine] = 5;
+      g.StepRecorded[1] = 1;
+      g.PendingAction = "NONE";
+      s.SoundOn = row.sounds ? 1 : 0;
+      s.VideoPause = static_cast<league::Byte>(pause);
+      if (row.command) host.onDoEvents = [] { engine::Game().PendingAction = "ZOOM"; };
+      host.sleptMilliseconds = 0;
+      ShowPlayOnScreen();
+      host.onDoEvents = nullptr;
+      slept[pause / 10] = host.sleptMilliseconds;
+      EXPECT_EQ(GameScreenForm().PauseCommand.Visible(), row.command);
+    }
+    EXPECT_EQ(slept[1] - slept[0], row.held);
+  }
+  s.DisplayShotVideo = 0;
+}
+
+// After the lines of a watched computer game one screen refresh in three is
+// drawn on the game's dice; a game with a human side draws none. A command
+// given meanwhile offers "Pause" in red.
+TEST_F(PlayPanelTest, AWatchedComputerGameRefreshesOnADieOfThree) {
+  struct Row {
+    const char* what;
+    const char* visitors;
+    float die;
+    std::size_t draws;
+    int refreshes;
+  };
+  league::ProgramState& p = league::Program();
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.InstantPlay = 1;
+  for (const Row& row : {Row{"computer game, a one", "C", 0.1f, 1, 1}, Row{"computer game, a two", "C", 0.5f, 1, 0},
+                         Row{"human side", "H", 0.1f, 0, 0}}) {
+    SCOPED_TRACE(row.what);
+    p.SideControl = {"", row.visitors, "C"};
+    Play(2);
+    engine::Game().PendingAction = "NONE";
+    host.onDoEvents = [] { engine::Game().PendingAction = "ZOOM"; };
+    int seen[2] = {0, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+      league::ScriptedRandom dice({pass == 0 ? 0.5f : row.die}, true);
+      engine::Game().PendingAction = "NONE";
+      GameScreenForm().PauseCommand.SetCaption("Start");
+      GameScreenForm().PauseCommand.SetBackColor(65280);
+      const int before = host.refreshes;
+      ShowPlayOnScreen();
+      seen[pass] = host.refreshes - before;
+      EXPECT_EQ(dice.Used(), row.draws);
+    }
+    host.onDoEvents = nullptr;
+    EXPECT_EQ(seen[1] - seen[0], row.refreshes);
+    const ui::CommandButton& pause = GameScreenForm().PauseCommand;
+    EXPECT_TRUE(pause.Visible());
+    EXPECT_EQ(pause.Caption(), row.visitors[0] == 'C' ? "Pause" : "Start");
+    EXPECT_EQ(pause.BackColor(), row.visitors[0] == 'C' ? 255 : 65280);
+  }
+  p.SideControl = {"", "", ""};
+}
+
+// A line naming a fighter of each side shows their fight on that line; the
+// faceoff cues go with the lines.
+TEST_F(PlayPanelTest, ALineWithBothFightersShowsTheFight) {
+  struct Row {
+    const char* what;
+    int visitor, home;
+    bool fight;
+  };
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  for (const Row& row : {Row{"both fighters", 3, 2, true}, Row{"one fighter", 3, 0, false}}) {
+    SCOPED_TRACE(row.what);
+    int sleeps[2] = {0, 0};
+    for (int on = 0; on <= 1; ++on) {
+      engine::GameState& g = engine::Game();
+      Play(3);
+      g.PendingAction = "NONE";
+      g.PlayerTableB = {};
+      g.PlayerTableB(1, 2) = row.visitor;
+      g.PlayerTableB(2, 2) = row.home;
+      g.FaceoffCueLines[2] = 1;
+      league::Settings().ProgramSetup.FightDisplay = static_cast<league::Byte>(on);
+      const int before = host.sleeps;
+      ShowPlayOnScreen();
+      sleeps[on] = host.sleeps - before;
+      EXPECT_EQ(g.FaceoffCueLines[2], 0);
+    }
+    EXPECT_EQ(sleeps[1] > sleeps[0], row.fight);
+  }
+  league::Settings().ProgramSetup.FightDisplay = 0;
 }
 
 }  // namespace
