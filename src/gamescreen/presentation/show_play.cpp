@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
+#include "engine/internet_calls.h"
 #include "engine/commentary/video_steps.h"
 #include "engine/state_screen.h"
 #include "gamescreen/presentation/formations.h"
@@ -411,6 +412,8 @@ void ShowPlayOnScreen() {
     f.ReplayList.AddItem(f.PbpLabel[v.LastPbpLabel].Caption());
     if (n >= 2 && g.SlotFlagC[n - 1] == 99) {
       f.GoalLamp.Move(0, 0, f.IcePicture.Width(), f.IcePicture.Height());
+      f.GoalLamp.SetBorderWidth(7);
+      f.GoalLamp.SetBorderColor(kRed);
       f.GoalLamp.SetVisible(true);
       f.RoundLampShape.SetVisible(true);
       if (Horizontal() && Setup().GoalCelebration == 1 && g.PlayResult == "GOAL") AnimateGoalCelebration();
@@ -469,6 +472,9 @@ void ShowPlayOnScreen() {
   SpeakPlayCalls();
 
   engine::ShownGame().PbpLabelOffset = Setup().ScrollingPbp == 1 ? v.LastPbpLabel + 1 : 0;
+  // The host goes on, its screen still disabled, once the client has shown
+  // the play too.
+  if (program.InternetHost == "Y") engine::AwaitPlayViewed();
   if (f.GoalLamp.Visible()) {
     ui::Sleep(1500);
     ui::DoEvents();

@@ -65,6 +65,11 @@ TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
   EXPECT_EQ(f.PbpStatLabel.Caption(), " Goal ");
   EXPECT_EQ(f.PbpStatLabel.BackColor(), 65280);
   EXPECT_FALSE(f.GoalLamp.Visible());  // lit for the line after the goal, put out at the end
+  // A red frame over the whole rink.
+  EXPECT_EQ(f.GoalLamp.BorderWidth(), 7);
+  EXPECT_EQ(f.GoalLamp.BorderColor(), 255);
+  EXPECT_EQ(f.GoalLamp.Width(), f.IcePicture.Width());
+  EXPECT_EQ(f.GoalLamp.Height(), f.IcePicture.Height());
   EXPECT_EQ(engine::ShownGame().PbpLabelOffset, 0);  // no scrolling: the next play starts at the top
   EXPECT_TRUE(f.Enabled());
 }
