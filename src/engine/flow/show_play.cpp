@@ -97,13 +97,15 @@ void ShowPlayResult() {
   NoteLineHigh(g);
   // An unseen play's texts go at once; a shown play's stay as shown.
   const bool shown = WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0;
-  // A showing screen waits for the client itself, after the lines.
-  const bool screenWaits = shown && Screen().Visible();
+  // A showing screen tells the other side itself, after the lines.
+  const bool screenTells = shown && Screen().Visible();
   if (shown) Screen().ShowPlay();
-  // Unseen plays wait too: the next play must not reach a client still
-  // showing this one.
-  if (program.InternetHost == "Y"sv && !screenWaits) AwaitPlayViewed();
-  if (program.InternetClient == "Y"sv) SendPlayViewed();
+  // Unseen plays shake hands too: the next play must not reach a client
+  // still showing this one.
+  if (!screenTells) {
+    if (program.InternetHost == "Y"sv) AwaitPlayViewed();
+    if (program.InternetClient == "Y"sv) SendPlayViewed();
+  }
   if (!shown) ClearShownTexts(g, WrittenReach(g));
   g.PrevIceState.clear();
   g.PlayStartIceState.clear();

@@ -82,6 +82,18 @@ int SoundAt(int n) {
   return g.StepSound.InRange(n) ? g.StepSound[n] : 0;
 }
 
+// The host goes on, its screen still disabled, once the client has shown
+// the play too; the client says so and stays disabled until the host's next
+// play.
+void TellPlayViewed(QvGamescreen& f) {
+  const league::ProgramState& program = league::Program();
+  if (program.InternetHost == "Y") engine::AwaitPlayViewed();
+  if (program.InternetClient == "Y") {
+    f.SetEnabled(false);
+    engine::SendPlayViewed();
+  }
+}
+
 }  // namespace
 
 void WritePanelHeader() {
@@ -427,6 +439,8 @@ void ShowPlayOnScreen() {
       PlaySoundEffect();
     if (!ShowVideoStepLine(n)) {
       // The window was closed at the shot prompt; the close saved the game.
+      // The host is not left waiting for this play.
+      if (program.InternetClient == "Y") engine::SendPlayViewed();
       return;
     }
     if (AllSounds() && g.CrowdCode[n] > 0) {
@@ -472,9 +486,7 @@ void ShowPlayOnScreen() {
   SpeakPlayCalls();
 
   engine::ShownGame().PbpLabelOffset = Setup().ScrollingPbp == 1 ? v.LastPbpLabel + 1 : 0;
-  // The host goes on, its screen still disabled, once the client has shown
-  // the play too.
-  if (program.InternetHost == "Y") engine::AwaitPlayViewed();
+  TellPlayViewed(f);
   if (f.GoalLamp.Visible()) {
     ui::Sleep(1500);
     ui::DoEvents();

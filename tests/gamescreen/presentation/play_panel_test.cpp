@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "engine/internet_calls.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/presentation/show_play.h"
@@ -320,6 +321,49 @@ TEST_F(PlayPanelTest, ALineWithBothFightersShowsTheFight) {
     EXPECT_EQ(sleeps[1] > sleeps[0], row.fight);
   }
   league::Settings().ProgramSetup.FightDisplay = 0;
+}
+
+// The host waits for the client's "viewed" after the lines, while the goal
+// lamp still burns and before the screen is handed back; the client says so
+// then and stays disabled.
+TEST_F(PlayPanelTest, TheInternetHandshakeComesBeforeTheHandBack) {
+  struct Row {
+    const char* what;
+    bool host;
+    bool enabledAfter;
+  };
+  for (const Row& row : {Row{"host", true, true}, Row{"client", false, false}}) {
+    SCOPED_TRACE(row.what);
+    engine::GameState& g = engine::Game();
+    Play(3);
+    g.SlotFlagC[2] = 99;  // the lamp lights for line 3
+    g.PlayResult = "SAVE";
+    g.PendingAction = "NONE";
+    league::ProgramState& p = league::Program();
+    p.InternetHost = row.host ? "Y" : "N";
+    p.InternetClient = row.host ? "N" : "Y";
+    int calls = 0;
+    bool lampLit = false, enabled = true, lines = false;
+    auto seen = [&] {
+      ++calls;
+      const QvGamescreen& f = GameScreenForm();
+      lampLit = f.GoalLamp.Visible();
+      enabled = f.Enabled();
+      lines = f.PbpLabel[2].Caption() == " line 3";
+    };
+    engine::InternetSenders senders;
+    senders.AwaitPlayViewed = row.host ? std::function<void()>(seen) : nullptr;
+    senders.SendPlayViewed = row.host ? nullptr : std::function<void()>(seen);
+    engine::SetInternetSenders(senders);
+    ShowPlayOnScreen();
+    engine::SetInternetSenders({});
+    p.InternetHost = p.InternetClient = "N";
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(lines);
+    EXPECT_TRUE(lampLit);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(GameScreenForm().Enabled(), row.enabledAfter);
+  }
 }
 
 }  // namespace
