@@ -95,14 +95,20 @@ void ShowPlayResult() {
   if (program.InternetClient != "Y"sv) PlayRecording().RecordFilm();
   if (g.NoDisplay == 1) PlayRecording().CheckConsolePause();
   NoteLineHigh(g);
-  if (WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0) Screen().ShowPlay();
-  if (program.InternetHost == "Y"sv) AwaitPlayViewed();
-  if (program.InternetClient == "Y"sv) SendPlayViewed();
-  // Told texts go, shown or not: the game's end shows its last play again,
-  // and what follows must find the same state either way.
+  // An unseen play's texts go at once; a shown play's stay as shown.
+  const bool shown = WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0;
+  // A showing screen tells the other side itself, after the lines.
+  const bool screenTells = shown && Screen().Visible();
+  if (shown) Screen().ShowPlay();
+  // Unseen plays shake hands too: the next play must not reach a client
+  // still showing this one.
+  if (!screenTells) {
+    if (program.InternetHost == "Y"sv) AwaitPlayViewed();
+    if (program.InternetClient == "Y"sv) SendPlayViewed();
+  }
+  if (!shown) ClearShownTexts(g, WrittenReach(g));
   g.PrevIceState.clear();
   g.PlayStartIceState.clear();
-  ClearShownTexts(g, WrittenReach(g));
   ClearAnnouncerCalls(g);
   // The next play box draws its shooting level afresh (a client keeps the host's).
   g.ShootingLevelDraw = 1;

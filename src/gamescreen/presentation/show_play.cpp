@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_state.h"
+#include "engine/internet_calls.h"
 #include "engine/commentary/video_steps.h"
 #include "engine/state_screen.h"
 #include "gamescreen/presentation/formations.h"
@@ -22,6 +23,7 @@
 #include "league/halted_game.h"
 #include "league/labels.h"
 #include "league/program_state.h"
+#include "league/dice.h"
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -72,6 +74,24 @@ void SaveAtTellingMoments(bool client) {
   in.ClockSeconds = g.ClockSeconds;
   in.Goals = {0, static_cast<league::Integer>(g.Goals[1]), static_cast<league::Integer>(g.Goals[2])};
   league::SaveHaltedGame(in);
+}
+
+// The step sound of line n; none past the play's last line.
+int SoundAt(int n) {
+  const engine::GameState& g = engine::Game();
+  return g.StepSound.InRange(n) ? g.StepSound[n] : 0;
+}
+
+// The host goes on, its screen still disabled, once the client has shown
+// the play too; the client says so and stays disabled until the host's next
+// play.
+void TellPlayViewed(QvGamescreen& f) {
+  const league::ProgramState& program = league::Program();
+  if (program.InternetHost == "Y") engine::AwaitPlayViewed();
+  if (program.InternetClient == "Y") {
+    f.SetEnabled(false);
+    engine::SendPlayViewed();
+  }
 }
 
 }  // namespace
@@ -388,6 +408,8 @@ void ShowPlayOnScreen() {
                           std::round((f.IceImage.Height() - f.TurnoverIcon.Height()) / 2));
       f.TurnoverIcon.SetVisible(true);
     }
+    if (Horizontal() && Setup().FightDisplay == 1 && g.PlayerTableB(1, n) > 0 && g.PlayerTableB(2, n) > 0)
+      AnimateFight(n);
     // The clock stops on the period's end and on the one-minute warning as
     // their lines are shown, whatever the clock reads after the play.
     if (g.PlayTextClockOut[n] == 1) {
@@ -402,6 +424,8 @@ void ShowPlayOnScreen() {
     f.ReplayList.AddItem(f.PbpLabel[v.LastPbpLabel].Caption());
     if (n >= 2 && g.SlotFlagC[n - 1] == 99) {
       f.GoalLamp.Move(0, 0, f.IcePicture.Width(), f.IcePicture.Height());
+      f.GoalLamp.SetBorderWidth(7);
+      f.GoalLamp.SetBorderColor(kRed);
       f.GoalLamp.SetVisible(true);
       f.RoundLampShape.SetVisible(true);
       if (Horizontal() && Setup().GoalCelebration == 1 && g.PlayResult == "GOAL") AnimateGoalCelebration();
@@ -415,22 +439,31 @@ void ShowPlayOnScreen() {
       PlaySoundEffect();
     if (!ShowVideoStepLine(n)) {
       // The window was closed at the shot prompt; the close saved the game.
+      // The host is not left waiting for this play.
+      if (program.InternetClient == "Y") engine::SendPlayViewed();
       return;
     }
     if (AllSounds() && g.CrowdCode[n] > 0) {
       View().StepIndex = n;
       PlayCrowdReaction();
     }
+    // A command given during the lines (a zoom) lets the video step stand a
+    // while before the play runs on.
+    if (engine::StepRecordedAt(n) && ShotVideoOn() && g.PendingAction != "NONE" &&
+        (!AllSounds() || (SoundAt(n) == 0 && SoundAt(n + 1) == 0 && SoundAt(n + 2) == 0))) {
+      ui::Sleep(static_cast<int>(std::lround(Setup().VideoPause * 0.15 * 1000)));
+      ui::DoEvents();
+    }
     ui::Sleep(LinePauseMs(Setup().PbpSpeed, AllSounds()));
     ui::DoEvents();
     SpeakShownLine(n);
     if (Horizontal() && Setup().FaceoffDisplays == 1 && g.FaceoffCueLines[n] == 1) AnimateFaceoff(n);
   }
-  // A scrum whose pair the resolver recorded was shown on its own line.
-  if (Horizontal() && Setup().FightDisplay == 1 && g.PlayWordC == 1 && g.ScrumPairRecorded != 1)
-    AnimateFight(count + 1);
+  if (Horizontal() && Setup().FightDisplay == 1 && g.PlayWordC == 1) AnimateFight(count + 1);
   engine::ShownGame().PbpLineKinds.Fill("");
   engine::ShownGame().PbpLineValues.Fill(0);
+  g.FaceoffCueLines.Fill(0);
+  g.FaceoffCueSides.Fill(0);
   OfferGoaliePenaltyServer();
 
   if (!AllSounds() && Setup().GoalSoundEffectsOnly == 0) {
@@ -440,11 +473,20 @@ void ShowPlayOnScreen() {
   f.SetMousePointer(ui::vbDefault);
   ShowResultWord();
   if (program.InternetHost != "Y" && program.InternetClient != "Y") f.HidePicture.SetVisible(false);
-  if (g.GameOver == "Y") f.HidePicture.SetVisible(true);
+  if (bothComputer && Setup().InstantPlay == 1 && league::RandomInt(3) == 1) f.Refresh();
+  if (g.GameOver == "Y") {
+    f.HidePicture.SetVisible(true);
+    f.HidePicture.Refresh();
+    if (program.InternetClient == "Y") {
+      f.ControlShape.SetFillColor(kRed);
+      f.ControlShape.Refresh();
+    }
+  }
   f.ReplayList.AddItem(std::string(100, '-'));
   SpeakPlayCalls();
 
   engine::ShownGame().PbpLabelOffset = Setup().ScrollingPbp == 1 ? v.LastPbpLabel + 1 : 0;
+  TellPlayViewed(f);
   if (f.GoalLamp.Visible()) {
     ui::Sleep(1500);
     ui::DoEvents();
@@ -453,6 +495,13 @@ void ShowPlayOnScreen() {
   f.RoundLampShape.SetVisible(false);
   if (Horizontal() && Setup().PenaltyGuysLeavingIce == 1 && g.PlayResult == "PENALTY") AnimatePenalty();
 
+  // The form is still disabled here: a refused focus is no fault.
+  if (g.GameOver != "Y") {
+    try {
+      f.SetFocus();
+    } catch (const ui::ControlError&) {
+    }
+  }
   if (program.InternetClient != "Y") f.SetEnabled(true);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&f.ScoreboardPicture, &f.IcePicture, &f.PlayBoxPicture,
                                                             &f.LineupTab, &f.LineChangeFrame})
@@ -465,6 +514,14 @@ void ShowPlayOnScreen() {
     f.TurnoverIcon.SetVisible(false);
   }
   f.PauseCommand.SetVisible(v.PauseWasVisible);
+  if (g.PendingAction != "NONE") {
+    if (bothComputer && Setup().InstantPlay == 1) {
+      f.PauseCommand.SetBackColor(kRed);
+      f.PauseCommand.SetCaption("Pause");
+    }
+    f.PauseCommand.SetVisible(true);
+    f.PauseCommand.Refresh();
+  }
   // Still inside the play: the recap's "Continue" only lets the game go on.
   ShowPeriodRecapIfDue();
   SaveAtTellingMoments(client);

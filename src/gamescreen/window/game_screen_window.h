@@ -142,7 +142,7 @@ class QvGamescreen : public ui::Form {
   ui::ControlArray<ui::Label> oLab{IcePicture, "oLab"};
   ui::Label oLabDummy{IcePicture, "oLabDummy"};
   ui::Shape PuckShape{IcePicture, "PuckShape"};
-  ui::Image GoalLamp{IcePicture, "GoalLamp"};
+  ui::Shape GoalLamp{IcePicture, "GoalLamp"};
   ui::Shape RoundLampShape{IcePicture, "RoundLampShape"};
   ui::ControlArray<ui::Shape> BloodShape{IcePicture, "BloodShape"};
   ui::Label TurnoverIcon{IcePicture, "TurnoverIcon"};

@@ -144,9 +144,25 @@ void QvPeriodRecap::Form_Activate() {
 
 void QvPeriodRecap::HidePeriodRecapPictureCommand_Click() { Hide(); }
 
+namespace {
+
+// The recap on screen, if one is: a play shown from inside its wait opens
+// no second one.
+const QvPeriodRecap* shownRecap = nullptr;
+
+}  // namespace
+
 void ShowPeriodRecap() {
   QvPeriodRecap window;
-  window.Show(ui::vbModal);
+  const QvPeriodRecap* outer = shownRecap;
+  shownRecap = &window;
+  try {
+    window.Show(ui::vbModal);
+  } catch (...) {
+    shownRecap = outer;
+    throw;
+  }
+  shownRecap = outer;
 }
 
 void ShowPeriodRecapIfDue() {
@@ -154,6 +170,7 @@ void ShowPeriodRecapIfDue() {
   const bool due = g.PeriodRecapPending == 1;
   g.PeriodRecapPending = 0;
   if (!due || !GameScreenExists() || !GameScreenForm().Visible()) return;
+  if (shownRecap != nullptr && shownRecap->Visible()) return;
   if (league::Settings().ProgramSetup.DisplayPeriodRecaps == 1) ShowPeriodRecap();
 }
 

@@ -148,5 +148,39 @@ TEST_F(ShowPlayTest, LinesWrittenBeyondTheFinalCountAreCleared) {
   }
 }
 
+// A shown play's texts stay as shown; a play without display or zoomed past
+// leaves none.
+TEST_F(ShowPlayTest, AShownPlaysTextsStayAndAnUnshownPlaysGo) {
+  const struct {
+    const char* name;
+    int noDisplay;
+    const char* pending;
+    int count;
+    const char* line;
+  } cases[] = {
+      {"shown", 0, "NONE", 1, "a line"},
+      {"without display", 1, "NONE", 0, ""},
+      {"played ahead to a zoom target", 0, "End 2nd Period", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arrange();
+    GameState& g = Game();
+    g.PbpLineCount = 0;
+    AppendPbpLine("short line");
+    g.PbpSideCodes[1] = "N";
+    g.SideValueB[1] = 2;
+    g.NoDisplay = c.noDisplay;
+    g.PendingAction = c.pending;
+    ShowPlayResult();
+    EXPECT_EQ(g.PlayTextCount, c.count);
+    EXPECT_EQ(g.PlayText[1], c.line);
+    EXPECT_EQ(g.PbpLineCount, c.count);
+    EXPECT_EQ(g.PbpSideCodes[1], c.count == 1 ? "N" : "");
+    EXPECT_EQ(g.SideValueB[1], c.count == 1 ? 2 : 0);
+    ExpectCleared();
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "engine/internet_calls.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/view_state.h"
+#include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -64,6 +66,11 @@ TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
   EXPECT_EQ(f.PbpStatLabel.Caption(), " Goal ");
   EXPECT_EQ(f.PbpStatLabel.BackColor(), 65280);
   EXPECT_FALSE(f.GoalLamp.Visible());  // lit for the line after the goal, put out at the end
+  // A red frame over the whole rink.
+  EXPECT_EQ(f.GoalLamp.BorderWidth(), 7);
+  EXPECT_EQ(f.GoalLamp.BorderColor(), 255);
+  EXPECT_EQ(f.GoalLamp.Width(), f.IcePicture.Width());
+  EXPECT_EQ(f.GoalLamp.Height(), f.IcePicture.Height());
   EXPECT_EQ(engine::ShownGame().PbpLabelOffset, 0);  // no scrolling: the next play starts at the top
   EXPECT_TRUE(f.Enabled());
 }
@@ -200,6 +207,162 @@ TEST_F(PlayPanelTest, AGoalShownSavesTheGameUnlessItIsAClientsPlay) {
     league::SetBoxScoreWriter(nullptr);
     EXPECT_EQ(boxes.saved.size(), row.saved ? 1u : 0u);
     if (row.lostMidPlay) EXPECT_EQ(p.InternetClient, "N");  // the loss came while the lines were shown
+  }
+}
+
+// A command given while the lines are shown (a zoom) holds a shown shot-video
+// step for the video pause, unless a sound of that line or the next two
+// would fill the time; then "Pause" is offered.
+TEST_F(PlayPanelTest, ACommandGivenDuringTheLinesHoldsTheVideoStepAndOffersPause) {
+  struct Row {
+    const char* what;
+    bool command, sounds;
+    int soundLine;  // 0: no line has a step sound
+    long held;      // ms added by a video pause of 10
+  };
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.DisplayShotVideo = 1;
+  s.VideoDelayHuman = s.VideoDelayComputer = 0;
+  for (const Row& row : {Row{"no command", false, false, 0, 0}, Row{"zoom, sounds off", true, false, 3, 1500},
+                         Row{"zoom, lines 1-3 silent", true, true, 0, 1500},
+                         Row{"zoom, line 3 sounds", true, true, 3, 0},
+                         Row{"zoom, line 4 sounds", true, true, 4, 1500}}) {
+    SCOPED_TRACE(row.what);
+    long slept[2] = {0, 0};
+    for (int pause : {0, 10}) {
+      engine::GameState& g = engine::Game();
+      Play(4);
+      g.StepSound.Fill(0);
+      if (row.soundLine > 0) g.StepSound[row.soundLine] = 5;
+      g.StepRecorded[1] = 1;
+      g.PendingAction = "NONE";
+      s.SoundOn = row.sounds ? 1 : 0;
+      s.VideoPause = static_cast<league::Byte>(pause);
+      if (row.command) host.onDoEvents = [] { engine::Game().PendingAction = "ZOOM"; };
+      host.sleptMilliseconds = 0;
+      ShowPlayOnScreen();
+      host.onDoEvents = nullptr;
+      slept[pause / 10] = host.sleptMilliseconds;
+      EXPECT_EQ(GameScreenForm().PauseCommand.Visible(), row.command);
+    }
+    EXPECT_EQ(slept[1] - slept[0], row.held);
+  }
+  s.DisplayShotVideo = 0;
+}
+
+// After the lines of a watched computer game one screen refresh in three is
+// drawn on the game's dice; a game with a human side draws none. A command
+// given meanwhile offers "Pause" in red.
+TEST_F(PlayPanelTest, AWatchedComputerGameRefreshesOnADieOfThree) {
+  struct Row {
+    const char* what;
+    const char* visitors;
+    float die;
+    std::size_t draws;
+    int refreshes;
+  };
+  league::ProgramState& p = league::Program();
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.InstantPlay = 1;
+  for (const Row& row : {Row{"computer game, a one", "C", 0.1f, 1, 1}, Row{"computer game, a two", "C", 0.5f, 1, 0},
+                         Row{"human side", "H", 0.1f, 0, 0}}) {
+    SCOPED_TRACE(row.what);
+    p.SideControl = {"", row.visitors, "C"};
+    Play(2);
+    engine::Game().PendingAction = "NONE";
+    host.onDoEvents = [] { engine::Game().PendingAction = "ZOOM"; };
+    int seen[2] = {0, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+      league::ScriptedRandom dice({pass == 0 ? 0.5f : row.die}, true);
+      engine::Game().PendingAction = "NONE";
+      GameScreenForm().PauseCommand.SetCaption("Start");
+      GameScreenForm().PauseCommand.SetBackColor(65280);
+      const int before = host.refreshes;
+      ShowPlayOnScreen();
+      seen[pass] = host.refreshes - before;
+      EXPECT_EQ(dice.Used(), row.draws);
+    }
+    host.onDoEvents = nullptr;
+    EXPECT_EQ(seen[1] - seen[0], row.refreshes);
+    const ui::CommandButton& pause = GameScreenForm().PauseCommand;
+    EXPECT_TRUE(pause.Visible());
+    EXPECT_EQ(pause.Caption(), row.visitors[0] == 'C' ? "Pause" : "Start");
+    EXPECT_EQ(pause.BackColor(), row.visitors[0] == 'C' ? 255 : 65280);
+  }
+  p.SideControl = {"", "", ""};
+}
+
+// A line naming a fighter of each side shows their fight on that line; the
+// faceoff cues go with the lines.
+TEST_F(PlayPanelTest, ALineWithBothFightersShowsTheFight) {
+  struct Row {
+    const char* what;
+    int visitor, home;
+    bool fight;
+  };
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  for (const Row& row : {Row{"both fighters", 3, 2, true}, Row{"one fighter", 3, 0, false}}) {
+    SCOPED_TRACE(row.what);
+    int sleeps[2] = {0, 0};
+    for (int on = 0; on <= 1; ++on) {
+      engine::GameState& g = engine::Game();
+      Play(3);
+      g.PendingAction = "NONE";
+      g.PlayerTableB = {};
+      g.PlayerTableB(1, 2) = row.visitor;
+      g.PlayerTableB(2, 2) = row.home;
+      g.FaceoffCueLines[2] = 1;
+      league::Settings().ProgramSetup.FightDisplay = static_cast<league::Byte>(on);
+      const int before = host.sleeps;
+      ShowPlayOnScreen();
+      sleeps[on] = host.sleeps - before;
+      EXPECT_EQ(g.FaceoffCueLines[2], 0);
+    }
+    EXPECT_EQ(sleeps[1] > sleeps[0], row.fight);
+  }
+  league::Settings().ProgramSetup.FightDisplay = 0;
+}
+
+// The host waits for the client's "viewed" after the lines, while the goal
+// lamp still burns and before the screen is handed back; the client says so
+// then and stays disabled.
+TEST_F(PlayPanelTest, TheInternetHandshakeComesBeforeTheHandBack) {
+  struct Row {
+    const char* what;
+    bool host;
+    bool enabledAfter;
+  };
+  for (const Row& row : {Row{"host", true, true}, Row{"client", false, false}}) {
+    SCOPED_TRACE(row.what);
+    engine::GameState& g = engine::Game();
+    Play(3);
+    g.SlotFlagC[2] = 99;  // the lamp lights for line 3
+    g.PlayResult = "SAVE";
+    g.PendingAction = "NONE";
+    league::ProgramState& p = league::Program();
+    p.InternetHost = row.host ? "Y" : "N";
+    p.InternetClient = row.host ? "N" : "Y";
+    int calls = 0;
+    bool lampLit = false, enabled = true, lines = false;
+    auto seen = [&] {
+      ++calls;
+      const QvGamescreen& f = GameScreenForm();
+      lampLit = f.GoalLamp.Visible();
+      enabled = f.Enabled();
+      lines = f.PbpLabel[2].Caption() == " line 3";
+    };
+    engine::InternetSenders senders;
+    senders.AwaitPlayViewed = row.host ? std::function<void()>(seen) : nullptr;
+    senders.SendPlayViewed = row.host ? nullptr : std::function<void()>(seen);
+    engine::SetInternetSenders(senders);
+    ShowPlayOnScreen();
+    engine::SetInternetSenders({});
+    p.InternetHost = p.InternetClient = "N";
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(lines);
+    EXPECT_TRUE(lampLit);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(GameScreenForm().Enabled(), row.enabledAfter);
   }
 }
 

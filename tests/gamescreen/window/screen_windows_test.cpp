@@ -156,6 +156,23 @@ TEST_F(ScreenWindowsTest, TheRecapIsShownOnlyWhenDueAndWanted) {
     EXPECT_EQ(shown, c.expected) << c.pending << c.option << c.screenShown;
     EXPECT_EQ(g.PeriodRecapPending, 0) << "the request is used up either way";
   }
+  // A recap due while one is on screen (a play shown inside its wait) opens
+  // no second one, and its request is used up.
+  GameScreenForm().SetVisible(true);
+  setup.DisplayPeriodRecaps = 1;
+  shown = 0;
+  int pendingInside = -1;
+  host.modalScripts["QvPeriodRecap"] = [&](ui::Form& f) {
+    ++shown;
+    g.PeriodRecapPending = 1;
+    ShowPeriodRecapIfDue();
+    pendingInside = g.PeriodRecapPending;
+    f.Hide();
+  };
+  g.PeriodRecapPending = 1;
+  ShowPeriodRecapIfDue();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(pendingInside, 0);
 }
 
 TEST_F(ScreenWindowsTest, TheRecapTakesThreeTenthsOfTheScreensHeightInItsDesignedShape) {
