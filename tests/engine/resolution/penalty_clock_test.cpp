@@ -142,8 +142,10 @@ TEST_F(PenaltyClockTest, ScrumAndFightPenaltiesRunDownAndEnd) {
   }
 }
 
-// The roughing minors of a scrum, one to each side: called together, they
-// end together at the stoppage where their time runs out, and not before.
+// The roughing minors of a scrum, one to each side: equal fighting-flag
+// penalties are not ended together silently by the stoppage's pairing; they
+// run down and leave the box at the faceoff where their time runs out, each
+// with its notice, and not before.
 TEST_F(PenaltyClockTest, CoincidentalScrumMinorsEndTogether) {
   for (const double play : {119.0, 125.0}) {
     SCOPED_TRACE(play);
@@ -158,9 +160,15 @@ TEST_F(PenaltyClockTest, CoincidentalScrumMinorsEndTogether) {
     g.PlaySeconds = play;
     RunPenaltyClock();
     for (int side = 1; side <= 2; ++side) {
+      EXPECT_EQ(g.InPenaltyBox(side, 2), 1) << "side " << side;
+      EXPECT_EQ(g.PenaltySeconds(side, 2), play < 120 ? 1 : -5) << "side " << side;
+    }
+    ReleaseAtFaceoff();
+    for (int side = 1; side <= 2; ++side) {
       EXPECT_EQ(g.InPenaltyBox(side, 2), play < 120 ? 1 : 0) << "side " << side;
       EXPECT_EQ(g.PenaltySeconds(side, 2), play < 120 ? 1 : 0) << "side " << side;
     }
+    EXPECT_EQ(g.ReturnNotice, play < 120 ? "" : " V2 is eligible for VIS\r H2 is eligible for HOM");
   }
 }
 
