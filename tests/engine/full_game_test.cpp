@@ -380,8 +380,13 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // a game without its screen; then when only a shown game drew the crowd's
   // dice; then when a chart heavier than the roll kept its bands as they
   // stand again (no longer scaled to fit); then when only a shown game's
-  // commentary recorded its shot steps (and drew their dice).
-  EXPECT_EQ(all, "5/22/6 2/57/4 3 1; 4/34/2 8/48/8 3 1; 1/32/0 15/61/9 3 1; 10/40/13 1/36/9 3 1; ");
+  // commentary recorded its shot steps (and drew their dice); then when
+  // only a shown game built the shooter call list after a play (and drew its
+  // dice), the shot build-up read the receiver the play left (none after a
+  // faceoff or a carrier draw, the shooter after his set-up), equal fighting
+  // penalties left the box at the faceoff instead of being paired, and a
+  // player who served for a team-mate lost both seat marks on release.
+  EXPECT_EQ(all, "7/35/8 5/42/8 3 1; 6/29/18 3/27/20 3 1; 8/71/11 6/37/11 3 1; 6/34/8 9/54/6 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

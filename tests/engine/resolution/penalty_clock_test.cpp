@@ -378,3 +378,41 @@ TEST_F(PenaltyClockTest, PowerPlayGoalEndsTheLeastTimePenalty) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A player who served a team-mate's penalty leaves the box with both seat
+// marks cleared, at a faceoff, during play and on a power-play goal, so a
+// later penalty of his own costs his side a skater.
+TEST_F(PenaltyClockTest, ReleaseClearsBothSeatMarks) {
+  for (const char* how : {"faceoff", "during play", "power-play goal"}) {
+    SCOPED_TRACE(how);
+    SetUp();
+    auto& g = Game();
+    const std::string h = how;
+    Box(2, 3, h == "power-play goal" ? 40 : 0);
+    g.ServingOnly(2, 3) = 1;
+    g.ServingOnlyB(2, 3) = 1;
+    if (h == "faceoff") {
+      g.IceState = "FACEOFF-CENTER-1";
+      ReleaseAtFaceoff();
+    } else if (h == "during play") {
+      g.IceState = "NEUTRAL-ZONE";
+      g.PlayResult = "PASS";
+      ReturnToIce();
+    } else {
+      league::Rules().MinorEndsOnGoal = 1;
+      g.PlayResult = "GOAL";
+      g.PlayDefendSide = 2;
+      g.SkatersOnIce[2] = 4;
+      PowerPlayGoalRelease();
+    }
+    EXPECT_EQ(g.InPenaltyBox(2, 3), 0);
+    EXPECT_EQ(g.ServingOnly(2, 3), 0);
+    EXPECT_EQ(g.ServingOnlyB(2, 3), 0);
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing

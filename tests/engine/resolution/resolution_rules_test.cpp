@@ -607,21 +607,21 @@ TEST_F(ResolutionRulesTest, HitterWeights) {
   }
 }
 
-// Penalty rate 0: weight 0 + 1; a rate of 0.05 weighs 100 x 0.05 + 1 = 6
-// (sums 1/2/8/9/10). Four dice per candidate whatever his figures.
+// Penalty rate 0: weight 0 + 1; a rate of 0.07 weighs 100 x 0.07 + 1 = 8
+// (sums 1/2/10/11/12). Four dice per candidate whatever his figures.
 TEST_F(ResolutionRulesTest, PenalisedPlayerWeights) {
   struct Case {
     int roll, position;
-  } cases[] = {{2, 2}, {3, 3}, {8, 3}, {9, 4}, {10, 5}};
+  } cases[] = {{2, 2}, {3, 3}, {10, 3}, {11, 4}, {12, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     SetUp();
     auto& g = Game();
     g.SidePenaltyCount[1] = 1;
-    teams::Weights().OtherPenaltyMinutesPer60(3, 1, 1) = 0.05;
+    teams::Weights().OtherPenaltyMinutesPer60(3, 1, 1) = 0.07;
     std::vector<float> dice;
     for (int p = 1; p <= 5; ++p) dice.insert(dice.end(), {Die(1, 3), Die(1, 10), Die(1, 10), Die(1, 10)});
-    dice.push_back(Die(c.roll, 10));
+    dice.push_back(Die(c.roll, 12));
     ScriptedRandom script(std::move(dice));
     PickPenalizedPlayers();
     EXPECT_EQ(script.Used(), 21u);
@@ -682,8 +682,10 @@ TEST_F(ResolutionRulesTest, ScorersGoalOfTheGame) {
     g.ShooterSlot = 1;
     g.LoopGoalie = 6;
     S(1, 1, 3).Goals = static_cast<league::Byte>(c.before);
+    league::Program().MessageText = "x";
     ScriptedRandom script({}, true);
     ApplyGoal();
+    EXPECT_EQ(league::Program().MessageText, "x");  // no goal call without display
     int found = 0;
     for (int n = 1; n <= g.PlayTextCount; ++n)
       if (Line(n).find("goal of the game") != std::string::npos) {
