@@ -372,6 +372,82 @@ TEST_F(ResolutionRulesTest, PenaltyTimeIsAnnouncedOnlyWhenShown) {
   EXPECT_EQ(g.PenaltyAnnouncement, "x");
 }
 
+// The one-minute warning: a play from 61 seconds left always crosses the
+// minute (a play lasts at least 3 seconds), one from 60 never does.
+TEST_F(ResolutionRulesTest, OneMinuteWarning) {
+  const struct {
+    int clock, period, regulation;
+    const char* words;  // nullptr: no warning
+  } cases[] = {
+      {61, 1, 3, " one minute remaining in the  first  period , "},
+      {60, 1, 3, nullptr},
+      {61, 3, 3, " one minute remaining in the  third  period , "},
+      {61, 4, 3, " one minute remaining in overtime "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clock * 10 + c.period);
+    SetUp();
+    auto& g = Game();
+    league::Rules().RegulationPeriods = static_cast<league::Byte>(c.regulation);
+    g.ClockSeconds = c.clock;
+    g.Period = c.period;
+    g.PlayResult = "PASS";
+    g.PlayTextCount = 1;
+    g.PlayText(1) = "V1 has the puck";
+    ScriptedRandom script({}, true);
+    PlayTimeAndNotes();
+    EXPECT_GE(g.PlaySeconds, 3.0);
+    EXPECT_EQ(g.AnnouncerLines(1), c.words ? c.words : "");
+    EXPECT_EQ(g.OneMinuteLine(1), c.words ? 1 : 0);
+  }
+}
+
+// The closing commentary in the attacking zone: a ".." last line gets the
+// carrier's line unless the call is "PENETRATE"; the passing sequence runs on
+// a die of 4 giving 1 when the clock has at least the die of 60 left.
+TEST_F(ResolutionRulesTest, ClosingCommentaryInTheZone) {
+  const struct {
+    const char* name;
+    const char* call;
+    std::vector<float> dice;
+    int lines;
+    bool passing;
+  } cases[] = {
+      {"carrier line, 30 of 60 at 30 s", "SHOOT", {Die(1, 3), Die(1, 20), Die(1, 4), Die(30, 60)}, 2, true},
+      {"carrier line, 31 of 60", "SHOOT", {Die(1, 3), Die(1, 20), Die(1, 4), Die(31, 60), Die(2, 2)}, 2, false},
+      {"die of 4 gives 2", "SHOOT", {Die(1, 3), Die(1, 20), Die(2, 4), Die(1, 60), Die(2, 2)}, 2, false},
+      {"PENETRATE", "PENETRATE", {Die(2, 4), Die(1, 60), Die(2, 2)}, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = c.call;
+    g.ClockSeconds = 30;
+    g.ShooterSlot = 1;
+    g.ActorName = "V1";
+    g.Assist1Slot = g.Assist2Slot = 0;
+    g.PlayTextCount = 1;
+    g.PlayText(1) = "..";
+    std::vector<float> dice = c.dice;
+    ScriptedRandom script(std::move(dice), true);
+    ClosingCommentary();
+    if (!c.passing) {
+      EXPECT_EQ(g.PlayTextCount, c.lines);
+      EXPECT_EQ(g.Assist1Slot, 0);  // no assist pick
+      if (c.lines == 2) {
+        EXPECT_EQ(Line(2).rfind("V1", 0), 0u);
+      }
+    } else {
+      EXPECT_GE(g.Assist1Slot, 2);  // the passing sequence's pick
+      bool carrier = false;         // and the carrier's line stays or comes back
+      for (int n = 2; n <= g.PlayTextCount; ++n) carrier = carrier || Line(n).rfind("V1", 0) == 0;
+      EXPECT_TRUE(carrier);
+    }
+  }
+}
+
 // --- the pickers ---
 
 // Shot rates 2 everywhere: weights 15 for the forwards, round(15 x 0.65) = 10
