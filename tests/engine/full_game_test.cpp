@@ -426,8 +426,10 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // were told plainly without the offensive set-up, "PLAY-TO" drew its
   // carrier d10 and the shot's origin word (a clear, a rebound) reached the
   // commentary; then when only a shown game drew the attackers' places for
-  // the shooter list.
-  EXPECT_EQ(all, "7/36/9 9/56/11 3 1; 4/27/15 7/49/14 3 1; 7/31/24 6/42/32 3 1; 15/53/16 4/23/12 3 1; ");
+  // the shooter list; then when the shot build-up's last receiver was reset
+  // and set as given, penalties of a fight left at the faceoff and a
+  // released player lost both his seat marks.
+  EXPECT_EQ(all, "RECORD");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -1015,8 +1015,6 @@ void MomentumAndRoughing() {
   }
 }
 
-namespace {
-
 // --- post-play incidents: extra attacker, broken stick, big hit ---
 void PostPlayIncidents() {
   auto& g = Game();
@@ -1065,6 +1063,8 @@ void PostPlayIncidents() {
   }
 }
 
+namespace {
+
 // --- play time, clock notes, announcer lines ---
 std::string RightFive(const std::string& s) {
   if (s.size() >= 5) return s.substr(s.size() - 5);
@@ -1080,6 +1080,8 @@ void RightFiveInto(std::string& out, const std::string& s) {
     out += s;
   }
 }
+
+}  // namespace
 
 void PlayTimeAndNotes() {
   auto& g = Game();
@@ -1113,7 +1115,7 @@ void PlayTimeAndNotes() {
                                                    : " one minute remaining in the " + word + " period , ";
     g.OneMinuteLine(line) = 1;
   }
-  if (g.PlayResult == "PENALTY"sv) {
+  if (g.PlayResult == "PENALTY"sv && g.NoDisplay == 0) {
     SpokenEventTime();
     g.PenaltyAnnouncement +=
         (g.ScrumKind == 1 || g.ScrumKind == 2) ? " , time of the penalties , " : " , time of the penalty , ";
@@ -1209,8 +1211,6 @@ void ClosingCommentary() {
   }
   CheckStoppageIncidents();
 }
-
-}  // namespace
 
 void ClearPlayMarks() {
   auto& g = Game();
@@ -1334,6 +1334,7 @@ void FinishPlaySituation() {
   int side = g.PuckSide;
   g.BreakoutCallPending = 0;
   g.LineChangeState.clear();
+  g.PeriodBreak = g.GameOver != "Y"sv && g.PeriodEndingFlag == 1 ? 1 : 0;
   if (g.PeriodEndingFlag == 1 && g.PeriodEndDescribed == 0) {
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;
@@ -1382,9 +1383,11 @@ void FinishPlaySituation() {
         g.ShooterSlot = SlotAt(g.PlayStep, side);
       }
       g.ActorName = ShortName(side, g.ShooterSlot);
+      g.LastPuckHolderSlot = 0;
       PickAssistingPlayers();
     }
   } else if (WordIs(w, "OFFENSE-ZONE")) {
+    g.LastPuckHolderSlot = 0;
     g.PasserSlot = 0;
     bool setupLine = !WordIs(g.PlayCall, "CLEAR");
     if (WordIs(g.SaveDestination, "REBOUND-OFFENSE-ZONE")) {
@@ -1392,6 +1395,7 @@ void FinishPlaySituation() {
       setupLine = false;
     }
     if (setupLine) DescribeShotSetup();
+    // The call list (and its dice) only for a game on the screen.
     const bool listed = WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0;
     if (listed) BuildShooterCallList();
     g.PasserSlot = 0;
@@ -1446,16 +1450,20 @@ void FinishPlaySituation() {
     PickDefendingSkater();
     SetOffensivePositions();
     AddLine(Trim(Phrase(64, Roll(20))) + " " + g.ActorName, side);
+    g.LastPuckHolderSlot = g.ShooterSlot;
   } else if (WordIs(w, "PENALTY-SHOT")) {
     league::CountEvent(league::EngineCounters().PenaltyShotCount);
     AwardPenaltyShot();
   } else {
+    g.LastPuckHolderSlot = 0;
     g.ShooterSlot = g.Assist1Slot = g.Assist2Slot = 0;
   }
   if (g.ShooterSlot >= 1 && g.Assist1Slot >= 1 && g.Assist2Slot >= 1) {
     if (g.Assist1Slot == g.ShooterSlot) g.Assist1Slot = 0;
     if (g.Assist2Slot == g.ShooterSlot) g.Assist2Slot = 0;
   }
+  g.PlayEndSide = g.PuckSide;
+  g.LineChanged.Fill(0);
   for (int team = 1; team <= 2; ++team) g.SkaterSignature(team) = SkaterSlots(team).view();
   PenalisedPlayersOff();
   DelayedPenaltyWhistle();

@@ -104,7 +104,7 @@ void CreditGoal() {
     }
     if (g.Assist1Slot >= 1) Bump(Stats(side, g.Assist1Slot, s).Assists);
     if (g.Assist2Slot >= 1) Bump(Stats(side, g.Assist2Slot, s).Assists);
-    BuildGoalCall();
+    if (g.NoDisplay == 0) BuildGoalCall();
     if (d >= 1) {
       if (s == 2 && g.DelayedPenalty == 0) {
         BumpInt(g.PowerPlayGoals[side]);

@@ -50,7 +50,12 @@ void ClearPenalty(int side, int slot) {
   g.ServesFullTime(side, slot) = 0;
 }
 
-void FreeBoxSeat(int side, int slot) { Game().ServingOnly(side, slot) = 0; }
+// Both marks go: one left set would keep a later penalty of his own from
+// costing his side a skater.
+void FreeBoxSeat(int side, int slot) {
+  Game().ServingOnly(side, slot) = 0;
+  Game().ServingOnlyB(side, slot) = 0;
+}
 
 // The player in the box keeps his side a skater short, as the skater count
 // counts him: not one who only serves, nor one his side may replace.
@@ -129,7 +134,8 @@ void RunPenaltyClock() {
   if (AtFaceoff() || g.PlayResult == "GOAL"sv) {
     auto due = [&](int side, int s) {
       return g.InPenaltyBox(side, s) == 1 && OnTeam(side, s) && g.PenaltyKind(side, s) >= 1 &&
-             g.JustPenalized(side, s) == 0 && g.MisconductSeconds(side, s) == 0 && g.PenaltySeconds(side, s) >= 1 &&
+             g.JustPenalized(side, s) == 0 && g.MisconductSeconds(side, s) == 0 && g.FightPenaltyFlag(side, s) == 0 &&
+             g.PenaltySeconds(side, s) >= 1 &&
              g.PenaltySeconds(side, s) - play <= 0;
     };
     // Only a slot in the box can be due.

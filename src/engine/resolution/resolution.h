@@ -39,6 +39,9 @@ void PowerPlayGoalRelease();   // a power-play goal ends the least-time penalty
 void StoppageRelease();        // release pass 3
 void EndStoppageWait();        // release pass 4
 void MomentumAndRoughing();    // momentum at the whistle, roughing after it
+void PostPlayIncidents();      // extra attacker on a delayed penalty, broken stick, big hit
+void PlayTimeAndNotes();       // injury check, play time, clock notes, announcer lines
+void ClosingCommentary();      // carrier and passing lines, scrums, stoppage incidents
 
 // --- parts of the play loop ---
 void ApplyNonShotResult();     // penalty shot, penalty, pass, move-up, entries, offside

@@ -123,6 +123,8 @@ struct ResolutionState {
   int BuildUpDue = 0;
   int BreakoutDue = 0;  // the breakout commentary tells this play (alias BreakoutPlay)
   int BreakoutCallPending = 0;  // the resolver tells the breakout call this play (alias BreakoutCallDue)
+  int PeriodBreak = 0;  // 1: the period ended in this play and the game goes on
+  int PlayEndSide = 0;  // the side with the puck when the play ended
 
   // --- marks of the breakout, faceoff and trace stages of a play ---
   // The breakout step reads the commentary's marks: BreakoutCallMark is DumpAndChaseDone,

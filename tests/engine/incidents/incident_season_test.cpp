@@ -151,10 +151,10 @@ TEST_F(IncidentSeasonTest, FightsHappenAndGetTheirMajors) {
 // Tempers of a rough league: goalies fight (only in a fight the chart drew: the goalies' decision
 // is the fight set-up's, which a scrum after the whistle does not run), lines brawl, instigators and
 // misconducts (game misconducts among them) are called. A brawl wants both sides at equal
-// strength with willing fighters on the ice: about one in a hundred of these games.
+// strength with willing fighters on the ice: about one in two hundred of these games.
 TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   league::Rules().FightInstigator = 1;
-  const Incidents s = Play(600, true);
+  const Incidents s = Play(1200, true);
   EXPECT_GT(s.goalieFights, 0);
   EXPECT_GT(s.afterWhistle, 0);
   EXPECT_EQ(s.goalieFightsAfterWhistle, 0);

@@ -142,8 +142,10 @@ TEST_F(PenaltyClockTest, ScrumAndFightPenaltiesRunDownAndEnd) {
   }
 }
 
-// The roughing minors of a scrum, one to each side: called together, they
-// end together at the stoppage where their time runs out, and not before.
+// The roughing minors of a scrum, one to each side: equal fighting-flag
+// penalties are not ended together silently by the stoppage's pairing; they
+// run down and leave the box at the faceoff where their time runs out, each
+// with its notice, and not before.
 TEST_F(PenaltyClockTest, CoincidentalScrumMinorsEndTogether) {
   for (const double play : {119.0, 125.0}) {
     SCOPED_TRACE(play);
@@ -158,9 +160,15 @@ TEST_F(PenaltyClockTest, CoincidentalScrumMinorsEndTogether) {
     g.PlaySeconds = play;
     RunPenaltyClock();
     for (int side = 1; side <= 2; ++side) {
+      EXPECT_EQ(g.InPenaltyBox(side, 2), 1) << "side " << side;
+      EXPECT_EQ(g.PenaltySeconds(side, 2), play < 120 ? 1 : -5) << "side " << side;
+    }
+    ReleaseAtFaceoff();
+    for (int side = 1; side <= 2; ++side) {
       EXPECT_EQ(g.InPenaltyBox(side, 2), play < 120 ? 1 : 0) << "side " << side;
       EXPECT_EQ(g.PenaltySeconds(side, 2), play < 120 ? 1 : 0) << "side " << side;
     }
+    EXPECT_EQ(g.ReturnNotice, play < 120 ? "" : " V2 is eligible for VIS\r H2 is eligible for HOM");
   }
 }
 
@@ -366,6 +374,44 @@ TEST_F(PenaltyClockTest, PowerPlayGoalEndsTheLeastTimePenalty) {
   Box(2, 2, 30, 1);  // equal strength: nobody leaves
   PowerPlayGoalRelease();
   EXPECT_EQ(g.PenaltySeconds(2, 2), 30);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A player who served a team-mate's penalty leaves the box with both seat
+// marks cleared, at a faceoff, during play and on a power-play goal, so a
+// later penalty of his own costs his side a skater.
+TEST_F(PenaltyClockTest, ReleaseClearsBothSeatMarks) {
+  for (const char* how : {"faceoff", "during play", "power-play goal"}) {
+    SCOPED_TRACE(how);
+    SetUp();
+    auto& g = Game();
+    const std::string h = how;
+    Box(2, 3, h == "power-play goal" ? 40 : 0);
+    g.ServingOnly(2, 3) = 1;
+    g.ServingOnlyB(2, 3) = 1;
+    if (h == "faceoff") {
+      g.IceState = "FACEOFF-CENTER-1";
+      ReleaseAtFaceoff();
+    } else if (h == "during play") {
+      g.IceState = "NEUTRAL-ZONE";
+      g.PlayResult = "PASS";
+      ReturnToIce();
+    } else {
+      league::Rules().MinorEndsOnGoal = 1;
+      g.PlayResult = "GOAL";
+      g.PlayDefendSide = 2;
+      g.SkatersOnIce[2] = 4;
+      PowerPlayGoalRelease();
+    }
+    EXPECT_EQ(g.InPenaltyBox(2, 3), 0);
+    EXPECT_EQ(g.ServingOnly(2, 3), 0);
+    EXPECT_EQ(g.ServingOnlyB(2, 3), 0);
+  }
 }
 
 }  // namespace
