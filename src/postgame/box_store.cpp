@@ -333,7 +333,7 @@ bool SaveBoxScore(const std::string& name) {
            " is numbered above what a box file holds (255); the box of this game was not stored.");
     return false;
   }
-  Post().BoxFileName = name;
+  league::Program().BoxFileName = name;
   WriteBoxFile(name, *BuildBox(Post().BoxTextLines));
   return true;
 }

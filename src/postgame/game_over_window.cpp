@@ -302,14 +302,14 @@ void QVGAMEDONE::StatisticianCommand_Click() {
       return;
     }
     std::string error;
-    if (!ReadBoxFile(Post().BoxFileName, error, true)) throw platform::MailError(error);
+    if (!ReadBoxFile(league::Program().BoxFileName, error, true)) throw platform::MailError(error);
     const std::string label = GameLabel();
     // Only characters a file name may hold: the cities are league data.
     const std::string stem = league::FileNameSafe(label);
     const std::string exportName = stem + ".QVX";
     const std::string zipName = stem + ".zip";
     {
-      league::RecordFile in(league::LeagueFile(Post().BoxFileName), BoxRecordLength);
+      league::RecordFile in(league::LeagueFile(league::Program().BoxFileName), BoxRecordLength);
       league::RecordFile out(league::LeagueFile(exportName), BoxRecordLength);
       std::vector<league::Byte> record(BoxRecordLength);
       for (long k = 1; k <= 4; ++k) {

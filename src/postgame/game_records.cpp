@@ -179,7 +179,7 @@ int AppendPlayedGame(const BoxFile* storedBox) {
     league::RecordFile scores(scoresPath, league::GameRecordLength);
     scores.Put(n, r);
   }
-  Post().BoxFileName = stored ? name : std::string();
+  league::Program().BoxFileName = stored ? name : std::string();
   return n;
 }
 
@@ -233,7 +233,7 @@ void AdvancePlayoffSeries() {
   };
   b.GameResultText(s, game) = cityOf(prog.GameTeam[1]) + league::NumberText(g.Goals[1]) + " " +
                               cityOf(prog.GameTeam[2]) + league::NumberText(g.Goals[2]);
-  b.GameBoxFile(s, game) = Post().BoxFileName;
+  b.GameBoxFile(s, game) = league::Program().BoxFileName;
   b.GameMonth(s, game) = Clamp<Byte>(prog.TodayMonth);
   b.GameDay(s, game) = Clamp<Byte>(prog.TodayDay);
   if (!seriesWon) {

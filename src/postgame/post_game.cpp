@@ -159,7 +159,7 @@ int PostIntoLeague(const IntoLeague& how) {
     }
     UpdateLeaders();
     boxName = NextBoxName();
-    Post().BoxFileName = boxName;
+    league::Program().BoxFileName = boxName;
     UpdateTop40(boxName);
   }
   if (how.MarksEntry) MarkScheduleEntry(how.League ? boxName : NextBoxName());
@@ -215,7 +215,7 @@ void PostFinishedGame() {
   // series takes the game first, under the name its box will be stored as.
   const bool playoff = prog.PlayoffGame == "Y"sv;
   if (playoff) {
-    Post().BoxFileName = NextBoxName();
+    league::Program().BoxFileName = NextBoxName();
     AdvancePlayoffSeries();
   }
   if (!marksEntry) WriteBoxScoreText();

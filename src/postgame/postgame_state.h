@@ -51,8 +51,7 @@ struct PostgameState {
   std::vector<FilmFrame> GameFilm;
   std::string FilmFileName;
 
-  // --- the box ---
-  std::string BoxFileName;
+  // --- the box (its file's name is the program's BoxFileName) ---
   std::vector<std::string> BoxTextLines;  // the box score text last written, as in "VZ.txt"
   Arr<std::string, 0, 2> BoxNotables;
   std::string BoxLayout = "BASIC";

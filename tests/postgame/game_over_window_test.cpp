@@ -5,12 +5,15 @@
 #include <iterator>
 
 #include "league/address_book_file.h"
+#include "league/setup_file.h"
 #include "platform/mail.h"
 #include "postgame/box_file.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
 #include "posting_fixture.h"
+#include "reports/pipeline/report_state.h"
+#include "reports/pipeline/report_viewer.h"
 #include "support/test_host.h"
 
 using namespace postgame;
@@ -162,6 +165,23 @@ TEST_F(GameOverTest, BoxCommandStoresThisGamesBoxText) {
   auto box = ReadBoxFile("BOX-EX.box", error);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->Score.Head.BoxText[1].str().substr(0, 15), " October 5 2005");
+}
+
+// The posting names the box it stored, and a box report opened after it
+// reads that file, whatever teams the program holds.
+TEST_F(GameOverTest, TheBoxJustPostedIsTheBoxTheViewerReads) {
+  EXPECT_EQ(league::Program().BoxFileName, "BOX1.BOX");
+  league::Settings().ProgramSetup.ReportFontSize = 12;
+  reports::Reports() = reports::ReportState{};
+  league::Program().ReportKind = "BOX";
+  league::Program().GameTeam = {0, 0, 0};
+  reports::QVSTATREPORT viewer;
+  viewer.Show();
+  ASSERT_TRUE(viewer.Box.has_value()) << viewer.BoxError;
+  EXPECT_EQ(viewer.Box->Score.Head.Goals[1], 2);
+  EXPECT_EQ(viewer.Box->Score.Head.Goals[2], 3);
+  EXPECT_EQ(viewer.BoxTeam[1], visitors);
+  EXPECT_EQ(viewer.BoxTeam[2], home);
 }
 
 TEST_F(GameOverTest, BoxScoreMailSendsTheReportFileAsItStands) {

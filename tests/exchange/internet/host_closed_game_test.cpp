@@ -169,7 +169,7 @@ TEST_F(HostClosedGameTest, AGameFinishedHereAfterTheDropMarksItsScheduleEntry) {
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "P");
   EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, 1);
   std::string error;
-  const auto box = postgame::ReadBoxFile(postgame::Post().BoxFileName, error);
+  const auto box = postgame::ReadBoxFile(league::Program().BoxFileName, error);
   ASSERT_TRUE(box) << error;
   EXPECT_EQ(box->Score.Head.ScheduleGame, 1);  // the box names its entry
 }
