@@ -317,21 +317,31 @@ TEST_F(FullGameTest, OvertimePenaltyReturnFromFourOnThree) {
 // line changes are still seen and told (the key of a change never told is
 // no match for the count that stays at 0).
 TEST_F(FullGameTest, AGameWithoutDisplayCountsNoShownPlayAndStillSeesItsLineChanges) {
-  struct Told : engine::PlayObserver {
+  struct Told : engine::PlayObserver, engine::PlayRecordPort {
     int plays = 0, changes = 0, counted = 0;
     void PlayEnded() override {
       ++plays;
-      if (Game().LineChanged[1] + Game().LineChanged[2] > 0) ++changes;
       counted = std::max(counted, engine::ShownGame().ShownPlayCount);
+    }
+    // A change told: a line of the play marked as a line change.
+    void RecordFilm() override {
+      const engine::GameState& g = Game();
+      for (int n = 1; n <= std::min(g.PlayTextCount, 100); ++n)
+        if (g.SlotFlagC(n) == 2) {
+          ++changes;
+          break;
+        }
     }
   } told;
   engine::SetPlayObserver(&told);
+  engine::SetPlayRecordPort(&told);
   const league::ScheduleState& sked = league::ScheduleTables();
   for (int i = 1; i <= 3; ++i) {
     league::SeedRandom(4400u + static_cast<unsigned>(i));
     const league::GameRecord& game = sked.Schedule[i];
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
   }
+  engine::SetPlayRecordPort(nullptr);
   engine::SetPlayObserver(nullptr);
   ASSERT_GT(told.plays, 300);
   EXPECT_EQ(told.counted, 0);
@@ -352,6 +362,11 @@ TEST_F(FullGameTest, LateLineChangesOfAnUnwatchedGameArePlain) {
         const std::string& t = g.PlayText(n);
         const bool isPlain = t == "both teams change lines" || t.ends_with(" with a line change");
         if (startCount >= 200 && g.NoDisplay == 1) {
+          // A mark can outlive its line within a play (the play's texts
+          // cleared for an early showing): only change texts are counted.
+          const bool change = isPlain || t.find(" line") != std::string::npos || t.find("chang") != std::string::npos ||
+                              t.find("new players") != std::string::npos || t.find("new skaters") != std::string::npos;
+          if (!change) continue;
           ++late;
           if (isPlain) ++plain;
         } else {
@@ -429,7 +444,7 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // the shooter list; then when the shot build-up's last receiver was reset
   // and set as given, penalties of a fight left at the faceoff and a
   // released player lost both his seat marks.
-  EXPECT_EQ(all, "RECORD");
+  EXPECT_EQ(all, "10/31/7 15/59/11 3 1; 8/40/15 4/31/13 3 1; 8/51/4 2/27/6 3 1; 7/45/12 6/41/11 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

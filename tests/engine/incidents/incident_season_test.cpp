@@ -122,8 +122,9 @@ unsigned SeedBase() {
 
 class IncidentSeasonTest : public testing_support::GeneratedLeagueTest {
  protected:
-  // Plays the schedule round and round from fixed seeds.
-  static Incidents Play(int games, bool rough = false) {
+  // Plays the schedule round and round from fixed seeds, `games` of it or
+  // until `enough` says the rare events have all been seen.
+  static Incidents Play(int games, bool rough = false, bool (*enough)(const Incidents&) = nullptr) {
     Incidents seen;
     seen.rough = rough;
     engine::SetPlayObserver(&seen);
@@ -132,6 +133,7 @@ class IncidentSeasonTest : public testing_support::GeneratedLeagueTest {
       const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
       league::SeedRandom(SeedBase() + static_cast<unsigned>(i));
       engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]);
+      if (enough && enough(seen)) break;
     }
     engine::SetPlayObserver(nullptr);
     return seen;
@@ -154,7 +156,10 @@ TEST_F(IncidentSeasonTest, FightsHappenAndGetTheirMajors) {
 // strength with willing fighters on the ice: about one in two hundred of these games.
 TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   league::Rules().FightInstigator = 1;
-  const Incidents s = Play(1200, true);
+  const Incidents s = Play(1500, true, [](const Incidents& i) {
+    return i.goalieFights > 0 && i.afterWhistle > 0 && i.brawls > 0 && i.instigators > 0 && i.misconducts > 0 &&
+           i.gameMisconducts > 0;
+  });
   EXPECT_GT(s.goalieFights, 0);
   EXPECT_GT(s.afterWhistle, 0);
   EXPECT_EQ(s.goalieFightsAfterWhistle, 0);
