@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "league/dice.h"
 #include "league/era_file.h"
@@ -239,4 +240,31 @@ TEST_F(GameWeightsTest, SameSeedSameFigures) {
     EXPECT_EQ(W().ShootingPercentage(slot, kSide), first.ShootingPercentage(slot, kSide));
     EXPECT_EQ(W().FightRate(slot, kSide, 1), first.FightRate(slot, kSide, 1));
   }
+}
+
+// No shot count: a forward of a 90.0 % season with both scoring ratings 5
+// shoots 0.10 x 1.15 when neither draw adds 0.06. A fight rate of 30 takes
+// 5.1 x 30 x 0.06 from the penalty minutes: set 1 is raised to 35 % of its
+// rate, set 2 (no replay games) stays at 0.
+TEST_F(GameWeightsTest, EstimatedShootingAndPenaltyMinutesOutsideFights) {
+  PlayerRecord& shooter = Player(1, 2);
+  shooter.ScoringInsideRating = shooter.ScoringOutsideRating = 5;
+  shooter.SeasonStats[1].GamesPlayed = 60;
+  PlayerRecord& fighter = Player(2, 2);
+  fighter.SportsmanshipRating = 0;  // estimated 30 fights per 1000 minutes
+  fighter.SeasonStats[1].GamesPlayed = 60;
+  fighter.SeasonStats[1].TimeOnIce = 60 * 20 * 60;
+  fighter.SeasonStats[1].ShotsOnGoal = 100;
+  fighter.SeasonStats[1].PenaltyMinutes = 40;
+  // 0.99: the goals-per-60 draw and the 30-faced die add nothing, and
+  // 30 x 0.99 + 10 is not below 30 (5.1 a fight).
+  league::ScriptedRandom dice(std::vector<float>(40, 0.99f));
+  ComputePlayerGameWeights(kTeam, kSide);
+  EXPECT_NEAR(W().ShootingPercentage(1, kSide), 0.115, 1e-12);
+  EXPECT_NEAR(W().FightRate(2, kSide, 1), 30, 1e-12);
+  const double pim60 = 40 / (60 * 20 + 0.1) * 60;  // about 2.0
+  EXPECT_NEAR(W().PenaltyMinutesPer60(2, kSide, 1), pim60, 1e-9);
+  EXPECT_NEAR(W().OtherPenaltyMinutesPer60(2, kSide, 1), 0.35 * pim60, 1e-9);  // not 2.0 - 9.18
+  EXPECT_NEAR(W().OtherPenaltyMinutesPer60(2, kSide, 1), 0.7, 1e-3);
+  EXPECT_DOUBLE_EQ(W().OtherPenaltyMinutesPer60(2, kSide, 2), 0);
 }
