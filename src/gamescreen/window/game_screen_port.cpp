@@ -2,9 +2,11 @@
 
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/now_playing.h"
 #include "gamescreen/presentation/show_play.h"
+#include "gamescreen/redraw/ice_players.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/sound_effects.h"
@@ -26,6 +28,14 @@ void GameScreenPort::ShowPlay() {
 }
 
 void GameScreenPort::Refresh() { RefreshGameScreen(); }
+
+void GameScreenPort::SwapMarkerCaptions(int markerA, int markerB) {
+  if (!GameScreenExists()) return;
+  RedrawState& v = View();
+  v.SwappedMarkers = {markerA, markerB};
+  v.SwappedMarkersPlay = engine::ShownGame().ShownPlayCount;
+  ApplySwappedMarkerCaptions();
+}
 
 // The play box is drawn after the redraw: it alone shows the play-call panel.
 void GameScreenPort::AwaitDecision(int) {
