@@ -123,6 +123,14 @@ void EaseBalanceBy(double step) {
 // Returns false when the game went to the shootout (nothing more this play).
 bool EndOfPeriod() {
   GameState& g = Game();
+  // A line change still pending on the screen does not outlast the period.
+  if (Screen().Visible()) {
+    g.PlayFlagB = 0;
+    g.PendingChangeSide = 0;
+    g.LineChangePendingCaption.clear();
+    g.LineChangePendingVisible = 0;
+    Screen().ShowPendingLineChange();
+  }
   if (g.PeriodEndingFlag == 0) {
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;

@@ -3,6 +3,7 @@
 #include "engine/flow/flow.h"
 #include "engine/flow/flow_internal.h"
 #include "flow_fixture.h"
+#include "engine/screen_port.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,44 @@ TEST_F(GameClockTest, PeriodEndRestartsAtFullLength) {
   EXPECT_EQ(g.ClockSeconds, 1200);
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
   EXPECT_EQ(g.PuckSide, 1);
+}
+
+// A shown game's pending line change ends with the period; a mid-period play
+// or a game without the screen leaves it.
+TEST_F(GameClockTest, PeriodEndClearsTheLineChangePendingOnAShownScreen) {
+  struct PendingScreen : ScreenPort {
+    bool visible = true;
+    int shown = 0;
+    bool Visible() const override { return visible; }
+    void ShowPendingLineChange() override { ++shown; }
+  };
+  struct Case {
+    bool visible;
+    int clock;  // seconds left before a play of 8
+    bool cleared;
+  };
+  for (const Case& c : {Case{true, 8, true}, Case{true, 9, false}, Case{false, 5, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.visible << " " << c.clock);
+    ResetGameState();
+    FlowTest::SetUp();
+    GameClockTest::SetUp();
+    GameState& g = Game();
+    g.ClockSeconds = c.clock;
+    g.IceState = "DEFENSE-ZONE";
+    g.PlayFlagB = 1;
+    g.PendingChangeSide = 2;
+    g.LineChangePendingVisible = 1;
+    g.LineChangePendingCaption = " * Line Change Pending: Smith ";
+    PendingScreen screen;
+    screen.visible = c.visible;
+    SetScreenPort(&screen);
+    Advance(8);
+    SetScreenPort(nullptr);
+    EXPECT_EQ(g.PlayFlagB, c.cleared ? 0 : 1);
+    EXPECT_EQ(g.PendingChangeSide, c.cleared ? 0 : 2);
+    EXPECT_EQ(g.LineChangePendingVisible, c.cleared ? 0 : 1);
+    EXPECT_EQ(screen.shown, c.cleared ? 1 : 0);
+  }
 }
 
 struct EndCase {
