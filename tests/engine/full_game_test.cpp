@@ -426,8 +426,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // were told plainly without the offensive set-up, "PLAY-TO" drew its
   // carrier d10 and the shot's origin word (a clear, a rebound) reached the
   // commentary; then when only a shown game drew the attackers' places for
-  // the shooter list.
-  EXPECT_EQ(all, "7/36/9 9/56/11 3 1; 4/27/15 7/49/14 3 1; 7/31/24 6/42/32 3 1; 15/53/16 4/23/12 3 1; ");
+  // the shooter list; then when only a shown game eased the play balance
+  // after its plays.
+  EXPECT_EQ(all, "7/35/9 9/56/11 3 1; 3/43/2 6/21/10 3 1; 8/46/6 4/37/0 3 1; 12/45/9 7/50/11 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
