@@ -13,6 +13,7 @@
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "gamesetup/game_options_window.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -28,6 +29,15 @@ void GameScreenPort::ShowPlay() {
 }
 
 void GameScreenPort::Refresh() { RefreshGameScreen(); }
+
+void GameScreenPort::SetGameScreenPointer(int pointer) {
+  if (GameScreenExists()) GameScreenForm().SetMousePointer(pointer);
+}
+
+// A window not on the screen is not made just to take a pointer.
+void GameScreenPort::SetGameOptionsPointer(int pointer) {
+  if (gamesetup::GameOptionsWindowShown()) gamesetup::GameOptionsWindow().SetMousePointer(pointer);
+}
 
 void GameScreenPort::SwapMarkerCaptions(int markerA, int markerB) {
   if (!GameScreenExists()) return;

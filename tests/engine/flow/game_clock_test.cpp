@@ -3,6 +3,9 @@
 #include "engine/flow/flow.h"
 #include "engine/flow/flow_internal.h"
 #include "flow_fixture.h"
+#include <cstdlib>
+#include "league/program_state.h"
+#include "engine/internet_calls.h"
 #include "engine/screen_port.h"
 
 namespace engine {
@@ -83,6 +86,62 @@ TEST_F(GameClockTest, PeriodEndClearsTheLineChangePendingOnAShownScreen) {
     EXPECT_EQ(g.PendingChangeSide, c.cleared ? 0 : 2);
     EXPECT_EQ(g.LineChangePendingVisible, c.cleared ? 0 : 1);
     EXPECT_EQ(screen.shown, c.cleared ? 1 : 0);
+  }
+}
+
+// Each clock step: the game screen's pointer is the hourglass while a
+// simulate-ahead target is pending, the options window's too when the game
+// is shown; the host sends its update after the clock, and once more after a
+// period's end that leaves the game going.
+TEST_F(GameClockTest, PointersAndHostUpdatesOfTheClockStep) {
+  struct PointerScreen : ScreenPort {
+    int screenPointer = -1, optionsPointer = -1;
+    bool Visible() const override { return true; }
+    void SetGameScreenPointer(int p) override { screenPointer = p; }
+    void SetGameOptionsPointer(int p) override { optionsPointer = p; }
+  };
+  struct Case {
+    const char* target;
+    int noDisplay, clock;  // seconds left before a play of 8
+    const char* goals2;    // home goals after regulation's end (visitors 2)
+    int screenPointer, optionsPointer, updates;
+  };
+  const Case cases[] = {
+      {"NONE", 0, 100, "", 0, -1, 1},
+      {"End 3rd Period", 0, 100, "", 11, 11, 1},
+      {"End 3rd Period", 1, 100, "", 11, -1, 1},
+      {"3rd Period - 1 Minute", 0, 67, "", 0, -1, 1},  // reached at 59: the run ends
+      {"NONE", 0, 8, "2", 0, -1, 2},                    // tied: overtime follows
+      {"NONE", 0, 8, "3", 0, -1, 2},                    // decided: the game end sends the second
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.target << " " << c.noDisplay << " " << c.clock << " " << c.goals2);
+    ResetGameState();
+    FlowTest::SetUp();
+    GameClockTest::SetUp();
+    league::Rules().OvertimeLength = 1;
+    GameState& g = Game();
+    g.Period = 3;
+    g.ClockSeconds = c.clock;
+    g.PendingAction = c.target;
+    g.NoDisplay = c.noDisplay;
+    g.Goals[1] = 2;
+    g.Goals[2] = *c.goals2 ? std::atoi(c.goals2) : 2;
+    g.IceState = "NEUTRAL-ZONE";
+    int updates = 0;
+    InternetSenders senders;
+    senders.SendUpdate = [&updates] { ++updates; };
+    SetInternetSenders(senders);
+    league::Program().InternetHost = "Y";
+    PointerScreen screen;
+    SetScreenPort(&screen);
+    Advance(8);
+    SetScreenPort(nullptr);
+    league::Program().InternetHost = "N";
+    SetInternetSenders({});
+    EXPECT_EQ(screen.screenPointer, c.screenPointer);
+    EXPECT_EQ(screen.optionsPointer, c.optionsPointer);
+    EXPECT_EQ(updates, c.updates);
   }
 }
 
