@@ -15,6 +15,16 @@ class ScreenPort {
   virtual void ShowPlay() {}
   // Redraws the game screen from the game state.
   virtual void Refresh() {}
+  // The mouse pointer over the game screen, or over the game options window
+  // when it stands on the screen (ui::MousePointerKind: 11 hourglass, 0 default).
+  virtual void SetGameScreenPointer(int pointer) { (void)pointer; }
+  virtual void SetGameOptionsPointer(int pointer) { (void)pointer; }
+  // A centre thrown out of the faceoff circle: rink markers a and b (1..12)
+  // trade captions until the play is shown, redraws included.
+  virtual void SwapMarkerCaptions(int markerA, int markerB) {
+    (void)markerA;
+    (void)markerB;
+  }
   // The play box is set and waits for a human side's decision.
   virtual void AwaitDecision(int side) { (void)side; }
   // A watched computer game waits for its PauseCommand (Game().PauseCaption

@@ -8,9 +8,11 @@
 #include "engine/flow/flow_internal.h"
 #include "engine/flow/flow_util.h"
 #include "engine/engine.h"
+#include "engine/internet_calls.h"
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "league/dice.h"
+#include "league/program_state.h"
 
 using namespace std::string_view_literals;
 
@@ -123,6 +125,14 @@ void EaseBalanceBy(double step) {
 // Returns false when the game went to the shootout (nothing more this play).
 bool EndOfPeriod() {
   GameState& g = Game();
+  // A line change still pending on the screen does not outlast the period.
+  if (Screen().Visible()) {
+    g.PlayFlagB = 0;
+    g.PendingChangeSide = 0;
+    g.LineChangePendingCaption.clear();
+    g.LineChangePendingVisible = 0;
+    Screen().ShowPendingLineChange();
+  }
   if (g.PeriodEndingFlag == 0) {
     DescribeEndOfPeriod();
     g.PeriodEndDescribed = 1;
@@ -215,6 +225,11 @@ void AdvanceClock() {
   // A play never puts time back on the clock.
   g.ClockSeconds = static_cast<int>(Whole(g.ClockSeconds - std::max(0.0, g.PlaySeconds)));
   CheckSimulateAheadTarget();
+  const bool running = g.PendingAction != "NONE"sv;
+  if (Screen().Visible()) Screen().SetGameScreenPointer(running ? 11 : 0);
+  const bool host = league::Program().InternetHost == "Y"sv;
+  if (host) SendUpdate();
+  if (running && g.NoDisplay == 0) Screen().SetGameOptionsPointer(11);
   // Nothing since the shifts changes a slot's player or a side's team.
   UpdateEnergy(teamSlots);
 
@@ -229,6 +244,7 @@ void AdvanceClock() {
   }
   if (g.ClockSeconds <= 0) {
     if (!EndOfPeriod()) return;
+    if (host && g.GameOver != "Y"sv) SendUpdate();
   }
   EndGame();
 }

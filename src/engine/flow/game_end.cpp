@@ -36,12 +36,22 @@ void SetDecision() {
   g.LoserSide = decided ? Other(first) : 0;
 }
 
+void WriteFinalLine();
+
 void FinalLine() {
   GameState& g = Game();
   league::Program().MessageText = "Game Over";
   // The decision stands even when the end of the period already wrote the line.
   SetDecision();
-  if (g.PlayTextCount >= 1 && g.PlayText[g.PlayTextCount] == "Game Over"sv) return;
+  // The end of the period may have written the line already: it then keeps
+  // its sentence and only takes the final sound and side below.
+  if (g.PlayTextCount < 1 || g.PlayText[g.PlayTextCount] != "Game Over"sv) WriteFinalLine();
+  g.StepSound[g.PlayTextCount] = g.Goals[2] > g.Goals[1] ? 99 : 10;
+  g.PlayTextSide[g.PlayTextCount] = 0;
+}
+
+void WriteFinalLine() {
+  GameState& g = Game();
   AddPlayText("Game Over", g.PlayTextSide[std::min(g.PlayTextCount + 1, 100)]);
   const bool tied = g.Goals[1] == g.Goals[2];
   std::string prefix = " the final score , ";
@@ -57,8 +67,6 @@ void FinalLine() {
   for (int side : {first, Other(first)})
     sentence += " " + CityName(side) + " " + NumText(g.Goals[side] + g.ShootoutBonus[side]) + " , ";
   g.SpokenSummaryText = sentence;
-  g.StepSound[g.PlayTextCount] = g.Goals[2] > g.Goals[1] ? 99 : 10;
-  g.PlayTextSide[g.PlayTextCount] = 0;
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ void AfterPlay() {
   if (g.ClockSeconds - g.PlaySeconds <= 0) g.PeriodEndingFlag = 1;
   AnnounceOvertimeOrShootout();
   CheckTvTimeout();
-  ShiftPlayBalanceAfterGoal();
+  if (g.NoDisplay == 0) ShiftPlayBalanceAfterGoal();
   for (int side = 1; side <= 2; ++side) {
     bool changed = false;
     for (int k = 1; k <= 5; ++k)

@@ -187,10 +187,15 @@ void ResolveFaceoffDraw() {
   if (r <= 8 && g.SkatersOnIce[1] == 5 && g.SkatersOnIce[2] == 5 && ValidSlot(centre) &&
       g.FaceoffTakerSlot[side] == centre && (q == 1 || !WordStarts(state, "FACEOFF-CENTER"))) {
     AppendLine(ShortName(side, centre) + " is removed from the circle", 0);
-    g.FaceoffTakerSlot[side] = g.OnIce(WingTaker(side), side);
+    const int wing = WingTaker(side);
+    g.FaceoffTakerSlot[side] = g.OnIce(wing, side);
     AppendLine(ShortName(side, g.FaceoffTakerSlot[side]) + " will take the draw", 0);
     AppendLine("..", 0);
-    if (g.NoDisplay == 0) Screen().Refresh();
+    if (g.NoDisplay == 0) {
+      const int first = (side - 1) * 6;
+      Screen().SwapMarkerCaptions(first + 2, first + wing);
+      Screen().Refresh();
+    }
   }
 
   double c[3] = {0, 0, 0};

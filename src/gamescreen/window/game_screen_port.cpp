@@ -2,15 +2,18 @@
 
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/now_playing.h"
 #include "gamescreen/presentation/show_play.h"
+#include "gamescreen/redraw/ice_players.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "gamesetup/game_options_window.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -26,6 +29,23 @@ void GameScreenPort::ShowPlay() {
 }
 
 void GameScreenPort::Refresh() { RefreshGameScreen(); }
+
+void GameScreenPort::SetGameScreenPointer(int pointer) {
+  if (GameScreenExists()) GameScreenForm().SetMousePointer(pointer);
+}
+
+// A window not on the screen is not made just to take a pointer.
+void GameScreenPort::SetGameOptionsPointer(int pointer) {
+  if (gamesetup::GameOptionsWindowShown()) gamesetup::GameOptionsWindow().SetMousePointer(pointer);
+}
+
+void GameScreenPort::SwapMarkerCaptions(int markerA, int markerB) {
+  if (!GameScreenExists()) return;
+  RedrawState& v = View();
+  v.SwappedMarkers = {markerA, markerB};
+  v.SwappedMarkersPlay = engine::ShownGame().ShownPlayCount;
+  ApplySwappedMarkerCaptions();
+}
 
 // The play box is drawn after the redraw: it alone shows the play-call panel.
 void GameScreenPort::AwaitDecision(int) {

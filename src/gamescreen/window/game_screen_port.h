@@ -12,6 +12,9 @@ class GameScreenPort : public engine::ScreenPort {
  public:
   void ShowPlay() override;
   void Refresh() override;
+  void SwapMarkerCaptions(int markerA, int markerB) override;
+  void SetGameScreenPointer(int pointer) override;
+  void SetGameOptionsPointer(int pointer) override;
   // The play box is built for a person: the screen is redrawn for it.
   void AwaitDecision(int side) override;
   // The pause window of a watched computer game: PauseCommand as the game

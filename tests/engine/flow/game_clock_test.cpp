@@ -3,6 +3,10 @@
 #include "engine/flow/flow.h"
 #include "engine/flow/flow_internal.h"
 #include "flow_fixture.h"
+#include <cstdlib>
+#include "league/program_state.h"
+#include "engine/internet_calls.h"
+#include "engine/screen_port.h"
 
 namespace engine {
 namespace {
@@ -45,6 +49,100 @@ TEST_F(GameClockTest, PeriodEndRestartsAtFullLength) {
   EXPECT_EQ(g.ClockSeconds, 1200);
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
   EXPECT_EQ(g.PuckSide, 1);
+}
+
+// A shown game's pending line change ends with the period; a mid-period play
+// or a game without the screen leaves it.
+TEST_F(GameClockTest, PeriodEndClearsTheLineChangePendingOnAShownScreen) {
+  struct PendingScreen : ScreenPort {
+    bool visible = true;
+    int shown = 0;
+    bool Visible() const override { return visible; }
+    void ShowPendingLineChange() override { ++shown; }
+  };
+  struct Case {
+    bool visible;
+    int clock;  // seconds left before a play of 8
+    bool cleared;
+  };
+  for (const Case& c : {Case{true, 8, true}, Case{true, 9, false}, Case{false, 5, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.visible << " " << c.clock);
+    ResetGameState();
+    FlowTest::SetUp();
+    GameClockTest::SetUp();
+    GameState& g = Game();
+    g.ClockSeconds = c.clock;
+    g.IceState = "DEFENSE-ZONE";
+    g.PlayFlagB = 1;
+    g.PendingChangeSide = 2;
+    g.LineChangePendingVisible = 1;
+    g.LineChangePendingCaption = " * Line Change Pending: Smith ";
+    PendingScreen screen;
+    screen.visible = c.visible;
+    SetScreenPort(&screen);
+    Advance(8);
+    SetScreenPort(nullptr);
+    EXPECT_EQ(g.PlayFlagB, c.cleared ? 0 : 1);
+    EXPECT_EQ(g.PendingChangeSide, c.cleared ? 0 : 2);
+    EXPECT_EQ(g.LineChangePendingVisible, c.cleared ? 0 : 1);
+    EXPECT_EQ(screen.shown, c.cleared ? 1 : 0);
+  }
+}
+
+// Each clock step: the game screen's pointer is the hourglass while a
+// simulate-ahead target is pending, the options window's too when the game
+// is shown; the host sends its update after the clock, and once more after a
+// period's end that leaves the game going.
+TEST_F(GameClockTest, PointersAndHostUpdatesOfTheClockStep) {
+  struct PointerScreen : ScreenPort {
+    int screenPointer = -1, optionsPointer = -1;
+    bool Visible() const override { return true; }
+    void SetGameScreenPointer(int p) override { screenPointer = p; }
+    void SetGameOptionsPointer(int p) override { optionsPointer = p; }
+  };
+  struct Case {
+    const char* target;
+    int noDisplay, clock;  // seconds left before a play of 8
+    const char* goals2;    // home goals after regulation's end (visitors 2)
+    int screenPointer, optionsPointer, updates;
+  };
+  const Case cases[] = {
+      {"NONE", 0, 100, "", 0, -1, 1},
+      {"End 3rd Period", 0, 100, "", 11, 11, 1},
+      {"End 3rd Period", 1, 100, "", 11, -1, 1},
+      {"3rd Period - 1 Minute", 0, 67, "", 0, -1, 1},  // reached at 59: the run ends
+      {"NONE", 0, 8, "2", 0, -1, 2},                    // tied: overtime follows
+      {"NONE", 0, 8, "3", 0, -1, 2},                    // decided: the game end sends the second
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.target << " " << c.noDisplay << " " << c.clock << " " << c.goals2);
+    ResetGameState();
+    FlowTest::SetUp();
+    GameClockTest::SetUp();
+    league::Rules().OvertimeLength = 1;
+    GameState& g = Game();
+    g.Period = 3;
+    g.ClockSeconds = c.clock;
+    g.PendingAction = c.target;
+    g.NoDisplay = c.noDisplay;
+    g.Goals[1] = 2;
+    g.Goals[2] = *c.goals2 ? std::atoi(c.goals2) : 2;
+    g.IceState = "NEUTRAL-ZONE";
+    int updates = 0;
+    InternetSenders senders;
+    senders.SendUpdate = [&updates] { ++updates; };
+    SetInternetSenders(senders);
+    league::Program().InternetHost = "Y";
+    PointerScreen screen;
+    SetScreenPort(&screen);
+    Advance(8);
+    SetScreenPort(nullptr);
+    league::Program().InternetHost = "N";
+    SetInternetSenders({});
+    EXPECT_EQ(screen.screenPointer, c.screenPointer);
+    EXPECT_EQ(screen.optionsPointer, c.optionsPointer);
+    EXPECT_EQ(updates, c.updates);
+  }
 }
 
 struct EndCase {

@@ -54,6 +54,35 @@ TEST_F(GameEndTest, FinalLineAndScoreSentence) {
   EXPECT_EQ(endScreen.spoken, " the final score ,  Hosts  3 ,  Visitors  2 , ");
 }
 
+// The period's end already wrote "Game Over" with its sound 10: no second
+// line, no new sentence, but a home win still sounds 99 and the line has no side.
+TEST_F(GameEndTest, ALineAlreadyWrittenTakesTheFinalSound) {
+  struct Case {
+    int visitors, home, sound;
+  };
+  for (const Case& c : {Case{2, 3, 99}, Case{3, 2, 10}}) {
+    SCOPED_TRACE(::testing::Message() << c.visitors << "-" << c.home);
+    GameState& g = Game();
+    g.GameOver = "Y";
+    g.GameStopFlag = "N";
+    g.Goals[1] = c.visitors;
+    g.Goals[2] = c.home;
+    g.PlayTextCount = 2;
+    g.PlayText[1] = "the puck is loose";
+    g.PlayText[2] = "Game Over";
+    g.StepSound[2] = 10;
+    g.PlayTextSide[2] = 2;
+    g.SpokenSummaryText = "period end";
+    endScreen = CountingScreen{};
+    End();
+    EXPECT_EQ(g.PlayTextCount, 2);
+    EXPECT_EQ(endScreen.lastLine, "Game Over");
+    EXPECT_EQ(endScreen.lastSound, c.sound);
+    EXPECT_EQ(g.PlayTextSide[2], 0);
+    EXPECT_EQ(endScreen.spoken, "period end");
+  }
+}
+
 TEST_F(GameEndTest, TieNamesNoWinner) {
   GameState& g = Game();
   g.GameOver = "Y";

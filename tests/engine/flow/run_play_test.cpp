@@ -2,6 +2,7 @@
 #include "engine/state_screen.h"
 #include "flow_fixture.h"
 #include "league/game_plan.h"
+#include "league/setup_file.h"
 
 namespace engine {
 namespace {
@@ -117,6 +118,30 @@ TEST_F(RunPlayTest, GoalieInNetIsMarkedAsPlayingThisGame) {
     EXPECT_EQ(teams::Slots().GamePlayers(1, 6).ConsecutiveGoalieGames[3], 1) << c.homeGoaliePulled;
     EXPECT_EQ(teams::Slots().GamePlayers(2, 6).ConsecutiveGoalieGames[3], c.homeGoalieMark) << c.homeGoaliePulled;
     EXPECT_EQ(teams::Slots().GamePlayers(2, 7).ConsecutiveGoalieGames[3], c.extraAttackerMark) << c.homeGoaliePulled;
+  }
+}
+
+// The play balance's easing follows the play only in a shown game: an
+// "Instant" game of two computer sides keeps counting its seconds past 300.
+TEST_F(RunPlayTest, PlayBalanceEasesOnlyInAShownGame) {
+  GameState& g = Game();
+  league::Settings().ProgramSetup.InstantPlay = 0;
+  struct Case {
+    const char* home;
+    bool shown;
+  };
+  for (const Case& c : {Case{"C", false}, Case{"H", true}}) {
+    SCOPED_TRACE(c.home);
+    league::Program().SideControl = {"C", "C", c.home};
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayCall = "BALANCED";
+    g.PlayBalanceSeconds = 400;
+    league::ScriptedRandom dice({}, true);
+    RunPlay();
+    if (c.shown)
+      EXPECT_LT(g.PlayBalanceSeconds, 300);  // eased and restarted, then this play's seconds
+    else
+      EXPECT_GE(g.PlayBalanceSeconds, 400);
   }
 }
 

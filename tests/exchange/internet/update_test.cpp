@@ -112,8 +112,10 @@ TEST_F(UpdateTest, EveryPlaySendsTheStateAndTheFinalOneComesBeforeGameDone) {
       }
     }
   }
-  EXPECT_GT(updates, 30);  // one a play
-  EXPECT_GE(plays, updates);
+  // Two a play (after the clock, at the play's end), one more after a
+  // period's end.
+  EXPECT_GT(updates, plays);
+  EXPECT_LE(updates, 2 * plays + 10);
   const engine::GameState& g = engine::Game();
   EXPECT_EQ(static_cast<unsigned char>(last.Payload[7946]), g.Goals[1]);
   EXPECT_EQ(static_cast<unsigned char>(last.Payload[7947]), g.Goals[2]);

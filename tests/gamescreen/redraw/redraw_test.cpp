@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/incidents/incidents.h"
+#include "engine/screen_port.h"
 #include "engine/state_screen.h"
+#include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/dice.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/redraw/screen_geometry.h"
 #include "league/program_state.h"
@@ -195,6 +199,66 @@ TEST_F(RedrawTest, GuardsLeaveTheScreenAndTheGameAlone) {
   EXPECT_EQ(g.PuckSide, 1);
   EXPECT_EQ(g.OtherSide, 2);
   EXPECT_EQ(f.ClockLabel.Caption(), "12:05");
+}
+
+// A centre thrown out of the circle (removal die R of 8 or less, 5 on 5, away
+// from centre ice) gives his marker's caption to the wing taking the draw,
+// and the wing's to him, through every redraw until the play is shown.
+TEST_F(RedrawTest, ACentreThrownOutTradesCaptionsWithTheWingTakingTheDraw) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  setup.HorizontalPlayerLabels = 4;  // names
+  const char* names[3][7] = {{}, {"", "Left1", "Centre1", "Right1", "Def1", "Def2", "Goal1"},
+                             {"", "Left2", "Centre2", "Right2", "Def3", "Def4", "Goal2"}};
+  struct Case {
+    int side, removal, rightRating;
+    bool removed;
+    int wingMarker;
+  };
+  // Right wing rated above the left takes the draw (marker 3 or 9), else the left (1 or 7).
+  for (const Case& c : {Case{1, 8, 9, true, 3}, Case{2, 1, 2, true, 7}, Case{1, 9, 9, false, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "side " << c.side << " removal " << c.removal);
+    engine::GameState& g = engine::Game();
+    g.IceState = "FACEOFF-NEUTRAL-1-2";
+    g.SkatersOnIce = {0, 5, 5};
+    g.NoDisplay = 0;
+    g.PlayTextCount = 0;
+    g.FaceoffTakerPosition = {0, 2, 2};
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) {
+        const int slot = k + 10 * side;
+        g.OnIce(k, side) = slot;
+        league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
+        p.ShortName = names[side][k];
+        teams::Weights().PlayerShortNames(side, slot) = names[side][k];
+        p.FaceoffRating = static_cast<league::Byte>(k == 3 ? c.rightRating : 5);
+      }
+    const int shown = engine::ShownGame().ShownPlayCount;
+    GameScreenPort port;
+    engine::SetScreenPort(&port);
+    {
+      auto die = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+      league::ScriptedRandom dice({die(c.side, 2), die(c.removal, 100), die(2, 50)}, true);
+      engine::ResolveFaceoffDraw();
+    }
+    engine::SetScreenPort(nullptr);
+    QvGamescreen& f = GameScreenForm();
+    const int centre = (c.side - 1) * 6 + 2;
+    const std::string centreName = names[c.side][2], wingName = names[c.side][c.wingMarker - (c.side - 1) * 6];
+    const std::string expectCentre = c.removed ? wingName : centreName, expectWing = c.removed ? centreName : wingName;
+    EXPECT_EQ(g.PlayText[1] == centreName + " is removed from the circle", c.removed);
+    for (int redraw = 0; redraw < 2; ++redraw) {
+      EXPECT_EQ(f.oLab[centre].Caption(), expectCentre);
+      EXPECT_EQ(f.oLab[c.wingMarker].Caption(), expectWing);
+      EXPECT_EQ(f.oLab[10 - centre].Caption(), names[3 - c.side][2]);  // the other centre keeps his own
+      RefreshGameScreen();
+    }
+    // The play shown, the markers are their own players' again.
+    engine::ShownGame().ShownPlayCount = shown + 1;
+    RefreshGameScreen();
+    EXPECT_EQ(f.oLab[centre].Caption(), centreName);
+    EXPECT_EQ(f.oLab[c.wingMarker].Caption(), wingName);
+  }
 }
 
 TEST_F(RedrawTest, ASmallWindowGetsNoNegativeSizes) {
