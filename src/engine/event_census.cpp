@@ -56,6 +56,7 @@ constexpr std::string_view kKinds[] = {
     "injuries named, pending",
     "injuries, may return",
     "injuries, out for the game",
+    "injuries softened to may return",
     "injured players back",
     "goalie pulls",
     "timeouts",
@@ -120,6 +121,9 @@ void EventCensus::Watch() {
         Add(now == 99 ? "injuries, out for the game"sv : "injuries, may return"sv);
         Add("injury: " + league::InjuryName(teams::SlotPlayer(side, slot).InjuryName));
       }
+      // A later injury to a team-mate may soften one out for the game: he
+      // too can come back.
+      if (watching_ && before == 99 && now >= 1 && now <= 3) Add("injuries softened to may return");
       if (watching_ && before >= 1 && before <= 3 && now == 0) Add("injured players back");
       injured_(side, slot) = now;
     }

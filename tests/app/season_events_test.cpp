@@ -197,7 +197,10 @@ TEST_F(SeasonEventsTest, EveryKindOfEventHappensInAPlayedSeason) {
   EXPECT_EQ(census.Count("overtime games"), overtimes);
   EXPECT_EQ(census.Count("shootouts"), shootouts);
   EXPECT_LE(census.Count("penalty shots"), census.Count("penalty shots awarded"));
-  EXPECT_LE(census.Count("injured players back"), census.Count("injuries, may return"));
+  // A player comes back only from being hurt: hurt when injured, or out for
+  // the game and softened by a team-mate's later injury.
+  EXPECT_LE(census.Count("injured players back"),
+            census.Count("injuries, may return") + census.Count("injuries softened to may return"));
 
   // A goal of a penalty shot comes about once in 150 games, a goalie fight
   // once in 200: a season may miss one. The schedule is played again,

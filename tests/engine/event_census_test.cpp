@@ -70,4 +70,31 @@ TEST(EventCensusTest, ShareOfPlayByStrength) {
   EXPECT_NE(census.Report().find("share of play four on four"), std::string::npos);
 }
 
+// A player's injury as the census sees it from play to play: one out for
+// the game whom a team-mate's later injury softens comes back as one who
+// was hurt; one hurt from the start comes back once.
+TEST(EventCensusTest, InjuriesAndReturnsCountedOncePerChange) {
+  engine::ResetGameState();
+  engine::GameState& g = engine::Game();
+  engine::EventCensus census;
+  // Side 1 slot 4 then side 2 slot 7, state after each play.
+  const int states[][2] = {{0, 0}, {99, 0}, {99, 2}, {3, 2}, {3, 0}, {0, 0}, {0, 0}};
+  for (const auto& s : states) {
+    census.PlayStarting();
+    g.InjuryState(1, 4) = s[0];
+    g.InjuryState(2, 7) = s[1];
+    census.PlayEnded();
+  }
+  const struct {
+    const char* kind;
+    long count;
+  } expected[] = {
+      {"injuries, out for the game", 1},
+      {"injuries, may return", 1},
+      {"injuries softened to may return", 1},
+      {"injured players back", 2},
+  };
+  for (const auto& e : expected) EXPECT_EQ(census.Count(e.kind), e.count) << e.kind;
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/net.h"
 #include "postgame/box_file.h"
@@ -92,7 +93,16 @@ class ExchangeSeasonTest : public testing_support::GeneratedLeagueTest {
     fs::copy(leagueDir, copy, fs::copy_options::recursive);
     postgame::InstallGameEnd();
     reports::SetStatReport([] {});
-    ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(5213));
+    // The season has a game lost after regulation: a season of twelve games
+    // may have none, and is then played again from the copy as it stood.
+    const league::ProgramState before = league::Program();
+    bool lostAfterRegulation = false;
+    for (int attempt = 0; attempt < kSeasonAttempts && !lostAfterRegulation; ++attempt) {
+      if (attempt > 0) ASSERT_NO_FATAL_FAILURE(RestoreLeague(before));
+      ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(5213 + attempt));
+      for (const auto& [team, s] : Standings()) lostAfterRegulation = lostAfterRegulation || s.otl > 0;
+    }
+    ASSERT_TRUE(lostAfterRegulation) << "no game lost after regulation in " << kSeasonAttempts << " seasons";
     league::LoadTeams();
     league::LoadScores();
     std::vector<int> games;
@@ -101,6 +111,19 @@ class ExchangeSeasonTest : public testing_support::GeneratedLeagueTest {
     exportFile = root / "season.QVX";
     std::string error;
     ASSERT_TRUE(exchange::WriteExportFile(games, exportFile, error)) << error;
+  }
+  static constexpr int kSeasonAttempts = 40;
+  // The league folder and the program's date back as they stood before the
+  // season, the league opened again.
+  void RestoreLeague(const league::ProgramState& before) {
+    league::Program() = before;
+    fs::remove_all(leagueDir);
+    fs::copy(copy, leagueDir, fs::copy_options::recursive);
+    ASSERT_TRUE(tools::MakeActiveLeague(league::Program().ProgramFolder, leagueDir));
+    app::RunLoaders();
+    league::LoadSchedule();
+    league::LoadScores();
+    league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
   }
   void TearDown() override {
     reports::SetStatReport(nullptr);
