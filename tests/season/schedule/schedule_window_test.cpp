@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/program_state.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
@@ -258,3 +261,19 @@ TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
 }
 
 }  // namespace
+
+// One team's printed list is "Schedule", an empty line, then the team list's
+// lines exactly as built: an unplayed game keeps its blank goal fields.
+TEST_F(ScheduleWindowTest, TeamPrintWritesTheListLinesAsBuilt) {
+  WithWindow([&](QVSCHEDULE& w) {
+    w.SkedTeamList.UserSelect(0);
+    ASSERT_GT(w.BoxList.ListCount(), 0);
+    w.PrintCommand.UserClick();
+    std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string expected = "Schedule\r\n\r\n";
+    for (int i = 0; i < w.BoxList.ListCount(); ++i) expected += w.BoxList.List(i) + "\r\n";
+    EXPECT_EQ(text, expected);
+    EXPECT_NE(expected.find("   \r\n"), std::string::npos);
+  });
+}
