@@ -277,3 +277,22 @@ TEST_F(ScheduleWindowTest, TeamPrintWritesTheListLinesAsBuilt) {
     EXPECT_NE(expected.find("   \r\n"), std::string::npos);
   });
 }
+
+// A rename copies the file as saved and reloads the table from the new
+// file: an edit not yet saved is not carried over.
+TEST_F(ScheduleWindowTest, RenameCopiesTheFileAsSavedAndReloadsIt) {
+  const auto bytes = testing_support::ReadFileBytes(leagueDir / "Sked.skd");
+  WithWindow([&](QVSCHEDULE& w) {
+    const int game = w.GridGames[1];
+    w.Grid.UserClickCell(1, 0);
+    ASSERT_EQ(Sked().Schedule[game].Status[0], 'D');
+    host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+      auto& n = static_cast<QVNEWSCHEDULE&>(f);
+      n.Text1.SetText("Renamed");
+      n.Command1.UserClick();
+    };
+    w.EditScheduleNameMenu.UserClick();
+    EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "Renamed.skd"), bytes);
+    EXPECT_EQ(Sked().Schedule[game].Status[0], 'U');
+  });
+}
