@@ -103,6 +103,7 @@ void EndGame() {
     program.GameInProgress = "N";
     program.NewsStale = "Y";
     program.GameLaunchFlag = 0;
+    program.GameEndWordA = 0;
   }
 }
 
