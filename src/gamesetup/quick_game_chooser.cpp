@@ -334,6 +334,7 @@ void QVGameTeams2008::PlayCommand_Click() {
   teams::Slots().InjuryText.clear();
   g.EjectionText.clear();
   p.GameLaunchFlag = 0;
+  p.GameEndWordA = 0;
   if (p.TodayDay == 0 || p.TodayMonth == 0 || p.TodayYear == 0)
     return Message("You must select a month, day, and year for this game!");
   if (p.GameTeam[1] == 0 || p.GameTeam[2] == 0) return Message("You must select two teams!");
@@ -434,6 +435,7 @@ void QVGameTeams2008::AbandonGame() {
   auto& p = league::Program();
   p.GameInProgress = "N";
   p.GameLaunchFlag = 0;
+  p.GameEndWordA = 0;
   p.NewsStale = "Y";
 }
 

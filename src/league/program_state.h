@@ -54,6 +54,7 @@ struct ProgramState {
   int ScenarioGame = 0;             // 1: the exhibition being chosen is a scenario
   int AutoPlayActive = 0;           // 1 while the season console is open from the main window
   int GameLaunchFlag = 0;           // 1 just before a launch shows the game screen
+  int GameEndWordA = 0;             // 1 once the game-over window has come up
   std::string BoxFileName;          // box file of the league folder to load or store
   int PreviewPlayChoice = 0;        // 1: the upcoming-game preview chose "Play Now!"
   int PlayoffGameNumber = 0;

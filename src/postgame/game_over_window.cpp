@@ -203,6 +203,7 @@ void QVGAMEDONE::Form_Activate() {
   EmailFrame.SetEnabled(mailable);
   SendBoxScoreCommand.SetEnabled(mailable && Mailed().BoxScoreMailed != 1);
   StatisticianCommand.SetEnabled(mailable && Mailed().StatisticianMailed != 1);
+  prog.GameEndWordA = 1;
   if (prog.InternetClient == "Y"sv) {
     prog.GameScreenShown = "N";
     engine::Game().GameOver = "N";

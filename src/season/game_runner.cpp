@@ -26,7 +26,9 @@ void SetRunner(GameRunner* runner) { installed = runner; }
 
 void ShowReportLines(const std::vector<std::string>& lines, const std::string& kind) {
   std::string text;
-  for (const std::string& l : lines) text += league::RTrim(l) + "\r\n";
+  // Box score lines go out without trailing blanks; listings as built.
+  const bool box = kind.rfind("BOX", 0) == 0;
+  for (const std::string& l : lines) text += (box ? league::RTrim(l) : l) + "\r\n";
   league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), text);
   league::Program().ReportKind = kind;
   Runner().ShowReport(kind);

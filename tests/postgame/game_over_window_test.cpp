@@ -95,7 +95,9 @@ TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
   int notReady = 0, twoFolders = 0;
   GameOverLinks().OpponentNotReady = [&] { ++notReady; };
   GameOverLinks().ExhibitionFromTwoFolders = [&] { return ++twoFolders > 0; };
+  league::Program().GameEndWordA = 0;
   Open();
+  EXPECT_EQ(league::Program().GameEndWordA, 1);
   EXPECT_EQ(window->TeamLabel[2].Caption(), " Eastmarch");
   EXPECT_EQ(window->PointsLabel[2].Caption(), "  3");
   EXPECT_EQ(window->StarLabel[1].Caption(), "Brannock");

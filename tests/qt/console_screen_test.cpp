@@ -113,10 +113,8 @@ TEST_F(ConsoleOnScreen, LeadersAndCardsShowTheirNumbersWhole) {
     auto* standing = qobject_cast<QLabel*>(host.WidgetOf(console.VisitorRecordLabel[card]));
     ASSERT_NE(name, nullptr);
     ASSERT_NE(standing, nullptr);
-    const std::string shown = name->text().toStdString();
-    EXPECT_TRUE(shown.starts_with("Wrenfield")) << shown;
-    EXPECT_TRUE(shown.ends_with(" " + score)) << shown;
-    EXPECT_TRUE(OnOneLine(name)) << shown;
+    // The whole city, one blank and the score, however long the name.
+    EXPECT_EQ(name->text().toStdString(), "Wrenfield Harbourtwn " + score);
     EXPECT_FALSE(standing->text().isEmpty());
     EXPECT_TRUE(OnOneLine(standing)) << standing->text().toStdString();
     EXPECT_EQ(console.VisitorLabel[card].ToolTipText(), "  Wrenfield Harbourtwn " + score + "  ");

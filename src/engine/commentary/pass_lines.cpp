@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
+#include "league/record.h"
 
 using namespace std::string_view_literals;
 
@@ -65,7 +66,8 @@ void DescribePassToShooter() {
   GameState& g = Game();
   if (Silent(ToShooter)) return;
   const std::string to = g.SetupReceiverName;
-  if (!ReceiverMentioned()) {
+  // Read trimmed here, the line itself left as it stands.
+  if (!TextNamesPlayer(league::Trim(LineText(g.PlayTextCount)), to)) {
     AppendPlayLineOf({RandomPhrase(64), " ", to});
     if (Roll(4) == 1) SetPlayLineOf({RandomPhrase(64), " ", to});
     if (Roll(4) == 1) SetPlayLineOf({"to ", to});

@@ -111,6 +111,7 @@ void EndGame() {
     program.GameInProgress = "N";
     program.NewsStale = "Y";
     program.GameLaunchFlag = 0;
+    program.GameEndWordA = 0;
   }
 }
 

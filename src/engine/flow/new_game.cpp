@@ -331,6 +331,7 @@ void InitNewGame() {
   RollGoalieForm();
   Calibrate();
   program.GameScreenShown = "N";
+  program.GameEndWordA = 0;
   g.GoalieOtLoss = 0;
   for (int side = 1; side <= 2; ++side) {
     program.SideSlot = side;

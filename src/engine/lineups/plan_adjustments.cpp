@@ -35,9 +35,6 @@ int LineOnIce(int side, const int* slots, int count, bool centreMayBeEmpty) {
   return found;
 }
 
-// A plan aggressiveness of 0 plays as 2, as the new game writes it.
-int PlanAggressiveness(int value) { return value == 0 ? 2 : value; }
-
 }  // namespace
 
 void ApplyGamePlanAdjustments() {
@@ -104,7 +101,7 @@ void ApplyGamePlanAdjustments() {
   fore = std::max(fore, 0);
   fore = std::min(fore, g.SkatersOnIce(s) < g.SkatersOnIce(o) ? 2 : 3);
 
-  int aggressivenessA = PlanAggressiveness(plan.DzAggressiveness);
+  int aggressivenessA = plan.DzAggressiveness;
   if (line > 0) {
     g.Forecheck(s) = Limit(plan.LineForecheck[line], 1, 7);
     g.PkForecheck(s) = plan.LineForecheck[line];
@@ -133,7 +130,7 @@ void ApplyGamePlanAdjustments() {
       // Taken from the plan's value each time, so the change does not pile
       // up from play to play.
       if (g.SkatersOnIce(s) < g.SkatersOnIce(o))
-        g.StrategyOptionB(s) = Limit(PlanAggressiveness(plan.PkDzAggressiveness) + step, 1, 5);
+        g.StrategyOptionB(s) = Limit(plan.PkDzAggressiveness + step, 1, 5);
       else
         g.StrategyOptionA(s) = Limit(aggressivenessA + step, 1, 5);
     }

@@ -288,6 +288,7 @@ void EndClientGame() {
   p.GameInProgress = "N";
   p.NewsStale = "Y";
   p.GameLaunchFlag = 0;
+  p.GameEndWordA = 0;
   p.GameScreenShown = "N";
   g.GameOver = "N";
   if (session.Hooks.RolesChanged) session.Hooks.RolesChanged();

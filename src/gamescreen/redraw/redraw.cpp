@@ -362,7 +362,18 @@ bool GameClockShows(int noDisplay, const std::string& pendingAction, const std::
 
 void ShowGameClock() {
   const engine::GameState& g = engine::Game();
-  if (!GameClockShows(g.NoDisplay, g.PendingAction, league::Program().GameScreenShown) || !GameScreenExists()) return;
+  if (!GameClockShows(g.NoDisplay, g.PendingAction, league::Program().GameScreenShown)) return;
+  // A side whose road colours are one colour plays in its home colours.
+  for (int side = 1; side <= 2; ++side) {
+    const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
+    if (!league::IsTeamNumber(team)) continue;
+    league::TeamRecord& t = league::Teams().LeagueTeams[team];
+    if (t.RoadForeColor == t.RoadBackColor) {
+      t.RoadForeColor = t.HomeForeColor;
+      t.RoadBackColor = t.HomeBackColor;
+    }
+  }
+  if (!GameScreenExists()) return;
   QvGamescreen& f = GameScreenForm();
   const std::string text = PbpClockText(g.ClockSeconds, g.ClockTenths, View().DisplayState);
   f.ClockLabel.SetCaption(text);

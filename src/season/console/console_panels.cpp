@@ -256,10 +256,11 @@ void QVAUTOPLAY::DisplayGame2019Format() {
     }
     const long back = sd.home ? t.HomeBackColor : t.RoadBackColor;
     const long fore = sd.home ? t.HomeForeColor : t.RoadForeColor;
-    ShowCardName(sd.label, GameLabel[k].FontSize(), league::Trim(t.City.str()), score);
+    const std::string name = league::Trim(league::Trim(t.City.str()) + " " + score);
+    sd.label.SetCaption(name);
     sd.label.SetBackColor(back);
     sd.label.SetForeColor(fore);
-    sd.label.SetToolTipText("  " + league::Trim(league::Trim(t.City.str()) + " " + score) + "  ");
+    sd.label.SetToolTipText("  " + name + "  ");
     sd.record.SetCaption(league::Trim(record));
     sd.record.SetForeColor(fore);
     sd.shape.SetBackStyle(1);
@@ -306,29 +307,6 @@ void QVAUTOPLAY::DisplayGame2019Format() {
   }
   if (league::Trim(star.Caption()).size() > 2) star.SetVisible(true); else star.SetVisible(false);
   shape.SetVisible(true);
-}
-
-void QVAUTOPLAY::ShowCardName(ui::Label& label, double fontSize, const std::string& city, const std::string& score) {
-  // A name wider than its label would break onto a second line, over the
-  // record under it, and take the score with it. A long name takes a smaller
-  // font, down to the smallest the windows are drawn in; one still too long
-  // shows as much of its city as leaves the score room (the tip names it all).
-  constexpr double kSmallest = 6, kStep = 0.25, kMargin = 30;
-  ui::Host& host = ui::TheHost();
-  const double room = label.Width() - kMargin;
-  auto width = [&](const std::string& text, double size) {
-    return host.MeasureText(text, label.FontName(), size, label.FontBold()).Width;
-  };
-  auto caption = [&](const std::string& c) { return league::Trim(league::Trim(c) + " " + score); };
-  double size = fontSize;
-  std::string shown = caption(city);
-  while (size > kSmallest && width(shown, size) > room) size = std::max(kSmallest, size - kStep);
-  for (std::string c = city; width(shown, size) > room && !c.empty();) {
-    c.pop_back();
-    shown = caption(c);
-  }
-  label.SetFontSize(size);
-  label.SetCaption(shown);
 }
 
 void QVAUTOPLAY::DisplayStandings() {

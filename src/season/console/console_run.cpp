@@ -254,6 +254,7 @@ void QVAUTOPLAY::QuickAutoLoadAndPlay() {
   const int game = chosenGame_;
   s.FinishWithoutPause = 0;
   p.GameLaunchFlag = 0;
+  p.GameEndWordA = 0;
   SetMousePointer(ui::vbHourglass);
   const GameRecord& g = Game(game);
   p.SelectedMonth = g.Month;
@@ -438,6 +439,7 @@ void QVAUTOPLAY::Command1_Click() {
   SeasonCompleteLabel.SetVisible(false);
   auto& p = league::Program();
   p.GameLaunchFlag = 0;
+  p.GameEndWordA = 0;
   p.GameScreenShown = "N";
   p.NewsStale = "Y";
   p.GameInProgress = "N";

@@ -209,9 +209,6 @@ class QVAUTOPLAY : public ui::Form {
   // "Season Complete" in white on red, and the season's last day drawn.
   void ShowSeasonComplete();
   void CoachButtonLook(ui::CommandButton& b);
-  // A card's team name and score on the one line of its label, in the
-  // card's text size (that of its star line) or smaller.
-  static void ShowCardName(ui::Label& label, double fontSize, const std::string& city, const std::string& score);
   void ToggleCoach(int k, int side);
   void StartRun();
   // Ends the run's posting group: its games stand (a failure is told).

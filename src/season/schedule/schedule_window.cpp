@@ -469,8 +469,6 @@ void QVSCHEDULE::EditScheduleNameMenu_Click() {
   std::string stem = current;
   if (stem.size() >= 4 && league::EqualsNoCase(stem.substr(stem.size() - 4), ".skd")) stem.resize(stem.size() - 4);
   NewScheduleWindow().Text1.SetText(stem);
-  // A renamed file takes the table as it stands.
-  if (edited_) UnloadSortedSchedule();
   NewScheduleWindow().Show(ui::vbModal);
   UpdateScheduleLists();
 }

@@ -43,6 +43,16 @@ TEST_F(PassLinesTest, PassToShooter) {
   EXPECT_EQ(g.PlayTextSide[2], 1);
 }
 
+// A last line naming the receiver, blanks around it: he counts as named,
+// and the line keeps its blanks.
+TEST_F(PassLinesTest, PassToShooterReadsTheLastLineTrimmedAndLeavesIt) {
+  AppendPlayLine("  Kaare passes to Tarvo ");
+  ScriptedRandom dice{};
+  DescribePassToShooter();
+  EXPECT_EQ(Lines(), (Strings{"  Kaare passes to Tarvo "}));
+  EXPECT_EQ(Game().StepSound[1], 3);
+}
+
 TEST_F(PassLinesTest, PassAfterAPauseBecomesPossession) {
   AppendPlayLine("..");
   ScriptedRandom dice{Roll(1, 20), Roll(2, 4), Roll(2, 4), Roll(3, 10), Roll(1, 20)};

@@ -247,6 +247,28 @@ TEST_F(CoachTest, PlanAdjustmentsLateInAGame) {
   EXPECT_EQ(g().StrategyOptionA(1), 1);
 }
 
+// Short-handed late: the penalty-kill aggressiveness moves by one from the
+// plan's value as it stands, a 0 included, held in 1..5.
+TEST_F(CoachTest, PenaltyKillAggressivenessLateFromThePlansValue) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.IgnoreLineStrategies = 1;
+  league::Program().SideSlot = 1;
+  g().SkatersOnIce(1) = 4;
+  g().SkatersOnIce(2) = 5;
+  struct Case {
+    int plan, trailing, leading, expected;
+  } cases[] = {{0, 1, 0, 1}, {4, 1, 0, 5}, {5, 1, 0, 5}, {1, 1, 0, 2}, {2, 0, 1, 1}, {3, 0, 1, 2}};
+  for (const Case& c : cases) {
+    plan.PkDzAggressiveness = static_cast<league::Integer>(c.plan);
+    plan.IncreaseTrailingByOne[1] = static_cast<league::Byte>(c.trailing);
+    plan.DecreaseLeadingByOne[1] = static_cast<league::Byte>(c.leading);
+    Late(c.trailing ? 1 : 3, 2, 299);
+    league::SeedRandom(1);  // the forecheck nudges only
+    ApplyGamePlanAdjustments();
+    EXPECT_EQ(g().StrategyOptionB(1), c.expected) << c.plan << " " << c.trailing;
+  }
+}
+
 TEST_F(CoachTest, PlanAdjustmentsFromTheLineOnTheIceAndTheHumanGate) {
   auto& plan = league::GamePlans(lineup_test::kTeam[1]);
   plan.LineForecheck[2] = 9;

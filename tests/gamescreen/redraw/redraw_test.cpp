@@ -561,3 +561,28 @@ TEST_F(RedrawStateTest, EveryPlayCallPanelTakesTheEvenStrengthPanelsSize) {
 }
 
 }  // namespace
+
+// The clock's redraw gives a side whose road colours are one colour its
+// home colours, in the team table; road colours that differ stay, and
+// nothing changes while nothing is displayed.
+TEST_F(RedrawTest, TheClockGivesOneColourRoadsTheHomeColours) {
+  auto& teams = league::Teams().LeagueTeams;
+  auto paint = [&](int t, long homeFore, long homeBack, long roadFore, long roadBack) {
+    teams[t].HomeForeColor = homeFore;
+    teams[t].HomeBackColor = homeBack;
+    teams[t].RoadForeColor = roadFore;
+    teams[t].RoadBackColor = roadBack;
+  };
+  engine::Game().PendingAction = "NONE";
+  paint(7, 0xFFFFFF, 0x800000, 0, 0);
+  paint(9, 0x00FF00, 0x0000FF, 0x111111, 0x222222);
+  engine::Game().NoDisplay = 1;
+  ShowGameClock();
+  EXPECT_EQ(teams[7].RoadForeColor, 0);
+  engine::Game().NoDisplay = 0;
+  ShowGameClock();
+  EXPECT_EQ(teams[7].RoadForeColor, 0xFFFFFF);
+  EXPECT_EQ(teams[7].RoadBackColor, 0x800000);
+  EXPECT_EQ(teams[9].RoadForeColor, 0x111111);
+  EXPECT_EQ(teams[9].RoadBackColor, 0x222222);
+}

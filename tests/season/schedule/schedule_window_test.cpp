@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/program_state.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
@@ -258,3 +261,38 @@ TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
 }
 
 }  // namespace
+
+// One team's printed list is "Schedule", an empty line, then the team list's
+// lines exactly as built: an unplayed game keeps its blank goal fields.
+TEST_F(ScheduleWindowTest, TeamPrintWritesTheListLinesAsBuilt) {
+  WithWindow([&](QVSCHEDULE& w) {
+    w.SkedTeamList.UserSelect(0);
+    ASSERT_GT(w.BoxList.ListCount(), 0);
+    w.PrintCommand.UserClick();
+    std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string expected = "Schedule\r\n\r\n";
+    for (int i = 0; i < w.BoxList.ListCount(); ++i) expected += w.BoxList.List(i) + "\r\n";
+    EXPECT_EQ(text, expected);
+    EXPECT_NE(expected.find("   \r\n"), std::string::npos);
+  });
+}
+
+// A rename copies the file as saved and reloads the table from the new
+// file: an edit not yet saved is not carried over.
+TEST_F(ScheduleWindowTest, RenameCopiesTheFileAsSavedAndReloadsIt) {
+  const auto bytes = testing_support::ReadFileBytes(leagueDir / "Sked.skd");
+  WithWindow([&](QVSCHEDULE& w) {
+    const int game = w.GridGames[1];
+    w.Grid.UserClickCell(1, 0);
+    ASSERT_EQ(Sked().Schedule[game].Status[0], 'D');
+    host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+      auto& n = static_cast<QVNEWSCHEDULE&>(f);
+      n.Text1.SetText("Renamed");
+      n.Command1.UserClick();
+    };
+    w.EditScheduleNameMenu.UserClick();
+    EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "Renamed.skd"), bytes);
+    EXPECT_EQ(Sked().Schedule[game].Status[0], 'U');
+  });
+}
