@@ -426,8 +426,10 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // were told plainly without the offensive set-up, "PLAY-TO" drew its
   // carrier d10 and the shot's origin word (a clear, a rebound) reached the
   // commentary; then when only a shown game drew the attackers' places for
-  // the shooter list.
-  EXPECT_EQ(all, "7/36/9 9/56/11 3 1; 4/27/15 7/49/14 3 1; 7/31/24 6/42/32 3 1; 15/53/16 4/23/12 3 1; ");
+  // the shooter list; then when the play that ends a game was shown once,
+  // at the end, so the play box no longer went on after it as in a game
+  // without display and drew a shooting level past the final horn.
+  EXPECT_EQ(all, "7/36/9 9/56/11 3 1; 5/36/29 4/35/19 3 1; 0/12/8 12/66/6 3 1; 4/35/4 6/42/4 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
