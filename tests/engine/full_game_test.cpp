@@ -445,7 +445,8 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // and set as given, penalties of a fight left at the faceoff and a
   // released player lost both his seat marks.
   // Then when only a shown game eased the play balance.
-  EXPECT_EQ(all, "10/35/9 15/50/11 3 1; 5/32/28 3/40/26 3 1; 4/35/4 7/50/4 3 1; 11/50/9 1/34/19 3 1; ");
+  // Then when nothing was drawn after the play that ended the game.
+  EXPECT_EQ(all, "RECORD");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -262,6 +262,40 @@ TEST_F(WatchedGameTest, ThePostedGameLeavesItsFinalScoreOnTheScreen) {
   }
 }
 
+// The play that ends the game is shown once, with its "Game Over" line,
+// watched or not: the film ends with it and holds it in one frame.
+TEST_F(WatchedGameTest, ThePlayThatEndsTheGameIsFilmedOnce) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "without display");
+    if (watched) {
+      gamescreen::GameScreenPort screen;
+      ASSERT_TRUE(PlayWatched(1, 4401u, screen));
+    } else {
+      const league::GameRecord& r = league::ScheduleTables().Schedule[1];
+      league::SeedRandom(4401u);
+      ASSERT_TRUE(engine::PlayGameWithoutDisplay(r.Team[1], r.Team[2]).Finished);
+    }
+    ASSERT_LT(engine::ShownGame().FilmFrameCount, 500) << "a full film overwrites its last frame";
+    const std::vector<postgame::FilmFrame>& film = postgame::Post().GameFilm;
+    ASSERT_GT(film.size(), 50u);
+    auto lines = [](const postgame::FilmFrame& f) {
+      std::vector<std::string> out;
+      for (int k = 1; k <= std::min<int>(f.LineCount, 30); ++k) out.push_back(league::Trim(f.Line[k].str()));
+      return out;
+    };
+    int endings = 0;
+    for (const postgame::FilmFrame& f : film) {
+      const std::vector<std::string> l = lines(f);
+      endings += static_cast<int>(std::count(l.begin(), l.end(), "Game Over"));
+    }
+    EXPECT_EQ(endings, 1);
+    const std::vector<std::string> last = lines(film.back());
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back(), "Game Over");
+    EXPECT_NE(lines(film[film.size() - 2]), last);
+  }
+}
+
 TEST_F(WatchedGameTest, AnUnshownGameIsFilmedToo) {
   const league::GameRecord& r = league::ScheduleTables().Schedule[2];
   league::SeedRandom(77);

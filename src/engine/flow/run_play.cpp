@@ -338,9 +338,13 @@ void AfterPlay() {
     if (g.PuckSide == 2 && g.PlayBalance < 0) g.PlayBalance = 0;
   }
   CheckCoachTimeout();
+  const bool closedBefore = WordIs(g.GameStopFlag, "Y");
   AdvanceClock();
+  // A play that ends the game was shown by EndGame, with its final line,
+  // before the game was posted: shown again it would be filmed twice.
+  const bool shownAtEnd = !closedBefore && WordIs(g.GameStopFlag, "Y");
   FillInCommentary();
-  ShowPlayResult();
+  if (!shownAtEnd) ShowPlayResult();
   g.SideFlagE[1] = 1;
   g.PlayTextSide.Fill(0);
   for (int k = 1; k <= 30; ++k) g.PlayTextSide[k] = g.PuckSide;

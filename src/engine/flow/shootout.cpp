@@ -66,10 +66,11 @@ void GameOverTexts() {
     g.SpokenSummaryText += " " + TeamCity(side) + " " + SignForm(g.Goals(side) + g.ShootoutWinGoal(side)) + " , ";
 }
 
+// Shown as every play is (film, console, the internet client); the screen
+// is drawn again only while the display is on.
 void ShowResult() {
-  if (Game().NoDisplay == 1) return;
-  Screen().ShowPlay();
-  Screen().Refresh();
+  ShowPlayResult();
+  if (Game().NoDisplay != 1) Screen().Refresh();
 }
 
 }  // namespace
@@ -394,10 +395,7 @@ void PenaltyShotCommandClicked() {
   DesShootOut();
   const bool over = g.GameOver == "Y"sv;
   if (over) GameOverTexts();
-  // Shown as every play is (film, console, the internet client); the screen
-  // is drawn again only while the display is on.
-  ShowPlayResult();
-  if (g.NoDisplay != 1) Screen().Refresh();
+  ShowResult();
   if (over) {
     EndGame();
     return;

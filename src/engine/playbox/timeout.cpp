@@ -1,6 +1,7 @@
 // The timeout: every player rested, the faceoff taken again from its first
 // phase, and momentum eased towards level.
 #include "engine/commentary/commentary_lines.h"
+#include "engine/flow/flow.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/command_support.h"
 #include "engine/playbox/play_commands.h"
@@ -50,9 +51,17 @@ void TimeoutCalled() {
   g.Panel.TimeoutEnabled = 0;
 
   std::string& s = g.IceState;
+  const std::string before = s;
   if (s == "FACEOFF-CENTER-2"sv) s = "FACEOFF-CENTER-1";
   for (const char* zone : {"FACEOFF-DEFENSE-", "FACEOFF-NEUTRAL-"})
     if (StartsWith(s, zone) && s.size() == 19 && (s[16] == '1' || s[16] == '2') && s[18] == '2') s[18] = '1';
+  // The visitors change first again, as at every faceoff: left with the
+  // home side's puck, the box would be the home side's, and once the
+  // visitors had changed both sides would be 2.
+  if (s != before && s.back() == '1') {
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+  }
 
   if (g.PlayBalance < 0) g.PlayBalance = std::min(g.PlayBalance + 2, 0.0);
   else if (g.PlayBalance > 0) g.PlayBalance = std::max(g.PlayBalance - 0.2, 0.0);
@@ -60,7 +69,7 @@ void TimeoutCalled() {
   ClearPlayText();
   AddLine(TeamCity(side) + " uses its timeout", slot);
   AppendPbpLine(TeamCity(side) + " uses its timeout");
-  if (g.NoDisplay != 1) Screen().ShowPlay();
+  ShowPlayResult();
   SetPlayBox();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/internet_calls.h"
 #include "engine/lineups/lineup_fixture.h"
 #include "engine/play_record_port.h"
 #include "engine/playbox/play_commands.h"
@@ -415,17 +416,32 @@ TEST_F(CommandsTest, TimeoutRestsEveryoneRestartsTheFaceoffAndEasesMomentum) {
   g().ShiftSeconds(2, 5) = 90;
   teams::Weights().SideByteTableA(5, 2) = 97;
   g().PlayBalance = -1.5;
+  // The timeout's line as it is shown (without display its texts go after).
+  struct Shown : PlayRecordPort {
+    int count = 0, pbpCount = 0;
+    std::string line, pbp;
+    void RecordFilm() override {
+      count = Game().PlayTextCount;
+      line = Game().PlayText(1);
+      pbpCount = Game().PbpLineCount;
+      pbp = Game().PbpLines.size() > 1 ? Game().PbpLines[1] : "";
+    }
+  } shown;
+  SetPlayRecordPort(&shown);
   TimeoutCalled();
+  SetPlayRecordPort(nullptr);
   EXPECT_EQ(g().IceState, "FACEOFF-NEUTRAL-2-1");
   EXPECT_EQ(g().StepValues(1), 0);
   EXPECT_EQ(g().Energy(2, 5), 97);
   EXPECT_EQ(g().ShiftSeconds(2, 5), 0);
   EXPECT_DOUBLE_EQ(g().PlayBalance, 0);
-  EXPECT_EQ(g().PlayText(1).substr(g().PlayText(1).size() - 17), " uses its timeout");
+  EXPECT_EQ(shown.count, 1);
+  // Shown trimmed (the fixture's teams have no city).
+  ASSERT_GE(shown.line.size(), 16u);
+  EXPECT_EQ(shown.line.substr(shown.line.size() - 16), "uses its timeout");
   // The log is read from line 1: the timeout is its only line.
-  ASSERT_EQ(g().PbpLineCount, 1);
-  ASSERT_EQ(g().PbpLines.size(), 2u);
-  EXPECT_EQ(g().PbpLines[1], g().PlayText(1));
+  EXPECT_EQ(shown.pbpCount, 1);
+  EXPECT_EQ(league::Trim(shown.pbp), shown.line);
   EXPECT_EQ(TimeoutRefusal(), "Not Available!");  // none left
 
   g().StepValues(1) = 1;
@@ -442,6 +458,111 @@ TEST_F(CommandsTest, TimeoutRestsEveryoneRestartsTheFaceoffAndEasesMomentum) {
   EXPECT_EQ(g().StepValues(1), 1);
   league::Rules().TimeoutsAllowed = 0;
   EXPECT_EQ(TimeoutRefusal(), "Your league rules do not allow timeouts!");
+}
+
+// A home timeout at the home side's change puts the faceoff back to the
+// visitors' change, with their box: once they have changed, the home side
+// has the puck and the box again and the visitors are the other side. A
+// visitors' timeout at their own change leaves the sides as they are.
+TEST_F(CommandsTest, ATimeoutHandsTheFaceoffToTheVisitorsFirst) {
+  league::Rules().TimeoutsAllowed = 1;
+  league::Program().SideControl = {"C", "C", "H"};
+  struct Case {
+    int side;  // the side calling the timeout, the one with the puck
+    const char* at;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {2, "FACEOFF-CENTER-2", "FACEOFF-CENTER-1", "FACEOFF-CENTER-2"},
+      {2, "FACEOFF-DEFENSE-1-2", "FACEOFF-DEFENSE-1-1", "FACEOFF-DEFENSE-1-2"},
+      {2, "FACEOFF-NEUTRAL-2-2", "FACEOFF-NEUTRAL-2-1", "FACEOFF-NEUTRAL-2-2"},
+      {1, "FACEOFF-DEFENSE-2-1", "FACEOFF-DEFENSE-2-1", "FACEOFF-DEFENSE-2-2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + c.at);
+    g().PendingAction = "NONE";
+    g().PauseVisible = 0;
+    g().IceState = c.at;
+    g().PuckSide = c.side;
+    g().OtherSide = c.side == 1 ? 2 : 1;
+    g().StepValues(c.side) = 1;
+    g().StopRequest = 1;
+    TimeoutCalled();
+    EXPECT_EQ(g().StepValues(c.side), 0);
+    EXPECT_EQ(g().IceState, c.first);
+    EXPECT_EQ(g().PuckSide, 1);
+    EXPECT_EQ(g().OtherSide, 2);
+    ContinueRoutine();
+    g().StopRequest = 0;
+    EXPECT_EQ(g().IceState, c.second);
+    EXPECT_EQ(g().TurnSide, 2);
+    EXPECT_EQ(g().PuckSide, 2);
+    EXPECT_EQ(g().OtherSide, 1);
+    EXPECT_EQ(g().Panel.PictureSide, 2);
+  }
+}
+
+// A shootout attempt and a timeout are shown as every play: on the host the
+// client is sent the play, and the film records it.
+TEST_F(CommandsTest, AShootoutAttemptAndATimeoutAreFilmedAndSent) {
+  struct Filmed : PlayRecordPort {
+    std::vector<std::string> firstLines;
+    void RecordFilm() override { firstLines.push_back(Game().PlayText(1)); }
+  } filmed;
+  SetPlayRecordPort(&filmed);
+  int sent = 0;
+  std::string sentLine;
+  InternetSenders senders;
+  senders.SendPlayByPlay = [&] {
+    ++sent;
+    sentLine = Game().PlayText(1);
+  };
+  SetInternetSenders(senders);
+  league::Program().InternetHost = "Y";
+  league::Rules().Shootout = 1;  // 3 shooters
+  league::Rules().TimeoutsAllowed = 1;
+  league::Program().SideControl = {"C", "H", "H"};  // the next step waits for a coach
+  const struct {
+    const char* what;
+    std::function<void()> command;
+    const char* line;  // part of the play's first line, shown trimmed
+  } cases[] = {
+      {"shootout attempt",
+       [] {
+         g().IceState = "SHOOTOUT";
+         g().ShooterSlot = g().OnIce(1, 1);
+         g().ShootoutRound = 1;
+         g().PlayCount = 0;
+         league::ScriptedRandom dice({0.9f, 0.9f, 0.0f, 0.0f, 0.9985f}, true);  // a miss in the first round
+         ShootoutCommandClicked();
+       },
+       "will shoot against"},
+      {"timeout",
+       [] {
+         g().IceState = "FACEOFF-CENTER-1";
+         g().StepValues(1) = 1;
+         TimeoutCalled();
+       },
+       "uses its timeout"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g().GameOver = "N";
+    g().PendingAction = "NONE";
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    filmed.firstLines.clear();
+    sent = 0;
+    c.command();
+    ASSERT_EQ(filmed.firstLines.size(), 1u);
+    EXPECT_NE(filmed.firstLines[0].find(c.line), std::string::npos) << filmed.firstLines[0];
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(sentLine, filmed.firstLines[0]);
+  }
+  league::Program().InternetHost = "N";
+  SetInternetSenders({});
+  SetPlayRecordPort(nullptr);
 }
 
 TEST_F(CommandsTest, ZoomTargetsByPeriodAndClock) {
