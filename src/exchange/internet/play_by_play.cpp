@@ -280,6 +280,13 @@ bool ReceivePlayByPlay(Session& s, std::string_view payload) {
   in.Text(0, 1, g.GameOver);
   in.I16(8129, g.PlayCount);
   ScoringRows(in);
+  // The play's seconds, which the header reads with the clock, do not
+  // travel: the clock the last play left less the one this play left, all
+  // of it when the period ran out in between.
+  const int left = s.PeriodAtLastPlay == g.Period ? g.ClockSeconds : 0;
+  g.PlaySeconds = s.ClockAtLastPlay < 0 ? 0 : std::max(0, s.ClockAtLastPlay - left);
+  s.ClockAtLastPlay = g.ClockSeconds;
+  s.PeriodAtLastPlay = g.Period;
   s.Send(Frame("CLIENT-RECEIVED-PBP"));
   engine::ShowPlayResult();
   return true;

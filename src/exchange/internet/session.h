@@ -76,6 +76,9 @@ class Session {
   // Client: 1 once the host's final update ended the game in hand (until
   // the next game's set-up).
   int ClientGameEnded = 0;
+  // Client: the clock and period the last shown play left (-1: none yet).
+  int ClockAtLastPlay = -1;
+  int PeriodAtLastPlay = 0;
   // Client: a play call went for the box in hand; the next box clears it.
   bool CallSent = false;
   // Bytes that arrived before the host's user accepted the call (dropped).

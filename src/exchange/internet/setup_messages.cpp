@@ -207,6 +207,7 @@ bool ReceiveGameData(Session& session, std::string_view in) {
   engine::GameState& g = engine::Game();
   g.GameOver = "N";
   session.ClientGameEnded = 0;
+  session.ClockAtLastPlay = -1;
   session.CallSent = false;
   session.OpponentReady = "Y";
   p.GameInProgress = "Y";

@@ -20,6 +20,7 @@
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/session_windows.h"
+#include "exchange/internet/update.h"
 #include "exchange/exchange_fixture.h"
 #include "gamescreen/presentation/play_panel_texts.h"
 #include "league/dice.h"
@@ -42,13 +43,17 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
       plays.push_back(m.Payload);
       // What the host's own panel heads the play with.
       hostNotes.push_back(engine::Game().ManpowerWords);
+      stream.push_back({m.Type, m.Payload, gamescreen::PanelHeaderText()});
       // The host waits for this before it shows the play.
       EXPECT_EQ(TheSession().PbpReceivedFlag, 0);
       client.Send(Frame("CLIENT-RECEIVED-PBP"));
       client.Send(Frame("CLIENT-VIEWED-PBP"));
       return true;
     });
-    client.SetHandler(Role::Client, "UPDATE", [](const Message&) { return true; });
+    client.SetHandler(Role::Client, "UPDATE", [this](const Message& m) {
+      stream.push_back({m.Type, m.Payload, ""});
+      return true;
+    });
     client.SetHandler(Role::Client, "PLAYBOX", [](const Message&) { return true; });
     exchange_tests::HostTheCallOf(client, net);
     if (HasFatalFailure()) return;
@@ -72,6 +77,12 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
   Session client;
   std::vector<std::string> plays;
   std::vector<std::string> hostNotes;
+  // The updates and plays in the order they came, each play with the
+  // host's header.
+  struct Sent {
+    std::string type, payload, header;
+  };
+  std::vector<Sent> stream;
 };
 
 TEST_F(PlayByPlayTest, EveryPlayReachesTheClientAndTheLastCarriesTheGameOver) {
@@ -178,6 +189,36 @@ TEST_F(PlayByPlayTest, TheClientsHeaderNotesTheStrengthAsTheHosts) {
       EXPECT_EQ(header.find(" - Power Play"), std::string::npos) << header;
     }
   }
+}
+
+// The header reads the play's seconds, which do not travel: the client,
+// taking the updates and plays as they came, heads every play as the host
+// did, also the last play of a period, shown once the clock is reset.
+TEST_F(PlayByPlayTest, TheClientHeadsEveryPlayAsTheHost) {
+  engine::GameState& g = engine::Game();
+  engine::ResetGameState();
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  ShownHeader screen;
+  engine::SetScreenPort(&screen);
+  int shown = 0, periodEnds = 0, lastPeriod = 1;
+  for (const Sent& m : stream) {
+    if (m.payload[0] == 'Y') break;  // the final state ends the client's game
+    if (m.type == "UPDATE") {
+      ASSERT_TRUE(ReceiveUpdate(m.payload));
+      continue;
+    }
+    g.PendingAction = "NONE";
+    screen.header.clear();
+    ASSERT_TRUE(ReceivePlayByPlay(client, m.payload));
+    ++shown;
+    EXPECT_EQ(screen.header, m.header) << "play " << shown << " of period " << g.Period;
+    if (g.Period != lastPeriod) ++periodEnds;
+    lastPeriod = g.Period;
+  }
+  engine::SetScreenPort(nullptr);
+  EXPECT_GT(shown, 30);
+  EXPECT_GE(periodEnds, 2);
 }
 
 // What the client's screen reads while it shows a play.
