@@ -98,6 +98,7 @@
 #include "reports/league_reports/league_reports.h"
 #include "reports/league_reports/league_reports_window.h"
 #include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
 #include "reports/pipeline/report_viewer.h"
 #include "reports/league_reports/standings.h"
 #include "reports/league_reports/standings_by_date.h"
@@ -657,6 +658,7 @@ void StartProgram() {
   // Every report producer reaches the main window's router.
   reports::SetStatReport([menus] { menus->StatReportXXX(); });
   postgame::GameOverLinks().ShowReport = [] { reports::StatReport(); };
+  postgame::GameOverLinks().ReportLines = []() -> std::vector<std::string>& { return reports::Reports().ReportLines; };
   // The game screen opens the windows of other parts through the links, and
   // the reports as the game-over window does.
   gamescreen::GameScreenLinks().ShowReport = postgame::GameOverLinks().ShowReport;

@@ -58,26 +58,26 @@ void ShowReport() {
   if (GameOverLinks().ShowReport) GameOverLinks().ShowReport();
 }
 
-constexpr std::size_t kReportLinesMost = 10000;
-
-// The lines of the report text file; a missing file or one of more lines
-// than a report holds is an error.
-std::vector<std::string> ReportFileLines() {
+// Reads the report text file line by line into the shared ReportLines from
+// entry 1 and returns the count read; ReportLineCount stays the viewer's.
+// A missing file, or more lines than the table holds, is an error.
+int ReadReportFileIntoLines(std::vector<std::string>& table) {
   std::ifstream in(league::LeagueFile("VZ.txt"), std::ios::binary);
   if (!in) throw platform::MailError("no report text file");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::string> lines;
+  const int most = static_cast<int>(table.size()) - 1;
+  int count = 0;
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find_first_of("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    if (lines.size() > kReportLinesMost) throw platform::MailError("report text file too long");
+    if (count >= most) throw platform::MailError("report text file too long");
+    table[++count] = text.substr(at, end - at);
     at = end;
     if (at < text.size() && text[at] == '\r') ++at;
     if (at < text.size() && text[at] == '\n') ++at;
   }
-  return lines;
+  return count;
 }
 
 }  // namespace
@@ -279,7 +279,10 @@ void QVGAMEDONE::SendBoxScoreCommand_Click() {
     m.Subject = GameLabel();
     // The body is the report text file as it stands: the box score written
     // at posting, or the report a command of this window wrote since.
-    for (const std::string& line : ReportFileLines()) m.Body += "\r\n" + line;
+    if (!GameOverLinks().ReportLines) throw platform::MailError("no report line table");
+    std::vector<std::string>& lines = GameOverLinks().ReportLines();
+    const int count = ReadReportFileIntoLines(lines);
+    for (int i = 1; i <= count; ++i) m.Body += "\r\n" + lines[i];
     league::LoadAddressBook();
     m.Recipients = QualifyingAddresses(false);
     if (m.Recipients.empty()) return;

@@ -21,6 +21,9 @@ struct GameOverHooks {
   std::string BackgroundPicture;         // the main window's leader picture
   std::function<void()> OpponentNotReady;  // an internet game's opponent marked not ready
   std::function<bool()> ExhibitionFromTwoFolders;  // the exhibition's teams came from two leagues
+  // The report pipeline's shared ReportLines table (entry 0 unused, then one
+  // entry per line it holds); the box score mail reads the report into it.
+  std::function<std::vector<std::string>&()> ReportLines;
 };
 GameOverHooks& GameOverLinks();
 

@@ -52,6 +52,8 @@ class GameOverTest : public PostingTest {
     platform::SetZipper(&zipper);
     GameOverLinks().ShowReport = [this] { ++reportsShown; };
     GameOverLinks().GameModeEnded = [this] { ++gameModeEnded; };
+    GameOverLinks().ReportLines = []() -> std::vector<std::string>& { return reports::Reports().ReportLines; };
+    reports::Reports() = reports::ReportState{};
     SelectThreeStars();
     PostFinishedGame();
     auto& book = league::AddressBooks().AddressBook[1];
@@ -191,11 +193,30 @@ TEST_F(GameOverTest, BoxScoreMailSendsTheReportFileAsItStands) {
   window->Command3_Click();  // "Summary" rewrites the report file: the summary is mailed
   std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // What the viewer read last: its count is its own and stays.
+  reports::ReportState& r = reports::Reports();
+  r.ReportLines[1] = "an earlier report";
+  r.ReportLineCount = 1;
   window->SendBoxScoreCommand_Click();
   ASSERT_EQ(mailer.sent.size(), 1u);
   EXPECT_EQ(mailer.sent[0].Recipients, (std::vector<std::string>{"one@example.org", "four@example.org"}));
   EXPECT_EQ(mailer.sent[0].Subject, "Port Merrow 2 Eastmarch 3");
   EXPECT_EQ(mailer.sent[0].Body, "\r\n" + text.substr(0, text.size() - 2) + std::string(12, ' '));
+  // The file's lines went into ReportLines from entry 1, and the body is them.
+  ASSERT_TRUE(text.ends_with("\r\n"));
+  std::string fromTable;
+  int lines = 0;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 2) {
+    end = text.find("\r\n", at);
+    ++lines;
+    EXPECT_EQ(r.ReportLines[lines], text.substr(at, end - at)) << lines;
+    fromTable += "\r\n" + r.ReportLines[lines];
+  }
+  ASSERT_GT(lines, 1);
+  EXPECT_EQ(mailer.sent[0].Body, fromTable + std::string(12, ' '));
+  EXPECT_EQ(r.ReportLines[0], "");
+  EXPECT_EQ(r.ReportLines[lines + 1], "");
+  EXPECT_EQ(r.ReportLineCount, 1);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
 }
@@ -212,13 +233,33 @@ TEST_F(GameOverTest, EachMailCommandOncePerRunWhateverComesOfIt) {
     }
     window = std::make_unique<QVGAMEDONE>();
     Open();
+    reports::Reports() = reports::ReportState{};
     window->SendBoxScoreCommand_Click();
     EXPECT_EQ(mailer.sent.size(), lines == 10000 ? 1u : 0u);
     EXPECT_EQ(Mailed().BoxScoreMailed, 1);
     EXPECT_FALSE(window->SendBoxScoreCommand.Enabled());
+    // The table holds its 10000 lines and no more, whatever the file.
+    const reports::ReportState& r = reports::Reports();
+    ASSERT_EQ(r.ReportLines.size(), 10001u);
+    EXPECT_EQ(r.ReportLines[1], "line");
+    EXPECT_EQ(r.ReportLines[10000], "line");
+    EXPECT_EQ(r.ReportLines[0], "");
+    EXPECT_EQ(r.ReportLineCount, 0);
   }
   EXPECT_EQ(host.messages.back().prompt, "Unable to send boxscore!");
   EXPECT_EQ(host.messages.back().title, "Unable to send boxscore!");
+  // A shorter report viewed after the mail shows only its own lines.
+  {
+    std::ofstream out(leagueDir / "VZ.txt", std::ios::binary);
+    out << "first\r\nsecond\r\n";
+  }
+  league::Program().ReportKind = "DATABASE";
+  reports::QVSTATREPORT viewer;
+  viewer.Show();
+  EXPECT_EQ(reports::Reports().ReportLineCount, 2);
+  EXPECT_EQ(reports::Reports().ReportLines[2], "second");
+  EXPECT_EQ(reports::Reports().ReportLines[3], "");
+  EXPECT_EQ(reports::Reports().ReportLines[10000], "");
 }
 
 TEST_F(GameOverTest, FailedMailDisablesTheButtonForTheRun) {

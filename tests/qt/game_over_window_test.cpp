@@ -21,6 +21,7 @@
 #include "platform/mail.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
+#include "reports/pipeline/report_state.h"
 #include "support/generated_league.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
@@ -42,6 +43,10 @@ class GameOverOnScreen : public testing_support::GeneratedLeagueTest {
     GeneratedLeagueTest::SetUp();
     postgame::InstallGameEnd();
     platform::SetMailer(&mailer);
+    // As the main window links it.
+    postgame::GameOverLinks().ReportLines = []() -> std::vector<std::string>& {
+      return reports::Reports().ReportLines;
+    };
     host.SetMessageBoxHook([this](QMessageBox& box) {
       prompts.push_back(box.text().toStdString());
       if (QAbstractButton* b = box.defaultButton()) b->click();
@@ -97,9 +102,14 @@ TEST_F(GameOverOnScreen, SummaryThenTheMailSendsTheSummaryOnce) {
   std::ifstream in(league::LeagueFile("VZ.txt"), std::ios::binary);
   const std::string summary((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GT(summary.size(), 2u);
+  reports::Reports() = reports::ReportState{};
   ASSERT_TRUE(Click(w.SendBoxScoreCommand));
   ASSERT_EQ(mailer.sent.size(), 1u);
   EXPECT_EQ(mailer.sent[0].Body, "\r\n" + summary.substr(0, summary.size() - 2) + std::string(12, ' '));
+  // The mailed lines are the shared report lines from entry 1.
+  const std::string& first = reports::Reports().ReportLines[1];
+  EXPECT_FALSE(first.empty());
+  EXPECT_TRUE(summary.starts_with(first + "\r\n"));
   EXPECT_EQ(mailer.sent[0].Recipients, std::vector<std::string>{"one@example.org"});
   EXPECT_TRUE(prompts.empty()) << "no box before the mail";
   EXPECT_FALSE(Enabled(w.SendBoxScoreCommand));
