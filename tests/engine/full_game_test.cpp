@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/flow.h"
 #include "engine/game_check.h"
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
@@ -389,6 +390,34 @@ TEST_F(FullGameTest, LateLineChangesOfAnUnwatchedGameArePlain) {
   EXPECT_GT(lines.earlyWorded, 0);
   EXPECT_GT(lines.late, 0);
   EXPECT_EQ(lines.plain, lines.late);
+}
+
+// A penalty shot in a game played without display is taken by the computer
+// coach at once (nobody watches to let it go) and the game plays on to its
+// end.
+TEST_F(FullGameTest, AnUnwatchedPenaltyShotIsTakenAndTheGameGoesOn) {
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(41);
+  // A person coaches the visitors: the game waits at the first decision.
+  engine::PrepareNewGame(game.Team[1], game.Team[2], "H", "C");
+  engine::GameState& g = Game();
+  g.NoDisplay = 0;
+  engine::StartGame();
+  ASSERT_NE(g.GameOver, "Y");
+  // Both sides to the computer, unwatched, with a penalty shot for the home side.
+  league::Program().SideControl[1] = "C";
+  g.IceState = "PENALTY-SHOT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = g.OnIce(1, 2);
+  ASSERT_GE(g.ShooterSlot, 1);
+  g.PenaltyShotChance = 0;
+  const engine::HeadlessGameResult result = engine::FinishGameWithoutDisplay();
+  EXPECT_TRUE(result.Finished);
+  EXPECT_EQ(g.GameOver, "Y");
+  // The shot's chance is weighed as it is taken, from 100 to 600 in 1000.
+  EXPECT_GE(g.PenaltyShotChance, 100);
+  EXPECT_LE(g.PenaltyShotChance, 600);
 }
 
 // The engine's behaviour pinned: a handful of scheduled games from one seed

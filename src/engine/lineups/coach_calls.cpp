@@ -269,9 +269,7 @@ void CpuCoachTurn() {
   // and has no continue of the host's to press.
   const bool opponentWatchesHere = prog.SideControl.at(static_cast<std::size_t>(opponent)) == "H"sv &&
                                    !(prog.InternetHost == "Y"sv && prog.RemoteSlot == opponent);
-  // The pictures and buttons are the play box's own (drawn with display
-  // only); the short-handed mark is set alike shown or not: the play call
-  // reads it.
+  // The pictures and buttons go into the play box's panel.
   PlayBoxPanel& box = g.Panel;
   const bool display = g.NoDisplay == 0;
   auto lineChangeLabel = [&] {
@@ -283,8 +281,8 @@ void CpuCoachTurn() {
   auto continuePanel = [&](const char* what) {
     panel.ShootoutContinueCaption = Trim(league::Teams().LeagueTeams[TeamOf(g.PuckSide)].City.str()) + "\r" + what;
     panel.ShootoutContinueSide = g.PuckSide;
-    panel.ShootoutContinue = 1;
-    if (display) box.ShootOutPicture = 0;
+    box.ShootoutContinuePicture = 1;
+    box.ShootOutPicture = 0;
   };
 
   if (WordStarts(state, "FACEOFF")) {
@@ -296,13 +294,10 @@ void CpuCoachTurn() {
     if (display)
       box.RushPicture = box.ShooterPicture = box.OffensePicture = box.BalancedPicture = box.PowerPlayPicture =
           box.ShortHandPicture = 0;
-    panel.ShortHand = 0;
     prog.SideSlot = g.PuckSide;
     CountAvailableSkaters();
     {
       const int own = g.SkatersOnIce(g.PuckSide), other = g.SkatersOnIce(opponent);
-      if (own < other) panel.ShortHand = 1;
-      if (g.PlaySideTable(g.PuckSide) == 1) panel.ShortHand = 0;
       if (display) {
         if (own > other) {
           box.PowerPlayPicture = 1;
@@ -374,9 +369,9 @@ void CpuCoachTurn() {
   } else if (WordIs(state, "PENALTY-SHOT")) {
     if (!opponentWatchesHere || !WordIs(g.PendingAction, "NONE")) {
       PenaltyShotCommandClicked();
-    } else {
+    } else if (display) {
       continuePanel("Penalty Shot");
-      if (display) box.BalancedPicture = box.RushPicture = 0;
+      box.BalancedPicture = box.RushPicture = 0;
     }
   }
 }

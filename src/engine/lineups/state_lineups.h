@@ -45,9 +45,7 @@ struct GameLinesPanel {
 // What the computer coach's turn leaves beside the play box's panel
 // (Game().Panel, which its pictures and buttons go into).
 struct CoachPanels {
-  int ShortHand = 0;         // the short-handed panel is its call's (set with or without display)
-  int ShootoutContinue = 0;  // PenaltyShootoutContinuePicture shown
-  std::string ShootoutContinueCaption;
+  std::string ShootoutContinueCaption;  // PenaltyShootoutContinueLabel
   int ShootoutContinueSide = 0;
 };
 

@@ -290,7 +290,7 @@ void OffenseCommandClicked() {
   if (!DressLimitsAccepted(g.PuckSide)) return;
   if (!LineupPlayable()) return;
 
-  const bool shortHandShown = g.Panel.ShortHandPicture == 1 || g.CoachPanel.ShortHand == 1;
+  const bool shortHandShown = g.Panel.ShortHandPicture == 1;
   if (option > 0) {
     std::string caption;
     if (shortHandShown && option <= 3)

@@ -130,8 +130,7 @@ void QvGamescreen::ShowPlayBox() {
                          Shown{ShootOutPlayCallPicture, p.ShootOutPicture},
                          Shown{PenaltyShotPlayCallPicture, p.PenaltyShotPicture},
                          Shown{EmptyNetPlayCallPicture, p.EmptyNetPicture},
-                         Shown{PenaltyShootoutContinuePicture,
-                               p.ShootoutContinuePicture == 1 || g.CoachPanel.ShootoutContinue == 1 ? 1 : 0},
+                         Shown{PenaltyShootoutContinuePicture, p.ShootoutContinuePicture},
                          Shown{HidePicture, p.HidePicture}})
     s.picture.SetVisible(s.on == 1);
 
@@ -220,7 +219,7 @@ void QvGamescreen::ShowPlayBox() {
   PassCommand.SetEnabled(p.ShooterPassEnabled == 1 || p.ShooterPicture != 1);
   ShootCommand.SetCaption(p.ShootCaption);
 
-  if (g.CoachPanel.ShootoutContinue == 1) {
+  if (p.ShootoutContinuePicture == 1) {
     PenaltyShootoutContinueLabel.SetCaption(g.CoachPanel.ShootoutContinueCaption);
     Colours(PenaltyShootoutContinueLabel, g.CoachPanel.ShootoutContinueSide);
   }

@@ -370,7 +370,7 @@ void QvGamescreen::PenaltyShotCommand_Click() {
 
 void QvGamescreen::PenaltyShootoutContinueCommand_Click() {
   PenaltyShootoutContinuePicture.SetVisible(false);
-  Game().CoachPanel.ShootoutContinue = 0;
+  Game().Panel.ShootoutContinuePicture = 0;
   const std::string& s = Game().IceState;
   if (s == "SHOOTOUT")
     ShootoutCommandClicked();

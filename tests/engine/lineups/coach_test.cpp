@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/lineups/lineups.h"
+#include "engine/playbox/play_commands.h"
+#include "engine/playbox/play_keys.h"
 #include "engine/screen_port.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/team_file.h"
 #include "lineup_fixture.h"
@@ -393,7 +396,7 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
   g().PuckSide = 1;
   g().IceState = "PENALTY-SHOT";
   CpuCoachTurn();
-  EXPECT_EQ(g().CoachPanel.ShootoutContinue, 1);
+  EXPECT_EQ(g().Panel.ShootoutContinuePicture, 1);
   EXPECT_EQ(g().CoachPanel.ShootoutContinueCaption, "Port Merrow\rPenalty Shot");
 
   // On an internet host whose human opponent coaches from the other
@@ -403,17 +406,109 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
   league::Program().RemoteSlot = 2;
   for (const char* state : {"PENALTY-SHOT", "SHOOTOUT"}) {
     SCOPED_TRACE(state);
-    g().CoachPanel.ShootoutContinue = 0;
+    g().Panel.ShootoutContinuePicture = 0;
     g().PuckSide = 1;
     g().IceState = state;
     g().PlayResult = "X";
     CpuCoachTurn();
-    EXPECT_EQ(g().CoachPanel.ShootoutContinue, 0);
+    EXPECT_EQ(g().Panel.ShootoutContinuePicture, 0);
     // The attempt ran (the penalty shot of this fixture has no shooter).
     if (std::string_view(state) == "SHOOTOUT") EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
   }
   league::Program().InternetHost = "N";
   league::Program().RemoteSlot = 0;
+}
+
+// A shootout attempt or a penalty shot waits behind the continue panel only
+// while a human coaches the other side and nothing is simulated ahead; the
+// penalty shot's panel is a shown game's only, the shootout's is not. The
+// panel's key takes the waiting attempt.
+TEST_F(CoachTest, ContinuePanelBeforeAnAttemptAgainstAWatchingHuman) {
+  league::Teams().LeagueTeams[lineup_test::kTeam[1]].City = "Port Merrow  ";
+  const struct {
+    const char* state;
+    const char* opponent;
+    const char* pending;
+    int noDisplay;
+    bool waits;  // the attempt is not taken
+    bool shown;  // the continue panel is shown and the play-call panels hidden
+    const char* caption;
+  } cases[] = {
+      {"SHOOTOUT", "H", "NONE", 0, true, true, "Port Merrow\rContinue Shootout"},
+      {"SHOOTOUT", "H", "NONE", 1, true, true, "Port Merrow\rContinue Shootout"},
+      {"SHOOTOUT", "H", "End 2nd Period", 0, false, false, ""},
+      {"SHOOTOUT", "C", "NONE", 0, false, false, ""},
+      {"PENALTY-SHOT", "H", "NONE", 0, true, true, "Port Merrow\rPenalty Shot"},
+      {"PENALTY-SHOT", "H", "NONE", 1, true, false, ""},
+      {"PENALTY-SHOT", "H", "End 2nd Period", 0, false, false, ""},
+      {"PENALTY-SHOT", "C", "NONE", 1, false, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.opponent + " " + c.pending + " " + std::to_string(c.noDisplay));
+    league::Program().SideControl[2] = c.opponent;
+    g().PendingAction = c.pending;
+    g().NoDisplay = c.noDisplay;
+    g().IceState = c.state;
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().ShooterSlot = g().OnIce(1, 1);
+    g().PlayResult = "X";
+    g().CoachPanel.ShootoutContinueCaption.clear();
+    PlayBoxPanel& box = g().Panel;
+    box.ShootoutContinuePicture = 0;
+    box.ShootOutPicture = box.BalancedPicture = box.RushPicture = 1;
+    g().StopRequest = 1;  // a play box the attempt asks for returns at once
+    CpuCoachTurn();
+    g().StopRequest = 0;
+    const bool taken = g().PlayResult != "X";
+    EXPECT_EQ(taken, !c.waits);
+    EXPECT_EQ(box.ShootoutContinuePicture, c.waits && c.shown ? 1 : 0);
+    EXPECT_EQ(g().CoachPanel.ShootoutContinueCaption, c.caption);
+    if (c.waits) {
+      const bool penaltyShot = std::string_view(c.state) == "PENALTY-SHOT";
+      EXPECT_EQ(box.ShootOutPicture, c.shown ? 0 : 1);
+      EXPECT_EQ(box.BalancedPicture, penaltyShot && c.shown ? 0 : 1);
+      EXPECT_EQ(box.RushPicture, penaltyShot && c.shown ? 0 : 1);
+      if (c.shown) {
+        ShownGame().KeyWaiting = 1;
+        EXPECT_EQ(HandlePlayKey('1', true, false).first,
+                  penaltyShot ? PlayKeyCommand::PenaltyShot : PlayKeyCommand::Shootout);
+      }
+    }
+  }
+  g().PendingAction = "NONE";
+}
+
+// A faceoff call of a short-handed side marks nothing beyond its own
+// panels: a later call at even strength takes the offence button's call.
+TEST_F(CoachTest, AShortHandedFaceoffLeavesTheNextCallsButtonsAlone) {
+  league::Program().SideControl[2] = "H";
+  g().NoDisplay = 0;
+  g().IceState = "FACEOFF-CENTER-1";
+  g().InPenaltyBox(1, 1) = 1;
+  league::SeedRandom(4);
+  CpuCoachTurn();
+  ASSERT_EQ(g().IceState, "FACEOFF-CENTER-2");  // waiting for side 2's person
+
+  // Later, even strength in the neutral zone: side 1's person presses
+  // "1-Balanced" after a line change, so the call is held to be seen.
+  g().InPenaltyBox(1, 1) = 0;
+  g().ClockSeconds = 900;
+  g().IceState = "NEUTRAL-ZONE";
+  g().PuckSide = 1;
+  g().OtherSide = 2;
+  league::Program().SideControl[1] = "H";
+  PlayBoxPanel& box = g().Panel;
+  box.ShortHandPicture = box.PowerPlayPicture = 0;
+  box.BalancedPicture = 1;
+  for (int k = 1; k <= 6; ++k) g().OnIce(k, 1) = g().PrevOnIce(k, 1) = k == 6 ? 20 : k <= 3 ? 4 * (k - 1) + 1 : 9 + k;
+  g().PrevOnIce(1, 1) = 2;  // a new left wing
+  g().SideFlagE[0] = 1;
+  g().StopRequest = 1;
+  OffenseCommandClicked();
+  g().StopRequest = 0;
+  EXPECT_EQ(g().IceState, "CONTINUE-BOX");
+  EXPECT_EQ(g().HeldPlayCall, "BALANCED");
 }
 
 }  // namespace
