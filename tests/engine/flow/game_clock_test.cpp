@@ -63,9 +63,9 @@ TEST_F(GameClockTest, APeriodEndProcessedLeavesItsMark) {
     int goals2, marked;
   };
   const Case cases[] = {
-      {1, 8, 8, 0, 1},   // the clock at 0: the period ends
-      {1, 8, 7, 0, 0},   // one second left
-      {3, 8, 8, 1, 1},   // the game's end is a period end too
+      {1, 8, 8, 0, 1},     // the clock at 0: the period ends
+      {1, 8, 7, 0, 0},     // one second left
+      {3, 8, 8, 1, 1},     // the game's end is a period end too
       {4, 200, 10, 1, 0},  // sudden death: the goal ends it mid-period
   };
   for (const Case& c : cases) {

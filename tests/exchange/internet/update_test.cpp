@@ -136,7 +136,9 @@ TEST_F(UpdateTest, EachPlaySendsTheClocksStateAndItsOwnUnlessItStopsTheRun) {
     void PlayStarting() override { starting(); }
     void PlayEnded() override { ended(); }
   };
-  auto updates = [this] { return std::count_if(got.begin(), got.end(), [](const Message& m) { return m.Type == "UPDATE"; }); };
+  auto updates = [this] {
+    return std::count_if(got.begin(), got.end(), [](const Message& m) { return m.Type == "UPDATE"; });
+  };
   enum Kind { Ordinary, PeriodEnd, EndPeriodCall, Stop, GameEnd, Shootout, ToShootout };
   std::map<Kind, int> seen;
   bool endPeriodCallMade = false, stopMade = false;
