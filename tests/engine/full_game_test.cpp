@@ -70,6 +70,7 @@ TEST_F(FullGameTest, ScheduledGamesFinishWithBalancedBooks) {
     const engine::GameState& g = Game();
     EXPECT_EQ(g.GameOver, "Y");
     EXPECT_GE(g.Period, league::Rules().RegulationPeriods);
+    EXPECT_EQ(g.PeriodEndedFlag, 1);  // the first period's end at least
     for (int side = 1; side <= 2; ++side) {
       const int other = 3 - side;
       const SideBook mine = Book(side), theirs = Book(other);

@@ -125,6 +125,7 @@ void EaseBalanceBy(double step) {
 // Returns false when the game went to the shootout (nothing more this play).
 bool EndOfPeriod() {
   GameState& g = Game();
+  g.PeriodEndedFlag = 1;
   // A line change still pending on the screen does not outlast the period.
   if (Screen().Visible()) {
     g.PlayFlagB = 0;

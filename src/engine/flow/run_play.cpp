@@ -364,13 +364,15 @@ void AfterPlay() {
   g.OneMinuteLine.Fill(0);
   const bool buildNextBox = Shown() && g.WatchedComputerGame != 1 && !WordIs(g.GameOver, "Y");
   if (WordIs(g.IceState, "OFFENSE")) SetPlayStepFromShooter();
-  if (g.StopRequest == 1)
+  if (g.StopRequest == 1) {
     EndSimulateAhead();
-  else if (!g.ScoringPlayText.empty())
-    WriteScoreText(g.ScoringPlayText.back().Score);
-  // The game's end sends the final state itself, before it tells the client.
-  if (league::Program().InternetHost == "Y"sv && !WordIs(g.PlayCall, "ENDPERIOD") && !WordIs(g.GameOver, "Y"))
-    SendUpdate();
+  } else {
+    if (!g.ScoringPlayText.empty()) WriteScoreText(g.ScoringPlayText.back().Score);
+    // The game's end sent the final state before GAMEDONE; a state sent
+    // after it reaches a client that has left the game and would land in
+    // the records it has taken back or loaded since.
+    if (league::Program().InternetHost == "Y"sv && !WordIs(g.GameOver, "Y")) SendUpdate();
+  }
   if (buildNextBox) g.PlayBoxDue = 1;
 }
 

@@ -115,6 +115,7 @@ struct FlowState {
   int TimeoutRest = 0;          // a team called its timeout at this stoppage
   int ClockWordA = 10;          // ice condition, 10 fresh, never below 1
   int PeriodEndDescribed = 0;
+  int PeriodEndedFlag = 0;      // 1 once a period end has been processed
   int PeriodRecapPending = 0;   // a period ended and the game goes on: the screen shows its recap
   PlayerInts PowerPlaySeconds{}, ShorthandedSeconds{};  // (side, slot)
   PlayerInts ShiftCounted{};    // (side, slot) 1 once the current shift is counted

@@ -53,6 +53,48 @@ TEST_F(GameClockTest, PeriodEndRestartsAtFullLength) {
 
 // A shown game's pending line change ends with the period; a mid-period play
 // or a game without the screen leaves it.
+// Every period end the clock processes leaves its mark, which stays; a play
+// that leaves a second on the clock, or an overtime goal that ends the game
+// before the period's end, leaves none.
+TEST_F(GameClockTest, APeriodEndProcessedLeavesItsMark) {
+  struct Case {
+    int period, clock;
+    double play;
+    int goals2, marked;
+  };
+  const Case cases[] = {
+      {1, 8, 8, 0, 1},     // the clock at 0: the period ends
+      {1, 8, 7, 0, 0},     // one second left
+      {3, 8, 8, 1, 1},     // the game's end is a period end too
+      {4, 200, 10, 1, 0},  // sudden death: the goal ends it mid-period
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.period << " " << c.clock << " " << c.play);
+    ResetGameState();
+    FlowTest::SetUp();
+    GameClockTest::SetUp();
+    league::Rules().OvertimeLength = 1;
+    GameState& g = Game();
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.Goals[2] = c.goals2;
+    g.IceState = "NEUTRAL-ZONE";
+    Advance(c.play);
+    EXPECT_EQ(g.PeriodEndedFlag, c.marked);
+  }
+  // The next period's plays keep it.
+  ResetGameState();
+  FlowTest::SetUp();
+  GameClockTest::SetUp();
+  GameState& g = Game();
+  g.ClockSeconds = 5;
+  Advance(8);
+  ASSERT_EQ(g.Period, 2);
+  Advance(20);
+  EXPECT_EQ(g.ClockSeconds, 1180);
+  EXPECT_EQ(g.PeriodEndedFlag, 1);
+}
+
 TEST_F(GameClockTest, PeriodEndClearsTheLineChangePendingOnAShownScreen) {
   struct PendingScreen : ScreenPort {
     bool visible = true;

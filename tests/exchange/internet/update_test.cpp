@@ -10,11 +10,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <vector>
 
 #include "engine/game_end_port.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/play_observer.h"
 #include "engine/state_screen.h"
 #include "engine/screen_port.h"
 #include "exchange/internet/catalogue.h"
@@ -120,6 +124,121 @@ TEST_F(UpdateTest, EveryPlaySendsTheStateAndTheFinalOneComesBeforeGameDone) {
   EXPECT_EQ(static_cast<unsigned char>(last.Payload[7946]), g.Goals[1]);
   EXPECT_EQ(static_cast<unsigned char>(last.Payload[7947]), g.Goals[2]);
   EXPECT_EQ(static_cast<unsigned char>(last.Payload[8028]), std::min(g.ScoringSummaryCount, 50));
+}
+
+// The updates of each play: one from the clock step and one at the play's
+// end, also for the call "ENDPERIOD"; one more after a period's end; the
+// play that reaches a simulate-ahead target sends only the clock's, and
+// the play that ends the game nothing after GAMEDONE.
+TEST_F(UpdateTest, EachPlaySendsTheClocksStateAndItsOwnUnlessItStopsTheRun) {
+  struct Plays : engine::PlayObserver {
+    std::function<void()> starting, ended;
+    void PlayStarting() override { starting(); }
+    void PlayEnded() override { ended(); }
+  };
+  auto updates = [this] {
+    return std::count_if(got.begin(), got.end(), [](const Message& m) { return m.Type == "UPDATE"; });
+  };
+  enum Kind { Ordinary, PeriodEnd, EndPeriodCall, Stop, GameEnd, Shootout, ToShootout };
+  std::map<Kind, int> seen;
+  bool endPeriodCallMade = false, stopMade = false;
+  Kind kind = Ordinary;
+  std::ptrdiff_t before = 0;
+  int periodBefore = 0;
+  Plays plays;
+  plays.starting = [&] {
+    net.Pump();
+    before = updates();
+    engine::GameState& g = engine::Game();
+    periodBefore = g.Period;
+    kind = g.IceState == "SHOOTOUT" ? Shootout : Ordinary;
+    // A mid-period play of the second period is made the call "ENDPERIOD";
+    // a first-period play under ten minutes left reaches the target set now.
+    if (!endPeriodCallMade && g.Period == 2 && g.ClockSeconds > 300 && g.ClockSeconds < 900) {
+      g.PlayCall = "ENDPERIOD";
+      endPeriodCallMade = true;
+      kind = EndPeriodCall;
+    } else if (!stopMade && g.Period == 1 && g.ClockSeconds > 300 && g.ClockSeconds < 590) {
+      g.PendingAction = "1st Period - 10 Minutes";
+      stopMade = true;
+      kind = Stop;
+    }
+  };
+  plays.ended = [&] {
+    net.Pump();
+    engine::GameState& g = engine::Game();
+    if (kind == Stop) {
+      EXPECT_EQ(g.StopRequest, 1);
+      league::Program().SideControl = {"C", "C", "C"};  // the run's end handed the game to the users
+    } else if (g.GameOver == "Y") {
+      kind = GameEnd;
+    } else if (kind == Ordinary && g.IceState == "SHOOTOUT") {
+      kind = ToShootout;
+    } else if (kind == Ordinary && g.Period != periodBefore) {
+      kind = PeriodEnd;
+    }
+    // The shootout's clock takes no time and sends nothing; going to it
+    // skips the period end's update.
+    const int expected[] = {2, 3, 2, 1, 2, 1, 2};
+    EXPECT_EQ(updates() - before, expected[kind])
+        << "kind " << kind << ", period " << g.Period << ", " << g.ClockSeconds << " s";
+    ++seen[kind];
+  };
+  engine::SetPlayObserver(&plays);
+  PlayHostedGame();
+  engine::SetPlayObserver(nullptr);
+  EXPECT_EQ(seen[EndPeriodCall], 1);
+  EXPECT_EQ(seen[Stop], 1);
+  EXPECT_GE(seen[PeriodEnd], 2);
+  EXPECT_GT(seen[Ordinary], 50);
+  EXPECT_EQ(seen[GameEnd], engine::Game().ShootoutRound < 2 ? 1 : 0);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back().Type, "GAMEDONE");
+}
+
+// A state sent after GAMEDONE reaches a client whose game has ended, which
+// still takes it: its own records, back in the game's slots by then (its
+// next game loaded), would take the host's game statistics.
+TEST_F(UpdateTest, NothingAfterGameDoneReachesTheClientsOwnRecords) {
+  PlayHostedGame();
+  const auto done = std::find_if(got.begin(), got.end(), [](const Message& m) { return m.Type == "GAMEDONE"; });
+  ASSERT_NE(done, got.end());
+  ASSERT_NE(done, got.begin());
+  const std::string final = std::prev(done)->Payload;
+  ASSERT_EQ(final[0], 'Y');
+  int played = 0;
+  for (int s = 1; s <= 2; ++s)
+    for (int slot = 1; slot <= 50; ++slot)
+      if (teams::Slots().GamePlayers(s, slot).SeasonStats[3].Shifts > 0) ++played;
+  ASSERT_GT(played, 30);  // the host's game statistics a late state would carry
+  std::vector<Message> after(std::next(done), got.end());
+
+  // The client ends its game with the final state and leaves on GAMEDONE.
+  ResultScreen screen;
+  engine::SetScreenPort(&screen);
+  engine::ResetGameState();
+  ASSERT_TRUE(ReceiveUpdate(final));
+  ASSERT_EQ(screen.closed, 1);
+  // Its own records take the slots again, with nothing of a game in them.
+  for (int s = 1; s <= 2; ++s)
+    for (int slot = 1; slot <= 50; ++slot) {
+      league::PlayerRecord& own = teams::Slots().GamePlayers(s, slot);
+      own.SeasonStats[3] = league::StatLine{};
+      own.MinorPenalties[3] = own.MajorPenalties[3] = own.Misconducts[3] = 0;
+    }
+  // Whatever came after GAMEDONE, the client's end takes as a state.
+  for (const Message& m : after)
+    if (m.Type == "UPDATE") ReceiveUpdate(m.Payload);
+  EXPECT_TRUE(after.empty());
+  for (int s = 1; s <= 2; ++s)
+    for (int slot = 1; slot <= 50; ++slot) {
+      SCOPED_TRACE(::testing::Message() << "side " << s << ", slot " << slot);
+      const league::PlayerRecord& own = teams::Slots().GamePlayers(s, slot);
+      EXPECT_EQ(own.SeasonStats[3].Shifts, 0);
+      EXPECT_EQ(own.SeasonStats[3].ShotsOnGoal, 0);
+      EXPECT_EQ(own.SeasonStats[3].Goals, 0);
+      EXPECT_EQ(own.MinorPenalties[3], 0);
+    }
 }
 
 TEST_F(UpdateTest, TheClientStoresTheHostsStateAndEndsItsGameOnce) {
