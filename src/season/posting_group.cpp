@@ -7,6 +7,13 @@
 
 namespace season {
 
+void ReadPostedFilesAgain() {
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  league::LoadScores();
+  league::LoadTeams();
+  league::LoadPlayoffs();
+}
+
 void PostingGroup::BeforeGame() {
   if (batch_ || league::FolderSyncBatch::GroupOpen()) return;
   batch_.emplace(league::FolderSyncBatch::Group);
@@ -31,10 +38,7 @@ bool PostingGroup::End(std::string& message) {
   games_ = 0;
   if (why.empty()) return true;
   // Memory follows the files again: the group's games are not played there.
-  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
-  league::LoadScores();
-  league::LoadTeams();
-  league::LoadPlayoffs();
+  ReadPostedFilesAgain();
   message = "The games played since the last save could not be saved; the league is as it was last saved.\r" + why;
   return false;
 }

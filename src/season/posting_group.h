@@ -1,9 +1,9 @@
-// The postings of a run of many computer games (the console's day, month or
-// season, a benchmark's schedule) made one change of the league files: the
-// games of a group stand together once it ends, after one journal flush. A
-// group ends after MostGames games, when the run ends or is stopped, or
-// before anything else is done with the league. A killed run leaves the
-// league as it was after the last whole group.
+// The postings of a run of many computer games (a benchmark's schedule)
+// made one change of the league files: the games of a group stand together
+// once it ends, after one journal flush. A group ends after MostGames
+// games, when the run ends or is stopped, or before anything else is done
+// with the league. A killed run leaves the league as it was after the last
+// whole group.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,10 @@
 #include "league/record_file.h"
 
 namespace season {
+
+// After a posting that failed: the schedule, results, teams and playoffs in
+// memory are read again from the league's files, as the posting left them.
+void ReadPostedFilesAgain();
 
 class PostingGroup {
  public:

@@ -30,9 +30,9 @@ struct PlayedSchedule {
 
 // Plays and posts the loaded schedule's games not yet posted, in schedule
 // order, from `seed` (at most `maxGames` when it is not negative); the
-// league date follows each game. The postings go in groups, as the console's
-// run makes them; a group that cannot be saved ends the run. The game end
-// must be installed.
+// league date follows each game. The postings go in groups (the console's
+// run posts each game on its own); a group that cannot be saved ends the
+// run. The game end must be installed.
 PlayedSchedule PlayAndPostSchedule(unsigned seed, long maxGames);
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "league/team_file.h"
 #include "season/console/console_window.h"
 #include "season/game_runner.h"
+#include "season/posting_group.h"
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
 #include "teams/roster/roster_window.h"
@@ -99,19 +100,7 @@ void QVAUTOPLAY::SetPlayButtons(bool enabled) {
   }
 }
 
-bool QVAUTOPLAY::InstantRun() const {
-  return league::Settings().ProgramSetup.InstantPlay == 0 && Season().SingleGameRun != 1;
-}
-
-void QVAUTOPLAY::EndPostingGroup() {
-  std::string message;
-  if (postingGroup_.End(message)) return;
-  Season().RunActive = "N";
-  ui::MsgBox(message, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
-}
-
 void QVAUTOPLAY::StartRun() {
-  EndPostingGroup();
   SeasonState& s = Season();
   s.ConsoleExitFlag = 0;
   s.AnyGamesMarked = AnyMarked();
@@ -132,8 +121,6 @@ void QVAUTOPLAY::PlayCommandChosen() {
   p.SelectedGame = game;
   if (game == 0) {
     s.RunActive = "N";
-    // The run's last games stand before it says it is done.
-    EndPostingGroup();
     SetMousePointer(ui::vbDefault);
     // Marked games the runner can never reach (no real date) are reported
     // and unmarked, never passed over as played.
@@ -161,8 +148,6 @@ void QVAUTOPLAY::PlayCommandChosen() {
   }
   GameRecord& g = Game(game);
   const bool computerGame = g.SideControl[1].str() + g.SideControl[2].str() == "CC";
-  // A game on the screen, or one a person coaches, stands alone.
-  if (!computerGame || !InstantRun()) EndPostingGroup();
   for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, false);
   p.NewsStale = "Y";
   // The game's card as the day grid orders them.
@@ -274,18 +259,12 @@ void QVAUTOPLAY::QuickAutoLoadAndPlay() {
       s.RunActive = "N";
       played = Runner().PlayOnScreen(game, message);
     } else {
-      // The run's games post in groups: one journal flush for many games.
-      if (InstantRun()) postingGroup_.BeforeGame();
+      // Each game's posting stands on the disk when the game ends, before
+      // the run goes on: a stop of the program loses no finished game.
       played = Runner().PlayWithoutDisplay(game, message);
-    }
-  }
-  if (postingGroup_.Open()) {
-    // A game not posted ends its group at once: nothing of a failed
-    // posting is kept, and the group's other games go with it.
-    std::string failure;
-    if (!(played ? postingGroup_.AfterGame(failure) : postingGroup_.End(failure))) {
-      played = false;
-      message = message.empty() ? failure : message + "\r" + failure;
+      // A posting that failed left the files as before the game; the
+      // league in memory follows them again.
+      if (!played) ReadPostedFilesAgain();
     }
   }
   SetMousePointer(ui::vbDefault);
@@ -311,10 +290,7 @@ void QVAUTOPLAY::Timer1_Timer() {
     s.TimerContinuation = "Y";
     PlayCommandChosen();
     SetMousePointer(ui::vbDefault);
-    return;
   }
-  // The run has stopped: its games stand.
-  if (postingGroup_.Open()) EndPostingGroup();
 }
 
 void QVAUTOPLAY::PlayDayCommand_Click(int i) {
@@ -346,7 +322,6 @@ void QVAUTOPLAY::PlayDayCommand_Click(int i) {
 }
 
 void QVAUTOPLAY::PauseCommand_Click() {
-  EndPostingGroup();
   UnmarkAllGames();
   SaveScheduleKeepingNumbers();
   for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, true);
@@ -376,7 +351,6 @@ void QVAUTOPLAY::NextPlayCommand_Click() {
 void QVAUTOPLAY::ContinueCommand_Click() { ReleaseHold(); }
 
 void QVAUTOPLAY::JoinGameCommand_Click() {
-  EndPostingGroup();
   // The person takes over the held game on the game screen; an ended game
   // only beeps.
   if (!Runner().JoinGameInProgress()) return ui::Beep();
@@ -385,7 +359,6 @@ void QVAUTOPLAY::JoinGameCommand_Click() {
 }
 
 void QVAUTOPLAY::BoxCommand_Click() {
-  EndPostingGroup();
   std::vector<std::string> lines;
   std::string message;
   if (!Runner().BoxScoreOfGameInProgress(lines, message)) return Message(message);
@@ -393,7 +366,6 @@ void QVAUTOPLAY::BoxCommand_Click() {
 }
 
 void QVAUTOPLAY::ExitCommand_Click() {
-  EndPostingGroup();
   SeasonState& s = Season();
   s.ConsoleExitFlag = 1;
   s.NowPlayingHold = 0;
@@ -431,7 +403,6 @@ void QVAUTOPLAY::NowPlayingTimer_Timer() {
 }
 
 void QVAUTOPLAY::Command1_Click() {
-  EndPostingGroup();
   SeasonState& s = Season();
   NowPlayingFrame.SetVisible(false);
   s.NowPlayingHold = 0;
@@ -464,7 +435,6 @@ void QVAUTOPLAY::ShowBoxScoreOf(int game) {
 }
 
 void QVAUTOPLAY::Grid_Click() {
-  EndPostingGroup();
   const int r = Grid.Row();
   auto& p = league::Program();
   p.SelectedGame = r >= 1 && r < static_cast<int>(GameOfRow.size()) ? GameOfRow[static_cast<std::size_t>(r)] : 0;
@@ -536,7 +506,6 @@ void QVAUTOPLAY::GameAutoCommand_Click(int k) {
 }
 
 void QVAUTOPLAY::GameBoxCommand_Click(int k) {
-  EndPostingGroup();
   const int g = GameOfPanel[static_cast<std::size_t>(k)];
   if (g == 0) return;
   league::Program().SelectedGame = g;
@@ -551,7 +520,6 @@ void QVAUTOPLAY::CoachButtonLook(ui::CommandButton& b) {
 }
 
 void QVAUTOPLAY::ToggleCoach(int k, int side) {
-  EndPostingGroup();
   const int g = GameOfPanel[static_cast<std::size_t>(k)];
   if (g == 0) return;
   auto& letter = Game(g).SideControl[side];
@@ -573,13 +541,11 @@ static void SetEveryCoach(const char* letter) {
 }
 
 void QVAUTOPLAY::SetAllCoachesComputerMenu_Click() {
-  EndPostingGroup();
   SetEveryCoach("C");
   DisplaySked();
 }
 
 void QVAUTOPLAY::SetAllCoachesHumanMenu_Click() {
-  EndPostingGroup();
   SetEveryCoach("H");
   DisplaySked();
 }

@@ -502,7 +502,6 @@ void QVAUTOPLAY::ShowSeasonComplete() {
 }
 
 void QVAUTOPLAY::Form_QueryUnload(int&, int) {
-  EndPostingGroup();
   league::Program().NewsStale = "Y";
 }
 

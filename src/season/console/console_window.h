@@ -12,7 +12,6 @@
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "season/console/leaders_file.h"
-#include "season/posting_group.h"
 
 namespace season {
 
@@ -211,15 +210,10 @@ class QVAUTOPLAY : public ui::Form {
   void CoachButtonLook(ui::CommandButton& b);
   void ToggleCoach(int k, int side);
   void StartRun();
-  // Ends the run's posting group: its games stand (a failure is told).
-  void EndPostingGroup();
-  // An Instant run of computer games: its games post in groups.
-  bool InstantRun() const;
   bool busy_ = false;
   // A roster opened from the day grid is shown: its closing brings the
   // console to the front with the grid's changes still unsaved.
   bool rosterOpen_ = false;
-  PostingGroup postingGroup_;
   LeadersRecord leaders_;  // as the last DisplayLeaders read it
   int chosenGame_ = 0;
 };

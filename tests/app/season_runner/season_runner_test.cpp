@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "app/startup.h"
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
@@ -19,6 +21,7 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/team_file.h"
 #include "postgame/leaders_top40.h"
 #include "postgame/post_game.h"
@@ -27,6 +30,7 @@
 #include "season/season_state.h"
 #include "season/season_windows.h"
 #include "support/generated_league.h"
+#include "tools/leaguebuilder/league_builder.h"
 #include "support/test_host.h"
 
 namespace {
@@ -450,6 +454,163 @@ TEST_F(SeasonRunnerTest, PostedHighlightsGoOnTopOfTheConsolesGrid) {
   ASSERT_GT(lines.size(), 2u) << "a season of games makes highlights";
   std::reverse(lines.begin(), lines.end());
   EXPECT_EQ(rows, lines);
+}
+
+bool Told(const testing_support::TestHost& host, const std::string& text) {
+  for (const auto& m : host.messages)
+    if (m.prompt.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// What a game posts, as the league in memory holds it.
+struct PostedLeague {
+  int playedGames = 0;
+  std::map<int, std::pair<int, int>> scores;  // posted schedule record -> goals
+  std::map<int, int> decided;                 // team -> wins + losses + ties + overtime losses
+  bool operator==(const PostedLeague&) const = default;
+};
+PostedLeague PostedInMemory() {
+  PostedLeague posted;
+  const league::ScheduleState& sked = league::ScheduleTables();
+  posted.playedGames = sked.PlayedGamesCount;
+  for (int i = 1; i <= sked.ScheduleCount; ++i)
+    if (sked.Schedule[i].Status.str() == "P") posted.scores[i] = {sked.Schedule[i].Goals[1], sked.Schedule[i].Goals[2]};
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) {
+      const league::TeamRecord& r = league::Teams().LeagueTeams[t];
+      posted.decided[t] = r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
+    }
+  return posted;
+}
+// The same read from the league's files.
+PostedLeague PostedOnDisk() {
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  league::LoadScores();
+  league::LoadTeams();
+  return PostedInMemory();
+}
+
+// A kill of the program once the console's run has gone on from a game
+// loses none of the run's finished games: the files as a kill leaves them
+// after each game, read as the next start reads them (the journal
+// replayed), hold every game played before it, posted whole, and nothing of
+// the games after.
+TEST_F(SeasonRunnerTest, AKillAfterAnyGameOfTheConsolesRunKeepsEveryFinishedGame) {
+  namespace fs = std::filesystem;
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(7);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  const int games = sked.ScheduleCount;
+  ASSERT_GT(games, 3);
+  struct Kill {
+    std::map<std::string, std::string> files;
+    PostedLeague posted;
+  };
+  std::vector<Kill> kills;  // after game 1, 2, ...
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    c.PlayDayCommand[4].UserClick();
+    while (season::Season().RunActive == "Y" && static_cast<int>(kills.size()) < games) {
+      ASSERT_EQ(sked.PlayedGamesCount, static_cast<int>(kills.size()) + 1);
+      // The run has gone on from the game: the next tick starts the next one.
+      kills.push_back({testing_support::FolderBytes(root), PostedInMemory()});
+      host.FireTimer(c.Timer1);
+    }
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  ASSERT_EQ(static_cast<int>(kills.size()), games);
+
+  app::EngineGameRunner runner;
+  for (std::size_t k = 0; k < kills.size(); ++k) {
+    SCOPED_TRACE("killed after game " + std::to_string(k + 1));
+    const Kill& kill = kills[k];
+    ASSERT_EQ(kill.posted.scores.size(), k + 1);
+    // The folders as the kill left them; the next start finds them.
+    league::ForgetWholeImages();
+    std::vector<fs::path> later;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+      if (entry.is_regular_file() && !kill.files.contains(fs::relative(entry.path(), root).string()))
+        later.push_back(entry.path());
+    for (const fs::path& p : later) fs::remove(p);
+    for (const auto& [name, bytes] : kill.files) std::ofstream(root / name, std::ios::binary) << bytes;
+    app::RunLoaders();
+    const PostedLeague found = PostedOnDisk();
+    EXPECT_EQ(found.playedGames, kill.posted.playedGames);
+    EXPECT_TRUE(found == kill.posted);
+    for (const auto& [game, goals] : kill.posted.scores) {
+      std::vector<std::string> lines;
+      std::string message;
+      EXPECT_TRUE(runner.LoadBoxScore(league::TrimText(sked.Schedule[game].BoxFile.str()), lines, message))
+          << game << ": " << message;
+    }
+  }
+}
+
+// A posting stopped at any of its file writes stops the console's run and
+// says the game could not be played; the league in memory is then as its
+// files hold it (the game not posted, or posted whole once its journal
+// record stood), and the run started again posts each game once.
+// Games enough for a stop at every write of a posting, each stop after the
+// posting's journal record stood leaving its game posted.
+class SeasonRunnerLongScheduleTest : public SeasonRunnerTest {
+ protected:
+  void ShapeSmallLeague(tools::LeagueOptions& options) const override { options.ScheduleGames = 40; }
+};
+
+TEST_F(SeasonRunnerLongScheduleTest, APostingStoppedAtAnyWriteStopsTheRunAndLeavesTheLeagueAsItsFiles) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(11);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  const int games = sked.ScheduleCount;
+  long step = 1;
+  std::set<std::string> outcomes;
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    c.PlayDayCommand[4].UserClick();
+    ASSERT_EQ(sked.PlayedGamesCount, 1);
+    for (;; ++step) {
+      SCOPED_TRACE("stopped at write " + std::to_string(step));
+      host.messages.clear();
+      const int before = sked.PlayedGamesCount;
+      league::StopAtFileStep(step);
+      c.PlayDayCommand[4].UserClick();  // marks what is left and plays the next game
+      league::StopAtFileStep(0);
+      if (!Told(host, "could not be played")) {
+        EXPECT_EQ(sked.PlayedGamesCount, before + 1);
+        break;
+      }
+      EXPECT_EQ(season::Season().RunActive, "N");
+      const PostedLeague inMemory = PostedInMemory();
+      ASSERT_TRUE(PostedOnDisk() == inMemory) << "the league in memory is not as its files";
+      ASSERT_LE(inMemory.playedGames, before + 1);
+      outcomes.insert(inMemory.playedGames == before ? "not posted" : "posted");
+      ASSERT_LT(step, 500);
+    }
+    for (int ticks = 0; season::Season().RunActive == "Y" && ticks < games; ++ticks) host.FireTimer(c.Timer1);
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  EXPECT_GT(step, 10);  // the stops reached the posting's writes
+  EXPECT_EQ(outcomes, (std::set<std::string>{"not posted", "posted"}));
+
+  league::ForgetWholeImages();
+  app::RunLoaders();
+  const PostedLeague posted = PostedOnDisk();
+  EXPECT_EQ(posted.playedGames, games);
+  EXPECT_EQ(posted.scores.size(), static_cast<std::size_t>(games));
+  std::set<std::string> boxes;
+  for (int i = 1; i <= games; ++i)
+    EXPECT_TRUE(boxes.insert(league::TrimText(sked.Schedule[i].BoxFile.str())).second) << "game " << i;
+  int decided = 0;
+  for (const auto& [team, count] : posted.decided) decided += count;
+  EXPECT_EQ(decided, 2 * games);
 }
 
 // A small generated league's whole season, in the normal suite.

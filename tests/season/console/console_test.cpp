@@ -115,6 +115,40 @@ TEST_F(ConsoleTest, AnInstantRunRedrawsAfterEveryGame) {
   });
 }
 
+// Each game of an Instant run is on the disk when the next one starts: the
+// schedule file has it played with its score, and "SCORES" holds every game
+// played so far. Read from the files' bytes, past anything the program
+// holds in memory; a stop of the program then loses no finished game.
+TEST_F(ConsoleTest, EachGameOfARunIsOnTheDiskBeforeTheNextStarts) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  int checked = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    runner.duringGame = [&] {
+      const std::size_t before = runner.played.size();
+      // Records of 200 bytes, the last one no longer than its image.
+      const std::size_t scores = testing_support::ReadFileBytes(LeagueFile(ResultsFileName)).size();
+      EXPECT_EQ((scores + GameRecordLength - 1) / GameRecordLength, before) << "game " << before + 1;
+      const std::vector<Byte> schedule = testing_support::ReadFileBytes(LeagueFile(ScheduleFile()));
+      for (std::size_t k = 0; k < before; ++k) {
+        const int n = runner.played[k];
+        const std::size_t at = static_cast<std::size_t>(n - 1) * GameRecordLength;
+        ASSERT_GE(schedule.size(), at + PackedSize<GameRecord>()) << n;
+        GameRecord onDisk{};
+        Unpack(onDisk, schedule.data() + at, PackedSize<GameRecord>());
+        EXPECT_EQ(onDisk.Status[0], 'P') << "game " << n << " before game " << before + 1;
+        EXPECT_EQ(onDisk.Goals[1], Sked().Schedule[n].Goals[1]) << n;
+        EXPECT_EQ(onDisk.Goals[2], Sked().Schedule[n].Goals[2]) << n;
+      }
+      ++checked;
+    };
+    c.PlayDayCommand[3].UserClick();  // the month: more games than any group of postings
+    RunToTheEnd(c);
+    runner.duringGame = nullptr;
+  });
+  EXPECT_EQ(checked, static_cast<int>(runner.played.size()));
+  EXPECT_GT(checked, 40);
+}
+
 TEST_F(ConsoleTest, PlaysTheWholeDemoSeasonInstantToTheEnd) {
   Settings().ProgramSetup.InstantPlay = 0;
   std::string leaderRow;
