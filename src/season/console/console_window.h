@@ -216,8 +216,8 @@ class QVAUTOPLAY : public ui::Form {
   // An Instant run of computer games: its games post in groups.
   bool InstantRun() const;
   bool busy_ = false;
-  // A roster opened from the day grid is shown: its closing brings the
-  // console to the front with the grid's changes still unsaved.
+  // A roster opened from the day grid is shown or closing: the activation
+  // its closing brings keeps the grid's unsaved marks and coach letters.
   bool rosterOpen_ = false;
   PostingGroup postingGroup_;
   LeadersRecord leaders_;  // as the last DisplayLeaders read it
