@@ -8,7 +8,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPushButton>
@@ -30,6 +32,8 @@
 #include "league/setup_file.h"
 #include "postgame/box_file.h"
 #include "league/team_file.h"
+#include "menu_clicks.h"
+#include "players/windows/editors/team_editor_window.h"
 #include "season/console/console_window.h"
 #include "season/console/leaders_file.h"
 #include "season/schedule/schedule_order.h"
@@ -37,6 +41,7 @@
 #include "season/season_windows.h"
 #include "support/fake_game_runner.h"
 #include "support/fixture.h"
+#include "teams/roster/roster_window.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/form_scaling.h"
@@ -321,6 +326,127 @@ TEST_F(ConsoleOnScreen, OpensWithItsPartsInPlaceAndShowsAPlayedDaysLeader) {
   EXPECT_DOUBLE_EQ(c.GoalsLeaderImage.Width(), 0.66 * c.PointsLeaderImage.Height());
   c.Hide();
   season::ResetSeasonWindows();  // before the host goes
+}
+
+// A team's roster opened from a later day's game in the day grid: the team
+// renamed from the roster's Team menu, the roster left with Exit. The
+// console, active again, reloads and redraws: it is back on the first open
+// day, its cards, standings and team list read the new name, and the mark
+// and coach letter set on the grid before the roster are still there,
+// shown on that day and not yet written to the schedule file.
+TEST_F(ConsoleOnScreen, ARosterFromTheGridBringsTheReloadedConsoleBack) {
+  ui::qt::QtHost host;
+  testing_support::FakeGameRunner runner;
+  std::vector<std::string> boxes;
+  host.SetMessageBoxHook([&](QMessageBox& box) {
+    boxes.push_back(box.text().toStdString());
+    box.accept();
+  });
+  players::QVMODIFYTEAM editor;
+  teams::RosterLinks().OpenWindow = [&](const std::string& window) {
+    if (window == "QVMODIFYTEAM") return editor.Show(ui::vbModal);
+    ADD_FAILURE() << "no window " << window;
+  };
+  struct Unlink {
+    ~Unlink() {
+      teams::RosterLinks().OpenWindow = nullptr;
+      teams::ResetRosterWindow();
+      season::ResetSeasonWindows();  // before the host goes
+    }
+  } unlink;
+  league::Program().TeamEditorScope = "TEAM";
+  league::LoadTeams();
+  season::QVAUTOPLAY& c = season::ConsoleWindow();
+  ui::Dispatch([&] { c.Show(); });
+  host.SyncAll();
+  const auto& sked = league::ScheduleTables();
+  ASSERT_GE(c.Grid.Rows(), 3);
+  const int first = c.GameOfRow[1], second = c.GameOfRow[2];
+  const league::GameRecord day = sked.Schedule[first];
+  const std::string firstDay = c.DateLabel.Caption();
+
+  // The day table is never shown: its clicks come through its row and column.
+  const auto click = [&](int r, int col) {
+    ui::Dispatch([&] {
+      c.Grid.SetRow(r);
+      c.Grid.SetCol(col);
+      c.Grid_Click();
+    });
+  };
+  // On the first day: the first game's home coach switched, the second marked.
+  const std::string letter = sked.Schedule[first].SideControl[2].str() == "C" ? "H" : "C";
+  click(1, 4);
+  click(2, 0);
+  ASSERT_EQ(sked.Schedule[second].Status.str(), "N");
+
+  // A later game of the same month with a team of the first game.
+  const int team = day.Team[1];
+  int later = 0;
+  for (int i = 1; i <= sked.ScheduleCount && later == 0; ++i) {
+    const league::GameRecord& g = sked.Schedule[i];
+    if (g.Month == day.Month && g.Day > day.Day && g.Status.str() == "U" && (g.Team[1] == team || g.Team[2] == team))
+      later = i;
+  }
+  ASSERT_NE(later, 0);
+  ui::Dispatch([&] {
+    c.MonthView.UserClickDate(ui::Date{c.MonthView.Year(), sked.Schedule[later].Month, sked.Schedule[later].Day});
+  });
+  ASSERT_NE(c.DateLabel.Caption(), firstDay);
+  int row = 0;
+  for (std::size_t r = 1; r < c.GameOfRow.size(); ++r)
+    if (c.GameOfRow[r] == later) row = static_cast<int>(r);
+  ASSERT_NE(row, 0);
+
+  // The roster and the team editor, as each shows.
+  bool ran = false;
+  host.SetModalHook([&](ui::Form& form) {
+    if (&form == &editor) {
+      auto* city = qobject_cast<QLineEdit*>(host.WidgetOf(editor.CITYText));
+      if (!city) return ADD_FAILURE() << "the team editor has no city box";
+      city->selectAll();
+      QTest::keyClicks(city, "Quillmere");
+      QTest::mouseClick(host.WidgetOf(editor.Command1), Qt::LeftButton);
+      return;
+    }
+    if (&form != &teams::RosterWindow()) return ADD_FAILURE() << "shown: " << form.Name();
+    ran = true;
+    EXPECT_TRUE(qt_tests::ClickMenu(host, form, {"Team", "Modify Team"}));
+    host.SyncAll();
+    QTest::mouseClick(host.WidgetOf(teams::RosterWindow().OKCommand), Qt::LeftButton);
+  });
+  click(row, sked.Schedule[later].Team[1] == team ? 1 : 3);
+  host.SetModalHook(nullptr);
+  ASSERT_TRUE(ran);
+  EXPECT_FALSE(teams::RosterWindowVisible());
+  host.SyncAll();
+
+  EXPECT_EQ(c.DateLabel.Caption(), firstDay);
+  ASSERT_EQ(c.GameOfRow.at(1), first);
+  auto* visitor = qobject_cast<QLabel*>(host.WidgetOf(c.VisitorLabel[0]));
+  ASSERT_NE(visitor, nullptr);
+  EXPECT_EQ(visitor->text().toStdString(), "Quillmere");
+  auto* standings = qobject_cast<QTableWidget*>(host.WidgetOf(c.StandingsGrid));
+  ASSERT_NE(standings, nullptr);
+  int named = 0;
+  for (int r = 0; r < standings->rowCount(); ++r)
+    for (int k = 0; k < standings->columnCount(); ++k)
+      if (const QTableWidgetItem* item = standings->item(r, k); item && item->text().trimmed() == "Quillmere") ++named;
+  EXPECT_EQ(named, 1);
+  auto* list = qobject_cast<QComboBox*>(host.WidgetOf(c.UnselectTeamList));
+  ASSERT_NE(list, nullptr);
+  EXPECT_NE(list->findText("Quillmere", Qt::MatchStartsWith), -1);
+
+  // The grid's changes made before the roster.
+  EXPECT_EQ(c.Grid.TextMatrix(2, 0).substr(0, 8), "Play Now");
+  EXPECT_EQ(c.Grid.TextMatrix(1, 4), letter);
+  auto* coach = qobject_cast<QPushButton*>(host.WidgetOf(c.HomeGameCoachCommand[0]));
+  ASSERT_NE(coach, nullptr);
+  EXPECT_EQ(coach->text().toStdString(), letter);
+  league::GameRecord stored;
+  league::RecordFile(league::LeagueFile(season::ScheduleFile()), league::GameRecordLength).Get(second, stored);
+  EXPECT_EQ(stored.Status.str(), "U");
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  c.Hide();
 }
 
 }  // namespace

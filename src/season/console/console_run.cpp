@@ -463,11 +463,10 @@ void QVAUTOPLAY::Grid_Click() {
   if (c == 1 || c == 3) {
     stopRun();
     s.CalendarFollowsSelection = 0;
-    {
-      BusyScope open(rosterOpen_);
-      teams::OpenRoster(g.Team[c == 1 ? 1 : 2], 1, teams::RosterOpener::Console);
-    }
-    return DisplaySked();
+    // The console's activation, as the roster closes, reloads and redraws.
+    BusyScope open(rosterOpen_);
+    teams::OpenRoster(g.Team[c == 1 ? 1 : 2], 1, teams::RosterOpener::Console);
+    return;
   }
   if (g.Status[0] == 'P') {
     stopRun();

@@ -1,6 +1,8 @@
 #include "season/console/console_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "league/media_pictures.h"
 #include "league/program_state.h"
@@ -10,6 +12,7 @@
 #include "league/team_file.h"
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
+#include "teams/roster/roster_window.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 #include "ui/window_looks.h"
@@ -23,6 +26,23 @@ constexpr double kCardLeft = 60, kCardTop = 60, kCardWidth = 2760, kCardHeight =
 constexpr double kCoachWidth = 330, kCoachHeight = 315, kBarWidth = 1400, kBarHeight = 470;
 constexpr double kBoxTop = 495;  // the Box button of every card lies this far below the card's top
 constexpr int kStatLines = 25;
+
+bool Unplayed(const league::GameRecord& g) { return g.Status[0] == 'U' || g.Status[0] == 'N'; }
+
+// Puts the marks and coach letters of before back on the games just loaded
+// that are still the same games, unplayed in the file too.
+void KeepGridChanges(const std::vector<league::GameRecord>& before) {
+  auto& s = league::ScheduleTables();
+  const int count = std::min(static_cast<int>(s.ScheduleCount), static_cast<int>(before.size()));
+  for (int i = 1; i <= count; ++i) {
+    const league::GameRecord& was = before[static_cast<std::size_t>(i - 1)];
+    league::GameRecord& g = s.Schedule[i];
+    if (g.Team[1] != was.Team[1] || g.Team[2] != was.Team[2] || g.Month != was.Month || g.Day != was.Day) continue;
+    if (!Unplayed(g) || !Unplayed(was)) continue;
+    g.Status = was.Status;
+    g.SideControl = was.SideControl;
+  }
+}
 
 }  // namespace
 
@@ -420,11 +440,9 @@ void QVAUTOPLAY::Form_Activate() {
     return;
   }
   SeasonCompleteLabel.SetVisible(false);
-  // The game options window, the game screen or a roster this console
-  // opened is closing: the console's own table is the schedule, unsaved
-  // marks and coach letters included, and the command that opened the
-  // window redraws what it changed.
-  if (busy_ || rosterOpen_) return;
+  // The game options window or the game screen of a game this console
+  // plays, or a roster, is still showing.
+  if (busy_ || teams::RosterWindowVisible()) return;
   // The highlights' one column takes the grid's width (less its scroll bar).
   HighlightGrid.SetColWidth(0, HighlightGrid.Width() - 300);
   // Rules never written hold NULs, not a name: nothing is shown for them.
@@ -451,7 +469,15 @@ void QVAUTOPLAY::Form_Activate() {
     BoxReturnPending = "N";
     return;
   }
+  // The grid's marks and coach letters are held in memory only, and a
+  // roster opened from the grid gave no way to save them: the reload keeps them.
+  std::vector<league::GameRecord> gridChanges;
+  if (rosterOpen_) {
+    const auto& s = league::ScheduleTables();
+    for (int i = 1; i <= s.ScheduleCount; ++i) gridChanges.push_back(s.Schedule[i]);
+  }
   league::LoadSchedule(ScheduleFile());
+  if (rosterOpen_) KeepGridChanges(gridChanges);
   TeamListTeams.clear();
   SelectTeamList.Clear();
   UnselectTeamList.Clear();

@@ -211,8 +211,8 @@ class QVAUTOPLAY : public ui::Form {
   void ToggleCoach(int k, int side);
   void StartRun();
   bool busy_ = false;
-  // A roster opened from the day grid is shown: its closing brings the
-  // console to the front with the grid's changes still unsaved.
+  // A roster opened from the day grid is shown or closing: the activation
+  // its closing brings keeps the grid's unsaved marks and coach letters.
   bool rosterOpen_ = false;
   LeadersRecord leaders_;  // as the last DisplayLeaders read it
   int chosenGame_ = 0;
