@@ -35,7 +35,7 @@ std::string ReportTextPath();
 std::string HtmlPagePath();
 
 // Reads the report text file into ReportLines from index 1 (at most
-// kMaxReportLines; the rest counted in ReportLinesDropped); returns the
+// kMaxReportLines; the rest are left out); returns the
 // count read, 0 for a missing or unreadable file. With clear the entries
 // past the count are emptied too.
 int ReadReportText(bool clear);
