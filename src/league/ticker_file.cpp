@@ -41,13 +41,14 @@ std::string SideAbbrev(int side) {
   return t ? TrimText(t->Abbrev.str()) : std::string();
 }
 
-// At 0-0: the goalie who has made more saves, the home goalie on a tie.
+// At 0-0: the goalie who has made more saves, the home goalie on a tie. A
+// side with its net empty counts as a goalie without name or saves.
 void SavesText(const TickerGame& game, std::string& text) {
-  const PlayerRecord* visitor = game.Goalie[1];
-  const PlayerRecord* home = game.Goalie[2];
-  if (!visitor || !home) return;
-  const int side = home->SeasonStats[3].Saves < visitor->SeasonStats[3].Saves ? 1 : 2;
-  const PlayerRecord& g = side == 1 ? *visitor : *home;
+  static const PlayerRecord emptyNet{};
+  const PlayerRecord& visitor = game.Goalie[1] ? *game.Goalie[1] : emptyNet;
+  const PlayerRecord& home = game.Goalie[2] ? *game.Goalie[2] : emptyNet;
+  const int side = home.SeasonStats[3].Saves < visitor.SeasonStats[3].Saves ? 1 : 2;
+  const PlayerRecord& g = side == 1 ? visitor : home;
   text = SideAbbrev(side) + " " + TrimText(g.LastName.str()) + NumberText(g.SeasonStats[3].Saves) + " Saves";
 }
 

@@ -77,8 +77,8 @@ struct TickerGame {
   // Per side (1 visitors, 2 home): the player of that side's team slot in
   // GamePlayers at OnIce position 6. His LastName and the Saves of
   // SeasonStats element 3 (the game in progress) give the saves text; the
-  // records must stay alive for the call. Null when the side has none (no
-  // saves text is written then).
+  // records must stay alive for the call. Null when the side's net is
+  // empty: that side counts with no name and no saves.
   std::array<const PlayerRecord*, 3> Goalie{};
 };
 

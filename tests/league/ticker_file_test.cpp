@@ -144,6 +144,35 @@ TEST_F(TickerTest, TextRules) {
   }
 }
 
+// A goalie pulled for an extra attacker leaves no one in his side's net: that
+// side counts with no saves and no name, and the other goalie's saves decide.
+TEST_F(TickerTest, SavesTextWithAnEmptyNet) {
+  struct Case {
+    const char* name;
+    bool visitorInNet, homeInNet;
+    Integer visitorSaves, homeSaves;
+    std::string expected;
+  } cases[] = {
+      {"visitors' net empty", false, true, 13, 12, "DEF Holm 12 Saves"},
+      {"home net empty", true, false, 13, 12, "ABC Varga 13 Saves"},
+      {"home net empty, no saves yet: the home side on the tie", true, false, 0, 12, "DEF  0 Saves"},
+      {"both nets empty", false, false, 13, 12, "DEF  0 Saves"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(File());
+    Ticker().TickerText = "";
+    game.Period = 2;
+    game.Goals = {0, 0, 0};
+    visitorGoalie.SeasonStats[3].Saves = c.visitorSaves;
+    homeGoalie.SeasonStats[3].Saves = c.homeSaves;
+    game.Goalie = {nullptr, c.visitorInNet ? &visitorGoalie : nullptr, c.homeInNet ? &homeGoalie : nullptr};
+    WriteTicker(game);
+    EXPECT_EQ(Ticker().TickerText, c.expected);
+    EXPECT_EQ(TrimText(Entry(1).TickerLine.str()), c.expected);
+  }
+}
+
 TEST_F(TickerTest, LongTextIsStoredCutAndKeptWhole) {
   const std::string text(60, 'x');
   Ticker().TickerText = text;
