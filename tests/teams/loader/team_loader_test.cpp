@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "league/dice.h"
 #include "league/game_plan.h"
@@ -67,6 +68,10 @@ TEST_F(TeamLoaderTest, LeagueDateMovesToTheTeamsNextGame) {
       {"a game in progress leaves the date", 81, 81, 1, 5, 'U', "Y", 9, 9, 82},
       {"6 games: the era's season length", 5, 0, 10, 3, 'U', "N", 2, 3, 80},
       {"marked for the next run counts as open", 81, 10, 12, 31, 'N', "N", 2, 15, 82},
+      // A month that is no calendar month gives no season date: the game
+      // counts, but the date is not taken from it.
+      {"an open game in month 200 gives no date", 81, 81, 200, 1, 'U', "N", 2, 1, 82},
+      {"a played game in month 200 is not the last", 81, 81, 200, 1, 'P', "N", 4, 25, 82},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -120,6 +125,24 @@ TEST_F(TeamLoaderTest, PlayoffDateAndTeamNumbersOutsideTheLeague) {
     EXPECT_EQ(P().TodayMonth, 3);
     EXPECT_EQ(P().TodayDay, 3);
     EXPECT_EQ(Slots().SeasonGames[1], 7);
+  }
+}
+
+// The slot tables hold team slots 0..2: a slot past them is refused before
+// anything is read or changed.
+TEST_F(TeamLoaderTest, TeamSlotOutsideTheTablesIsRefused) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddSeason(20, 10, 5, 0);
+  b.Write();
+  for (int slot : {-1, 3}) {
+    SCOPED_TRACE(slot);
+    P().TodayMonth = 3;
+    P().TodayDay = 3;
+    EXPECT_THROW(LoadTeam(a, slot), std::out_of_range);
+    EXPECT_EQ(P().TodayMonth, 3);
+    EXPECT_EQ(P().TodayDay, 3);
   }
 }
 
