@@ -120,6 +120,9 @@ void EngineGameLink::RestoreAttackerTables(const HaltedGame& game) {
 
 void EngineGameLink::ResumeIceState() {
   engine::GameState& g = engine::Game();
+  // The game screen's copy of the situation, with the puck side it goes with.
+  gamescreen::View().SavedIceState = g.IceState;
+  gamescreen::View().SavedPuckSide = g.PuckSide;
   if (g.IceState.starts_with("CONTINUE")) g.IceState = "DEFENSE-ZONE";
 }
 

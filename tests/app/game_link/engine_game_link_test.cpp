@@ -9,12 +9,15 @@
 #include "app/game_link/game_launch.h"
 #include "app/main_window/linked_windows.h"
 #include "engine/game_state.h"
+#include "gamescreen/redraw/redraw.h"
+#include "gamescreen/view_state.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "postgame/box_file.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
@@ -157,6 +160,64 @@ TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) 
   EXPECT_EQ(screens, 2);
   ASSERT_GT(host.messages.size(), told);
   EXPECT_EQ(host.messages.back().prompt, "box file missing");
+}
+
+// Before the game screen shows, the resume keeps the ice state as the game
+// screen's copy of the situation; a play parked for its Continue goes on
+// from the defensive zone.
+TEST_F(EngineGameLinkTest, ResumedIceStateIsCopiedAndAContinueBecomesTheDefensiveZone) {
+  struct Case {
+    const char* stored;
+    const char* resumed;
+  } cases[] = {
+      {"CONTINUE-BOX", "DEFENSE-ZONE"},
+      {"CONTINUE", "DEFENSE-ZONE"},
+      {"CONTINU", "CONTINU"},
+      {"OFFENSE-ZONE", "OFFENSE-ZONE"},
+      {"FACEOFF-CENTER-1", "FACEOFF-CENTER-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::Game().IceState = c.stored;
+    engine::Game().PuckSide = 2;
+    app::TheEngineGameLink().ResumeIceState();
+    EXPECT_EQ(engine::Game().IceState, c.resumed);
+    EXPECT_EQ(gamescreen::View().SavedIceState, c.stored);
+    EXPECT_EQ(gamescreen::View().SavedPuckSide, 2);
+  }
+}
+
+// A halted game stored while a play waited for its Continue comes back on the
+// game screen in the defensive zone, and stays there through the screen's
+// redraw.
+TEST_F(EngineGameLinkTest, AGameHaltedAtAContinueResumesInTheDefensiveZone) {
+  league::SeedRandom(12);
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
+  PlayScheduled(2, "H", "C");
+  const std::string halted = OnlyHaltedGame();
+  ASSERT_FALSE(halted.empty());
+  std::string error;
+  auto box = postgame::ReadBoxFile(halted, error);
+  ASSERT_TRUE(box) << error;
+  box->Score.Head.IceState = "CONTINUE-BOX";
+  postgame::WriteBoxFile(halted, *box);
+
+  app::SetLinkHandler(app::Link::QVRESUMECHOICES, [&] { league::Program().BoxFileName = halted; });
+  std::string shown, redrawn, copyLeft = "not redrawn";
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    shown = engine::Game().IceState;
+    gamescreen::RefreshGameScreen();
+    redrawn = engine::Game().IceState;
+    copyLeft = gamescreen::View().SavedIceState;
+    f.Hide();
+  };
+  app::ResumeSavedGame();
+  EXPECT_EQ(shown, "DEFENSE-ZONE");
+  EXPECT_EQ(redrawn, "DEFENSE-ZONE");
+  EXPECT_EQ(copyLeft, "");  // the redraw took its own copy and put it back
 }
 
 // A finished game's box is never resumed: it would be posted twice.
