@@ -249,6 +249,7 @@ void QVMAINMENU::Design() {
   VisitWRQVADEDE.SetCaption(std::string("Visit ") + kSiteName);
   // Designed unavailable; nothing makes them available.
   REALTEAMSTATS.SetEnabled(false);
+  GENERATEDEFAULT.SetEnabled(false);
   TEAMRECORDSMENU.SetEnabled(false);
   ReportsPlayerSubMenu.Add(1);
 
@@ -442,7 +443,6 @@ void QVMAINMENU::WireMenus() {
       {SCHEDULEMENU, &QVMAINMENU::SCHEDULEMENU_Click},
       {ERAMENU, &QVMAINMENU::ERAMENU_Click},
       {PLAYERSEARCHMENU, &QVMAINMENU::PLAYERSEARCHMENU_Click},
-      {GENERATEDEFAULT, &QVMAINMENU::GENERATEDEFAULT_Click},
       {DATABASEMENU, &QVMAINMENU::DATABASEMENU_Click},
       {LeadersMenu2, &QVMAINMENU::LEAGUELEADERS_Click},
       {LEAGUELEADERS, &QVMAINMENU::LEAGUELEADERS_Click},
@@ -1140,14 +1140,6 @@ void QVMAINMENU::ERAMENU_Click() {
 }
 
 void QVMAINMENU::PLAYERSEARCHMENU_Click() { RunLink(Link::QVPLAYERSEARCH); }
-
-// The generator rates the team in hand as it is loaded; the window that
-// loaded it saves the ratings.
-void QVMAINMENU::GENERATEDEFAULT_Click() {
-  if (!RequireLeague()) return;
-  league::LoadTeams();
-  RunLink(Link::Qvratings);
-}
 
 void QVMAINMENU::DATABASEMENU_Click() {
   if (!RequireLeague()) return;

@@ -296,7 +296,6 @@ class QVMAINMENU : public ui::Form {
   void SCHEDULEMENU_Click();
   void ERAMENU_Click();
   void PLAYERSEARCHMENU_Click();
-  void GENERATEDEFAULT_Click();
   void DATABASEMENU_Click();
   void ReportsPlayerSubMenu_Click(int Index);
   void LEAGUELEADERS_Click();

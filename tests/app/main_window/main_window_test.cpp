@@ -113,19 +113,36 @@ TEST_F(MainWindowCommands, SeasonInstallationShownOnceOnTheFirstRun) {
   EXPECT_EQ(SetupOnDisk().InstallDoneMarker, 129);
 }
 
-// "Generate Default Player Data" is available and shows the generator
-// over the team in hand, modally.
-TEST_F(MainWindowCommands, GenerateDefaultPlayerDataShowsTheGenerator) {
+// "Real Team Stats", "Generate Default Player Data" and "Team Records" are
+// unavailable from the start and stay so through activations; a click on
+// them shows no window and no message.
+TEST_F(MainWindowCommands, DesignedUnavailableCommandsStayUnavailableAndDoNothing) {
   Start();
-  EXPECT_TRUE(window.GENERATEDEFAULT.Enabled());
-  int shown = 0;
-  host.modalScripts["Qvratings"] = [&](ui::Form& form) {
-    ++shown;
+  host.onModal = [](ui::Form& form) {
+    ADD_FAILURE() << form.Name() << " was shown";
     form.Hide();
   };
-  window.GENERATEDEFAULT.UserClick();
-  EXPECT_EQ(shown, 1);
+  struct Case {
+    ui::Menu& menu;
+    const char* caption;
+  } cases[] = {
+      {window.REALTEAMSTATS, "Real Team Stats"},
+      {window.GENERATEDEFAULT, "Generate Default Player Data"},
+      {window.TEAMRECORDSMENU, "Team Records"},
+  };
+  for (int activation = 0; activation < 2; ++activation) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.caption);
+      EXPECT_EQ(c.menu.Caption(), c.caption);
+      EXPECT_FALSE(c.menu.Enabled());
+      EXPECT_FALSE(static_cast<bool>(c.menu.Click)) << "the command does something";
+      c.menu.UserClick();
+    }
+    window.Hide();
+    window.Show();
+  }
   EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(window.ORGANIZEMENU.Enabled());
 }
 
 TEST_F(MainWindowCommands, EveryLinkHasItsWindowOrCommand) {
