@@ -691,6 +691,45 @@ TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
   }
 }
 
+// The game stores itself at goals, penalties and late faceoffs while it is
+// shown; once it has been played to its end and posted, none of those copies
+// is left in the league folder: resumed, it would be posted a second time.
+TEST_F(StartedGameTest, AGameShownToItsEndLeavesNoSavedGameToResume) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.SoundOn = 0;
+  setup.Anthems = 0;
+  host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) { f.Hide(); };
+  host.modalScripts["QvGoaliePenaltyServer"] = [](ui::Form& f) {
+    auto& form = static_cast<engine::QvGoaliePenaltyServer&>(f);
+    form.PlayerList.SetListIndex(0);
+    form.PlayerList.UserDblClick();
+  };
+  GameState& g = Game();
+  league::ProgramState& prog = league::Program();
+  bool stored = false;
+  for (unsigned seed = 1; seed <= 10 && !stored; ++seed) {
+    SCOPED_TRACE(seed);
+    prog.SelectedGame = 1;
+    prog.GameBoxFlag = "Y";
+    prog.GameType = "L";
+    OpenAtFirstDecision(seed);
+    // The last minutes of the third: every faceoff there stores the game.
+    g.Period = league::Rules().RegulationPeriods;
+    g.ClockSeconds = 90;
+    const int posted = league::ScheduleTables().PlayedGamesCount;
+    PlayOn(*screen, [&] {
+      stored = stored || HaltedGameKept();
+      return false;
+    });
+    ASSERT_EQ(g.GameOver, "Y") << Course();
+    EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, posted + 1);
+    EXPECT_FALSE(HaltedGameKept());
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+  EXPECT_TRUE(stored) << "no game stored itself on its way to the end";
+}
+
 TEST_F(StartedGameTest, ClosingAGameThatCannotBeStoredAsksAgain) {
   OpenAtFirstDecision(3);
   league::SetBoxScoreWriter(nullptr);
