@@ -155,7 +155,7 @@ void GoalieLines(TextLines& t, int side) {
   if (otRule == 0) t.Put(" GA SV  Save%    TOI    W  L  T");
   if (rating) t.Put("   Rate");
   t.End();
-  for (int k = 1; k <= std::min(g.GoaliesUsed[side], 10); ++k) {
+  for (int k = 1; k <= std::min(g.GoaliesUsed[side], engine::MaxGoaliesUsed); ++k) {
     const int slot = g.GoalieSlots(side, k);
     if (slot < 1 || slot > 50) continue;
     const league::PlayerRecord& pl = PlayerAt(side, slot);

@@ -22,7 +22,7 @@ inline constexpr int MaxVideoStep = 50;
 
 struct VideoStepTable {
   Arr<int, 0, 50> StepRecorded{};
-  Arr<int, 0, 50> StepShooter{};         // roster slot of the shooter or carrier
+  Arr<int, 0, 50> StepShooter{};         // roster slot of the shooter or carrier (alias LineShooterSlot)
   Arr<int, 0, 50> StepSide{};            // side with the puck
   Arr<std::string, 0, 50> StepIceState;  // not erased at a play start
   Arr<std::string, 0, 50> StepPlayCall;

@@ -77,7 +77,7 @@ struct FlowState {
   int UpsetPlayerSlot = 0;
   int PlayFlagE = 0;              // side of UpsetPlayerSlot
   int ScrumPlayers = 0;
-  int ScrumLine = 0;  // play-text line before the incident's penalty lines (IncidentTextStart)
+  int ScrumLine = 0;  // play-text line before the incident's penalty lines (aliases IncidentTextStart, LineChangeMarks(1))
   int LineBrawlFlag = 0, GoalieFightFlag = 0;
   int PlayWordC = 0;  // post-whistle scrum with no recorded participants
 

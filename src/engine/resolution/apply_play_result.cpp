@@ -161,9 +161,9 @@ void EarlyAdjustments() {
     const auto& s3 = Stats(team, goalie, 3);
     if (!(Player(team, goalie).PositionFlags(5) == 1 || s3.GoalsAgainst > 0 || s3.Saves > 0)) continue;
     bool known = false;
-    for (int n = 1; n <= std::min(g.GoaliesUsed[team], 10); ++n)
+    for (int n = 1; n <= std::min(g.GoaliesUsed[team], MaxGoaliesUsed); ++n)
       if (g.GoalieSlots(team, n) == goalie) known = true;
-    if (!known && g.GoaliesUsed[team] < 10) {
+    if (!known && g.GoaliesUsed[team] < MaxGoaliesUsed) {
       ++g.GoaliesUsed[team];
       g.GoalieSlots(team, g.GoaliesUsed[team]) = goalie;
     }
@@ -741,6 +741,7 @@ void PlayCallCommentary() {
   int mark = 0;
   if (WordIn(g.PlayResult, "GOAL", "SAVE", "MISS", "BLOCK", "PENALTY", "TO")) {
     if (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) mark = 1;
+    if (Faceoff(g.IceState) || WordIs(g.IceState, "NEUTRAL-ZONE")) g.PenaltyRelayMarkC = side;
     if (WordIs(call, "CLEAR")) mark = 0;
   }
   if (mark == 1) g.SideValueB[std::clamp(g.PlayTextCount, 0, 100)] = side;
@@ -938,6 +939,7 @@ void MomentumAndRoughing() {
   g.PenaltyName = "roughing";
   g.ScrumMark = 1;
   AddLine("penalty called", g.PuckSide);
+  g.ScrumLine = g.PlayTextCount - 1;
   bool penalised[3] = {false, true, true};
   g.ScrumKind = 1;
   int spare = Roll(7);
@@ -1271,6 +1273,8 @@ void StartPlay() {
   g.GoaliePenaltyKind.clear();
   g.GoaliePenaltyPending = g.GoaliePenaltySide = g.GoaliePenaltyServer = 0;
   g.TwoLinePassCalled = 0;
+  g.PenaltyRelayMarkC = 0;
+  g.ScrumLine = 0;  // line numbers restart with every play's text
   int side = g.PuckSide;
   if (g.PlayFlagB == 1 && WordIs(g.PlayResult, "TO-DEFENSE")) {
     g.PlayFlagB = 0;
@@ -1332,6 +1336,7 @@ void FinishPlaySituation() {
   if (!IsSide(g.PuckSide)) g.PuckSide = 1;
   g.OtherSide = Other(g.PuckSide);
   int side = g.PuckSide;
+  g.GameWordA = 0;  // the next zone redraw chooses its saved display afresh
   g.BreakoutCallPending = 0;
   g.LineChangeState.clear();
   g.PeriodBreak = g.GameOver != "Y"sv && g.PeriodEndingFlag == 1 ? 1 : 0;

@@ -508,6 +508,7 @@ void PickPassReceivers() {
   for (int restart = 0; restart < 20; ++restart) {
     g.ReceiverSlot = g.SecondReceiverSlot = 0;
     g.ReceiverName.clear();
+    g.SecondReceiverName.clear();
     for (int attempts = 1; g.ReceiverSlot == 0 && attempts <= kDrawPasses; ++attempts) {
       if (g.QuickStrike == 1) g.ReceiverSlot = g.CarrierSlot;
       int p = Roll(3);
@@ -541,6 +542,7 @@ void PickPassReceivers() {
   }
   if (g.SecondReceiverSlot != 0 && StickBroken(side, g.SecondReceiverSlot)) g.SecondReceiverSlot = 0;
   g.ReceiverName = ShortName(side, g.ReceiverSlot);
+  g.SecondReceiverName = ShortName(side, g.SecondReceiverSlot);
   for (int p = 1; p <= 5; ++p)
     if (slotAt(p) == g.ReceiverSlot) g.ReceiverPosition = p;
 }

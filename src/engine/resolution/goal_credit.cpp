@@ -92,7 +92,7 @@ void CreditGoal() {
     if (emptyNet && g.IceState != "PENALTY-SHOT"sv) {
       Bump(scorer.SeasonStats(s).EmptyNetGoals);
       int used = g.GoaliesUsed[other];
-      int last = (used >= 1 && used <= 10) ? g.GoalieSlots(other, used) : 0;
+      int last = (used >= 1 && used <= MaxGoaliesUsed) ? g.GoalieSlots(other, used) : 0;
       if (!IsSlot(last)) last = g.PulledGoalieSlot[other];
       if (IsSlot(last)) Bump(Player(other, last).GoalieEmptyNetGoals(s));
     }

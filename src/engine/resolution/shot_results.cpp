@@ -267,6 +267,9 @@ bool AfterSave() {
       g.GoalChance = rate < 0.003 ? 1 : static_cast<int>(RoundEven(rate * 100 + 20));
       DrawReboundResult();
       DescribePlay();
+      // The shot video shows the rebound's shooter with the line just told
+      // (a play's lines past the table's last step have none).
+      if (g.PlayTextCount >= 0 && g.PlayTextCount <= MaxVideoStep) g.StepShooter(g.PlayTextCount) = g.ShooterSlot;
     }
     g.ReboundPass = 1;
     return true;

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// Entries of a side's list of the goalies it used in a game.
+inline constexpr int MaxGoaliesUsed = 99;
+
 struct ResolutionState {
   SideInts PulledGoalieSlot{};   // roster slot of the goalie taken off
   SideInts GoaliePullNotice{};   // 0 none, 1 just pulled, 2 written
@@ -41,9 +44,9 @@ struct ResolutionState {
   PlayerInts SaveStreak{};   // (side, slot) goalie's saves since the last goal against in this game
   int GoalieWinSlot = 0, GoalieLossSlot = 0;  // goalies in line for the win and the loss
   SideInts GoaliesUsed{};
-  // (side, order of use) goalies used; the engine lists ten, the running
-  // state of an internet game carries nineteen.
-  Arr2<int, 0, 2, 0, 19> GoalieSlots{};
+  // (side, order of use) goalies used, entries 1..99; the running state of
+  // an internet game carries the first nineteen.
+  Arr2<int, 0, 2, 0, 99> GoalieSlots{};
 
   // Scoring summary and the latest goal's ticker text.
   std::vector<std::string> ScoringSummaryLines;
@@ -79,6 +82,7 @@ struct ResolutionState {
   int StoppageWaitCalled = 0;
   std::string ReturnNotice;
   int ReceiverSlot = 0, SecondReceiverSlot = 0;
+  std::string SecondReceiverName;  // the second candidate's short name, empty when dropped
   std::string PuckHandlerName;
   std::string GoalieName;
   std::string TurnoverZone = "O";
@@ -91,6 +95,9 @@ struct ResolutionState {
   int PenaltyTotal = 0;
   int QuickStrike = 0;
   int RunPlayMarkA = 0;
+  // The side with the puck of a faceoff or neutral-zone play that ended in a
+  // shot, a turnover or a penalty (0 none).
+  int PenaltyRelayMarkC = 0;
   SideInts ScrumCandidate{};  // who may start a scrum after the whistle (alias ScrumPlayerSlot)
   SideInts ReturnedFromBox{};
 

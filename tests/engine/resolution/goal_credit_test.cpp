@@ -148,14 +148,19 @@ TEST_F(GoalCreditTest, BadScorerSlotCountsNothing) {
   EXPECT_EQ(g.ShotsOnGoal[1], 0);
 }
 
+// Byte counters hold 0..255: the last goal counts, one past it stops there.
 TEST_F(GoalCreditTest, ByteCountersStopAtTheirTop) {
-  auto& g = Game();
-  S(1, 1, 3).Goals = 255;
-  g.PeriodShots(1, 1) = 255;
-  ScriptedRandom noDice{};
-  CreditGoal();
-  EXPECT_EQ(S(1, 1, 3).Goals, 255);
-  EXPECT_EQ(g.PeriodShots(1, 1), 255);
+  for (int before : {254, 255}) {
+    SCOPED_TRACE(before);
+    SetUp();
+    auto& g = Game();
+    S(1, 1, 3).Goals = static_cast<league::Byte>(before);
+    g.PeriodShots(1, 1) = before;
+    ScriptedRandom noDice{};
+    CreditGoal();
+    EXPECT_EQ(S(1, 1, 3).Goals, 255);
+    EXPECT_EQ(g.PeriodShots(1, 1), 255);
+  }
 }
 
 TEST_F(GoalCreditTest, AssistLinesAndTheLongLineSplit) {

@@ -178,10 +178,14 @@ TEST_F(PlayLoopTest, ReboundAfterASave) {
     g.SaveDestination = "REBOUND-SHOT";
     g.PlayResult = "SAVE";
     g.Assist1Slot = 3;
+    g.NoDisplay = 1;  // the commentary records no step of its own
     for (int s = 1; s <= 5; ++s) teams::Weights().ShootingPercentage(s, 1) = c.rate;
     ScriptedRandom script(Join(ReboundShooterAtOne(true), {Die(2, 200)}), true);
     EXPECT_TRUE(AfterSave());
     EXPECT_EQ(g.ShooterSlot, 1);
+    // The shot video names the rebound's shooter with the line just told.
+    ASSERT_GE(g.PlayTextCount, 1);
+    EXPECT_EQ(g.StepShooter(g.PlayTextCount), 1);
     EXPECT_EQ(g.Assist1Slot, 2);
     EXPECT_EQ(g.Assist2Slot, 3);
     EXPECT_EQ(g.GoalChance, c.chance);

@@ -101,6 +101,36 @@ TEST_F(PlayStagesTest, ScrumCandidateByEnergyAndFightingRate) {
   }
 }
 
+// A side's list of the goalies it used holds 99 entries: a goalie not yet
+// in it is added at the end, one already in it is not added again.
+TEST_F(PlayStagesTest, GoaliesUsedListsEachGoalieOnce) {
+  struct Case {
+    const char* what;
+    int usedBefore, listedAt, usedAfter;
+  } cases[] = {
+      {"the eleventh goalie", 10, 0, 11},
+      {"the 99th", 98, 0, 99},
+      {"the list full at 99", 99, 0, 99},
+      {"already listed", 5, 3, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PASS";
+    P(1, 6).PositionFlags(5) = 1;
+    g.GoaliesUsed[1] = c.usedBefore;
+    for (int n = 1; n <= c.usedBefore; ++n) g.GoalieSlots(1, n) = n == c.listedAt ? 6 : 40;
+    ScriptedRandom noDice{};
+    EarlyAdjustments();
+    EXPECT_EQ(g.GoaliesUsed[1], c.usedAfter);
+    if (c.usedAfter > c.usedBefore) {
+      EXPECT_EQ(g.GoalieSlots(1, c.usedAfter), 6);
+    }
+    for (int n = 1; n <= c.usedBefore; ++n) EXPECT_EQ(g.GoalieSlots(1, n), n == c.listedAt ? 6 : 40) << n;
+  }
+}
+
 // The early corrections: a long play without display loses its penalty
 // (13 lines or more), a power-play goal against a side whose coincidental
 // minor is ending is a save while another of its players still serves, a
@@ -704,6 +734,53 @@ TEST_F(PlayStagesTest, PlayRowOfTheEventLog) {
     EXPECT_EQ(row.Kind, c.kind);
     EXPECT_EQ(row.Text, c.text);
   }
+}
+
+// A shot, turnover or penalty of a faceoff or neutral-zone play marks the
+// side with the puck; other situations and other results leave no mark.
+TEST_F(PlayStagesTest, FaceoffAndNeutralZonePlaysMarkTheirSide) {
+  struct Case {
+    const char* state;
+    const char* result;
+    int mark;
+  } cases[] = {
+      {"FACEOFF-CENTER-1", "SAVE", 2},
+      {"NEUTRAL-ZONE", "TO", 2},
+      {"NEUTRAL-ZONE", "PENALTY", 2},
+      {"OFFENSE-ZONE", "SAVE", 0},
+      {"DEFENSE-ZONE", "GOAL", 0},
+      {"NEUTRAL-ZONE", "HOLD", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.result);
+    SetUp();
+    auto& g = Game();
+    g.PuckSide = 2;
+    g.OtherSide = 1;
+    g.IceState = c.state;
+    g.PlayResult = c.result;
+    g.AttackerSpot(2) = 1;  // behind the net: no pass told
+    g.ActorName = "H2";
+    g.GoalieName = "V6";
+    const std::vector<float> dice = {Die(2, 1000), Die(2, 10), Die(2, 1000)};
+    ScriptedRandom script(dice);
+    PlayCallCommentary();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.PenaltyRelayMarkC, c.mark);
+  }
+}
+
+// Line numbers restart with every play's text: the marks naming a line of
+// the last play, and the side mark of its situation, are cleared.
+TEST_F(PlayStagesTest, PlayStartClearsTheLastPlaysLineMarks) {
+  auto& g = Game();
+  g.PlayResult = "PASS";
+  g.PenaltyRelayMarkC = 2;
+  g.ScrumLine = 5;
+  ScriptedRandom script({}, true);
+  StartPlay();
+  EXPECT_EQ(g.PenaltyRelayMarkC, 0);
+  EXPECT_EQ(g.ScrumLine, 0);
 }
 
 // "PLAY-TO" always tells the carrier, and as any call but "PLAY-SHOOT" it

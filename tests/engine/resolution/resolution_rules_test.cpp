@@ -96,8 +96,10 @@ TEST_F(ResolutionRulesTest, NextSituationMarks) {
     g.Assist2Slot = 4;
     g.LastPuckHolderSlot = 3;
     g.LineChanged[1] = 1;
+    g.GameWordA = 4;  // a saved ice display in use
     ScriptedRandom script({}, true);
     FinishPlaySituation();
+    EXPECT_EQ(g.GameWordA, 0);
     EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
     EXPECT_EQ(g.PeriodBreak, over[0] == 'N' ? 1 : 0);
     EXPECT_EQ(g.PeriodEndDescribed, 1);
@@ -248,9 +250,12 @@ TEST_F(ResolutionRulesTest, RoughingAfterTheWhistle) {
     if (c.spare) dice.push_back(Die(c.spare, 7));
     dice.insert(dice.end(), c.offenders.begin(), c.offenders.end());
     const std::size_t count = dice.size();
+    g.ScrumLine = 77;
     ScriptedRandom script(std::move(dice));
     MomentumAndRoughing();
     EXPECT_EQ(script.Used(), count);
+    // The line before "penalty called" (line 1) is the incident's first.
+    EXPECT_EQ(g.ScrumLine, c.lines.empty() ? 77 : 0);
     ASSERT_EQ(g.PlayTextCount, static_cast<int>(c.lines.size()));
     for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(Line(static_cast<int>(k) + 1), c.lines[k]);
     if (c.lines.empty()) continue;
@@ -561,6 +566,7 @@ TEST_F(ResolutionRulesTest, PassReceivers) {
     EXPECT_EQ(g.ReceiverSlot, c.receiver);
     EXPECT_EQ(g.ReceiverPosition, c.receiver);
     EXPECT_EQ(g.SecondReceiverSlot, c.second);
+    EXPECT_EQ(g.SecondReceiverName, c.second ? "V" + std::to_string(c.second) : "");
   }
 }
 
