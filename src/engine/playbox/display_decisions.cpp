@@ -20,8 +20,6 @@ using flow::Other;
 
 namespace {
 
-bool IsZoneState(const std::string& s) { return s == "OFFENSE-ZONE"sv || s == "DEFENSE-ZONE"sv || s == "NEUTRAL-ZONE"sv; }
-
 bool ManpowerFits(const std::string& shown, const std::string& now, int draws) {
   if (shown == now || draws > 5000) return true;
   if (shown == "5-5"sv && (now == "5-4"sv || now == "4-4"sv || now == "4-5"sv || now == "3-3"sv)) return true;
