@@ -346,6 +346,19 @@ class StartedGameTest : public DemoGameTest {
     ASSERT_EQ(league::Program().GameScreenShown, "Y");
     ASSERT_TRUE(UsersTurn());
   }
+  // A game played on screen to its end: no sound, the recaps closed, and a
+  // goalie's penalty served by the first skater listed.
+  void PlayQuietlyOnScreen() {
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.SoundOn = 0;
+    setup.Anthems = 0;
+    host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) { f.Hide(); };
+    host.modalScripts["QvGoaliePenaltyServer"] = [](ui::Form& f) {
+      auto& form = static_cast<engine::QvGoaliePenaltyServer&>(f);
+      form.PlayerList.SetListIndex(0);
+      form.PlayerList.UserDblClick();
+    };
+  }
   // A halted game was written into the league folder.
   bool HaltedGameKept() const {
     for (const auto& e : std::filesystem::directory_iterator(leagueDir))
@@ -574,17 +587,8 @@ TEST_F(StartedGameTest, ClosingWhileAPlayIsShownKeepsAWholePlayAndResetsAfterIt)
 // plays to its end on the game screen and without display, and is posted
 // once each time.
 TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
-  league::SetupRecord& setup = league::Settings().ProgramSetup;
-  setup.SoundOn = 0;
-  setup.Anthems = 0;
+  PlayQuietlyOnScreen();
   league::Rules().OvertimeLength = 5;
-  host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) { f.Hide(); };
-  // A goalie's penalty: the coach sends the first skater listed to serve it.
-  host.modalScripts["QvGoaliePenaltyServer"] = [](ui::Form& f) {
-    auto& form = static_cast<engine::QvGoaliePenaltyServer&>(f);
-    form.PlayerList.SetListIndex(0);
-    form.PlayerList.UserDblClick();
-  };
   GameState& g = Game();
   league::ProgramState& prog = league::Program();
   const league::GameRecord record = league::ScheduleTables().Schedule[1];
@@ -695,15 +699,7 @@ TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
 // shown; once it has been played to its end and posted, none of those copies
 // is left in the league folder: resumed, it would be posted a second time.
 TEST_F(StartedGameTest, AGameShownToItsEndLeavesNoSavedGameToResume) {
-  league::SetupRecord& setup = league::Settings().ProgramSetup;
-  setup.SoundOn = 0;
-  setup.Anthems = 0;
-  host.modalScripts["QvPeriodRecap"] = [](ui::Form& f) { f.Hide(); };
-  host.modalScripts["QvGoaliePenaltyServer"] = [](ui::Form& f) {
-    auto& form = static_cast<engine::QvGoaliePenaltyServer&>(f);
-    form.PlayerList.SetListIndex(0);
-    form.PlayerList.UserDblClick();
-  };
+  PlayQuietlyOnScreen();
   GameState& g = Game();
   league::ProgramState& prog = league::Program();
   bool stored = false;
