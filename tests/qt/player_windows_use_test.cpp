@@ -85,6 +85,11 @@ TEST_F(PlayerWindowsOnScreen, RosterManagementTakesClicks) {
     if (teams::SlotPlayer(1, k).TeamCode == 1) roster.RosterSlotTable[static_cast<std::size_t>(++roster.FormModeA)] = k;
   players::QVAVAIL w;
   Show(w);
+  // Before a player is picked the setting frames are enabled on screen.
+  for (const ui::Frame* f : {&w.Frame1, &w.Frame2, &w.Frame3, &w.Frame4, &w.Frame5, &w.Frame6}) {
+    ASSERT_NE(host.WidgetOf(*f), nullptr) << f->Caption();
+    EXPECT_TRUE(host.WidgetOf(*f)->isEnabled()) << f->Caption();
+  }
   auto* list = Widget<QListWidget>(w.PlayerList);
   ASSERT_NE(list, nullptr);
   ASSERT_GT(list->count(), 0);

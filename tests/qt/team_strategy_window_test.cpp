@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -148,7 +149,7 @@ TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
   EXPECT_EQ(league::GamePlans(1).UseDailyLineups, 1);
 }
 
-TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInEveryEntryWithoutAGame) {
+TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInItsFirstEntryWithoutAGame) {
   teams::QVTEAMSTRATEGY& w = teams::TeamStrategyWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
@@ -160,6 +161,11 @@ TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInEveryEntryWithoutAGam
   const std::vector<league::Integer> games = teams::TeamGameKeys(1);
   ASSERT_FALSE(games.empty());
   ASSERT_NE(games.back(), key);
+  // A second game date of the team, neither the chosen one nor the last.
+  league::Integer other = 0;
+  for (league::Integer g : games)
+    if (g != key && g != games.back()) other = g;
+  ASSERT_NE(other, 0);
   int row = 0;
   for (int r = 1; r < w.Grid.Rows() && row == 0; ++r)
     if (w.Grid.TextMatrix(r, 0) == "Dress" &&
@@ -168,21 +174,32 @@ TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInEveryEntryWithoutAGam
       row = r;
   ASSERT_NE(row, 0);
   league::PlayerRecord& p = teams::SlotPlayer(1, w.GridRowSlots[static_cast<std::size_t>(row)]);
-  // 99 dates in month 0 (no game of the team) and one game date.
-  for (int j = 1; j <= 99; ++j) p.UnavailableDates[j] = static_cast<league::Integer>(j);
+  // One game date first, then 98 dates in month 0 (no game of the team) and
+  // one game date: entry 2 takes the date, the others keep theirs.
+  p.UnavailableDates[1] = other;
+  for (int j = 2; j <= 99; ++j) p.UnavailableDates[j] = static_cast<league::Integer>(j);
   p.UnavailableDates[100] = games.back();
   prompts.clear();
   ASSERT_TRUE(ClickCell(w.Grid, row, 0));
   EXPECT_EQ(Cell(w.Grid, row, 0), "Scratch");
-  for (int j = 1; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
-  EXPECT_EQ(p.UnavailableDates[100], games.back());
+  EXPECT_EQ(p.UnavailableDates[1], other);
+  EXPECT_EQ(p.UnavailableDates[2], key);
+  for (int j = 3; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], j) << j;
   EXPECT_TRUE(prompts.empty());
-  // The recount after a click writes the limit as "  Max-n".
+  // The recount after a click writes the limit as "  Max-n", 99 included.
+  const int goalieLimit = teams::Slots().SideCodeB[1];
+  host.SyncAll();
+  auto* goalieLabel = qobject_cast<QLabel*>(host.WidgetOf(w.GoalieLabel));
+  ASSERT_NE(goalieLabel, nullptr);
+  const std::string goalies = goalieLabel->text().toStdString();
+  EXPECT_EQ(goalies, w.GoalieLabel.Caption());
+  if (goalies.find("Goalies " + std::to_string(goalieLimit)) != 0)
+    EXPECT_TRUE(goalies.ends_with("  Max-" + std::to_string(goalieLimit))) << goalies;
   const int limit = teams::Slots().SideCodeA[1];
   const std::string skaters = w.SkaterLabel.Caption();
-  if (limit != 99 && skaters != "Skaters " + std::to_string(limit))
+  if (skaters != "Skaters " + std::to_string(limit))
     EXPECT_TRUE(skaters.ends_with("  Max-" + std::to_string(limit))) << skaters;
-  // A second click dresses him: every copy of the date is freed.
+  // A second click dresses him: the date is freed.
   ASSERT_TRUE(ClickCell(w.Grid, row, 0));
   EXPECT_EQ(Cell(w.Grid, row, 0), "Dress");
   EXPECT_EQ(std::count(p.UnavailableDates.begin(), p.UnavailableDates.end(), key), 0);

@@ -133,7 +133,8 @@ DressedCounts CountDressedOn(int sideSlot, int team, int m, int d) {
 
 std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit, bool afterClick) {
   std::string caption = text + " " + std::to_string(count);
-  offLimit = limit != 99 && count != limit;
+  // The recount after a click compares with the limit as it stands, 99 included.
+  offLimit = count != limit && (afterClick || limit != 99);
   if (offLimit) caption += afterClick ? "  Max-" + std::to_string(limit) : " (Max-" + std::to_string(limit) + ")";
   return caption;
 }
@@ -197,16 +198,14 @@ bool ScratchForDate(ScratchDateList& dates, Integer key, int team) {
     for (int j = i + 1; j <= 100; ++j)
       if (dates[j] != 0 && dates[j] == dates[i]) dates[j] = 0;
   if (ScratchOn(dates, key)) return true;
-  // Every stale entry (a date without a game of the team) takes the key;
-  // the next full list frees the copies again.
-  bool stored = false;
+  // The first stale entry (a date without a game of the team) takes the key.
   for (int j = 1; j <= 100; ++j) {
     if (!TeamPlaysOn(team, dates[j] / 100, dates[j] % 100)) {
       dates[j] = key;
-      stored = true;
+      return true;
     }
   }
-  return stored;
+  return false;
 }
 
 void DressAllOn(int sideSlot, int team, Integer key) {

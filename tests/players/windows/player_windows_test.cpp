@@ -143,7 +143,9 @@ TEST_F(PlayerWindowsTest, RosterManagementShowingRunsTheStepsAndStoresEdits) {
     host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVAVAIL&>(form);
       EXPECT_EQ(w.PlayerList.ListCount(), roster.FormModeA);
-      EXPECT_FALSE(w.Frame2.Enabled());  // nothing to edit before a player is shown
+      // The six setting frames are enabled outside a game the game screen shows.
+      for (const ui::Frame* f : {&w.Frame1, &w.Frame2, &w.Frame3, &w.Frame4, &w.Frame5, &w.Frame6})
+        EXPECT_TRUE(f->Enabled()) << f->Caption();
       const std::string activeForwards = w.ActiveForwardsLabel.Caption();
       ui::Dispatch([&] { w.PlayerList.UserSelect(0); });
       EXPECT_EQ(w.ShownPlayer(), slot);
@@ -240,11 +242,22 @@ TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
       EXPECT_EQ(w.InjuredGoaliesLabel.Caption(), "0");
       EXPECT_EQ(w.ActiveSkatersLabel.Caption(), "2");
       EXPECT_EQ(w.TotalActiveLabel.Caption(), "3");
+      // The second showing comes during a game the game screen shows: the
+      // six setting frames are disabled, the list and "&Ok" are not.
+      for (const ui::Frame* f : {&w.Frame1, &w.Frame2, &w.Frame3, &w.Frame4, &w.Frame5, &w.Frame6})
+        EXPECT_EQ(f->Enabled(), shown == 1) << f->Caption();
+      EXPECT_TRUE(w.PlayerList.Enabled());
+      EXPECT_TRUE(w.TeamRosterManagementPreferencesFrame.Enabled());
+      EXPECT_TRUE(w.Command1.Enabled());
       ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
     roster.FormModeA = 0;
+    league::Program().GameInProgress = "Y";
+    league::Program().GameScreenShown = "Y";
     ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+    league::Program().GameInProgress = "N";
+    league::Program().GameScreenShown = "N";
     EXPECT_EQ(shown, 2);
   });
 }

@@ -175,32 +175,37 @@ TEST_F(StrategyWindowTest, ChangesFromTheRosterReachTheFilesAndTheDressing) {
   EXPECT_EQ(Slots().Scratched(kSide, scratched), 1);
 }
 
-TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToEveryEntryWithoutAGame) {
+TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGame) {
   bool clicked = false;
   FromRoster([&](QVTEAMSTRATEGY& w) {
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
     const Integer key = DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+    std::vector<Integer> games = TeamGameKeys(kTeam);
+    std::erase(games, key);
+    std::sort(games.begin(), games.end());
+    games.erase(std::unique(games.begin(), games.end()), games.end());
+    ASSERT_GE(games.size(), 4u);
     for (int r = 1; r < w.Grid.Rows() && !clicked; ++r) {
       const int slot = w.GridRowSlots[static_cast<std::size_t>(r)];
       PlayerRecord& p = SlotPlayer(kSide, slot);
       if (w.Grid.TextMatrix(r, 0) != "Dress" || p.AlwaysActiveWhenAvailable == 1) continue;
-      // 100 different dates in month 0, none of them a game of the team;
-      // entry 100 a game date of the team, which stays.
-      for (int j = 1; j <= 99; ++j) p.UnavailableDates[j] = static_cast<Integer>(j);
-      const std::vector<Integer> games = TeamGameKeys(kTeam);
-      ASSERT_FALSE(games.empty());
-      ASSERT_NE(games.back(), key);
-      p.UnavailableDates[100] = games.back();
+      // Entries 1-3 and 100 game dates of the team, 4-99 dates in month 0
+      // (no game): entry 4 takes the key, the others keep theirs.
+      for (int j = 1; j <= 3; ++j) p.UnavailableDates[j] = games[static_cast<std::size_t>(j - 1)];
+      for (int j = 4; j <= 99; ++j) p.UnavailableDates[j] = static_cast<Integer>(j);
+      p.UnavailableDates[100] = games[3];
       const std::size_t messages = host.messages.size();
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Scratch");
-      for (int j = 1; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
-      EXPECT_EQ(p.UnavailableDates[100], games.back());
+      for (int j = 1; j <= 3; ++j) EXPECT_EQ(p.UnavailableDates[j], games[static_cast<std::size_t>(j - 1)]) << j;
+      EXPECT_EQ(p.UnavailableDates[4], key);
+      for (int j = 5; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], j) << j;
+      EXPECT_EQ(p.UnavailableDates[100], games[3]);
       EXPECT_EQ(host.messages.size(), messages);
-      // Dressing him again frees every copy of the date.
+      // Dressing him again frees the date.
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Dress");
-      EXPECT_EQ(std::count(p.UnavailableDates.begin(), p.UnavailableDates.end(), key), 0);
+      EXPECT_EQ(p.UnavailableDates[4], 0);
       clicked = true;
     }
     ui::Dispatch([&] { w.Command3.UserClick(); });

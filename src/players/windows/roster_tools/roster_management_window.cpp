@@ -310,9 +310,7 @@ void QVAVAIL::Form_Activate() {
     SetCaption(league::Trim(t.City.view()) + " Roster Management");
   }
   DisplayRoster();
-  // Nothing to edit until a player is shown: no setting lands on a player
-  // the controls do not show.
-  SetFramesEnabled(false);
+  SetFramesEnabled(true);
   PlayerList.SetListIndex(-1);
   const double w = PlayerGrid.Width();
   PlayerGrid.SetColWidth(0, static_cast<int>(w * 0.27 + 0.5));
