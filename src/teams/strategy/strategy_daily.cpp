@@ -294,6 +294,7 @@ void QVTEAMSTRATEGY::Grid_Click() {
   // A row without a player changes nothing.
   if (slot < 1 || slot > 50) return;
   if (Grid.Col() == 2) {
+    league::Program().SelectedPlayer = slot;
     players::CardContext card;
     card.Opener = players::CardOpener::Strategy;
     card.TeamSlot = Side();

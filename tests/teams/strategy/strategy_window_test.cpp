@@ -21,6 +21,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
+#include "players/card_entry.h"
 #include "support/test_host.h"
 #include "teams/decisions/roster_decisions.h"
 #include "teams/roster/roster_window.h"
@@ -189,6 +190,17 @@ TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGa
       const int slot = w.GridRowSlots[static_cast<std::size_t>(r)];
       PlayerRecord& p = SlotPlayer(kSide, slot);
       if (w.Grid.TextMatrix(r, 0) != "Dress" || p.AlwaysActiveWhenAvailable == 1) continue;
+      // Column 2 opens his card and makes him the selected player; column 1
+      // does nothing.
+      int cardSlot = 0;
+      players::SetPlayerCardWindow([&](const players::CardContext& c) { cardSlot = c.RosterSlot; });
+      Program().SelectedPlayer = 0;
+      ui::Dispatch([&] { w.Grid.UserClickCell(r, 2); });
+      EXPECT_EQ(cardSlot, slot);
+      EXPECT_EQ(Program().SelectedPlayer, slot);
+      players::SetPlayerCardWindow(nullptr);
+      ui::Dispatch([&] { w.Grid.UserClickCell(r, 1); });
+      EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Dress");
       // Entries 1-3 and 100 game dates of the team, 4-99 dates in month 0
       // (no game): entry 4 takes the key, the others keep theirs.
       for (int j = 1; j <= 3; ++j) p.UnavailableDates[j] = games[static_cast<std::size_t>(j - 1)];
