@@ -192,6 +192,46 @@ TEST_F(PlayerWindowsTest, RosterManagementShowingRunsTheStepsAndStoresEdits) {
   });
 }
 
+// The settings act on the player the roster has highlighted, also before
+// one is chosen in the list; with none highlighted they say so and change
+// nothing, except the inactive periods and the target starts, which change
+// nothing without a word, and "Clear Inactive Dates", which beeps.
+TEST_F(PlayerWindowsTest, RosterManagementSettingsGoToTheHighlightedPlayer) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int side = league::Program().SideSlot;
+    const int slot = FirstRosterSlot(roster);
+    PlayerRecord& p = teams::SlotPlayer(side, slot);
+    p.NeverUseOnPowerPlay = 0;
+    p.GoalieTargetStarts = 0;
+    p.InactiveStartMonth[1] = 0;
+    host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVAVAIL&>(form);
+      league::Program().SelectedPlayer = 0;
+      const PlayerRecord before = p;
+      const std::size_t said = host.messages.size();
+      ui::Dispatch([&] { w.NeverUseOnPowerPlayCheck.UserClick(); });
+      ASSERT_EQ(host.messages.size(), said + 1);
+      EXPECT_EQ(host.messages.back().prompt, "You must highlight a player!");
+      EXPECT_EQ(host.messages.back().title, "You must highlight a player!");
+      ui::Dispatch([&] { w.UsageList[0].UserSelect(2); });
+      EXPECT_EQ(host.messages.size(), said + 2);
+      ui::Dispatch([&] { w.GoalieTargetStartsList.UserSelect(30); });
+      ui::Dispatch([&] { w.InactiveStartMonth[1].UserSelect(3); });
+      EXPECT_EQ(host.messages.size(), said + 2);  // these two say nothing
+      EXPECT_EQ(league::Pack(p), league::Pack(before));
+      // The roster's highlighted player takes a setting made before any
+      // player is chosen here.
+      league::Program().SelectedPlayer = slot;
+      ui::Dispatch([&] { w.GoalieTargetStartsList.UserSelect(30); });
+      EXPECT_EQ(p.GoalieTargetStarts, 30);
+      EXPECT_EQ(w.ShownPlayer(), 0);
+      EXPECT_EQ(host.messages.size(), said + 2);
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+  });
+}
+
 TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
   Roster([&](teams::QVROSTER& roster) {
     const int side = league::Program().SideSlot;

@@ -205,9 +205,16 @@ void QVAVAIL::LayOut() {
   Command1.SetContainer(&TeamRosterManagementPreferencesFrame);
 }
 
-league::PlayerRecord* QVAVAIL::Editing() {
-  if (shown_ < 1 || shown_ > 50 || !HasTeam()) return nullptr;
-  return &teams::SlotPlayer(Side(), shown_);
+// The player a setting goes to: the roster slot highlighted, also before a
+// player is chosen in the list. With none highlighted, `tell` says so.
+league::PlayerRecord* QVAVAIL::Editing(bool tell) {
+  const int slot = P().SelectedPlayer;
+  if (slot < 1) {
+    if (tell) ui::MsgBox("You must highlight a player!", ui::vbOKOnly, "You must highlight a player!");
+    return nullptr;
+  }
+  if (slot > 50 || !HasTeam()) return nullptr;
+  return &teams::SlotPlayer(Side(), slot);
 }
 
 void QVAVAIL::Wire() {
@@ -219,12 +226,14 @@ void QVAVAIL::Wire() {
   // Every other setting: its byte takes the control's value.
   auto box = [this](ui::CheckBox& c, Byte PlayerRecord::*field) {
     c.Click = [this, &c, field] {
-      if (PlayerRecord* p = Editing()) p->*field = static_cast<Byte>(c.Value() == ui::vbChecked ? 1 : 0);
+      if (PlayerRecord* p = Editing(true)) p->*field = static_cast<Byte>(c.Value() == ui::vbChecked ? 1 : 0);
     };
   };
+  // The target-starts list changes nothing without a player, and says nothing.
   auto list = [this](ui::ComboBox& c, Byte PlayerRecord::*field, int plus) {
     c.Click = [this, &c, field, plus] {
-      if (PlayerRecord* p = Editing(); p && c.ListIndex() >= 0) p->*field = ChosenValue(c, plus);
+      if (PlayerRecord* p = Editing(&c != &GoalieTargetStartsList); p && c.ListIndex() >= 0)
+        p->*field = ChosenValue(c, plus);
     };
   };
   box(OnlyActiveInEmergenciesCheck, &PlayerRecord::OnlyActiveInEmergencies);
@@ -251,7 +260,7 @@ void QVAVAIL::Wire() {
   auto period = [this](ui::ControlArray<ui::ComboBox>& lists, Period field) {
     for (int k = 1; k <= 5; ++k)
       lists[k].Click = [this, &lists, field, k] {
-        if (PlayerRecord* p = Editing(); p && lists[k].ListIndex() >= 0) (p->*field)[k] = ChosenValue(lists[k]);
+        if (PlayerRecord* p = Editing(false); p && lists[k].ListIndex() >= 0) (p->*field)[k] = ChosenValue(lists[k]);
       };
   };
   period(InactiveStartMonth, &PlayerRecord::InactiveStartMonth);
@@ -434,16 +443,16 @@ void QVAVAIL::ShowPhoto(const PlayerRecord& p) {
 }
 
 void QVAVAIL::ActiveCheck_Click() {
-  PlayerRecord* p = Editing();
+  PlayerRecord* p = Editing(true);
   if (p == nullptr) return;
   const bool active = ActiveCheck.Value() == ui::vbChecked;
   p->InactiveFlag = active ? league::PlayerActive : league::PlayerInactive;
-  teams::Slots().Scratched(Side(), shown_) = active ? 0 : 1;
+  teams::Slots().Scratched(Side(), P().SelectedPlayer) = active ? 0 : 1;
   ActiveCountDisplay();
 }
 
 void QVAVAIL::AlwaysActiveWhenAvailableCheck_Click() {
-  PlayerRecord* p = Editing();
+  PlayerRecord* p = Editing(true);
   if (p == nullptr) return;
   const bool on = AlwaysActiveWhenAvailableCheck.Value() == ui::vbChecked;
   p->AlwaysActiveWhenAvailable = on ? 1 : 0;
@@ -451,7 +460,7 @@ void QVAVAIL::AlwaysActiveWhenAvailableCheck_Click() {
 }
 
 void QVAVAIL::Command2_Click() {
-  PlayerRecord* p = Editing();
+  PlayerRecord* p = Editing(false);
   if (p == nullptr) return ui::Beep();
   for (int k = 1; k <= 5; ++k) {
     p->InactiveStartMonth[k] = 0;

@@ -35,7 +35,8 @@ class QVAVAIL : public ui::Form {
   void ActiveCountDisplay();
   void DisplayRoster();
   void DisplayPlayer();
-  // The roster slot the panel shows (0: none yet); the settings edit him.
+  // The roster slot the panel shows (0: none yet); the settings edit the
+  // highlighted one (SelectedPlayer).
   int ShownPlayer() const { return shown_; }
 
   ui::Label TeamLabel{*this, "TeamLabel"};
@@ -125,7 +126,7 @@ class QVAVAIL : public ui::Form {
   void SetFramesEnabled(bool on);
   // The shown player, whose record the update steps write; nullptr before a
   // player is shown.
-  league::PlayerRecord* Editing();
+  league::PlayerRecord* Editing(bool tell);
   void ShowPhoto(const league::PlayerRecord& p);
   std::vector<int> rows_;  // list row -> roster slot
   int shown_ = 0;
