@@ -15,11 +15,6 @@ namespace {
 
 using league::ScriptedRandom;
 
-std::vector<float> Join(std::vector<float> a, const std::vector<float>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 class PlayLoopTest : public ResolutionTest {
  protected:
   void SetUp() override {

@@ -24,11 +24,6 @@ namespace {
 using league::ScriptedRandom;
 using resolution::EventRow;
 
-std::vector<float> Join(std::vector<float> a, const std::vector<float>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 std::vector<float> Filler(int n) { return std::vector<float>(static_cast<std::size_t>(n), 0.5f); }
 
 class PlayStagesTest : public ResolutionTest {

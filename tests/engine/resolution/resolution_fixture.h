@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/resolution/resolution.h"
@@ -12,6 +13,12 @@
 #include "support/fixture.h"
 
 namespace engine::testing {
+
+// Scripted dice of one stage after another's.
+inline std::vector<float> Join(std::vector<float> a, const std::vector<float>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 class ResolutionTest : public testing_support::ProgramTest {
  protected:
