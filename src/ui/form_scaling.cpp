@@ -24,6 +24,21 @@ double screenScale = 1;
 // Halves to even, as the fits round.
 double Whole(double v) { return std::nearbyint(v); }
 
+// A control's place (a line's ends) times fx across and fy down, in whole
+// units when `whole`.
+void ScalePlace(Control& c, double fx, double fy, bool whole) {
+  auto at = [whole](double v) { return whole ? Whole(v) : v; };
+  if (c.Kind() == ControlKind::Line) {
+    auto& line = static_cast<Line&>(c);
+    line.SetX1(at(line.X1() * fx));
+    line.SetX2(at(line.X2() * fx));
+    line.SetY1(at(line.Y1() * fy));
+    line.SetY2(at(line.Y2() * fy));
+  } else {
+    c.Move(at(c.Left() * fx), at(c.Top() * fy), at(c.Width() * fx), at(c.Height() * fy));
+  }
+}
+
 bool PlacedInOwnScale(const Control& c) {
   const Control* container = c.Container();
   if (!container) return c.ParentForm().CustomScale();
@@ -92,15 +107,7 @@ void SetFormScale(Form& form, double width, double height) {
       if (c->Container() || kind == ControlKind::Menu || kind == ControlKind::Timer ||
           kind == ControlKind::ColourDialog)
         continue;
-      if (kind == ControlKind::Line) {
-        auto& line = static_cast<Line&>(*c);
-        line.SetX1(line.X1() * fx);
-        line.SetX2(line.X2() * fx);
-        line.SetY1(line.Y1() * fy);
-        line.SetY2(line.Y2() * fy);
-      } else {
-        c->Move(c->Left() * fx, c->Top() * fy, c->Width() * fx, c->Height() * fy);
-      }
+      ScalePlace(*c, fx, fy, false);
     }
   }
   form.SetScaleWidth(width);
@@ -117,17 +124,7 @@ void ScaleFormTo(Form& form, double width, double height) {
   for (Control* c : form.Controls()) {
     const ControlKind kind = c->Kind();
     if (kind == ControlKind::Menu || kind == ControlKind::Timer || kind == ControlKind::ColourDialog) continue;
-    if (!PlacedInOwnScale(*c)) {
-      if (kind == ControlKind::Line) {
-        auto& line = static_cast<Line&>(*c);
-        line.SetX1(Whole(line.X1() * fx));
-        line.SetX2(Whole(line.X2() * fx));
-        line.SetY1(Whole(line.Y1() * fy));
-        line.SetY2(Whole(line.Y2() * fy));
-      } else {
-        c->Move(Whole(c->Left() * fx), Whole(c->Top() * fy), Whole(c->Width() * fx), Whole(c->Height() * fy));
-      }
-    }
+    if (!PlacedInOwnScale(*c)) ScalePlace(*c, fx, fy, true);
     if (c->FontSize() > 0)
       c->SetFontSize(std::max(std::min(kSmallestFont, c->FontSize()), std::round(c->FontSize() * fontFactor * 4) / 4));
     if (kind == ControlKind::Grid) ScaleGrid(static_cast<Grid&>(*c), fx, fy);
