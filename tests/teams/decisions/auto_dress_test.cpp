@@ -318,3 +318,42 @@ TEST_F(AutoDressTest, RestRollsSpendTheSameDiceWhateverTheyShow) {
   }
   for (std::size_t k = 1; k < std::size(cases); ++k) EXPECT_EQ(used[k], used[0]) << cases[k].name;
 }
+
+TEST_F(AutoDressTest, ConsecutiveStartsLastLineRestsAGoalieBelowItsDie) {
+  // Two goalies alike but for the depth chart (the first one ahead) and his
+  // run of starts. Only the last line (70 + a ten-faced die, five starts in a
+  // row) can reach 75 real games: when it cuts the first goalie's score to
+  // three tenths, the second is dressed instead.
+  struct Case {
+    int run, realGames;
+    bool firstDressed;
+  };
+  const Case cases[] = {
+      {5, 75, false},  // 75 < 76 with five in a row
+      {4, 75, true},   // one start short of the line
+      {5, 76, true},   // the die must be above the real games
+  };
+  for (const Case& c : cases) {
+    for (int slot : {23, 24}) {
+      PlayerRecord& p = SlotPlayer(kSide, slot);
+      Slots().Scratched(kSide, slot) = 1;
+      Slots().AvailableToDress(kSide, slot) = 1;
+      p.GoalieRating = 70;
+      p.GoalieTargetStarts = 10;  // reached: no target die
+      p.SeasonStats[2].GamesPlayed = 10;
+      p.SeasonStats[1].GamesPlayed = 75;
+      p.ConsecutiveGoalieGames[StatSetReplay] = 0;
+    }
+    Slots().Scratched(kSide, 25) = 0;  // already dressed: no candidate
+    SlotPlayer(kSide, 23).DepthGoalie = 10;
+    SlotPlayer(kSide, 24).DepthGoalie = 9;
+    SlotPlayer(kSide, 23).SeasonStats[1].GamesPlayed = static_cast<Byte>(c.realGames);
+    SlotPlayer(kSide, 23).ConsecutiveGoalieGames[StatSetReplay] = static_cast<Integer>(c.run);
+    // Each goalie: the base die, then the five lines' dice. 0.99 puts the
+    // fourth line's die at 75; 0.55 shows 6 on the last line's ten faces (76).
+    ScriptedRandom dice({0.5f, 0.99f, 0.99f, 0.99f, 0.99f, 0.55f, 0.5f, 0.99f, 0.99f, 0.99f, 0.99f, 0.55f});
+    DressGoalie(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched(kSide, 23), c.firstDressed ? 0 : 1) << c.run << " " << c.realGames;
+    EXPECT_EQ(Slots().Scratched(kSide, 24), c.firstDressed ? 1 : 0) << c.run << " " << c.realGames;
+  }
+}
