@@ -144,6 +144,26 @@ TEST_F(GameLogsOnScreen, PlayerSearchByTeamPlayerAndMinimum) {
   for (int r = 1; r < w.Grid.Rows(); ++r) EXPECT_GE(std::stoi(w.Grid.TextMatrix(r, 5)), 1) << r;
   Shoot(w, "player-game-logs.png");
 
+  // "Maximum GA": the entry at position p shows p - 1; only lines with a
+  // save and at most that many goals against are listed.
+  Type(w.GText, "0");
+  std::size_t listed[2] = {};
+  for (int p : {1, 3}) {
+    Choose(w.MaxGAList, p);
+    EXPECT_EQ(w.MaxGAList.Text(), std::to_string(p - 1));
+    Click(w.Command2);
+    if (p == 3) ASSERT_GT(w.Grid.Rows(), 1) << "no goalie allowed two or fewer";
+    for (int r = 1; r < w.Grid.Rows(); ++r) {
+      EXPECT_LE(std::stoi(w.Grid.TextMatrix(r, 15)), p - 1) << r;
+      EXPECT_GE(std::stoi(w.Grid.TextMatrix(r, 16)), 1) << r;
+    }
+    listed[p == 1 ? 0 : 1] = static_cast<std::size_t>(w.Grid.Rows());
+  }
+  EXPECT_GE(listed[1], listed[0]);
+  Choose(w.MaxGAList, 0);
+  Type(w.GText, "1");
+  Click(w.Command2);
+
   Click(w.Command4);
   DoubleClickRow(w.Grid, 1);
   EXPECT_EQ(routed, (std::vector<std::string>{"GAMELOGS", "BOX"}));

@@ -134,6 +134,39 @@ TEST_F(DraftWindowsTest, MadePickShowsThePlayerAndCancelReturnsHimToThePool) {
   for (int k = 1; k <= 50; ++k) EXPECT_NE(stored.RosterPlayers[k], agent) << k;
 }
 
+TEST_F(DraftWindowsTest, ClearDraftGridKeepsMadePicksAndSavesTheRest) {
+  Log().DraftRounds = 2;
+  Log().DraftMode = DraftModeRoundByRound;
+  const int team = built.TeamNumbers[0], other = built.TeamNumbers[1];
+  for (int c = 1; c <= 2; ++c)
+    for (int r = 1; r <= 3; ++r) Reg().PickTeam(c, r) = static_cast<Byte>(r == 1 ? team : other);
+  DraftPool pool = LoadAgents();
+  int agent = 0;
+  for (int n = 1; n <= pool.PlayerCount() && agent == 0; ++n)
+    if (pool.Entries[static_cast<std::size_t>(n)].TeamCode == PlayerTeamCode::FreeAgent) agent = n;
+  ASSERT_NE(agent, 0) << "the demo league has free agents";
+  ASSERT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, agent, 1, 1), "");
+  SaveDraftFiles();
+
+  QVDRAFTORDER w;
+  w.Show();
+  host.answers = {ui::vbNo};
+  w.CLEARDRAFTGRID.UserClick();
+  EXPECT_EQ(host.messages.back().prompt, "Clear all undrafted positions?");
+  EXPECT_EQ(Reg().PickTeam(2, 3), other) << "No clears nothing";
+  host.answers = {ui::vbYes};
+  w.CLEARDRAFTGRID.UserClick();
+  // Saved, so a fresh load sees the same grid.
+  ResetDrafts();
+  LoadDraftFiles();
+  EXPECT_EQ(Reg().PickTeam(1, 1), team);
+  EXPECT_EQ(Reg().PickPlayer(1, 1), agent);
+  for (int c = 1; c <= 2; ++c)
+    for (int r = 1; r <= 3; ++r)
+      if (c != 1 || r != 1) EXPECT_EQ(Reg().PickTeam(c, r), 0) << c << "," << r;
+  EXPECT_EQ(w.Grid.TextMatrix(2, 1), "");
+}
+
 TEST_F(DraftWindowsTest, ManagersKindsAndPreferencesReachTheFileOnlyThroughOk) {
   QVDRAFTGENERALMANAGERS w;
   w.Show();
