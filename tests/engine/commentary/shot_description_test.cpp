@@ -118,8 +118,8 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
   g.ScreenerSlot = 5;
   g.ScreenerPosition = 1;
   g.ShotChance = 0.04;
-  teams::Slots().GamePlayers(1, 5).ScoringInsideRating = 8;  // deflection chance 35.1 per cent, goal at 23
-  for (int goalRoll : {20, 99}) {
+  teams::Slots().GamePlayers(1, 5).ScoringInsideRating = 8;  // deflection chance 35.1 per cent, a goal up to 23
+  for (int goalRoll : {23, 24}) {  // at the goal bound and one past it
     g.PlayTextCount = 0;
     // The play's own entry for the shot, as the play wrote it before the
     // deflection.
@@ -135,7 +135,7 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
     std::vector<float> script = {VideoDie(),  Roll(2, 40), Roll(5, 10),         Roll(1, 4),  Roll(6, 10), Roll(1, 20),
                                  Roll(2, 60), Roll(2, 30), Roll(1, 10),         Roll(1, 10), Roll(1, 5),  0.5f,
                                  Roll(10, 100), Roll(2, 10), Roll(goalRoll, 100), Roll(5, 10), Roll(3, 10), Roll(1, 20)};
-    if (goalRoll == 99) script.push_back(Roll(2, 50));  // a miss may break a stick
+    if (goalRoll == 24) script.push_back(Roll(2, 50));  // a miss may break a stick
     ScriptedRandom dice(script);
     DescribePlay();
     EXPECT_EQ(Lines(), (Strings{"Mikko shoots", "Ilves with the deflection"}));
@@ -152,8 +152,8 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
     // The shot's animation step shows the deflection and where it went.
     ASSERT_GE(g.VideoStep, 1);
     EXPECT_EQ(g.StepDeflected[g.VideoStep], 1);
-    EXPECT_EQ(g.StepDeflectResult[g.VideoStep], goalRoll == 20 ? "GOAL" : "MISS");
-    if (goalRoll == 20) {
+    EXPECT_EQ(g.StepDeflectResult[g.VideoStep], goalRoll == 23 ? "GOAL" : "MISS");
+    if (goalRoll == 23) {
       EXPECT_EQ(g.PlayResult, "GOAL");
       EXPECT_EQ(g.SideWordsB[1], 1);
       EXPECT_EQ(tallies, 2);
@@ -169,8 +169,8 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
     EXPECT_EQ(row.Time, "-----");
     EXPECT_EQ(row.Team, "KTR");
     EXPECT_EQ(row.Strength, "EV");
-    EXPECT_EQ(row.Kind, goalRoll == 20 ? "GOAL" : "Shot");
-    EXPECT_EQ(row.Text, goalRoll == 20 ? "Ilves" : "Ilves(miss)");
+    EXPECT_EQ(row.Kind, goalRoll == 23 ? "GOAL" : "Shot");
+    EXPECT_EQ(row.Text, goalRoll == 23 ? "Ilves" : "Ilves(miss)");
   }
 }
 
