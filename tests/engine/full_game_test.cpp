@@ -476,7 +476,8 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // released player lost both his seat marks.
   // Then when only a shown game eased the play balance.
   // Then when nothing was drawn after the play that ended the game.
-  EXPECT_EQ(all, "10/35/9 15/50/11 3 1; 3/47/6 7/35/4 3 1; 7/43/14 3/35/12 3 1; 11/70/7 1/23/5 3 1; ");
+  // Then when an icing locked the side's lines for the faceoff after it only.
+  EXPECT_EQ(all, "6/38/2 3/36/6 3 1; 5/44/21 6/31/11 3 1; 1/35/11 4/32/6 3 1; 2/37/11 5/40/13 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

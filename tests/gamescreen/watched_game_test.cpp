@@ -32,6 +32,7 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "postgame/box_file.h"
@@ -216,6 +217,29 @@ TEST_F(WatchedGameTest, NoLineChangeIsToldOnThePlayAfterOneShown) {
     EXPECT_GE(told.keys[k], told.keys[k - 1] + 2) << "changes told on shown plays " << told.keys[k - 1] << " and "
                                                   << told.keys[k];
   EXPECT_GE(engine::ShownGame().ShownPlayCount, told.keys.back());
+}
+
+// Watched games of the small league's schedule: an icing locks the side's
+// lines for its faceoff only, so no forward of a game decided in regulation
+// plays more than 30 minutes.
+TEST_F(WatchedGameTest, NoForwardPlaysHalfOfAWatchedGame) {
+  league::Rules().LineChangesOnIcing = 0;
+  int regulation = 0;
+  for (int game = 1; game <= 4; ++game) {
+    SCOPED_TRACE("game " + std::to_string(game));
+    gamescreen::GameScreenPort screen;
+    ASSERT_TRUE(PlayWatched(game, 7300u + static_cast<unsigned>(game), screen));
+    const engine::GameState& g = Game();
+    if (g.Period > league::Rules().RegulationPeriods) continue;
+    ++regulation;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 50; ++slot) {
+        const league::PlayerRecord& p = teams::SlotPlayer(side, slot);
+        if (p.PositionFlags[4] != 1 && p.PositionFlags[5] != 1)
+          EXPECT_LE(g.TimeOnIce(side, slot), 30 * 60) << "side " << side << " slot " << slot;
+      }
+  }
+  EXPECT_GE(regulation, 2);
 }
 
 TEST_F(WatchedGameTest, TheStoredBoxHoldsThePlayByPlayLog) {

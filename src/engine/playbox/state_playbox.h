@@ -126,7 +126,7 @@ struct PlayBoxState {
   // pending faceoff lineup is shown then.
   int RevealLineupFlag = 0;  // 1 during the internet host's refresh before it takes a received play call
 
-  SideInts SideFlagD{};         // 1 = the side iced the puck: no line change
+  SideInts SideFlagD{};         // 1 = the side iced the puck in the last play: no line change
   // (side, assignment 0..5): opposing slot to shadow / own shadowing player.
   Arr2<int, 0, 2, 0, 5> ShadowOffenseSlot{}, ShadowDefenseSlot{};
 

@@ -382,6 +382,9 @@ void DelayedPenaltiesAndHits() {
   g.ClearDestination = "DEFENSE-ZONE";
   g.ShotStruggle = 0;
   g.IcingCalled = 0;
+  // The icing lock holds for the faceoff after the icing only.
+  g.SideFlagD[1] = 0;
+  g.SideFlagD[2] = 0;
   g.ShotKind.clear();  // where the shot came from: set again by a clear or a rebound
   ClearShotMarks();
   g.TakeawayName.clear();

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/lineups/lineups.h"
+#include "engine/resolution/resolution.h"
 #include "league/dice.h"
+#include "league/rules_file.h"
 #include "lineup_fixture.h"
 #include "teams/lines/line_members_version.h"
 
@@ -495,6 +497,62 @@ TEST_F(LineupTest, EveryStrengthIsPreparedOnlyWithTheDisplayOn) {
       }
     }
   }
+}
+
+// A side that ices the puck keeps its skaters for the faceoff that follows
+// and changes again at the stoppage after it: the next play's start lifts
+// the lock. The other side changes at the icing's faceoff.
+TEST_F(LineupTest, AnIcingSideKeepsItsSkatersForTheFaceoffOnly) {
+  league::SeedRandom(31);
+  league::Rules().LineChangesOnIcing = 0;
+  league::Rules().Icing = 0;
+  StartGame();
+  GameState& g = Game();
+  // A clear from the own zone at even strength that rolls 90: icing.
+  g.IceState = g.PlayIceState = "DEFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayStep = 4;
+  {
+    league::ScriptedRandom dice({(90 - 0.5f) / 100}, true);
+    ApplyClear();
+  }
+  ASSERT_EQ(g.ClearDestination, "ICING");
+  EXPECT_EQ(g.IceState, "FACEOFF-DEFENSE-1-1");
+  EXPECT_EQ(g.SideFlagD(1), 1);
+  EXPECT_EQ(g.SideFlagD(2), 0);
+
+  // Every skater on the ice is spent by the faceoff.
+  int before[3][6] = {};
+  auto spend = [&](int side) {
+    for (int k = 1; k <= 5; ++k) {
+      before[side][k] = g.OnIce(k, side);
+      g.Energy(side, g.OnIce(k, side)) = 40;
+    }
+  };
+  auto kept = [&](int side) {
+    int n = 0;
+    for (int k = 1; k <= 5; ++k) n += g.OnIce(k, side) == before[side][k];
+    return n;
+  };
+  spend(1);
+  spend(2);
+  AutoLineChange(1);
+  AutoLineChange(2);
+  EXPECT_EQ(kept(1), 5);
+  EXPECT_EQ(kept(2), 0);
+
+  // The faceoff's play starts: the lock is over.
+  g.PlayResult = "TO";
+  DelayedPenaltiesAndHits();
+  EXPECT_EQ(g.SideFlagD(1), 0);
+  EXPECT_EQ(g.IcingCalled, 0);
+
+  // At the stoppage after it the spent skaters go off.
+  g.IceState = "FACEOFF-NEUTRAL-1-1";
+  AutoLineChange(1);
+  EXPECT_EQ(kept(1), 0);
+  ExpectLegal(1);
 }
 
 }  // namespace

@@ -287,6 +287,25 @@ TEST_F(DraftTest, EstablishedPlayersTakeOneDieEach) {
     if (otherStored.RosterPlayers[k] != 0) EXPECT_EQ(teams::SlotPlayer(1, k).PlayerNumber, otherStored.RosterPlayers[k]) << k;
 }
 
+// With every general manager human the first pick of the order is on the
+// clock, and it stays there until a player is drafted for it.
+TEST_F(DraftTest, EveryManagerHumanPutsTheFirstPickOnTheClock) {
+  DraftPool pool = LoadAgents();
+  Settings().DraftRounds = 2;
+  Settings().DraftMode = DraftModeRoundByRound;
+  for (int t : built.TeamNumbers) Settings().GmSettings(t, 0) = ManagerHuman;
+  ASSERT_EQ(RandomDraftOrder(built.TeamNumbers, OrderStyleLoop), "");
+  for (int press = 0; press < 2; ++press) {
+    const DraftStop stop = ContinueDraft(pool);
+    EXPECT_EQ(stop.Why, DraftStop::HumanOnClock);
+    EXPECT_EQ(stop.Message, "");
+    EXPECT_EQ(stop.At.Round, 1);
+    EXPECT_EQ(stop.At.Pick, 1);
+    EXPECT_EQ(stop.At.Team, Reg().PickTeam(1, 1));
+  }
+  EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
+}
+
 TEST_F(DraftTest, TwoRoundComputerDraftPlacesEveryPickOnce) {
   DraftPool pool = LoadAgents();
   Settings().DraftRounds = 2;
