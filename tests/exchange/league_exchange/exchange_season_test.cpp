@@ -276,3 +276,65 @@ TEST_F(ExchangeSeasonTest, ImportedGamesCarryEveryPlayersOnIceCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A season with a game decided by a shootout.
+class ExchangeShootoutSeasonTest : public ExchangeSeasonTest {
+ protected:
+  bool SeasonFits() override {
+    league::LoadScores();
+    const league::ScheduleState& sked = league::ScheduleTables();
+    for (int i = 1; i <= sked.PlayedGamesCount; ++i)
+      if (sked.PlayedGames[i].Decision == 2) return true;
+    return false;
+  }
+};
+
+struct GoalTotals {
+  int For, Against;
+  bool operator==(const GoalTotals&) const = default;
+};
+
+std::map<int, GoalTotals> TeamGoals() {
+  league::LoadTeams();
+  std::map<int, GoalTotals> goals;
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    const league::TeamRecord& t = league::Teams().LeagueTeams[n];
+    if (t.InUse == 1) goals[n] = {t.TeamTotals[2].Goals, t.OpponentTotals[2].Goals};
+  }
+  return goals;
+}
+
+// A shootout's deciding goal counts for the winner and against the loser
+// once, in the league that played the game and in the one it is imported
+// into alike: the teams file comes out the same.
+TEST_F(ExchangeShootoutSeasonTest, ImportedShootoutsGiveTheTeamTotalsOfTheLeagueThatPlayedThem) {
+  league::LoadScores();
+  const league::ScheduleState& sked = league::ScheduleTables();
+  // Goals of the results: regulation and overtime goals, and the winner's
+  // deciding goal of a shootout.
+  std::map<int, GoalTotals> fromResults;
+  int shootouts = 0;
+  for (int i = 1; i <= sked.PlayedGamesCount; ++i) {
+    const league::GameRecord& r = sked.PlayedGames[i];
+    shootouts += r.Decision == 2 ? 1 : 0;
+    for (int side = 1; side <= 2; ++side) {
+      fromResults[r.Team[side]].For += r.Goals[side];
+      fromResults[r.Team[side]].Against += r.Goals[3 - side];
+    }
+  }
+  ASSERT_GE(shootouts, 1);
+  const auto played = TeamGoals();
+  EXPECT_EQ(played, fromResults);
+  const auto playedTeams = ReadFileBytes(leagueDir / league::TeamsFileName);
+
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  std::vector<exchange::ImportMessage> told;
+  EXPECT_EQ(Import(told).Posted, sked.PlayedGamesCount);
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(TeamGoals(), played);
+  EXPECT_TRUE(ReadFileBytes(copy / league::TeamsFileName) == playedTeams) << "the teams files differ";
+}
+
+}  // namespace
