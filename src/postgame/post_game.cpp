@@ -239,8 +239,10 @@ int PostImportedGame(const BoxFile& box) {
   if (PlayedGameFileCount() >= league::MaxGames) return 0;
   league::FolderSyncBatch posting;
 
-  // The game as it stood when it ended there, on this league's teams.
-  prog.GameInProgress = "Y";
+  // The game as it stood when it ended there, on this league's teams. The
+  // teams load as for no game here: the game is not played again, so no
+  // absences are drawn and no load for a game is counted.
+  prog.GameInProgress = "N";
   engine::ResetGameState();
   for (int side = 1; side <= 2; ++side) {
     prog.GameTeam[side] = h.Team[side];
@@ -249,6 +251,7 @@ int PostImportedGame(const BoxFile& box) {
     teams::LoadTeam(h.Team[side], side);
     for (int slot = 1; slot <= 50; ++slot) teams::Slots().GamePlayers(side, slot).GreatGames[3] = 0;
   }
+  prog.GameInProgress = "Y";
   RestoreGameFromBox(box, true);
   // Up to 3 fights of a player count for a finished game, as they did
   // where it was played (the restore of a halted game keeps 2 at most).

@@ -274,10 +274,10 @@ void PostStandings(bool imported) {
   if (level && shootout) {
     win = g.ShootoutGoals[1] < g.ShootoutGoals[2] ? 2 : 1;
     loss = 3 - win;
-    if (!imported) {
-      AddTo(TeamOfSide(win).TeamTotals[2].Goals, 1);
-      AddTo(TeamOfSide(loss).OpponentTotals[2].Goals, 1);
-    }
+    // The deciding goal counts for and against wherever the game was
+    // played: an imported game gives the totals the game gave there.
+    AddTo(TeamOfSide(win).TeamTotals[2].Goals, 1);
+    AddTo(TeamOfSide(loss).OpponentTotals[2].Goals, 1);
   }
   // An imported game's loss after regulation is apart only under rule 1;
   // any other rule value makes it a loss, so the loser has a result.

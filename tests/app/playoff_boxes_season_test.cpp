@@ -3,7 +3,8 @@
 // its stored box as the opening screen's recent games open it: the box
 // score screen names visitors and home as the results file has them, with
 // their goals, and the header tells the series as it stands after the game
-// (the deciding game "Wins Series"). Then, in the playoff module, a game
+// (the deciding game "Wins Series"); opened from the playoff window's
+// series detail each box shows its own game, not the last one played. Then, in the playoff module, a game
 // put on its schedule is played by "Scheduled Playoff Games" as a playoff
 // game of its teams' series.
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "reports/pipeline/report_viewer.h"
 #include "season/console/console_window.h"
 #include "season/game_runner.h"
+#include "season/playoffs/playoff_window.h"
 #include "season/playoffs/playoffs.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
@@ -172,6 +174,33 @@ TEST_F(PlayoffBoxesSeasonTest, BoxesNameTheSidesAndTheSeriesAfterEachGame) {
         << first;
   }
   EXPECT_EQ(deciding, 7);  // every series' last game, and only it
+
+  // The same boxes from the bracket: a double click on each game of each
+  // series' detail shows that game, though the final was played last.
+  std::map<std::string, const league::GameRecord*> byBox;
+  for (int i = seasonGames + 1; i <= sked.PlayedGamesCount; ++i)
+    byBox[league::Trim(sked.PlayedGames[i].BoxFile.str())] = &sked.PlayedGames[i];
+  season::QvPlayoffs2011 window;
+  window.Show();
+  int opened = 0;
+  for (int s = 9; s <= 15; ++s) {
+    window.BoxCommand[s].UserClick();
+    const int played = b.TeamAWins[s] + b.TeamBWins[s];
+    ASSERT_EQ(window.PlayoffBoxList.ListCount(), played + 1) << s;
+    for (int g = 1; g <= played; ++g) {
+      const auto found = byBox.find(league::Trim(b.GameBoxFile(s, g).str()));
+      ASSERT_NE(found, byBox.end()) << s << " " << g;
+      shown.clear();
+      window.PlayoffBoxList.UserSelect(g - 1);
+      window.PlayoffBoxList.UserDblClick();
+      ASSERT_EQ(shown.size(), 1u) << s << " " << g;
+      EXPECT_EQ(shown.back().BoxFile, found->first);
+      ExpectSidesOf(shown.back(), *found->second);
+      ++opened;
+    }
+  }
+  EXPECT_EQ(opened, games);
+  window.Hide();
 }
 
 TEST_F(PlayoffBoxesSeasonTest, ScheduledPlayoffGamesPlaysTheModulesScheduleInItsSeries) {

@@ -93,16 +93,17 @@ class ExchangeSeasonTest : public testing_support::GeneratedLeagueTest {
     fs::copy(leagueDir, copy, fs::copy_options::recursive);
     postgame::InstallGameEnd();
     reports::SetStatReport([] {});
-    // The season has a game lost after regulation: a season of twelve games
-    // may have none, and is then played again from the copy as it stood.
+    // The season has the game it needs (a game lost after regulation): a
+    // season of twelve games may have none, and is then played again from
+    // the copy as it stood.
     const league::ProgramState before = league::Program();
-    bool lostAfterRegulation = false;
-    for (int attempt = 0; attempt < kSeasonAttempts && !lostAfterRegulation; ++attempt) {
+    bool fits = false;
+    for (int attempt = 0; attempt < kSeasonAttempts && !fits; ++attempt) {
       if (attempt > 0) ASSERT_NO_FATAL_FAILURE(RestoreLeague(before));
       ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(5213 + attempt));
-      for (const auto& [team, s] : Standings()) lostAfterRegulation = lostAfterRegulation || s.otl > 0;
+      fits = SeasonFits();
     }
-    ASSERT_TRUE(lostAfterRegulation) << "no game lost after regulation in " << kSeasonAttempts << " seasons";
+    ASSERT_TRUE(fits) << "no season with the game needed in " << kSeasonAttempts << " seasons";
     league::LoadTeams();
     league::LoadScores();
     std::vector<int> games;
@@ -113,6 +114,11 @@ class ExchangeSeasonTest : public testing_support::GeneratedLeagueTest {
     ASSERT_TRUE(exchange::WriteExportFile(games, exportFile, error)) << error;
   }
   static constexpr int kSeasonAttempts = 40;
+  virtual bool SeasonFits() {
+    for (const auto& [team, s] : Standings())
+      if (s.otl > 0) return true;
+    return false;
+  }
   // The league folder and the program's date back as they stood before the
   // season, the league opened again.
   void RestoreLeague(const league::ProgramState& before) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/game_link/game_launch.h"
 #include "app/main_window/linked_windows.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
@@ -115,7 +116,10 @@ bool EngineGameRunner::PlayOnItsDate(int game, std::string& message) {
   const league::GameRecord& entry = league::ScheduleTables().Schedule[game];
   p.SelectedMonth = entry.Month;
   p.TodayDay = entry.Day;
-  p.TodayMonth = season::SeasonMonthIndex(entry.Month);
+  // The year as the console dates its games: the box header prints it.
+  const LeagueDate date = LeagueDateOf(entry.Month, league::ScheduleTables().Schedule[1].Year);
+  p.TodayMonth = date.Month;
+  p.TodayYear = date.Year;
   p.GameInProgress = "Y";
   p.GameScreenShown = "N";
   return PlayWithoutDisplay(game, message);

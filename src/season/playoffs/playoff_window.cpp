@@ -505,6 +505,8 @@ void QvPlayoffs2011::PlayoffBoxList_DblClick() {
     Message("Box file is not available!");
     return;
   }
+  // The viewer reads the box named here: without it the last game played shows.
+  league::Program().BoxFileName = name;
   std::vector<std::string> lines;
   std::string message;
   if (!Runner().LoadBoxScore(name, lines, message)) {

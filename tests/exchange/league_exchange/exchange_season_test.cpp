@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "exchange/exchange_fixture.h"
+#include "league/game_plan.h"
 #include "league/playoff_file.h"
 #include "league/rules_file.h"
 #include "players/windows/card/card_texts.h"
@@ -273,6 +274,125 @@ TEST_F(ExchangeSeasonTest, ImportedGamesCarryEveryPlayersOnIceCounts) {
                         << ", Fenwick " << i.fenwick << " against " << c.fenwick << ", chances " << i.chances
                         << " against " << c.chances;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A season with a game decided by a shootout.
+class ExchangeShootoutSeasonTest : public ExchangeSeasonTest {
+ protected:
+  bool SeasonFits() override {
+    league::LoadScores();
+    const league::ScheduleState& sked = league::ScheduleTables();
+    for (int i = 1; i <= sked.PlayedGamesCount; ++i)
+      if (sked.PlayedGames[i].Decision == 2) return true;
+    return false;
+  }
+};
+
+struct GoalTotals {
+  int For, Against;
+  bool operator==(const GoalTotals&) const = default;
+};
+
+std::map<int, GoalTotals> TeamGoals() {
+  league::LoadTeams();
+  std::map<int, GoalTotals> goals;
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    const league::TeamRecord& t = league::Teams().LeagueTeams[n];
+    if (t.InUse == 1) goals[n] = {t.TeamTotals[2].Goals, t.OpponentTotals[2].Goals};
+  }
+  return goals;
+}
+
+// A shootout's deciding goal counts for the winner and against the loser
+// once, in the league that played the game and in the one it is imported
+// into alike: the teams file comes out the same.
+TEST_F(ExchangeShootoutSeasonTest, ImportedShootoutsGiveTheTeamTotalsOfTheLeagueThatPlayedThem) {
+  league::LoadScores();
+  const league::ScheduleState& sked = league::ScheduleTables();
+  // Goals of the results: regulation and overtime goals, and the winner's
+  // deciding goal of a shootout.
+  std::map<int, GoalTotals> fromResults;
+  int shootouts = 0;
+  for (int i = 1; i <= sked.PlayedGamesCount; ++i) {
+    const league::GameRecord& r = sked.PlayedGames[i];
+    shootouts += r.Decision == 2 ? 1 : 0;
+    for (int side = 1; side <= 2; ++side) {
+      fromResults[r.Team[side]].For += r.Goals[side];
+      fromResults[r.Team[side]].Against += r.Goals[3 - side];
+    }
+  }
+  ASSERT_GE(shootouts, 1);
+  const auto played = TeamGoals();
+  EXPECT_EQ(played, fromResults);
+  const auto playedTeams = ReadFileBytes(leagueDir / league::TeamsFileName);
+
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  std::vector<exchange::ImportMessage> told;
+  EXPECT_EQ(Import(told).Posted, sked.PlayedGamesCount);
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(TeamGoals(), played);
+  EXPECT_TRUE(ReadFileBytes(copy / league::TeamsFileName) == playedTeams) << "the teams files differ";
+}
+
+}  // namespace
+
+namespace {
+
+// The players file without what an imported game cannot give as it was
+// where it was played: the form drawn at each load, the kind of an injury
+// (the box carries only the return date), the run of games without a
+// misconduct, which an imported game counts for every roster player, and a
+// goalie's shutout run, which it counts whatever his time in goal.
+std::vector<std::vector<league::Byte>> PlayersAsImportable(const fs::path& folder) {
+  const fs::path path = folder / league::PlayersFileName;
+  const long count = static_cast<long>(fs::file_size(path) / league::PlayerRecordLength);
+  league::RecordFile file(path, league::PlayerRecordLength);
+  std::vector<std::vector<league::Byte>> players;
+  for (long n = 1; n <= count; ++n) {
+    league::PlayerRecord p;
+    file.Get(n, p);
+    p.Form = 0;
+    p.InjuryName = p.InjuryDetail = 0;
+    p.GamesWithoutMisconduct = 0;
+    p.ShutoutStreak = 0;
+    std::vector<league::Byte> image;
+    league::PackInto(p, image);
+    players.push_back(std::move(image));
+  }
+  return players;
+}
+
+// An imported game loads its teams as no game here: their lines, game plans
+// and the players' load counts stay as the league that played it left them,
+// so the roster's estimated ice time reads the same in both.
+TEST_F(ExchangeShootoutSeasonTest, ImportedGamesLeaveLinesPlansAndLoadCountsAsPlayed) {
+  const auto playedPlans = ReadFileBytes(leagueDir / league::GamePlanFileName);
+  const auto playedPlayers = PlayersAsImportable(leagueDir);
+  ASSERT_NO_FATAL_FAILURE(OpenCopy());
+  const auto before = PlayersAsImportable(copy);
+  std::vector<exchange::ImportMessage> told;
+  EXPECT_EQ(Import(told).Posted, league::ScheduleTables().PlayedGamesCount);
+  EXPECT_TRUE(ReadFileBytes(copy / league::GamePlanFileName) == playedPlans) << "the game plans differ";
+  const auto imported = PlayersAsImportable(copy);
+  ASSERT_EQ(imported.size(), playedPlayers.size());
+  int changed = 0;
+  for (std::size_t n = 0; n < imported.size(); ++n) {
+    changed += imported[n] != before[n] ? 1 : 0;
+    if (imported[n] == playedPlayers[n]) continue;
+    league::PlayerRecord a, b;
+    league::Unpack(a, playedPlayers[n]);
+    league::Unpack(b, imported[n]);
+    std::string bytes;
+    for (std::size_t k = 0; k < imported[n].size(); ++k)
+      if (imported[n][k] != playedPlayers[n][k]) bytes += " " + std::to_string(k);
+    ADD_FAILURE() << "player " << n + 1 << " differs at" << bytes << "; load count " << int(a.LoadCount)
+                  << " against " << int(b.LoadCount);
+  }
+  EXPECT_GT(changed, 0);  // the games did reach the players
 }
 
 }  // namespace

@@ -145,8 +145,9 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
       // A tie marks both streaks tied, as the posting of a game played here.
       {"a tie", 2, 2, false, 0, 0, 1, 3, -2, league::TiedStreak, league::TiedStreak, 0, 0, 0, 0, "TWLLWTWWLW", 0, 2, 2},
   };
-  // The home team's season goals and goals against after each game: the
-  // 2-2 games, tied or decided by a shootout, add the same.
+  // The home team's season goals and goals against after each game: a 2-2
+  // game decided by a shootout adds the deciding goal to the winner's goals
+  // and to the loser's goals against, as the posting of a game played here.
   std::map<std::string, std::pair<int, int>> totals;
   for (const Case& c : cases) {
     postgame::BoxFile box = first;
@@ -184,8 +185,10 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
     totals[c.what] = {home.TeamTotals[2].Goals, home.OpponentTotals[2].Goals};
     fs::remove_all(folder);
   }
-  for (const char* shootout : {"home wins a shootout", "home loses a shootout, rule 1", "home loses a shootout, rule 0"})
-    EXPECT_EQ(totals.at(shootout), totals.at("a tie")) << shootout;
+  const auto [tieFor, tieAgainst] = totals.at("a tie");
+  EXPECT_EQ(totals.at("home wins a shootout"), std::make_pair(tieFor + 1, tieAgainst));
+  for (const char* lost : {"home loses a shootout, rule 1", "home loses a shootout, rule 0"})
+    EXPECT_EQ(totals.at(lost), std::make_pair(tieFor, tieAgainst + 1)) << lost;
 }
 
 TEST_F(ImportProbesTest, TimesShutOutCountsGamesLostWithoutAGoal) {
