@@ -593,8 +593,7 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
       ASSERT_GE(logged, 5);
       std::vector<std::string> dates;
       for (int r = 1; r <= logged; ++r) dates.push_back(card.GameLogGrid.TextMatrix(r, 0));
-      card.GameLogGrid.SetRow(2);
-      card.GameLogGrid.SetRowSel(4);
+      ui::Dispatch([&] { card.GameLogGrid.UserDragCells(2, 0, 4, 0); });
       ui::Dispatch([&] { card.HeaderGrid.UserMouseDown(2, 0, 0, 0); });
       for (int r : {1, 5}) EXPECT_EQ(card.GameLogGrid.TextMatrix(r, 0), dates[static_cast<std::size_t>(r - 1)]) << r;
       for (int r = 3; r <= 4; ++r)
