@@ -1,6 +1,7 @@
 #include "gamesetup/quick_game_chooser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/flow/flow.h"
@@ -22,6 +23,7 @@
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "ui/form_scaling.h"
+#include "ui/grid.h"
 #include "ui/host.h"
 
 namespace gamesetup {
@@ -34,12 +36,14 @@ void Message(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
 
 std::string Right(const std::string& s, std::size_t w) { return s.size() >= w ? s : std::string(w - s.size(), ' ') + s; }
 
-// A whole number from a box: digits only (blanks around allowed); -1 otherwise.
-long WholeNumber(const std::string& text) {
-  const std::string t = league::Trim(text);
-  if (t.empty() || t.size() > 6 || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
-    return -1;
-  return std::stol(t);
+// A scenario box read by its leading number (0 without one).
+double BoxNumber(const std::string& text) { return ui::LeadingNumber(text); }
+
+// The clock and the goal counts are 16-bit numbers in the game's files.
+constexpr double kMostScenarioValue = 32767;
+
+double ScenarioClock(const std::string& minutes, const std::string& seconds) {
+  return std::round(BoxNumber(minutes) * 60 + BoxNumber(seconds));
 }
 
 }  // namespace
@@ -66,21 +70,11 @@ std::string GoalieRatingText(int rating) {
   return buf;
 }
 
-std::vector<std::string> RosterPreview(const std::string& folder, int team) {
+std::vector<std::string> RosterPreview(int side, int team) {
   std::vector<std::string> lines{"", "", std::string(27, ' ') + "GP   G   A  Pts   +/-   PIM"};
-  const fs::path path = league::ResolveName(league::ToPath(folder), league::PlayersFileName);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return lines;
   std::vector<league::PlayerRecord> players;
-  {
-    league::RecordFile file(path, league::PlayerRecordLength);
-    const long count = file.Count(league::PlayerCountConstant);
-    for (long n = 1; n <= count; ++n) {
-      league::PlayerRecord p;
-      file.Get(n, p);
-      if (p.TeamCode == team) players.push_back(p);
-    }
-  }
+  for (int k = 1; k <= 50; ++k)
+    if (teams::SlotPlayer(side, k).TeamCode == team) players.push_back(teams::SlotPlayer(side, k));
   static const char* const abbrev[] = {"", "LW", "C", "RW", "LD", "RD", "G"};
   std::vector<bool> listed(players.size(), false);
   struct Pass {
@@ -277,16 +271,41 @@ void QVGameTeams2008::ListFolderTeams(int side) {
 
 void QVGameTeams2008::TeamList_Click(int side) {
   auto& p = league::Program();
+  engine::GameState& g = engine::Game();
   p.GameInProgress = "N";
   TeamRosterPicture[side]->SetCaption("");
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  p.SideSlot = side;
   const int index = TeamList[side]->ListIndex();
   const int team = index >= 0 && index < static_cast<int>(TeamIndex[side].size()) ? TeamIndex[side][static_cast<std::size_t>(index)] : 0;
   p.GameTeam[static_cast<std::size_t>(side)] = team;
   if (team == 0) return;
+  // The team is loaded from its side's folder, with the loader's repairs.
+  // The game keeps the date the calendar shows, not the team's next date.
+  p.CurrentTeam = team;
+  const league::TeamRecord leagueEntry = league::Teams().LeagueTeams[team];
   const std::string folder = SideFolder(side);
-  league::TeamRecord t;
-  for (const auto& [number, record] : FolderTeams(folder))
-    if (number == team) t = record;
+  {
+    struct Back {
+      league::ProgramState& p;
+      std::string folder;
+      int month, day;
+      ~Back() {
+        p.LeagueFolder = folder;
+        p.TodayMonth = month;
+        p.TodayDay = day;
+      }
+    } back{p, p.LeagueFolder, p.TodayMonth, p.TodayDay};
+    p.LeagueFolder = folder;
+    teams::LoadTeam(team, side);
+  }
+  const league::TeamRecord t = league::Teams().LeagueTeams[team];
+  // A team of another folder must not stand in the open league's table,
+  // which a later save would write into the league.
+  std::error_code ec;
+  if (!fs::equivalent(league::ToPath(folder), league::ToPath(p.LeagueFolder), ec))
+    league::Teams().LeagueTeams[team] = leagueEntry;
   std::string text = std::to_string(t.SeasonYear) + " " + league::Trim(t.City.str());
   if (p.GameType == "L" && t.Wins + t.Losses > 0)
     text += "  (" + std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties) + "-" +
@@ -298,7 +317,7 @@ void QVGameTeams2008::TeamList_Click(int side) {
   TeamRosterPicture[side]->SetForeColor(t.HomeBackColor);
   p.StatSet = p.GameType == "E" ? 1 : 2;
   std::string preview;
-  for (const std::string& l : RosterPreview(folder, team)) preview += l + "\n";
+  for (const std::string& l : RosterPreview(side, team)) preview += l + "\n";
   TeamRosterPicture[side]->SetCaption(preview);
   ScenarioPointsLabel[side].SetCaption(text);
   ScenarioPointsLabel[side].SetForeColor(t.HomeForeColor);
@@ -311,14 +330,15 @@ void QVGameTeams2008::TeamList_Click(int side) {
 }
 
 std::string QVGameTeams2008::CheckScenario() const {
-  const int periodSeconds = league::Rules().PeriodMinutes * 60;
-  const long minutes = WholeNumber(ScenarioMinutesText.Text()), seconds = WholeNumber(ScenarioSecondsText.Text());
-  if (minutes < 0 || seconds < 0 || seconds > 59 || minutes * 60 + seconds > periodSeconds ||
-      minutes * 60 + seconds == 0)
-    return "The time left must be from 0:01 to " + std::to_string(league::Rules().PeriodMinutes) + ":00.";
+  // Any time and score is taken as entered, but for what the clock and the
+  // goal counts cannot hold.
+  const double clock = ScenarioClock(ScenarioMinutesText.Text(), ScenarioSecondsText.Text());
+  if (BoxNumber(ScenarioMinutesText.Text()) < 0 || BoxNumber(ScenarioSecondsText.Text()) < 0 || clock < 0 ||
+      clock > kMostScenarioValue)
+    return "The time left must be from 0 to 32767 seconds.";
   for (int side = 1; side <= 2; ++side) {
-    const long goals = WholeNumber(ScenarioPointsText[side].Text());
-    if (goals < 0 || goals > 99) return "Goals must be whole numbers from 0 to 99.";
+    const double goals = std::round(BoxNumber(ScenarioPointsText[side].Text()));
+    if (goals < 0 || goals > kMostScenarioValue) return "Goals must be from 0 to 32767.";
   }
   return "";
 }
@@ -380,9 +400,9 @@ void QVGameTeams2008::SetUpScenario() {
   // The options window then keeps this game as set up here.
   p.GameScreenShown = "Y";
   g.Period = ScenarioPeriodList.ListIndex() + 1;
-  g.ClockSeconds = static_cast<int>(WholeNumber(ScenarioMinutesText.Text()) * 60 + WholeNumber(ScenarioSecondsText.Text()));
-  g.Goals[1] = static_cast<int>(WholeNumber(ScenarioPointsText[1].Text()));
-  g.Goals[2] = static_cast<int>(WholeNumber(ScenarioPointsText[2].Text()));
+  g.ClockSeconds = static_cast<int>(ScenarioClock(ScenarioMinutesText.Text(), ScenarioSecondsText.Text()));
+  g.Goals[1] = static_cast<int>(std::round(BoxNumber(ScenarioPointsText[1].Text())));
+  g.Goals[2] = static_cast<int>(std::round(BoxNumber(ScenarioPointsText[2].Text())));
   const int situation = ScenarioSituationList.ListIndex();
   if (situation >= 1) {
     g.PuckSide = situation;

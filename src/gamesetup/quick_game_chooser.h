@@ -19,8 +19,9 @@ namespace gamesetup {
 // The teams in use of a league folder's teams file, read without creating
 // anything: (team number, record), sorted by the stored city text.
 std::vector<std::pair<int, league::TeamRecord>> FolderTeams(const std::string& folder);
-// The roster preview lines of a team of a folder.
-std::vector<std::string> RosterPreview(const std::string& folder, int team);
+// The roster preview lines of the team loaded in team slot `side`, its
+// players in roster-slot order.
+std::vector<std::string> RosterPreview(int side, int team);
 // "10+" above 100, else the rating in tenths with one decimal.
 std::string GoalieRatingText(int rating);
 

@@ -84,68 +84,24 @@ void RewritePlayersWhere(Change change) {
   batch.Finish();
 }
 
-// True when the file's last rows are these rows, in this order.
-template <class Row, class Read>
-bool EndsWithRows(const fs::path& file, const std::vector<Row>& rows, Read read) {
-  const long b = players::HistoryRowCount(file);
-  const long n = static_cast<long>(rows.size());
-  if (n == 0 || b < n) return false;
-  for (long i = 0; i < n; ++i)
-    if (league::Pack(read(b - n + 1 + i)) != league::Pack(rows[static_cast<std::size_t>(i)])) return false;
-  return true;
-}
-
-std::vector<league::TeamRecord> TeamSeasons(const fs::path& file) {
-  std::vector<league::TeamRecord> rows(1);  // numbered from 1
-  players::ForEachTeamSeason(file, [&](long, const league::TeamRecord& t) { rows.push_back(t); });
-  return rows;
-}
-
-// Appends the season's players and teams to the encyclopedia, and those of
-// its playoff module when one holds a league: the team results are zeroed
-// by the reset, so they are kept here or lost. False when the
-// encyclopedia's last records already are this season (a second run adds
-// nothing).
-bool AddSeasonToEncyclopedia() {
+// Appends every record of the players file to the current encyclopedia's
+// player seasons, each with its team's abbreviation ("FA" outside a team).
+void AddSeasonToEncyclopedia() {
   const players::HistoryFiles files = players::CurrentHistoryFiles();
-  const bool playoffs = league::Rules().LeagueState == 1;
   std::vector<PlayerRecord> season;
   {
     league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
     const long n = players.Count(league::PlayerCountConstant);
-    for (long r = 1; r <= n; ++r) {
-      PlayerRecord p = players.Get<PlayerRecord>(r);
-      const league::TeamRecord* team =
-          league::IsTeamNumber(p.TeamCode) ? &league::Teams().LeagueTeams(p.TeamCode) : nullptr;
-      if (!players::MakeHistoryPlayerRow(p, team, playoffs)) continue;
-      season.push_back(p);
-    }
+    for (long r = 1; r <= n; ++r) season.push_back(players.Get<PlayerRecord>(r));
   }
-  std::vector<league::TeamRecord> teams;
-  for (int t = 1; t <= league::MaxTeams; ++t) {
-    league::TeamRecord row = league::Teams().LeagueTeams(t);
-    if (row.InUse != 1) continue;
-    row.EncyclopediaByte = playoffs ? players::HistoryMark : 0;
-    teams.push_back(row);
+  league::RecordFile book(files.Players, league::PlayerRecordLength);
+  const long b = book.Count(league::PlayerCountConstant);
+  for (std::size_t i = 0; i < season.size(); ++i) {
+    PlayerRecord& p = season[i];
+    p.EncyclopediaTeam = league::IsTeamNumber(p.TeamCode) ? league::Teams().LeagueTeams(p.TeamCode).Abbrev.str() : "FA";
+    book.Put(b + 1 + static_cast<long>(i), p);
   }
-  const std::string module = PlayoffFolderOf(league::Program().LeagueFolder);
-  if (!playoffs && league::Rules().PlayoffLeagueCreated == 1)
-    if (auto rows = players::ReadSeasonFolder(league::ToPath(module))) {
-      season.insert(season.end(), rows->Players.begin(), rows->Players.end());
-      teams.insert(teams.end(), rows->Teams.begin(), rows->Teams.end());
-    }
-  const bool playersThere = season.empty() || EndsWithRows(files.Players, season, [&](long r) {
-                              return players::ReadPlayerSeason(files.Players, r);
-                            });
-  const std::vector<league::TeamRecord> stored = TeamSeasons(files.Teams);
-  const bool teamsThere =
-      teams.empty() || EndsWithRows(files.Teams, teams, [&](long r) {
-        return r < static_cast<long>(stored.size()) ? stored[static_cast<std::size_t>(r)] : league::TeamRecord{};
-      });
-  if (playersThere && teamsThere) return false;
-  if (!playersThere) players::AppendPlayerSeasons(files.Players, season);
-  if (!teamsThere) players::AppendTeamSeasons(files.Teams, teams);
-  return true;
+  book.Close();
 }
 
 void CleanRosters() {
@@ -183,18 +139,16 @@ std::string WithoutBlanks(std::string s) {
 
 }  // namespace
 
-ResetReport ResetLeague(const ResetOptions& o, const StatusLine& status) {
+void ResetLeague(const ResetOptions& o, const StatusLine& status) {
   auto& p = league::Program();
-  ResetReport report;
   p.NewsStale = "Y";
   p.GameInProgress = "N";
-  if (o.ZeroStatistics) {
-    DeleteFilesMatching(".hal");
-    DeleteFilesMatching(".flm");
-  }
+  // A new season's league keeps no saved game or film of the old one.
+  DeleteFilesMatching(".hal");
+  DeleteFilesMatching(".flm");
   if (o.AddToEncyclopedia) {
     if (status) status("Adding stats to encyclopedia..");
-    report.EncyclopediaSkipped = !AddSeasonToEncyclopedia();
+    AddSeasonToEncyclopedia();
   }
   league::LoadScores();
   if (o.ZeroStatistics) zeroSTATS(status);
@@ -205,7 +159,6 @@ ResetReport ResetLeague(const ResetOptions& o, const StatusLine& status) {
   if (o.AllTimeRecords) league::TruncateFile(league::ResolveName(league::ToPath(p.DataRoot), "QVRECORDS"));
   if (status) status("");
   p.NewsStale = "Y";
-  return report;
 }
 
 std::string PlayoffFolderOf(const std::string& leagueFolder) {

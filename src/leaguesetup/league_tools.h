@@ -11,22 +11,18 @@ namespace leaguesetup {
 
 struct ResetOptions {
   bool AddToEncyclopedia = false;
-  bool ZeroStatistics = false;  // also deletes the saved games and films and cleans the rosters
+  bool ZeroStatistics = false;  // also cleans the rosters
   bool SetAllActive = false;
   bool ResetInjuries = false;
   bool LeagueRecords = false;
   bool AllTimeRecords = false;
 };
 
-// What the reset did, for the caller's message.
-struct ResetReport {
-  bool EncyclopediaSkipped = false;  // the season was already the encyclopedia's last
-};
-
-// The new-season reset of the league in LeagueFolder. The roster clean-up
-// (entries whose player left the team or is a free agent) runs with
-// ZeroStatistics; players themselves are never renumbered.
-ResetReport ResetLeague(const ResetOptions& options, const StatusLine& status = {});
+// The new-season reset of the league in LeagueFolder: its saved games and
+// films are deleted whatever is ticked. The roster clean-up (entries whose
+// player left the team or is a free agent) runs with ZeroStatistics;
+// players themselves are never renumbered.
+void ResetLeague(const ResetOptions& options, const StatusLine& status = {});
 
 // The league's playoff folder: the league folder's path + "-Playoffs".
 std::string PlayoffFolderOf(const std::string& leagueFolder);

@@ -196,11 +196,8 @@ void QVLEAGUETOOLS::RESETCommand_Click() {
   o.LeagueRecords = Ticked(RECORDCheck);
   o.AllTimeRecords = Ticked(AllTimeRecordCheck);
   SetMousePointer(ui::vbHourglass);
-  const ResetReport report = ResetLeague(o, [this](const std::string& t) { Status(t); });
+  ResetLeague(o, [this](const std::string& t) { Status(t); });
   SetMousePointer(ui::vbDefault);
-  if (report.EncyclopediaSkipped)
-    ui::MsgBox("This season is already in the encyclopedia; it was not added again.", ui::vbOKOnly,
-               "Add Data To Encyclopedia");
   Hide();
 }
 

@@ -648,6 +648,8 @@ std::string LoadPicture(const std::string& fileName) {
   if (!std::filesystem::is_regular_file(fileName, ec)) throw ControlError("File not found: " + fileName);
   std::ifstream in(fileName, std::ios::binary);
   if (!in || in.peek() == std::ifstream::traits_type::eof()) throw ControlError("Invalid picture: " + fileName);
+  // A picture's ending on a file that holds no picture.
+  if (!TheHost().PictureReadable(fileName)) throw ControlError("Invalid picture: " + fileName);
   return fileName;
 }
 

@@ -575,8 +575,9 @@ class DialogCancelled : public ControlError {
   DialogCancelled() : ControlError("Cancel was selected.") {}
 };
 
-// The picture of a file: an error when the file does not exist or cannot be
-// read; "" (no picture) for an empty name.
+// The picture of a file: an error when the file does not exist, cannot be
+// read or holds no picture the front-end can draw; "" (no picture) for an
+// empty name.
 std::string LoadPicture(const std::string& fileName);
 
 }  // namespace ui

@@ -538,6 +538,22 @@ void Grid::UserClickCell(int row, int col) {
   });
 }
 
+void Grid::UserDragCells(int fromRow, int fromCol, int toRow, int toCol) {
+  auto inside = [this](int r, int c) { return r >= fixedRows_ && r < rows_ && c >= fixedCols_ && c < cols_; };
+  if (!AcceptsInput() || !inside(fromRow, fromCol) || !inside(toRow, toCol)) return;
+  Dispatch([&] {
+    const int oldRow = row_, oldCol = col_;
+    mouseRow_ = toRow;
+    mouseCol_ = toCol;
+    row_ = fromRow;
+    col_ = fromCol;
+    rowSel_ = toRow;
+    colSel_ = toCol;
+    Changed();
+    if (row_ != oldRow || col_ != oldCol) EnterCell();
+  });
+}
+
 void Grid::UserDblClickCell(int row, int col) {
   if (!AcceptsInput() || row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
   mouseRow_ = row;

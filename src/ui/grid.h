@@ -190,6 +190,10 @@ class Grid : public Control {
   // The user moved to a cell (EnterCell when it changed) and clicked it.
   void UserClickCell(int row, int col);
   void UserDblClickCell(int row, int col);
+  // The user dragged over the cells from one to another: the first is the
+  // current cell (EnterCell when it changed), the selection reaches the
+  // other; no Click. Fixed cells take no part.
+  void UserDragCells(int fromRow, int fromCol, int toRow, int toCol);
 
   Event<> EnterCell;
 

@@ -236,7 +236,22 @@ void PlayTheYear(LeagueYearTest& t, testing_support::TestHost& host) {
       EXPECT_EQ(onRoster, 1) << "player " << player << " of team " << team;
     }
 
-  // The reset for the next season, with the season in the encyclopedia.
+  // The reset for the next season, with the season in the encyclopedia:
+  // every record of the players file is appended, with its team's
+  // abbreviation ("FA" outside a team); the team seasons are left alone.
+  const players::HistoryFiles files = players::CurrentHistoryFiles();
+  std::vector<league::PlayerRecord> season;
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    const long n = file.Count(league::PlayerCountConstant);
+    for (long r = 1; r <= n; ++r) season.push_back(file.Get<league::PlayerRecord>(r));
+  }
+  ASSERT_FALSE(season.empty());
+  long rowsBefore = 0, teamRowsBefore = 0;
+  players::ForEachPlayerSeason(files.Players, [&](long, const league::PlayerRecord&) { ++rowsBefore; });
+  players::ForEachTeamSeason(files.Teams, [&](long, const league::TeamRecord&) { ++teamRowsBefore; });
+  std::map<int, std::string> abbrevs;
+  for (int t = 1; t <= league::MaxTeams; ++t) abbrevs[t] = league::Trim(league::Teams().LeagueTeams[t].Abbrev.str());
   host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
     auto& w = static_cast<leaguesetup::QVLEAGUETOOLS&>(f);
     for (ui::CheckBox* box : {&w.EncyclopediaCheck, &w.ZEROCheck, &w.SetAllActiveCheck, &w.InjuryCheck})
@@ -247,25 +262,21 @@ void PlayTheYear(LeagueYearTest& t, testing_support::TestHost& host) {
     w.RESETCommand.UserClick();
   };
   leaguesetup::ShowLeagueTools();
-  const players::HistoryFiles files = players::CurrentHistoryFiles();
-  int seasonRows = 0, playoffRows = 0, championWins = -1;
-  players::ForEachTeamSeason(files.Teams, [&](long, const league::TeamRecord& row) {
-    if (row.EncyclopediaByte == players::HistoryMark) {
-      ++playoffRows;
-      if (league::Trim(row.City.str()) == city) championWins = row.Wins;
-    } else {
-      ++seasonRows;
-    }
-  });
-  EXPECT_EQ(seasonRows, teamsInUse);
-  EXPECT_EQ(playoffRows, teamsInUse);
-  EXPECT_EQ(championWins, perBracket > 4 ? 4 : 3);  // one game a round
-  int playerSeasons = 0, playoffSeasons = 0;
-  players::ForEachPlayerSeason(files.Players, [&](long, const league::PlayerRecord& p) {
-    ++(players::IsPlayoffRow(p) ? playoffSeasons : playerSeasons);
-  });
-  EXPECT_GT(playerSeasons, 0);
-  EXPECT_GT(playoffSeasons, 0);
+  std::vector<league::PlayerRecord> rows;
+  long teamRows = 0;
+  players::ForEachPlayerSeason(files.Players, [&](long, const league::PlayerRecord& p) { rows.push_back(p); });
+  players::ForEachTeamSeason(files.Teams, [&](long, const league::TeamRecord&) { ++teamRows; });
+  ASSERT_EQ(static_cast<long>(rows.size()), rowsBefore + static_cast<long>(season.size()));
+  EXPECT_EQ(teamRows, teamRowsBefore);
+  int outsideTeams = 0;
+  for (std::size_t i = 0; i < season.size(); ++i) {
+    const league::PlayerRecord& row = rows[static_cast<std::size_t>(rowsBefore) + i];
+    const int code = season[i].TeamCode;
+    EXPECT_EQ(row.PlayerNumber, season[i].PlayerNumber) << i;
+    EXPECT_EQ(league::Trim(row.EncyclopediaTeam.str()), league::IsTeamNumber(code) ? abbrevs[code] : "FA") << i;
+    outsideTeams += !league::IsTeamNumber(code);
+  }
+  EXPECT_GT(outsideTeams, 0);
 
   // The next season: the console opens on the schedule's first date and
   // plays its first week.

@@ -13,6 +13,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 
 using namespace gamesetup;
@@ -160,17 +161,25 @@ TEST_F(ChooserTest, PlayChecksTheTeamsAndTheScenario) {
   WithChooser([&](QVGameTeams2008& c) {
     c.TeamList[1]->UserSelect(0);
     c.TeamList[2]->UserSelect(0);  // an exhibition team may meet itself
-    for (const char* minutes : {"21", "-1", "99999999", "x"}) {
-      c.ScenarioMinutesText.SetText(minutes);
-      EXPECT_NE(c.CheckScenario(), "") << minutes;
+    // Times and scores are taken as entered; only what the clock or a goal
+    // count cannot hold, or a negative, is refused.
+    const std::string badTime = "The time left must be from 0 to 32767 seconds.", badGoals = "Goals must be from 0 to 32767.";
+    const struct {
+      const char *minutes, *seconds, *goals;
+      std::string message;
+    } rows[] = {{"21", "0", "0", ""},         {"5 min", "0", "0", ""},     {"x", "0", "0", ""},
+                {"0", "0", "100", ""},        {"546", "7", "32767", ""},   {"546", "8", "0", badTime},
+                {"-1", "0", "0", badTime},    {"5", "-5", "0", badTime},   {"99999999", "0", "0", badTime},
+                {"5", "0", "32768", badGoals}, {"5", "0", "-1", badGoals}, {"5", "0", "70000", badGoals}};
+    for (const auto& row : rows) {
+      c.ScenarioMinutesText.SetText(row.minutes);
+      c.ScenarioSecondsText.SetText(row.seconds);
+      c.ScenarioPointsText[1].SetText(row.goals);
+      EXPECT_EQ(c.CheckScenario(), row.message) << row.minutes << ":" << row.seconds << " " << row.goals;
     }
-    c.ScenarioMinutesText.SetText("5");
-    c.ScenarioPointsText[1].SetText("70000");
-    EXPECT_EQ(c.CheckScenario(), "Goals must be whole numbers from 0 to 99.");
     c.PlayCommand.UserClick();
-    EXPECT_EQ(host.messages.back().prompt, "Goals must be whole numbers from 0 to 99.");
-    c.ScenarioPointsText[1].SetText("2");
-    EXPECT_EQ(c.CheckScenario(), "");
+    EXPECT_EQ(host.messages.back().prompt, badGoals);
+    EXPECT_TRUE(c.Visible());
   });
 }
 
@@ -180,6 +189,69 @@ namespace {
 
 // A scenario set up by Play: a possession starts in the offensive zone with
 // the offence's play calls shown; a faceoff at centre ice with them hidden.
+// The boxes' leading numbers start the game: more minutes than a period
+// has and any score included.
+TEST_F(ChooserTest, AScenarioStartsFromTheBoxesAsEntered) {
+  auto& p = league::Program();
+  p.GameType = "E";
+  p.ScenarioGame = 1;
+  p.SideControl = {"H", "H", "H"};
+  league::Rules().PeriodMinutes = 20;
+  GameSetup().ShowGameScreen = [] { return false; };
+  const struct {
+    const char *minutes, *seconds, *home;
+    int clock, goals;
+  } rows[] = {{"21", "0", "100", 1260, 100}, {"5 min", "30", "2", 330, 2}, {"2.5", "", "3.6", 150, 4}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.minutes);
+    int clock = -1, goals = -1;
+    host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+      clock = engine::Game().ClockSeconds;
+      goals = engine::Game().Goals[2];
+      f.Hide();
+    };
+    WithChooser([&](QVGameTeams2008& c) {
+      c.TeamList[1]->UserSelect(0);
+      c.TeamList[2]->UserSelect(1);
+      c.ScenarioMinutesText.SetText(row.minutes);
+      c.ScenarioSecondsText.SetText(row.seconds);
+      c.ScenarioPointsText[2].SetText(row.home);
+      c.PlayCommand.UserClick();
+    });
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(clock, row.clock);
+    EXPECT_EQ(goals, row.goals);
+  }
+  GameSetup().ShowGameScreen = NoGameScreen;
+}
+
+// A team click loads the team into its side's slot from the side's folder;
+// the preview shows that slot, and the calendar's date stays.
+TEST_F(ChooserTest, ATeamClickLoadsTheTeamIntoItsSlot) {
+  auto& p = league::Program();
+  p.GameType = "E";
+  WithChooser([&](QVGameTeams2008& c) {
+    c.MonthView.UserClickDate(ui::Date{2011, 11, 14});
+    for (int k = 1; k <= 50; ++k) teams::SlotPlayer(2, k) = league::PlayerRecord{};
+    c.TeamList[2]->UserSelect(1);
+    const int team = p.GameTeam[2];
+    ASSERT_NE(team, 0);
+    EXPECT_EQ(p.CurrentTeam, team);
+    EXPECT_EQ(p.SideSlot, 2);
+    EXPECT_EQ(p.GameInProgress, "N");
+    EXPECT_EQ(p.LeagueFolder, leagueDir.string());
+    int listed = 0;
+    for (int k = 1; k <= 50; ++k) listed += teams::SlotPlayer(2, k).TeamCode == team;
+    EXPECT_EQ(listed, 20);
+    std::string preview;
+    for (const std::string& l : RosterPreview(2, team)) preview += l + "\n";
+    EXPECT_EQ(c.TeamRosterPicture[2]->Caption(), preview);
+    EXPECT_EQ(c.TeamLabel[2]->BackColor(), league::Teams().LeagueTeams[team].HomeBackColor);
+    EXPECT_EQ(p.TodayMonth, 3);
+    EXPECT_EQ(p.TodayDay, 14);
+  });
+}
+
 TEST_F(ChooserTest, AScenarioShowsTheOffencesPlayCallsOnlyForAPossession) {
   auto& p = league::Program();
   p.GameType = "E";
@@ -233,8 +305,6 @@ struct PreviewPlayer {
 // never listed; a forward also flagged for defence is listed once, with
 // "LD" among his positions.
 TEST_F(ChooserTest, TheRosterPreviewListsTheLeadingPlayersOfEachPass) {
-  const std::filesystem::path folder = root / "Preview";
-  std::filesystem::create_directories(folder);
   const std::vector<PreviewPlayer> players = {
       {"Fa", 7, {1}, 80, 30, 40, 12, 20}, {"Fb", 7, {2}, 70, 5, 4},
       {"Fc", 7, {3}, 70, 4, 4},           {"Fd", 7, {1, 4}, 70, 3, 4, -3},
@@ -243,14 +313,16 @@ TEST_F(ChooserTest, TheRosterPreviewListsTheLeadingPlayersOfEachPass) {
       {"Da", 7, {4}, 80, 4, 20},          {"Db", 7, {4}, 80, 2, 10},
       {"Dc", 7, {4}, 80, 1, 5},           {"Dd", 7, {4}, 80, 0, 1},
       {"Ga", 7, {5}, 30, 0, 0, 0, 0, 25}, {"Gb", 7, {5}, 40, 0, 1, 0, 0, 101},
-      {"Zero", 8, {1}, 10, 0, 0},         {"One", 8, {2}, 10, 1, 0},
   };
-  {
-    league::RecordFile file(folder / league::PlayersFileName, league::PlayerRecordLength);
+  // Team 8 in the other slot: equal keys come in roster-slot order.
+  const std::vector<PreviewPlayer> others = {{"Nil", 8, {3}, 10, 0, 0}, {"Zero", 8, {1}, 10, 0, 0},
+                                             {"One", 8, {2}, 10, 1, 0}};
+  auto put = [](int side, const std::vector<PreviewPlayer>& list) {
+    for (int k = 1; k <= 50; ++k) teams::SlotPlayer(side, k) = league::PlayerRecord{};
     int n = 0;
-    for (const PreviewPlayer& pp : players) {
-      league::PlayerRecord r;
-      r.PlayerNumber = static_cast<league::Integer>(++n);
+    for (const PreviewPlayer& pp : list) {
+      league::PlayerRecord& r = teams::SlotPlayer(side, ++n);
+      r.PlayerNumber = static_cast<league::Integer>(n);
       r.TeamCode = static_cast<league::Integer>(pp.team);
       r.FirstName = pp.first;
       r.LastName = "Lee";
@@ -262,10 +334,11 @@ TEST_F(ChooserTest, TheRosterPreviewListsTheLeadingPlayersOfEachPass) {
       s.PlusMinus = static_cast<league::Integer>(pp.plusMinus);
       s.PenaltyMinutes = static_cast<league::Integer>(pp.pim);
       r.GoalieRating = static_cast<league::Byte>(pp.goalieRating);
-      file.Put(n, r);
     }
-  }
-  const std::vector<std::string> lines = RosterPreview(folder.string(), 7);
+  };
+  put(1, players);
+  put(2, others);
+  const std::vector<std::string> lines = RosterPreview(1, 7);
   const std::vector<std::string> expected = {
       "",
       "",
@@ -281,11 +354,12 @@ TEST_F(ChooserTest, TheRosterPreviewListsTheLeadingPlayersOfEachPass) {
       "               Goalie: Gb Lee 10+",
   };
   EXPECT_EQ(lines, expected);
-  // Fewer than five forwards with points: one without is listed too.
-  const std::vector<std::string> few = RosterPreview(folder.string(), 8);
-  ASSERT_EQ(few.size(), 5u);
+  // Fewer than five forwards with points: those without are listed too.
+  const std::vector<std::string> few = RosterPreview(2, 8);
+  ASSERT_EQ(few.size(), 6u);
   EXPECT_EQ(few[3].substr(0, 8), " One Lee");
-  EXPECT_EQ(few[4].substr(0, 9), " Zero Lee");
+  EXPECT_EQ(few[4].substr(0, 8), " Nil Lee");
+  EXPECT_EQ(few[5].substr(0, 9), " Zero Lee");
 }
 
 }  // namespace

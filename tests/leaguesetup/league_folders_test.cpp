@@ -275,7 +275,8 @@ TEST_F(FoldersTest, LeagueToolsWindowResetsOnlyWhatIsTicked) {
   ShowLeagueTools();
   ASSERT_FALSE(host.messages.empty());
   EXPECT_EQ(host.messages[0].prompt, "Reset League?");
-  EXPECT_TRUE(fs::exists(leagueDir / "Kept.HAL"));
+  // The confirmed reset deletes the saved games, whatever is ticked.
+  EXPECT_FALSE(fs::exists(leagueDir / "Kept.HAL"));
   RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
   const PlayerRecord p = file.Get<PlayerRecord>(1);
   EXPECT_EQ(p.InjuryReturnMonth, 0);

@@ -391,6 +391,7 @@ TEST_F(InstallTest, InstalledLeagueResetsAndPlays) {
 
 TEST_F(InstallTest, ResetDoesOnlyWhatIsTicked) {
   std::ofstream(leagueDir / "Kept.HAL") << "halted";
+  std::ofstream(leagueDir / "Kept.flm") << "film";
   std::ofstream(leagueDir / "QVRECORDS") << "records";
   {
     RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
@@ -404,7 +405,9 @@ TEST_F(InstallTest, ResetDoesOnlyWhatIsTicked) {
   o.ResetInjuries = true;
   o.LeagueRecords = true;
   ResetLeague(o);
-  EXPECT_TRUE(fs::exists(leagueDir / "Kept.HAL"));
+  // Saved games and films go with every reset, ticked or not.
+  EXPECT_FALSE(fs::exists(leagueDir / "Kept.HAL"));
+  EXPECT_FALSE(fs::exists(leagueDir / "Kept.flm"));
   EXPECT_EQ(fs::file_size(leagueDir / "QVRECORDS"), 0u);
   RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
   const PlayerRecord p = file.Get<PlayerRecord>(1);
@@ -413,26 +416,44 @@ TEST_F(InstallTest, ResetDoesOnlyWhatIsTicked) {
   EXPECT_EQ(p.SeasonStats(2).Goals, 4);
 }
 
-TEST_F(InstallTest, EncyclopediaTakesTheSeasonOnce) {
+TEST_F(InstallTest, EncyclopediaTakesEveryPlayerRecordEachTime) {
   auto& setup = Settings().ProgramSetup;
   setup.CurrentEncyclopedia = 1;
   setup.EncyclopediaNames(1) = "TestPedia";
+  // A free agent and a former player are "FA"; the team seasons are not written.
+  {
+    RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
+    PlayerRecord p = file.Get<PlayerRecord>(1);
+    p.TeamCode = PlayerTeamCode::FreeAgent;
+    file.Put(1, p);
+    p = file.Get<PlayerRecord>(2);
+    p.TeamCode = static_cast<Integer>(p.TeamCode + PlayerTeamCode::FormerPlayerBase);
+    file.Put(2, p);
+  }
+  const long n = RecordFile(LeagueFile(PlayersFileName), PlayerRecordLength).Count(PlayerCountConstant);
+  ASSERT_GT(n, 3);
   ResetOptions o;
   o.AddToEncyclopedia = true;
-  EXPECT_FALSE(ResetLeague(o).EncyclopediaSkipped);
-  const auto size = fs::file_size(root / "TestPedia");
-  EXPECT_GT(size, 0u);
-  // The team seasons too: one row a team in use.
-  int inUse = 0;
-  for (int t = 1; t <= MaxTeams; ++t) inUse += Teams().LeagueTeams(t).InUse == 1;
-  EXPECT_EQ(fs::file_size(root / "TestPedia-Team"), static_cast<std::uintmax_t>(inUse) * TeamRecordLength);
-  EXPECT_TRUE(ResetLeague(o).EncyclopediaSkipped);
-  EXPECT_EQ(fs::file_size(root / "TestPedia"), size);
-  EXPECT_EQ(fs::file_size(root / "TestPedia-Team"), static_cast<std::uintmax_t>(inUse) * TeamRecordLength);
+  ResetLeague(o);
+  EXPECT_EQ(fs::file_size(root / "TestPedia"), static_cast<std::uintmax_t>(n) * PlayerRecordLength);
+  EXPECT_FALSE(fs::exists(root / "TestPedia-Team"));
+  // A second reset appends the same season again.
+  ResetLeague(o);
+  EXPECT_EQ(fs::file_size(root / "TestPedia"), static_cast<std::uintmax_t>(2 * n) * PlayerRecordLength);
   RecordFile book(root / "TestPedia", PlayerRecordLength);
-  const PlayerRecord first = book.Get<PlayerRecord>(1);
-  const std::string abbrev = IsTeamNumber(first.TeamCode) ? Teams().LeagueTeams(first.TeamCode).Abbrev.str() : " FA";
-  EXPECT_EQ(first.EncyclopediaTeam.str(), abbrev);
+  RecordFile players(LeagueFile(PlayersFileName), PlayerRecordLength);
+  for (long r : {1L, 2L, 3L}) {
+    const PlayerRecord player = players.Get<PlayerRecord>(r);
+    const std::string abbrev =
+        IsTeamNumber(player.TeamCode) ? Trim(Teams().LeagueTeams(player.TeamCode).Abbrev.view()) : "FA";
+    for (long at : {r, n + r}) {
+      const PlayerRecord row = book.Get<PlayerRecord>(at);
+      EXPECT_EQ(Trim(row.EncyclopediaTeam.view()), abbrev) << at;
+      EXPECT_EQ(row.PlayerNumber, player.PlayerNumber) << at;
+    }
+  }
+  EXPECT_EQ(Trim(book.Get<PlayerRecord>(1).EncyclopediaTeam.view()), "FA");
+  EXPECT_EQ(Trim(book.Get<PlayerRecord>(2).EncyclopediaTeam.view()), "FA");
 }
 
 // The same through the windows, as a person does it: the archive picked in

@@ -4,7 +4,9 @@
 // "&Ok". With ZZ_SCREENSHOT_DIR set the pictures are written there.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTabBar>
@@ -12,9 +14,11 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "league/program_state.h"
 #include "players/windows/card/player_card_window.h"
+#include "players/windows/card/player_dialogs.h"
 #include "support/fixture.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
@@ -108,6 +112,61 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
     Click(host.WidgetOf(card.Command1));
     host.SyncAll();
     EXPECT_FALSE(card.Visible());
+  }
+}
+
+// A file with a picture's ending that holds no picture: clicked after a
+// real photo it leaves that photo in the preview and cannot be assigned.
+TEST_F(PlayerCardOnScreen, APhotoThatIsNoPictureKeepsThePreviewAndIsRefused) {
+  ui::qt::QtHost host;
+  std::vector<std::string> boxes;
+  host.SetMessageBoxHook([&](QMessageBox& box) {
+    boxes.push_back(box.text().toStdString());
+    box.accept();
+  });
+  const std::filesystem::path folder = leagueDir / "photos";
+  std::filesystem::create_directories(folder);
+  league::Program().PhotoFolder = folder.string() + "/";
+  QImage face(60, 90, QImage::Format_RGB32);
+  face.fill(Qt::darkCyan);
+  ASSERT_TRUE(face.save(QString::fromStdString((folder / "aface.jpg").string()), "JPG"));
+  ASSERT_GT(std::filesystem::file_size(folder / "aface.jpg"), 100u);
+  std::ofstream(folder / "bnotes.jpg") << std::string(300, 'x');
+  {
+    players::QvPlayerPhotoAssignment dialog;
+    league::PlayerRecord p;
+    p.FirstName = "Ilsa";
+    p.LastName = "Varn";
+    p.PhotoFile = "old.jpg";
+    dialog.UsePlayer(&p, "");
+    ui::Dispatch([&] { dialog.Show(); });
+    host.SyncAll();
+    auto* list = qobject_cast<QListWidget*>(host.WidgetOf(dialog.File1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    auto clickRow = [&](int row) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        list->visualItemRect(list->item(row)).center());
+      host.SyncAll();
+    };
+    clickRow(0);
+    const std::string face_path = dialog.TempImage.Picture();
+    EXPECT_NE(face_path.find("aface.jpg"), std::string::npos);
+    clickRow(1);
+    EXPECT_EQ(dialog.File1.ListIndex(), 1);
+    EXPECT_EQ(dialog.TempImage.Picture(), face_path);
+    Click(host.WidgetOf(dialog.AssignCommand));
+    host.SyncAll();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Can't assign a blank image!");
+    EXPECT_EQ(league::Trim(p.PhotoFile.str()), "old.jpg");
+    EXPECT_TRUE(dialog.Visible());
+    clickRow(0);
+    Click(host.WidgetOf(dialog.AssignCommand));
+    host.SyncAll();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(league::Trim(p.PhotoFile.str()), "aface.jpg");
+    EXPECT_FALSE(dialog.Visible());
   }
 }
 

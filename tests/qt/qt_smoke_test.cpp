@@ -162,6 +162,30 @@ TEST_F(QtSmoke, WidgetsFollowTheModelAndEventsComeBack) {
   gallery->ClockTimer.SetEnabled(false);
 }
 
+// A drag with the left button over a grid selects from the pressed cell to
+// the one under the pointer, without a click; a click takes one cell again.
+TEST_F(QtSmoke, ADragOverAGridSelectsARangeOfRows) {
+  auto* grid = Widget<QTableWidget>(gallery->StatsGrid);
+  ASSERT_NE(grid, nullptr);
+  int clicks = 0;
+  gallery->StatsGrid.Click = [&] { ++clicks; };
+  QWidget* port = grid->viewport();
+  auto centre = [&](int r, int c) { return grid->visualRect(grid->model()->index(r, c)).center(); };
+  QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, centre(1, 1));
+  QTest::mouseMove(port, centre(2, 1));
+  QTest::mouseMove(port, centre(3, 1));
+  QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, centre(3, 1));
+  host->SyncAll();
+  EXPECT_EQ(gallery->StatsGrid.Row(), 1);
+  EXPECT_EQ(gallery->StatsGrid.RowSel(), 3);
+  EXPECT_EQ(clicks, 0);
+  QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+  host->SyncAll();
+  EXPECT_EQ(gallery->StatsGrid.Row(), 2);
+  EXPECT_EQ(gallery->StatsGrid.RowSel(), 2);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(QtSmoke, MessageBoxAnswersWithoutBlocking) {
   QString seenText, seenTitle;
   int buttons = 0;

@@ -169,7 +169,6 @@ QvGameRecaps::QvGameRecaps() : Form("QvGameRecaps") {
   RecapFileTypeList.AddItem("Html file");
   RecapFileTypeList.Click = [this] {
     FileExtLabel.SetCaption(RecapFileTypeList.ListIndex() == 1 ? ".htm" : ".txt");
-    if (showingStored_) return;  // the stored choice, not the user's
     league::Settings().ProgramSetup.RecapOption = static_cast<league::Byte>(std::max(0, RecapFileTypeList.ListIndex()));
     league::SaveSetupRecord();
   };
@@ -192,11 +191,8 @@ QvGameRecaps::QvGameRecaps() : Form("QvGameRecaps") {
 }
 
 void QvGameRecaps::Form_Load() {
-  const int type = league::Settings().ProgramSetup.RecapOption == 1 ? 1 : 0;
-  showingStored_ = true;
-  RecapFileTypeList.SetListIndex(type);
-  showingStored_ = false;
-  FileExtLabel.SetCaption(type == 1 ? ".htm" : ".txt");
+  // Selecting the stored type runs the list's step, which stores it again.
+  RecapFileTypeList.SetListIndex(league::Settings().ProgramSetup.RecapOption == 1 ? 1 : 0);
 }
 
 void QvGameRecaps::Form_Activate() {
@@ -262,15 +258,14 @@ void QvGameRecaps::CreateRecapReportCommand_Click() {
     return;
   }
   league::Program().RecapsSkipActivation = 1;
-  auto refuse = [this](const std::string& detail) {
+  auto refuse = [this] {
     SetMousePointer(ui::vbDefault);
-    ui::MsgBox("Invalid file name or missing box file! Path not required. Text file name only!" +
-                   (detail.empty() ? std::string() : "\n" + detail),
-               ui::vbOKOnly, "Invalid File Name!");
+    ui::MsgBox("Invalid file name or missing box file! Path not required. Text file name only!", ui::vbOKOnly,
+               "Invalid File Name!");
     RecapText.SetText("Recap-" + league::Trim(league::Rules().LeagueName.str()) + " " + TodayText());
   };
   const std::string fileName = name + FileExtLabel.Caption();
-  if (!IsBareFileName(fileName)) return refuse("");
+  if (!IsBareFileName(fileName)) return refuse();
   SetMousePointer(ui::vbHourglass);
   const fs::path path = league::LeagueFile(fileName);
   std::error_code ec;
@@ -286,13 +281,13 @@ void QvGameRecaps::CreateRecapReportCommand_Click() {
   choice.Html = RecapFileTypeList.ListIndex() == 1;
   std::vector<std::string> lines;
   std::string error;
-  if (!RecapLines(boxes, choice, lines, error)) return refuse(error);
+  if (!RecapLines(boxes, choice, lines, error)) return refuse();
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
   try {
     league::WriteTextFileAtomically(path, text);
-  } catch (const std::exception& e) {
-    return refuse(e.what());
+  } catch (const std::exception&) {
+    return refuse();
   }
   ui::TheHost().OpenDocument(path.string());
   SetMousePointer(ui::vbDefault);

@@ -64,7 +64,6 @@ class QvGameRecaps : public ui::Form {
   void Form_Activate() override;
 
  private:
-  bool showingStored_ = false;  // the file-type list shows the setup's choice
 };
 
 QvGameRecaps& GameRecapsWindow();

@@ -464,7 +464,7 @@ void QvTransactions::CreateCommand_Click() {
   P().CurrentTeam = loadedTeam_;
   P().SideSlot = kSlot;
   SetMousePointer(ui::vbHourglass);
-  const int k = teams::CreatePlayer();  // saves the team, edits included
+  const int k = teams::CreatePlayer(false);  // saves the team, edits included
   SetMousePointer(ui::vbDefault);
   if (k == 0) return;
   edited_ = false;

@@ -37,14 +37,10 @@ league::TeamRecord& TeamRec() { return league::Teams().LeagueTeams[Team()]; }
 std::string Trimmed(std::string_view s) { return league::Trim(s); }
 bool IsCurrentPlayer(int slot) { return SlotPlayer(Side(), slot).TeamCode == Team(); }
 
-// The lowest roster entry that is empty, or holds a deleted player.
-int FreeEntry(bool deletedToo) {
-  for (int k = 1; k <= 50; ++k) {
+// The lowest roster entry that is empty.
+int FreeEntry() {
+  for (int k = 1; k <= 50; ++k)
     if (TeamRec().RosterPlayers[k] == 0) return k;
-    const PlayerRecord& p = SlotPlayer(Side(), k);
-    if (deletedToo && p.PlayerNumber == TeamRec().RosterPlayers[k] && p.TeamCode == league::PlayerTeamCode::NoPlayer)
-      return k;
-  }
   return 0;
 }
 
@@ -53,6 +49,22 @@ void MarkReleasingTeam(PlayerRecord& p) {
   if (p.OriginalTeamMarker == league::PlayerMarker::OriginalTeamMarker) return;
   p.OriginalTeamMarker = league::PlayerMarker::OriginalTeamMarker;
   p.OriginalTeam = league::TrimText(TeamRec().Abbrev.str());
+}
+
+// A slot for a new player. A former player who played replay games keeps
+// his slot, so that his games with the team stay on its roster.
+int NewPlayerSlot(bool formerToo) {
+  const int former = Team() + league::PlayerTeamCode::FormerPlayerBase;
+  for (int k = 1; k <= 50; ++k) {
+    const PlayerRecord& p = SlotPlayer(Side(), k);
+    if (TeamRec().RosterPlayers[k] != p.PlayerNumber || (p.TeamCode != Team() && p.TeamCode != former)) return k;
+  }
+  if (formerToo)
+    for (int k = 1; k <= 50; ++k) {
+      const PlayerRecord& p = SlotPlayer(Side(), k);
+      if (p.TeamCode == former && !HasReplayGames(p)) return k;
+    }
+  return 0;
 }
 
 }  // namespace
@@ -89,9 +101,9 @@ bool ReleaseRosterSlot(int k) {
 }
 
 
-int CreatePlayer() {
+int CreatePlayer(bool formerToo) {
   if (RefusedInGame() || !league::IsTeamNumber(Team())) return 0;
-  const int k = FreeEntry(true);
+  const int k = NewPlayerSlot(formerToo);
   if (k == 0) {
     Tell(kRosterFull, kRosterFull);
     return 0;
@@ -136,7 +148,7 @@ int CopyPlayer() {
     Tell("You must highlight a player!", "");
     return 0;
   }
-  const int k = FreeEntry(false);
+  const int k = FreeEntry();
   if (k == 0) {
     Tell(kRosterFull, kRosterFull);
     return 0;

@@ -9,10 +9,13 @@
 
 namespace teams {
 
-// "Noname" centre in the lowest empty (or deleted) roster entry; the team
-// is saved. Returns the roster slot (also SelectedPlayer), 0 when refused.
-// The window then opens the player editor, redraws and saves again.
-int CreatePlayer();
+// "Noname" centre in the lowest free roster slot: one whose entry is not
+// its player's record, or whose player is no longer the team's (a former
+// player of the team aside); with none and `formerToo`, the lowest former
+// player without replay games. The team is saved. Returns the roster slot
+// (also SelectedPlayer), 0 when refused. The window then opens the player
+// editor, redraws and saves again.
+int CreatePlayer(bool formerToo = true);
 // Copies SelectedPlayer into the lowest empty entry under a new record
 // number, with no statistics and no line or depth places; saves and
 // reloads the team. Returns the new slot, 0 when refused.

@@ -54,11 +54,25 @@ int FormerPlayerSlotOf(int team) {
 }
 
 
-void ClearLineBytes(PlayerRecord& p) {
+// The places a traded player leaves: his lines and his five saved line sets
+// (his depth ranks go with him), and the old team's daily-goalie dates.
+void ClearTradedPlaces(int rosterSlot, int team) {
+  PlayerRecord& p = SlotPlayer(kGiving, rosterSlot);
+  for (int n = 1; n <= 30; ++n) {
+    Slots().LineMembers(rosterSlot, kGiving, n) = 0;
+    Slots().LineMembersB(rosterSlot, kGiving, n) = 0;
+  }
   p.ForwardLinePositions.Fill(0);
   p.DefensePairPositions.Fill(0);
   p.ForwardLinePositionsX.Fill(0);
   p.DefensePairPositionsX.Fill(0);
+  p.LineSetForwardPositions.Fill(0);
+  p.LineSetDefensePositions.Fill(0);
+  LineMembersChanged();
+  league::DateTable& goalies = league::GamePlans(team).DailyGoalie;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d)
+      if (goalies(m, d) == rosterSlot) goalies(m, d) = 0;
 }
 
 // What a trade changes in memory, kept to put back when a write fails.
@@ -70,10 +84,10 @@ struct Snapshot {
 };
 }  // namespace
 
-std::vector<int> TradeTeamsFor(int team) {
+std::vector<int> TradeTeams() {
   std::vector<int> teams;
   for (int t = 1; t <= league::MaxTeams; ++t)
-    if (t != team && TeamRec(t).InUse == 1) teams.push_back(t);
+    if (TeamRec(t).InUse == 1) teams.push_back(t);
   league::ExchangeSort(teams, [](int a, int b) { return TeamRec(a).City.view() > TeamRec(b).City.view(); });
   return teams;
 }
@@ -136,20 +150,23 @@ bool TradePlayer(int team, int rosterSlot, int receivingTeam) {
       player,        SlotPlayer(kReceiving, freeSlot), Slots().LineMembers,     Slots().LineMembersB};
   try {
     league::FolderSyncBatch posting;
+    ClearTradedPlaces(rosterSlot, team);
     // The copy passes through record 1 of the scratch file "TRADEPLAYER".
     PlayerRecord copy;
     players::CopyThroughScratchFile(players::TradePlayerFile, player, copy);
     copy.PlayerNumber = static_cast<league::Integer>(number);
     copy.TeamCode = static_cast<league::Integer>(receivingTeam);
-    ClearLineBytes(copy);
     if (resetStatistics) players::ZeroPlayerStatistics(copy, league::StatSetReplay);
     SlotPlayer(kReceiving, freeSlot) = copy;
     TeamRec(receivingTeam).RosterPlayers[freeSlot] = static_cast<league::Integer>(number);
-    ClearPlayerPlaces(kReceiving, freeSlot, receivingTeam);
+    // The slot's line places are the copy's (none), not the last occupant's.
+    for (int n = 1; n <= 30; ++n) {
+      Slots().LineMembers(freeSlot, kReceiving, n) = 0;
+      Slots().LineMembersB(freeSlot, kReceiving, n) = 0;
+    }
+    LineMembersChanged();
     league::WritePlayerRecord(SlotPlayer(kReceiving, freeSlot));
 
-    ClearPlayerPlaces(kGiving, rosterSlot, team);
-    ClearLineBytes(player);
     player.TeamCode =
         HasReplayGames(player) ? static_cast<league::Integer>(team + league::PlayerTeamCode::FormerPlayerBase) : 0;
     // The team's save writes only its current players: the re-code is

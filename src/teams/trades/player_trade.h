@@ -11,9 +11,9 @@
 
 namespace teams {
 
-// The teams a player of `team` may go to: every team in use but his own,
+// The teams offered for a trade: every team in use, his own among them,
 // sorted by City as stored (character codes, trailing blanks included).
-std::vector<int> TradeTeamsFor(int team);
+std::vector<int> TradeTeams();
 
 // The question when the receiving roster is full but former players with
 // replay games hold some of its slots.

@@ -498,6 +498,7 @@ void QtHost::ControlRemoved(Form& form, Control& control) {
 }
 
 void QtHost::ForgetWidget(View& view, Control& control) {
+  if (gridDrag_.grid == &control) gridDrag_ = {};
   auto it = view.widgets.find(&control);
   if (it == view.widgets.end()) return;
   QWidget* w = it->second;
@@ -1176,8 +1177,16 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
         auto* table = qobject_cast<QTableWidget*>(widget->parentWidget());
         if (table) {
           QModelIndex index = table->indexAt(pos.toPoint());
-          static_cast<Grid*>(c)->SetMouseCell(index.isValid() ? index.row() : -1,
-                                              index.isValid() ? index.column() : -1);
+          auto* grid = static_cast<Grid*>(c);
+          grid->SetMouseCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
+          if (event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton && index.isValid())
+            gridDrag_ = {c, index.row(), index.column()};
+          else if (event->type() == QEvent::MouseButtonPress)
+            gridDrag_ = {};
+          // Dragging with the left button selects the cells from the pressed one.
+          if (event->type() == QEvent::MouseMove && (me->buttons() & Qt::LeftButton) && gridDrag_.grid == c &&
+              index.isValid() && (index.row() != gridDrag_.row || index.column() != gridDrag_.col))
+            grid->UserDragCells(gridDrag_.row, gridDrag_.col, index.row(), index.column());
         }
       }
       if (event->type() == QEvent::MouseButtonPress) {

@@ -130,6 +130,12 @@ class QtHost : public QObject, public Host {
   };
   HeldMouseUp heldMouseUp_;
   void RaiseHeldMouseUp();
+  // The cell a left press on a grid went down on: a drag selects from it.
+  struct GridDrag {
+    Control* grid = nullptr;
+    int row = -1, col = -1;
+  };
+  GridDrag gridDrag_;
   int syncing_ = 0;
   // The mouse event last given to a control and the widget it went to: a
   // container the widget passes it on to does not get it again.

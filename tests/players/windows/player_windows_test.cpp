@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -397,7 +399,8 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
       for (std::size_t i = 0; i < w.TeamNumbers.size(); ++i)
         if (w.TeamNumbers[i] == receiving) row = static_cast<int>(i);
       ASSERT_GE(row, 0);
-      for (int t : w.TeamNumbers) EXPECT_NE(t, 1);  // not to his own team
+      // His own team is listed among the others.
+      EXPECT_NE(std::find(w.TeamNumbers.begin(), w.TeamNumbers.end(), 1), w.TeamNumbers.end());
       host.answers = {ui::vbYes, ui::vbNo};
       ui::Dispatch([&] { w.TeamList.UserSelect(row); });
       ui::Dispatch([&] { w.TradeCommand.UserClick(); });
@@ -1005,3 +1008,54 @@ TEST_F(PlayerWindowsTest, TheEditorsSalaryIsTheCardsInThousands) {
   players::SetPlayerCardWindow({});
   players::ResetPlayerCard();
 }
+
+namespace {
+
+// With no rows in the roster's grid nobody is listed, and the commands do
+// nothing; a college team of a named group shows the group in the trade list.
+TEST_F(PlayerWindowsTest, SeveralPlayersListsOnlyTheGridsRowsAndNamesCollegeGroups) {
+  auto& teams = league::Teams().LeagueTeams;
+  const int college = built.TeamNumbers.at(1), pro = built.TeamNumbers.at(2);
+  ASSERT_EQ(league::TeamBlockOf(college), league::TeamBlockOf(pro));
+  teams[college].Kind = "C";
+  teams[pro].Kind = "P";
+  const std::string collegeCity = league::Trim(teams[college].City.view());
+  const std::string proCity = league::Trim(teams[pro].City.view());
+  struct Case {
+    const char* group;
+    std::string collegeRow;
+  };
+  const Case cases[] = {{"Big North", collegeCity + " - Big North"}, {"Bn", collegeCity + " - Bn"}, {"N", collegeCity}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    league::Rules().GroupNames[league::TeamBlockOf(college)] = c.group;
+    Roster([&](teams::QVROSTER& roster) {
+      roster.FormModeA = 0;  // the grid shows no rows
+      host.modalScripts["QvMoveMultiplePlayers"] = [&](ui::Form& form) {
+        auto& w = static_cast<players::QvMoveMultiplePlayers&>(form);
+        EXPECT_EQ(w.PlayerList.ListCount(), 0);
+        const std::size_t shown = host.messages.size();
+        ui::Dispatch([&] { w.DeleteCommand.UserClick(); });
+        ui::Dispatch([&] { w.ReleaseCommand.UserClick(); });
+        EXPECT_EQ(host.messages.size(), shown);
+        EXPECT_EQ(w.TeamList.List(0), "Select A Trade Team");
+        bool sawCollege = false, sawPro = false;
+        for (int i = 1; i < w.TeamList.ListCount(); ++i) {
+          const int t = w.TradeTeams[static_cast<std::size_t>(i)];
+          if (t == college) {
+            EXPECT_EQ(w.TeamList.List(i), c.collegeRow);
+            sawCollege = true;
+          } else if (t == pro) {
+            EXPECT_EQ(w.TeamList.List(i), proCity);
+            sawPro = true;
+          }
+        }
+        EXPECT_TRUE(sawCollege && sawPro);
+        ui::Dispatch([&] { w.ExitCommand.UserClick(); });
+      };
+      ui::Dispatch([&] { roster.DeleteReleaseMultiplePlayersMenu.UserClick(); });
+    });
+  }
+}
+
+}  // namespace

@@ -294,8 +294,15 @@ TEST_F(WebSiteTest, RecapNamesAndMessages) {
   Put(2, "Birch", 0, 1, 0, 0);
   Played(2);
   league::SaveScores();
+  // The window's first load selects the stored file type, and stores it.
+  ResetGameRecapsWindow();
+  league::Settings().ProgramSetup.RecapOption = 1;
   QvGameRecaps& w = GameRecapsWindow();
   host.modalScripts["QvGameRecaps"] = [&](ui::Form&) {
+    EXPECT_EQ(w.FileExtLabel.Caption(), ".htm");
+    league::Settings().ProgramSetup.RecapOption = 0;
+    league::LoadSetupRecord();
+    EXPECT_EQ(league::Settings().ProgramSetup.RecapOption, 1);
     ASSERT_EQ(w.BoxList.ListCount(), 2);
     EXPECT_EQ(w.RecapBoxNames[0], "BOX2.BOX");
     w.RecapText.SetText("ab");
@@ -312,7 +319,9 @@ TEST_F(WebSiteTest, RecapNamesAndMessages) {
   EXPECT_EQ(host.messages[1].prompt, "You must select at least one game!");
   EXPECT_EQ(host.messages[1].title, "Invalid Selection!");
   EXPECT_EQ(host.messages[2].title, "Invalid File Name!");
-  EXPECT_FALSE(fs::exists(leagueDir / "abc.txt"));
+  EXPECT_EQ(host.messages[2].prompt, "Invalid file name or missing box file! Path not required. Text file name only!");
+  EXPECT_EQ(w.RecapText.Text().rfind("Recap-", 0), 0u);
+  EXPECT_FALSE(fs::exists(leagueDir / "abc.htm"));
 }
 
 }  // namespace

@@ -119,3 +119,50 @@ TEST_F(CsvTest, NumericMonthsAreCalendarMonths) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every imported game is unplayed, computer-coached on both sides and not
+// on neutral ice, whatever the schedule held; February takes its 29th only
+// in a leap year (the season's January to August fall in the next year).
+TEST_F(CsvTest, ImportedGamesAreUnplayedComputerCoachedAndOnRealDates) {
+  const std::string pair = "," + Trim(TeamOf(1).City.str()) + "," + Trim(TeamOf(2).City.str()) + "\n";
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    Sked().Schedule[i].SideControl[1] = "H";
+    Sked().Schedule[i].SideControl[2] = "H";
+    Sked().Schedule[i].NeutralIce = 1;
+  }
+  struct Case {
+    int seasonYear;
+    std::string text;
+    bool ok;
+  } cases[] = {
+      {2018, "Feb,28" + pair, true},
+      {2018, "Feb,29" + pair, false},
+      {2019, "Feb,29" + pair, true},
+      {2019, "Feb,30" + pair, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + std::to_string(c.seasonYear));
+    Program().SeasonYear = c.seasonYear;
+    const CsvImportResult r = ImportCsvScheduleText("Oct,5" + pair + c.text);
+    EXPECT_EQ(r.Ok, c.ok) << r.Message;
+    if (!c.ok) continue;
+    LoadSchedule(ScheduleFile());
+    ASSERT_EQ(Sked().ScheduleCount, 2);
+    for (int i = 1; i <= 2; ++i) {
+      const GameRecord& g = Sked().Schedule[i];
+      EXPECT_EQ(g.Status.str(), "U");
+      EXPECT_EQ(g.SideControl[1].str(), "C");
+      EXPECT_EQ(g.SideControl[2].str(), "C");
+      EXPECT_EQ(g.NeutralIce, 0);
+    }
+    EXPECT_EQ(Sked().Schedule[2].Month, 2);
+    for (int i = 1; i <= 2; ++i) {
+      Sked().Schedule[i].SideControl[1] = "H";
+      Sked().Schedule[i].NeutralIce = 1;
+    }
+  }
+}
+
+}  // namespace

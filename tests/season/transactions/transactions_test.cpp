@@ -23,6 +23,13 @@ using namespace season;
 
 namespace {
 
+// The first team offered for a trade that is not the player's own.
+int OtherTeam(int team) {
+  for (int t : teams::TradeTeams())
+    if (t != team) return t;
+  return 0;
+}
+
 class TransactionsTest : public season_test::DemoLeagueTest {
  protected:
   void SetUp() override {
@@ -325,8 +332,7 @@ TEST_F(TransactionsTest, TradeMovesThePlayerAndImportKeepsTheLeague) {
   TransactionsLinks().OpenWindow = [this](const std::string& name) {
     opened.push_back(name);
     if (name == "QVTRADEPLAYER") {
-      const std::vector<int> to = teams::TradeTeamsFor(Program().CurrentTeam);
-      teams::TradePlayer(Program().CurrentTeam, Program().SelectedPlayer, to.front());
+      teams::TradePlayer(Program().CurrentTeam, Program().SelectedPlayer, OtherTeam(Program().CurrentTeam));
     }
   };
   QvTransactions w;
@@ -334,7 +340,7 @@ TEST_F(TransactionsTest, TradeMovesThePlayerAndImportKeepsTheLeague) {
   const int team = Team(w);
   const int slot = w.RosterSlotTable[0];
   const long number = teams::SlotPlayer(1, slot).PlayerNumber;
-  const int receiving = teams::TradeTeamsFor(team).front();
+  const int receiving = OtherTeam(team);
   w.PlayerList.UserSelect(0);
   w.TradeCommand.UserClick();
   EXPECT_EQ(opened.back(), "QVTRADEPLAYER");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "league/game_plan.h"
@@ -255,4 +257,56 @@ TEST_F(PlayerRecordsTest, DuringAGameEveryCommandOnlyBeeps) {
   EXPECT_EQ(host.beeps, 5);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(FileRecords(), before);
+}
+
+TEST_F(PlayerRecordsTest, CreateTakesAMovedPlayersSlotThenAFormerPlayerWithoutReplayGames) {
+  struct Case {
+    const char* what;
+    bool full;           // entries 12..50 hold current players
+    int movedSlot;       // a player now with the other team (0: none)
+    int formerSlot;      // a former player of the team (0: none)
+    int formerGames;     // his replay games
+    bool formerToo;      // the roster's command (the transactions' does not reuse former players)
+    int expected;
+  };
+  const Case cases[] = {
+      {"moved player before an empty entry", false, 3, 0, 0, true, 3},
+      {"former player kept while an entry is free", false, 0, 4, 0, true, 12},
+      {"full: former player without replay games", true, 0, 7, 0, true, 7},
+      {"full: former player with replay games", true, 0, 7, 1, true, 0},
+      {"full: transactions reuse no former player", true, 0, 7, 0, false, 0},
+      {"full: nothing free", true, 0, 0, 0, true, 0},
+  };
+  // Each case starts from the league as built.
+  std::vector<std::pair<std::filesystem::path, std::string>> files;
+  for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+    if (e.is_regular_file()) {
+      std::ifstream in(e.path(), std::ios::binary);
+      files.emplace_back(e.path(), std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [path, bytes] : files) std::ofstream(path, std::ios::binary) << bytes;
+    LoadTeams();
+    Load();
+    host.messages.clear();
+    if (c.full)
+      for (int k = 12; k <= 50; ++k) {
+        At(k) = At(1);
+        Team().RosterPlayers[k] = At(k).PlayerNumber;
+      }
+    if (c.movedSlot) At(c.movedSlot).TeamCode = static_cast<Integer>(other);
+    if (c.formerSlot) {
+      At(c.formerSlot).TeamCode = static_cast<Integer>(team + PlayerTeamCode::FormerPlayerBase);
+      At(c.formerSlot).SeasonStats[StatSetReplay].GamesPlayed = static_cast<Integer>(c.formerGames);
+    }
+    EXPECT_EQ(CreatePlayer(c.formerToo), c.expected);
+    if (c.expected == 0) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].prompt, "This roster is full!");
+    } else {
+      EXPECT_EQ(Trim(At(c.expected).LastName.view()), "Noname");
+      EXPECT_EQ(At(c.expected).TeamCode, team);
+    }
+  }
 }

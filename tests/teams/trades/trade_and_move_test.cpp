@@ -150,6 +150,47 @@ TEST_F(TradeAndMoveTest, TradeCopiesThePlayerAndWritesExactlyBothTeams) {
   EXPECT_EQ(Program().SideSlot, 1);
 }
 
+TEST_F(TradeAndMoveTest, TradeClearsHisLinesAndSavedLineSetsAndKeepsHisDepthRanks) {
+  PlayerRecord& p = At(3);
+  Slots().LineMembers(3, 1, 4) = 2;
+  Slots().LineMembersB(3, 1, 30) = 1;
+  p.LineSetForwardPositions(1, 1) = 3;
+  p.LineSetForwardPositions(5, 30) = 1;
+  p.LineSetDefensePositions(3, 12) = 2;
+  p.DepthC = 2;
+  p.DepthPowerPlayLW = 3;
+  p.ExtraAttackerRank = 4;
+  p.ShootoutRank = 1;
+  // A date of the receiving team naming the slot the player takes stays.
+  LoadTeam(receiving, 2);
+  GamePlans(receiving).DailyGoalie(2, 7) = 12;
+  SaveTeam(receiving, 2);
+  const long oldNumber = p.PlayerNumber;
+  const long newNumber = FileRecords() + 1;
+  host.answers = {ui::vbYes};
+  ASSERT_TRUE(TradePlayer(giving, 3, receiving));
+  LoadTeams();
+  ASSERT_EQ(Team(receiving).RosterPlayers[12], newNumber);
+  for (long n : {newNumber, oldNumber}) {
+    SCOPED_TRACE(n);
+    const PlayerRecord r = ReadPlayerRecord(n);
+    for (int set = 1; set <= 5; ++set)
+      for (int k = 1; k <= 30; ++k) {
+        EXPECT_EQ(r.LineSetForwardPositions(set, k), 0) << set << "," << k;
+        EXPECT_EQ(r.LineSetDefensePositions(set, k), 0) << set << "," << k;
+      }
+    EXPECT_EQ(r.ForwardLinePositions[4], 0);
+    EXPECT_EQ(r.DefensePairPositions[30], 0);
+  }
+  const PlayerRecord copy = ReadPlayerRecord(newNumber);
+  EXPECT_EQ(copy.DepthC, 2);
+  EXPECT_EQ(copy.DepthPowerPlayLW, 3);
+  EXPECT_EQ(copy.ExtraAttackerRank, 4);
+  EXPECT_EQ(copy.ShootoutRank, 1);
+  LoadGamePlan(receiving);
+  EXPECT_EQ(GamePlans(receiving).DailyGoalie(2, 7), 12);
+}
+
 TEST_F(TradeAndMoveTest, TradeWithResetClearsTheWholeReplaySeason) {
   PlayerRecord& p = At(3);
   p.SeasonStats[StatSetReal].Goals = 30;

@@ -224,10 +224,17 @@ void QVPLAYERCARD::HeaderGrid_MouseDown(int button) {
   const int c = HeaderGrid.Col();
   if (c < 2 || c >= GameLogGrid.Cols() || GameLogGrid.Rows() <= 2) return;
   if (button != 1 && button != 2) return;
-  // The games move with their rows: sort an index column along.
+  // A selected range of rows is sorted on its own; a single row selected
+  // sorts every game row.
   const int rows = GameLogGrid.Rows();
-  std::vector<int> order(static_cast<std::size_t>(rows - 1));
-  for (int r = 1; r < rows; ++r) order[static_cast<std::size_t>(r - 1)] = r;
+  int first = std::min(GameLogGrid.Row(), GameLogGrid.RowSel()), last = std::max(GameLogGrid.Row(), GameLogGrid.RowSel());
+  if (first == last || first < 1) {
+    first = 1;
+    last = rows - 1;
+  }
+  // The games move with their rows: sort an index column along.
+  std::vector<int> order;
+  for (int r = first; r <= last; ++r) order.push_back(r);
   auto key = [&](int r) { return GameLogGrid.TextMatrix(r, c); };
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     double x = 0, y = 0;
@@ -238,16 +245,18 @@ void QVPLAYERCARD::HeaderGrid_MouseDown(int button) {
     return button == 1 ? more : less;
   });
   std::vector<std::vector<std::string>> texts;
-  std::vector<LoggedGame> games;
-  for (int r : order) {
+  std::vector<LoggedGame> games = logRows_;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int r = order[i];
     std::vector<std::string> row;
     for (int col = 0; col < GameLogGrid.Cols(); ++col) row.push_back(GameLogGrid.TextMatrix(r, col));
     texts.push_back(row);
-    games.push_back(logRows_[static_cast<std::size_t>(r - 1)]);
+    const auto to = static_cast<std::size_t>(first - 1) + i, from = static_cast<std::size_t>(r - 1);
+    if (to < games.size() && from < logRows_.size()) games[to] = logRows_[from];
   }
-  for (int r = 1; r < rows; ++r)
+  for (std::size_t i = 0; i < texts.size(); ++i)
     for (int col = 0; col < GameLogGrid.Cols(); ++col)
-      GameLogGrid.SetTextMatrix(r, col, texts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)]);
+      GameLogGrid.SetTextMatrix(first + static_cast<int>(i), col, texts[i][static_cast<std::size_t>(col)]);
   logRows_ = games;
   GameLogGrid.SetCol(c);
 }

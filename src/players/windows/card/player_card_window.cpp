@@ -16,6 +16,7 @@
 #include "players/windows/card/player_dialogs.h"
 #include "teams/lines/ice_time.h"
 #include "teams/roster/roster_texts.h"
+#include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
 #include "ui/window_looks.h"
@@ -788,7 +789,8 @@ void QVPLAYERCARD::YearLabel_Click() {
 
 void QVPLAYERCARD::PlayerImage_Click() {
   int side = 0, slot = 0;
-  if (context_.ReadOnly || context_.Opener != CardOpener::Roster || !ShownTeamSlot(side, slot)) return;
+  // Whoever opened the card, the photo is assigned while the roster shows.
+  if (!teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
   if (!photoDialog_) photoDialog_ = std::make_unique<QvPlayerPhotoAssignment>();
   QvPlayerPhotoAssignment& dialog = *photoDialog_;
   dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot), PlayerImage.Picture());

@@ -175,7 +175,12 @@ void QvPlayerPhotoAssignment::File1_Click() {
     TempImage.SetPicture("");
     return;
   }
-  if (!league::ShowPicture(TempImage, path)) return;
+  // A file that is no picture leaves the preview as it was, unassignable.
+  try {
+    TempImage.SetPicture(ui::LoadPicture(path));
+  } catch (const std::exception&) {
+    return;
+  }
   std::error_code ec;
   const auto length = std::filesystem::file_size(league::ToPath(path), ec);
   chosenLength_ = ec ? 0 : static_cast<long>(length);

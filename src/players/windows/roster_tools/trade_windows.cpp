@@ -42,8 +42,8 @@ void QVTRADEPLAYER::Form_Activate() {
   const int slot = P().SelectedPlayer;
   const std::string player =
       slot >= 1 && slot <= 50 ? league::Trim(teams::SlotPlayer(1, slot).ShortName.view()) : std::string();
-  // The player's own team is not offered: he would be listed twice.
-  TeamNumbers = teams::TradeTeamsFor(P().CurrentTeam);
+  // His own team is offered too; the trade refuses it.
+  TeamNumbers = teams::TradeTeams();
   TeamList.Clear();
   for (int t : TeamNumbers) TeamList.AddItem(City(t));
   Label1.SetCaption("Trade " + player + " to what team?");
@@ -101,7 +101,7 @@ void QvMoveMultiplePlayers::Form_Activate() {
   TeamList.AddItem("Select A Trade Team");
   TradeTeams = {0};
   TradeTeam = 0;
-  for (int t : teams::TradeTeamsFor(0)) {
+  for (int t : teams::TradeTeams()) {
     TradeTeams.push_back(t);
     const league::TeamRecord& r = TeamRec(t);
     const std::string group = league::Trim(league::Rules().GroupNames[league::TeamBlockOf(t)].view());
@@ -118,8 +118,6 @@ void QvMoveMultiplePlayers::DisplayPlayers() {
   std::vector<int> order;
   for (int i = 1; i <= roster.FormModeA && i < static_cast<int>(roster.RosterSlotTable.size()); ++i)
     order.push_back(roster.RosterSlotTable[static_cast<std::size_t>(i)]);
-  if (order.empty())
-    for (int k = 1; k <= 50; ++k) order.push_back(k);
   for (int slot : order) {
     if (slot < 1 || slot > 50) continue;
     const league::PlayerRecord& p = teams::SlotPlayer(side, slot);

@@ -467,6 +467,37 @@ TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndH
   EXPECT_THROW(platform::OpenWebAddress("file:///etc/passwd"), platform::ShellOpenError);
 }
 
+TEST_F(PlayerCardTest, ThePhotoWindowOpensOnlyWhileTheRosterWindowShows) {
+  struct Case {
+    const char* what;
+    CardOpener opener;
+    bool rosterShown;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"from the roster, roster shown", CardOpener::Roster, true, true},
+      {"from the strategy window, roster shown", CardOpener::Strategy, true, true},
+      {"from the roster's link, roster hidden", CardOpener::Roster, false, false},
+      {"from the strategy window, roster hidden", CardOpener::Strategy, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int shown = 0;
+    host.modalScripts["QvPlayerPhotoAssignment"] = [&](ui::Form& f) {
+      ++shown;
+      f.Hide();
+    };
+    if (c.rosterShown)
+      ui::Dispatch([] { teams::RosterWindow().Show(); });
+    else if (teams::RosterWindowVisible())
+      ui::Dispatch([] { teams::RosterWindow().Hide(); });
+    CardContext context = RosterCard(FirstSlot());
+    context.Opener = c.opener;
+    OnCard(context, [&](QVPLAYERCARD& card) { ui::Dispatch([&] { card.PlayerImage.UserClick(); }); });
+    EXPECT_EQ(shown, c.opens ? 1 : 0);
+  }
+}
+
 class PlayerCardSeasonTest : public PlayerCardTest {
  protected:
   void SetUp() override {
@@ -550,10 +581,30 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
         EXPECT_GE(teams::LeadingNumber(card.GameLogGrid.TextMatrix(r - 1, 4)),
                   teams::LeadingNumber(card.GameLogGrid.TextMatrix(r, 4)));
       const league::ScheduleState& sked = league::ScheduleTables();
-      for (int r = 1; r <= logged; ++r) {
-        const league::GameRecord& g = sked.PlayedGames[card.GameLogRows()[static_cast<std::size_t>(r - 1)].PlayedGame];
-        EXPECT_NE(card.GameLogGrid.TextMatrix(r, 0).find(" " + std::to_string(g.Day)), std::string::npos) << r;
-      }
+      auto gamesKeepTheirRows = [&] {
+        for (int r = 1; r <= logged; ++r) {
+          const league::GameRecord& g =
+              sked.PlayedGames[card.GameLogRows()[static_cast<std::size_t>(r - 1)].PlayedGame];
+          EXPECT_NE(card.GameLogGrid.TextMatrix(r, 0).find(" " + std::to_string(g.Day)), std::string::npos) << r;
+        }
+      };
+      gamesKeepTheirRows();
+      // With rows 2 to 4 selected a right press sorts only those, fewest first.
+      ASSERT_GE(logged, 5);
+      std::vector<std::string> dates;
+      for (int r = 1; r <= logged; ++r) dates.push_back(card.GameLogGrid.TextMatrix(r, 0));
+      ui::Dispatch([&] { card.GameLogGrid.UserDragCells(2, 0, 4, 0); });
+      ui::Dispatch([&] { card.HeaderGrid.UserMouseDown(2, 0, 0, 0); });
+      for (int r : {1, 5}) EXPECT_EQ(card.GameLogGrid.TextMatrix(r, 0), dates[static_cast<std::size_t>(r - 1)]) << r;
+      for (int r = 3; r <= 4; ++r)
+        EXPECT_LE(teams::LeadingNumber(card.GameLogGrid.TextMatrix(r - 1, 4)),
+                  teams::LeadingNumber(card.GameLogGrid.TextMatrix(r, 4)));
+      std::vector<std::string> moved(dates.begin() + 1, dates.begin() + 4), now;
+      for (int r = 2; r <= 4; ++r) now.push_back(card.GameLogGrid.TextMatrix(r, 0));
+      std::sort(moved.begin(), moved.end());
+      std::sort(now.begin(), now.end());
+      EXPECT_EQ(now, moved);
+      gamesKeepTheirRows();
       const auto report = players::GameLogReportLines(card);
       EXPECT_EQ(static_cast<int>(report.size()), logged + 2);
       ui::Dispatch([&] { card.Command1.UserClick(); });
