@@ -328,6 +328,21 @@ class TwoProgramsTest : public ::testing::Test {
   static void CloseBoxScore(Copy& c) {
     if (c.Shows("QVSTATREPORT")) EXPECT_TRUE(c.Click("QVSTATREPORT", "EXITCommand"));
   }
+  // The lines of a box score text the game's posting decides: the line
+  // score with the clubs' records, the winning goal and the goalie lines.
+  static std::vector<std::string> PostedLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    bool lineScore = false;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      line.erase(line.find_last_not_of(' ') + 1);
+      if (line.ends_with("     F")) lineScore = true;
+      if (line.empty()) lineScore = false;
+      if (lineScore || line.starts_with("GWG: ") || line.starts_with("G ")) out.push_back(line);
+    }
+    return out;
+  }
   static int Count(const fs::path& folder, const std::string& extension) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(folder))
@@ -392,6 +407,10 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
   EXPECT_EQ(Count(leagues["join"], ".HAL"), 0);
   ExpectJoinersLeagueUntouched();
+  // The joiner's box is the host's: the same records, decisions and winning goal.
+  const std::vector<std::string> hostBox = PostedLines(leagues["host"] / "VZ.txt");
+  ASSERT_GE(hostBox.size(), 5u);
+  EXPECT_EQ(PostedLines(leagues["join"] / "VZ.txt"), hostBox);
   // The joiner is back in its own program: its menus are there again.
   EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
 
