@@ -154,7 +154,7 @@ std::unique_ptr<NetConnection> LoopbackNet::Connect(const std::string& /*address
     auto at = state->listeners.find(port);
     if (at == state->listeners.end() || !at->second->Incoming) {
       end->Refuse();
-      if (end->Closed) end->Closed("The host computer could not be reached.");
+      if (end->Closed) end->Closed("Connection refused.");
       return;
     }
     auto answer = std::make_unique<LoopbackEnd>(state, peer, id);

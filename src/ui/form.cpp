@@ -214,6 +214,10 @@ void Form::Activate() {
   Form_Activate();
 }
 
+void Form::BringToFront() {
+  if (Visible()) TheHost().BringToFront(*this);
+}
+
 bool Form::Unload() { return UnloadWithMode(vbFormCode); }
 
 bool Form::UnloadWithMode(int mode) {

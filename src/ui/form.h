@@ -91,6 +91,9 @@ class Form : public Control {
   bool Unload();
   // Raises Form_Activate; not entered again while it runs.
   void Activate();
+  // Puts a shown window in front of the program's other windows, usable
+  // even over a modal one, and gives it the focus.
+  void BringToFront();
   // True from a modal Show until the window hides again: the host shows
   // the window as modal from the start.
   bool ShowingModal() const { return showingModal_; }

@@ -52,6 +52,9 @@ class Host {
   virtual void ShowForm(Form& form) = 0;
   virtual void RunModal(Form& form) = 0;
   virtual void HideForm(Form& form) = 0;
+  // Puts a shown form's window in front of the others and activates it; a
+  // modeless one shown while a modal window runs takes input too.
+  virtual void BringToFront(Form& /*form*/) {}
   // A control of an attached form turned dirty, the first since the last
   // sync: the host brings the form's dirty controls in step when the running
   // event is over (Form::TakeDirty).

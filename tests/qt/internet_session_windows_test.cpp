@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,10 +17,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWindow>
 
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "league/program_state.h"
+#include "ui/form.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_network.h"
 
@@ -92,6 +95,43 @@ TEST_F(InternetWindowsOnScreen, HostAnswersACallWithAccept) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return league::Program().InternetHost == "N"; }, 5000));
   ASSERT_FALSE(prompts.empty());
   EXPECT_NE(prompts.back().find("connection was lost"), std::string::npos);
+}
+
+// A call that rings while the user is in a modal window (his own game's
+// screen) comes to the front and is answered by a click on Accept there.
+TEST_F(InternetWindowsOnScreen, ACallDuringAModalWindowIsAnsweredOverIt) {
+  exchange::ShowHostWindow();
+  exchange::QVINTERNEThost* window = exchange::HostWindow();
+  ASSERT_NE(window, nullptr);
+  const int port = exchange::TheSession().ListeningPort();
+  ui::Form screen("QvGamescreen");
+  screen.Move(0, 0, 9000, 7000);
+  QTcpSocket caller;
+  bool ran = false;
+  host.SetModalHook([&](ui::Form& f) {
+    if (&f != &screen) return;
+    ran = true;
+    caller.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ACCEPTCommand.Enabled(); }, 5000));
+    host.SyncAll();
+    QWidget* accept = host.WidgetOf(window->ACCEPTCommand);
+    ASSERT_NE(accept, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == accept->window(); }, 5000));
+    // The click comes as the desktop's would, through the window: one a
+    // modal window blocks never reaches the button.
+    QWindow* answering = accept->window()->windowHandle();
+    ASSERT_NE(answering, nullptr);
+    QTest::mouseClick(answering, Qt::LeftButton, Qt::NoModifier, accept->mapTo(accept->window(), accept->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return league::Program().InternetHost == "Y"; }, 2000));
+    screen.Hide();
+  });
+  screen.Show(ui::vbModal);
+  host.SetModalHook(nullptr);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(league::Program().InternetHost, "Y");
+  EXPECT_FALSE(window->Visible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return caller.bytesAvailable() >= 20; }, 5000));
+  EXPECT_EQ(caller.readAll().toStdString(), exchange::Frame("CALLACCEPTED"));
 }
 
 TEST_F(InternetWindowsOnScreen, ClientCallsTheTypedAddress) {

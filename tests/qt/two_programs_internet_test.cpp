@@ -6,7 +6,8 @@
 // programs' test driver (ZZ_TEST_DRIVER); periods of one minute and no
 // play-by-play pacing keep a game to seconds. The call stays for a second
 // game; the joiner shoots from its shooter box; the host finishes a game
-// alone, overtime and shootout included, when the joiner is gone.
+// alone, overtime and shootout included, when the joiner is gone; a call
+// to a computer that does not host is refused.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -328,6 +329,21 @@ class TwoProgramsTest : public ::testing::Test {
   static void CloseBoxScore(Copy& c) {
     if (c.Shows("QVSTATREPORT")) EXPECT_TRUE(c.Click("QVSTATREPORT", "EXITCommand"));
   }
+  // The lines of a box score text the game's posting decides: the line
+  // score with the clubs' records, the winning goal and the goalie lines.
+  static std::vector<std::string> PostedLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    bool lineScore = false;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      line.erase(line.find_last_not_of(' ') + 1);
+      if (line.ends_with("     F")) lineScore = true;
+      if (line.empty()) lineScore = false;
+      if (lineScore || line.starts_with("GWG: ") || line.starts_with("G ")) out.push_back(line);
+    }
+    return out;
+  }
   static int Count(const fs::path& folder, const std::string& extension) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(folder))
@@ -392,6 +408,10 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
   EXPECT_EQ(Count(leagues["join"], ".HAL"), 0);
   ExpectJoinersLeagueUntouched();
+  // The joiner's box is the host's: the same records, decisions and winning goal.
+  const std::vector<std::string> hostBox = PostedLines(leagues["host"] / "VZ.txt");
+  ASSERT_GE(hostBox.size(), 5u);
+  EXPECT_EQ(PostedLines(leagues["join"] / "VZ.txt"), hostBox);
   // The joiner is back in its own program: its menus are there again.
   EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
 
@@ -505,6 +525,28 @@ TEST_F(TwoProgramsTest, TheJoinerIsToldWhenTheHostIsGone) {
   EXPECT_EQ(Count(leagues["host"], ".BOX"), 0);
   EXPECT_EQ(Bytes(leagues["host"] / "SCORES"), 0u);
   ExpectJoinersLeagueUntouched();
+}
+
+// A call to a computer that does not host is refused: the joiner's window
+// says the host could not be reached and lets it call again; no connection
+// was lost.
+TEST_F(TwoProgramsTest, ACallToAComputerThatDoesNotHostIsRefused) {
+  ASSERT_TRUE(PumpUntil([&] { return join->Shows("QVMAINMENU"); }, 30000));
+  if (join->Shows("QVINSTALLFORM")) ASSERT_TRUE(join->Click("QVINSTALLFORM", "Command2"));
+  ASSERT_TRUE(join->Ok({"menu", "QVMAINMENU", "Internet", "Join Game Session"}));
+  ASSERT_TRUE(PumpUntil([&] { return join->Shows("QVINTERNETclient"); }, 10000));
+  ASSERT_TRUE(join->Ok({"type", "QVINTERNETclient", "IPText", "-1", "127.0.0.1"}));
+  ASSERT_TRUE(PumpUntil([&] { return join->Do({"get", "QVINTERNETclient", "IPText"}) == "ok 1 1 127.0.0.1"; }, 5000));
+  ASSERT_TRUE(join->Click("QVINTERNETclient", "CONNECTCommand"));
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        return join->Do({"get", "QVINTERNETclient", "MESSAGELABEL"}) ==
+               "ok 1 1 The host computer could not be reached: Connection refused.";
+      },
+      20000))
+      << join->Do({"get", "QVINTERNETclient", "MESSAGELABEL"});
+  EXPECT_EQ(join->Do({"get", "QVINTERNETclient", "CONNECTCommand"}).substr(0, 6), "ok 1 1");
+  EXPECT_TRUE(join->AllBoxes.empty()) << join->AllBoxes.front();
 }
 
 // The host's program went away and was started again: the joiner calls it

@@ -44,6 +44,8 @@ void TestHost::RunModal(ui::Form& form) {
 
 void TestHost::HideForm(ui::Form&) {}
 
+void TestHost::BringToFront(ui::Form& form) { inFront.push_back(form.Name()); }
+
 bool TestHost::RunEventsUntil(const std::function<bool()>& done) {
   if (done()) return true;
   ++waits;

@@ -46,8 +46,9 @@ class TestHost : public ui::Host {
   // hidden (with an error thrown into the code that showed it).
   std::map<std::string, std::function<void(ui::Form&)>> modalScripts;
   std::function<void(ui::Form&)> onModal;
-  // Names of the forms shown (modal or not), in order.
+  // Names of the forms shown (modal or not), in order; of those brought to the front.
   std::vector<std::string> shown;
+  std::vector<std::string> inFront;
   int modalDepth = 0;
 
   // Timers: the running ones, in the order they started.
@@ -102,6 +103,7 @@ class TestHost : public ui::Host {
   void ShowForm(ui::Form& form) override;
   void RunModal(ui::Form& form) override;
   void HideForm(ui::Form& form) override;
+  void BringToFront(ui::Form& form) override;
   void FormChanged(ui::Form&) override {}
   void RefreshForm(ui::Form&) override { ++refreshes; }
   void ControlRemoved(ui::Form&, ui::Control& control) override;

@@ -306,8 +306,13 @@ void Session::Lose(const std::string& why) {
   DroppedSide = role_ == Role::Host ? league::Program().RemoteSlot : 0;
   DroppedRole = role_;
   const bool wasOpen = connection_ != nullptr;
+  // A call that never got through lost no connection: it failed.
+  const bool neverConnected = phase_ == Phase::Calling;
   Disconnect();
-  if (wasOpen && Hooks.Lost) Hooks.Lost(why);
+  if (wasOpen && neverConnected && Hooks.CallFailed)
+    Hooks.CallFailed(why);
+  else if (wasOpen && Hooks.Lost)
+    Hooks.Lost(why);
 }
 
 }  // namespace exchange

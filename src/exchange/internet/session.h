@@ -21,6 +21,7 @@ struct SessionHooks {
   std::function<void(const std::string& peer)> Ringing;  // host: a call waits for an answer
   std::function<void()> CallAccepted;                    // client: the host took the call
   std::function<void(const std::string& why)> Lost;      // the connection ended (not by Disconnect)
+  std::function<void(const std::string& why)> CallFailed;  // client: the call never reached the host
   std::function<void(const std::string& line)> Chat;     // a chat line to show
   std::function<void()> GameDone;                        // client: the host's game is over
   std::function<void()> RolesChanged;                    // the main window's label and menus
@@ -116,5 +117,7 @@ Session& TheSession();
 
 // Seconds the host waits for an acknowledgement of the client.
 inline constexpr double kAcknowledgeSeconds = 30;
+// Seconds a call waits to reach the host and be answered there.
+inline constexpr double kCallAnswerSeconds = 60;
 
 }  // namespace exchange

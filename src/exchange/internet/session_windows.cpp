@@ -17,6 +17,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
+#include "platform/clock.h"
 #include "platform/net.h"
 #include "platform/shell_open.h"
 #include "platform/sound.h"
@@ -111,6 +112,7 @@ void QVINTERNEThost::CallArrived(const std::string& peer) {
   DECLINECommand.SetEnabled(true);
   MESSAGELABEL.SetCaption("Call has arrived from " + peer + ", accept or decline?");
   Show(ui::vbModeless);
+  BringToFront();
   if (SessionWindowLinks().RingSound)
     if (const std::string ring = SessionWindowLinks().RingSound(); !ring.empty())
       platform::Sound().Player(platform::MediaChannel::Action).SetUrl(ring);
@@ -153,6 +155,9 @@ QVINTERNETclient::QVINTERNETclient() : Form("QVINTERNETclient") {
   CancelCommand.Move(3600, 1560, 1920, 480);
   CONNECTCommand.Click = [this] { CONNECTCommand_Click(); };
   CancelCommand.Click = [this] { CancelCommand_Click(); };
+  CallTimer.SetInterval(1000);
+  CallTimer.SetEnabled(false);
+  CallTimer.Tick = [this] { CallTimer_Timer(); };
 }
 
 void QVINTERNETclient::Form_Activate() {
@@ -177,16 +182,41 @@ void QVINTERNETclient::CONNECTCommand_Click() {
   s.Join(address, SessionWindowLinks().Port);
   CONNECTCommand.SetEnabled(false);
   MESSAGELABEL.SetCaption("Locating host computer...");
+  callStarted_ = platform::TheClock().Seconds();
+  CallTimer.SetEnabled(true);
 }
 
 void QVINTERNETclient::CancelCommand_Click() {
+  CallTimer.SetEnabled(false);
   if (TheSession().CurrentRole() != Role::Client) TheSession().CancelCall();
   Hide();
 }
 
+void QVINTERNETclient::CallTimer_Timer() {
+  const Phase phase = TheSession().State();
+  if (phase != Phase::Calling && phase != Phase::Waiting) {
+    CallTimer.SetEnabled(false);
+    return;
+  }
+  if (platform::TheClock().Seconds() - callStarted_ < kCallAnswerSeconds) return;
+  // A host that never answers (its user away, its window unseen) would
+  // keep this computer waiting for good.
+  CallTimer.SetEnabled(false);
+  TheSession().CancelCall();
+  MESSAGELABEL.SetCaption("The host computer did not answer the call.");
+  CONNECTCommand.SetEnabled(true);
+}
+
 void QVINTERNETclient::CallAccepted() {
+  CallTimer.SetEnabled(false);
   MESSAGELABEL.SetCaption("Call Accepted!");
   Hide();
+}
+
+void QVINTERNETclient::CallFailed(const std::string& why) {
+  CallTimer.SetEnabled(false);
+  MESSAGELABEL.SetCaption("The host computer could not be reached: " + why);
+  CONNECTCommand.SetEnabled(true);
 }
 
 // ---- Opponent's side
@@ -292,6 +322,10 @@ void InstallSessionWindows() {
     if (ClientSlot()) ClientSlot()->CallAccepted();
   };
   h.Lost = ConnectionLost;
+  h.CallFailed = [](const std::string& why) {
+    if (ClientSlot() && !clientStale) ClientSlot()->CallFailed(why);
+    RolesChanged();
+  };
   h.Chat = [](const std::string& line) {
     if (SessionWindowLinks().ShowChat) SessionWindowLinks().ShowChat(line);
   };

@@ -36,7 +36,8 @@ class QVINTERNEThost : public ui::Form {
 
   void ACCEPTCommand_Click();
   void DECLINECommand_Click();
-  // A call has arrived from that address.
+  // A call has arrived from that address: the window comes to the front,
+  // over the game screen or console the user is in.
   void CallArrived(const std::string& peer);
 
  protected:
@@ -53,13 +54,21 @@ class QVINTERNETclient : public ui::Form {
   ui::CommandButton CONNECTCommand{*this, "CONNECTCommand"};
   ui::CommandButton CancelCommand{*this, "CancelCommand"};
   ui::Image Image2{*this, "Image2"};
+  // Watches a call under way: one not answered in time is given up.
+  ui::Timer CallTimer{*this, "CallTimer"};
 
   void CONNECTCommand_Click();
   void CancelCommand_Click();
+  void CallTimer_Timer();
   void CallAccepted();
+  // The call did not get through (why: the network's reason).
+  void CallFailed(const std::string& why);
 
  protected:
   void Form_Activate() override;
+
+ private:
+  double callStarted_ = 0;  // the program's clock when the call began
 };
 
 // "Choose Team For Internet Opponent": the host's user picks the side the

@@ -52,6 +52,14 @@ constexpr int kFormAt = kResultAt + 7;
 constexpr int kFormMost = 1000;  // tenths of a rating point
 // Each player's scoring chances of the game, which the box's "SC" prints.
 constexpr int kChancesAt = kFormAt + 200;
+// What the host's posting of the game gives its box and the client does
+// not post: the winning goal's scorer, both clubs' season records and
+// each player's replay wins, losses, ties and overtime losses.
+constexpr int kGwgAt = kChancesAt + 100;
+constexpr int kClubRecordsAt = kGwgAt + 1;
+constexpr int kGoalieRecordsAt = kClubRecordsAt + 16;
+constexpr int kResultEnd = kGoalieRecordsAt + 400;
+static_assert(kResultEnd <= kUpdatePayload);
 
 template <class IO>
 void ResultLayout(IO& io) {
@@ -67,7 +75,24 @@ void ResultLayout(IO& io) {
     for (int slot = 1; slot <= 50; ++slot) {
       io.I16(kFormAt + 2 * PlayerAt(s, slot), g.GoalieGameForm(s, slot));
       io.U8(kChancesAt + PlayerAt(s, slot), g.SideByteTableB(s, slot));
+      league::StatLine& season = teams::Slots().GamePlayers(s, slot).SeasonStats[2];
+      const int at = kGoalieRecordsAt + 4 * PlayerAt(s, slot);
+      io.U8(at, season.Wins);
+      io.U8(at + 1, season.Losses);
+      io.U8(at + 2, season.Ties);
+      io.U8(at + 3, season.OvertimeLosses);
     }
+  io.U8(kGwgAt, post.GwgScorer);
+  for (int s = 1; s <= 2; ++s) {
+    const int team = league::Program().GameTeam[static_cast<std::size_t>(s)];
+    if (!league::IsTeamNumber(team)) continue;
+    league::TeamRecord& club = league::Teams().LeagueTeams[team];
+    const int at = kClubRecordsAt + 8 * (s - 1);
+    io.I16(at, club.Wins);
+    io.I16(at + 2, club.Losses);
+    io.I16(at + 4, club.Ties);
+    io.I16(at + 6, club.OvertimeLosses);
+  }
 }
 
 bool ResultFits(const Reader& in) {
@@ -77,6 +102,9 @@ bool ResultFits(const Reader& in) {
     return false;
   for (int e = 0; e < 100; ++e)
     if (std::abs(i16(kFormAt + 2 * e)) > kFormMost) return false;
+  if (in.Byte(kGwgAt) > 50) return false;
+  for (int k = 0; k < 8; ++k)
+    if (i16(kClubRecordsAt + 2 * k) < 0) return false;
   return true;
 }
 
@@ -342,10 +370,12 @@ bool ReceiveUpdate(std::string_view payload) {
   Reader in(payload);
   in.TrimLeading = false;  // summary and log lines keep their layout
   if (!Fits(in)) return false;
-  const bool result = payload.size() >= static_cast<std::size_t>(kChancesAt + 100) && in.Byte(kResultAt) == kResultMark;
+  const bool result = payload.size() >= static_cast<std::size_t>(kResultEnd) && in.Byte(kResultAt) == kResultMark;
   if (result && !ResultFits(in)) return false;
   Layout(in);
-  if (result) ResultLayout(in);
+  // A repeated final state, after the game's end gave back this computer's
+  // own records, must not write into them.
+  if (result && TheSession().ClientGameEnded == 0) ResultLayout(in);
   for (int s = 1; s <= 2; ++s) {
     for (int slot = 1; slot <= 50; ++slot) {
       league::PlayerRecord& player = teams::Slots().GamePlayers(s, slot);

@@ -3,7 +3,8 @@
 // totals, the newest play-log entry, the summaries, the stars and the
 // shootout lines; the client stores them where the host keeps them. The
 // final one carries the game-over mark that ends the game on the client,
-// and, after the image, the goalie decisions and form its box prints.
+// and, after the image, what the host's posting gives its box: goalie
+// decisions and form, the winning goal's scorer, the season records.
 #pragma once
 
 #include <string>

@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -342,6 +343,18 @@ void QtHost::ShowForm(Form& form) {
   view.applyingSize = false;
   view.window->raise();
   view.window->activateWindow();
+}
+
+void QtHost::BringToFront(Form& form) {
+  View* view = ViewOf(form);
+  if (!view || !view->window->isVisible()) return;
+  // A modal window blocks every window but its own transients: shown over
+  // one, this window becomes one of them so that it takes clicks.
+  QWindow* modal = QGuiApplication::modalWindow();
+  QWindow* mine = view->window->windowHandle();
+  if (modal && mine && modal != mine && !form.ShowingModal()) mine->setTransientParent(modal);
+  view->window->raise();
+  view->window->activateWindow();
 }
 
 void QtHost::RunModal(Form& form) {

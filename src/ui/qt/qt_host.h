@@ -40,6 +40,7 @@ class QtHost : public QObject, public Host {
   ~QtHost() override;
 
   void ShowForm(Form& form) override;
+  void BringToFront(Form& form) override;
   void RunModal(Form& form) override;
   void HideForm(Form& form) override;
   void FormChanged(Form& form) override;

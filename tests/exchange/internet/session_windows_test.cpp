@@ -12,10 +12,12 @@
 #include "exchange/internet/session.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
+#include "platform/clock.h"
 #include "platform/net.h"
 #include "platform/shell_open.h"
 #include "platform/sound.h"
 #include "support/test_host.h"
+#include "ui/form.h"
 
 namespace exchange {
 namespace {
@@ -79,6 +81,93 @@ TEST_F(SessionWindowsTest, HostWindowRingsAcceptsAndDisconnectClearsEverything) 
   ShowHostWindow();
   EXPECT_NE(HostWindow(), w);
   EXPECT_EQ(TheSession().State(), Phase::Listening);
+}
+
+// The program's clock at a moment the test sets.
+class SetClock : public platform::Clock {
+ public:
+  SetClock() { platform::SetClock(this); }
+  ~SetClock() override { platform::SetClock(nullptr); }
+  platform::CalendarDate Today() const override { return {2026, 1, 5}; }
+  double Seconds() const override { return now; }
+  double now = 1000;
+};
+
+// A call that arrives while the user is in another window (the console,
+// a game screen) brings the ringing window to the front.
+TEST_F(SessionWindowsTest, ARingingCallComesToTheFront) {
+  ShowHostWindow();
+  ui::Form other("QvGamescreen");
+  other.Show(ui::vbModeless);
+  host.inFront.clear();
+  auto caller = net.Connect("127.0.0.1", TheSession().ListeningPort());
+  net.Pump();
+  ASSERT_EQ(TheSession().State(), Phase::Ringing);
+  EXPECT_EQ(host.inFront, std::vector<std::string>{"QVINTERNEThost"});
+  EXPECT_TRUE(HostWindow()->Visible());
+  other.Hide();
+}
+
+// The joiner's call waits for the host to answer for a minute at most; a
+// call that cannot reach the host says so in the window, which stays for
+// another try. Neither is a lost connection.
+TEST_F(SessionWindowsTest, ACallUnansweredOrUnreachedEndsInTheJoinWindow) {
+  SetClock clock;
+  std::vector<std::unique_ptr<platform::NetConnection>> held;  // a host that never answers
+  std::string error;
+  auto listener = net.Listen(0, error);
+  ASSERT_TRUE(listener) << error;
+  listener->Incoming = [&](std::unique_ptr<platform::NetConnection> c) { held.push_back(std::move(c)); };
+  struct Case {
+    double seconds;
+    bool givenUp;
+  };
+  for (const Case& c : {Case{59, false}, Case{60, true}}) {
+    SCOPED_TRACE(c.seconds);
+    SessionWindowLinks().Port = listener->Port();
+    ShowClientWindow();
+    QVINTERNETclient* w = ClientWindow();
+    ASSERT_NE(w, nullptr);
+    w->IPText.SetText("127.0.0.1");
+    const double start = clock.now;
+    w->CONNECTCommand.UserClick();
+    net.Pump();
+    ASSERT_EQ(TheSession().State(), Phase::Waiting);
+    ASSERT_EQ(held.size(), 1u);
+    clock.now = start + c.seconds;
+    EXPECT_TRUE(host.FireTimer(w->CallTimer));
+    if (c.givenUp) {
+      EXPECT_EQ(TheSession().State(), Phase::Idle);
+      EXPECT_EQ(w->MESSAGELABEL.Caption(), "The host computer did not answer the call.");
+      EXPECT_TRUE(w->CONNECTCommand.Enabled());
+      EXPECT_FALSE(w->CallTimer.Running());
+      net.Pump();
+      EXPECT_FALSE(held[0]->IsOpen());
+    } else {
+      EXPECT_EQ(TheSession().State(), Phase::Waiting);
+      EXPECT_EQ(w->MESSAGELABEL.Caption(), "Locating host computer...");
+      EXPECT_FALSE(w->CONNECTCommand.Enabled());
+      InternetDisconnect();
+      net.Pump();
+    }
+    held.clear();
+  }
+  EXPECT_TRUE(host.messages.empty());
+
+  // Nobody listens there: the call is refused.
+  const int port = listener->Port();
+  listener.reset();
+  SessionWindowLinks().Port = port;
+  ShowClientWindow();
+  QVINTERNETclient* w = ClientWindow();
+  w->IPText.SetText("127.0.0.1");
+  w->CONNECTCommand.UserClick();
+  net.Pump();
+  EXPECT_EQ(TheSession().State(), Phase::Idle);
+  EXPECT_EQ(w->MESSAGELABEL.Caption(), "The host computer could not be reached: Connection refused.");
+  EXPECT_TRUE(w->CONNECTCommand.Enabled());
+  EXPECT_TRUE(w->Visible());
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
 }
 
 TEST_F(SessionWindowsTest, ChooserSetsTheSidesOnlyWhenTheOpponentIsReady) {

@@ -401,6 +401,68 @@ TEST_F(UpdateTest, TheFinalUpdateGivesTheClientsBoxTheHostsGoalieLines) {
   }
 }
 
+// The box the client's end of game writes is the host's posted box: the
+// client posts nothing, yet its box has the winning goal's scorer, the
+// clubs' season records after the game and the goalies' replay wins and
+// losses, which the final update carries. A final update that comes again
+// after the game's end leaves this computer's own records as they are.
+TEST_F(UpdateTest, TheClientsFinalBoxIsTheHostsPostedBox) {
+  postgame::InstallGameEnd();  // the host posts the game
+  PlayHostedGame();
+  postgame::UninstallGameEnd();
+  engine::GameState& g = engine::Game();
+  postgame::PostgameState& post = postgame::Post();
+  league::ProgramState& p = league::Program();
+  // The update carries a scoring line in 80 characters and a penalty line in 60.
+  auto asSent = [](std::string& line, std::size_t width) {
+    line.resize(std::min(line.size(), width));
+    line.erase(line.find_last_not_of(' ') + 1);
+  };
+  for (std::string& line : g.ScoringSummaryLines) asSent(line, 80);
+  for (std::string& line : g.PenaltySummaryLines) asSent(line, 60);
+  g.GameOver = "Y";  // as the host's posting wrote its box
+  const std::vector<std::string> hostLines = postgame::BoxScoreLines();
+  std::string hostText;
+  for (const std::string& line : hostLines) hostText += line + "\n";
+  ASSERT_NE(hostText.find("GWG: "), std::string::npos) << "the game had no winning goal";
+  ASSERT_NE(hostText.find(" -W"), std::string::npos);
+  const std::string final = got[got.size() - 2].Payload;
+  ASSERT_EQ(final[0], 'Y');
+
+  // The joiner as the set-up left it: the clubs and goalies without this
+  // game, nothing of its posting.
+  auto clearRecords = [&](int value) {
+    for (int s = 1; s <= 2; ++s) {
+      league::TeamRecord& club = league::Teams().LeagueTeams[p.GameTeam[s]];
+      club.Wins = club.Losses = club.Ties = club.OvertimeLosses = static_cast<league::Integer>(value);
+      for (int slot = 1; slot <= 50; ++slot) {
+        league::StatLine& season = teams::Slots().GamePlayers(s, slot).SeasonStats[2];
+        season.Wins = season.Losses = season.Ties = season.OvertimeLosses = static_cast<league::Byte>(value);
+      }
+    }
+    post.GwgScorer = 0;
+    post.GoalieWinCredit = post.GoalieLossCredit = 0;
+  };
+  clearRecords(0);
+  ASSERT_NE(postgame::BoxScoreLines(), hostLines);
+  ResultScreen screen;
+  engine::SetScreenPort(&screen);
+  TheSession().ClientGameEnded = 0;
+  p.GameInProgress = "Y";
+  ASSERT_TRUE(ReceiveUpdate(final));
+  ASSERT_EQ(TheSession().ClientGameEnded, 1);
+  const std::vector<std::string>& clientLines = post.BoxTextLines;
+  ASSERT_EQ(clientLines.size(), hostLines.size());
+  for (std::size_t k = 0; k < hostLines.size(); ++k) EXPECT_EQ(clientLines[k], hostLines[k]) << "line " << k;
+
+  clearRecords(7);
+  ASSERT_TRUE(ReceiveUpdate(final));
+  for (int s = 1; s <= 2; ++s) {
+    EXPECT_EQ(league::Teams().LeagueTeams[p.GameTeam[s]].Wins, 7);
+    EXPECT_EQ(teams::Slots().GamePlayers(s, g.GoalieSlots(s, 1)).SeasonStats[2].Wins, 7);
+  }
+}
+
 // Each player's penalties of the game ("P#" of the box score) are the
 // minors, majors and misconducts the update carries for him.
 TEST_F(UpdateTest, EachPlayersPenaltyCountIsTheSumOfHisCounts) {
