@@ -209,6 +209,33 @@ TEST(DefaultRatingsTest, PassingAndScoring) {
   }
 }
 
+// The games limits of passing against an 82-game season (8, 16, 29, 41):
+// at each limit the next factor applies, one game below it this one.
+TEST(DefaultRatingsTest, PassingGamesLimitsAtAndBelowEachBound) {
+  RatingAverages a;
+  a.GoalsPerGame = 5.57;
+  a.AssistsPerGoal = 1.65;
+  a.SeasonLength = 82;
+  // 40 assists in 1,500 minutes: 6.852 before the games factor.
+  struct Case {
+    int gp, passing;
+  };
+  const Case cases[] = {{7, 1},  {8, 3},  {15, 3}, {16, 4},  // x 0.2, x 0.4, x 0.4, x 0.65
+                        {28, 4}, {29, 5}, {40, 5}, {41, 7}};  // x 0.65, x 0.8, x 0.8, kept
+  for (const Case& c : cases) {
+    Roster r(1);
+    PlayerRecord& p = Forward(r.players[0]);
+    Real(p).GamesPlayed = static_cast<Byte>(c.gp);
+    Real(p).Assists = 40;
+    RatingTeam team = r.Team_();
+    TeamFigures f = Figures(1);
+    f.Players[0].Minutes = 1500;
+    f.Players[0].Assists = 40;
+    RatePassing(team, f, a);
+    EXPECT_EQ(p.PassingRating, c.passing) << c.gp;
+  }
+}
+
 TEST(DefaultRatingsTest, OffenceAndSkating) {
   RatingAverages a;  // league and team shots 30: T0 5
   struct Case {

@@ -396,6 +396,49 @@ TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
   }
 }
 
+// Each bound of the games and minutes minimums, the year filters and the
+// season years the list takes: a row at the bound and one past it.
+TEST_F(DatabaseCellsTest, FilterBoundsAtAndPastEachLimit) {
+  struct Bound {
+    const char* minimum;
+    int games;
+    long seconds;
+    const char* firstYear;
+    const char* lastYear;
+    int season;
+    bool listed;
+  };
+  const Bound bounds[] = {
+      {"30 Games", 30, 0, "", "", 2005, true},          {"30 Games", 29, 0, "", "", 2005, false},
+      {"40 GAMES", 40, 0, "", "", 2005, true},          {"40 Games", 39, 0, "", "", 2005, false},
+      {"50 Games", 50, 0, "", "", 2005, true},          {"50 Games", 49, 0, "", "", 2005, false},
+      {"60 Games", 60, 0, "", "", 2005, true},          {"60 Games", 59, 0, "", "", 2005, false},
+      {"70 Games", 70, 0, "", "", 2005, true},          {"70 Games", 69, 0, "", "", 2005, false},
+      {"1000 Minutes", 5, 60000, "", "", 2005, true},   {"1000 Minutes", 5, 59999, "", "", 2005, false},
+      {"1500 Minutes", 5, 90000, "", "", 2005, true},   {"1500 Minutes", 5, 89999, "", "", 2005, false},
+      {"None", 1, 0, "1870", "", 1870, true},           {"None", 1, 0, "1871", "", 1870, false},
+      {"None", 1, 0, "2100", "", 2005, false},          {"None", 1, 0, "2101", "", 2005, true},  // off
+      {"None", 1, 0, "", "1995", 1995, true},           {"None", 1, 0, "", "1995", 1996, false},
+      {"None", 1, 0, "", "1870", 1871, false},          {"None", 1, 0, "", "1869", 1871, true},  // off
+      {"None", 1, 0, "", "", 1800, true},               {"None", 1, 0, "", "", 1799, false},
+      {"None", 1, 0, "", "", 2050, true},               {"None", 1, 0, "", "", 2051, false},
+  };
+  for (const Bound& b : bounds) {
+    RowFilter f;
+    f.StatSet = ViewerReplay;
+    f.TeamShown[3] = 1;
+    f.Minimum = b.minimum;
+    f.FirstYear = b.firstYear;
+    f.LastYear = b.lastYear;
+    PlayerRecord p = Player();
+    p.SeasonYear = static_cast<Integer>(b.season);
+    p.SeasonStats[2].GamesPlayed = static_cast<Byte>(b.games);
+    p.SeasonStats[2].TimeOnIce = b.seconds;
+    EXPECT_EQ(RowListed(p, f), b.listed) << b.minimum << " " << b.games << " " << b.seconds << " " << b.firstYear
+                                         << "-" << b.lastYear << " " << b.season;
+  }
+}
+
 TEST_F(DatabaseCellsTest, HeadingsWidthsAndSortKeys) {
   struct Head {
     int code;

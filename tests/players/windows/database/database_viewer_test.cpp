@@ -220,6 +220,11 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderA
     ASSERT_NE(v.DATAgrid.TextMatrix(1, 1).find(','), std::string::npos);
     EXPECT_EQ(rows[0][1], league::Trim(v.DATAgrid.TextMatrix(0, 1)));
     EXPECT_EQ(rows[0][2], "");
+    // Every column of the grid but the window's hidden entry column (one
+    // field more for the name's comma, in the heading too).
+    EXPECT_EQ(static_cast<int>(rows[0].size()), v.EntryColumn() + 1);
+    EXPECT_EQ(static_cast<int>(rows[1].size()), v.EntryColumn() + 1);
+    EXPECT_EQ(rows[0].back(), league::Trim(v.DATAgrid.TextMatrix(0, v.EntryColumn() - 1)));
     ASSERT_GE(rows[1].size(), 4u);
     EXPECT_EQ(rows[1][1] + "," + rows[1][2], league::Trim(v.DATAgrid.TextMatrix(1, 1)));
     EXPECT_EQ(rows[1][3], league::Trim(v.DATAgrid.TextMatrix(1, 2)));
