@@ -134,6 +134,18 @@ TEST_F(DatabaseCellsTest, SalaryFollowsTheRealSeasonAndRatings) {
   EXPECT_EQ(GroupedSalary(0), "");
 }
 
+// The salary floors by real games played: a row at each bound and one past.
+TEST_F(DatabaseCellsTest, SalaryFloorsAtAndPastEachGamesBound) {
+  // No ratings and no points: the steps end at 20, then the floors decide.
+  const std::pair<int, const char*> floors[] = {{41, "400"}, {40, "350"}, {36, "350"},
+                                                {35, "300"}, {31, "300"}, {30, "250"}};
+  for (const auto& [games, salary] : floors) {
+    PlayerRecord p = Player();
+    p.SeasonStats[1].GamesPlayed = static_cast<Byte>(games);
+    EXPECT_EQ(Cell("HIDDEN SALARY", p), salary) << games;
+  }
+}
+
 TEST_F(DatabaseCellsTest, OnIceAndRealReplayCells) {
   Teams().LeagueTeams[3].TeamTotals[2].ShotsOnGoal = 2000;
   Teams().LeagueTeams[3].TeamTotals[2].MissedShots = 400;
