@@ -154,6 +154,28 @@ class DemoLeagueViewerTest : public DatabaseViewerTest {
 
 }  // namespace
 
+// A group entry K of the team list marks teams 12 x (K - 1) + 1 to 12 x K
+// and their former players; groups 25 to 36 mark none.
+TEST_F(DemoLeagueViewerTest, GroupEntriesListTwelveTeamNumbersEach) {
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(1);
+    v.ReportList.UserSelect(14);  // "Salary": every position
+    for (int k : {1, 2, 24, 25}) {
+      v.TeamList.UserSelect(k);
+      RowFilter f;
+      f.StatSet = ViewerReplay;
+      f.ReportNumber = v.ReportNumber();
+      for (int n = 12 * (k - 1) + 1; n <= 12 * k && n <= 288; ++n) f.TeamShown[n] = f.TeamShown[n + 1000] = 1;
+      int expected = 0;
+      const league::ActivePlayerState& list = league::ActivePlayers();
+      for (long i = 1; i <= list.PlayerCount; ++i) expected += RowListed(list.PlayerDatabase[i], f) ? 1 : 0;
+      EXPECT_EQ(v.RowCount(), expected) << k;
+      if (k <= 2) EXPECT_GT(expected, 0) << k;
+      if (k == 25) EXPECT_EQ(expected, 0);
+    }
+  });
+}
+
 TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderAsItWas) {
   const auto folderBefore = Folder();
   const auto listBefore = List();
@@ -371,6 +393,34 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
   std::ifstream report(leagueDir / "VZ.txt");
   EXPECT_TRUE(report.good());
   ExpectOnlyDrawnFieldsChanged(listBefore);
+}
+
+// The printed report's field widths: a column's twips / 100, one more on
+// reports 5 and 6, two more on 7 and 8; "Print Max" bounds the rows.
+TEST_F(DatabaseViewerTest, PrintedFieldWidthsByReportAndTheRowsPrinted) {
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(1);
+    const std::pair<int, int> extras[] = {{1, 0}, {4, 0}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 0}};
+    for (const auto& [report, extra] : extras) {
+      v.ReportList.UserSelect(report - 1);
+      ASSERT_EQ(v.ReportNumber(), report);
+      std::size_t width = 25;
+      for (int c = 2; c < v.DATAgrid.Cols(); ++c)
+        if (v.DATAgrid.ColWidth(c) > 0)
+          width += static_cast<std::size_t>(league::RoundHalfEven(v.DATAgrid.ColWidth(c) / 100.0 + extra));
+      const std::vector<std::string> lines = v.ReportLines();
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines[0].size(), width) << report;
+      if (lines.size() > 1) EXPECT_EQ(lines[1].size(), width) << report;
+    }
+    v.ReportList.UserSelect(0);
+    const int rows = v.DATAgrid.Rows() - 1;
+    ASSERT_GT(rows, 10);
+    v.PrintMaxList.UserSelect(0);  // "All"
+    EXPECT_EQ(static_cast<int>(v.ReportLines().size()), rows + 1);
+    v.PrintMaxList.UserSelect(1);  // "10"
+    EXPECT_EQ(v.ReportLines().size(), 11u);
+  });
 }
 
 TEST_F(DatabaseViewerTest, SavedChoicesOutsideTheListsComeBackAsTheFirst) {
