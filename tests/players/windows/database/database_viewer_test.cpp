@@ -543,6 +543,38 @@ TEST_F(DatabaseViewerTest, LayoutWindowRefusesTheDefaultReportsByControl) {
   ShowReportLayoutWindow(30);
 }
 
+// The search keeps season years 1800 to 2050 and the team codes of a team
+// in use, 777 and 999; a row at each bound and one past it.
+TEST_F(DatabaseViewerTest, SearchBoundsOfSeasonYearAndTeamCode) {
+  const int team = league::ActivePlayers().PlayerDatabase[1].TeamCode;
+  ASSERT_TRUE(league::IsTeamNumber(team));
+  struct Case {
+    int year, code;
+    bool found;
+  };
+  const Case cases[] = {{1799, 999, false}, {1800, 999, true},    {2050, 999, true}, {2051, 999, false},
+                        {2000, 777, true},  {2000, team, true},   {2000, 0, false},  {2000, team + 1000, false},
+                        {2000, 289, false}, {2000, 998, false}};
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+      auto p = file.Get<league::PlayerRecord>(static_cast<long>(k) + 1);
+      p.FirstName = "Case" + std::to_string(k);
+      p.LastName = "Zyxbound";
+      p.SeasonYear = static_cast<league::Integer>(cases[k].year);
+      p.TeamCode = static_cast<league::Integer>(cases[k].code);
+      file.Put(static_cast<long>(k) + 1, p);
+    }
+  }
+  const auto found = SearchPlayers("", "zyxb", 1000, nullptr);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const bool listed = std::any_of(found.begin(), found.end(), [&](const league::PlayerRecord& p) {
+      return league::Trim(p.FirstName.str()) == "Case" + std::to_string(k);
+    });
+    EXPECT_EQ(listed, cases[k].found) << cases[k].year << " " << cases[k].code;
+  }
+}
+
 TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
   const league::ActivePlayerState& list = league::ActivePlayers();
   const league::PlayerRecord& someone = list.PlayerDatabase[1];
