@@ -448,6 +448,35 @@ TEST(DefaultRatingsTest, GoalieRatingAndShotsAllowedEstimate) {
   EXPECT_FALSE(EstimateShotsAllowed(none.Team_(), 90, 82));  // no goalie games
 }
 
+// A backup's workload against a number-one goalie of 60 games (G1 60):
+// limits 18, 24, 30, 36 and 48, a row at each and one game below it.
+// League shots 60 puts the games bonus at H = GP / 60 x 100.
+TEST(DefaultRatingsTest, GoalieWorkloadAtAndBelowEachLimit) {
+  RatingAverages a;
+  a.SavePct = 90;
+  a.LeagueShots = 60;
+  struct Case {
+    int gp, rating;  // 74 before the workload
+  };
+  const Case cases[] = {{17, 69}, {18, 70}, {23, 70}, {24, 71}, {29, 71},
+                        {30, 72}, {35, 72}, {36, 73}, {47, 75}, {48, 76}};  // 47, 48: H above 70, + 2
+  for (const Case& c : cases) {
+    Roster r(2);
+    for (PlayerRecord& p : r.players) {
+      Real(Goalie(p)).Saves = 1800;
+      Real(p).GoalsAgainst = 180;
+    }
+    Real(r.players[0]).GamesPlayed = 60;
+    Real(r.players[0]).TimeOnIce = 60 * 3600;
+    Real(r.players[1]).GamesPlayed = static_cast<Byte>(c.gp);
+    Real(r.players[1]).TimeOnIce = c.gp * 3600;
+    RatingTeam team = r.Team_();
+    RateGoalie(team, a);
+    EXPECT_EQ(r.players[0].GoalieRating, 74) << c.gp;
+    EXPECT_EQ(r.players[1].GoalieRating, c.rating) << c.gp;
+  }
+}
+
 TEST(DefaultRatingsTest, HitsBlocksTakeaways) {
   RatingAverages a;
   a.PimPerGame = 27.91;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "league/era_file.h"
@@ -346,6 +347,24 @@ TEST_F(DatabaseCellsTest, RatingsHittingRescaleAndPenaltyKillStars) {
   EXPECT_EQ(Cell("PASSING", p), "10+");
   EXPECT_EQ(Cell(ColumnKeyword(113), p), "7");
   EXPECT_EQ(Cell(ColumnKeyword(113), p, ViewerReplay, true), "NA");
+}
+
+// The hitting rescale's 16 seasons, checked year by year from 1950 to
+// 2012: a listed season rescales (defence 80, hitting 6, a forward: 2),
+// every other keeps 6; both get the marker.
+TEST_F(DatabaseCellsTest, HittingRescaleSeasonsYearByYear) {
+  const std::vector<int> seasons = {1954, 1960, 1966, 1967, 1970, 1973, 1975, 1977,
+                                    1983, 1985, 1988, 1993, 1998, 2003, 2008, 2009};
+  for (int year = 1950; year <= 2012; ++year) {
+    PlayerRecord p = Player();
+    p.SeasonYear = static_cast<Integer>(year);
+    p.DefenseRating = 80;
+    p.HittingRating = 6;
+    RescaleHittingRating(p);
+    const bool listed = std::find(seasons.begin(), seasons.end(), year) != seasons.end();
+    EXPECT_EQ(p.HittingRating, listed ? 2 : 6) << year;
+    EXPECT_EQ(p.HittingRescaleMarker, 99) << year;
+  }
 }
 
 TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
