@@ -209,6 +209,33 @@ TEST(DefaultRatingsTest, PassingAndScoring) {
   }
 }
 
+// The games limits of passing against an 82-game season (8, 16, 29, 41):
+// at each limit the next factor applies, one game below it this one.
+TEST(DefaultRatingsTest, PassingGamesLimitsAtAndBelowEachBound) {
+  RatingAverages a;
+  a.GoalsPerGame = 5.57;
+  a.AssistsPerGoal = 1.65;
+  a.SeasonLength = 82;
+  // 40 assists in 1,500 minutes: 6.852 before the games factor.
+  struct Case {
+    int gp, passing;
+  };
+  const Case cases[] = {{7, 1},  {8, 3},  {15, 3}, {16, 4},  // x 0.2, x 0.4, x 0.4, x 0.65
+                        {28, 4}, {29, 5}, {40, 5}, {41, 7}};  // x 0.65, x 0.8, x 0.8, kept
+  for (const Case& c : cases) {
+    Roster r(1);
+    PlayerRecord& p = Forward(r.players[0]);
+    Real(p).GamesPlayed = static_cast<Byte>(c.gp);
+    Real(p).Assists = 40;
+    RatingTeam team = r.Team_();
+    TeamFigures f = Figures(1);
+    f.Players[0].Minutes = 1500;
+    f.Players[0].Assists = 40;
+    RatePassing(team, f, a);
+    EXPECT_EQ(p.PassingRating, c.passing) << c.gp;
+  }
+}
+
 TEST(DefaultRatingsTest, OffenceAndSkating) {
   RatingAverages a;  // league and team shots 30: T0 5
   struct Case {
@@ -419,6 +446,35 @@ TEST(DefaultRatingsTest, GoalieRatingAndShotsAllowedEstimate) {
   }
   Roster none(1);
   EXPECT_FALSE(EstimateShotsAllowed(none.Team_(), 90, 82));  // no goalie games
+}
+
+// A backup's workload against a number-one goalie of 60 games (G1 60):
+// limits 18, 24, 30, 36 and 48, a row at each and one game below it.
+// League shots 60 puts the games bonus at H = GP / 60 x 100.
+TEST(DefaultRatingsTest, GoalieWorkloadAtAndBelowEachLimit) {
+  RatingAverages a;
+  a.SavePct = 90;
+  a.LeagueShots = 60;
+  struct Case {
+    int gp, rating;  // 74 before the workload
+  };
+  const Case cases[] = {{17, 69}, {18, 70}, {23, 70}, {24, 71}, {29, 71},
+                        {30, 72}, {35, 72}, {36, 73}, {47, 75}, {48, 76}};  // 47, 48: H above 70, + 2
+  for (const Case& c : cases) {
+    Roster r(2);
+    for (PlayerRecord& p : r.players) {
+      Real(Goalie(p)).Saves = 1800;
+      Real(p).GoalsAgainst = 180;
+    }
+    Real(r.players[0]).GamesPlayed = 60;
+    Real(r.players[0]).TimeOnIce = 60 * 3600;
+    Real(r.players[1]).GamesPlayed = static_cast<Byte>(c.gp);
+    Real(r.players[1]).TimeOnIce = c.gp * 3600;
+    RatingTeam team = r.Team_();
+    RateGoalie(team, a);
+    EXPECT_EQ(r.players[0].GoalieRating, 74) << c.gp;
+    EXPECT_EQ(r.players[1].GoalieRating, c.rating) << c.gp;
+  }
 }
 
 TEST(DefaultRatingsTest, HitsBlocksTakeaways) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "league/era_file.h"
@@ -86,6 +87,39 @@ TEST_F(HistoricalTablesTest, ShippedTablesLoad) {
   EXPECT_FALSE(HistoricalTables().UniformNumbers.empty());
   EXPECT_FALSE(HistoricalTables().Nicknames.empty());
   EXPECT_FALSE(HistoricalTables().SportsmanshipNames.empty());
+}
+
+// The rate and major-penalty tables row by row: a value at each threshold
+// takes its row, one just below takes the next.
+TEST_F(HistoricalTablesTest, SportsmanshipTablesRowByRow) {
+  struct Row {
+    double threshold;
+    int rating;
+  };
+  const Row rate[] = {{6.5, 0}, {4.2, 1}, {3.3, 2}, {2.5, 3}, {2.0, 4}, {1.5, 5}, {1.1, 6}, {0.8, 7}, {0.5, 8}, {0.3, 9}};
+  PlayerRecord p = Named("Some", "Skater");
+  // Era 100 minutes a game: the divisor 10, so R is a tenth of the rate.
+  for (std::size_t k = 0; k < std::size(rate); ++k) {
+    EXPECT_EQ(HistoricalSportsmanship(p, rate[k].threshold * 10, 100), rate[k].rating) << rate[k].threshold;
+    const int below = k + 1 < std::size(rate) ? rate[k + 1].rating : 10;
+    EXPECT_EQ(HistoricalSportsmanship(p, rate[k].threshold * 10 - 0.001, 100), below) << rate[k].threshold;
+  }
+  // Majors per 1000 minutes: the first threshold exceeded. 45 majors, with
+  // the ice time that puts M just above and just below each threshold.
+  const Row majors[] = {{20, 0}, {12, 1}, {6, 2}, {4.5, 3}, {4, 4}, {3.5, 5}, {3, 6}, {2, 7}, {1, 8}, {0, 9}};
+  p.MinorPenaltiesReal = 1;
+  p.MajorPenaltiesReal = 45;
+  auto withM = [&](double m) {
+    p.SeasonStats[1].TimeOnIce = static_cast<Long>(std::lround((45 * 1000 / m - 0.1) * 60));
+    return HistoricalSportsmanship(p, 0, 100);
+  };
+  for (std::size_t k = 0; k < std::size(majors); ++k) {
+    const double m = majors[k].threshold;
+    EXPECT_EQ(withM(m + 0.05), majors[k].rating) << m;
+    if (m > 0) EXPECT_EQ(withM(m - 0.05), majors[k + 1].rating) << m;
+  }
+  p.MajorPenaltiesReal = 0;
+  EXPECT_EQ(HistoricalSportsmanship(p, 70, 100), 10);
 }
 
 TEST_F(HistoricalTablesTest, Sportsmanship) {

@@ -17,6 +17,7 @@
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
+#include "players/historical_tables.h"
 #include "teams/team_slots.h"
 
 using namespace teams;
@@ -580,6 +581,46 @@ TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
     EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, c.pullAfter) << i;
     EXPECT_EQ(p.EndDay, c.endDayAfter) << i;
     EXPECT_EQ(league::TrimText(p.OriginalTeam.str()), "Por");
+  }
+}
+
+// The first load applies the uniform-number and nickname tables once: a
+// name in the tables takes their entries; a number or nickname the record
+// already holds under a name the tables lack stays.
+TEST_F(TeamLoaderTest, FirstLoadAppliesTheHistoricalTablesAndKeepsWhatTheyLack) {
+  players::HistoricalTables().UniformNumbers["Anna Vale"] = "9 ";
+  players::HistoricalTables().Nicknames["Anna Vale"] = "The Kite";
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  struct Case {
+    const char *first, *last, *number, *nickname;
+    int marker;
+    const char *numberAfter, *nicknameAfter;
+  } cases[] = {
+      {"Anna", "Vale", "4 ", "Old", 0, "9 ", "The Kite"},  // in the tables
+      {"Bo", "Lind", "17", "Lindy", 0, "17", "Lindy"},     // not in them: kept
+      {"Cai", "Ross", "", "", 0, "", ""},                   // nothing to keep
+      {"Anna", "Vale", "5 ", "Ace", 22, "5 ", "Ace"},      // applied before
+  };
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = b.AddPlayer(a, Position::Center);
+    p.FirstName = c.first;
+    p.LastName = c.last;
+    p.UniformNumber = c.number;
+    p.Nickname = c.nickname;
+    p.UniformMarker = static_cast<league::Byte>(c.marker);
+    p.NicknameMarker = static_cast<league::Byte>(c.marker);
+  }
+  b.Write();
+  Load(a);
+  for (int i = 1; i <= 4; ++i) {
+    const league::PlayerRecord& p = SlotPlayer(1, i);
+    const Case& c = cases[i - 1];
+    EXPECT_EQ(league::TrimText(p.UniformNumber.str()), league::TrimText(c.numberAfter)) << i;
+    EXPECT_EQ(league::TrimText(p.Nickname.str()), c.nicknameAfter) << i;
+    EXPECT_EQ(p.UniformMarker, league::PlayerMarker::UniformMarker) << i;
+    EXPECT_EQ(p.NicknameMarker, league::PlayerMarker::NicknameMarker) << i;
   }
 }
 

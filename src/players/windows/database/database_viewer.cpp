@@ -506,12 +506,15 @@ void QVVIEWDATAPLAYER::DATAgrid_DblClick() {
 void QVVIEWDATAPLAYER::CsvCommand_Click() {
   reports::QvCsv& dialog = reports::CsvForm();
   ui::Grid& g = dialog.Grid;
+  // The grid as shown, hidden salary included; the entry column is the
+  // window's own bookkeeping and stays out of the file.
+  const int cols = EntryColumn();
   g.Clear();
-  g.SetCols(DATAgrid.Cols());
+  g.SetCols(cols);
   g.SetRows(DATAgrid.Rows());
-  for (int c = 0; c < DATAgrid.Cols(); ++c) g.SetColWidth(c, DATAgrid.ColWidth(c));
+  for (int c = 0; c < cols; ++c) g.SetColWidth(c, DATAgrid.ColWidth(c));
   for (int r = 0; r < DATAgrid.Rows(); ++r)
-    for (int c = 0; c < DATAgrid.Cols(); ++c) g.SetTextMatrix(r, c, DATAgrid.TextMatrix(r, c));
+    for (int c = 0; c < cols; ++c) g.SetTextMatrix(r, c, DATAgrid.TextMatrix(r, c));
   skipNextActivation_ = true;
   dialog.Show(ui::vbModal);
   skipNextActivation_ = false;

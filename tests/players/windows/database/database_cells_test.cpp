@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "league/era_file.h"
@@ -132,6 +133,18 @@ TEST_F(DatabaseCellsTest, SalaryFollowsTheRealSeasonAndRatings) {
   EXPECT_EQ(GroupedSalary(3000000), "3,000,000,000");
   EXPECT_EQ(GroupedSalary(1500), "1,500,000");
   EXPECT_EQ(GroupedSalary(0), "");
+}
+
+// The salary floors by real games played: a row at each bound and one past.
+TEST_F(DatabaseCellsTest, SalaryFloorsAtAndPastEachGamesBound) {
+  // No ratings and no points: the steps end at 20, then the floors decide.
+  const std::pair<int, const char*> floors[] = {{41, "400"}, {40, "350"}, {36, "350"},
+                                                {35, "300"}, {31, "300"}, {30, "250"}};
+  for (const auto& [games, salary] : floors) {
+    PlayerRecord p = Player();
+    p.SeasonStats[1].GamesPlayed = static_cast<Byte>(games);
+    EXPECT_EQ(Cell("HIDDEN SALARY", p), salary) << games;
+  }
 }
 
 TEST_F(DatabaseCellsTest, OnIceAndRealReplayCells) {
@@ -336,6 +349,24 @@ TEST_F(DatabaseCellsTest, RatingsHittingRescaleAndPenaltyKillStars) {
   EXPECT_EQ(Cell(ColumnKeyword(113), p, ViewerReplay, true), "NA");
 }
 
+// The hitting rescale's 16 seasons, checked year by year from 1950 to
+// 2012: a listed season rescales (defence 80, hitting 6, a forward: 2),
+// every other keeps 6; both get the marker.
+TEST_F(DatabaseCellsTest, HittingRescaleSeasonsYearByYear) {
+  const std::vector<int> seasons = {1954, 1960, 1966, 1967, 1970, 1973, 1975, 1977,
+                                    1983, 1985, 1988, 1993, 1998, 2003, 2008, 2009};
+  for (int year = 1950; year <= 2012; ++year) {
+    PlayerRecord p = Player();
+    p.SeasonYear = static_cast<Integer>(year);
+    p.DefenseRating = 80;
+    p.HittingRating = 6;
+    RescaleHittingRating(p);
+    const bool listed = std::find(seasons.begin(), seasons.end(), year) != seasons.end();
+    EXPECT_EQ(p.HittingRating, listed ? 2 : 6) << year;
+    EXPECT_EQ(p.HittingRescaleMarker, 99) << year;
+  }
+}
+
 TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
   RowFilter f;
   f.StatSet = ViewerReplay;
@@ -393,6 +424,49 @@ TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
     PlayerRecord q;
     for (int flag : k.flags) q.PositionFlags[flag] = 1;
     EXPECT_EQ(PositionText(q), k.text);
+  }
+}
+
+// Each bound of the games and minutes minimums, the year filters and the
+// season years the list takes: a row at the bound and one past it.
+TEST_F(DatabaseCellsTest, FilterBoundsAtAndPastEachLimit) {
+  struct Bound {
+    const char* minimum;
+    int games;
+    long seconds;
+    const char* firstYear;
+    const char* lastYear;
+    int season;
+    bool listed;
+  };
+  const Bound bounds[] = {
+      {"30 Games", 30, 0, "", "", 2005, true},          {"30 Games", 29, 0, "", "", 2005, false},
+      {"40 GAMES", 40, 0, "", "", 2005, true},          {"40 Games", 39, 0, "", "", 2005, false},
+      {"50 Games", 50, 0, "", "", 2005, true},          {"50 Games", 49, 0, "", "", 2005, false},
+      {"60 Games", 60, 0, "", "", 2005, true},          {"60 Games", 59, 0, "", "", 2005, false},
+      {"70 Games", 70, 0, "", "", 2005, true},          {"70 Games", 69, 0, "", "", 2005, false},
+      {"1000 Minutes", 5, 60000, "", "", 2005, true},   {"1000 Minutes", 5, 59999, "", "", 2005, false},
+      {"1500 Minutes", 5, 90000, "", "", 2005, true},   {"1500 Minutes", 5, 89999, "", "", 2005, false},
+      {"None", 1, 0, "1870", "", 1870, true},           {"None", 1, 0, "1871", "", 1870, false},
+      {"None", 1, 0, "2100", "", 2005, false},          {"None", 1, 0, "2101", "", 2005, true},  // off
+      {"None", 1, 0, "", "1995", 1995, true},           {"None", 1, 0, "", "1995", 1996, false},
+      {"None", 1, 0, "", "1870", 1871, false},          {"None", 1, 0, "", "1869", 1871, true},  // off
+      {"None", 1, 0, "", "", 1800, true},               {"None", 1, 0, "", "", 1799, false},
+      {"None", 1, 0, "", "", 2050, true},               {"None", 1, 0, "", "", 2051, false},
+  };
+  for (const Bound& b : bounds) {
+    RowFilter f;
+    f.StatSet = ViewerReplay;
+    f.TeamShown[3] = 1;
+    f.Minimum = b.minimum;
+    f.FirstYear = b.firstYear;
+    f.LastYear = b.lastYear;
+    PlayerRecord p = Player();
+    p.SeasonYear = static_cast<Integer>(b.season);
+    p.SeasonStats[2].GamesPlayed = static_cast<Byte>(b.games);
+    p.SeasonStats[2].TimeOnIce = b.seconds;
+    EXPECT_EQ(RowListed(p, f), b.listed) << b.minimum << " " << b.games << " " << b.seconds << " " << b.firstYear
+                                         << "-" << b.lastYear << " " << b.season;
   }
 }
 

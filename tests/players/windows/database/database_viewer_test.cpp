@@ -154,6 +154,28 @@ class DemoLeagueViewerTest : public DatabaseViewerTest {
 
 }  // namespace
 
+// A group entry K of the team list marks teams 12 x (K - 1) + 1 to 12 x K
+// and their former players; groups 25 to 36 mark none.
+TEST_F(DemoLeagueViewerTest, GroupEntriesListTwelveTeamNumbersEach) {
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(1);
+    v.ReportList.UserSelect(14);  // "Salary": every position
+    for (int k : {1, 2, 24, 25}) {
+      v.TeamList.UserSelect(k);
+      RowFilter f;
+      f.StatSet = ViewerReplay;
+      f.ReportNumber = v.ReportNumber();
+      for (int n = 12 * (k - 1) + 1; n <= 12 * k && n <= 288; ++n) f.TeamShown[n] = f.TeamShown[n + 1000] = 1;
+      int expected = 0;
+      const league::ActivePlayerState& list = league::ActivePlayers();
+      for (long i = 1; i <= list.PlayerCount; ++i) expected += RowListed(list.PlayerDatabase[i], f) ? 1 : 0;
+      EXPECT_EQ(v.RowCount(), expected) << k;
+      if (k <= 2) EXPECT_GT(expected, 0) << k;
+      if (k == 25) EXPECT_EQ(expected, 0);
+    }
+  });
+}
+
 TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderAsItWas) {
   const auto folderBefore = Folder();
   const auto listBefore = List();
@@ -220,6 +242,11 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderA
     ASSERT_NE(v.DATAgrid.TextMatrix(1, 1).find(','), std::string::npos);
     EXPECT_EQ(rows[0][1], league::Trim(v.DATAgrid.TextMatrix(0, 1)));
     EXPECT_EQ(rows[0][2], "");
+    // Every column of the grid but the window's hidden entry column (one
+    // field more for the name's comma, in the heading too).
+    EXPECT_EQ(static_cast<int>(rows[0].size()), v.EntryColumn() + 1);
+    EXPECT_EQ(static_cast<int>(rows[1].size()), v.EntryColumn() + 1);
+    EXPECT_EQ(rows[0].back(), league::Trim(v.DATAgrid.TextMatrix(0, v.EntryColumn() - 1)));
     ASSERT_GE(rows[1].size(), 4u);
     EXPECT_EQ(rows[1][1] + "," + rows[1][2], league::Trim(v.DATAgrid.TextMatrix(1, 1)));
     EXPECT_EQ(rows[1][3], league::Trim(v.DATAgrid.TextMatrix(1, 2)));
@@ -368,6 +395,34 @@ TEST_F(DatabaseViewerTest, PlayedGamesShowInTheMetricsAndRatingsAndPrint) {
   ExpectOnlyDrawnFieldsChanged(listBefore);
 }
 
+// The printed report's field widths: a column's twips / 100, one more on
+// reports 5 and 6, two more on 7 and 8; "Print Max" bounds the rows.
+TEST_F(DatabaseViewerTest, PrintedFieldWidthsByReportAndTheRowsPrinted) {
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(1);
+    const std::pair<int, int> extras[] = {{1, 0}, {4, 0}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 0}};
+    for (const auto& [report, extra] : extras) {
+      v.ReportList.UserSelect(report - 1);
+      ASSERT_EQ(v.ReportNumber(), report);
+      std::size_t width = 25;
+      for (int c = 2; c < v.DATAgrid.Cols(); ++c)
+        if (v.DATAgrid.ColWidth(c) > 0)
+          width += static_cast<std::size_t>(league::RoundHalfEven(v.DATAgrid.ColWidth(c) / 100.0 + extra));
+      const std::vector<std::string> lines = v.ReportLines();
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines[0].size(), width) << report;
+      if (lines.size() > 1) EXPECT_EQ(lines[1].size(), width) << report;
+    }
+    v.ReportList.UserSelect(0);
+    const int rows = v.DATAgrid.Rows() - 1;
+    ASSERT_GT(rows, 10);
+    v.PrintMaxList.UserSelect(0);  // "All"
+    EXPECT_EQ(static_cast<int>(v.ReportLines().size()), rows + 1);
+    v.PrintMaxList.UserSelect(1);  // "10"
+    EXPECT_EQ(v.ReportLines().size(), 11u);
+  });
+}
+
 TEST_F(DatabaseViewerTest, SavedChoicesOutsideTheListsComeBackAsTheFirst) {
   struct Case {
     int report, team;
@@ -486,6 +541,38 @@ TEST_F(DatabaseViewerTest, LayoutWindowRefusesTheDefaultReportsByControl) {
     static_cast<QVVIEWDATAPREFERENCES&>(f).Command1.UserClick();
   };
   ShowReportLayoutWindow(30);
+}
+
+// The search keeps season years 1800 to 2050 and the team codes of a team
+// in use, 777 and 999; a row at each bound and one past it.
+TEST_F(DatabaseViewerTest, SearchBoundsOfSeasonYearAndTeamCode) {
+  const int team = league::ActivePlayers().PlayerDatabase[1].TeamCode;
+  ASSERT_TRUE(league::IsTeamNumber(team));
+  struct Case {
+    int year, code;
+    bool found;
+  };
+  const Case cases[] = {{1799, 999, false}, {1800, 999, true},    {2050, 999, true}, {2051, 999, false},
+                        {2000, 777, true},  {2000, team, true},   {2000, 0, false},  {2000, team + 1000, false},
+                        {2000, 289, false}, {2000, 998, false}};
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+      auto p = file.Get<league::PlayerRecord>(static_cast<long>(k) + 1);
+      p.FirstName = "Case" + std::to_string(k);
+      p.LastName = "Zyxbound";
+      p.SeasonYear = static_cast<league::Integer>(cases[k].year);
+      p.TeamCode = static_cast<league::Integer>(cases[k].code);
+      file.Put(static_cast<long>(k) + 1, p);
+    }
+  }
+  const auto found = SearchPlayers("", "zyxb", 1000, nullptr);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const bool listed = std::any_of(found.begin(), found.end(), [&](const league::PlayerRecord& p) {
+      return league::Trim(p.FirstName.str()) == "Case" + std::to_string(k);
+    });
+    EXPECT_EQ(listed, cases[k].found) << cases[k].year << " " << cases[k].code;
+  }
 }
 
 TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
