@@ -366,9 +366,9 @@ std::vector<NewsGame> UpcomingGamesOf(int team) {
     const league::GameRecord& g = s.Schedule[k];
     const std::string status = g.Status.str();
     if (!(status == "U" || (team == 0 && status == "N")) || !GameOf(g, team)) continue;
-    // The league's list walks the season's calendar days: a game dated
-    // outside it is never reached.
-    if (team == 0 && (g.Month < 1 || g.Month > 12 || g.Day < 1 || g.Day > 31)) continue;
+    // Both lists walk the season's calendar days: a game dated outside it
+    // is never reached.
+    if (g.Month < 1 || g.Month > 12 || g.Day < 1 || g.Day > 31) continue;
     games.push_back({k});
   }
   auto key = [&](const NewsGame& n) {

@@ -206,7 +206,8 @@ class OpeningScoringTest : public OpeningTablesTest {
     app::NewsPlayers& players = app::OpeningNews().Players;
     players = app::NewsPlayers{};
     players.PlayerDatabase.resize(static_cast<std::size_t>(n) + 1);
-    app::OpeningNews().OpeningStatSet = 2;
+    // The news built from the replay statistics, the set the page shows.
+    app::OpeningNews().StatSet = app::OpeningNews().OpeningStatSet = 2;
     for (int k = 1; k <= n; ++k) {
       league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(k)];
       p.FirstName = k == 1 ? "John" : "First" + std::to_string(k);
