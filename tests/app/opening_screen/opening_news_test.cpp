@@ -617,6 +617,10 @@ TEST(OpeningNews, GameListsInPostingAndDateOrder) {
   std::vector<int> listed;
   for (const app::UpcomingGameRow& row : app::UpcomingGameRows(teams, false)) listed.push_back(row.Game);
   EXPECT_EQ(listed, (std::vector<int>{2, 1, 3, 4}));
+  // A team's list walks the same calendar.
+  listed.clear();
+  for (const app::NewsGame& g : app::UpcomingGamesOf(1)) listed.push_back(g.Index);
+  EXPECT_EQ(listed, (std::vector<int>{2, 1, 3, 4}));
   // The 200-row bound: 200 games listed whole, 201 cut to 200.
   for (int count : {200, 201}) {
     for (int k = 1; k <= count; ++k) game(s.Schedule[k], 11, 1 + k % 28, "U", 1, 2);

@@ -285,6 +285,21 @@ TEST_F(OpeningScoringTest, ThirtyLeadersAColumnSixtyAtMost) {
   EXPECT_EQ(photo.ToolTipText(), " John Smith ");
 }
 
+// Under the hide-real-statistics rule before the first game the news holds
+// the real-life set but the page shows the replay one: it ranks and lists
+// by the set it shows, so nobody without a replay game is listed.
+TEST_F(OpeningScoringTest, LeadersComeFromTheSetShown) {
+  Teams(4);
+  Scores(200);
+  Players(3);
+  app::OpeningNews().StatSet = league::StatSetReal;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  Draw(app::OpeningPageKind::Scoring);
+  EXPECT_EQ(Used(), 5);
+  EXPECT_EQ(league::Program().StatSet, league::StatSetReplay);
+  EXPECT_FALSE(window->ScoringLeaderImage.Visible());
+}
+
 TEST_F(OpeningScoringTest, RefusedPhotoNameIsRenamedInMemoryAndTheStockPictureShown) {
   Teams(4);
   Scores(200);
@@ -292,10 +307,18 @@ TEST_F(OpeningScoringTest, RefusedPhotoNameIsRenamedInMemoryAndTheStockPictureSh
   fs::create_directories(folder);
   std::ofstream(folder / "Smith_John.jpg") << std::string(100, 'x');
   Players(3, "a.jpg");
+  app::OpeningNews().PlayersStamp = "read";
   Draw(app::OpeningPageKind::Scoring);
   EXPECT_EQ(league::Trim(app::OpeningNews().Players.PlayerDatabase[1].PhotoFile.str()), "Smith_John.jpg");
   EXPECT_TRUE(window->ScoringLeaderImage.Visible());
   EXPECT_EQ(window->ScoringLeaderImage.Picture(), league::GenericPicture(1));
+  // The rename lasts until the next page: the painter reads the players again.
+  EXPECT_TRUE(app::OpeningNews().PlayersStamp.empty());
+  // An accepted name leaves the players as read.
+  Players(3, "smith_john.jpg");
+  app::OpeningNews().PlayersStamp = "read";
+  Draw(app::OpeningPageKind::Scoring);
+  EXPECT_EQ(app::OpeningNews().PlayersStamp, "read");
   // Two names of 15 characters: the 25-character field loses the ending.
   league::PlayerRecord p;
   p.FirstName = "Abcdefghijklmno";
