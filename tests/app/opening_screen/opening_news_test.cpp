@@ -476,7 +476,7 @@ TEST_F(OpeningPictures, ScoringLeaderPhoto) {
   };
   const Case names[] = {{"smith_john.jpg", true}, {"7ab.BMP", true},   {"x.jpeg", true},   {"a.jpg", false},
                         {" abcdef.jpg", false},   {"0abc.jpg", false}, {"_abc.jpg", false}, {"ab/c.jpg", false},
-                        {"photo.png", false},     {"a\\..\\x.jpg", false}};
+                        {"photo.png", false},     {"a\\..\\x.jpg", false}, {"Con.jpg", true}};
   for (const Case& c : names) EXPECT_EQ(app::ScoringPhotoNameAccepted(c.stored), c.accepted) << c.stored;
 
   league::PlayerRecord p;
