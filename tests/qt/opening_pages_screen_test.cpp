@@ -194,6 +194,39 @@ TEST_F(OpeningPagesOnScreen, LongMvpNameStaysOnItsLine) {
   }
 }
 
+// "<" and ">" stand where no page puts a line: no shown cell of any page,
+// the team's own page included, lies under either of them.
+TEST_F(OpeningPagesOnScreen, PageStepsCoverNoLineOfAnyPage) {
+  std::unique_ptr<app::QVMAINMENU> window = app::CreateMainWindow();
+  ui::Dispatch([&] { window->Show(); });
+  host.SyncAll();
+  QWidget* top = host.WindowOf(*window);
+  auto place = [top](QWidget* w) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); };
+  auto* list = qobject_cast<QComboBox*>(host.WidgetOf(window->LeaderPictureList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), app::OpeningFixedPageCount);
+  const std::string team = list->itemText(app::OpeningFixedPageCount).toStdString();
+  for (const std::string& page : {std::string("Snapshot"), std::string("Team Statistics"),
+                                  std::string("Team - Offense"), std::string("Team - Defense"),
+                                  std::string("Scoring"), std::string("The Best"), team}) {
+    SCOPED_TRACE(page);
+    ASSERT_NO_FATAL_FAILURE(ChoosePage(*window, page.c_str()));
+    int shown = 0;
+    for (ui::CommandButton* step : {&window->LeftCommand, &window->RightCommand}) {
+      QWidget* button = host.WidgetOf(*step);
+      ASSERT_NE(button, nullptr);
+      ASSERT_TRUE(button->isVisible());
+      for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n) {
+        QWidget* cell = host.WidgetOf(window->Llab[n]);
+        if (!cell || !cell->isVisible()) continue;
+        ++shown;
+        EXPECT_FALSE(place(cell).intersects(place(button))) << "label " << n << " " << window->Llab[n].Caption();
+      }
+    }
+    EXPECT_GT(shown, 20);
+  }
+}
+
 TEST_F(OpeningPagesOnScreen, SnapshotAndTheBestShowAndTheirRowsOpen) {
   std::unique_ptr<app::QVMAINMENU> window = app::CreateMainWindow();
   ui::Dispatch([&] { window->Show(); });

@@ -366,9 +366,9 @@ std::vector<NewsGame> UpcomingGamesOf(int team) {
     const league::GameRecord& g = s.Schedule[k];
     const std::string status = g.Status.str();
     if (!(status == "U" || (team == 0 && status == "N")) || !GameOf(g, team)) continue;
-    // The league's list walks the season's calendar days: a game dated
-    // outside it is never reached.
-    if (team == 0 && (g.Month < 1 || g.Month > 12 || g.Day < 1 || g.Day > 31)) continue;
+    // Both lists walk the season's calendar days: a game dated outside it
+    // is never reached.
+    if (g.Month < 1 || g.Month > 12 || g.Day < 1 || g.Day > 31) continue;
     games.push_back({k});
   }
   auto key = [&](const NewsGame& n) {
@@ -768,7 +768,9 @@ bool ScoringPhotoNameAccepted(const std::string& stored) {
   const unsigned char first = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(stored[0])));
   if (!(first >= 'A' && first <= 'Z') && !(first >= '1' && first <= '9')) return false;
   const std::string name = league::Trim(stored);
-  if (name.size() < kScoringPhotoRule.MinNameLength || !PlainPictureName(name)) return false;
+  // No "/"; nor, since the name comes from league files, anything that
+  // leads out of the photo folder.
+  if (name.size() < kScoringPhotoRule.MinNameLength || !league::IsBareFileName(name)) return false;
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return std::any_of(kScoringPhotoRule.Endings.begin(), kScoringPhotoRule.Endings.end(),

@@ -186,7 +186,7 @@ PicturePlace LeagueLogoPlace(double framedLeft, double frameTop, double frameHei
 
 // ---- The scoring leader's photo.
 // The stored photo name passes: a picture ending, 6 characters at least, a
-// first character that is a letter or 1-9, a plain name.
+// first character that is a letter or 1-9, a name inside its folder.
 bool ScoringPhotoNameAccepted(const std::string& stored);
 // The stored name when accepted, else the conventional "Last_First.jpg"
 // (the names cut to 26 characters together before the ending).

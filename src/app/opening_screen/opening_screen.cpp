@@ -95,10 +95,18 @@ std::uint64_t ResultsFileLength() {
   }
 }
 
+// The next line's top under the label drawn last, to the whole twip (a half
+// to the even one).
 double LastBottom(QVMAINMENU& w, double overlap) {
   const int last = OpeningScreenLinks().LinkCount;
   const ui::Label& l = w.Llab[std::max(1, last)];
-  return std::round(l.Top() + l.Height() - overlap);
+  return std::nearbyint(l.Top() + l.Height() - overlap);
+}
+
+// The team pages pass the line's top on as it comes, unrounded.
+double LastBottomUnrounded(QVMAINMENU& w, double overlap) {
+  const ui::Label& l = w.Llab[std::max(1, OpeningScreenLinks().LinkCount)];
+  return l.Top() + l.Height() - overlap;
 }
 
 std::string Trimmed(const std::string& s) { return league::Trim(s); }
@@ -314,9 +322,9 @@ bool ListedGoalie(const league::PlayerRecord& p, int team, int set) {
 void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   OpeningNewsState& news = OpeningNews();
   const double W = w.LeaderPicture.Width(), H = w.LeaderPicture.Height();
-  const double left = std::round(w.TeamLabel.Left());
+  const double left = std::nearbyint(w.TeamLabel.Left());
   const ui::Label& last = w.Llab[std::max(1, OpeningScreenLinks().LinkCount)];
-  double top = std::round(last.Top() + 1.5 * last.Height());
+  double top = std::nearbyint(last.Top() + 1.5 * last.Height());
   if (!Cell(w, "   Goalies", 0.21 * W, ui::vbLeftJustify, kBlack, kWhite, true, left, top)) return;
   const std::pair<const char*, double> heads[8] = {{"GP ", 0.05}, {"Sv% ", 0.07}, {"GAA ", 0.07}, {"W ", 0.05},
                                                    {"L ", 0.05},  {"T ", 0.05},   {"OL ", 0.05},  {"SO ", 0.05}};
@@ -342,7 +350,7 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   // The games lists: no line starts below H - 3 line heights.
   const double h = w.Llab[1].Height();
   const double lowest = H - 3 * h;
-  top = std::round(top + h);
+  top = std::nearbyint(top + h);
   if (lowest < top) return;
   if (!Cell(w, "Recent Games", 0.42 * W, ui::vbCenter, kBlack, kWhite, false, left, top)) return;
   const double titleTop = top;
@@ -352,7 +360,7 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
   auto dateOf = [](const league::GameRecord& g) {
     return "  " + league::SeasonMonthName(league::SeasonMonthOf(g.Month)).substr(0, 3) + " " + std::to_string(g.Day);
   };
-  double y = std::round(titleTop + h);
+  double y = std::nearbyint(titleTop + h);
   for (const NewsGame& game : RecentGamesOf(team)) {
     if (lowest < y) break;
     const league::GameRecord& g = league::ScheduleTables().PlayedGames[game.Index];
@@ -363,9 +371,9 @@ void DrawGoaliesAndGames(QVMAINMENU& w, int team, int set) {
     OpeningScreenLinks().LinkLast(2, OpeningGameLink, 0, Trimmed(g.BoxFile.str()));
     y = LastBottom(w, 6);
   }
-  const double upcomingLeft = std::round(0.445 * W);
+  const double upcomingLeft = std::nearbyint(0.445 * W);
   if (!Cell(w, "Upcoming Games", 0.42 * W, ui::vbCenter, kBlack, kWhite, false, upcomingLeft, titleTop)) return;
-  y = std::round(titleTop + h);
+  y = std::nearbyint(titleTop + h);
   for (const NewsGame& game : UpcomingGamesOf(team)) {
     if (lowest < y) return;
     const league::GameRecord& g = league::ScheduleTables().Schedule[game.Index];
@@ -411,8 +419,8 @@ void DisplayCoachImage(QVMAINMENU& w, int team) {
 }
 
 // Leader 1's photo over his line: his own picture, or the stock picture of
-// his position.
-void DisplayScoringLeaderPhoto(QVMAINMENU& w, league::PlayerRecord& p, const ui::Label& rank, const ui::Label& name) {
+// his position. True when his refused photo name was renamed.
+bool DisplayScoringLeaderPhoto(QVMAINMENU& w, league::PlayerRecord& p, const ui::Label& rank, const ui::Label& name) {
   ui::Image& image = w.ScoringLeaderImage;
   image.SetVisible(false);
   image.SetToolTipText(" " + Trimmed(p.FirstName.str()) + " " + Trimmed(p.LastName.str()) + " ");
@@ -421,10 +429,10 @@ void DisplayScoringLeaderPhoto(QVMAINMENU& w, league::PlayerRecord& p, const ui:
   image.Move(place.Left, place.Top, place.Width, place.Height);
   // A refused name gives way to the conventional one in memory (the card
   // opened from the page sees it); this page shows the stock picture.
-  const bool own = RenameRefusedScoringPhoto(p)
-                       ? false
-                       : league::ShowPicture(image, ScoringPhotoFile(league::Program().PhotoFolder, p));
+  const bool renamed = RenameRefusedScoringPhoto(p);
+  const bool own = !renamed && league::ShowPicture(image, ScoringPhotoFile(league::Program().PhotoFolder, p));
   image.SetVisible(own || league::ShowPicture(image, league::GenericPicture(StockPictureOf(p))));
+  return renamed;
 }
 
 // The league's logo beside the season-mode title's frame.
@@ -513,12 +521,15 @@ void PlaceGameLists(QVMAINMENU& w, double standingsBottom) {
   }
 }
 
-// The page list's corner: "<" and ">" stand to its left.
+// "<" and ">" stand in the page area's top right corner, above the first
+// line of every page (its top is 298), right-aligned with the page list.
 void PlaceNewsWindowSteps(QVMAINMENU& w) {
+  constexpr double kTop = 40, kFirstLine = 298, kGap = 20;
   const ui::ComboBox& list = w.LeaderPictureList;
-  w.RightCommand.Move(list.Left() - w.RightCommand.Width() - 40, list.Top(), w.RightCommand.Width(), list.Height());
-  w.LeftCommand.Move(w.RightCommand.Left() - w.LeftCommand.Width() - 20, list.Top(), w.LeftCommand.Width(),
-                     list.Height());
+  const double height = std::min(list.Height(), kFirstLine - kTop - kGap);
+  const double right = w.LeaderPicture.Width() - 40;
+  w.RightCommand.Move(right - w.RightCommand.Width(), kTop, w.RightCommand.Width(), height);
+  w.LeftCommand.Move(w.RightCommand.Left() - w.LeftCommand.Width() - kGap, kTop, w.LeftCommand.Width(), height);
 }
 
 // The players behind the pages are read again only when the players or
@@ -563,7 +574,7 @@ void DisplaySnapShotFavoriteTeam(QVMAINMENU& w, int page) {
   w.CoachLabel.SetCaption(Trimmed(r.CoachName.str()));
   w.CoachLabel.SetBackColor(r.HomeBackColor);
   w.CoachLabel.SetForeColor(r.HomeForeColor);
-  // The coach line ends 50 before the page list ("<" and ">" stand over it).
+  // The coach line ends 50 before the page list.
   w.CoachLabel.Move(w.TeamLabel.Left(), w.LeaderPicture.Height() - w.LeaderPictureList.Height() - 60,
                     std::max(0.0, w.LeaderPictureList.Left() - 90), w.LeaderPictureList.Height());
   w.CoachLabel.SetVisible(CoachLineShown(r.CoachName.str()));
@@ -617,9 +628,17 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
   }
   const int set = news.OpeningStatSet;
   league::Program().StatSet = set;
-  std::vector<NewsPlayer> ranked = news.Players.Rows;
-  RankNewsPlayers(ranked, NewsRank::Points);
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
+  // The leaders are ranked and listed by the statistics set shown (under
+  // the hide-real-statistics rule the news may hold the other one).
+  NewsPlayers shownSet;
+  NewsPlayers* players = &news.Players;
+  if (set != news.StatSet) {
+    shownSet = ReadNewsPlayers(teams, set);
+    players = &shownSet;
+  }
+  std::vector<NewsPlayer> ranked = players->Rows;
+  RankNewsPlayers(ranked, NewsRank::Points);
   auto header = [&](double left, const char* title) {
     Cell(w, title, 0.32 * W - 28, ui::vbLeftJustify, kBlack, kWhite, true, left, 298);
     for (const char* head : {"GP", "G", "Ast", "Pts "})
@@ -634,7 +653,7 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
       left = std::nearbyint(0.51 * LW);
       header(left, "         Scoring Leaders");
     }
-    league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    league::PlayerRecord& p = players->PlayerDatabase[static_cast<std::size_t>(row.Entry)];
     const league::StatLine& s = p.SeasonStats[set];
     ++leaders;
     const ui::Label& above = w.Llab[OpeningScreenLinks().LinkCount];
@@ -644,7 +663,7 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
     Follow(w, PlayerName(p), 0.23 * W, ui::vbLeftJustify);
     std::string code = " FA ";
     if (league::IsTeamNumber(p.TeamCode)) code = " " + teams[p.TeamCode].Abbrev.str() + " ";
-    if (p.TeamCode == reports::ComboTeamCode) code = " " + news.Players.ComboCodes(row.Entry);
+    if (p.TeamCode == reports::ComboTeamCode) code = " " + players->ComboCodes(row.Entry);
     Follow(w, code, 0.06 * W, ui::vbLeftJustify);
     Follow(w, std::to_string(s.GamesPlayed), 0.04 * W, ui::vbRightJustify);
     Follow(w, std::to_string(s.Goals), 0.04 * W, ui::vbRightJustify);
@@ -659,7 +678,13 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
         w.Llab[k].SetForeColor(r.HomeForeColor);
       }
     }
-    if (leaders == 1 && last >= 7) DisplayScoringLeaderPhoto(w, p, w.Llab[last - 6], w.Llab[last - 5]);
+    if (leaders == 1 && last >= 7 && DisplayScoringLeaderPhoto(w, p, w.Llab[last - 6], w.Llab[last - 5])) {
+      // A renamed photo lives until the next page, for which the painter
+      // reads the players again; the card opened from this page sees it.
+      if (players != &news.Players && static_cast<std::size_t>(row.Entry) < news.Players.PlayerDatabase.size())
+        news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)].PhotoFile = p.PhotoFile;
+      news.PlayersStamp.clear();
+    }
     if (leaders == 60) break;
   }
 }
@@ -689,7 +714,7 @@ void DisplayOpeningTeams(QVMAINMENU& w, OpeningPageKind kind) {
     SortTeamRows(order, offence);
     int count = 0;
     for (const TeamTableRow& row : order) {
-      const double y = LastBottom(w, 5);  // team rows overlap by 5
+      const double y = LastBottomUnrounded(w, 5);  // team rows overlap by 5
       const league::TeamRecord& r = teams[row.Team];
       const bool favourite = rules.FavoriteTeams[row.Team] != 0;
       const long back = favourite ? r.HomeBackColor : kWhite, fore = favourite ? r.HomeForeColor : kBlack;

@@ -476,7 +476,7 @@ TEST_F(OpeningPictures, ScoringLeaderPhoto) {
   };
   const Case names[] = {{"smith_john.jpg", true}, {"7ab.BMP", true},   {"x.jpeg", true},   {"a.jpg", false},
                         {" abcdef.jpg", false},   {"0abc.jpg", false}, {"_abc.jpg", false}, {"ab/c.jpg", false},
-                        {"photo.png", false},     {"a\\..\\x.jpg", false}};
+                        {"photo.png", false},     {"a\\..\\x.jpg", false}, {"Con.jpg", true}};
   for (const Case& c : names) EXPECT_EQ(app::ScoringPhotoNameAccepted(c.stored), c.accepted) << c.stored;
 
   league::PlayerRecord p;
@@ -616,6 +616,10 @@ TEST(OpeningNews, GameListsInPostingAndDateOrder) {
   for (const Dated& d : dates) game(s.Schedule[++s.ScheduleCount], d.month, d.day, "U", 1, 2);
   std::vector<int> listed;
   for (const app::UpcomingGameRow& row : app::UpcomingGameRows(teams, false)) listed.push_back(row.Game);
+  EXPECT_EQ(listed, (std::vector<int>{2, 1, 3, 4}));
+  // A team's list walks the same calendar.
+  listed.clear();
+  for (const app::NewsGame& g : app::UpcomingGamesOf(1)) listed.push_back(g.Index);
   EXPECT_EQ(listed, (std::vector<int>{2, 1, 3, 4}));
   // The 200-row bound: 200 games listed whole, 201 cut to 200.
   for (int count : {200, 201}) {

@@ -397,7 +397,7 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
       std::size_t bytes;
       bool shown;
     } cases[] = {{"Leader.JpEg", 60, true}, {"leader.wmf", 60, true}, {"leader.png", 60, false},
-                 {"a.jpg", 1000, false},    {"small.jpg", 49, false}, {"fifty.jpg", 50, true},
+                 {"a.jpg", 1000, false},    {"ab.jpg", 60, true},     {"small.jpg", 49, false}, {"fifty.jpg", 50, true},
                  {"sub/logo.jpg", 100, false}, {"", 0, false}};
     fs::create_directories(league::ToPath(p.LogoFolder) / "sub");
     for (const auto& c : cases) {

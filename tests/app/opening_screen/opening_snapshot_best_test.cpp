@@ -42,10 +42,12 @@ TEST(OpeningSnapshotPieces, TeamCellsByCode) {
   app::NewsTeamTable teams;
   teams[5].Abbrev = "BOS";
   teams[7].Abbrev = "NY";
+  teams[288].Abbrev = "ZED";
   const struct {
     int code;
     const char* text;
-  } cases[] = {{5, " BOS "}, {1005, " BOS "}, {999, " FA "}, {0, " FA "}, {1500, " FA "}, {7, " NY  "}};
+  } cases[] = {{5, " BOS "},  {1005, " BOS "}, {999, " FA "},   {0, " FA "},     {1500, " FA "}, {7, " NY  "},
+               {288, " ZED "}, {289, " FA "},  {1000, " FA "}, {1288, " ZED "}, {1289, " FA "}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderTeamText(c.code, teams, "X-Y"), c.text) << c.code;
   EXPECT_EQ(app::LeaderTeamText(777, teams, "B-FA"), " B-FA");
 }

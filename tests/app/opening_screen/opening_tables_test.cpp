@@ -206,7 +206,8 @@ class OpeningScoringTest : public OpeningTablesTest {
     app::NewsPlayers& players = app::OpeningNews().Players;
     players = app::NewsPlayers{};
     players.PlayerDatabase.resize(static_cast<std::size_t>(n) + 1);
-    app::OpeningNews().OpeningStatSet = 2;
+    // The news built from the replay statistics, the set the page shows.
+    app::OpeningNews().StatSet = app::OpeningNews().OpeningStatSet = 2;
     for (int k = 1; k <= n; ++k) {
       league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(k)];
       p.FirstName = k == 1 ? "John" : "First" + std::to_string(k);
@@ -284,6 +285,21 @@ TEST_F(OpeningScoringTest, ThirtyLeadersAColumnSixtyAtMost) {
   EXPECT_EQ(photo.ToolTipText(), " John Smith ");
 }
 
+// Under the hide-real-statistics rule before the first game the news holds
+// the real-life set but the page shows the replay one: it ranks and lists
+// by the set it shows, so nobody without a replay game is listed.
+TEST_F(OpeningScoringTest, LeadersComeFromTheSetShown) {
+  Teams(4);
+  Scores(200);
+  Players(3);
+  app::OpeningNews().StatSet = league::StatSetReal;
+  app::OpeningNews().OpeningStatSet = league::StatSetReplay;
+  Draw(app::OpeningPageKind::Scoring);
+  EXPECT_EQ(Used(), 5);
+  EXPECT_EQ(league::Program().StatSet, league::StatSetReplay);
+  EXPECT_FALSE(window->ScoringLeaderImage.Visible());
+}
+
 TEST_F(OpeningScoringTest, RefusedPhotoNameIsRenamedInMemoryAndTheStockPictureShown) {
   Teams(4);
   Scores(200);
@@ -291,10 +307,18 @@ TEST_F(OpeningScoringTest, RefusedPhotoNameIsRenamedInMemoryAndTheStockPictureSh
   fs::create_directories(folder);
   std::ofstream(folder / "Smith_John.jpg") << std::string(100, 'x');
   Players(3, "a.jpg");
+  app::OpeningNews().PlayersStamp = "read";
   Draw(app::OpeningPageKind::Scoring);
   EXPECT_EQ(league::Trim(app::OpeningNews().Players.PlayerDatabase[1].PhotoFile.str()), "Smith_John.jpg");
   EXPECT_TRUE(window->ScoringLeaderImage.Visible());
   EXPECT_EQ(window->ScoringLeaderImage.Picture(), league::GenericPicture(1));
+  // The rename lasts until the next page: the painter reads the players again.
+  EXPECT_TRUE(app::OpeningNews().PlayersStamp.empty());
+  // An accepted name leaves the players as read.
+  Players(3, "smith_john.jpg");
+  app::OpeningNews().PlayersStamp = "read";
+  Draw(app::OpeningPageKind::Scoring);
+  EXPECT_EQ(app::OpeningNews().PlayersStamp, "read");
   // Two names of 15 characters: the 25-character field loses the ending.
   league::PlayerRecord p;
   p.FirstName = "Abcdefghijklmno";
