@@ -29,6 +29,7 @@
 #include "league/checksum.h"
 #include "league/folder_journal.h"
 #include "league/folder_listing.h"
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_file_internal.h"
 
@@ -130,9 +131,15 @@ void StartWriteback(const std::filesystem::path& p) {
   ::close(fd);
 }
 
+// Nothing is written in a league folder another program holds.
+void RefuseUnlessWritable(const std::filesystem::path& p) {
+  if (AnyLeagueInUse()) RefuseWritingInUse(FolderOf(p));
+}
+
 // A held write changes what reads see, as a direct write does: it counts as
 // a write step for readers that keep what they read (RecordFileWriteSteps).
 HeldFile& Hold(const std::filesystem::path& p, std::uint64_t diskLength) {
+  RefuseUnlessWritable(p);
   ++writeSteps;
   bool fresh = false;
   HeldFile& file = Held().Get(p, fresh);
@@ -350,6 +357,7 @@ bool WriteAllAt(int fd, const Byte* data, std::size_t size) {
 // Within a batch: the file's bytes to its new file at once, the system
 // starting to write them to the disk meanwhile.
 void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::size_t size) {
+  RefuseUnlessWritable(target);
   const std::filesystem::path temp = NewFileOf(target);
   FileStep(temp);
   FolderEntryChange made(temp);
@@ -446,6 +454,17 @@ void CommitHeldWrites() {
       std::max_element(perFolder.begin(), perFolder.end(), [&](const auto& a, const auto& b) { return weight(a) < weight(b); })
           ->first;
   FolderJournal& journal = JournalOfFolder(folder);
+  // A replay writes only plain files (never through a link): a posting
+  // naming anything else stops here, before its record stands.
+  auto refuseUnlessPlain = [](const std::filesystem::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      errno = 0;
+      throw FileError(Why("Nothing was posted: not a plain file (a symbolic link, a folder or a special file)", p));
+    }
+  };
+  for (const auto& entry : Held()) refuseUnlessPlain(entry.first);
+  for (const WholeFile& file : WholeFiles()) refuseUnlessPlain(file.target);
   for (auto& [p, file] : Held()) JoinNearbyWrites(p, file);
   // Files saved whole are on the disk, names and all, before the record
   // that names them.
@@ -496,6 +515,7 @@ void CommitHeldWrites() {
 
 // Renames a temporary file that is on the disk over its target.
 void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path& target) {
+  RefuseUnlessWritable(target);
   SettleJournalOf(target);
   FileStep(target);
   CloseParked(target);
@@ -733,9 +753,14 @@ const std::filesystem::path& FolderOf(const std::filesystem::path& file) {
 }
 
 void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::uint64_t size) {
-  Fd out(path, O_RDWR | O_CREAT, true);
-  errno = 0;
+  // Never through a link, never into a FIFO or a device: a plain file or
+  // none.
+  Fd out(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, true);
   if (!out.IsOpen()) throw FileError(Why("Cannot open", path));
+  struct stat st {};
+  errno = 0;
+  if (::fstat(out.Native(), &st) != 0 || !S_ISREG(st.st_mode))
+    throw FileError(Why("Cannot write (not a plain file)", path));
   if (size == kSizeUnknown) size = out.Size();
   // A cut whose bytes are all written again (a text saved whole) changes
   // nothing the final length does not.
@@ -937,6 +962,7 @@ void RecordFile::PutAt(std::uint64_t off, const Byte* buffer, std::size_t count)
   // the record into several writes. Reads seek first, so none sees stale
   // buffered bytes.
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
+  RefuseUnlessWritable(path_);
   if (!direct_) SettleJournalOf(path_);
   FileStep(path_);
   const auto* bytes = reinterpret_cast<const char*>(buffer);
@@ -957,6 +983,7 @@ void RecordFile::Resize(std::uint64_t size) {
     return;
   }
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
+  RefuseUnlessWritable(path_);
   if (!direct_) SettleJournalOf(path_);
   FileStep(path_);
   errno = 0;
@@ -968,6 +995,7 @@ long RecordCount(std::uint64_t length, std::size_t recordLength, double c) {
 }
 
 void TruncateFile(const std::filesystem::path& path) {
+  RefuseUnlessWritable(path);
   ++writeSteps;
   SettleJournalOf(path);
   Held().erase(path);
@@ -1015,6 +1043,7 @@ void WriteTextFileAtomically(const std::filesystem::path& target, const std::str
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, std::size_t size) {
+  RefuseUnlessWritable(target);
   if (batchOpen) {
     // The whole file goes through the journal with the batch's other
     // writes, with no sync or rename of its own.
@@ -1199,14 +1228,25 @@ void ReplayFileJournal(const std::filesystem::path& target) {
     return;
   }
   {
-    Fd journal(path, O_RDONLY);
-    if (!journal.IsOpen()) return;
+    // Never followed, never waited on: anything but a plain file is no
+    // journal of this program's, and stays as it is.
+    Fd journal(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (!journal.IsOpen() || ::fstat(journal.Native(), &st) != 0 || !S_ISREG(st.st_mode)) {
+      FilesWithoutJournal().insert(key);
+      return;
+    }
     HeldFile file;
     if (ParseFileJournal(journal.ReadAll(), file)) {
+      struct stat onDisk {};
+      if (::lstat(target.c_str(), &onDisk) == 0 && !S_ISREG(onDisk.st_mode)) {
+        FilesWithoutJournal().insert(key);
+        return;
+      }
       std::error_code ec;
       file.length = std::max<std::uint64_t>(file.length, std::filesystem::file_size(target, ec));
       ApplyInPlace(target, file);
-      Fd(target, O_RDWR).SyncData();
+      Fd(target, O_RDWR | O_NOFOLLOW | O_CLOEXEC).SyncData();
     }
   }
   // Applied and on the disk, cut short or marked done: nothing left in it.

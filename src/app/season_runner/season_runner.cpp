@@ -8,6 +8,7 @@
 #include "engine/headless_game.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
+#include "league/league_lock.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -33,6 +34,13 @@ namespace {
 // The schedule record `game` when it names two teams of the league; null
 // with the message otherwise.
 const league::GameRecord* PlayableGame(int game, std::string& message) {
+  // A league another copy of the program holds is not played here: its
+  // postings would be refused.
+  if (const std::string& folder = league::Program().LeagueFolder;
+      league::LeagueFolderInUse(league::ToPath(folder))) {
+    message = league::LeagueInUseText(league::ToPath(folder));
+    return nullptr;
+  }
   league::ScheduleState& sked = league::ScheduleTables();
   if (game < 1 || game > sked.ScheduleCount) {
     message = "Game " + std::to_string(game) + " is not in the schedule.";
