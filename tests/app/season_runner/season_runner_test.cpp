@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 
+#include "app/game_link/game_launch.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
@@ -110,6 +111,12 @@ TEST_F(SeasonRunnerTest, AGameOfALeagueAnotherProgramHoldsIsNotPlayed) {
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
   EXPECT_EQ(testing_support::FolderBytes(leagueDir), before);
   EXPECT_EQ(host.messages.size(), 1u);
+  // The main window's league game launches say so and begin nothing.
+  app::LaunchUnscheduledLeagueGame();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_NE(host.messages[1].prompt.find("in use by another copy of the program"), std::string::npos);
+  EXPECT_TRUE(host.shown.empty());
+  EXPECT_EQ(testing_support::FolderBytes(leagueDir), before);
   ::close(other);
   league::ResetLeagueLock();
 }
