@@ -66,6 +66,14 @@ namespace {
 // made, or in a whole copy of its data root (one moved); in a copy of the
 // league folder alone, within the same data root, it replays into its own
 // folder and leaves the data root's files to the original's journal.
+//
+// Nothing is followed out of the folder: the journal, the data root's
+// identity and every name a record gives are looked at and opened without
+// following a symbolic link, and must be plain files (or, for a record's
+// name, not there yet). A journal that is a link, a folder, a FIFO or a
+// device, or one with a record naming such a thing, is refused whole as
+// above; a refused journal is set aside under a name not taken yet, never
+// removed.
 
 constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
 constexpr char kPostingWithFilesMagic[4] = {'Z', 'Z', 'P', '2'};
@@ -669,8 +677,10 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
   }
   Fd log(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (!log.IsOpen()) {
-    if (errno == ELOOP) RefuseJournal(folder, journal, "it is a symbolic link, not a plain file");
-    else journal = FolderJournal{};
+    if (errno == ELOOP)
+      RefuseJournal(folder, journal, "it is a symbolic link, not a plain file");
+    else
+      journal = FolderJournal{};
     return;
   }
   if (!IsPlainFile(log.Native())) {

@@ -28,8 +28,8 @@ std::filesystem::path Key(const std::filesystem::path& folder) {
 }
 
 struct LockState {
-  std::filesystem::path held;  // the folder whose lock is held (empty: none)
-  int fd = -1;                 // the lock file's descriptor while held
+  std::filesystem::path held;             // the folder whose lock is held (empty: none)
+  int fd = -1;                            // the lock file's descriptor while held
   std::set<std::filesystem::path> inUse;  // asked for and not got
 };
 
@@ -63,7 +63,8 @@ bool HoldLeagueFolder(const std::filesystem::path& folder) {
   // Never followed, never waited on; a read-only folder's file is opened to
   // read (a lock needs no more).
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0 && (errno == EROFS || errno == EACCES)) fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && (errno == EROFS || errno == EACCES))
+    fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   struct stat st {};
   const bool first = !s.inUse.contains(key);
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

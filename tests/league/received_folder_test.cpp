@@ -202,10 +202,8 @@ TEST_F(ReceivedFolderTest, ARecordNamingAFolderOrAFifoIsRefusedAndTheLeagueOpens
   struct Row {
     std::string name, what;
   };
-  const Row rows[] = {{k0 + "sub", "a folder"},
-                      {k0 + "pipe", "a FIFO"},
-                      {k1 + "Seasons", "a folder"},
-                      {k1 + "program", "a folder"}};
+  const Row rows[] = {
+      {k0 + "sub", "a folder"}, {k0 + "pipe", "a FIFO"}, {k1 + "Seasons", "a folder"}, {k1 + "program", "a folder"}};
   for (const auto& [name, what] : rows) {
     SCOPED_TRACE(name.substr(1));
     std::error_code ec;
@@ -269,8 +267,8 @@ TEST_F(ReceivedFolderTest, AFifoAsTheDataRootsIdentityHangsNothing) {
   });
   EXPECT_EQ(Image(), before);
   // The league's open, its journal naming a file of the data root.
-  WriteFileBytes(leagueDir / "Folder.jnl~", OneFileJournalRecord('5', k1 + "QvRecords", std::vector<Byte>(17, 7),
-                                                                   leagueDir, dataRoot, {1}));
+  WriteFileBytes(leagueDir / "Folder.jnl~",
+                 OneFileJournalRecord('5', k1 + "QvRecords", std::vector<Byte>(17, 7), leagueDir, dataRoot, {1}));
   WithinSeconds(30, [&] { NewRun(); });
   ExpectLeagueOpen();
   EXPECT_EQ(Image(), before);
@@ -308,8 +306,7 @@ TEST_F(ReceivedFolderTest, ALeagueAnotherProgramHoldsOpensToLookAtAndItsJournalI
   // rename.
   ASSERT_TRUE(TakeLockElsewhere());
   WriteFileBytes(leagueDir / "A", std::vector<Byte>(10, 1));
-  const std::vector<Byte> journal =
-      OneFileJournalRecord('4', k0 + "A", std::vector<Byte>(10, 9), leagueDir, dataRoot);
+  const std::vector<Byte> journal = OneFileJournalRecord('4', k0 + "A", std::vector<Byte>(10, 9), leagueDir, dataRoot);
   WriteFileBytes(leagueDir / "Folder.jnl~", journal);
   WriteFileBytes(leagueDir / "G1.flm.new~", Pattern(100000, 3));
   const auto before = testing_support::FolderBytes(root);
