@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <thread>
 
 #include "app/program_state.h"
 #include "league/league_lock.h"
@@ -428,6 +430,55 @@ TEST_F(ReceivedFolderTest, ALeagueHeldByTheFirstProgramIsRefusedToASecondAndTheF
     EXPECT_EQ(ReadFileBytes(f), film) << f;
     EXPECT_FALSE(fs::exists(leagueDir / ("G" + std::to_string(game) + ".flm.new~")));
   }
+}
+
+// Started by the test below: opens the league the program's way (holding
+// it), says so in a file of its own, and waits to be killed.
+TEST(KilledHolder, HoldsTheLeagueUntilKilled) {
+  const char* given = std::getenv("ZZ_KILLED_HOLDER_ROOT");
+  if (given == nullptr) GTEST_SKIP() << "run by ALockIsLetGoOfWhenItsProgramIsKilled only";
+  const fs::path root = given;
+  ResetProgramState();
+  auto& p = league::Program();
+  p.ProgramFolder = (root / "program").string();
+  p.CurrentFolder = p.ProgramFolder;
+  p.DataRoot = root.string();
+  p.LeagueFolder = p.ProgramFolder;
+  testing_support::TestHost host;
+  league::LoadSetup();
+  if (!league::HoldsLeagueFolder(root / "Seasons" / "Test League")) std::_Exit(2);
+  WriteFileBytes(root / "holding", {1});
+  for (;;) ::pause();
+}
+
+TEST_F(ReceivedFolderTest, ALockIsLetGoOfWhenItsProgramIsKilled) {
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const std::string env = "ZZ_KILLED_HOLDER_ROOT=" + root.string();
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(const_cast<char*>(env.c_str()));
+  envp.push_back(nullptr);
+  std::string filter = "--gtest_filter=KilledHolder.HoldsTheLeagueUntilKilled";
+  char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  for (int wait = 0; wait < 600 && !fs::exists(root / "holding"); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const bool holding = fs::exists(root / "holding");
+  testing_support::TestHost host;
+  if (holding) {
+    NewRun();
+    EXPECT_FALSE(league::HoldsLeagueFolder(leagueDir));
+    EXPECT_EQ(host.messages.size(), 1u) << Prompts(host);
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(holding) << "the holder did not hold the league";
+  // Killed, it left no lock behind: the next start holds the league.
+  NewRun();
+  EXPECT_TRUE(league::HoldsLeagueFolder(leagueDir));
+  EXPECT_EQ(host.messages.size(), 1u) << Prompts(host);
 }
 
 }  // namespace
