@@ -7,7 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <set>
+#include <map>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -28,9 +28,10 @@ std::filesystem::path Key(const std::filesystem::path& folder) {
 }
 
 struct LockState {
-  std::filesystem::path held;             // the folder whose lock is held (empty: none)
-  int fd = -1;                            // the lock file's descriptor while held
-  std::set<std::filesystem::path> inUse;  // asked for and not got
+  std::filesystem::path held;  // the folder whose lock is held (empty: none)
+  int fd = -1;                 // the lock file's descriptor while held
+  // Asked for and not got, each with the words of a write refused there.
+  std::map<std::filesystem::path, std::string> inUse;
 };
 
 LockState& State() {
@@ -65,22 +66,43 @@ bool HoldLeagueFolder(const std::filesystem::path& folder) {
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0 && (errno == EROFS || errno == EACCES))
     fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int openError = fd < 0 ? errno : 0;
   struct stat st {};
   const bool first = !s.inUse.contains(key);
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const std::string why = fd < 0 ? std::strerror(errno) : "it is not a plain file";
+    const std::string why = fd >= 0              ? "it is not a plain file"
+                            : openError == ELOOP ? "it is a symbolic link"
+                                                 : std::strerror(openError);
     if (fd >= 0) ::close(fd);
-    s.inUse.insert(key);
+    s.inUse[key] = "The league in \"" + key.string() + "\" could not be locked for this program (its lock file " +
+                   kLeagueLockFileName + ": " + why + "): nothing was saved.";
     if (first)
       ui::MsgBox("The league's lock file\n" + file.string() + "\ncannot be opened (" + why +
                      "). The league is open to look at only: games are not played or posted and nothing of the "
-                     "league is saved.",
+                     "league is saved. Once the lock file is a plain file, or removed, open the league again to "
+                     "play or change it.",
                  ui::vbOKOnly + ui::vbExclamation, "League Not Locked");
     return false;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int lockError = errno;
     ::close(fd);
-    s.inUse.insert(key);
+    if (lockError != EWOULDBLOCK) {
+      // A file system that keeps no such locks: the league stays unposted
+      // rather than shared unseen.
+      const std::string why = std::strerror(lockError);
+      s.inUse[key] = "The league in \"" + key.string() + "\" could not be locked for this program (" + why +
+                     "): nothing was saved.";
+      if (first)
+        ui::MsgBox("The league in\n" + key.string() + "\ncannot be locked for this program (" + why +
+                       "). It is open to look at only: games are not played or posted and nothing of the league "
+                       "is saved.",
+                   ui::vbOKOnly + ui::vbExclamation, "League Not Locked");
+      return false;
+    }
+    s.inUse[key] = "The league in \"" + key.string() +
+                   "\" is in use by another copy of the program: nothing was saved. Close the other copy and open "
+                   "the league again to play or change it.";
     if (first) ui::MsgBox(LeagueInUseText(key), ui::vbOKOnly + ui::vbExclamation, "League In Use");
     return false;
   }
@@ -105,10 +127,18 @@ bool LeagueFolderInUse(const std::filesystem::path& folder) {
   return !State().inUse.empty() && State().inUse.contains(Key(folder));
 }
 
+std::string LeagueWriteRefusal(const std::filesystem::path& folder) {
+  if (State().inUse.empty()) return "";
+  auto it = State().inUse.find(Key(folder));
+  return it == State().inUse.end() ? "" : it->second;
+}
+
 bool ActiveLeagueWritable() {
   const std::string& active = Program().LeagueFolder;
-  if (TrimText(active).empty() || !LeagueFolderInUse(ToPath(active))) return true;
-  ui::MsgBox(LeagueInUseText(Key(ToPath(active))), ui::vbOKOnly + ui::vbExclamation, "League In Use");
+  if (TrimText(active).empty()) return true;
+  const std::string refusal = LeagueWriteRefusal(ToPath(active));
+  if (refusal.empty()) return true;
+  ui::MsgBox(refusal, ui::vbOKOnly + ui::vbExclamation, "League In Use");
   return false;
 }
 
@@ -117,11 +147,11 @@ namespace detail {
 bool AnyLeagueInUse() { return !State().inUse.empty(); }
 
 void RefuseWritingInUse(const std::filesystem::path& folder) {
-  if (State().inUse.empty() || !State().inUse.contains(Key(folder))) return;
+  if (State().inUse.empty()) return;
+  const std::string refusal = LeagueWriteRefusal(folder);
+  if (refusal.empty()) return;
   errno = 0;
-  throw FileError("The league in \"" + Key(folder).string() +
-                  "\" is in use by another copy of the program: nothing was saved. Close the other copy and open "
-                  "the league again to play or change it.");
+  throw FileError(refusal);
 }
 
 }  // namespace detail

@@ -36,7 +36,8 @@ void ResetLeagueLock();
 bool HoldsLeagueFolder(const std::filesystem::path& folder);
 
 // True when the folder is one whose lock this program asked for and did not
-// get (another program holds it).
+// get (another program holds it, or it could not be locked): it is kept
+// from being written.
 bool LeagueFolderInUse(const std::filesystem::path& folder);
 
 // The active league (Program().LeagueFolder) may be posted to and saved:
@@ -45,8 +46,12 @@ bool LeagueFolderInUse(const std::filesystem::path& folder);
 // commands that play or post games.
 bool ActiveLeagueWritable();
 
-// The text of the refusal for a league folder another program holds.
+// The text of the message for a league folder another program holds.
 std::string LeagueInUseText(const std::filesystem::path& folder);
+
+// Why nothing may be written in the folder ("" when it may): the words of
+// the FileError a write there meets.
+std::string LeagueWriteRefusal(const std::filesystem::path& folder);
 
 namespace detail {
 // The record layer, before it writes a file, replays or settles a journal:

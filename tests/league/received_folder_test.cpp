@@ -357,6 +357,25 @@ TEST_F(ReceivedFolderTest, ALeagueAnotherProgramHoldsOpensToLookAtAndItsJournalI
   ::close(second);
 }
 
+TEST_F(ReceivedFolderTest, ALockFileThatIsALinkIsNotFollowedAndTheLeagueOpensToLookAt) {
+  fs::create_symlink(victim, leagueDir / league::kLeagueLockFileName);
+  const auto before = Image();
+  testing_support::TestHost host;
+  NewRun();
+  ExpectLeagueOpen();
+  EXPECT_EQ(Image(), before);
+  EXPECT_TRUE(fs::is_symlink(leagueDir / league::kLeagueLockFileName));
+  ASSERT_EQ(host.messages.size(), 1u) << Prompts(host);
+  EXPECT_NE(host.messages[0].prompt.find("symbolic link"), std::string::npos) << host.messages[0].prompt;
+  try {
+    league::WriteTextFileAtomically(leagueDir / "note.txt", "x");
+    ADD_FAILURE() << "saved";
+  } catch (const league::FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("could not be locked"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Image(), before);
+}
+
 // The second program of the test below: started by it with the league's
 // temporary folder in ZZ_SECOND_OPENER_ROOT, it opens the league the first
 // holds, and exits with 0 when it was told the league is in use and left

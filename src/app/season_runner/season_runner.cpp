@@ -36,9 +36,9 @@ namespace {
 const league::GameRecord* PlayableGame(int game, std::string& message) {
   // A league another copy of the program holds is not played here: its
   // postings would be refused.
-  if (const std::string& folder = league::Program().LeagueFolder;
-      league::LeagueFolderInUse(league::ToPath(folder))) {
-    message = league::LeagueInUseText(league::ToPath(folder));
+  if (const std::string refusal = league::LeagueWriteRefusal(league::ToPath(league::Program().LeagueFolder));
+      !refusal.empty()) {
+    message = refusal;
     return nullptr;
   }
   league::ScheduleState& sked = league::ScheduleTables();
