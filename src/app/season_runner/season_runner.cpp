@@ -33,14 +33,16 @@ namespace {
 
 // The schedule record `game` when it names two teams of the league; null
 // with the message otherwise.
+// A league another copy of the program holds (or one that could not be
+// locked) is not played here: its postings would be refused. False with the
+// message then.
+bool LeagueTakesPostings(std::string& message) {
+  message = league::LeagueWriteRefusal(league::ToPath(league::Program().LeagueFolder));
+  return message.empty();
+}
+
 const league::GameRecord* PlayableGame(int game, std::string& message) {
-  // A league another copy of the program holds is not played here: its
-  // postings would be refused.
-  if (const std::string refusal = league::LeagueWriteRefusal(league::ToPath(league::Program().LeagueFolder));
-      !refusal.empty()) {
-    message = refusal;
-    return nullptr;
-  }
+  if (!LeagueTakesPostings(message)) return nullptr;
   league::ScheduleState& sked = league::ScheduleTables();
   if (game < 1 || game > sked.ScheduleCount) {
     message = "Game " + std::to_string(game) + " is not in the schedule.";
@@ -146,6 +148,7 @@ bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
 }
 
 bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
+  if (!LeagueTakesPostings(message)) return false;
   league::ProgramState& program = league::Program();
   const int visitors = program.GameTeam[1], home = program.GameTeam[2];
   if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {
@@ -172,6 +175,7 @@ bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
 }
 
 bool EngineGameRunner::PlayPlayoffGameOnScreen(std::string& message) {
+  if (!LeagueTakesPostings(message)) return false;
   league::ProgramState& program = league::Program();
   const int visitors = program.GameTeam[1], home = program.GameTeam[2];
   if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {

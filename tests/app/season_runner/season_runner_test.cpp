@@ -108,6 +108,12 @@ TEST_F(SeasonRunnerTest, AGameOfALeagueAnotherProgramHoldsIsNotPlayed) {
   message.clear();
   EXPECT_FALSE(runner.PlayOnScreen(1, message));
   EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
+  message.clear();
+  EXPECT_FALSE(runner.PlayPlayoffGameWithoutDisplay(message));
+  EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
+  message.clear();
+  EXPECT_FALSE(runner.PlayPlayoffGameOnScreen(message));
+  EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
   EXPECT_EQ(testing_support::FolderBytes(leagueDir), before);
   EXPECT_EQ(host.messages.size(), 1u);
