@@ -1,5 +1,7 @@
 #include "league/folder_journal.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 
 #include "league/checksum.h"
 #include "league/folder_listing.h"
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_file_internal.h"
 #include "ui/host.h"
@@ -63,6 +66,14 @@ namespace {
 // made, or in a whole copy of its data root (one moved); in a copy of the
 // league folder alone, within the same data root, it replays into its own
 // folder and leaves the data root's files to the original's journal.
+//
+// Nothing is followed out of the folder: the journal, the data root's
+// identity and every name a record gives are looked at and opened without
+// following a symbolic link, and must be plain files (or, for a record's
+// name, not there yet). A journal that is a link, a folder, a FIFO or a
+// device, or one with a record naming such a thing, is refused whole as
+// above; a refused journal is set aside under a name not taken yet, never
+// removed.
 
 constexpr char kPostingMagic[4] = {'Z', 'Z', 'P', '1'};
 constexpr char kPostingWithFilesMagic[4] = {'Z', 'Z', 'P', '2'};
@@ -96,6 +107,28 @@ struct JournalTable {
 
 std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
 
+// What a name of a folder stands for, its last part not followed (dir: the
+// folder's descriptor, or AT_FDCWD for a whole path): "" for a plain file,
+// kNothingThere for none (or none to be seen: the folder missing or shut),
+// else what is there instead.
+constexpr char kNothingThere[] = "nothing";
+std::string WhatIsAt(int dir, const std::filesystem::path& name) {
+  struct stat st {};
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return kNothingThere;
+  if (S_ISREG(st.st_mode)) return "";
+  if (S_ISLNK(st.st_mode)) return "a symbolic link";
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISFIFO(st.st_mode)) return "a FIFO";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  return "a device";
+}
+
+// True when the descriptor is of a plain file.
+bool IsPlainFile(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // ---------------------------------------------------------------------------
 // The data root's identity, in its file (kDataRootIdentityFileName): "ZZK1"
 // and the 16 bytes. Made once, by whichever program first needs it (an
@@ -114,11 +147,16 @@ std::map<std::string, RootIdentity>& KnownIdentities() {
 
 std::filesystem::path IdentityFileOf(const std::filesystem::path& root) { return root / kDataRootIdentityFileName; }
 
-// False when the file is missing, unreadable or not of its form (cut
-// short, or still being written by the program that makes it).
+// False when the file is missing, unreadable, not a plain file of its
+// length (a link, a FIFO: never followed, never waited on) or not of its
+// form (cut short, or still being written by the program that makes it).
 bool ReadIdentity(const std::filesystem::path& file, RootIdentity& identity) {
-  Fd in(file, O_RDONLY | O_CLOEXEC);
+  Fd in(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (!in.IsOpen()) return false;
+  struct stat st {};
+  if (::fstat(in.Native(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::uint64_t>(st.st_size) != kIdentityFileBytes)
+    return false;
   Byte bytes[kIdentityFileBytes + 1];
   std::size_t got = 0;
   try {
@@ -192,6 +230,11 @@ RootIdentity RootIdentityToCarry() {
     }
     if (errno != EEXIST) throw FileError(Why("Cannot make the data root's journal identity", file));
     if (RootIdentityIfAny(identity)) return identity;
+    if (const std::string what = WhatIsAt(AT_FDCWD, file); !what.empty() && what != kNothingThere) {
+      errno = 0;
+      throw FileError("The data root's journal identity \"" + file.string() + "\" is " + what +
+                      ", not a plain file: nothing was posted. Once it is removed, the next posting makes a new one.");
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   errno = 0;
@@ -504,8 +547,9 @@ std::vector<Posting> ParsePostings(const std::vector<Byte>& in, const std::files
 // A replay's look at a file saved whole: its new file there with the
 // length and checksum its record gives.
 bool NewFileIsWhole(const WholeFile& file) {
-  Fd in(NewFileOf(file.target), O_RDONLY);
-  if (!in.IsOpen() || in.Size() != file.length || file.length > kJournalMostBytes) return false;
+  Fd in(NewFileOf(file.target), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (!in.IsOpen() || !IsPlainFile(in.Native()) || in.Size() != file.length || file.length > kJournalMostBytes)
+    return false;
   const std::vector<Byte> bytes = in.ReadAll();
   if (bytes.size() != file.length) return false;
   return (file.crc ? Crc32c(bytes.data(), bytes.size()) : WideChecksum(bytes.data(), bytes.size())) == file.sum;
@@ -527,36 +571,120 @@ void Settle(const std::filesystem::path& folder, FolderJournal& journal) {
     if (!dir.IsOpen() || ::fstat(dir.Native(), &st) != 0) continue;  // gone: none of its files is left to keep
     if (synced.insert(st.st_dev).second) dir.SyncFileSystem();
   }
-  Fd log(JournalPathOf(folder), O_RDWR);
-  if (log.IsOpen()) {
+  Fd log(JournalPathOf(folder), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (log.IsOpen() && IsPlainFile(log.Native())) {
     log.Resize(0);
     log.SyncData();
   }
   journal = FolderJournal{};
 }
 
-// A journal refused whole: renamed aside (replacing one set aside before),
-// nothing of it applied, and the user told where it is.
-void SetJournalAside(const std::filesystem::path& folder, const std::string& why) {
+// A journal refused whole: renamed aside under a name not taken yet
+// (".refused", else ".refused-2" and on), nothing of it applied, and the
+// user told where it is. It is never removed: one that cannot be renamed
+// stays where it is, and true is returned only when it was set aside.
+bool SetJournalAside(const std::filesystem::path& folder, const std::string& why) {
   const std::filesystem::path path = JournalPathOf(folder);
-  std::filesystem::path aside = path;
-  aside += kRefusedJournalSuffix;
-  std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
-  if (ec) std::filesystem::remove(path, ec);
+  std::filesystem::path first = path;
+  first += kRefusedJournalSuffix;
+  std::filesystem::path aside = first;
+  bool kept = false;
+  int err = 0;
+  for (int n = 1; n <= 1000 && !kept; ++n) {
+    aside = first;
+    if (n > 1) aside += "-" + std::to_string(n);
+    FolderEntryChange renamed(path, aside);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      renamed.Done(true);
+      kept = true;
+      break;
+    }
+    err = errno;
+    if (err == EINVAL) {
+      // A file system without the exclusive rename: the name looked at
+      // first.
+      if (WhatIsAt(AT_FDCWD, aside) != kNothingThere) continue;
+      if (::rename(path.c_str(), aside.c_str()) == 0) {
+        renamed.Done(true);
+        kept = true;
+        break;
+      }
+      err = errno;
+    }
+    if (err != EEXIST && err != EINVAL) break;
+  }
   SyncFolder(folder);
-  ui::MsgBox("The folder journal\n" + path.string() + "\nwas not applied: " + why + ".\n\n" +
-                 (ec ? std::string("It was removed.") : "It was kept aside as " + aside.filename().string() + "."),
+  std::string what;
+  if (kept) {
+    what = "It was kept aside as " + aside.filename().string() + ".";
+    if (aside != first) what += " (" + first.filename().string() + " was taken already.)";
+  } else {
+    what = "It could not be set aside (" + std::string(std::strerror(err)) +
+           ") and was left as it is: nothing is posted to the league until it is moved out of the folder.";
+  }
+  ui::MsgBox("The folder journal\n" + path.string() + "\nwas not applied: " + why + ".\n\n" + what,
              ui::vbOKOnly + ui::vbExclamation, "Folder Journal Refused");
+  return kept;
+}
+
+// The journal refused: set aside, the folder's journal then empty (stuck
+// when it could not be).
+void RefuseJournal(const std::filesystem::path& folder, FolderJournal& journal, const std::string& why) {
+  const bool kept = SetJournalAside(folder, why);
+  journal = FolderJournal{};
+  journal.stuck = !kept;
+}
+
+// A journal's records name only plain files, or names not there yet: the
+// replay never writes through a symbolic link, into a folder, a FIFO or a
+// device. Each folder is opened once and the names looked at under it, not
+// followed. Empty when so, else why not.
+std::string NamesOnlyPlainFiles(const std::vector<Posting>& postings) {
+  std::map<std::filesystem::path, int> folders;
+  std::string refusal;
+  auto look = [&](const std::filesystem::path& path) {
+    if (!refusal.empty()) return;
+    const std::filesystem::path& folder = FolderOf(path);
+    auto [it, fresh] = folders.try_emplace(folder, -1);
+    if (fresh) it->second = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (it->second < 0) return;  // no folder: the replay's own open says so
+    const std::string what = WhatIsAt(it->second, path.filename());
+    if (!what.empty() && what != kNothingThere)
+      refusal = "a record names \"" + path.filename().string() + "\", which is " + what + ", not a plain file";
+  };
+  for (const Posting& posting : postings) {
+    for (const auto& [path, file] : posting.files) look(path);
+    for (const WholeFile& file : posting.whole) look(file.target);
+  }
+  for (const auto& [folder, fd] : folders)
+    if (fd >= 0) ::close(fd);
+  return refusal;
 }
 
 // Applies every complete record of the folder's journal, in order, and
 // settles it. A record cut short and what follows it are left out; a
-// journal refused is set aside with nothing of it applied.
+// journal refused is set aside with nothing of it applied: one that is no
+// plain file (a link is never followed), or that names anything but plain
+// files.
 void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
-  Fd log(JournalPathOf(folder), O_RDWR);
-  if (!log.IsOpen()) {
+  const std::filesystem::path path = JournalPathOf(folder);
+  if (const std::string what = WhatIsAt(AT_FDCWD, path); what == kNothingThere) {
     journal = FolderJournal{};
+    return;
+  } else if (!what.empty()) {
+    RefuseJournal(folder, journal, "it is " + what + ", not a plain file");
+    return;
+  }
+  Fd log(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (!log.IsOpen()) {
+    if (errno == ELOOP)
+      RefuseJournal(folder, journal, "it is a symbolic link, not a plain file");
+    else
+      journal = FolderJournal{};
+    return;
+  }
+  if (!IsPlainFile(log.Native())) {
+    RefuseJournal(folder, journal, "it is not a plain file");
     return;
   }
   journal.applied = false;
@@ -564,16 +692,15 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
   // and one posting at most: a larger one is not read into memory.
   const std::uint64_t size = log.Size();
   if (size > kJournalMostBytes) {
-    SetJournalAside(folder, "it is larger than any journal this program writes");
-    journal = FolderJournal{};
+    RefuseJournal(folder, journal, "it is larger than any journal this program writes");
     return;
   }
   const std::vector<Byte> bytes = log.ReadAll();
   std::string refusal;
   const std::vector<Posting> postings = ParsePostings(bytes, folder, refusal);
+  if (refusal.empty()) refusal = NamesOnlyPlainFiles(postings);
   if (!refusal.empty()) {
-    SetJournalAside(folder, refusal);
-    journal = FolderJournal{};
+    RefuseJournal(folder, journal, refusal);
     return;
   }
   for (const Posting& posting : postings) {
@@ -631,10 +758,12 @@ std::map<std::filesystem::path, FolderJournal>& Journals() {
 }
 
 FolderJournal& JournalOfFolder(const std::filesystem::path& folder) {
+  if (AnyLeagueInUse()) RefuseWritingInUse(folder);
   auto [it, fresh] = Journals().try_emplace(folder);
   if (fresh) {
     try {
-      if (::access(JournalPathOf(folder).c_str(), F_OK) == 0) ReplayFolder(folder, it->second);
+      // Looked at without following: a link is a journal refused.
+      if (WhatIsAt(AT_FDCWD, JournalPathOf(folder)) != kNothingThere) ReplayFolder(folder, it->second);
       RemovePostingLeftovers(folder);
     } catch (...) {
       Journals().erase(it);
@@ -648,6 +777,10 @@ FolderJournal& JournalOfFolder(const std::filesystem::path& folder) {
 
 bool ReplayJournalsOf(const std::filesystem::path& target) {
   const std::filesystem::path& folder = FolderOf(target);
+  // A league another program holds: its journal is that program's, neither
+  // replayed nor settled here, and what its posting under way left is its
+  // own.
+  if (AnyLeagueInUse() && LeagueFolderInUse(folder)) return false;
   auto it = Journals().find(folder);
   const bool looked = it == Journals().end() || !it->second.applied;
   if (looked) JournalOfFolder(folder);
@@ -671,12 +804,21 @@ void SettleJournalOf(const std::filesystem::path& target) {
 void AppendPosting(const std::filesystem::path& folder, FolderJournal& journal) {
   // Made before the journal is touched: a record that cannot be made writes
   // nothing.
-  const PostingPieces record = PostingRecord(folder);
   const std::filesystem::path path = JournalPathOf(folder);
+  if (journal.stuck) {
+    errno = 0;
+    throw FileError("The folder journal \"" + path.string() +
+                    "\" was refused and could not be set aside: nothing was posted. Once it is moved out of the "
+                    "folder, the league takes postings again.");
+  }
+  const PostingPieces record = PostingRecord(folder);
   bool made = false;
-  Fd log(path, O_RDWR | O_CREAT, &made);
-  errno = 0;
+  Fd log(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, &made);
   if (!log.IsOpen()) throw FileError(Why("Cannot write", path));
+  if (!IsPlainFile(log.Native())) {
+    errno = 0;
+    throw FileError(Why("Cannot write the folder journal, which is not a plain file,", path));
+  }
   if (made) SyncFolder(folder);
   try {
     std::vector<iovec> parts;

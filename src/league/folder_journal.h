@@ -15,6 +15,7 @@ namespace league::detail {
 struct FolderJournal {
   std::uint64_t end = 0;                    // bytes of the complete records
   bool applied = true;                      // false: a record on the disk may not be in place
+  bool stuck = false;                       // refused and left in place: no posting appends to it
   std::set<std::filesystem::path> written;  // files its records wrote, not yet settled
   std::set<std::filesystem::path> renamed;  // files saved whole its records renamed into place
 };

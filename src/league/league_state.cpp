@@ -13,6 +13,7 @@
 #include "league/schedule_file.h"
 #include "league/ice_display_file.h"
 #include "league/labels.h"
+#include "league/league_lock.h"
 #include "league/record_book_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -41,6 +42,7 @@ void ResetLeagueState() {
   ResetTickerState();
   ResetHaltLabels();
   ForgetWholeImages();
+  ResetLeagueLock();
   ResetEngineCounters();
 }
 

@@ -1,6 +1,9 @@
 // The record layer's own pieces that record_file.cpp and the folder journal
 // (folder_journal.cpp) share: file descriptors and their write steps, the
-// writes a batch holds and the files it saves whole. Not for other modules.
+// writes a batch holds and the files it saves whole. Defined in
+// record_file_internal.cpp, below both: the store (record_file.cpp) calls
+// the journal, the journal calls these alone, never the store. Not for
+// other modules.
 #pragma once
 
 #include <fcntl.h>
@@ -12,6 +15,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -62,6 +66,16 @@ int OpenFile(const std::filesystem::path& path, int flags, bool* made = nullptr)
 
 // A descriptor of the file that a batch keeps open, or -1.
 int ParkedFd(const std::filesystem::path& p);
+
+// Within a batch a record file closed stays open for the next open of the
+// same file (a posting opens a dozen files again and again), kept here by
+// its spelling; all are closed at the batch's end, and one whose name is
+// replaced or removed before.
+std::unordered_multimap<std::string, std::FILE*>& Parked();
+// The file kept open for p, taken out of the kept ones (null: none).
+std::FILE* TakeParked(const std::filesystem::path& p);
+void CloseParked(const std::filesystem::path& p);
+void CloseAllParked();
 
 class Fd {
  public:
@@ -165,6 +179,8 @@ class Fd {
 
 // The folder a file lies in ("." for a bare name), kept by its spelling.
 const std::filesystem::path& FolderOf(const std::filesystem::path& file);
+// Program reset: the folders kept are worked out again.
+void ForgetFoldersOfFiles();
 
 template <class T>
 void PutValue(std::vector<Byte>& out, T v) {

@@ -4,6 +4,7 @@
 
 #include "league/ice_display_file.h"
 #include "league/labels.h"
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -322,9 +323,16 @@ void LoadSetup() {
   state.NamedFolderWithoutLeague.clear();
   if (IsProgramFolder(named) || HoldsLeague(named)) {
     Program().LeagueFolder = named;
+    // One program per league: this one holds it before any file of it is
+    // opened (and its journal replayed), or is told it is in use.
+    if (IsProgramFolder(named))
+      ReleaseLeagueFolder();
+    else
+      HoldLeagueFolder(ToPath(named));
   } else {
     state.NamedFolderWithoutLeague = named;
     Program().LeagueFolder = CurrentFolderPath();
+    ReleaseLeagueFolder();
   }
 
   ApplyMarker(r.RosterOptionBMarker, 99, [&] { r.RosterOptionB = 0; });

@@ -1,6 +1,9 @@
 // A run's postings in groups: a stop at any write of a group leaves the
 // league as before the group or as after it, never between, and the games
 // then post once when the run is played again.
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/program_state.h"
 #include "app/season_runner/posted_season.h"
+#include "app/season_runner/season_runner.h"
 #include "app/startup.h"
+#include "league/dice.h"
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -19,6 +26,9 @@
 #include "postgame/post_game.h"
 #include "season/posting_group.h"
 #include "support/generated_league.h"
+#include "support/test_host.h"
+
+extern char** environ;
 
 namespace {
 
@@ -159,6 +169,87 @@ TEST_F(PostingGroupTest, AGroupEndsAfterItsMostGames) {
   EXPECT_EQ(group.Games(), 0);
   EXPECT_TRUE(group.End(message)) << message;
   EXPECT_FALSE(league::FolderSyncBatch::GroupOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The second program of the test below: started by it while its run holds
+// the league, with the data root in VEVUDA_HOME, it starts as the program
+// starts (its folders, then every loader), and passes when it was told the
+// league is in use and changed no file of the data root.
+TEST(SecondProgramOnALeague, StartsWhileAnotherRunsTheLeague) {
+  if (std::getenv("ZZ_SECOND_PROGRAM") == nullptr) GTEST_SKIP() << "started by the test below only";
+  const fs::path root = std::getenv("VEVUDA_HOME");
+  const auto before = testing_support::FolderBytes(root);
+  testing_support::TestHost host;
+  ResetProgramState();
+  app::UseProgramFolders(app::ResolveProgramFolders());
+  app::RunLoaders();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("in use by another copy of the program"), std::string::npos)
+      << host.messages[0].prompt;
+  EXPECT_TRUE(league::TeamInUse(1));
+  std::string message;
+  EXPECT_FALSE(app::EngineGameRunner().PlayWithoutDisplay(7, message));
+  EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
+  EXPECT_EQ(testing_support::FolderBytes(root), before);
+}
+
+// Starts this test program again as a second program, running the test
+// above; its exit status.
+int RunSecondProgram() {
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::string mark = "ZZ_SECOND_PROGRAM=1";
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(mark.data());
+  envp.push_back(nullptr);
+  std::string filter = "--gtest_filter=SecondProgramOnALeague.StartsWhileAnotherRunsTheLeague";
+  char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
+  pid_t child = 0;
+  if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(PostingGroupTest, ASecondProgramStartedDuringARunIsToldTheLeagueIsInUseAndTheRunEndsWhole) {
+  // As the season console's run: games played and posted in a group; after
+  // the second, a second copy of the program starts on the same league.
+  ASSERT_TRUE(league::HoldsLeagueFolder(leagueDir));
+  constexpr int kRunGames = 4;
+  league::SeedRandom(kSeed);
+  app::EngineGameRunner runner;
+  season::PostingGroup group;
+  const league::ScheduleState& sked = league::ScheduleTables();
+  int played = 0, second = -2;
+  for (int i = 1; i <= sked.ScheduleCount && played < kRunGames; ++i) {
+    if (sked.Schedule[i].Status.str() == "P" || sked.Schedule[i].Status.str() == "D") continue;
+    std::string message;
+    group.BeforeGame();
+    ASSERT_TRUE(runner.PlayOnItsDate(i, message)) << message;
+    ASSERT_TRUE(group.AfterGame(message)) << message;
+    if (++played == 2) second = RunSecondProgram();
+  }
+  std::string message;
+  ASSERT_TRUE(group.End(message)) << message;
+  EXPECT_EQ(second, 0) << "the second program was not told the league is in use, or changed it";
+  // The run's counts are whole: games marked played, games posted, the
+  // teams' records.
+  StartAgain();
+  int posted = 0;
+  for (int i = 1; i <= sked.ScheduleCount; ++i) posted += sked.Schedule[i].Status.str() == "P";
+  EXPECT_EQ(posted, kRunGames);
+  EXPECT_EQ(sked.PlayedGamesCount, kRunGames);
+  int teamGames = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) {
+      const league::TeamRecord& r = league::Teams().LeagueTeams[t];
+      teamGames += r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
+    }
+  EXPECT_EQ(teamGames, 2 * kRunGames);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/game_link/game_link.h"
 #include "app/main_window/linked_windows.h"
 #include "app/startup.h"
+#include "league/league_lock.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -92,6 +93,9 @@ namespace {
 // A league game the team chooser picks; the chooser and the game options
 // set up the rest.
 void LaunchUnscheduledGame(const char* playoffGame) {
+  // A league game of a league another copy of the program holds could not
+  // be posted: none is begun.
+  if (!league::ActiveLeagueWritable()) return;
   league::ProgramState& p = league::Program();
   p.PlayoffGame = playoffGame;
   p.GameInProgress = "Y";
@@ -145,7 +149,7 @@ void LaunchPlayoffBracket(ui::Form& window) {
 void ResumeSavedGame() {
   league::ProgramState& p = league::Program();
   GameLink& game = GameFlow();
-  if (!RequireLeague()) return;
+  if (!RequireLeague() || !league::ActiveLeagueWritable()) return;
   EmptyGamePlayers();
   p.BoxFileName.clear();
   RunLink(Link::QVRESUMECHOICES);
@@ -210,6 +214,7 @@ void PlayUpcomingGame(int scheduleGame, const NewsRefresh& refresh) {
   league::ProgramState& p = league::Program();
   league::ScheduleState& schedule = league::ScheduleTables();
   if (scheduleGame < 1 || scheduleGame > schedule.ScheduleCount) return;
+  if (!league::ActiveLeagueWritable()) return;
   p.SelectedGame = scheduleGame;
   p.PreviewPlayChoice = 0;
   RunLink(Link::QvUpcomingGamePreview);

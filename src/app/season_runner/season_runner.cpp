@@ -9,6 +9,7 @@
 #include "engine/headless_game.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
+#include "league/league_lock.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -33,7 +34,16 @@ namespace {
 
 // The schedule record `game` when it names two teams of the league; null
 // with the message otherwise.
+// A league another copy of the program holds (or one that could not be
+// locked) is not played here: its postings would be refused. False with the
+// message then.
+bool LeagueTakesPostings(std::string& message) {
+  message = league::LeagueWriteRefusal(league::ToPath(league::Program().LeagueFolder));
+  return message.empty();
+}
+
 const league::GameRecord* PlayableGame(int game, std::string& message) {
+  if (!LeagueTakesPostings(message)) return nullptr;
   league::ScheduleState& sked = league::ScheduleTables();
   if (game < 1 || game > sked.ScheduleCount) {
     message = "Game " + std::to_string(game) + " is not in the schedule.";
@@ -142,6 +152,7 @@ bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
 }
 
 bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
+  if (!LeagueTakesPostings(message)) return false;
   league::ProgramState& program = league::Program();
   const int visitors = program.GameTeam[1], home = program.GameTeam[2];
   if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {
@@ -168,6 +179,7 @@ bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
 }
 
 bool EngineGameRunner::PlayPlayoffGameOnScreen(std::string& message) {
+  if (!LeagueTakesPostings(message)) return false;
   league::ProgramState& program = league::Program();
   const int visitors = program.GameTeam[1], home = program.GameTeam[2];
   if (!league::TeamInUse(visitors) || !league::TeamInUse(home) || visitors == home) {

@@ -2,6 +2,10 @@
 // played by the engine without display and posted into the league.
 #include "app/season_runner/season_runner.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +14,7 @@
 #include <map>
 #include <set>
 
+#include "app/game_link/game_launch.h"
 #include "app/startup.h"
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
@@ -18,6 +23,7 @@
 #include "league/setup_file.h"
 #include "gamesetup/game_options_window.h"
 #include "league/dice.h"
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/record_file.h"
@@ -29,6 +35,7 @@
 #include "season/console/console_window.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
+#include "support/fixture.h"
 #include "support/generated_league.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "support/test_host.h"
@@ -81,6 +88,45 @@ TEST_F(SeasonRunnerTest, GameOutsideTheScheduleIsRefused) {
 // A marked game with a person coaching goes through the game options
 // window: handed to the computer there it is played and posted; left to the
 // person it needs the game screen and stays unplayed.
+TEST_F(SeasonRunnerTest, AGameOfALeagueAnotherProgramHoldsIsNotPlayed) {
+  // Another program holds the league (its lock taken from a descriptor of
+  // its own, as that program's): this one is told once that the league is
+  // in use, and the console's games are refused with the same words,
+  // nothing of the league written.
+  league::ReleaseLeagueFolder();  // the fixture's start held it
+  const int other = ::open((leagueDir / league::kLeagueLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  testing_support::TestHost host;
+  EXPECT_FALSE(league::HoldLeagueFolder(leagueDir));
+  ASSERT_EQ(host.messages.size(), 1u);
+  const auto before = testing_support::FolderBytes(leagueDir);
+  app::EngineGameRunner runner;
+  std::string message;
+  EXPECT_FALSE(runner.PlayWithoutDisplay(1, message));
+  EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
+  message.clear();
+  EXPECT_FALSE(runner.PlayOnScreen(1, message));
+  EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
+  message.clear();
+  EXPECT_FALSE(runner.PlayPlayoffGameWithoutDisplay(message));
+  EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
+  message.clear();
+  EXPECT_FALSE(runner.PlayPlayoffGameOnScreen(message));
+  EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
+  EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
+  EXPECT_EQ(testing_support::FolderBytes(leagueDir), before);
+  EXPECT_EQ(host.messages.size(), 1u);
+  // The main window's league game launches say so and begin nothing.
+  app::LaunchUnscheduledLeagueGame();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_NE(host.messages[1].prompt.find("in use by another copy of the program"), std::string::npos);
+  EXPECT_TRUE(host.shown.empty());
+  EXPECT_EQ(testing_support::FolderBytes(leagueDir), before);
+  ::close(other);
+  league::ResetLeagueLock();
+}
+
 TEST_F(SeasonRunnerTest, HumanGamePassesThroughTheGameOptions) {
   testing_support::TestHost host;
   app::InstallSeasonRunner();

@@ -1,0 +1,159 @@
+#include "league/league_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "league/program_state.h"
+#include "league/record_file.h"
+#include "ui/host.h"
+
+namespace league {
+
+namespace {
+
+// A folder as the lock compares it: absolute, "." and ".." taken out, no
+// trailing separator.
+std::filesystem::path Key(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path key = std::filesystem::absolute(folder, ec).lexically_normal();
+  if (ec) key = folder.lexically_normal();
+  if (!key.has_filename() && key.has_parent_path() && key != key.root_path()) key = key.parent_path();
+  return key;
+}
+
+struct LockState {
+  std::filesystem::path held;  // the folder whose lock is held (empty: none)
+  int fd = -1;                 // the lock file's descriptor while held
+  // Asked for and not got, each with the words of a write refused there.
+  std::map<std::filesystem::path, std::string> inUse;
+};
+
+LockState& State() {
+  static LockState state;
+  return state;
+}
+
+void Release() {
+  LockState& s = State();
+  if (s.fd >= 0) ::close(s.fd);  // the lock goes with the descriptor
+  s.fd = -1;
+  s.held.clear();
+}
+
+}  // namespace
+
+std::string LeagueInUseText(const std::filesystem::path& folder) {
+  return "The league in\n" + folder.string() +
+         "\nis in use by another copy of the program. It is open here to look at only: games are not played or "
+         "posted and nothing of the league is saved. Close the other copy and open the league again to play or "
+         "change it.";
+}
+
+bool HoldLeagueFolder(const std::filesystem::path& folder) {
+  LockState& s = State();
+  const std::filesystem::path key = Key(folder);
+  if (!s.held.empty() && s.held == key) return true;
+  Release();
+  const std::filesystem::path file = key / kLeagueLockFileName;
+  // Never followed, never waited on; a read-only folder's file is opened to
+  // read (a lock needs no more).
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == EROFS || errno == EACCES))
+    fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int openError = fd < 0 ? errno : 0;
+  struct stat st {};
+  const bool first = !s.inUse.contains(key);
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const std::string why = fd >= 0              ? "it is not a plain file"
+                            : openError == ELOOP ? "it is a symbolic link"
+                                                 : std::strerror(openError);
+    if (fd >= 0) ::close(fd);
+    s.inUse[key] = "The league in \"" + key.string() + "\" could not be locked for this program (its lock file " +
+                   kLeagueLockFileName + ": " + why + "): nothing was saved.";
+    if (first)
+      ui::MsgBox("The league's lock file\n" + file.string() + "\ncannot be opened (" + why +
+                     "). The league is open to look at only: games are not played or posted and nothing of the "
+                     "league is saved. Once the lock file is a plain file, or removed, open the league again to "
+                     "play or change it.",
+                 ui::vbOKOnly + ui::vbExclamation, "League Not Locked");
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int lockError = errno;
+    ::close(fd);
+    if (lockError != EWOULDBLOCK) {
+      // A file system that keeps no such locks: the league stays unposted
+      // rather than shared unseen.
+      const std::string why = std::strerror(lockError);
+      s.inUse[key] = "The league in \"" + key.string() + "\" could not be locked for this program (" + why +
+                     "): nothing was saved.";
+      if (first)
+        ui::MsgBox("The league in\n" + key.string() + "\ncannot be locked for this program (" + why +
+                       "). It is open to look at only: games are not played or posted and nothing of the league "
+                       "is saved.",
+                   ui::vbOKOnly + ui::vbExclamation, "League Not Locked");
+      return false;
+    }
+    s.inUse[key] = "The league in \"" + key.string() +
+                   "\" is in use by another copy of the program: nothing was saved. Close the other copy and open "
+                   "the league again to play or change it.";
+    if (first) ui::MsgBox(LeagueInUseText(key), ui::vbOKOnly + ui::vbExclamation, "League In Use");
+    return false;
+  }
+  s.fd = fd;
+  s.held = key;
+  s.inUse.erase(key);
+  return true;
+}
+
+void ReleaseLeagueFolder() { Release(); }
+
+void ResetLeagueLock() {
+  Release();
+  State().inUse.clear();
+}
+
+bool HoldsLeagueFolder(const std::filesystem::path& folder) {
+  return !State().held.empty() && State().held == Key(folder);
+}
+
+bool LeagueFolderInUse(const std::filesystem::path& folder) {
+  return !State().inUse.empty() && State().inUse.contains(Key(folder));
+}
+
+std::string LeagueWriteRefusal(const std::filesystem::path& folder) {
+  if (State().inUse.empty()) return "";
+  auto it = State().inUse.find(Key(folder));
+  return it == State().inUse.end() ? "" : it->second;
+}
+
+bool ActiveLeagueWritable() {
+  const std::string& active = Program().LeagueFolder;
+  if (TrimText(active).empty()) return true;
+  const std::string refusal = LeagueWriteRefusal(ToPath(active));
+  if (refusal.empty()) return true;
+  ui::MsgBox(refusal, ui::vbOKOnly + ui::vbExclamation, "League In Use");
+  return false;
+}
+
+namespace detail {
+
+bool AnyLeagueInUse() { return !State().inUse.empty(); }
+
+void RefuseWritingInUse(const std::filesystem::path& folder) {
+  if (State().inUse.empty()) return;
+  const std::string refusal = LeagueWriteRefusal(folder);
+  if (refusal.empty()) return;
+  errno = 0;
+  throw FileError(refusal);
+}
+
+}  // namespace detail
+
+}  // namespace league
