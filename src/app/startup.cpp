@@ -183,6 +183,10 @@ void InstallRosterLinks(const std::string& leaderPicture) {
     const engine::GameState& g = engine::Game();
     return g.Period == 1 && g.ClockSeconds == league::Rules().PeriodMinutes * 60;
   };
+  r.ClockAt = [](int period, int clockSeconds) {
+    const engine::GameState& g = engine::Game();
+    return g.Period == period && g.ClockSeconds == clockSeconds;
+  };
   r.LocalSlot = [] { return engine::ShownGame().LocalSlotA; };
   r.SetStartingGoalie = [](int side, int slot) { engine::Game().OnIce(6, side) = slot; };
   r.SelectUnitsForSituation = [](int side) { engine::SelectUnitsForSituation(side); };

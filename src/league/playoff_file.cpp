@@ -149,14 +149,10 @@ void LoadPlayoffs() {
   }
   if (p.BracketMarker != BracketMarkerValue) {
     p.BracketMarker = BracketMarkerValue;
-    // The league's season (its lowest team in use), not whatever game was
-    // handled last.
-    int year = 0;
-    for (int t = 1; t <= MaxTeams; ++t)
-      if (TeamInUse(t)) {
-        year = Teams().LeagueTeams[t].SeasonYear;
-        break;
-      }
+    // The season of the visitors of the game set up; with none (team 0) the
+    // year is 0 and the older defaults apply.
+    const long visitors = Program().GameTeam[1];
+    const int year = IsTeamNumber(visitors) ? Teams().LeagueTeams[static_cast<int>(visitors)].SeasonYear : 0;
     const Byte older = year < 2013 ? 1 : 0;
     p.TeamsPerBracket = older;
     p.ReseedRounds = older;

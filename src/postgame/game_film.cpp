@@ -24,10 +24,6 @@ std::string FilmCityPart(std::string_view city) {
   return league::FileNameSafe(kept);
 }
 
-int FilmGoals(int goals, int shootoutGoals, int otherShootoutGoals) {
-  return goals + (shootoutGoals > otherShootoutGoals ? 1 : 0);
-}
-
 std::string FilmName(int game, int seasonMonth, int day, std::string_view visitorsCity, int visitorGoals,
                      std::string_view homeCity, int homeGoals) {
   char date[8];
@@ -44,9 +40,7 @@ std::string FilmFileNameOfGame() {
     const int team = prog.GameTeam[side];
     return league::IsTeamNumber(team) ? league::Teams().LeagueTeams[team].City.str() : std::string();
   };
-  return FilmName(prog.SelectedGame, prog.TodayMonth, prog.TodayDay, city(1),
-                  FilmGoals(g.Goals[1], g.ShootoutGoals[1], g.ShootoutGoals[2]), city(2),
-                  FilmGoals(g.Goals[2], g.ShootoutGoals[2], g.ShootoutGoals[1]));
+  return FilmName(prog.SelectedGame, prog.TodayMonth, prog.TodayDay, city(1), g.Goals[1], city(2), g.Goals[2]);
 }
 
 void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {

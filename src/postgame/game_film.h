@@ -61,12 +61,9 @@ struct OldFilmFrame {
 // A side's part of a film name: the trimmed city without "/\*-@#!&%$" and
 // without any character a file name may not hold.
 std::string FilmCityPart(std::string_view city);
-// A side's goals as a game's film name counts them, as the results do: the
-// shootout's winner one up.
-int FilmGoals(int goals, int shootoutGoals, int otherShootoutGoals);
 // The one name of a game's film, which its writer and every reader use:
 // "37 0205 Oct 5 Northport 3 Lakeside 2.flm" (schedule number, season month
-// and day, date, each side's city part and goals as FilmGoals counts them).
+// and day, date, each side's city part and its goals of play, a shootout's not counted).
 std::string FilmName(int game, int seasonMonth, int day, std::string_view visitorsCity, int visitorGoals,
                      std::string_view homeCity, int homeGoals);
 // The film name of the game in hand.

@@ -208,16 +208,29 @@ TEST_F(StartUpTest, SplashShowsPhotosOfTheDataRootsPhotoFolder) {
   fs::create_directories(dataRoot / "PlayerPhotos");
   std::ofstream(dataRoot / "PlayerPhotos" / "Keller.jpg") << "a picture of more than ten bytes";
   std::ofstream(dataRoot / "PlayerPhotos" / "notes.txt") << "not a picture";
+  // A screen wider than the window: the panel takes the screen's width.
+  host.screenWidth = 19200;
+  host.screenHeight = 10800;
   app::QVMAINMENU window;
+  int roundsShowing = 0;
+  host.onDoEvents = [&] {
+    if (window.SplashPicture.Visible()) ++roundsShowing;
+  };
   window.Form_Initialize();
   window.Show();
 
+  ASSERT_NE(window.Width(), 19200);
+  EXPECT_DOUBLE_EQ(window.SplashPicture.Width(), 7680);
+  EXPECT_DOUBLE_EQ(window.SplashPicture.Height(), 5376);
+  EXPECT_EQ(window.SplashPlayerImage[15].Top(), 3886);
   EXPECT_EQ(window.SplashPhotoList.ListCount(), 1);
   for (int k = 0; k <= 15; ++k) {
     EXPECT_TRUE(window.SplashPlayerImage[k].Visible()) << k;
     EXPECT_EQ(fs::path(window.SplashPlayerImage[k].Picture()).filename(), "Keller.jpg") << k;
   }
-  // The opening screen's painter hid the panel after about a second.
+  // The opening screen's painter let window events run ten times while the
+  // panel showed, then hid it after about a second.
+  EXPECT_EQ(roundsShowing, 10);
   EXPECT_FALSE(window.SplashPicture.Visible());
   EXPECT_EQ(host.sleptMilliseconds, 1000);
 }

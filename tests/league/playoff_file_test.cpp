@@ -119,30 +119,30 @@ TEST_F(PlayoffFileTest, BlankBracketLoadsTheDefaults) {
     EXPECT_EQ(p.ReseedMarker, 111);
     EXPECT_EQ(p.HomeIceMarker, 22);
     EXPECT_EQ(p.BracketMarker, 199);
-    // The league plays the 2018 season.
-    EXPECT_EQ(p.ReseedRounds, 0);
-    EXPECT_EQ(p.TeamsPerBracket, 0);
+    // No game is set up: the visitors' team 0 has season year 0.
+    EXPECT_EQ(p.ReseedRounds, 1);
+    EXPECT_EQ(p.TeamsPerBracket, 1);
     EXPECT_EQ(Program().PlayoffRound, 4);
     EXPECT_EQ(std::filesystem::file_size(BracketPath()), zeroFilled ? PlayoffRecordLength : 0u);
   }
 }
 
-TEST_F(PlayoffFileTest, BracketDefaultsFollowTheLeaguesSeason) {
-  // The lowest team in use gives the season; the teams of the last game
-  // handled do not.
+TEST_F(PlayoffFileTest, BracketDefaultsFollowTheVisitorsSeason) {
+  // The season year of the game's visitors (GameTeam 1) decides, below 2013
+  // the older defaults; the league's other teams play 2018.
   struct Case {
-    int firstInUse, year, gameTeam;
+    int gameTeam, year;
     Byte value;
-  } cases[] = {{1, 2012, 0, 1}, {1, 2013, 5, 0}, {3, 2012, 9, 1}, {3, 2020, 300, 0}};
+  } cases[] = {{5, 2012, 1}, {5, 2013, 0}, {9, 2000, 1}, {0, 2018, 1}};
   for (auto c : cases) {
-    for (int n = 1; n < c.firstInUse; ++n) Teams().LeagueTeams[n].InUse = 0;
-    Teams().LeagueTeams[c.firstInUse].SeasonYear = static_cast<Integer>(c.year);
-    Teams().LeagueTeams[9].SeasonYear = 2000;
+    SCOPED_TRACE(testing::Message() << c.gameTeam << " " << c.year);
+    if (c.gameTeam > 0) Teams().LeagueTeams[c.gameTeam].SeasonYear = static_cast<Integer>(c.year);
     Program().GameTeam[1] = c.gameTeam;
+    Program().GameTeam[2] = 1;  // the home team does not count
     std::filesystem::remove(BracketPath());
     LoadPlayoffs();
-    EXPECT_EQ(Loaded().TeamsPerBracket, c.value) << c.firstInUse << " " << c.year;
-    EXPECT_EQ(Loaded().ReseedRounds, c.value) << c.firstInUse << " " << c.year;
+    EXPECT_EQ(Loaded().TeamsPerBracket, c.value);
+    EXPECT_EQ(Loaded().ReseedRounds, c.value);
   }
 }
 

@@ -34,17 +34,14 @@ TEST_F(GameFilmTest, NameKeepsOnlySafeCharactersAndStartsWithTheGameNumber) {
   EXPECT_EQ(FilmFileNameOfGame(), "0 0205 Oct 5 St. ABCD Q 2 Eastmarch 3.flm");
 }
 
-TEST_F(GameFilmTest, AShootoutsFilmIsNamedAfterTheFinalScoreAsTheResultsHoldIt) {
+TEST_F(GameFilmTest, AShootoutsFilmIsNamedAfterTheGoalsOfPlay) {
   // Tied 2-2 after overtime (the fixture's 2-3 made even), the home side
-  // wins the shootout 2-1: the results count 2-3, and so does the name.
+  // wins the shootout 2-1: the name keeps the 2-2 of the game's goals.
   engine::Game().Goals[2] = 2;
   engine::Game().ShootoutRound = 4;
   engine::Game().ShootoutGoals[1] = 1;
   engine::Game().ShootoutGoals[2] = 2;
-  EXPECT_EQ(FilmFileNameOfGame(), "0 0205 Oct 5 Port Merrow 2 Eastmarch 3.flm");
-  EXPECT_EQ(FilmGoals(2, 1, 2), 2);
-  EXPECT_EQ(FilmGoals(2, 2, 1), 3);
-  EXPECT_EQ(FilmGoals(4, 0, 0), 4);
+  EXPECT_EQ(FilmFileNameOfGame(), "0 0205 Oct 5 Port Merrow 2 Eastmarch 2.flm");
 }
 
 TEST_F(GameFilmTest, PostedFilmReplacesALongerOldOneAndReadsBack) {

@@ -3,6 +3,7 @@
 // the box built by the engine and the screen's controls read.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QTableWidget>
 #include <QImage>
 #include <QTest>
@@ -190,6 +191,29 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
          ASSERT_GT(f.ShootOutList.ListCount(), 0);
          EXPECT_EQ(f.ShootOutList.Text(), engine::Game().ShootoutListText);
          EXPECT_FALSE(f.ShootOutList.Text().empty());
+         // The engine's shooter is shown even when he is not listed, and when
+         // no one is left to list.
+         engine::GameState& g = engine::Game();
+         const int side = g.PuckSide, shooter = g.ShooterSlot;
+         ASSERT_GT(shooter, 0);
+         const league::PlayerRecord& r = teams::Slots().GamePlayers(side, shooter);
+         const std::string shown = std::to_string(r.PenaltyShotRating) + " " + league::Trim(r.FirstName.str()) + " " +
+                                   league::Trim(r.LastName.str());
+         auto* combo = qobject_cast<QComboBox*>(s.host.WidgetOf(f.ShootOutList));
+         ASSERT_NE(combo, nullptr);
+         for (const bool everyoneShot : {false, true}) {
+           SCOPED_TRACE(everyoneShot ? "every skater has shot" : "the shooter has shot");
+           for (int p = 1; p <= 50; ++p)
+             if (p == shooter || everyoneShot) g.ShootoutShotTaken(side, p) = 1;
+           engine::BuildAvailablePlayerList();
+           ui::Dispatch([&] { f.ShowPlayBox(); });
+           s.host.SyncAll();
+           if (everyoneShot) EXPECT_EQ(f.ShootOutList.ListCount(), 0);
+           for (int k = 0; k < f.ShootOutList.ListCount(); ++k) EXPECT_NE(f.ShootOutList.List(k), shown);
+           EXPECT_EQ(f.ShootOutList.Text(), shown);
+           EXPECT_EQ(combo->currentText().toStdString(), shown);
+         }
+         for (int p = 1; p <= 50; ++p) g.ShootoutShotTaken(side, p) = 0;
        }},
       {"first faceoff of a game: the play-by-play lines emptied", "FACEOFF-CENTER-1",
        [&] {

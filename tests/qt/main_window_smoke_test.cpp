@@ -3,10 +3,15 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
+#include <QTimer>
 #include <filesystem>
 #include <vector>
 
@@ -75,6 +80,63 @@ TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
     ASSERT_NE(seasons, nullptr);
     EXPECT_EQ(seasons->currentText(), "Harbour League");
     EXPECT_FALSE(host.WindowOf(window)->grab().isNull());
+  }
+  ResetProgramState();
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+// The start-up montage on a real window: while the opening screen's second
+// passes, window events run and the panel is painted, 0.4 of the screen wide
+// and 0.7 as high, one photo in every place; after it the panel is gone.
+TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
+  const fs::path root = TwoTeamLeagueRoot();
+  fs::create_directories(root / "PlayerPhotos");
+  QImage red(40, 60, QImage::Format_RGB32);
+  red.fill(QColor(255, 0, 0));
+  ASSERT_TRUE(red.save(QString::fromStdString((root / "PlayerPhotos" / "Keller.jpg").string()), "JPG"));
+
+  {
+    ui::qt::QtHost host;
+    app::QVMAINMENU window;
+    window.Form_Initialize();
+    // A screen grab every 50 ms, as a person would see the window.
+    struct Seen {
+      int grabs = 0;
+      int panelWidth = 0, panelHeight = 0;
+      QColor gap, photo;
+    } seen;
+    QTimer grabber;
+    QObject::connect(&grabber, &QTimer::timeout, [&] {
+      QWidget* top = host.WindowOf(window);
+      QWidget* panel = host.WidgetOf(window.SplashPicture);
+      if (!top || !panel || !top->isVisible() || !panel->isVisibleTo(top)) return;
+      const QImage shot = top->grab().toImage();
+      const QPoint at = panel->mapTo(top, QPoint(0, 0));
+      const QWidget* first = host.WidgetOf(window.SplashPlayerImage[0]);
+      if (!first || !first->isVisibleTo(top)) return;
+      ++seen.grabs;
+      seen.panelWidth = panel->width();
+      seen.panelHeight = panel->height();
+      // Between the first two photos of the top row, and photo 0's middle.
+      seen.gap = shot.pixelColor(at + QPoint(first->x() + first->width() + 2, first->y() + first->height() / 2));
+      seen.photo = shot.pixelColor(at + first->geometry().center());
+    });
+    grabber.start(50);
+    ui::Dispatch([&] { window.Show(); });
+    grabber.stop();
+    host.SyncAll();
+
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    ASSERT_NE(host.WindowOf(window)->width(), screenWidth);  // else the two widths cannot be told apart
+    ASSERT_GT(seen.grabs, 0);
+    EXPECT_NEAR(seen.panelWidth, 0.4 * screenWidth, 1);
+    EXPECT_NEAR(seen.panelHeight, 0.7 * 0.4 * screenWidth, 1);
+    EXPECT_EQ(seen.gap, QColor(0, 64, 64));
+    EXPECT_GT(seen.photo.red(), 200);
+    EXPECT_LT(seen.photo.green(), 60);
+    EXPECT_FALSE(window.SplashPicture.Visible());
+    EXPECT_FALSE(host.WidgetOf(window.SplashPicture)->isVisible());
   }
   ResetProgramState();
   std::error_code ec;

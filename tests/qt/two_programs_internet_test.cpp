@@ -109,6 +109,11 @@ class Copy {
     return Ok(f);
   }
   bool Shows(const std::string& form) { return (" " + Do({"forms"}) + " ").find(" " + form + " ") != std::string::npos; }
+  // The main window is up and its start-up is over: the splash montage,
+  // during whose second window events run, has gone.
+  bool StartedUp() {
+    return Shows("QVMAINMENU") && Do({"get", "QVMAINMENU", "SplashPicture"}).starts_with("ok 0");
+  }
   // The shown controls of a window by name ("NAME" or "NAME(INDEX)").
   std::map<std::string, std::string> Controls(const std::string& form) {
     std::map<std::string, std::string> out;
@@ -221,7 +226,7 @@ class TwoProgramsTest : public ::testing::Test {
   // the day's first game with the joiner coaching its side.
   void ConnectAndStart() {
     for (Copy* c : {host.get(), join.get()}) {
-      ASSERT_TRUE(PumpUntil([&] { return c->Shows("QVMAINMENU"); }, 30000)) << c->Name();
+      ASSERT_TRUE(PumpUntil([&] { return c->StartedUp(); }, 30000)) << c->Name();
       // The first start offers to install a season: not now.
       if (c->Shows("QVINSTALLFORM")) ASSERT_TRUE(c->Click("QVINSTALLFORM", "Command2"));
       // The play-by-play's pacing would make a game minutes long.
@@ -566,7 +571,7 @@ TEST_F(TwoProgramsTest, TheJoinerCallsAHostStartedAgain) {
 
   host = std::make_unique<Copy>("host", root / "host");
   host->Start(port);
-  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVMAINMENU"); }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return host->StartedUp(); }, 30000));
   ASSERT_TRUE(host->Ok({"nopauses"}));
   ASSERT_TRUE(host->Ok({"menu", "QVMAINMENU", "Internet", "Host Game Session"}));
   ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVINTERNEThost"); }, 10000));

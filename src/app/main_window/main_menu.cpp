@@ -23,6 +23,7 @@
 #include "reports/pipeline/report_router.h"
 #include "teams/team_slots.h"
 #include "tools/calibration/calibration_report.h"
+#include "ui/form_scaling.h"
 #include "ui/host.h"
 
 namespace app {
@@ -910,9 +911,14 @@ void QVMAINMENU::UpcomingGamesGrid_Click() {
 
 void QVMAINMENU::LoadSplashScreen() {
   SplashPicture.SetVisible(false);
-  // The window is designed to fill the screen; its width stands for the screen's.
+  // The window takes its on-screen size now, not at its first show, so that
+  // shrinking it does not shrink the panel below its share of the screen.
+  ui::KeepWithinScreen(*this);
+  // Without a screen to measure, the window (designed to fill one) stands for it.
+  double screenWidth = Width(), screenHeight = Height();
+  if (!ui::TheHost().ScreenSize(screenWidth, screenHeight)) screenWidth = Width();
   const SplashPlaces s =
-      LayOutSplash(Width(), Width(), Height(), SplashLoadingLabel.Width(), SplashLoadingLabel.Height());
+      LayOutSplash(screenWidth, Width(), Height(), SplashLoadingLabel.Width(), SplashLoadingLabel.Height());
   SplashPicture.Move(s.Panel.Left, s.Panel.Top, s.Panel.Width, s.Panel.Height);
   SplashWRQImage.Move(s.Logo.Left, s.Logo.Top, s.Logo.Width, s.Logo.Height);
   MainMenuShape[0].Move(s.Frame.Left, s.Frame.Top, s.Frame.Width, s.Frame.Height);
@@ -929,7 +935,9 @@ void QVMAINMENU::LoadSplashScreen() {
     ui::Image& photo = SplashPlayerImage[k];
     photo.SetWidth(s.PhotoWidth);
     photo.SetHeight(s.PhotoHeight);
-    photo.Move(s.PhotoLeft[static_cast<std::size_t>(k)], s.PhotoTop[static_cast<std::size_t>(k)]);
+    const double top = k < 8 ? s.PhotoTop[static_cast<std::size_t>(k)]
+                             : SplashBottomRowTop(s.Panel.Height, photo.Height(), s.Margin);
+    photo.Move(s.PhotoLeft[static_cast<std::size_t>(k)], top);
     if (SplashPhotoList.ListCount() > 0) {
       const int r = league::RandomInt(SplashPhotoList.ListCount());
       SplashPhotoList.SetListIndex(r - 1);

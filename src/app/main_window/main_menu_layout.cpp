@@ -52,9 +52,13 @@ SplashPlaces LayOutSplash(double screenWidth, double windowWidth, double windowH
   for (int k = 0; k < 16; ++k) {
     const int column = k < 8 ? k : k - 8;
     s.PhotoLeft[k] = Whole(s.Margin + column * (s.PhotoWidth + s.Margin));
-    s.PhotoTop[k] = k < 8 ? Whole(s.Margin) : Whole(h - s.PhotoHeight - 2 * s.Margin);
+    s.PhotoTop[k] = k < 8 ? Whole(s.Margin) : SplashBottomRowTop(h, s.PhotoHeight, s.Margin);
   }
   return s;
+}
+
+double SplashBottomRowTop(double panelHeight, double photoHeight, double margin) {
+  return Whole(panelHeight - photoHeight - 2 * margin);
 }
 
 }  // namespace app

@@ -42,5 +42,8 @@ struct SplashPlaces {
 // its middle.
 SplashPlaces LayOutSplash(double screenWidth, double windowWidth, double windowHeight, double loadingWidth,
                           double loadingHeight);
+// The bottom row's top from the photo height the image reports back (a
+// window system that keeps whole pixels moves the row with it).
+double SplashBottomRowTop(double panelHeight, double photoHeight, double margin);
 
 }  // namespace app

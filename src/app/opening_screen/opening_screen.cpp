@@ -878,11 +878,8 @@ void PaintNews(QVMAINMENU& window) {
   }
   for (int n = 1; n <= OpeningScreenLinks().LinkCount; ++n) window.Llab[n].SetVisible(true);
   window.SetMousePointer(ui::vbDefault);
-  // The start-up montage stays a second more; the pause lets no window events run.
-  if (window.SplashPicture.Visible()) {
-    for (int step = 0; step < 10; ++step) ui::Sleep(100);
-    window.SplashPicture.SetVisible(false);
-  }
+  // The start-up montage stays a second more, while the window paints.
+  window.HideSplashAfterPause();
 }
 
 void ScrollStandings(QVMAINMENU& window, int first) {

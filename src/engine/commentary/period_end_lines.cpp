@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/commentary/commentary.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -65,8 +66,11 @@ void DescribeEndOfPeriod() {
     const bool tied = g.Goals[1] == g.Goals[2];
     const bool overtime = g.Period > regulation;
     const bool endsTied = !overtime && league::Rules().OvertimeLength == 0 && league::Program().PlayoffGame != "Y"sv;
-    // A tied game that goes on is not over: its line says where the game stands.
-    const std::string line = !tied || endsTied ? "Game Over" : overtime ? "end of overtime" : "end of regulation";
+    // A tied game that goes on (overtime or a shootout) is not over: its line
+    // says where the game stands. A game that ends reads "Game Over".
+    const std::string line = !tied || !TiedGameGoesOn() ? "Game Over"
+                             : overtime                 ? "end of overtime"
+                                                        : "end of regulation";
     log = "Game Over";
     if (LastLine() != line) {
       AppendPlayLine(line);

@@ -83,6 +83,10 @@ struct SideTeamSlots {
   std::uint64_t bits[3] = {};
   bool operator==(const SideTeamSlots&) const = default;
 };
+// Whether a game tied at the end of the current period (the last regulation
+// period or an overtime period) goes on, to overtime or a shootout, under
+// the game's rules. The period's end and its commentary share it.
+bool TiedGameGoesOn();
 // Returns the team slots its roster walk found, for an UpdateEnergy after it.
 SideTeamSlots AccountShifts();
 void UpdateEnergy();

@@ -8,6 +8,8 @@ namespace engine::flow {
 // A shootout follows the period that just ended with the score tied (the
 // one decision the announcement and the clock both use).
 bool ShootoutFollows(bool overtimePeriodJustEnded);
+// Another overtime period follows a tied period's end.
+bool OvertimeFollows(bool overtimePeriodJustEnded);
 // Seconds on the clock at the start of an overtime period.
 int OvertimeClockSeconds();
 // A period number as an index of the per-period tables (0..20).

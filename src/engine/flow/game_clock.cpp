@@ -30,6 +30,12 @@ bool ShootoutFollows(bool overtimePeriodJustEnded) {
   return (t == 0 || t == 2) && overtimePeriodJustEnded;
 }
 
+bool OvertimeFollows(bool overtimePeriodJustEnded) {
+  const int type = GameOvertimeType();
+  const bool suddenOrFull = type == 0 || type == 2;
+  return IsPlayoff() || (GameOvertimeLength() > 0 && (!suddenOrFull || !overtimePeriodJustEnded));
+}
+
 int OvertimeClockSeconds() {
   int l = GameOvertimeLength();
   // No overtime length and no shootout (playoffs): full periods of the
@@ -194,10 +200,7 @@ bool EndOfPeriod() {
     g.PeriodRecapPending = 1;
     return false;
   }
-  const int type = GameOvertimeType();
-  const bool suddenOrFull = type == 0 || type == 2;
-  const bool overtimeContinues =
-      IsPlayoff() || (GameOvertimeLength() > 0 && (!suddenOrFull || !overtimeJustEnded));
+  const bool overtimeContinues = OvertimeFollows(overtimeJustEnded);
   if (GameOvertimeLength() > 0 || IsPlayoff()) {
     g.ClockSeconds = OvertimeClockSeconds();
     FaceoffAtCentre();
@@ -211,6 +214,11 @@ bool EndOfPeriod() {
 }
 
 }  // namespace
+
+bool TiedGameGoesOn() {
+  const bool overtimeJustEnded = Game().Period >= RegulationPeriods() + 1;
+  return ShootoutFollows(overtimeJustEnded) || OvertimeFollows(overtimeJustEnded);
+}
 
 void AdvanceClock() {
   GameState& g = Game();

@@ -192,7 +192,7 @@ class CalibrationPlayers {
   bool tried_ = false;
 };
 
-int CalibrationYear(const league::TeamRecord& team, int games, CalibrationPlayers& players) {
+int CalibrationYear(int teamNumber, const league::TeamRecord& team, int games, CalibrationPlayers& players) {
   const int setting = league::Rules().GameEra;
   if (setting == 1) return 1960 + league::RandomInt(60);
   if (setting >= 2) return setting + 1948;
@@ -205,7 +205,8 @@ int CalibrationYear(const league::TeamRecord& team, int games, CalibrationPlayer
     const long number = team.RosterPlayers[slot];
     if (league::IsPlayerNumber(number)) {
       const league::PlayerRecord& p = players.Get(number);
-      if (p.SeasonYear > 0 && p.SeasonStats[2].GamesPlayed > games * (0.5 + 0.5 * r)) {
+      // Only a current member of the team (a former one is kept under another code).
+      if (p.TeamCode == teamNumber && p.SeasonYear > 0 && p.SeasonStats[2].GamesPlayed > games * (0.5 + 0.5 * r)) {
         year = p.SeasonYear;
         decided = true;
       }
@@ -242,7 +243,7 @@ void Calibrate() {
     if (!league::TeamInUse(t)) continue;
     const league::TeamRecord& team = teams.LeagueTeams[t];
     const int g0 = GamesPlayed(team);
-    const league::EraRecord& e = league::EraRow(CalibrationYear(team, g0, players));
+    const league::EraRecord& e = league::EraRow(CalibrationYear(t, team, g0, players));
     eTeams += 1;
     if (e.SavePctPro < 100) eShots += e.GoalsPerGamePro / (1 - e.SavePctPro / 100);
     ePim += e.PimPerGamePro / 2;
@@ -273,11 +274,14 @@ void Calibrate() {
   if (ppChances >= 100) {
     const double p = 100 * ppGoals / ppChances;
     if (p > 0) {
-      int firstTeam = 1;
-      while (firstTeam < league::MaxTeams && !league::TeamInUse(firstTeam)) ++firstTeam;
-      double era = league::EraRow(teams.LeagueTeams[firstTeam].SeasonYear).PowerPlayPctPro;
-      if (era < 12) era = 18.0;
-      g.PowerPlayFactor = std::pow(std::clamp(era / p, 0.7, 1.3), 1.3);
+      // The era of team 1 of the league; a season year the era table does not
+      // cover leaves the factor at 1.0.
+      const int year = teams.LeagueTeams[1].SeasonYear;
+      if (year >= league::FirstEraYear && year <= league::LastEraYear) {
+        double era = league::EraRow(year).PowerPlayPctPro;
+        if (era < 12) era = 18.0;
+        g.PowerPlayFactor = std::pow(std::clamp(era / p, 0.7, 1.3), 1.3);
+      }
     }
   }
 }

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/commentary/announcer_texts.h"
 #include "engine/commentary/commentary_lines.h"
 #include "engine/commentary/video_steps.h"
 #include "engine/engine.h"
+#include "engine/incidents/incident_support.h"
 #include "engine/playbox/command_support.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
@@ -166,6 +166,7 @@ void ShootoutCommandClicked() {
   }
   // The side that shot defends the next attempt: the box names it so.
   g.OtherSide = Other(g.PuckSide);
+  g.TurnSide = g.PuckSide;  // the next shooter's side
   SetPlayBox();
   if (g.NoDisplay != 1) Screen().Refresh();
 }
@@ -181,7 +182,12 @@ void DesShootOut() {
   const int goalieSlot = g.OnIce(6, Other(side));
   const std::string goalie = IsSlot(goalieSlot) ? ShortName(Other(side), goalieSlot) : "";
 
+  // The save and goal lines name this attempt's goalie and its own save.
+  g.GoalieName = goalie;
+  g.SaveDestination = "SHOOTOUT-SAVE";
+
   EraseVideoSteps();
+  g.PeriodRecapPending = 0;
   BuildEventLogLine();
   for (int k = 1; k <= 31; ++k) g.PlayTextSide(k) = side;
   AddLine(name + " will shoot against " + goalie, side);
@@ -250,18 +256,23 @@ void DesShootOut() {
     RecordVideoStep();
     MarkShootoutStep(penaltyShot);
   }
+  const int step = g.VideoStep;  // 0: the attempt has no video step
 
   if (kind == "WRIST"sv) {
+    g.ShotKind = "WRIST";
     const int k = league::RandomInt(100);
     AddLine(PhraseOf(k < 30 ? 29 : k < 50 ? 24 : 33), side);
     g.StepSound(g.PlayTextCount) = 7;
   } else if (kind == "DEKESHOOT"sv) {
+    // A deke has no shot word of its own: no earlier play's word is told.
+    g.ShotKind.clear();
     const int k = league::RandomInt(10);
     if (k == 2) AddLine(PhraseOf(24) + " " + name, side);
     else if (k == 1 || (k >= 3 && k <= 6)) AddLine(PhraseOf(k == 1 ? 24 : k == 3 ? 29 : k == 4 ? 30 : k == 5 ? 33 : 34), side);
     else AddLine("he shoots", side);
     g.StepSound(g.PlayTextCount) = 5;
   } else if (kind == "SLAPSHOT"sv) {
+    g.ShotKind = "DEFLECTION";
     const int k = league::RandomInt(100);
     AddLine(PhraseOf(k < 30 ? 32 : k < 50 ? 31 : 32), side);
     g.StepSound(g.PlayTextCount) = 5;
@@ -269,8 +280,15 @@ void DesShootOut() {
 
   const bool goal = g.PlayResult == "SHOOTOUT-GOAL"sv || g.PlayResult == "GOAL"sv;
   if (!noShot) {
+    auto video = [&](const char* result, const char* text) {
+      if (step < 1 || step > MaxVideoStep) return;
+      if (result) g.StepResult(step) = result;
+      if (text) g.VideoStepText(step) = text;
+    };
+    video("MISS", nullptr);
     if (goal) {
       AddLine(name + " scores!", side);
+      video("GOAL", nullptr);
     } else {
       const int r = league::RandomInt(1000);
       if (r < 200) AppendPbpLine(name + (penaltyShot ? " missed the net on penalty shot" : " missed the net"));
@@ -279,13 +297,20 @@ void DesShootOut() {
       if (r < 40) {
         AddLine(PhraseOf(42), side);
         g.StepSound(g.PlayTextCount) = 21;
+        video(nullptr, "POST");
       } else if (r < 60) {
         AddLine(PhraseOf(43), side);
         g.StepSound(g.PlayTextCount) = 21;
+        video(nullptr, "CROSS");
       } else if (r < 160) AddLine("he missed the net!", side);
       else if (r < 180) AddLine("just wide!", side);
       else if (r < 230) AddLine("missed the net!", side);
-      else DescribeShotAndSave();
+      else {
+        // The save line takes the shot line's place.
+        if (g.PlayTextCount > 0) --g.PlayTextCount;
+        DescribeShotAndSave();
+        video("SAVE", nullptr);
+      }
     }
   }
   // The crowd reacts to every attempt, at full loudness.
@@ -293,6 +318,16 @@ void DesShootOut() {
   if (goal && rating < 2) {
     const int surprise = league::RandomInt(2);
     if (surprise == 1) AddLine("nobody expected that!", side);
+  }
+  if (penaltyShot) {
+    // The penalty shot's own line in the penalty summary.
+    SpokenEventTime();
+    const std::string time = "     " + g.PlayClockText;
+    const std::string outcome = goal                        ? " scores on penalty shot"
+                                : g.PlayResult == "SAVE"sv ? " penalty shot saved by " + goalie
+                                                            : "(no shot)";
+    incident::AddSummaryLine(SignForm(g.Period) + " " + time.substr(time.size() - 5) + " " +
+                             Fit(TrimmedTeamAbbrev(side), 3) + " " + name + outcome);
   }
 }
 
@@ -384,12 +419,6 @@ void PenaltyShotCommandClicked() {
                                       std::to_string(Stats(side, g.ShooterSlot, league::StatSetReplay).Goals) +
                                       ") - Penalty Shot");
       g.ScoringSummaryCount = static_cast<int>(g.ScoringSummaryLines.size());
-      // The announcer calls this goal as every other, then its time: the
-      // time said earlier had no call before it.
-      if (g.NoDisplay == 0) {
-        BuildGoalCall(false);
-        SpokenEventTime();
-      }
     }
   }
   DesShootOut();

@@ -204,7 +204,7 @@ void FillOpenSkaterPositions(int side, int k) {
       if (defenceFit) s += 10000;
       if (pointForward) s *= 2;
       if (g.SkaterRested(r) == 1) s *= 0.01;
-      if (k > 3) s *= RestedFactor(side, r, 0.15);
+      if (k > 3) s *= RestedFactorAboveZero(side, r, 0.15);
       if (stickless) s = 0;
     }
     if (!PlaysGoal(p)) {
@@ -217,7 +217,7 @@ void FillOpenSkaterPositions(int side, int k) {
       const int roll = league::RandomInt(3);
       s += roll;
     }
-    if (k <= 3) s *= RestedFactor(side, r, 0.15);
+    if (k <= 3) s *= RestedFactorAboveZero(side, r, 0.15);
     if (s > best) {
       best = static_cast<long>(Round(s));
       bestSlot = r;

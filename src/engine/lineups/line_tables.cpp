@@ -28,10 +28,12 @@ using namespace lineup;
 namespace lineup {
 double RestedFactor(int side, int slot, double step) {
   const int rested = teams::Weights().SideByteTableA(slot, side);
-  if (rested > 99) return 1.0;
-  // A player worn down to 93 or less would score below 0 and could never be
+  return rested > 99 ? 1.0 : 1.0 - step * (100 - rested);
+}
+double RestedFactorAboveZero(int side, int slot, double step) {
+  // A player worn down that far would score below 0 and could never be
   // picked, even as the last one left: keep a small positive share.
-  const double f = 1.0 - step * (100 - rested);
+  const double f = RestedFactor(side, slot, step);
   return f > 0.001 ? f : 0.001;
 }
 void StrengthGroup(int own, int opp, int evenLast, bool rebuildShortened, int& first, int& last) {

@@ -75,9 +75,15 @@ std::string FilmNameOfPlayedGame(int g) {
         e.Team[2] == r.Team[2] && e.Goals[1] == r.Goals[1] && e.Goals[2] == r.Goals[2])
       number = k;
   }
-  // The results hold each side's goals as the film's name counts them.
-  return postgame::FilmName(number, league::SeasonMonthOf(r.Month), r.Day, City(r.Team[1]), r.Goals[1], City(r.Team[2]),
-                            r.Goals[2]);
+  // The film is named after the goals of play; the results give a
+  // shootout's winner one goal more, which its film's name does not count.
+  int visitorGoals = r.Goals[1], homeGoals = r.Goals[2];
+  if (r.Decision == 2) {
+    if (visitorGoals > homeGoals) --visitorGoals;
+    else if (homeGoals > visitorGoals) --homeGoals;
+  }
+  return postgame::FilmName(number, league::SeasonMonthOf(r.Month), r.Day, City(r.Team[1]), visitorGoals,
+                            City(r.Team[2]), homeGoals);
 }
 
 std::vector<fs::path> ZipFileList(const ZipChoices& c, std::vector<std::string>& missing) {

@@ -234,13 +234,9 @@ void QvGamescreen::ShowPlayBox() {
 
   ShootOutList.Clear();
   for (int k = 1; k <= g.ShootoutCandidateCount && k <= 50; ++k) ShootOutList.AddItem(g.ShootoutListItems(k));
-  // The list shows the chosen shooter; one outside the list leaves it unselected
-  // (a drop-down list takes no other text).
-  for (int k = 0; k < ShootOutList.ListCount(); ++k)
-    if (ShootOutList.List(k) == g.ShootoutListText) {
-      ShootOutList.SetText(g.ShootoutListText);
-      break;
-    }
+  // The list's text is the engine's shooter, listed or not (one who has shot
+  // already is still the one named until the coach picks another).
+  ShootOutList.SetText(g.ShootoutListText);
 
   PauseCommand.SetVisible(g.PauseVisible == 1);
   if (!g.PauseCaption.empty()) PauseCommand.SetCaption(g.PauseCaption);

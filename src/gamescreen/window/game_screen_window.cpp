@@ -362,7 +362,8 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
 
   Command(ShootOutCommand, "1-Shoot", 120, 120, 1500);
   ShootOutList.Move(120, 960, 3180, 315);
-  ShootOutList.SetStyle(2);
+  // A drop-down combo: its text can name a shooter who is not listed.
+  ShootOutList.SetStyle(0);
   Text(ShootOutRoundLabel, "Shoot Out", 1740, 120, 1560, 480);
   ShootOutRoundLabel.SetFontBold(true);
   ShootOutImage.Move(1740, 1440, 1440, 1440);

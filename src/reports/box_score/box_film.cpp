@@ -137,19 +137,11 @@ BoxFilm LoadBoxGameFilm(const BoxGame& game) {
   const auto& h = game.Head();
   const std::string& visitors = game.Teams[1].City;
   const std::string& home = game.Teams[2].City;
-  const int visitorGoals = postgame::FilmGoals(h.Goals[1], h.ShootoutGoals[1], h.ShootoutGoals[2]);
-  const int homeGoals = postgame::FilmGoals(h.Goals[2], h.ShootoutGoals[2], h.ShootoutGoals[1]);
   const std::string current =
-      BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, visitorGoals, home, homeGoals);
+      BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, h.Goals[1], home, h.Goals[2]);
   OpenFilmFile(current);
   BoxFilm film = ReadBoxFilmFile(current, false);
   if (!film.Frames.empty()) return film;
-  // A shootout's film of earlier versions, named after the tied score.
-  if (visitorGoals != h.Goals[1] || homeGoals != h.Goals[2]) {
-    film = ReadBoxFilmFile(BoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, h.Goals[1], home, h.Goals[2]),
-                           false);
-    if (!film.Frames.empty()) return film;
-  }
   const std::string earlier = OldBoxFilmName(h.ScheduleGame, h.GameMonth, h.GameDay, visitors, home);
   OpenFilmFile(earlier);
   return ReadBoxFilmFile(earlier, true);

@@ -701,7 +701,11 @@ void QVROSTER::GamePlanMenu_Click() {
 
 void QVROSTER::RosterManagementMenu_Click() {
   OpenRosterLinkedWindow("QVAVAIL");
-  if (GameNotBegun() && RosterLinks().SelectUnitsForSituation) RosterLinks().SelectUnitsForSituation(Side());
+  // Units are chosen again only before the first second of a game of
+  // 20-minute periods: period 1 with 1200 seconds left.
+  const RosterHooks& links = RosterLinks();
+  if (P().GameInProgress == "Y" && links.ClockAt && links.ClockAt(1, 1200) && links.SelectUnitsForSituation)
+    links.SelectUnitsForSituation(Side());
   DisplayLines();
   DisplayRoster();
   DropSelection();

@@ -48,6 +48,8 @@ struct RosterHooks {
   // own side (LocalSlotA); the goalie chosen to start (OnIce position 6).
   std::function<bool()> FaceoffPending;
   std::function<bool()> ClockNotStarted;
+  // The game stands at this period with this many seconds left on its clock.
+  std::function<bool(int period, int clockSeconds)> ClockAt;
   std::function<int()> LocalSlot;
   std::function<void(int side, int rosterSlot)> SetStartingGoalie;
   // The in-game lineups of a side: units for the situation, and the lines

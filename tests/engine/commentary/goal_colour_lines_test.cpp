@@ -40,6 +40,9 @@ TEST_F(GoalColourTest, GoalCountsSeasonLineAndTheTie) {
        "N",
        {},
        {"what a game for Tarvo!", "6 goals today!!", "goal #10 on the year for Tarvo", "that ties the game at 2"}},
+      // Four before is still a count line; five before is "what a game".
+      {4, "L", "N", {}, {"5 goals today for Tarvo!", "goal #10 on the year for Tarvo", "that ties the game at 2"}},
+      {1, "L", "N", {}, {"goal #10 on the year for Tarvo", "that ties the game at 2"}},
       {3, "E", "N", {}, {"4 goals today for Tarvo!", "that ties the game at 2"}},
       {0, "P", "Y", {}, {"goal #10 of the playoffs for Tarvo", "that ties the game at 2"}},
   };

@@ -40,38 +40,53 @@ TEST_F(PeriodEndTest, EndOfAPeriodSpeaksScoreAndShotsLeaderFirst) {
 
 TEST_F(PeriodEndTest, EndOfRegulationAndOvertime) {
   GameState& g = Game();
+  // Overtime type 0 is sudden death: a tied overtime period ends the game
+  // unless a shootout follows; type 1 plays another overtime period.
   struct Case {
-    int period, visitors, home, overtimeLength, soVisitors, soHome;
+    int period, visitors, home, overtimeLength, overtimeType, shootout, soVisitors, soHome;
     const char* playoff;
     std::string line, log, spoken;
   } cases[] = {
-      // A tied game that goes on to overtime is not over.
-      {3, 2, 2, 1, 0, 0, "N", "end of regulation", "End Of Regulation",
+      // A tied game that goes on (to overtime or a shootout) is not over.
+      {3, 2, 2, 1, 0, 0, 0, 0, "N", "end of regulation", "End Of Regulation",
        " at the end of regulation , the score ,  V  2 ,  H  2 , "},
-      {3, 2, 2, 0, 0, 0, "N", "Game Over", "End Of Regulation", " the final score ,  V  2 ,  H  2 , "},
-      {3, 2, 2, 0, 0, 0, "Y", "end of regulation", "End Of Regulation",
+      {3, 2, 2, 0, 0, 1, 0, 0, "N", "end of regulation", "End Of Regulation", " the final score ,  V  2 ,  H  2 , "},
+      {3, 2, 2, 0, 0, 0, 0, 0, "Y", "end of regulation", "End Of Regulation",
        " at the end of regulation , the score ,  V  2 ,  H  2 , "},
-      {4, 3, 3, 1, 0, 0, "N", "end of overtime", "End Of Overtime",
+      {4, 3, 3, 1, 0, 1, 0, 0, "N", "end of overtime", "End Of Overtime",
        " at the end of overtime , the score ,  V  3 ,  H  3 , "},
-      {3, 1, 4, 1, 0, 0, "N", "Game Over", "Game Over", " the final score ,  H  4 ,  V  1 , "},
+      {4, 3, 3, 1, 1, 0, 0, 0, "N", "end of overtime", "End Of Overtime",
+       " at the end of overtime , the score ,  V  3 ,  H  3 , "},
+      // A tied game that ends there reads "Game Over".
+      {3, 2, 2, 0, 0, 0, 0, 0, "N", "Game Over", "End Of Regulation", " the final score ,  V  2 ,  H  2 , "},
+      {4, 3, 3, 1, 0, 0, 0, 0, "N", "Game Over", "End Of Overtime",
+       " at the end of overtime , the score ,  V  3 ,  H  3 , "},
+      {3, 1, 4, 1, 0, 0, 0, 0, "N", "Game Over", "Game Over", " the final score ,  H  4 ,  V  1 , "},
       // Decided in the shootout: the winner of the shootout gets the extra goal.
-      {4, 3, 3, 1, 1, 2, "N", "end of overtime", "End Of Overtime",
+      {4, 3, 3, 1, 0, 0, 1, 2, "N", "Game Over", "End Of Overtime",
        " at the end of overtime , the score ,  H  4 ,  V  3 , "},
       // Equal shootout goals credit nobody.
-      {4, 3, 3, 1, 2, 2, "N", "end of overtime", "End Of Overtime",
+      {4, 3, 3, 1, 0, 0, 2, 2, "N", "Game Over", "End Of Overtime",
        " at the end of overtime , the score ,  V  3 ,  H  3 , "},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "period " << c.period << " " << c.visitors << "-" << c.home << " length "
+                                    << c.overtimeLength << " type " << c.overtimeType << " shootout " << c.shootout
+                                    << " playoff " << c.playoff);
     g.PlayTextCount = 0;
     g.PbpLineCount = 0;
     g.Period = c.period;
     g.Goals[1] = c.visitors, g.Goals[2] = c.home;
     g.ShootoutGoals[1] = c.soVisitors, g.ShootoutGoals[2] = c.soHome;
-    league::Rules().OvertimeLength = static_cast<league::Byte>(c.overtimeLength);
+    for (league::RulesRecord* r : {&league::Rules()}) {
+      r->OvertimeLength = r->PlayoffOvertimeLength = static_cast<league::Byte>(c.overtimeLength);
+      r->OvertimeType = r->PlayoffOvertimeType = static_cast<league::Byte>(c.overtimeType);
+      r->Shootout = r->PlayoffShootout = static_cast<league::Byte>(c.shootout);
+    }
     league::Program().PlayoffGame = c.playoff;
     ScriptedRandom dice{};
     DescribeEndOfPeriod();
-    EXPECT_EQ(Lines(), (Strings{c.line})) << c.period << " " << c.visitors << "-" << c.home;
+    EXPECT_EQ(Lines(), (Strings{c.line}));
     EXPECT_EQ(LastLog(), c.log);
     EXPECT_EQ(g.SpokenSummaryText, c.spoken);
     EXPECT_EQ(g.StepSound[1], 10);

@@ -64,6 +64,36 @@ TEST_F(RushLinesTest, BreakawayNamesTheShooterAfterALineThatDoesNot) {
   EXPECT_EQ(g.PlayTextCount, 0);
 }
 
+// A saved rush: the defenders line is written on a roll of 4 or less, the
+// breakaway told on 8 or less.
+TEST_F(RushLinesTest, ASavedRushTellsItsLinesByTheirChances) {
+  GameState& g = Game();
+  g.PlayResult = "SAVE";
+  for (const int roll : {4, 5}) {
+    SCOPED_TRACE(testing::Message() << "defenders line, roll " << roll);
+    g.PlayTextCount = 0;
+    g.OddManRush = "2-1";
+    g.SlotFlagB[5] = 1;  // right defence back
+    g.Assist1Slot = 5, g.Assist1Name = "Ilves";
+    ScriptedRandom dice({Roll(1, 2), Roll(roll, 10)}, true);
+    DescribeRush();
+    bool told = false;
+    for (int k = 1; k <= g.PlayTextCount; ++k) told = told || LineText(k).rfind("Falk", 0) == 0;
+    EXPECT_EQ(told, roll <= 4);
+  }
+  g.Assist1Slot = 0, g.Assist1Name.clear();
+  g.OddManRush = "1-0";
+  g.RushCarrierSlot = g.ShooterSlot = 7;
+  g.RushCarrierName = "Tarvo";
+  for (const int roll : {8, 9}) {
+    SCOPED_TRACE(testing::Message() << "breakaway, roll " << roll);
+    g.PlayTextCount = 0;
+    ScriptedRandom dice{Roll(1, 2), Roll(roll, 10), Roll(2, 3), Roll(5, 10)};
+    DescribeRush();
+    EXPECT_EQ(Lines(), roll <= 8 ? Strings{"he splits the defense!"} : Strings{});
+  }
+}
+
 TEST_F(RushLinesTest, SkatePastAndFall) {
   GameState& g = Game();
   g.OddManRush = "3-2";

@@ -46,6 +46,22 @@ TEST_F(TurnoverLinesTest, NoScrambleInTheLastSeconds) {
   EXPECT_EQ(Game().PlayTextCount, 0);
 }
 
+// Nothing with 4 + the roll of 3 seconds or fewer left, the scramble with one more.
+TEST_F(TurnoverLinesTest, ScrambleNeedsMoreThanFourSecondsAndTheRoll) {
+  GameState& g = Game();
+  g.ScrambleSide = 1;
+  for (const int roll : {1, 3}) {
+    for (const int clock : {4 + roll, 5 + roll}) {
+      SCOPED_TRACE(testing::Message() << "roll " << roll << ", " << clock << " s");
+      g.PlayTextCount = 0;
+      g.ClockSeconds = clock;
+      ScriptedRandom dice({Roll(roll, 3)}, true);
+      DescribeScramble();
+      EXPECT_EQ(g.PlayTextCount > 0, clock > 4 + roll);
+    }
+  }
+}
+
 TEST_F(TurnoverLinesTest, ScrambleWithNobodyToBattleNamesNobody) {
   GameState& g = Game();
   g.ScrambleSide = 1;

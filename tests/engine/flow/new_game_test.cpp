@@ -2,6 +2,11 @@
 #include "engine/flow/flow_internal.h"
 #include "flow_fixture.h"
 
+#include <cmath>
+
+#include "league/player_record.h"
+#include "league/record_file.h"
+
 namespace engine {
 namespace {
 
@@ -56,6 +61,79 @@ TEST_F(NewGameTest, CalibrationNeedsEnoughLeagueGames) {
     // Nothing recorded: the factors without a figure stay at 1.0.
     EXPECT_DOUBLE_EQ(Game().FightRateFactor, 1.0);
     EXPECT_DOUBLE_EQ(Game().PowerPlayFactor, 1.0);
+  }
+}
+
+// The power-play calibration takes the era of team 1 of the league (18
+// below 12), even when team 1 is not in use; a season year outside the era
+// table, or fewer than 100 opportunities, leaves the factor at 1.0.
+TEST_F(NewGameTest, PowerPlayCalibrationTakesTheEraOfTeamOne) {
+  auto& teams = league::Teams().LeagueTeams;
+  auto& era = league::EraTable().Era;
+  league::Rules().GameEra = 60;  // 2008 for every team's era year
+  era[2008].PowerPlayPctPro = 15;  // the first team in use's era: not the one taken
+  teams[1].InUse = 0;
+  teams[2].Wins = 20;
+  struct Case {
+    int seasonYear;
+    double eraPct;
+    int chances, goals;  // the league's: 20 per cent
+    double factor;
+  };
+  const Case cases[] = {
+      {1990, 24, 200, 40, std::pow(1.2, 1.3)},   // 24 / 20
+      {1990, 24, 100, 20, std::pow(1.2, 1.3)},   // 100 opportunities are enough
+      {1990, 24, 99, 20, 1.0},                   // 99 are not
+      {1990, 12, 200, 40, std::pow(0.7, 1.3)},   // 12 / 20 = 0.6, held at 0.7
+      {1990, 11.9, 200, 40, std::pow(0.9, 1.3)}, // below 12: 18 / 20
+      {0, 24, 200, 40, 1.0},                     // no season: no era
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.seasonYear << " " << c.eraPct << " " << c.chances);
+    teams[1].SeasonYear = static_cast<league::Integer>(c.seasonYear);
+    era[1990].PowerPlayPctPro = c.eraPct;
+    teams[2].PowerPlayChancesTotal[2] = static_cast<league::Integer>(c.chances);
+    teams[2].PowerPlayGoalsTotal[2] = static_cast<league::Integer>(c.goals);
+    league::Program().GameType = "L";
+    league::ScriptedRandom dice({Face(1, 10)}, true);
+    flow::Calibrate();
+    EXPECT_NEAR(Game().PowerPlayFactor, c.factor, 1e-12);
+  }
+}
+
+// The blended era takes a drawn player's season year only when he is a
+// current member of the team: one kept under another team code (a former
+// player still on the roster list) is passed over.
+TEST_F(NewGameTest, BlendedEraDrawsOnlyTheTeamsOwnPlayers) {
+  auto& teams = league::Teams().LeagueTeams;
+  auto& era = league::EraTable().Era;
+  era[1985].GoalsPerGamePro = 4;
+  era[1985].SavePctPro = 90;  // 40 shots a team-game
+  era[2008].GoalsPerGamePro = 3;
+  era[2008].SavePctPro = 90;  // 30
+  league::Rules().GameEra = 0;
+  teams[1].InUse = 0;
+  teams[2].Wins = 10;
+  teams[2].TeamTotals[2].ShotsOnGoal = 350;  // 35 a game
+  const int number = 4321;
+  teams[2].RosterPlayers[7] = number;
+  for (const int code : {2, 1002}) {
+    SCOPED_TRACE(code);
+    {
+      league::PlayerRecord p;
+      p.PlayerNumber = number;
+      p.TeamCode = static_cast<league::Integer>(code);
+      p.SeasonYear = 1985;
+      p.SeasonStats[2].GamesPlayed = 100;
+      league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+      file.Put(number, p);
+    }
+    league::Program().GameType = "L";
+    // The roll for the calibration, then slot 7 with r = 0 and no fall-back to the team's year.
+    league::ScriptedRandom dice({Face(1, 10), Face(7, 50), 0.0f, Face(2, 50)}, true);
+    flow::Calibrate();
+    // 35 against 40 (1985): 0.77, held at 0.85; against 30 (2008): 1.36, held at 1.15.
+    EXPECT_DOUBLE_EQ(Game().ShotRateFactor, code == 2 ? 0.85 : 1.15);
   }
 }
 

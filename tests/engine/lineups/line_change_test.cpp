@@ -322,6 +322,51 @@ TEST_F(LineupTest, AFillTakesEachPlayerOnceAndGivesBackWhomALimitTookOut) {
   }
 }
 
+// The fill never chooses a worn-out player (rested energy 93 or less), even
+// as the only one left; at 94 and above he is taken. The refill weighs no
+// condition and may still take him for the place left empty.
+TEST_F(LineupTest, AWornOutPlayerIsNeverChosenForAUnit) {
+  GameState& g = Game();
+  const int wing = 1;  // a left wing
+  for (const int rested : {93, 94, 100}) {
+    SCOPED_TRACE(rested);
+    ClearLineWork(1);
+    for (int slot = 1; slot <= 50; ++slot) g.SkaterAvailable(slot) = slot == wing ? 1 : 0;
+    teams::Weights().SideByteTableA(wing, 1) = static_cast<league::Byte>(rested);
+    g.LineChoiceB.Fill(0);
+    g.LineChoiceA.Fill(0);
+    g.UnitGroupFirst = g.UnitGroupLast = 1;
+    ASSERT_EQ(g.UnitPositions(1, 1), 1);
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), rested <= 93 ? 0 : wing);
+    RefillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), wing);
+  }
+}
+
+// A defenceman never used short-handed leaves the penalty-kill pairs of line
+// slots 11 to 16, and no other: slots 10 and 17 keep him.
+TEST_F(LineupTest, NeverOnThePenaltyKillLeavesOnlyThePenaltyKillPairs) {
+  GameState& g = Game();
+  const int limited = 13;
+  g.SkatersOnIce(1) = 5;
+  g.SkatersOnIce(2) = 5;
+  P(1, limited).NeverUseOnPenaltyKill = 1;
+  for (const int n : {10, 11, 16, 17}) {
+    SCOPED_TRACE(n);
+    ClearLineWork(1);
+    g.LineChoiceB.Fill(0);
+    g.LineChoiceA.Fill(0);
+    g.LineChoiceA(1, 1, n) = limited;
+    g.UnitGroupFirst = g.UnitGroupLast = n;
+    ASSERT_EQ(g.UnitPositions(n, 4), 1);
+    FillUnitPositions(1);
+    const bool killRow = n >= 11 && n <= 16;
+    EXPECT_EQ(g.LineChoiceA(1, 1, n) == limited, !killRow);
+    EXPECT_NE(g.LineChoiceA(1, 1, n), 0);
+  }
+}
+
 // With fewer players than places in the group, the places the fill leaves
 // empty are filled from the group's other units, never twice in one unit.
 TEST_F(LineupTest, PlacesTheFillLeavesEmptyAreRefilledFromTheGroup) {

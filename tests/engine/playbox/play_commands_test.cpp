@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/commentary/phrase_table.h"
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineup_fixture.h"
 #include "engine/play_record_port.h"
@@ -227,6 +229,8 @@ TEST_F(CommandsTest, PenaltyShotChanceDrawsAndNextFaceoff) {
     g().GameOver = "N";
     g().IceState = "PENALTY-SHOT";
     g().ShooterSlot = shooter;
+    g().ActorName = "Shooter";
+    teams::Weights().PlayerShortNames(2, goalie) = "Keeper";
     g().PuckSide = 1;
     g().OtherSide = 2;
     const int shown = filmed.plays;
@@ -245,6 +249,14 @@ TEST_F(CommandsTest, PenaltyShotChanceDrawsAndNextFaceoff) {
     EXPECT_EQ(shots.PenaltyShotGoals, goalsBefore + (goal ? 1 : 0));
     // The penalty's line gets the shot's time stamp whatever the result.
     EXPECT_EQ(g().PenaltySummaryLines.at(1), " 2  5:13 HAR  Hooking");
+    // And the shot has a line of its own below it.
+    std::string team = league::TrimText(league::Teams().LeagueTeams(league::Program().GameTeam.at(1)).Abbrev.view());
+    team.resize(3, ' ');
+    const std::string outcome = goal   ? " scores on penalty shot"
+                                : shot ? " penalty shot saved by Keeper"
+                                       : "(no shot)";
+    ASSERT_EQ(g().PenaltySummaryCount, 2);
+    EXPECT_EQ(g().PenaltySummaryLines.at(2), " 2  5:13 " + team + " Shooter" + outcome);
     EXPECT_EQ(g().IceState, goal ? "FACEOFF-CENTER-1" : "FACEOFF-DEFENSE-2-1");
     EXPECT_EQ(filmed.plays, shown + 1);
   }
@@ -293,19 +305,26 @@ TEST_F(CommandsTest, PenaltyShotHandsTheFaceoffToTheVisitorsFirst) {
   }
 }
 
-// A shown penalty-shot goal is called as every goal: the scorer, no
-// assistant (the last goal's are stale here), then its time.
-TEST_F(CommandsTest, ShownPenaltyShotGoalHasItsGoalCall) {
+// A shown penalty-shot goal is told by the shot's own lines: no goal call
+// of the announcer's (it would name the scorer and his assistant) and no
+// time of the goal.
+TEST_F(CommandsTest, ShownPenaltyShotGoalIsToldByItsOwnLines) {
   struct CallHeard : ScreenPort {
-    std::string heard;
-    void ShowPlay() override { heard = Game().SpokenTimeText; }
+    std::string heard, first;
+    void ShowPlay() override {
+      heard = Game().SpokenTimeText;
+      first = Game().PlayTextCount >= 1 ? Game().PlayText(1) : "";
+    }
   } screen;
   SetScreenPort(&screen);
   const int shooter = g().OnIce(1, 1);
   teams::Slots().GamePlayers(1, shooter).LastName = "Scorer";
   teams::Slots().GamePlayers(1, g().OnIce(2, 1)).LastName = "Helper";
+  teams::Weights().PlayerShortNames(2, g().OnIce(6, 2)) = "Keeper";
   g().Assist1Slot = g().OnIce(2, 1);
   g().ShooterSlot = shooter;
+  g().ActorName = "Scorer";
+  g().IceState = "PENALTY-SHOT";
   g().Period = 1;
   g().ClockSeconds = league::Rules().PeriodMinutes * 60 - 385;  // 6:25 played
   g().NoDisplay = 0;
@@ -319,11 +338,10 @@ TEST_F(CommandsTest, ShownPenaltyShotGoalHasItsGoalCall) {
   g().StopRequest = 0;
   SetScreenPort(nullptr);
   ASSERT_EQ(g().Goals(1), 1);
-  EXPECT_NE(screen.heard.find("Scorer"), std::string::npos) << screen.heard;
+  EXPECT_EQ(screen.first, "Scorer will shoot against Keeper");
+  EXPECT_EQ(screen.heard.find("Scorer"), std::string::npos) << screen.heard;
   EXPECT_EQ(screen.heard.find("Helper"), std::string::npos) << screen.heard;
-  const std::size_t call = screen.heard.find(" time of the goal ");
-  ASSERT_NE(call, std::string::npos) << screen.heard;
-  EXPECT_EQ(league::Trim(screen.heard.substr(call)), "time of the goal  6 minutes  25 seconds");
+  EXPECT_EQ(screen.heard.find(" time of the goal "), std::string::npos) << screen.heard;
 }
 
 // The crowd reacts to every shown shootout attempt on its result line, at
@@ -386,6 +404,117 @@ TEST_F(CommandsTest, AnOpenShootoutGoesOnWithTheOtherSideShooting) {
   ASSERT_EQ(g().GameOver, "N");
   EXPECT_EQ(g().PuckSide, 2);
   EXPECT_EQ(g().OtherSide, 1);
+}
+
+// One shootout attempt tells its own shot and goalie, whatever the last
+// regular play left: a wrist shot or a slap shot (told as a deflection), the
+// goalie of this attempt, and a video step whose result puts the puck in the
+// net, off the post or the crossbar, wide or into the goalie; a saved attempt
+// takes the shot line's place with the save line.
+TEST_F(CommandsTest, ShootoutAttemptTellsItsOwnShotGoalieAndVideo) {
+  league::Rules().Shootout = 1;  // 3 shooters
+  league::Program().SideControl = {"C", "H", "H"};  // the next shooter waits for a coach
+  const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  teams::Weights().PlayerShortNames(2, goalie) = "Keeper";
+  // The play as it is shown, before its texts go.
+  struct Shown : ScreenPort {
+    std::vector<std::string> lines, log;
+    int step = 0;
+    std::string stepResult, stepText;
+    void ShowPlay() override {
+      const GameState& g = Game();
+      lines.assign(1, "");
+      for (int k = 1; k <= g.PlayTextCount; ++k) lines.push_back(g.PlayText(k));
+      log.assign(1, "");
+      for (int k = 1; k <= g.PbpLineCount; ++k) log.push_back(g.PbpLines.at(static_cast<std::size_t>(k)));
+      step = g.VideoStep;
+      stepResult = step >= 1 ? g.StepResult(step) : "";
+      stepText = step >= 1 ? g.VideoStepText(step) : "";
+    }
+  };
+  auto roll = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  struct Case {
+    const char* what;
+    int attempt;     // the roll of 1..1000 against the chance
+    bool slap;       // Scoring-Out below Scoring-In and a low roll: a slap shot
+    int result;      // the roll of 1..1000 that tells a miss (not drawn after a goal)
+    const char* kind, *stepResult, *stepText, *log;
+  };
+  const Case cases[] = {
+      {"goal, wrist shot", 1, false, 0, "WRIST", "GOAL", "", ""},
+      {"goal, slap shot", 1, true, 0, "DEFLECTION", "GOAL", "", ""},
+      {"off the post", 1000, false, 39, "WRIST", "MISS", "POST", "Shooter missed the net"},
+      {"off the crossbar", 1000, false, 40, "WRIST", "MISS", "CROSS", "Shooter missed the net"},
+      {"off the crossbar, last", 1000, false, 59, "WRIST", "MISS", "CROSS", "Shooter missed the net"},
+      {"wide", 1000, false, 60, "WRIST", "MISS", "", "Shooter missed the net"},
+      {"missed the net, last summary of a miss", 1000, false, 199, "WRIST", "MISS", "", "Shooter missed the net"},
+      {"missed the net, last", 1000, false, 229, "WRIST", "MISS", "", "Shooter shot poke checked"},
+      {"saved", 1000, false, 230, "WRIST", "SAVE", "", "Shooter shot poke checked"},
+      {"saved, no summary", 1000, true, 240, "DEFLECTION", "SAVE", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, shooter);
+    p.PenaltyShotRating = 5;
+    p.ScoringOutsideRating = 5;
+    p.ScoringInsideRating = c.slap ? 8 : 0;
+    // What the last regular play left.
+    g().ShotKind = "REBOUND-SHOT";
+    g().GoalieName = "Oldkeeper";
+    g().SaveDestination = "FREEZE";
+    g().IceState = "SHOOTOUT";
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().ShooterSlot = shooter;
+    g().ActorName = "Shooter";
+    g().ShootoutRound = 1;
+    g().ShootoutGoals(1) = g().ShootoutGoals(2) = 0;
+    g().GameOver = "N";
+    g().PlayCount = 0;
+    g().PlayFlagD = 0;
+    g().PeriodRecapPending = 1;
+    g().NoDisplay = 0;
+    g().PendingAction = "NONE";
+    std::vector<float> script = {0.9f, 0.9f, 0.0f, 0.0f, roll(c.attempt, 1000),
+                                 roll(10, 10),      // no scorer remark
+                                 roll(150, 150),    // "he skates in"
+                                 roll(1000, 1000),  // no deke shot
+                                 roll(1, 25),       // a slap shot when Scoring-Out is below Scoring-In
+                                 roll(1, 35),       // "makes a move"
+                                 roll(2, 3),        // the video step's own draw
+                                 roll(1, 100), roll(1, 20)};  // the shot line
+    if (c.result > 0) script.push_back(roll(c.result, 1000));
+    Shown shown;
+    SetScreenPort(&shown);
+    {
+      league::ScriptedRandom dice(script, true);
+      ShootoutCommandClicked();
+    }
+    SetScreenPort(nullptr);
+    ASSERT_EQ(g().PlayResult, c.attempt == 1 ? "SHOOTOUT-GOAL" : "SHOOTOUT-MISS");
+    EXPECT_EQ(g().ShotKind, c.kind);
+    EXPECT_EQ(g().GoalieName, "Keeper");
+    EXPECT_EQ(g().PeriodRecapPending, 0);
+    ASSERT_GE(shown.lines.size(), 5u);
+    EXPECT_EQ(shown.lines[1], "Shooter will shoot against Keeper");
+    // Lines: the opening, the approach, the move, then the shot at line 4.
+    ASSERT_EQ(shown.step, 4);
+    EXPECT_EQ(shown.stepResult, c.stepResult);
+    EXPECT_EQ(shown.stepText, c.stepText);
+    const std::string shotLine = Phrase(c.slap ? 32 : 29, 1);
+    const std::string word = c.slap ? " deflection" : " wrist shot";
+    if (std::string(c.stepResult) == "SAVE") {
+      // The save line stands where the shot line was.
+      EXPECT_NE(shown.lines[4], shotLine);
+      EXPECT_NE(std::find(shown.log.begin(), shown.log.end(), "Shooter" + word + " saved by Keeper"), shown.log.end());
+    } else {
+      EXPECT_EQ(shown.lines[4], shotLine);
+    }
+    if (*c.log) EXPECT_NE(std::find(shown.log.begin(), shown.log.end(), c.log), shown.log.end());
+    // The home side shoots next.
+    EXPECT_EQ(g().PuckSide, 2);
+    EXPECT_EQ(g().TurnSide, 2);
+  }
 }
 
 TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {

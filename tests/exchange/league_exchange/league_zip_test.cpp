@@ -51,6 +51,13 @@ TEST_F(LeagueZipNames, ArchiveNameAndFilmName) {
   EXPECT_EQ(exchange::FilmNameOfPlayedGame(1), "123 0215 Oct 15 St. Louis 3 WilkesBarre 2.flm");
   EXPECT_EQ(exchange::FilmNameOfPlayedGame(2), "0 0515 Jan 15 St. Louis 3 WilkesBarre 2.flm");
   EXPECT_EQ(exchange::FilmNameOfPlayedGame(3), "");
+  // Won in the shootout: the results count 3-2, the film the 2-2 of play.
+  s.PlayedGamesCount = 3;
+  s.PlayedGames[3] = s.Schedule[123];
+  s.PlayedGames[3].Decision = 2;
+  EXPECT_EQ(exchange::FilmNameOfPlayedGame(3), "123 0215 Oct 15 St. Louis 2 WilkesBarre 2.flm");
+  s.PlayedGames[3].Decision = 1;  // won in overtime: the goals stand
+  EXPECT_EQ(exchange::FilmNameOfPlayedGame(3), "123 0215 Oct 15 St. Louis 3 WilkesBarre 2.flm");
 }
 
 TEST_F(LeagueZipNames, TheCountListOffersTwentyFiveGameSteps) {

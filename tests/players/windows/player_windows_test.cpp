@@ -304,6 +304,53 @@ TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
   });
 }
 
+// After the window closes, the roster reselects the game's units only in a
+// game at period 1 with 1200 seconds left, whatever the league's period length.
+TEST_F(PlayerWindowsTest, RosterManagementReselectsUnitsOnlyBeforeTheFirstSecond) {
+  Roster([&](teams::QVROSTER& roster) {
+    teams::RosterHooks& links = teams::RosterLinks();
+    const teams::RosterHooks kept = links;
+    const league::Byte minutes = league::Rules().PeriodMinutes;
+    int period = 0, clock = 0, reselected = 0, opened = 0;
+    links.ClockAt = [&](int p, int s) { return period == p && clock == s; };
+    links.ClockNotStarted = [] { return true; };
+    league::Program().SideControl = {"C", "H", "H"};  // a person coaches: the menu stays open
+    links.SelectUnitsForSituation = [&](int side) {
+      EXPECT_EQ(side, league::Program().SideSlot);
+      ++reselected;
+    };
+    host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
+      ++opened;
+      ui::Dispatch([&] { static_cast<players::QVAVAIL&>(form).Command1.UserClick(); });
+    };
+    struct Case {
+      const char* inGame;
+      int periodMinutes, period, clock;
+      bool reselects;
+    };
+    const Case cases[] = {
+        {"Y", 20, 1, 1200, true},  {"Y", 20, 1, 1199, false}, {"Y", 20, 2, 1200, false},
+        {"Y", 15, 1, 1200, true},  {"Y", 15, 1, 900, false},  {"N", 20, 1, 1200, false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.inGame << " " << c.periodMinutes << " min, period " << c.period << " "
+                                      << c.clock << " s");
+      league::Program().GameInProgress = c.inGame;
+      league::Program().GameScreenShown = "N";
+      league::Rules().PeriodMinutes = static_cast<league::Byte>(c.periodMinutes);
+      period = c.period;
+      clock = c.clock;
+      reselected = 0;
+      ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+      EXPECT_EQ(reselected, c.reselects ? 1 : 0);
+    }
+    EXPECT_EQ(opened, static_cast<int>(std::size(cases)));
+    league::Program().GameInProgress = "N";
+    league::Rules().PeriodMinutes = minutes;
+    links = kept;
+  });
+}
+
 static int FirstFilledEntry(int team) {
   for (int k = 1; k <= 50; ++k)
     if (league::Teams().LeagueTeams[team].RosterPlayers[k] > 0) return k;

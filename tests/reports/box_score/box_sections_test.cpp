@@ -635,8 +635,8 @@ TEST(BoxFilmFiles, NamesAndFrameCounts) {
 
 class BoxFilmLookup : public testing_support::ProgramTest {};
 
-TEST_F(BoxFilmLookup, AShootoutGamesFilmIsFoundUnderTheFinalScoreOrTheTiedOneOfEarlierVersions) {
-  // Tied 2-2, the home side wins the shootout 2-1: 2-3 as the results hold it.
+TEST_F(BoxFilmLookup, AShootoutGamesFilmIsFoundUnderTheGoalsOfPlay) {
+  // Tied 2-2, the home side wins the shootout 2-1: the film keeps the 2-2.
   auto box = std::make_shared<postgame::BoxFile>();
   postgame::BoxScoreHead& h = box->Score.Head;
   h.ScheduleGame = 37, h.GameMonth = 2, h.GameDay = 5;
@@ -646,15 +646,12 @@ TEST_F(BoxFilmLookup, AShootoutGamesFilmIsFoundUnderTheFinalScoreOrTheTiedOneOfE
   game.Box = box;
   game.Teams[1].City = "Northport";
   game.Teams[2].City = "Lakeside";
-  for (const char* name : {"37 0205 Oct 5 Northport 2 Lakeside 3.flm", "37 0205 Oct 5 Northport 2 Lakeside 2.flm"}) {
-    SCOPED_TRACE(name);
-    for (const auto& e : std::filesystem::directory_iterator(leagueDir)) std::filesystem::remove(e.path());
+  {
     std::vector<postgame::FilmFrame> frames(4);
-    postgame::WriteGameFilm(name, frames);
+    postgame::WriteGameFilm("37 0205 Oct 5 Northport 2 Lakeside 2.flm", frames);
     EXPECT_EQ(LoadBoxGameFilm(game).Frames.size(), 4u);
   }
-  // Without a film both names looked up are left as empty files; the
-  // earlier versions' tied-score name is only looked for.
+  // Without a film both names looked up are left as empty files.
   for (const auto& e : std::filesystem::directory_iterator(leagueDir)) std::filesystem::remove(e.path());
   EXPECT_TRUE(LoadBoxGameFilm(game).Frames.empty());
   std::vector<std::string> left;
@@ -664,7 +661,7 @@ TEST_F(BoxFilmLookup, AShootoutGamesFilmIsFoundUnderTheFinalScoreOrTheTiedOneOfE
   }
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"  37 Oct 5 Northport @ Lakeside.flm",
-                                            "37 0205 Oct 5 Northport 2 Lakeside 3.flm"}));
+                                            "37 0205 Oct 5 Northport 2 Lakeside 2.flm"}));
   EXPECT_TRUE(LoadBoxGameFilm(game).Frames.empty());  // the empty files read as no film
   {
     // An earlier film: 1000-byte records under the earlier name, two blanks first.
