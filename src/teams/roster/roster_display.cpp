@@ -245,7 +245,8 @@ void QVROSTER::DisplayRoster() {
   CopyHeader();
   GetTeamRatings();
   p.SelectedPlayer = 0;
-  DragPicture.SetVisible(PickedPlayer != 0 && DragPicture.Visible());
+  // The pick stays; its tag shows again as the mouse moves over the grid.
+  DragPicture.SetVisible(false);
   RebuildDisplayList();
   LayOutPanels();
 }

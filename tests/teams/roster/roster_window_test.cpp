@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -573,3 +574,118 @@ TEST_F(RosterWindowTest, TabRowsFollowTheTabHeightsAtActivation) {
     check(300, 300);
   });
 }
+
+namespace {
+
+// Every column set's headers from column 5 on (Status, Usage and Metrics
+// from column 4), exactly as the window's column tables give them.
+TEST_F(RosterWindowTest, EveryColumnSetHasItsHeadersAndColumnCount) {
+  struct View {
+    int tab, option, first;
+    std::vector<std::string> headers;
+  };
+  const View views[] = {
+      {teams::SkatersTab, 1, 5, {"   G", " Ast", " Pts", "+/-", "PIM", "PPG", "  S%", "SOG", " TOI", "T/PP", "T/PK",
+                                 "PROD", "SHG", "TkA", "GvA", "Hits", "BkS", "Est TOI"}},
+      {teams::SkatersTab, 2, 5, {"  Off", " FO", "Pass", "   In", " Out", " Pen", "  Skt", " Def", "  Blk", "   Hit",
+                                 "Take", " PK", "Sport", "Dur", " Enf", "Est TOI"}},
+      {teams::ForwardsTab, 3, 5, {"  G", " Ast", " Pts", "  +/-", " PIM", "PPG", "  S%", "SOG", " TOI", " PROD",
+                                  "  Off", " Def", "  PK", " FO", "P-Shot", "Dur", "Est TOI"}},
+      {teams::GoaliesTab, 1, 5, {"Rate", " Sv%", "GAA", "  W", "   L", "  T", " OL", "  SO", "PIM", " Ast", "Dur",
+                                 "Consec"}},
+      {teams::DefensemenTab, 4, 5, {" Off", " Def", "Current Lines", "   Real TOI", "Replay TOI", "Est TOI"}},
+      {teams::StatusTab, 2, 4, {"Age", "Uniform", "Start", "End", "Injury", "        Value", ""}},
+      {teams::UsageTab, 1, 4, {"GP", "  Real", "Pace", "Real%", " Pace%", "  TOI", "  Real", "Pace", "Real%",
+                               " Pace%"}},
+      {teams::MetricsTab, 1, 4, {"  GF", "  GA", "T-Shoot%", " T-Save%", "   PDO", "      Corsi", "Corsi Rel",
+                                 "    Fenwick", "Fenwick Rel"}},
+  };
+  Open([&](QVROSTER& w) {
+    for (const View& v : views) {
+      SCOPED_TRACE(std::to_string(v.tab) + "/" + std::to_string(v.option));
+      ui::Dispatch([&] {
+        w.DisplayOption[v.option].SetValue(true);
+        w.SSTab1.UserSelectTab(v.tab);
+      });
+      w.DisplayRoster();
+      ASSERT_EQ(w.RosterGrid.Cols(), v.first + static_cast<int>(v.headers.size()));
+      for (std::size_t k = 0; k < v.headers.size(); ++k)
+        EXPECT_EQ(w.RosterGrid.TextMatrix(0, v.first + static_cast<int>(k)), v.headers[k]) << k;
+      EXPECT_EQ(w.RosterGridHeader.TextMatrix(0, 3), "Player");
+    }
+  });
+}
+
+// At the grid's design width of 12680 twips the Stats set keeps the base
+// widths of its header words; at half that width each is halved.
+TEST_F(RosterWindowTest, StatsColumnsTakeTheirBaseWidthsScaledToTheGrid) {
+  // Columns 0 to 22: slot, status, Pos, Player, GP, then G .. BkS and Est TOI.
+  const int base[] = {0,   530, 790, 1800, 380, 400, 425, 425, 450, 450, 500, 450,
+                      500, 500, 500, 500,  650, 450, 450, 450, 425, 450, 750};
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] {
+      w.DisplayOption[1].SetValue(true);
+      w.SSTab1.UserSelectTab(teams::SkatersTab);
+    });
+    for (const double width : {12680.0, 6340.0}) {
+      SCOPED_TRACE(width);
+      w.RosterGrid.SetWidth(width);
+      w.DisplayRoster();
+      ASSERT_EQ(w.RosterGrid.Cols(), 23);
+      for (int c = 0; c < 23; ++c)
+        EXPECT_EQ(w.RosterGrid.ColWidth(c), static_cast<int>(std::nearbyint(base[c] * width / 12680))) << c;
+    }
+  });
+}
+
+// The ratings summary: the team's value, and the ratings weighted by real
+// games times the player's weight, from the players who count.
+TEST_F(RosterWindowTest, TheTeamRatingsWeighRealGamesOfAvailablePlayers) {
+  Open([&](QVROSTER& w) {
+    teams::TeamSlotState& s = teams::Slots();
+    std::vector<int> skaters, goalies;
+    for (int i = 1; i <= 50; ++i) {
+      league::PlayerRecord& p = s.GamePlayers(1, i);
+      if (p.TeamCode != 1) continue;
+      p.SeasonStats[1].GamesPlayed = 0;
+      p.SalaryValue = 0;
+      s.Scratched(1, i) = 0;
+      (p.PositionFlags[5] == 1 ? goalies : skaters).push_back(i);
+    }
+    ASSERT_GE(skaters.size(), 3u);
+    ASSERT_GE(goalies.size(), 1u);
+    w.GetTeamRatings();
+    EXPECT_EQ(w.TeamRatingsLabel.Caption(), "Off 0.0 Def 0.0 Goalie 0.0");
+    EXPECT_EQ(w.TeamSalaryLabel.Caption(), "Team Value: 0");
+    // A goalie alone does not count without skaters.
+    s.GamePlayers(1, goalies[0]).SeasonStats[1].GamesPlayed = 1;
+    s.GamePlayers(1, goalies[0]).GoalieRating = 72;
+    teams::Weights().PlayerWeight(goalies[0], 1, 1) = 1;
+    w.GetTeamRatings();
+    EXPECT_EQ(w.TeamRatingsLabel.Caption(), "Off 0.0 Def 0.0 Goalie 0.0");
+    // Two skaters: 1 game x weight 3 at 8.0/6.0, 2 games x weight 1 at 5.5/4.0;
+    // a third, not available, with 10 games does not count.
+    auto set = [&](int slot, int games, double weight, int off, int def) {
+      league::PlayerRecord& p = s.GamePlayers(1, slot);
+      p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(games);
+      p.OffenseRating = static_cast<league::Byte>(off);
+      p.DefenseRating = static_cast<league::Byte>(def);
+      teams::Weights().PlayerWeight(slot, 1, 1) = weight;
+    };
+    set(skaters[0], 1, 3, 80, 60);
+    set(skaters[1], 2, 1, 55, 40);
+    set(skaters[2], 10, 1, 20, 20);
+    s.Scratched(1, skaters[2]) = 1;
+    s.GamePlayers(1, skaters[2]).SalaryValue = 1250;
+    w.GetTeamRatings();
+    // Off (3 x 8.0 + 2 x 5.5) / 5 = 7.0; Def (3 x 6.0 + 2 x 4.0) / 5 = 5.2.
+    EXPECT_EQ(w.TeamRatingsLabel.Caption(), "Off 7.0, Def 5.2, Goalie 7.2");
+    EXPECT_EQ(w.TeamSalaryLabel.Caption(), "Team Value: 1,250,000");
+    // Without a counting goalie the caption ends after the defence.
+    s.GamePlayers(1, goalies[0]).SeasonStats[1].GamesPlayed = 0;
+    w.GetTeamRatings();
+    EXPECT_EQ(w.TeamRatingsLabel.Caption(), "Off 7.0, Def 5.2");
+  });
+}
+
+}  // namespace
