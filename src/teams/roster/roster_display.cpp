@@ -593,8 +593,9 @@ void QVROSTER::ApplyRememberedSort() {
   // Every tab checks its remembered column against the grid it has now.
   if (c > RosterGrid.Cols() - 1 || c > 20) c = 0;
   if (tab <= StatusTab && c == 3 && RosterGridHeader.Cols() >= 4) {
+    RosterGridHeader.SetCol(3);
     if (RosterKeepOrder != 0) SortByColumn(RosterGrid.Col(), ui::flexSortGenericAscending);
-    SortByHeader(3);
+    RosterGridHeader_Click();
     return;
   }
   if (LastSortColumn == 0 && RosterGrid.Rows() > 1) {

@@ -198,3 +198,28 @@ TEST(RosterTextsTest, DepthChartTextPlacesAndExtraAttackerOrder) {
   EXPECT_EQ(DepthChartText(pk), "PK LW #1\rPK C #2\rPK Def #3\rGoalie #1\r");
   EXPECT_EQ(DepthChartText(league::PlayerRecord{}), "");
 }
+
+namespace {
+
+// The pace mark appears only once the projection passes the real figure:
+// equal gets none, one game more gets " !".
+TEST(RosterTextsTest, ThePaceMarkStartsOneGamePastTheRealCount) {
+  struct Case {
+    int real;
+    const char* pace;
+    const char* pacePercent;
+  } cases[] = {{80, "80", "100%"}, {79, "80 !", "101% !"}};
+  for (const Case& c : cases) {
+    const UsagePace u = GamesPace(41, 82, c.real, 40);
+    EXPECT_EQ(u.pace, c.pace) << c.real;
+    EXPECT_EQ(u.pacePercent, c.pacePercent) << c.real;
+  }
+}
+
+// The penalty-killing mark for every byte value around its three stars.
+TEST(RosterTextsTest, PenaltyKillMarksForEveryValue) {
+  const char* const marks[] = {"   -", "   *", "   **", "  ***", "   -"};
+  for (int v = 0; v <= 4; ++v) EXPECT_EQ(PenaltyKillMark(v), marks[v]) << v;
+}
+
+}  // namespace

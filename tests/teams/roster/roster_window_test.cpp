@@ -689,3 +689,143 @@ TEST_F(RosterWindowTest, TheTeamRatingsWeighRealGamesOfAvailablePlayers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Ratings set: "Pass" turns to "10+" from 101, "In" and "Out" from 11;
+// durability is the league's universal value alone there and the value with
+// the player's own in brackets under Stats + Ratings.
+TEST_F(RosterWindowTest, RatingsCellsCapAtTheirBoundsAndShowTheUniversalDurability) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] {
+      w.DisplayOption[2].SetValue(true);
+      w.SSTab1.UserSelectTab(teams::SkatersTab);
+    });
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    p.DurabilityRating = 7;
+    p.EnforcerFlag = 0;
+    struct Case {
+      int pass, in, out, universal;
+      const char *passText, *inText, *outText, *dur, *durBoth;
+    };
+    const Case cases[] = {
+        {100, 10, 10, 0, "100", "10", "10", "7", "7"},
+        {101, 11, 11, 5, "10+", "10+", "10+", "5", "5(7)"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.pass);
+      p.PassingRating = static_cast<league::Byte>(c.pass);
+      p.ScoringInsideRating = static_cast<league::Byte>(c.in);
+      p.ScoringOutsideRating = static_cast<league::Byte>(c.out);
+      league::Rules().UniversalDurability = static_cast<league::Byte>(c.universal);
+      ui::Dispatch([&] { w.DisplayOption[2].SetValue(true); });
+      w.DisplayRoster();
+      int r = RowOf(w, slot);
+      ASSERT_GT(r, 0);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 7), c.passText);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), c.inText);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), c.outText);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 18), c.dur);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 19), "");  // not an enforcer
+      ui::Dispatch([&] { w.DisplayOption[3].SetValue(true); });
+      w.DisplayRoster();
+      r = RowOf(w, slot);
+      ASSERT_GT(r, 0);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 20), c.durBoth);
+    }
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The daily starting goalies: one row per game of the team, dated by the
+// season month index (September 1, January 5, August 12), the starter shown
+// only while he is a goalie of the team; a playoff league has 28 rows.
+TEST_F(RosterWindowTest, TheDailyGoalieGridDatesEachGameAndNamesItsStarter) {
+  Open([&](QVROSTER& w) {
+    league::ScheduleState& sked = league::ScheduleTables();
+    std::vector<int> own;
+    for (int g = 1; g <= sked.ScheduleCount; ++g)
+      if (sked.Schedule[g].Team[1] == 1 || sked.Schedule[g].Team[2] == 1) own.push_back(g);
+    ASSERT_GE(own.size(), 3u);
+    const int months[] = {9, 1, 8}, index[] = {1, 5, 12};
+    for (int k = 0; k < 3; ++k) {
+      sked.Schedule[own[k]].Month = static_cast<league::Byte>(months[k]);
+      sked.Schedule[own[k]].Day = 5;
+    }
+    teams::TeamSlotState& s = teams::Slots();
+    int goalie = 0, skater = 0;
+    for (int i = 1; i <= 50; ++i) {
+      const league::PlayerRecord& p = s.GamePlayers(1, i);
+      if (p.TeamCode != 1) continue;
+      if (p.PositionFlags[5] == 1 && goalie == 0) goalie = i;
+      if (p.PositionFlags[5] != 1 && skater == 0) skater = i;
+    }
+    ASSERT_NE(goalie, 0);
+    league::GamePlan& plan = league::GamePlans(1);
+    plan.DailyGoalie(1, 5) = static_cast<league::Byte>(goalie);
+    plan.DailyGoalie(5, 5) = static_cast<league::Byte>(skater);
+    plan.DailyGoalie(12, 5) = 51;
+    league::Rules().LeagueState = 0;
+    w.DisplayDailyGoalieGrid();
+    ui::Grid& grid = w.GoalieDailyGrid;
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Date");
+    EXPECT_EQ(grid.TextMatrix(0, 1), "    Opp");
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Starting Goalie");
+    EXPECT_EQ(grid.ColWidth(1), static_cast<int>(std::nearbyint(grid.Width() * 0.17)));
+    ASSERT_EQ(grid.Rows(), static_cast<int>(own.size()) + 1);
+    const char* const dates[] = {"September 5", "January 5", "August 5"};
+    const std::string starters[] = {teams::Weights().RosterGridNames(1, goalie), "", ""};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(grid.TextMatrix(k + 1, 0), dates[k]);
+      EXPECT_EQ(w.GoalieGridRowMonths[static_cast<std::size_t>(k + 1)], index[k]);
+      EXPECT_EQ(w.GoalieGridRowDays[static_cast<std::size_t>(k + 1)], 5);
+      EXPECT_EQ(grid.TextMatrix(k + 1, 2), starters[k]) << k;
+    }
+    EXPECT_FALSE(starters[0].empty());
+    const league::GameRecord& first = sked.Schedule[own[0]];
+    const bool away = first.Team[1] == 1;
+    const std::string other = league::Teams().LeagueTeams[away ? first.Team[2] : first.Team[1]].Abbrev.str();
+    EXPECT_EQ(grid.TextMatrix(1, 1), (away ? "@ " : "     ") + other);
+    // The playoffs: rounds 1 to 4 of games 1 to 7.
+    league::Rules().LeagueState = 1;
+    w.DisplayDailyGoalieGrid();
+    ASSERT_EQ(grid.Rows(), 29);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Playoffs");
+    EXPECT_EQ(grid.TextMatrix(0, 1), "  Game");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "Round 1");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "");
+    EXPECT_EQ(grid.TextMatrix(8, 0), "Round 2");
+    EXPECT_EQ(grid.TextMatrix(7, 1), "    7");
+    EXPECT_EQ(w.GoalieGridRowMonths[28], 4);
+    EXPECT_EQ(w.GoalieGridRowDays[28], 7);
+    league::Rules().LeagueState = 0;
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A tab whose remembered column is the name column is sorted again through
+// the header click on every redraw: names alphabetical, the pick dropped.
+TEST_F(RosterWindowTest, ARememberedNameColumnSortsThroughTheHeaderClick) {
+  Open([&](QVROSTER& w) {
+    league::Settings().ProgramSetup.SetupBoxOptions[teams::SkatersTab] = 3;
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::ForwardsTab); });
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::SkatersTab); });
+    ui::Dispatch([&] { w.RosterGrid.UserClickCell(2, 3); });
+    ASSERT_NE(w.PickedPlayer, 0);
+    w.DisplayRoster();
+    EXPECT_EQ(w.PickedPlayer, 0);
+    EXPECT_EQ(w.LastSortColumn, 3);
+    for (int r = 2; r < w.RosterGrid.Rows(); ++r)
+      EXPECT_LE(league::UpperCase(w.RosterGrid.TextMatrix(r - 1, 3)), league::UpperCase(w.RosterGrid.TextMatrix(r, 3)));
+  });
+}
+
+}  // namespace
