@@ -223,3 +223,17 @@ TEST(RosterTextsTest, PenaltyKillMarksForEveryValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fights count is dropped only above 200 and above 3 a game (fights over
+// games plus one): a row at each bound and one past it.
+TEST(RosterTextsTest, HistoryFightsBoundsAt200AndThreeAGame) {
+  struct Case {
+    int fights, games;
+    const char* shown;
+  } cases[] = {{200, 10, "200"}, {201, 10, "0"}, {300, 99, "300"}, {300, 98, "0"}};
+  for (const Case& c : cases) EXPECT_EQ(HistoryFightsText(c.fights, c.games), c.shown) << c.fights << "/" << c.games;
+}
+
+}  // namespace
