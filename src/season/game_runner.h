@@ -42,6 +42,9 @@ class GameRunner {
   // holds, on the game screen. False when that game can no longer be joined
   // (it has ended); nothing changes then.
   virtual bool JoinGameInProgress() = 0;
+  // False when the held game cannot be joined: it has ended, or it was
+  // decided in overtime (the score unequal, the clock run out, period 4 on).
+  virtual bool GameJoinable() const { return true; }
 
   // True while a game is being played (the console's timer starts no game then).
   virtual bool GamePlaying() const { return false; }

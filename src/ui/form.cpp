@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "ui/controls.h"
 #include "ui/dispatch.h"
@@ -29,6 +30,18 @@ void Forget(Form* form) {
 }  // namespace
 
 Form* ActiveForm() { return ShownForms().empty() ? nullptr : ShownForms().back(); }
+
+bool FormShown(const std::string& name) {
+  auto same = [&](const std::string& other) {
+    return other.size() == name.size() &&
+           std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  for (const Form* f : ShownForms())
+    if (f->Visible() && same(f->Name())) return true;
+  return false;
+}
 
 Form::Form(std::string name) : Control(this, std::move(name)), caption_(Name()) {
   Control::SetVisible(false);

@@ -166,6 +166,8 @@ class Form : public Control {
 
 // The window that is active now (the last one shown and not yet hidden), or nullptr.
 Form* ActiveForm();
+// True while a window of that name (names ignore case) is shown.
+bool FormShown(const std::string& name);
 
 // The shared instance of a window, made on first use and made anew on the
 // first use after it was unloaded. Windows replaced that way are kept until

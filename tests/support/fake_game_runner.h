@@ -23,7 +23,11 @@ class FakeGameRunner : public season::GameRunner {
   // Playoff games and joining need the engine: this runner refuses them.
   bool PlayPlayoffGameWithoutDisplay(std::string& message) override { return Refuse(message); }
   bool PlayPlayoffGameOnScreen(std::string& message) override { return Refuse(message); }
-  bool JoinGameInProgress() override { return false; }
+  bool JoinGameInProgress() override {
+    ++joins;
+    return false;
+  }
+  bool GameJoinable() const override { return joinable; }
   bool GamePlaying() const override { return playing_; }
   bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) override;
   bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message) override;
@@ -34,6 +38,8 @@ class FakeGameRunner : public season::GameRunner {
   int nestedCalls = 0;               // a game started while another played
   int failGame = 0;                  // this record number cannot be played
   bool screenEnds = true;            // PlayOnScreen finishes the game
+  bool joinable = true;              // the held game may be joined
+  int joins = 0;                     // joins asked for
   // Called in the middle of each game (a timer tick arriving then, say).
   std::function<void()> duringGame;
 

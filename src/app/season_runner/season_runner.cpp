@@ -193,16 +193,27 @@ bool EngineGameRunner::PlayPlayoffGameOnScreen(std::string& message) {
   return ended;
 }
 
+bool EngineGameRunner::GameJoinable() const {
+  const engine::GameState& g = engine::Game();
+  // A game the console played to its end is over too: joining it would
+  // post it a second time.
+  if (g.GameOver == "Y") return false;
+  return !(g.Goals[1] != g.Goals[2] && g.PeriodEndingFlag == 1 && g.Period >= 4);
+}
+
 bool EngineGameRunner::JoinGameInProgress() {
+  if (!GameJoinable()) return false;
   engine::GameState& g = engine::Game();
-  // A game the console played to its end, or one decided past regulation,
-  // is over: there is nothing left to coach.
-  if (g.GameOver == "Y" ||
-      (g.Goals[1] != g.Goals[2] && g.PeriodEndingFlag == 1 && g.Period > league::Rules().RegulationPeriods))
-    return false;
-  league::Program().SideControl = {"", "H", "H"};
+  league::ProgramState& p = league::Program();
+  p.SideControl = {"", "H", "H"};
+  p.GameScreenShown = "Y";
+  g.GameStopFlag = "N";
   g.NoDisplay = 0;
-  RunLink(Link::QvGamescreen);
+  if (!ui::FormShown("QvGamescreen")) {
+    p.GameLaunchFlag = 1;
+    RunLink(Link::QvGamescreen);
+    p.GameLaunchFlag = 1;
+  }
   return true;
 }
 

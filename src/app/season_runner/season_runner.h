@@ -14,6 +14,7 @@ class EngineGameRunner : public season::GameRunner {
   bool PlayWithoutDisplay(int game, std::string& message) override;
   bool PlayOnScreen(int game, std::string& message) override;
   bool JoinGameInProgress() override;
+  bool GameJoinable() const override;
   bool PlayPlayoffGameWithoutDisplay(std::string& message) override;
   bool PlayPlayoffGameOnScreen(std::string& message) override;
   bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) override;

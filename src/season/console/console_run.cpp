@@ -351,11 +351,20 @@ void QVAUTOPLAY::NextPlayCommand_Click() {
 void QVAUTOPLAY::ContinueCommand_Click() { ReleaseHold(); }
 
 void QVAUTOPLAY::JoinGameCommand_Click() {
-  // The person takes over the held game on the game screen; an ended game
-  // only beeps.
-  if (!Runner().JoinGameInProgress()) return ui::Beep();
+  // The person takes over the held game on the game screen; a decided or
+  // ended game only beeps.
+  if (!Runner().GameJoinable()) return ui::Beep();
   Season().RunActive = "N";
   ReleaseHold();
+  // Both sides are the person's, in the schedule too: the game is posted so.
+  const int game = league::Program().SelectedGame;
+  if (game >= 1 && game <= league::ScheduleTables().ScheduleCount) {
+    Game(game).SideControl[1] = "H";
+    Game(game).SideControl[2] = "H";
+  }
+  // The game screen takes the console's place.
+  if (!ui::FormShown("QvGamescreen")) Hide();
+  Runner().JoinGameInProgress();
 }
 
 void QVAUTOPLAY::BoxCommand_Click() {

@@ -532,11 +532,15 @@ void QVAUTOPLAY::Form_QueryUnload(int&, int) {
 }
 
 void QVAUTOPLAY::MonthView_DateClick() {
-  if (Visible()) UpdateAutoplayCalendarDates();
+  if (Visible() && !ui::FormShown("QvGamescreen") && !ui::FormShown("QVGAMEDONE")) UpdateAutoplayCalendarDates();
 }
 
 void QVAUTOPLAY::MonthView_SelChange() {
   if (Season().CalendarFollowsSelection == 0 || busy_ || !Visible()) return;
+  const auto& p = league::Program();
+  if (p.GameInProgress == "Y" && p.GameScreenShown == "Y") return;
+  for (const char* other : {"QvGamescreen", "QVSTATREPORT", "QVROSTER", "QVPLAYERCARD", "QVGAMEDONE"})
+    if (ui::FormShown(other)) return;
   UpdateAutoplayCalendarDates();
 }
 
@@ -551,6 +555,9 @@ void QVAUTOPLAY::ShowDayCommandCaptions() {
 
 void QVAUTOPLAY::UpdateAutoplayCalendarDates() {
   if (busy_) return;
+  // The date stays while a game, a roster, a report or a game's end is on screen.
+  for (const char* other : {"QvGamescreen", "QVROSTER", "QVSTATREPORT", "QVGAMEDONE"})
+    if (ui::FormShown(other)) return;
   auto& p = league::Program();
   p.SelectedMonth = MonthView.Month();
   p.TodayDay = MonthView.Day();
@@ -616,12 +623,12 @@ void QVAUTOPLAY::UnselectTeamList_Click() {
 
 void QVAUTOPLAY::InstantOption_Click() {
   league::Settings().ProgramSetup.InstantPlay = 0;
-  league::SaveSetupRecord();
+  league::SaveSetup();
 }
 
 void QVAUTOPLAY::RegularOption_Click() {
   league::Settings().ProgramSetup.InstantPlay = 1;
-  league::SaveSetupRecord();
+  league::SaveSetup();
 }
 
 void QVAUTOPLAY::TickerCheck_Click() {

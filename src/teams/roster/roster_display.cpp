@@ -245,7 +245,8 @@ void QVROSTER::DisplayRoster() {
   CopyHeader();
   GetTeamRatings();
   p.SelectedPlayer = 0;
-  DragPicture.SetVisible(PickedPlayer != 0 && DragPicture.Visible());
+  // The pick stays; its tag shows again as the mouse moves over the grid.
+  DragPicture.SetVisible(false);
   RebuildDisplayList();
   LayOutPanels();
 }
@@ -592,8 +593,9 @@ void QVROSTER::ApplyRememberedSort() {
   // Every tab checks its remembered column against the grid it has now.
   if (c > RosterGrid.Cols() - 1 || c > 20) c = 0;
   if (tab <= StatusTab && c == 3 && RosterGridHeader.Cols() >= 4) {
+    RosterGridHeader.SetCol(3);
     if (RosterKeepOrder != 0) SortByColumn(RosterGrid.Col(), ui::flexSortGenericAscending);
-    SortByHeader(3);
+    RosterGridHeader_Click();
     return;
   }
   if (LastSortColumn == 0 && RosterGrid.Rows() > 1) {

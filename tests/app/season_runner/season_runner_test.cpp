@@ -681,3 +681,40 @@ TEST_F(DemoSeasonTest, DISABLED_FullDemoSeason) {
 }
 
 }  // namespace
+
+namespace {
+
+// Join refuses a game decided after regulation time: the score unequal, the
+// period's clock run out and period 4 or later, whatever the league's
+// regulation periods; an ended game is refused too.
+TEST_F(SeasonRunnerTest, JoinRefusesAGameDecidedFromPeriodFourOn) {
+  app::EngineGameRunner runner;
+  engine::GameState& g = engine::Game();
+  league::Rules().RegulationPeriods = 2;
+  struct Case {
+    int period, home, expired;
+    std::string over;
+    bool joinable;
+  };
+  const Case cases[] = {
+      {3, 2, 1, "N", true},   // period 3: not decided here
+      {4, 2, 1, "N", false},  // period 4 with the clock out and a goal more
+      {4, 3, 1, "N", true},   // tied
+      {4, 2, 0, "N", true},   // clock still running
+      {2, 3, 0, "Y", false},  // the game has ended
+  };
+  for (const Case& c : cases) {
+    g.Period = c.period;
+    g.Goals[1] = 3;
+    g.Goals[2] = c.home;
+    g.PeriodEndingFlag = c.expired;
+    g.GameOver = c.over;
+    EXPECT_EQ(runner.GameJoinable(), c.joinable) << "period " << c.period << " home " << c.home;
+  }
+  // A refused join changes nothing.
+  league::Program().SideControl = {"", "C", "C"};
+  EXPECT_FALSE(runner.JoinGameInProgress());
+  EXPECT_EQ(league::Program().SideControl[1], "C");
+}
+
+}  // namespace

@@ -891,4 +891,164 @@ TEST_F(ConsoleTest, ADateClickTakesTheDateAndWritesTheRules) {
   });
 }
 
+// A countdown of five seconds reads :04, :03, :02, :01 and :00 a second
+// apart; only at :00 does the held game go on and the countdown stop.
+TEST_F(ConsoleTest, AHoldsCountdownReleasesTheGameAtZero) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    SeasonState& s = Season();
+    c.NowPlayingTimerLabel.SetCaption(":05");
+    c.NowPlayingTimerLabel.SetVisible(true);
+    c.NowPlayingTimer.SetEnabled(true);
+    s.NowPlayingCountdownActive = 1;
+    s.NowPlayingHold = 1;
+    for (const char* shown : {":04", ":03", ":02", ":01", ":00"}) {
+      SCOPED_TRACE(shown);
+      ASSERT_EQ(s.NowPlayingHold, 1);
+      ASSERT_TRUE(c.NowPlayingTimer.Enabled());
+      c.NowPlayingTimer_Timer();
+      EXPECT_EQ(c.NowPlayingTimerLabel.Caption(), shown);
+    }
+    EXPECT_EQ(s.NowPlayingHold, 0);
+    EXPECT_FALSE(c.NowPlayingTimer.Enabled());
+    // At 0, or with the countdown off, the label is hidden and the timer left on.
+    c.NowPlayingTimer.SetEnabled(true);
+    c.NowPlayingTimer_Timer();
+    EXPECT_FALSE(c.NowPlayingTimerLabel.Visible());
+    EXPECT_TRUE(c.NowPlayingTimer.Enabled());
+  });
+}
+
+// A card shows the teams' records W-L-T (and -OL with the overtime-loss
+// rule), the coach letters in their colours, and only cards 0 to 150 exist.
+TEST_F(ConsoleTest, ACardShowsRecordsCoachColoursAndEndsAtCard150) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_GE(c.Grid.Rows(), 2);
+    const int g = c.GameOfRow[1];
+    GameRecord& game = Sked().Schedule[g];
+    ASSERT_EQ(game.Status.str(), "U");
+    TeamRecord& visitor = Teams().LeagueTeams[game.Team[1]];
+    TeamRecord& home = Teams().LeagueTeams[game.Team[2]];
+    visitor.Wins = 5, visitor.Losses = 3, visitor.Ties = 1, visitor.OvertimeLosses = 2;
+    home.Wins = home.Losses = home.Ties = home.OvertimeLosses = 0;
+    game.SideControl[1] = "H";
+    game.SideControl[2] = "C";
+    c.TickerCheck.SetValue(0);
+    struct Case {
+      int rule;
+      const char* record;
+    };
+    for (const Case k : {Case{0, "5-3-1"}, Case{1, "5-3-1-2"}}) {
+      Rules().OvertimeLossRule = static_cast<Byte>(k.rule);
+      c.PanelIndex = 0;
+      c.PanelGame = g;
+      c.DisplayGame2019Format();
+      EXPECT_EQ(c.VisitorRecordLabel[0].Caption(), k.record);
+      EXPECT_EQ(c.HomeRecordLabel[0].Caption(), "");  // no game played yet
+    }
+    EXPECT_EQ(c.VisitorGameCoachCommand[0].Caption(), "H");
+    EXPECT_EQ(c.VisitorGameCoachCommand[0].BackColor(), ui::RGB(255, 255, 192));
+    EXPECT_TRUE(c.VisitorGameCoachCommand[0].FontBold());
+    EXPECT_EQ(c.HomeGameCoachCommand[0].BackColor(), ui::RGB(224, 224, 224));
+    EXPECT_FALSE(c.HomeGameCoachCommand[0].FontBold());
+    EXPECT_TRUE(c.GamePlayCommand[0].Visible());
+    EXPECT_FALSE(c.GameBoxCommand[0].Visible());
+    // The ticker hides the records.
+    c.TickerCheck.SetValue(1);  // its click redraws the day
+    c.PanelIndex = 0;
+    c.PanelGame = g;
+    c.DisplayGame2019Format();
+    EXPECT_EQ(c.VisitorRecordLabel[0].Caption(), "");
+    c.TickerCheck.SetValue(0);
+    // Card 150 is the last one; 151 fills nothing.
+    c.PanelIndex = 150;
+    c.PanelGame = g;
+    c.DisplayGame2019Format();
+    EXPECT_EQ(c.GameOfPanel[150], g);
+    EXPECT_EQ(c.PanelOfGame[static_cast<std::size_t>(g)], 150);
+    c.PanelIndex = 151;
+    c.DisplayGame2019Format();
+    EXPECT_EQ(c.PanelOfGame[static_cast<std::size_t>(g)], 150);
+  });
+}
+
+// The day grid's mark and coach columns toggle in memory only; a played
+// game says so; the card's coach button saves the schedule at once.
+TEST_F(ConsoleTest, GridTogglesStayInMemoryAndACardsCoachButtonSaves) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_GE(c.Grid.Rows(), 3);
+    const int g = c.GameOfRow[1];
+    const auto click = [&](int row, int col) {
+      c.Grid.SetRow(row);
+      c.Grid.SetCol(col);
+      c.Grid_Click();
+    };
+    RecordFile file(LeagueFile(ScheduleFile()), GameRecordLength);
+    const std::string stored = file.Get<GameRecord>(g).SideControl[1].str();
+    Sked().Schedule[g].SideControl[1] = "C";
+    click(1, 0);
+    EXPECT_EQ(Sked().Schedule[g].Status.str(), "N");
+    click(1, 0);
+    EXPECT_EQ(Sked().Schedule[g].Status.str(), "U");
+    click(1, 2);
+    EXPECT_EQ(Sked().Schedule[g].SideControl[1].str(), "H");
+    EXPECT_EQ(file.Get<GameRecord>(g).SideControl[1].str(), stored);
+    // The card's button: the letter back to "C", written to the file.
+    const int k = c.PanelOfGame[static_cast<std::size_t>(g)];
+    c.VisitorGameCoachCommand_Click(k);
+    EXPECT_EQ(Sked().Schedule[g].SideControl[1].str(), "C");
+    EXPECT_EQ(file.Get<GameRecord>(g).SideControl[1].str(), "C");
+    EXPECT_EQ(c.VisitorGameCoachCommand[k].Caption(), "C");
+    // A played game keeps its mark and letters.
+    Sked().Schedule[g].Status = "P";
+    host.messages.clear();
+    click(1, 0);
+    click(1, 4);
+    EXPECT_EQ(Sked().Schedule[g].Status.str(), "P");
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].prompt, "This game has been played");
+    Sked().Schedule[g].Status = "U";
+  });
+}
+
+// The calendar's date is not taken while the game-over window is shown.
+TEST_F(ConsoleTest, ADateClickIsIgnoredWhileAGamesEndIsShown) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    const std::string before = c.PlayDayCommand[1].Caption();
+    ui::Form done("QVGAMEDONE");
+    done.Show();
+    c.MonthView.UserClickDate(ui::Date{c.MonthView.Year(), 9, 5});
+    EXPECT_EQ(c.PlayDayCommand[1].Caption(), before);
+    done.Hide();
+    c.MonthView.UserClickDate(ui::Date{c.MonthView.Year(), 9, 5});
+    EXPECT_EQ(c.PlayDayCommand[1].Caption(), "Play Sep 5");
+  });
+}
+
+// Join gives both sides of the held game to the person, in the schedule
+// too; a game that cannot be joined only beeps.
+TEST_F(ConsoleTest, JoinMakesBothCoachesHumanOrBeeps) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int g = c.GameOfRow[1];
+    Program().SelectedGame = g;
+    Sked().Schedule[g].SideControl[1] = "C";
+    Sked().Schedule[g].SideControl[2] = "C";
+    runner.joinable = false;
+    c.JoinGameCommand_Click();
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_TRUE(c.Visible());
+    EXPECT_EQ(runner.joins, 0);
+    EXPECT_EQ(Sked().Schedule[g].SideControl[1].str(), "C");
+    runner.joinable = true;
+    Season().RunActive = "Y";
+    Season().NowPlayingHold = 1;
+    c.JoinGameCommand_Click();
+    EXPECT_EQ(runner.joins, 1);
+    EXPECT_EQ(Sked().Schedule[g].SideControl[1].str(), "H");
+    EXPECT_EQ(Sked().Schedule[g].SideControl[2].str(), "H");
+    EXPECT_EQ(Season().RunActive, "N");
+    EXPECT_EQ(Season().NowPlayingHold, 0);
+    EXPECT_FALSE(c.Visible());  // the game screen takes its place
+  });
+}
+
 }  // namespace

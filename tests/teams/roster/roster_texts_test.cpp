@@ -198,3 +198,42 @@ TEST(RosterTextsTest, DepthChartTextPlacesAndExtraAttackerOrder) {
   EXPECT_EQ(DepthChartText(pk), "PK LW #1\rPK C #2\rPK Def #3\rGoalie #1\r");
   EXPECT_EQ(DepthChartText(league::PlayerRecord{}), "");
 }
+
+namespace {
+
+// The pace mark appears only once the projection passes the real figure:
+// equal gets none, one game more gets " !".
+TEST(RosterTextsTest, ThePaceMarkStartsOneGamePastTheRealCount) {
+  struct Case {
+    int real;
+    const char* pace;
+    const char* pacePercent;
+  } cases[] = {{80, "80", "100%"}, {79, "80 !", "101% !"}};
+  for (const Case& c : cases) {
+    const UsagePace u = GamesPace(41, 82, c.real, 40);
+    EXPECT_EQ(u.pace, c.pace) << c.real;
+    EXPECT_EQ(u.pacePercent, c.pacePercent) << c.real;
+  }
+}
+
+// The penalty-killing mark for every byte value around its three stars.
+TEST(RosterTextsTest, PenaltyKillMarksForEveryValue) {
+  const char* const marks[] = {"   -", "   *", "   **", "  ***", "   -"};
+  for (int v = 0; v <= 4; ++v) EXPECT_EQ(PenaltyKillMark(v), marks[v]) << v;
+}
+
+}  // namespace
+
+namespace {
+
+// A fights count is dropped only above 200 and above 3 a game (fights over
+// games plus one): a row at each bound and one past it.
+TEST(RosterTextsTest, HistoryFightsBoundsAt200AndThreeAGame) {
+  struct Case {
+    int fights, games;
+    const char* shown;
+  } cases[] = {{200, 10, "200"}, {201, 10, "0"}, {300, 99, "300"}, {300, 98, "0"}};
+  for (const Case& c : cases) EXPECT_EQ(HistoryFightsText(c.fights, c.games), c.shown) << c.fights << "/" << c.games;
+}
+
+}  // namespace

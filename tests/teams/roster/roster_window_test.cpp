@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -573,3 +574,258 @@ TEST_F(RosterWindowTest, TabRowsFollowTheTabHeightsAtActivation) {
     check(300, 300);
   });
 }
+
+namespace {
+
+// Every column set's headers from column 5 on (Status, Usage and Metrics
+// from column 4), exactly as the window's column tables give them.
+TEST_F(RosterWindowTest, EveryColumnSetHasItsHeadersAndColumnCount) {
+  struct View {
+    int tab, option, first;
+    std::vector<std::string> headers;
+  };
+  const View views[] = {
+      {teams::SkatersTab, 1, 5, {"   G", " Ast", " Pts", "+/-", "PIM", "PPG", "  S%", "SOG", " TOI", "T/PP", "T/PK",
+                                 "PROD", "SHG", "TkA", "GvA", "Hits", "BkS", "Est TOI"}},
+      {teams::SkatersTab, 2, 5, {"  Off", " FO", "Pass", "   In", " Out", " Pen", "  Skt", " Def", "  Blk", "   Hit",
+                                 "Take", " PK", "Sport", "Dur", " Enf", "Est TOI"}},
+      {teams::ForwardsTab, 3, 5, {"  G", " Ast", " Pts", "  +/-", " PIM", "PPG", "  S%", "SOG", " TOI", " PROD",
+                                  "  Off", " Def", "  PK", " FO", "P-Shot", "Dur", "Est TOI"}},
+      {teams::GoaliesTab, 1, 5, {"Rate", " Sv%", "GAA", "  W", "   L", "  T", " OL", "  SO", "PIM", " Ast", "Dur",
+                                 "Consec"}},
+      {teams::DefensemenTab, 4, 5, {" Off", " Def", "Current Lines", "   Real TOI", "Replay TOI", "Est TOI"}},
+      {teams::StatusTab, 2, 4, {"Age", "Uniform", "Start", "End", "Injury", "        Value", ""}},
+      {teams::UsageTab, 1, 4, {"GP", "  Real", "Pace", "Real%", " Pace%", "  TOI", "  Real", "Pace", "Real%",
+                               " Pace%"}},
+      {teams::MetricsTab, 1, 4, {"  GF", "  GA", "T-Shoot%", " T-Save%", "   PDO", "      Corsi", "Corsi Rel",
+                                 "    Fenwick", "Fenwick Rel"}},
+  };
+  Open([&](QVROSTER& w) {
+    for (const View& v : views) {
+      SCOPED_TRACE(std::to_string(v.tab) + "/" + std::to_string(v.option));
+      ui::Dispatch([&] {
+        w.DisplayOption[v.option].SetValue(true);
+        w.SSTab1.UserSelectTab(v.tab);
+      });
+      w.DisplayRoster();
+      ASSERT_EQ(w.RosterGrid.Cols(), v.first + static_cast<int>(v.headers.size()));
+      for (std::size_t k = 0; k < v.headers.size(); ++k)
+        EXPECT_EQ(w.RosterGrid.TextMatrix(0, v.first + static_cast<int>(k)), v.headers[k]) << k;
+      EXPECT_EQ(w.RosterGridHeader.TextMatrix(0, 3), "Player");
+    }
+  });
+}
+
+// At the grid's design width of 12680 twips the Stats set keeps the base
+// widths of its header words; at half that width each is halved.
+TEST_F(RosterWindowTest, StatsColumnsTakeTheirBaseWidthsScaledToTheGrid) {
+  // Columns 0 to 22: slot, status, Pos, Player, GP, then G .. BkS and Est TOI.
+  const int base[] = {0,   530, 790, 1800, 380, 400, 425, 425, 450, 450, 500, 450,
+                      500, 500, 500, 500,  650, 450, 450, 450, 425, 450, 750};
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] {
+      w.DisplayOption[1].SetValue(true);
+      w.SSTab1.UserSelectTab(teams::SkatersTab);
+    });
+    for (const double width : {12680.0, 6340.0}) {
+      SCOPED_TRACE(width);
+      w.RosterGrid.SetWidth(width);
+      w.DisplayRoster();
+      ASSERT_EQ(w.RosterGrid.Cols(), 23);
+      for (int c = 0; c < 23; ++c)
+        EXPECT_EQ(w.RosterGrid.ColWidth(c), static_cast<int>(std::nearbyint(base[c] * width / 12680))) << c;
+    }
+  });
+}
+
+// The ratings summary: the team's value, and the ratings weighted by real
+// games times the player's weight, from the players who count.
+TEST_F(RosterWindowTest, TheTeamRatingsWeighRealGamesOfAvailablePlayers) {
+  Open([&](QVROSTER& w) {
+    teams::TeamSlotState& s = teams::Slots();
+    std::vector<int> skaters, goalies;
+    for (int i = 1; i <= 50; ++i) {
+      league::PlayerRecord& p = s.GamePlayers(1, i);
+      if (p.TeamCode != 1) continue;
+      p.SeasonStats[1].GamesPlayed = 0;
+      p.SalaryValue = 0;
+      s.Scratched(1, i) = 0;
+      (p.PositionFlags[5] == 1 ? goalies : skaters).push_back(i);
+    }
+    ASSERT_GE(skaters.size(), 3u);
+    ASSERT_GE(goalies.size(), 1u);
+    w.GetTeamRatings();
+    EXPECT_EQ(w.TeamRatingsLabel.Caption(), "Off 0.0 Def 0.0 Goalie 0.0");
+    EXPECT_EQ(w.TeamSalaryLabel.Caption(), "Team Value: 0");
+    // A goalie alone does not count without skaters.
+    s.GamePlayers(1, goalies[0]).SeasonStats[1].GamesPlayed = 1;
+    s.GamePlayers(1, goalies[0]).GoalieRating = 72;
+    teams::Weights().PlayerWeight(goalies[0], 1, 1) = 1;
+    w.GetTeamRatings();
+    EXPECT_EQ(w.TeamRatingsLabel.Caption(), "Off 0.0 Def 0.0 Goalie 0.0");
+    // Two skaters: 1 game x weight 3 at 8.0/6.0, 2 games x weight 1 at 5.5/4.0;
+    // a third, not available, with 10 games does not count.
+    auto set = [&](int slot, int games, double weight, int off, int def) {
+      league::PlayerRecord& p = s.GamePlayers(1, slot);
+      p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(games);
+      p.OffenseRating = static_cast<league::Byte>(off);
+      p.DefenseRating = static_cast<league::Byte>(def);
+      teams::Weights().PlayerWeight(slot, 1, 1) = weight;
+    };
+    set(skaters[0], 1, 3, 80, 60);
+    set(skaters[1], 2, 1, 55, 40);
+    set(skaters[2], 10, 1, 20, 20);
+    s.Scratched(1, skaters[2]) = 1;
+    s.GamePlayers(1, skaters[2]).SalaryValue = 1250;
+    w.GetTeamRatings();
+    // Off (3 x 8.0 + 2 x 5.5) / 5 = 7.0; Def (3 x 6.0 + 2 x 4.0) / 5 = 5.2.
+    EXPECT_EQ(w.TeamRatingsLabel.Caption(), "Off 7.0, Def 5.2, Goalie 7.2");
+    EXPECT_EQ(w.TeamSalaryLabel.Caption(), "Team Value: 1,250,000");
+    // Without a counting goalie the caption ends after the defence.
+    s.GamePlayers(1, goalies[0]).SeasonStats[1].GamesPlayed = 0;
+    w.GetTeamRatings();
+    EXPECT_EQ(w.TeamRatingsLabel.Caption(), "Off 7.0, Def 5.2");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The Ratings set: "Pass" turns to "10+" from 101, "In" and "Out" from 11;
+// durability is the league's universal value alone there and the value with
+// the player's own in brackets under Stats + Ratings.
+TEST_F(RosterWindowTest, RatingsCellsCapAtTheirBoundsAndShowTheUniversalDurability) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] {
+      w.DisplayOption[2].SetValue(true);
+      w.SSTab1.UserSelectTab(teams::SkatersTab);
+    });
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    p.DurabilityRating = 7;
+    p.EnforcerFlag = 0;
+    struct Case {
+      int pass, in, out, universal;
+      const char *passText, *inText, *outText, *dur, *durBoth;
+    };
+    const Case cases[] = {
+        {100, 10, 10, 0, "100", "10", "10", "7", "7"},
+        {101, 11, 11, 5, "10+", "10+", "10+", "5", "5(7)"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.pass);
+      p.PassingRating = static_cast<league::Byte>(c.pass);
+      p.ScoringInsideRating = static_cast<league::Byte>(c.in);
+      p.ScoringOutsideRating = static_cast<league::Byte>(c.out);
+      league::Rules().UniversalDurability = static_cast<league::Byte>(c.universal);
+      ui::Dispatch([&] { w.DisplayOption[2].SetValue(true); });
+      w.DisplayRoster();
+      int r = RowOf(w, slot);
+      ASSERT_GT(r, 0);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 7), c.passText);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), c.inText);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), c.outText);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 18), c.dur);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 19), "");  // not an enforcer
+      ui::Dispatch([&] { w.DisplayOption[3].SetValue(true); });
+      w.DisplayRoster();
+      r = RowOf(w, slot);
+      ASSERT_GT(r, 0);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(r, 20), c.durBoth);
+    }
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The daily starting goalies: one row per game of the team, dated by the
+// season month index (September 1, January 5, August 12), the starter shown
+// only while he is a goalie of the team; a playoff league has 28 rows.
+TEST_F(RosterWindowTest, TheDailyGoalieGridDatesEachGameAndNamesItsStarter) {
+  Open([&](QVROSTER& w) {
+    league::ScheduleState& sked = league::ScheduleTables();
+    std::vector<int> own;
+    for (int g = 1; g <= sked.ScheduleCount; ++g)
+      if (sked.Schedule[g].Team[1] == 1 || sked.Schedule[g].Team[2] == 1) own.push_back(g);
+    ASSERT_GE(own.size(), 3u);
+    const int months[] = {9, 1, 8}, index[] = {1, 5, 12};
+    for (int k = 0; k < 3; ++k) {
+      sked.Schedule[own[k]].Month = static_cast<league::Byte>(months[k]);
+      sked.Schedule[own[k]].Day = 5;
+    }
+    teams::TeamSlotState& s = teams::Slots();
+    int goalie = 0, skater = 0;
+    for (int i = 1; i <= 50; ++i) {
+      const league::PlayerRecord& p = s.GamePlayers(1, i);
+      if (p.TeamCode != 1) continue;
+      if (p.PositionFlags[5] == 1 && goalie == 0) goalie = i;
+      if (p.PositionFlags[5] != 1 && skater == 0) skater = i;
+    }
+    ASSERT_NE(goalie, 0);
+    league::GamePlan& plan = league::GamePlans(1);
+    plan.DailyGoalie(1, 5) = static_cast<league::Byte>(goalie);
+    plan.DailyGoalie(5, 5) = static_cast<league::Byte>(skater);
+    plan.DailyGoalie(12, 5) = 51;
+    league::Rules().LeagueState = 0;
+    w.DisplayDailyGoalieGrid();
+    ui::Grid& grid = w.GoalieDailyGrid;
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Date");
+    EXPECT_EQ(grid.TextMatrix(0, 1), "    Opp");
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Starting Goalie");
+    EXPECT_EQ(grid.ColWidth(1), static_cast<int>(std::nearbyint(grid.Width() * 0.17)));
+    ASSERT_EQ(grid.Rows(), static_cast<int>(own.size()) + 1);
+    const char* const dates[] = {"September 5", "January 5", "August 5"};
+    const std::string starters[] = {teams::Weights().RosterGridNames(1, goalie), "", ""};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(grid.TextMatrix(k + 1, 0), dates[k]);
+      EXPECT_EQ(w.GoalieGridRowMonths[static_cast<std::size_t>(k + 1)], index[k]);
+      EXPECT_EQ(w.GoalieGridRowDays[static_cast<std::size_t>(k + 1)], 5);
+      EXPECT_EQ(grid.TextMatrix(k + 1, 2), starters[k]) << k;
+    }
+    EXPECT_FALSE(starters[0].empty());
+    const league::GameRecord& first = sked.Schedule[own[0]];
+    const bool away = first.Team[1] == 1;
+    const std::string other = league::Teams().LeagueTeams[away ? first.Team[2] : first.Team[1]].Abbrev.str();
+    EXPECT_EQ(grid.TextMatrix(1, 1), (away ? "@ " : "     ") + other);
+    // The playoffs: rounds 1 to 4 of games 1 to 7.
+    league::Rules().LeagueState = 1;
+    w.DisplayDailyGoalieGrid();
+    ASSERT_EQ(grid.Rows(), 29);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Playoffs");
+    EXPECT_EQ(grid.TextMatrix(0, 1), "  Game");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "Round 1");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "");
+    EXPECT_EQ(grid.TextMatrix(8, 0), "Round 2");
+    EXPECT_EQ(grid.TextMatrix(7, 1), "    7");
+    EXPECT_EQ(w.GoalieGridRowMonths[28], 4);
+    EXPECT_EQ(w.GoalieGridRowDays[28], 7);
+    league::Rules().LeagueState = 0;
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A tab whose remembered column is the name column is sorted again through
+// the header click on every redraw: names alphabetical, the pick dropped.
+TEST_F(RosterWindowTest, ARememberedNameColumnSortsThroughTheHeaderClick) {
+  Open([&](QVROSTER& w) {
+    league::Settings().ProgramSetup.SetupBoxOptions[teams::SkatersTab] = 3;
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::ForwardsTab); });
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::SkatersTab); });
+    ui::Dispatch([&] { w.RosterGrid.UserClickCell(2, 3); });
+    ASSERT_NE(w.PickedPlayer, 0);
+    w.DisplayRoster();
+    EXPECT_EQ(w.PickedPlayer, 0);
+    EXPECT_EQ(w.LastSortColumn, 3);
+    for (int r = 2; r < w.RosterGrid.Rows(); ++r)
+      EXPECT_LE(league::UpperCase(w.RosterGrid.TextMatrix(r - 1, 3)), league::UpperCase(w.RosterGrid.TextMatrix(r, 3)));
+  });
+}
+
+}  // namespace
