@@ -282,6 +282,9 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   ASSERT_EQ(teams[3].InUse, 1);
   EXPECT_EQ(app::Top40Team("ABC vs DEF  3/15"), 3);  // the last team in use
   EXPECT_EQ(app::Top40Team("abc vs DEF  3/15"), 0);  // letter case counts
+  teams[2].Abbrev = "   ";
+  ASSERT_EQ(teams[2].InUse, 1);
+  EXPECT_EQ(app::Top40Team("   vs DEF  3/15"), 2);  // trimmed, a blank key matches a blank abbreviation
 
   const fs::path file = league::LeagueFile(postgame::Top40FileName);
   fs::remove(file);
@@ -289,15 +292,69 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   // Opened for random access, a missing file is created empty.
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(fs::file_size(file), 0u);
-  // A record of another layout shows no entries.
+  // The marker is not looked at: a record marked otherwise shows just the same.
   auto other = std::make_unique<postgame::Top40Record>();
   other->Top40Marker = 21;
   other->Top40Value(1, 1) = 9;
   league::RecordFile(file, 30000).Put(1, *other);
-  EXPECT_TRUE(app::Top40Entries(*app::ReadOpeningTop40(), 1).empty());
+  EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
   other->Top40Marker = postgame::Top40MarkerValue;
   league::RecordFile(file, 30000).Put(1, *other);
   EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
+}
+
+// The high-game boxes scan from their highest values down: 39 goals, 199
+// shots for one team; 99 goals, 299 shots, 499 penalty minutes for both.
+TEST_F(OpeningPagesTest, HighGameBoxesScanFromTheirHighestValues) {
+  app::InstallOpeningSnapshotAndBest();
+  app::QVMAINMENU window;
+  const fs::path scores = league::LeagueFile(league::ResultsFileName);
+  fs::remove(scores);
+  {
+    league::RecordFile file(scores, league::GameRecordLength);
+    const struct {
+      int goals1, goals2, shots1, shots2, pim1, pim2;
+    } games[] = {{40, 59, 200, 99, 250, 249}, {39, 61, 199, 101, 250, 250}};
+    int k = 0;
+    for (const auto& g : games) {
+      league::GameRecord r;
+      r.Team[1] = 1;
+      r.Team[2] = 2;
+      r.Month = 3;
+      r.Day = 1;
+      r.Goals[1] = static_cast<league::Integer>(g.goals1);
+      r.Goals[2] = static_cast<league::Integer>(g.goals2);
+      r.ShotsOnGoal[1] = static_cast<league::Byte>(g.shots1);
+      r.ShotsOnGoal[2] = static_cast<league::Byte>(g.shots2);
+      r.PenaltyMinutes[1] = static_cast<league::Byte>(g.pim1);
+      r.PenaltyMinutes[2] = static_cast<league::Byte>(g.pim2);
+      r.BoxFile = "BOX" + std::to_string(++k) + ".BOX";
+      file.Put(k, r);
+    }
+  }
+  league::Settings().ProgramSetup.NewsCounter = 5;
+  league::SaveSetupRecord();
+  ShowAtDesignSize(window);
+  auto labelOf = [&](const std::string& caption) {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == caption) return n;
+    return 0;
+  };
+  const struct {
+    const char* title;
+    const char* first;
+    int rows;
+  } boxes[] = {{"High Scoring Games - One Team", " 39 ", 1},
+               {"High SOG Games - One Team", " 199 ", 3},
+               {"High Scoring Games - Both Teams", " 99 ", 1},
+               {"High SOG Games - Both Teams", " 299 ", 1},
+               {"High PIM Games - Both Teams", " 499 ", 1}};
+  for (const auto& b : boxes) {
+    const int title = labelOf(b.title);
+    ASSERT_NE(title, 0) << b.title;
+    EXPECT_EQ(window.Llab[title + 1].Caption(), b.first) << b.title;
+    EXPECT_EQ(window.Llab[title + 1 + 3 * b.rows].FontBold(), true) << b.title;  // the next title
+  }
 }
 
 // The snapshot's four team boxes with replay statistics: titles on 0.76 of
