@@ -154,6 +154,13 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(allStars + 24)],
             table.Slots[4][4].PlayerRecordNumber);
   EXPECT_EQ(window.Llab[allStars + 41].Caption(), "1 ");
+  // Ten MVP candidates at most: the tenth rank reads "10 " and ends the page.
+  const reports::Ranking mvp = reports::LeagueMVP();
+  int candidates = 0;
+  for (std::size_t k = 1; k < mvp.size(); ++k) candidates += mvp[k].EntryText.size() > 5 ? 1 : 0;
+  ASSERT_GT(candidates, 10);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, allStars + 40 + 20);
+  EXPECT_EQ(window.Llab[allStars + 40 + 19].Caption(), "10 ");
   EXPECT_EQ(window.Llab[allStars].Top(), window.Llab[1].Top());
   ExpectCardOpens(window);
   const int gameLabel = FirstLink(app::OpeningGameLink);

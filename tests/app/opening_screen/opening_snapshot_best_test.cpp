@@ -711,6 +711,50 @@ TEST_F(OpeningPagesTest, TeamDefenceHeaderCells) {
   check(first, 4299);
 }
 
+// The goals-against box lists five goalies at most, for real and replay
+// statistics alike, the lowest average first.
+TEST_F(OpeningPagesTest, GoalsAgainstBoxListsFiveGoaliesInEitherSet) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  app::OpeningNewsState& news = app::OpeningNews();
+  for (int set : {league::StatSetReal, league::StatSetReplay})
+    for (int goalies : {5, 6}) {
+      news.StatSet = news.OpeningStatSet = set;
+      news.Players = app::NewsPlayers{};
+      news.Players.PlayerDatabase.resize(50);
+      for (int k = goalies; k >= 1; --k) {  // listed worst first: the box sorts them
+        league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(10 + k)];
+        p.TeamCode = 1;
+        p.PositionFlags[5] = 1;
+        p.LastName = "Goalie" + std::to_string(k);
+        app::NewsPlayer row;
+        row.Entry = 10 + k;
+        row.Team = 1;
+        row.Games = 10;
+        row.GoalsAgainst = 2.0 + 0.1 * k;
+        news.Players.Rows.push_back(row);
+      }
+      app::OpeningScreenLinks().Clear();
+      app::DisplayOpeningSnapshot(window);
+      int gaa = 0;
+      for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && gaa == 0; ++n)
+        if (window.Llab[n].Caption() == "           GAA") gaa = n;
+      ASSERT_NE(gaa, 0) << goalies << " set " << set;
+      EXPECT_EQ(window.Llab[gaa + 4].Caption(), " 1 ") << goalies << " set " << set;
+      EXPECT_EQ(window.Llab[gaa + 9].Caption(), "2.10 ") << goalies << " set " << set;
+      if (set == league::StatSetReplay)
+        EXPECT_EQ(window.Llab[gaa + 4 + 6 * 5].Caption(), "Offense") << goalies;
+      else
+        EXPECT_EQ(app::OpeningScreenLinks().LinkCount, gaa + 3 + 6 * 5) << goalies;
+    }
+}
+
 TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   app::QVMAINMENU window;
   window.Show();
