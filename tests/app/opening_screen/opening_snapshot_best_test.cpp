@@ -355,6 +355,26 @@ TEST_F(OpeningPagesTest, HighGameBoxesScanFromTheirHighestValues) {
     EXPECT_EQ(window.Llab[title + 1].Caption(), b.first) << b.title;
     EXPECT_EQ(window.Llab[title + 1 + 3 * b.rows].FontBold(), true) << b.title;  // the next title
   }
+  // The right column at the design size: 0.715 x 8880 = 6349.2, titles
+  // 0.275 x 8880 - 21 wide; headers on the label above, rows 5 into it.
+  const int stars = labelOf("All-Stars");
+  ASSERT_NE(stars, 0);
+  const ui::Label& title = window.Llab[stars];
+  EXPECT_EQ(title.Left(), 6349);
+  EXPECT_NEAR(title.Width(), 2421, 0.05);
+  EXPECT_EQ(window.Llab[stars + 1].Caption(), "First Team");
+  EXPECT_EQ(window.Llab[stars + 1].Top(), title.Top() + 240);
+  const ui::Label& lw = window.Llab[stars + 2];
+  EXPECT_EQ(lw.Caption(), "LW ");
+  EXPECT_EQ(lw.Left(), 6349);
+  EXPECT_EQ(lw.Top(), title.Top() + 240 + 235);
+  EXPECT_NEAR(lw.Width(), 8880 * 0.04 - 7, 0.05);
+  EXPECT_NEAR(window.Llab[stars + 3].Left(), 6349 + lw.Width() - 7, 0.05);
+  EXPECT_NEAR(window.Llab[stars + 3].Width(), 8880 * 0.235 - 7, 0.05);
+  const ui::Label& mvp = window.Llab[stars + 40];
+  EXPECT_EQ(mvp.Caption(), "League MVP");
+  EXPECT_EQ(mvp.Top(), window.Llab[stars + 39].Top() + 348);  // 1.45 label heights
+  EXPECT_EQ(mvp.Left(), 6349);
 }
 
 // The snapshot's four team boxes with replay statistics: titles on 0.76 of
