@@ -205,8 +205,7 @@ std::unique_ptr<postgame::Top40Record> ReadOpeningTop40() {
   } catch (const std::exception&) {
     return std::make_unique<postgame::Top40Record>();
   }
-  // An unknown layout is read as no entries.
-  if (top->Top40Marker != postgame::Top40MarkerValue) top = std::make_unique<postgame::Top40Record>();
+  // The marker is not looked at: the record is shown as it reads.
   return top;
 }
 
@@ -232,7 +231,7 @@ int Top40Team(const std::string& gameText) {
   int found = 0;
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (teams[t].InUse == 1 && league::Trim(teams[t].Abbrev.str()) == key) found = t;
-  return key.empty() ? 0 : found;
+  return found;
 }
 
 std::vector<HighGameRow> HighGameRows(const league::GameTable& games, int count, GameMeasure measure, bool bothTeams,

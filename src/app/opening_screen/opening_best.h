@@ -19,8 +19,8 @@ class QVMAINMENU;
 void DisplayOpeningBest(QVMAINMENU& window);
 
 // ---- Pieces of the page without a window.
-// Record 1 of "QvTop40" (created empty when missing); a record without
-// entries when the file is empty or its marker is not the current one.
+// Record 1 of "QvTop40" (created empty when missing), whatever its marker;
+// a record without entries when the file is empty.
 std::unique_ptr<postgame::Top40Record> ReadOpeningTop40();
 // The entries of a category shown: those above 0, in stored order, at most 5.
 std::vector<int> Top40Entries(const postgame::Top40Record& top, int category);

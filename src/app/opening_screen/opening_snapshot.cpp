@@ -229,7 +229,10 @@ bool TeamList(QVMAINMENU& w, const char* title, double left, double top, const s
   return true;
 }
 
-void AllStarsList(QVMAINMENU& w, double top) {
+// The second defenceman's row is coloured by the team code of his own
+// player entry (entry 0, no player, when the slot is empty); the other rows
+// by the team kept with the all-star entry.
+void AllStarsList(QVMAINMENU& w, double top, const NewsPlayers& players) {
   const double N = w.NewsPicture.Width(), left = WholeTwips(w.LeaderPicture.Width() * 0.76);
   const reports::AllStarTable table = reports::AllStarTeams();
   if (!TeamTitle(w, "All-Stars", left, top)) return;
@@ -241,7 +244,12 @@ void AllStarsList(QVMAINMENU& w, double top) {
                   above.Top() + above.Height() - 5))
       return;
     OpeningScreenLinks().LinkLast(1, OpeningPlayerLink, e.PlayerRecordNumber);
-    FavouriteColours(w, 1, e.TeamNumber);
+    int team = e.TeamNumber;
+    if (slot == 4 && rank == 2) {
+      const std::size_t entry = static_cast<std::size_t>(std::max(0, e.PlayerRecordNumber));
+      team = entry < players.PlayerDatabase.size() ? players.PlayerDatabase[entry].TeamCode : 0;
+    }
+    FavouriteColours(w, 1, team);
   }
 }
 
@@ -418,7 +426,7 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
   if (!TeamList(w, "Offense", WholeTwips(w.Llab[1].Left()), teamTop, SnapshotTeamRows(teams, true), false)) return;
   if (!TeamList(w, "Defense", WholeTwips(LW * 0.262), teamTop, SnapshotTeamRows(teams, false), false)) return;
   if (!TeamList(w, "Power Rankings", WholeTwips(LW * 0.51), teamTop, SnapshotPowerRows(teams), true)) return;
-  AllStarsList(w, teamTop);
+  AllStarsList(w, teamTop, news.Players);
 }
 
 void InstallOpeningSnapshotAndBest() {

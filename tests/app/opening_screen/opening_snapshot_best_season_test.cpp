@@ -154,6 +154,13 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(allStars + 24)],
             table.Slots[4][4].PlayerRecordNumber);
   EXPECT_EQ(window.Llab[allStars + 41].Caption(), "1 ");
+  // Ten MVP candidates at most: the tenth rank reads "10 " and ends the page.
+  const reports::Ranking mvp = reports::LeagueMVP();
+  int candidates = 0;
+  for (std::size_t k = 1; k < mvp.size(); ++k) candidates += mvp[k].EntryText.size() > 5 ? 1 : 0;
+  ASSERT_GT(candidates, 10);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, allStars + 40 + 20);
+  EXPECT_EQ(window.Llab[allStars + 40 + 19].Caption(), "10 ");
   EXPECT_EQ(window.Llab[allStars].Top(), window.Llab[1].Top());
   ExpectCardOpens(window);
   const int gameLabel = FirstLink(app::OpeningGameLink);
@@ -164,6 +171,37 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   EXPECT_EQ(routed, 1);
   EXPECT_EQ(league::Program().ReportKind, "BOX");
   EXPECT_EQ(league::Program().BoxFileName, app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]);
+
+  // The snapshot's all-stars: the second defenceman's row takes the colours
+  // of the team code of his own player entry, the other rows those of the
+  // team kept with their all-star entry.
+  const reports::RankEntry& secondD = table.Slots[4][2];
+  ASSERT_GT(secondD.PlayerRecordNumber, 0);
+  int favourite = 0;
+  for (int t = 1; t <= league::MaxTeams && favourite == 0; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1 && secondD.TeamNumber != t) favourite = t;
+  ASSERT_NE(favourite, 0);
+  league::Rules().FavoriteTeams[favourite] = 1;
+  league::SaveRules();
+  league::Teams().LeagueTeams[favourite].HomeBackColor = 0x13579B;
+  league::Teams().LeagueTeams[favourite].HomeForeColor = 0x2468AC;
+  league::SaveTeams();
+  ShowPage(window, kSnapshot);
+  const int snapshotStars = LabelOf(window, "All-Stars");
+  ASSERT_NE(snapshotStars, 0);
+  EXPECT_NE(window.Llab[snapshotStars + 5].BackColor(), 0x13579B);
+  app::OpeningNews()
+      .Players.PlayerDatabase.at(static_cast<std::size_t>(secondD.PlayerRecordNumber))
+      .TeamCode = static_cast<league::Integer>(favourite);
+  ShowPage(window, kSnapshot);  // the players in memory are kept: no file has changed
+  ASSERT_EQ(LabelOf(window, "All-Stars"), snapshotStars);
+  EXPECT_EQ(window.Llab[snapshotStars + 5].BackColor(), 0x13579B);
+  EXPECT_EQ(window.Llab[snapshotStars + 5].ForeColor(), 0x2468AC);
+  const int slots[7] = {0, 1, 2, 3, 4, 4, 6};
+  for (int row : {1, 2, 3, 4, 6})
+    EXPECT_EQ(window.Llab[snapshotStars + row].BackColor() == 0x13579B,
+              table.Slots[static_cast<std::size_t>(slots[row])][1].TeamNumber == favourite)
+        << row;
 }
 
 // A leader without a usable photo name is "Last_First.jpg" in memory for

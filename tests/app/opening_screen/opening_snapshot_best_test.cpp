@@ -284,6 +284,9 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   ASSERT_EQ(teams[3].InUse, 1);
   EXPECT_EQ(app::Top40Team("ABC vs DEF  3/15"), 3);  // the last team in use
   EXPECT_EQ(app::Top40Team("abc vs DEF  3/15"), 0);  // letter case counts
+  teams[2].Abbrev = "   ";
+  ASSERT_EQ(teams[2].InUse, 1);
+  EXPECT_EQ(app::Top40Team("   vs DEF  3/15"), 2);  // trimmed, a blank key matches a blank abbreviation
 
   const fs::path file = league::LeagueFile(postgame::Top40FileName);
   fs::remove(file);
@@ -291,15 +294,89 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   // Opened for random access, a missing file is created empty.
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(fs::file_size(file), 0u);
-  // A record of another layout shows no entries.
+  // The marker is not looked at: a record marked otherwise shows just the same.
   auto other = std::make_unique<postgame::Top40Record>();
   other->Top40Marker = 21;
   other->Top40Value(1, 1) = 9;
   league::RecordFile(file, 30000).Put(1, *other);
-  EXPECT_TRUE(app::Top40Entries(*app::ReadOpeningTop40(), 1).empty());
+  EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
   other->Top40Marker = postgame::Top40MarkerValue;
   league::RecordFile(file, 30000).Put(1, *other);
   EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
+}
+
+// The high-game boxes scan from their highest values down: 39 goals, 199
+// shots for one team; 99 goals, 299 shots, 499 penalty minutes for both.
+TEST_F(OpeningPagesTest, HighGameBoxesScanFromTheirHighestValues) {
+  app::InstallOpeningSnapshotAndBest();
+  app::QVMAINMENU window;
+  const fs::path scores = league::LeagueFile(league::ResultsFileName);
+  fs::remove(scores);
+  {
+    league::RecordFile file(scores, league::GameRecordLength);
+    const struct {
+      int goals1, goals2, shots1, shots2, pim1, pim2;
+    } games[] = {{40, 59, 200, 99, 250, 249}, {39, 61, 199, 101, 250, 250}};
+    int k = 0;
+    for (const auto& g : games) {
+      league::GameRecord r;
+      r.Team[1] = 1;
+      r.Team[2] = 2;
+      r.Month = 3;
+      r.Day = 1;
+      r.Goals[1] = static_cast<league::Integer>(g.goals1);
+      r.Goals[2] = static_cast<league::Integer>(g.goals2);
+      r.ShotsOnGoal[1] = static_cast<league::Byte>(g.shots1);
+      r.ShotsOnGoal[2] = static_cast<league::Byte>(g.shots2);
+      r.PenaltyMinutes[1] = static_cast<league::Byte>(g.pim1);
+      r.PenaltyMinutes[2] = static_cast<league::Byte>(g.pim2);
+      r.BoxFile = "BOX" + std::to_string(++k) + ".BOX";
+      file.Put(k, r);
+    }
+  }
+  league::Settings().ProgramSetup.NewsCounter = 5;
+  league::SaveSetupRecord();
+  ShowAtDesignSize(window);
+  auto labelOf = [&](const std::string& caption) {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == caption) return n;
+    return 0;
+  };
+  const struct {
+    const char* title;
+    const char* first;
+    int rows;
+  } boxes[] = {{"High Scoring Games - One Team", " 39 ", 1},
+               {"High SOG Games - One Team", " 199 ", 3},
+               {"High Scoring Games - Both Teams", " 99 ", 1},
+               {"High SOG Games - Both Teams", " 299 ", 1},
+               {"High PIM Games - Both Teams", " 499 ", 1}};
+  for (const auto& b : boxes) {
+    const int title = labelOf(b.title);
+    ASSERT_NE(title, 0) << b.title;
+    EXPECT_EQ(window.Llab[title + 1].Caption(), b.first) << b.title;
+    EXPECT_EQ(window.Llab[title + 1 + 3 * b.rows].FontBold(), true) << b.title;  // the next title
+  }
+  // The right column at the design size: 0.715 x 8880 = 6349.2, titles
+  // 0.275 x 8880 - 21 wide; headers on the label above, rows 5 into it.
+  const int stars = labelOf("All-Stars");
+  ASSERT_NE(stars, 0);
+  const ui::Label& title = window.Llab[stars];
+  EXPECT_EQ(title.Left(), 6349);
+  EXPECT_NEAR(title.Width(), 2421, 0.05);
+  EXPECT_EQ(window.Llab[stars + 1].Caption(), "First Team");
+  EXPECT_EQ(window.Llab[stars + 1].Top(), title.Top() + 240);
+  const ui::Label& lw = window.Llab[stars + 2];
+  EXPECT_EQ(lw.Caption(), "LW ");
+  EXPECT_EQ(lw.Left(), 6349);
+  EXPECT_EQ(lw.Top(), title.Top() + 240 + 235);
+  EXPECT_NEAR(lw.Width(), 8880 * 0.04 - 7, 0.05);
+  EXPECT_NEAR(window.Llab[stars + 3].Left(), 6349 + lw.Width() - 7, 0.05);
+  EXPECT_NEAR(window.Llab[stars + 3].Width(), 8880 * 0.235 - 7, 0.05);
+  const ui::Label& mvp = window.Llab[stars + 40];
+  EXPECT_EQ(mvp.Caption(), "League MVP");
+  EXPECT_EQ(mvp.Top(), window.Llab[stars + 39].Top() + 348);  // 1.45 label heights
+  EXPECT_EQ(mvp.Left(), 6349);
 }
 
 // The snapshot's four team boxes with replay statistics: titles on 0.76 of
@@ -654,6 +731,50 @@ TEST_F(OpeningPagesTest, TeamDefenceHeaderCells) {
     if (window.Llab[n].Caption() == "  Defense") first = n - 1;
   ASSERT_GT(first, 1);
   check(first, 4299);
+}
+
+// The goals-against box lists five goalies at most, for real and replay
+// statistics alike, the lowest average first.
+TEST_F(OpeningPagesTest, GoalsAgainstBoxListsFiveGoaliesInEitherSet) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  for (ui::PictureBox* picture : {&window.NewsPicture, &window.LeaderPicture}) {
+    picture->SetWidth(8880);
+    picture->SetHeight(8430);
+  }
+  window.PaintNews();
+  app::OpeningNewsState& news = app::OpeningNews();
+  for (int set : {league::StatSetReal, league::StatSetReplay})
+    for (int goalies : {5, 6}) {
+      news.StatSet = news.OpeningStatSet = set;
+      news.Players = app::NewsPlayers{};
+      news.Players.PlayerDatabase.resize(50);
+      for (int k = goalies; k >= 1; --k) {  // listed worst first: the box sorts them
+        league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(10 + k)];
+        p.TeamCode = 1;
+        p.PositionFlags[5] = 1;
+        p.LastName = "Goalie" + std::to_string(k);
+        app::NewsPlayer row;
+        row.Entry = 10 + k;
+        row.Team = 1;
+        row.Games = 10;
+        row.GoalsAgainst = 2.0 + 0.1 * k;
+        news.Players.Rows.push_back(row);
+      }
+      app::OpeningScreenLinks().Clear();
+      app::DisplayOpeningSnapshot(window);
+      int gaa = 0;
+      for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && gaa == 0; ++n)
+        if (window.Llab[n].Caption() == "           GAA") gaa = n;
+      ASSERT_NE(gaa, 0) << goalies << " set " << set;
+      EXPECT_EQ(window.Llab[gaa + 4].Caption(), " 1 ") << goalies << " set " << set;
+      EXPECT_EQ(window.Llab[gaa + 9].Caption(), "2.10 ") << goalies << " set " << set;
+      if (set == league::StatSetReplay)
+        EXPECT_EQ(window.Llab[gaa + 4 + 6 * 5].Caption(), "Offense") << goalies;
+      else
+        EXPECT_EQ(app::OpeningScreenLinks().LinkCount, gaa + 3 + 6 * 5) << goalies;
+    }
 }
 
 TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
