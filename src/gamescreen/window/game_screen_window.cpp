@@ -378,14 +378,16 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   }
   Image2.Move(1005, 1320, 1400, 1400);
 
-  PlayCallFrame.Move(60, 3615, 3410, 900);
+  // The frame stands in the play box's units, which count the window's outer
+  // height down its inner one; its two rows in twips keep room to spare.
+  PlayCallFrame.Move(60, 3555, 3410, 960);
   static ui::CommandButton QvGamescreen::*const kRow[] = {
       &QvGamescreen::ContinueCommand, &QvGamescreen::TimeoutCommand, &QvGamescreen::CPUCommand,
       &QvGamescreen::StrategyCommand, &QvGamescreen::BoxCommand,     &QvGamescreen::SummaryCommand,
       &QvGamescreen::ReplayCommand,   &QvGamescreen::SetupCommand};
   static const char* const kRowCaptions[] = {"Continue", "Timeout", "CPU", "Strategy", "Box", "PBP", "Replay", "Setup"};
   for (int i = 0; i < 8; ++i)
-    Command(this->*kRow[i], kRowCaptions[i], 45 + 840 * (i % 4), 180 + 360 * (i / 4), 810, 330);
+    Command(this->*kRow[i], kRowCaptions[i], 45 + 840 * (i % 4), 150 + 345 * (i / 4), 810, 330);
   // Continue and CPU are lit green when they are the way on: they show their colour.
   ContinueCommand.SetStyle(1);
   CPUCommand.SetStyle(1);
