@@ -839,6 +839,8 @@ void QtHost::ApplyControl(View& view, Control& control) {
                                                   : Qt::Unchecked);
       box->setLayoutDirection(cb.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
       SetColours(box, cb.BackColor(), cb.ForeColor(), true);
+      // A button fills itself from its own role, not the window's.
+      box->setBackgroundRole(QPalette::Window);
       break;
     }
     case ControlKind::OptionButton: {
@@ -848,6 +850,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
       button->setChecked(ob.Value());
       button->setLayoutDirection(ob.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
       SetColours(button, ob.BackColor(), ob.ForeColor(), true);
+      button->setBackgroundRole(QPalette::Window);
       break;
     }
     case ControlKind::ListBox:
