@@ -582,6 +582,24 @@ void PlayCoachedGameCheckingItsControls(ui::qt::QtHost* host, int verticalRink) 
       if (takes(w.CPUCommand)) click(w.CPUCommand);
       return;
     }
+    // The lineup tab's ratings: each label whole in its cell.
+    if (w.LineupTab.Tab() == 0)
+      for (int side = 1; side <= 2; ++side) {
+        auto* grid = qobject_cast<QTableWidget*>(host->WidgetOf(w.TeamRatingGrid[side]));
+        if (!grid || !grid->isVisible()) continue;
+        seen.insert("the lineup ratings");
+        const int labelCol = side == 1 ? 0 : 1;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+          const QTableWidgetItem* item = grid->item(r, labelCol);
+          if (!item) continue;
+          const QString text = item->text().trimmed();
+          const QRect cell = grid->visualItemRect(item);
+          const int need = QFontMetrics(grid->font()).horizontalAdvance(text);
+          if (cell.left() < 0 || cell.right() > grid->viewport()->width() || need > cell.width())
+            faults.insert("the lineup ratings: side " + std::to_string(side) + " \"" + text.toStdString() +
+                          "\" cut (" + std::to_string(need) + " px in " + std::to_string(cell.left()) + ".." + std::to_string(cell.right()) + " of " + std::to_string(grid->viewport()->width()) + ")");
+        }
+      }
     if (shots >= 2 && g.Period >= 2 && !periodStart && !zoomed) {
       zoomed = true;
       clickPending = true;
@@ -611,7 +629,7 @@ void PlayCoachedGameCheckingItsControls(ui::qt::QtHost* host, int verticalRink) 
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
   EXPECT_TRUE(faults.empty()) << (verticalRink ? "upright rink:\n" : "horizontal rink:\n") << all;
-  for (const char* state : {"shot prompt", "the person's turn", "a new period", "watched game"})
+  for (const char* state : {"shot prompt", "the person's turn", "a new period", "watched game", "the lineup ratings"})
     EXPECT_TRUE(seen.contains(state)) << state;
   EXPECT_EQ(g.GameOver, "Y");
   w.KeyPressTimer.SetEnabled(false);

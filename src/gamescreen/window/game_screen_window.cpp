@@ -445,6 +445,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     onTab(box, 1);
     box.Move(60 + 3570 * (side - 1), 360, 3480, 1980);
     for (ui::Grid* g : {&team, &rating, &box}) g->SetFontSize(7);
+    // The lineup and its ratings fill their grids row by row: no scroll bar
+    // takes room from the labels.
+    for (ui::Grid* g : {&team, &rating}) g->SetScrollBars(ui::flexScrollBarNone);
   }
   onTab(OffenseCoachFrame, 2);
   OffenseCoachFrame.SetCaption("Offense");
@@ -626,7 +629,11 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   MouseOverBoxPicture.SetVisible(false);
   Place(PowerPlayStatPicture, 11180, 8900, 3480, 720);
   PowerPlayStatPicture.SetVisible(false);
-  for (int k = 0; k <= 1; ++k) Text(PowerPlayStatPictureLabel.Add(k), "", 60, 60 + 300 * k, 3360);
+  // Each line in its team's colours, its back colour included.
+  for (int k = 0; k <= 1; ++k) {
+    Text(PowerPlayStatPictureLabel.Add(k), "", 60, 60 + 300 * k, 3360);
+    PowerPlayStatPictureLabel[k].SetBackStyle(ui::vbOpaque);
+  }
 
   // Extra lines and pairs.
   ExtraForwardLineFrame.SetCaption("Double-Click To Select A Forward Line");

@@ -1099,6 +1099,9 @@ void QtHost::ApplyGrid(Grid& g, QWidget* w) {
       item->setTextAlignment(CellAlignment(alignment, text));
     }
   for (const CellSpan& s : g.MergedSpans()) table->setSpan(s.Row, s.Col, s.Rows, s.Cols);
+  // A grid without a scroll bar across shows its columns from its left
+  // column: its current cell does not slide them out of sight.
+  if (!(g.ScrollBars() & flexScrollBarHorizontal)) table->horizontalScrollBar()->setValue(0);
   View* view = ViewOf(g.ParentForm());
   if (view && g.Rows() > 0 && g.Cols() > 0 && view->topRows[&g] != g.TopRow()) {
     view->topRows[&g] = g.TopRow();
