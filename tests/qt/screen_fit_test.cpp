@@ -41,6 +41,7 @@
 #include "league/schedule_file.h"
 #include "league/dice.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/team_org.h"
 #include "postgame/game_over_window.h"
@@ -557,6 +558,15 @@ void PlayCoachedGameCheckingItsControls(ui::qt::QtHost* host, int verticalRink) 
     host->SyncAll();
     if (w.ClickToShootCommand.Visible()) {
       check("shot prompt", w.ClickToShootCommand);
+      // The header reads on one line, clear of the clock laid over its end.
+      auto* header = qobject_cast<QLabel*>(host->WidgetOf(w.PbpHeader));
+      auto* clock = host->WidgetOf(w.ExtraPbpHeader);
+      if (header && clock && header->isVisible()) {
+        const int need = QFontMetrics(header->font()).horizontalAdvance(header->text());
+        if (need > clock->x() - header->x())
+          faults.insert("shot prompt: header \"" + header->text().toStdString() + "\" " + std::to_string(need) +
+                        " px, under the clock at " + std::to_string(clock->x() - header->x()));
+      }
       ++shots;
       click(w.ClickToShootCommand);
       return;
@@ -643,6 +653,40 @@ TEST_F(ScreenFit, GameScreenPromptsAndButtonsLieInsideOnTheHorizontalRink) {
 
 TEST_F(ScreenFit, GameScreenPromptsAndButtonsLieInsideOnTheUprightRink) {
   PlayCoachedGameCheckingItsControls(host.get(), 1);
+}
+
+// The play-by-play header of a defensive-zone play of the league's team of
+// the longest name reads on one line, clear of the clock laid over its end.
+TEST_F(ScreenFit, PlayByPlayHeaderReadsClearOfTheClock) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  app::RunLoaders();
+  std::string city;
+  for (int t = 1; t <= league::Teams().TeamsInUse; ++t) {
+    const std::string c = league::Trim(league::Teams().LeagueTeams[t].City.str());
+    if (c.size() > city.size()) city = c;
+  }
+  ASSERT_FALSE(city.empty());
+  std::unique_ptr<ui::Form> form;
+  ui::Dispatch([&] { form = ui::CreateForm("QvGamescreen"); });
+  ASSERT_NE(form, nullptr);
+  auto& screen = static_cast<gamescreen::QvGamescreen&>(*form);
+  ui::Dispatch([&] {
+    if (!screen.Visible()) screen.Show();
+  });
+  screen.PbpHeader.SetCaption(" " + city + " - BALANCED (6.2)");
+  screen.ExtraPbpHeader.SetCaption("12:05   ");
+  Settle();
+  auto* header = qobject_cast<QLabel*>(host->WidgetOf(screen.PbpHeader));
+  QWidget* clock = host->WidgetOf(screen.ExtraPbpHeader);
+  ASSERT_TRUE(header && clock);
+  const QFontMetrics fm(header->font());
+  EXPECT_LE(fm.horizontalAdvance(header->text()), clock->x() - header->x());
+  EXPECT_LE(header->height(), fm.lineSpacing() * 3 / 2 + 1);  // one line high
+  ui::Dispatch([&] { screen.Hide(); });
+  screen.KeyPressTimer.SetEnabled(false);
+  screen.PlateTimer.SetEnabled(false);
+  main->Hide();
 }
 
 // The rules window's tab frame stands as far from the window's right edge as

@@ -236,12 +236,14 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   // right half (the redraw puts them there); the label above spans both.
   Place(PlayByPlayPicture, 7455, 6195, 3600, 4560);
   PlayByPlayPicture.SetBackColor(ui::RGB(240, 240, 232));
-  Text(PbpHeader, " Play-By-Play", 0, 0, 2400, 300);
+  // The header spans the panel, the clock laid over its right end: a long
+  // situation runs on under the clock's blanks instead of wrapping.
+  Text(PbpHeader, " Play-By-Play", 0, 0, 3600, 300);
   PbpHeader.SetBackStyle(ui::vbOpaque);
   PbpHeader.SetBackColor(ui::RGB(0, 0, 96));
   PbpHeader.SetForeColor(ui::vbWhite);
   PbpHeader.SetFontBold(true);
-  Text(ExtraPbpHeader, "20:00", 2400, 0, 1200, 300);
+  Text(ExtraPbpHeader, "20:00", 2700, 0, 900, 300);
   ExtraPbpHeader.SetBackStyle(ui::vbOpaque);
   ExtraPbpHeader.SetBackColor(ui::RGB(0, 0, 96));
   ExtraPbpHeader.SetForeColor(ui::vbYellow);
