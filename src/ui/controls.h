@@ -308,6 +308,8 @@ class PictureBox : public Control {
   void SetScaleHeight(double v);
   // True once a scale was set: the contents are placed in scale units.
   bool CustomScale() const { return customScaleWidth_ || customScaleHeight_; }
+  bool CustomScaleWidth() const { return customScaleWidth_; }
+  bool CustomScaleHeight() const { return customScaleHeight_; }
 
  private:
   std::string picture_;

@@ -219,9 +219,17 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
        [&] {
          engine::Game().Period = 1;
          engine::Game().ClockSeconds = league::Rules().PeriodMinutes * 60;
+         // The last game's final play: its lines and a goal's mark.
+         f.PbpLabel[0].SetCaption("an old first line");
          f.PbpLabel[1].SetCaption("an old line");
+         f.PbpIconLabel[1].SetCaption("G!");
+         f.PbpIconLabel[1].SetVisible(true);
        },
-       [&] { EXPECT_EQ(f.PbpLabel[1].Caption(), ""); }},
+       [&] {
+         EXPECT_EQ(f.PbpLabel[0].Caption(), "");
+         EXPECT_EQ(f.PbpLabel[1].Caption(), "");
+         EXPECT_FALSE(f.PbpIconLabel[1].Visible());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

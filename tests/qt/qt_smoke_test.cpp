@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -345,6 +346,31 @@ TEST_F(QtSmoke, LabelsLieBeneathTheButtonsOfTheirContainer) {
   click(b->mapTo(window, QPoint(b->width() + 20, b->height() / 2)));  // right of the button, on the label
   EXPECT_EQ(buttonClicks, 1);
   EXPECT_EQ(labelClicks, 1);
+}
+
+// A team's dark back colour with its white text on an option button and a
+// check box: the control is filled with the back colour, so the text reads.
+TEST_F(QtSmoke, OptionAndCheckBoxesShowTheirBackColour) {
+  const long navy = ui::RGB(0, 0, 96);
+  ui::OptionButton option(*gallery, "TeamOption");
+  ui::CheckBox check(*gallery, "TeamCheck");
+  option.Move(120, 3000, 1800, 300);
+  check.Move(2040, 3000, 1800, 300);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&option, &check}) {
+    c->SetBackColor(navy);
+    c->SetForeColor(ui::vbWhite);
+  }
+  option.SetCaption("Ratings");
+  check.SetCaption("Photos");
+  host->SyncAll();
+  for (const ui::Control* c : std::initializer_list<const ui::Control*>{&option, &check}) {
+    QWidget* w = host->WidgetOf(*c);
+    ASSERT_NE(w, nullptr) << c->Name();
+    const QImage shot = w->grab().toImage();
+    // Right of the caption, where only the fill is drawn.
+    const QColor at = shot.pixelColor(shot.width() - 3, shot.height() / 2);
+    EXPECT_EQ(at, QColor(0, 0, 96)) << c->Name() << " " << at.name().toStdString();
+  }
 }
 
 // The desktop's opener tells whether it opened the file: one that fails, or

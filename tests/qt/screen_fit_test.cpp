@@ -22,6 +22,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <iostream>
 #include <sstream>
 
 #include "app/main_window/main_menu.h"
@@ -37,7 +38,10 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/dice.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "leaguesetup/rules_window.h"
 #include "leaguesetup/team_org.h"
 #include "postgame/game_over_window.h"
@@ -54,6 +58,10 @@
 #include "ui/grid.h"
 #include "ui/qt/qt_host.h"
 #include "ui/window_looks.h"
+#include "menu_clicks.h"
+#include "gamescreen/view_state.h"
+#include <QTimer>
+#include <set>
 
 namespace {
 
@@ -444,6 +452,237 @@ TEST_F(ScreenFit, ScoreboardLabelsLeaveEachOthersTextsClear) {
           << a->Name() << "(" << a->Index() << ") \"" << a->Caption() << "\" covers " << b->Name() << "("
           << b->Index() << ") \"" << b->Caption() << "\"";
     }
+  ui::Dispatch([&] { screen.Hide(); });
+  screen.KeyPressTimer.SetEnabled(false);
+  screen.PlateTimer.SetEnabled(false);
+  main->Hide();
+}
+
+// Where a control of the window can be seen and clicked: the whole of it
+// inside the window and inside every container it lies in, and it is what a
+// click at its centre meets. Empty when so, else what is wrong.
+std::string WhollyShown(ui::qt::QtHost& host, const ui::Control& c) {
+  QWidget* w = host.WidgetOf(c);
+  QWidget* window = host.WindowOf(c.ParentForm());
+  if (!w || !window || !w->isVisibleTo(window)) return "does not show";
+  const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+  auto where = [](const QRect& r) {
+    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+  };
+  if (!window->rect().adjusted(0, 0, 1, 1).contains(at))
+    return "at " + where(at) + " outside the window " + where(window->rect());
+  for (QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget()) {
+    const QRect room(up->mapTo(window, QPoint(0, 0)), up->size());
+    if (!room.adjusted(0, 0, 1, 1).contains(at))
+      return "at " + where(at) + " cut by its container " + up->objectName().toStdString() + " at " + where(room);
+  }
+  QWidget* met = window->childAt(w->mapTo(window, w->rect().center()));
+  if (met != w && !w->isAncestorOf(met))
+    return "covered at its centre by " + (met ? met->objectName().toStdString() : std::string("nothing"));
+  return "";
+}
+
+// A coached game of the home side, with the shot video waiting for a click
+// on each of the person's shots, then simulated ahead and watched: in every
+// state the game screen's prompts and commands lie inside the window where
+// they can be clicked. Rink 0 horizontal, 1 upright.
+void PlayCoachedGameCheckingItsControls(ui::qt::QtHost* host, int verticalRink) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  app::RunLoaders();
+  league::LoadSchedule();
+  host->SetPausesSkipped(true);
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.PbpSpeed = 0;
+  setup.PbpPause = 0;
+  setup.DisplayShotVideo = 1;
+  setup.VideoDelayHuman = 1;  // the prompt waits for the click
+  setup.VideoDelayComputer = 0;
+  setup.SoundOn = 0;
+  setup.NarratorOn = 0;
+  setup.DisplayPeriodRecaps = 0;
+  setup.DisplayPregameLineups = 0;
+  setup.Anthems = 0;
+  setup.AutoShowBox = 0;
+  setup.VerticalRink = static_cast<league::Byte>(verticalRink);
+  league::Rules().PeriodMinutes = 3;
+  league::Rules().TimeoutsAllowed = 1;
+  const league::GameRecord& first = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(7);
+  gamescreen::ResetViewState();
+  gamescreen::StartHomeCoachedGame(first.Team[1], first.Team[2]);
+  league::Program().SelectedGame = 1;
+  league::Program().GameLaunchFlag = 1;
+  gamescreen::QvGamescreen& w = gamescreen::GameScreenForm();
+  engine::GameState& g = engine::Game();
+  std::set<std::string> seen, faults;
+  bool zoomed = false;
+  int shots = 0;
+  auto takes = [](const ui::Control& c) { return c.VisibleOnScreen() && c.EnabledOnScreen(); };
+  auto check = [&](const std::string& state, const ui::Control& c) {
+    host->SyncAll();
+    seen.insert(state);
+    if (const std::string f = WhollyShown(*host, c); !f.empty())
+      faults.insert(state + ": " + c.Name() + " \"" + static_cast<const ui::CommandButton&>(c).Caption() + "\" " + f);
+  };
+  // The click runs from a timer of its own: the play it starts waits in
+  // there, and this driver's timer goes on meanwhile.
+  bool clickPending = false;
+  auto click = [&](const ui::Control& c) {
+    clickPending = true;
+    QTimer::singleShot(0, [&, control = &c] {
+      clickPending = false;
+      host->SyncAll();
+      QWidget* window = host->WindowOf(w);
+      QWidget* b = host->WidgetOf(*control);
+      if (!b || !b->isVisible()) return;
+      const QPoint at = b->mapTo(window, b->rect().center());
+      if (window->rect().contains(at))
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+      else if (control == &w.ClickToShootCommand)
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);  // any key answers the prompt too
+      else
+        ui::Dispatch([control] { const_cast<ui::Control*>(control)->UserClick(); });
+    });
+  };
+  auto step = [&] {
+    if (clickPending) return;
+    ui::Form* active = ui::ActiveForm();
+    if (!active || QApplication::activePopupWidget()) return;
+    if (active->Name() == "QVGAMEDONE") {
+      active->Hide();
+      return;
+    }
+    if (active != &w || g.GameOver == "Y") return;
+    host->SyncAll();
+    if (w.ClickToShootCommand.Visible()) {
+      check("shot prompt", w.ClickToShootCommand);
+      // The header reads on one line, clear of the clock laid over its end.
+      auto* header = qobject_cast<QLabel*>(host->WidgetOf(w.PbpHeader));
+      auto* clock = host->WidgetOf(w.ExtraPbpHeader);
+      if (header && clock && header->isVisible()) {
+        const int need = QFontMetrics(header->font()).horizontalAdvance(header->text());
+        if (need > clock->x() - header->x())
+          faults.insert("shot prompt: header \"" + header->text().toStdString() + "\" " + std::to_string(need) +
+                        " px, under the clock at " + std::to_string(clock->x() - header->x()));
+      }
+      ++shots;
+      click(w.ClickToShootCommand);
+      return;
+    }
+    if (gamescreen::View().CommandRunning || g.RunPlayDepth > 0) return;
+    if (takes(w.PauseCommand)) {
+      check("watched game", w.PauseCommand);
+      click(w.PauseCommand);
+      return;
+    }
+    // The command row, and a new period's opening faceoff: the screen
+    // between periods.
+    const bool periodStart = g.ClockSeconds == league::Rules().PeriodMinutes * 60;
+    const std::string state = periodStart && g.Period >= 2 ? "a new period" : "the person's turn";
+    const bool turn = g.PuckSide == 2 && (g.PlayBoxShown == 1 || (g.IceState.starts_with("FACEOFF") &&
+                                                                   g.IceState.ends_with("-2")));
+    if (turn || state == "a new period")
+      for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+               &w.ContinueCommand, &w.TimeoutCommand, &w.CPUCommand, &w.StrategyCommand, &w.BoxCommand,
+               &w.SummaryCommand, &w.ReplayCommand, &w.SetupCommand})
+        if (c->VisibleOnScreen()) check(state, *c);
+    if (!turn) {
+      if (takes(w.CPUCommand)) click(w.CPUCommand);
+      return;
+    }
+    // The lineup tab's ratings: each label whole in its cell.
+    if (w.LineupTab.Tab() == 0)
+      for (int side = 1; side <= 2; ++side) {
+        auto* grid = qobject_cast<QTableWidget*>(host->WidgetOf(w.TeamRatingGrid[side]));
+        if (!grid || !grid->isVisible()) continue;
+        seen.insert("the lineup ratings");
+        const int labelCol = side == 1 ? 0 : 1;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+          const QTableWidgetItem* item = grid->item(r, labelCol);
+          if (!item) continue;
+          const QString text = item->text().trimmed();
+          const QRect cell = grid->visualItemRect(item);
+          const int need = QFontMetrics(grid->font()).horizontalAdvance(text);
+          if (cell.left() < 0 || cell.right() > grid->viewport()->width() || need > cell.width())
+            faults.insert("the lineup ratings: side " + std::to_string(side) + " \"" + text.toStdString() +
+                          "\" cut (" + std::to_string(need) + " px in " + std::to_string(cell.left()) + ".." + std::to_string(cell.right()) + " of " + std::to_string(grid->viewport()->width()) + ")");
+        }
+      }
+    if (shots >= 2 && g.Period >= 2 && !periodStart && !zoomed) {
+      zoomed = true;
+      clickPending = true;
+      QTimer::singleShot(0, [&] {
+        clickPending = false;
+        EXPECT_TRUE(qt_tests::ClickMenu(*host, w, {"Options", "Zoom", "3rd Period - 1 Minute"}));
+      });
+      return;
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &w.PenaltyShootoutContinueCommand, &w.ShootOutCommand, &w.PenaltyShotCommand, &w.ContinueCommand,
+             &w.ContinueOffenseZoneCommand, &w.OffenseCommand[1], &w.PowerPlayCommand[1], &w.ShortHandCommand[1],
+             &w.EmptyNetShootCommand, &w.RushCommand, &w.ShootCommand, &w.OffensePlayCallShootCommand})
+      if (takes(*c)) {
+        check(state, *c);
+        click(*c);
+        return;
+      }
+    if (takes(w.CPUCommand)) click(w.CPUCommand);
+  };
+  QTimer driver;
+  driver.setInterval(1);
+  QObject::connect(&driver, &QTimer::timeout, step);
+  driver.start();
+  ui::Dispatch([] { gamescreen::ShowGameScreen(); });
+  driver.stop();
+  std::string all;
+  for (const std::string& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << (verticalRink ? "upright rink:\n" : "horizontal rink:\n") << all;
+  for (const char* state : {"shot prompt", "the person's turn", "a new period", "watched game", "the lineup ratings"})
+    EXPECT_TRUE(seen.contains(state)) << state;
+  EXPECT_EQ(g.GameOver, "Y");
+  w.KeyPressTimer.SetEnabled(false);
+  w.PlateTimer.SetEnabled(false);
+  main->Hide();
+}
+
+TEST_F(ScreenFit, GameScreenPromptsAndButtonsLieInsideOnTheHorizontalRink) {
+  PlayCoachedGameCheckingItsControls(host.get(), 0);
+}
+
+TEST_F(ScreenFit, GameScreenPromptsAndButtonsLieInsideOnTheUprightRink) {
+  PlayCoachedGameCheckingItsControls(host.get(), 1);
+}
+
+// The play-by-play header of a defensive-zone play of the league's team of
+// the longest name reads on one line, clear of the clock laid over its end.
+TEST_F(ScreenFit, PlayByPlayHeaderReadsClearOfTheClock) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  app::RunLoaders();
+  std::string city;
+  for (int t = 1; t <= league::Teams().TeamsInUse; ++t) {
+    const std::string c = league::Trim(league::Teams().LeagueTeams[t].City.str());
+    if (c.size() > city.size()) city = c;
+  }
+  ASSERT_FALSE(city.empty());
+  std::unique_ptr<ui::Form> form;
+  ui::Dispatch([&] { form = ui::CreateForm("QvGamescreen"); });
+  ASSERT_NE(form, nullptr);
+  auto& screen = static_cast<gamescreen::QvGamescreen&>(*form);
+  ui::Dispatch([&] {
+    if (!screen.Visible()) screen.Show();
+  });
+  screen.PbpHeader.SetCaption(" " + city + " - BALANCED (6.2)");
+  screen.ExtraPbpHeader.SetCaption("12:05   ");
+  Settle();
+  auto* header = qobject_cast<QLabel*>(host->WidgetOf(screen.PbpHeader));
+  QWidget* clock = host->WidgetOf(screen.ExtraPbpHeader);
+  ASSERT_TRUE(header && clock);
+  const QFontMetrics fm(header->font());
+  EXPECT_LE(fm.horizontalAdvance(header->text()), clock->x() - header->x());
+  EXPECT_LE(header->height(), fm.lineSpacing() * 3 / 2 + 1);  // one line high
   ui::Dispatch([&] { screen.Hide(); });
   screen.KeyPressTimer.SetEnabled(false);
   screen.PlateTimer.SetEnabled(false);

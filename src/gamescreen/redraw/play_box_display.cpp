@@ -134,9 +134,13 @@ void QvGamescreen::ShowPlayBox() {
                          Shown{HidePicture, p.HidePicture}})
     s.picture.SetVisible(s.on == 1);
 
+  // A new game's panel starts empty: the first row and the marks too, which
+  // the last game's final play left up.
   if (p.ClearPlayByPlay == 1)
-    for (int k = 1; k <= kPbpRows; ++k)
+    for (int k = 0; k <= kPbpRows; ++k) {
       if (PbpLabel.Exists(k)) PbpLabel[k].SetCaption("");
+      if (PbpIconLabel.Exists(k)) PbpIconLabel[k].SetVisible(false);
+    }
   if (IsSide(p.PictureSide)) {
     const ui::Image& team = TeamImage[p.PictureSide];
     for (ui::Image* i : {&BalancedImage, &PowerPlayImage, &ShortHandImage, &OffenseZoneImage, &RushImage,

@@ -51,6 +51,9 @@ void PlaceBottomBand(QvGamescreen& f, double formH, double rinkX) {
   ui::Label& label = f.PlayCallLabel;
   box.SetHeight(Size(pbp.Height()));
   box.SetWidth(Size(pbp.Width() - 70));
+  // Its rows are counted down its own height: the command frame stands at
+  // its foot in the window's units.
+  if (box.Height() > 0) box.SetScaleHeight(box.Height());
   f.PlayCallFrame.SetTop(Size(box.Height() - f.PlayCallFrame.Height() - 45));
   f.PlayPotentialLabel.SetTop(Size(f.PlayCallFrame.Top() - f.PlayPotentialLabel.Height() + 30));
   label.Move(rinkX, formH - label.Height() - 45 - pbp.Height() - 45);

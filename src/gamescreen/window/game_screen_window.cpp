@@ -236,12 +236,14 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   // right half (the redraw puts them there); the label above spans both.
   Place(PlayByPlayPicture, 7455, 6195, 3600, 4560);
   PlayByPlayPicture.SetBackColor(ui::RGB(240, 240, 232));
-  Text(PbpHeader, " Play-By-Play", 0, 0, 2400, 300);
+  // The header spans the panel, the clock laid over its right end: a long
+  // situation runs on under the clock's blanks instead of wrapping.
+  Text(PbpHeader, " Play-By-Play", 0, 0, 3600, 300);
   PbpHeader.SetBackStyle(ui::vbOpaque);
   PbpHeader.SetBackColor(ui::RGB(0, 0, 96));
   PbpHeader.SetForeColor(ui::vbWhite);
   PbpHeader.SetFontBold(true);
-  Text(ExtraPbpHeader, "20:00", 2400, 0, 1200, 300);
+  Text(ExtraPbpHeader, "20:00", 2700, 0, 900, 300);
   ExtraPbpHeader.SetBackStyle(ui::vbOpaque);
   ExtraPbpHeader.SetBackColor(ui::RGB(0, 0, 96));
   ExtraPbpHeader.SetForeColor(ui::vbYellow);
@@ -379,14 +381,16 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   }
   Image2.Move(1005, 1320, 1400, 1400);
 
-  PlayCallFrame.Move(60, 3615, 3410, 900);
+  // The frame stands in the play box's units, which count the window's outer
+  // height down its inner one; its two rows in twips keep room to spare.
+  PlayCallFrame.Move(60, 3555, 3410, 960);
   static ui::CommandButton QvGamescreen::*const kRow[] = {
       &QvGamescreen::ContinueCommand, &QvGamescreen::TimeoutCommand, &QvGamescreen::CPUCommand,
       &QvGamescreen::StrategyCommand, &QvGamescreen::BoxCommand,     &QvGamescreen::SummaryCommand,
       &QvGamescreen::ReplayCommand,   &QvGamescreen::SetupCommand};
   static const char* const kRowCaptions[] = {"Continue", "Timeout", "CPU", "Strategy", "Box", "PBP", "Replay", "Setup"};
   for (int i = 0; i < 8; ++i)
-    Command(this->*kRow[i], kRowCaptions[i], 45 + 840 * (i % 4), 180 + 360 * (i / 4), 810, 330);
+    Command(this->*kRow[i], kRowCaptions[i], 45 + 840 * (i % 4), 150 + 345 * (i / 4), 810, 330);
   // Continue and CPU are lit green when they are the way on: they show their colour.
   ContinueCommand.SetStyle(1);
   CPUCommand.SetStyle(1);
@@ -444,6 +448,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     onTab(box, 1);
     box.Move(60 + 3570 * (side - 1), 360, 3480, 1980);
     for (ui::Grid* g : {&team, &rating, &box}) g->SetFontSize(7);
+    // The lineup and its ratings fill their grids row by row: no scroll bar
+    // takes room from the labels.
+    for (ui::Grid* g : {&team, &rating}) g->SetScrollBars(ui::flexScrollBarNone);
   }
   onTab(OffenseCoachFrame, 2);
   OffenseCoachFrame.SetCaption("Offense");
@@ -625,7 +632,11 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   MouseOverBoxPicture.SetVisible(false);
   Place(PowerPlayStatPicture, 11180, 8900, 3480, 720);
   PowerPlayStatPicture.SetVisible(false);
-  for (int k = 0; k <= 1; ++k) Text(PowerPlayStatPictureLabel.Add(k), "", 60, 60 + 300 * k, 3360);
+  // Each line in its team's colours, its back colour included.
+  for (int k = 0; k <= 1; ++k) {
+    Text(PowerPlayStatPictureLabel.Add(k), "", 60, 60 + 300 * k, 3360);
+    PowerPlayStatPictureLabel[k].SetBackStyle(ui::vbOpaque);
+  }
 
   // Extra lines and pairs.
   ExtraForwardLineFrame.SetCaption("Double-Click To Select A Forward Line");

@@ -474,9 +474,10 @@ void QtHost::ApplyForm(View& view) {
   // A window drawn to a scale of its own moves its controls when it resizes.
   bool scaled = form.ScaleWidth() != form.ClientWidth() || form.ScaleHeight() != form.ClientHeight();
   if (scaled && (view.clientWidth != form.ClientWidth() || view.clientHeight != form.ClientHeight())) {
+    // And those in picture boxes of a scale of their own, whose units are
+    // taken over the window's.
     for (Control* c : form.Controls())
-      if (!c->Container())
-        if (QWidget* cw = WidgetOf(*c)) ApplyGeometry(view, *c, cw);
+      if (QWidget* cw = WidgetOf(*c)) ApplyGeometry(view, *c, cw);
   }
   view.clientWidth = form.ClientWidth();
   view.clientHeight = form.ClientHeight();
@@ -716,21 +717,38 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
   return w;
 }
 
+namespace {
+
+// Twips of the screen per unit of the places of the controls inside
+// `container` (the window itself when null): the window's scale; across or
+// down a picture box given a scale of its own, that scale over its inner
+// size (in the units of the picture's own container); else twips.
+void TwipsPerUnit(const Form& form, const Control* container, double& sx, double& sy) {
+  if (!container) {
+    sx = form.ClientWidth() / form.ScaleWidth();
+    sy = form.ClientHeight() / form.ScaleHeight();
+    return;
+  }
+  sx = sy = 1;
+  if (container->Kind() != ControlKind::PictureBox) return;
+  const auto* pb = static_cast<const PictureBox*>(container);
+  if (!pb->CustomScale()) return;
+  double ux = 1, uy = 1;
+  TwipsPerUnit(form, pb->Container(), ux, uy);
+  if (pb->CustomScaleWidth()) sx = pb->InnerWidth() * ux / pb->ScaleWidth();
+  if (pb->CustomScaleHeight()) sy = pb->InnerHeight() * uy / pb->ScaleHeight();
+}
+
+}  // namespace
+
 void QtHost::ApplyGeometry(View& view, Control& control, QWidget* w) {
   double sx = 1, sy = 1;
   int ox = 0, oy = 0;
-  if (Control* container = control.Container()) {
-    if (container->Kind() == ControlKind::PictureBox) {
-      auto* pb = static_cast<PictureBox*>(container);
-      sx = pb->InnerWidth() / pb->ScaleWidth();
-      sy = pb->InnerHeight() / pb->ScaleHeight();
-      if (pb->BorderStyle() != vbBSNoBorder) ox = oy = 2;
-    }
-  } else {
-    Form& form = *view.form;
-    sx = form.ClientWidth() / form.ScaleWidth();
-    sy = form.ClientHeight() / form.ScaleHeight();
-  }
+  TwipsPerUnit(*view.form, control.Container(), sx, sy);
+  if (const Control* container = control.Container();
+      container && container->Kind() == ControlKind::PictureBox &&
+      static_cast<const PictureBox*>(container)->BorderStyle() != vbBSNoBorder)
+    ox = oy = 2;
   if (control.Kind() == ControlKind::Line) {
     auto& line = static_cast<Line&>(control);
     auto* lv = static_cast<LineView*>(w);
@@ -835,6 +853,8 @@ void QtHost::ApplyControl(View& view, Control& control) {
                                                   : Qt::Unchecked);
       box->setLayoutDirection(cb.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
       SetColours(box, cb.BackColor(), cb.ForeColor(), true);
+      // A button fills itself from its own role, not the window's.
+      box->setBackgroundRole(QPalette::Window);
       break;
     }
     case ControlKind::OptionButton: {
@@ -844,6 +864,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
       button->setChecked(ob.Value());
       button->setLayoutDirection(ob.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
       SetColours(button, ob.BackColor(), ob.ForeColor(), true);
+      button->setBackgroundRole(QPalette::Window);
       break;
     }
     case ControlKind::ListBox:
@@ -912,7 +933,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
         view2->update();
       }
       // Its controls follow its size when it has a scale of its own.
-      if (p.ScaleWidth() != p.InnerWidth() || p.ScaleHeight() != p.InnerHeight())
+      if (p.CustomScale() || p.ScaleWidth() != p.InnerWidth() || p.ScaleHeight() != p.InnerHeight())
         for (Control* child : view.form->Controls())
           if (child->Container() == &control)
             if (QWidget* cw = WidgetOf(*child)) ApplyGeometry(view, *child, cw);
@@ -1092,6 +1113,9 @@ void QtHost::ApplyGrid(Grid& g, QWidget* w) {
       item->setTextAlignment(CellAlignment(alignment, text));
     }
   for (const CellSpan& s : g.MergedSpans()) table->setSpan(s.Row, s.Col, s.Rows, s.Cols);
+  // A grid without a scroll bar across shows its columns from its left
+  // column: its current cell does not slide them out of sight.
+  if (!(g.ScrollBars() & flexScrollBarHorizontal)) table->horizontalScrollBar()->setValue(0);
   View* view = ViewOf(g.ParentForm());
   if (view && g.Rows() > 0 && g.Cols() > 0 && view->topRows[&g] != g.TopRow()) {
     view->topRows[&g] = g.TopRow();

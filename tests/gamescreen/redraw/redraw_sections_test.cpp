@@ -254,6 +254,8 @@ TEST_F(RedrawSectionsTest, SpecialTeamsStripOverThePowerPlayPanel) {
   EXPECT_EQ(f.PowerPlayStatPictureLabel[0].Caption(), "Harbor Town Power Play:  21% (2nd/30) ");
   EXPECT_EQ(f.PowerPlayStatPictureLabel[1].Caption(), "Lakeside Penalty Kill:  80% (5th/30) ");
   EXPECT_EQ(f.PowerPlayStatPictureLabel[0].BackColor(), f.TeamLabel[1].BackColor());
+  // The team's back colour is drawn, so its text colour reads on it.
+  for (int k = 0; k <= 1; ++k) EXPECT_EQ(f.PowerPlayStatPictureLabel[k].BackStyle(), ui::vbOpaque) << k;
   const ui::PictureBox& box = f.PlayBoxPicture;
   EXPECT_NEAR(f.PowerPlayStatPicture.Left() + f.PowerPlayStatPicture.Width() / 2, box.Left() + box.Width() / 2, 1);
 }
