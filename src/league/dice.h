@@ -102,7 +102,8 @@ void JumpDraws(UniformBits& engine, int n);
 // The top 24 bits of the next output.
 inline std::int32_t EngineBits(DiceState& d) { return static_cast<std::int32_t>(d.engine() >> 40); }
 // 24 random bits give every single-precision value in [0, 1) a step of 2^-24.
-inline float EngineDraw(DiceState& d) { return static_cast<float>(EngineBits(d)) * (1.0f / 16777216.0f); }
+inline float DrawOfBits(std::int32_t b) { return static_cast<float>(b) * (1.0f / 16777216.0f); }
+inline float EngineDraw(DiceState& d) { return DrawOfBits(EngineBits(d)); }
 }  // namespace detail
 
 inline DiceState& Dice() { return detail::diceState; }
@@ -162,6 +163,37 @@ inline int RandomInt(int n) {
     return detail::FaceOfBits(detail::EngineBits(d), n);
   return detail::FaceOfDraw(RandomDraw(), n);
 }
+
+// The generator taken into a local for a stretch of dice that nothing on
+// the way can script (only while Dice().scripted is false): it stays in
+// registers and is stored back once, as the holder ends. Each die is the
+// one RandomInt or RandomDraw would give.
+class HeldDice {
+ public:
+  HeldDice() : engine_(detail::diceState.engine) {}
+  ~HeldDice() { detail::diceState.engine = engine_; }
+  HeldDice(const HeldDice&) = delete;
+  HeldDice& operator=(const HeldDice&) = delete;
+
+  int Int(int n) {
+    const std::int32_t b = Bits();
+    if (detail::FacesFromBits(n)) [[likely]]
+      return detail::FaceOfBits(b, n);
+    return detail::FaceOfDraw(detail::DrawOfBits(b), n);
+  }
+  float Draw() { return detail::DrawOfBits(Bits()); }
+
+ private:
+  std::int32_t Bits() { return static_cast<std::int32_t>(engine_() >> 40); }
+  UniformBits engine_;
+};
+
+// The dice as RandomInt and RandomDraw give them, a script included: the
+// general path beside HeldDice, with the same faces where none is scripted.
+struct GameDice {
+  int Int(int n) { return RandomInt(n); }
+  float Draw() { return RandomDraw(); }
+};
 
 // A phrase variant 1..20, weighted towards the first ones; n is not used.
 int RandomSkewedCount(int n = 20);

@@ -55,63 +55,120 @@ bool CalibrationAllowed(int side) {
 
 // The placement is drawn round by round: every attacker's code by his own
 // dice, then the rules that throw the whole placement away, until a round
-// stands. Each rule's die is drawn whenever the rule is reached.
+// stands. Each rule's die is drawn whenever the rule is reached. A round
+// takes some 45 dice and a placement some 70 rounds: what no die moves is
+// read once a placement, and the dice are drawn by the generator held in
+// registers unless they are scripted.
+
+// What a forward's code reads that no die moves.
+struct ForwardFigures {
+  int inside = 0;   // Score-In
+  int scoring = 1;  // Score-In plus Score-Out, at least 1
+  int deflect = 0;
+  float assists = 0;  // real assists per 60
+  // The replay's pull needs enough shots and goals in the replay whatever
+  // the dice; the real season's are set against the dice.
+  bool replayable = false;
+  int realShots = 0, realGoals = 0, replayShots = 0, replayGoals = 0;
+};
+
+struct DefenceFigures {
+  float shots = 0;  // real shots per 60
+  int ppGoals = 0;  // real power-play goals
+};
+
+struct PlacementScene {
+  std::array<ForwardFigures, 3> forwards;
+  std::array<DefenceFigures, 2> defence;
+  int extra = 0, carrier = 0, option = 0;
+  bool powerPlay = false, shooter = false, offenseZone = false, system = false;
+  bool drawWon = false, drawForward = false;
+};
+
+PlacementScene SceneOfPlacement(int side, int extra, bool calibration) {
+  const GameState& g = G();
+  PlacementScene s;
+  for (int k = 1; k <= 3; ++k) {
+    const int slot = OnIceSlot(k, side);
+    const league::PlayerRecord& p = playbox::Player(side, slot);
+    const league::StatLine& real = p.SeasonStats[league::StatSetReal];
+    const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
+    ForwardFigures& f = s.forwards[static_cast<std::size_t>(k - 1)];
+    f.inside = p.ScoringInsideRating;
+    f.scoring = p.ScoringInsideRating + p.ScoringOutsideRating;
+    if (f.scoring == 0) f.scoring = 1;
+    f.deflect = p.ShotAggressionDeflect;
+    f.assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
+    f.replayable = calibration && slot > 0 && replay.ShotsOnGoal > 10 && replay.Goals > 5;
+    f.realShots = real.ShotsOnGoal;
+    f.realGoals = real.Goals;
+    f.replayShots = replay.ShotsOnGoal;
+    f.replayGoals = replay.Goals;
+  }
+  for (int k = 4; k <= 5; ++k) {
+    const int slot = OnIceSlot(k, side);
+    DefenceFigures& f = s.defence[static_cast<std::size_t>(k - 4)];
+    f.shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
+    f.ppGoals = playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals;
+  }
+  s.extra = extra;
+  s.carrier = g.PlayStep;
+  s.option = g.StrategyOptionE[side];
+  s.powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
+  s.shooter = g.IceState == "OFFENSE-SHOOTER"sv;
+  s.offenseZone = g.IceState == "OFFENSE-ZONE"sv;
+  s.system = s.offenseZone && g.PlayCall != "PASS"sv;
+  s.drawWon = g.DrawPlayWon == 1;
+  s.drawForward = g.DrawCall == "DRAW FORWARD"sv;
+  return s;
+}
 
 // A forward's code (3.2 of the placement).
-int ForwardSpot(int side, int slot, bool calibration) {
-  GameState& g = G();
-  const league::PlayerRecord& p = playbox::Player(side, slot);
-  int t = p.ScoringInsideRating + p.ScoringOutsideRating;
-  if (t == 0) t = 1;
-  int code = RandomInt(t) <= p.ScoringInsideRating ? 3 : 5;
-  if (RandomInt(100) <= 30) code = 4;
+template <class Dice>
+[[gnu::always_inline]] inline int ForwardSpot(Dice& dice, const ForwardFigures& f) {
+  int code = dice.Int(f.scoring) <= f.inside ? 3 : 5;
+  if (dice.Int(100) <= 30) code = 4;
 
   // The replay's shooting pulls a location one step in or out.
-  const int coin = RandomInt(2);
-  const league::StatLine& real = p.SeasonStats[league::StatSetReal];
-  const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
-  const int shotsDie = RandomInt(20);
-  const int goalsDie = RandomInt(10);
-  const bool applies = calibration && slot > 0 && real.ShotsOnGoal > 10 + shotsDie && replay.ShotsOnGoal > 10 &&
-                       real.Goals > 5 + goalsDie && replay.Goals > 5;
+  const int coin = dice.Int(2);
+  const int shotsDie = dice.Int(20);
+  const int goalsDie = dice.Int(10);
+  const bool applies = f.replayable && f.realShots > 10 + shotsDie && f.realGoals > 5 + goalsDie;
   if (coin == 1 && applies) {
-    g.PlayerFactor[1] = static_cast<double>(real.Goals) / real.ShotsOnGoal;
-    g.PlayerFactor[2] = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;
+    GameState& g = G();
+    g.PlayerFactor[1] = static_cast<double>(f.realGoals) / f.realShots;
+    g.PlayerFactor[2] = static_cast<double>(f.replayGoals) / f.replayShots;
     const double q = g.PlayerFactor[2] / g.PlayerFactor[1];
-    const int t1 = RandomInt(2) + 2;
+    const int t1 = dice.Int(2) + 2;
     if (code >= 3 && code <= t1) {
-      if (q > 1 + 0.03 * RandomDraw()) ++code;
+      if (q > 1 + 0.03 * dice.Draw()) ++code;
     } else {
-      const int t2 = RandomInt(2) + 3;
-      if (code >= 3 && code <= t2 && 1 - 0.03 * RandomDraw() > q) --code;
+      const int t2 = dice.Int(2) + 3;
+      if (code >= 3 && code <= t2 && 1 - 0.03 * dice.Draw() > q) --code;
     }
   }
-  if (RandomInt(100) <= 30) {
-    if (p.ShotAggressionDeflect >= RandomInt(5)) code = 2;
-    if (RandomInt(10) == 1) code = 2;
+  if (dice.Int(100) <= 30) {
+    if (f.deflect >= dice.Int(5)) code = 2;
+    if (dice.Int(10) == 1) code = 2;
   }
-  if (RandomInt(10) <= 8) {
-    const float assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
-    if (assists > 2 + 2 * RandomDraw()) code = 1;
+  if (dice.Int(10) <= 8) {
+    if (f.assists > 2 + 2 * dice.Draw()) code = 1;
   }
-  if (RandomInt(50) == 1) code = 1;
+  if (dice.Int(50) == 1) code = 1;
   return code;
 }
 
 // A defenceman's code (3.3 of the placement).
-int DefenceSpot(int side, int slot) {
-  const GameState& g = G();
-  if (RandomInt(100) <= 2) return 4;
+template <class Dice>
+[[gnu::always_inline]] inline int DefenceSpot(Dice& dice, const DefenceFigures& f, bool powerPlay) {
+  if (dice.Int(100) <= 2) return 4;
   int code = 5;
-  const float shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
-  const double u = RandomDraw();
-  const int tenth = RandomInt(10);
-  if (shots >= 7 + 5 * u && tenth == 1) code = 4;
-  const bool powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
-  const int third = RandomInt(3);
-  const int goalsDie = RandomInt(10);
-  if (powerPlay && third == 1 && playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals >= goalsDie)
-    code = 4;
+  const double u = dice.Draw();
+  const int tenth = dice.Int(10);
+  if (f.shots >= 7 + 5 * u && tenth == 1) code = 4;
+  const int third = dice.Int(3);
+  const int goalsDie = dice.Int(10);
+  if (powerPlay && third == 1 && f.ppGoals >= goalsDie) code = 4;
   return code;
 }
 
@@ -120,22 +177,25 @@ struct SpotCounts {
 };
 
 // The rejection rules of a round, in their order: true throws it away.
-bool RoundRejected(const SpotCounts& c, int carrier, int carrierCode, bool shooter, bool offenseZone) {
+template <class Dice>
+[[gnu::always_inline]] inline bool RoundRejected(Dice& dice, const SpotCounts& c, int carrierCode,
+                                                 const PlacementScene& s) {
   if (c.behind > 2) return true;
-  if (RandomInt(2) == 1 && c.behind > 1) return true;
+  if (dice.Int(2) == 1 && c.behind > 1) return true;
   if (c.screen > 2) return true;
-  if (RandomInt(10) <= 9 && c.screen == 0) return true;
-  if (RandomInt(2) == 1 && c.screen == 0 && offenseZone) return true;
+  if (dice.Int(10) <= 9 && c.screen == 0) return true;
+  if (dice.Int(2) == 1 && c.screen == 0 && s.offenseZone) return true;
   if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return true;
-  if (RandomInt(10) <= 9 && c.outForward > 0) return true;
+  if (dice.Int(10) <= 9 && c.outForward > 0) return true;
   if (carrierCode == 2) return true;
-  if (carrierCode == 3 && !shooter) return true;
-  return carrierCode == 4 && carrier >= 1 && carrier <= 3 && !shooter;
+  if (carrierCode == 3 && !s.shooter) return true;
+  return carrierCode == 4 && s.carrier >= 1 && s.carrier <= 3 && !s.shooter;
 }
 
 // The team's offensive system, in the offensive zone when the call is not a pass.
-bool SystemRejected(const SpotCounts& c, int option) {
-  const auto rule = [](bool holds) { return RandomInt(10) <= 9 && holds; };
+template <class Dice>
+[[gnu::always_inline]] inline bool SystemRejected(Dice& dice, const SpotCounts& c, int option) {
+  const auto rule = [&dice](bool holds) { return dice.Int(10) <= 9 && holds; };
   switch (option) {
     case 1:
       return rule(c.behind > 0) || rule(c.screen != 1) || rule(c.out != 3);
@@ -152,26 +212,25 @@ bool SystemRejected(const SpotCounts& c, int option) {
 // stand keeps its last round instead of never ending.
 constexpr int kMaxPlacementRounds = 100000;
 
-void DrawPlacement(int side, int extra, bool calibration) {
-  GameState& g = G();
-  const int carrier = g.PlayStep;
-  const bool shooter = g.IceState == "OFFENSE-SHOOTER"sv;
-  const bool offenseZone = g.IceState == "OFFENSE-ZONE"sv;
-  const bool system = offenseZone && g.PlayCall != "PASS"sv;
-  const int option = g.StrategyOptionE[side];
+// The rounds, with their dice from a Dice made for the whole placement.
+template <class Dice>
+void DrawRounds(const PlacementScene& s) {
+  Dice dice;
+  std::array<int, 7> spots{};
   for (int round = 1; round <= kMaxPlacementRounds; ++round) {
-    g.AttackerSpot.Fill(0);
-    for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = ForwardSpot(side, OnIceSlot(k, side), calibration);
-    for (int k = 4; k <= 5; ++k) g.AttackerSpot[k] = DefenceSpot(side, OnIceSlot(k, side));
-    if (extra == 1) g.AttackerSpot[6] = 5;
-    if (carrier >= 1 && carrier <= 6) {
-      int& code = g.AttackerSpot[carrier];
-      if (shooter && code >= 1 && code <= 3) code = RandomInt(2) + 3;
-      if (g.DrawPlayWon == 1) code = g.DrawCall == "DRAW FORWARD"sv ? 1 : 5;
+    spots.fill(0);
+    for (int k = 1; k <= 3; ++k) spots[static_cast<std::size_t>(k)] = ForwardSpot(dice, s.forwards[k - 1u]);
+    for (int k = 4; k <= 5; ++k)
+      spots[static_cast<std::size_t>(k)] = DefenceSpot(dice, s.defence[k - 4u], s.powerPlay);
+    if (s.extra == 1) spots[6] = 5;
+    if (s.carrier >= 1 && s.carrier <= 6) {
+      int& code = spots[static_cast<std::size_t>(s.carrier)];
+      if (s.shooter && code >= 1 && code <= 3) code = dice.Int(2) + 3;
+      if (s.drawWon) code = s.drawForward ? 1 : 5;
     }
     SpotCounts c;
-    for (int k = 1; k <= 5 + extra; ++k) {
-      switch (g.AttackerSpot[k]) {
+    for (int k = 1; k <= 5 + s.extra; ++k) {
+      switch (spots[static_cast<std::size_t>(k)]) {
         case 1: ++c.behind; break;
         case 2: ++c.screen; break;
         case 3: ++c.in; break;
@@ -186,11 +245,22 @@ void DrawPlacement(int side, int extra, bool calibration) {
         default: break;
       }
     }
-    const int carrierCode = carrier >= 1 && carrier <= 6 ? g.AttackerSpot[carrier] : 0;
-    if (RoundRejected(c, carrier, carrierCode, shooter, offenseZone)) continue;
-    if (system && SystemRejected(c, option)) continue;
-    return;
+    const int carrierCode = s.carrier >= 1 && s.carrier <= 6 ? spots[static_cast<std::size_t>(s.carrier)] : 0;
+    if (RoundRejected(dice, c, carrierCode, s)) continue;
+    if (s.system && SystemRejected(dice, c, s.option)) continue;
+    break;
   }
+  GameState& g = G();
+  for (int k = 0; k <= 6; ++k) g.AttackerSpot[k] = spots[static_cast<std::size_t>(k)];
+}
+
+void DrawPlacement(int side, int extra, bool calibration) {
+  const PlacementScene scene = SceneOfPlacement(side, extra, calibration);
+  // A script must see every die drawn through it, in its order.
+  if (league::Dice().scripted)
+    DrawRounds<league::GameDice>(scene);
+  else
+    DrawRounds<league::HeldDice>(scene);
 }
 
 }  // namespace
