@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -176,6 +177,39 @@ struct SpotCounts {
   int behind = 0, screen = 0, in = 0, mid = 0, out = 0, midBack = 0, outForward = 0;
 };
 
+// The counts as one sum of 8-bit lanes, one lane a count (none passes 6):
+// a table look-up an attacker, where a switch on his code would be a jump
+// the processor can seldom foresee.
+constexpr int kBehindLane = 0, kScreenLane = 8, kInLane = 16, kMidLane = 24, kOutLane = 32, kMidBackLane = 40,
+              kOutForwardLane = 48;
+constexpr std::uint64_t Lane(int lane) { return std::uint64_t{1} << lane; }
+// By code 0..5: forwards, then defencemen and the extra attacker.
+constexpr std::array<std::uint64_t, 6> kForwardLanes = {0, Lane(kBehindLane), Lane(kScreenLane), Lane(kInLane),
+                                                        Lane(kMidLane), Lane(kOutLane) | Lane(kOutForwardLane)};
+constexpr std::array<std::uint64_t, 6> kBackLanes = {0, Lane(kBehindLane), Lane(kScreenLane), Lane(kInLane),
+                                                     Lane(kMidLane) | Lane(kMidBackLane), Lane(kOutLane)};
+
+[[gnu::always_inline]] inline SpotCounts CountSpots(const std::array<int, 7>& spots, int extra) {
+  // Codes other than 1..5 count nowhere.
+  const auto lanes = [&spots](const std::array<std::uint64_t, 6>& table, int k) {
+    const auto code = static_cast<unsigned>(spots[static_cast<std::size_t>(k)]);
+    return code <= 5 ? table[code] : 0;
+  };
+  std::uint64_t sum = lanes(kForwardLanes, 1) + lanes(kForwardLanes, 2) + lanes(kForwardLanes, 3) +
+                      lanes(kBackLanes, 4) + lanes(kBackLanes, 5);
+  if (extra == 1) sum += lanes(kBackLanes, 6);
+  const auto count = [sum](int lane) { return static_cast<int>((sum >> lane) & 0xff); };
+  SpotCounts c;
+  c.behind = count(kBehindLane);
+  c.screen = count(kScreenLane);
+  c.in = count(kInLane);
+  c.mid = count(kMidLane);
+  c.out = count(kOutLane);
+  c.midBack = count(kMidBackLane);
+  c.outForward = count(kOutForwardLane);
+  return c;
+}
+
 // The rejection rules of a round, in their order: true throws it away.
 template <class Dice>
 [[gnu::always_inline]] inline bool RoundRejected(Dice& dice, const SpotCounts& c, int carrierCode,
@@ -219,32 +253,19 @@ void DrawRounds(const PlacementScene& s) {
   std::array<int, 7> spots{};
   for (int round = 1; round <= kMaxPlacementRounds; ++round) {
     spots.fill(0);
-    for (int k = 1; k <= 3; ++k) spots[static_cast<std::size_t>(k)] = ForwardSpot(dice, s.forwards[k - 1u]);
-    for (int k = 4; k <= 5; ++k)
-      spots[static_cast<std::size_t>(k)] = DefenceSpot(dice, s.defence[k - 4u], s.powerPlay);
+    // Written out: a loop of three the processor would have to foresee the end of.
+    spots[1] = ForwardSpot(dice, s.forwards[0]);
+    spots[2] = ForwardSpot(dice, s.forwards[1]);
+    spots[3] = ForwardSpot(dice, s.forwards[2]);
+    spots[4] = DefenceSpot(dice, s.defence[0], s.powerPlay);
+    spots[5] = DefenceSpot(dice, s.defence[1], s.powerPlay);
     if (s.extra == 1) spots[6] = 5;
     if (s.carrier >= 1 && s.carrier <= 6) {
       int& code = spots[static_cast<std::size_t>(s.carrier)];
       if (s.shooter && code >= 1 && code <= 3) code = dice.Int(2) + 3;
       if (s.drawWon) code = s.drawForward ? 1 : 5;
     }
-    SpotCounts c;
-    for (int k = 1; k <= 5 + s.extra; ++k) {
-      switch (spots[static_cast<std::size_t>(k)]) {
-        case 1: ++c.behind; break;
-        case 2: ++c.screen; break;
-        case 3: ++c.in; break;
-        case 4:
-          ++c.mid;
-          if (k >= 4) ++c.midBack;
-          break;
-        case 5:
-          ++c.out;
-          if (k <= 3) ++c.outForward;
-          break;
-        default: break;
-      }
-    }
+    const SpotCounts c = CountSpots(spots, s.extra);
     const int carrierCode = s.carrier >= 1 && s.carrier <= 6 ? spots[static_cast<std::size_t>(s.carrier)] : 0;
     if (RoundRejected(dice, c, carrierCode, s)) continue;
     if (s.system && SystemRejected(dice, c, s.option)) continue;
