@@ -166,10 +166,10 @@ template <class Dice>
   int code = 5;
   const double u = dice.Draw();
   const int tenth = dice.Int(10);
-  if (f.shots >= 7 + 5 * u && tenth == 1) code = 4;
+  if ((f.shots >= 7 + 5 * u) & (tenth == 1)) code = 4;
   const int third = dice.Int(3);
   const int goalsDie = dice.Int(10);
-  if (powerPlay && third == 1 && f.ppGoals >= goalsDie) code = 4;
+  if (powerPlay & (third == 1) & (f.ppGoals >= goalsDie)) code = 4;
   return code;
 }
 
@@ -210,17 +210,19 @@ constexpr std::array<std::uint64_t, 6> kBackLanes = {0, Lane(kBehindLane), Lane(
   return c;
 }
 
-// The rejection rules of a round, in their order: true throws it away.
+// The rejection rules of a round, in their order: true throws it away. A
+// rule's die is drawn whenever the rule is reached, so it and the counts
+// are joined by & to make one branch a rule, not two.
 template <class Dice>
 [[gnu::always_inline]] inline bool RoundRejected(Dice& dice, const SpotCounts& c, int carrierCode,
                                                  const PlacementScene& s) {
   if (c.behind > 2) return true;
-  if (dice.Int(2) == 1 && c.behind > 1) return true;
+  if ((dice.Int(2) == 1) & (c.behind > 1)) return true;
   if (c.screen > 2) return true;
-  if (dice.Int(10) <= 9 && c.screen == 0) return true;
-  if (dice.Int(2) == 1 && c.screen == 0 && s.offenseZone) return true;
+  if ((dice.Int(10) <= 9) & (c.screen == 0)) return true;
+  if ((dice.Int(2) == 1) & (c.screen == 0) & s.offenseZone) return true;
   if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return true;
-  if (dice.Int(10) <= 9 && c.outForward > 0) return true;
+  if ((dice.Int(10) <= 9) & (c.outForward > 0)) return true;
   if (carrierCode == 2) return true;
   if (carrierCode == 3 && !s.shooter) return true;
   return carrierCode == 4 && s.carrier >= 1 && s.carrier <= 3 && !s.shooter;
@@ -229,7 +231,7 @@ template <class Dice>
 // The team's offensive system, in the offensive zone when the call is not a pass.
 template <class Dice>
 [[gnu::always_inline]] inline bool SystemRejected(Dice& dice, const SpotCounts& c, int option) {
-  const auto rule = [&dice](bool holds) { return dice.Int(10) <= 9 && holds; };
+  const auto rule = [&dice](bool holds) { return (dice.Int(10) <= 9) & holds; };
   switch (option) {
     case 1:
       return rule(c.behind > 0) || rule(c.screen != 1) || rule(c.out != 3);
