@@ -175,13 +175,18 @@ class HeldDice {
   HeldDice(const HeldDice&) = delete;
   HeldDice& operator=(const HeldDice&) = delete;
 
-  int Int(int n) {
-    const std::int32_t b = Bits();
+  static constexpr bool kHeld = true;
+
+  // The face RandomInt(n) reads off a die's 24 bits b.
+  static int FaceOf(std::int32_t b, int n) {
     if (detail::FacesFromBits(n)) [[likely]]
       return detail::FaceOfBits(b, n);
     return detail::FaceOfDraw(detail::DrawOfBits(b), n);
   }
+  int Int(int n) { return FaceOf(Bits(), n); }
   float Draw() { return detail::DrawOfBits(Bits()); }
+  // A test of the die worked out once as the bound of its bits (BitsBound).
+  bool Below(std::int32_t bound) { return Bits() < bound; }
 
  private:
   std::int32_t Bits() { return static_cast<std::int32_t>(engine_() >> 40); }
@@ -191,9 +196,22 @@ class HeldDice {
 // The dice as RandomInt and RandomDraw give them, a script included: the
 // general path beside HeldDice, with the same faces where none is scripted.
 struct GameDice {
+  static constexpr bool kHeld = false;
   int Int(int n) { return RandomInt(n); }
   float Draw() { return RandomDraw(); }
 };
+
+// For a test of a die's 24 bits b that holds for every b below some bound
+// and for none from it (a rising face or draw set against a figure), that
+// bound, found by the test itself from a guess near it.
+template <class Test>
+std::int32_t BitsBound(double guess, Test holds) {
+  constexpr std::int32_t kAll = std::int32_t{1} << 24;
+  std::int32_t b = guess > 0 ? (guess < kAll ? static_cast<std::int32_t>(guess) : kAll) : 0;  // NaN too
+  while (b > 0 && !holds(b - 1)) --b;
+  while (b < kAll && holds(b)) ++b;
+  return b;
+}
 
 // A phrase variant 1..20, weighted towards the first ones; n is not used.
 int RandomSkewedCount(int n = 20);

@@ -67,6 +67,8 @@ struct ForwardFigures {
   int scoring = 1;  // Score-In plus Score-Out, at least 1
   int deflect = 0;
   float assists = 0;  // real assists per 60
+  // The held generator's bounds of the Score-In and assists tests.
+  std::int32_t insideBelow = 0, assistsBelow = 0;
   // The replay's pull needs enough shots and goals in the replay whatever
   // the dice; the real season's are set against the dice.
   bool replayable = false;
@@ -76,6 +78,7 @@ struct ForwardFigures {
 struct DefenceFigures {
   float shots = 0;  // real shots per 60
   int ppGoals = 0;  // real power-play goals
+  std::int32_t shotsBelow = 0;  // the held generator's bound of the shots test
 };
 
 struct PlacementScene {
@@ -85,6 +88,16 @@ struct PlacementScene {
   bool powerPlay = false, shooter = false, offenseZone = false, system = false;
   bool drawWon = false, drawForward = false;
 };
+
+// The tests a round reads of a die against an attacker's figures: the
+// general path reads them die by die, the held generator as bounds of the
+// die's bits worked out once a placement (all hold for the low bits only).
+bool InsideTest(const ForwardFigures& f, std::int32_t bits) {
+  return league::HeldDice::FaceOf(bits, f.scoring) <= f.inside;
+}
+bool AssistsTest(const ForwardFigures& f, float draw) { return f.assists > 2 + 2 * draw; }
+bool ShotsTest(const DefenceFigures& f, double draw) { return f.shots >= 7 + 5 * draw; }
+constexpr double kBits = 16777216.0;  // 2^24, the span of a die's bits
 
 PlacementScene SceneOfPlacement(int side, int extra, bool calibration) {
   const GameState& g = G();
@@ -100,6 +113,10 @@ PlacementScene SceneOfPlacement(int side, int extra, bool calibration) {
     if (f.scoring == 0) f.scoring = 1;
     f.deflect = p.ShotAggressionDeflect;
     f.assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
+    f.insideBelow = league::BitsBound(static_cast<double>(f.inside) * kBits / f.scoring,
+                                      [&f](std::int32_t b) { return InsideTest(f, b); });
+    f.assistsBelow = league::BitsBound((f.assists - 2.0) / 2 * kBits,
+                                       [&f](std::int32_t b) { return AssistsTest(f, league::detail::DrawOfBits(b)); });
     f.replayable = calibration && slot > 0 && replay.ShotsOnGoal > 10 && replay.Goals > 5;
     f.realShots = real.ShotsOnGoal;
     f.realGoals = real.Goals;
@@ -111,6 +128,8 @@ PlacementScene SceneOfPlacement(int side, int extra, bool calibration) {
     DefenceFigures& f = s.defence[static_cast<std::size_t>(k - 4)];
     f.shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
     f.ppGoals = playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals;
+    f.shotsBelow = league::BitsBound((f.shots - 7.0) / 5 * kBits + 1,
+                                     [&f](std::int32_t b) { return ShotsTest(f, league::detail::DrawOfBits(b)); });
   }
   s.extra = extra;
   s.carrier = g.PlayStep;
@@ -127,7 +146,12 @@ PlacementScene SceneOfPlacement(int side, int extra, bool calibration) {
 // A forward's code (3.2 of the placement).
 template <class Dice>
 [[gnu::always_inline]] inline int ForwardSpot(Dice& dice, const ForwardFigures& f) {
-  int code = dice.Int(f.scoring) <= f.inside ? 3 : 5;
+  bool inside;
+  if constexpr (Dice::kHeld)
+    inside = dice.Below(f.insideBelow);
+  else
+    inside = dice.Int(f.scoring) <= f.inside;
+  int code = inside ? 3 : 5;
   if (dice.Int(100) <= 30) code = 4;
 
   // The replay's shooting pulls a location one step in or out.
@@ -153,7 +177,12 @@ template <class Dice>
     if (dice.Int(10) == 1) code = 2;
   }
   if (dice.Int(10) <= 8) {
-    if (f.assists > 2 + 2 * dice.Draw()) code = 1;
+    bool assists;
+    if constexpr (Dice::kHeld)
+      assists = dice.Below(f.assistsBelow);
+    else
+      assists = AssistsTest(f, dice.Draw());
+    if (assists) code = 1;
   }
   if (dice.Int(50) == 1) code = 1;
   return code;
@@ -164,9 +193,13 @@ template <class Dice>
 [[gnu::always_inline]] inline int DefenceSpot(Dice& dice, const DefenceFigures& f, bool powerPlay) {
   if (dice.Int(100) <= 2) return 4;
   int code = 5;
-  const double u = dice.Draw();
+  bool shots;
+  if constexpr (Dice::kHeld)
+    shots = dice.Below(f.shotsBelow);
+  else
+    shots = ShotsTest(f, dice.Draw());
   const int tenth = dice.Int(10);
-  if ((f.shots >= 7 + 5 * u) & (tenth == 1)) code = 4;
+  if (shots & (tenth == 1)) code = 4;
   const int third = dice.Int(3);
   const int goalsDie = dice.Int(10);
   if (powerPlay & (third == 1) & (f.ppGoals >= goalsDie)) code = 4;
