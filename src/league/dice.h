@@ -102,7 +102,8 @@ void JumpDraws(UniformBits& engine, int n);
 // The top 24 bits of the next output.
 inline std::int32_t EngineBits(DiceState& d) { return static_cast<std::int32_t>(d.engine() >> 40); }
 // 24 random bits give every single-precision value in [0, 1) a step of 2^-24.
-inline float EngineDraw(DiceState& d) { return static_cast<float>(EngineBits(d)) * (1.0f / 16777216.0f); }
+inline float DrawOfBits(std::int32_t b) { return static_cast<float>(b) * (1.0f / 16777216.0f); }
+inline float EngineDraw(DiceState& d) { return DrawOfBits(EngineBits(d)); }
 }  // namespace detail
 
 inline DiceState& Dice() { return detail::diceState; }
@@ -161,6 +162,55 @@ inline int RandomInt(int n) {
   if (!d.scripted && detail::FacesFromBits(n)) [[likely]]
     return detail::FaceOfBits(detail::EngineBits(d), n);
   return detail::FaceOfDraw(RandomDraw(), n);
+}
+
+// The generator taken into a local for a stretch of dice that nothing on
+// the way can script (only while Dice().scripted is false): it stays in
+// registers and is stored back once, as the holder ends. Each die is the
+// one RandomInt or RandomDraw would give.
+class HeldDice {
+ public:
+  HeldDice() : engine_(detail::diceState.engine) {}
+  ~HeldDice() { detail::diceState.engine = engine_; }
+  HeldDice(const HeldDice&) = delete;
+  HeldDice& operator=(const HeldDice&) = delete;
+
+  static constexpr bool kHeld = true;
+
+  // The face RandomInt(n) reads off a die's 24 bits b.
+  static int FaceOf(std::int32_t b, int n) {
+    if (detail::FacesFromBits(n)) [[likely]]
+      return detail::FaceOfBits(b, n);
+    return detail::FaceOfDraw(detail::DrawOfBits(b), n);
+  }
+  int Int(int n) { return FaceOf(Bits(), n); }
+  float Draw() { return detail::DrawOfBits(Bits()); }
+  // A test of the die worked out once as the bound of its bits (BitsBound).
+  bool Below(std::int32_t bound) { return Bits() < bound; }
+
+ private:
+  std::int32_t Bits() { return static_cast<std::int32_t>(engine_() >> 40); }
+  UniformBits engine_;
+};
+
+// The dice as RandomInt and RandomDraw give them, a script included: the
+// general path beside HeldDice, with the same faces where none is scripted.
+struct GameDice {
+  static constexpr bool kHeld = false;
+  int Int(int n) { return RandomInt(n); }
+  float Draw() { return RandomDraw(); }
+};
+
+// For a test of a die's 24 bits b that holds for every b below some bound
+// and for none from it (a rising face or draw set against a figure), that
+// bound, found by the test itself from a guess near it.
+template <class Test>
+std::int32_t BitsBound(double guess, Test holds) {
+  constexpr std::int32_t kAll = std::int32_t{1} << 24;
+  std::int32_t b = guess > 0 ? (guess < kAll ? static_cast<std::int32_t>(guess) : kAll) : 0;  // NaN too
+  while (b > 0 && !holds(b - 1)) --b;
+  while (b < kAll && holds(b)) ++b;
+  return b;
 }
 
 // A phrase variant 1..20, weighted towards the first ones; n is not used.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "league/dice.h"
@@ -210,4 +212,45 @@ TEST_F(DiceTest, ScriptedThenEngineRollsTheEnginesFaces) {
   }
   // Put back as it was before the script.
   EXPECT_EQ(RandomInt(1000), plain[0]);
+}
+
+// The bound of a test that holds for the low bits only is the first bits
+// it fails at, whatever the guess it starts from.
+TEST_F(DiceTest, BitsBoundIsWhereATestFirstFails) {
+  constexpr std::int32_t kAll = std::int32_t{1} << 24;
+  const auto firstFail = [](auto holds) {
+    std::int32_t b = 0;
+    while (b < kAll && holds(b)) ++b;
+    return b;
+  };
+  for (float figure : {1.0f, 2.0f, 2.0000002f, 2.7f, 3.9999998f, 4.0f, NAN}) {
+    const auto holds = [figure](std::int32_t b) { return figure > 2 + 2 * detail::DrawOfBits(b); };
+    const std::int32_t bound = firstFail(holds);
+    for (double guess : {-5.0, 0.0, bound - 3.0, bound + 0.0, bound + 4.0, 1e30, static_cast<double>(NAN)}) {
+      if (std::isfinite(guess) && std::abs(guess - bound) > 8) continue;  // a far guess only walks longer
+      EXPECT_EQ(BitsBound(guess, holds), bound) << figure << " from " << guess;
+    }
+  }
+  // A face against a rating: RandomInt(n) <= k.
+  const std::pair<int, int> dice[] = {{10, 0}, {10, 3}, {7, 6}, {7, 7}, {1, 1}};
+  for (const auto& [n, k] : dice) {
+    const auto holds = [n = n, k = k](std::int32_t b) { return HeldDice::FaceOf(b, n) <= k; };
+    EXPECT_EQ(BitsBound(static_cast<double>(k) * kAll / n, holds), firstFail(holds)) << n << " " << k;
+  }
+}
+
+// The held generator's dice are the game's dice, and it leaves the
+// generator where they leave it.
+TEST_F(DiceTest, HeldDiceDrawTheGamesDice) {
+  SeedRandom(21);
+  std::vector<float> plain;
+  for (int i = 0; i < 200; ++i) plain.push_back(i % 2 ? RandomDraw() : static_cast<float>(RandomInt(i + 1)));
+  const UniformBits end = Dice().engine;
+  SeedRandom(21);
+  {
+    HeldDice dice;
+    for (int i = 0; i < 200; ++i)
+      ASSERT_EQ(i % 2 ? dice.Draw() : static_cast<float>(dice.Int(i + 1)), plain[static_cast<std::size_t>(i)]) << i;
+  }
+  EXPECT_EQ(Dice().engine, end);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -55,63 +56,153 @@ bool CalibrationAllowed(int side) {
 
 // The placement is drawn round by round: every attacker's code by his own
 // dice, then the rules that throw the whole placement away, until a round
-// stands. Each rule's die is drawn whenever the rule is reached.
+// stands. Each rule's die is drawn whenever the rule is reached. A round
+// takes some 45 dice and a placement some 70 rounds: what no die moves is
+// read once a placement, and the dice are drawn by the generator held in
+// registers unless they are scripted.
+
+// What a forward's code reads that no die moves.
+struct ForwardFigures {
+  int inside = 0;   // Score-In
+  int scoring = 1;  // Score-In plus Score-Out, at least 1
+  int deflect = 0;
+  float assists = 0;  // real assists per 60
+  // The held generator's bounds of the Score-In and assists tests.
+  std::int32_t insideBelow = 0, assistsBelow = 0;
+  // The replay's pull needs enough shots and goals in the replay whatever
+  // the dice; the real season's are set against the dice.
+  bool replayable = false;
+  int realShots = 0, realGoals = 0, replayShots = 0, replayGoals = 0;
+};
+
+struct DefenceFigures {
+  float shots = 0;  // real shots per 60
+  int ppGoals = 0;  // real power-play goals
+  std::int32_t shotsBelow = 0;  // the held generator's bound of the shots test
+};
+
+struct PlacementScene {
+  std::array<ForwardFigures, 3> forwards;
+  std::array<DefenceFigures, 2> defence;
+  int extra = 0, carrier = 0, option = 0;
+  bool powerPlay = false, shooter = false, offenseZone = false, system = false;
+  bool drawWon = false, drawForward = false;
+};
+
+// The tests a round reads of a die against an attacker's figures: the
+// general path reads them die by die, the held generator as bounds of the
+// die's bits worked out once a placement (all hold for the low bits only).
+bool InsideTest(const ForwardFigures& f, std::int32_t bits) {
+  return league::HeldDice::FaceOf(bits, f.scoring) <= f.inside;
+}
+bool AssistsTest(const ForwardFigures& f, float draw) { return f.assists > 2 + 2 * draw; }
+bool ShotsTest(const DefenceFigures& f, double draw) { return f.shots >= 7 + 5 * draw; }
+constexpr double kBits = 16777216.0;  // 2^24, the span of a die's bits
+
+PlacementScene SceneOfPlacement(int side, int extra, bool calibration) {
+  const GameState& g = G();
+  PlacementScene s;
+  for (int k = 1; k <= 3; ++k) {
+    const int slot = OnIceSlot(k, side);
+    const league::PlayerRecord& p = playbox::Player(side, slot);
+    const league::StatLine& real = p.SeasonStats[league::StatSetReal];
+    const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
+    ForwardFigures& f = s.forwards[static_cast<std::size_t>(k - 1)];
+    f.inside = p.ScoringInsideRating;
+    f.scoring = p.ScoringInsideRating + p.ScoringOutsideRating;
+    if (f.scoring == 0) f.scoring = 1;
+    f.deflect = p.ShotAggressionDeflect;
+    f.assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
+    f.insideBelow = league::BitsBound(static_cast<double>(f.inside) * kBits / f.scoring,
+                                      [&f](std::int32_t b) { return InsideTest(f, b); });
+    f.assistsBelow = league::BitsBound((f.assists - 2.0) / 2 * kBits,
+                                       [&f](std::int32_t b) { return AssistsTest(f, league::detail::DrawOfBits(b)); });
+    f.replayable = calibration && slot > 0 && replay.ShotsOnGoal > 10 && replay.Goals > 5;
+    f.realShots = real.ShotsOnGoal;
+    f.realGoals = real.Goals;
+    f.replayShots = replay.ShotsOnGoal;
+    f.replayGoals = replay.Goals;
+  }
+  for (int k = 4; k <= 5; ++k) {
+    const int slot = OnIceSlot(k, side);
+    DefenceFigures& f = s.defence[static_cast<std::size_t>(k - 4)];
+    f.shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
+    f.ppGoals = playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals;
+    f.shotsBelow = league::BitsBound((f.shots - 7.0) / 5 * kBits + 1,
+                                     [&f](std::int32_t b) { return ShotsTest(f, league::detail::DrawOfBits(b)); });
+  }
+  s.extra = extra;
+  s.carrier = g.PlayStep;
+  s.option = g.StrategyOptionE[side];
+  s.powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
+  s.shooter = g.IceState == "OFFENSE-SHOOTER"sv;
+  s.offenseZone = g.IceState == "OFFENSE-ZONE"sv;
+  s.system = s.offenseZone && g.PlayCall != "PASS"sv;
+  s.drawWon = g.DrawPlayWon == 1;
+  s.drawForward = g.DrawCall == "DRAW FORWARD"sv;
+  return s;
+}
 
 // A forward's code (3.2 of the placement).
-int ForwardSpot(int side, int slot, bool calibration) {
-  GameState& g = G();
-  const league::PlayerRecord& p = playbox::Player(side, slot);
-  int t = p.ScoringInsideRating + p.ScoringOutsideRating;
-  if (t == 0) t = 1;
-  int code = RandomInt(t) <= p.ScoringInsideRating ? 3 : 5;
-  if (RandomInt(100) <= 30) code = 4;
+template <class Dice>
+[[gnu::always_inline]] inline int ForwardSpot(Dice& dice, const ForwardFigures& f) {
+  bool inside;
+  if constexpr (Dice::kHeld)
+    inside = dice.Below(f.insideBelow);
+  else
+    inside = dice.Int(f.scoring) <= f.inside;
+  int code = inside ? 3 : 5;
+  if (dice.Int(100) <= 30) code = 4;
 
   // The replay's shooting pulls a location one step in or out.
-  const int coin = RandomInt(2);
-  const league::StatLine& real = p.SeasonStats[league::StatSetReal];
-  const league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
-  const int shotsDie = RandomInt(20);
-  const int goalsDie = RandomInt(10);
-  const bool applies = calibration && slot > 0 && real.ShotsOnGoal > 10 + shotsDie && replay.ShotsOnGoal > 10 &&
-                       real.Goals > 5 + goalsDie && replay.Goals > 5;
+  const int coin = dice.Int(2);
+  const int shotsDie = dice.Int(20);
+  const int goalsDie = dice.Int(10);
+  const bool applies = f.replayable && f.realShots > 10 + shotsDie && f.realGoals > 5 + goalsDie;
   if (coin == 1 && applies) {
-    g.PlayerFactor[1] = static_cast<double>(real.Goals) / real.ShotsOnGoal;
-    g.PlayerFactor[2] = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;
+    GameState& g = G();
+    g.PlayerFactor[1] = static_cast<double>(f.realGoals) / f.realShots;
+    g.PlayerFactor[2] = static_cast<double>(f.replayGoals) / f.replayShots;
     const double q = g.PlayerFactor[2] / g.PlayerFactor[1];
-    const int t1 = RandomInt(2) + 2;
+    const int t1 = dice.Int(2) + 2;
     if (code >= 3 && code <= t1) {
-      if (q > 1 + 0.03 * RandomDraw()) ++code;
+      if (q > 1 + 0.03 * dice.Draw()) ++code;
     } else {
-      const int t2 = RandomInt(2) + 3;
-      if (code >= 3 && code <= t2 && 1 - 0.03 * RandomDraw() > q) --code;
+      const int t2 = dice.Int(2) + 3;
+      if (code >= 3 && code <= t2 && 1 - 0.03 * dice.Draw() > q) --code;
     }
   }
-  if (RandomInt(100) <= 30) {
-    if (p.ShotAggressionDeflect >= RandomInt(5)) code = 2;
-    if (RandomInt(10) == 1) code = 2;
+  if (dice.Int(100) <= 30) {
+    if (f.deflect >= dice.Int(5)) code = 2;
+    if (dice.Int(10) == 1) code = 2;
   }
-  if (RandomInt(10) <= 8) {
-    const float assists = static_cast<float>(W().PlayerWeights(slot, side, 1));
-    if (assists > 2 + 2 * RandomDraw()) code = 1;
+  if (dice.Int(10) <= 8) {
+    bool assists;
+    if constexpr (Dice::kHeld)
+      assists = dice.Below(f.assistsBelow);
+    else
+      assists = AssistsTest(f, dice.Draw());
+    if (assists) code = 1;
   }
-  if (RandomInt(50) == 1) code = 1;
+  if (dice.Int(50) == 1) code = 1;
   return code;
 }
 
 // A defenceman's code (3.3 of the placement).
-int DefenceSpot(int side, int slot) {
-  const GameState& g = G();
-  if (RandomInt(100) <= 2) return 4;
+template <class Dice>
+[[gnu::always_inline]] inline int DefenceSpot(Dice& dice, const DefenceFigures& f, bool powerPlay) {
+  if (dice.Int(100) <= 2) return 4;
   int code = 5;
-  const float shots = static_cast<float>(W().ShotsPer60(slot, side, 1));
-  const double u = RandomDraw();
-  const int tenth = RandomInt(10);
-  if (shots >= 7 + 5 * u && tenth == 1) code = 4;
-  const bool powerPlay = g.SkatersOnIce[side] > g.SkatersOnIce[playbox::Other(side)];
-  const int third = RandomInt(3);
-  const int goalsDie = RandomInt(10);
-  if (powerPlay && third == 1 && playbox::Player(side, slot).SeasonStats[league::StatSetReal].PowerPlayGoals >= goalsDie)
-    code = 4;
+  bool shots;
+  if constexpr (Dice::kHeld)
+    shots = dice.Below(f.shotsBelow);
+  else
+    shots = ShotsTest(f, dice.Draw());
+  const int tenth = dice.Int(10);
+  if (shots & (tenth == 1)) code = 4;
+  const int third = dice.Int(3);
+  const int goalsDie = dice.Int(10);
+  if (powerPlay & (third == 1) & (f.ppGoals >= goalsDie)) code = 4;
   return code;
 }
 
@@ -119,23 +210,61 @@ struct SpotCounts {
   int behind = 0, screen = 0, in = 0, mid = 0, out = 0, midBack = 0, outForward = 0;
 };
 
-// The rejection rules of a round, in their order: true throws it away.
-bool RoundRejected(const SpotCounts& c, int carrier, int carrierCode, bool shooter, bool offenseZone) {
+// The counts as one sum of 8-bit lanes, one lane a count (none passes 6):
+// a table look-up an attacker, where a switch on his code would be a jump
+// the processor can seldom foresee.
+constexpr int kBehindLane = 0, kScreenLane = 8, kInLane = 16, kMidLane = 24, kOutLane = 32, kMidBackLane = 40,
+              kOutForwardLane = 48;
+constexpr std::uint64_t Lane(int lane) { return std::uint64_t{1} << lane; }
+// By code 0..5: forwards, then defencemen and the extra attacker.
+constexpr std::array<std::uint64_t, 6> kForwardLanes = {0, Lane(kBehindLane), Lane(kScreenLane), Lane(kInLane),
+                                                        Lane(kMidLane), Lane(kOutLane) | Lane(kOutForwardLane)};
+constexpr std::array<std::uint64_t, 6> kBackLanes = {0, Lane(kBehindLane), Lane(kScreenLane), Lane(kInLane),
+                                                     Lane(kMidLane) | Lane(kMidBackLane), Lane(kOutLane)};
+
+[[gnu::always_inline]] inline SpotCounts CountSpots(const std::array<int, 7>& spots, int extra) {
+  // Codes other than 1..5 count nowhere.
+  const auto lanes = [&spots](const std::array<std::uint64_t, 6>& table, int k) {
+    const auto code = static_cast<unsigned>(spots[static_cast<std::size_t>(k)]);
+    return code <= 5 ? table[code] : 0;
+  };
+  std::uint64_t sum = lanes(kForwardLanes, 1) + lanes(kForwardLanes, 2) + lanes(kForwardLanes, 3) +
+                      lanes(kBackLanes, 4) + lanes(kBackLanes, 5);
+  if (extra == 1) sum += lanes(kBackLanes, 6);
+  const auto count = [sum](int lane) { return static_cast<int>((sum >> lane) & 0xff); };
+  SpotCounts c;
+  c.behind = count(kBehindLane);
+  c.screen = count(kScreenLane);
+  c.in = count(kInLane);
+  c.mid = count(kMidLane);
+  c.out = count(kOutLane);
+  c.midBack = count(kMidBackLane);
+  c.outForward = count(kOutForwardLane);
+  return c;
+}
+
+// The rejection rules of a round, in their order: true throws it away. A
+// rule's die is drawn whenever the rule is reached, so it and the counts
+// are joined by & to make one branch a rule, not two.
+template <class Dice>
+[[gnu::always_inline]] inline bool RoundRejected(Dice& dice, const SpotCounts& c, int carrierCode,
+                                                 const PlacementScene& s) {
   if (c.behind > 2) return true;
-  if (RandomInt(2) == 1 && c.behind > 1) return true;
+  if ((dice.Int(2) == 1) & (c.behind > 1)) return true;
   if (c.screen > 2) return true;
-  if (RandomInt(10) <= 9 && c.screen == 0) return true;
-  if (RandomInt(2) == 1 && c.screen == 0 && offenseZone) return true;
+  if ((dice.Int(10) <= 9) & (c.screen == 0)) return true;
+  if ((dice.Int(2) == 1) & (c.screen == 0) & s.offenseZone) return true;
   if (c.in > 2 || c.mid > 3 || c.out > 3 || c.midBack > 1 || c.outForward > 1) return true;
-  if (RandomInt(10) <= 9 && c.outForward > 0) return true;
+  if ((dice.Int(10) <= 9) & (c.outForward > 0)) return true;
   if (carrierCode == 2) return true;
-  if (carrierCode == 3 && !shooter) return true;
-  return carrierCode == 4 && carrier >= 1 && carrier <= 3 && !shooter;
+  if (carrierCode == 3 && !s.shooter) return true;
+  return carrierCode == 4 && s.carrier >= 1 && s.carrier <= 3 && !s.shooter;
 }
 
 // The team's offensive system, in the offensive zone when the call is not a pass.
-bool SystemRejected(const SpotCounts& c, int option) {
-  const auto rule = [](bool holds) { return RandomInt(10) <= 9 && holds; };
+template <class Dice>
+[[gnu::always_inline]] inline bool SystemRejected(Dice& dice, const SpotCounts& c, int option) {
+  const auto rule = [&dice](bool holds) { return (dice.Int(10) <= 9) & holds; };
   switch (option) {
     case 1:
       return rule(c.behind > 0) || rule(c.screen != 1) || rule(c.out != 3);
@@ -152,45 +281,42 @@ bool SystemRejected(const SpotCounts& c, int option) {
 // stand keeps its last round instead of never ending.
 constexpr int kMaxPlacementRounds = 100000;
 
-void DrawPlacement(int side, int extra, bool calibration) {
-  GameState& g = G();
-  const int carrier = g.PlayStep;
-  const bool shooter = g.IceState == "OFFENSE-SHOOTER"sv;
-  const bool offenseZone = g.IceState == "OFFENSE-ZONE"sv;
-  const bool system = offenseZone && g.PlayCall != "PASS"sv;
-  const int option = g.StrategyOptionE[side];
+// The rounds, with their dice from a Dice made for the whole placement.
+template <class Dice>
+void DrawRounds(const PlacementScene& s) {
+  Dice dice;
+  std::array<int, 7> spots{};
   for (int round = 1; round <= kMaxPlacementRounds; ++round) {
-    g.AttackerSpot.Fill(0);
-    for (int k = 1; k <= 3; ++k) g.AttackerSpot[k] = ForwardSpot(side, OnIceSlot(k, side), calibration);
-    for (int k = 4; k <= 5; ++k) g.AttackerSpot[k] = DefenceSpot(side, OnIceSlot(k, side));
-    if (extra == 1) g.AttackerSpot[6] = 5;
-    if (carrier >= 1 && carrier <= 6) {
-      int& code = g.AttackerSpot[carrier];
-      if (shooter && code >= 1 && code <= 3) code = RandomInt(2) + 3;
-      if (g.DrawPlayWon == 1) code = g.DrawCall == "DRAW FORWARD"sv ? 1 : 5;
+    spots.fill(0);
+    // Written out: a loop of three the processor would have to foresee the end of.
+    spots[1] = ForwardSpot(dice, s.forwards[0]);
+    spots[2] = ForwardSpot(dice, s.forwards[1]);
+    spots[3] = ForwardSpot(dice, s.forwards[2]);
+    spots[4] = DefenceSpot(dice, s.defence[0], s.powerPlay);
+    spots[5] = DefenceSpot(dice, s.defence[1], s.powerPlay);
+    if (s.extra == 1) spots[6] = 5;
+    if (s.carrier >= 1 && s.carrier <= 6) {
+      int& code = spots[static_cast<std::size_t>(s.carrier)];
+      if (s.shooter && code >= 1 && code <= 3) code = dice.Int(2) + 3;
+      if (s.drawWon) code = s.drawForward ? 1 : 5;
     }
-    SpotCounts c;
-    for (int k = 1; k <= 5 + extra; ++k) {
-      switch (g.AttackerSpot[k]) {
-        case 1: ++c.behind; break;
-        case 2: ++c.screen; break;
-        case 3: ++c.in; break;
-        case 4:
-          ++c.mid;
-          if (k >= 4) ++c.midBack;
-          break;
-        case 5:
-          ++c.out;
-          if (k <= 3) ++c.outForward;
-          break;
-        default: break;
-      }
-    }
-    const int carrierCode = carrier >= 1 && carrier <= 6 ? g.AttackerSpot[carrier] : 0;
-    if (RoundRejected(c, carrier, carrierCode, shooter, offenseZone)) continue;
-    if (system && SystemRejected(c, option)) continue;
-    return;
+    const SpotCounts c = CountSpots(spots, s.extra);
+    const int carrierCode = s.carrier >= 1 && s.carrier <= 6 ? spots[static_cast<std::size_t>(s.carrier)] : 0;
+    if (RoundRejected(dice, c, carrierCode, s)) continue;
+    if (s.system && SystemRejected(dice, c, s.option)) continue;
+    break;
   }
+  GameState& g = G();
+  for (int k = 0; k <= 6; ++k) g.AttackerSpot[k] = spots[static_cast<std::size_t>(k)];
+}
+
+void DrawPlacement(int side, int extra, bool calibration) {
+  const PlacementScene scene = SceneOfPlacement(side, extra, calibration);
+  // A script must see every die drawn through it, in its order.
+  if (league::Dice().scripted)
+    DrawRounds<league::GameDice>(scene);
+  else
+    DrawRounds<league::HeldDice>(scene);
 }
 
 }  // namespace

@@ -193,5 +193,72 @@ TEST_F(AttackerPlacementTest, TheExtraAttackerCountsAtThePoint) {
   EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 5, 5, 5}));
 }
 
+// Every die through the script's path (an empty script that falls back on
+// the generator) against the generator held in registers: the same codes,
+// the same replay figures and the generator left where it was, over many
+// seeds, ratings and situations.
+TEST_F(AttackerPlacementTest, HeldGeneratorDrawsAsTheScriptsPath) {
+  GameState& g = Game();
+  g.OnIce(6, 1) = 7;
+  AddPlayer(1, 7, 1, "Extra");
+  struct Situation {
+    const char* state;
+    const char* call;
+    int carrier, option, drawWon, extra, skaters;
+  };
+  const Situation situations[] = {
+      {"OFFENSE-ZONE", "SHOOT", 4, 0, 0, 0, 5},   {"OFFENSE-ZONE", "SHOOT", 2, 1, 0, 0, 5},
+      {"OFFENSE-ZONE", "PASS", 1, 2, 0, 1, 5},    {"OFFENSE-ZONE", "SHOOT", 5, 3, 0, 0, 6},
+      {"OFFENSE-SHOOTER", "SHOOT", 3, 0, 0, 0, 5}, {"OFFENSE-SHOOTER", "SHOOT", 6, 1, 1, 1, 4},
+  };
+  int pulled = 0;
+  for (const Situation& s : situations) {
+    g.IceState = s.state;
+    g.PlayCall = s.call;
+    g.PlayStep = s.carrier;
+    g.StrategyOptionE[1] = s.option;
+    g.DrawPlayWon = s.drawWon;
+    g.DrawCall = "DRAW FORWARD";
+    g.SkatersOnIce[1] = s.skaters;
+    for (int seed = 1; seed <= 150; ++seed) {
+      for (int slot = 2; slot <= 6; ++slot) {
+        league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+        p.ScoringInsideRating = static_cast<league::Byte>((seed + slot) % 8);
+        p.ScoringOutsideRating = static_cast<league::Byte>(seed / 8 % 6);
+        p.ShotAggressionDeflect = static_cast<league::Byte>(seed % 5);
+        // Shots and goals in both seasons, so that the replay's pull is met now and then.
+        league::StatLine& real = p.SeasonStats[league::StatSetReal];
+        league::StatLine& replay = p.SeasonStats[league::StatSetReplay];
+        real.ShotsOnGoal = static_cast<league::Integer>(20 + seed % 15);
+        real.Goals = static_cast<league::Byte>(8 + seed % 9);
+        real.PowerPlayGoals = static_cast<league::Byte>(seed % 7);
+        replay.ShotsOnGoal = 25;
+        replay.Goals = static_cast<league::Byte>(6 + slot);
+        teams::Weights().PlayerWeights(slot, 1, 1) = seed % 5 * 0.9;
+        teams::Weights().ShotsPer60(slot, 1, 1) = 4 + seed % 10;
+      }
+      g.PlayerFactor.Fill(0);
+      league::SeedRandom(static_cast<std::uint32_t>(seed));
+      DrawAttackerPlacement(1, s.extra);
+      const std::array<int, 7> held = Codes();
+      const league::UniformBits heldEnd = league::Dice().engine;
+      const double heldFactors[2] = {g.PlayerFactor[1], g.PlayerFactor[2]};
+
+      g.AttackerSpot.Fill(0);
+      g.PlayerFactor.Fill(0);
+      league::SeedRandom(static_cast<std::uint32_t>(seed));
+      league::ScriptedRandom oneByOne({}, true);
+      DrawAttackerPlacement(1, s.extra);
+      EXPECT_EQ(Codes(), held) << s.state << " " << s.carrier << " seed " << seed;
+      EXPECT_TRUE(league::Dice().engine == heldEnd) << s.state << " " << s.carrier << " seed " << seed;
+      EXPECT_EQ(g.PlayerFactor[1], heldFactors[0]) << seed;
+      EXPECT_EQ(g.PlayerFactor[2], heldFactors[1]) << seed;
+      if (heldFactors[0] != 0) ++pulled;
+    }
+  }
+  // The replay's pull was among the paths compared.
+  EXPECT_GT(pulled, 0);
+}
+
 }  // namespace
 }  // namespace engine::testing
