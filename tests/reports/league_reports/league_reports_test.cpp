@@ -383,3 +383,35 @@ TEST_F(LeagueReportsTest, TopPlayerSalariesListFiftyPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The teams' records: the game mark right-aligned in 3 with the opponent,
+// the season mark in 5 from column 45 with the date at column 70.
+TEST_F(LeagueReportsTest, TeamRecordsTakeTheirOwnColumns) {
+  LeagueBuilder b;
+  b.AddTeam("Alder Bay");
+  b.Write();
+  league::LoadRecords();
+  league::RecordBookRecord& game = league::RecordBooks().RecordBook(201, league::kSingleGameRecords);
+  game.RecordValues[1] = 12;
+  game.RecordHolders[1] = "Alder Bay";
+  game.RecordOpponents[1] = "BIR";
+  game.RecordDates[1] = "1/2/2005";
+  league::RecordBookRecord& season = league::RecordBooks().RecordBook(201, league::kSeasonRecords);
+  season.RecordValues[1] = 300;
+  season.RecordHolders[1] = "Alder Bay";
+  season.RecordDates[1] = "2005";
+  league::SaveRecords();
+  std::vector<std::string> lines = TeamRecordsLines();
+  for (std::string& l : lines) l = league::RTrim(l);
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[2], "    Goals (Game)" + std::string(28, ' ') + "     Goals (Season)");
+  EXPECT_EQ(lines[3], " 12 Alder Bay vs BIR" + std::string(9, ' ') + "1/2/2005" + std::string(7, ' ') + "  300 Alder Bay" +
+                          std::string(10, ' ') + "2005");
+  // An empty place: its game part ends the line, its season part the next.
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5], "");
+}
+
+}  // namespace
