@@ -373,6 +373,21 @@ TEST_F(ViewerTest, ClosingCommandsHideAndClearTheFlags) {
   v.StatLabel[3].UserClick();
   EXPECT_FALSE(v.Visible());
 
+  // The close box unloads the shared viewer: the next report loads it anew,
+  // with one wheel list and one font-size menu, not two.
+  WriteReport({"Title", "a", "b"}, "DATA");
+  QVSTATREPORT* first = &StatReportForm();
+  first->Show();
+  first->UserClose();
+  EXPECT_TRUE(first->WasUnloaded());
+  QVSTATREPORT& again = StatReportForm();
+  again.Show();
+  EXPECT_EQ(again.WheelList.ListCount(), 51);
+  EXPECT_EQ(again.FontSizeSetting.Count(), 9);
+  EXPECT_EQ(again.VScroll1.Max(), 3);
+  EXPECT_EQ(league::Trim(again.StatLabel[2].Caption()), "Title");
+  again.Hide();
+
   // A game message from the peer hides the program's viewer while it is up.
   QVSTATREPORT& shared = StatReportForm();
   shared.Show();
