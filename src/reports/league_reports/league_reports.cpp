@@ -21,6 +21,7 @@
 #include "postgame/text_lines.h"
 #include "reports/league_reports/all_stars.h"
 #include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -321,6 +322,12 @@ std::vector<std::string> HighlightsLines() {
     }
     items.push_back(item);
   }
+  // The items are the report's lines as read, as for every other reading;
+  // the list holds its capacity, the report every item.
+  ReportState& r = Reports();
+  for (std::string& l : r.ReportLines) l.clear();
+  r.ReportLineCount = static_cast<int>(std::min<std::size_t>(items.size(), kMaxReportLines));
+  for (int i = 1; i <= r.ReportLineCount; ++i) r.ReportLines[i] = items[i - 1];
   std::vector<std::string> out = {LeagueNameTrimmed() + " Highlights"};
   out.insert(out.end(), items.rbegin(), items.rend());
   return out;

@@ -629,11 +629,13 @@ void QVSTATREPORT::HtmlStatReportChoice() {
 
 void QVSTATREPORT::DISKPRINT_Click() {
   SaveReportAsText();
+  league::Program().CurrentFolder = league::Program().ProgramFolder;
   FocusWheel();
 }
 
 void QVSTATREPORT::HTMLREPORTMENU_Click() {
   HtmlStatReportChoice();
+  league::Program().CurrentFolder = league::Program().ProgramFolder;
   FocusWheel();
 }
 

@@ -787,6 +787,7 @@ TEST(BoxPhotos, AcceptedNamesAndLengthsElseTheStockPicture) {
   file("goalie.jpg", 20000);
   file("short.jpg", 30);
   file("fifty.bmp", 50);
+  file("forty-nine.gif", 49);
   file("big.jpeg", 51);
   file("picture.png", 20000);
   struct Case {
@@ -798,6 +799,7 @@ TEST(BoxPhotos, AcceptedNamesAndLengthsElseTheStockPicture) {
   const Case cases[] = {{" goalie.jpg ", 5, true, 0},
                         {"short.jpg", 5, false, 5},
                         {"fifty.bmp", 1, false, 0},
+                        {"forty-nine.gif", 4, false, 4},
                         {"big.jpeg", 4, true, 0},
                         {"picture.png", 4, false, 4},
                         {"missing.gif", 1, false, 1},
@@ -809,7 +811,7 @@ TEST(BoxPhotos, AcceptedNamesAndLengthsElseTheStockPicture) {
     EXPECT_EQ(!path.empty(), k.shown) << k.name;
     EXPECT_EQ(generic, k.generic) << k.name;
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5);  // nothing created
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 6);  // nothing created
   std::filesystem::remove_all(folder);
 }
 

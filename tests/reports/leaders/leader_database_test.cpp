@@ -144,6 +144,11 @@ TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
       {Position::Goalie, 50, 20, 2005, true, true},   // 0.625 >= 0.6; 20 = 0.4 x 50
       {Position::Goalie, 50, 19, 2005, true, false},
       {Position::Center, 80, 40, 0, false, true},  // year 0 is 2008, whose era has no games
+      // At each share and one game short of it.
+      {Position::Center, 56, 35, 2005, true, true},   // 0.7 of 80; 35 = 0.7 x 50
+      {Position::Center, 55, 34, 2005, false, false},
+      {Position::Goalie, 48, 20, 2005, true, true},   // 0.6 of 80
+      {Position::Goalie, 47, 20, 2005, false, true},
   };
   int k = 0;
   for (const Case& c : cases) {
@@ -158,8 +163,9 @@ TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
   b.Write();
   LoadDataBase();
   const LeaderDatabase& d = LeaderData();
-  ASSERT_EQ(league::ActivePlayers().PlayerCount, 4);
-  for (int e = 1; e <= 4; ++e) {
+  const int count = static_cast<int>(std::size(cases));
+  ASSERT_EQ(league::ActivePlayers().PlayerCount, count);
+  for (int e = 1; e <= count; ++e) {
     SCOPED_TRACE(e);
     EXPECT_EQ(d.LeaderQualified[e][1], cases[e - 1].real);
     EXPECT_EQ(d.LeaderQualified[e][2], cases[e - 1].replay);

@@ -14,6 +14,7 @@
 #include "postgame/leaders_top40.h"
 #include "reports/league_reports/league_reports_window.h"
 #include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
@@ -103,6 +104,11 @@ TEST_F(LeagueReportsTest, HighlightsNewestFirstAndSaveFractions) {
   b.Write();
   std::ofstream(leagueDir / "QvHighlights.txt", std::ios::binary) << "\"A\"\r\n\"B \"\"x\"\"\"\r\n\"C\"\r\n";
   EXPECT_EQ(HighlightsLines(), (std::vector<std::string>{"Coast League Highlights", "C", "B \"x\"", "A"}));
+  // The items read stand in the report lines in file order.
+  EXPECT_EQ(Reports().ReportLineCount, 3);
+  EXPECT_EQ(ReportLine(1), "A");
+  EXPECT_EQ(ReportLine(3), "C");
+  EXPECT_EQ(ReportLine(4), "");
 
   const std::pair<int, std::string> fractions[] = {{9153, ".915"}, {10000, "1.000"}, {0, ".000"}};
   for (const auto& [stored, text] : fractions) EXPECT_EQ(SaveFraction(stored), text);
@@ -352,6 +358,60 @@ TEST_F(LeagueReportsTest, TransactionsByStoredNameInTheExchangeOrder) {
   EXPECT_EQ(lines[2], "ALD Lund Bo C                    November 1 to August 30");
   EXPECT_EQ(lines[3], "ALD Lund Bo C                    September 2 to August 30");
   EXPECT_EQ(lines[4], "ALD Lundqvist Al C               September 1 to August 29");
+}
+
+}  // namespace
+
+namespace {
+
+// Fifty-one paid players and one without pay: fifty places are listed, the
+// best paid first, and no one at the unpaid end.
+TEST_F(LeagueReportsTest, TopPlayerSalariesListFiftyPlaces) {
+  LeagueBuilder b;
+  b.AddTeam("Alder Bay", "", "ALD");
+  for (int k = 0; k <= 51; ++k) {
+    league::PlayerRecord& p = b.AddPlayer(999, Position::Center, false);
+    p.SalaryValue = p.Salary = k;
+  }
+  b.Write();
+  const auto top = TopPlayerSalariesLines();
+  ASSERT_EQ(top.size(), 52u);
+  EXPECT_EQ(top[2].substr(0, 4), "  1 ");
+  EXPECT_TRUE(top[2].ends_with(" FA        51,000")) << top[2];
+  EXPECT_EQ(top.back().substr(0, 4), " 50 ");
+  EXPECT_TRUE(top.back().ends_with("         2,000")) << top.back();
+}
+
+}  // namespace
+
+namespace {
+
+// The teams' records: the game mark right-aligned in 3 with the opponent,
+// the season mark in 5 from column 45 with the date at column 70.
+TEST_F(LeagueReportsTest, TeamRecordsTakeTheirOwnColumns) {
+  LeagueBuilder b;
+  b.AddTeam("Alder Bay");
+  b.Write();
+  league::LoadRecords();
+  league::RecordBookRecord& game = league::RecordBooks().RecordBook(201, league::kSingleGameRecords);
+  game.RecordValues[1] = 12;
+  game.RecordHolders[1] = "Alder Bay";
+  game.RecordOpponents[1] = "BIR";
+  game.RecordDates[1] = "1/2/2005";
+  league::RecordBookRecord& season = league::RecordBooks().RecordBook(201, league::kSeasonRecords);
+  season.RecordValues[1] = 300;
+  season.RecordHolders[1] = "Alder Bay";
+  season.RecordDates[1] = "2005";
+  league::SaveRecords();
+  std::vector<std::string> lines = TeamRecordsLines();
+  for (std::string& l : lines) l = league::RTrim(l);
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[2], "    Goals (Game)" + std::string(28, ' ') + "     Goals (Season)");
+  EXPECT_EQ(lines[3], " 12 Alder Bay vs BIR" + std::string(9, ' ') + "1/2/2005" + std::string(7, ' ') + "  300 Alder Bay" +
+                          std::string(10, ' ') + "2005");
+  // An empty place: its game part ends the line, its season part the next.
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5], "");
 }
 
 }  // namespace

@@ -304,7 +304,10 @@ TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedFromTwentyBytes)
   };
   typeName("standings");
   QVSTATREPORT& v = Open({"Report one", "with its second line"}, "DATA");
+  league::Program().CurrentFolder = leagueDir.string();
   v.DISKPRINT.UserClick();
+  // Every save ends in the program folder.
+  EXPECT_EQ(league::Program().CurrentFolder, league::Program().ProgramFolder);
   // The name typed as standings is written in capitals, in the chosen folder.
   const auto file = leagueDir / "STANDINGS.TXT";
   EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report one", "with its second line"}));
@@ -335,7 +338,9 @@ TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedFromTwentyBytes)
   typeName("page");
   testing_support::WriteFileBytes(leagueDir / "PAGE.HTM", std::vector<league::Byte>(19, 'x'));
   host.shown.clear();
+  league::Program().CurrentFolder = leagueDir.string();
   viewer->HTMLREPORTMENU.UserClick();
+  EXPECT_EQ(league::Program().CurrentFolder, league::Program().ProgramFolder);
   EXPECT_EQ(std::find(host.shown.begin(), host.shown.end(), "QVDISKCHOICE"), host.shown.end());
   const auto page = ReadLines(leagueDir / "PAGE.HTM");
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "page.htm"));
@@ -367,6 +372,21 @@ TEST_F(ViewerTest, ClosingCommandsHideAndClearTheFlags) {
   v.Show();
   v.StatLabel[3].UserClick();
   EXPECT_FALSE(v.Visible());
+
+  // The close box unloads the shared viewer: the next report loads it anew,
+  // with one wheel list and one font-size menu, not two.
+  WriteReport({"Title", "a", "b"}, "DATA");
+  QVSTATREPORT* first = &StatReportForm();
+  first->Show();
+  first->UserClose();
+  EXPECT_TRUE(first->WasUnloaded());
+  QVSTATREPORT& again = StatReportForm();
+  again.Show();
+  EXPECT_EQ(again.WheelList.ListCount(), 51);
+  EXPECT_EQ(again.FontSizeSetting.Count(), 9);
+  EXPECT_EQ(again.VScroll1.Max(), 3);
+  EXPECT_EQ(league::Trim(again.StatLabel[2].Caption()), "Title");
+  again.Hide();
 
   // A game message from the peer hides the program's viewer while it is up.
   QVSTATREPORT& shared = StatReportForm();
@@ -532,3 +552,167 @@ TEST_F(ViewerTest, CsvDialogWritesTheFileAndAsksBeforeOverwriting) {
 }
 
 }  // namespace
+
+// Every ending and beginning of the header rules, with a near miss beside
+// each: the viewer inverts what the rule names and the printer emphasises
+// the same lines for the kinds whose rules agree.
+TEST_F(ViewerTest, EveryHeaderRuleOfEachKind) {
+  struct Case {
+    std::string kind, line;
+    bool header;
+  };
+  const Case cases[] = {
+      {"QUICKLEAGUEREPORT", "Team  Last 10  ", true},
+      {"QUICKLEAGUEREPORT", "Team  Last 1", false},
+      {"QUICKLEAGUEREPORT", "  All-Star Teams", true},
+      {"QUICKLEAGUEREPORT", "  All-Star Team", false},
+      {"QUICKLEAGUEREPORT", "  League Leaders ", true},
+      {"QUICKLEAGUEREPORT", "MVP Award Standings", true},
+      {"QUICKLEAGUEREPORT", "MVP Award Standing", false},
+      {"REALVSREPLAY", " Name  PROD ", true},
+      {"REALVSREPLAY", " Name  Pen%", true},
+      {"REALVSREPLAY", " Name  SO", true},
+      {"REALVSREPLAY", " Name  BkS", true},
+      {"REALVSREPLAY", " Name  Bks", false},
+      {"PLAYERREPORT", "   Ratings of the player", true},
+      {"PLAYERREPORT", "   Rating of the player", false},
+      {"PLAYERREPORT", "GP  SHA", true},
+      {"PLAYERREPORT", "GP  Fight  ", true},
+      {"PLAYERREPORT", "GP  Deflect", true},
+      {"PLAYERREPORT", "GP  Streak", true},
+      {"PLAYERREPORT", "GP  Streaks", false},
+      {"GAMEPLAN", "  Depth Chart", true},
+      {"GAMEPLAN", "  Rotation", true},
+      {"GAMEPLAN", "  Dept", false},
+      {"TEAMREPORT", "Name  Sport", true},
+      {"TEAMREPORT", "Name  Return", true},
+      {"TEAMREPORT", "Name  OR%", true},
+      {"TEAMREPORT", "Name OR%", false},
+      {"TEAMREPORT", "Name  FO%", true},
+      {"TEAMREPORT", "Name FO%", false},
+      {"TEAMREPORT", "Name Age", true},
+      {"TEAMREPORT", "Name Goal", true},
+      {"TEAMREPORT", "Name Dur", true},
+      {"TEAMREPORT", "Name PSv%", true},
+      {"TEAMREPORT", "Name TkA", true},
+      {"TEAMREPORT", "Name Fights", true},
+      {"TEAMREPORT", "Name Fight", false},
+      {"DATABASE", "Name FO%  ", true},
+      {"DATABASE", "Name FO", false},
+      {"RECORDS", "Goals (SEASON)", true},
+      {"RECORDS", "   Goals (game)   ", true},
+      {"RECORDS", "Goals (Games)", false},
+      {"ROSTER", "Team  Last 10", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind + " '" + c.line + "'");
+    EXPECT_EQ(IsHeaderLine(c.kind, 2, c.line), c.header);
+    if (c.kind == "REALVSREPLAY" || c.kind == "PLAYERREPORT" || c.kind == "GAMEPLAN" || c.kind == "TEAMREPORT") {
+      const LineEmphasis e = PrintEmphasis(c.kind, 2, c.line);
+      EXPECT_EQ(e.Bold, c.header);
+      EXPECT_EQ(e.Underline, c.header);
+    }
+  }
+}
+
+// The box kinds' printed emphasis: the section headings bold and underlined,
+// the totals lines bold only.
+TEST_F(ViewerTest, BoxReportsPrintTheirHeadingsAndTotals) {
+  struct Case {
+    std::string line;
+    bool bold, underline;
+  };
+  const Case cases[] = {
+      {"Player          G  A  EV", true, true},    {"Player          G  A  TOI  ", true, true},
+      {"Goalie          W  L  T", true, true},     {"Goalie          W  L T", false, false},
+      {"Team       W  L OL", true, true},          {"Team       W  L  OL", true, true},
+      {"Power Play Rate", true, true},             {"Penalty Summary", true, true},
+      {"Period  1  2  3  SOG12", true, true},      {"Period  1  2  3 SOG 12", false, false},
+      {"   Shootout", true, true},                 {"  TOTAL      3  4", true, false},
+      {" TOTAL      3  4", false, false},          {"Alder Bay 3", false, false},
+  };
+  for (const std::string kind : {"BOX", "BOXSCORE"})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(kind + " '" + c.line + "'");
+      const LineEmphasis e = PrintEmphasis(kind, 2, c.line);
+      EXPECT_EQ(e.Bold, c.bold);
+      EXPECT_EQ(e.Underline, c.underline);
+    }
+}
+
+namespace {
+// A stored box of Alder Bay (3) at Birch Falls (4), named for the viewer.
+std::vector<std::string> StoreTwoTeamBox() {
+  league::TeamsState& teams = league::Teams();
+  teams.LeagueTeams[3].InUse = 1;
+  teams.LeagueTeams[3].City = "Alder Bay";
+  teams.LeagueTeams[4].InUse = 1;
+  teams.LeagueTeams[4].City = "Birch Falls";
+  const std::vector<std::string> lines = {" Oct 12, 2005", "                 1  2  3  T",
+                                          "Alder Bay        1  1  0  2", "Birch Falls      0  2  1  3"};
+  postgame::BoxFile box;
+  box.Score.Head.Team[1] = 3;
+  box.Score.Head.Team[2] = 4;
+  box.Score.Head.Goals[1] = 2;
+  box.Score.Head.Goals[2] = 3;
+  for (int i = 1; i <= 4; ++i) box.Score.Head.BoxText[i] = lines[i - 1];
+  box.Score.Head.BoxTextCount = 4;
+  postgame::WriteBoxFile("BOX8.BOX", box);
+  league::Program().BoxFileName = "BOX8.BOX";
+  return lines;
+}
+}  // namespace
+
+// A logo or arena picture shows only with a known extension, a trimmed name
+// of six characters or more and a file of at least 50 bytes.
+TEST_F(ViewerTest, BoxHeaderPicturesNeedSixCharactersAndFiftyBytes) {
+  const std::vector<std::string> lines = StoreTwoTeamBox();
+  const auto pictures = root / "pictures";
+  std::filesystem::create_directories(pictures);
+  league::Program().LogoFolder = pictures.string();
+  league::Program().ArenaFolder = pictures.string();
+  struct Case {
+    std::string name;
+    std::size_t bytes;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"A.JPG", 60, false}, {"AB.JPG", 49, false}, {"AB.JPG", 50, true},  {"ab.jpeg", 50, true},
+      {"AB.GIF", 50, true}, {"AB.BMP", 50, true},  {"AB.WMF", 50, true}, {"AB.PNG", 50, false},
+      {"NONE.JPG", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " " + std::to_string(c.bytes));
+    for (const auto& f : std::filesystem::directory_iterator(pictures)) std::filesystem::remove(f.path());
+    if (c.bytes > 0) testing_support::WriteFileBytes(pictures / c.name, std::vector<league::Byte>(c.bytes, 'x'));
+    league::Teams().LeagueTeams[3].LogoFile = "  " + c.name;
+    league::Teams().LeagueTeams[4].ArenaPictureFile = c.name + "  ";
+    QVSTATREPORT& v = Open(lines, "BOX");
+    ASSERT_EQ(v.BoxTeam[2], 4);
+    EXPECT_EQ(v.TeamImage[1].Visible(), c.shown);
+    EXPECT_EQ(v.ArenaImage.Visible(), c.shown);
+    // Shown or not, the arena picture takes its size from the header band.
+    const double height = (v.HeaderShape.Height() - 2 * v.TeamImage[2].Top()) * 1.3;
+    EXPECT_DOUBLE_EQ(v.ArenaImage.Height(), height);
+    EXPECT_DOUBLE_EQ(v.ArenaImage.Width(), 2 * height);
+  }
+}
+
+// The box score scrolls 300 twips a step and its bottom never rises above
+// the viewport's; a picture no taller than the viewport stays at the top.
+TEST_F(ViewerTest, TheBoxPictureMovesThreeHundredTwipsAStep) {
+  QVSTATREPORT& v = Open(StoreTwoTeamBox(), "BOX");
+  ASSERT_EQ(Reports().ReportWordA, 1);
+  v.VScroll1.SetMax(40);
+  v.BackgroundPicture.SetHeight(3000);
+  v.BoxPicture.SetHeight(9000);
+  const std::pair<int, double> steps[] = {{2, -300}, {11, -3000}, {20, -5700}, {21, -6000}, {22, -6000}, {40, -6000}};
+  for (auto [value, top] : steps) {
+    v.VScroll1.SetValue(value);
+    EXPECT_DOUBLE_EQ(v.BoxPicture.Top(), top) << value;
+    EXPECT_EQ(Reports().ReportScrollRedraw, 0) << value;
+  }
+  v.BoxPicture.SetHeight(3000);
+  v.VScroll1.SetValue(5);
+  EXPECT_DOUBLE_EQ(v.BoxPicture.Top(), 0);
+}
