@@ -708,10 +708,26 @@ TEST_F(SetupSeasonTest, TheEraWindowStoresWhatItShowsAndWhatIsTyped) {
         {w.GoalsText[0], "10.1", 10, &league::EraRecord::GoalsPerGamePro},
         {w.FightsPerGameText, "20", 20, &league::EraRecord::FightsPerGame},
         {w.FightsPerGameText, "20.5", 20, &league::EraRecord::FightsPerGame},
+        {w.GoalsText[0], "1", 1, &league::EraRecord::GoalsPerGamePro},
+        {w.GoalsText[0], "0.9", 1, &league::EraRecord::GoalsPerGamePro},
+        {w.PowerPlayText[0], "75", 75, &league::EraRecord::PowerPlayPctPro},
+        {w.PowerPlayText[0], "75.1", 75, &league::EraRecord::PowerPlayPctPro},
+        {w.PowerPlayText[0], "1", 1, &league::EraRecord::PowerPlayPctPro},
+        {w.PowerPlayText[0], "0.9", 1, &league::EraRecord::PowerPlayPctPro},
+        {w.SavePctText[0], "99", 99, &league::EraRecord::SavePctPro},
+        {w.SavePctText[0], "99.1", 99, &league::EraRecord::SavePctPro},
+        {w.PimText[0], "1", 2, &league::EraRecord::PimPerGamePro},
     };
     for (const Typed& t : typed) {
       t.box.UserEdit(t.text);
       EXPECT_DOUBLE_EQ(row.*t.field, t.want) << t.text;
+    }
+    // The assists are taken when the box is left, between 0.3 and 1.9.
+    for (const auto& [text, want] : {std::pair{"1.9", 1.9}, std::pair{"2.0", 1.9}, std::pair{"0.3", 0.3},
+                                     std::pair{"0.29", 0.3}}) {
+      w.AstText[0].UserEdit(text);
+      w.AstText[0].UserLostFocus();
+      EXPECT_DOUBLE_EQ(row.AssistsPerGoalPro, want) << text;
     }
     for (const auto& [text, want] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"-1", 4}}) {
       w.GText[0].UserEdit(text);

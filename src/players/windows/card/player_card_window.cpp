@@ -215,8 +215,8 @@ void QVPLAYERCARD::LayOutStatsTab() {
   } grids[] = {
       {&Statsgrid, 120, 420, 7425, 1260, 4, 13, 1},   {&StatsGrid2, 120, 1760, 9985, 1260, 4, 15, 1},
       {&STeamsGrid, 120, 3320, 4875, 1260, 4, 7, 1},  {&PenaltiesGrid, 5195, 3320, 4600, 1260, 4, 8, 1},
-      {&GoalieGrid, 120, 4660, 8525, 1260, 4, 16, 1}, {&OtherGrid, 120, 6000, 9985, 560, 2, 11, 0},
-      {&ShotGrid, 120, 6640, 7000, 1020, 3, 6, 1},    {&OnIceMetricsGrid, 10220, 660, 2560, 2400, 9, 2, 1},
+      {&GoalieGrid, 120, 4660, 8525, 1260, 4, 16, 1}, {&OtherGrid, 120, 6000, 9985, 800, 2, 11, 0},
+      {&ShotGrid, 120, 6840, 7000, 960, 3, 6, 1},    {&OnIceMetricsGrid, 10220, 660, 2560, 2400, 9, 2, 1},
   };
   for (const auto& g : grids) {
     g.grid->Move(g.left, g.top, g.width, g.height);

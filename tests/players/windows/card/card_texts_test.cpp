@@ -226,6 +226,10 @@ TEST(CardTextsTest, EstimatedAndRealTimeOnIceLabels) {
       {27, true, false, true, "Estimated TOI: 25-28+"}, {24, false, false, true, "Estimated TOI: 22-25+"},
       {20, true, false, true, "Estimated TOI: 18-22"},  {2, false, true, true, "Estimated TOI: 0"},
       {5, false, true, true, "Estimated TOI: 3-7"},     {24, false, false, false, "Estimated TOI: Not Available"},
+      // Each cap at its bound and one before it.
+      {26, true, false, true, "Estimated TOI: 24-28"},  {28, true, false, true, "Estimated TOI: 28+"},
+      {23, false, false, true, "Estimated TOI: 21-25"}, {25, false, false, true, "Estimated TOI: 25+"},
+      {0, false, false, true, "Estimated TOI: 0-2"},    {3, false, true, true, "Estimated TOI: 1-5"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(EstimatedToiLabel(c.minutes, c.defenceman, c.inactive, c.available), c.text) << c.minutes;
