@@ -792,6 +792,20 @@ class RulesOnUsagePage : public leaguesetup::QVRULESFORM {
   }
 };
 
+class CardOnTab : public players::QVPLAYERCARD {
+ public:
+  explicit CardOnTab(int tab) : tab_(tab) {}
+
+ protected:
+  void Form_Activate() override {
+    if (tab_ != 0) SSTab1.SetTab(tab_);
+    QVPLAYERCARD::Form_Activate();
+  }
+
+ private:
+  int tab_;
+};
+
 std::unique_ptr<ui::Form> RosterOfFirstTeam(int columnSet) {
   league::ProgramState& p = league::Program();
   p.GameInProgress = "N";
@@ -1141,7 +1155,9 @@ void RegisterAppForms() {
       }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
-  ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {
+  for (const auto& [name, tab] : {std::pair{"QVPLAYERCARD", 0}, std::pair{"QVPLAYERCARD.Logs", 1},
+                                  std::pair{"QVPLAYERCARD.Usage", 2}})
+  ui::RegisterForm(name, withLeague([tab]() -> std::unique_ptr<ui::Form> {
                      RosterOfFirstTeam(1);
                      const league::ProgramState& p = league::Program();
                      teams::ComputeLineUsage(p.CurrentTeam, 1);
@@ -1155,7 +1171,7 @@ void RegisterAppForms() {
                            (context.RosterSlot == 0 || pl.SeasonStats[league::StatSetReplay].GamesPlayed > 0))
                          context.RosterSlot = slot;
                      }
-                     auto card = std::make_unique<players::QVPLAYERCARD>();
+                     auto card = std::make_unique<CardOnTab>(tab);
                      card->UseContext(context);
                      return card;
                    }));

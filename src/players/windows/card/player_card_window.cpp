@@ -310,7 +310,8 @@ int QVPLAYERCARD::CardTeam() const {
 
 bool QVPLAYERCARD::MayEditUsage() const {
   int side = 0, slot = 0;
-  return !context_.ReadOnly && context_.Opener == CardOpener::Roster && league::Program().GameInProgress != "Y" &&
+  // Whoever opened the card, the roster beneath it saves the edits.
+  return !context_.ReadOnly && teams::RosterWindowVisible() && league::Program().GameInProgress != "Y" &&
          RosterPlayer(side, slot);
 }
 
@@ -720,7 +721,7 @@ void QVPLAYERCARD::ShowPlayingTime() {
   const PlayerRecord& p = Shown();
   // The roster's estimate, and in an internet game only for this side's players.
   const league::ProgramState& program = league::Program();
-  bool estimated = context_.Opener == CardOpener::Roster;
+  bool estimated = teams::RosterWindowVisible();
   if (program.InternetClient == "Y" && side != program.RemoteSlot) estimated = false;
   if (program.InternetHost == "Y" && side != engine::ShownGame().LocalSlotA) estimated = false;
   EstimateToiLabel.SetCaption(EstimatedToiLabel(teams::LineUsage().EstimatedToi(side, slot), p.PositionFlags[4] == 1,

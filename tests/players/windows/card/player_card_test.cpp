@@ -78,6 +78,10 @@ class PlayerCardTest : public testing_support::GeneratedLeagueTest {
     players::OpenPlayerCard(context);
     EXPECT_TRUE(shown);
   }
+  // The roster window beneath the card, as its double-click leaves it.
+  static void OverRoster() {
+    if (!teams::RosterWindowVisible()) ui::Dispatch([] { teams::RosterWindow().Show(); });
+  }
   CardContext RosterCard(int slot) const {
     CardContext c;
     c.Opener = CardOpener::Roster;
@@ -114,6 +118,7 @@ TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
 }
 
 TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
+  OverRoster();
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -169,6 +174,7 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
 }
 
 TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
+  OverRoster();
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -193,6 +199,7 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
   const std::vector<league::Byte> before = Bytes(p);
   CardContext fromGame = RosterCard(slot);
   fromGame.Opener = CardOpener::GameScreen;
+  ui::Dispatch([] { teams::RosterWindow().Hide(); });  // the game screen lies beneath
   OnCard(fromGame, [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.UsageFrame.Enabled());
@@ -212,6 +219,7 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
 }
 
 TEST_F(PlayerCardTest, UsageListsStoreTheirPositions) {
+  OverRoster();
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -495,6 +503,40 @@ TEST_F(PlayerCardTest, ThePhotoWindowOpensOnlyWhileTheRosterWindowShows) {
     context.Opener = c.opener;
     OnCard(context, [&](QVPLAYERCARD& card) { ui::Dispatch([&] { card.PlayerImage.UserClick(); }); });
     EXPECT_EQ(shown, c.opens ? 1 : 0);
+  }
+}
+
+// The usage frames and the estimate follow the roster window beneath the
+// card, whichever window opened it.
+TEST_F(PlayerCardTest, UsageEditsAndTheEstimateNeedTheRosterWindowBeneath) {
+  const struct {
+    const char* what;
+    CardOpener opener;
+    bool rosterShown;
+  } cases[] = {
+      {"roster, shown", CardOpener::Roster, true},
+      {"strategy window over the roster", CardOpener::Strategy, true},
+      {"roster's link, roster hidden", CardOpener::Roster, false},
+      {"team reports, roster hidden", CardOpener::TeamReports, false},
+  };
+  const int slot = FirstSlot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.rosterShown)
+      OverRoster();
+    else if (teams::RosterWindowVisible())
+      ui::Dispatch([] { teams::RosterWindow().Hide(); });
+    PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    p.PullWhenFatigueBelow = 80;
+    CardContext context = RosterCard(slot);
+    context.Opener = c.opener;
+    OnCard(context, [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+      EXPECT_EQ(card.UsageFrame.Enabled(), c.rosterShown);
+      EXPECT_EQ(card.EstimateToiLabel.Caption() == "Estimated TOI: Not Available", !c.rosterShown);
+      ui::Dispatch([&] { card.PullWhenFatigueBelowList.UserSelect(50); });
+    });
+    EXPECT_EQ(p.PullWhenFatigueBelow, c.rosterShown ? 50 : 80);
   }
 }
 
@@ -829,6 +871,7 @@ TEST_F(PlayerCardTest, ReportCellsAreCutAndTabbedByTheirWidths) {
 namespace {
 
 TEST_F(PlayerCardTest, AnInternetGameShowsTheEstimateOnlyForThisSidesPlayers) {
+  OverRoster();
   league::ProgramState& program = league::Program();
   program.InternetClient = "Y";
   program.RemoteSlot = 2;
