@@ -784,12 +784,18 @@ std::unique_ptr<ui::Form> StrategyOfFirstTeam(int tab) {
 }
 
 // The rules window shown on its "Usage" page.
-class RulesOnUsagePage : public leaguesetup::QVRULESFORM {
+class RulesOnPage : public leaguesetup::QVRULESFORM {
+ public:
+  explicit RulesOnPage(int page) : page_(page) {}
+
  protected:
   void Form_Activate() override {
     QVRULESFORM::Form_Activate();
-    SSTab1.SetTab(3);
+    SSTab1.SetTab(page_);
   }
+
+ private:
+  int page_;
 };
 
 class CardOnTab : public players::QVPLAYERCARD {
@@ -993,7 +999,10 @@ void RegisterAppForms() {
   // The league set-up windows over the active league.
   ui::RegisterForm("QVTEAMORG", withLeague([] { return std::make_unique<leaguesetup::QVTEAMORG>(); }));
   ui::RegisterForm("QVRULESFORM", withLeague([] { return std::make_unique<leaguesetup::QVRULESFORM>(); }));
-  ui::RegisterForm("QVRULESFORM.Usage", withLeague([] { return std::make_unique<RulesOnUsagePage>(); }));
+  for (const auto& [name, page] : {std::pair{"QVRULESFORM.Penalties", 1}, std::pair{"QVRULESFORM.Misc", 2},
+                                   std::pair{"QVRULESFORM.Usage", 3}, std::pair{"QVRULESFORM.Display", 4},
+                                   std::pair{"QVRULESFORM.QuickPlay", 5}})
+    ui::RegisterForm(name, withLeague([page] { return std::make_unique<RulesOnPage>(page); }));
   ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
   ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
   ui::RegisterForm("QvDraftEligibility", withLeague([] { return std::make_unique<season::QvDraftEligibility>(); }));

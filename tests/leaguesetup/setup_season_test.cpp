@@ -176,6 +176,60 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   EXPECT_EQ(league::Rules().PeriodMinutes, 15);
 }
 
+// Every rule of a page stands in its frame, and the frames carry their captions.
+TEST_F(SetupSeasonTest, RulesWindowGroupsItsRulesInCaptionedFrames) {
+  QVRULESFORM& w = RulesWindow();
+  auto frameOf = [&](const std::string& name) -> const ui::Frame* {
+    const ui::Control* c = w.SettingControl(name);
+    if (!c) c = w.FindControl(name);
+    for (const ui::Control* up = c ? c->Container() : nullptr; up; up = up->Container())
+      if (up->Kind() == ui::ControlKind::Frame) return static_cast<const ui::Frame*>(up);
+    return nullptr;
+  };
+  const struct {
+    const char* control;
+    const char* frame;
+  } cases[] = {
+      {"SkaterLimitlist", "Roster Management Rules"},
+      {"UniversalDurabilityList", "Roster Management Rules"},
+      {"Periodslist", "Game Rules"},
+      {"OTTypelist", "Regular Season Overtime"},
+      {"ThreeOption", "Regular Season Overtime"},
+      {"PlayoffShootoutlist", "Playoff Overtime"},
+      {"GameEraList", "League Era"},
+      {"OnePointForOvertimeLossCheck", "Standings Scoring"},
+      {"AutolineFaceoffsCheck", "Computer Auto-Lines"},
+      {"MaxVadedecheck", "Penalties"},
+      {"PShotAnyoption", "Penalty Shots"},
+      {"FightFrequencyList", "Misc"},
+      {"AlternateRealityCheck", "Misc. Rules"},
+      {"TeamList", "Opening Menu Favorite Teams"},
+      {"ROWStandingsCheck", "League Displays"},
+      {"PrivateLeaguePhotoFolderCheck", "Misc"},
+      {"SalaryValueList", "Salary\\Value Display"},
+      {"File1", "League Logo"},
+      {"PauseTeamList", "Pause Teams"},
+      {"BlowoutSkipPauseCheck", "Key Play Pauses"},
+      {"Pause4thQuarterTimeList", "Last Period"},
+      {"KeyPlayPauseTimeList", "Now Playing Pause Settings"},
+      {"HighSchoolcheck", "Invisible Rules"},
+  };
+  for (const auto& c : cases) {
+    const ui::Frame* f = frameOf(c.control);
+    ASSERT_NE(f, nullptr) << c.control;
+    EXPECT_EQ(f->Caption(), c.frame) << c.control;
+  }
+  for (const RuleSetting& s : RuleSettings()) EXPECT_NE(frameOf(s.control), nullptr) << s.control;
+  std::vector<std::string> texts;
+  for (const ui::Control* c : w.Controls())
+    if (c->Kind() == ui::ControlKind::Label) texts.push_back(static_cast<const ui::Label*>(c)->Caption());
+  for (const char* text : {"Maximum Players Dressed", "Note: Settings may be changed by teams during the game.",
+                           "Select team(s) to be highlighted on the opening program display.", "Player Reaches:",
+                           "Quick play pauses apply when LIVE tab on the scheduled games screen is selected.",
+                           "Conference 1", "Conference 2"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
 TEST_F(SetupSeasonTest, RulesWindowShowsTheStoredRules) {
   std::vector<int> used;
   for (int t = 1; t <= league::MaxTeams; ++t)
