@@ -537,6 +537,15 @@ TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesWhatHoldsNoLeague) {
   host.modalScripts["QVSETUPFORM"] = [&](ui::Form& form) {
     auto& w = static_cast<QVSETUPFORM&>(form);
     EXPECT_EQ(fs::path(w.OpenFolder()), seasons);
+    // The drive list shows the drive of the open folder; choosing the root
+    // opens it, and the seasons folder is opened again by its path.
+    ASSERT_GE(w.Drive1.ListCount(), 1);
+    EXPECT_EQ(w.Drive1.List(0), "/");
+    EXPECT_GE(w.Drive1.ListIndex(), 0);
+    w.Drive1.UserSelect(0);
+    EXPECT_EQ(w.OpenFolder(), "/");
+    EXPECT_EQ(w.PLAYERDIRLABEL.Caption(), "/");
+    w.OpenFolderPath(seasons.string());
     w.SaveCommand.UserClick();  // the seasons folder itself: refused, still shown
     w.OpenFolderPath(other.string());
     w.SaveCommand.UserClick();

@@ -140,6 +140,7 @@ TEST(CardTextsTest, ProductionPowerPlayGoalieAndShotTypeTexts) {
       {ShotTypeText(0, 0), "0-0    0.0  "},
       {std::to_string(LogMinutes(29)), "0"},
       {std::to_string(LogMinutes(30)), "1"},
+      {std::to_string(LogMinutes(89)), "1"},
       {std::to_string(LogMinutes(90)), "2"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
