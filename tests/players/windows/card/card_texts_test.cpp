@@ -241,6 +241,14 @@ TEST(CardTextsTest, EstimatedAndRealTimeOnIceLabels) {
   EXPECT_EQ(RealToiLabel(p), "Real TOI: 13.5");
 }
 
+TEST(CardTextsTest, SeasonYearTheNextYearsLastTwoDigits) {
+  const struct {
+    int year;
+    const char* text;
+  } cases[] = {{2020, " 2020-21 "}, {1999, " 1999-00 "}, {2009, " 2009-10 "}, {0, " 0-1 "}};
+  for (const auto& c : cases) EXPECT_EQ(YearText(c.year), c.text) << c.year;
+}
+
 TEST(CardTextsTest, LinesPositionAndWebAddress) {
   LoadLineSetNames();
   teams::Slots().LineMembers(4, 1, 2) = 1;

@@ -1014,6 +1014,22 @@ TEST_F(PlayerCardTest, HistoryTakesTheSecondNameOfTheAliasAndTheStatsFont) {
   });
 }
 
+// The photo two thirds as wide as high; the logo square, a uniform on each
+// side of it 100 twips away, as high and two thirds as wide.
+TEST_F(PlayerCardTest, PicturesStandAroundTheSquareLogo) {
+  OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
+    EXPECT_NEAR(card.PlayerImage.Width(), card.PlayerImage.Height() * 0.666, 0.01);
+    EXPECT_DOUBLE_EQ(card.TeamImage.Width(), card.TeamImage.Height());
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_DOUBLE_EQ(card.UniformImage[k].Height(), card.TeamImage.Height()) << k;
+      EXPECT_NEAR(card.UniformImage[k].Width(), card.TeamImage.Height() * 0.666, 0.01) << k;
+      EXPECT_DOUBLE_EQ(card.UniformImage[k].Top(), card.TeamImage.Top()) << k;
+    }
+    EXPECT_DOUBLE_EQ(card.UniformImage[1].Left() + card.UniformImage[1].Width(), card.TeamImage.Left() - 100);
+    EXPECT_DOUBLE_EQ(card.UniformImage[2].Left(), card.TeamImage.Left() + card.TeamImage.Width() + 100);
+  });
+}
+
 TEST_F(PlayerCardTest, MetricNamesAndDescriptionsStackAndTheBiographyFitsItsText) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
