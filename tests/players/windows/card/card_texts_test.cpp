@@ -131,6 +131,8 @@ TEST(CardTextsTest, ProductionPowerPlayGoalieAndShotTypeTexts) {
       {TimePerPointText(545, 0), "      n/a"},
       {PowerPlayGoalsText(5, 24), "5  20.8%"},
       {PowerPlayGoalsText(4, 3), "4"},
+      {PowerPlayGoalsText(4, 4), "4  100.0%"},  // shots at the goals: the share shows
+      {PowerPlayGoalsText(0, 5), "0"},
       {GoalsAgainstAverageText(2, 1800, 1), "4.00"},
       {GoalsAgainstAverageText(2, 3600, 1), "2.00"},
       {GoalsAgainstAverageText(30, 0, 12), "2.50"},
