@@ -716,6 +716,13 @@ void QVPLAYERCARD::ShowPlayingTime() {
   int side = 0, slot = 0;
   if (!RosterPlayer(side, slot)) {
     EstimateToiLabel.SetCaption("Estimated TOI: Not Available");
+    // A copy from outside the team keeps his own real time and depth places;
+    // the lines of the slot are another player's. The draft's player shows
+    // only the estimate.
+    if (context_.Opener != CardOpener::Draft && (HandsCopy() || !context_.Records.empty())) {
+      RealToiLabel.SetCaption(players::RealToiLabel(Shown()));
+      DepthLabel.SetCaption(teams::DepthChartText(Shown()));
+    }
     return;
   }
   const PlayerRecord& p = Shown();

@@ -434,11 +434,18 @@ TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
   listed.LastName = "Brenk";
   listed.TeamCode = 1002;
   listed.PositionFlags[4] = 1;
+  listed.SeasonStats[league::StatSetReal].GamesPlayed = 20;
+  listed.SeasonStats[league::StatSetReal].TimeOnIce = 16200;
+  listed.DepthLW = 10;
   const std::string city = league::Trim(league::Teams().LeagueTeams[2].City.str());
   host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
     auto& card = static_cast<QVPLAYERCARD&>(form);
     EXPECT_NE(card.PlayerLabel.Caption().find(" - " + city), std::string::npos) << card.PlayerLabel.Caption();
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    // His own record's real time and depth place; no line of the slot's player.
+    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 13.5");
+    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r");
+    EXPECT_EQ(card.LinesLabel.Caption(), "");
     ui::Dispatch([&] { card.Command1.UserClick(); });
   };
   players::ShowDatabasePlayer(CardOpener::Viewer, listed, teams::Slots().GamePlayers(1, 1));
