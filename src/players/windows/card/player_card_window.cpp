@@ -632,7 +632,7 @@ void QVPLAYERCARD::ShowBiography() {
   InjuryLabel.SetToolTipText(tip);
 
   YearLabel.SetCaption(YearText(p.SeasonYear));
-  YearLabel.SetToolTipText(context_.Opener == CardOpener::Roster ? " Click to change player year. " : "");
+  YearLabel.SetToolTipText(teams::RosterWindowVisible() ? " Click to change player year. " : "");
   SetCaption(first + " " + last);
 
   std::string label = first + " " + last;
@@ -787,7 +787,7 @@ void QVPLAYERCARD::InjuryLabel_Click() {
 
 void QVPLAYERCARD::YearLabel_Click() {
   int side = 0, slot = 0;
-  if (context_.ReadOnly || context_.Opener != CardOpener::Roster || !ShownTeamSlot(side, slot)) return;
+  if (context_.ReadOnly || !teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
   if (!yearDialog_) yearDialog_ = std::make_unique<QVPlayerBaseYear>();
   QVPlayerBaseYear& dialog = *yearDialog_;
   dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));

@@ -513,8 +513,8 @@ TEST_F(PlayerCardTest, ThePhotoWindowOpensOnlyWhileTheRosterWindowShows) {
   }
 }
 
-// The usage frames and the estimate follow the roster window beneath the
-// card, whichever window opened it.
+// The usage frames, the estimate and the year's tool tip follow the roster
+// window beneath the card, whichever window opened it.
 TEST_F(PlayerCardTest, UsageEditsAndTheEstimateNeedTheRosterWindowBeneath) {
   const struct {
     const char* what;
@@ -541,6 +541,7 @@ TEST_F(PlayerCardTest, UsageEditsAndTheEstimateNeedTheRosterWindowBeneath) {
       ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
       EXPECT_EQ(card.UsageFrame.Enabled(), c.rosterShown);
       EXPECT_EQ(card.EstimateToiLabel.Caption() == "Estimated TOI: Not Available", !c.rosterShown);
+      EXPECT_EQ(card.YearLabel.ToolTipText(), c.rosterShown ? " Click to change player year. " : "");
       ui::Dispatch([&] { card.PullWhenFatigueBelowList.UserSelect(50); });
     });
     EXPECT_EQ(p.PullWhenFatigueBelow, c.rosterShown ? 50 : 80);
