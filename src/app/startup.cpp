@@ -788,12 +788,32 @@ std::unique_ptr<ui::Form> StrategyOfFirstTeam(int tab) {
 }
 
 // The rules window shown on its "Usage" page.
-class RulesOnUsagePage : public leaguesetup::QVRULESFORM {
+class RulesOnPage : public leaguesetup::QVRULESFORM {
+ public:
+  explicit RulesOnPage(int page) : page_(page) {}
+
  protected:
   void Form_Activate() override {
     QVRULESFORM::Form_Activate();
-    SSTab1.SetTab(3);
+    SSTab1.SetTab(page_);
   }
+
+ private:
+  int page_;
+};
+
+class CardOnTab : public players::QVPLAYERCARD {
+ public:
+  explicit CardOnTab(int tab) : tab_(tab) {}
+
+ protected:
+  void Form_Activate() override {
+    if (tab_ != 0) SSTab1.SetTab(tab_);
+    QVPLAYERCARD::Form_Activate();
+  }
+
+ private:
+  int tab_;
 };
 
 std::unique_ptr<ui::Form> RosterOfFirstTeam(int columnSet) {
@@ -983,7 +1003,10 @@ void RegisterAppForms() {
   // The league set-up windows over the active league.
   ui::RegisterForm("QVTEAMORG", withLeague([] { return std::make_unique<leaguesetup::QVTEAMORG>(); }));
   ui::RegisterForm("QVRULESFORM", withLeague([] { return std::make_unique<leaguesetup::QVRULESFORM>(); }));
-  ui::RegisterForm("QVRULESFORM.Usage", withLeague([] { return std::make_unique<RulesOnUsagePage>(); }));
+  for (const auto& [name, page] : {std::pair{"QVRULESFORM.Penalties", 1}, std::pair{"QVRULESFORM.Misc", 2},
+                                   std::pair{"QVRULESFORM.Usage", 3}, std::pair{"QVRULESFORM.Display", 4},
+                                   std::pair{"QVRULESFORM.QuickPlay", 5}})
+    ui::RegisterForm(name, withLeague([page] { return std::make_unique<RulesOnPage>(page); }));
   ui::RegisterForm("QVSETUPFORM", withLeague([] { return std::make_unique<leaguesetup::QVSETUPFORM>(); }));
   ui::RegisterForm("QVERAFORM", withLeague([] { return std::make_unique<leaguesetup::QVERAFORM>(); }));
   ui::RegisterForm("QvDraftEligibility", withLeague([] { return std::make_unique<season::QvDraftEligibility>(); }));
@@ -1145,7 +1168,9 @@ void RegisterAppForms() {
       }));
   // The player card of the first team's first player who has played, as
   // the roster opens it.
-  ui::RegisterForm("QVPLAYERCARD", withLeague([]() -> std::unique_ptr<ui::Form> {
+  for (const auto& [name, tab] : {std::pair{"QVPLAYERCARD", 0}, std::pair{"QVPLAYERCARD.Logs", 1},
+                                  std::pair{"QVPLAYERCARD.Usage", 2}})
+  ui::RegisterForm(name, withLeague([tab]() -> std::unique_ptr<ui::Form> {
                      RosterOfFirstTeam(1);
                      const league::ProgramState& p = league::Program();
                      teams::ComputeLineUsage(p.CurrentTeam, 1);
@@ -1159,7 +1184,7 @@ void RegisterAppForms() {
                            (context.RosterSlot == 0 || pl.SeasonStats[league::StatSetReplay].GamesPlayed > 0))
                          context.RosterSlot = slot;
                      }
-                     auto card = std::make_unique<players::QVPLAYERCARD>();
+                     auto card = std::make_unique<CardOnTab>(tab);
                      card->UseContext(context);
                      return card;
                    }));

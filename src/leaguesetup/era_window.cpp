@@ -126,7 +126,7 @@ QVERAFORM::QVERAFORM() : Form("QVERAFORM") {
   SetCaption("Yearly Statistical Averages");
   SetBorderStyle(ui::vbFixedDialog);
   Move(0, 0, 8400, 7320);
-  YearList.Move(240, 240, 1440, 5400);
+  YearList.Move(240, 240, 1440, 5040);
   YearList.Click = [this] {
     if (YearList.ListIndex() < 0) return;
     selectedYear_ = std::atoi(YearList.List(YearList.ListIndex()).c_str());

@@ -90,44 +90,44 @@ const std::vector<RuleSetting>& RuleSettings() {
        0},
       {S::List, "Periodslist", "Periods", 0, RULE(RegulationPeriods), {"1", "2", "3"}, 1},
       {S::List, "Minuteslist", "Time", 0, RULE(PeriodMinutes), Numbered(1, 30, "", ":00"), 1},
-      {S::List, "OTTypelist", "Overtime Type", 0, RULE(OvertimeType), kOvertimeTypes, 0},
+      {S::List, "OTTypelist", "Type", 0, RULE(OvertimeType), kOvertimeTypes, 0},
       {S::List,
        "OTLengthlist",
-       "Overtime Length",
+       "",
        0,
        RULE(OvertimeLength),
        {"None", "5:00", "10:00", "15:00", "20:00"},
        0},
       {S::List, "ShootOutList", "Shootout", 0, RULE(Shootout), kShooters, 0},
-      {S::List, "playoffOTTypelist", "Playoff Overtime Type", 0, RULE(PlayoffOvertimeType), kOvertimeTypes, 0},
+      {S::List, "playoffOTTypelist", "Type", 0, RULE(PlayoffOvertimeType), kOvertimeTypes, 0},
       {S::List,
        "playoffOTLengthlist",
-       "Playoff Overtime Length",
+       "",
        0,
        RULE(PlayoffOvertimeLength),
        {"Shootout", "5:00", "10:00", "15:00", "20:00"},
        0},
-      {S::List, "PlayoffShootoutlist", "Playoff Shootout", 0, RULE(PlayoffShootout), kPlayoffShooters, 0},
-      {S::List, "GameEraList", "League Era", 0, RULE(GameEra), EraItems(), 0},
+      {S::List, "PlayoffShootoutlist", "Shootout", 0, RULE(PlayoffShootout), kPlayoffShooters, 0},
+      {S::List, "GameEraList", "", 0, RULE(GameEra), EraItems(), 0},
       {S::List,
        "StandingsScoringList",
-       "Standings Scoring",
+       "",
        0,
        RULE(StandingsScoring),
        {"Standard 2-1-0", "3-2-1-0"},
        0},
       {S::Check, "OnePointForOvertimeLossCheck", "One Point for Overtime Loss", 0, RULE(OvertimeLossRule), {}, 0},
-      {S::Check, "AutoLinesCheck", "Computer Auto-Lines: Always", 0, RULE(AutoLinesAlways), {}, 0},
-      {S::Check, "AutolineFaceoffsCheck", "Computer Auto-Lines: Faceoffs", 0, RULE(AutolineFaceoffs), {}, 0},
+      {S::Check, "AutoLinesCheck", "Always", 0, RULE(AutoLinesAlways), {}, 0},
+      {S::Check, "AutolineFaceoffsCheck", "Faceoffs", 0, RULE(AutolineFaceoffs), {}, 0},
       // Penalties
       {S::Check, "Minorcheck", "Minor Penalties", 1, RULE(MinorPenalties), {}, 0},
-      {S::List, "MinorLengthlist", "Minor Length", 1, RULE(MinorLength), Numbered(1, 5, "", ":00"), 0},
-      {S::Check, "MinorGoalcheck", "Minor ends on goal", 1, RULE(MinorEndsOnGoal), {}, 0},
+      {S::List, "MinorLengthlist", "", 1, RULE(MinorLength), Numbered(1, 5, "", ":00"), 0},
+      {S::Check, "MinorGoalcheck", "Ends on goal", 1, RULE(MinorEndsOnGoal), {}, 0},
       {S::Check, "DoubleMinorcheck", "Double Minors", 1, RULE(DoubleMinors), {}, 0},
       {S::Check, "SubMinorcheck", "Sub On Coincidental Minors", 1, RULE(SubOnCoincidentalMinors), {}, 0},
       {S::Check, "Majorcheck", "Major Penalties", 1, RULE(MajorPenalties), {}, 0},
-      {S::List, "MajorLengthlist", "Major Length", 1, RULE(MajorLength), Numbered(2, 10, "", ":00"), 0},
-      {S::Check, "MajorGoalcheck", "Major ends on goal", 1, RULE(MajorEndsOnGoal), {}, 0},
+      {S::List, "MajorLengthlist", "", 1, RULE(MajorLength), Numbered(2, 10, "", ":00"), 0},
+      {S::Check, "MajorGoalcheck", "Ends on goal", 1, RULE(MajorEndsOnGoal), {}, 0},
       {S::Check, "MajorSubcheck", "Sub On Coincidental Majors", 1, RULE(SubOnCoincidentalMajors), {}, 0},
       {S::Check, "Misccheck", "Misconduct", 1, RULE(Misconducts), {}, 0},
       {S::List,
@@ -140,7 +140,7 @@ const std::vector<RuleSetting>& RuleSettings() {
       {S::Check, "GameMisconductCheck", "Possible Game Misconduct", 1, RULE(PossibleGameMisconduct), {}, 0},
       {S::Check, "MatchCheck", "Match", 1, RULE(MatchPenalties), {}, 0},
       {S::Check, "Suspcheck", "Suspensions", 1, RULE(Suspensions), {}, 0},
-      {S::List, "SuspLengthlist", "Suspension Games", 1, RULE(SuspensionLength), {"1", "3", "5", "7", "10"}, 0},
+      {S::List, "SuspLengthlist", "", 1, RULE(SuspensionLength), {"1", "3", "5", "7", "10"}, 0},
       {S::List, "MaxVadedecheck", "Max Sportsmanship", 1, RULE(MaxSportsmanship), {"1", "2", "3"}, 0},
       {S::Check,
        "ThreeFightMajorsCheck",
@@ -238,7 +238,7 @@ const std::vector<RuleSetting>& RuleSettings() {
        0},
       {S::List,
        "SalaryValueList",
-       "Salary\\Value Display",
+       "",
        4,
        RULE(SalaryDisplay),
        {"WRQ Value", "User\\Real Salary"},
@@ -252,15 +252,15 @@ const std::vector<RuleSetting>& RuleSettings() {
       {S::Check, "endOfGameCheck", "End Of Game", 5, RULE(PauseAtEndOfGame), {}, 0},
       {S::Check, "PauseEndOfQuarterCheck", "End Of Period", 5, RULE(PauseAtEndOfPeriod), {}, 0},
       {S::Check, "BlowoutSkipPauseCheck", "Skip Pauses In Blowouts", 5, RULE(SkipPausesInBlowouts), {}, 0},
-      {S::List, "PlayerReachesList0", "Player Reaches:", 5, RULE(PlayerReach(1)), ReachItems("Points"), 0},
+      {S::List, "PlayerReachesList0", "", 5, RULE(PlayerReach(1)), ReachItems("Points"), 0},
       {S::List, "PlayerReachesList1", "", 5, RULE(PlayerReach(2)), ReachItems("Goals"), 0},
       {S::List, "PlayerReachesList2", "", 5, RULE(PlayerReach(3)), ReachItems("Assists"), 0},
       {S::List, "PlayerReachesList3", "", 5, RULE(PlayerReach(4)), ReachItems("PIM"), 0},
       {S::List, "PlayerReachesList4", "", 5, RULE(PlayerReach(5)), ReachItems(""), 0},
       {S::List, "PlayerReachesList5", "", 5, RULE(PlayerReach(6)), ReachItems(""), 0},
-      {S::List, "Pause4thQuarterScoreList", "Last Period: Score Within", 5, RULE(LastPeriodScoreWithin),
+      {S::List, "Pause4thQuarterScoreList", "Score Within", 5, RULE(LastPeriodScoreWithin),
        Join({"Tied"}, Numbered(1, 30, "Within ", "")), 0},
-      {S::List, "Pause4thQuarterTimeList", "Last Period: Time Remaining", 5, RULE(LastPeriodTimeRemaining),
+      {S::List, "Pause4thQuarterTimeList", "Time Remaining", 5, RULE(LastPeriodTimeRemaining),
        Join({std::string(35, '-'), "1 Minute"}, Numbered(2, 15, "", " Minutes")), 0},
       {S::List, "KeyPlayPauseTimeList", "Key Play Pause Time", 5, RULE(KeyPlayPauseTime),
        Join({"Click To Continue", "1 second"}, Numbered(2, 15, "", " seconds")), 0},
@@ -317,39 +317,15 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   const char* pages[] = {"General", "Penalties", "Misc", "Usage", "Display", "Quick Play"};
   for (int c = 0; c < 6; ++c) SSTab1.SetTabCaption(c, pages[c]);
 
-  // Rules flow down three columns per page.
-  const double kColumnWidth = 4800, kTop = 480, kBottom = 7900;
-  double y[6][3];
-  int column[6] = {};
-  for (auto& page : y) std::fill(std::begin(page), std::end(page), kTop);
-  auto place = [&](int page, double height) {
-    int& c = column[page];
-    if (y[page][c] + height > kBottom && c < 2) ++c;
-    const double left = 240 + c * (kColumnWidth + 200), top = y[page][c];
-    y[page][c] += height + 45;
-    return std::pair{left, top};
-  };
-  // Frames of the options first, where the General page's third column starts.
   Frame6.SetCaption("Regular Season Overtime");
   Frame7.SetCaption("Playoff Overtime");
   Frame2.SetCaption("Penalty Shots");
-  Frame6.SetContainer(&SSTab1, 0);
-  Frame7.SetContainer(&SSTab1, 0);
-  Frame2.SetContainer(&SSTab1, 1);
-  Frame6.Move(240 + 2 * (kColumnWidth + 200), 5100, kColumnWidth, 1200);
-  Frame7.Move(240 + 2 * (kColumnWidth + 200), 6400, kColumnWidth, 1200);
-  Frame2.Move(240 + 2 * (kColumnWidth + 200), 6400, kColumnWidth, 1000);
   ui::OptionButton* overtime[] = {&ThreeOption,        &Fouroption,        &Fiveoption,
                                   &PlayoffThreeOption, &playofffourOption, &playoffFiveoption};
   const char* overtimeCaptions[] = {"3-on-3", "4-on-4", "5-on-5"};
-  for (int i = 0; i < 6; ++i) {
-    overtime[i]->SetCaption(overtimeCaptions[i % 3]);
-    overtime[i]->Move(120 + (i % 3) * 1500, 360, 1400, 300);
-  }
+  for (int i = 0; i < 6; ++i) overtime[i]->SetCaption(overtimeCaptions[i % 3]);
   PShotFouledoption.SetCaption("Taken by fouled player");
   PShotAnyoption.SetCaption("Taken by anyone on the ice");
-  PShotFouledoption.Move(120, 300, 4500, 300);
-  PShotAnyoption.Move(120, 600, 4500, 300);
 
   Frame3.SetCaption("Invisible Rules");
   Frame3.Move(3240, 8460, 8280, 660);
@@ -364,29 +340,23 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
       continue;
     }
     if (s.kind == RuleSetting::Check) {
-      auto [left, top] = place(s.page, 300);
       auto box = std::make_unique<ui::CheckBox>(SSTab1, s.control);
       box->SetCaption(s.caption);
-      box->Move(left, top, kColumnWidth, 300);
       control = std::move(box);
     } else {
-      const bool captioned = s.caption[0] != '\0';
-      auto [left, top] = place(s.page, captioned ? 600 : 330);
-      if (captioned) {
+      if (s.caption[0] != '\0') {
         auto label = std::make_unique<ui::Label>(SSTab1, std::string(s.control) + "Label");
         label->SetCaption(s.caption);
-        label->Move(left, top, kColumnWidth, 255);
-        label->SetContainer(&SSTab1, s.page);
         settingLabels_.push_back(std::move(label));
       }
       auto list = std::make_unique<ui::ComboBox>(SSTab1, s.control);
       list->SetStyle(2);
-      list->Move(left, top + (captioned ? 270 : 0), 3600, 315);
       control = std::move(list);
     }
     control->SetContainer(&SSTab1, s.page);
     settingControls_.push_back(std::move(control));
   }
+  LayOutPages();
   auto* always = static_cast<ui::CheckBox*>(SettingControl("AutoLinesCheck"));
   always->Click = [this, always] {
     if (!showing_ && always->Value() == 1)
@@ -401,17 +371,12 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   SettingControl("HideRealStatsCheck")->SetToolTipText(" Don't Display Real Stats ");
   SettingControl("GameScoreTickerCheck")->SetToolTipText(" Hide Scores Of Computer Played Games For Current Date ");
 
-  {
-    auto [left, top] = place(2, 300);
-    AlternateRealityCheck.SetContainer(&SSTab1, 2);
-    AlternateRealityCheck.Move(left, top, kColumnWidth, 300);
-    AlternateRealityCheck.Click = [this] {
-      if (showing_) return;
-      edited_.AlternateReality = static_cast<league::Byte>(AlternateRealityCheck.Value());
-      if (!readOnly_) league::Rules().AlternateReality = edited_.AlternateReality;
-      AlternateRealityModeLabel.SetVisible(AlternateRealityCheck.Value() != 0);
-    };
-  }
+  AlternateRealityCheck.Click = [this] {
+    if (showing_) return;
+    edited_.AlternateReality = static_cast<league::Byte>(AlternateRealityCheck.Value());
+    if (!readOnly_) league::Rules().AlternateReality = edited_.AlternateReality;
+    AlternateRealityModeLabel.SetVisible(AlternateRealityCheck.Value() != 0);
+  };
   AlternateRealityModeLabel.SetCaption(" Alternate Reality Mode ");
   AlternateRealityModeLabel.Move(120, 8520, 3000, 300);
   AlternateRealityModeLabel.SetVisible(false);
@@ -482,29 +447,16 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   SkaterGameUsagePenaltiesCheck.Click = [this] { UpdateUsagePenaltyLabels(); };
   GoalieGameUsagePenaltiesCheck.Click = [this] { UpdateUsagePenaltyLabels(); };
 
-  // Display page: favourite teams, conference names, league logo.
-  const double x3 = 240 + 2 * (kColumnWidth + 200);
-  TeamList.SetContainer(&SSTab1, 4);
+  // Display page: favourite teams, conference names, league logo (placed
+  // in their frames above).
   TeamList.SetMultiSelect(1);
-  TeamList.Move(x3, 480, 2700, 3600);
   TeamList.Click = [this] { TeamListClick(TeamList, false); };
   SelectAllTeamsFavoriteCommand.SetCaption("Select All Teams");
   ClearFavoriteTeamSelectionCommand.SetCaption("Clear Team Selection");
-  SelectAllTeamsFavoriteCommand.SetContainer(&SSTab1, 4);
-  ClearFavoriteTeamSelectionCommand.SetContainer(&SSTab1, 4);
-  SelectAllTeamsFavoriteCommand.Move(x3 + 2820, 480, 1900, 375);
-  ClearFavoriteTeamSelectionCommand.Move(x3 + 2820, 960, 1900, 375);
   SelectAllTeamsFavoriteCommand.Click = [this] { AllTeams(false, true); };
   ClearFavoriteTeamSelectionCommand.Click = [this] { AllTeams(false, false); };
-  for (int k = 1; k <= 2; ++k) {
-    ui::TextBox& text = ConferenceText.Add(k);
-    text.SetContainer(&SSTab1, 4);
-    text.SetToolTipText("Conference " + std::to_string(k));
-    text.Move(x3, 4200 + (k - 1) * 420, 2700, 315);
-  }
-  File1.SetContainer(&SSTab1, 4);
   File1.SetPattern("*.jpg;*.wmf;*.bmp");
-  File1.Move(240 + kColumnWidth + 200, 4300, 2700, 2400);
+  File1.SetToolTipText(" Press ctrl key and begin typing name to quickly locate a file. ");
   File1.Click = [this] {
     // A preview only: the logo changes with "Assign Logo".
     const std::string name = File1.FileName();
@@ -516,29 +468,17 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
                     std::filesystem::file_size(path, ec) >= 20 && !ec;
     Image1.SetPicture(ok ? path.string() : "");
   };
-  Image1.SetContainer(&SSTab1, 4);
   Image1.SetStretch(true);
-  Image1.Move(240 + kColumnWidth + 200 + 2820, 4300, 1800, 1800);
   USELOGOCommand.SetCaption("Assign Logo");
   Command4.SetCaption("Delete Logo");
-  USELOGOCommand.SetContainer(&SSTab1, 4);
-  Command4.SetContainer(&SSTab1, 4);
-  USELOGOCommand.Move(240 + kColumnWidth + 200, 6800, 1300, 375);
-  Command4.Move(240 + kColumnWidth + 200 + 1400, 6800, 1300, 375);
   USELOGOCommand.Click = [this] { USELOGOCommand_Click(); };
   Command4.Click = [this] { Command4_Click(); };
 
   // Quick Play page: the teams whose games pause.
-  PauseTeamList.SetContainer(&SSTab1, 5);
   PauseTeamList.SetMultiSelect(1);
-  PauseTeamList.Move(x3, 480, 2700, 5400);
   PauseTeamList.Click = [this] { TeamListClick(PauseTeamList, true); };
   SelectAllPauseTeamsCommand.SetCaption("Select All Teams");
   ClearAllPauseTeamsCommand.SetCaption("Clear Team Selection");
-  SelectAllPauseTeamsCommand.SetContainer(&SSTab1, 5);
-  ClearAllPauseTeamsCommand.SetContainer(&SSTab1, 5);
-  SelectAllPauseTeamsCommand.Move(x3 + 2820, 480, 1900, 375);
-  ClearAllPauseTeamsCommand.Move(x3 + 2820, 960, 1900, 375);
   SelectAllPauseTeamsCommand.Click = [this] { AllTeams(true, true); };
   ClearAllPauseTeamsCommand.Click = [this] { AllTeams(true, false); };
 
@@ -550,6 +490,254 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   CancelCommand.Move(13440, 8520, 1560, 420);
   SaveCommand.Click = [this] { SaveCommand_Click(); };
   CancelCommand.Click = [this] { CancelCommand_Click(); };
+}
+
+namespace {
+
+// A frame of the window and what it holds, top to bottom: a rule's control
+// (a captioned list with its caption above it), "=" a line of text, "=="
+// two lines, "@" a frame inside it, "|" the next column of the frame, "#" a
+// group of the window's own controls. A frame inside another stands at its
+// own place when it has one (left 0 or more), else where it comes.
+struct FrameLayout {
+  const char* name;
+  const char* caption;
+  int page;  // -1: inside another frame
+  double left, top, width;
+  std::vector<std::string> items;
+};
+
+const std::vector<FrameLayout>& Frames() {
+  static const std::vector<FrameLayout> frames = {
+      // General
+      {"Frame1",
+       "Roster Management Rules",
+       0,
+       240,
+       420,
+       4800,
+       {"=Maximum Players Dressed", "SkaterLimitlist", "Dec1Limitlist", "GoalieLimitlist", "InjuryCheck",
+        "GoalieInjcheck", "OneGameInjuryLimitCheck", "Transactioncheck", "ExhibitionRosterLimitsCheck",
+        "AllowComputerGeneralManagerRosterChangesCheck",
+        "==(Helps Control Player Usage. Subject To Team Game Plan Setting.)", "UniversalDurabilityList"}},
+      {"Frame5", "Game Rules", 0, 5240, 420, 4800, {"Periodslist", "Minuteslist", "@Frame6", "@Frame7"}},
+      {"Frame6", "Regular Season Overtime", -1, -1, 0, 0, {"OTTypelist", "OTLengthlist", "#Overtime", "ShootOutList"}},
+      {"Frame7",
+       "Playoff Overtime",
+       -1,
+       -1,
+       0,
+       0,
+       {"playoffOTTypelist", "playoffOTLengthlist", "#PlayoffOvertime", "PlayoffShootoutlist"}},
+      {"Frame15", "League Era", 0, 10240, 420, 4800, {"GameEraList"}},
+      {"Frame16", "Standings Scoring", 0, 10240, 1335, 4800, {"StandingsScoringList", "OnePointForOvertimeLossCheck"}},
+      {"Frame18",
+       "Computer Auto-Lines",
+       0,
+       10240,
+       2595,
+       4800,
+       {"AutoLinesCheck", "AutolineFaceoffsCheck", "==Note: Settings may be changed by teams during the game."}},
+      // Penalties
+      {"Frame4",
+       "Penalties",
+       1,
+       240,
+       420,
+       9800,
+       {"Minorcheck", "MinorLengthlist", "MinorGoalcheck", "DoubleMinorcheck", "SubMinorcheck", "Majorcheck",
+        "MajorLengthlist", "MajorGoalcheck", "MajorSubcheck", "|", "Misccheck", "MiscConductLengthList",
+        "GameMisconductCheck", "MatchCheck", "Suspcheck", "SuspLengthlist", "MaxVadedecheck", "ThreeFightMajorsCheck",
+        "FightInstigatorCheck"}},
+      {"Frame2", "Penalty Shots", 1, 10240, 420, 4800, {"PShotlist", "#PenaltyShot"}},
+      {"Frame19",
+       "Misc",
+       1,
+       10240,
+       2295,
+       4800,
+       {"NoFightingCheck", "NoDelayedcheck", "Offsideslist", "Icinglist", "FightFrequencyList"}},
+      // Misc
+      {"Frame8",
+       "Misc. Rules",
+       2,
+       240,
+       420,
+       9800,
+       {"GoaliePenaltycheck", "TwoLinePasscheck", "DZonePasscheck", "NoGoalieFreezecheck", "VideoReviewcheck",
+        "NoGoaliePasscheck", "AllowLineChangesOnIcingCheck", "ReuseShootersCheck", "|", "TVTimeoutsCheck",
+        "GoalieConsecCheck", "NoComputerPlayCallsCheck", "TimeoutsAllowedCheck", "#AlternateReality",
+        "AllGamesNeutralIceCheck", "AllowOffensiveZonePlayCallsCheck"}},
+      // Display
+      {"Frame10",
+       "Opening Menu Favorite Teams",
+       4,
+       240,
+       420,
+       4800,
+       {"#Favourites", "HighlightAllTeamsCheck", "==Select team(s) to be highlighted on the opening program display."}},
+      {"Frame14", "League Displays", 4, 5240, 420, 4800, {"StandingsList", "#Conferences", "ROWStandingsCheck"}},
+      {"Frame29", "Salary\\Value Display", 4, 5240, 2430, 4800, {"SalaryValueList"}},
+      {"Frame17", "League Logo", 4, 10240, 420, 4800, {"#Logo"}},
+      {"Frame13",
+       "Misc",
+       4,
+       240,
+       5175,
+       9800,
+       {"HideRealStatsCheck", "GameScoreTickerCheck", "AllTimeRecordCheck", "SaveGameFilmsCheck",
+        "PrivateLeaguePhotoFolderCheck"}},
+      // Quick Play
+      {"Frame25",
+       "Now Playing Pause Settings",
+       5,
+       240,
+       420,
+       14760,
+       {"@Frame28", "@Frame27", "KeyPlayPauseTimeList",
+        "=Quick play pauses apply when LIVE tab on the scheduled games screen is selected."}},
+      {"Frame28",
+       "Key Play Pauses",
+       -1,
+       120,
+       300,
+       9600,
+       {"GoalPauseCheck", "PausePowerPlayCheck", "PauseFightCheck", "PauseInjuryCheck", "EjectionCheck",
+        "endOfGameCheck", "PauseEndOfQuarterCheck", "BlowoutSkipPauseCheck", "|", "=Player Reaches:",
+        "PlayerReachesList0", "PlayerReachesList1", "PlayerReachesList2", "PlayerReachesList3", "PlayerReachesList4",
+        "PlayerReachesList5", "@Frame26"}},
+      {"Frame26", "Last Period", -1, -1, 0, 0, {"Pause4thQuarterScoreList", "Pause4thQuarterTimeList"}},
+      {"Frame27", "Pause Teams", -1, 9840, 300, 4800, {"#PauseTeams"}},
+  };
+  return frames;
+}
+
+const FrameLayout* FrameNamed(const std::string& name) {
+  for (const FrameLayout& f : Frames())
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+}  // namespace
+
+ui::Frame& QVRULESFORM::FrameOf(const std::string& name) {
+  for (ui::Frame* member : {&Frame6, &Frame7, &Frame2})
+    if (member->Name() == name) return *member;
+  frames_.push_back(std::make_unique<ui::Frame>(SSTab1, name));
+  return *frames_.back();
+}
+
+ui::Label& QVRULESFORM::Text(ui::Control& container, const std::string& caption) {
+  texts_.push_back(std::make_unique<ui::Label>(SSTab1, "TextLabel"));
+  ui::Label& label = *texts_.back();
+  label.SetContainer(&container);
+  label.SetCaption(caption);
+  return label;
+}
+
+double QVRULESFORM::LayOutFrame(ui::Frame& frame, const std::vector<std::string>& items, double width) {
+  constexpr double kMargin = 120, kFirst = 300, kGap = 45;
+  const double top = kFirst;
+  double x = kMargin, w = width - 2 * kMargin, y = top, bottom = top;
+  bool columns = false;
+  for (const std::string& item : items)
+    if (item == "|") columns = true;
+  if (columns) w = (width - 3 * kMargin) / 2;
+  auto place = [&](ui::Control& c, double dx, double dy, double cw, double ch) {
+    c.SetContainer(&frame);
+    c.Move(x + dx, y + dy, cw, ch);
+  };
+  for (const std::string& item : items) {
+    if (item == "|") {
+      bottom = std::max(bottom, y);
+      x += w + kMargin;
+      y = top;
+      continue;
+    }
+    if (item.starts_with("==") || item.starts_with("=")) {
+      const bool two = item.starts_with("==");
+      ui::Label& label = Text(frame, item.substr(two ? 2 : 1));
+      label.SetWordWrap(two);
+      place(label, 0, 0, w, two ? 480 : 255);
+      y += (two ? 480 : 255) + kGap;
+    } else if (item.starts_with("@")) {
+      const FrameLayout& child = *FrameNamed(item.substr(1));
+      ui::Frame& inner = FrameOf(child.name);
+      inner.SetCaption(child.caption);
+      inner.SetContainer(&frame);
+      const double innerWidth = child.left >= 0 ? child.width : w;
+      const double height = LayOutFrame(inner, child.items, innerWidth);
+      if (child.left >= 0) {
+        inner.Move(child.left, child.top, innerWidth, height);
+        y = std::max(y, child.top + height + 60);
+      } else {
+        inner.Move(x, y, innerWidth, height);
+        y += height + 60;
+      }
+    } else if (item == "#Overtime" || item == "#PlayoffOvertime") {
+      ui::OptionButton* row[] = {&ThreeOption, &Fouroption, &Fiveoption};
+      ui::OptionButton* playoffRow[] = {&PlayoffThreeOption, &playofffourOption, &playoffFiveoption};
+      for (int i = 0; i < 3; ++i) place(*(item == "#Overtime" ? row : playoffRow)[i], i * 1450, 0, 1350, 300);
+      y += 300 + kGap;
+    } else if (item == "#PenaltyShot") {
+      place(PShotFouledoption, 0, 0, w, 300);
+      place(PShotAnyoption, 0, 345, w, 300);
+      y += 690;
+    } else if (item == "#AlternateReality") {
+      place(AlternateRealityCheck, 0, 0, w, 300);
+      y += 300 + kGap;
+    } else if (item == "#Favourites" || item == "#PauseTeams") {
+      const bool pause = item == "#PauseTeams";
+      const double height = pause ? 4200 : 3300;
+      place(pause ? PauseTeamList : TeamList, 0, 0, w - 2040, height);
+      place(pause ? SelectAllPauseTeamsCommand : SelectAllTeamsFavoriteCommand, w - 1920, 0, 1920, 375);
+      place(pause ? ClearAllPauseTeamsCommand : ClearFavoriteTeamSelectionCommand, w - 1920, 480, 1920, 375);
+      y += height + 60;
+    } else if (item == "#Conferences") {
+      for (int k = 1; k <= 2; ++k) {
+        place(Text(frame, "Conference " + std::to_string(k)), 0, 30, 1300, 255);
+        ui::TextBox& text = ConferenceText.Add(k);
+        text.SetToolTipText("Conference " + std::to_string(k));
+        place(text, 1400, 0, w - 1400, 315);
+        y += 375;
+      }
+    } else if (item == "#Logo") {
+      place(File1, 0, 0, 2400, 2400);
+      place(Image1, 2520, 0, w - 2520, w - 2520);
+      place(USELOGOCommand, 0, 2460, 1300, 375);
+      place(Command4, 1400, 2460, 1300, 375);
+      y += 2835 + kGap;
+    } else {
+      ui::Control* c = SettingControl(item);
+      if (!c) throw ui::ControlError(item + ": no such rule");
+      if (c->Kind() == ui::ControlKind::CheckBox) {
+        place(*c, 0, 0, w, 300);
+        y += 300 + kGap;
+        continue;
+      }
+      const std::string labelName = item + "Label";
+      double dy = 0;
+      for (const auto& label : settingLabels_)
+        if (label->Name() == labelName) {
+          place(*label, 0, 0, w, 255);
+          dy = 270;
+        }
+      place(*c, 0, dy, std::min(w, 3600.0), 315);
+      y += dy + 315 + 60;
+    }
+  }
+  bottom = std::max(bottom, y);
+  return bottom + kMargin;
+}
+
+void QVRULESFORM::LayOutPages() {
+  for (const FrameLayout& f : Frames()) {
+    if (f.page < 0) continue;
+    ui::Frame& frame = FrameOf(f.name);
+    frame.SetCaption(f.caption);
+    frame.SetContainer(&SSTab1, f.page);
+    frame.Move(f.left, f.top, f.width, LayOutFrame(frame, f.items, f.width));
+  }
 }
 
 ui::Control* QVRULESFORM::SettingControl(const std::string& name) const {

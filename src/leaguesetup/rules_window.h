@@ -127,6 +127,13 @@ class QVRULESFORM : public ui::Form {
   // The usage levels the league state shows (regular season or playoffs), of
   // the window's copy or of record; null for another state.
   league::Arr<league::Byte, 1, 3>* UsageLevels(bool goalie, league::RulesRecord* record = nullptr);
+  // The frames of the pages and the texts in them, placed once.
+  void LayOutPages();
+  double LayOutFrame(ui::Frame& frame, const std::vector<std::string>& items, double width);
+  ui::Frame& FrameOf(const std::string& name);
+  ui::Label& Text(ui::Control& container, const std::string& caption);
+  std::vector<std::unique_ptr<ui::Frame>> frames_;
+  std::vector<std::unique_ptr<ui::Label>> texts_;
   std::vector<std::unique_ptr<ui::Control>> settingControls_;
   std::vector<std::unique_ptr<ui::Label>> settingLabels_;
   league::RulesRecord edited_;

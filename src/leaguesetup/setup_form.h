@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -14,6 +15,11 @@ namespace leaguesetup {
 // Whether a path names a folder called "Seasons" (any case, with or
 // without a final separator): the folder that holds the leagues, not one.
 bool IsSeasonsFolderItself(const std::string& path);
+
+// The drives of the computer as mount-table lines list them ("device
+// mount-point type ..."): the root first, then each mount point of a device
+// file, in order, without repeats.
+std::vector<std::string> DrivesOfMountTable(const std::string& mounts);
 
 enum class FolderChoice { Chosen, SeasonsFolder, NoLeague, TooLong };
 // Makes the folder the active league: refused, with its message, when it is
@@ -26,6 +32,8 @@ class QVSETUPFORM : public ui::Form {
  public:
   QVSETUPFORM();
 
+  // The drives: the file system's root and each mounted volume.
+  ui::ComboBox Drive1{*this, "Drive1"};
   // The folder list: ".." and the sub-folders of the open folder; a
   // double-click opens one.
   ui::ListBox Dir1{*this, "Dir1"};
@@ -52,7 +60,11 @@ class QVSETUPFORM : public ui::Form {
 
  private:
   void Dir1_DblClick();
+  void Drive1_Change();
+  // The entry of Drive1 the open folder lies on.
+  void ShowDriveOf(const std::string& folder);
   std::string openFolder_;
+  bool settingDrive_ = false;
 };
 
 QVSETUPFORM& SetupFormWindow();

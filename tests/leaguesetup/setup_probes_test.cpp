@@ -35,6 +35,19 @@ TEST(SetupFormProbe, OnlyAFolderNamedSeasonsIsRefused) {
   for (const auto& c : cases) EXPECT_EQ(IsSeasonsFolderItself(c.path), c.refused) << c.path;
 }
 
+TEST(SetupFormProbe, DrivesAreTheRootAndTheMountedDevices) {
+  const std::string table =
+      "/dev/sda2 / ext4 rw 0 0\n"
+      "proc /proc proc rw 0 0\n"
+      "tmpfs /tmp tmpfs rw 0 0\n"
+      "/dev/sdb1 /media/u/USB\\040Stick vfat rw 0 0\n"
+      "/dev/sda1 /boot/efi vfat rw 0 0\n"
+      "/dev/sdb1 /media/u/USB\\040Stick vfat rw 0 0\n";
+  const std::vector<std::string> want{"/", "/media/u/USB Stick", "/boot/efi"};
+  EXPECT_EQ(DrivesOfMountTable(table), want);
+  EXPECT_EQ(DrivesOfMountTable(""), std::vector<std::string>{"/"});
+}
+
 TEST(TeamOrganisationProbe, SlotArithmetic) {
   const struct {
     int slot, page, column, row, division;

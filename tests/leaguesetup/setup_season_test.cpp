@@ -176,6 +176,60 @@ TEST_F(SetupSeasonTest, ATeamIsCreatedTheRulesEditedAndAGamePlaysOnThem) {
   EXPECT_EQ(league::Rules().PeriodMinutes, 15);
 }
 
+// Every rule of a page stands in its frame, and the frames carry their captions.
+TEST_F(SetupSeasonTest, RulesWindowGroupsItsRulesInCaptionedFrames) {
+  QVRULESFORM& w = RulesWindow();
+  auto frameOf = [&](const std::string& name) -> const ui::Frame* {
+    const ui::Control* c = w.SettingControl(name);
+    if (!c) c = w.FindControl(name);
+    for (const ui::Control* up = c ? c->Container() : nullptr; up; up = up->Container())
+      if (up->Kind() == ui::ControlKind::Frame) return static_cast<const ui::Frame*>(up);
+    return nullptr;
+  };
+  const struct {
+    const char* control;
+    const char* frame;
+  } cases[] = {
+      {"SkaterLimitlist", "Roster Management Rules"},
+      {"UniversalDurabilityList", "Roster Management Rules"},
+      {"Periodslist", "Game Rules"},
+      {"OTTypelist", "Regular Season Overtime"},
+      {"ThreeOption", "Regular Season Overtime"},
+      {"PlayoffShootoutlist", "Playoff Overtime"},
+      {"GameEraList", "League Era"},
+      {"OnePointForOvertimeLossCheck", "Standings Scoring"},
+      {"AutolineFaceoffsCheck", "Computer Auto-Lines"},
+      {"MaxVadedecheck", "Penalties"},
+      {"PShotAnyoption", "Penalty Shots"},
+      {"FightFrequencyList", "Misc"},
+      {"AlternateRealityCheck", "Misc. Rules"},
+      {"TeamList", "Opening Menu Favorite Teams"},
+      {"ROWStandingsCheck", "League Displays"},
+      {"PrivateLeaguePhotoFolderCheck", "Misc"},
+      {"SalaryValueList", "Salary\\Value Display"},
+      {"File1", "League Logo"},
+      {"PauseTeamList", "Pause Teams"},
+      {"BlowoutSkipPauseCheck", "Key Play Pauses"},
+      {"Pause4thQuarterTimeList", "Last Period"},
+      {"KeyPlayPauseTimeList", "Now Playing Pause Settings"},
+      {"HighSchoolcheck", "Invisible Rules"},
+  };
+  for (const auto& c : cases) {
+    const ui::Frame* f = frameOf(c.control);
+    ASSERT_NE(f, nullptr) << c.control;
+    EXPECT_EQ(f->Caption(), c.frame) << c.control;
+  }
+  for (const RuleSetting& s : RuleSettings()) EXPECT_NE(frameOf(s.control), nullptr) << s.control;
+  std::vector<std::string> texts;
+  for (const ui::Control* c : w.Controls())
+    if (c->Kind() == ui::ControlKind::Label) texts.push_back(static_cast<const ui::Label*>(c)->Caption());
+  for (const char* text : {"Maximum Players Dressed", "Note: Settings may be changed by teams during the game.",
+                           "Select team(s) to be highlighted on the opening program display.", "Player Reaches:",
+                           "Quick play pauses apply when LIVE tab on the scheduled games screen is selected.",
+                           "Conference 1", "Conference 2"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
 TEST_F(SetupSeasonTest, RulesWindowShowsTheStoredRules) {
   std::vector<int> used;
   for (int t = 1; t <= league::MaxTeams; ++t)
@@ -483,6 +537,15 @@ TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesWhatHoldsNoLeague) {
   host.modalScripts["QVSETUPFORM"] = [&](ui::Form& form) {
     auto& w = static_cast<QVSETUPFORM&>(form);
     EXPECT_EQ(fs::path(w.OpenFolder()), seasons);
+    // The drive list shows the drive of the open folder; choosing the root
+    // opens it, and the seasons folder is opened again by its path.
+    ASSERT_GE(w.Drive1.ListCount(), 1);
+    EXPECT_EQ(w.Drive1.List(0), "/");
+    EXPECT_GE(w.Drive1.ListIndex(), 0);
+    w.Drive1.UserSelect(0);
+    EXPECT_EQ(w.OpenFolder(), "/");
+    EXPECT_EQ(w.PLAYERDIRLABEL.Caption(), "/");
+    w.OpenFolderPath(seasons.string());
     w.SaveCommand.UserClick();  // the seasons folder itself: refused, still shown
     w.OpenFolderPath(other.string());
     w.SaveCommand.UserClick();
@@ -708,10 +771,26 @@ TEST_F(SetupSeasonTest, TheEraWindowStoresWhatItShowsAndWhatIsTyped) {
         {w.GoalsText[0], "10.1", 10, &league::EraRecord::GoalsPerGamePro},
         {w.FightsPerGameText, "20", 20, &league::EraRecord::FightsPerGame},
         {w.FightsPerGameText, "20.5", 20, &league::EraRecord::FightsPerGame},
+        {w.GoalsText[0], "1", 1, &league::EraRecord::GoalsPerGamePro},
+        {w.GoalsText[0], "0.9", 1, &league::EraRecord::GoalsPerGamePro},
+        {w.PowerPlayText[0], "75", 75, &league::EraRecord::PowerPlayPctPro},
+        {w.PowerPlayText[0], "75.1", 75, &league::EraRecord::PowerPlayPctPro},
+        {w.PowerPlayText[0], "1", 1, &league::EraRecord::PowerPlayPctPro},
+        {w.PowerPlayText[0], "0.9", 1, &league::EraRecord::PowerPlayPctPro},
+        {w.SavePctText[0], "99", 99, &league::EraRecord::SavePctPro},
+        {w.SavePctText[0], "99.1", 99, &league::EraRecord::SavePctPro},
+        {w.PimText[0], "1", 2, &league::EraRecord::PimPerGamePro},
     };
     for (const Typed& t : typed) {
       t.box.UserEdit(t.text);
       EXPECT_DOUBLE_EQ(row.*t.field, t.want) << t.text;
+    }
+    // The assists are taken when the box is left, between 0.3 and 1.9.
+    for (const auto& [text, want] : {std::pair{"1.9", 1.9}, std::pair{"2.0", 1.9}, std::pair{"0.3", 0.3},
+                                     std::pair{"0.29", 0.3}}) {
+      w.AstText[0].UserEdit(text);
+      w.AstText[0].UserLostFocus();
+      EXPECT_DOUBLE_EQ(row.AssistsPerGoalPro, want) << text;
     }
     for (const auto& [text, want] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"-1", 4}}) {
       w.GText[0].UserEdit(text);

@@ -21,6 +21,7 @@
 #include "players/windows/card/player_dialogs.h"
 #include "support/fixture.h"
 #include "teams/loader/team_loader.h"
+#include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
@@ -65,6 +66,8 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
       if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) context.RosterSlot = slot;
     ASSERT_GT(context.RosterSlot, 0);
     card.UseContext(context);
+    // The card opens over the roster window, which saves what its usage tab edits.
+    ui::Dispatch([] { teams::RosterWindow().Show(); });
     ui::Dispatch([&] { card.Show(); });
     host.SyncAll();
     QWidget* window = host.WindowOf(card);
@@ -112,6 +115,7 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
     Click(host.WidgetOf(card.Command1));
     host.SyncAll();
     EXPECT_FALSE(card.Visible());
+    ui::Dispatch([] { teams::RosterWindow().Hide(); });
   }
 }
 

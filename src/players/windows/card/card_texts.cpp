@@ -343,7 +343,11 @@ std::string HeightWeightText(const PlayerRecord& p) {
   return Num(p.HeightFeet) + "' " + Num(p.HeightInches) + "''   " + Num(p.Weight);
 }
 
-std::string YearText(int seasonYear) { return " " + teams::SeasonYearsText(seasonYear) + " "; }
+std::string YearText(int seasonYear) {
+  // The next year's last two digits as written: 2000 gives "00", 1 gives "1".
+  const std::string next = std::to_string(seasonYear + 1);
+  return " " + std::to_string(seasonYear) + "-" + next.substr(next.size() > 2 ? next.size() - 2 : 0) + " ";
+}
 
 std::string UrlEncode(const std::string& text) {
   static const char* hex = "0123456789ABCDEF";

@@ -215,8 +215,8 @@ void QVPLAYERCARD::LayOutStatsTab() {
   } grids[] = {
       {&Statsgrid, 120, 420, 7425, 1260, 4, 13, 1},   {&StatsGrid2, 120, 1760, 9985, 1260, 4, 15, 1},
       {&STeamsGrid, 120, 3320, 4875, 1260, 4, 7, 1},  {&PenaltiesGrid, 5195, 3320, 4600, 1260, 4, 8, 1},
-      {&GoalieGrid, 120, 4660, 8525, 1260, 4, 16, 1}, {&OtherGrid, 120, 6000, 9985, 560, 2, 11, 0},
-      {&ShotGrid, 120, 6640, 7000, 1020, 3, 6, 1},    {&OnIceMetricsGrid, 10220, 660, 2560, 2400, 9, 2, 1},
+      {&GoalieGrid, 120, 4660, 8525, 1260, 4, 16, 1}, {&OtherGrid, 120, 6000, 9985, 800, 2, 11, 0},
+      {&ShotGrid, 120, 6840, 7000, 960, 3, 6, 1},    {&OnIceMetricsGrid, 10220, 660, 2560, 2400, 9, 2, 1},
   };
   for (const auto& g : grids) {
     g.grid->Move(g.left, g.top, g.width, g.height);
@@ -310,7 +310,8 @@ int QVPLAYERCARD::CardTeam() const {
 
 bool QVPLAYERCARD::MayEditUsage() const {
   int side = 0, slot = 0;
-  return !context_.ReadOnly && context_.Opener == CardOpener::Roster && league::Program().GameInProgress != "Y" &&
+  // Whoever opened the card, the roster beneath it saves the edits.
+  return !context_.ReadOnly && teams::RosterWindowVisible() && league::Program().GameInProgress != "Y" &&
          RosterPlayer(side, slot);
 }
 
@@ -631,7 +632,7 @@ void QVPLAYERCARD::ShowBiography() {
   InjuryLabel.SetToolTipText(tip);
 
   YearLabel.SetCaption(YearText(p.SeasonYear));
-  YearLabel.SetToolTipText(context_.Opener == CardOpener::Roster ? " Click to change player year. " : "");
+  YearLabel.SetToolTipText(teams::RosterWindowVisible() ? " Click to change player year. " : "");
   SetCaption(first + " " + last);
 
   std::string label = first + " " + last;
@@ -715,12 +716,19 @@ void QVPLAYERCARD::ShowPlayingTime() {
   int side = 0, slot = 0;
   if (!RosterPlayer(side, slot)) {
     EstimateToiLabel.SetCaption("Estimated TOI: Not Available");
+    // A copy from outside the team keeps his own real time and depth places;
+    // the lines of the slot are another player's. The draft's player shows
+    // only the estimate.
+    if (context_.Opener != CardOpener::Draft && (HandsCopy() || !context_.Records.empty())) {
+      RealToiLabel.SetCaption(players::RealToiLabel(Shown()));
+      DepthLabel.SetCaption(teams::DepthChartText(Shown()));
+    }
     return;
   }
   const PlayerRecord& p = Shown();
   // The roster's estimate, and in an internet game only for this side's players.
   const league::ProgramState& program = league::Program();
-  bool estimated = context_.Opener == CardOpener::Roster;
+  bool estimated = teams::RosterWindowVisible();
   if (program.InternetClient == "Y" && side != program.RemoteSlot) estimated = false;
   if (program.InternetHost == "Y" && side != engine::ShownGame().LocalSlotA) estimated = false;
   EstimateToiLabel.SetCaption(EstimatedToiLabel(teams::LineUsage().EstimatedToi(side, slot), p.PositionFlags[4] == 1,
@@ -779,7 +787,7 @@ void QVPLAYERCARD::InjuryLabel_Click() {
 
 void QVPLAYERCARD::YearLabel_Click() {
   int side = 0, slot = 0;
-  if (context_.ReadOnly || context_.Opener != CardOpener::Roster || !ShownTeamSlot(side, slot)) return;
+  if (context_.ReadOnly || !teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
   if (!yearDialog_) yearDialog_ = std::make_unique<QVPlayerBaseYear>();
   QVPlayerBaseYear& dialog = *yearDialog_;
   dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));

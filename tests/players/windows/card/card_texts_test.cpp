@@ -131,6 +131,8 @@ TEST(CardTextsTest, ProductionPowerPlayGoalieAndShotTypeTexts) {
       {TimePerPointText(545, 0), "      n/a"},
       {PowerPlayGoalsText(5, 24), "5  20.8%"},
       {PowerPlayGoalsText(4, 3), "4"},
+      {PowerPlayGoalsText(4, 4), "4  100.0%"},  // shots at the goals: the share shows
+      {PowerPlayGoalsText(0, 5), "0"},
       {GoalsAgainstAverageText(2, 1800, 1), "4.00"},
       {GoalsAgainstAverageText(2, 3600, 1), "2.00"},
       {GoalsAgainstAverageText(30, 0, 12), "2.50"},
@@ -140,6 +142,7 @@ TEST(CardTextsTest, ProductionPowerPlayGoalieAndShotTypeTexts) {
       {ShotTypeText(0, 0), "0-0    0.0  "},
       {std::to_string(LogMinutes(29)), "0"},
       {std::to_string(LogMinutes(30)), "1"},
+      {std::to_string(LogMinutes(89)), "1"},
       {std::to_string(LogMinutes(90)), "2"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
@@ -226,6 +229,10 @@ TEST(CardTextsTest, EstimatedAndRealTimeOnIceLabels) {
       {27, true, false, true, "Estimated TOI: 25-28+"}, {24, false, false, true, "Estimated TOI: 22-25+"},
       {20, true, false, true, "Estimated TOI: 18-22"},  {2, false, true, true, "Estimated TOI: 0"},
       {5, false, true, true, "Estimated TOI: 3-7"},     {24, false, false, false, "Estimated TOI: Not Available"},
+      // Each cap at its bound and one before it.
+      {26, true, false, true, "Estimated TOI: 24-28"},  {28, true, false, true, "Estimated TOI: 28+"},
+      {23, false, false, true, "Estimated TOI: 21-25"}, {25, false, false, true, "Estimated TOI: 25+"},
+      {0, false, false, true, "Estimated TOI: 0-2"},    {3, false, true, true, "Estimated TOI: 1-5"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(EstimatedToiLabel(c.minutes, c.defenceman, c.inactive, c.available), c.text) << c.minutes;
@@ -234,6 +241,14 @@ TEST(CardTextsTest, EstimatedAndRealTimeOnIceLabels) {
   p.SeasonStats[StatSetReal].GamesPlayed = 20;
   p.SeasonStats[StatSetReal].TimeOnIce = 16200;
   EXPECT_EQ(RealToiLabel(p), "Real TOI: 13.5");
+}
+
+TEST(CardTextsTest, SeasonYearTheNextYearsLastTwoDigits) {
+  const struct {
+    int year;
+    const char* text;
+  } cases[] = {{2020, " 2020-21 "}, {1999, " 1999-00 "}, {2009, " 2009-10 "}, {0, " 0-1 "}};
+  for (const auto& c : cases) EXPECT_EQ(YearText(c.year), c.text) << c.year;
 }
 
 TEST(CardTextsTest, LinesPositionAndWebAddress) {

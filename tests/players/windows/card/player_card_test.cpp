@@ -78,6 +78,10 @@ class PlayerCardTest : public testing_support::GeneratedLeagueTest {
     players::OpenPlayerCard(context);
     EXPECT_TRUE(shown);
   }
+  // The roster window beneath the card, as its double-click leaves it.
+  static void OverRoster() {
+    if (!teams::RosterWindowVisible()) ui::Dispatch([] { teams::RosterWindow().Show(); });
+  }
   CardContext RosterCard(int slot) const {
     CardContext c;
     c.Opener = CardOpener::Roster;
@@ -114,6 +118,7 @@ TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
 }
 
 TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
+  OverRoster();
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -169,6 +174,7 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
 }
 
 TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
+  OverRoster();
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -193,6 +199,7 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
   const std::vector<league::Byte> before = Bytes(p);
   CardContext fromGame = RosterCard(slot);
   fromGame.Opener = CardOpener::GameScreen;
+  ui::Dispatch([] { teams::RosterWindow().Hide(); });  // the game screen lies beneath
   OnCard(fromGame, [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.UsageFrame.Enabled());
@@ -212,6 +219,7 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
 }
 
 TEST_F(PlayerCardTest, UsageListsStoreTheirPositions) {
+  OverRoster();
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
   PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
@@ -426,11 +434,18 @@ TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
   listed.LastName = "Brenk";
   listed.TeamCode = 1002;
   listed.PositionFlags[4] = 1;
+  listed.SeasonStats[league::StatSetReal].GamesPlayed = 20;
+  listed.SeasonStats[league::StatSetReal].TimeOnIce = 16200;
+  listed.DepthLW = 10;
   const std::string city = league::Trim(league::Teams().LeagueTeams[2].City.str());
   host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
     auto& card = static_cast<QVPLAYERCARD&>(form);
     EXPECT_NE(card.PlayerLabel.Caption().find(" - " + city), std::string::npos) << card.PlayerLabel.Caption();
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    // His own record's real time and depth place; no line of the slot's player.
+    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 13.5");
+    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r");
+    EXPECT_EQ(card.LinesLabel.Caption(), "");
     ui::Dispatch([&] { card.Command1.UserClick(); });
   };
   players::ShowDatabasePlayer(CardOpener::Viewer, listed, teams::Slots().GamePlayers(1, 1));
@@ -495,6 +510,41 @@ TEST_F(PlayerCardTest, ThePhotoWindowOpensOnlyWhileTheRosterWindowShows) {
     context.Opener = c.opener;
     OnCard(context, [&](QVPLAYERCARD& card) { ui::Dispatch([&] { card.PlayerImage.UserClick(); }); });
     EXPECT_EQ(shown, c.opens ? 1 : 0);
+  }
+}
+
+// The usage frames, the estimate and the year's tool tip follow the roster
+// window beneath the card, whichever window opened it.
+TEST_F(PlayerCardTest, UsageEditsAndTheEstimateNeedTheRosterWindowBeneath) {
+  const struct {
+    const char* what;
+    CardOpener opener;
+    bool rosterShown;
+  } cases[] = {
+      {"roster, shown", CardOpener::Roster, true},
+      {"strategy window over the roster", CardOpener::Strategy, true},
+      {"roster's link, roster hidden", CardOpener::Roster, false},
+      {"team reports, roster hidden", CardOpener::TeamReports, false},
+  };
+  const int slot = FirstSlot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.rosterShown)
+      OverRoster();
+    else if (teams::RosterWindowVisible())
+      ui::Dispatch([] { teams::RosterWindow().Hide(); });
+    PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    p.PullWhenFatigueBelow = 80;
+    CardContext context = RosterCard(slot);
+    context.Opener = c.opener;
+    OnCard(context, [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+      EXPECT_EQ(card.UsageFrame.Enabled(), c.rosterShown);
+      EXPECT_EQ(card.EstimateToiLabel.Caption() == "Estimated TOI: Not Available", !c.rosterShown);
+      EXPECT_EQ(card.YearLabel.ToolTipText(), c.rosterShown ? " Click to change player year. " : "");
+      ui::Dispatch([&] { card.PullWhenFatigueBelowList.UserSelect(50); });
+    });
+    EXPECT_EQ(p.PullWhenFatigueBelow, c.rosterShown ? 50 : 80);
   }
 }
 
@@ -829,6 +879,7 @@ TEST_F(PlayerCardTest, ReportCellsAreCutAndTabbedByTheirWidths) {
 namespace {
 
 TEST_F(PlayerCardTest, AnInternetGameShowsTheEstimateOnlyForThisSidesPlayers) {
+  OverRoster();
   league::ProgramState& program = league::Program();
   program.InternetClient = "Y";
   program.RemoteSlot = 2;
@@ -968,6 +1019,22 @@ TEST_F(PlayerCardTest, HistoryTakesTheSecondNameOfTheAliasAndTheStatsFont) {
     EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 0), "2017");
     EXPECT_EQ(card.HistoryGrid.FontName(), "Courier New");
     EXPECT_EQ(card.HistoryGrid.FontSize(), 10);
+  });
+}
+
+// The photo two thirds as wide as high; the logo square, a uniform on each
+// side of it 100 twips away, as high and two thirds as wide.
+TEST_F(PlayerCardTest, PicturesStandAroundTheSquareLogo) {
+  OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
+    EXPECT_NEAR(card.PlayerImage.Width(), card.PlayerImage.Height() * 0.666, 0.01);
+    EXPECT_DOUBLE_EQ(card.TeamImage.Width(), card.TeamImage.Height());
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_DOUBLE_EQ(card.UniformImage[k].Height(), card.TeamImage.Height()) << k;
+      EXPECT_NEAR(card.UniformImage[k].Width(), card.TeamImage.Height() * 0.666, 0.01) << k;
+      EXPECT_DOUBLE_EQ(card.UniformImage[k].Top(), card.TeamImage.Top()) << k;
+    }
+    EXPECT_DOUBLE_EQ(card.UniformImage[1].Left() + card.UniformImage[1].Width(), card.TeamImage.Left() - 100);
+    EXPECT_DOUBLE_EQ(card.UniformImage[2].Left(), card.TeamImage.Left() + card.TeamImage.Width() + 100);
   });
 }
 
