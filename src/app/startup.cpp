@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/game_link/game_launch.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <stdlib.h>
@@ -1198,6 +1200,21 @@ void RegisterAppForms() {
   ui::RegisterForm("QVSTATREPORT-Box", withLeague([]() -> std::unique_ptr<ui::Form> {
                      int visitors = 0, home = 0;
                      if (ShownGameTeams(visitors, home)) {
+                       // On the schedule's first date, as the console dates it: the box header prints the year.
+                       try {
+                         if (league::ScheduleTables().ScheduleCount < 1) league::LoadSchedule();
+                       } catch (const std::exception&) {
+                         // Without a schedule the game keeps the date the loads give it.
+                       }
+                       const league::ScheduleState& schedule = league::ScheduleTables();
+                       if (schedule.ScheduleCount >= 1) {
+                         league::ProgramState& p = league::Program();
+                         const LeagueDate date = LeagueDateOf(schedule.Schedule[1].Month, schedule.Schedule[1].Year);
+                         p.SelectedMonth = schedule.Schedule[1].Month;
+                         p.TodayDay = schedule.Schedule[1].Day;
+                         p.TodayMonth = date.Month;
+                         p.TodayYear = date.Year;
+                       }
                        league::SeedRandom(20);
                        if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
                      }
