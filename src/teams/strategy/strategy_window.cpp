@@ -72,6 +72,16 @@ void SetBar(ui::ScrollBar& bar, int value) { bar.SetValue(std::clamp(value, bar.
 void SetList(ui::ComboBox& list, int index) { list.SetListIndex(index >= 0 && index < list.ListCount() ? index : -1); }
 int ListValue(const ui::ComboBox& list) { return std::max(list.ListIndex(), 0); }
 
+// The shadow lists' order: every pair of entries compared both ways round,
+// the pair exchanged when the first sorts before the second. Ascending, and
+// equal names end where this pass leaves them.
+template <class T, class Less>
+void ExchangePass(std::vector<T>& v, Less less) {
+  for (std::size_t a = 0; a < v.size(); ++a)
+    for (std::size_t b = 0; b < v.size(); ++b)
+      if (less(v[a], v[b])) std::swap(v[a], v[b]);
+}
+
 // An opponent's skaters as the shadow lists show them, read from the
 // league files into the window's own table: no team slot or shared table
 // of the league changes.
@@ -96,7 +106,7 @@ std::vector<OpponentSkater> ReadOpponentSkaters(int team) {
     out.push_back({i, std::string(p.ShortName.view())});
   }
   // Ascending by the stored names (binary comparison).
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  ExchangePass(out, [](const OpponentSkater& a, const OpponentSkater& b) { return a.name < b.name; });
   return out;
 }
 
@@ -133,15 +143,9 @@ void OpenTeamStrategy(int team, int slot, StrategyOpener, int tab) {
   p.CurrentTeam = team;
   p.SideSlot = slot;
   QVTEAMSTRATEGY& w = TeamStrategyWindow();
-  if (tab >= StrategiesTab && tab <= ShadowTab) {
-    Setup().PairUsageOption = static_cast<league::Byte>(tab);
-    if (w.Loaded()) {
-      // The opener's choice of tab is already in the setup: no save for it.
-      w.TabSetByProgram = true;
-      w.SSTab1.SetTab(tab);
-      w.TabSetByProgram = false;
-    }
-  }
+  // The opener's tab is the one the window opens on when it is first
+  // loaded; once loaded, the window keeps the tab it showed last.
+  if (tab >= StrategiesTab && tab <= ShadowTab) Setup().PairUsageOption = static_cast<league::Byte>(tab);
   w.Show(ui::vbModal);
 }
 
@@ -552,9 +556,12 @@ void QVTEAMSTRATEGY::Form_Activate() {
   OpponentTeamTable.assign(1, 0);
   for (int n = 1; n <= league::MaxTeams; ++n)
     if (n != Team() && league::Teams().LeagueTeams[n].InUse == 1) OpponentTeamTable.push_back(n);
-  std::stable_sort(OpponentTeamTable.begin() + 1, OpponentTeamTable.end(), [](int a, int b) {
-    return league::Teams().LeagueTeams[a].City.view() < league::Teams().LeagueTeams[b].City.view();
-  });
+  // By name: each position takes, in turn, every later team whose name sorts before its own.
+  for (std::size_t i = 1; i < OpponentTeamTable.size(); ++i)
+    for (std::size_t j = i + 1; j < OpponentTeamTable.size(); ++j)
+      if (league::Teams().LeagueTeams[OpponentTeamTable[j]].City.view() <
+          league::Teams().LeagueTeams[OpponentTeamTable[i]].City.view())
+        std::swap(OpponentTeamTable[i], OpponentTeamTable[j]);
   ShadowListsFilling = 1;
   for (int k = 1; k <= 5; ++k) {
     ui::ComboBox& l = ShadowOpponentList[k];
@@ -728,7 +735,7 @@ void QVTEAMSTRATEGY::Command3_Click() { Hide(); }
 
 void QVTEAMSTRATEGY::SSTab1_Click() {
   Setup().PairUsageOption = static_cast<league::Byte>(SSTab1.Tab());
-  if (Loaded() && !TabSetByProgram) league::SaveSetupRecord();
+  league::SaveSetupRecord();
 }
 
 void QVTEAMSTRATEGY::SetOffenseLabel() {
@@ -920,7 +927,7 @@ void QVTEAMSTRATEGY::DisplayShadowAssignments() {
     const PlayerRecord& p = SlotPlayer(side, i);
     if (p.TeamCode == P().GameTeam[static_cast<std::size_t>(side)] && !IsGoalie(p)) own.push_back(i);
   }
-  std::stable_sort(own.begin(), own.end(), [&](int a, int b) {
+  ExchangePass(own, [&](int a, int b) {
     return SlotPlayer(side, a).ShortName.view() < SlotPlayer(side, b).ShortName.view();
   });
   ShadowOwnSlots.fill(0);

@@ -397,14 +397,32 @@ TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
   };
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
   EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, DailyDressedTab);  // the tab last shown
-  // The roster's Daily Dressed menu opens the daily tab whatever was shown last.
+  // Once loaded, the window keeps the tab it showed last: the roster's Daily
+  // Dressed menu stores its tab for the next first showing only.
   host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
     auto& w = static_cast<QVTEAMSTRATEGY&>(form);
-    EXPECT_EQ(w.SSTab1.Tab(), DailyDressedTab);
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(StrategiesTab); });
     ui::Dispatch([&] { w.Command3.UserClick(); });
   };
-  Settings().ProgramSetup.PairUsageOption = 0;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  int shown = -1;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    shown = w.SSTab1.Tab();
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
+  EXPECT_EQ(shown, StrategiesTab);
+  EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, DailyDressedTab);
+  // A window loaded afresh opens on it, and the tab's selection is stored at once.
+  ResetTeamStrategyWindow();
+  Settings().ProgramSetup.PairUsageOption = StrategiesTab;
+  SaveSetupRecord();
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
+  EXPECT_EQ(shown, DailyDressedTab);
+  Settings().ProgramSetup.PairUsageOption = StrategiesTab;
+  LoadSetupRecord();
+  EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, DailyDressedTab);
 }
 
 TEST_F(StrategyWindowTest, LineStrategyGridsShowUnitsRatingsAndValueTexts) {
