@@ -350,6 +350,8 @@ void QVTEAMSTRATEGY::LayOut() {
     s.g.SetFixedRows(1);
     s.g.SetFixedCols(1);
     s.g.SetFontSize(8);
+    // Sized to every row and column: nothing to scroll to.
+    s.g.SetScrollBars(ui::flexScrollBarNone);
     OnTab(s.g, LineStrategyTab, 120, s.y, 9000, 300.0 * s.rows);
   }
   LinesGrid.Click = [this] { LinesGrid_Click(); };
@@ -861,8 +863,9 @@ void QVTEAMSTRATEGY::DisplayCoach() {
   widths(PKLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.05, 0.15, 0.12});
   for (ui::Grid* g : {&LinesGrid, &PPLinesGrid, &PKLinesGrid}) {
     g->Clear();
-    // The rows and a margin for the frame, so that no row scrolls away.
-    double h = 200;
+    // The rows and the frame: 20 units in the design's toolkit, two
+    // one-pixel borders (40 twips) here.
+    double h = 40;
     for (int r = 0; r < g->Rows(); ++r) h += g->RowHeight(r);
     g->SetHeight(h);
     g->SetBackColorBkg(TeamNameLabel.BackColor());
