@@ -484,3 +484,35 @@ TEST_F(StrategyWindowTest, LineStrategyGridsShowUnitsRatingsAndValueTexts) {
   };
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
 }
+
+// The opponents are listed by name: each position in turn takes every later
+// team whose name sorts before its own, so of two teams of one name the
+// later-numbered may come first.
+TEST_F(StrategyWindowTest, ShadowOpponentsByNameInTheListsExchangeOrder) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  std::vector<int> inUse;
+  for (int t = 1; t <= MaxTeams; ++t)
+    if (t != kTeam && Teams().LeagueTeams[t].InUse == 1) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 4u);
+  Teams().LeagueTeams[inUse[0]].City = "Bay";
+  Teams().LeagueTeams[inUse[1]].City = "Bay";
+  Teams().LeagueTeams[inUse[2]].City = "Ash";
+  for (std::size_t i = 3; i < inUse.size(); ++i)
+    Teams().LeagueTeams[inUse[i]].City = "Cove " + std::to_string(100 + i);
+  std::vector<int> table;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    table = w.OpponentTeamTable;
+    EXPECT_EQ(w.ShadowOpponentList[1].List(1), std::string(Teams().LeagueTeams[inUse[2]].City.view()));
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  ASSERT_EQ(table.size(), inUse.size() + 1);
+  EXPECT_EQ(table[0], 0);  // "None"
+  EXPECT_EQ(table[1], inUse[2]);
+  EXPECT_EQ(table[2], inUse[1]);
+  EXPECT_EQ(table[3], inUse[0]);
+  for (std::size_t i = 3; i < inUse.size(); ++i) EXPECT_EQ(table[i + 1], inUse[i]) << i;
+}
