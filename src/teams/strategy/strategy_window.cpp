@@ -14,6 +14,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/lines/line_usage.h"
+#include "teams/decisions/roster_decisions.h"
 #include "teams/decisions/roster_pick.h"
 #include "teams/strategy/strategy_defaults.h"
 #include "teams/strategy/strategy_texts.h"
@@ -93,18 +94,44 @@ std::vector<OpponentSkater> ReadOpponentSkaters(int team) {
   std::vector<OpponentSkater> out;
   if (!league::IsTeamNumber(team)) return out;
   const league::TeamRecord& t = league::Teams().LeagueTeams[team];
+  // The opponent's dressing for the league date is worked out as a load
+  // would, in team slot 2, and every slot is then put back as it was: the
+  // teams in hand and the opponent's plan stay as they are.
+  constexpr int kWork = 2;
+  TeamSlotState& slots = Slots();
+  const auto kept = std::make_unique<TeamSlotState>(slots);
+  league::ProgramState& p = P();
+  const int keptGameTeam = p.GameTeam[kWork];
   for (int i = 1; i <= 50; ++i) {
+    PlayerRecord& player = slots.GamePlayers(kWork, i);
+    player = PlayerRecord{};
+    slots.Scratched(kWork, i) = 1;
     const int number = t.RosterPlayers[i];
     if (number < 1 || number > 30000) continue;
-    PlayerRecord p;
     try {
-      p = league::ReadPlayerRecord(number);
+      player = league::ReadPlayerRecord(number);
     } catch (const std::exception&) {
+      player = PlayerRecord{};
       continue;
     }
-    if (p.TeamCode != team || IsGoalie(p) || p.InjuryReturnMonth != 0 || p.InactiveFlag != 0) continue;
-    out.push_back({i, std::string(p.ShortName.view())});
+    slots.Scratched(kWork, i) = player.TeamCode == team ? 0 : 1;
   }
+  p.GameTeam[kWork] = team;
+  try {
+    CountDressedPlayers(kWork, team);
+  } catch (...) {
+    slots = *kept;
+    p.GameTeam[kWork] = keptGameTeam;
+    throw;
+  }
+  for (int i = 1; i <= 50; ++i) {
+    const PlayerRecord& player = slots.GamePlayers(kWork, i);
+    if (player.TeamCode != team || slots.Scratched(kWork, i) != 0 || player.InjuryReturnMonth != 0 || IsGoalie(player))
+      continue;
+    out.push_back({i, std::string(player.ShortName.view())});
+  }
+  slots = *kept;
+  p.GameTeam[kWork] = keptGameTeam;
   // Ascending by the stored names (binary comparison).
   ExchangePass(out, [](const OpponentSkater& a, const OpponentSkater& b) { return a.name < b.name; });
   return out;

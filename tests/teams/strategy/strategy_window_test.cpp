@@ -16,6 +16,7 @@
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/rules_file.h"
 #include "league/season_date.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -24,6 +25,7 @@
 #include "players/card_entry.h"
 #include "support/test_host.h"
 #include "teams/decisions/roster_decisions.h"
+#include "teams/decisions/roster_pick.h"
 #include "teams/roster/roster_window.h"
 #include "teams/strategy/daily_tab.h"
 #include "teams/strategy/strategy_defaults.h"
@@ -515,4 +517,59 @@ TEST_F(StrategyWindowTest, ShadowOpponentsByNameInTheListsExchangeOrder) {
   EXPECT_EQ(table[2], inUse[1]);
   EXPECT_EQ(table[3], inUse[0]);
   for (std::size_t i = 3; i < inUse.size(); ++i) EXPECT_EQ(table[i + 1], inUse[i]) << i;
+}
+
+// The opponent's skaters are those a load would dress on the league date:
+// a player inside one of his inactive periods, or one set inactive, is not
+// offered; the team slots are left as they were.
+TEST_F(StrategyWindowTest, ShadowListsOfferTheOpponentsSkatersDressedToday) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  Rules().UseTransactionDates = 0;
+  Program().TodayMonth = 7;  // March
+  Program().TodayDay = 10;
+  int opponent = 0;
+  for (int t = 1; t <= MaxTeams && opponent == 0; ++t)
+    if (t != kTeam && Teams().LeagueTeams[t].InUse == 1) opponent = t;
+  ASSERT_NE(opponent, 0);
+  std::vector<PlayerRecord> skaters;
+  for (int i = 1; i <= 50 && skaters.size() < 3; ++i) {
+    const int number = Teams().LeagueTeams[opponent].RosterPlayers[i];
+    if (number < 1) continue;
+    PlayerRecord p = ReadPlayerRecord(number);
+    if (p.TeamCode != opponent || IsGoalie(p) || p.InjuryReturnMonth != 0 || p.InactiveFlag != 0) continue;
+    bool sameName = false;
+    for (const PlayerRecord& q : skaters) sameName = sameName || q.ShortName.view() == p.ShortName.view();
+    if (!sameName) skaters.push_back(p);
+  }
+  ASSERT_EQ(skaters.size(), 3u);
+  skaters[0].InactiveStartMonth[1] = 7;
+  skaters[0].InactiveStartDay[1] = 1;
+  skaters[0].InactiveStopMonth[1] = 7;
+  skaters[0].InactiveStopDay[1] = 10;  // the period's last day is today
+  skaters[1].InactiveFlag = PlayerInactive;
+  WritePlayerRecord(skaters[0]);
+  WritePlayerRecord(skaters[1]);
+  GamePlans(kTeam).ShadowOpponent[1] = static_cast<Integer>(opponent);
+  std::vector<std::vector<Byte>> slots;
+  for (int side = 0; side <= 2; ++side)
+    for (int s = 1; s <= 50; ++s) slots.push_back(Pack(SlotPlayer(side, s)));
+  std::vector<std::string> offered;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    for (int k = 0; k < w.ShadowOffenseList1[1].ListCount(); ++k) offered.push_back(w.ShadowOffenseList1[1].List(k));
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  auto listed = [&](const PlayerRecord& p) {
+    return std::count(offered.begin(), offered.end(), std::string(p.ShortName.view())) > 0;
+  };
+  ASSERT_GT(offered.size(), 1u);
+  EXPECT_FALSE(listed(skaters[0]));
+  EXPECT_FALSE(listed(skaters[1]));
+  EXPECT_TRUE(listed(skaters[2]));
+  std::size_t at = 0;
+  for (int side = 0; side <= 2; ++side)
+    for (int s = 1; s <= 50; ++s) EXPECT_EQ(Pack(SlotPlayer(side, s)), slots[at++]) << side << " " << s;
 }
