@@ -44,9 +44,8 @@ TEST(TeamLimitScale, CapsAtTheGamesMinutesWithAFloorOf07) {
   struct Case {
     double total, minutes, scale;
   };
-  const Case cases[] = {{180, 180, 1.0},       {181, 180, 180.0 / 181}, {257, 180, 180.0 / 257},
-                        {258, 180, 0.7},        {300, 180, 0.7},         {120, 120, 1.0},
-                        {121, 120, 120.0 / 121}, {172, 120, 0.7}};
+  const Case cases[] = {{180, 180, 1.0}, {181, 180, 180.0 / 181}, {257, 180, 180.0 / 257}, {258, 180, 0.7},
+                        {300, 180, 0.7}, {120, 120, 1.0},         {121, 120, 120.0 / 121}, {172, 120, 0.7}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(TeamLimitScale(c.total, c.minutes), c.scale) << c.total;
 }
 
