@@ -573,3 +573,52 @@ TEST_F(StrategyWindowTest, ShadowListsOfferTheOpponentsSkatersDressedToday) {
   for (int side = 0; side <= 2; ++side)
     for (int s = 1; s <= 50; ++s) EXPECT_EQ(Pack(SlotPlayer(side, s)), slots[at++]) << side << " " << s;
 }
+
+// Loading the plan into the window repairs what a plan may lack: a zero zone
+// entry becomes 3, a zero forecheck brings the built-in plan, a zero
+// penalty-kill aggressiveness becomes 1; the rest is shown as stored.
+TEST_F(StrategyWindowTest, LoadingThePlanRepairsItsZeroFields) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  struct Seen {
+    int zoneEntry, forecheck, dzDepth, pkAggressiveness;
+    bool balanced;
+    int startingLine, offZoneLine;
+  } seen{};
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    seen = {w.ZoneEntryScroll.Value(), w.ForecheckScroll.Value(), w.dzDepthScroll.Value(),
+            w.PKdzAggressivenessScroll.Value(), w.BalancedOption.Value(), w.StartingFWDLineList.ListIndex(),
+            w.OffZoneFWDLineList.ListIndex()};
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  plan.ZoneEntry = 0;
+  plan.Forecheck = 6;
+  plan.PkForecheck = 2;
+  plan.DzDepth = 5;
+  plan.PkDzAggressiveness = 0;
+  plan.OffenseSystem = 255;
+  plan.StartingForwardLine = 4;
+  plan.OffZoneFaceoffForwardLine = 0;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(plan.ZoneEntry, 3);
+  EXPECT_EQ(seen.zoneEntry, 3);
+  EXPECT_EQ(seen.forecheck, 6);  // kept: only the zone entry was missing
+  EXPECT_EQ(seen.dzDepth, 5);
+  EXPECT_EQ(plan.PkDzAggressiveness, 1);
+  EXPECT_EQ(seen.pkAggressiveness, 1);
+  EXPECT_TRUE(seen.balanced);  // any system but 1..3
+  EXPECT_EQ(seen.startingLine, 3);  // "FWD 4"
+  EXPECT_EQ(seen.offZoneLine, 0);  // "No Pref"
+
+  plan.PkForecheck = 0;  // a zero forecheck: the built-in plan first
+  plan.DzDepth = 5;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(plan.Forecheck, 4);
+  EXPECT_EQ(plan.PkForecheck, 1);
+  EXPECT_EQ(plan.DzDepth, 3);
+  EXPECT_EQ(seen.forecheck, 4);
+  EXPECT_EQ(seen.dzDepth, 3);
+}
