@@ -622,3 +622,47 @@ TEST_F(StrategyWindowTest, LoadingThePlanRepairsItsZeroFields) {
   EXPECT_EQ(seen.forecheck, 4);
   EXPECT_EQ(seen.dzDepth, 3);
 }
+
+// "Clear All Shadows" asks first; Yes empties all five rows and gives the
+// opponent lists their black on white again.
+TEST_F(StrategyWindowTest, ClearAllShadowsAsksThenEmptiesEveryRow) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  for (int k = 1; k <= 5; ++k)
+    for (int m = 1; m <= 2; ++m) {
+      plan.ShadowTarget(k, m) = static_cast<Byte>(k + m);
+      plan.ShadowPlayer(k, m) = static_cast<Byte>(k);
+    }
+  for (int t = 1; t <= MaxTeams && plan.ShadowOpponent[1] == 0; ++t)
+    if (t != kTeam && Teams().LeagueTeams[t].InUse == 1) plan.ShadowOpponent[1] = static_cast<Integer>(t);
+  ASSERT_NE(plan.ShadowOpponent[1], 0);
+  plan.ShadowOpponent[3] = 0;  // a row without an opponent is cleared too
+  const std::vector<Byte> before = Pack(plan);
+  const std::string question = "Clear all shadows for " + Trim(Teams().LeagueTeams[kTeam].City.view()) + "?";
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    host.answers = {ui::vbNo};
+    ui::Dispatch([&] { w.ClearShadowsCommand.UserClick(); });
+    EXPECT_EQ(Pack(plan), before);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, question);
+    EXPECT_EQ(host.messages.back().title, question);
+    w.ShadowOpponentList[2].SetBackColor(ui::RGB(1, 2, 3));
+    host.answers = {ui::vbYes};
+    ui::Dispatch([&] { w.ClearShadowsCommand.UserClick(); });
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(plan.ShadowOpponent[k], 0) << k;
+      for (int m = 1; m <= 2; ++m) {
+        EXPECT_EQ(plan.ShadowTarget(k, m), 0) << k;
+        EXPECT_EQ(plan.ShadowPlayer(k, m), 0) << k;
+      }
+      EXPECT_EQ(w.ShadowOpponentList[k].BackColor(), ui::RGB(255, 255, 255)) << k;
+      EXPECT_EQ(w.ShadowOpponentList[k].ForeColor(), ui::RGB(0, 0, 0)) << k;
+      EXPECT_EQ(w.ShadowOpponentList[k].ListIndex(), 0) << k;  // "None"
+    }
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+}
