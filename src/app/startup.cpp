@@ -179,7 +179,11 @@ void InstallRosterLinks(const std::string& leaderPicture) {
   teams::RosterHooks& r = teams::RosterLinks();
   r.BackgroundPicture = leaderPicture;
   r.ShowReport = postgame::GameOverLinks().ShowReport;
-  r.RefreshGameScreen = [] { gamescreen::RefreshGameScreen(); };
+  // After the team editor: the team's rink may have changed, then the screen.
+  r.RefreshGameScreen = [] {
+    gamescreen::LoadRinkPicture();
+    gamescreen::RefreshGameScreen();
+  };
   r.FaceoffPending = [] { return engine::Game().IceState.rfind("FACEOFF", 0) == 0; };
   r.ClockNotStarted = [] {
     const engine::GameState& g = engine::Game();

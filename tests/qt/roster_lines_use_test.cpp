@@ -139,9 +139,13 @@ TEST_F(RosterLinesOnScreen, LinesCommandsTabsAndAPlacement) {
   EXPECT_EQ(Cell(w.ForwardLinesGrid, 11, 2), "");
   EXPECT_EQ(Cell(w.ForwardLinesGrid, 12, 2), std::string(99, '-'));
 
-  // The tabs: "Display All Lines" shows on the lines tab only.
+  // The tabs: "Display All Lines" shows on the forward and defence tabs only.
   ASSERT_TRUE(ClickTab(w.Linestab, 3));
   EXPECT_EQ(w.Linestab.Tab(), 3);
+  EXPECT_FALSE(w.DisplayAllLinesCheck.Visible());
+  ASSERT_TRUE(ClickTab(w.Linestab, 1));
+  EXPECT_TRUE(w.DisplayAllLinesCheck.Visible());
+  ASSERT_TRUE(ClickTab(w.Linestab, 2));
   EXPECT_FALSE(w.DisplayAllLinesCheck.Visible());
   ASSERT_TRUE(ClickTab(w.Linestab, 0));
   EXPECT_TRUE(w.DisplayAllLinesCheck.Visible());

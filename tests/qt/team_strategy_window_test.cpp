@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
@@ -116,6 +117,12 @@ TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
     ASSERT_NE(t, nullptr);
     const QRect last = t->visualRect(t->model()->index(g->Rows() - 1, 1));
     EXPECT_LE(last.bottom(), t->viewport()->height() + 1) << g->Name();
+    // The columns share the grid's width: the last one shows its value, with
+    // no scroll bar over it.
+    const QRect right = t->visualRect(t->model()->index(1, g->Cols() - 1));
+    EXPECT_LE(right.left() + right.width() / 2, t->viewport()->width()) << g->Name();
+    EXPECT_FALSE(t->horizontalScrollBar()->isVisible()) << g->Name();
+    EXPECT_FALSE(t->verticalScrollBar()->isVisible()) << g->Name();
   }
   Shot(window, "strategy-lines.png");
 

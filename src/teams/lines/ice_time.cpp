@@ -6,6 +6,7 @@
 
 #include "league/era_file.h"
 #include "league/game_plan.h"
+#include "league/program_state.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 
@@ -43,9 +44,15 @@ void ComputeLineUsage(int team, int slot) {
   Percentages(plan.PenaltyKillUsage, 1, 2, [&](int n, league::Integer v) { u.PenaltyKillUsagePercent(slot, n) = v; });
 }
 
+double TeamLimitScale(double total, double minutes) { return total > minutes ? std::max(0.7, minutes / total) : 1; }
+
 void ComputeEstimatedToi(int team, int slot) {
   if (team < 1 || team > 288) return;
-  if (slot != 1 && slot != 2) slot = 1;
+  if (slot != 1 && slot != 2) {
+    // The roster works on the slot it was given: one it cannot have becomes 1.
+    slot = 1;
+    league::Program().SideSlot = 1;
+  }
   LineUsageState& u = TheLineUsage;
   u.EstimatedToi = {};
   TeamSlotState& s = Slots();
@@ -135,8 +142,8 @@ void ComputeEstimatedToi(int team, int slot) {
     if (!eligible(i) || p.PositionFlags[5] != 0) continue;
     (p.PositionFlags[4] == 1 ? dt : ft) += e[i];
   }
-  const double forwardScale = ft > 180 ? std::max(0.7, 180 / ft) : 1;
-  const double defenceScale = dt > 120 ? std::max(0.7, 120 / dt) : 1;
+  const double forwardScale = TeamLimitScale(ft, 180);
+  const double defenceScale = TeamLimitScale(dt, 120);
   for (int i = 1; i <= 50; ++i) {
     const PlayerRecord& p = s.GamePlayers(slot, i);
     if (eligible(i) && p.PositionFlags[5] == 0)

@@ -25,7 +25,10 @@ void ComputeLineUsage(int team, int slot);
 // the usage percentages (ComputeLineUsage first) and the depth charts, the
 // era's penalty minutes splitting even strength from special teams. Clears
 // the whole table; a team outside 1..288 leaves it alone; a slot other than
-// 1 and 2 reads as 1.
+// 1 and 2 reads as 1, and SideSlot becomes 1.
 void ComputeEstimatedToi(int team, int slot);
+// The factor that brings a group's estimated minutes back to the minutes a
+// game has for it (180 forwards, 120 defence): never below 0.7.
+double TeamLimitScale(double total, double minutes);
 
 }  // namespace teams

@@ -295,7 +295,8 @@ void QVROSTER::SpecialUsageScroll_Change(int index) {
 }
 
 void QVROSTER::Linestab_Click() {
-  DisplayAllLinesCheck.SetVisible(Linestab.Tab() == 0);
+  // "Display All Lines" sizes the forward and the defence grids alike.
+  DisplayAllLinesCheck.SetVisible(Linestab.Tab() == 0 || Linestab.Tab() == 1);
   if (Linestab.Tab() == 4) {
     SetMousePointer(11);
     DisplayDailyGoalieGrid();
@@ -550,7 +551,10 @@ void QVROSTER::DRAFTMENU_Click() {
 
 void QVROSTER::ActiveInactiveMenu_Click() {
   if (!ToggleActiveCommand(PickedPlayer)) return;
+  // The roster keeps its order while one player's status changes.
+  RosterKeepOrder = 1;
   DisplayRoster();
+  RosterKeepOrder = 0;
   if (P().GameInProgress == "Y" && RosterLinks().AutoLineChange) RosterLinks().AutoLineChange(Side());
   DisplayLines();
   DragPicture.SetVisible(false);

@@ -14,6 +14,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/lines/line_usage.h"
+#include "teams/decisions/roster_decisions.h"
 #include "teams/decisions/roster_pick.h"
 #include "teams/strategy/strategy_defaults.h"
 #include "teams/strategy/strategy_texts.h"
@@ -72,6 +73,16 @@ void SetBar(ui::ScrollBar& bar, int value) { bar.SetValue(std::clamp(value, bar.
 void SetList(ui::ComboBox& list, int index) { list.SetListIndex(index >= 0 && index < list.ListCount() ? index : -1); }
 int ListValue(const ui::ComboBox& list) { return std::max(list.ListIndex(), 0); }
 
+// The shadow lists' order: every pair of entries compared both ways round,
+// the pair exchanged when the first sorts before the second. Ascending, and
+// equal names end where this pass leaves them.
+template <class T, class Less>
+void ExchangePass(std::vector<T>& v, Less less) {
+  for (std::size_t a = 0; a < v.size(); ++a)
+    for (std::size_t b = 0; b < v.size(); ++b)
+      if (less(v[a], v[b])) std::swap(v[a], v[b]);
+}
+
 // An opponent's skaters as the shadow lists show them, read from the
 // league files into the window's own table: no team slot or shared table
 // of the league changes.
@@ -83,20 +94,46 @@ std::vector<OpponentSkater> ReadOpponentSkaters(int team) {
   std::vector<OpponentSkater> out;
   if (!league::IsTeamNumber(team)) return out;
   const league::TeamRecord& t = league::Teams().LeagueTeams[team];
+  // The opponent's dressing for the league date is worked out as a load
+  // would, in team slot 2, and every slot is then put back as it was: the
+  // teams in hand and the opponent's plan stay as they are.
+  constexpr int kWork = 2;
+  TeamSlotState& slots = Slots();
+  const auto kept = std::make_unique<TeamSlotState>(slots);
+  league::ProgramState& p = P();
+  const int keptGameTeam = p.GameTeam[kWork];
   for (int i = 1; i <= 50; ++i) {
+    PlayerRecord& player = slots.GamePlayers(kWork, i);
+    player = PlayerRecord{};
+    slots.Scratched(kWork, i) = 1;
     const int number = t.RosterPlayers[i];
     if (number < 1 || number > 30000) continue;
-    PlayerRecord p;
     try {
-      p = league::ReadPlayerRecord(number);
+      player = league::ReadPlayerRecord(number);
     } catch (const std::exception&) {
+      player = PlayerRecord{};
       continue;
     }
-    if (p.TeamCode != team || IsGoalie(p) || p.InjuryReturnMonth != 0 || p.InactiveFlag != 0) continue;
-    out.push_back({i, std::string(p.ShortName.view())});
+    slots.Scratched(kWork, i) = player.TeamCode == team ? 0 : 1;
   }
+  p.GameTeam[kWork] = team;
+  try {
+    CountDressedPlayers(kWork, team);
+  } catch (...) {
+    slots = *kept;
+    p.GameTeam[kWork] = keptGameTeam;
+    throw;
+  }
+  for (int i = 1; i <= 50; ++i) {
+    const PlayerRecord& player = slots.GamePlayers(kWork, i);
+    if (player.TeamCode != team || slots.Scratched(kWork, i) != 0 || player.InjuryReturnMonth != 0 || IsGoalie(player))
+      continue;
+    out.push_back({i, std::string(player.ShortName.view())});
+  }
+  slots = *kept;
+  p.GameTeam[kWork] = keptGameTeam;
   // Ascending by the stored names (binary comparison).
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  ExchangePass(out, [](const OpponentSkater& a, const OpponentSkater& b) { return a.name < b.name; });
   return out;
 }
 
@@ -133,15 +170,9 @@ void OpenTeamStrategy(int team, int slot, StrategyOpener, int tab) {
   p.CurrentTeam = team;
   p.SideSlot = slot;
   QVTEAMSTRATEGY& w = TeamStrategyWindow();
-  if (tab >= StrategiesTab && tab <= ShadowTab) {
-    Setup().PairUsageOption = static_cast<league::Byte>(tab);
-    if (w.Loaded()) {
-      // The opener's choice of tab is already in the setup: no save for it.
-      w.TabSetByProgram = true;
-      w.SSTab1.SetTab(tab);
-      w.TabSetByProgram = false;
-    }
-  }
+  // The opener's tab is the one the window opens on when it is first
+  // loaded; once loaded, the window keeps the tab it showed last.
+  if (tab >= StrategiesTab && tab <= ShadowTab) Setup().PairUsageOption = static_cast<league::Byte>(tab);
   w.Show(ui::vbModal);
 }
 
@@ -346,6 +377,8 @@ void QVTEAMSTRATEGY::LayOut() {
     s.g.SetFixedRows(1);
     s.g.SetFixedCols(1);
     s.g.SetFontSize(8);
+    // Sized to every row and column: nothing to scroll to.
+    s.g.SetScrollBars(ui::flexScrollBarNone);
     OnTab(s.g, LineStrategyTab, 120, s.y, 9000, 300.0 * s.rows);
   }
   LinesGrid.Click = [this] { LinesGrid_Click(); };
@@ -552,9 +585,12 @@ void QVTEAMSTRATEGY::Form_Activate() {
   OpponentTeamTable.assign(1, 0);
   for (int n = 1; n <= league::MaxTeams; ++n)
     if (n != Team() && league::Teams().LeagueTeams[n].InUse == 1) OpponentTeamTable.push_back(n);
-  std::stable_sort(OpponentTeamTable.begin() + 1, OpponentTeamTable.end(), [](int a, int b) {
-    return league::Teams().LeagueTeams[a].City.view() < league::Teams().LeagueTeams[b].City.view();
-  });
+  // By name: each position takes, in turn, every later team whose name sorts before its own.
+  for (std::size_t i = 1; i < OpponentTeamTable.size(); ++i)
+    for (std::size_t j = i + 1; j < OpponentTeamTable.size(); ++j)
+      if (league::Teams().LeagueTeams[OpponentTeamTable[j]].City.view() <
+          league::Teams().LeagueTeams[OpponentTeamTable[i]].City.view())
+        std::swap(OpponentTeamTable[i], OpponentTeamTable[j]);
   ShadowListsFilling = 1;
   for (int k = 1; k <= 5; ++k) {
     ui::ComboBox& l = ShadowOpponentList[k];
@@ -728,7 +764,7 @@ void QVTEAMSTRATEGY::Command3_Click() { Hide(); }
 
 void QVTEAMSTRATEGY::SSTab1_Click() {
   Setup().PairUsageOption = static_cast<league::Byte>(SSTab1.Tab());
-  if (Loaded() && !TabSetByProgram) league::SaveSetupRecord();
+  league::SaveSetupRecord();
 }
 
 void QVTEAMSTRATEGY::SetOffenseLabel() {
@@ -854,8 +890,9 @@ void QVTEAMSTRATEGY::DisplayCoach() {
   widths(PKLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.05, 0.15, 0.12});
   for (ui::Grid* g : {&LinesGrid, &PPLinesGrid, &PKLinesGrid}) {
     g->Clear();
-    // The rows and a margin for the frame, so that no row scrolls away.
-    double h = 200;
+    // The rows and the frame: 20 units in the design's toolkit, two
+    // one-pixel borders (40 twips) here.
+    double h = 40;
     for (int r = 0; r < g->Rows(); ++r) h += g->RowHeight(r);
     g->SetHeight(h);
     g->SetBackColorBkg(TeamNameLabel.BackColor());
@@ -920,7 +957,7 @@ void QVTEAMSTRATEGY::DisplayShadowAssignments() {
     const PlayerRecord& p = SlotPlayer(side, i);
     if (p.TeamCode == P().GameTeam[static_cast<std::size_t>(side)] && !IsGoalie(p)) own.push_back(i);
   }
-  std::stable_sort(own.begin(), own.end(), [&](int a, int b) {
+  ExchangePass(own, [&](int a, int b) {
     return SlotPlayer(side, a).ShortName.view() < SlotPlayer(side, b).ShortName.view();
   });
   ShadowOwnSlots.fill(0);

@@ -66,9 +66,6 @@ class QVTEAMSTRATEGY : public ui::Form {
   // Per-line strategies from the forwards now in each unit.
   void DefaultLineStrategy();
 
-  // SSTab1 is being turned by the opener, not by the user.
-  bool TabSetByProgram = false;
-
   // Outside the tabs.
   ui::CommandButton SaveCommand{*this, "SaveCommand"};
   ui::CommandButton Command3{*this, "Command3"};  // Cancel

@@ -224,9 +224,13 @@ TEST_F(LineEditingTest, LineGridsShowSpotsRanksAndRepairs) {
   F(2, 11) = 2;  // a penalty-kill centre: stays, hidden by the filler
   F(3, 22) = 2;  // a three-man forward 2... spot 2 is erased
   F(4, 5) = 7;   // out of range: erased
+  F(5, 3) = 3;   // the top forward spot stays
+  F(6, 4) = 4;   // one past it: erased
+  D(6, 1) = 3;   // one past the top defence spot: erased
   D(3, 7) = 2;
   SlotPlayer(kSide, 1).ExtraAttackerRank = 15;
   SlotPlayer(kSide, 2).ShootoutRank = 16;  // erased
+  SlotPlayer(kSide, 3).ShootoutRank = 1;   // the last rank shows in row 15
   const LineGridSet g = BuildLineGrids(kSide, 1, Text);
   EXPECT_EQ(g.ForwardLines[0][2], "Center");
   EXPECT_EQ(g.ForwardLines[2][0], "Line 2");
@@ -235,10 +239,16 @@ TEST_F(LineEditingTest, LineGridsShowSpotsRanksAndRepairs) {
   EXPECT_EQ(F(2, 11), 2);
   EXPECT_EQ(F(3, 22), 0);
   EXPECT_EQ(F(4, 5), 0);
+  EXPECT_EQ(F(5, 3), 3);
+  EXPECT_EQ(g.ForwardLines[3][3], "p5o");
+  EXPECT_EQ(F(6, 4), 0);
+  EXPECT_EQ(D(6, 1), 0);
   EXPECT_EQ(g.DefenseLines[7][2], "p3o");  // power-play points show offence
   EXPECT_EQ(g.Even3Defense[1][2], "*** ");
   EXPECT_EQ(g.ExtraAttacker[1][1], "p1o");
   EXPECT_EQ(SlotPlayer(kSide, 2).ShootoutRank, 0);
+  EXPECT_EQ(g.ShootOut[15][1], "p3o");
+  EXPECT_EQ(SlotPlayer(kSide, 3).ShootoutRank, 1);
 
   SlotPlayer(kSide, 2).DepthC = 10;
   SlotPlayer(kSide, 3).DepthDef = 1;

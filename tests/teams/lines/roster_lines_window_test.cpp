@@ -97,8 +97,21 @@ TEST_F(RosterLinesWindowTest, UsageBarsKeepTheirRules) {
     league::GamePlan& plan = league::GamePlans(1);
     const int weights[] = {10, 5, 4, 3};
     for (int k = 1; k <= 4; ++k) plan.LineUsage[k] = static_cast<league::Byte>(weights[k - 1]);
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.RosterOptionA = 1;  // photos
     ui::Dispatch([&] { w.LineUsageCheck.UserClick(); });
+    EXPECT_EQ(setup.RosterOptionB, 1);
+    EXPECT_EQ(setup.RosterOptionA, 0);
+    EXPECT_TRUE(w.LineupStrategyBox.Visible());
+    // Stored at once: the setup file holds the choice.
+    setup.RosterOptionB = 0;
+    league::LoadSetupRecord();
     EXPECT_EQ(league::Settings().ProgramSetup.RosterOptionB, 1);
+    EXPECT_EQ(league::Settings().ProgramSetup.RosterOptionA, 0);
+    ui::Dispatch([&] { w.LineUsageCheck.UserClick(); });
+    EXPECT_EQ(league::Settings().ProgramSetup.RosterOptionB, 0);
+    EXPECT_FALSE(w.LineupStrategyBox.Visible());
+    ui::Dispatch([&] { w.LineUsageCheck.UserClick(); });
     w.DisplayLineUsageBox();
     EXPECT_EQ(w.LineUsageScroll[1].Value(), 10);
     EXPECT_EQ(w.LineUsagePct[1].Caption(), "45%");

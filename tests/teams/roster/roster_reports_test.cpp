@@ -196,3 +196,22 @@ TEST_F(RosterReportsTest, RosterReportPrintsTheGridAndTheSalaryOnTheStatusTab) {
   EXPECT_EQ(lines[3], "Vandersloot,Alexandr" + std::string("LW C  ") + "   12           900");
   EXPECT_EQ(lines[5], std::string(39, ' ') + "Team Salary: 900,000");
 }
+
+// Every heading of the width table, and one the table does not name: each
+// cell is a 16-character text, so its kept width is the heading's.
+TEST_F(RosterReportsTest, RosterReportColumnWidthsByHeading) {
+  Named(1, "Al", "Ek", {1});
+  const std::pair<const char*, int> widths[] = {
+      {"Current Lines", 14}, {"T-Shoot%", 12}, {"T-Save%", 12},   {"PDO", 12},        {"Corsi", 12},
+      {"Corsi Rel", 12},     {"Fenwick", 12},  {"Fenwick Rel", 12}, {"Replay TOI", 11}, {"Real TOI", 11},
+      {"Value", 11},         {"Consec", 10},   {"PROD", 8},       {"TOI/G", 7},       {"P-Shot", 7},
+      {"Lines", 7},          {"Sport", 6},     {"Start", 14},     {"End", 14},        {"Inj Return", 14},
+      {"Injury", 14},        {"Salary Value", 14}, {"Salary", 14}, {"GP", 5}};
+  const std::string cell = "abcdefghijklmnop";
+  for (auto [heading, width] : widths) {
+    GridTexts grid = {{"", "", "Name", "Pos", heading}, {"1", "", "Ek", "LW", cell}};
+    const std::vector<std::string> lines = RosterReportLines(kTeam, kSide, grid, false);
+    ASSERT_EQ(lines.size(), 4u) << heading;
+    EXPECT_EQ(lines[3], "Ek,Al" + std::string(15, ' ') + "LW    " + cell.substr(cell.size() - width)) << heading;
+  }
+}

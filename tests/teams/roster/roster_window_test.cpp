@@ -828,4 +828,34 @@ TEST_F(RosterWindowTest, ARememberedNameColumnSortsThroughTheHeaderClick) {
   });
 }
 
+// Active/Inactive redraws the roster without sorting it again by the
+// remembered heading: the rows stay in the order the redraw lists them.
+TEST_F(RosterWindowTest, ATogglesRedrawKeepsTheRowsUnsorted) {
+  Open([&](QVROSTER& w) {
+    auto order = [&] {
+      std::vector<int> slots;
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r) slots.push_back(w.RosterSlotTable[static_cast<std::size_t>(r)]);
+      return slots;
+    };
+    league::Settings().ProgramSetup.SetupBoxOptions[teams::SkatersTab] = 4;  // games, highest first
+    w.LastSortColumn = 0;
+    w.DisplayRoster();
+    const std::vector<int> sorted = order();
+    std::vector<double> games = Column(w.RosterGrid, 4);
+    ASSERT_TRUE(std::is_sorted(games.rbegin(), games.rend()));
+    w.RosterKeepOrder = 1;
+    w.DisplayRoster();
+    w.RosterKeepOrder = 0;
+    const std::vector<int> kept = order();
+    ASSERT_NE(kept, sorted);  // the demo roster is not listed by games already
+
+    w.DisplayRoster();
+    const int slot = w.RosterSlotTable[1];
+    league::Program().SelectedPlayer = slot;
+    w.ActiveInactiveMenu_Click();
+    EXPECT_EQ(teams::Slots().Scratched(1, slot), 1);
+    EXPECT_EQ(order(), kept);
+    EXPECT_EQ(w.RosterKeepOrder, 0);
+  });
+}
 }  // namespace

@@ -124,6 +124,11 @@ TEST(LineStrategy, DefensiveZoneAggressiveness) {
   EXPECT_EQ(LineStrategyFor(11, Line(2, 66, 55)).LineDzAggressiveness, 1);  // 0.875
   EXPECT_EQ(LineStrategyFor(1, Line(3, 0, 0)).LineDzAggressiveness, -1);    // clamped
   EXPECT_EQ(LineStrategyFor(1, Line(3, 100, 100)).LineDzAggressiveness, 1);
+  // Halves go to the even neighbour: 0.5 and -0.5 both store 0.
+  EXPECT_EQ(LineStrategyFor(1, Line(3, 60, 58)).LineDzAggressiveness, 0);  // 0 + 18 / 36
+  EXPECT_EQ(LineStrategyFor(1, Line(3, 60, 59)).LineDzAggressiveness, 1);  // 0.53
+  EXPECT_EQ(LineStrategyFor(1, Line(3, 42, 90)).LineDzAggressiveness, 0);  // -18 / 36
+  EXPECT_EQ(LineStrategyFor(1, Line(3, 41, 90)).LineDzAggressiveness, -1);  // -0.53
 }
 
 TEST(LineStrategy, OffensiveSystem) {

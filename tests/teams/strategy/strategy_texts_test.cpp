@@ -55,12 +55,17 @@ TEST(StrategyTexts, ClickCycles) {
     bool pk;
     int to;
   };
-  const Case cases[] = {{3, true, 1}, {0, true, 1}, {0, false, 1}, {7, false, 1}, {255, false, 1}, {2, true, 3}};
+  // Each cycle's top and one past it.
+  const Case cases[] = {{3, true, 1},  {0, true, 1},     {0, false, 1}, {6, false, 7},
+                        {7, false, 1}, {255, false, 1}, {2, true, 3},  {1, true, 2}};
   for (const Case& c : cases) EXPECT_EQ(NextLineForecheck(c.from, c.pk), c.to) << c.from << " " << c.pk;
+  EXPECT_EQ(NextLineSystem(2), 3);
   EXPECT_EQ(NextLineSystem(3), 0);
   EXPECT_EQ(NextLineSystem(0), 1);
+  EXPECT_EQ(NextLineDzAggressiveness(1), 2);
   EXPECT_EQ(NextLineDzAggressiveness(2), -2);
   EXPECT_EQ(NextLineDzAggressiveness(-2), -1);
+  EXPECT_EQ(NextLineDzAggressiveness(-5), -4);  // below the cycle: one step up
 }
 
 TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {

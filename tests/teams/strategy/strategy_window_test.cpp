@@ -16,6 +16,7 @@
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/rules_file.h"
 #include "league/season_date.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -24,6 +25,7 @@
 #include "players/card_entry.h"
 #include "support/test_host.h"
 #include "teams/decisions/roster_decisions.h"
+#include "teams/decisions/roster_pick.h"
 #include "teams/roster/roster_window.h"
 #include "teams/strategy/daily_tab.h"
 #include "teams/strategy/strategy_defaults.h"
@@ -397,14 +399,32 @@ TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
   };
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
   EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, DailyDressedTab);  // the tab last shown
-  // The roster's Daily Dressed menu opens the daily tab whatever was shown last.
+  // Once loaded, the window keeps the tab it showed last: the roster's Daily
+  // Dressed menu stores its tab for the next first showing only.
   host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
     auto& w = static_cast<QVTEAMSTRATEGY&>(form);
-    EXPECT_EQ(w.SSTab1.Tab(), DailyDressedTab);
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(StrategiesTab); });
     ui::Dispatch([&] { w.Command3.UserClick(); });
   };
-  Settings().ProgramSetup.PairUsageOption = 0;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  int shown = -1;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    shown = w.SSTab1.Tab();
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
+  EXPECT_EQ(shown, StrategiesTab);
+  EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, DailyDressedTab);
+  // A window loaded afresh opens on it, and the tab's selection is stored at once.
+  ResetTeamStrategyWindow();
+  Settings().ProgramSetup.PairUsageOption = StrategiesTab;
+  SaveSetupRecord();
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
+  EXPECT_EQ(shown, DailyDressedTab);
+  Settings().ProgramSetup.PairUsageOption = StrategiesTab;
+  LoadSetupRecord();
+  EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, DailyDressedTab);
 }
 
 TEST_F(StrategyWindowTest, LineStrategyGridsShowUnitsRatingsAndValueTexts) {
@@ -462,6 +482,186 @@ TEST_F(StrategyWindowTest, LineStrategyGridsShowUnitsRatingsAndValueTexts) {
     EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 4), "5.3");  // (70 + 90) / 30
     EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 6), "0-1");
     EXPECT_EQ(w.PKLinesGrid.TextMatrix(1, 7), "1");
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+}
+
+// The opponents are listed by name: each position in turn takes every later
+// team whose name sorts before its own, so of two teams of one name the
+// later-numbered may come first.
+TEST_F(StrategyWindowTest, ShadowOpponentsByNameInTheListsExchangeOrder) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  std::vector<int> inUse;
+  for (int t = 1; t <= MaxTeams; ++t)
+    if (t != kTeam && Teams().LeagueTeams[t].InUse == 1) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 4u);
+  Teams().LeagueTeams[inUse[0]].City = "Bay";
+  Teams().LeagueTeams[inUse[1]].City = "Bay";
+  Teams().LeagueTeams[inUse[2]].City = "Ash";
+  for (std::size_t i = 3; i < inUse.size(); ++i)
+    Teams().LeagueTeams[inUse[i]].City = "Cove " + std::to_string(100 + i);
+  std::vector<int> table;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    table = w.OpponentTeamTable;
+    EXPECT_EQ(w.ShadowOpponentList[1].List(1), std::string(Teams().LeagueTeams[inUse[2]].City.view()));
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  ASSERT_EQ(table.size(), inUse.size() + 1);
+  EXPECT_EQ(table[0], 0);  // "None"
+  EXPECT_EQ(table[1], inUse[2]);
+  EXPECT_EQ(table[2], inUse[1]);
+  EXPECT_EQ(table[3], inUse[0]);
+  for (std::size_t i = 3; i < inUse.size(); ++i) EXPECT_EQ(table[i + 1], inUse[i]) << i;
+}
+
+// The opponent's skaters are those a load would dress on the league date:
+// a player inside one of his inactive periods, or one set inactive, is not
+// offered; the team slots are left as they were.
+TEST_F(StrategyWindowTest, ShadowListsOfferTheOpponentsSkatersDressedToday) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  Rules().UseTransactionDates = 0;
+  Program().TodayMonth = 7;  // March
+  Program().TodayDay = 10;
+  int opponent = 0;
+  for (int t = 1; t <= MaxTeams && opponent == 0; ++t)
+    if (t != kTeam && Teams().LeagueTeams[t].InUse == 1) opponent = t;
+  ASSERT_NE(opponent, 0);
+  std::vector<PlayerRecord> skaters;
+  for (int i = 1; i <= 50 && skaters.size() < 3; ++i) {
+    const int number = Teams().LeagueTeams[opponent].RosterPlayers[i];
+    if (number < 1) continue;
+    PlayerRecord p = ReadPlayerRecord(number);
+    if (p.TeamCode != opponent || IsGoalie(p) || p.InjuryReturnMonth != 0 || p.InactiveFlag != 0) continue;
+    bool sameName = false;
+    for (const PlayerRecord& q : skaters) sameName = sameName || q.ShortName.view() == p.ShortName.view();
+    if (!sameName) skaters.push_back(p);
+  }
+  ASSERT_EQ(skaters.size(), 3u);
+  skaters[0].InactiveStartMonth[1] = 7;
+  skaters[0].InactiveStartDay[1] = 1;
+  skaters[0].InactiveStopMonth[1] = 7;
+  skaters[0].InactiveStopDay[1] = 10;  // the period's last day is today
+  skaters[1].InactiveFlag = PlayerInactive;
+  WritePlayerRecord(skaters[0]);
+  WritePlayerRecord(skaters[1]);
+  GamePlans(kTeam).ShadowOpponent[1] = static_cast<Integer>(opponent);
+  std::vector<std::vector<Byte>> slots;
+  for (int side = 0; side <= 2; ++side)
+    for (int s = 1; s <= 50; ++s) slots.push_back(Pack(SlotPlayer(side, s)));
+  std::vector<std::string> offered;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    for (int k = 0; k < w.ShadowOffenseList1[1].ListCount(); ++k) offered.push_back(w.ShadowOffenseList1[1].List(k));
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  auto listed = [&](const PlayerRecord& p) {
+    return std::count(offered.begin(), offered.end(), std::string(p.ShortName.view())) > 0;
+  };
+  ASSERT_GT(offered.size(), 1u);
+  EXPECT_FALSE(listed(skaters[0]));
+  EXPECT_FALSE(listed(skaters[1]));
+  EXPECT_TRUE(listed(skaters[2]));
+  std::size_t at = 0;
+  for (int side = 0; side <= 2; ++side)
+    for (int s = 1; s <= 50; ++s) EXPECT_EQ(Pack(SlotPlayer(side, s)), slots[at++]) << side << " " << s;
+}
+
+// Loading the plan into the window repairs what a plan may lack: a zero zone
+// entry becomes 3, a zero forecheck brings the built-in plan, a zero
+// penalty-kill aggressiveness becomes 1; the rest is shown as stored.
+TEST_F(StrategyWindowTest, LoadingThePlanRepairsItsZeroFields) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  struct Seen {
+    int zoneEntry, forecheck, dzDepth, pkAggressiveness;
+    bool balanced;
+    int startingLine, offZoneLine;
+  } seen{};
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    seen = {w.ZoneEntryScroll.Value(), w.ForecheckScroll.Value(), w.dzDepthScroll.Value(),
+            w.PKdzAggressivenessScroll.Value(), w.BalancedOption.Value(), w.StartingFWDLineList.ListIndex(),
+            w.OffZoneFWDLineList.ListIndex()};
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  plan.ZoneEntry = 0;
+  plan.Forecheck = 6;
+  plan.PkForecheck = 2;
+  plan.DzDepth = 5;
+  plan.PkDzAggressiveness = 0;
+  plan.OffenseSystem = 255;
+  plan.StartingForwardLine = 4;
+  plan.OffZoneFaceoffForwardLine = 0;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(plan.ZoneEntry, 3);
+  EXPECT_EQ(seen.zoneEntry, 3);
+  EXPECT_EQ(seen.forecheck, 6);  // kept: only the zone entry was missing
+  EXPECT_EQ(seen.dzDepth, 5);
+  EXPECT_EQ(plan.PkDzAggressiveness, 1);
+  EXPECT_EQ(seen.pkAggressiveness, 1);
+  EXPECT_TRUE(seen.balanced);  // any system but 1..3
+  EXPECT_EQ(seen.startingLine, 3);  // "FWD 4"
+  EXPECT_EQ(seen.offZoneLine, 0);  // "No Pref"
+
+  plan.PkForecheck = 0;  // a zero forecheck: the built-in plan first
+  plan.DzDepth = 5;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(plan.Forecheck, 4);
+  EXPECT_EQ(plan.PkForecheck, 1);
+  EXPECT_EQ(plan.DzDepth, 3);
+  EXPECT_EQ(seen.forecheck, 4);
+  EXPECT_EQ(seen.dzDepth, 3);
+}
+
+// "Clear All Shadows" asks first; Yes empties all five rows and gives the
+// opponent lists their black on white again.
+TEST_F(StrategyWindowTest, ClearAllShadowsAsksThenEmptiesEveryRow) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  for (int k = 1; k <= 5; ++k)
+    for (int m = 1; m <= 2; ++m) {
+      plan.ShadowTarget(k, m) = static_cast<Byte>(k + m);
+      plan.ShadowPlayer(k, m) = static_cast<Byte>(k);
+    }
+  for (int t = 1; t <= MaxTeams && plan.ShadowOpponent[1] == 0; ++t)
+    if (t != kTeam && Teams().LeagueTeams[t].InUse == 1) plan.ShadowOpponent[1] = static_cast<Integer>(t);
+  ASSERT_NE(plan.ShadowOpponent[1], 0);
+  plan.ShadowOpponent[3] = 0;  // a row without an opponent is cleared too
+  const std::vector<Byte> before = Pack(plan);
+  const std::string question = "Clear all shadows for " + Trim(Teams().LeagueTeams[kTeam].City.view()) + "?";
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    host.answers = {ui::vbNo};
+    ui::Dispatch([&] { w.ClearShadowsCommand.UserClick(); });
+    EXPECT_EQ(Pack(plan), before);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, question);
+    EXPECT_EQ(host.messages.back().title, question);
+    w.ShadowOpponentList[2].SetBackColor(ui::RGB(1, 2, 3));
+    host.answers = {ui::vbYes};
+    ui::Dispatch([&] { w.ClearShadowsCommand.UserClick(); });
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(plan.ShadowOpponent[k], 0) << k;
+      for (int m = 1; m <= 2; ++m) {
+        EXPECT_EQ(plan.ShadowTarget(k, m), 0) << k;
+        EXPECT_EQ(plan.ShadowPlayer(k, m), 0) << k;
+      }
+      EXPECT_EQ(w.ShadowOpponentList[k].BackColor(), ui::RGB(255, 255, 255)) << k;
+      EXPECT_EQ(w.ShadowOpponentList[k].ForeColor(), ui::RGB(0, 0, 0)) << k;
+      EXPECT_EQ(w.ShadowOpponentList[k].ListIndex(), 0) << k;  // "None"
+    }
     ui::Dispatch([&] { w.Command3.UserClick(); });
   };
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
