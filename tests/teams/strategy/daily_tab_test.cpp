@@ -221,6 +221,27 @@ TEST_F(DailyTabTest, AvailabilityCountsAndOrder) {
   EXPECT_EQ(DailyPositionText(f), "F");
 }
 
+TEST_F(DailyTabTest, DisplayOrderAddsEachFlagsBandToTheGames) {
+  // Keys one apart across the bands: games + 100 (LW), 200 (C), 300 (RW),
+  // 1000 (D), 2000 (G). Slots are given against the expected order, so only
+  // the sort puts them right, and a band's value one off swaps a pair.
+  struct Row {
+    int flag, games;
+  };
+  const Row rows[] = {{1, 150}, {2, 51},    // 250 < 251
+                      {2, 60},  {1, 161},   // 260 < 261
+                      {2, 139}, {3, 40},    // 339 < 340
+                      {3, 41},  {2, 142},   // 341 < 342
+                      {4, 0},   {1, 255},   // 1000, 355
+                      {5, 0},   {4, 255}};  // 2000, 1255
+  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+    PlayerRecord& p = Player(i + 1);
+    p.PositionFlags[rows[i].flag] = 1;
+    p.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(rows[i].games);
+  }
+  EXPECT_EQ(DailyDisplayOrder(kSide, kTeam), (std::vector<int>{11, 12, 9, 10, 8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
 TEST_F(DailyTabTest, LineSetMismatchLists) {
   PlayerRecord& inSet = Player(1);
   inSet.LineSetDefensePositions(2, 7) = 1;  // line set 2 through the defence table only
