@@ -30,6 +30,17 @@ void ForEachTeamGame(int team, F&& f) {
   }
 }
 
+// Any schedule record of the team on the date, whatever its status.
+bool HasScheduleRecordOn(int team, int seasonMonth, int day) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (int g = 1; g <= s.ScheduleCount && league::GameTable::InRange(g); ++g) {
+    const league::GameRecord& r = s.Schedule[g];
+    if ((r.Team[1] == team || r.Team[2] == team) && league::SeasonMonthOf(r.Month) == seasonMonth && r.Day == day)
+      return true;
+  }
+  return false;
+}
+
 bool InLineSet(const PlayerRecord& p, int lineSet) {
   if (lineSet < 1 || lineSet > 5) return false;
   for (int n = 1; n <= 30; ++n)
@@ -198,14 +209,16 @@ bool ScratchForDate(ScratchDateList& dates, Integer key, int team) {
     for (int j = i + 1; j <= 100; ++j)
       if (dates[j] != 0 && dates[j] == dates[i]) dates[j] = 0;
   if (ScratchOn(dates, key)) return true;
-  // The first stale entry (a date without a game of the team) takes the key.
+  // Every stale entry (a date without any schedule record of the team, a
+  // deleted game's included) takes the key.
+  bool written = false;
   for (int j = 1; j <= 100; ++j) {
-    if (!TeamPlaysOn(team, dates[j] / 100, dates[j] % 100)) {
+    if (!HasScheduleRecordOn(team, dates[j] / 100, dates[j] % 100)) {
       dates[j] = key;
-      return true;
+      written = true;
     }
   }
-  return false;
+  return written;
 }
 
 void DressAllOn(int sideSlot, int team, Integer key) {

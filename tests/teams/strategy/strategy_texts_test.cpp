@@ -77,6 +77,9 @@ TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {
   EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(3)), 2020);
   EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(10)), 2019);
   EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(1)), 2020);
+  // December is the season's last month of its first year, August of its second.
+  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(12)), 2019);
+  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(8)), 2020);
 
   struct Limit {
     const char* text;
