@@ -1,8 +1,8 @@
 // The general manager's goalie phase: rest goalies who have started more
 // than their share, then dress or scratch one at a time until the side
 // dresses as many goalies as the league allows. The day's starting goalie
-// (DailyGoalie of the plan) is never rested or scratched during a game and
-// is the first one dressed.
+// (DailyGoalie of the plan) is never rested during a game and is the first
+// one dressed.
 #include <algorithm>
 
 #include "league/dice.h"
@@ -81,10 +81,11 @@ double ScratchGoalieScore(const PlayerRecord& p, int slot, int raw, int starter)
     int d = RandomInt(10);
     if (t.base + t.weight * r * target > nowShare && games3 > t.games + d) s *= 0.5;
   }
+  // The day's starter drops to 0 before the always-active step, so a goalie
+  // the user keeps in still goes ahead of him.
+  if (starter == slot) s = 0;
   if (p.AlwaysActiveWhenAvailable == 0) s += 10000;
   if (p.AlwaysActiveWhenAvailable == 1) s *= 0.01;
-  // The day's starter last, so the +10000 above never makes him the one scratched.
-  if (starter == slot) s = 0;
   return s;
 }
 

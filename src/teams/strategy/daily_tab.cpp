@@ -30,6 +30,17 @@ void ForEachTeamGame(int team, F&& f) {
   }
 }
 
+// Any schedule record of the team on the date, whatever its status.
+bool HasScheduleRecordOn(int team, int seasonMonth, int day) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (int g = 1; g <= s.ScheduleCount && league::GameTable::InRange(g); ++g) {
+    const league::GameRecord& r = s.Schedule[g];
+    if ((r.Team[1] == team || r.Team[2] == team) && league::SeasonMonthOf(r.Month) == seasonMonth && r.Day == day)
+      return true;
+  }
+  return false;
+}
+
 bool InLineSet(const PlayerRecord& p, int lineSet) {
   if (lineSet < 1 || lineSet > 5) return false;
   for (int n = 1; n <= 30; ++n)
@@ -133,8 +144,8 @@ DressedCounts CountDressedOn(int sideSlot, int team, int m, int d) {
 
 std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit, bool afterClick) {
   std::string caption = text + " " + std::to_string(count);
-  // The recount after a click compares with the limit as it stands, 99 included.
-  offLimit = count != limit && (afterClick || limit != 99);
+  // 99 means no limit: no count breaks it, after a click as after a redraw.
+  offLimit = count != limit && limit != 99;
   if (offLimit) caption += afterClick ? "  Max-" + std::to_string(limit) : " (Max-" + std::to_string(limit) + ")";
   return caption;
 }
@@ -198,14 +209,16 @@ bool ScratchForDate(ScratchDateList& dates, Integer key, int team) {
     for (int j = i + 1; j <= 100; ++j)
       if (dates[j] != 0 && dates[j] == dates[i]) dates[j] = 0;
   if (ScratchOn(dates, key)) return true;
-  // The first stale entry (a date without a game of the team) takes the key.
+  // Every stale entry (a date without any schedule record of the team, a
+  // deleted game's included) takes the key.
+  bool written = false;
   for (int j = 1; j <= 100; ++j) {
-    if (!TeamPlaysOn(team, dates[j] / 100, dates[j] % 100)) {
+    if (!HasScheduleRecordOn(team, dates[j] / 100, dates[j] % 100)) {
       dates[j] = key;
-      return true;
+      written = true;
     }
   }
-  return false;
+  return written;
 }
 
 void DressAllOn(int sideSlot, int team, Integer key) {

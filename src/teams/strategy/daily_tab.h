@@ -48,9 +48,9 @@ struct DressedCounts {
 // on it and available.
 DressedCounts CountDressedOn(int sideSlot, int team, int seasonMonth, int day);
 // "Goalies 2", or "Goalies 1 (Max-2)" when the count is not the limit (the
-// recount after a status click writes "Goalies 1  Max-2", and there a limit
-// of 99 counts like any other; the display takes 99 as no limit). `offLimit`
-// tells whether the label goes red.
+// recount after a status click writes "Goalies 1  Max-2"). A limit of 99 is
+// no limit: nothing to exceed, never red. `offLimit` tells whether the label
+// goes red.
 std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit,
                                 bool afterClick = false);
 
@@ -67,9 +67,9 @@ std::string DailyPositionText(const league::PlayerRecord& p);
 int TotActiveGames(int team, const league::PlayerRecord& p, int seasonMonth, int day);
 
 // A scratch for a date by the grid: the key goes into a free entry; a full
-// list first frees repeated keys, then gives the first date without a game
-// of the team to the key. False when every entry is a game date of the team:
-// the player stays dressed.
+// list first frees repeated keys, then gives every entry whose date has no
+// schedule record of the team to the key. False when every entry is such a
+// date of the team: the player stays dressed.
 bool ScratchForDate(ScratchDateList& dates, league::Integer key, int team);
 // The bulk commands, on the team's players only. They return the number of
 // players whose list could not take every key.

@@ -216,22 +216,68 @@ TEST_F(AutoDressTest, SkaterChoices) {
   EXPECT_EQ(SlotPlayer(kSide, 3).InactiveFlag, PlayerInactive);
 }
 
-TEST_F(AutoDressTest, DailyStarterIsNeverTheGoalieScratched) {
-  // Two goalies dressed against a limit of one: the day's starter stays, even
-  // when the other is kept in by the user.
-  Program().GameInProgress = "Y";
-  for (int slot = 1; slot <= 50; ++slot) Slots().AvailableToDress(kSide, slot) = 1;
-  Slots().Scratched(kSide, 25) = 1;
-  SlotPlayer(kSide, 24).AlwaysActiveWhenAvailable = 1;
-  GamePlans(kTeam).DailyGoalie(4, 15) = 23;
-  SeedRandom(7);
-  ScratchGoalie(kSide, kTeam);
-  EXPECT_EQ(Slots().Scratched(kSide, 23), 0);
-  EXPECT_EQ(Slots().Scratched(kSide, 24), 1);
-  // And the first one dressed.
-  Slots().Scratched(kSide, 23) = 1;
+TEST_F(AutoDressTest, DressForwardCentreBalance) {
+  // Two scratched forwards who played their whole real season (no dice): a
+  // left wing at 10 x 82 + 2 x (3 x 50 + 40) + 1000 = 2200 and a centre at
+  // 10 x 82 + 2 x (3 x 42 + 40) + 1000 = 2152. The centre gets +100 while
+  // fewer than 35 % of the limit's centres are dressed; the wing's score
+  // before the last step is halved once more than 45 % are.
+  for (int slot = 1; slot <= 50; ++slot) {
+    Slots().Scratched(kSide, slot) = 1;
+    Slots().AvailableToDress(kSide, slot) = 0;
+  }
+  PlayerRecord& centre = SlotPlayer(kSide, 1);
+  PlayerRecord& wing = SlotPlayer(kSide, 5);
+  centre.OffenseRating = 42;
+  wing.OffenseRating = 50;
+  for (PlayerRecord* p : {&centre, &wing}) {
+    p->DefenseRating = 40;
+    p->SeasonStats[1].GamesPlayed = 82;
+  }
+  Slots().SideCodeA[kSide] = 100;
+  struct Case {
+    int centresDressed;
+    int dressedSlot;
+  };
+  for (Case c : {Case{34, 1}, Case{35, 5}, Case{45, 5}, Case{46, 1}}) {
+    for (int slot : {1, 5}) {
+      Slots().Scratched(kSide, slot) = 1;
+      Slots().AvailableToDress(kSide, slot) = 1;
+    }
+    Slots().DressedCenterCount[kSide] = static_cast<Integer>(c.centresDressed);
+    ScriptedRandom noDice{};
+    DressForward(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched(kSide, c.dressedSlot), 0) << c.centresDressed;
+    EXPECT_EQ(Slots().Scratched(kSide, c.dressedSlot == 1 ? 5 : 1), 1) << c.centresDressed;
+  }
+}
+
+TEST_F(AutoDressTest, DailyStarterScoresNothingBeforeTheAlwaysActiveStep) {
+  // Two goalies dressed against a limit of one. The day's starter scores 0
+  // and then, like anyone not kept in, +10000: he stays ahead of an ordinary
+  // goalie (about 1000 + 10 x 500 less his starts, plus 10000), but a goalie
+  // kept in by the user scores a hundredth of his and the starter goes.
+  struct Case {
+    int otherAlwaysActive;
+    int scratchedSlot;
+  };
+  for (Case c : {Case{0, 24}, Case{1, 23}}) {
+    Program().GameInProgress = "Y";
+    for (int slot = 1; slot <= 50; ++slot) Slots().AvailableToDress(kSide, slot) = 1;
+    for (int slot : {23, 24}) Slots().Scratched(kSide, slot) = 0;
+    Slots().Scratched(kSide, 25) = 1;
+    SlotPlayer(kSide, 24).AlwaysActiveWhenAvailable = static_cast<Byte>(c.otherAlwaysActive);
+    GamePlans(kTeam).DailyGoalie(4, 15) = 23;
+    SeedRandom(7);
+    ScratchGoalie(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched(kSide, c.scratchedSlot), 1) << c.otherAlwaysActive;
+    EXPECT_EQ(Slots().Scratched(kSide, c.scratchedSlot == 23 ? 24 : 23), 0) << c.otherAlwaysActive;
+  }
+  // And the first one dressed, ahead of the goalie kept in by the user.
+  Slots().Scratched(kSide, 24) = 1;
   DressGoalie(kSide, kTeam);
   EXPECT_EQ(Slots().Scratched(kSide, 23), 0);
+  EXPECT_EQ(Slots().Scratched(kSide, 24), 1);
 }
 
 TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {

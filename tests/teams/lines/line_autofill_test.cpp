@@ -61,6 +61,26 @@ TEST_F(LineAutofillTest, SideRuleAndCentreFlag) {
   EXPECT_EQ(Fwd(2, 2), 0);
 }
 
+TEST_F(LineAutofillTest, SideRuleIsATenth) {
+  // The right-side forward at left wing: (0 + 1000 x 10 + 100) x 0.1 = 1010,
+  // against a left wing at depth 1 with his byte (1100) and one whose byte
+  // is 2 (1000): a tenth loses to the first and beats the second.
+  struct Case {
+    int otherWingByte;
+    int leftWing;
+  };
+  for (Case c : {Case{1, 2}, Case{2, 1}}) {
+    Put(kSide, 1, kTeam, {1}).PreferredSide = 2;
+    P(1).DepthLW = 10;
+    Put(kSide, 2, kTeam, {}).PositionFlags[1] = static_cast<Byte>(c.otherWingByte);
+    P(2).DepthLW = 1;
+    for (int slot : {1, 2})
+      for (int line = 1; line <= 30; ++line) Fwd(slot, line) = 0;
+    AutofillForwardLines(kSide, kTeam);
+    EXPECT_EQ(HolderF(1, 1), c.leftWing) << c.otherWingByte;
+  }
+}
+
 TEST_F(LineAutofillTest, RoundedLeaderKeepsTheLead) {
   // Power-play unit 1, first forward: Off / 10 + 100 with a non-1 wing byte.
   Put(kSide, 1, kTeam, {}, 75).PositionFlags[1] = 2;  // 107.5, kept as 108

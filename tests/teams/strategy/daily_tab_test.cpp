@@ -156,8 +156,8 @@ TEST_F(DailyTabTest, ScratchOnAFullList) {
   EXPECT_TRUE(ScratchForDate(dates, 1231, kTeam));
   EXPECT_EQ(dates[50], 1231);
   EXPECT_EQ(dates[10], games[9]);
-  // Without repeats, the first date without a game takes the key and the
-  // later ones keep theirs; the game dates stay.
+  // Without repeats, every date without a game takes the key; the game
+  // dates stay.
   for (Integer k : {Integer{1101}, Integer{1102}, Integer{1230}})
     ASSERT_EQ(std::count(games.begin(), games.end(), k), 0);
   dates[20] = 1101;
@@ -165,15 +165,23 @@ TEST_F(DailyTabTest, ScratchOnAFullList) {
   // 1231 of entry 50 has no game either.
   EXPECT_TRUE(ScratchForDate(dates, 1230, kTeam));
   EXPECT_EQ(dates[20], 1230);
-  EXPECT_EQ(dates[30], 1102);
-  EXPECT_EQ(dates[50], 1231);
+  EXPECT_EQ(dates[30], 1230);
+  EXPECT_EQ(dates[50], 1230);
   EXPECT_EQ(dates[40], games[39]);
-  EXPECT_EQ(std::count(dates.begin(), dates.end(), Integer{1230}), 1);
-  // 1230 has no game either: the next key takes entry 20 again.
+  EXPECT_EQ(std::count(dates.begin(), dates.end(), Integer{1230}), 3);
+  // The next full-list click frees the repeats first: entry 30 takes it.
   EXPECT_TRUE(ScratchForDate(dates, 1228, kTeam));
-  EXPECT_EQ(dates[20], 1228);
-  EXPECT_EQ(dates[30], 1102);
-  EXPECT_EQ(dates[50], 1231);
+  EXPECT_EQ(dates[20], 1230);
+  EXPECT_EQ(dates[30], 1228);
+  EXPECT_EQ(dates[50], 0);
+  // A deleted game's date is still a date of the team: it stays.
+  for (int j = 1; j <= 100; ++j) dates[j] = games[static_cast<std::size_t>(j - 1)];
+  AddGame(7, 15, GameStatus::Deleted);
+  dates[60] = 1115;
+  dates[70] = 1101;
+  EXPECT_TRUE(ScratchForDate(dates, 1229, kTeam));
+  EXPECT_EQ(dates[60], 1115);
+  EXPECT_EQ(dates[70], 1229);
   // Every entry a game date: the player stays dressed.
   for (int j = 1; j <= 100; ++j) dates[j] = games[static_cast<std::size_t>(j - 1)];
   EXPECT_FALSE(ScratchForDate(dates, 1229, kTeam));
@@ -219,6 +227,27 @@ TEST_F(DailyTabTest, AvailabilityCountsAndOrder) {
   PlayerRecord& f = Player(6);
   f.PositionFlags[1] = f.PositionFlags[2] = f.PositionFlags[3] = 1;
   EXPECT_EQ(DailyPositionText(f), "F");
+}
+
+TEST_F(DailyTabTest, DisplayOrderAddsEachFlagsBandToTheGames) {
+  // Keys one apart across the bands: games + 100 (LW), 200 (C), 300 (RW),
+  // 1000 (D), 2000 (G). Slots are given against the expected order, so only
+  // the sort puts them right, and a band's value one off swaps a pair.
+  struct Row {
+    int flag, games;
+  };
+  const Row rows[] = {{1, 150}, {2, 51},    // 250 < 251
+                      {2, 60},  {1, 161},   // 260 < 261
+                      {2, 139}, {3, 40},    // 339 < 340
+                      {3, 41},  {2, 142},   // 341 < 342
+                      {4, 0},   {1, 255},   // 1000, 355
+                      {5, 0},   {4, 255}};  // 2000, 1255
+  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+    PlayerRecord& p = Player(i + 1);
+    p.PositionFlags[rows[i].flag] = 1;
+    p.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(rows[i].games);
+  }
+  EXPECT_EQ(DailyDisplayOrder(kSide, kTeam), (std::vector<int>{11, 12, 9, 10, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
 TEST_F(DailyTabTest, LineSetMismatchLists) {

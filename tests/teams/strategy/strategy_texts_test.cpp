@@ -82,6 +82,9 @@ TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {
   EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(3)), 2020);
   EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(10)), 2019);
   EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(1)), 2020);
+  // December is the season's last month of its first year, August of its second.
+  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(12)), 2019);
+  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(8)), 2020);
 
   struct Limit {
     const char* text;
@@ -103,10 +106,10 @@ TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {
                               {"Goalies", 1, 2, "Goalies 1  Max-2", true},
                               {"Goalies", 3, 2, "Goalies 3  Max-2", true},
                               {"Skaters", 19, 18, "Skaters 19  Max-18", true},
-                              // 99 is compared like any limit: red unless 99 are dressed.
-                              {"Goalies", 2, 99, "Goalies 2  Max-99", true},
+                              // 99 is no limit here too.
+                              {"Goalies", 2, 99, "Goalies 2", false},
                               {"Goalies", 99, 99, "Goalies 99", false},
-                              {"Goalies", 100, 99, "Goalies 100  Max-99", true}};
+                              {"Goalies", 100, 99, "Goalies 100", false}};
   for (const Limit& l : afterClick) {
     bool red = false;
     EXPECT_EQ(LimitedCountCaption(l.text, l.count, l.limit, red, true), l.caption);
