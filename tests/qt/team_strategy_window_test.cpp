@@ -193,7 +193,7 @@ TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInEveryEntryWithoutAGam
   for (int j = 2; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
   EXPECT_EQ(p.UnavailableDates[100], games.back());
   EXPECT_TRUE(prompts.empty());
-  // The recount after a click writes the limit as "  Max-n"; 99 is no limit.
+  // The recount after a click writes the limit as "  Max-n", 99 included.
   const int goalieLimit = teams::Slots().SideCodeB[1];
   host.SyncAll();
   auto* goalieLabel = qobject_cast<QLabel*>(host.WidgetOf(w.GoalieLabel));

@@ -144,8 +144,8 @@ DressedCounts CountDressedOn(int sideSlot, int team, int m, int d) {
 
 std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit, bool afterClick) {
   std::string caption = text + " " + std::to_string(count);
-  // 99 means no limit: no count breaks it, after a click as after a redraw.
-  offLimit = count != limit && limit != 99;
+  // The recount after a click compares with the limit as it stands, 99 included.
+  offLimit = count != limit && (afterClick || limit != 99);
   if (offLimit) caption += afterClick ? "  Max-" + std::to_string(limit) : " (Max-" + std::to_string(limit) + ")";
   return caption;
 }

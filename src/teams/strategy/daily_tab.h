@@ -48,9 +48,9 @@ struct DressedCounts {
 // on it and available.
 DressedCounts CountDressedOn(int sideSlot, int team, int seasonMonth, int day);
 // "Goalies 2", or "Goalies 1 (Max-2)" when the count is not the limit (the
-// recount after a status click writes "Goalies 1  Max-2"). A limit of 99 is
-// no limit: nothing to exceed, never red. `offLimit` tells whether the label
-// goes red.
+// recount after a status click writes "Goalies 1  Max-2", and there a limit
+// of 99 counts like any other; the display takes 99 as no limit). `offLimit`
+// tells whether the label goes red.
 std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit,
                                 bool afterClick = false);
 

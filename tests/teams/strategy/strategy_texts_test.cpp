@@ -106,10 +106,10 @@ TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {
                               {"Goalies", 1, 2, "Goalies 1  Max-2", true},
                               {"Goalies", 3, 2, "Goalies 3  Max-2", true},
                               {"Skaters", 19, 18, "Skaters 19  Max-18", true},
-                              // 99 is no limit here too.
-                              {"Goalies", 2, 99, "Goalies 2", false},
+                              // 99 is compared like any limit: red unless 99 are dressed.
+                              {"Goalies", 2, 99, "Goalies 2  Max-99", true},
                               {"Goalies", 99, 99, "Goalies 99", false},
-                              {"Goalies", 100, 99, "Goalies 100", false}};
+                              {"Goalies", 100, 99, "Goalies 100  Max-99", true}};
   for (const Limit& l : afterClick) {
     bool red = false;
     EXPECT_EQ(LimitedCountCaption(l.text, l.count, l.limit, red, true), l.caption);
