@@ -156,7 +156,7 @@ TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
   EXPECT_EQ(league::GamePlans(1).UseDailyLineups, 1);
 }
 
-TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInEveryEntryWithoutAGame) {
+TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInItsFirstEntryWithoutAGame) {
   teams::QVTEAMSTRATEGY& w = teams::TeamStrategyWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
@@ -182,7 +182,7 @@ TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInEveryEntryWithoutAGam
   ASSERT_NE(row, 0);
   league::PlayerRecord& p = teams::SlotPlayer(1, w.GridRowSlots[static_cast<std::size_t>(row)]);
   // One game date first, then 98 dates in month 0 (no game of the team) and
-  // one game date: each of the 98 takes the date, the game dates stay.
+  // one game date: entry 2 takes the date, the others keep theirs.
   p.UnavailableDates[1] = other;
   for (int j = 2; j <= 99; ++j) p.UnavailableDates[j] = static_cast<league::Integer>(j);
   p.UnavailableDates[100] = games.back();
@@ -190,8 +190,8 @@ TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInEveryEntryWithoutAGam
   ASSERT_TRUE(ClickCell(w.Grid, row, 0));
   EXPECT_EQ(Cell(w.Grid, row, 0), "Scratch");
   EXPECT_EQ(p.UnavailableDates[1], other);
-  for (int j = 2; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
-  EXPECT_EQ(p.UnavailableDates[100], games.back());
+  EXPECT_EQ(p.UnavailableDates[2], key);
+  for (int j = 3; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], j) << j;
   EXPECT_TRUE(prompts.empty());
   // The recount after a click writes the limit as "  Max-n", 99 included.
   const int goalieLimit = teams::Slots().SideCodeB[1];

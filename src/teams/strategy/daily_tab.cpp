@@ -209,16 +209,15 @@ bool ScratchForDate(ScratchDateList& dates, Integer key, int team) {
     for (int j = i + 1; j <= 100; ++j)
       if (dates[j] != 0 && dates[j] == dates[i]) dates[j] = 0;
   if (ScratchOn(dates, key)) return true;
-  // Every stale entry (a date without any schedule record of the team, a
-  // deleted game's included) takes the key.
-  bool written = false;
+  // The first stale entry (a date without any schedule record of the team,
+  // a deleted game's included) takes the key.
   for (int j = 1; j <= 100; ++j) {
     if (!HasScheduleRecordOn(team, dates[j] / 100, dates[j] % 100)) {
       dates[j] = key;
-      written = true;
+      return true;
     }
   }
-  return written;
+  return false;
 }
 
 void DressAllOn(int sideSlot, int team, Integer key) {

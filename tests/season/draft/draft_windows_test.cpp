@@ -22,6 +22,12 @@ namespace {
 DraftRegisterRecord& Reg() { return Drafts().DraftGrid[1]; }
 DraftLogRecord& Log() { return Drafts().DraftSettings[1]; }
 
+int FirstFreeAgent(const DraftPool& pool) {
+  for (int n = 1; n <= pool.PlayerCount(); ++n)
+    if (pool.Entries[static_cast<std::size_t>(n)].TeamCode == PlayerTeamCode::FreeAgent) return n;
+  return 0;
+}
+
 class DraftWindowsTest : public season_test::DemoLeagueTest {
  protected:
   static int RowOf(const std::vector<int>& sorted, int team) {
@@ -103,9 +109,7 @@ TEST_F(DraftWindowsTest, MadePickShowsThePlayerAndCancelReturnsHimToThePool) {
   Reg().PickTeam(1, 1) = static_cast<Byte>(team);
   // A free agent drafted at pick 1 through the pick loop's own placing.
   DraftPool pool = LoadAgents();
-  int agent = 0;
-  for (int n = 1; n <= pool.PlayerCount() && agent == 0; ++n)
-    if (pool.Entries[static_cast<std::size_t>(n)].TeamCode == PlayerTeamCode::FreeAgent) agent = n;
+  const int agent = FirstFreeAgent(pool);
   ASSERT_NE(agent, 0) << "the demo league has free agents";
   ASSERT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, agent, 1, 1), "");
   SaveDraftFiles();
@@ -141,9 +145,7 @@ TEST_F(DraftWindowsTest, ClearDraftGridKeepsMadePicksAndSavesTheRest) {
   for (int c = 1; c <= 2; ++c)
     for (int r = 1; r <= 3; ++r) Reg().PickTeam(c, r) = static_cast<Byte>(r == 1 ? team : other);
   DraftPool pool = LoadAgents();
-  int agent = 0;
-  for (int n = 1; n <= pool.PlayerCount() && agent == 0; ++n)
-    if (pool.Entries[static_cast<std::size_t>(n)].TeamCode == PlayerTeamCode::FreeAgent) agent = n;
+  const int agent = FirstFreeAgent(pool);
   ASSERT_NE(agent, 0) << "the demo league has free agents";
   ASSERT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, agent, 1, 1), "");
   SaveDraftFiles();
