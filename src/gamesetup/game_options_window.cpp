@@ -647,6 +647,7 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
   auto offerStart = [&] {
     g.PauseVisible = 1;
     g.PauseCaption = p.GameScreenShown == "Y" ? "Continue" : "Start";
+    g.PauseGreen = 1;
   };
   if (p.GameInProgress == "Y") {
     g.PauseVisible = 0;
