@@ -497,9 +497,12 @@ TEST_F(ConsoleTest, AFilledTickerIsNotReadAgain) {
     ASSERT_EQ(c.HighlightGrid.Rows(), 2);
     EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
     EXPECT_EQ(c.HighlightGrid.TextMatrix(1, 0), "Old highlight");
+    c.TickerCheck.UserClick();  // off: the day is shown, but two rows are kept
+    ASSERT_EQ(c.HighlightGrid.Rows(), 2);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
     // One row left: the next redraw reads the whole file again.
     c.HighlightGrid.SetRows(1);
-    c.TickerCheck.UserClick();  // off: the day is shown, the ticker read
+    c.DisplaySked();
     EXPECT_EQ(c.HighlightGrid.Rows(), 1);
     EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "Other");
   });
