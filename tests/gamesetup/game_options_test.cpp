@@ -319,6 +319,30 @@ TEST_F(GameOptionsRepairTest, ALocalInternetSideLocksTheCoachButtons) {
   engine::ShownGame().LocalSlotB = 0;
 }
 
+// The photo settings carry the same captions in both display groups; the
+// lists a group's caption names show no label of their own.
+TEST_F(GameOptionsRepairTest, CaptionsOfThePhotoAndFormatSettings) {
+  WithWindow([&](QVGAMEsetup& w) {
+    for (const char* box : {"GoaliePhotosCheck0", "GoaliePhotosCheck1"})
+      EXPECT_EQ(static_cast<ui::CheckBox*>(w.SettingControl(box))->Caption(), "Goalie Photos") << box;
+    const struct {
+      const char* list;
+      const char* label;  // empty: no label shown
+    } lists[] = {
+        {"SkaterPhotoList0", "Skater Photos"}, {"SkaterPhotoList1", "Skater Photos"},
+        {"PhotoSizeList0", "Photo Size"},       {"PhotoSizeList1", "Photo Size"},
+        {"BoxscoreTypeList", "Box Score Type"}, {"PbpFontSize", ""},
+        {"ReportStyleList", ""},                {"BoxReportStyleList", ""},
+    };
+    for (const auto& l : lists) {
+      const auto* label = static_cast<const ui::Label*>(w.FindControl(std::string(l.list) + "Label"));
+      ASSERT_NE(label, nullptr) << l.list;
+      EXPECT_EQ(label->Visible(), *l.label != '\0') << l.list;
+      if (*l.label != '\0') EXPECT_EQ(label->Caption(), l.label) << l.list;
+    }
+  });
+}
+
 // Every setting sits in one group of the window, on that group's tab.
 TEST_F(GameOptionsRepairTest, EverySettingSitsInItsGroup) {
   WithWindow([&](QVGAMEsetup& w) {
