@@ -58,7 +58,7 @@ const std::vector<Setting>& Settings() {
       {S::Check, "TeamColorCheck", "Team Color Play-By-Play", FIELD(TeamColorsOnPbp), false, 0, {}, 0},
       {S::Check, "ScrollingPbpCheck", "Scrolling Play-By-Play", FIELD(ScrollingPbp), false, 0, {}, 0},
       {S::Check, "FontBoldCheck", "Bold", FIELD(PbpFontBold), false, 0, {}, 0},
-      {S::List, "PbpFontSize", "Play-By-Play Font", FIELD(PbpFontSize), false, 0,
+      {S::List, "PbpFontSize", "", FIELD(PbpFontSize), false, 0,
        {"Very Small", "Small", "Medium", "Large", "Very Large"}, 0},
       {S::Check, "AutomaticallyDisplayBoxAfterGameDoneCheck", "Automatically Display Box After Game", FIELD(AutoShowBox), false, 0, {}, 0},
       {S::Check, "PenaltyBoxPlayerImagesCheck", "Penalty Box Player Images", FIELD(PenaltyBoxPlayerImages), false, 0, {}, 0},
@@ -71,12 +71,12 @@ const std::vector<Setting>& Settings() {
       {S::Check, "FightDisplayCheck", "Fight Displays", FIELD(FightDisplay), false, 0, {}, 0},
       {S::Check, "PenaltyGuysLeavingIceCheck", "Penalized Players Leaving The Ice", FIELD(PenaltyGuysLeavingIce), false, 0, {}, 0},
       {S::List, "ScreenLayoutList", "Rink Display", FIELD(VerticalRink), false, 0, {"Horizontal", "Vertical"}, 0},
-      {S::Check, "GoaliePhotosCheck0", "Goalie Photos (Horizontal)", FIELD(GoaliePhotos[0]), false, 0, {}, 0},
-      {S::Check, "GoaliePhotosCheck1", "Goalie Photos (Vertical)", FIELD(GoaliePhotos[1]), false, 0, {}, 0},
-      {S::List, "SkaterPhotoList0", "Skater Photos (Horizontal)", FIELD(SkaterPhotos[0]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
-      {S::List, "SkaterPhotoList1", "Skater Photos (Vertical)", FIELD(SkaterPhotos[1]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
-      {S::List, "PhotoSizeList0", "Photo Size (Horizontal)", FIELD(PhotoSize[0]), false, 0, {"Small", "Medium", "Large"}, 0},
-      {S::List, "PhotoSizeList1", "Photo Size (Vertical)", FIELD(PhotoSize[1]), false, 0, {"Small", "Medium", "Large"}, 0},
+      {S::Check, "GoaliePhotosCheck0", "Goalie Photos", FIELD(GoaliePhotos[0]), false, 0, {}, 0},
+      {S::Check, "GoaliePhotosCheck1", "Goalie Photos", FIELD(GoaliePhotos[1]), false, 0, {}, 0},
+      {S::List, "SkaterPhotoList0", "Skater Photos", FIELD(SkaterPhotos[0]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
+      {S::List, "SkaterPhotoList1", "Skater Photos", FIELD(SkaterPhotos[1]), false, 0, {"None", "Puck Handler", "All Key Skaters"}, 0},
+      {S::List, "PhotoSizeList0", "Photo Size", FIELD(PhotoSize[0]), false, 0, {"Small", "Medium", "Large"}, 0},
+      {S::List, "PhotoSizeList1", "Photo Size", FIELD(PhotoSize[1]), false, 0, {"Small", "Medium", "Large"}, 0},
       {S::Check, "NarratorMasterCheck", "Narrator", FIELD(NarratorOn), false, 0, {}, 0},
       {S::Check, "NarratorScoringCheck", "Scoring", FIELD(NarratorScoring), false, 0, {}, 0},
       {S::Check, "NarratorFoulsCheck", "Penalties", FIELD(NarratorFouls), false, 0, {}, 0},
@@ -107,8 +107,8 @@ const std::vector<Setting>& Settings() {
       {S::Check, "FixedPlayerDisplayLocationsCheck", "Lock Player Display Locations", FIELD(FixedPlayerDisplayLocations), false, 0, {}, 0},
       {S::Check, "UseGenericPhotosCheck", "Display Generic Photo If Player Photo Not Available", FIELD(UseGenericPhotos), false, 0, {}, 0},
       {S::Check, "DisplayUniformInsteadOfPhotoCheck", "Display Uniform Instead Of Photo", FIELD(DisplayUniformInsteadOfPhoto), false, 0, {}, 0},
-      {S::List, "ReportStyleList", "Report Format", FIELD(ReportOutputMode), true, 0, kReportModes, 0},
-      {S::List, "BoxReportStyleList", "Box Score Format", FIELD(BoxOutputMode), true, 0, kReportModes, 0},
+      {S::List, "ReportStyleList", "", FIELD(ReportOutputMode), true, 0, kReportModes, 0},
+      {S::List, "BoxReportStyleList", "", FIELD(BoxOutputMode), true, 0, kReportModes, 0},
       {S::List, "BoxscoreTypeList", "Box Score Type", FIELD(BoxScoreType), false, 0, {"Basic", "Expanded"}, 0},
       {S::List, "BoxScoreSortList", "Box Score Sort", FIELD(BoxScoreSort), false, 0, {"Position + TOI", "TOI"}, 0},
   };
@@ -358,6 +358,13 @@ double QVGAMEsetup::LayOutGroup(const SettingGroup& group, ui::Control* in, int 
       if (s->kind == Setting::Check) {
         put(*c, x, y, w, kCheck);
         y += kCheck + kRowGap;
+        continue;
+      }
+      // A list its group's caption names has no label of its own.
+      if (s->kind == Setting::List && s->caption[0] == '\0') {
+        labelOf(m)->SetVisible(false);
+        put(*c, x, y, std::min(w, 3000.0), 315);
+        y += 315 + kRowGap;
         continue;
       }
       put(*labelOf(m), x, y, w, kLabel);
@@ -647,6 +654,7 @@ void QVGAMEsetup::SaveGameSetupCommand_Click() {
   auto offerStart = [&] {
     g.PauseVisible = 1;
     g.PauseCaption = p.GameScreenShown == "Y" ? "Continue" : "Start";
+    g.PauseGreen = 1;
   };
   if (p.GameInProgress == "Y") {
     g.PauseVisible = 0;

@@ -120,6 +120,69 @@ TEST_F(GameOptionsTest, AZoomTargetSurvivesTheNewGameAndOffersTheStart) {
   EXPECT_EQ(g.SavedSideControl[2], "C");
 }
 
+// Ok: the game runs without display only when both sides are the
+// computer's, the computer-vs-computer view is off and no zoom target is
+// chosen; the start command is offered, green, for a watched computer game
+// and for a zoom-ahead, hidden for a game in progress otherwise, and left as
+// it was from the preferences unless the computer game is watched.
+TEST_F(GameOptionsTest, OkDecidesTheDisplayAndTheStartCommand) {
+  struct Case {
+    const char* name;
+    const char* inGame;
+    const char* shown;
+    const char* visitors;
+    int view, zoom;  // zoom: the list entry chosen, -1 none
+    int noDisplay, pauseVisible;
+    const char* caption;
+    int green;
+  } cases[] = {
+      {"computer game, view off", "Y", "N", "C", 0, -1, 1, 0, "Pause", 0},
+      {"computer game, view on", "Y", "N", "C", 1, -1, 0, 1, "Start", 1},
+      {"computer game on screen, view on", "Y", "Y", "C", 1, -1, 0, 1, "Continue", 1},
+      {"human side, zoom-ahead", "Y", "Y", "H", 0, 7, 0, 1, "Continue", 1},
+      {"human side, no zoom", "Y", "Y", "H", 1, -1, 0, 0, "Pause", 0},
+      {"preferences, view on", "N", "N", "C", 1, -1, 0, 1, "Start", 1},
+      {"preferences, view off", "N", "N", "C", 0, -1, 1, 7, "Pause", 0},
+  };
+  auto& p = league::Program();
+  GameSetup().InitNewGame = [] {};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameState& g = engine::Game();
+    p.GameInProgress = c.inGame;
+    p.GameScreenShown = c.shown;
+    p.SideControl = {"C", c.visitors, "C"};
+    g.Period = 1;
+    g.ClockSeconds = 1200;
+    g.PauseVisible = 7;  // untouched unless Ok sets it
+    g.PauseCaption = "Pause";
+    g.PauseGreen = 0;
+    for (int side = 1; side <= 2; ++side) {
+      g.SkatersOnIce[side] = side == 1 ? 0 : 4;
+      g.SideSettingB[side] = g.SideSettingC[side] = 0;
+    }
+    WithWindow([&](QVGAMEsetup& w) {
+      static_cast<ui::CheckBox*>(w.SettingControl("ComputerCheck"))->SetValue(c.view);
+      if (c.zoom >= 0) {
+        w.ZoomOption[2].UserClick();
+        w.ZoomList.UserSelect(c.zoom);
+      }
+      w.SaveGameSetupCommand.UserClick();
+    });
+    EXPECT_EQ(g.NoDisplay, c.noDisplay);
+    EXPECT_EQ(g.PauseVisible, c.pauseVisible);
+    EXPECT_EQ(g.PauseCaption, c.caption);
+    EXPECT_EQ(g.PauseGreen, c.green);
+    // A zoom-ahead lets the computer change lines on both sides and gives a
+    // coach's setting of 0 its 5.
+    const bool zoom = c.zoom >= 0;
+    EXPECT_EQ(g.SkatersOnIce[1], zoom ? 5 : 0);
+    EXPECT_EQ(g.SkatersOnIce[2], 4);
+    EXPECT_EQ(g.SideSettingB[2], zoom ? 1 : 0);
+    EXPECT_EQ(g.SideSettingC[1], zoom ? 1 : 0);
+  }
+}
+
 TEST_F(GameOptionsTest, WithoutAGameThePerGameControlsAreHiddenAndSoundBoxesExclude) {
   league::Settings().ProgramSetup.VideoPause = 55;
   WithWindow([&](QVGAMEsetup& w) {
@@ -254,6 +317,30 @@ TEST_F(GameOptionsRepairTest, ALocalInternetSideLocksTheCoachButtons) {
     });
   }
   engine::ShownGame().LocalSlotB = 0;
+}
+
+// The photo settings carry the same captions in both display groups; the
+// lists a group's caption names show no label of their own.
+TEST_F(GameOptionsRepairTest, CaptionsOfThePhotoAndFormatSettings) {
+  WithWindow([&](QVGAMEsetup& w) {
+    for (const char* box : {"GoaliePhotosCheck0", "GoaliePhotosCheck1"})
+      EXPECT_EQ(static_cast<ui::CheckBox*>(w.SettingControl(box))->Caption(), "Goalie Photos") << box;
+    const struct {
+      const char* list;
+      const char* label;  // empty: no label shown
+    } lists[] = {
+        {"SkaterPhotoList0", "Skater Photos"}, {"SkaterPhotoList1", "Skater Photos"},
+        {"PhotoSizeList0", "Photo Size"},       {"PhotoSizeList1", "Photo Size"},
+        {"BoxscoreTypeList", "Box Score Type"}, {"PbpFontSize", ""},
+        {"ReportStyleList", ""},                {"BoxReportStyleList", ""},
+    };
+    for (const auto& l : lists) {
+      const auto* label = static_cast<const ui::Label*>(w.FindControl(std::string(l.list) + "Label"));
+      ASSERT_NE(label, nullptr) << l.list;
+      EXPECT_EQ(label->Visible(), *l.label != '\0') << l.list;
+      if (*l.label != '\0') EXPECT_EQ(label->Caption(), l.label) << l.list;
+    }
+  });
 }
 
 // Every setting sits in one group of the window, on that group's tab.

@@ -20,6 +20,7 @@
 #include "postgame/box_score_text.h"
 #include "postgame/injuries_highlights.h"
 #include "postgame/post_game.h"
+#include "postgame/postgame_state.h"
 #include "reports/pipeline/report_router.h"
 #include "season/console/console_window.h"
 #include "season/playoffs/playoffs.h"
@@ -56,6 +57,8 @@ const league::GameRecord* PlayableGame(int game, std::string& message) {
     return nullptr;
   }
   league::ProgramState& program = league::Program();
+  // Nothing of an earlier game's notes goes into this game's box score.
+  postgame::Post().GameNoteText.clear();
   program.SelectedGame = game;
   program.GameType = "L";
   // A playoff game or not as the command that opened the console said: an

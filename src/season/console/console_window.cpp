@@ -62,9 +62,10 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   MonthView.Move(120, 240, 3840, 2760);
   MonthView.DateClick = [this](ui::Date) { MonthView_DateClick(); };
   MonthView.SelChange = [this](ui::Date, ui::Date) { MonthView_SelChange(); };
-  DatePicture.Move(120, 3060, 3840, 420);
+  // Over the calendar's title, between its month arrows (activation centres it).
+  DatePicture.Move(840, 250, 2400, 390);
   DatePicture.SetBackColor(ui::RGB(255, 255, 255));
-  DateLabel.Move(0, 60, 3840, 300);
+  DateLabel.Move(0, 45, 2400, 300);
   DateLabel.SetAlignment(ui::vbCenter);
   DateLabel.SetFontSize(12);
   DateLabel.SetFontBold(true);
@@ -274,7 +275,7 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
   MouseBox.SetBackColor(ui::RGB(255, 255, 255));
   MouseBox.SetVisible(false);
   MouseBoxX.SetCaption(" X ");
-  MouseBoxX.Move(5640 - 480, 7240 - 420, 360, 300);
+  MouseBoxX.Move(5640 - 1.2 * 360, 7240 - 1.2 * 300, 360, 300);
   MouseBoxX.Click = [this] { MouseBoxX_Click(); };
   MouseVisitorLabel.Move(1200, 120, 3240, 300);
   MouseHomeLabel.Move(1200, 780, 3240, 300);
@@ -443,8 +444,8 @@ void QVAUTOPLAY::Form_Activate() {
   // The game options window or the game screen of a game this console
   // plays, or a roster, is still showing.
   if (busy_ || teams::RosterWindowVisible()) return;
-  // The highlights' one column takes the grid's width (less its scroll bar).
-  HighlightGrid.SetColWidth(0, HighlightGrid.Width() - 300);
+  DatePicture.Move(MonthView.Left() + MonthView.Width() / 2 - DatePicture.Width() / 2, MonthView.Top() + 10);
+  HighlightGrid.SetColWidth(0, HighlightGrid.Width());
   // Rules never written hold NULs, not a name: nothing is shown for them.
   LeagueNameLabel.SetCaption(league::TrimText(league::Rules().LeagueName.str()));
   LeagueNameLabel.SetBackColor(Season().ThemeColor);
@@ -508,6 +509,9 @@ void QVAUTOPLAY::Form_Activate() {
   UpdateAutoplayCalendarDates();
   if (s.SeasonComplete == 1) ShowSeasonComplete();
   DisplayStandings();
+  // The hover box lies over the information tabs, its close mark at its lower right.
+  MouseBox.Move(SSTab2.Left(), SSTab2.Top(), SSTab2.Width(), SSTab2.Height() + 40);
+  MouseBoxX.Move(MouseBox.Width() - 1.2 * MouseBoxX.Width(), MouseBox.Height() - 1.2 * MouseBoxX.Height());
 }
 
 bool QVAUTOPLAY::ScheduleComplete() {

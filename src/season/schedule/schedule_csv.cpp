@@ -34,25 +34,36 @@ long LeadingNumber(const std::string& text) {
   }
 }
 
-bool AllDigits(const std::string& t) {
-  if (t.empty()) return false;
-  for (unsigned char c : t)
-    if (!std::isdigit(c)) return false;
-  return true;
+// The value of a text's leading number, as typed (no rounding); 0 with none.
+double LeadingValue(const std::string& t) {
+  std::size_t n = 0;
+  if (n < t.size() && (t[n] == '-' || t[n] == '+')) ++n;
+  const std::size_t digits = n;
+  bool point = false;
+  while (n < t.size() && (std::isdigit(static_cast<unsigned char>(t[n])) || (t[n] == '.' && !point))) {
+    point = point || t[n] == '.';
+    ++n;
+  }
+  if (n == digits) return 0;
+  try {
+    return std::stod(t.substr(0, n));
+  } catch (...) {
+    return 0;
+  }
 }
 
-// Calendar month of a month text, 0 when none matches.
+// Calendar month of a month text, 0 when none matches: its name, its first
+// three letters, or its number (the text's leading value, 1 to 12).
 int MonthOfText(const std::string& text) {
   const std::string t = league::UpperCase(league::Trim(text));
-  if (AllDigits(t)) {
-    const long n = std::stol(t.substr(0, std::min<std::size_t>(t.size(), 3)));
-    return t.size() <= 2 && n >= 1 && n <= 12 ? static_cast<int>(n) : 0;
-  }
+  const double value = LeadingValue(t);
   int found = 0;
   for (int k = 1; k <= 12; ++k) {
     const std::string name = league::UpperCase(league::SeasonMonthName(k));
     if (t == name || (t.size() >= 3 && t.substr(0, 3) == name.substr(0, 3))) found = league::CalendarMonthOf(k);
   }
+  for (int m = 1; m <= 12; ++m)
+    if (value == m) found = m;
   return found;
 }
 
@@ -228,8 +239,11 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
     return {false, "This file is not in the proper format!", 0};
   const int n = static_cast<int>(fields.size() / 4);
 
+  // The games carry team 1's season year, the date's year follows it; the
+  // days are checked against the league's season year.
+  const int teamYear = league::Teams().LeagueTeams[1].SeasonYear;
   int seasonYear = league::Program().SeasonYear;
-  if (seasonYear <= 0) seasonYear = league::Teams().LeagueTeams[1].SeasonYear;
+  if (seasonYear <= 0) seasonYear = teamYear;
   std::vector<league::GameRecord> games(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
     const std::string& monthText = fields[static_cast<std::size_t>(4 * k)];
@@ -253,6 +267,7 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
       games[static_cast<std::size_t>(k)].Team[side] = static_cast<league::Integer>(t);
     }
 
+  league::Program().TodayYear = teamYear;
   auto& s = league::ScheduleTables();
   for (int i = 1; i <= s.ScheduleCount; ++i) s.Schedule[i] = league::GameRecord{};
   for (int k = 0; k < n; ++k) {
@@ -261,7 +276,7 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
     g.SideControl[1] = "C";
     g.SideControl[2] = "C";
     g.NeutralIce = 0;
-    g.Year = static_cast<league::Integer>(seasonYear);
+    g.Year = static_cast<league::Integer>(teamYear);
     s.Schedule[k + 1] = g;
   }
   s.ScheduleCount = static_cast<league::Integer>(n);

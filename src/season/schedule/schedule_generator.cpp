@@ -297,15 +297,20 @@ std::string ScheduleGenerator::Outcome() const {
   std::vector<int> off;
   for (int t : teams_)
     if (home_[static_cast<std::size_t>(t)] + away_[static_cast<std::size_t>(t)] != g_) off.push_back(t);
+  // "Complete" only when every team has its games: otherwise the teams
+  // whose schedule differs from the games asked for are named.
+  const bool uneven = placed >= planned && !off.empty();
   if (placed < planned)
     text = "Schedule Missing " + std::to_string(planned - placed) + " Games!";
-  else if (!off.empty())
+  else if (placed > planned && uneven)
     text = "Schedule has " + std::to_string(placed - planned) + " Games more than planned!";
+  else if (uneven)
+    text = "Schedule is uneven!";
   else
     text = "Schedule complete!";
   if (shortOfHome_ == 1 && divisionsUsed_ >= 2) text += "\rAdditional divisional games were added to the schedule.";
   if (extraDays_ != 0) text += "\rUnbalanced League.";
-  // The teams whose schedule differs from the games asked for.
+  if (!uneven) return text;
   int listed = 0;
   for (int t : off) {
     if (listed++ == LongestTeamList) {

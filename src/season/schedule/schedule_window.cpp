@@ -67,7 +67,7 @@ QVSCHEDULE::QVSCHEDULE() : Form("QVSCHEDULE") {
   MonthView.Move(120, 120, 3720, 2760);
   MonthView.DateClick = [this](ui::Date) { MonthView_DateClick(); };
   MonthView.SelChange = [this](ui::Date, ui::Date) {
-    if (Visible()) MonthView_DateClick();
+    if (Visible() && !ui::FormShown("QVAUTOPLAY") && !ui::FormShown("QvGamescreen")) MonthView_DateClick();
   };
 
   Grid.Move(3960, 120, 9120, 4200);

@@ -31,6 +31,7 @@
 #include "league/team_file.h"
 #include "postgame/leaders_top40.h"
 #include "postgame/post_game.h"
+#include "postgame/postgame_state.h"
 #include "season/console/leaders_file.h"
 #include "season/console/console_window.h"
 #include "season/season_state.h"
@@ -58,6 +59,7 @@ TEST_F(SeasonRunnerTest, ComputerGameIsPlayedAndPosted) {
   app::EngineGameRunner runner;
   league::SeedRandom(13);
   std::string message;
+  postgame::Post().GameNoteText = "Played under protest";  // an earlier game's note
   ASSERT_TRUE(runner.PlayWithoutDisplay(1, message)) << message;
   const league::ScheduleState& sked = league::ScheduleTables();
   const league::GameRecord& played = sked.Schedule[1];
@@ -70,6 +72,9 @@ TEST_F(SeasonRunnerTest, ComputerGameIsPlayedAndPosted) {
   std::vector<std::string> lines;
   ASSERT_TRUE(runner.LoadBoxScore(box, lines, message)) << message;
   EXPECT_FALSE(lines.empty());
+  const auto file = postgame::ReadBoxFile(box, message);
+  ASSERT_TRUE(file) << message;
+  EXPECT_EQ(league::TrimText(file->Score.Head.GameNoteText.str()), "");
   // The console's "Join" finds the game over: nothing is taken over.
   EXPECT_FALSE(runner.JoinGameInProgress());
   EXPECT_EQ(league::Program().SideControl[1], "C");

@@ -79,6 +79,24 @@ TEST_F(ConsoleTest, LeagueNameShowsTheNameOrNothing) {
   }
 }
 
+// Activation lays out the date over the calendar's title (centred, 10
+// below its top), the highlights' one column across the whole grid and the
+// hover box over the information tabs, its close mark inset by 1.2 times
+// its own size from the box's lower right.
+TEST_F(ConsoleTest, ActivationPlacesTheDateTheHighlightsAndTheHoverBox) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    EXPECT_NEAR(c.DatePicture.Left() + c.DatePicture.Width() / 2, c.MonthView.Left() + c.MonthView.Width() / 2, 1);
+    EXPECT_NEAR(c.DatePicture.Top(), c.MonthView.Top() + 10, 0.5);
+    EXPECT_NEAR(c.HighlightGrid.ColWidth(0), c.HighlightGrid.Width(), 1);
+    EXPECT_EQ(c.MouseBox.Left(), c.SSTab2.Left());
+    EXPECT_EQ(c.MouseBox.Top(), c.SSTab2.Top());
+    EXPECT_EQ(c.MouseBox.Width(), c.SSTab2.Width());
+    EXPECT_NEAR(c.MouseBox.Height(), c.SSTab2.Height() + 40, 0.5);
+    EXPECT_NEAR(c.MouseBoxX.Left(), c.MouseBox.Width() - 1.2 * c.MouseBoxX.Width(), 0.5);
+    EXPECT_NEAR(c.MouseBoxX.Top(), c.MouseBox.Height() - 1.2 * c.MouseBoxX.Height(), 0.5);
+  });
+}
+
 // An Instant run draws the day and the standings again after every game:
 // each game starts with the one before it on the screen.
 TEST_F(ConsoleTest, AnInstantRunRedrawsAfterEveryGame) {
@@ -479,9 +497,12 @@ TEST_F(ConsoleTest, AFilledTickerIsNotReadAgain) {
     ASSERT_EQ(c.HighlightGrid.Rows(), 2);
     EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
     EXPECT_EQ(c.HighlightGrid.TextMatrix(1, 0), "Old highlight");
+    c.TickerCheck.UserClick();  // off: the day is shown, but two rows are kept
+    ASSERT_EQ(c.HighlightGrid.Rows(), 2);
+    EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
     // One row left: the next redraw reads the whole file again.
     c.HighlightGrid.SetRows(1);
-    c.TickerCheck.UserClick();  // off: the day is shown, the ticker read
+    c.DisplaySked();
     EXPECT_EQ(c.HighlightGrid.Rows(), 1);
     EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "Other");
   });

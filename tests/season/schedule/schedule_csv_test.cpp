@@ -118,6 +118,41 @@ TEST_F(CsvTest, NumericMonthsAreCalendarMonths) {
   EXPECT_EQ(Sked().Schedule[4].Month, 1);
 }
 
+// A month's number is the text's leading number, 1 to 12; a day runs from 1
+// to the month's last. The games carry team 1's season year.
+TEST_F(CsvTest, MonthAndDayBounds) {
+  const std::string pair = "," + Trim(TeamOf(1).City.str()) + "," + Trim(TeamOf(2).City.str()) + "\n";
+  struct Case {
+    std::string month, day;
+    int calendarMonth;  // 0: refused
+    std::string message;
+  } cases[] = {
+      {"12", "1", 12, ""},
+      {"13", "1", 0, "Invalid month: 13 Game: 1"},
+      {"0", "1", 0, "Invalid month: 0 Game: 1"},
+      {"5th", "1", 5, ""},
+      {"Oct", "31", 10, ""},
+      {"Oct", "32", 0, "Invalid Day For October : 32"},
+      {"Oct", "1", 10, ""},
+      {"Oct", "0", 0, "Invalid Day For October : 0"},
+  };
+  TeamOf(1).SeasonYear = 2016;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.month + "," + c.day);
+    Program().TodayYear = 0;
+    const CsvImportResult r = ImportCsvScheduleText(c.month + "," + c.day + pair);
+    if (c.calendarMonth == 0) {
+      EXPECT_FALSE(r.Ok);
+      EXPECT_EQ(r.Message, c.message);
+      EXPECT_EQ(Program().TodayYear, 0);
+      continue;
+    }
+    ASSERT_TRUE(r.Ok) << r.Message;
+    EXPECT_EQ(Sked().Schedule[1].Month, c.calendarMonth);
+    EXPECT_EQ(Program().TodayYear, 2016);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -106,6 +106,24 @@ TEST_F(GeneratorTest, OverfullDivisionsReportTheRealCounts) {
   EXPECT_NE(outcome.find(" games, "), std::string::npos) << outcome;
 }
 
+// Three teams of one division cannot play 98 games each on the 106 game days
+// (one game a day): the outcome counts the games missing from 3 x 98 / 2 and
+// names no team.
+TEST_F(GeneratorTest, AShortScheduleCountsItsMissingGames) {
+  int kept = 0;
+  for (int t : built.TeamNumbers)
+    if (++kept > 3) Teams().LeagueTeams[t].InUse = 0;
+  SeedRandom(4);
+  GeneratorInput in;
+  in.GamesPerTeam = 98;
+  in.DivisionalGames = 0;
+  ScheduleGenerator gen(in);
+  const std::string outcome = gen.Store();
+  const int placed = static_cast<int>(gen.Games().size());
+  ASSERT_LE(placed, 98 + 10);
+  EXPECT_EQ(outcome, "Schedule Missing " + std::to_string(3 * 98 / 2 - placed) + " Games!\rUnbalanced League.");
+}
+
 TEST_F(GeneratorTest, DatesCountFromTheStartAtTheInterval) {
   // Interval 3 below 50 games a team, 2 from 50 on.
   struct Case {

@@ -142,6 +142,44 @@ TEST_F(ScheduleWindowTest, SavingKeepsTheSelectedGameTheSameGame) {
   EXPECT_EQ(Sked().Schedule[selected].Day, kept.Day);
 }
 
+// Save writes the games month by month from October to September, day by
+// day, keeping the table's order within a day whatever the year; deleted
+// games, games without a team and games without a real month or day are left out.
+TEST_F(ScheduleWindowTest, SaveWritesTheSeasonFromOctoberToSeptember) {
+  struct Game {
+    int month, day, year, visitors;
+    const char* status;
+  } games[] = {
+      {9, 1, 2018, 1, "U"},  {8, 31, 2018, 2, "U"}, {10, 1, 2018, 3, "U"}, {11, 1, 2018, 4, "U"},
+      {10, 1, 2017, 5, "P"}, {12, 5, 2018, 6, "D"}, {1, 0, 2018, 7, "U"},  {13, 1, 2018, 8, "U"},
+      {10, 31, 2018, 0, "U"}, {10, 31, 2018, 9, "N"},
+  };
+  const std::vector<int>& team = built.TeamNumbers;  // team[k]: the demo's k-th team
+  auto& s = Sked();
+  WithWindow([&](QVSCHEDULE& w) {
+    for (int i = 1; i <= s.ScheduleCount; ++i) s.Schedule[i] = GameRecord{};
+    s.ScheduleCount = 0;
+    for (const Game& g : games) {
+      GameRecord& r = s.Schedule[++s.ScheduleCount];
+      r.Month = static_cast<Byte>(g.month);
+      r.Day = static_cast<Byte>(g.day);
+      r.Year = static_cast<Integer>(g.year);
+      r.Team[1] = static_cast<Integer>(g.visitors == 0 ? 0 : team[static_cast<std::size_t>(g.visitors)]);
+      r.Team[2] = static_cast<Integer>(team[0]);
+      r.Status = g.status;
+      r.SideControl[1] = "C";
+      r.SideControl[2] = "C";
+    }
+    w.UnloadSortedSchedule();
+  });
+  LoadSchedule(ScheduleFile());
+  std::vector<int> order;
+  for (int i = 1; i <= s.ScheduleCount; ++i) order.push_back(s.Schedule[i].Team[1]);
+  std::vector<int> expected;
+  for (int k : {3, 5, 9, 4, 2, 1}) expected.push_back(team[static_cast<std::size_t>(k)]);
+  EXPECT_EQ(order, expected);
+}
+
 TEST_F(ScheduleWindowTest, AddGameChecksAndStopsAtTheTableLimit) {
   WithWindow([&](QVSCHEDULE& w) {
     w.Command1.UserClick();
