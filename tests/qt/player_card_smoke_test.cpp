@@ -21,6 +21,7 @@
 #include "players/windows/card/player_dialogs.h"
 #include "support/fixture.h"
 #include "teams/loader/team_loader.h"
+#include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
@@ -65,6 +66,8 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
       if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) context.RosterSlot = slot;
     ASSERT_GT(context.RosterSlot, 0);
     card.UseContext(context);
+    // Opened over the roster window, the usage settings take edits.
+    ui::Dispatch([] { teams::RosterWindow().Show(); });
     ui::Dispatch([&] { card.Show(); });
     host.SyncAll();
     QWidget* window = host.WindowOf(card);
@@ -113,6 +116,7 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
     host.SyncAll();
     EXPECT_FALSE(card.Visible());
   }
+  teams::ResetRosterWindow();
 }
 
 // A file with a picture's ending that holds no picture: clicked after a

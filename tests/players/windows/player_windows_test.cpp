@@ -549,6 +549,12 @@ TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
       ui::Dispatch([&] { w.RoadBackgroundCommand.UserClick(); });
       EXPECT_EQ(team.RoadBackColor, 0x00FF00);
       EXPECT_EQ(w.RoadTeamLabel.BackColor(), 0x00FF00);
+      // A home pick repaints its label as picked: black on black is
+      // repaired only when the team is shown again.
+      host.colourAnswer = 0;
+      ui::Dispatch([&] { w.BACKGROUNDCommand2.UserClick(); });
+      EXPECT_EQ(team.HomeBackColor, 0);
+      EXPECT_EQ(w.TeamLabel.BackColor(), 0);
       // The third colour shows the whole team again: a typed city goes back.
       ui::Dispatch([&] { w.CITYText.UserEdit("Typed"); });
       host.colourAnswer = 0x0000FF;
@@ -556,6 +562,8 @@ TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
       EXPECT_EQ(team.ThirdColor, 0x0000FF);
       EXPECT_EQ(w.ThirdLabel.ForeColor(), 0x0000FF);
       EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
+      EXPECT_EQ(team.HomeBackColor, 16777215);
+      EXPECT_EQ(w.TeamLabel.BackColor(), 16777215);
       ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });

@@ -310,7 +310,8 @@ int QVPLAYERCARD::CardTeam() const {
 
 bool QVPLAYERCARD::MayEditUsage() const {
   int side = 0, slot = 0;
-  return !context_.ReadOnly && context_.Opener == CardOpener::Roster && league::Program().GameInProgress != "Y" &&
+  // Whoever opened the card, the settings are edited while the roster shows.
+  return !context_.ReadOnly && teams::RosterWindowVisible() && league::Program().GameInProgress != "Y" &&
          RosterPlayer(side, slot);
 }
 
@@ -779,7 +780,7 @@ void QVPLAYERCARD::InjuryLabel_Click() {
 
 void QVPLAYERCARD::YearLabel_Click() {
   int side = 0, slot = 0;
-  if (context_.ReadOnly || context_.Opener != CardOpener::Roster || !ShownTeamSlot(side, slot)) return;
+  if (context_.ReadOnly || !teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
   if (!yearDialog_) yearDialog_ = std::make_unique<QVPlayerBaseYear>();
   QVPlayerBaseYear& dialog = *yearDialog_;
   dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));

@@ -422,11 +422,18 @@ void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::*field, long fr
   CommonDialog1.SetColor(from);
   if (!CommonDialog1.ShowColor()) return;
   Team().*field = static_cast<league::Long>(CommonDialog1.Color());
-  // The third colour shows the whole team again; the others repaint their label.
-  if (field == &league::TeamRecord::ThirdColor)
+  // The third colour shows the whole team again; the others repaint only
+  // their own label, both colours of its pair from the record.
+  const league::TeamRecord& t = Team();
+  if (field == &league::TeamRecord::ThirdColor) {
     DisplayTeam();
-  else
-    ShowColours();
+  } else if (field == &league::TeamRecord::HomeForeColor || field == &league::TeamRecord::HomeBackColor) {
+    TeamLabel.SetForeColor(t.HomeForeColor);
+    TeamLabel.SetBackColor(t.HomeBackColor);
+  } else {
+    RoadTeamLabel.SetForeColor(t.RoadForeColor);
+    RoadTeamLabel.SetBackColor(t.RoadBackColor);
+  }
 }
 
 void QVMODIFYTEAM::AssignWavCommand_Click() {
