@@ -234,6 +234,31 @@ TEST_F(PlayerWindowsTest, RosterManagementSettingsGoToTheHighlightedPlayer) {
   });
 }
 
+// The target starts show red while the real games played are fewer.
+TEST_F(PlayerWindowsTest, RosterManagementTargetStartsRedBelowTheTarget) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    PlayerRecord& p = teams::SlotPlayer(league::Program().SideSlot, slot);
+    host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVAVAIL&>(form);
+      struct Case {
+        int target, played;
+        long colour;
+      };
+      for (const Case& c : {Case{30, 25, 255}, Case{30, 29, 255}, Case{30, 30, 0}, Case{30, 31, 0}, Case{0, 0, 0}}) {
+        p.GoalieTargetStarts = static_cast<Byte>(c.target);
+        p.SeasonStats[league::StatSetReal].GamesPlayed = static_cast<Byte>(c.played);
+        league::Program().SelectedPlayer = slot;
+        w.DisplayPlayer();
+        EXPECT_EQ(w.GoalieTargetStartsList.ListIndex(), c.target);
+        EXPECT_EQ(w.GoalieTargetStartsList.ForeColor(), c.colour) << c.target << " " << c.played;
+      }
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+  });
+}
+
 TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
   Roster([&](teams::QVROSTER& roster) {
     const int side = league::Program().SideSlot;
