@@ -1019,6 +1019,12 @@ TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFi
       EXPECT_EQ(w.ArenaImage.Picture(), (media / "Arenas" / "Logo.jpg").string());
       EXPECT_EQ(w.UniformImage[1].Picture(), "");
       EXPECT_EQ(w.UniformImage[2].Picture(), "");
+      // "Assign Logo" with no file chosen stores a blank name; the logo
+      // stays on screen until the team is shown again.
+      ASSERT_LT(w.File1.ListIndex(), 0);
+      ui::Dispatch([&] { w.Command3.UserClick(); });
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].LogoFile.view()), "");
+      EXPECT_EQ(shows(w.LOGOImage), "crest.gif");
       // Deleting a rink shows the built-in one at once.
       ui::Dispatch([&] { w.IceImageTab.UserSelectTab(0); });
       ui::Dispatch([&] { w.Command5[0].UserClick(); });

@@ -226,10 +226,10 @@ void QVMODIFYTEAM::LayOut() {
   LOGOImage.SetStretch(true);
   Command3.SetCaption("Assign Logo");
   Command3.Move(3960, 300, 1020, 420);
+  // The picture on screen stays as it is until the team is shown again.
   Command3.Click = [this] {
     if (!HasTeam()) return;
     Team().LogoFile = File1.FileName();
-    DisplayLogoImage();
   };
   Command6.SetCaption("Delete Logo");
   Command6.Move(3960, 780, 1020, 420);
