@@ -557,6 +557,33 @@ TEST_F(PlayerWindowsTest, TeamEditorShowingRepairsTheTeamAndCarriesItsStrength) 
   });
 }
 
+// The last strength and time zone the window offers stay; one past each
+// becomes 0.
+TEST_F(PlayerWindowsTest, TeamEditorKeepsStrengthTenAndPacificAndRepairsOnePast) {
+  struct Case {
+    int strength, zone;
+    const char* label;
+    const char* zoneRow;
+    int storedStrength, storedZone;
+  };
+  for (const Case& c : {Case{10, 3, "10", "Pacific", 10, 3}, Case{11, 4, "0", "Eastern", 0, 0}}) {
+    Roster([&](teams::QVROSTER& roster) {
+      league::TeamRecord& team = league::Teams().LeagueTeams[1];
+      team.TeamStrength = static_cast<Byte>(c.strength);
+      team.TimeZone = static_cast<Byte>(c.zone);
+      host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+        auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+        EXPECT_EQ(w.SkedLabel.Caption(), c.label);
+        EXPECT_EQ(w.TimeZoneList.Text(), c.zoneRow);
+        ui::Dispatch([&] { w.Command2.UserClick(); });
+      };
+      ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+      EXPECT_EQ(team.TeamStrength, c.storedStrength) << c.strength;
+      EXPECT_EQ(team.TimeZone, c.storedZone) << c.zone;
+    });
+  }
+}
+
 TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
   Roster([&](teams::QVROSTER& roster) {
     league::TeamRecord& team = league::Teams().LeagueTeams[1];

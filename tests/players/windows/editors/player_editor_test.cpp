@@ -294,6 +294,6 @@ TEST(TeamEditorTexts, GoalSongNamesAndRealRecordBoxes) {
            {"horn", "horn"}})
     EXPECT_EQ(GoalSongName(file), stored) << file;
   for (auto [typed, stored] : std::vector<std::pair<const char*, int>>{
-           {"3.5", 4}, {"2.5", 2}, {"abc", 0}, {"-3", -1}, {"256", -1}, {" 12 ", 12}})
+           {"3.5", 4}, {"2.5", 2}, {"abc", 0}, {"-3", -1}, {"256", -1}, {" 12 ", 12}, {"255", 255}, {"0", 0}})
     EXPECT_EQ(RealRecordValue(typed), stored) << typed;
 }
