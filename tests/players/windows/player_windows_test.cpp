@@ -920,10 +920,13 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBefor
 }
 
 TEST_F(PlayerWindowsTest, PhotosWindowQuotesTheNicknameAndKeepsTheChosenPhoto) {
-  const std::filesystem::path photos = root / "photos";
+  // The photo folder the league's rules name, as the window reads them.
+  league::LoadRules();
+  const std::string folder = league::Program().PhotoFolder;
+  const std::filesystem::path photos = league::ToPath(folder);
   std::filesystem::create_directories(photos);
+  league::Program().PhotoFolder = (root / "elsewhere").string() + "/";  // read again at each showing
   Roster([&](teams::QVROSTER& roster) {
-    league::Program().PhotoFolder = photos.string() + "/";
     const int slot = FirstRosterSlot(roster);
     league::PlayerRecord& p = teams::SlotPlayer(1, slot);
     p.Nickname = "Ace";  // stored without its quotes: showing him adds them
@@ -938,6 +941,7 @@ TEST_F(PlayerWindowsTest, PhotosWindowQuotesTheNicknameAndKeepsTheChosenPhoto) {
     const std::vector<Byte> before = league::Pack(expected);
     host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVPHOTOS&>(form);
+      EXPECT_EQ(w.FolderLabel.Caption(), "Photo Folder: " + folder);
       int row = -1;
       for (int i = 0; i < w.PlayerList.ListCount(); ++i)
         if (w.PlayerList.List(i) == last + "," + first) row = i;
