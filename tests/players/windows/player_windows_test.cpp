@@ -1043,6 +1043,8 @@ TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFi
     host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVMODIFYTEAM&>(form);
       auto shows = [](const ui::Image& image) { return fs::path(image.Picture()).filename().string(); };
+      EXPECT_EQ(w.GraphicsFrame.Caption(), "Graphics");  // the picture tabs sit in it
+      EXPECT_EQ(w.IceImageTab.Container(), &w.GraphicsFrame);
       EXPECT_EQ(shows(w.LOGOImage), "crest.gif");
       EXPECT_EQ(shows(w.CourtImage[0]), "Own.bmp");
       EXPECT_EQ(shows(w.CourtImage[1]), "VZ Rink.bmp");

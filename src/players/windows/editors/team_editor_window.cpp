@@ -51,7 +51,10 @@ const league::PictureRule kTeamPictureRule{{".JPG", ".BMP", ".GIF", ".WMF", "JPE
 }  // namespace
 
 void QVMODIFYTEAM::LayOutPictures() {
-  IceImageTab.Move(10680, 120, 4920, 6600);
+  GraphicsFrame.SetCaption("Graphics");
+  GraphicsFrame.Move(10600, 60, 4900, 6960);
+  IceImageTab.SetContainer(&GraphicsFrame);
+  IceImageTab.Move(60, 300, 4780, 6600);
   IceImageTab.Click = [this] { IceImageTab_Click(); };
   static const char* const kTabs[] = {"Horizontal", "Vertical", "Road-Uni", "Home-Uni", "Coach", "Arena"};
   for (int t = 0; t < 6; ++t) IceImageTab.SetTabCaption(t, kTabs[t]);
