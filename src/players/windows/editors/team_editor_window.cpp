@@ -90,12 +90,12 @@ void QVMODIFYTEAM::LayOutPictures() {
       c->SetContainer(&IceImageTab, pic.tab);
     pic.list->Move(120, 480, 2280, 2880);
     pic.list->SetPattern("*.JPG*;*.WMF*;*.BMP*;*.GIF*;*.JPEG*");
-    pic.image->Move(120, 3480, 4680, 3000);
+    pic.image->Move(120, 3480, 4560, 3000);
     pic.image->SetStretch(true);
     pic.assign->SetCaption(kAssign[pic.tab]);
-    pic.assign->Move(2520, 480, 2280, 420);
+    pic.assign->Move(2460, 480, 2220, 420);
     pic.remove->SetCaption(kDelete[pic.tab]);
-    pic.remove->Move(2520, 960, 2280, 420);
+    pic.remove->Move(2460, 960, 2220, 420);
     // A click previews the file; the commands store the bare name or blank it.
     pic.list->Click = [pic] {
       league::ShowPicture(*pic.image, league::MediaPicture(league::Program().*pic.folder, pic.list->FileName(),
