@@ -117,6 +117,7 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
     EXPECT_FALSE(card.Visible());
     ui::Dispatch([] { teams::RosterWindow().Hide(); });
   }
+  teams::ResetRosterWindow();
 }
 
 // A file with a picture's ending that holds no picture: clicked after a

@@ -71,7 +71,7 @@ std::string DepthChartText(const league::PlayerRecord& p) {
       {&league::PlayerRecord::DepthPowerPlayDef, "PP Def #"},
       {&league::PlayerRecord::DepthPenaltyKillLW, "PK LW #"},
       {&league::PlayerRecord::DepthPenaltyKillC, "PK C #"},
-      {&league::PlayerRecord::DepthPenaltyKillRW, "PK Def #"},
+      {&league::PlayerRecord::DepthPenaltyKillRW, "PK RW #"},
   };
   std::string text;
   for (const Chart& c : kCharts) {

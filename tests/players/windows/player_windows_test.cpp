@@ -234,6 +234,31 @@ TEST_F(PlayerWindowsTest, RosterManagementSettingsGoToTheHighlightedPlayer) {
   });
 }
 
+// The target starts show red while the real games played are fewer.
+TEST_F(PlayerWindowsTest, RosterManagementTargetStartsRedBelowTheTarget) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    PlayerRecord& p = teams::SlotPlayer(league::Program().SideSlot, slot);
+    host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVAVAIL&>(form);
+      struct Case {
+        int target, played;
+        long colour;
+      };
+      for (const Case& c : {Case{30, 25, 255}, Case{30, 29, 255}, Case{30, 30, 0}, Case{30, 31, 0}, Case{0, 0, 0}}) {
+        p.GoalieTargetStarts = static_cast<Byte>(c.target);
+        p.SeasonStats[league::StatSetReal].GamesPlayed = static_cast<Byte>(c.played);
+        league::Program().SelectedPlayer = slot;
+        w.DisplayPlayer();
+        EXPECT_EQ(w.GoalieTargetStartsList.ListIndex(), c.target);
+        EXPECT_EQ(w.GoalieTargetStartsList.ForeColor(), c.colour) << c.target << " " << c.played;
+      }
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+  });
+}
+
 TEST_F(PlayerWindowsTest, RosterManagementCountsOnlyTheTeamsPlayers) {
   Roster([&](teams::QVROSTER& roster) {
     const int side = league::Program().SideSlot;
@@ -532,6 +557,33 @@ TEST_F(PlayerWindowsTest, TeamEditorShowingRepairsTheTeamAndCarriesItsStrength) 
   });
 }
 
+// The last strength and time zone the window offers stay; one past each
+// becomes 0.
+TEST_F(PlayerWindowsTest, TeamEditorKeepsStrengthTenAndPacificAndRepairsOnePast) {
+  struct Case {
+    int strength, zone;
+    const char* label;
+    const char* zoneRow;
+    int storedStrength, storedZone;
+  };
+  for (const Case& c : {Case{10, 3, "10", "Pacific", 10, 3}, Case{11, 4, "0", "Eastern", 0, 0}}) {
+    Roster([&](teams::QVROSTER& roster) {
+      league::TeamRecord& team = league::Teams().LeagueTeams[1];
+      team.TeamStrength = static_cast<Byte>(c.strength);
+      team.TimeZone = static_cast<Byte>(c.zone);
+      host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+        auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+        EXPECT_EQ(w.SkedLabel.Caption(), c.label);
+        EXPECT_EQ(w.TimeZoneList.Text(), c.zoneRow);
+        ui::Dispatch([&] { w.Command2.UserClick(); });
+      };
+      ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+      EXPECT_EQ(team.TeamStrength, c.storedStrength) << c.strength;
+      EXPECT_EQ(team.TimeZone, c.storedZone) << c.zone;
+    });
+  }
+}
+
 TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
   Roster([&](teams::QVROSTER& roster) {
     league::TeamRecord& team = league::Teams().LeagueTeams[1];
@@ -549,6 +601,12 @@ TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
       ui::Dispatch([&] { w.RoadBackgroundCommand.UserClick(); });
       EXPECT_EQ(team.RoadBackColor, 0x00FF00);
       EXPECT_EQ(w.RoadTeamLabel.BackColor(), 0x00FF00);
+      // A home pick repaints its label as picked: black on black is
+      // repaired only when the team is shown again.
+      host.colourAnswer = 0;
+      ui::Dispatch([&] { w.BACKGROUNDCommand2.UserClick(); });
+      EXPECT_EQ(team.HomeBackColor, 0);
+      EXPECT_EQ(w.TeamLabel.BackColor(), 0);
       // The third colour shows the whole team again: a typed city goes back.
       ui::Dispatch([&] { w.CITYText.UserEdit("Typed"); });
       host.colourAnswer = 0x0000FF;
@@ -556,6 +614,8 @@ TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
       EXPECT_EQ(team.ThirdColor, 0x0000FF);
       EXPECT_EQ(w.ThirdLabel.ForeColor(), 0x0000FF);
       EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
+      EXPECT_EQ(team.HomeBackColor, 16777215);
+      EXPECT_EQ(w.TeamLabel.BackColor(), 16777215);
       ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
@@ -860,10 +920,13 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBefor
 }
 
 TEST_F(PlayerWindowsTest, PhotosWindowQuotesTheNicknameAndKeepsTheChosenPhoto) {
-  const std::filesystem::path photos = root / "photos";
+  // The photo folder the league's rules name, as the window reads them.
+  league::LoadRules();
+  const std::string folder = league::Program().PhotoFolder;
+  const std::filesystem::path photos = league::ToPath(folder);
   std::filesystem::create_directories(photos);
+  league::Program().PhotoFolder = (root / "elsewhere").string() + "/";  // read again at each showing
   Roster([&](teams::QVROSTER& roster) {
-    league::Program().PhotoFolder = photos.string() + "/";
     const int slot = FirstRosterSlot(roster);
     league::PlayerRecord& p = teams::SlotPlayer(1, slot);
     p.Nickname = "Ace";  // stored without its quotes: showing him adds them
@@ -878,6 +941,7 @@ TEST_F(PlayerWindowsTest, PhotosWindowQuotesTheNicknameAndKeepsTheChosenPhoto) {
     const std::vector<Byte> before = league::Pack(expected);
     host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVPHOTOS&>(form);
+      EXPECT_EQ(w.FolderLabel.Caption(), "Photo Folder: " + folder);
       int row = -1;
       for (int i = 0; i < w.PlayerList.ListCount(); ++i)
         if (w.PlayerList.List(i) == last + "," + first) row = i;
@@ -979,6 +1043,8 @@ TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFi
     host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVMODIFYTEAM&>(form);
       auto shows = [](const ui::Image& image) { return fs::path(image.Picture()).filename().string(); };
+      EXPECT_EQ(w.GraphicsFrame.Caption(), "Graphics");  // the picture tabs sit in it
+      EXPECT_EQ(w.IceImageTab.Container(), &w.GraphicsFrame);
       EXPECT_EQ(shows(w.LOGOImage), "crest.gif");
       EXPECT_EQ(shows(w.CourtImage[0]), "Own.bmp");
       EXPECT_EQ(shows(w.CourtImage[1]), "VZ Rink.bmp");
@@ -986,6 +1052,12 @@ TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFi
       EXPECT_EQ(w.ArenaImage.Picture(), (media / "Arenas" / "Logo.jpg").string());
       EXPECT_EQ(w.UniformImage[1].Picture(), "");
       EXPECT_EQ(w.UniformImage[2].Picture(), "");
+      // "Assign Logo" with no file chosen stores a blank name; the logo
+      // stays on screen until the team is shown again.
+      ASSERT_LT(w.File1.ListIndex(), 0);
+      ui::Dispatch([&] { w.Command3.UserClick(); });
+      EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].LogoFile.view()), "");
+      EXPECT_EQ(shows(w.LOGOImage), "crest.gif");
       // Deleting a rink shows the built-in one at once.
       ui::Dispatch([&] { w.IceImageTab.UserSelectTab(0); });
       ui::Dispatch([&] { w.Command5[0].UserClick(); });

@@ -195,7 +195,7 @@ TEST(RosterTextsTest, DepthChartTextPlacesAndExtraAttackerOrder) {
   pk.DepthPenaltyKillC = 9;
   pk.DepthPenaltyKillRW = 8;
   pk.DepthGoalie = 10;
-  EXPECT_EQ(DepthChartText(pk), "PK LW #1\rPK C #2\rPK Def #3\rGoalie #1\r");
+  EXPECT_EQ(DepthChartText(pk), "PK LW #1\rPK C #2\rPK RW #3\rGoalie #1\r");
   EXPECT_EQ(DepthChartText(league::PlayerRecord{}), "");
 }
 

@@ -382,3 +382,23 @@ TEST_F(TradeAndMoveTest, MultipleDeleteAndRelease) {
   EXPECT_EQ(GamePlans(giving).DailyGoalie(3, 1), 0);
   EXPECT_EQ(At(11).TeamCode, giving + PlayerTeamCode::FormerPlayerBase);
 }
+
+namespace {
+
+// The move list: slots run in groups of twelve, each line naming the first
+// three letters of its group; a blank slot's line ends with the hyphen.
+TEST_F(TradeAndMoveTest, MoveListNamesTheGroupOfEveryTwelveSlots) {
+  Rules().GroupNames[1] = "  Atlantic";
+  Rules().GroupNames[2] = "Boreal";
+  Rules().GroupNames[24] = "Zenith";
+  Team(12).City = "";
+  Team(13).City = "";
+  Team(288).City = "Far Harbour";
+  struct Case {
+    int slot;
+    const char* line;
+  } cases[] = {{12, "12 Atl-"}, {13, "13 Bor-"}, {288, "288 Zen-Far Harbour"}};
+  for (const Case& c : cases) EXPECT_EQ(MoveListLine(c.slot), c.line) << c.slot;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "league/media_pictures.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/team_file.h"
 #include "players/windows/editors/player_editor_entries.h"
 #include "teams/roster/roster_window.h"
@@ -197,6 +198,10 @@ bool QVPHOTOS::ShowPhoto(ui::Image& image, const std::string& name) {
 }
 
 void QVPHOTOS::Form_Activate() {
+  // The league's rules name its photo folder.
+  league::LoadRules();
+  if (!P().PhotoFolder.empty() && P().PhotoFolder.back() != '/' && P().PhotoFolder.back() != '\\')
+    P().PhotoFolder += "/";
   const int team = P().CurrentTeam;
   FolderLabel.SetCaption("Photo Folder: " + P().PhotoFolder);
   if (league::IsTeamNumber(team)) {

@@ -51,7 +51,10 @@ const league::PictureRule kTeamPictureRule{{".JPG", ".BMP", ".GIF", ".WMF", "JPE
 }  // namespace
 
 void QVMODIFYTEAM::LayOutPictures() {
-  IceImageTab.Move(10680, 120, 4920, 6600);
+  GraphicsFrame.SetCaption("Graphics");
+  GraphicsFrame.Move(10600, 60, 4900, 6960);
+  IceImageTab.SetContainer(&GraphicsFrame);
+  IceImageTab.Move(60, 300, 4780, 6600);
   IceImageTab.Click = [this] { IceImageTab_Click(); };
   static const char* const kTabs[] = {"Horizontal", "Vertical", "Road-Uni", "Home-Uni", "Coach", "Arena"};
   for (int t = 0; t < 6; ++t) IceImageTab.SetTabCaption(t, kTabs[t]);
@@ -87,12 +90,12 @@ void QVMODIFYTEAM::LayOutPictures() {
       c->SetContainer(&IceImageTab, pic.tab);
     pic.list->Move(120, 480, 2280, 2880);
     pic.list->SetPattern("*.JPG*;*.WMF*;*.BMP*;*.GIF*;*.JPEG*");
-    pic.image->Move(120, 3480, 4680, 3000);
+    pic.image->Move(120, 3480, 4560, 3000);
     pic.image->SetStretch(true);
     pic.assign->SetCaption(kAssign[pic.tab]);
-    pic.assign->Move(2520, 480, 2280, 420);
+    pic.assign->Move(2460, 480, 2220, 420);
     pic.remove->SetCaption(kDelete[pic.tab]);
-    pic.remove->Move(2520, 960, 2280, 420);
+    pic.remove->Move(2460, 960, 2220, 420);
     // A click previews the file; the commands store the bare name or blank it.
     pic.list->Click = [pic] {
       league::ShowPicture(*pic.image, league::MediaPicture(league::Program().*pic.folder, pic.list->FileName(),
@@ -226,10 +229,10 @@ void QVMODIFYTEAM::LayOut() {
   LOGOImage.SetStretch(true);
   Command3.SetCaption("Assign Logo");
   Command3.Move(3960, 300, 1020, 420);
+  // The picture on screen stays as it is until the team is shown again.
   Command3.Click = [this] {
     if (!HasTeam()) return;
     Team().LogoFile = File1.FileName();
-    DisplayLogoImage();
   };
   Command6.SetCaption("Delete Logo");
   Command6.Move(3960, 780, 1020, 420);
@@ -422,11 +425,18 @@ void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::*field, long fr
   CommonDialog1.SetColor(from);
   if (!CommonDialog1.ShowColor()) return;
   Team().*field = static_cast<league::Long>(CommonDialog1.Color());
-  // The third colour shows the whole team again; the others repaint their label.
-  if (field == &league::TeamRecord::ThirdColor)
+  // The third colour shows the whole team again; the others repaint only
+  // their own label, both colours of its pair from the record.
+  const league::TeamRecord& t = Team();
+  if (field == &league::TeamRecord::ThirdColor) {
     DisplayTeam();
-  else
-    ShowColours();
+  } else if (field == &league::TeamRecord::HomeForeColor || field == &league::TeamRecord::HomeBackColor) {
+    TeamLabel.SetForeColor(t.HomeForeColor);
+    TeamLabel.SetBackColor(t.HomeBackColor);
+  } else {
+    RoadTeamLabel.SetForeColor(t.RoadForeColor);
+    RoadTeamLabel.SetBackColor(t.RoadBackColor);
+  }
 }
 
 void QVMODIFYTEAM::AssignWavCommand_Click() {

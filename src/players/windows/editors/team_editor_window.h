@@ -64,6 +64,7 @@ class QVMODIFYTEAM : public ui::Form {
   ui::CommandButton DeleteWavCommand{HomeGoalWavFrame, "DeleteWavCommand"};
   // Rinks, uniforms, coach and arena: tabs 0 "Horizontal", 1 "Vertical",
   // 2 "Road-Uni", 3 "Home-Uni", 4 "Coach", 5 "Arena".
+  ui::Frame GraphicsFrame{*this, "GraphicsFrame"};
   ui::TabControl IceImageTab{*this, "IceImageTab", 6};
   ui::ControlArray<ui::FileList> CourtFileList{IceImageTab, "CourtFileList"};  // 0..1
   ui::ControlArray<ui::CommandButton> Command4{IceImageTab, "Command4"};       // Assign Ice Graphic

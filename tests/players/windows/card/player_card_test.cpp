@@ -54,6 +54,8 @@ class PlayerCardTest : public testing_support::GeneratedLeagueTest {
     teams::LoadTeam(1, 1);
     players::InstallPlayerCard();
   }
+  // The card opened over the roster window, as the user opens it there.
+  static void ShowRoster() { ui::Dispatch([] { teams::RosterWindow().Show(); }); }
   void TearDown() override {
     players::SetPlayerCardWindow({});
     players::ResetPlayerCard();
@@ -208,6 +210,7 @@ TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
     ui::Dispatch([&] { card.ActiveCheck.UserClick(); });
   });
   league::Program().GameInProgress = "Y";
+  ui::Dispatch([] { teams::RosterWindow().Show(); });
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.AvailabilityFrame.Enabled());
@@ -548,6 +551,49 @@ TEST_F(PlayerCardTest, UsageEditsAndTheEstimateNeedTheRosterWindowBeneath) {
   }
 }
 
+// The usage frames and the year label answer to the roster window being
+// shown, whichever window opened the card; the frames also to the game.
+TEST_F(PlayerCardTest, UsageAndYearLabelFollowTheRosterWindowBeingShown) {
+  struct Case {
+    const char* what;
+    CardOpener opener;
+    bool rosterShown;
+    const char* game;
+    bool editable;
+  };
+  const Case cases[] = {
+      {"from the roster, no game", CardOpener::Roster, true, "N", true},
+      {"from the strategy window over the roster", CardOpener::Strategy, true, "N", true},
+      {"roster hidden", CardOpener::Roster, false, "N", false},
+      {"strategy window, roster hidden", CardOpener::Strategy, false, "N", false},
+      {"from the roster during a game", CardOpener::Roster, true, "Y", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int yearDialogs = 0;
+    host.modalScripts["QVPlayerBaseYear"] = [&](ui::Form& f) {
+      ++yearDialogs;
+      f.Hide();
+    };
+    if (c.rosterShown)
+      ui::Dispatch([] { teams::RosterWindow().Show(); });
+    else if (teams::RosterWindowVisible())
+      ui::Dispatch([] { teams::RosterWindow().Hide(); });
+    league::Program().GameInProgress = c.game;
+    CardContext context = RosterCard(FirstSlot());
+    context.Opener = c.opener;
+    OnCard(context, [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+      for (ui::Frame* f : {&card.AvailabilityFrame, &card.InactiveFrame, &card.UsageFrame, &card.SubbingFrame,
+                           &card.GoalieFrame, &card.PlayingTimeFrame})
+        EXPECT_EQ(f->Enabled(), c.editable);
+      ui::Dispatch([&] { card.YearLabel.UserClick(); });
+    });
+    league::Program().GameInProgress = "N";
+    EXPECT_EQ(yearDialogs, c.rosterShown ? 1 : 0);
+  }
+}
+
 class PlayerCardSeasonTest : public PlayerCardTest {
  protected:
   void SetUp() override {
@@ -808,7 +854,7 @@ TEST_F(PlayerCardTest, UniformPicturesNeedAPictureNameOfSixAndFiftyBytes) {
     bool shown;
   } cases[] = {
       {"Road.jpg", 49, false}, {"Road2.jpg", 50, true}, {"a.gif", 500, false},        {"Uni.png", 500, false},
-      {"UNI.JPE", 500, true},  {"Uni.jpeg", 500, true}, {"../Road2.jpg", 500, false},
+      {"UNI.JPE", 500, true},  {"Uni.jpeg", 500, true}, {"../Road2.jpg", 500, false}, {"ab.gif", 500, true},
   };
   for (const Case& c : cases) {
     if (std::string(c.name).find('/') == std::string::npos)
@@ -924,6 +970,56 @@ TEST_F(PlayerCardTest, DuringAGameTheGameRowIsLiveAndTheLogAndInjuryWait) {
 
 // A season of the card's year and team is his current season, whatever its
 // figures: it is not listed. The same year with another team is.
+// Namesakes: both ages above 14, a birth year 4 away is his, 5 away is
+// not; with either age 14 or less only the name counts. Seasons before
+// 1900 or of a team outside 1..288 never show.
+TEST_F(PlayerCardTest, HistoryTellsNamesakesByBirthYearAndTakesOnlyLeagueSeasons) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.SeasonYear = 2020;
+  p.Age = 25;  // born 1995
+  p.TeamCode = 1;
+  struct Season {
+    int year, age, team;
+    bool shown;
+  };
+  const Season seasons[] = {
+      {2010, 19, 2, true},     // born 1991: 4 years off
+      {2011, 21, 2, false},    // born 1990: 5 years off
+      {2000, 14, 2, true},     // age 14: the name alone counts
+      {2001, 15, 2, false},    // age 15, born 1986
+      {2014, 15, 288, true},   // the last team
+      {2015, 24, 289, false},  // no team of the league
+      {1900, 0, 2, true},      // no age: the year is the first one taken
+      {1899, 0, 2, false},
+  };
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardNamesakes";
+  league::SaveSetupRecord();
+  std::vector<int> expected;
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardNamesakes", league::PlayerRecordLength);
+    long n = 0;
+    for (const Season& s : seasons) {
+      PlayerRecord season = p;
+      season.SeasonYear = static_cast<league::Integer>(s.year);
+      season.Age = static_cast<league::Byte>(s.age);
+      season.TeamCode = static_cast<league::Integer>(s.team);
+      file.Put(++n, season);
+      if (s.shown) expected.push_back(s.year);
+    }
+  }
+  std::sort(expected.begin(), expected.end());
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    std::vector<int> years;  // the seasons above the current one and the totals
+    for (int r = 1; r < card.HistoryGrid.Rows() - 2; ++r) years.push_back(std::stoi(card.HistoryGrid.TextMatrix(r, 0)));
+    EXPECT_EQ(years, expected);
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: " + std::to_string(expected.size()));
+  });
+}
+
 TEST_F(PlayerCardTest, HistorySkipsTheSeasonOfTheCardsYearAndTeam) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);

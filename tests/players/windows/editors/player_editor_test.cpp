@@ -52,6 +52,27 @@ TEST(PlayerEditorEntries, TypedTextsStoreOrLeaveTheField) {
       {"HeightInText", "12", std::nullopt},
       {"HeightInText", "0", 0},
       {"Agetext", "1e2", 100},
+      {"Agetext", "110", 110},
+      {"Agetext", "111", std::nullopt},
+      {"Agetext", "0", std::nullopt},
+      {"WeightText", "499", 499},
+      {"WeightText", "0", std::nullopt},
+      {"HeightFeetText", "9", 9},
+      {"HeightFeetText", "10", std::nullopt},
+      {"HeightInText", "11", 11},
+      {"YearText", "2101", std::nullopt},
+      {"YearText", "1900", 1900},
+      {"SuspensionText", "99", 99},
+      {"SuspensionText", "100", std::nullopt},
+      {"Offensetext", "10", 100},
+      {"GPtext", "99", 99},
+      {"FightsText", "199", 199},
+      {"FightsText", "200", std::nullopt},
+      {"PenaltyMajorText", "1", 1},
+      {"PenaltyMisconductText", "50", std::nullopt},
+      {"PenaltyGameMisconductText", "49", 49},
+      {"TOItext", "9999", 599940},
+      {"TOItext", "10000", std::nullopt},
   };
   for (const Case& c : cases) {
     const EditorEntry* e = FindEntry(c.box);
@@ -160,6 +181,43 @@ TEST(PlayerEditorTools, CreateStatsOfTheAverageForwardAndGoalie) {
   EXPECT_FALSE(CreateStats(goalie).at("gSavestext").empty());
 }
 
+// The fights' floor for a goon beyond 800 minutes and their cap of 40; the
+// durability's cap of 10 and the hitting levels.
+TEST(PlayerEditorTools, CreateStatsFightsDurabilityAndHittingBounds) {
+  CreateStatsInput in;
+  in.positions[2] = true;
+  in.savePct = 90;
+  in.goalsPerGame = 3.0;
+  in.assistsPerGoal = 1.7;
+  in.pimPerGame = 24;
+  in.fighting = 4;  // "Goon"
+  struct Case {
+    int games, minutes;
+    double fightsPerGame;  // 0.06: a goon's 2 fights per 1000 minutes
+    const char* fights;
+    const char* durability;
+  };
+  for (const Case& c : {Case{40, 20, 0.06, "2", "5"},     // 800 minutes: no floor
+                        Case{1, 801, 0.06, "15", "0"},    // past 800 minutes
+                        Case{1, 1, 0.06, "", "0"},        // 1 minute, no fight: empty
+                        Case{81, 10, 0.06, "15", "10"},   // 81 games round to 10
+                        Case{74, 20, 0.06, "15", "9"},    // 74 x 10 / 82 = 9.02
+                        Case{99, 20, 6, "40", "10"}}) {   // 396 fights capped; 12 capped
+    in.games = c.games;
+    in.minutes = c.minutes;
+    in.fightsPerGame = c.fightsPerGame;
+    const BoxTexts out = CreateStats(in);
+    EXPECT_EQ(out.at("FightsText"), c.fights) << c.games << " x " << c.minutes;
+    EXPECT_EQ(out.at("Durabilitytext"), c.durability) << c.games << " x " << c.minutes;
+  }
+  std::vector<std::string> hits;
+  for (int h = 0; h <= 6; ++h) {
+    in.hitting = h;
+    hits.push_back(CreateStats(in).at("Hittext"));
+  }
+  EXPECT_EQ(hits, (std::vector<std::string>{"0", "1", "3", "5", "6", "8", "9"}));
+}
+
 TEST(PlayerEditorTools, ProjectionRaisesAndLowersByThePercentage) {
   BoxTexts boxes = {{"GPtext", "80"}, {"GoalsText", "35"}, {"AstText", "5"}};
   EXPECT_EQ(ProjectBoxes(boxes, "10", false), "");
@@ -184,6 +242,11 @@ TEST(PlayerEditorTools, ProjectionRaisesAndLowersByThePercentage) {
     EXPECT_EQ(ProjectBoxes(boxes, c.percent, c.raise), c.refusal) << c.percent << c.raise;
     EXPECT_EQ(boxes["GPtext"], c.games) << c.percent << c.raise;
     EXPECT_EQ(boxes["GoalsText"], c.goals) << c.percent << c.raise;
+  }
+  // Games times the factor may reach 199, not more.
+  for (auto [games, refusal] : std::vector<std::pair<const char*, const char*>>{{"199", ""}, {"200", "To much adjustment!"}}) {
+    boxes = {{"GPtext", games}};
+    EXPECT_EQ(ProjectBoxes(boxes, "0", true), refusal) << games;
   }
   boxes = {{"GPtext", "0"}, {"GoalsText", "5"}};
   EXPECT_EQ(ProjectBoxes(boxes, "1000", true), "");
@@ -231,6 +294,6 @@ TEST(TeamEditorTexts, GoalSongNamesAndRealRecordBoxes) {
            {"horn", "horn"}})
     EXPECT_EQ(GoalSongName(file), stored) << file;
   for (auto [typed, stored] : std::vector<std::pair<const char*, int>>{
-           {"3.5", 4}, {"2.5", 2}, {"abc", 0}, {"-3", -1}, {"256", -1}, {" 12 ", 12}})
+           {"3.5", 4}, {"2.5", 2}, {"abc", 0}, {"-3", -1}, {"256", -1}, {" 12 ", 12}, {"255", 255}, {"0", 0}})
     EXPECT_EQ(RealRecordValue(typed), stored) << typed;
 }
