@@ -67,6 +67,11 @@ TEST_F(GoalLinesTest, GoalCalls) {
       {{Roll(1, 300), Roll(1, 20), Roll(1, 20)}, 0, 0, {"off the crossbar!", "and in the net!"}, 98},
       {{Roll(1, 300), Roll(15, 300), Roll(1, 20)}, 1, 0, {"HE SCORES!"}, 98},  // empty net: never the crossbar
       {{Roll(200, 300), Roll(1, 20)}, 0, 1, {"GOAL!"}, 98},
+      // "HE SCORES!" on 10 to 30 of 300, at each end and one past it.
+      {{Roll(9, 300), Roll(1, 20)}, 0, 1, {"GOAL!"}, 98},
+      {{Roll(10, 300), Roll(1, 20)}, 0, 1, {"HE SCORES!"}, 98},
+      {{Roll(30, 300), Roll(1, 20)}, 0, 1, {"HE SCORES!"}, 98},
+      {{Roll(31, 300), Roll(1, 20)}, 0, 1, {"GOAL!"}, 98},
   };
   for (const Case& c : cases) {
     Reset();
@@ -93,6 +98,11 @@ TEST_F(GoalLinesTest, ShortHandedAndLateGameRemarks) {
       {1, 3, 120, 1, 1, 5, {Roll(4, 10)}, {"GOAL!", "and Kestrel grabs the lead"}},
       {1, 3, 60, 1, 3, 5, {Roll(1, 10)}, {"GOAL!", "Tarvo pulls Kestrel within a goal"}},
       {1, 3, 25, 1, 3, 5, {}, {"GOAL!"}},
+      // Remarks run below 3:00 left; within a goal only above 0:30.
+      {1, 3, 179, 1, 2, 5, {Roll(1, 10)}, {"GOAL!", "and we're all tied up"}},
+      {1, 3, 180, 1, 2, 5, {}, {"GOAL!"}},
+      {1, 3, 31, 1, 3, 5, {Roll(6, 10)}, {"GOAL!", "Kestrel pulls within a goal"}},
+      {1, 3, 30, 1, 3, 5, {}, {"GOAL!"}},
       {1, 4, 120, 1, 2, 5, {}, {"GOAL!"}},  // overtime
       {1, 1, 600, 0, 0, 4, {Roll(1, 10)}, {"GOAL!", "Kestrel with the short handed goal! "}},
   };
