@@ -134,6 +134,44 @@ TEST_F(GoalLinesTest, ConfirmedGoalReview) {
   EXPECT_EQ(Game().PlayTextCount, 4);
 }
 
+// The review's announcement and ruling at each end of their ranges; never on
+// a rebound or a deflection, nor at an empty net.
+TEST_F(GoalLinesTest, ReviewAnnouncementAndRulingTables) {
+  GameState& g = Game();
+  struct Case {
+    int announce, ruling;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {1, 1, "they will review this one", "it counts!"},
+      {7, 3, "this might be disallowed", "it stands!"},
+      {8, 4, "this one is under review", "the goal stands!"},
+      {12, 10, "this one is under review", "the goal stands!"},
+      {2, 2, "this one might not count", "the goal will stand!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.announce);
+    Reset();
+    ScriptedRandom dice{Roll(c.announce, 12), Roll(c.ruling, 10)};
+    DescribeGoalReview();
+    EXPECT_EQ(Lines(), (Strings{c.first, "..", c.last}));
+  }
+  for (const char* kind : {"REBOUND", "REBOUND-SHOT", "DEFLECTION"}) {
+    Reset();
+    g.GoalReviewed = 0;
+    g.ShotKind = kind;
+    ScriptedRandom none{};
+    DescribeGoalReview();
+    EXPECT_EQ(g.PlayTextCount, 0) << kind;
+    EXPECT_EQ(g.GoalReviewed, 0) << kind;
+  }
+  g.ShotKind = "WRIST";
+  g.PlaySideTable[2] = 1;
+  ScriptedRandom none{};
+  DescribeGoalReview();
+  EXPECT_EQ(g.PlayTextCount, 0);
+}
+
 TEST_F(GoalLinesTest, FrozenShotToldAsAGoalReviewTakesAway) {
   GameState& g = Game();
   g.PlayResult = "SAVE";
