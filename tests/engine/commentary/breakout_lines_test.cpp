@@ -55,6 +55,37 @@ TEST_F(BreakoutLinesTest, HolderOffTheIceIsReplacedByADrawnDefencemanAndTheDefen
   EXPECT_EQ(dice.Used(), 21u);
 }
 
+// The defensive-end line by its roll of 70, a row at each end of every range.
+TEST_F(BreakoutLinesTest, DefensiveEndLineTable) {
+  GameState& g = Game();
+  g.PlayResult = "TO-DEFENSE";
+  g.PlayStartIceState = "DEFENSE-ZONE";
+  g.PlayCall = "SAFE";
+  struct Case {
+    int roll;
+    const char* line;
+  } cases[] = {
+      {1, "Oskari has it in the defensive end"},  {9, "Oskari has it in the defensive end"},
+      {10, "Oskari sets up the breakout"},        {24, "Oskari sets up the breakout"},
+      {25, "Oskari deep in the defensive zone"},  {29, "Oskari deep in the defensive zone"},
+      {30, "Oskari in the defensive zone"},       {39, "Oskari in the defensive zone"},
+      {40, "Oskari setting up the breakout"},     {54, "Oskari setting up the breakout"},
+      {55, "Oskari behind the Kestrel net"},      {59, "Oskari behind the Kestrel net"},
+      {60, "Oskari in his own zone"},             {70, "Oskari in his own zone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    g.PlayTextCount = 0;
+    g.NewCarrierSlot = 12;
+    ScriptedRandom dice{Roll(3, 3),  Roll(1, 3),    Roll(c.roll, 70), Roll(2, 2),    Roll(1, 3),    Roll(50, 100),
+                        Roll(1, 3),  Roll(50, 100), Roll(50, 100),    Roll(2, 200),  Roll(50, 100), Roll(50, 100),
+                        Roll(50, 100), Roll(5, 10), Roll(2, 100),     Roll(1, 3),    Roll(2, 150),  Roll(2, 200)};
+    DescribeBreakout();
+    EXPECT_EQ(Lines(), (Strings{c.line, ".."}));
+    EXPECT_EQ(dice.Used(), 18u);
+  }
+}
+
 TEST_F(BreakoutLinesTest, ExhibitionsHaveNoLastGameRemark) {
   league::Program().GameType = "E";
   teams::Slots().GamePlayers(1, 11).LastGameGoals = 3;

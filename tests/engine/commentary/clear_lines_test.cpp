@@ -63,6 +63,22 @@ TEST_F(ClearLinesTest, ClearAllTheWayDownWithTheIcingWavedOff) {
   EXPECT_EQ(Lines(), (Strings{"Tarvo sends it clear", "it goes all the way down", "the icing is waved off"}));
   EXPECT_EQ(g.StepSound[1], 3);
   EXPECT_EQ(g.PbpLines[1], "Kestrel clears the puck all the way down");
+  // Waved off below 30 of 100, and never under the icing-allowed rule.
+  struct Case {
+    int roll, rule;
+    bool waved;
+  } cases[] = {{29, 0, true}, {30, 0, false}, {1, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    g.PlayTextCount = 0;
+    league::Rules().Icing = c.rule;
+    std::vector<float> script = {Roll(7, 25), Roll(1, 7), Roll(c.roll, 100)};
+    if (c.waved) script.push_back(Roll(1, 20));
+    ScriptedRandom again(script);
+    DescribeClearAttempt();
+    EXPECT_EQ(g.PlayTextCount, c.waved ? 3 : 2);
+    EXPECT_EQ(again.Used(), script.size());
+  }
 }
 
 TEST_F(ClearLinesTest, IcingReplacesTheLastLogEntry) {

@@ -80,6 +80,15 @@ TEST_F(DumpInLinesTest, OutletToldOnlyWhenTheGoaliePlaysTheDump) {
       {"TO-NEUTRAL",
        {Roll(2, 3), Roll(100, 100), Roll(50, 100), Roll(60, 85), Roll(50, 100), Roll(50, 100), Roll(2, 12), Roll(2, 10)},
        "Tarvo hustles to get it back", 7, 0},
+      // The defenders win the dump below 90 of 100; from 90 the dumping side keeps it.
+      {"TO",
+       {Roll(1, 3), Roll(5, 100), Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100), Roll(9, 12),
+        Roll(89, 100), Roll(8, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       "Dahl recovers it", 0, 0},
+      {"TO",
+       {Roll(1, 3), Roll(5, 100), Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100), Roll(9, 12),
+        Roll(90, 100), Roll(1, 3), Roll(5, 100)},
+       "Ilves recovers it", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.result) + " " + c.last);

@@ -67,6 +67,11 @@ TEST_F(GoalLinesTest, GoalCalls) {
       {{Roll(1, 300), Roll(1, 20), Roll(1, 20)}, 0, 0, {"off the crossbar!", "and in the net!"}, 98},
       {{Roll(1, 300), Roll(15, 300), Roll(1, 20)}, 1, 0, {"HE SCORES!"}, 98},  // empty net: never the crossbar
       {{Roll(200, 300), Roll(1, 20)}, 0, 1, {"GOAL!"}, 98},
+      // "HE SCORES!" on 10 to 30 of 300, at each end and one past it.
+      {{Roll(9, 300), Roll(1, 20)}, 0, 1, {"GOAL!"}, 98},
+      {{Roll(10, 300), Roll(1, 20)}, 0, 1, {"HE SCORES!"}, 98},
+      {{Roll(30, 300), Roll(1, 20)}, 0, 1, {"HE SCORES!"}, 98},
+      {{Roll(31, 300), Roll(1, 20)}, 0, 1, {"GOAL!"}, 98},
   };
   for (const Case& c : cases) {
     Reset();
@@ -93,6 +98,11 @@ TEST_F(GoalLinesTest, ShortHandedAndLateGameRemarks) {
       {1, 3, 120, 1, 1, 5, {Roll(4, 10)}, {"GOAL!", "and Kestrel grabs the lead"}},
       {1, 3, 60, 1, 3, 5, {Roll(1, 10)}, {"GOAL!", "Tarvo pulls Kestrel within a goal"}},
       {1, 3, 25, 1, 3, 5, {}, {"GOAL!"}},
+      // Remarks run below 3:00 left; within a goal only above 0:30.
+      {1, 3, 179, 1, 2, 5, {Roll(1, 10)}, {"GOAL!", "and we're all tied up"}},
+      {1, 3, 180, 1, 2, 5, {}, {"GOAL!"}},
+      {1, 3, 31, 1, 3, 5, {Roll(6, 10)}, {"GOAL!", "Kestrel pulls within a goal"}},
+      {1, 3, 30, 1, 3, 5, {}, {"GOAL!"}},
       {1, 4, 120, 1, 2, 5, {}, {"GOAL!"}},  // overtime
       {1, 1, 600, 0, 0, 4, {Roll(1, 10)}, {"GOAL!", "Kestrel with the short handed goal! "}},
   };
@@ -122,6 +132,44 @@ TEST_F(GoalLinesTest, ConfirmedGoalReview) {
   EXPECT_EQ(Game().GoalReviewed, 1);
   DescribeGoalieFreeze();
   EXPECT_EQ(Game().PlayTextCount, 4);
+}
+
+// The review's announcement and ruling at each end of their ranges; never on
+// a rebound or a deflection, nor at an empty net.
+TEST_F(GoalLinesTest, ReviewAnnouncementAndRulingTables) {
+  GameState& g = Game();
+  struct Case {
+    int announce, ruling;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {1, 1, "they will review this one", "it counts!"},
+      {7, 3, "this might be disallowed", "it stands!"},
+      {8, 4, "this one is under review", "the goal stands!"},
+      {12, 10, "this one is under review", "the goal stands!"},
+      {2, 2, "this one might not count", "the goal will stand!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.announce);
+    Reset();
+    ScriptedRandom dice{Roll(c.announce, 12), Roll(c.ruling, 10)};
+    DescribeGoalReview();
+    EXPECT_EQ(Lines(), (Strings{c.first, "..", c.last}));
+  }
+  for (const char* kind : {"REBOUND", "REBOUND-SHOT", "DEFLECTION"}) {
+    Reset();
+    g.GoalReviewed = 0;
+    g.ShotKind = kind;
+    ScriptedRandom none{};
+    DescribeGoalReview();
+    EXPECT_EQ(g.PlayTextCount, 0) << kind;
+    EXPECT_EQ(g.GoalReviewed, 0) << kind;
+  }
+  g.ShotKind = "WRIST";
+  g.PlaySideTable[2] = 1;
+  ScriptedRandom none{};
+  DescribeGoalReview();
+  EXPECT_EQ(g.PlayTextCount, 0);
 }
 
 TEST_F(GoalLinesTest, FrozenShotToldAsAGoalReviewTakesAway) {

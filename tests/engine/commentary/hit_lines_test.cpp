@@ -43,6 +43,37 @@ TEST_F(HitLinesTest, CarrierNamedThenCheckedIntoTheBoardsAndThePuckChangesHands)
   EXPECT_EQ(dice.Used(), 15u);
 }
 
+// The hit line by its roll of 20, a row at each end of every range.
+TEST_F(HitLinesTest, HitLineTable) {
+  GameState& g = Game();
+  struct Case {
+    int v;
+    const char* line;
+    int sound;
+  } cases[] = {
+      {1, "Dahl with a huge open ice hit!", 6},   {2, "hit hard by Dahl", 6},
+      {5, "hit hard by Dahl", 6},                 {6, "Dahl checks him into the boards", 16},
+      {10, "Dahl checks him into the boards", 16}, {11, "knocked off the puck by Dahl", 6},
+      {15, "knocked off the puck by Dahl", 6},    {16, "hit by Dahl", 6},
+      {20, "hit by Dahl", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v);
+    g.PlayTextCount = 0;
+    g.HitDescribed = 0;
+    g.StepSound[2] = 0;
+    std::vector<float> script = {Roll(2, 5), Roll(2, 5), Roll(2, 3), Roll(1, 20), Roll(2, 5), Roll(2, 100), Roll(c.v, 20)};
+    if (c.v <= 15) script.push_back(Roll(1, 20));
+    if (c.v >= 6 && c.v <= 10) script.push_back(Roll(2, 100));
+    for (float d : {Roll(2, 10), Roll(5, 10), Roll(5, 10), Roll(1, 20), Roll(2, 6), Roll(2, 40)}) script.push_back(d);
+    ScriptedRandom dice(script);
+    DescribeHit();
+    EXPECT_EQ(Lines(), (Strings{"Tarvo has the puck", c.line, "Osprey in possession"}));
+    EXPECT_EQ(g.StepSound[2], c.sound);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(HitLinesTest, HomeHitterByNicknameHurtsTheCarrier) {
   GameState& g = Game();
   league::Rules().Injuries = 1;

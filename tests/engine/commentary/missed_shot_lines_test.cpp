@@ -47,6 +47,49 @@ TEST_F(MissedShotTest, OffThePost) {
   EXPECT_EQ(g.PlayTextSide[1], 1);
 }
 
+// The ordinary miss by its roll of 300, a row at each end of every range.
+TEST_F(MissedShotTest, OrdinaryMissTable) {
+  GameState& g = Game();
+  struct Case {
+    int roll;
+    const char* line;
+    const char* log;
+    int sound;
+  } cases[] = {
+      {1, "over the net", "Tarvo shot missed the net", 0},
+      {2, "not even close to the net", "Tarvo shot missed the net", 0},
+      {3, "missed the net high", "Tarvo shot missed the net", 0},
+      {4, "missed the net", "Tarvo shot missed the net", 0},
+      {45, "missed the net", "Tarvo shot missed the net", 0},
+      {46, "wide of the net", "Tarvo shot missed the net", 0},
+      {59, "wide of the net", "Tarvo shot missed the net", 0},
+      {60, "off the post!", "Tarvo shot hit the post", 21},
+      {64, "off the post!", "Tarvo shot hit the post", 21},
+      {65, "wide of the net", "Tarvo shot missed the net", 0},
+      {66, "off the crossbar!", "Tarvo shot hit the crossbar", 21},
+      {67, "off the crossbar!", "Tarvo shot hit the crossbar", 21},
+      {68, "wide of the net", "Tarvo shot missed the net", 0},
+      {300, "wide of the net", "Tarvo shot missed the net", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    g.PlayTextCount = 0;
+    g.PbpLineCount = 0;
+    g.StepSound[1] = 0;
+    g.HitPost = 0;
+    const bool wide = std::string_view(c.line) == "wide of the net";
+    std::vector<float> script = {Roll(c.roll, 300), Roll(1, 20)};
+    if (wide) script.push_back(Roll(1, 10));
+    ScriptedRandom dice(script);
+    DescribeMissedShot();
+    EXPECT_EQ(Lines(), (Strings{c.line}));
+    EXPECT_EQ(LastLog(), c.log);
+    EXPECT_EQ(g.StepSound[1], c.sound);
+    EXPECT_EQ(g.HitPost, c.sound == 21 && c.roll <= 64 ? 1 : 0);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(MissedShotTest, EmptyNetNeverHighOrOffTheBarAndTheVideoWordComesFromTheLine) {
   GameState& g = Game();
   g.PlayFlagD = 1;

@@ -130,5 +130,28 @@ TEST_F(ReboundLinesTest, Rebounds) {
   EXPECT_EQ(g.ShotKind, "REBOUND");
 }
 
+// The cry after a rebound: below 50 of 100 on a rebound shot, below 10 otherwise.
+TEST_F(ReboundLinesTest, ReboundCryAtItsBounds) {
+  GameState& g = Game();
+  g.MissDefenderSlot = 0;
+  struct Case {
+    const char* outcome;
+    int roll;
+    const char* line;
+  } cases[] = {
+      {"REBOUND-SHOT", 49, "rebound!"}, {"REBOUND-SHOT", 50, "rebound"},
+      {"DEFENSE-ZONE", 9, "rebound!"},  {"DEFENSE-ZONE", 10, "rebound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.outcome) + " " + std::to_string(c.roll));
+    g.PlayTextCount = 0;
+    g.SaveDestination = c.outcome;
+    ScriptedRandom dice{Roll(8, 10), Roll(1, 5), Roll(c.roll, 100)};
+    DescribeRebound();
+    EXPECT_EQ(Lines(), (Strings{c.line}));
+    EXPECT_EQ(dice.Used(), 3u);
+  }
+}
+
 }  // namespace
 }  // namespace engine

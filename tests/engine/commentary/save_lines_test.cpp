@@ -54,6 +54,40 @@ TEST_F(SaveLinesTest, MilestoneSavesOfAShutout) {
   }
 }
 
+// Who picks the puck up after a shot: taken back when the line before names
+// him, from three lines on and never on a block; nothing on other results.
+TEST_F(SaveLinesTest, PossessionAfterShotLooksBackFromThreeLines) {
+  GameState& g = Game();
+  struct Case {
+    const char* result;
+    int before;
+    int count;
+    int roll;
+    const char* line;
+  } cases[] = {
+      {"SAVE", 2, 2, 2, ""},  {"SAVE", 1, 2, 2, "Tarvo has control"},   {"BLOCK", 2, 3, 3, "Tarvo has the puck"},
+      {"MISS", 2, 2, 4, ""},  {"HIT", 0, 1, 5, "Tarvo in possession"}, {"GOAL", 2, 2, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.before));
+    g.PlayTextCount = 0;
+    for (int k = 1; k <= c.before; ++k) AppendPlayLine(k == c.before ? "Tarvo shoots" : "line");
+    g.PlayResult = c.result;
+    g.CarrierSide = 2;
+    std::vector<float> script;
+    if (c.roll > 0) script = {Roll(c.roll, 10), Roll(1, 20)};
+    ScriptedRandom dice(script);
+    DescribePossessionAfterShot();
+    EXPECT_EQ(g.PlayTextCount, c.count);
+    if (*c.line) {
+      EXPECT_EQ(LastLine(), c.line);
+      EXPECT_EQ(g.PlayTextSide[c.count], 2);
+    }
+    if (c.roll > 0) EXPECT_EQ(g.LastNamedPlayer, "Tarvo");
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(SaveLinesTest, HeldSaveIsOneLineWithoutTheSaveSound) {
   GameState& g = Game();
   g.SaveDestination = "FREEZE";

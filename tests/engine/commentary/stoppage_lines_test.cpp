@@ -112,6 +112,14 @@ TEST_F(StoppageLinesTest, ForcedBackToTheDefensiveZoneIsOneLine) {
   }
   EXPECT_EQ(Lines(), (Strings{"Kestrel retreats back to center", "played back to the neutral zone"}));
   EXPECT_EQ(g.PbpLines[2], "Kestrel regroups to the neutral zone");
+  // The second line comes on 5 or less of 10 only.
+  g.PlayTextCount = 0;
+  {
+    ScriptedRandom dice{Roll(11, 12), Roll(6, 10)};
+    DescribeForcedBack();
+    EXPECT_EQ(dice.Used(), 2u);
+  }
+  EXPECT_EQ(Lines(), (Strings{"Kestrel retreats back to center"}));
 }
 
 }  // namespace

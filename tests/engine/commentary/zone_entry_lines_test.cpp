@@ -22,6 +22,11 @@ TEST_F(ZoneEntryTest, DumpChanceByCallZoneResultAndManpower) {
       {"", "NEUTRAL-ZONE", "TO-NEUTRAL", 5, 0, 35},    {"SAFE", "DEFENSE-ZONE", "TO-RUSH", 5, 0, 0},
       {"DUMP/CHASE", "DEFENSE-ZONE", "TO", 4, 0, 100}, {"SAFE", "DEFENSE-ZONE", "TO", 4, 0, 1},
       {"SAFE", "DEFENSE-ZONE", "TO", 5, 1, 0},         {"SKATE/PASS", "DEFENSE-ZONE", "TO", 5, 0, 0},
+      // Each call's own chance in and out of the defensive zone, and the later rules over it.
+      {"", "DEFENSE-ZONE", "GOAL", 5, 0, 35},          {"AGGRESSIVE", "DEFENSE-ZONE", "GOAL", 5, 0, 20},
+      {"AGGRESSIVE", "NEUTRAL-ZONE", "GOAL", 5, 0, 5}, {"SAFE", "DEFENSE-ZONE", "GOAL", 5, 0, 50},
+      {"SAFE", "NEUTRAL-ZONE", "GOAL", 5, 0, 65},      {"SAFE", "NEUTRAL-ZONE", "CLEAR-SAVE", 5, 0, 1},
+      {"SAFE", "NEUTRAL-ZONE", "CLEAR-GOAL", 5, 1, 1}, {"DUMP/CHASE", "NEUTRAL-ZONE", "CLEAR-GOAL", 5, 1, 100},
   };
   for (const Case& c : cases) {
     g.PlayCall = c.call;
