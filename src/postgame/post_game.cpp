@@ -34,12 +34,15 @@ namespace postgame {
 namespace {
 
 // Finds the game's schedule entry when the launcher did not give it. With no
-// match the game belongs to no entry: GameBoxFlag "N", and it is reported.
+// match the game belongs to no entry. A "Y" left from an earlier game would
+// have the posting mark no entry while saying nothing: it goes back to "N",
+// and that is reported.
 void FindScheduleEntry() {
   league::ProgramState& prog = league::Program();
   // A playoff game has no entry in the season's schedule.
   if (prog.GameType == "E"sv || prog.SelectedGame != 0 || prog.PlayoffGame == "Y"sv) return;
   league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  const bool leftOver = prog.GameBoxFlag == "Y"sv;
   prog.GameBoxFlag = "N";
   const auto& sched = league::ScheduleTables();
   for (int k = 1; k <= sched.ScheduleCount; ++k) {
@@ -50,7 +53,7 @@ void FindScheduleEntry() {
       prog.SelectedGame = k;  // the last match wins
     }
   }
-  if (prog.GameBoxFlag != "Y"sv)
+  if (leftOver && prog.GameBoxFlag != "Y"sv)
     Report("This game has no unplayed entry in the schedule; no schedule entry was marked played.");
 }
 

@@ -26,7 +26,8 @@ void PostPlayerTeamTotals(int side, int slot);
 // Every game gives each team exactly one of win, loss, tie or overtime
 // loss, whatever OvertimeLossRule holds. An imported game's loser gets an
 // overtime loss ("O") only when the game went past regulation under rule 1,
-// a loss ("L") otherwise, and its shootout adds no goal to the totals.
+// a loss ("L") otherwise; its shootout adds the deciding goal to the totals
+// as a game played here does.
 void PostStandings(bool imported = false);
 
 // Adds a player's statistics line to a team line, field by field.

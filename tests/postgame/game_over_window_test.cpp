@@ -120,6 +120,22 @@ TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
   EXPECT_EQ(gameModeEnded, 1);
 }
 
+// A member gets mail with an address of more than six characters and a name
+// of more than two, both trimmed, and the flag of the mail asked for.
+TEST_F(GameOverTest, MailRecipientsAtTheirBounds) {
+  league::AddressBookRecord& book = league::AddressBooks().AddressBook[1];
+  book = league::AddressBookRecord{};
+  AddMember(book, 1, "Bea", "bea@example.org", 1, 0);  // 3 characters: taken
+  AddMember(book, 2, " Al ", "al@example.org", 1, 1);  // 2 characters trimmed
+  AddMember(book, 3, "Member Three", "ab@c.de", 1, 0);  // 7 characters: taken
+  AddMember(book, 4, "Member Four", " ab@c.d ", 1, 1);  // 6 characters trimmed
+  AddMember(book, 5, "Member Five", "five@example.org", 0, 1);
+  AddMember(book, 6, "Member Six", "six@example.org", 1, 0);
+  book.MemberInUse[6] = 0;
+  EXPECT_EQ(QualifyingAddresses(false), (std::vector<std::string>{"bea@example.org", "ab@c.de"}));
+  EXPECT_EQ(QualifyingAddresses(true), (std::vector<std::string>{"five@example.org"}));
+}
+
 TEST_F(GameOverTest, PhotoNamesThatAreNotUsedAsTheyStand) {
   league::PlayerRecord& star = teams::Slots().GamePlayers(2, skater(2, 1));
   star.LastName = "Brannock";

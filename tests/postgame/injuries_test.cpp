@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "league/dice.h"
@@ -116,6 +117,59 @@ TEST_F(InjuriesTest, TheShortSchedulesOfOneSeasonSetTheLengthOfAnInjury) {
     ApplyPostGameInjuries(injured);
     EXPECT_EQ(static_cast<int>(pl.InjuryReturnMonth), c.month);
     EXPECT_EQ(static_cast<int>(pl.InjuryReturnDay), c.day);
+  }
+}
+
+// A forward is kept out only when more than twelve other forwards of his
+// team are healthy; with twelve his injury lasts the game alone.
+TEST_F(InjuriesTest, AnInjuredForwardNeedsThirteenHealthyForwardsBehindHim) {
+  league::Rules().Injuries = 0;
+  league::Rules().OneGameInjuryLimit = 0;
+  league::Rules().UniversalDurability = 0;
+  auto& g = engine::Game();
+  auto& leagueTeams = league::Teams().LeagueTeams;
+  leagueTeams[home].Wins = leagueTeams[home].Losses = leagueTeams[home].Ties = leagueTeams[home].OvertimeLosses = 0;
+  leagueTeams[home].SeasonYear = 1976;
+  league::Program().CurrentTeam = home;
+  teams::Slots().SeasonGames[2] = 82;
+  const int slot = skater(2, 1);
+  league::PlayerRecord& pl = teams::Slots().GamePlayers(2, slot);
+  league::EraTable().Era[pl.SeasonYear].GamesPro = 82;
+  auto healthyForwards = [&] {
+    int n = 0;
+    for (int k = 1; k <= 50; ++k) {
+      const league::PlayerRecord& p = teams::Slots().GamePlayers(2, k);
+      if (k != slot && p.TeamCode == home && p.InjuryReturnMonth == 0 && p.PositionFlags[4] != 1 &&
+          p.PositionFlags[5] != 1)
+        ++n;
+    }
+    return n;
+  };
+  const struct { int mates, month, day; const char* text; } cases[] = {{12, 0, 0, "-game "}, {13, 4, 24, "-Dec 24"}};
+  for (const auto& c : cases) {
+    for (int k = 50; healthyForwards() < c.mates && k >= 1; --k) {
+      league::PlayerRecord& p = teams::Slots().GamePlayers(2, k);
+      if (p.TeamCode != 0) continue;
+      p.TeamCode = static_cast<league::Integer>(home);
+      p.PositionFlags[1] = 1;
+    }
+    ASSERT_EQ(healthyForwards(), c.mates);
+    pl.SeasonStats[1].GamesPlayed = 38;  // 44 games to miss: 79 days
+    pl.SeasonStats[2].GamesPlayed = 0;
+    pl.StartMonth = 1, pl.StartDay = 1, pl.EndMonth = 12;
+    pl.InjuryReturnMonth = pl.InjuryReturnDay = 0;
+    pl.InjuryName = 1;
+    g.InjuryState(2, slot) = 99;
+    teams::Slots().InjuryText.clear();
+    std::vector<float> dice(2 * (50 + slot), 0.5f);
+    dice.push_back(Face(1, 5));
+    dice.insert(dice.end(), {Face(30, 30), 0.5f, 0.5f, Face(2, 5), Face(20, 40), Face(8, 10), 0.5f});
+    league::Arr<int, 0, 2> injured{};
+    league::ScriptedRandom script(dice, true);
+    ApplyPostGameInjuries(injured);
+    EXPECT_EQ((std::array<int, 2>{pl.InjuryReturnMonth, pl.InjuryReturnDay}), (std::array<int, 2>{c.month, c.day}))
+        << c.mates;
+    EXPECT_NE(teams::Slots().InjuryText.find(c.text), std::string::npos) << teams::Slots().InjuryText;
   }
 }
 

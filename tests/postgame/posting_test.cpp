@@ -232,6 +232,50 @@ TEST_F(PostingTest, UnscheduledGameIsReportedAndMarksNothing) {
   EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
 }
 
+// A league game that is in no schedule entry, launched without one, is
+// posted without a word.
+TEST_F(PostingTest, UnscheduledGameLaunchedWithoutAnEntryIsPostedSilently) {
+  testing_support::TestHost host;
+  league::Program().TodayDay = 6;  // no game that day
+  league::Program().GameBoxFlag = "N";
+  PostFinishedGame();
+  EXPECT_EQ(league::Program().GameBoxFlag, "N");
+  EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
+}
+
+// Hat tricks at three goals; the shutout run of a goalie who stood in goal
+// at least 3001 seconds and made at least ten saves.
+TEST_F(PostingTest, HatTricksAndShutoutRunsAtTheirThresholds) {
+  struct Case {
+    const char* name;
+    int goals, seconds, saves, against, hatTricks, streak;
+  } cases[] = {
+      {"three goals, shutout", 3, 3001, 10, 0, 1, 5},
+      {"two goals", 2, 3001, 10, 0, 0, 5},
+      {"3000 seconds", 3, 3000, 10, 0, 1, 4},
+      {"nine saves", 3, 3001, 9, 0, 1, 4},
+      {"one against", 3, 3001, 10, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    PlayGame();
+    league::Program().GameType = "E";
+    auto& g = engine::Game();
+    league::PlayerRecord& scorer = teams::Slots().GamePlayers(2, skater(2, 1));
+    league::PlayerRecord& keeper = teams::Slots().GamePlayers(2, goalie[2]);
+    scorer.HatTricks = 0;
+    Line(2, skater(2, 1)).Goals = static_cast<league::Byte>(c.goals);
+    keeper.ShutoutStreak = 4;
+    g.TimeOnIce(2, goalie[2]) = c.seconds;
+    Line(2, goalie[2]).Saves = static_cast<league::Integer>(c.saves);
+    Line(2, goalie[2]).GoalsAgainst = static_cast<league::Integer>(c.against);
+    PostFinishedGame();
+    EXPECT_EQ((std::array<int, 2>{scorer.HatTricks, keeper.ShutoutStreak}), (std::array<int, 2>{c.hatTricks, c.streak}))
+        << c.name;
+  }
+}
+
 TEST_F(PostingTest, TheResultsFileRefusesGamesBeyondItsSize) {
   testing_support::TestHost host;
   std::ofstream(leagueDir / "SCORES", std::ios::binary) << std::string(10000 * 200, '\0');
@@ -369,12 +413,13 @@ TEST_F(PostingTest, OnlyAMisconductStartsTheGamesWithoutOneAgain) {
       {"clean game", 0, 0, 7, 8},
       {"a minor", 1, 0, 7, 8},
       {"a misconduct", 2, 1, 7, 0},
+      {"did not play", 2, 1, 7, 7},
   };
   auto& g = engine::Game();
   const int slot = skater(2, 3);
   for (const Case& c : cases) {
     league::PlayerRecord& p = teams::Slots().GamePlayers(2, slot);
-    p.SeasonStats[3].GamesPlayed = 1;
+    p.SeasonStats[3].GamesPlayed = std::string_view(c.name) == "did not play" ? 0 : 1;
     p.GamesWithoutMisconduct = static_cast<league::Byte>(c.before);
     g.GamePenaltyCount(2, slot) = c.penalties;
     g.MisconductThisGame(2, slot) = c.misconduct;

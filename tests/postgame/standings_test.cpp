@@ -107,6 +107,55 @@ TEST_F(StandingsTest, CountersSaturateAtTheirWidth) {
   EXPECT_EQ(t.Wins, 32767);
 }
 
+// The two guards of the team totals: five-on-four goals go back to 0 from
+// 251 before the game's are added; shifts above 30000 are first held there.
+TEST_F(StandingsTest, TeamTotalsGuardsAtTheirBounds) {
+  struct Case {
+    int fiveOnFour, fiveOnFourAfter, shifts, shiftsAfter;
+  } cases[] = {{250, 251, 30000, 30007}, {251, 1, 30001, 30007}, {252, 1, 29999, 30006}};
+  auto& t = league::Teams().LeagueTeams[home];
+  const int slot = skater(2, 1);
+  for (const auto& c : cases) {
+    t.GoalsFiveOnFour[2] = static_cast<league::Byte>(c.fiveOnFour);
+    t.GoalsFiveOnFour[3] = 1;
+    t.TeamTotals[2].Shifts = static_cast<league::Integer>(c.shifts);
+    Line(2, slot).Shifts = 7;
+    PostTeamGameTotals(2);
+    PostPlayerTeamTotals(2, slot);
+    EXPECT_EQ(t.GoalsFiveOnFour[2], c.fiveOnFourAfter) << c.fiveOnFour;
+    EXPECT_EQ(t.TeamTotals[2].Shifts, c.shiftsAfter) << c.shifts;
+  }
+}
+
+// A team's shutouts are the games it lost without scoring; a shootout win
+// counts only once a shootout was held.
+TEST_F(StandingsTest, ShutoutsAndShootoutWinsOfTheTeamTotals) {
+  struct Case {
+    const char* name;
+    int goals1, goals2, shootout1, shootout2, turn;
+    int shutOut1, shutOut2, shootoutWins1, shootoutWins2;
+  } cases[] = {
+      {"1-0 home win", 0, 1, 0, 0, 1, 1, 0, 0, 0},
+      {"0-0, shootout to the visitors", 0, 0, 2, 1, 2, 0, 1, 1, 0},
+      {"2-2, shootout goals without a shootout", 2, 2, 2, 1, 1, 0, 0, 0, 0},
+      {"2-2, shootout to the home side", 2, 2, 1, 2, 3, 0, 0, 0, 1},
+  };
+  auto& teamsTable = league::Teams().LeagueTeams;
+  for (const Case& c : cases) {
+    for (int t : {visitors, home}) teamsTable[t].TimesShutOut = teamsTable[t].ShootoutWins = 0;
+    auto& g = engine::Game();
+    g.Goals = {0, c.goals1, c.goals2};
+    g.ShootoutGoals = {0, c.shootout1, c.shootout2};
+    g.ShootoutRound = c.turn;
+    PostTeamGameTotals(1);
+    PostTeamGameTotals(2);
+    EXPECT_EQ((std::array<int, 4>{teamsTable[visitors].TimesShutOut, teamsTable[home].TimesShutOut,
+                                  teamsTable[visitors].ShootoutWins, teamsTable[home].ShootoutWins}),
+              (std::array<int, 4>{c.shutOut1, c.shutOut2, c.shootoutWins1, c.shootoutWins2}))
+        << c.name;
+  }
+}
+
 TEST_F(StandingsTest, ShootoutGameIsStoredWithTheWinnerOneUp) {
   auto& g = engine::Game();
   g.Goals = {0, 3, 3};
