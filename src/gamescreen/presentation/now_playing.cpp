@@ -71,8 +71,9 @@ bool AutoPlayPauseDue() {
   if (r.PauseOnFight == 1 && g.FightThisPlay == 1) hold = true;
   if (r.PauseOnInjury == 1 && g.InjuryThisPlay == 1) hold = true;
   if (r.SkipPausesInBlowouts == 1 && margin >= 4) hold = false;
-  // The real end of the game, decided or not, holds the last play.
-  if (r.PauseAtEndOfGame == 1 && g.GameOver == "Y") hold = true;
+  // The real end of a decided game holds the last play (its last line's
+  // wording varies, so the end itself is what counts).
+  if (r.PauseAtEndOfGame == 1 && g.GameOver == "Y" && g.Goals[1] != g.Goals[2]) hold = true;
   if (r.PauseAtEndOfPeriod == 1 && g.Period <= regulation && g.PeriodEndingFlag == 1) hold = true;
   if (s.PauseAfterNextPlay == 1) hold = true;
   s.PauseAfterNextPlay = 0;

@@ -163,8 +163,10 @@ void PlacePanelLine(int n) {
     else
       penalty.Move(f.PlayCallLabel.Left(), f.PlayCallLabel.Top() - penalty.Height());
     penalty.SetVisible(true);
+    penalty.Refresh();
   }
-  if (engine::ShownGame().PbpLabelOffset <= 1) penalty.SetVisible(false);
+  // An awarded penalty shot keeps the picture up until it is taken.
+  if (g.IceState != "PENALTY-SHOT" && engine::ShownGame().PbpLabelOffset <= 1) penalty.SetVisible(false);
   ui::Label& line = f.PbpLabel[i];
   long fore = kBlack, back = kWhite;
   const int side = g.PlayTextSide[n];

@@ -112,6 +112,10 @@ TEST_F(NowPlayingTest, EndOfGamePauseFiresOnTheRealEnd) {
   EXPECT_FALSE(AutoPlayPauseDue());
   g.GameOver = "Y";
   EXPECT_TRUE(AutoPlayPauseDue());
+  // Only a decided game holds at its end.
+  g.Goals = {0, 2, 2};
+  EXPECT_FALSE(AutoPlayPauseDue());
+  g.Goals = {0, 3, 2};
   // A finished game holds even after "Finish".
   season::Season().FinishWithoutPause = 1;
   EXPECT_FALSE(AutoPlayPauseDue());

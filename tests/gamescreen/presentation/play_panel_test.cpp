@@ -2,6 +2,8 @@
 // scrolling, the result word and where the next play starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
 #include "engine/state_screen.h"
@@ -73,6 +75,31 @@ TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
   EXPECT_EQ(f.GoalLamp.Height(), f.IcePicture.Height());
   EXPECT_EQ(engine::ShownGame().PbpLabelOffset, 0);  // no scrolling: the next play starts at the top
   EXPECT_TRUE(f.Enabled());
+}
+
+// A penalty line at the top of the panel shows its picture for an instant,
+// unless a penalty shot is pending; a panel already past label 1 keeps it.
+TEST_F(PlayPanelTest, APenaltyLinesPictureStaysOnlyForAPendingPenaltyShot) {
+  struct Case {
+    const char* iceState;
+    int offset;
+    bool shown;
+  };
+  for (const Case c : {Case{"DEFENSE-ZONE", 0, false}, Case{"DEFENSE-ZONE", 1, false},
+                       Case{"DEFENSE-ZONE", 2, true}, Case{"PENALTY-SHOT", 0, true}}) {
+    SCOPED_TRACE(std::string(c.iceState) + " " + std::to_string(c.offset));
+    engine::GameState& g = engine::Game();
+    Play(1);
+    g.SlotFlagC[1] = 1;
+    g.IceState = c.iceState;
+    engine::ShownGame().PbpLabelOffset = c.offset;
+    QvGamescreen& f = GameScreenForm();
+    LayOutPanelLines();
+    f.PenaltyCalledPicture.SetVisible(false);
+    PlacePanelLine(1);
+    EXPECT_EQ(f.PenaltyCalledPicture.Visible(), c.shown);
+    EXPECT_EQ(f.PbpIconLabel[std::min(c.offset, View().PbpVisibleLines)].Caption(), "P");
+  }
 }
 
 // The rink shows as many skaters as the play was played with, also where
