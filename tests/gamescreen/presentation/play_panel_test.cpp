@@ -17,6 +17,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 #include "gamescreen/window/shown_screen.h"
 
 using namespace gamescreen;
@@ -100,6 +101,32 @@ TEST_F(PlayPanelTest, APenaltyLinesPictureStaysOnlyForAPendingPenaltyShot) {
     EXPECT_EQ(f.PenaltyCalledPicture.Visible(), c.shown);
     EXPECT_EQ(f.PbpIconLabel[std::min(c.offset, View().PbpVisibleLines)].Caption(), "P");
   }
+}
+
+// The line's side in its grid: the name as stored, the energy starred at 79
+// and below; a position with nobody is left as it was.
+TEST_F(PlayPanelTest, TheLinesSideShowsNamesAndStarsTiredPlayers) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  ui::Grid& grid = f.TeamGrid[1];
+  // The redraw sizes the grid: five skaters' rows and the energy column.
+  grid.SetRows(6);
+  grid.SetCols(3);
+  teams::Slots().GamePlayers(1, 3).ShortName = "Smith";
+  teams::Slots().GamePlayers(1, 4).ShortName = "Jones";
+  g.OnIce(1, 1) = 3;
+  g.Energy(1, 3) = 79;
+  g.OnIce(2, 1) = 0;
+  g.PrevOnIce(2, 1) = 4;
+  g.Energy(1, 4) = 80;
+  g.OnIce(3, 1) = 0;
+  g.PrevOnIce(3, 1) = 0;
+  grid.SetTextMatrix(3, 2, "old");
+  LabelLineSide(1);
+  EXPECT_EQ(grid.TextMatrix(1, 1), teams::Slots().GamePlayers(1, 3).ShortName.str());
+  EXPECT_EQ(grid.TextMatrix(1, 2), "79*");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "80");
+  EXPECT_EQ(grid.TextMatrix(3, 2), "old");
 }
 
 // The rink shows as many skaters as the play was played with, also where
