@@ -334,9 +334,11 @@ void ShowPlayOnScreen() {
   QvGamescreen& f = GameScreenForm();
   const bool bothComputer = program.SideControl[1] == "C" && program.SideControl[2] == "C";
   v.LastDrawnZone.clear();
-  // A computer game waits for its starting lineups to be put away.
+  // A computer game waits for its starting lineups to be put away ("Hide");
+  // this play is not shown. A closed screen ends the wait.
   if (bothComputer && f.StartingLineupPicture.Visible()) {
-    f.StartingLineupPicture.SetVisible(false);
+    ui::RunEventsUntil([&f] { return !GameScreenExists() || !f.Visible() || !f.StartingLineupPicture.Visible(); });
+    if (GameScreenExists()) f.StartingLineupPicture.SetVisible(false);
     return;
   }
   // The lines' waits let a lost connection clear the roles mid-play.

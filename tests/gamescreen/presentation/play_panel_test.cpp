@@ -346,6 +346,28 @@ TEST_F(PlayPanelTest, AWatchedComputerGameRefreshesOnADieOfThree) {
   p.SideControl = {"", "", ""};
 }
 
+// A computer game's first play waits while the starting lineups are up,
+// until "Hide" is clicked, and is not shown.
+TEST_F(PlayPanelTest, AComputerGameWaitsForItsStartingLineupsToBeHidden) {
+  league::ProgramState& p = league::Program();
+  p.SideControl = {"", "C", "C"};
+  Play(2);
+  QvGamescreen& f = GameScreenForm();
+  f.PbpLabel[0].SetCaption("");
+  f.StartingLineupPicture.SetVisible(true);
+  bool upWhileWaiting = false;
+  host.queuedEvents.push_back([&] {
+    upWhileWaiting = f.StartingLineupPicture.Visible();
+    f.HideStartingLineupCommand.UserClick();
+  });
+  ShowPlayOnScreen();
+  EXPECT_TRUE(upWhileWaiting);
+  EXPECT_FALSE(f.StartingLineupPicture.Visible());
+  EXPECT_EQ(host.stalls, 0);
+  EXPECT_EQ(f.PbpLabel[0].Caption(), "");  // the play itself is not shown
+  p.SideControl = {"", "", ""};
+}
+
 // A line naming a fighter of each side shows their fight on that line; the
 // faceoff cues go with the lines.
 TEST_F(PlayPanelTest, ALineWithBothFightersShowsTheFight) {
