@@ -517,6 +517,9 @@ void ShowPlayOnScreen() {
     ui::Sleep(1000);
     f.TurnoverIcon.SetVisible(false);
   }
+  // Still inside the play: the recap's "Continue" only lets the game go on.
+  // The play's commands come back once it is put away.
+  ShowPeriodRecapIfDue();
   f.PauseCommand.SetVisible(v.PauseWasVisible);
   if (g.PendingAction != "NONE") {
     if (bothComputer && Setup().InstantPlay == 1) {
@@ -526,8 +529,6 @@ void ShowPlayOnScreen() {
     f.PauseCommand.SetVisible(true);
     f.PauseCommand.Refresh();
   }
-  // Still inside the play: the recap's "Continue" only lets the game go on.
-  ShowPeriodRecapIfDue();
   SaveAtTellingMoments(client);
 }
 

@@ -368,6 +368,30 @@ TEST_F(PlayPanelTest, AComputerGameWaitsForItsStartingLineupsToBeHidden) {
   p.SideControl = {"", "", ""};
 }
 
+// The period recap comes while the play's commands are still put away: the
+// "Pause" button shows again only once it is closed.
+TEST_F(PlayPanelTest, ThePeriodRecapComesBeforeThePauseButtonReturns) {
+  engine::GameState& g = engine::Game();
+  league::Settings().ProgramSetup.DisplayPeriodRecaps = 1;
+  QvGamescreen& f = GameScreenForm();
+  f.PauseCommand.SetVisible(true);
+  Play(1);
+  g.PeriodRecapPending = 1;
+  int recaps = 0;
+  bool pauseUp = true;
+  host.onModal = [&](ui::Form& form) {
+    ++recaps;
+    pauseUp = f.PauseCommand.Visible();
+    form.Hide();
+  };
+  ShowPlayOnScreen();
+  host.onModal = nullptr;
+  EXPECT_EQ(recaps, 1);
+  EXPECT_FALSE(pauseUp);
+  EXPECT_TRUE(f.PauseCommand.Visible());
+  EXPECT_EQ(g.PeriodRecapPending, 0);
+}
+
 // A line naming a fighter of each side shows their fight on that line; the
 // faceoff cues go with the lines.
 TEST_F(PlayPanelTest, ALineWithBothFightersShowsTheFight) {
