@@ -411,13 +411,16 @@ void RefreshRinkView() {
   }
   if (state == "RUSH") {
     PlaceRushFormation(vertical, f.oLab[1].Width() / iceW);
-    const int puck = g.PuckSide == 2 ? 2 : 1;
-    f.TurnoverIcon.SetForeColor(f.TeamLabel[puck].ForeColor());
-    f.TurnoverIcon.SetBackColor(f.TeamLabel[puck].BackColor());
-    f.TurnoverIcon.SetCaption(puck == 1 ? " RUSH > " : " < RUSH ");
-    const double left = puck == 1 ? iceW / 2 - f.oLab[1].Width() / 2
-                                  : iceW / 2 - f.TurnoverIcon.Width() + f.oLab[1].Width() / 2;
-    f.TurnoverIcon.Move(left, iceH / 2 - f.TurnoverIcon.Height() / 2);
+    // Without a side in possession the banner stays as it was, but shows.
+    const int puck = g.PuckSide;
+    if (puck == 1 || puck == 2) {
+      f.TurnoverIcon.SetForeColor(f.TeamLabel[puck].ForeColor());
+      f.TurnoverIcon.SetBackColor(f.TeamLabel[puck].BackColor());
+      f.TurnoverIcon.SetCaption(puck == 1 ? " RUSH > " : " < RUSH ");
+      const double left = puck == 1 ? iceW / 2 - f.oLab[1].Width() / 2
+                                    : iceW / 2 - f.TurnoverIcon.Width() + f.oLab[1].Width() / 2;
+      f.TurnoverIcon.Move(left, iceH / 2 - f.TurnoverIcon.Height() / 2);
+    }
     f.TurnoverIcon.SetVisible(true);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   } else if (state.rfind("FACEOFF-", 0) == 0) {
