@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
+#include "engine/incidents/incidents.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/display_decisions.h"
 #include "engine/state_screen.h"
@@ -429,6 +430,9 @@ void RefreshRinkView() {
     m.h = f.oLab[1].Height() / iceH;
     m.PictureTop = f.IceImage.Top();
     m.ViewOverPicture = f.IceImage.Height() > 0 ? iceH / f.IceImage.Height() : 0.602;
+    // The takers of the lines now on the ice (a change at the faceoff box
+    // brings others); the draw itself picks them again.
+    engine::PickFaceoffTakers();
     PlaceFaceoffDisplay(state, m);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   }
