@@ -136,8 +136,9 @@ void RefreshNowPlaying(season::QVAUTOPLAY& console) {
     if (g.Period <= regulation && t != nullptr) names[side]->SetCaption(" " + Trim(t->City.str()));
     scores[side]->SetCaption(std::to_string(g.Goals[side]) + "  ");
   }
-  // Past overtime (the shootout) the period shows as final.
-  console.QuarterLabel.SetCaption(g.Period >= regulation + 2 ? "F" : " " + std::to_string(g.Period) + " ");
+  // The shootout shows as final; an overtime period still being played (a
+  // playoff's second, say) shows its number.
+  console.QuarterLabel.SetCaption(g.IceState == "SHOOTOUT" ? "F" : " " + std::to_string(g.Period) + " ");
   console.ClockLabel.SetCaption(NowPlayingClockText(g.ClockSeconds, g.ClockTenths, false));
   if (g.GameOver == "Y") {
     console.QuarterLabel.SetCaption("F");
