@@ -86,6 +86,10 @@ void ShowPlayResult() {
   if (unseen) ClearUpTo(g.AnnouncerLines, WrittenReach(g));
   // A goal waives the delayed penalty: its call is not announced.
   if (WordIs(g.PlayResult, "GOAL")) g.PenaltyAnnouncement.clear();
+  // The remembered play-box buttons stand enabled until the next box sets
+  // them, and a computer call asked for a human side lasts one play.
+  g.SavedRetreatEnabled = g.SavedShootEnabled = g.SavedPassEnabled = -1;
+  g.CpuCallRequested = 0;
   ShownGame().PlayFlagC = 0;
   g.PlayWordsD = 0;
   program.GameScreenShown.assign(1, 'Y');  // not = "Y": GCC 12 warns falsely (-Wrestrict) there

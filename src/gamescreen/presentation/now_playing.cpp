@@ -71,8 +71,9 @@ bool AutoPlayPauseDue() {
   if (r.PauseOnFight == 1 && g.FightThisPlay == 1) hold = true;
   if (r.PauseOnInjury == 1 && g.InjuryThisPlay == 1) hold = true;
   if (r.SkipPausesInBlowouts == 1 && margin >= 4) hold = false;
-  // The real end of the game, decided or not, holds the last play.
-  if (r.PauseAtEndOfGame == 1 && g.GameOver == "Y") hold = true;
+  // The real end of a decided game holds the last play (its last line's
+  // wording varies, so the end itself is what counts).
+  if (r.PauseAtEndOfGame == 1 && g.GameOver == "Y" && g.Goals[1] != g.Goals[2]) hold = true;
   if (r.PauseAtEndOfPeriod == 1 && g.Period <= regulation && g.PeriodEndingFlag == 1) hold = true;
   if (s.PauseAfterNextPlay == 1) hold = true;
   s.PauseAfterNextPlay = 0;
@@ -135,8 +136,9 @@ void RefreshNowPlaying(season::QVAUTOPLAY& console) {
     if (g.Period <= regulation && t != nullptr) names[side]->SetCaption(" " + Trim(t->City.str()));
     scores[side]->SetCaption(std::to_string(g.Goals[side]) + "  ");
   }
-  // Past overtime (the shootout) the period shows as final.
-  console.QuarterLabel.SetCaption(g.Period >= regulation + 2 ? "F" : " " + std::to_string(g.Period) + " ");
+  // The shootout shows as final; an overtime period still being played (a
+  // playoff's second, say) shows its number.
+  console.QuarterLabel.SetCaption(g.IceState == "SHOOTOUT" ? "F" : " " + std::to_string(g.Period) + " ");
   console.ClockLabel.SetCaption(NowPlayingClockText(g.ClockSeconds, g.ClockTenths, false));
   if (g.GameOver == "Y") {
     console.QuarterLabel.SetCaption("F");

@@ -163,8 +163,10 @@ void PlacePanelLine(int n) {
     else
       penalty.Move(f.PlayCallLabel.Left(), f.PlayCallLabel.Top() - penalty.Height());
     penalty.SetVisible(true);
+    penalty.Refresh();
   }
-  if (engine::ShownGame().PbpLabelOffset <= 1) penalty.SetVisible(false);
+  // An awarded penalty shot keeps the picture up until it is taken.
+  if (g.IceState != "PENALTY-SHOT" && engine::ShownGame().PbpLabelOffset <= 1) penalty.SetVisible(false);
   ui::Label& line = f.PbpLabel[i];
   long fore = kBlack, back = kWhite;
   const int side = g.PlayTextSide[n];
@@ -332,9 +334,11 @@ void ShowPlayOnScreen() {
   QvGamescreen& f = GameScreenForm();
   const bool bothComputer = program.SideControl[1] == "C" && program.SideControl[2] == "C";
   v.LastDrawnZone.clear();
-  // A computer game waits for its starting lineups to be put away.
+  // A computer game waits for its starting lineups to be put away ("Hide");
+  // this play is not shown. A closed screen ends the wait.
   if (bothComputer && f.StartingLineupPicture.Visible()) {
-    f.StartingLineupPicture.SetVisible(false);
+    ui::RunEventsUntil([&f] { return !GameScreenExists() || !f.Visible() || !f.StartingLineupPicture.Visible(); });
+    if (GameScreenExists()) f.StartingLineupPicture.SetVisible(false);
     return;
   }
   // The lines' waits let a lost connection clear the roles mid-play.
@@ -513,6 +517,9 @@ void ShowPlayOnScreen() {
     ui::Sleep(1000);
     f.TurnoverIcon.SetVisible(false);
   }
+  // Still inside the play: the recap's "Continue" only lets the game go on.
+  // The play's commands come back once it is put away.
+  ShowPeriodRecapIfDue();
   f.PauseCommand.SetVisible(v.PauseWasVisible);
   if (g.PendingAction != "NONE") {
     if (bothComputer && Setup().InstantPlay == 1) {
@@ -522,8 +529,6 @@ void ShowPlayOnScreen() {
     f.PauseCommand.SetVisible(true);
     f.PauseCommand.Refresh();
   }
-  // Still inside the play: the recap's "Continue" only lets the game go on.
-  ShowPeriodRecapIfDue();
   SaveAtTellingMoments(client);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
+#include "engine/incidents/incidents.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/display_decisions.h"
 #include "engine/state_screen.h"
@@ -411,13 +412,16 @@ void RefreshRinkView() {
   }
   if (state == "RUSH") {
     PlaceRushFormation(vertical, f.oLab[1].Width() / iceW);
-    const int puck = g.PuckSide == 2 ? 2 : 1;
-    f.TurnoverIcon.SetForeColor(f.TeamLabel[puck].ForeColor());
-    f.TurnoverIcon.SetBackColor(f.TeamLabel[puck].BackColor());
-    f.TurnoverIcon.SetCaption(puck == 1 ? " RUSH > " : " < RUSH ");
-    const double left = puck == 1 ? iceW / 2 - f.oLab[1].Width() / 2
-                                  : iceW / 2 - f.TurnoverIcon.Width() + f.oLab[1].Width() / 2;
-    f.TurnoverIcon.Move(left, iceH / 2 - f.TurnoverIcon.Height() / 2);
+    // Without a side in possession the banner stays as it was, but shows.
+    const int puck = g.PuckSide;
+    if (puck == 1 || puck == 2) {
+      f.TurnoverIcon.SetForeColor(f.TeamLabel[puck].ForeColor());
+      f.TurnoverIcon.SetBackColor(f.TeamLabel[puck].BackColor());
+      f.TurnoverIcon.SetCaption(puck == 1 ? " RUSH > " : " < RUSH ");
+      const double left = puck == 1 ? iceW / 2 - f.oLab[1].Width() / 2
+                                    : iceW / 2 - f.TurnoverIcon.Width() + f.oLab[1].Width() / 2;
+      f.TurnoverIcon.Move(left, iceH / 2 - f.TurnoverIcon.Height() / 2);
+    }
     f.TurnoverIcon.SetVisible(true);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   } else if (state.rfind("FACEOFF-", 0) == 0) {
@@ -426,6 +430,9 @@ void RefreshRinkView() {
     m.h = f.oLab[1].Height() / iceH;
     m.PictureTop = f.IceImage.Top();
     m.ViewOverPicture = f.IceImage.Height() > 0 ? iceH / f.IceImage.Height() : 0.602;
+    // The takers of the lines now on the ice (a change at the faceoff box
+    // brings others); the draw itself picks them again.
+    engine::PickFaceoffTakers();
     PlaceFaceoffDisplay(state, m);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
   }

@@ -182,5 +182,23 @@ TEST_F(ShowPlayTest, AShownPlaysTextsStayAndAnUnshownPlaysGo) {
   }
 }
 
+// Every play, shown or not, leaves the remembered play-box buttons enabled
+// and ends a computer call asked for a human side.
+TEST_F(ShowPlayTest, EveryPlayResetsTheRememberedButtonsAndTheComputersCall) {
+  for (const int noDisplay : {0, 1}) {
+    SCOPED_TRACE(noDisplay);
+    GameState& g = Game();
+    Arrange();
+    g.NoDisplay = noDisplay;
+    g.SavedRetreatEnabled = g.SavedShootEnabled = g.SavedPassEnabled = 0;
+    g.CpuCallRequested = 1;
+    ShowPlayResult();
+    EXPECT_EQ(g.SavedRetreatEnabled, -1);
+    EXPECT_EQ(g.SavedShootEnabled, -1);
+    EXPECT_EQ(g.SavedPassEnabled, -1);
+    EXPECT_EQ(g.CpuCallRequested, 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine

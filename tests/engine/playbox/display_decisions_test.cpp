@@ -1,6 +1,8 @@
 // The saved ice display the rink view takes for zone play.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/game_state.h"
 #include "engine/playbox/display_decisions.h"
 #include "engine/state_screen.h"
@@ -103,6 +105,37 @@ TEST_F(DisplayDecisionsTest, OffensiveDisplayMustMatchTheCarriersSpotAndAPending
   }
   EXPECT_EQ(g.GameWordA, 1);
   EXPECT_EQ(g.PendingIceDisplay, 0);
+}
+
+// The search gives up its tests by the draw count: the forecheck after 1000
+// draws, the manpower after 5000, everything after 10000.
+TEST_F(DisplayDecisionsTest, TheSearchGivesUpItsTestsByTheDrawCount) {
+  struct Case {
+    const char* what;
+    const char* zone;
+    const char* manpower;
+    int forecheckers;
+    std::size_t draws;
+  };
+  // The draws after the choice (the shooter list's) are the same each time:
+  // the first case, taken at once, counts them.
+  std::size_t after = 0;
+  for (const Case& c : {Case{"all fits", "DEFENSE", "5-5", 3, 1},
+                        Case{"fewer forecheckers", "DEFENSE", "5-5", 0, 1001},
+                        Case{"another manpower", "DEFENSE", "5-4", 3, 5001},
+                        Case{"another zone", "OFFENSE", "5-5", 3, 10001}}) {
+    SCOPED_TRACE(c.what);
+    league::IceDisplayRecord& d = Display(1, c.zone, c.manpower, 2, 1);
+    d.DisplayForecheckers = static_cast<league::Byte>(c.forecheckers);
+    GameState& g = Situation("DEFENSE-ZONE", "5-5");
+    g.SideWordsA[2] = 3;
+    g.PendingIceDisplay = 0;
+    league::ScriptedRandom dice(std::vector<float>(12000, 0.0f));
+    engine::FindIceDisplay();
+    if (c.draws == 1) after = dice.Used() - 1;
+    EXPECT_EQ(dice.Used() - after, c.draws);
+    EXPECT_EQ(g.GameWordA, 1);
+  }
 }
 
 TEST_F(DisplayDecisionsTest, ADisplayOfAnotherSituationNoLongerStands) {

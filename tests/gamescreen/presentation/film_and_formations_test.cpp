@@ -287,6 +287,10 @@ TEST_F(FaceoffDisplayTest, TakerStandsInTheCircleAndTheLaneMovesTheNeutralDot) {
   EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(2, 3), c);
   EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(2, 2), c - gap);  // position 2 takes the second winger's place
   EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(2, 4), 0.66 + 0.02);
+  // Side 1 above the dot: the taker and wingers at 0.44, the defence at 0.28.
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(1, 1), 0.44 + 0.02);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(1, 2), 0.44 + 0.02);
+  EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(1, 5), 0.28 + 0.02);
 
   g.PlayLane = 1;
   g.SideWordsB[0] = 2;  // a deflection count from a box file is no lane

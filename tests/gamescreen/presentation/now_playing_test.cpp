@@ -112,6 +112,10 @@ TEST_F(NowPlayingTest, EndOfGamePauseFiresOnTheRealEnd) {
   EXPECT_FALSE(AutoPlayPauseDue());
   g.GameOver = "Y";
   EXPECT_TRUE(AutoPlayPauseDue());
+  // Only a decided game holds at its end.
+  g.Goals = {0, 2, 2};
+  EXPECT_FALSE(AutoPlayPauseDue());
+  g.Goals = {0, 3, 2};
   // A finished game holds even after "Finish".
   season::Season().FinishWithoutPause = 1;
   EXPECT_FALSE(AutoPlayPauseDue());
@@ -135,12 +139,23 @@ TEST_F(NowPlayingTest, PanelKeepsTheFirstPlayAndFollowsTheRegulationPeriods) {
   EXPECT_EQ(console.ClockLabel.Caption(), "8:20");
   ListPlayOnConsole(console);
   EXPECT_EQ(console.PBPlist.ListCount(), 6);
-  // A league of two periods: its overtime is period 3, its shootout 4 ("F").
-  league::Rules().RegulationPeriods = 2;
+  // A playoff's second overtime is played on: its number shows. The
+  // shootout shows as final.
+  g.Period = 5;
+  g.IceState = "FACEOFF-CENTER";
+  RefreshNowPlaying(console);
+  EXPECT_EQ(console.QuarterLabel.Caption(), " 5 ");
   g.Period = 4;
-  league::Teams().LeagueTeams[7].City = "Renamed";
+  g.IceState = "SHOOTOUT";
   RefreshNowPlaying(console);
   EXPECT_EQ(console.QuarterLabel.Caption(), "F");
+  // A league of two periods: its overtime (period 3) keeps the names.
+  league::Rules().RegulationPeriods = 2;
+  g.Period = 3;
+  g.IceState = "FACEOFF-CENTER";
+  league::Teams().LeagueTeams[7].City = "Renamed";
+  RefreshNowPlaying(console);
+  EXPECT_EQ(console.QuarterLabel.Caption(), " 3 ");
   EXPECT_EQ(console.TeamLabel1.Caption(), " Harbor Town");
 }
 

@@ -2,6 +2,8 @@
 // scrolling, the result word and where the next play starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
 #include "engine/state_screen.h"
@@ -15,6 +17,7 @@
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 #include "gamescreen/window/shown_screen.h"
 
 using namespace gamescreen;
@@ -73,6 +76,57 @@ TEST_F(PlayPanelTest, LinesMarksAndTheResult) {
   EXPECT_EQ(f.GoalLamp.Height(), f.IcePicture.Height());
   EXPECT_EQ(engine::ShownGame().PbpLabelOffset, 0);  // no scrolling: the next play starts at the top
   EXPECT_TRUE(f.Enabled());
+}
+
+// A penalty line at the top of the panel shows its picture for an instant,
+// unless a penalty shot is pending; a panel already past label 1 keeps it.
+TEST_F(PlayPanelTest, APenaltyLinesPictureStaysOnlyForAPendingPenaltyShot) {
+  struct Case {
+    const char* iceState;
+    int offset;
+    bool shown;
+  };
+  for (const Case c : {Case{"DEFENSE-ZONE", 0, false}, Case{"DEFENSE-ZONE", 1, false},
+                       Case{"DEFENSE-ZONE", 2, true}, Case{"PENALTY-SHOT", 0, true}}) {
+    SCOPED_TRACE(std::string(c.iceState) + " " + std::to_string(c.offset));
+    engine::GameState& g = engine::Game();
+    Play(1);
+    g.SlotFlagC[1] = 1;
+    g.IceState = c.iceState;
+    engine::ShownGame().PbpLabelOffset = c.offset;
+    QvGamescreen& f = GameScreenForm();
+    LayOutPanelLines();
+    f.PenaltyCalledPicture.SetVisible(false);
+    PlacePanelLine(1);
+    EXPECT_EQ(f.PenaltyCalledPicture.Visible(), c.shown);
+    EXPECT_EQ(f.PbpIconLabel[std::min(c.offset, View().PbpVisibleLines)].Caption(), "P");
+  }
+}
+
+// The line's side in its grid: the name as stored, the energy starred at 79
+// and below; a position with nobody is left as it was.
+TEST_F(PlayPanelTest, TheLinesSideShowsNamesAndStarsTiredPlayers) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  ui::Grid& grid = f.TeamGrid[1];
+  // The redraw sizes the grid: five skaters' rows and the energy column.
+  grid.SetRows(6);
+  grid.SetCols(3);
+  teams::Slots().GamePlayers(1, 3).ShortName = "Smith";
+  teams::Slots().GamePlayers(1, 4).ShortName = "Jones";
+  g.OnIce(1, 1) = 3;
+  g.Energy(1, 3) = 79;
+  g.OnIce(2, 1) = 0;
+  g.PrevOnIce(2, 1) = 4;
+  g.Energy(1, 4) = 80;
+  g.OnIce(3, 1) = 0;
+  g.PrevOnIce(3, 1) = 0;
+  grid.SetTextMatrix(3, 2, "old");
+  LabelLineSide(1);
+  EXPECT_EQ(grid.TextMatrix(1, 1), teams::Slots().GamePlayers(1, 3).ShortName.str());
+  EXPECT_EQ(grid.TextMatrix(1, 2), "79*");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "80");
+  EXPECT_EQ(grid.TextMatrix(3, 2), "old");
 }
 
 // The rink shows as many skaters as the play was played with, also where
@@ -290,6 +344,52 @@ TEST_F(PlayPanelTest, AWatchedComputerGameRefreshesOnADieOfThree) {
     EXPECT_EQ(pause.BackColor(), row.visitors[0] == 'C' ? 255 : 65280);
   }
   p.SideControl = {"", "", ""};
+}
+
+// A computer game's first play waits while the starting lineups are up,
+// until "Hide" is clicked, and is not shown.
+TEST_F(PlayPanelTest, AComputerGameWaitsForItsStartingLineupsToBeHidden) {
+  league::ProgramState& p = league::Program();
+  p.SideControl = {"", "C", "C"};
+  Play(2);
+  QvGamescreen& f = GameScreenForm();
+  f.PbpLabel[0].SetCaption("");
+  f.StartingLineupPicture.SetVisible(true);
+  bool upWhileWaiting = false;
+  host.queuedEvents.push_back([&] {
+    upWhileWaiting = f.StartingLineupPicture.Visible();
+    f.HideStartingLineupCommand.UserClick();
+  });
+  ShowPlayOnScreen();
+  EXPECT_TRUE(upWhileWaiting);
+  EXPECT_FALSE(f.StartingLineupPicture.Visible());
+  EXPECT_EQ(host.stalls, 0);
+  EXPECT_EQ(f.PbpLabel[0].Caption(), "");  // the play itself is not shown
+  p.SideControl = {"", "", ""};
+}
+
+// The period recap comes while the play's commands are still put away: the
+// "Pause" button shows again only once it is closed.
+TEST_F(PlayPanelTest, ThePeriodRecapComesBeforeThePauseButtonReturns) {
+  engine::GameState& g = engine::Game();
+  league::Settings().ProgramSetup.DisplayPeriodRecaps = 1;
+  QvGamescreen& f = GameScreenForm();
+  f.PauseCommand.SetVisible(true);
+  Play(1);
+  g.PeriodRecapPending = 1;
+  int recaps = 0;
+  bool pauseUp = true;
+  host.onModal = [&](ui::Form& form) {
+    ++recaps;
+    pauseUp = f.PauseCommand.Visible();
+    form.Hide();
+  };
+  ShowPlayOnScreen();
+  host.onModal = nullptr;
+  EXPECT_EQ(recaps, 1);
+  EXPECT_FALSE(pauseUp);
+  EXPECT_TRUE(f.PauseCommand.Visible());
+  EXPECT_EQ(g.PeriodRecapPending, 0);
 }
 
 // A line naming a fighter of each side shows their fight on that line; the

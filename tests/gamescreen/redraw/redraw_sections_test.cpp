@@ -394,11 +394,14 @@ TEST_F(RedrawSectionsTest, ValuesTheRedrawSettles) {
   EXPECT_EQ(g.GameCounterA, 0);
   EXPECT_FALSE(f.PowerPlayShotsLabel.Visible());
 
+  // A faceoff's redraw picks the takers of the lines on the ice: at even
+  // strength the centres.
   g.IceState = "FACEOFF-CENTER";
+  g.SkatersOnIce = {0, 5, 5};
   g.FaceoffTakerPosition = {0, 0, 3};
   RefreshGameScreen();
   EXPECT_EQ(g.FaceoffTakerPosition[1], 2);
-  EXPECT_EQ(g.FaceoffTakerPosition[2], 3);
+  EXPECT_EQ(g.FaceoffTakerPosition[2], 2);
 
   g.IceState = "SHOOTOUT";
   g.ShootoutRound = 0;

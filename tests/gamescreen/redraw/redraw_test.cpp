@@ -283,6 +283,22 @@ TEST_F(RedrawTest, RushShowsItsBannerInTheAttackersColours) {
   EXPECT_TRUE(f.TurnoverIcon.Visible());
   EXPECT_EQ(f.TurnoverIcon.Caption(), " < RUSH ");
   EXPECT_EQ(f.TurnoverIcon.BackColor(), 4242);
+  // Left of centre: its right edge half a marker past the middle.
+  EXPECT_NEAR(f.TurnoverIcon.Left() + f.TurnoverIcon.Width(), f.IcePicture.Width() / 2 + f.oLab[1].Width() / 2, 1);
+  EXPECT_NEAR(f.TurnoverIcon.Top(), f.IcePicture.Height() / 2 - f.TurnoverIcon.Height() / 2, 1);
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  RefreshGameScreen();
+  EXPECT_EQ(f.TurnoverIcon.Caption(), " RUSH > ");
+  EXPECT_NEAR(f.TurnoverIcon.Left(), f.IcePicture.Width() / 2 - f.oLab[1].Width() / 2, 1);
+  // No side in possession: the banner keeps its caption and place, and shows.
+  const double left = f.TurnoverIcon.Left();
+  f.TurnoverIcon.SetVisible(false);
+  g.PuckSide = 0;
+  RefreshGameScreen();
+  EXPECT_TRUE(f.TurnoverIcon.Visible());
+  EXPECT_EQ(f.TurnoverIcon.Caption(), " RUSH > ");
+  EXPECT_DOUBLE_EQ(f.TurnoverIcon.Left(), left);
 }
 
 TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {

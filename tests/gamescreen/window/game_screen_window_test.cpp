@@ -76,6 +76,26 @@ TEST_F(GameScreenWindowTest, LoadBuildsEveryRunTimeArray) {
                    w.ShooterScoringLabel[2].Top() + 1.7 * w.ShooterScoringLabel[1].Height());
 }
 
+// The simulate-ahead list and the Options entries, in their order.
+TEST_F(GameScreenWindowTest, MenusCarryTheirCaptionsInOrder) {
+  QvGamescreen w;
+  w.Load();
+  ASSERT_TRUE(w.LoadComplete()) << w.LoadFailure();
+  static const char* const zoom[] = {
+      "1st Period - 10 Minutes", "1st Period - 5 Minutes", "1st Period - 2 Minutes", "End 1st Period",
+      "2nd Period - 10 Minutes", "2nd Period - 5 Minutes", "2nd Period - 2 Minutes", "End 2nd Period",
+      "3rd Period - 10 Minutes", "3rd Period - 5 Minutes", "3rd Period - 2 Minutes", "3rd Period - 1 Minute",
+      "End 3rd Period"};
+  for (int i = 0; i <= 12; ++i) EXPECT_EQ(w.ZoomMenu[i].Caption(), zoom[i]) << i;
+  static const char* const options[] = {"Shot Video", "Sound Effects", "Narrator", "Strategy",
+                                        "Edit Narrator Translations", "Rules", "Box", "Setup"};
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(w.OptionMenu[i].Caption(), options[i - 1]) << i;
+  EXPECT_EQ(w.MainZoomMenu.Caption(), "Zoom");
+  EXPECT_EQ(w.PLAYBYPLAYMENU.Caption(), "Play-By-Play");
+  EXPECT_EQ(w.InternetResetGameScreenMenu.Caption(), "Reset Game Screen");
+  EXPECT_EQ(w.StrategyGuideMenu.Caption(), "Strategy Guide");
+}
+
 TEST_F(GameScreenWindowTest, PlayByPlayFontFollowsTheWindowHeight) {
   struct Case {
     double height, rowHeight, font;
