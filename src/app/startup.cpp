@@ -1211,14 +1211,7 @@ void RegisterAppForms() {
                          // Without a schedule the game keeps the date the loads give it.
                        }
                        const league::ScheduleState& schedule = league::ScheduleTables();
-                       if (schedule.ScheduleCount >= 1) {
-                         league::ProgramState& p = league::Program();
-                         const LeagueDate date = LeagueDateOf(schedule.Schedule[1].Month, schedule.Schedule[1].Year);
-                         p.SelectedMonth = schedule.Schedule[1].Month;
-                         p.TodayDay = schedule.Schedule[1].Day;
-                         p.TodayMonth = date.Month;
-                         p.TodayYear = date.Year;
-                       }
+                       if (schedule.ScheduleCount >= 1) SetLeagueDateOf(schedule.Schedule[1]);
                        league::SeedRandom(20);
                        if (engine::PlayGameWithoutDisplay(visitors, home).Finished) postgame::SelectThreeStars();
                      }

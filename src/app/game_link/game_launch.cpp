@@ -64,6 +64,15 @@ LeagueDate LeagueDateOf(int calendarMonth, int seasonYear) {
   return d;
 }
 
+void SetLeagueDateOf(const league::GameRecord& record) {
+  league::ProgramState& p = league::Program();
+  p.SelectedMonth = record.Month;
+  p.TodayDay = record.Day;
+  const LeagueDate date = LeagueDateOf(record.Month, league::ScheduleTables().Schedule[1].Year);
+  p.TodayMonth = date.Month;
+  p.TodayYear = date.Year;
+}
+
 void ReloadSchedule() { league::LoadSchedule(league::TrimText(league::Rules().ScheduleFileName.str())); }
 
 bool RequireLeague() {
@@ -233,14 +242,10 @@ void PlayUpcomingGame(int scheduleGame, const NewsRefresh& refresh) {
   p.NewsStale = "N";
   p.GameTeam[1] = record.Team[1];
   p.GameTeam[2] = record.Team[2];
-  p.SelectedMonth = record.Month;
-  p.TodayDay = record.Day;
-  const LeagueDate date = LeagueDateOf(p.SelectedMonth, schedule.Schedule[1].Year);
+  SetLeagueDateOf(record);
   EmptyGamePlayers();
   p.GameInProgress = "Y";
   p.GameType = "L";
-  p.TodayMonth = date.Month;
-  p.TodayYear = date.Year;
   game.ClearGameTexts();
   teams::Slots().InjuryText.clear();
   p.GameScreenShown = "N";

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+namespace league {
+struct GameRecord;
+}
 namespace ui {
 class Form;
 }
@@ -38,6 +41,10 @@ struct LeagueDate {
   int Year = 0;
 };
 LeagueDate LeagueDateOf(int calendarMonth, int seasonYear);
+// The league date of a schedule record, as the console dates its games (the
+// season's year from the schedule's first record): calendar month, day,
+// season month and year.
+void SetLeagueDateOf(const league::GameRecord& record);
 
 // Reloads the league's schedule (the file the rules name).
 void ReloadSchedule();

@@ -33,8 +33,6 @@ namespace app {
 
 namespace {
 
-// The schedule record `game` when it names two teams of the league; null
-// with the message otherwise.
 // A league another copy of the program holds (or one that could not be
 // locked) is not played here: its postings would be refused. False with the
 // message then.
@@ -43,6 +41,8 @@ bool LeagueTakesPostings(std::string& message) {
   return message.empty();
 }
 
+// The schedule record `game` when it names two teams of the league; null
+// with the message otherwise.
 const league::GameRecord* PlayableGame(int game, std::string& message) {
   if (!LeagueTakesPostings(message)) return nullptr;
   league::ScheduleState& sked = league::ScheduleTables();
@@ -127,12 +127,8 @@ bool PlayThroughGameOptions(bool playoff, bool watched = false) {
 bool EngineGameRunner::PlayOnItsDate(int game, std::string& message) {
   league::ProgramState& p = league::Program();
   const league::GameRecord& entry = league::ScheduleTables().Schedule[game];
-  p.SelectedMonth = entry.Month;
-  p.TodayDay = entry.Day;
-  // The year as the console dates its games: the box header prints it.
-  const LeagueDate date = LeagueDateOf(entry.Month, league::ScheduleTables().Schedule[1].Year);
-  p.TodayMonth = date.Month;
-  p.TodayYear = date.Year;
+  // The year too: the box header prints it.
+  SetLeagueDateOf(entry);
   p.GameInProgress = "Y";
   p.GameScreenShown = "N";
   return PlayWithoutDisplay(game, message);
