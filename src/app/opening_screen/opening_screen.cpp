@@ -95,19 +95,15 @@ std::uint64_t ResultsFileLength() {
   }
 }
 
-// The next line's top under the label drawn last, to the whole twip (a half
-// to the even one).
-double LastBottom(QVMAINMENU& w, double overlap) {
-  const int last = OpeningScreenLinks().LinkCount;
-  const ui::Label& l = w.Llab[std::max(1, last)];
-  return std::nearbyint(l.Top() + l.Height() - overlap);
-}
-
-// The team pages pass the line's top on as it comes, unrounded.
+// The next line's top under the label drawn last, as it comes: the team
+// pages pass it on unrounded.
 double LastBottomUnrounded(QVMAINMENU& w, double overlap) {
   const ui::Label& l = w.Llab[std::max(1, OpeningScreenLinks().LinkCount)];
   return l.Top() + l.Height() - overlap;
 }
+
+// The same to the whole twip (a half to the even one).
+double LastBottom(QVMAINMENU& w, double overlap) { return std::nearbyint(LastBottomUnrounded(w, overlap)); }
 
 std::string Trimmed(const std::string& s) { return league::Trim(s); }
 

@@ -20,20 +20,6 @@ namespace {
 
 bool FormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
 
-// Leading number of a text (its whole-number part, halves to even); 0 with none.
-long LeadingNumber(const std::string& text) {
-  std::string t = league::Trim(text);
-  std::size_t n = 0;
-  if (n < t.size() && (t[n] == '-' || t[n] == '+')) ++n;
-  while (n < t.size() && (std::isdigit(static_cast<unsigned char>(t[n])) || t[n] == '.')) ++n;
-  if (n == 0) return 0;
-  try {
-    return static_cast<long>(league::RoundHalfEven(std::stod(t.substr(0, n))));
-  } catch (...) {
-    return 0;
-  }
-}
-
 // The value of a text's leading number, as typed (no rounding); 0 with none.
 double LeadingValue(const std::string& t) {
   std::size_t n = 0;
@@ -50,6 +36,11 @@ double LeadingValue(const std::string& t) {
   } catch (...) {
     return 0;
   }
+}
+
+// Leading number of a text (its whole-number part, halves to even); 0 with none.
+long LeadingNumber(const std::string& text) {
+  return static_cast<long>(league::RoundHalfEven(LeadingValue(league::Trim(text))));
 }
 
 // Calendar month of a month text, 0 when none matches: its name, its first

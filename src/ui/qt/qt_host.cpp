@@ -369,6 +369,11 @@ void QtHost::RunModal(Form& form) {
   if (View* v = ViewOf(form)) {
     v->loop = nullptr;
     v->window->setWindowModality(Qt::NonModal);
+    // Windows brought to the front over it are no longer tied to it.
+    if (QWindow* modal = v->window->windowHandle())
+      for (auto& [other, view] : views_)
+        if (QWindow* w = view->window->windowHandle(); w && w->transientParent() == modal)
+          w->setTransientParent(nullptr);
   }
 }
 
@@ -933,7 +938,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
         view2->update();
       }
       // Its controls follow its size when it has a scale of its own.
-      if (p.CustomScale() || p.ScaleWidth() != p.InnerWidth() || p.ScaleHeight() != p.InnerHeight())
+      if (p.CustomScale())
         for (Control* child : view.form->Controls())
           if (child->Container() == &control)
             if (QWidget* cw = WidgetOf(*child)) ApplyGeometry(view, *child, cw);
@@ -1218,7 +1223,7 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
           grid->SetMouseCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
           if (event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton && index.isValid())
             gridDrag_ = {c, index.row(), index.column()};
-          else if (event->type() == QEvent::MouseButtonPress)
+          else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
             gridDrag_ = {};
           // Dragging with the left button selects the cells from the pressed one.
           if (event->type() == QEvent::MouseMove && (me->buttons() & Qt::LeftButton) && gridDrag_.grid == c &&

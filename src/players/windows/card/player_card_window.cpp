@@ -797,8 +797,9 @@ void QVPLAYERCARD::YearLabel_Click() {
 
 void QVPLAYERCARD::PlayerImage_Click() {
   int side = 0, slot = 0;
-  // Whoever opened the card, the photo is assigned while the roster shows.
-  if (!teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
+  // Whoever opened the card, the photo is assigned while the roster shows;
+  // never to a copy shown to look at only.
+  if (context_.ReadOnly || !teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
   if (!photoDialog_) photoDialog_ = std::make_unique<QvPlayerPhotoAssignment>();
   QvPlayerPhotoAssignment& dialog = *photoDialog_;
   dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot), PlayerImage.Picture());
