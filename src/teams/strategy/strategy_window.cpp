@@ -582,15 +582,15 @@ void QVTEAMSTRATEGY::Form_Activate() {
   DisplayLogo();
 
   // The opponents the shadows may name: the league's other teams in use, by name.
-  OpponentTeamTable.assign(1, 0);
+  std::vector<int> opponents;
   for (int n = 1; n <= league::MaxTeams; ++n)
-    if (n != Team() && league::Teams().LeagueTeams[n].InUse == 1) OpponentTeamTable.push_back(n);
+    if (n != Team() && league::Teams().LeagueTeams[n].InUse == 1) opponents.push_back(n);
   // By name: each position takes, in turn, every later team whose name sorts before its own.
-  for (std::size_t i = 1; i < OpponentTeamTable.size(); ++i)
-    for (std::size_t j = i + 1; j < OpponentTeamTable.size(); ++j)
-      if (league::Teams().LeagueTeams[OpponentTeamTable[j]].City.view() <
-          league::Teams().LeagueTeams[OpponentTeamTable[i]].City.view())
-        std::swap(OpponentTeamTable[i], OpponentTeamTable[j]);
+  league::ExchangeSort(opponents, [](int a, int b) {
+    return league::Teams().LeagueTeams[b].City.view() < league::Teams().LeagueTeams[a].City.view();
+  });
+  OpponentTeamTable.assign(1, 0);
+  OpponentTeamTable.insert(OpponentTeamTable.end(), opponents.begin(), opponents.end());
   ShadowListsFilling = 1;
   for (int k = 1; k <= 5; ++k) {
     ui::ComboBox& l = ShadowOpponentList[k];
