@@ -68,6 +68,8 @@ TEST_F(TeamLoaderTest, LeagueDateMovesToTheTeamsNextGame) {
       {"all played, the last 12 April", 81, 81, 4, 12, 'P', "N", 8, 13, 82},
       {"a game in progress leaves the date", 81, 81, 1, 5, 'U', "Y", 9, 9, 82},
       {"6 games: the era's season length", 5, 0, 10, 3, 'U', "N", 2, 3, 80},
+      {"9 games: still the era's", 8, 0, 10, 3, 'U', "N", 2, 3, 80},
+      {"10 games: the schedule's own count", 9, 0, 10, 3, 'U', "N", 2, 3, 10},
       {"marked for the next run counts as open", 81, 10, 12, 31, 'N', "N", 2, 15, 82},
       // A month that is no calendar month gives no season date: the game
       // counts, but the date is not taken from it.
