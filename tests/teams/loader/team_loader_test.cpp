@@ -728,6 +728,27 @@ TEST_F(TeamLoaderTest, TeamPreparationRepairs) {
   EXPECT_EQ(Weights().PlayerShortNames(1, 1), "");  // outside a game: not built
 }
 
+// The other side of the preparation's bounds: 100 of a standings count and
+// a two-character arena name stay.
+TEST_F(TeamLoaderTest, TeamPreparationKeepsValuesAtTheirBounds) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  league::TeamRecord& t = b.Team(a);
+  t.Wins = 100;
+  t.Losses = t.Ties = t.OvertimeLosses = 0;
+  t.TeamTotals[2].Goals = 250;
+  t.ArenaName = " XY ";
+  t.ThirdColor = 16777215;
+  b.Write();
+  Load(a);
+  EXPECT_EQ(Team(a).Wins, 100);
+  EXPECT_EQ(Team(a).TeamTotals[2].Goals, 250);
+  EXPECT_EQ(league::TrimText(Team(a).ArenaName.str()), "XY");
+  EXPECT_EQ(Team(a).ThirdColor, 16777215);
+}
+
 TEST_F(TeamLoaderTest, FirstLoadSetsTheActiveDefensemenByEraAndDefenceDepth) {
   struct Case {
     int year;
