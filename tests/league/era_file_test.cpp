@@ -170,6 +170,37 @@ TEST_F(EraFileTest, FightTableAndEarlyYears) {
   EXPECT_EQ(At(1950).FightsPerGame, 0);  // fights are not filled forward
 }
 
+// Every span of the built-in fight table, at both of its ends.
+TEST_F(EraFileTest, BuiltInFightTableYearByYear) {
+  struct Span {
+    int from, to;
+    double value;
+  } spans[] = {
+      {1900, 1962, 0.3}, {1963, 1963, 0.4}, {1964, 1968, 0.3}, {1969, 1969, 0.4}, {1970, 1972, 0.4},
+      {1973, 1976, 0.5}, {1977, 1979, 0.8}, {1980, 1981, 0.9}, {1982, 1982, 0.8}, {1983, 1983, 1.0},
+      {1984, 1985, 1.1}, {1986, 1986, 1.2}, {1987, 1987, 1.3}, {1988, 1988, 1.1}, {1989, 1989, 1.0},
+      {1990, 1991, 1.1}, {1992, 1992, 0.7}, {1993, 1994, 0.9}, {1995, 1995, 0.8}, {1996, 1996, 1.0},
+      {1997, 1997, 0.9}, {1998, 1998, 0.7}, {1999, 2000, 0.6}, {2001, 2001, 0.7}, {2002, 2002, 0.6},
+      {2003, 2003, 0.7}, {2004, 2006, 0.4}, {2007, 2010, 0.6}, {2011, 2012, 0.5}, {2013, 2016, 0.4},
+      {2017, 2050, 0.27},
+  };
+  // The table gives 1927 0.3, above 0.2, so the early years then take
+  // their own values.
+  const Span early[] = {{1900, 1939, 0.01}, {1940, 1945, 0.05}, {1946, 1949, 0.07}};
+  EraRecord e1960 = Year();
+  e1960.FightsPerGame = 0.71;
+  PutYear(1960, e1960);
+  LoadEra();
+  for (int y = 1900; y <= 2050; ++y) {
+    double expected = -1;
+    for (const Span& s : spans)
+      if (y >= s.from && y <= s.to) expected = s.value;
+    for (const Span& s : early)
+      if (y >= s.from && y <= s.to) expected = s.value;
+    EXPECT_EQ(At(y).FightsPerGame, expected) << y;
+  }
+}
+
 TEST_F(EraFileTest, HighScoringSeasonsAndFillForward) {
   PutYear(1976, Year(3.9));
   PutYear(1977, Year(3.8));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 #include "support/fixture.h"
 
 using namespace league;
@@ -237,6 +240,36 @@ TEST_F(LabelsTest, WordTablesAndLineSetNames) {
   EXPECT_EQ(t.LineSetNames[19], "4-Man PP 3    ");
   EXPECT_EQ(t.LineSetNames[21], "4-Man Even 2 ");
   EXPECT_EQ(t.LineSetNames[23], "3-Man Even 2 ");
+}
+
+TEST_F(LabelsTest, WordTablesWholly) {
+  LoadWordTables();
+  const LabelTables& t = Labels();
+  const char* rating[] = {"Very Poor", "Poor", "Fair", "Below Average", "Average", "Above Average", "Good", "Very Good", "Excellent"};
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(t.RatingWords[k], rating[k - 1]) << k;
+  const char* zone[] = {"Behind", "Screen", "In", "Mid", "Out"};
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(t.ShotZoneWords[k], zone[k - 1]) << k;
+  const char* abbrev[] = {"LW", "C", "RW", "LD", "RD", "G"};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(t.PositionAbbrev[k], abbrev[k - 1]) << k;
+  const char* names[] = {"Left Wing", "Center", "Right Wing", "Defense", "Goalie"};
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(t.PositionNames[k], names[k - 1]) << k;
+}
+
+TEST_F(LabelsTest, InjuryNamesWholly) {
+  LoadInjuryNames();
+  const std::pair<int, const char*> names[] = {
+      {0, "shaken"}, {1, "ankle"}, {2, "knee"}, {3, "hamstring"}, {4, "knee"}, {5, "wrist"}, {6, "elbow"},
+      {7, "stinger"}, {8, "finger"}, {9, "neck"}, {10, "hand"}, {11, "shoulder"}, {12, "arm"}, {13, "groin"},
+      {14, "triceps"}, {15, "thumb"}, {16, "toe"}, {17, "back"}, {18, "foot"}, {19, "leg"}, {20, "undisclosed"},
+      {21, "ribs"}, {51, "intestinal"}, {52, "eye"}, {53, "stomach"}, {54, "elbow"}, {55, "jaw"}, {56, "foot"},
+      {57, "toe"}, {58, "hip pointer"}, {59, "calf"}, {80, "knee"}, {81, "ankle"}, {82, "knee"}, {83, "wrist"},
+      {84, "elbow"}, {85, "neck"}, {86, "hand"}, {87, "shoulder"}, {88, "hip"}, {89, "back"}, {90, "achilles"},
+      {91, "ACL"}, {92, "concussion"}, {93, "dislocated elbow"}, {94, "fractured fibula"}, {95, "torn pectoral"},
+      {96, "broken foot"}, {97, "broken ankle"}, {98, "back"}, {99, "collarbone"}, {100, "torn patellar tendon"},
+      {101, "bruised lung"},
+  };
+  ASSERT_EQ(std::size(names), 53u);
+  for (const auto& [k, name] : names) EXPECT_EQ(Labels().InjuryNames[k], name) << k;
 }
 
 TEST_F(LabelsTest, InjuryNamesFillThreeGroups) {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,25 @@ TEST_F(RecordBookTest, EmptyBookLoadsAndSavesAllSlots) {
   SaveRecords();
   EXPECT_EQ(std::filesystem::file_size(File()), 800u * 300 + 200);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "QvRecords.tmp~"));
+}
+
+TEST_F(RecordBookTest, EveryCategoryNameAsTheTableGivesIt) {
+  const std::pair<int, const char*> names[] = {
+      {1, "Goals"}, {2, "Assists"}, {3, "Shots"}, {4, "Points"}, {5, "PIM"}, {6, "Plus/Minus"},
+      {7, "Faceoffs Won"}, {8, "Faceoffs Lost"}, {9, "Hits"}, {10, "Blocks"}, {11, "Takeaways"},
+      {12, "Time On Ice"}, {13, "Missed Net"}, {14, "Shifts"}, {15, "Giveaways"}, {16, "Game Winning Goals"},
+      {17, "Power Play TOI"}, {18, "Power Play Goals"}, {19, "Power Play Assists"}, {20, "Shorthand TOI"},
+      {21, "Shorthand Goals"}, {22, "Shorthand Assists"}, {23, "Fights"}, {24, "Total Penalties"},
+      {25, "Minor Penalties"}, {26, "Major Penalties"}, {27, "Suspension Games"},
+      {28, "Penalty Shot/Shootout Goals"}, {29, "1st Star"}, {30, "Total Stars"}, {31, "Point Streak"},
+      {32, "Goal Streak"}, {33, "Assist Streak"}, {34, "Penalty Shot Streak"}, {35, "Penalties Killed"},
+      {50, "Saves"}, {51, "Goals Allowed"}, {52, "Shutouts"}, {53, "Wins"}, {54, "Shootout Wins"},
+      {55, "Time On Ice"}, {56, "Save Streak"}, {57, "Shutout Streak"}, {58, "Save%"},
+      {59, "Goals Allowed Per Game"},
+  };
+  ASSERT_EQ(std::size(names), 45u);
+  LoadRecords();
+  for (const auto& [k, name] : names) EXPECT_EQ(RecordBooks().RecordCategoryNames[k], name) << k;
 }
 
 TEST_F(RecordBookTest, SlotAndKindMapToTheirFileRecord) {

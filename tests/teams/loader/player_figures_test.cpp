@@ -2,6 +2,9 @@
 // adjustments and salary values of a loaded team slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "league/era_file.h"
 #include "league/game_plan.h"
 #include "league/team_file.h"
@@ -57,6 +60,10 @@ TEST_F(PlayerFiguresTest, AvailableGamesAndDurability) {
       {1, 1, 8, 31, 40, 2005, 82, 4},    // 40 of 82: 4.978 -> 4
       {8, 30, 0, 0, 5, 2005, 10, 5},     // late start raised to 10
       {1, 1, 1, 1, 41, 1899, 82, 5},     // outside the era table: row 2008
+      {5, 10, 0, 0, 37, 2005, 37, 10},   // 82 - (g x 10/31 + 3g) = 36.59
+      {7, 7, 0, 0, 10, 2005, 10, 10},    // March counts days in thirtieths: 82 - (g x 7/30 + 5g) = 10.48
+      {1, 1, 5, 15, 17, 2005, 34, 5},    // 82 - (g x 16/31 + 3g) = 33.95
+      {1, 1, 2, 31, 3, 2005, 10, 3},     // left in October: 82 - 6g = 0, raised to 10
   };
   for (const auto& c : cases) {
     PlayerRecord& p = Player(1, 2, c.year);
@@ -75,6 +82,29 @@ TEST_F(PlayerFiguresTest, AvailableGamesAndDurability) {
   ComputeDurabilityRatings(kTeam, kSide);
   EXPECT_EQ(Weights().AvailableGames(kSide, 2), 0);
   EXPECT_EQ(other.DurabilityRating, 7);
+}
+
+// A college team starts from and is bounded by the college season, but its
+// monthly share comes from the pro season.
+TEST_F(PlayerFiguresTest, CollegeTeamCountsItsOwnSeasonInProMonths) {
+  Team().Kind = "C";
+  struct Case {
+    int startMonth, startDay, games;
+    int available, durability;
+  } cases[] = {
+      {1, 1, 35, 35, 10},   // the college season whole
+      {2, 31, 21, 21, 10},  // 35 - 82/6 = 21.33
+  };
+  for (const auto& c : cases) {
+    PlayerRecord& p = Player(1, 2);
+    p.StartMonth = static_cast<league::Byte>(c.startMonth);
+    p.StartDay = static_cast<league::Byte>(c.startDay);
+    p.EndMonth = p.EndDay = 0;
+    p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
+    ComputeDurabilityRatings(kTeam, kSide);
+    EXPECT_EQ(Weights().AvailableGames(kSide, 1), c.available) << c.startMonth << "/" << c.startDay;
+    EXPECT_EQ(p.DurabilityRating, c.durability) << c.startMonth << "/" << c.startDay;
+  }
 }
 
 TEST_F(PlayerFiguresTest, SeasonLengthOfTwoTeamsIn1975) {
@@ -187,7 +217,12 @@ TEST_F(PlayerFiguresTest, DoubleShiftOnceAndCentreFirst) {
   PlayerRecord& defence = Player(5, 4);
   defence.ForwardLinePositions[1] = 1;
   PW(5) = 30;
+  PlayerRecord& wing = Player(6, 1);  // a pure left wing at exactly 24 minutes
+  wing.ForwardLinePositions[1] = 1;
+  PW(6) = 24.0;
   DoubleShiftTopForwards(kTeam, kSide);
+  EXPECT_EQ(wing.ForwardLinePositions[4], 1);
+  EXPECT_EQ(Slots().LineMembers(6, kSide, 4), 1);
   EXPECT_EQ(star.ForwardLinePositions[4], 2);
   EXPECT_EQ(Slots().LineMembers(1, kSide, 4), 2);
   EXPECT_EQ(holder.ForwardLinePositions[4], 0);
@@ -210,6 +245,12 @@ TEST_F(PlayerFiguresTest, EnforcerFlags) {
   } cases[] = {
       {15, 5.1, 0, 60, 15, 1}, {15, 4.9, 0, 60, 15, 0}, {15, 4.9, 16, 60, 15, 1}, {40, 9.1, 0, 60, 15, 1},
       {40, 8.9, 0, 60, 15, 0}, {15, 50, 0, 20, 15, 0},  {15, 50, 0, 60, 0, 0},  // no ice time: no rate, no flag
+      {50, 10.1, 0, 60, 15, 1},  // b = 5, above 4: r / b above 2
+      {50, 9.9, 0, 60, 15, 0},
+      {30, 7.2, 0, 60, 15, 0},   // b = 3 is not above 3: 2.5 stands (7.2 / 3 = 2.4)
+      {15, 50, 0, 21, 15, 1},    // 21 games are more than 20
+      {15, 6, 0, 60, 8, 1},      // 8 minutes a game are not below 8
+      {15, 6, 0, 60, 7.9, 0},
   };
   for (const auto& c : cases) {
     league::EraTable().Era[2005].PimPerGamePro = c.eraPim;
@@ -240,6 +281,21 @@ TEST_F(PlayerFiguresTest, HittingRescale) {
     RescaleHittingRatings(kTeam, kSide);
     EXPECT_EQ(p.HittingRating, c.expected) << c.year << " " << c.hitting << " " << c.defense;
     EXPECT_EQ(p.HittingRescaleMarker, 99);
+  }
+}
+
+// The rescale reaches the sixteen listed seasons and no other.
+TEST_F(PlayerFiguresTest, HittingRescaleSeasons) {
+  const int listed[] = {1954, 1960, 1966, 1967, 1970, 1973, 1975, 1977, 1983, 1985, 1988, 1993, 1998, 2003, 2008, 2009};
+  for (int year = 1950; year <= 2012; ++year) {
+    const bool inList = std::find(std::begin(listed), std::end(listed), year) != std::end(listed);
+    PlayerRecord& p = Player(1, 2, year);
+    p.HittingRescaleMarker = 0;
+    p.HittingRating = 2;
+    p.DefenseRating = 75;  // 2 - 7.5 < -4: 3.5 -> 4; 4 - 7.5 + 4.5 = 1
+    RescaleHittingRatings(kTeam, kSide);
+    EXPECT_EQ(p.HittingRating, inList ? 1 : 2) << year;
+    EXPECT_EQ(p.HittingRescaleMarker, 99) << year;
   }
 }
 

@@ -68,6 +68,8 @@ TEST_F(TeamLoaderTest, LeagueDateMovesToTheTeamsNextGame) {
       {"all played, the last 12 April", 81, 81, 4, 12, 'P', "N", 8, 13, 82},
       {"a game in progress leaves the date", 81, 81, 1, 5, 'U', "Y", 9, 9, 82},
       {"6 games: the era's season length", 5, 0, 10, 3, 'U', "N", 2, 3, 80},
+      {"9 games: still the era's", 8, 0, 10, 3, 'U', "N", 2, 3, 80},
+      {"10 games: the schedule's own count", 9, 0, 10, 3, 'U', "N", 2, 3, 10},
       {"marked for the next run counts as open", 81, 10, 12, 31, 'N', "N", 2, 15, 82},
       // A month that is no calendar month gives no season date: the game
       // counts, but the date is not taken from it.
@@ -724,6 +726,27 @@ TEST_F(TeamLoaderTest, TeamPreparationRepairs) {
   EXPECT_EQ(SlotPlayer(1, 4).SeasonStats[1].TimeOnIce, 4920);
   EXPECT_GE(SlotPlayer(1, 5).SalaryValue, 250);
   EXPECT_EQ(Weights().PlayerShortNames(1, 1), "");  // outside a game: not built
+}
+
+// The other side of the preparation's bounds: 100 of a standings count and
+// a two-character arena name stay.
+TEST_F(TeamLoaderTest, TeamPreparationKeepsValuesAtTheirBounds) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  b.AddRoster(a);
+  league::TeamRecord& t = b.Team(a);
+  t.Wins = 100;
+  t.Losses = t.Ties = t.OvertimeLosses = 0;
+  t.TeamTotals[2].Goals = 250;
+  t.ArenaName = " XY ";
+  t.ThirdColor = 16777215;
+  b.Write();
+  Load(a);
+  EXPECT_EQ(Team(a).Wins, 100);
+  EXPECT_EQ(Team(a).TeamTotals[2].Goals, 250);
+  EXPECT_EQ(league::TrimText(Team(a).ArenaName.str()), "XY");
+  EXPECT_EQ(Team(a).ThirdColor, 16777215);
 }
 
 TEST_F(TeamLoaderTest, FirstLoadSetsTheActiveDefensemenByEraAndDefenceDepth) {
