@@ -752,6 +752,43 @@ TEST_F(ResolutionRulesTest, PenalisedPlayerWeights) {
   }
 }
 
+// Minor penalties per replay game: 0.75 above 0.6 + 0.3 x Rnd takes 0.3 of
+// the weight (10 -> 3, + 1); otherwise above 0.4 + 0.3 x Rnd a half (10 -> 5,
+// + 1). The other skaters weigh 1 each: the draw's running sums stand at 1, 2,
+// 2 + his weight, then one more each.
+TEST_F(ResolutionRulesTest, PenalisedPlayerWeighedByHisMinorsPerGame) {
+  struct Case {
+    const char* name;
+    std::vector<float> minorTests;
+    int total, roll, position;
+  } cases[] = {
+      {"Rnd 0.49: 0.747 < 0.75, weight 4, roll 6", {0.49f}, 8, 6, 3},
+      {"Rnd 0.49: weight 4, roll 7", {0.49f}, 8, 7, 4},
+      {"Rnd 0.51: 0.753, then 0.55: weight 6, roll 8", {0.51f, 0.5f}, 10, 8, 3},
+      {"Rnd 0.51, then 0.55: weight 6, roll 9", {0.51f, 0.5f}, 10, 9, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.SidePenaltyCount[1] = 1;
+    teams::Weights().OtherPenaltyMinutesPer60(3, 1, 1) = 0.1;
+    S(1, 3, 2).GamesPlayed = 20;
+    P(1, 3).MinorPenalties(2) = 15;
+    std::vector<float> dice;
+    for (int p = 1; p <= 5; ++p) {
+      dice.insert(dice.end(), {Die(1, 3), Die(1, 10), Die(1, 10), Die(1, 10)});
+      if (p == 3) dice.insert(dice.end(), c.minorTests.begin(), c.minorTests.end());
+    }
+    dice.push_back(Die(c.roll, c.total));
+    const std::size_t count = dice.size();
+    ScriptedRandom script(std::move(dice));
+    PickPenalizedPlayers();
+    EXPECT_EQ(script.Used(), count);
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == c.position ? 1 : 0) << p;
+  }
+}
+
 // --- the goal ---
 
 TEST_F(ResolutionRulesTest, LongClearIntoTheNet) {
