@@ -97,14 +97,56 @@ TEST_F(GoalCreditTest, CountsEveryGoalCounterByStrengthInBothSets) {
   }
 }
 
+// The game's goals by strength: skaters of the scoring side, "-", the
+// other's; an empty net counts as "EMPTY" and a penalty shot wins over it.
+// The scoring team is left the team worked on.
 TEST_F(GoalCreditTest, TeamGoalsByStrengthOfTheGame) {
-  auto& g = Game();
-  g.SkatersOnIce[2] = 4;
-  g.OnIce(3, 2) = 0;
-  ScriptedRandom noDice{};
-  CreditGoal();
-  EXPECT_EQ(league::Teams().LeagueTeams(1).GoalsFiveOnFour(3), 1);
-  EXPECT_EQ(league::Teams().LeagueTeams(1).GoalsFiveOnFour(2), 0);
+  using Counter = league::Integer;
+  struct Case {
+    const char* word;
+    int visitors, home;
+    bool emptyNet, penaltyShot;
+    int emptyNetGoals;
+  } cases[] = {
+      {"5-5", 5, 5, false, false, 0}, {"5-4", 5, 4, false, false, 0},        {"4-5", 4, 5, false, false, 0},
+      {"3-3", 3, 3, false, false, 0}, {"EMPTY", 5, 5, true, false, 1},       {"PENALTY-SHOT", 5, 5, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    SetUp();
+    auto& g = Game();
+    auto& team = league::Teams().LeagueTeams(1);
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    if (c.emptyNet) {
+      g.PlaySideTable[2] = g.FaceoffTable[2] = 1;
+      g.PulledGoalieSlot[2] = 6;
+    }
+    if (c.penaltyShot) g.IceState = "PENALTY-SHOT";
+    ASSERT_NE(league::Program().GameTeam[1], 0);
+    league::Program().CurrentTeam = 0;
+    ScriptedRandom noDice{};
+    CreditGoal();
+    const std::string word = c.word;
+    const struct {
+      const char* name;
+      Counter game, season;
+    } counters[] = {
+        {"5-5", static_cast<Counter>(team.GoalsFiveOnFive(3)), static_cast<Counter>(team.GoalsFiveOnFive(2))},
+        {"5-4", static_cast<Counter>(team.GoalsFiveOnFour(3)), static_cast<Counter>(team.GoalsFiveOnFour(2))},
+        {"4-5", static_cast<Counter>(team.GoalsFourOnFive(3)), static_cast<Counter>(team.GoalsFourOnFive(2))},
+        {"3-3", static_cast<Counter>(team.GoalsThreeOnThree(3)), static_cast<Counter>(team.GoalsThreeOnThree(2))},
+        {"EMPTY", static_cast<Counter>(team.GoalsEmptyNet(3)), static_cast<Counter>(team.GoalsEmptyNet(2))},
+        {"PENALTY-SHOT", static_cast<Counter>(team.GoalsPenaltyShot(3)),
+         static_cast<Counter>(team.GoalsPenaltyShot(2))},
+    };
+    for (const auto& k : counters) {
+      EXPECT_EQ(k.game, word == k.name ? 1 : 0) << k.name;
+      EXPECT_EQ(k.season, 0) << k.name;  // the season's are not raised here
+    }
+    EXPECT_EQ(S(1, 1, 3).EmptyNetGoals, c.emptyNetGoals);
+    EXPECT_EQ(league::Program().CurrentTeam, league::Program().GameTeam[1]);
+  }
 }
 
 TEST_F(GoalCreditTest, GoalAgainstPulledGoalieBeforeTheAttackerJoinedIsAnEmptyNetGoal) {
