@@ -36,7 +36,9 @@ void CheckGoalIndexes() {
   if (g.LoopGoalie != 0 && !IsSlot(g.LoopGoalie)) throw std::out_of_range("goal credit: goalie slot");
 }
 
+// Leaves the scoring team as the team worked on.
 void RaiseTeamGoalByStrength(int side, const std::string& word) {
+  league::Program().CurrentTeam = league::Program().GameTeam.at(static_cast<std::size_t>(side));
   auto& t = ScoringTeam(side);
   if (word == "5-5"sv) Bump(t.GoalsFiveOnFive(3));
   else if (word == "5-4"sv) Bump(t.GoalsFiveOnFour(3));

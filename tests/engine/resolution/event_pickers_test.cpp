@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resolution/resolution_support.h"
+#include "league/era_file.h"
 #include "resolution_fixture.h"
 #include "teams/team_slots.h"
 
@@ -394,6 +395,108 @@ TEST_F(EventPickersTest, HitterOfADefencemanShooterIsAForward) {
     if (g.HitterSlot >= 1 && g.HitterSlot <= 3) ++forwards;
   }
   EXPECT_GT(forwards, 30);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// With his stick broken the only skater is turned down until the 500th
+// attempt, which keeps him: the pick spends 500 attempts' dice where a whole
+// stick spends one attempt's.
+TEST_F(EventPickersTest, ShooterWithABrokenStickIsKeptAtTheFiveHundredthAttempt) {
+  auto& g = Game();
+  ClearIce(1);
+  g.OnIce(4, 1) = 4;
+  g.IceState = "NEUTRAL-ZONE";  // the location takes no die
+  auto diceUsed = [&](int broken) {
+    g.PlayerGameFlagB(1, 4) = broken;
+    g.ShooterSlot = 0;
+    ScriptedRandom script(std::vector<float>(200000, Die(1, 2)));  // default position 4
+    PickShooter();
+    EXPECT_EQ(g.ShooterSlot, 4);
+    EXPECT_EQ(g.PlayStep, 4);
+    return script.Used();
+  };
+  const std::size_t oneAttempt = diceUsed(0);
+  ASSERT_GT(oneAttempt, 0u);
+  EXPECT_EQ(diceUsed(1), 500 * oneAttempt);
+}
+
+// A receiver with a broken stick counts as nobody for 99 attempts; the
+// 100th takes him.
+TEST_F(EventPickersTest, ReceiverWithABrokenStickOnlyFromTheHundredthAttempt) {
+  const float forward1 = Die(1, 3), forward2 = Die(2, 3), noWide = Die(2, 10);
+  struct Case {
+    const char* name;
+    int skipped;       // attempts that draw the broken stick at position 1 and pass
+    float lastForward;  // the forward drawn at the attempt after them
+    int receiver;
+  } cases[] = {
+      {"99 passed, the 100th takes him", 99, forward1, 1},
+      {"the 99th still passes him", 99, forward2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    ClearIce(1);
+    g.OnIce(1, 1) = 1;
+    g.OnIce(2, 1) = 2;
+    g.PlayerGameFlagB(1, 1) = 1;
+    g.ShooterSlot = 0;
+    std::vector<float> script;
+    for (int k = 0; k < c.skipped; ++k) script.insert(script.end(), {forward1, noWide});
+    script.insert(script.end(), {c.lastForward, noWide, 0.5f, Die(1, 5)});  // taken on the die of 5
+    script.insert(script.end(), {Die(2, 5), 0.5f, Die(1, 5)});              // second candidate V2
+    script.insert(script.end(), {Die(2, 3), Die(2, 2)});                    // he stays
+    const std::size_t count = script.size();
+    ScriptedRandom dice(std::move(script));
+    PickPassReceivers();
+    EXPECT_EQ(dice.Used(), count);
+    EXPECT_EQ(g.ReceiverSlot, c.receiver);
+    EXPECT_EQ(g.ReceiverName, "V" + std::to_string(c.receiver));
+    EXPECT_EQ(g.ReceiverPosition, c.receiver);
+    EXPECT_EQ(g.SecondReceiverSlot, 2);
+  }
+}
+
+// The era drop of the second assist: x = (1.72 - assists per goal) x 2500,
+// kept within 1..999, against a die of 1000.
+TEST_F(EventPickersTest, SecondAssistDroppedByTheEraOnItsDie) {
+  struct Case {
+    double assistsPerGoal;
+    int die;
+    bool dropped;
+  } cases[] = {
+      {1.72, 1, true},  {1.72, 2, false},  // x clamps to 1
+      {1.80, 1, true},  {1.80, 2, false},
+      {1.70, 2, true},  {1.70, 51, false},  // x = 50
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.assistsPerGoal) + " die " + std::to_string(c.die));
+    SetUp();
+    auto& g = Game();
+    ClearIce(1);
+    for (int p = 1; p <= 3; ++p) g.OnIce(p, 1) = p;
+    for (int s = 1; s <= 3; ++s) S(1, s, 2).GamesPlayed = 0;  // no replay balance
+    g.ShooterSlot = 1;
+    g.IceState = "OFFENSE-ZONE";
+    league::EraTable().Era[league::ClampEraYear(resolution::TeamOf(1).SeasonYear)].AssistsPerGoalPro = c.assistsPerGoal;
+    // Every die alike: the smallest rolls take V2 and V3, then the era die.
+    ScriptedRandom script(std::vector<float>(2000, Die(c.die, 1000)));
+    PickAssistingPlayers();
+    EXPECT_GE(g.Assist1Slot, 2);
+    if (c.dropped) {
+      EXPECT_EQ(g.Assist2Slot, 0);
+      EXPECT_EQ(g.Assist2Name, "");
+    } else {
+      EXPECT_GE(g.Assist2Slot, 2);
+      EXPECT_NE(g.Assist2Slot, g.Assist1Slot);
+    }
+  }
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ TEST_F(GoalCreditTest, CountsEveryGoalCounterByStrengthInBothSets) {
       {"even strength", 5, 5, 0, 0, 0, 0, 0, 0, 0, 1, -1},
       {"power play against a minor", 5, 4, 1, 0, 1, 0, 1, 1, 0, 0, 0},
       {"power play against a major", 5, 4, 2, 0, 1, 1, 1, 1, 0, 0, 0},
+      {"power play against a double minor", 5, 4, 5, 0, 1, 1, 1, 1, 0, 0, 0},
+      {"power play against a minor and misconduct", 5, 4, 4, 0, 1, 0, 1, 1, 0, 0, 0},
       {"power play with a delayed penalty", 5, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0},
       {"short-handed", 4, 5, 0, 0, 0, 0, 0, 0, 1, 1, -1},
   };
@@ -95,14 +97,56 @@ TEST_F(GoalCreditTest, CountsEveryGoalCounterByStrengthInBothSets) {
   }
 }
 
+// The game's goals by strength: skaters of the scoring side, "-", the
+// other's; an empty net counts as "EMPTY" and a penalty shot wins over it.
+// The scoring team is left the team worked on.
 TEST_F(GoalCreditTest, TeamGoalsByStrengthOfTheGame) {
-  auto& g = Game();
-  g.SkatersOnIce[2] = 4;
-  g.OnIce(3, 2) = 0;
-  ScriptedRandom noDice{};
-  CreditGoal();
-  EXPECT_EQ(league::Teams().LeagueTeams(1).GoalsFiveOnFour(3), 1);
-  EXPECT_EQ(league::Teams().LeagueTeams(1).GoalsFiveOnFour(2), 0);
+  using Counter = league::Integer;
+  struct Case {
+    const char* word;
+    int visitors, home;
+    bool emptyNet, penaltyShot;
+    int emptyNetGoals;
+  } cases[] = {
+      {"5-5", 5, 5, false, false, 0}, {"5-4", 5, 4, false, false, 0},        {"4-5", 4, 5, false, false, 0},
+      {"3-3", 3, 3, false, false, 0}, {"EMPTY", 5, 5, true, false, 1},       {"PENALTY-SHOT", 5, 5, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    SetUp();
+    auto& g = Game();
+    auto& team = league::Teams().LeagueTeams(1);
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    if (c.emptyNet) {
+      g.PlaySideTable[2] = g.FaceoffTable[2] = 1;
+      g.PulledGoalieSlot[2] = 6;
+    }
+    if (c.penaltyShot) g.IceState = "PENALTY-SHOT";
+    ASSERT_NE(league::Program().GameTeam[1], 0);
+    league::Program().CurrentTeam = 0;
+    ScriptedRandom noDice{};
+    CreditGoal();
+    const std::string word = c.word;
+    const struct {
+      const char* name;
+      Counter game, season;
+    } counters[] = {
+        {"5-5", static_cast<Counter>(team.GoalsFiveOnFive(3)), static_cast<Counter>(team.GoalsFiveOnFive(2))},
+        {"5-4", static_cast<Counter>(team.GoalsFiveOnFour(3)), static_cast<Counter>(team.GoalsFiveOnFour(2))},
+        {"4-5", static_cast<Counter>(team.GoalsFourOnFive(3)), static_cast<Counter>(team.GoalsFourOnFive(2))},
+        {"3-3", static_cast<Counter>(team.GoalsThreeOnThree(3)), static_cast<Counter>(team.GoalsThreeOnThree(2))},
+        {"EMPTY", static_cast<Counter>(team.GoalsEmptyNet(3)), static_cast<Counter>(team.GoalsEmptyNet(2))},
+        {"PENALTY-SHOT", static_cast<Counter>(team.GoalsPenaltyShot(3)),
+         static_cast<Counter>(team.GoalsPenaltyShot(2))},
+    };
+    for (const auto& k : counters) {
+      EXPECT_EQ(k.game, word == k.name ? 1 : 0) << k.name;
+      EXPECT_EQ(k.season, 0) << k.name;  // the season's are not raised here
+    }
+    EXPECT_EQ(S(1, 1, 3).EmptyNetGoals, c.emptyNetGoals);
+    EXPECT_EQ(league::Program().CurrentTeam, league::Program().GameTeam[1]);
+  }
 }
 
 TEST_F(GoalCreditTest, GoalAgainstPulledGoalieBeforeTheAttackerJoinedIsAnEmptyNetGoal) {
@@ -263,6 +307,44 @@ TEST_F(GoalCreditTest, ScoringSummaryLineAndTicker) {
   EXPECT_EQ(g.ScoringSummaryLines.back(), " EV  VIS V1, unassisted");
   EXPECT_EQ(g.LastGoalText, "VIS V1");
   EXPECT_EQ(g.ScoringSummaryCount, 2);
+}
+
+// The summary's strength word (an empty net last, over short-handed), its
+// four assist rows and the ticker's goal count of the game.
+TEST_F(GoalCreditTest, ScoringSummaryStrengthAssistRowsAndTickerCount) {
+  struct Case {
+    int visitors, home;
+    bool emptyNet;
+    int assist1, assist2, gameGoals;
+    const char* line;
+    const char* ticker;
+  } cases[] = {
+      {5, 5, false, 2, 3, 1, " EV  VIS V1 (30), assisted by V2 (11) and V3 (4)", "VIS V1"},
+      {5, 4, false, 2, 0, 2, " PP  VIS V1 (30), assisted by V2 (11)", "VIS V1 (2nd)"},
+      {4, 5, false, 0, 3, 4, " SH  VIS V1 (30), assisted by V3 (4)", "VIS V1 (4th)"},
+      {4, 5, true, 0, 0, 5, " EN  VIS V1 (30), unassisted", "VIS V1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SetUp();
+    auto& g = Game();
+    g.SkatersOnIce[1] = c.visitors;
+    g.SkatersOnIce[2] = c.home;
+    g.PlaySideTable[2] = c.emptyNet ? 1 : 0;
+    g.FaceoffTable[2] = c.emptyNet ? 1 : 0;
+    g.ActorName = "V1";
+    g.Assist1Slot = c.assist1;
+    g.Assist2Slot = c.assist2;
+    g.Assist1Name = c.assist1 ? "V2" : "";
+    g.Assist2Name = "V3";
+    S(1, 1, 3).Goals = static_cast<league::Byte>(c.gameGoals);
+    S(1, 1, 2).Goals = 30;
+    S(1, 2, 2).Assists = 11;
+    S(1, 3, 2).Assists = 4;
+    AddScoringSummaryLine();
+    EXPECT_EQ(g.ScoringSummaryLines.back(), c.line);
+    EXPECT_EQ(g.LastGoalText, c.ticker);
+  }
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ TEST_F(PenaltyClockTest, CountdownCases) {
       {"then the misconduct runs", 10, 4, 600, 0, 20, 0, 590, 4, 1, 1},
       {"penalty and misconduct", 40, 4, 600, 0, 50, 0, 590, 4, 1, 1},
       {"double minor becomes a minor", 240, 5, 0, 0, 120, 120, 0, 1, 0, 0},
+      {"double minor a second short of its minor", 240, 5, 0, 0, 119, 121, 0, 5, 0, 0},
       {"major after its extra minor", 420, 3, 0, 1, 120, 300, 0, 3, 1, 0},
+      {"extra minor a second short of its end", 420, 3, 0, 1, 119, 301, 0, 3, 0, 0},
       {"halves to even", 120, 1, 0, 0, 20.5, 100, 0, 1, 0, 0},
   };
   for (const auto& c : cases) {
@@ -258,6 +260,28 @@ TEST_F(PenaltyClockTest, ReleaseAtAFaceoffWritesTheNotices) {
   EXPECT_EQ(g.InPenaltyBox(1, 1), 1);
 }
 
+// A notice goes on a line of its own only after a text longer than ten
+// characters.
+TEST_F(PenaltyClockTest, NoticeAfterTenCharactersStartsANewLine) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"0123456789", "0123456789 H3 is eligible for HOM"},
+      {"01234567890", "01234567890\r H3 is eligible for HOM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "FACEOFF-NEUTRAL-1-1";
+    g.ReturnNotice = c.before;
+    Box(2, 3, 0);
+    ReleaseAtFaceoff();
+    EXPECT_EQ(g.ReturnNotice, c.after);
+  }
+}
+
 TEST_F(PenaltyClockTest, ReturnDuringPlayWritesTheLine) {
   auto& g = Game();
   g.IceState = "NEUTRAL-ZONE";
@@ -348,6 +372,7 @@ TEST_F(PenaltyClockTest, PowerPlayGoalEndsTheLeastTimePenalty) {
       {"two minors", 1, 80, 1, 30, 1, 80, 0},
       {"minors stay", 0, 80, 1, 30, 1, 80, 30},
       {"double minor first", 1, 200, 5, 90, 1, 120, 90},
+      {"equal minors: the lower slot's ends", 1, 30, 1, 30, 1, 0, 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -80,6 +80,33 @@ TEST_F(ResolutionRulesTest, CarrierDrawInTheBackZones) {
   }
 }
 
+// The back-zone draw passes over the previous carrier's place; after more
+// than 100 tries the player it then finds hands the puck to a defenceman.
+TEST_F(ResolutionRulesTest, CarrierDrawAfterAHundredTriesGoesToADefenceman) {
+  const float no10 = Die(10, 10), spot3 = Die(3, 3), no5 = Die(2, 5), coin = Die(2, 2);
+  const std::vector<float> again = {Die(2, 5), coin, spot3, no10, no10, no5};  // the previous carrier's place
+  const std::vector<float> found = {Die(3, 5), coin, spot3, no10, no10, no5};  // V3
+  const struct {
+    int passed, step;
+  } cases[] = {{99, 3}, {100, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.passed);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "DEFENSE-ZONE";
+    g.PlayStep = 2;
+    g.PlayResult = "PASS";
+    std::vector<float> dice;
+    for (int k = 0; k < c.passed; ++k) dice = Join(dice, again);
+    dice = Join(dice, found);
+    if (c.passed >= 100) dice.push_back(Die(1, 2));  // the defenceman of 3 + a die of 2
+    ScriptedRandom script(std::move(dice), true);    // the assist pick after it draws freely
+    FinishPlaySituation();
+    EXPECT_EQ(g.PlayStep, c.step);
+    EXPECT_EQ(g.ShooterSlot, c.step);
+  }
+}
+
 // A faceoff word clears the shooter, both candidates and the last receiver;
 // a period ending in the play sets the centre faceoff and the break, unless
 // the game is over; the shooter set-up leaves its shooter as the receiver.
@@ -217,10 +244,15 @@ TEST_F(ResolutionRulesTest, RoughingAfterTheWhistle) {
     int chance, spare;
     std::vector<float> offenders;  // the offender draws, side 1 then side 2
     std::vector<std::string> lines;
+    double factor = 1.0;  // the era's penalty factor
   } cases[] = {
       {"2 of 100: called, side 1 spared", 2, 1, {Die(3, 5), Die(3, 3), Die(5, 5), Die(7, 7), Die(9, 9)},
        {"penalty called", "H3 2:00 - roughing"}},
       {"3 of 100: not called", 3, 0, {}, {}},
+      // 6.1 to the power 1.3, times 1.8, plus 1: a chance of 19.9 in 100.
+      {"factor 6.1, 19 of 100: called", 19, 1, {Die(3, 5), Die(3, 3), Die(5, 5), Die(7, 7), Die(9, 9)},
+       {"penalty called", "H3 2:00 - roughing"}, 6.1},
+      {"factor 6.1, 20 of 100: not called", 20, 0, {}, {}, 6.1},
       {"both sides; one past the rating, then a player rated 0",
        2,
        3,
@@ -238,7 +270,7 @@ TEST_F(ResolutionRulesTest, RoughingAfterTheWhistle) {
     g.IceState = "FACEOFF-CENTER-1";
     g.PlayResult = "SAVE";
     g.FightScrum = 1;  // the scrum's own lines are not told here
-    g.EraPenaltyFactor = 1.0;  // chance 2.8 in 100
+    g.EraPenaltyFactor = c.factor;  // chance 2.8 in 100 at 1.0
     for (int side = 1; side <= 2; ++side)
       for (int slot = 1; slot <= 6; ++slot) P(side, slot).SportsmanshipRating = 10;
     P(1, 3).SportsmanshipRating = 3;  // chosen on a die of 3 at 3
@@ -613,8 +645,14 @@ TEST_F(ResolutionRulesTest, TakeawayPlayer) {
     std::vector<float> dice;
     int position;
     const char* result = "TO";
+    int defenceTakeaways = 0;  // H4's real takeaways, in a season without games: per minute the same
   } cases[] = {
       {"forward, 0.166 x 30 <= 5", {Die(2, 5), Die(1, 3), 0.166f, Die(2, 100), 0.9f}, 2},
+      // 7 a minute: 70, x 0.35 = 24.5, rounded to 24, + 2.
+      {"defenceman at 7 a minute weighs 26: 0.86 x 30 <= 26", {Die(4, 5), Die(1, 3), 0.86f, Die(2, 100), 0.9f}, 4,
+       "TO", 7},
+      {"0.87 x 30 > 26",
+       {Die(4, 5), Die(1, 3), 0.87f, Die(2, 100), Die(2, 5), Die(1, 3), 0.1f, Die(2, 100), 0.9f}, 2, "TO", 7},
       {"forward, 0.167 x 30 > 5; defenceman, 0.066 x 30 <= 2",
        {Die(2, 5), Die(1, 3), 0.167f, Die(2, 100), Die(4, 5), Die(1, 3), 0.066f, Die(2, 100), 0.9f}, 4},
       {"defenceman, 0.067 x 30 > 2; die of 100 gives 1",
@@ -627,6 +665,9 @@ TEST_F(ResolutionRulesTest, TakeawayPlayer) {
     SetUp();
     auto& g = Game();
     g.PlayResult = c.result;
+    S(2, 4, 1).Takeaways = static_cast<league::Integer>(c.defenceTakeaways);
+    S(2, 4, 1).GamesPlayed = 0;
+    S(2, 4, 2).Takeaways = 0;  // no replay figures: no replay test
     const std::size_t count = c.dice.size();
     std::vector<float> dice = c.dice;
     ScriptedRandom script(std::move(dice));
@@ -707,6 +748,43 @@ TEST_F(ResolutionRulesTest, PenalisedPlayerWeights) {
     ScriptedRandom script(std::move(dice));
     PickPenalizedPlayers();
     EXPECT_EQ(script.Used(), 21u);
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == c.position ? 1 : 0) << p;
+  }
+}
+
+// Minor penalties per replay game: 0.75 above 0.6 + 0.3 x Rnd takes 0.3 of
+// the weight (10 -> 3, + 1); otherwise above 0.4 + 0.3 x Rnd a half (10 -> 5,
+// + 1). The other skaters weigh 1 each: the draw's running sums stand at 1, 2,
+// 2 + his weight, then one more each.
+TEST_F(ResolutionRulesTest, PenalisedPlayerWeighedByHisMinorsPerGame) {
+  struct Case {
+    const char* name;
+    std::vector<float> minorTests;
+    int total, roll, position;
+  } cases[] = {
+      {"Rnd 0.49: 0.747 < 0.75, weight 4, roll 6", {0.49f}, 8, 6, 3},
+      {"Rnd 0.49: weight 4, roll 7", {0.49f}, 8, 7, 4},
+      {"Rnd 0.51: 0.753, then 0.55: weight 6, roll 8", {0.51f, 0.5f}, 10, 8, 3},
+      {"Rnd 0.51, then 0.55: weight 6, roll 9", {0.51f, 0.5f}, 10, 9, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.SidePenaltyCount[1] = 1;
+    teams::Weights().OtherPenaltyMinutesPer60(3, 1, 1) = 0.1;
+    S(1, 3, 2).GamesPlayed = 20;
+    P(1, 3).MinorPenalties(2) = 15;
+    std::vector<float> dice;
+    for (int p = 1; p <= 5; ++p) {
+      dice.insert(dice.end(), {Die(1, 3), Die(1, 10), Die(1, 10), Die(1, 10)});
+      if (p == 3) dice.insert(dice.end(), c.minorTests.begin(), c.minorTests.end());
+    }
+    dice.push_back(Die(c.roll, c.total));
+    const std::size_t count = dice.size();
+    ScriptedRandom script(std::move(dice));
+    PickPenalizedPlayers();
+    EXPECT_EQ(script.Used(), count);
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == c.position ? 1 : 0) << p;
   }
 }
