@@ -141,7 +141,9 @@ TEST_F(IceFillsTest, LateRestOfTheRegularsInADecidedGame) {
   struct Case {
     int goals1, goals2, clock;
     int rested1;
-  } cases[] = {{6, 2, 80, 1}, {5, 2, 120, 0}, {2, 2, 80, 0}};
+  } cases[] = {{6, 2, 80, 1}, {5, 2, 120, 0}, {2, 2, 80, 0},
+               // a four-goal lead rests him at 149 seconds, not at 150; three goals at 90, not 91
+               {6, 2, 149, 1}, {6, 2, 150, 0}, {5, 2, 90, 1}, {5, 2, 91, 0}};
   for (const Case& c : cases) {
     g.Goals(1) = c.goals1;
     g.Goals(2) = c.goals2;
