@@ -242,6 +242,19 @@ TEST_F(CoachTest, PlanAdjustmentsLateInAGame) {
   ApplyGamePlanAdjustments();
   EXPECT_EQ(g().Forecheck(1), 6);
   EXPECT_EQ(g().PkForecheck(1), 2);
+  // The window is Int(clock / 300) + 1: 5:00 left is window 2, 4:59 window 1,
+  // 14:59 window 3; at 15:00 no window applies.
+  struct Window {
+    int clock, ticked;
+    bool changes;
+  } windows[] = {{300, 2, true}, {300, 1, false}, {299, 1, true}, {899, 3, true}, {900, 3, false}};
+  for (const Window& c : windows) {
+    for (int w = 1; w <= 3; ++w) plan.IncreaseTrailingByOne[w] = w == c.ticked ? 1 : 0;
+    Late(1, 2, c.clock);
+    league::SeedRandom(7);
+    ApplyGamePlanAdjustments();
+    EXPECT_EQ(g().Forecheck(1), c.changes ? 7 : 6) << c.clock << " " << c.ticked;
+  }
 
   // Leading late: one down from the live value, never below 1.
   plan.DecreaseLeadingByOne[1] = 1;
