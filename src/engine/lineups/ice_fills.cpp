@@ -110,6 +110,11 @@ void FillOpenSkaterPositions(int side, int k) {
   const auto& w = teams::Weights();
   long best = 0;
   int bestSlot = 0;
+  // A worn-out player (rested energy 93 or less) scores below 0 and is not
+  // chosen; only when nobody else scores above 0 does the one whose factor is
+  // held a little above 0 take the place, which must not stay empty.
+  long bestWorn = 0;
+  int bestWornSlot = 0;
   for (int r = 1; r <= 50; ++r) {
     if (g.SkaterAvailable(r) != 1 || AtPosition(side, r) || g.InPenaltyBox(side, r) != 0 ||
         g.PenaltySeconds(side, r) != 0 || g.MisconductSeconds(side, r) != 0 || teams::Slots().Scratched(side, r) != 0)
@@ -118,6 +123,7 @@ void FillOpenSkaterPositions(int side, int k) {
     const bool fullyRested = g.Energy(side, r) == w.SideByteTableA(r, side);
     const bool stickless = g.PlayerGameFlagB(side, r) == 1;
     double s = 0;
+    double worn = 0;  // the score with the factor held above 0
     if (k <= 3) {
       const int flags = Plays(p, 1) + Plays(p, 2) + Plays(p, 3);
       s = flags >= 2 ? 100 : flags;
@@ -204,25 +210,37 @@ void FillOpenSkaterPositions(int side, int k) {
       if (defenceFit) s += 10000;
       if (pointForward) s *= 2;
       if (g.SkaterRested(r) == 1) s *= 0.01;
-      if (k > 3) s *= RestedFactorAboveZero(side, r, 0.15);
-      if (stickless) s = 0;
+      worn = s * RestedFactorAboveZero(side, r, 0.15);
+      s *= RestedFactor(side, r, 0.15);
+      if (stickless) s = worn = 0;
     }
+    if (k <= 3) worn = s;
     if (!PlaysGoal(p)) {
       const int roll = league::RandomInt(10);
       s += 100 - 100 * g.PlayerGameFlagB(side, r) + roll;
+      worn += 100 - 100 * g.PlayerGameFlagB(side, r) + roll;
     }
     if (PlaysGoal(p)) {
-      s = 0;
+      s = worn = 0;
     } else {
       const int roll = league::RandomInt(3);
       s += roll;
+      worn += roll;
     }
-    if (k <= 3) s *= RestedFactorAboveZero(side, r, 0.15);
+    if (k <= 3) {
+      worn *= RestedFactorAboveZero(side, r, 0.15);
+      s *= RestedFactor(side, r, 0.15);
+    }
     if (s > best) {
       best = static_cast<long>(Round(s));
       bestSlot = r;
     }
+    if (worn > bestWorn) {
+      bestWorn = static_cast<long>(Round(worn));
+      bestWornSlot = r;
+    }
   }
+  if (bestSlot == 0) bestSlot = bestWornSlot;
   if (bestSlot > 0) g.OnIce(k, side) = bestSlot;
 }
 

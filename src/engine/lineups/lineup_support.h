@@ -75,7 +75,7 @@ void StrengthGroup(int own, int opp, int evenLast, bool rebuildShortened, int& f
 // The player's rested-energy factor (1 - step x (100 - rested energy)), 1
 // above 99: at 0.16 a player of 93 or less scores below 0 and is not chosen.
 double RestedFactor(int side, int slot, double step);
-// The same kept a little above 0, for a place on the ice that must be filled.
+// The same kept a little above 0, for a place on the ice that nobody else can fill.
 double RestedFactorAboveZero(int side, int slot, double step);
 
 // Three-on-three formation of the side's plan.

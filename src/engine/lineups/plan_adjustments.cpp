@@ -101,14 +101,12 @@ void ApplyGamePlanAdjustments() {
   fore = std::max(fore, 0);
   fore = std::min(fore, g.SkatersOnIce(s) < g.SkatersOnIce(o) ? 2 : 3);
 
-  int aggressivenessA = plan.DzAggressiveness;
   if (line > 0) {
     g.Forecheck(s) = Limit(plan.LineForecheck[line], 1, 7);
     g.PkForecheck(s) = plan.LineForecheck[line];
     g.StrategyOptionE(s) = plan.LineSystem[line];
     if (g.SkatersOnIce(s) >= g.SkatersOnIce(o)) {
       g.StrategyOptionA(s) = Limit(plan.DzAggressiveness + plan.LineDzAggressiveness[line], 1, 5);
-      aggressivenessA = g.StrategyOptionA(s);
     }
   }
 
@@ -127,12 +125,11 @@ void ApplyGamePlanAdjustments() {
       fore += step;
       g.Forecheck(s) += 2 * step;
       g.PkForecheck(s) += 2 * step;
-      // Taken from the plan's value each time, so the change does not pile
-      // up from play to play.
-      if (g.SkatersOnIce(s) < g.SkatersOnIce(o))
-        g.StrategyOptionB(s) = Limit(plan.PkDzAggressiveness + step, 1, 5);
-      else
-        g.StrategyOptionA(s) = Limit(aggressivenessA + step, 1, 5);
+      // From the live value, so the steps add up from play to play, within
+      // the 1..5 of the coach panel's scroll bar.
+      int& aggressiveness = g.SkatersOnIce(s) < g.SkatersOnIce(o) ? g.StrategyOptionB(s) : g.StrategyOptionA(s);
+      if (step > 0 && aggressiveness < 5) ++aggressiveness;
+      if (step < 0 && aggressiveness > 1) --aggressiveness;
     }
   }
   if (plan.NeverMoreThanTwoForecheckers == 1) fore = std::min(fore, 2);

@@ -48,7 +48,8 @@ bool FullPeriodClock() {
   const GameState& g = Game();
   const auto& rules = league::Rules();
   if (g.Period <= rules.RegulationPeriods) return g.ClockSeconds == rules.PeriodMinutes * 60;
-  const int length = league::Program().PlayoffGame == "Y"sv ? rules.PlayoffOvertimeLength : rules.OvertimeLength;
+  // The playoff overtime length, in every kind of game.
+  const int length = rules.PlayoffOvertimeLength;
   return length >= 1 && length <= 4 && g.ClockSeconds == 300 * length;
 }
 
@@ -189,15 +190,15 @@ void SelectUnitsWorker(int side, int firstSlot, int lastSlot) {
     if (own > opp)
       for (int k = 1; k <= 2; ++k)
         if (d[k] > 0 && forwardOnDefence[d[k]] == 1) D.Times(1.5);
-    // Shadows. An empty place and an empty assignment are no match.
+    // Shadows. An empty place matches an empty assignment too: a pair short
+    // of a defenceman is marked down for each assignment left empty.
     for (int k = 1; k <= 2; ++k) {
       const int dk = d[k];
-      if (dk == 0) continue;
       g.ShadowState(dk) = 0;
       for (int j = 1; j <= 2; ++j) {
         const int target = shadowTarget[j];
-        if (shadowDefender[j] != dk || target <= 0 || teams::Slots().Scratched(o, target) != 0) continue;
-        const bool onIce = AtPosition(o, target, 5);
+        if (shadowDefender[j] != dk || target < 0 || target > 51 || teams::Slots().Scratched(o, target) != 0) continue;
+        const bool onIce = target > 0 && AtPosition(o, target, 5);
         g.ShadowState(dk) = onIce ? 2 : 1;
         if (onIce)
           D.Add(10000);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -229,8 +231,8 @@ TEST_F(CoachTest, PlanAdjustmentsLateInAGame) {
     ApplyGamePlanAdjustments();
     EXPECT_EQ(g().Forecheck(1), 7);
     EXPECT_EQ(g().PkForecheck(1), 3);
-    // The plan's 3 plus one, every run: the change does not pile up.
-    EXPECT_EQ(g().StrategyOptionA(1), 4) << run;
+    // One up from the live value at every run, up to 5: 4, 5, 5.
+    EXPECT_EQ(g().StrategyOptionA(1), std::min(4 + run, 5)) << run;
     EXPECT_GE(g().SideWordsA(1), 1);
     EXPECT_LE(g().SideWordsA(1), 3);
   }
@@ -240,35 +242,50 @@ TEST_F(CoachTest, PlanAdjustmentsLateInAGame) {
   ApplyGamePlanAdjustments();
   EXPECT_EQ(g().Forecheck(1), 6);
   EXPECT_EQ(g().PkForecheck(1), 2);
+  // The window is Int(clock / 300) + 1: 5:00 left is window 2, 4:59 window 1,
+  // 14:59 window 3; at 15:00 no window applies.
+  struct Window {
+    int clock, ticked;
+    bool changes;
+  } windows[] = {{300, 2, true}, {300, 1, false}, {299, 1, true}, {899, 3, true}, {900, 3, false}};
+  for (const Window& c : windows) {
+    for (int w = 1; w <= 3; ++w) plan.IncreaseTrailingByOne[w] = w == c.ticked ? 1 : 0;
+    Late(1, 2, c.clock);
+    league::SeedRandom(7);
+    ApplyGamePlanAdjustments();
+    EXPECT_EQ(g().Forecheck(1), c.changes ? 7 : 6) << c.clock << " " << c.ticked;
+  }
 
-  // Leading late never takes the aggressiveness below 1.
-  plan.DzAggressiveness = 1;
+  // Leading late: one down from the live value, never below 1.
   plan.DecreaseLeadingByOne[1] = 1;
   Late(3, 2, 200);
-  league::SeedRandom(6);
-  ApplyGamePlanAdjustments();
-  EXPECT_EQ(g().StrategyOptionA(1), 1);
+  for (const int expected : {4, 3, 2, 1, 1}) {
+    league::SeedRandom(6);
+    ApplyGamePlanAdjustments();
+    EXPECT_EQ(g().StrategyOptionA(1), expected);
+  }
 }
 
-// Short-handed late: the penalty-kill aggressiveness moves by one from the
-// plan's value as it stands, a 0 included, held in 1..5.
-TEST_F(CoachTest, PenaltyKillAggressivenessLateFromThePlansValue) {
+// Short-handed late: the live penalty-kill aggressiveness moves by one, up
+// while below 5, down while above 1; the plan's value is not read.
+TEST_F(CoachTest, PenaltyKillAggressivenessLateFromItsLiveValue) {
   auto& plan = league::GamePlans(lineup_test::kTeam[1]);
   plan.IgnoreLineStrategies = 1;
+  plan.PkDzAggressiveness = 3;
   league::Program().SideSlot = 1;
   g().SkatersOnIce(1) = 4;
   g().SkatersOnIce(2) = 5;
   struct Case {
-    int plan, trailing, leading, expected;
-  } cases[] = {{0, 1, 0, 1}, {4, 1, 0, 5}, {5, 1, 0, 5}, {1, 1, 0, 2}, {2, 0, 1, 1}, {3, 0, 1, 2}};
+    int live, trailing, leading, expected;
+  } cases[] = {{0, 1, 0, 1}, {4, 1, 0, 5}, {5, 1, 0, 5}, {1, 1, 0, 2}, {2, 0, 1, 1}, {1, 0, 1, 1}, {5, 0, 1, 4}};
   for (const Case& c : cases) {
-    plan.PkDzAggressiveness = static_cast<league::Integer>(c.plan);
+    g().StrategyOptionB(1) = c.live;
     plan.IncreaseTrailingByOne[1] = static_cast<league::Byte>(c.trailing);
     plan.DecreaseLeadingByOne[1] = static_cast<league::Byte>(c.leading);
     Late(c.trailing ? 1 : 3, 2, 299);
     league::SeedRandom(1);  // the forecheck nudges only
     ApplyGamePlanAdjustments();
-    EXPECT_EQ(g().StrategyOptionB(1), c.expected) << c.plan << " " << c.trailing;
+    EXPECT_EQ(g().StrategyOptionB(1), c.expected) << c.live << " " << c.trailing;
   }
 }
 

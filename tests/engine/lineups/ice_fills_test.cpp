@@ -54,6 +54,28 @@ TEST_F(IceFillsTest, LastPlayersStillFillWornDownOrWithoutAStick) {
   EXPECT_EQ(Game().OnIce(2, 1), 0);
 }
 
+// A rested energy of 90 gives a factor of 1 - 0.15 x 10 = -0.5: that
+// defenceman scores below 0 and loses even to a team-mate without a stick
+// (0 + 1..10 + 1..3); only when nobody else is free does he take the place.
+TEST_F(IceFillsTest, AWornOutDefencemanFillsOnlyWhenNobodyElseCan) {
+  teams::Weights().SideByteTableA(13, 1) = 90;
+  Game().Energy(1, 13) = 90;
+  Game().PlayerGameFlagB(1, 14) = 1;
+  struct Case {
+    std::initializer_list<int> dressed;
+    int chosen;
+  } cases[] = {{{13, 14, 20}, 14}, {{13, 20}, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    DressOnly(c.dressed);
+    Game().OnIce(4, 1) = 0;
+    ClearLineWork(1);
+    league::SeedRandom(2);
+    FillOpenSkaterPositions(1, 4);
+    EXPECT_EQ(Game().OnIce(4, 1), c.chosen);
+  }
+}
+
 TEST_F(IceFillsTest, ExtraAttackerNeedsARankOrAForward) {
   DressOnly({13, 14, 15, 20});
   Game().PlaySideTable(1) = 1;
@@ -141,7 +163,9 @@ TEST_F(IceFillsTest, LateRestOfTheRegularsInADecidedGame) {
   struct Case {
     int goals1, goals2, clock;
     int rested1;
-  } cases[] = {{6, 2, 80, 1}, {5, 2, 120, 0}, {2, 2, 80, 0}};
+  } cases[] = {{6, 2, 80, 1}, {5, 2, 120, 0}, {2, 2, 80, 0},
+               // a four-goal lead rests him at 149 seconds, not at 150; three goals at 90, not 91
+               {6, 2, 149, 1}, {6, 2, 150, 0}, {5, 2, 90, 1}, {5, 2, 91, 0}};
   for (const Case& c : cases) {
     g.Goals(1) = c.goals1;
     g.Goals(2) = c.goals2;

@@ -344,6 +344,35 @@ TEST_F(LineupTest, AWornOutPlayerIsNeverChosenForAUnit) {
   }
 }
 
+// The rested-energy factor 1 - 0.16 x (100 - rested energy) weighs a worn
+// left wing against a fresh centre: 23200 x 0.2 = 4640 at 95 loses to the
+// centre's 5100, 23200 x 0.36 = 8352 at 96 beats it.
+TEST_F(LineupTest, RestedEnergyFactorWeighsAWornWingAgainstAFreshCentre) {
+  GameState& g = Game();
+  const int centre = 1, wing = 2;
+  // 100 + 1000 for a forward, 1000 x 3 on the left-wing chart, 1000 for a forward.
+  Put(1, centre, 2, 1).DepthLW = 3;
+  // 200 + 2000 for the flag and a forward, 10000 on the chart, 11000 position points.
+  Put(1, wing, 1, 10);
+  g.SkatersOnIce(1) = g.SkatersOnIce(2) = 5;
+  g.GameDecided = 0;
+  g.LateSpecialTeamsMode = 0;
+  struct Case {
+    int rested, chosen;
+  } cases[] = {{95, centre}, {96, wing}, {100, wing}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rested);
+    teams::Weights().SideByteTableA(wing, 1) = static_cast<league::Byte>(c.rested);
+    ClearLineWork(1);
+    for (int slot = 1; slot <= 50; ++slot) g.SkaterAvailable(slot) = slot == centre || slot == wing ? 1 : 0;
+    g.LineChoiceB.Fill(0);
+    g.LineChoiceA.Fill(0);
+    g.UnitGroupFirst = g.UnitGroupLast = 1;
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), c.chosen);
+  }
+}
+
 // A defenceman never used short-handed leaves the penalty-kill pairs of line
 // slots 11 to 16, and no other: slots 10 and 17 keep him.
 TEST_F(LineupTest, NeverOnThePenaltyKillLeavesOnlyThePenaltyKillPairs) {

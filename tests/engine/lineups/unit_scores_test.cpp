@@ -6,6 +6,7 @@
 
 #include "engine/lineups/lineups.h"
 #include "league/dice.h"
+#include "league/rules_file.h"
 #include "lineup_fixture.h"
 
 namespace engine {
@@ -56,7 +57,9 @@ TEST_F(UnitScoresTest, DefaultUsageWeightsOnFreshUnits) {
   EXPECT_EQ(g().DefenceUnitScore(1, 1), 1011);
   EXPECT_EQ(g().DefenceUnitScore(2, 1), 1009);
   EXPECT_EQ(g().DefenceUnitScore(3, 1), 1007);
-  EXPECT_EQ(g().DefenceUnitScore(4, 1), 1000);
+  // Pair slot 4 is empty: 1000 after the usage step, then a fifth for each of
+  // its two empty places against each of the two empty shadow assignments.
+  EXPECT_EQ(g().DefenceUnitScore(4, 1), 2);
 }
 
 TEST_F(UnitScoresTest, TiredForwardOnALongShift) {
@@ -120,23 +123,37 @@ TEST_F(UnitScoresTest, ZoneFaceoffUnitsAndStartOfPeriod) {
   }
   EXPECT_EQ(g().ForwardUnitScore(2, 1), 1010);
 
-  // The start of a regular-season overtime is timed by its own length.
+  // The start of an overtime, a regular-season one too, is timed by the
+  // playoff overtime length (1 to 4); any other length never starts one.
   g().Energy(1, 9) = 100;
   g().IceState = "FACEOFF-CENTER-1";
   plan.StartingForwardLine = 1;
   g().Period = 4;
-  g().ClockSeconds = 300;  // OvertimeLength 1
-  {
+  league::Program().PlayoffGame = "N";
+  league::Rules().OvertimeLength = 1;
+  struct Start {
+    int playoffLength, clock, expected;
+  } starts[] = {{4, 300, 1012}, {4, 1200, 1012000}, {1, 300, 1012000}, {5, 1500, 1012}};
+  for (const Start& c : starts) {
+    league::Rules().PlayoffOvertimeLength = static_cast<decltype(league::Rules().PlayoffOvertimeLength)>(c.playoffLength);
+    g().ClockSeconds = c.clock;
     league::ScriptedRandom dice(std::vector<float>(40, 0.0f));
     SelectUnitsWorker(1, 1, 1);
+    EXPECT_EQ(g().ForwardUnitScore(1, 1), c.expected) << c.playoffLength << " " << c.clock;
   }
-  EXPECT_EQ(g().ForwardUnitScore(1, 1), 1012000);
 }
 
-TEST_F(UnitScoresTest, ShadowsMatchOnlyRealAssignments) {
+TEST_F(UnitScoresTest, ShadowsAndEmptyAssignments) {
   ListUnits();
   NeutralFatigue();
   g().LineChoiceA(2, 1, 3) = 0;  // pair 3 lacks its right defenceman
+  {
+    // No assignments: the empty place matches both empty ones, 1007 x 0.2 x 0.2.
+    league::ScriptedRandom dice(std::vector<float>(40, 0.0f));
+    SelectUnitsWorker(1, 1, 3);
+    EXPECT_EQ(g().DefenceUnitScore(2, 1), 1009);
+    EXPECT_EQ(g().DefenceUnitScore(3, 1), 40);
+  }
   g().ShadowDefenseSlot(1, 1) = 15;  // pair 2's left defenceman shadows
   g().ShadowOffenseSlot(1, 1) = 5;   // the opponent's slot 5
   g().OnIce(2, 2) = 5;
@@ -144,8 +161,14 @@ TEST_F(UnitScoresTest, ShadowsMatchOnlyRealAssignments) {
   SelectUnitsWorker(1, 1, 3);
   EXPECT_EQ(g().DefenceUnitScore(2, 1), 1009 + 10000);
   EXPECT_EQ(g().ShadowState(15), 2);
-  // An empty place and the empty second assignment are no match.
-  EXPECT_EQ(g().DefenceUnitScore(3, 1), 1007);
+  // The empty place still matches the second, empty assignment: 1007 x 0.2.
+  EXPECT_EQ(g().DefenceUnitScore(3, 1), 201);
+  // The target off the ice: the shadow's pair keeps a fifth.
+  g().OnIce(2, 2) = 0;
+  league::ScriptedRandom again(std::vector<float>(40, 0.0f));
+  SelectUnitsWorker(1, 1, 3);
+  EXPECT_EQ(g().DefenceUnitScore(2, 1), 202);
+  EXPECT_EQ(g().ShadowState(15), 1);
 }
 
 TEST_F(UnitScoresTest, BalanceDiceKeepTheirThresholds) {
