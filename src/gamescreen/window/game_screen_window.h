@@ -591,7 +591,7 @@ class QvGamescreen : public ui::Form {
   void ToggleExtraList(int which);
   void ChooseExtraUnit(bool forwards);
   void ShowQuickSub();
-  void PlaceCard(const ui::Control& marker, const CardPlayer& c);
+  void PlaceCard(const ui::Control& marker, const CardPlayer& c, double bottomMargin);
   void WireHandlers();
   void WireLinkHandlers();
   void LoadRunTimeControls();

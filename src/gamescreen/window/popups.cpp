@@ -79,13 +79,15 @@ std::string RatingText(const char* what, int rating) {
   return std::string(what) + (rating > 100 ? " 10+" : " " + Tenths(rating));
 }
 
-// Places the card beside a marker or its photo, inside the rink and the window.
-void QvGamescreen::PlaceCard(const ui::Control& marker, const CardPlayer& c) {
+// Places the card beside a marker or its photo, inside the rink and the
+// window; below the rink it may end bottomMargin past the picture (a marker
+// label 20, a marker photo 40).
+void QvGamescreen::PlaceCard(const ui::Control& marker, const CardPlayer& c, double bottomMargin) {
   const double w = MouseOverPicture.Width(), h = MouseOverPicture.Height();
   double x = marker.Left();
   if (x + w > IcePicture.Width() + 20) x = IcePicture.Width() - w - 20;
   double y = marker.Top() + marker.Height();
-  if (y + h > IcePicture.Height() + 20) y = marker.Top() - h;
+  if (y + h > IcePicture.Height() + bottomMargin) y = marker.Top() - h;
   y = std::max(y, 40.0);
   x = std::max(x, 40.0);
   if (x + w > Width() - 40) x = Width() - w - 40;
@@ -96,14 +98,14 @@ void QvGamescreen::oLab_MouseMove(int index) {
   if (MouseOverPicture.Visible()) return;
   const CardPlayer c = PlayerOfMarker(index);
   if (c.slot == 0) return;
-  PlaceCard(oLab[index], c);
+  PlaceCard(oLab[index], c, 20);
 }
 
 void QvGamescreen::OlabImage_MouseMove(int index) {
   if (MouseOverPicture.Visible() || index < 1 || index > kMarkers) return;
   const CardPlayer c = PlayerOfMarker(index);
   if (c.slot == 0) return;
-  PlaceCard(OlabImage[index], c);
+  PlaceCard(OlabImage[index], c, 40);
 }
 
 void QvGamescreen::HorOlabImage_MouseMove(int index) {

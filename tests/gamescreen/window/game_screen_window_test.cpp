@@ -446,6 +446,27 @@ TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {
     EXPECT_DOUBLE_EQ(w.MouseOverPicture.Left(), std::round(c.x)) << c.left << "," << c.top;
     EXPECT_DOUBLE_EQ(w.MouseOverPicture.Top(), std::round(std::max(c.y, 40.0))) << c.left << "," << c.top;
   }
+  // Below the rink a label's card may end 20 past the picture, a photo's 40;
+  // one twip more and the card stands above its marker.
+  struct Below {
+    ui::Control* marker;
+    double past;
+    bool above;
+  };
+  w.OlabImage[1].SetHeight(300);
+  for (const Below& b : {Below{&w.oLab[1], 20, false}, Below{&w.oLab[1], 21, true}, Below{&w.OlabImage[1], 40, false},
+                         Below{&w.OlabImage[1], 41, true}}) {
+    w.MouseOverPicture.SetVisible(false);
+    const double top = iceHeight + b.past - cardHeight - b.marker->Height();
+    b.marker->Move(500, top);
+    if (b.marker == &w.oLab[1])
+      w.oLab[1].UserMouseMove(0, 0, 0, 0);
+    else
+      w.OlabImage[1].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Top(), std::round(b.above ? top - cardHeight : top + b.marker->Height()))
+        << b.past;
+  }
   // An open card is not replaced; the bare rink hides it.
   g.OnIce(2, 1) = 6;
   const std::string shown = w.MouseOverLabel.Caption();
