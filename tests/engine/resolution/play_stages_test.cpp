@@ -731,6 +731,28 @@ TEST_F(PlayStagesTest, PlayRowOfTheEventLog) {
   }
 }
 
+// The log's table ends at row 350; a long game's later rows are kept after
+// it rather than written over row 350, so no event leaves the box score.
+TEST_F(PlayStagesTest, EventLogKeepsTheRowsPastItsLastNumber) {
+  for (int before : {349, 350}) {
+    SCOPED_TRACE(before);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.GoalieName = "H6";
+    g.ActorName = "V2";
+    g.AttackerSpot(2) = 1;
+    g.PlayCount = before;
+    EventRow(before).Text = "earlier";
+    const std::vector<float> dice = {Die(2, 1000), Die(2, 10), Die(2, 1000)};
+    ScriptedRandom script(dice);
+    PlayCallCommentary();
+    EXPECT_EQ(g.PlayCount, before + 1);
+    EXPECT_EQ(EventRow(before).Text, "earlier");
+    EXPECT_EQ(EventRow(before + 1).Text, "V2(save-H6)");
+  }
+}
+
 // A shot, turnover or penalty of a faceoff or neutral-zone play marks the
 // side with the puck; other situations and other results leave no mark.
 TEST_F(PlayStagesTest, FaceoffAndNeutralZonePlaysMarkTheirSide) {

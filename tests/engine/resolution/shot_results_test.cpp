@@ -376,6 +376,14 @@ TEST_F(ShotResultsTest, TurnoverCreditAndEventRow) {
       {"lost in a hit", 1, {Die(2, 50), Die(1, 100), Die(50, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, -0.1},
       {"hit and takeaway", 1, {Die(3, 50), Die(1, 100), Die(95, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2",
        " TkA-H2(1,1)", 0, 0, 1, 0},
+      // Each band at its last face and the next one's first.
+      {"lost at 11", 0, {Die(11, 100)}, "LOST", 0, "", "", "", 0, 0, 0, 0},
+      {"takeaway at 12", 0, with({Die(12, 100)}, pickH4), "TAKEAWAY", 1, "Takeaway", "H4", " TkA-H4(1,1)", 0, 1, 0, 0},
+      {"takeaway at 38", 0, with({Die(38, 100)}, pickH4), "TAKEAWAY", 1, "Takeaway", "H4", " TkA-H4(1,1)", 0, 1, 0, 0},
+      {"giveaway at 39", 0, {Die(39, 100)}, "GIVEAWAY", 1, "Giveaway", "V1", " GvA-V1(1,31)", 1, 0, 0, 0},
+      {"lost in a hit at 91", 1, {Die(3, 50), Die(1, 100), Die(91, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, 0},
+      {"hit and takeaway at 92", 1, {Die(3, 50), Die(1, 100), Die(92, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2",
+       " TkA-H2(1,1)", 0, 0, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
