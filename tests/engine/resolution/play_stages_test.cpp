@@ -641,6 +641,43 @@ TEST_F(PlayStagesTest, LineChangeToldPlainlyLateInAnUnwatchedGame) {
   }
 }
 
+// The breakout text's chance by the play's result in the two back zones
+// (70 for a clear, 100 for a turnover in the offensive or own zone, 50 for
+// anything else), 40 for a play begun in the neutral zone, none for a call
+// to retreat, a quick strike or a play in the offensive zone.
+TEST_F(PlayStagesTest, BreakoutChanceByTheResult) {
+  const struct {
+    const char* state;
+    const char* result;
+    const char* call;
+    int quickStrike;
+    int chance;
+  } cases[] = {
+      {"DEFENSE-ZONE", "CLEAR", "PASS", 0, 70},      {"DEFENSE-ZONE", "CLEAR-SAVE", "PASS", 0, 70},
+      {"DEFENSE-ZONE", "GOAL", "PASS", 0, 50},       {"DEFENSE-ZONE", "CLEAR-GOAL", "PASS", 0, 50},
+      {"DEFENSE-ZONE", "TO", "PASS", 0, 100},        {"DEFENSE-ZONE", "TO-NEUTRAL", "PASS", 0, 50},
+      {"DEFENSE-ZONE", "TO-DEFENSE", "PASS", 0, 100}, {"DEFENSE-ZONE", "OFFSIDES", "PASS", 0, 50},
+      {"NEUTRAL-ZONE", "TO", "PASS", 0, 40},         {"NEUTRAL-ZONE", "CLEAR", "PASS", 0, 40},
+      {"OFFENSE-ZONE", "TO", "PASS", 0, 0},          {"DEFENSE-ZONE", "TO", "RETREAT", 0, 0},
+      {"DEFENSE-ZONE", "TO", "PASS", 1, 0},          {"DEFENSE-ZONE", "MOVE-UP", "PASS", 0, 0},
+      {"DEFENSE-ZONE", "NO-PLAY", "PASS", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.result + " " + c.call);
+    SetUp();
+    auto& g = Game();
+    g.IceState = g.PlayIceState = c.state;
+    g.PlayResult = c.result;
+    g.PlayCall = c.call;
+    g.QuickStrike = c.quickStrike;
+    g.NoDisplay = 1;
+    g.PlayCount = 220;
+    ScriptedRandom script({}, true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.BreakoutChance, c.chance);
+  }
+}
+
 // A penalty on a side that has just changed is now and then too many men on
 // the ice: a d100 of at most 20 makes it a bench minor, served by the
 // forward on the ice with the lowest rating (the first of equals), or with
