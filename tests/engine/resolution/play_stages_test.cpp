@@ -5,6 +5,7 @@
 // texts and the play call's commentary.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -787,6 +788,49 @@ TEST_F(PlayStagesTest, EventLogKeepsTheRowsPastItsLastNumber) {
     EXPECT_EQ(g.PlayCount, before + 1);
     EXPECT_EQ(EventRow(before).Text, "earlier");
     EXPECT_EQ(EventRow(before + 1).Text, "V2(save-H6)");
+  }
+}
+
+// A breakaway's deke, when a d10 is below 6: a d35 below 5 "makes a move",
+// below 10 a phrase, below 15 "moves it to his backhand", below 20 "to his
+// forehand", below 25 "fakes a shot", below 27 a phrase and "dekes again!",
+// otherwise a phrase alone. A d10 of 6 tells no deke.
+TEST_F(PlayStagesTest, BreakawayDekeByTheDie) {
+  const struct {
+    int tenth, face;
+    const char* line;  // "*" a phrase of the table
+    int lines;
+  } cases[] = {
+      {5, 4, "makes a move", 1},  {5, 5, "*", 1},  {5, 9, "*", 1},
+      {5, 10, "moves it to his backhand", 1},     {5, 14, "moves it to his backhand", 1},
+      {5, 15, "to his forehand", 1},              {5, 19, "to his forehand", 1},
+      {5, 20, "fakes a shot", 1},                 {5, 24, "fakes a shot", 1},
+      {5, 25, "*", 2},  {5, 26, "*", 2},  {5, 27, "*", 1},  {5, 35, "*", 1},
+      {6, 4, "", 0},
+  };
+  const std::set<std::string> fixed = {"makes a move", "moves it to his backhand", "to his forehand",
+                                       "fakes a shot", "dekes again!"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tenth) + "/" + std::to_string(c.face));
+    SetUp();
+    auto& g = Game();
+    g.PlayCall = "RUSH";
+    g.IceState = g.PlayIceState = "RUSH";
+    g.OddManRush = "1-0";
+    g.PlayResult = "SAVE";
+    g.AttackerSpot(2) = 1;  // no pass told
+    g.PlayTextCount = 0;
+    std::vector<float> dice = {Die(2, 1000), Die(2, 10), Die(c.tenth, 10)};
+    if (c.tenth < 6) dice.push_back(Die(c.face, 35));
+    ScriptedRandom script(dice, true);
+    PlayCallCommentary();
+    ASSERT_EQ(g.PlayTextCount, c.lines);
+    if (c.lines == 0) continue;
+    if (*c.line == '*')
+      EXPECT_EQ(fixed.count(g.PlayText(1)), 0u) << g.PlayText(1);
+    else
+      EXPECT_EQ(g.PlayText(1), c.line);
+    if (c.lines == 2) EXPECT_EQ(g.PlayText(2), "dekes again!");
   }
 }
 
