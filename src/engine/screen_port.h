@@ -25,6 +25,9 @@ class ScreenPort {
     (void)markerA;
     (void)markerB;
   }
+  // A shown play starts: the rink markers as they stand now (visibility,
+  // captions, the players on the ice) are what its video steps start from.
+  virtual void TakePlayStartSnapshot() {}
   // The play box is set and waits for a human side's decision.
   virtual void AwaitDecision(int side) { (void)side; }
   // A watched computer game waits for its PauseCommand (Game().PauseCaption

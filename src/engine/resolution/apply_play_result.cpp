@@ -1260,6 +1260,8 @@ void StartPlay() {
   for (int team = 1; team <= 2; ++team)
     if (g.StartingGoalie[team] == 0) g.StartingGoalie[team] = SlotAt(6, team);
   g.RunPlayMarkA = 0;
+  // Every shown play's video starts from the markers as this play found them.
+  if (g.NoDisplay == 0) Screen().TakePlayStartSnapshot();
   // Kept until here: the play start's shooter pick reads the last play's recovery.
   g.ChaseRecovered = g.ChaseRecoveryLine = 0;
   g.UpsetPlayerSlot = 0;

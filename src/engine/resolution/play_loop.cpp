@@ -18,6 +18,9 @@ namespace {
 
 // Rebounds end by chance; a play never holds more shots than this.
 constexpr int kMaxPasses = 100;
+// A rush is drawn again until it is taken; the bound only guards the thread
+// and is far past any run of rejected draws a real rush sees.
+constexpr int kRushDraws = 100000;
 
 void OpenReboundRow() {
   auto& g = Game();
@@ -232,7 +235,11 @@ void BuildRush() {
   auto& g = Game();
   int side = g.PuckSide, other = g.OtherSide;
   int n = 0;
-  for (int draw = 0; draw < kMaxPasses; ++draw) {
+  // Without a skater who can join, every draw would be empty and drawn again.
+  bool anyCanJoin = false;
+  for (int k = 1; k <= 5; ++k)
+    if (SlotAt(k, side) != 0 && !StickBroken(side, SlotAt(k, side))) anyCanJoin = true;
+  for (int draw = 0; anyCanJoin && draw < kRushDraws; ++draw) {
     g.SlotFlagA.Fill(0);
     n = 0;
     for (int k = 1; k <= 5; ++k) {

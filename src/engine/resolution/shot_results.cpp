@@ -320,6 +320,17 @@ void SettleMissDestination() {
   if (g.DelayedPenalty >= 1) g.MissDestination = "DEFENSE-ZONE";
 }
 
+// A puck that leaves the rink after a block or a miss: over the glass one
+// time in five.
+void AddOutOfPlayLines() {
+  if (Roll(10) <= 2) {
+    AddLine("over the glass");
+    AddLine("and out of play");
+  } else {
+    AddLine("out of play");
+  }
+}
+
 void CountMissOrBlock() {
   auto& g = Game();
   CheckShotIndexes();
@@ -328,14 +339,7 @@ void CountMissOrBlock() {
     g.BlockerName = ShortName(g.OtherSide, g.BlockerSlot);
     DescribeBlockedShot();
     CountBlockStatistics();
-    if (g.MissDestination == "REBOUND-OUT-OF-PLAY"sv) {
-      if (Roll(10) <= 2) {
-        AddLine("over the glass");
-        AddLine("and out of play");
-      } else {
-        AddLine("out of play");
-      }
-    }
+    if (g.MissDestination == "REBOUND-OUT-OF-PLAY"sv) AddOutOfPlayLines();
   }
   if (g.PlayResult == "MISS"sv) {
     DescribeMissedShot();
@@ -413,14 +417,7 @@ bool AfterMissOrBlock() {
     DescribePossessionAfterShot();
     LastLineTo(g.PuckSide);
   } else if (dest == "REBOUND-OUT-OF-PLAY"sv) {
-    if (g.MissOutOfPlay != 1) {
-      if (Roll(10) <= 2) {
-        AddLine("over the glass");
-        AddLine("and out of play");
-      } else {
-        AddLine("out of play");
-      }
-    }
+    if (g.MissOutOfPlay != 1) AddOutOfPlayLines();
     g.IceState = FaceoffWord("FACEOFF-DEFENSE-", other);
     g.PuckSide = 1;
     g.OtherSide = 2;

@@ -8,6 +8,7 @@
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/redraw/ice_players.h"
 #include "gamescreen/redraw/redraw.h"
+#include "gamescreen/video/play_step.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
@@ -46,6 +47,8 @@ void GameScreenPort::SwapMarkerCaptions(int markerA, int markerB) {
   v.SwappedMarkersPlay = engine::ShownGame().ShownPlayCount;
   ApplySwappedMarkerCaptions();
 }
+
+void GameScreenPort::TakePlayStartSnapshot() { gamescreen::TakePlayStartSnapshot(); }
 
 // The play box is drawn after the redraw: it alone shows the play-call panel.
 void GameScreenPort::AwaitDecision(int) {

@@ -13,6 +13,7 @@ class GameScreenPort : public engine::ScreenPort {
   void ShowPlay() override;
   void Refresh() override;
   void SwapMarkerCaptions(int markerA, int markerB) override;
+  void TakePlayStartSnapshot() override;
   void SetGameScreenPointer(int pointer) override;
   void SetGameOptionsPointer(int pointer) override;
   // The play box is built for a person: the screen is redrawn for it.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/screen_port.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -201,6 +202,35 @@ TEST_F(ApplyPlayResultTest, DisplayModeFollowsTheCoachesAndThePlayMode) {
     ScriptedRandom scripted(ScrumDraws());
     ApplyPlayResult();
     EXPECT_EQ(Game().NoDisplay, c.noDisplay) << c.visitors << c.home << c.instantPlay;
+  }
+}
+
+// A shown play (and only a shown one) has the screen keep the markers as
+// the play starts, once a play, for its video steps.
+TEST_F(ApplyPlayResultTest, ShownPlayKeepsTheMarkersAsItStarts) {
+  struct CountingScreen : ScreenPort {
+    int snapshots = 0;
+    void TakePlayStartSnapshot() override { ++snapshots; }
+  };
+  const struct {
+    const char* visitors;
+    int instantPlay;
+    int snapshots;
+  } cases[] = {{"C", 0, 0}, {"C", 1, 2}, {"H", 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.visitors) + std::to_string(c.instantPlay));
+    SetUp();
+    CountingScreen screen;
+    SetScreenPort(&screen);
+    league::Program().SideControl = {"C", c.visitors, "C"};
+    league::Settings().ProgramSetup.InstantPlay = static_cast<league::Byte>(c.instantPlay);
+    for (int play = 1; play <= 2; ++play) {
+      Game().PlayResult = "DELAY";
+      ScriptedRandom scripted(ScrumDraws());
+      ApplyPlayResult();
+    }
+    SetScreenPort(nullptr);
+    EXPECT_EQ(screen.snapshots, c.snapshots);
   }
 }
 

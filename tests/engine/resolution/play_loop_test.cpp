@@ -293,6 +293,27 @@ TEST_F(PlayLoopTest, HittersTemper) {
 // for a forward int(3W) + 0.5 rounded halves to even (2, 2, 4, 4, 4 for the
 // settings 1..5), for a defenceman int(6W) + 0.5 (4, 4, 6, 8, 8); on 1.
 // Every other test of the draw is scripted to leave him where he is.
+// A rush after a turnover whose skaters have all lost their sticks has
+// nobody to draw: the player who took the puck (or now carries it) goes alone.
+TEST_F(PlayLoopTest, RushWithoutAStickLeftIsTheTakeawayPlayerAlone) {
+  auto& g = Game();
+  g.PlayResult = "TO-RUSH";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.OddManRush = "3-2";
+  for (int k = 1; k <= 5; ++k) g.PlayerGameFlagB(2, g.OnIce(k, 2)) = 1;
+  ScriptedRandom script({}, true);
+  ApplyTurnover();
+  EXPECT_EQ(g.PuckSide, 2);
+  ASSERT_EQ(g.IceState, "RUSH");
+  // The takeaway's player, or after a giveaway the new carrier.
+  const int alone = g.TakeawayPosition >= 1 ? g.TakeawayPosition : g.PlayStep;
+  ASSERT_GE(alone, 1);
+  EXPECT_EQ(g.OddManRush, "1-0");
+  EXPECT_EQ(g.LoneRusherSlot, g.OnIce(alone, 2));
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.SlotFlagA(k), k == alone ? 1 : 0) << k;
+}
+
 TEST_F(PlayLoopTest, RushJoiningDieBySetting) {
   const int forwardFaces[] = {2, 2, 4, 4, 4};
   const int defenceFaces[] = {4, 4, 6, 8, 8};

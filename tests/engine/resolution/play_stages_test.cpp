@@ -5,6 +5,7 @@
 // texts and the play call's commentary.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -641,6 +642,43 @@ TEST_F(PlayStagesTest, LineChangeToldPlainlyLateInAnUnwatchedGame) {
   }
 }
 
+// The breakout text's chance by the play's result in the two back zones
+// (70 for a clear, 100 for a turnover in the offensive or own zone, 50 for
+// anything else), 40 for a play begun in the neutral zone, none for a call
+// to retreat, a quick strike or a play in the offensive zone.
+TEST_F(PlayStagesTest, BreakoutChanceByTheResult) {
+  const struct {
+    const char* state;
+    const char* result;
+    const char* call;
+    int quickStrike;
+    int chance;
+  } cases[] = {
+      {"DEFENSE-ZONE", "CLEAR", "PASS", 0, 70},      {"DEFENSE-ZONE", "CLEAR-SAVE", "PASS", 0, 70},
+      {"DEFENSE-ZONE", "GOAL", "PASS", 0, 50},       {"DEFENSE-ZONE", "CLEAR-GOAL", "PASS", 0, 50},
+      {"DEFENSE-ZONE", "TO", "PASS", 0, 100},        {"DEFENSE-ZONE", "TO-NEUTRAL", "PASS", 0, 50},
+      {"DEFENSE-ZONE", "TO-DEFENSE", "PASS", 0, 100}, {"DEFENSE-ZONE", "OFFSIDES", "PASS", 0, 50},
+      {"NEUTRAL-ZONE", "TO", "PASS", 0, 40},         {"NEUTRAL-ZONE", "CLEAR", "PASS", 0, 40},
+      {"OFFENSE-ZONE", "TO", "PASS", 0, 0},          {"DEFENSE-ZONE", "TO", "RETREAT", 0, 0},
+      {"DEFENSE-ZONE", "TO", "PASS", 1, 0},          {"DEFENSE-ZONE", "MOVE-UP", "PASS", 0, 0},
+      {"DEFENSE-ZONE", "NO-PLAY", "PASS", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.result + " " + c.call);
+    SetUp();
+    auto& g = Game();
+    g.IceState = g.PlayIceState = c.state;
+    g.PlayResult = c.result;
+    g.PlayCall = c.call;
+    g.QuickStrike = c.quickStrike;
+    g.NoDisplay = 1;
+    g.PlayCount = 220;
+    ScriptedRandom script({}, true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.BreakoutChance, c.chance);
+  }
+}
+
 // A penalty on a side that has just changed is now and then too many men on
 // the ice: a d100 of at most 20 makes it a bench minor, served by the
 // forward on the ice with the lowest rating (the first of equals), or with
@@ -728,6 +766,71 @@ TEST_F(PlayStagesTest, PlayRowOfTheEventLog) {
     EXPECT_EQ(row.Strength, c.strength);
     EXPECT_EQ(row.Kind, c.kind);
     EXPECT_EQ(row.Text, c.text);
+  }
+}
+
+// The log's table ends at row 350; a long game's later rows are kept after
+// it rather than written over row 350, so no event leaves the box score.
+TEST_F(PlayStagesTest, EventLogKeepsTheRowsPastItsLastNumber) {
+  for (int before : {349, 350}) {
+    SCOPED_TRACE(before);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.GoalieName = "H6";
+    g.ActorName = "V2";
+    g.AttackerSpot(2) = 1;
+    g.PlayCount = before;
+    EventRow(before).Text = "earlier";
+    const std::vector<float> dice = {Die(2, 1000), Die(2, 10), Die(2, 1000)};
+    ScriptedRandom script(dice);
+    PlayCallCommentary();
+    EXPECT_EQ(g.PlayCount, before + 1);
+    EXPECT_EQ(EventRow(before).Text, "earlier");
+    EXPECT_EQ(EventRow(before + 1).Text, "V2(save-H6)");
+  }
+}
+
+// A breakaway's deke, when a d10 is below 6: a d35 below 5 "makes a move",
+// below 10 a phrase, below 15 "moves it to his backhand", below 20 "to his
+// forehand", below 25 "fakes a shot", below 27 a phrase and "dekes again!",
+// otherwise a phrase alone. A d10 of 6 tells no deke.
+TEST_F(PlayStagesTest, BreakawayDekeByTheDie) {
+  const struct {
+    int tenth, face;
+    const char* line;  // "*" a phrase of the table
+    int lines;
+  } cases[] = {
+      {5, 4, "makes a move", 1},  {5, 5, "*", 1},  {5, 9, "*", 1},
+      {5, 10, "moves it to his backhand", 1},     {5, 14, "moves it to his backhand", 1},
+      {5, 15, "to his forehand", 1},              {5, 19, "to his forehand", 1},
+      {5, 20, "fakes a shot", 1},                 {5, 24, "fakes a shot", 1},
+      {5, 25, "*", 2},  {5, 26, "*", 2},  {5, 27, "*", 1},  {5, 35, "*", 1},
+      {6, 4, "", 0},
+  };
+  const std::set<std::string> fixed = {"makes a move", "moves it to his backhand", "to his forehand",
+                                       "fakes a shot", "dekes again!"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tenth) + "/" + std::to_string(c.face));
+    SetUp();
+    auto& g = Game();
+    g.PlayCall = "RUSH";
+    g.IceState = g.PlayIceState = "RUSH";
+    g.OddManRush = "1-0";
+    g.PlayResult = "SAVE";
+    g.AttackerSpot(2) = 1;  // no pass told
+    g.PlayTextCount = 0;
+    std::vector<float> dice = {Die(2, 1000), Die(2, 10), Die(c.tenth, 10)};
+    if (c.tenth < 6) dice.push_back(Die(c.face, 35));
+    ScriptedRandom script(dice, true);
+    PlayCallCommentary();
+    ASSERT_EQ(g.PlayTextCount, c.lines);
+    if (c.lines == 0) continue;
+    if (*c.line == '*')
+      EXPECT_EQ(fixed.count(g.PlayText(1)), 0u) << g.PlayText(1);
+    else
+      EXPECT_EQ(g.PlayText(1), c.line);
+    if (c.lines == 2) EXPECT_EQ(g.PlayText(2), "dekes again!");
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "league/rules_file.h"
@@ -308,6 +309,76 @@ TEST_F(ShotResultsTest, MissedShotAtAnEmptyNetFromTheOwnZoneIsIcing) {
   }
 }
 
+// A missed or blocked shot out of play: "over the glass" and "and out of
+// play" on a d10 of 1 or 2, "out of play" from 3, nothing when the shot's
+// text told it already; a defensive-zone faceoff for the defenders with the
+// whistle's sound on the last line.
+TEST_F(ShotResultsTest, MissOutOfPlayLinesAndFaceoff) {
+  const struct {
+    int face, toldAlready;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {1, 0, {"over the glass", "and out of play"}},
+      {2, 0, {"over the glass", "and out of play"}},
+      {3, 0, {"out of play"}},
+      {10, 0, {"out of play"}},
+      {1, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.face) + "/" + std::to_string(c.toldAlready));
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "MISS";
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.MissDestination = "REBOUND-OUT-OF-PLAY";
+    g.MissOutOfPlay = c.toldAlready;
+    g.PlayTextCount = 1;
+    g.PlayText(1) = "shot";
+    std::vector<float> dice;
+    if (!c.toldAlready) dice.push_back(Die(c.face, 10));
+    ScriptedRandom script(dice);
+    EXPECT_FALSE(AfterMissOrBlock());
+    EXPECT_EQ(script.Used(), dice.size());
+    ASSERT_EQ(g.PlayTextCount, 1 + static_cast<int>(c.lines.size()));
+    for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(g.PlayText(static_cast<int>(i) + 2), c.lines[i]);
+    EXPECT_EQ(g.IceState, "FACEOFF-DEFENSE-2-1");
+    EXPECT_EQ(g.PuckSide, 1);
+    EXPECT_EQ(g.StepSound(g.PlayTextCount), 2);
+  }
+}
+
+// A dump from beyond the own zone of a play begun in the neutral zone is
+// icing on a d100 of 15 or less, unless the puck is still in the neutral
+// zone; from a play begun elsewhere it never is.
+TEST_F(ShotResultsTest, DumpFromBeyondTheNeutralZoneIsIcingAtFifteen) {
+  const struct {
+    const char* state;
+    const char* begun;
+    int face;
+    const char* destination;
+  } cases[] = {
+      {"OFFENSE-ZONE", "NEUTRAL-ZONE", 15, "ICING"},
+      {"OFFENSE-ZONE", "NEUTRAL-ZONE", 16, "DEFENSE-ZONE"},
+      {"OFFENSE-ZONE", "OFFENSE-ZONE", 1, "DEFENSE-ZONE"},
+      {"NEUTRAL-ZONE", "NEUTRAL-ZONE", 1, "DEFENSE-ZONE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.begun + " " + std::to_string(c.face));
+    SetUp();
+    auto& g = Game();
+    g.IceState = c.state;
+    g.PlayIceState = c.begun;
+    g.SideWordsA[1] = 0;  // no forecheckers: the recovery's d100 is spent unread
+    g.AttackerSpot(1) = 5;
+    std::vector<float> dice = {Die(c.face, 100)};
+    if (std::string(c.state) == "OFFENSE-ZONE") dice.push_back(Die(1, 100));
+    ScriptedRandom script(dice);
+    EXPECT_EQ(DrawClearDestination(), c.destination);
+    EXPECT_EQ(script.Used(), dice.size());
+  }
+}
+
 struct ClearCase {
   const char* name;
   const char* iceState;
@@ -375,6 +446,14 @@ TEST_F(ShotResultsTest, TurnoverCreditAndEventRow) {
       // A hitter's two dice (temper d50, enforcer d100) are drawn whatever his ratings.
       {"lost in a hit", 1, {Die(2, 50), Die(1, 100), Die(50, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, -0.1},
       {"hit and takeaway", 1, {Die(3, 50), Die(1, 100), Die(95, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2",
+       " TkA-H2(1,1)", 0, 0, 1, 0},
+      // Each band at its last face and the next one's first.
+      {"lost at 11", 0, {Die(11, 100)}, "LOST", 0, "", "", "", 0, 0, 0, 0},
+      {"takeaway at 12", 0, with({Die(12, 100)}, pickH4), "TAKEAWAY", 1, "Takeaway", "H4", " TkA-H4(1,1)", 0, 1, 0, 0},
+      {"takeaway at 38", 0, with({Die(38, 100)}, pickH4), "TAKEAWAY", 1, "Takeaway", "H4", " TkA-H4(1,1)", 0, 1, 0, 0},
+      {"giveaway at 39", 0, {Die(39, 100)}, "GIVEAWAY", 1, "Giveaway", "V1", " GvA-V1(1,31)", 1, 0, 0, 0},
+      {"lost in a hit at 91", 1, {Die(3, 50), Die(1, 100), Die(91, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, 0},
+      {"hit and takeaway at 92", 1, {Die(3, 50), Die(1, 100), Die(92, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2",
        " TkA-H2(1,1)", 0, 0, 1, 0},
   };
   for (const auto& c : cases) {

@@ -14,6 +14,7 @@
 #include "gamescreen/video/play_step.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/shot_video.h"
+#include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/setup_file.h"
@@ -146,6 +147,30 @@ TEST_F(RinkVideoTest, OnlyThePlaysShooterKeepsHisPicture) {
   EXPECT_TRUE(f->OlabImage[1].Visible());
   for (int m : {2, 3, 4, 5}) EXPECT_FALSE(f->OlabImage[m].Visible()) << m;
   EXPECT_TRUE(f->oLab[4].Visible()) << "as the play began";
+}
+
+// Each play's steps start from the markers as that play began, not as an
+// earlier play left them.
+TEST_F(RinkVideoTest, EachPlaysStepsStartFromItsOwnMarkers) {
+  GameScreenPort port;
+  engine::SetScreenPort(&port);
+  Game().IceState = "OFFENSE-ZONE";
+  Game().PuckSide = 1;
+  Step(1, "SAVE");
+  View().ShowDice.fallBackToEngine = true;
+  port.TakePlayStartSnapshot();
+  ShowPlayStep(3);
+  EXPECT_EQ(f->oLab[3].Caption(), "M3");
+  // The next play: a new skater's marker and one marker off the ice.
+  f->oLab[3].SetCaption("N3");
+  f->oLab[4].SetVisible(false);
+  port.TakePlayStartSnapshot();
+  f->oLab[3].SetCaption("M3");
+  f->oLab[4].SetVisible(true);
+  ShowPlayStep(3);
+  engine::SetScreenPort(nullptr);
+  EXPECT_EQ(f->oLab[3].Caption(), "N3");
+  EXPECT_FALSE(f->oLab[4].Visible());
 }
 
 TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {
