@@ -36,6 +36,8 @@ bool IsForward(const league::PlayerRecord& p) { return p.PositionFlags[4] != 1 &
 struct IcingWatch : engine::PlayObserver {
   enum Stage { None, Faceoff, Playing, After } stage = None;
   int side = 0;
+  bool counted = false;  // this icing's faceoff has been counted
+  bool kept = false;     // and its skaters stayed
   Skaters onIce{};
   int icings = 0;
   int faceoffsLocked = 0, faceoffsKept = 0;  // the faceoff: the lock held, the skaters stayed
@@ -44,9 +46,15 @@ struct IcingWatch : engine::PlayObserver {
 
   void PlayStarting() override {
     const engine::GameState& g = Game();
+    // A stoppage before the faceoff is taken starts the same faceoff again:
+    // it is counted once.
     if (stage == Faceoff && g.SideFlagD(side) == 1) {
-      ++faceoffsLocked;
-      faceoffsKept += SkatersOf(side) == onIce ? 1 : 0;
+      if (!counted) {
+        ++faceoffsLocked;
+        kept = SkatersOf(side) == onIce;
+        faceoffsKept += kept ? 1 : 0;
+        counted = true;
+      }
     } else if (stage == After) {
       ++stoppagesAfter;
       changesAfter += SkatersOf(side) == onIce ? 0 : 1;
@@ -57,9 +65,16 @@ struct IcingWatch : engine::PlayObserver {
     const engine::GameState& g = Game();
     if (g.PlayResult == "DELAY") return;  // a stoppage before the faceoff is taken
     if (g.IcingCalled == 1) {
+      // Iced again off the faceoff: the new icing sets its own lock, so
+      // that faceoff tells nothing of when the first one was lifted.
+      if (stage == Faceoff && counted) {
+        --faceoffsLocked;
+        faceoffsKept -= kept ? 1 : 0;
+      }
       ++icings;
       side = g.SideFlagD(1) == 1 ? 1 : 2;
       onIce = SkatersOf(side);
+      counted = false;
       stage = g.SideFlagD(side) == 1 ? Faceoff : None;
       return;
     }
