@@ -316,6 +316,35 @@ TEST_F(FightTest, FightWeightOfTwoHeavyweights) {
   EXPECT_EQ(g.ChartFight, 750);  // 1134 is held at the most
 }
 
+// Each heavyweight test triples the weight when both best ratings pass
+// 10 + 15r (then 10 + 30r): with both best at 17.5 the bounds are r = 0.5
+// and r = 0.25. (17.5 + 17.5) / 2 = 18; tripled once 18 x 3 x 0.2 x 0.6 = 7,
+// else 18 x 0.2 x 0.6 = 2.
+TEST_F(FightTest, HeavyweightTestsByTheirBounds) {
+  struct Case {
+    float r1, r2, r3, r4;
+    int weight;
+  };
+  const Case cases[] = {
+      {0.4999f, 0.1f, 0.9f, 0.9f, 7}, {0.5f, 0.1f, 0.9f, 0.9f, 2},   {0.1f, 0.4999f, 0.9f, 0.9f, 7},
+      {0.1f, 0.5f, 0.9f, 0.9f, 2},  {0.9f, 0.9f, 0.2499f, 0.1f, 7}, {0.9f, 0.9f, 0.25f, 0.1f, 2},
+      {0.9f, 0.9f, 0.1f, 0.2499f, 7}, {0.9f, 0.9f, 0.1f, 0.25f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.r1 << " " << c.r2 << " " << c.r3 << " " << c.r4);
+    Restart();
+    GameState& g = Game();
+    league::Teams().LeagueTeams(1).SeasonYear = 1910;  // no era figures
+    league::Teams().LeagueTeams(2).SeasonYear = 1910;
+    teams::Weights().FightRate(1, 1, 1) = 17.5;
+    teams::Weights().FightRate(1, 2, 1) = 17.5;
+    ScriptedRandom script({Die(2, 10), Die(2, 10), c.r1, c.r2, c.r3, c.r4, Die(2, 5), Die(4, 4), Die(300, 300),
+                           Die(1, 7), 0.5f, 0.5f});
+    CheckBrawl();
+    EXPECT_EQ(g.ChartFight, c.weight);
+  }
+}
+
 TEST_F(FightTest, ProjectionLeaguesOf2013HalveTheFightWeightTwice) {
   struct Case {
     const char* folder;

@@ -134,6 +134,35 @@ TEST_F(InjuryTest, HurtPlayersReturnByChance) {
   EXPECT_EQ(g.PlayNotice, " Corder is ready to return.");
 }
 
+// Hurt players of states 1, 2 and 3 come back on one in 3, 10 and 30: a
+// draw just under 1/n brings one back, a draw of 1/n does not.
+TEST_F(InjuryTest, ReturnChancesByHurtState) {
+  struct Case {
+    int state, faces;
+    bool justUnder;
+    bool returns;
+  };
+  const Case cases[] = {{1, 3, true, true},   {1, 3, false, false},  {2, 10, true, true},
+                        {2, 10, false, false}, {3, 30, true, true}, {3, 30, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "state " << c.state << (c.justUnder ? " under 1/" : " at 1/") << c.faces);
+    Restart();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    g.InjuryState(2, 4) = c.state;
+    float draw = 1.0f / static_cast<float>(c.faces);
+    if (c.justUnder) draw -= 1e-4f;
+    Dice tests = {Die(2, 13), 0.5f, 0.5f, 0.5f, Die(2, 300), Die(2, 50)};  // tests A, C, D, E, F fail
+    ScriptedRandom dice(kOpenGate + tests + Dice{draw});
+    CheckInGameInjury();
+    EXPECT_EQ(dice.Used(), kOpenGate.size() + tests.size() + 1);
+    EXPECT_EQ(g.InjuryState(2, 4), c.returns ? 0 : c.state);
+    EXPECT_EQ(g.PlayTextCount, c.returns ? 1 : 0);
+  }
+}
+
 // The gate's dice, each drawn where it stands: a long injury text (above 30
 // + d10 characters, or 20 + d10 on a coin), the last minutes of the last
 // regulation period (below 60 + d120 seconds) and, on a coin, the first
