@@ -29,13 +29,14 @@ class FightTest : public IncidentTest {
 
   // The dice of the whole call for the paired defencemen: side 1 wins a
   // single fight that nobody joins, no misconducts, a quiet aftermath. With
-  // an instigator, his cheap shot draws four dice of its own.
+  // an instigator, his cheap shot draws three dice more.
   static Dice PairedFightCall(bool instigator = false) {
     Dice fight = {Die(2, 2), Die(1, 2),             // not opened as a brawl
                   Die(2, 20), Die(2, 3), Die(2, 2),  // no contact, melee or skip
-                  Die(2, 10), Die(2, 10)};           // "we have a fight!"
-    // Calm, wording, no enforcer line, "they'll fight!".
-    if (instigator) fight = fight + Dice{Die(1, 5), Die(1, 10), Die(2, 3), Die(1, 10)};
+                  Die(2, 10), Die(2, 10),            // "we have a fight!"
+                  Die(1, 5)};                        // the instigator's calm, drawn in any case
+    // Wording, no enforcer line, "they'll fight!".
+    if (instigator) fight = fight + Dice{Die(1, 10), Die(2, 3), Die(1, 10)};
     fight = fight + Dice{Die(2, 2), Die(2, 2),                             // no gloves line, no heavyweights
                          Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2),    // side 1 wins
                          Die(2, 50), Die(8, 10), Die(6, 10),               // outcome, separation
@@ -220,7 +221,7 @@ TEST_F(FightTest, FightListingMisconductLines) {
 TEST_F(FightTest, BeatenFighterHandedToTheInjuryCheck) {
   GameState& g = Game();
   PairDefencemen();
-  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2),
+  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(1, 5), Die(2, 2), Die(2, 2),
                 Die(10, 100), Die(2, 2), Die(2, 2), Die(2, 2),  // side 2 wins
                 Die(2, 50), Die(5, 10), Die(6, 10), Die(2, 2),
                 Die(1, 10), Die(2, 10), Die(50, 100),  // the injury sentence, told
@@ -380,7 +381,7 @@ TEST_F(FightTest, NoFightingRuleLeavesNoWeight) {
 
 TEST_F(FightTest, FightTalliesResetWithTheLeague) {
   PairDefencemen();
-  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2),
+  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(1, 5), Die(2, 2), Die(2, 2),
                 Die(80, 100), Die(6, 10), Die(2, 10), Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
   Game().FightAtStoppage = 1;
   {
@@ -529,7 +530,7 @@ TEST_F(FightTest, FightResultByItsThresholds) {
     P(1, 4).SportsmanshipRating = static_cast<league::Byte>(c.sportsmanship1);
     teams::Weights().FightRate(4, 2, 1) = c.rating2;
     g.PlayBalance = c.balanceBefore;
-    Dice opening = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2)};
+    Dice opening = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(1, 5), Die(2, 2), Die(2, 2)};
     Dice nobodyGoesAfter = {Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
     Dice script = opening + c.result + nobodyGoesAfter;
     ScriptedRandom dice(script);

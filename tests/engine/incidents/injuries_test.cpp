@@ -106,16 +106,29 @@ TEST_F(InjuryTest, TeamMateOutForTheGameMayBeSoftenedToHurt) {
   }
 }
 
-TEST_F(InjuryTest, KindsComeOnlyFromNamedOnes) {
-  Pending(2, 3);
-  Dice tail = kQuietTail;
-  tail[8] = Die(1, 10);  // the 50s kinds
-  tail.insert(tail.begin() + 9, Die(9, 9));
-  Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
-  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + tail + texts);
-  CheckInGameInjury();
-  EXPECT_EQ(P(2, 3).InjuryName, 59);
-  EXPECT_FALSE(league::InjuryName(59).empty());
+// The 50s kinds are 50 + d10, 51 to 60. Kind 60 has no name: its injury
+// line carries no empty brackets.
+TEST_F(InjuryTest, KindsOfTheFiftiesRunToSixty) {
+  for (int face : {1, 9, 10}) {
+    SCOPED_TRACE(face);
+    Restart();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    Pending(2, 3);
+    Dice tail = kQuietTail;
+    tail[8] = Die(1, 10);  // the 50s kinds
+    tail.insert(tail.begin() + 9, Die(face, 10));
+    Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
+    ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + tail + texts);
+    CheckInGameInjury();
+    EXPECT_EQ(P(2, 3).InjuryName, 50 + face);
+    const std::string name = league::InjuryName(50 + face);
+    EXPECT_EQ(name.empty(), face == 10);
+    EXPECT_EQ(Lines().at(0), face == 10 ? "Kettle is hurt" : "Kettle is hurt (" + name + ")");
+  }
 }
 
 TEST_F(InjuryTest, HurtPlayersReturnByChance) {
