@@ -317,6 +317,61 @@ TEST_F(FightTest, FightWeightOfTwoHeavyweights) {
   EXPECT_EQ(g.ChartFight, 750);  // 1134 is held at the most
 }
 
+// A fight's misconduct: a candidate gets it on t = 1, after the first period
+// or with less than 15:00 (900 seconds) left; a third fighting major gets it
+// even with misconducts off, and makes it a game misconduct when that rule
+// is on.
+TEST_F(FightTest, FightMisconductByTheClockAndTheThirdMajor) {
+  struct Case {
+    const char* what;
+    int misconducts, possibleGame, third, candidate, period, clock, t;
+    bool given, game;
+  };
+  const Case cases[] = {
+      {"candidate, 15:00 left", 1, 0, 0, 1, 1, 900, 2, false, false},
+      {"candidate, 14:59 left", 1, 0, 0, 1, 1, 899, 2, true, false},
+      {"candidate, second period", 1, 0, 0, 1, 2, 1200, 2, true, false},
+      {"candidate, t = 1", 1, 0, 0, 1, 1, 1200, 1, true, false},
+      {"no candidate", 1, 0, 0, 0, 2, 100, 1, false, false},
+      {"third major, misconducts off", 0, 0, 1, 0, 1, 1200, 2, true, false},
+      {"third major, game misconducts on", 0, 1, 1, 0, 1, 1200, 2, true, true},
+      {"misconducts off, no third major", 0, 1, 0, 1, 2, 100, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::RulesRecord& r = league::Rules();
+    r.Misconducts = static_cast<league::Byte>(c.misconducts);
+    r.PossibleGameMisconduct = static_cast<league::Byte>(c.possibleGame);
+    r.MisconductLength = 2;  // "10:00"
+    r.Suspensions = 0;
+    g.ScrumKind = 2;
+    g.ThirdFightMajor = c.third;
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.PenaltyTurnSide = 1;
+    g.PenaltyTurnPosition = 4;
+    g.PenaltyTurnSlot = 4;
+    g.ChargedSlot = 4;
+    g.FirstFighterSlot[1] = 4;  // he fought the first fight: step 2 adds nothing
+    g.MisconductCandidate(4, 1) = c.candidate;
+    Dice dice = {Die(2, 50), Die(1, 2), Die(c.t, 3)};
+    if (c.game) dice = dice + Dice{Die(3, 3), Die(10, 10), Die(50, 50)};  // the suspension's eligibility dice
+    ScriptedRandom script(dice);
+    incident::FightMisconduct();
+    bool ruleOn = c.misconducts == 1 || c.third == 1;
+    EXPECT_EQ(script.Used(), ruleOn ? dice.size() : 0u);
+    EXPECT_EQ(g.MisconductThisGame(1, 4), c.given ? 1 : 0);
+    EXPECT_EQ(g.MisconductSeconds(1, 4), c.given ? 600 : 0);
+    EXPECT_EQ(g.GameMisconduct(1, 4), c.game ? 1 : 0);
+    EXPECT_EQ(g.PenaltyMinutes[1], c.given ? 10 : 0);
+    EXPECT_EQ(P(1, 4).SeasonStats[3].PenaltyMinutes, c.given ? 10 : 0);
+    EXPECT_EQ(g.PenaltyKind(1, 4), c.given ? 3 : 0);
+    if (c.given) EXPECT_EQ(g.PenaltyName, "misconduct");
+  }
+}
+
 // Each heavyweight test triples the weight when both best ratings pass
 // 10 + 15r (then 10 + 30r): with both best at 17.5 the bounds are r = 0.5
 // and r = 0.25. (17.5 + 17.5) / 2 = 18; tripled once 18 x 3 x 0.2 x 0.6 = 7,
