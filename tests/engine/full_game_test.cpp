@@ -477,7 +477,8 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // Then when only a shown game eased the play balance.
   // Then when nothing was drawn after the play that ended the game.
   // Then when an icing locked the side's lines for the faceoff after it only.
-  EXPECT_EQ(all, "6/38/2 3/36/6 3 1; 5/44/21 6/31/11 3 1; 1/35/11 4/32/6 3 1; 2/37/11 5/40/13 3 1; ");
+  // Then when a fight's opening drew the instigator's calm die in every fight.
+  EXPECT_EQ(all, "6/38/2 3/36/6 3 1; 4/40/26 6/33/16 3 1; 7/26/6 2/37/10 3 1; 2/39/6 5/27/6 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

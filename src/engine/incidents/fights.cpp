@@ -497,8 +497,8 @@ void RunFight() {
     int contact = D(20);
     if (f == 1 && g.FightAtStoppage == 0 && !opened && contact == 1)
       AppendLine(D(10) <= 2 ? "lots of contact" : "nasty collision out there!");
+    int melee = D(3);
     if (!meleeSaid) {
-      int melee = D(3);
       if (fights > 2 && melee == f) {
         meleeSaid = true;
         int next = g.PlayTextCount + 1;
@@ -524,9 +524,9 @@ void RunFight() {
       bool instigated = false;
       int inst = ValidSide(g.OtherSide) ? g.OtherSide : 2;
       int victim = Other(inst);
+      const league::PlayerRecord& ip = Fighter(inst, 1);
+      int calm = D(5);
       if (g.InstigatorCalled == 1) {
-        const league::PlayerRecord& ip = Fighter(inst, 1);
-        int calm = D(5);
         if (ip.EnforcerFlag != 1 || ip.SportsmanshipRating <= calm) {
           instigated = true;
           int d = D(10);

@@ -260,10 +260,9 @@ void ApplyInjury(bool byTestA, const int (&listed)[3]) {
     int c = D(3);
     if (a == 1 || (owed >= b && c == 1)) pl.InjuryDetail = 1;
   }
-  // Only kinds that have a name are drawn.
   int kind = D(11);
   if (D(3) == 1) kind = D(21);
-  if (D(10) == 1) kind = 50 + D(9);
+  if (D(10) == 1) kind = 50 + D(10);
   {
     int a = D(20);
     if (state == 99 && owed > 20 + a) kind = 79 + D(22);
@@ -282,11 +281,15 @@ void ApplyInjury(bool byTestA, const int (&listed)[3]) {
   int logLine = g.PbpLineCount;
   int pause = D(3);
   if (state == 99 || pause == 1) AppendLine("..", s);
-  std::string bracket = " (" + league::InjuryName(kind) + ")";
-  if (LastLine() == ".."sv && g.PlayTextCount >= 2)
-    g.PlayText[g.PlayTextCount - 1] += bracket;
-  else if (injuryLine != 0)
-    AppendToLastLine(bracket);
+  // Kind 60 has no name: the line then carries no empty brackets.
+  const std::string kindName = league::InjuryName(kind);
+  if (!kindName.empty()) {
+    const std::string bracket = " (" + kindName + ")";
+    if (LastLine() == ".."sv && g.PlayTextCount >= 2)
+      g.PlayText[g.PlayTextCount - 1] += bracket;
+    else if (injuryLine != 0)
+      AppendToLastLine(bracket);
+  }
 
   if (state == 99) {
     int d = D(10);

@@ -29,13 +29,14 @@ class FightTest : public IncidentTest {
 
   // The dice of the whole call for the paired defencemen: side 1 wins a
   // single fight that nobody joins, no misconducts, a quiet aftermath. With
-  // an instigator, his cheap shot draws four dice of its own.
+  // an instigator, his cheap shot draws three dice more.
   static Dice PairedFightCall(bool instigator = false) {
     Dice fight = {Die(2, 2), Die(1, 2),             // not opened as a brawl
                   Die(2, 20), Die(2, 3), Die(2, 2),  // no contact, melee or skip
-                  Die(2, 10), Die(2, 10)};           // "we have a fight!"
-    // Calm, wording, no enforcer line, "they'll fight!".
-    if (instigator) fight = fight + Dice{Die(1, 5), Die(1, 10), Die(2, 3), Die(1, 10)};
+                  Die(2, 10), Die(2, 10),            // "we have a fight!"
+                  Die(1, 5)};                        // the instigator's calm, drawn in any case
+    // Wording, no enforcer line, "they'll fight!".
+    if (instigator) fight = fight + Dice{Die(1, 10), Die(2, 3), Die(1, 10)};
     fight = fight + Dice{Die(2, 2), Die(2, 2),                             // no gloves line, no heavyweights
                          Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2),    // side 1 wins
                          Die(2, 50), Die(8, 10), Die(6, 10),               // outcome, separation
@@ -220,7 +221,7 @@ TEST_F(FightTest, FightListingMisconductLines) {
 TEST_F(FightTest, BeatenFighterHandedToTheInjuryCheck) {
   GameState& g = Game();
   PairDefencemen();
-  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2),
+  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(1, 5), Die(2, 2), Die(2, 2),
                 Die(10, 100), Die(2, 2), Die(2, 2), Die(2, 2),  // side 2 wins
                 Die(2, 50), Die(5, 10), Die(6, 10), Die(2, 2),
                 Die(1, 10), Die(2, 10), Die(50, 100),  // the injury sentence, told
@@ -316,6 +317,90 @@ TEST_F(FightTest, FightWeightOfTwoHeavyweights) {
   EXPECT_EQ(g.ChartFight, 750);  // 1134 is held at the most
 }
 
+// A fight's misconduct: a candidate gets it on t = 1, after the first period
+// or with less than 15:00 (900 seconds) left; a third fighting major gets it
+// even with misconducts off, and makes it a game misconduct when that rule
+// is on.
+TEST_F(FightTest, FightMisconductByTheClockAndTheThirdMajor) {
+  struct Case {
+    const char* what;
+    int misconducts, possibleGame, third, candidate, period, clock, t;
+    bool given, game;
+  };
+  const Case cases[] = {
+      {"candidate, 15:00 left", 1, 0, 0, 1, 1, 900, 2, false, false},
+      {"candidate, 14:59 left", 1, 0, 0, 1, 1, 899, 2, true, false},
+      {"candidate, second period", 1, 0, 0, 1, 2, 1200, 2, true, false},
+      {"candidate, t = 1", 1, 0, 0, 1, 1, 1200, 1, true, false},
+      {"no candidate", 1, 0, 0, 0, 2, 100, 1, false, false},
+      {"third major, misconducts off", 0, 0, 1, 0, 1, 1200, 2, true, false},
+      {"third major, game misconducts on", 0, 1, 1, 0, 1, 1200, 2, true, true},
+      {"misconducts off, no third major", 0, 1, 0, 1, 2, 100, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::RulesRecord& r = league::Rules();
+    r.Misconducts = static_cast<league::Byte>(c.misconducts);
+    r.PossibleGameMisconduct = static_cast<league::Byte>(c.possibleGame);
+    r.MisconductLength = 2;  // "10:00"
+    r.Suspensions = 0;
+    g.ScrumKind = 2;
+    g.ThirdFightMajor = c.third;
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.PenaltyTurnSide = 1;
+    g.PenaltyTurnPosition = 4;
+    g.PenaltyTurnSlot = 4;
+    g.ChargedSlot = 4;
+    g.FirstFighterSlot[1] = 4;  // he fought the first fight: step 2 adds nothing
+    g.MisconductCandidate(4, 1) = c.candidate;
+    Dice dice = {Die(2, 50), Die(1, 2), Die(c.t, 3)};
+    if (c.game) dice = dice + Dice{Die(3, 3), Die(10, 10), Die(50, 50)};  // the suspension's eligibility dice
+    ScriptedRandom script(dice);
+    incident::FightMisconduct();
+    bool ruleOn = c.misconducts == 1 || c.third == 1;
+    EXPECT_EQ(script.Used(), ruleOn ? dice.size() : 0u);
+    EXPECT_EQ(g.MisconductThisGame(1, 4), c.given ? 1 : 0);
+    EXPECT_EQ(g.MisconductSeconds(1, 4), c.given ? 600 : 0);
+    EXPECT_EQ(g.GameMisconduct(1, 4), c.game ? 1 : 0);
+    EXPECT_EQ(g.PenaltyMinutes[1], c.given ? 10 : 0);
+    EXPECT_EQ(P(1, 4).SeasonStats[3].PenaltyMinutes, c.given ? 10 : 0);
+    EXPECT_EQ(g.PenaltyKind(1, 4), c.given ? 3 : 0);
+    if (c.given) EXPECT_EQ(g.PenaltyName, "misconduct");
+  }
+}
+
+// Each heavyweight test triples the weight when both best ratings pass
+// 10 + 15r (then 10 + 30r): with both best at 17.5 the bounds are r = 0.5
+// and r = 0.25. (17.5 + 17.5) / 2 = 18; tripled once 18 x 3 x 0.2 x 0.6 = 7,
+// else 18 x 0.2 x 0.6 = 2.
+TEST_F(FightTest, HeavyweightTestsByTheirBounds) {
+  struct Case {
+    float r1, r2, r3, r4;
+    int weight;
+  };
+  const Case cases[] = {
+      {0.4999f, 0.1f, 0.9f, 0.9f, 7}, {0.5f, 0.1f, 0.9f, 0.9f, 2},   {0.1f, 0.4999f, 0.9f, 0.9f, 7},
+      {0.1f, 0.5f, 0.9f, 0.9f, 2},  {0.9f, 0.9f, 0.2499f, 0.1f, 7}, {0.9f, 0.9f, 0.25f, 0.1f, 2},
+      {0.9f, 0.9f, 0.1f, 0.2499f, 7}, {0.9f, 0.9f, 0.1f, 0.25f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.r1 << " " << c.r2 << " " << c.r3 << " " << c.r4);
+    Restart();
+    GameState& g = Game();
+    league::Teams().LeagueTeams(1).SeasonYear = 1910;  // no era figures
+    league::Teams().LeagueTeams(2).SeasonYear = 1910;
+    teams::Weights().FightRate(1, 1, 1) = 17.5;
+    teams::Weights().FightRate(1, 2, 1) = 17.5;
+    ScriptedRandom script({Die(2, 10), Die(2, 10), c.r1, c.r2, c.r3, c.r4, Die(2, 5), Die(4, 4), Die(300, 300),
+                           Die(1, 7), 0.5f, 0.5f});
+    CheckBrawl();
+    EXPECT_EQ(g.ChartFight, c.weight);
+  }
+}
+
 TEST_F(FightTest, ProjectionLeaguesOf2013HalveTheFightWeightTwice) {
   struct Case {
     const char* folder;
@@ -351,7 +436,7 @@ TEST_F(FightTest, NoFightingRuleLeavesNoWeight) {
 
 TEST_F(FightTest, FightTalliesResetWithTheLeague) {
   PairDefencemen();
-  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2),
+  Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(1, 5), Die(2, 2), Die(2, 2),
                 Die(80, 100), Die(6, 10), Die(2, 10), Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
   Game().FightAtStoppage = 1;
   {
@@ -500,7 +585,7 @@ TEST_F(FightTest, FightResultByItsThresholds) {
     P(1, 4).SportsmanshipRating = static_cast<league::Byte>(c.sportsmanship1);
     teams::Weights().FightRate(4, 2, 1) = c.rating2;
     g.PlayBalance = c.balanceBefore;
-    Dice opening = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(2, 2), Die(2, 2)};
+    Dice opening = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(1, 5), Die(2, 2), Die(2, 2)};
     Dice nobodyGoesAfter = {Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
     Dice script = opening + c.result + nobodyGoesAfter;
     ScriptedRandom dice(script);

@@ -106,16 +106,29 @@ TEST_F(InjuryTest, TeamMateOutForTheGameMayBeSoftenedToHurt) {
   }
 }
 
-TEST_F(InjuryTest, KindsComeOnlyFromNamedOnes) {
-  Pending(2, 3);
-  Dice tail = kQuietTail;
-  tail[8] = Die(1, 10);  // the 50s kinds
-  tail.insert(tail.begin() + 9, Die(9, 9));
-  Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
-  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + tail + texts);
-  CheckInGameInjury();
-  EXPECT_EQ(P(2, 3).InjuryName, 59);
-  EXPECT_FALSE(league::InjuryName(59).empty());
+// The 50s kinds are 50 + d10, 51 to 60. Kind 60 has no name: its injury
+// line carries no empty brackets.
+TEST_F(InjuryTest, KindsOfTheFiftiesRunToSixty) {
+  for (int face : {1, 9, 10}) {
+    SCOPED_TRACE(face);
+    Restart();
+    league::LoadInjuryNames();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    Pending(2, 3);
+    Dice tail = kQuietTail;
+    tail[8] = Die(1, 10);  // the 50s kinds
+    tail.insert(tail.begin() + 9, Die(face, 10));
+    Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
+    ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + tail + texts);
+    CheckInGameInjury();
+    EXPECT_EQ(P(2, 3).InjuryName, 50 + face);
+    const std::string name = league::InjuryName(50 + face);
+    EXPECT_EQ(name.empty(), face == 10);
+    EXPECT_EQ(Lines().at(0), face == 10 ? "Kettle is hurt" : "Kettle is hurt (" + name + ")");
+  }
 }
 
 TEST_F(InjuryTest, HurtPlayersReturnByChance) {
@@ -132,6 +145,35 @@ TEST_F(InjuryTest, HurtPlayersReturnByChance) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Corder is ready to return"}));
   EXPECT_EQ(g.PlayTextSide[1], 1);
   EXPECT_EQ(g.PlayNotice, " Corder is ready to return.");
+}
+
+// Hurt players of states 1, 2 and 3 come back on one in 3, 10 and 30: a
+// draw just under 1/n brings one back, a draw of 1/n does not.
+TEST_F(InjuryTest, ReturnChancesByHurtState) {
+  struct Case {
+    int state, faces;
+    bool justUnder;
+    bool returns;
+  };
+  const Case cases[] = {{1, 3, true, true},   {1, 3, false, false},  {2, 10, true, true},
+                        {2, 10, false, false}, {3, 30, true, true}, {3, 30, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "state " << c.state << (c.justUnder ? " under 1/" : " at 1/") << c.faces);
+    Restart();
+    GameState& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "FACEOFF-DEFENSE-2-1";
+    g.ClearDestination = "DEFENSE-ZONE";
+    g.InjuryState(2, 4) = c.state;
+    float draw = 1.0f / static_cast<float>(c.faces);
+    if (c.justUnder) draw -= 1e-4f;
+    Dice tests = {Die(2, 13), 0.5f, 0.5f, 0.5f, Die(2, 300), Die(2, 50)};  // tests A, C, D, E, F fail
+    ScriptedRandom dice(kOpenGate + tests + Dice{draw});
+    CheckInGameInjury();
+    EXPECT_EQ(dice.Used(), kOpenGate.size() + tests.size() + 1);
+    EXPECT_EQ(g.InjuryState(2, 4), c.returns ? 0 : c.state);
+    EXPECT_EQ(g.PlayTextCount, c.returns ? 1 : 0);
+  }
 }
 
 // The gate's dice, each drawn where it stands: a long injury text (above 30
