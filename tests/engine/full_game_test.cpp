@@ -478,7 +478,10 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // Then when nothing was drawn after the play that ended the game.
   // Then when an icing locked the side's lines for the faceoff after it only.
   // Then when a fight's opening drew the instigator's calm die in every fight.
-  EXPECT_EQ(all, "6/38/2 3/36/6 3 1; 4/40/26 6/33/16 3 1; 7/26/6 2/37/10 3 1; 2/39/6 5/27/6 3 1; ");
+  // Then with the worn-out players scored below the fresh ones, the overtime
+  // start timed by the playoff length and the late aggressiveness stepped
+  // from its live value, on top of that.
+  EXPECT_EQ(all, "6/38/2 3/36/6 3 1; 4/43/21 5/29/11 3 1; 5/27/6 4/38/0 3 1; 3/36/14 6/36/13 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
