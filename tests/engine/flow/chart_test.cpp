@@ -66,6 +66,12 @@ TEST_F(ChartTest, AttackingZoneRetreatAndPass) {
     EXPECT_EQ(g.ChartPass, c.pass) << c.defenders;
     EXPECT_EQ(g.ChartShot, 0);
   }
+  // Short-handed nothing is added or taken: 700, within the range 350 to 950.
+  g.SkatersOnIce[1] = 3;
+  g.SkatersOnIce[2] = 5;
+  ChartBranch();
+  EXPECT_EQ(g.ChartPass, 700);
+  g.SkatersOnIce[1] = 5;
   g.SkatersOnIce[2] = 5;
   g.PlayCall = "PASS";
   g.ShooterSlot = 2;

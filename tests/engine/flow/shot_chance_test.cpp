@@ -143,5 +143,35 @@ TEST_F(PenaltyWeightTest, EraBoundsOfThePenaltyModel) {
   }
 }
 
+// The penalty balance of a played play: each of four tests, with its own
+// roll of 1 to 3, halves the weight when the defending side's penalty
+// minutes exceed the attacking side's by more than k plus the roll (k = 0,
+// 3, 5, 7). At 10 against 2 the first two always hold, the third unless its
+// roll is 3, the fourth never.
+TEST_F(PenaltyWeightTest, PenaltyBalanceHalvesTheWeight) {
+  GameState& g = Game();
+  g.SkipShooterList = 0;
+  struct Case {
+    int minutesDefending, minutesAttacking, roll5, roll7;
+    long defence;
+  } cases[] = {
+      {2, 2, 1, 1, 50},   // 46 before the tests: no halving
+      {10, 2, 3, 1, 13},  // 46, 23, 12 (11.5 to even); x0.97 12, x1.1 13
+      {10, 2, 2, 1, 7},   // and 6; x0.97 6, x1.1 7
+      {10, 2, 1, 1, 7},
+  };
+  for (const Case& c : cases) {
+    g.PenaltyMinutes[2] = c.minutesDefending;
+    g.PenaltyMinutes[1] = c.minutesAttacking;
+    // The season dice (2), the replay pace's period and position, the four
+    // balance rolls, then the penalties already called (none yet, u high).
+    league::ScriptedRandom dice({Face(2, 2), Face(10, 10), Face(1, 2), Face(1, 5), Face(1, 3), Face(1, 3),
+                                 Face(c.roll5, 3), Face(c.roll7, 3), 0.99f});
+    ResetOutcomeChart();
+    EXPECT_THROW(ComputeClearAndPenaltyWeights(), std::logic_error);
+    EXPECT_EQ(g.ChartPenaltyDefence, c.defence) << c.minutesDefending << " " << c.roll5 << " " << c.roll7;
+  }
+}
+
 }  // namespace
 }  // namespace engine
