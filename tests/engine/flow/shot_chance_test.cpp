@@ -66,6 +66,29 @@ TEST_F(ShotChanceTest, NoShooterNoChanceOutsideARush) {
   EXPECT_DOUBLE_EQ(Chance(), 0);
 }
 
+// Outside a rush the chance is held at 1.9 times the shooter's league rate
+// before the later terms; a mid-range shot then takes 0.7 of it, less the
+// rating tilt, within 0.8 to 2.3 times the shooter's era rate.
+TEST_F(ShotChanceTest, ChanceHeldAtTheShootersLeagueRate) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.OddManRush.clear();
+  g.AttackerSpot[2] = 4;  // mid-range
+  struct Case {
+    double shootingPct, chance;
+  } cases[] = {
+      // 4 x 0.1, x1.3, x1.05 = 0.546, held at 0.19; x1.12 x1.25, x0.7 - 0.001.
+      {0.46, 0.19 * 1.12 * 1.25 * 0.7 - 0.001},
+      // 1 x 0.1 x1.05 = 0.105, below the hold.
+      {0.115, 0.105 * 1.12 * 1.25 * 0.7 - 0.001},
+  };
+  for (const Case& c : cases) {
+    teams::Weights().ShootingPercentage(2, 1) = c.shootingPct;
+    EXPECT_NEAR(Chance(), c.chance, 1e-12) << c.shootingPct;
+    EXPECT_EQ(g.ShotLocation, 2);
+  }
+}
+
 // In the attacking zone the shooter the call list picked shoots at half
 // the chance of a team-mate the puck was moved to.
 TEST_F(ShotChanceTest, CallListShooterHalvedInTheZone) {
