@@ -335,6 +335,7 @@ TEST_F(RunPlayTest, ForecheckPressureBoundsAndFailedBreakout) {
   };
   const Case cases[] = {
       {"even, level", 3, 5, 0, "SAFE", 1, 3},
+      {"above 3", 4, 5, 0, "SAFE", 1, 3},
       {"defenders short-handed", 3, 4, 0, "SAFE", 1, 2},
       {"defenders lead", 3, 5, 1, "SAFE", 1, 2},
       {"below 0", -1, 5, 0, "SAFE", 1, 0},
