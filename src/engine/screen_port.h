@@ -62,6 +62,8 @@ class ScreenPort {
   virtual void ShowGameResult() {}
   // An internet client's game has ended: its screen closes.
   virtual void CloseGameScreen() {}
+  // A new game: the shown screen's plate timer (the goal song's count) stops.
+  virtual void StopPlateTimer() {}
   // A simulate-ahead run reached its target: bring the game screen up.
   virtual void ShowGameScreen() {}
   // A Yes/No question over the game screen; without a window the engine

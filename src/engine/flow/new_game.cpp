@@ -374,6 +374,7 @@ void InitNewGame() {
     }
   g.Period = 1;
   g.ClockSeconds = PeriodMinutes() * 60;
+  Screen().StopPlateTimer();
 }
 
 void StartGame() {

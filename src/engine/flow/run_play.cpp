@@ -220,9 +220,10 @@ bool PlayStart() {
     }
     g.ShortHandedGoalsTotal = total;
   }
+  if (Shown()) Screen().SetGameScreenPointer(0);
   for (int side = 1; side <= 2; ++side)
     if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;
-  if (g.PlayTextCount > 1 && g.PlayTextCount < 50)
+  if (g.PlayTextCount > 1 && g.PlayTextCount < 50 && g.NoDisplay == 0)
     for (int k = g.PlayTextCount + 1; k <= 50; ++k) g.PlayTextSide[k] = g.PuckSide;
   ThreeOnThree();
   ClearPerPlayMarks();

@@ -154,6 +154,10 @@ void GameScreenPort::CloseGameScreen() {
   if (Visible()) GameScreenForm().Hide();
 }
 
+void GameScreenPort::StopPlateTimer() {
+  if (Visible()) GameScreenForm().PlateTimer.SetEnabled(false);
+}
+
 void GameScreenPort::Beep() { ui::TheHost().Beep(); }
 
 // Anthems and other effects asked by the engine play as the first line's sound.

@@ -35,6 +35,7 @@ class GameScreenPort : public engine::ScreenPort {
   // screen closes and the launcher goes on.
   void ShowGameResult() override;
   void CloseGameScreen() override;
+  void StopPlateTimer() override;
   void Beep() override;
   void PlaySound(int soundCode) override;
 };

@@ -152,6 +152,54 @@ TEST_F(AfterPlayTest, ComputerCoachTimeoutLateInACloseGame) {
   }
 }
 
+// The timeout's window: more than 10 seconds left after the play, the last
+// regulation period or later, a faceoff, no television timeout just before,
+// goals within 2, and the clock below 120 plus a roll of 1 to 60.
+TEST_F(AfterPlayTest, ComputerCoachTimeoutWindow) {
+  league::Rules().TimeoutsAllowed = 1;
+  struct Case {
+    int clock;
+    double play;
+    int roll, period, goals2;
+    const char* ice;
+    bool tvLast, called;
+  } cases[] = {
+      {121, 0, 2, 3, 1, "FACEOFF-DEFENSE-1", false, true},   // 121 < 122
+      {121, 0, 1, 3, 1, "FACEOFF-DEFENSE-1", false, false},  // 121 < 121 fails
+      {179, 0, 60, 3, 1, "FACEOFF-DEFENSE-1", false, true},
+      {180, 0, 60, 3, 1, "FACEOFF-DEFENSE-1", false, false},
+      {11, 0, 1, 3, 1, "FACEOFF-DEFENSE-1", false, true},    // 11 left after the play
+      {11, 0.5, 1, 3, 1, "FACEOFF-DEFENSE-1", false, true},  // 10.5 left: still above 10
+      {11, 1, 1, 3, 1, "FACEOFF-DEFENSE-1", false, false},   // 10 left
+      {100, 0, 30, 2, 1, "FACEOFF-DEFENSE-1", false, false}, // before the last period
+      {100, 0, 30, 4, 1, "FACEOFF-DEFENSE-1", false, true},  // overtime
+      {100, 0, 30, 3, 3, "FACEOFF-DEFENSE-1", false, true},  // trailing by 2
+      {100, 0, 30, 3, 4, "FACEOFF-DEFENSE-1", false, false}, // trailing by 3
+      {100, 0, 30, 3, 1, "DEFENSE-ZONE", false, false},
+      {100, 0, 30, 3, 1, "FACEOFF-DEFENSE-1", true, false},
+  };
+  for (const Case& c : cases) {
+    ResetGameState();
+    GameState& g = Game();
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.PlaySeconds = c.play;
+    g.IceState = c.ice;
+    g.Goals[1] = 1;
+    g.Goals[2] = c.goals2;
+    g.StepValues[1] = 1;
+    g.StepValues[2] = 0;
+    if (c.tvLast) {
+      g.PlayTextCount = 1;
+      g.AnnouncerLines[1] = "TV Timeout";
+    }
+    league::ScriptedRandom dice({Face(c.roll, 60)});
+    CheckCoachTimeout();
+    EXPECT_EQ(g.TimeoutRest, c.called ? 1 : 0) << c.clock << " " << c.play << " " << c.roll << " " << c.period << " "
+                                               << c.goals2 << " " << c.ice << " " << c.tvLast;
+  }
+}
+
 TEST_F(AfterPlayTest, TelevisionTimeoutWindows) {
   auto& rules = league::Rules();
   rules.TvTimeouts = 1;

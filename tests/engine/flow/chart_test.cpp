@@ -66,6 +66,12 @@ TEST_F(ChartTest, AttackingZoneRetreatAndPass) {
     EXPECT_EQ(g.ChartPass, c.pass) << c.defenders;
     EXPECT_EQ(g.ChartShot, 0);
   }
+  // Short-handed nothing is added or taken: 700, within the range 350 to 950.
+  g.SkatersOnIce[1] = 3;
+  g.SkatersOnIce[2] = 5;
+  ChartBranch();
+  EXPECT_EQ(g.ChartPass, 700);
+  g.SkatersOnIce[1] = 5;
   g.SkatersOnIce[2] = 5;
   g.PlayCall = "PASS";
   g.ShooterSlot = 2;
@@ -85,11 +91,16 @@ TEST_F(ChartTest, RushShooterAndRushChance) {
     const char* rush;
     int position;
     int goalie;
+    double eraRate;
     double chance;
     long shot;
   };
-  const Case cases[] = {{"1-0", 2, 65, 0.294, 995}, {"2-1", 4, 80, 0.196, 800}};
+  // The floors: 2.5 x the era's rate on a breakaway, 2 x otherwise.
+  const Case cases[] = {{"1-0", 2, 65, 0.094, 0.294, 995}, {"2-1", 4, 80, 0.094, 0.196, 800},
+                        {"1-0", 2, 65, 0.12, 0.3, 995},    {"1-0", 2, 65, 0.11, 0.294, 995},
+                        {"2-1", 2, 80, 0.1, 0.2, 800},     {"2-1", 2, 80, 0.08, 0.164, 800}};
   for (const Case& c : cases) {
+    g.GameEraRate = c.eraRate;
     g.OddManRush = c.rush;
     g.SlotFlagA.Fill(0);
     g.SlotFlagA[c.position] = 1;
@@ -100,7 +111,7 @@ TEST_F(ChartTest, RushShooterAndRushChance) {
     ChartBranch();
     EXPECT_EQ(g.ShooterSlot, c.position);
     EXPECT_EQ(g.PlayStep, c.position);
-    EXPECT_NEAR(g.ShotChance, c.chance, 1e-12) << c.rush;
+    EXPECT_NEAR(g.ShotChance, c.chance, 1e-12) << c.rush << " " << c.eraRate;
     EXPECT_EQ(g.ChartShot, c.shot);
   }
 }
@@ -178,6 +189,43 @@ TEST_F(ChartTest, HomeIceAndTheEraScale) {
     flow::ChartFinishing();
   }
   EXPECT_EQ(g.ChartShot, 600);
+}
+
+// The shares of a shot attempt that reach the goal and, of the rest, miss:
+// 0.53 plus 0.003 a season before 2004 (at most 0.15), by the manpower, the
+// location and the rush.
+TEST_F(ChartTest, OnGoalAndMissShares) {
+  GameState& g = Game();
+  g.NeutralIce = "Y";
+  g.PlayCall = "BALANCED";
+  g.PlayStep = 2;
+  struct Case {
+    const char* ice;
+    const char* rush;
+    int spot, year;
+    double onGoal, miss;
+  } cases[] = {
+      {"RUSH", "1-0", 5, 2008, 0.53 * 1.1 * 0.9 * 1.3 * 1.3, 1.0},
+      {"RUSH", "2-1", 3, 2008, 0.53 * 1.1 * 1.1 * 1.3, 0.51 * 0.8 * 1.5},
+      {"OFFENSE-ZONE", "", 4, 2004, 0.53 * 1.1, 0.51},
+      {"OFFENSE-ZONE", "", 4, 2003, 0.53 * 1.1, 0.51},
+      {"OFFENSE-ZONE", "", 4, 2002, 0.533 * 1.1, 0.51},
+      {"OFFENSE-ZONE", "", 4, 1954, (0.53 + 0.147) * 1.1, 0.51},
+      {"OFFENSE-ZONE", "", 4, 1953, 0.68 * 1.1, 0.51},
+      {"OFFENSE-ZONE", "", 5, 1950, 0.68 * 1.1 * 0.9, 0.51 * 1.3},
+  };
+  for (const Case& c : cases) {
+    g.IceState = c.ice;
+    g.OddManRush = c.rush;
+    g.ShooterSlot = 2;
+    g.AttackerSpot[2] = c.spot;
+    teams::Slots().GamePlayers(1, 2).SeasonYear = static_cast<league::Integer>(c.year);
+    g.ChartShot = 600;
+    league::ScriptedRandom dice({}, true);
+    flow::ChartFinishing();
+    EXPECT_NEAR(g.OnGoalShare, c.onGoal, 1e-12) << c.ice << " " << c.rush << " " << c.year;
+    EXPECT_NEAR(g.MissShare, c.miss, 1e-12) << c.ice << " " << c.rush << " " << c.year;
+  }
 }
 
 TEST_F(ChartTest, ShootCallInATiedPlayoffGameGoesAboveThousand) {

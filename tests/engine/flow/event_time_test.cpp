@@ -35,6 +35,29 @@ TEST_F(EventTimeTest, GoalTimeIsSpokenOnce) {
   EXPECT_EQ(g.SpokenTimeText, " 3 minutes ");
 }
 
+// The time into the period rounds to whole seconds; a rounded 20:00 reads
+// 19:59 once the play takes any time at all.
+TEST_F(EventTimeTest, EventTimeOfAFullPeriod) {
+  struct Case {
+    int clock;
+    double play;
+    int elapsed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, 1200, "20:00"},   {0, 0.4, 1200, "19:59"}, {1, 0.6, 1200, "19:59"},
+      {1, 0.5, 1200, "19:59"}, {1, 0.4, 1199, "19:59"}, {1020, 0, 180, "3:00"},
+  };
+  for (const Case& c : cases) {
+    GameState& g = Game();
+    g.ClockSeconds = c.clock;
+    g.PlaySeconds = c.play;
+    SpokenEventTime();
+    EXPECT_EQ(g.EventElapsed, c.elapsed) << c.clock << " " << c.play;
+    EXPECT_EQ(g.PlayClockText, c.text) << c.clock << " " << c.play;
+  }
+}
+
 TEST_F(EventTimeTest, OvertimeCountsFromTheOvertimeLength) {
   league::Rules().OvertimeLength = 1;
   GameState& g = Game();

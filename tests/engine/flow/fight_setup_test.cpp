@@ -1,5 +1,6 @@
 #include "engine/flow/flow.h"
 #include "engine/state_screen.h"
+#include "league/schedule_file.h"
 #include "flow_fixture.h"
 
 namespace engine {
@@ -54,6 +55,34 @@ TEST_F(FightSetupTest, ThreeAsideBrawlHasThreeFighters) {
     }
   }
   EXPECT_GT(brawls, 0);
+}
+
+// Skaters who keep out of a brawl shrink it, never below three a side:
+// with sportsmanship 8 each skater keeps out on a roll of 1 of 1 to 3.
+TEST_F(FightSetupTest, KeepOutsLeaveAtLeastThreeABrawl) {
+  GameState& g = Game();
+  auto& schedule = league::ScheduleTables();
+  schedule.PlayedGamesCount = 3;  // the two teams have met three times
+  for (int i = 1; i <= 3; ++i) {
+    schedule.PlayedGames[i].Team[1] = i % 2 ? 1 : 2;
+    schedule.PlayedGames[i].Team[2] = i % 2 ? 2 : 1;
+  }
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 5; ++k) teams::Slots().GamePlayers(side, k).SportsmanshipRating = 8;
+  int brawls = 0, three = 0;
+  for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+    Fight(seed);
+    if (g.LineBrawlFlag != 1) continue;
+    ++brawls;
+    EXPECT_GE(g.SidePenaltyCount[1], 3) << seed;
+    EXPECT_LE(g.SidePenaltyCount[1], 5) << seed;
+    EXPECT_EQ(g.SidePenaltyCount[2], g.SidePenaltyCount[1]) << seed;
+    if (g.SidePenaltyCount[1] == 3) ++three;
+  }
+  EXPECT_GT(brawls, 20);
+  // Without keep-outs three in eight brawls have three a side; with them nearly all.
+  EXPECT_GT(three * 4, brawls * 3);
+  schedule.PlayedGamesCount = 0;
 }
 
 TEST_F(FightSetupTest, GoaliesNeverFightInAResumedGame) {

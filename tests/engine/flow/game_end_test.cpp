@@ -219,6 +219,39 @@ TEST_F(PickerTest, NoEligibleSkaterEndsWithTheFirstOccupiedPosition) {
   EXPECT_EQ(g.PlayStep, 1);
 }
 
+// The team-mate the rush commentary named joins as first partner on a roll
+// of 1 of 1 to 2, unless he is the shooter, or has left the ice since.
+TEST_F(PickerTest, NamedRushMateJoinsOnAOne) {
+  GameState& g = Game();
+  for (int k = 1; k <= 5; ++k) {
+    AddPlayer(1, k, k <= 3 ? k : 4);
+    g.OnIce(k, 1) = k;
+    teams::Weights().PlayerWeights(k, 1, 1) = 3;
+  }
+  AddPlayer(1, 7, 1);
+  struct Case {
+    int mate, roll;
+    bool joins;
+  } cases[] = {{3, 1, true}, {3, 2, false}, {2, 1, false}, {7, 1, false}};
+  for (const Case& c : cases) {
+    g.ShooterSlot = 2;
+    g.OddManRush = "3-2";
+    g.RushMateSlot = c.mate;
+    g.SlotFlagA.Fill(0);
+    bool joined = true;
+    // The roll of the named mate first; the seeds vary the rest of the pick.
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+      league::SeedRandom(seed);
+      league::ScriptedRandom dice({Face(c.roll, 2)}, true);
+      PickRushPartners();
+      joined = joined && g.Assist1Slot == c.mate;
+      EXPECT_NE(g.Assist1Slot, 7) << c.mate << " " << c.roll;
+      EXPECT_NE(g.Assist1Slot, g.ShooterSlot);
+    }
+    EXPECT_EQ(joined, c.joins) << c.mate << " " << c.roll;
+  }
+}
+
 TEST_F(PickerTest, RushPartners) {
   GameState& g = Game();
   for (int k = 1; k <= 5; ++k) {

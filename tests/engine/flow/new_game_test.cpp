@@ -18,7 +18,10 @@ TEST_F(NewGameTest, GoalieFormKeepsRatingWithinBounds) {
     int first, second;  // rolls of 1..10
     int form;
   };
-  const Case cases[] = {{95, 9, 1, 5}, {3, 1, 8, -3}, {50, 6, 2, 4}};
+  // Rating plus form stays within 0 to 100: above 99 it becomes 100, below 1
+  // it becomes 0; 99 and 1 stand.
+  const Case cases[] = {{95, 9, 1, 5}, {3, 1, 8, -3}, {50, 6, 2, 4},
+                        {95, 5, 1, 4},  {95, 6, 1, 5},  {3, 1, 3, -2}, {3, 1, 4, -3}};
   for (const Case& c : cases) {
     ResetGameState();
     teams::ResetTeamSlots();

@@ -171,6 +171,11 @@ TEST_F(OutcomeChartTest, SituationCorrectionsOfTheWord) {
   Weights(0, 100, 100, 100, 100, 100, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(Roll(50), "PASS");
   EXPECT_EQ(g.ChartPenaltyBoth, 0);
+  // At 20 seconds they are drawn.
+  g.ClockSeconds = 20;
+  Weights(0, 100, 100, 100, 100, 100, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(Roll(50), "PENALTY");
+  EXPECT_EQ(g.SidePenaltyCount[2], 1);
 }
 
 TEST_F(OutcomeChartTest, AdvanceBandCallsThePlayResolutionPickers) {

@@ -1,4 +1,5 @@
 #include "engine/flow/flow.h"
+#include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "flow_fixture.h"
 #include "league/game_plan.h"
@@ -262,6 +263,41 @@ TEST_F(RunPlayTest, OnlyAShownPlayBoxRunHidesThePlayCallPictures) {
   }
 }
 
+// A shown play starts with the default mouse pointer over the game screen;
+// the sides of the lines still to come are the attacking side's only while
+// the game is shown.
+TEST_F(RunPlayTest, ShownPlayStartResetsThePointerAndTheComingLinesSides) {
+  struct PointerPort : ScreenPort {
+    std::vector<int> pointers;
+    void SetGameScreenPointer(int pointer) override { pointers.push_back(pointer); }
+  };
+  struct Case {
+    int noDisplay;
+    const char* pending;
+    bool pointer;
+    int sideOfLine10;
+  } cases[] = {{0, "NONE", true, 2}, {1, "NONE", false, 0}, {0, "PERIOD", false, 2}};
+  for (const Case& c : cases) {
+    SetUp();
+    GameState& g = Game();
+    PointerPort port;
+    SetScreenPort(&port);
+    g.NoDisplay = c.noDisplay;
+    g.PendingAction = c.pending;
+    g.PuckSide = 2;
+    g.OtherSide = 1;
+    g.PlayTextCount = 3;
+    g.PlayTextSide.Fill(0);
+    g.SkipShooterList = 1;  // the run stops before its roll
+    RunPlay();
+    SetScreenPort(nullptr);
+    EXPECT_EQ(port.pointers.size() == 1 && port.pointers[0] == 0, c.pointer) << c.noDisplay << c.pending;
+    EXPECT_EQ(g.PlayTextSide[10], c.sideOfLine10) << c.noDisplay << c.pending;
+    EXPECT_EQ(g.PlayTextSide[3], 0);
+    g.SkipShooterList = 0;
+  }
+}
+
 // An estimate leaves the screen's fields of the game as the screen holds
 // them: the run neither clears them nor leaves anything of its own there.
 TEST_F(RunPlayTest, AnEstimateLeavesTheScreensFieldsOfTheGameAsShown) {
@@ -299,6 +335,7 @@ TEST_F(RunPlayTest, ForecheckPressureBoundsAndFailedBreakout) {
   };
   const Case cases[] = {
       {"even, level", 3, 5, 0, "SAFE", 1, 3},
+      {"above 3", 4, 5, 0, "SAFE", 1, 3},
       {"defenders short-handed", 3, 4, 0, "SAFE", 1, 2},
       {"defenders lead", 3, 5, 1, "SAFE", 1, 2},
       {"below 0", -1, 5, 0, "SAFE", 1, 0},

@@ -45,6 +45,34 @@ TEST_F(ScoringChanceTest, WhichShotsAreChances) {
   EXPECT_EQ(g.SideByteTableB(1, 2), g.ScoringChances[1]);
 }
 
+// A shot past 0.05 + 0.05 r counts as a chance above its own bound
+// (0.08/0.10/0.10 + 0.04 r'), or else on a roll of 1 to 100 at most 80 for
+// a save, 55 for a miss, 30 for a block.
+TEST_F(ScoringChanceTest, ChanceRollsOfEachShotResult) {
+  GameState& g = Game();
+  struct Case {
+    const char* result;
+    double chance;
+    float r;
+    int roll;
+    bool counted;
+  } cases[] = {
+      {"SAVE", 0.07, 0.0f, 80, true},    {"SAVE", 0.07, 0.0f, 81, false}, {"MISS", 0.07, 0.0f, 55, true},
+      {"MISS", 0.07, 0.0f, 56, false},   {"BLOCK", 0.07, 0.0f, 30, true}, {"BLOCK", 0.07, 0.0f, 31, false},
+      {"SAVE", 0.0999, 0.99f, 80, true}, {"SAVE", 0.099, 0.99f, 1, false},
+      {"SAVE", 0.13, 0.0f, 100, true},   // above 0.08 + 0.04 x 0.99
+      {"MISS", 0.13, 0.0f, 100, false},  // not above 0.10 + 0.04 x 0.99
+  };
+  for (const Case& c : cases) {
+    const int before = g.ScoringChances[1];
+    g.PlayResult = c.result;
+    g.ShotChance = c.chance;
+    league::ScriptedRandom dice({c.r, 0.99f, Face(c.roll, 100), Face(10, 10)}, true);
+    TallyScoringChance();
+    EXPECT_EQ(g.ScoringChances[1] > before, c.counted) << c.result << " " << c.chance << " " << c.roll;
+  }
+}
+
 TEST_F(ScoringChanceTest, EvenStrengthOnIceAttempts) {
   GameState& g = Game();
   g.SkatersOnIce[1] = 4;

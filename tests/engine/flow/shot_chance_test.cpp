@@ -66,6 +66,29 @@ TEST_F(ShotChanceTest, NoShooterNoChanceOutsideARush) {
   EXPECT_DOUBLE_EQ(Chance(), 0);
 }
 
+// Outside a rush the chance is held at 1.9 times the shooter's league rate
+// before the later terms; a mid-range shot then takes 0.7 of it, less the
+// rating tilt, within 0.8 to 2.3 times the shooter's era rate.
+TEST_F(ShotChanceTest, ChanceHeldAtTheShootersLeagueRate) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.OddManRush.clear();
+  g.AttackerSpot[2] = 4;  // mid-range
+  struct Case {
+    double shootingPct, chance;
+  } cases[] = {
+      // 4 x 0.1, x1.3, x1.05 = 0.546, held at 0.19; x1.12 x1.25, x0.7 - 0.001.
+      {0.46, 0.19 * 1.12 * 1.25 * 0.7 - 0.001},
+      // 1 x 0.1 x1.05 = 0.105, below the hold.
+      {0.115, 0.105 * 1.12 * 1.25 * 0.7 - 0.001},
+  };
+  for (const Case& c : cases) {
+    teams::Weights().ShootingPercentage(2, 1) = c.shootingPct;
+    EXPECT_NEAR(Chance(), c.chance, 1e-12) << c.shootingPct;
+    EXPECT_EQ(g.ShotLocation, 2);
+  }
+}
+
 // In the attacking zone the shooter the call list picked shoots at half
 // the chance of a team-mate the puck was moved to.
 TEST_F(ShotChanceTest, CallListShooterHalvedInTheZone) {
@@ -140,6 +163,36 @@ TEST_F(PenaltyWeightTest, EraBoundsOfThePenaltyModel) {
     EXPECT_EQ(g.ChartPenaltyDefence, c.defence) << c.era;
     EXPECT_EQ(g.ChartPenaltyBoth, c.both) << c.era;
     EXPECT_EQ(g.ChartPenaltyOffence, 1) << c.era;
+  }
+}
+
+// The penalty balance of a played play: each of four tests, with its own
+// roll of 1 to 3, halves the weight when the defending side's penalty
+// minutes exceed the attacking side's by more than k plus the roll (k = 0,
+// 3, 5, 7). At 10 against 2 the first two always hold, the third unless its
+// roll is 3, the fourth never.
+TEST_F(PenaltyWeightTest, PenaltyBalanceHalvesTheWeight) {
+  GameState& g = Game();
+  g.SkipShooterList = 0;
+  struct Case {
+    int minutesDefending, minutesAttacking, roll5, roll7;
+    long defence;
+  } cases[] = {
+      {2, 2, 1, 1, 50},   // 46 before the tests: no halving
+      {10, 2, 3, 1, 13},  // 46, 23, 12 (11.5 to even); x0.97 12, x1.1 13
+      {10, 2, 2, 1, 7},   // and 6; x0.97 6, x1.1 7
+      {10, 2, 1, 1, 7},
+  };
+  for (const Case& c : cases) {
+    g.PenaltyMinutes[2] = c.minutesDefending;
+    g.PenaltyMinutes[1] = c.minutesAttacking;
+    // The season dice (2), the replay pace's period and position, the four
+    // balance rolls, then the penalties already called (none yet, u high).
+    league::ScriptedRandom dice({Face(2, 2), Face(10, 10), Face(1, 2), Face(1, 5), Face(1, 3), Face(1, 3),
+                                 Face(c.roll5, 3), Face(c.roll7, 3), 0.99f});
+    ResetOutcomeChart();
+    EXPECT_THROW(ComputeClearAndPenaltyWeights(), std::logic_error);
+    EXPECT_EQ(g.ChartPenaltyDefence, c.defence) << c.minutesDefending << " " << c.roll5 << " " << c.roll7;
   }
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/screen_port.h"
 #include "engine/headless_game.h"
 #include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
@@ -114,6 +116,27 @@ TEST_F(GameEndOnScreen, FinalScoreGivesTheShootoutWinnerTheDecidingGoal) {
     EXPECT_EQ(w.ShotsLabel[1].Caption(), "Shots: 31");
     EXPECT_EQ(w.ShotsLabel[2].Caption(), "Shots: 7");
   }
+}
+
+// A new game stops the shown screen's plate timer (a goal song still
+// counting from the last game); a hidden screen's timer is left alone.
+TEST_F(GameEndOnScreen, NewGameStopsTheShownScreensPlateTimer) {
+  const league::GameRecord& game = league::ScheduleTables().Schedule[1];
+  league::Program().GameTeam = {0, game.Team[1], game.Team[2]};
+  ASSERT_TRUE(LoadGameScreen());
+  QvGamescreen& w = GameScreenForm();
+  GameScreenPort port;
+  engine::SetScreenPort(&port);
+  for (const bool shown : {true, false}) {
+    if (shown)
+      w.Show();
+    else
+      w.Hide();
+    w.PlateTimer.SetEnabled(true);
+    engine::InitNewGame();
+    EXPECT_EQ(w.PlateTimer.Enabled(), !shown) << shown;
+  }
+  engine::SetScreenPort(nullptr);
 }
 
 }  // namespace
