@@ -477,7 +477,8 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // Then when only a shown game eased the play balance.
   // Then when nothing was drawn after the play that ended the game.
   // Then when an icing locked the side's lines for the faceoff after it only.
-  EXPECT_EQ(all, "6/38/2 3/36/6 3 1; 5/44/21 6/31/11 3 1; 1/35/11 4/32/6 3 1; 2/37/11 5/40/13 3 1; ");
+  // Then when a named line drew its home-side and number dice for every side and line.
+  EXPECT_EQ(all, "6/46/6 3/31/10 3 1; 2/43/28 3/41/27 3 1; 5/31/16 4/29/16 3 1; 7/41/20 4/36/16 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
