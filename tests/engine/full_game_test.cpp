@@ -598,3 +598,32 @@ TEST_F(FullGameTest, EndOfGameAsksForStarsThenPosting) {
 }
 
 }  // namespace
+
+namespace {
+
+// A zoom-ahead in a computer game played without display: at its target the
+// sides go back to their saved control, both computer sides become human and
+// the run stops there, the game handed to the screen with its stop request
+// standing (the screen offers "Continue").
+TEST_F(FullGameTest, AZoomAheadOfAnUnshownComputerGameHandsTheGameBack) {
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(41);
+  engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "C");
+  engine::GameState& g = Game();
+  g.SavedSideControl[1] = g.SavedSideControl[2] = "C";
+  g.PendingAction = "End 1st Period";
+  g.NoDisplay = 1;
+  engine::StartGame();
+  const engine::HeadlessGameResult result = engine::FinishGameWithoutDisplay();
+  EXPECT_TRUE(result.HandedBack);
+  EXPECT_FALSE(result.Finished);
+  EXPECT_NE(g.GameOver, "Y");
+  EXPECT_EQ(g.Period, 2);
+  EXPECT_EQ(g.PendingAction, "NONE");
+  EXPECT_EQ(g.StopRequest, 1);
+  EXPECT_EQ(g.NoDisplay, 0);
+  EXPECT_EQ(league::Program().SideControl[1], "H");
+  EXPECT_EQ(league::Program().SideControl[2], "H");
+}
+
+}  // namespace
