@@ -68,7 +68,19 @@ HeadlessGameResult FinishGameWithoutDisplay() {
   GameState& g = Game();
   g.NoDisplay = 1;
   HeadlessGameResult result;
+  const league::ProgramState& program = league::Program();
   while (g.GameOver != "Y"sv && result.PlayBoxCalls < MaxPlayBoxCalls - 1) {
+    // The zoom-ahead's end (also in the game's start) handed the sides
+    // back: nobody plays them here.
+    if (g.StopRequest == 1 && (program.SideControl[1] != "C"sv || program.SideControl[2] != "C"sv)) {
+      g.NoDisplay = 0;
+      // The screen's Continue clears the stop and builds the next play box.
+      g.PauseCaption = "Continue";
+      g.PauseGreen = 1;
+      g.PauseVisible = 1;
+      result.HandedBack = true;
+      break;
+    }
     g.StopRequest = 0;
     SetPlayBox();
     ++result.PlayBoxCalls;

@@ -10,6 +10,7 @@ namespace engine {
 struct HeadlessGameResult {
   bool Finished = false;  // GameOver "Y" within the bound of play-box calls
   int PlayBoxCalls = 0;   // calls of SetPlayBox it took (1 when nothing paused)
+  bool HandedBack = false;  // a zoom-ahead reached its target and gave the game to the user
 };
 
 // Loads league team `visitors` into slot 1 and `home` into slot 2, resets
@@ -26,7 +27,8 @@ void PrepareNewGame(int visitors, int home, const std::string& visitorsControl, 
 
 // Runs the play box of a started game without display until the game is
 // over, within the bound of calls (a launcher's game once both sides are
-// computer-coached).
+// computer-coached). A zoom-ahead that reaches its target with a side now
+// coached by a person stops the run there: the game goes on on the screen.
 HeadlessGameResult FinishGameWithoutDisplay();
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace gamesetup {
 void EngineInitNewGame() { engine::InitNewGame(); }
 
 bool FinishUnshownGame() {
-  if (engine::FinishGameWithoutDisplay().Finished) return true;
+  const engine::HeadlessGameResult result = engine::FinishGameWithoutDisplay();
+  // Handed back at a zoom-ahead's target, the game goes on on the screen.
+  if (result.Finished || result.HandedBack) return true;
   ui::MsgBox("The game did not come to an end and was not posted.", ui::vbOKOnly + ui::vbExclamation,
              "Vantor Zareze");
   return false;

@@ -13,8 +13,9 @@ namespace gamesetup {
 // The defaults of the hooks below: the engine's InitNewGame, and a game
 // screen that tells the user it is not available.
 void EngineInitNewGame();
-// Plays the game in progress without display to its end; false, the user
-// told, when it did not come to an end (nothing is posted then).
+// Plays the game in progress without display to its end, or until a
+// zoom-ahead hands it back to be shown; false, the user told, when it did
+// not come to an end (nothing is posted then).
 bool FinishUnshownGame();
 // Start-up installs the game screen; a game launched before is a fault of
 // the program, which the event's dispatcher reports.

@@ -102,6 +102,8 @@ void AddToSeason(league::PlayerRecord& pl, const BoxFile& box, int slot, int sid
   AddTo(s.PenaltyShotsFaced, l.PenaltyShotsFaced);
   AddTo(s.PenaltyShotGoalsAgainst, l.PenaltyShotGoalsAllowed);
   AddTo(pl.Misconducts[2], r.Head.Misconducts(slot, side));
+  // The box keeps a game misconduct as its mark only: the penalty counted it there.
+  AddTo(pl.GameMisconducts[2], r.Head.GameMisconduct(slot, side) == 1 ? 1 : 0);
   AddTo(pl.MinorPenalties[2], r.Head.MinorPenalties(slot, side));
   AddTo(pl.MajorPenalties[2], r.Head.MajorPenalties(slot, side));
 
@@ -178,6 +180,7 @@ void RestorePlayer(const BoxFile& box, int side, int slot) {
   pl.MajorPenalties[3] = h.MajorPenalties(slot, side);
   pl.MinorPenalties[3] = h.MinorPenalties(slot, side);
   pl.Misconducts[3] = h.Misconducts(slot, side);
+  pl.GameMisconducts[3] = h.GameMisconduct(slot, side) == 1 ? 1 : 0;
   g.GamePenaltyCount(side, slot) = pl.MinorPenalties[3] + pl.MajorPenalties[3] + pl.Misconducts[3];
   pl.InjuryReturnMonth = h.InjuryReturnMonth(slot, side);
   pl.InjuryReturnDay = h.InjuryReturnDay(slot, side);

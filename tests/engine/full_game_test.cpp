@@ -481,7 +481,8 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // Then with the worn-out players scored below the fresh ones, the overtime
   // start timed by the playoff length and the late aggressiveness stepped
   // from its live value, on top of that.
-  EXPECT_EQ(all, "6/38/2 3/36/6 3 1; 4/43/21 5/29/11 3 1; 5/27/6 4/38/0 3 1; 3/36/14 6/36/13 3 1; ");
+  // Then when a named line drew its home-side and number dice for every side and line.
+  EXPECT_EQ(all, "6/46/6 3/31/10 3 1; 5/37/29 4/44/36 3 1; 4/31/15 3/44/9 3 1; 4/40/13 4/51/7 4 3; ");
 }
 
 // The checker watches whole games: every play's ice and the final books
@@ -598,6 +599,35 @@ TEST_F(FullGameTest, EndOfGameAsksForStarsThenPosting) {
   engine::SetGameEndPort(nullptr);
   ASSERT_TRUE(finished);
   EXPECT_EQ(recorder.calls, "stars;post;");
+}
+
+}  // namespace
+
+namespace {
+
+// A zoom-ahead in a computer game played without display: at its target the
+// sides go back to their saved control, both computer sides become human and
+// the run stops there, the game handed to the screen with its stop request
+// standing (the screen offers "Continue").
+TEST_F(FullGameTest, AZoomAheadOfAnUnshownComputerGameHandsTheGameBack) {
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(41);
+  engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "C");
+  engine::GameState& g = Game();
+  g.SavedSideControl[1] = g.SavedSideControl[2] = "C";
+  g.PendingAction = "End 1st Period";
+  g.NoDisplay = 1;
+  engine::StartGame();
+  const engine::HeadlessGameResult result = engine::FinishGameWithoutDisplay();
+  EXPECT_TRUE(result.HandedBack);
+  EXPECT_FALSE(result.Finished);
+  EXPECT_NE(g.GameOver, "Y");
+  EXPECT_EQ(g.Period, 2);
+  EXPECT_EQ(g.PendingAction, "NONE");
+  EXPECT_EQ(g.StopRequest, 1);
+  EXPECT_EQ(g.NoDisplay, 0);
+  EXPECT_EQ(league::Program().SideControl[1], "H");
+  EXPECT_EQ(league::Program().SideControl[2], "H");
 }
 
 }  // namespace

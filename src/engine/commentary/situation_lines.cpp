@@ -51,9 +51,12 @@ void NameTheLine(int s, int m) {
               : r == 3 ? n + " line is on now for " + c
               : r == 4 ? n + " line on now for " + c
                        : n + " line on the ice for " + c);
-  if (s == 2 && Roll(4) == 1) SetPlayLineOf({n, " line for the ", TeamNickname(s)});
+  // Both dice are drawn whatever the side and the line: later draws follow them.
+  const int home = Roll(4);
+  if (s == 2 && home == 1) SetPlayLineOf({n, " line for the ", TeamNickname(s)});
   std::string m1 = n;
-  if (m <= 3 && Roll(3) == 1) {
+  const int number = Roll(3);
+  if (m <= 3 && number == 1) {
     static const char* const kWords[] = {"one", "two", "three"};
     static const char* const kOrdinals[] = {"first", "second", "third"};
     const std::string w = kWords[m - 1];

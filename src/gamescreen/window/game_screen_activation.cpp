@@ -92,6 +92,13 @@ bool QvGamescreen::ActivateOnce() {
     ChatFrame.Move(IcePicture.Left(), IcePicture.Top());
     PauseCommand.Move((IcePicture.Width() - PauseCommand.Width()) / 2,
                       IcePicture.Height() - 1.5 * PauseCommand.Height());
+    // A zoom-ahead that reached its target unseen hands the game over here:
+    // its stop waits for Continue.
+    if (g.StopRequest == 1 && g.PauseVisible == 1 && g.PauseCaption == "Continue") {
+      PauseCommand.SetCaption(g.PauseCaption);
+      PauseCommand.SetBackColor(ui::vbGreen);
+      PauseCommand.SetVisible(true);
+    }
     VisitorMenu.SetCaption(City(1) + " Roster");
     HomeMenu.SetCaption(City(2) + " Roster");
     for (int k = 2; k <= kMarkers; ++k) {

@@ -11,6 +11,7 @@
 #include "engine/game_state.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/dice.h"
@@ -46,12 +47,17 @@ class EngineGameLinkTest : public testing_support::GeneratedLeagueTest {
 
   // Plays scheduled game `n` from the main window's upcoming games, with the
   // coaches chosen in the options window ("Instant" play).
-  void PlayScheduled(int n, const char* visitorCoach, const char* homeCoach) {
+  void PlayScheduled(int n, const char* visitorCoach, const char* homeCoach, const std::string& zoomTarget = "") {
     host.modalScripts["QVGAMEsetup"] = [=](ui::Form& f) {
       auto& w = static_cast<gamesetup::QVGAMEsetup&>(f);
       (std::string(visitorCoach) == "C" ? *w.ComputerOption[1] : *w.HumanOption[1]).UserClick();
       (std::string(homeCoach) == "C" ? *w.ComputerOption[2] : *w.HumanOption[2]).UserClick();
       static_cast<ui::CheckBox*>(w.SettingControl("ComputerCheck"))->SetValue(0);
+      if (!zoomTarget.empty()) {
+        w.ZoomOption[2].UserClick();
+        for (int k = 0; k < w.ZoomList.ListCount(); ++k)
+          if (w.ZoomList.List(k) == zoomTarget) w.ZoomList.UserSelect(k);
+      }
       w.SaveGameSetupCommand.UserClick();
     };
     app::PlayUpcomingGame(n, [] {});
@@ -82,6 +88,40 @@ TEST_F(EngineGameLinkTest, ComputerSidesArePlayedAndPosted) {
   // The schedule's neutral site lasts the whole game.
   EXPECT_EQ(engine::Game().NeutralIce, "Y");
   EXPECT_EQ(league::Program().GameInProgress, "N");
+}
+
+// Two computer sides played without display to a zoom target: there both
+// sides go to the user and the game comes up on the game screen, which
+// offers "Continue"; nothing is posted and nobody is told of a game that did
+// not end.
+TEST_F(EngineGameLinkTest, AZoomAheadHandsTheComputerGameToTheGameScreen) {
+  league::SeedRandom(11);
+  int screens = 0, period = 0, stopAfterContinue = -1, boxForAPerson = -1;
+  std::string pauseCaption, pending;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    period = engine::Game().Period;
+    pauseCaption = engine::Game().PauseCaption;
+    pending = engine::Game().PendingAction;
+    // Continue plays on: the stop is cleared and the next play box is up.
+    auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+    if (screen.PauseCommand.Visible() && screen.PauseCommand.Caption() == "Continue") screen.PauseCommand.UserClick();
+    stopAfterContinue = engine::Game().StopRequest;
+    boxForAPerson = engine::Game().PlayBoxShown;
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
+  PlayScheduled(1, "C", "C", "End 1st Period");
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(period, 2);
+  EXPECT_EQ(pending, "NONE");
+  EXPECT_EQ(pauseCaption, "Continue");
+  EXPECT_EQ(stopAfterContinue, 0);
+  EXPECT_EQ(boxForAPerson, 1);
+  EXPECT_EQ(league::Program().SideControl[1], "H");
+  EXPECT_EQ(league::Program().SideControl[2], "H");
+  EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
+  for (const auto& m : host.messages) EXPECT_NE(m.prompt, "The game did not come to an end and was not posted.");
 }
 
 TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) {

@@ -21,14 +21,46 @@ TEST_F(SituationLinesTest, LineThreeOfATwentyCharacterCityFallsBackToTheShortFor
   for (int pos = 1; pos <= 3; ++pos) teams::Slots().LineMembers(g.OnIce(pos, 1), 1, 3) = static_cast<league::Byte>(pos);
   teams::Slots().GamePlayers(1, 7).SeasonStats[1].Goals = 50;
   teams::Slots().GamePlayers(1, 7).SeasonStats[1].Assists = 70;
+  // The home side's nickname die is drawn for the visitors too.
   ScriptedRandom dice{Roll(7, 10), Roll(2, 3),                             // "with a line change", no nickname
                       Roll(1, 20), Roll(2, 2),  Roll(1, 40), Roll(5, 10),  // the star names the line
+                      Roll(1, 4),                                          // no home side here
                       Roll(1, 3),  Roll(1, 10), Roll(2, 3)};               // "line three on the ice for"
   DescribeLineChange();
   EXPECT_EQ(Lines(), (Strings{"three line on the ice for Kestrel Harbour City", ".."}));
   EXPECT_EQ(g.SlotFlagC[1], 2);
   EXPECT_EQ(g.PlayTextSide[1], 1);
-  EXPECT_EQ(dice.Used(), 9u);
+  EXPECT_EQ(dice.Used(), 10u);
+}
+
+// A fourth line keeps its star's name: the number die is drawn and a 1 on it
+// changes nothing. The home side's nickname form takes the star's name too.
+TEST_F(SituationLinesTest, FourthLineKeepsTheStarsName) {
+  GameState& g = Game();
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    g.PlayTextCount = 0;
+    g.LineChanged[1] = side == 1 ? 1 : 0;
+    g.LineChanged[2] = side == 2 ? 1 : 0;
+    for (int pos = 1; pos <= 3; ++pos) {
+      const int slot = side * 10 + pos;
+      g.OnIce(pos, side) = slot;
+      teams::Slots().GamePlayers(side, slot).TeamCode = static_cast<league::Integer>(side);
+      teams::Slots().LineMembers(slot, side, 4) = static_cast<league::Byte>(pos);
+      teams::Weights().PlayerShortNames(side, slot) = "Forward" + std::to_string(pos);
+    }
+    g.SkatersOnIce[side] = 5;
+    teams::Slots().GamePlayers(side, side * 10 + 2).SeasonStats[1].Goals = 60;
+    teams::Slots().GamePlayers(side, side * 10 + 2).SeasonStats[1].Assists = 50;
+    ScriptedRandom dice{Roll(7, 10), Roll(2, 3),                             // "<city> with a line change"
+                        Roll(1, 20), Roll(2, 2),  Roll(1, 40), Roll(1, 10),  // 110 points: named
+                        Roll(1, 4),  Roll(1, 3)};                            // nickname die, number die
+    DescribeLineChange();
+    const std::string city = TeamName(side);
+    const std::string named = side == 2 ? "Forward2 line for the " + TeamNickname(2) : "Forward2 line for " + city;
+    EXPECT_EQ(Lines(), (Strings{named, ".."}));
+    EXPECT_EQ(dice.Used(), 8u);
+  }
 }
 
 TEST_F(SituationLinesTest, BothSidesChangeInOneLine) {

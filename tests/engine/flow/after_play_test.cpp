@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,68 @@ TEST_F(AfterPlayTest, TelevisionTimeoutWindows) {
   g.ClockSeconds = 800;
   CheckTvTimeout();
   EXPECT_EQ(g.PlayTextCount, 2);
+}
+
+// The two windows at their edges: the first opens at 14:00 left, the second
+// at 6:00 left, none at 2:00 or less; a first timeout inside 6:00 uses both.
+// Each condition of the stoppage closes them all.
+TEST_F(AfterPlayTest, TelevisionTimeoutBounds) {
+  struct Case {
+    const char* what;
+    int period, clock, taken1, taken2;
+    std::function<void()> set;
+    bool taken;
+    int after1, after2;
+  };
+  GameState& g = Game();
+  auto& rules = league::Rules();
+  const Case cases[] = {
+      {"14:01 left", 1, 841, 0, 0, [] {}, false, 0, 0},
+      {"14:00 left", 1, 840, 0, 0, [] {}, true, 1, 0},
+      {"6:01 left, first used", 1, 361, 1, 0, [] {}, false, 1, 0},
+      {"6:00 left, first used", 1, 360, 1, 0, [] {}, true, 1, 1},
+      {"6:00 left, first one here", 2, 360, 0, 0, [] {}, true, 1, 1},
+      {"2:01 left", 1, 121, 1, 0, [] {}, true, 1, 1},
+      {"2:00 left", 1, 120, 1, 0, [] {}, false, 1, 0},
+      {"third period", 3, 800, 0, 0, [] {}, true, 1, 0},
+      {"fourth period", 4, 800, 0, 0, [] {}, false, 0, 0},
+      {"both used", 1, 300, 1, 1, [] {}, false, 1, 1},
+      {"timeouts not allowed", 1, 800, 0, 0, [&] { rules.TimeoutsAllowed = 0; }, false, 0, 0},
+      {"no TV timeouts", 1, 800, 0, 0, [&] { rules.TvTimeouts = 0; }, false, 0, 0},
+      {"not a stoppage", 1, 800, 0, 0, [&] { g.IceState = "NEUTRAL-ZONE"; }, false, 0, 0},
+      {"icing", 1, 800, 0, 0, [&] { g.IcingCalled = 1; }, false, 0, 0},
+      {"a penalty", 1, 800, 0, 0, [&] { g.PlayResult = "PENALTY"; }, false, 0, 0},
+      {"a penalty before", 1, 800, 0, 0, [&] { g.PlayResultB = "PENALTY"; }, false, 0, 0},
+      {"an injury pending", 1, 800, 0, 0, [&] { g.PlayFlagA = "Y"; }, false, 0, 0},
+      {"skaters differ", 1, 800, 0, 0, [&] { g.SkatersOnIce[2] = 4; }, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rules.TvTimeouts = 1;
+    rules.TimeoutsAllowed = 1;
+    g.IceState = "FACEOFF-NEUTRAL-1";
+    g.PlayResult = "OFFSIDES";
+    g.PlayResultB = "OFFSIDES";
+    g.PlayFlagA = "N";
+    g.IcingCalled = 0;
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    g.PlayTextCount = 0;
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.TvTimeoutTaken(c.period, 1) = c.taken1;
+    g.TvTimeoutTaken(c.period, 2) = c.taken2;
+    g.Energy(1, 1) = 60;
+    g.ShiftSeconds(1, 1) = 50;
+    AddPlayer(1, 1, 1, 97);
+    c.set();
+    CheckTvTimeout();
+    EXPECT_EQ(g.PlayTextCount, c.taken ? 1 : 0);
+    EXPECT_EQ(g.TvTimeoutTaken(c.period, 1), c.after1);
+    EXPECT_EQ(g.TvTimeoutTaken(c.period, 2), c.after2);
+    // A timeout rests everybody.
+    EXPECT_EQ(g.Energy(1, 1), c.taken ? 97 : 60);
+    EXPECT_EQ(g.ShiftSeconds(1, 1), c.taken ? 0 : 50);
+  }
 }
 
 TEST_F(AfterPlayTest, RandomStoppageTakesNoTimeAndRestartsAtCentre) {

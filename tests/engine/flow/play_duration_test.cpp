@@ -111,6 +111,17 @@ TEST_F(PlayDurationTest, PlayLengthStepByStep) {
        [&] { league::Teams().LeagueTeams[1].SeasonYear = 1970; }, base},
       {"last period, tied, below 90 + d90", plain, [&] { g.Period = 3; g.ClockSeconds = 134; g.ChartShot = 500; }, base * 0.8},
       {"last period, tied, at 90 + d90", plain, [&] { g.Period = 3; g.ClockSeconds = 135; g.ChartShot = 500; }, base},
+      // Under 2:00 of the last period the play is cut to 0.35: 5.8 s, below 7,
+      // becomes 3 + d2 (the step-four die is spent unread), then the zone's floor of 4.
+      {"last period, 2:00 left", plain, [&] { g.Period = 3; g.ClockSeconds = 120; }, base},
+      {"last period, 1:59 left",
+       [&] {
+         std::vector<float> d = plain;
+         d.insert(d.begin() + 3, Face(1, 2));
+         return d;
+       }(),
+       [&] { g.Period = 3; g.ClockSeconds = 119; }, 4},
+      {"second period, 1:59 left", plain, [&] { g.Period = 2; g.ClockSeconds = 119; }, base},
       {"power play, 12 + d10 at the length", dice(Face(45, 90), Face(10, 20), {Face(4, 10)}, 0.7f, Face(3, 5)),
        [&] { g.SkatersAtPlayStart[1] = 5; g.SkatersAtPlayStart[2] = 4; }, base * 0.8},
       {"power play, 12 + d10 past it", dice(Face(45, 90), Face(10, 20), {Face(5, 10)}, 0.7f, Face(3, 5)),
