@@ -91,6 +91,40 @@ TEST_F(GameWeightsTest, KnownTimeOnIceAndBonuses) {
   EXPECT_EQ(weak.SeasonYear, 2005);
 }
 
+// The estimate's set-1 steps at their bounds, over 82 games of an 82-game
+// season: x 1.15 up to 1966, + 1.5 from 40 goals and + 2 more from 50, + 1,
+// 1.5 or 2 from 100, 150 or 200 points, then the cap of 28 (34 for defence).
+TEST_F(GameWeightsTest, EstimatedIceTimeBonusesAndCapsAtTheirBounds) {
+  for (int year : {1966, 1967}) league::EraTable().Era[year] = league::EraTable().Era[2005];
+  struct Row {
+    int position, year, goals, assists;
+    double factor, goalBonus, pointsBonus, cap;
+  };
+  const Row rows[] = {
+      {2, 2005, 39, 0, 1, 0, 0, 28},     {2, 2005, 40, 0, 1, 1.5, 0, 28},   {2, 2005, 49, 0, 1, 1.5, 0, 28},
+      {2, 2005, 50, 0, 1, 3.5, 0, 28},   {2, 2005, 0, 99, 1, 0, 0, 28},     {2, 2005, 0, 100, 1, 0, 1, 28},
+      {2, 2005, 0, 149, 1, 0, 1, 28},    {2, 2005, 0, 150, 1, 0, 1.5, 28},  {2, 2005, 0, 199, 1, 0, 1.5, 28},
+      {2, 2005, 0, 200, 1, 0, 2, 28},    {2, 1966, 0, 0, 1.15, 0, 0, 28},   {2, 1967, 0, 0, 1, 0, 0, 28},
+      {2, 2005, 0, 400, 1, 0, 2, 28},    {4, 2005, 0, 400, 1, 0, 2, 34},    {4, 2005, 0, 700, 1, 0, 2, 34},
+  };
+  for (const Row& r : rows) {
+    PlayerRecord& p = Player(1, r.position);
+    p.SeasonYear = static_cast<league::Integer>(r.year);
+    p.SeasonStats[1].GamesPlayed = 82;
+    p.SeasonStats[1].Goals = static_cast<league::Byte>(r.goals);
+    p.SeasonStats[1].Assists = static_cast<league::Integer>(r.assists);
+    Compute();
+    const double ppg = (r.goals + r.assists) / 82.0;
+    const double estimate = r.position == 4 ? std::max(15.0, 20 + 2 * (ppg - 15.12 / 45.4))
+                                            : 16 + 3 * (ppg - 15.12 / 37.46);
+    const double beforePoints = estimate * r.factor + r.goalBonus;
+    EXPECT_NEAR(W().PlayerWeight(1, kSide, 1), std::min(beforePoints + r.pointsBonus, r.cap), 1e-9)
+        << r.position << " " << r.year << " " << r.goals << "+" << r.assists;
+    EXPECT_EQ(W().EvenStrengthMinutes(1, kSide, 1), league::RoundHalfEven(beforePoints * 0.8))
+        << r.position << " " << r.year << " " << r.goals << "+" << r.assists;
+  }
+}
+
 TEST_F(GameWeightsTest, NoGamesAndEmptyEraRowsDivideByNothing) {
   league::Teams().LeagueTeams[kTeam].SeasonYear = 1901;  // era row of no games at all
   for (int slot = 1; slot <= 3; ++slot) {
