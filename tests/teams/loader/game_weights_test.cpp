@@ -302,3 +302,79 @@ TEST_F(GameWeightsTest, EstimatedShootingAndPenaltyMinutesOutsideFights) {
   EXPECT_NEAR(W().OtherPenaltyMinutesPer60(2, kSide, 1), 0.7, 1e-3);
   EXPECT_DOUBLE_EQ(W().OtherPenaltyMinutesPer60(2, kSide, 2), 0);
 }
+
+// A fight rate estimated without a fights count, every draw the same: 0
+// makes each die show 1, 0.99 its highest face. Shots are counted, so the
+// estimate's dice are the first the player draws.
+TEST_F(GameWeightsTest, FightEstimateBySportsmanshipAndItsSteps) {
+  league::EraTable().Era[2016] = league::EraTable().Era[2005];
+  struct Row {
+    int sportsmanship;
+    bool enforcer;
+    int year, penaltyMinutes, fightData;
+    float draw;
+    double rate;
+  };
+  const Row rows[] = {
+      {10, false, 2005, 0, 0, 0, 0},    {9, false, 2005, 0, 0, 0, 1},     {9, false, 2005, 0, 0, 0.99f, 0},
+      {8, false, 2005, 0, 0, 0, 1},     {8, false, 2005, 0, 0, 0.99f, 0}, {7, false, 2005, 0, 0, 0.99f, 1},
+      {6, false, 2005, 0, 0, 0, 1},     {6, false, 2005, 0, 0, 0.99f, 3}, {5, false, 2005, 0, 0, 0, 2},
+      {5, false, 2005, 0, 0, 0.99f, 5}, {4, false, 2005, 0, 0, 0, 3},     {4, false, 2005, 0, 0, 0.99f, 6},
+      {3, false, 2005, 0, 0, 0, 4},     {3, false, 2005, 0, 0, 0.99f, 8}, {2, false, 2005, 0, 0, 0, 10},
+      {1, false, 2005, 0, 0, 0, 20},    {0, false, 2005, 0, 0, 0, 30},    {11, false, 2005, 0, 0, 0, 0},
+      // An enforcer below 2: + 5 and at least 35.
+      {1, true, 2005, 0, 0, 0, 35},     {0, true, 2005, 0, 0, 0, 35},     {2, true, 2005, 0, 0, 0, 10},
+      // A league whose players carry fight counts: (11 - b) x 0.1.
+      {0, false, 2005, 0, 1, 0, 1.1},   {10, false, 2005, 0, 1, 0, 0.1},
+      // Penalty minutes over M1 = 60 x 15 + 1 = 901 minutes: above 0.2 a
+      // minute adds the excess x 100, then 45 at most.
+      {0, false, 2005, 180, 0, 0, 30},  {0, false, 2005, 270, 0, 0, 30 + (270.0 / 901 - 0.2) * 100},
+      {0, false, 2005, 400, 0, 0, 45},
+      // After 2015: x 1.3, halved when b <= RandomInt(4), again when b <= RandomInt(2).
+      {0, false, 2016, 0, 0, 0, 30 * 1.3 / 4}, {2, false, 2016, 0, 0, 0, 10 * 1.3},
+      {2, false, 2016, 0, 0, 0.99f, 10 * 1.3 / 4}, {3, false, 2016, 0, 0, 0.99f, 8 * 1.3 / 2},
+  };
+  for (const Row& r : rows) {
+    PlayerRecord& p = Player(1, 2);
+    p.SportsmanshipRating = static_cast<league::Byte>(r.sportsmanship);
+    p.EnforcerFlag = r.enforcer ? 1 : 0;
+    p.SeasonYear = static_cast<league::Integer>(r.year);
+    p.SeasonStats[1].GamesPlayed = 60;
+    p.SeasonStats[1].TimeOnIce = 60 * 15 * 60;
+    p.SeasonStats[1].ShotsOnGoal = 100;
+    p.SeasonStats[1].PenaltyMinutes = static_cast<league::Integer>(r.penaltyMinutes);
+    W().FightDataPresent = r.fightData;
+    league::ScriptedRandom dice(std::vector<float>(40, r.draw));
+    ComputePlayerGameWeights(kTeam, kSide);
+    EXPECT_NEAR(W().FightRate(1, kSide, 1), r.rate, 1e-9)
+        << "b " << r.sportsmanship << (r.enforcer ? " enforcer " : " ") << r.year << " pim " << r.penaltyMinutes
+        << " data " << r.fightData << " draw " << r.draw;
+  }
+  W().FightDataPresent = 0;
+}
+
+// Penalty minutes outside fights: 5.1 a fight (5.6 for an enforcer), half a
+// minute more when 30 x the draw + 10 is below the fight rate.
+TEST_F(GameWeightsTest, FightMinutesTakenFromThePenaltyMinutes) {
+  struct Row {
+    bool enforcer;
+    float draw;
+    double perFight;
+  };
+  for (const Row& r : {Row{false, 0.99f, 5.1}, Row{false, 0, 5.6}, Row{true, 0.99f, 5.6}, Row{true, 0, 6.1}}) {
+    PlayerRecord& p = Player(1, 2);
+    p.EnforcerFlag = r.enforcer ? 1 : 0;
+    p.Fights[1] = 36;
+    p.SeasonStats[1].GamesPlayed = 60;
+    p.SeasonStats[1].TimeOnIce = 60 * 20 * 60;
+    p.SeasonStats[1].ShotsOnGoal = 100;
+    p.SeasonStats[1].PenaltyMinutes = 400;
+    league::ScriptedRandom dice(std::vector<float>(40, r.draw));
+    ComputePlayerGameWeights(kTeam, kSide);
+    const double rate = 36.0 / (60 * 20 + 1) * 1000;
+    const double pim60 = 400 / (60 * 20 + 0.1) * 60;
+    EXPECT_NEAR(W().FightRate(1, kSide, 1), rate, 1e-9);
+    EXPECT_NEAR(W().OtherPenaltyMinutesPer60(1, kSide, 1), pim60 - r.perFight * rate * 60 / 1000, 1e-9)
+        << r.enforcer << " " << r.draw;
+  }
+}
