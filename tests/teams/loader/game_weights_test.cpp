@@ -8,6 +8,7 @@
 
 #include "league/dice.h"
 #include "league/era_file.h"
+#include "league/program_state.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "teams/team_slots.h"
@@ -377,4 +378,51 @@ TEST_F(GameWeightsTest, FightMinutesTakenFromThePenaltyMinutes) {
     EXPECT_NEAR(W().OtherPenaltyMinutesPer60(1, kSide, 1), pim60 - r.perFight * rate * 60 / 1000, 1e-9)
         << r.enforcer << " " << r.draw;
   }
+}
+
+// The replay correction of the real fight rate (10 fights in 1000 minutes),
+// every draw the same. Replay minutes m over g games with f fights give the
+// replay rate f / m x 1000 and f / g fights a game.
+TEST_F(GameWeightsTest, ReplayFightRateCorrectsTheRealOne) {
+  struct Row {
+    int fights, games;
+    league::Long seconds;
+    float draw;
+    const char* gameType;
+    const char* playoff;
+    double rate;
+  };
+  const Row rows[] = {
+      {3, 20, 200 * 60, 0.99f, "L", "N", 4},    // 1.5 times: above 1 + 0.2 x draw
+      {2, 20, 10909, 0.99f, "L", "N", 7},       // 1.1 times: above 1 + 0.05 x draw only
+      {2, 20, 200 * 60, 0.99f, "L", "N", 10},   // the same rate: unchanged
+      {1, 20, 6667, 0.99f, "L", "N", 13},       // 0.9 times: below 1 - 0.05 x draw only
+      {1, 20, 200 * 60, 0.99f, "L", "N", 16},   // 0.5 times: below 1 - 0.2 x draw
+      {3, 2, 200 * 60, 0.99f, "L", "N", 10},    // fewer than 3 replay games
+      {3, 3, 200 * 60, 0.99f, "E", "N", 10},    // an exhibition
+      {3, 3, 200 * 60, 0.99f, "L", "Y", 10},    // a playoff game
+      // Two fights in three games at the same rate, draws 0: each of the
+      // three fights-a-game tests holds in turn.
+      {2, 3, 200 * 60, 0, "L", "N", 10 * 0.4 * 0.4 * 0.4},
+  };
+  league::ProgramState& program = league::Program();
+  for (const Row& r : rows) {
+    PlayerRecord& p = Player(1, 2);
+    p.Fights[1] = 10;
+    p.SeasonStats[1].GamesPlayed = 50;
+    p.SeasonStats[1].TimeOnIce = static_cast<league::Long>(50 * 19.98 * 60);
+    p.SeasonStats[1].ShotsOnGoal = 100;
+    p.Fights[2] = static_cast<league::Byte>(r.fights);
+    p.SeasonStats[2].GamesPlayed = static_cast<league::Byte>(r.games);
+    p.SeasonStats[2].TimeOnIce = r.seconds;
+    program.GameType = r.gameType;
+    program.PlayoffGame = r.playoff;
+    league::ScriptedRandom dice(std::vector<float>(40, r.draw));
+    ComputePlayerGameWeights(kTeam, kSide);
+    EXPECT_NEAR(W().FightRate(1, kSide, 2), r.fights / (r.seconds / 60.0) * 1000, 1e-9);
+    EXPECT_NEAR(W().FightRate(1, kSide, 1), r.rate, 1e-9)
+        << r.fights << " fights, " << r.games << " games, " << r.seconds << " s, " << r.gameType << r.playoff;
+  }
+  program.GameType = "L";
+  program.PlayoffGame = "N";
 }
