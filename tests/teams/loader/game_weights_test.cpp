@@ -394,6 +394,7 @@ TEST_F(GameWeightsTest, ReplayFightRateCorrectsTheRealOne) {
   };
   const Row rows[] = {
       {3, 20, 200 * 60, 0.99f, "L", "N", 4},    // 1.5 times: above 1 + 0.2 x draw
+      {2, 20, 10000, 0.99f, "L", "N", 4},       // 1.2 times: just above 1 + 0.2 x 0.99
       {2, 20, 10909, 0.99f, "L", "N", 7},       // 1.1 times: above 1 + 0.05 x draw only
       {2, 20, 200 * 60, 0.99f, "L", "N", 10},   // the same rate: unchanged
       {1, 20, 6667, 0.99f, "L", "N", 13},       // 0.9 times: below 1 - 0.05 x draw only
