@@ -19,6 +19,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "reports/encyclopedia/encyclopedia_window.h"
 #include "reports/league_reports/league_reports.h"
 #include "reports/pipeline/report_router.h"
 #include "teams/team_slots.h"
@@ -1012,7 +1013,11 @@ void QVMAINMENU::MainCommand_Click(int Index) {
   } else if (caption == "Compare") {
     RunLink(Link::QVLEAGUEREPORTS);
   } else if (caption == "Encyclopedia") {
+    // It loads its pages under the busy pointer; the menu item shows it plain.
+    reports::VUZORORIZAVORI& encyclopedia = reports::EncyclopediaWindow();
+    encyclopedia.SetMousePointer(ui::vbHourglass);
     RunLink(Link::VUZORORIZAVORI);
+    encyclopedia.SetMousePointer(ui::vbDefault);
   } else if (caption == "Tools") {
     RunLink(Link::QVLEAGUETOOLS);
   } else if (caption == "Setup" || caption == "Preferences") {

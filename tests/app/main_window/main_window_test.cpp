@@ -13,6 +13,7 @@
 #include "app/main_window/outside_services.h"
 #include "app/startup.h"
 #include "league/program_state.h"
+#include "reports/encyclopedia/encyclopedia_window.h"
 #include "league/record_file.h"
 #include "league/player_record.h"
 #include "league/playoff_file.h"
@@ -174,6 +175,18 @@ TEST_F(MainWindowCommands, ButtonBarLightsOneButtonAndAClickHidesTheSplash) {
   EXPECT_FALSE(window.SplashPicture.Visible());
   EXPECT_EQ(window.MainCommand[11].BackColor(), normal);
   EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowCommands, EncyclopediaButtonShowsItUnderTheHourglassThenSetsItBack) {
+  Start();
+  int pointerWhileShown = -1;
+  app::SetLinkHandler(app::Link::VUZORORIZAVORI,
+                      [&] { pointerWhileShown = reports::EncyclopediaWindow().MousePointer(); });
+  window.MainCommand[8].UserClick();
+  EXPECT_EQ(window.MainCommand[8].Caption(), "Encyclopedia");
+  EXPECT_EQ(pointerWhileShown, ui::vbHourglass);
+  EXPECT_EQ(reports::EncyclopediaWindow().MousePointer(), ui::vbDefault);
+  app::SetLinkHandler(app::Link::VUZORORIZAVORI, {});
 }
 
 TEST_F(MainWindowCommands, ExitEndsWithoutSaving) {

@@ -8,6 +8,7 @@
 
 #include "league/dice.h"
 #include "league/era_file.h"
+#include "league/program_state.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "teams/team_slots.h"
@@ -89,6 +90,40 @@ TEST_F(GameWeightsTest, KnownTimeOnIceAndBonuses) {
   EXPECT_EQ(W().EvenStrengthMinutes(3, kSide, 1), league::RoundHalfEven((base + 3.5) * 0.8));
   EXPECT_DOUBLE_EQ(W().PlayerWeight(4, kSide, 1), 20 + 2 * (0 - 15.12 / 45.4));
   EXPECT_EQ(weak.SeasonYear, 2005);
+}
+
+// The estimate's set-1 steps at their bounds, over 82 games of an 82-game
+// season: x 1.15 up to 1966, + 1.5 from 40 goals and + 2 more from 50, + 1,
+// 1.5 or 2 from 100, 150 or 200 points, then the cap of 28 (34 for defence).
+TEST_F(GameWeightsTest, EstimatedIceTimeBonusesAndCapsAtTheirBounds) {
+  for (int year : {1966, 1967}) league::EraTable().Era[year] = league::EraTable().Era[2005];
+  struct Row {
+    int position, year, goals, assists;
+    double factor, goalBonus, pointsBonus, cap;
+  };
+  const Row rows[] = {
+      {2, 2005, 39, 0, 1, 0, 0, 28},     {2, 2005, 40, 0, 1, 1.5, 0, 28},   {2, 2005, 49, 0, 1, 1.5, 0, 28},
+      {2, 2005, 50, 0, 1, 3.5, 0, 28},   {2, 2005, 0, 99, 1, 0, 0, 28},     {2, 2005, 0, 100, 1, 0, 1, 28},
+      {2, 2005, 0, 149, 1, 0, 1, 28},    {2, 2005, 0, 150, 1, 0, 1.5, 28},  {2, 2005, 0, 199, 1, 0, 1.5, 28},
+      {2, 2005, 0, 200, 1, 0, 2, 28},    {2, 1966, 0, 0, 1.15, 0, 0, 28},   {2, 1967, 0, 0, 1, 0, 0, 28},
+      {2, 2005, 0, 400, 1, 0, 2, 28},    {4, 2005, 0, 400, 1, 0, 2, 34},    {4, 2005, 0, 700, 1, 0, 2, 34},
+  };
+  for (const Row& r : rows) {
+    PlayerRecord& p = Player(1, r.position);
+    p.SeasonYear = static_cast<league::Integer>(r.year);
+    p.SeasonStats[1].GamesPlayed = 82;
+    p.SeasonStats[1].Goals = static_cast<league::Byte>(r.goals);
+    p.SeasonStats[1].Assists = static_cast<league::Integer>(r.assists);
+    Compute();
+    const double ppg = (r.goals + r.assists) / 82.0;
+    const double estimate = r.position == 4 ? std::max(15.0, 20 + 2 * (ppg - 15.12 / 45.4))
+                                            : 16 + 3 * (ppg - 15.12 / 37.46);
+    const double beforePoints = estimate * r.factor + r.goalBonus;
+    EXPECT_NEAR(W().PlayerWeight(1, kSide, 1), std::min(beforePoints + r.pointsBonus, r.cap), 1e-9)
+        << r.position << " " << r.year << " " << r.goals << "+" << r.assists;
+    EXPECT_EQ(W().EvenStrengthMinutes(1, kSide, 1), league::RoundHalfEven(beforePoints * 0.8))
+        << r.position << " " << r.year << " " << r.goals << "+" << r.assists;
+  }
 }
 
 TEST_F(GameWeightsTest, NoGamesAndEmptyEraRowsDivideByNothing) {
@@ -267,4 +302,128 @@ TEST_F(GameWeightsTest, EstimatedShootingAndPenaltyMinutesOutsideFights) {
   EXPECT_NEAR(W().OtherPenaltyMinutesPer60(2, kSide, 1), 0.35 * pim60, 1e-9);  // not 2.0 - 9.18
   EXPECT_NEAR(W().OtherPenaltyMinutesPer60(2, kSide, 1), 0.7, 1e-3);
   EXPECT_DOUBLE_EQ(W().OtherPenaltyMinutesPer60(2, kSide, 2), 0);
+}
+
+// A fight rate estimated without a fights count, every draw the same: 0
+// makes each die show 1, 0.99 its highest face. Shots are counted, so the
+// estimate's dice are the first the player draws.
+TEST_F(GameWeightsTest, FightEstimateBySportsmanshipAndItsSteps) {
+  league::EraTable().Era[2016] = league::EraTable().Era[2005];
+  struct Row {
+    int sportsmanship;
+    bool enforcer;
+    int year, penaltyMinutes, fightData;
+    float draw;
+    double rate;
+  };
+  const Row rows[] = {
+      {10, false, 2005, 0, 0, 0, 0},    {9, false, 2005, 0, 0, 0, 1},     {9, false, 2005, 0, 0, 0.99f, 0},
+      {8, false, 2005, 0, 0, 0, 1},     {8, false, 2005, 0, 0, 0.99f, 0}, {7, false, 2005, 0, 0, 0.99f, 1},
+      {6, false, 2005, 0, 0, 0, 1},     {6, false, 2005, 0, 0, 0.99f, 3}, {5, false, 2005, 0, 0, 0, 2},
+      {5, false, 2005, 0, 0, 0.99f, 5}, {4, false, 2005, 0, 0, 0, 3},     {4, false, 2005, 0, 0, 0.99f, 6},
+      {3, false, 2005, 0, 0, 0, 4},     {3, false, 2005, 0, 0, 0.99f, 8}, {2, false, 2005, 0, 0, 0, 10},
+      {1, false, 2005, 0, 0, 0, 20},    {0, false, 2005, 0, 0, 0, 30},    {11, false, 2005, 0, 0, 0, 0},
+      // An enforcer below 2: + 5 and at least 35.
+      {1, true, 2005, 0, 0, 0, 35},     {0, true, 2005, 0, 0, 0, 35},     {2, true, 2005, 0, 0, 0, 10},
+      // A league whose players carry fight counts: (11 - b) x 0.1.
+      {0, false, 2005, 0, 1, 0, 1.1},   {10, false, 2005, 0, 1, 0, 0.1},
+      // Penalty minutes over M1 = 60 x 15 + 1 = 901 minutes: above 0.2 a
+      // minute adds the excess x 100, then 45 at most.
+      {0, false, 2005, 180, 0, 0, 30},  {0, false, 2005, 270, 0, 0, 30 + (270.0 / 901 - 0.2) * 100},
+      {0, false, 2005, 400, 0, 0, 45},
+      // After 2015: x 1.3, halved when b <= RandomInt(4), again when b <= RandomInt(2).
+      {0, false, 2016, 0, 0, 0, 30 * 1.3 / 4}, {2, false, 2016, 0, 0, 0, 10 * 1.3},
+      {2, false, 2016, 0, 0, 0.99f, 10 * 1.3 / 4}, {3, false, 2016, 0, 0, 0.99f, 8 * 1.3 / 2},
+  };
+  for (const Row& r : rows) {
+    PlayerRecord& p = Player(1, 2);
+    p.SportsmanshipRating = static_cast<league::Byte>(r.sportsmanship);
+    p.EnforcerFlag = r.enforcer ? 1 : 0;
+    p.SeasonYear = static_cast<league::Integer>(r.year);
+    p.SeasonStats[1].GamesPlayed = 60;
+    p.SeasonStats[1].TimeOnIce = 60 * 15 * 60;
+    p.SeasonStats[1].ShotsOnGoal = 100;
+    p.SeasonStats[1].PenaltyMinutes = static_cast<league::Integer>(r.penaltyMinutes);
+    W().FightDataPresent = r.fightData;
+    league::ScriptedRandom dice(std::vector<float>(40, r.draw));
+    ComputePlayerGameWeights(kTeam, kSide);
+    EXPECT_NEAR(W().FightRate(1, kSide, 1), r.rate, 1e-9)
+        << "b " << r.sportsmanship << (r.enforcer ? " enforcer " : " ") << r.year << " pim " << r.penaltyMinutes
+        << " data " << r.fightData << " draw " << r.draw;
+  }
+  W().FightDataPresent = 0;
+}
+
+// Penalty minutes outside fights: 5.1 a fight (5.6 for an enforcer), half a
+// minute more when 30 x the draw + 10 is below the fight rate.
+TEST_F(GameWeightsTest, FightMinutesTakenFromThePenaltyMinutes) {
+  struct Row {
+    bool enforcer;
+    float draw;
+    double perFight;
+  };
+  for (const Row& r : {Row{false, 0.99f, 5.1}, Row{false, 0, 5.6}, Row{true, 0.99f, 5.6}, Row{true, 0, 6.1}}) {
+    PlayerRecord& p = Player(1, 2);
+    p.EnforcerFlag = r.enforcer ? 1 : 0;
+    p.Fights[1] = 36;
+    p.SeasonStats[1].GamesPlayed = 60;
+    p.SeasonStats[1].TimeOnIce = 60 * 20 * 60;
+    p.SeasonStats[1].ShotsOnGoal = 100;
+    p.SeasonStats[1].PenaltyMinutes = 400;
+    league::ScriptedRandom dice(std::vector<float>(40, r.draw));
+    ComputePlayerGameWeights(kTeam, kSide);
+    const double rate = 36.0 / (60 * 20 + 1) * 1000;
+    const double pim60 = 400 / (60 * 20 + 0.1) * 60;
+    EXPECT_NEAR(W().FightRate(1, kSide, 1), rate, 1e-9);
+    EXPECT_NEAR(W().OtherPenaltyMinutesPer60(1, kSide, 1), pim60 - r.perFight * rate * 60 / 1000, 1e-9)
+        << r.enforcer << " " << r.draw;
+  }
+}
+
+// The replay correction of the real fight rate (10 fights in 1000 minutes),
+// every draw the same. Replay minutes m over g games with f fights give the
+// replay rate f / m x 1000 and f / g fights a game.
+TEST_F(GameWeightsTest, ReplayFightRateCorrectsTheRealOne) {
+  struct Row {
+    int fights, games;
+    league::Long seconds;
+    float draw;
+    const char* gameType;
+    const char* playoff;
+    double rate;
+  };
+  const Row rows[] = {
+      {3, 20, 200 * 60, 0.99f, "L", "N", 4},    // 1.5 times: above 1 + 0.2 x draw
+      {2, 20, 10000, 0.99f, "L", "N", 4},       // 1.2 times: just above 1 + 0.2 x 0.99
+      {2, 20, 10909, 0.99f, "L", "N", 7},       // 1.1 times: above 1 + 0.05 x draw only
+      {2, 20, 200 * 60, 0.99f, "L", "N", 10},   // the same rate: unchanged
+      {1, 20, 6667, 0.99f, "L", "N", 13},       // 0.9 times: below 1 - 0.05 x draw only
+      {1, 20, 200 * 60, 0.99f, "L", "N", 16},   // 0.5 times: below 1 - 0.2 x draw
+      {3, 2, 200 * 60, 0.99f, "L", "N", 10},    // fewer than 3 replay games
+      {3, 3, 200 * 60, 0.99f, "E", "N", 10},    // an exhibition
+      {3, 3, 200 * 60, 0.99f, "L", "Y", 10},    // a playoff game
+      // Two fights in three games at the same rate, draws 0: each of the
+      // three fights-a-game tests holds in turn.
+      {2, 3, 200 * 60, 0, "L", "N", 10 * 0.4 * 0.4 * 0.4},
+  };
+  league::ProgramState& program = league::Program();
+  for (const Row& r : rows) {
+    PlayerRecord& p = Player(1, 2);
+    p.Fights[1] = 10;
+    p.SeasonStats[1].GamesPlayed = 50;
+    p.SeasonStats[1].TimeOnIce = static_cast<league::Long>(50 * 19.98 * 60);
+    p.SeasonStats[1].ShotsOnGoal = 100;
+    p.Fights[2] = static_cast<league::Byte>(r.fights);
+    p.SeasonStats[2].GamesPlayed = static_cast<league::Byte>(r.games);
+    p.SeasonStats[2].TimeOnIce = r.seconds;
+    program.GameType = r.gameType;
+    program.PlayoffGame = r.playoff;
+    league::ScriptedRandom dice(std::vector<float>(40, r.draw));
+    ComputePlayerGameWeights(kTeam, kSide);
+    EXPECT_NEAR(W().FightRate(1, kSide, 2), r.fights / (r.seconds / 60.0) * 1000, 1e-9);
+    EXPECT_NEAR(W().FightRate(1, kSide, 1), r.rate, 1e-9)
+        << r.fights << " fights, " << r.games << " games, " << r.seconds << " s, " << r.gameType << r.playoff;
+  }
+  program.GameType = "L";
+  program.PlayoffGame = "N";
 }

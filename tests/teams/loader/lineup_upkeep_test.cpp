@@ -84,6 +84,49 @@ TEST_F(LineupUpkeepTest, LowPowerPlayTimeLeavesTheUnitAndTheChartCloses) {
   EXPECT_EQ(goalie.DepthPowerPlayDef, 10);  // goalies count in the closing
 }
 
+// Who leaves the power play: under 1.0 real minutes a game for a forward,
+// under 0.75 for a defenseman, and under 1.25 for one ranked above 4 in the
+// power-play defence chart. Each row stands in "Power Play 1", beside two
+// regulars the autofill can take instead.
+TEST_F(LineupUpkeepTest, PowerPlayMinutesAtEachBoundLeaveOrKeepTheUnit) {
+  struct Row {
+    bool defence;
+    double minutes;
+    int depth;  // DepthPowerPlayDef, or DepthPowerPlayC for a forward
+    bool off;
+  };
+  const Row rows[] = {
+      {false, 0.99, 3, true},  {false, 1.0, 3, false},  {true, 0.74, 4, true},  {true, 0.75, 4, false},
+      {true, 1.24, 5, true},   {true, 1.25, 5, false},  {true, 1.0, 4, false},  {true, 1.0, 5, true},
+  };
+  for (const Row& r : rows) {
+    const int position = r.defence ? 4 : 2;
+    PlayerRecord& tested = Player(1, {position});
+    PowerPlayMinutes(tested, r.minutes);
+    for (int slot = 2; slot <= 3; ++slot) {
+      PlayerRecord& regular = Player(slot, {position});
+      PowerPlayMinutes(regular, 3);
+      (r.defence ? regular.DepthPowerPlayDef : regular.DepthPowerPlayC) = static_cast<league::Byte>(12 - slot);
+    }
+    for (int slot = 1; slot <= 3; ++slot)
+      for (int unit = 1; unit <= 30; ++unit) Slots().LineMembers(slot, kSide, unit) = Slots().LineMembersB(slot, kSide, unit) = 0;
+    if (r.defence) {
+      tested.DepthPowerPlayDef = static_cast<league::Byte>(r.depth);
+      tested.DefensePairPositions[7] = 1;
+      Slots().LineMembersB(1, kSide, 7) = 1;
+    } else {
+      tested.DepthPowerPlayC = static_cast<league::Byte>(r.depth);
+      tested.ForwardLinePositions[7] = 2;
+      Slots().LineMembers(1, kSide, 7) = 2;
+    }
+    Slots().AutofillAllowInactive = 0;
+    CheckPowerPlayEligibility(kTeam, kSide);
+    const int place = r.defence ? tested.DefensePairPositions[7] : tested.ForwardLinePositions[7];
+    EXPECT_EQ(place, r.off ? 0 : (r.defence ? 1 : 2)) << r.defence << " " << r.minutes << " " << r.depth;
+    EXPECT_EQ(Slots().AutofillAllowInactive, r.off ? 1 : 0) << r.defence << " " << r.minutes << " " << r.depth;
+  }
+}
+
 TEST_F(LineupUpkeepTest, ChartGapsCloseInOrderAndAboveTenStays) {
   const int ranks[][3] = {{7, 4, 4}, {12, 2, 1}};
   const int expected[][3] = {{10, 9, 9}, {12, 10, 9}};

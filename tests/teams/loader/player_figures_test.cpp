@@ -178,6 +178,42 @@ TEST_F(PlayerFiguresTest, RestValues) {
   EXPECT_EQ(Weights().SideByteTableA(10, kSide), 97);
 }
 
+// The rest value's steps at their bounds: heavy minutes from 22 (defence)
+// and 20 (forwards), the era bonus of 1920..1980 for defence, the old-time
+// bonus by season and the three penalty-rate steps. No replay games.
+TEST_F(PlayerFiguresTest, RestValueBoundsOfEachStep) {
+  struct Row {
+    int position, year;
+    double pw;
+    int games, penaltyMinutes;
+    long rest;
+  };
+  const Row rows[] = {
+      {4, 2015, 21.5, 0, 0, 85},  {4, 2015, 22, 0, 0, 85},   {4, 2015, 22.5, 0, 0, 86},  // 85.5 to even
+      {4, 2015, 23.5, 0, 0, 86},  {4, 2015, 24, 0, 0, 87},                                 // 86.5 to even
+      {2, 2015, 19.5, 0, 0, 82},  {2, 2015, 20, 0, 0, 82},   {2, 2015, 21.5, 0, 0, 84},  // 83.5 to even
+      // Defence of era years 1920..1980 whose side dresses any number and
+      // whose team has no defence games: + 15 + 15; 1919 uses the year 2019.
+      {4, 1919, 18, 0, 0, 85 + 20},  {4, 1920, 18, 0, 0, 85 + 30 + 20}, {4, 1980, 18, 0, 0, 85 + 30},
+      {4, 1981, 18, 0, 0, 85},
+      // Old-time bonus: 20 up to 1949, then (1975 - year) / 2, rounded.
+      {2, 1949, 18, 0, 0, 102},  {2, 1950, 18, 0, 0, 94},  {2, 1974, 18, 0, 0, 82},  {2, 1975, 18, 0, 0, 82},
+      // Penalty rate over 10 games of 10 minutes (100.01 minutes): 20 is
+      // below 0.2 a minute, 21 above; 31 above 0.3; 40 below 0.4, 41 above.
+      {2, 2015, 10, 10, 20, 82},  {2, 2015, 10, 10, 21, 83},  {2, 2015, 10, 10, 31, 84},
+      {2, 2015, 10, 10, 40, 84},  {2, 2015, 10, 10, 41, 85},
+  };
+  Slots().SideCodeA[kSide] = 99;
+  for (const Row& r : rows) {
+    PlayerRecord& p = Player(1, r.position, r.year);
+    p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(r.games);
+    p.SeasonStats[1].PenaltyMinutes = static_cast<league::Integer>(r.penaltyMinutes);
+    PW(1) = r.pw;
+    InitPlayerRestValues(kTeam, kSide);
+    EXPECT_EQ(Weights().RestSeconds(1, kSide), r.rest) << r.position << " " << r.year << " " << r.pw << " " << r.penaltyMinutes;
+  }
+}
+
 TEST_F(PlayerFiguresTest, RestValuesWithoutSeasonGamesOrOutsideTheTable) {
   league::EraTable().Era[1970].GamesPro = 0;  // no depth figure: counts as 0
   PlayerRecord& d = Player(1, 4, 1970);
