@@ -85,6 +85,23 @@ TEST_F(LineWorkTest, UsageLimitsRestOnlyInTheirSituation) {
   }
 }
 
+// A defenceman's usage limit counts only while three defencemen are fresh:
+// energy 80 is fresh, 79 is not.
+TEST_F(LineWorkTest, DefencemansLimitNeedsThreeFreshDefencemen) {
+  league::Program().SideControl = {"H", "H", "H"};
+  GameState& g = Game();
+  g.SkatersOnIce(1) = 5;
+  g.SkatersOnIce(2) = 4;
+  P(1, 13).NeverUseOnPowerPlay = 1;
+  for (const auto& [thirdEnergy, rested] : {std::pair{80, 1}, std::pair{79, 0}}) {
+    // Defencemen 13 (limited), 14 and 15 fresh or 15 tired; the rest spent.
+    for (int d = 13; d <= 19; ++d) g.Energy(1, d) = d <= 14 ? 100 : 60;
+    g.Energy(1, 15) = thirdEnergy;
+    ClearLineWork(1);
+    EXPECT_EQ(g.SkaterRested(13), rested) << "third defenceman at " << thirdEnergy;
+  }
+}
+
 // Each reason to sit keeps a player off the available list on its own; a
 // mark that is no such reason (a scratch or box mark other than 1, a game
 // misconduct or an injury below 1) leaves him on it. The player beside him
