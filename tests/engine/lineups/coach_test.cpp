@@ -214,6 +214,28 @@ TEST_F(CoachTest, PassTargetCarrierBehindTheNetOnALooseRebound) {
   EXPECT_EQ(g().PassTargetResult, 2);
 }
 
+// Forecheck 2, 4 and 6 add a forechecker when the d100 is at most
+// (5 - potential) x 1.5 + 5: 11 at potential 1, 5 at potential 5.
+TEST_F(CoachTest, ExtraForecheckerByThePlaysPotential) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.IgnoreLineStrategies = 1;
+  league::Program().SideSlot = 1;
+  league::Program().SideControl[1] = "H";
+  g().SideFlagA(1) = 1;  // a human side whose plan applies: no nudges
+  g().Period = 1;
+  struct Case {
+    int forecheck, potential, roll, forecheckers;
+  };
+  for (const Case& c : {Case{2, 1, 11, 1}, Case{2, 1, 12, 0}, Case{4, 5, 5, 2}, Case{4, 5, 6, 1}, Case{6, 3, 8, 3},
+                        Case{6, 3, 9, 2}, Case{3, 1, 1, 1}}) {
+    plan.Forecheck = static_cast<decltype(plan.Forecheck)>(c.forecheck);
+    g().PlayCallValue = c.potential;
+    league::ScriptedRandom dice{(c.roll - 0.5f) / 100};
+    ApplyGamePlanAdjustments();
+    EXPECT_EQ(g().SideWordsA(1), c.forecheckers) << c.forecheck << " " << c.potential << " " << c.roll;
+  }
+}
+
 TEST_F(CoachTest, PlanAdjustmentsLateInAGame) {
   auto& plan = league::GamePlans(lineup_test::kTeam[1]);
   plan.IncreaseTrailingByOne[1] = 1;
