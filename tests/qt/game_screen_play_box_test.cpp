@@ -18,6 +18,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
+#include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "gamescreen/view_state.h"
@@ -339,6 +340,37 @@ TEST_F(GameScreenPlayBox, ContinueKeysPassALockedComputerCallButtonBy) {
     EXPECT_EQ(g.IceState, "PENALTY-SHOT");
     EXPECT_EQ(engine::ShownGame().KeyWaiting, 0);  // the key was taken
   }
+}
+
+// An internet host's box: red while the client's coach decides, the panels
+// and the command row put away and the cover shown; green on its own turn.
+TEST_F(GameScreenPlayBox, TheTurnIndicatorPutsTheCallsAwayOnTheOthersTurn) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("DEFENSE-ZONE");
+  s.Show();
+  engine::SetPlayBox();
+  f.ShowPlayBox();
+  s.host.SyncAll();
+  ASSERT_TRUE(f.BalancedPlayCallPicture.Visible());
+  league::ProgramState& p = league::Program();
+  p.InternetHost = "Y";
+  for (const int local : {2, 1}) {
+    SCOPED_TRACE(local == 1 ? "this computer's turn" : "the other computer's turn");
+    engine::ShownGame().LocalSlotA = local;
+    engine::playbox::ShowTurnIndicator();
+    f.ShowPlayBox();
+    s.host.SyncAll();
+    const bool ours = local == engine::Game().PuckSide;
+    EXPECT_TRUE(f.ControlShape.Visible());
+    EXPECT_EQ(f.ControlShape.FillColor(), ours ? ui::vbGreen : ui::vbRed);
+    EXPECT_EQ(f.PlayCallFrame.Visible(), ours);
+    EXPECT_EQ(f.HidePicture.Visible(), !ours);
+    EXPECT_FALSE(f.BalancedPlayCallPicture.Visible());
+    EXPECT_FALSE(f.ContinueCommand.Enabled());
+  }
+  p.InternetHost = "N";
+  engine::ShownGame().LocalSlotA = 0;
 }
 
 // A change of players in the own zone shows the pending label in the team's
