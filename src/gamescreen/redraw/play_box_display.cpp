@@ -191,8 +191,9 @@ void QvGamescreen::ShowPlayBox() {
   }
   PenaltyCalledPicture.SetVisible(p.PenaltyCalledVisible == 1);
   ControlShape.SetVisible(p.TurnIndicatorVisible == 1);
-  // In an internet game the command row stands only for this computer's turn.
-  if (p.TurnIndicatorVisible == 1) PlayCallFrame.SetVisible(p.PlayCallFrameVisible == 1);
+  // The command row stands for a decision at this computer; in an internet
+  // game only on its own turn.
+  PlayCallFrame.SetVisible(p.TurnIndicatorVisible != 1 || p.PlayCallFrameVisible == 1);
   ControlShape.SetFillColor(p.TurnIndicatorGreen == 1 ? ui::vbGreen : ui::vbRed);
   for (int side = 1; side <= 2; ++side)
     if (!p.TeamLabelCaption(side).empty()) TeamLabel[side].SetCaption(p.TeamLabelCaption(side));
