@@ -18,6 +18,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
+#include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "gamescreen/view_state.h"
@@ -168,6 +169,8 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
        [] {
          league::Rules().AllowOffensiveZonePlayCalls = 1;
          engine::Game().PlayStep = 2;
+         // The list of this side's five, as the play into the zone left it.
+         engine::BuildShooterCallList();
        },
        [&] {
          EXPECT_TRUE(f.OffensePlayCallShootCommand.Visible());
@@ -176,6 +179,16 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
          EXPECT_FALSE(f.OffenseZoneWrqImage.Visible());
          EXPECT_EQ(f.PlayCallList.ListIndex(), engine::Game().ShooterListSelected - 1);
          EXPECT_GE(f.PlayCallList.ListIndex(), 0);
+         // One row a position, each led by its number and a blank: the
+         // key that chooses it. The centre has the puck.
+         ASSERT_EQ(f.PlayCallList.ListCount(), 5);
+         const char* positions[] = {"LW", " C", "RW", "LD", "RD"};
+         for (int k = 1; k <= 5; ++k) {
+           const std::string row = f.PlayCallList.List(k - 1);
+           EXPECT_EQ(row.substr(0, 5), std::to_string(k) + " " + positions[k - 1] + " ") << row;
+           EXPECT_EQ(row.substr(2), engine::Game().ShooterListRows(k));
+           EXPECT_EQ(row.substr(24, 4) == "Puck", k == 2) << row;
+         }
        }},
       {"attacking zone without play calls: only Continue", "OFFENSE-ZONE",
        [] { league::Rules().AllowOffensiveZonePlayCalls = 0; },
@@ -270,6 +283,94 @@ TEST_F(GameScreenPlayBox, TheComputersEmptyNetFaceoffColoursTheEmptyNetLabel) {
   EXPECT_EQ(f.EmptyNetLabel.ForeColor(), Team(1).HomeForeColor);
   EXPECT_EQ(f.EmptyNetLabel.BackColor(), Team(1).HomeBackColor);
   EXPECT_TRUE(f.LineChangeFrame.Enabled());
+}
+
+// A pending penalty shot: the notice stands right above the play-box
+// sentence on the upright rink, centred 80 above the rink's lower edge on the
+// rink across.
+TEST_F(GameScreenPlayBox, ThePendingPenaltyShotNoticeStandsByTheRink) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  for (const int rink : {0, 1}) {
+    SCOPED_TRACE(rink == 1 ? "upright rink" : "rink across");
+    GameAt("DEFENSE-ZONE");
+    league::Settings().ProgramSetup.VerticalRink = rink;
+    s.Show();
+    engine::Game().DelayedPenalty = 1;
+    f.PenaltyCalledPicture.Move(0, 0);  // wherever an earlier play left it
+    engine::SetPlayBox();
+    f.ShowPlayBox();
+    s.host.SyncAll();
+    ASSERT_EQ(engine::Game().PlayBoxShown, 1);
+    const ui::PictureBox& n = f.PenaltyCalledPicture;
+    EXPECT_TRUE(n.Visible());
+    if (rink == 1) {
+      EXPECT_DOUBLE_EQ(n.Left(), f.PlayCallLabel.Left());
+      EXPECT_DOUBLE_EQ(n.Top(), f.PlayCallLabel.Top() - n.Height());
+    } else {
+      EXPECT_DOUBLE_EQ(n.Left(), f.IcePicture.Left() + f.IcePicture.Width() / 2 - n.Width() / 2);
+      EXPECT_DOUBLE_EQ(n.Top(), f.IcePicture.Top() + f.IcePicture.Height() - n.Height() - 80);
+    }
+  }
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  engine::Game().DelayedPenalty = 0;
+}
+
+// A key runs a command only through a button that takes clicks: before a
+// penalty shot the computer-call button is locked, so "C" (and Enter) find
+// no row on the penalty-shot panel and the shot waits for the person.
+TEST_F(GameScreenPlayBox, ContinueKeysPassALockedComputerCallButtonBy) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("PENALTY-SHOT");
+  s.Show();
+  engine::GameState& g = engine::Game();
+  g.ShooterSlot = g.OnIce(1, 1);
+  engine::SetPlayBox();
+  f.ShowPlayBox();
+  s.host.SyncAll();
+  ASSERT_EQ(g.PlayBoxShown, 1);
+  ASSERT_TRUE(f.PenaltyShotPlayCallPicture.Visible());
+  ASSERT_FALSE(f.CPUCommand.Enabled());
+  ASSERT_FALSE(f.ContinueCommand.Enabled());
+  for (const int key : {int('C'), 13}) {
+    engine::ShownGame().KeyWaiting = 1;  // a timer tick came in
+    int typed = key;
+    ui::Dispatch([&] { f.KeyPressList_KeyPress(typed); });
+    EXPECT_EQ(g.IceState, "PENALTY-SHOT");
+    EXPECT_EQ(engine::ShownGame().KeyWaiting, 0);  // the key was taken
+  }
+}
+
+// An internet host's box: red while the client's coach decides, the panels
+// and the command row put away and the cover shown; green on its own turn.
+TEST_F(GameScreenPlayBox, TheTurnIndicatorPutsTheCallsAwayOnTheOthersTurn) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("DEFENSE-ZONE");
+  s.Show();
+  engine::SetPlayBox();
+  f.ShowPlayBox();
+  s.host.SyncAll();
+  ASSERT_TRUE(f.BalancedPlayCallPicture.Visible());
+  league::ProgramState& p = league::Program();
+  p.InternetHost = "Y";
+  for (const int local : {2, 1}) {
+    SCOPED_TRACE(local == 1 ? "this computer's turn" : "the other computer's turn");
+    engine::ShownGame().LocalSlotA = local;
+    engine::playbox::ShowTurnIndicator();
+    f.ShowPlayBox();
+    s.host.SyncAll();
+    const bool ours = local == engine::Game().PuckSide;
+    EXPECT_TRUE(f.ControlShape.Visible());
+    EXPECT_EQ(f.ControlShape.FillColor(), ours ? ui::vbGreen : ui::vbRed);
+    EXPECT_EQ(f.PlayCallFrame.Visible(), ours);
+    EXPECT_EQ(f.HidePicture.Visible(), !ours);
+    EXPECT_FALSE(f.BalancedPlayCallPicture.Visible());
+    EXPECT_FALSE(f.ContinueCommand.Enabled());
+  }
+  p.InternetHost = "N";
+  engine::ShownGame().LocalSlotA = 0;
 }
 
 // A change of players in the own zone shows the pending label in the team's

@@ -113,6 +113,7 @@ void ShowTurnIndicator() {
                (program.InternetHost == "Y"sv && ShownGame().LocalSlotA == g.PuckSide);
   panel.TurnIndicatorGreen = green ? 1 : 0;
   panel.HidePicture = 0;
+  panel.PlayCallFrameVisible = green ? 1 : 0;
   if (!green) {
     panel.HidePicture = 1;
     HideDecisionPictures(panel);

@@ -13,26 +13,25 @@ using K = PlayKeyCommand;
 
 PlayKeyCommands One(K command) { return PlayKeyCommands{command, K::None}; }
 
-PlayKeyCommands OffensePanelKey(char key) {
+PlayKeyCommands OffensePanelKey(char key, const PlayKeyScreen& screen) {
   GameState& g = Game();
-  const PlayBoxPanel& p = g.Panel;
   PlayKeyCommands out;
   int v = key >= '0' && key <= '9' ? key - '0' : 0;
-  if (v >= 1 && v <= g.ShooterListCount) {
+  if (v >= 1 && v <= screen.listCount) {
     g.PlayListChoice = v;
     out.first = K::PlayCallListChosen;
   }
   K quick = K::None;
-  if (key == '7' && p.ShootEnabled == 1) {
+  if (key == '7' && screen.shootEnabled) {
     g.PlayCall = "SHOOT";
     quick = K::OffenseShoot;
-  } else if (key == '8' && p.PassEnabled == 1) {
+  } else if (key == '8' && screen.passEnabled) {
     g.PlayCall = "PASS";
     quick = K::OffensePass;
-  } else if (key == '9' && p.ClearEnabled == 1) {
+  } else if (key == '9' && screen.clearEnabled) {
     g.PlayCall = "CLEAR";
     quick = K::OffenseClear;
-  } else if (key == '0' && p.RetreatEnabled == 1) {
+  } else if (key == '0' && screen.retreatEnabled) {
     g.PlayCall = "RETREAT";
     quick = K::OffenseRetreat;
   }
@@ -48,16 +47,37 @@ PlayKeyCommands OptionKey(char key, int options, K command, int plus = 0) {
 
 }  // namespace
 
+PlayKeyScreen PlayKeyScreenFromPanel(bool listEnabled, bool clickToShootShown) {
+  const GameState& g = Game();
+  const PlayBoxPanel& p = g.Panel;
+  PlayKeyScreen s;
+  s.listEnabled = listEnabled;
+  s.clickToShootShown = clickToShootShown;
+  s.continueEnabled = p.ContinueEnabled == 1;
+  s.cpuEnabled = p.CpuCommandGreen == 1 && g.IceState != "SHOOTOUT"sv && g.IceState != "PENALTY-SHOT"sv;
+  s.rushSetupEnabled = p.RushSetupEnabled == 1;
+  s.shootEnabled = p.ShootEnabled == 1;
+  s.passEnabled = p.PassEnabled == 1;
+  s.clearEnabled = p.ClearEnabled == 1;
+  s.retreatEnabled = p.RetreatEnabled == 1;
+  s.listCount = g.ShooterListCount;
+  return s;
+}
+
 PlayKeyCommands HandlePlayKey(char key, bool listEnabled, bool clickToShootShown) {
+  return HandlePlayKey(key, PlayKeyScreenFromPanel(listEnabled, clickToShootShown));
+}
+
+PlayKeyCommands HandlePlayKey(char key, const PlayKeyScreen& screen) {
   GameState& g = Game();
   if (ShownGame().KeyWaiting == 0) return {};
   ShownGame().KeyWaiting = 0;
-  if (!listEnabled) return {};
-  if (clickToShootShown) return One(K::DismissClickToShoot);
+  if (!screen.listEnabled) return {};
+  if (screen.clickToShootShown) return One(K::DismissClickToShoot);
   const PlayBoxPanel& p = g.Panel;
   if (key == 'C' || key == '\r') {
-    if (p.ContinueEnabled == 1) return One(K::Continue);
-    if (p.CpuCommandGreen == 1) return One(K::ComputerCall);
+    if (screen.continueEnabled) return One(K::Continue);
+    if (screen.cpuEnabled) return One(K::ComputerCall);
   }
   if (p.ShootOutPicture == 1) return key == '1' ? One(K::Shootout) : PlayKeyCommands{};
   if (p.ShootoutContinuePicture == 1) {
@@ -75,7 +95,7 @@ PlayKeyCommands HandlePlayKey(char key, bool listEnabled, bool clickToShootShown
   }
   if (p.RushPicture == 1) {
     if (key == '1') return One(K::Rush);
-    if (key == '2' && p.RushSetupEnabled == 1) return One(K::OffensePass);
+    if (key == '2' && screen.rushSetupEnabled) return One(K::OffensePass);
     if (key == '3') return One(K::RushClear);
     return {};
   }
@@ -89,7 +109,7 @@ PlayKeyCommands HandlePlayKey(char key, bool listEnabled, bool clickToShootShown
     return {};
   }
   if (p.BalancedPicture == 1) return OptionKey(key, 4, K::LineOption, g.IceState == "NEUTRAL-ZONE"sv ? 1 : 0);
-  if (p.OffensePicture == 1) return OffensePanelKey(key);
+  if (p.OffensePicture == 1) return OffensePanelKey(key, screen);
   return {};
 }
 

@@ -37,12 +37,30 @@ struct PlayKeyCommands {
   PlayKeyCommand second = PlayKeyCommand::None;
 };
 
+// What the game screen shows when the key comes: a key runs a command only
+// through a button that takes clicks at that moment.
+struct PlayKeyScreen {
+  bool listEnabled = true;         // the key list itself
+  bool clickToShootShown = false;  // the click-to-shoot prompt
+  bool continueEnabled = false;
+  bool cpuEnabled = false;
+  bool rushSetupEnabled = false;
+  bool shootEnabled = false;  // the offence panel's quick calls
+  bool passEnabled = false;
+  bool clearEnabled = false;
+  bool retreatEnabled = false;
+  int listCount = 0;  // entries of the shooter call list
+};
+
+// The screen as the play box left it, for a caller without the window.
+PlayKeyScreen PlayKeyScreenFromPanel(bool listEnabled, bool clickToShootShown);
+
 // The key (one character, upper case; '\r' for Enter) from the game screen's
 // key list. A key counts only when the key gate (KeyWaiting, opened by the
 // screen's 500 ms timer) is open; the gate closes on every key taken. Sets
 // PlayCall, SideFlagE and PlayListChoice as the command needs.
-// `listEnabled`: the key list is enabled; `clickToShootShown`: the
-// click-to-shoot prompt is on the screen.
+PlayKeyCommands HandlePlayKey(char key, const PlayKeyScreen& screen);
+// The same with the screen as the play box left it.
 PlayKeyCommands HandlePlayKey(char key, bool listEnabled, bool clickToShootShown);
 
 }  // namespace engine

@@ -35,6 +35,7 @@ struct PlayBoxPanel {
   int PenaltyCalledVisible = 0;
   int TurnIndicatorVisible = 0;
   int TurnIndicatorGreen = 0;
+  int PlayCallFrameVisible = 1;  // the command row; hidden while the other computer decides
   Arr<std::string, 0, 2> TeamLabelCaption{};  // " city goals " of each side
   int ClearPlayByPlay = 0;                   // a game starts: the play-by-play lines are emptied
   std::string ShootCaption = "1-Shoot";

@@ -3,6 +3,7 @@
 // panel. It alone decides which play-call pictures and commands show, and
 // runs after the redraw. Only reads the game state.
 #include <algorithm>
+#include <string>
 
 #include "engine/game_state.h"
 #include "gamescreen/panels/panels.h"
@@ -177,8 +178,22 @@ void QvGamescreen::ShowPlayBox() {
   // penalty shot or a shootout attempt keeps it locked.
   const std::string& shown = View().DisplayState;
   if (p.CpuCommandGreen == 1 && shown != "SHOOTOUT" && shown != "PENALTY-SHOT") CPUCommand.SetEnabled(true);
+  // A pending penalty shot: the notice over the sentence on the upright rink,
+  // centred near the lower edge of the rink across.
+  if (p.PenaltyCalledVisible == 1) {
+    ui::PictureBox& notice = PenaltyCalledPicture;
+    const int rink = league::Settings().ProgramSetup.VerticalRink;
+    if (rink == 1)
+      notice.Move(PlayCallLabel.Left(), PlayCallLabel.Top() - notice.Height());
+    else if (rink == 0)
+      notice.Move(IcePicture.Left() + IcePicture.Width() / 2 - notice.Width() / 2,
+                  IcePicture.Top() + IcePicture.Height() - notice.Height() - 80);
+  }
   PenaltyCalledPicture.SetVisible(p.PenaltyCalledVisible == 1);
   ControlShape.SetVisible(p.TurnIndicatorVisible == 1);
+  // The command row stands for a decision at this computer; in an internet
+  // game only on its own turn.
+  PlayCallFrame.SetVisible(p.TurnIndicatorVisible != 1 || p.PlayCallFrameVisible == 1);
   ControlShape.SetFillColor(p.TurnIndicatorGreen == 1 ? ui::vbGreen : ui::vbRed);
   for (int side = 1; side <= 2; ++side)
     if (!p.TeamLabelCaption(side).empty()) TeamLabel[side].SetCaption(p.TeamLabelCaption(side));
@@ -204,7 +219,9 @@ void QvGamescreen::ShowPlayBox() {
   }
 
   PlayCallList.Clear();
-  for (int r = 1; r <= g.ShooterListCount && r <= 6; ++r) PlayCallList.AddItem(g.ShooterListRows(r));
+  // Each row leads with its on-ice position, the key that chooses it.
+  for (int r = 1; r <= g.ShooterListCount && r <= 6; ++r)
+    PlayCallList.AddItem(std::to_string(r) + " " + g.ShooterListRows(r));
   if (g.ShooterListSelected >= 1 && g.ShooterListSelected <= PlayCallList.ListCount())
     PlayCallList.SetListIndex(g.ShooterListSelected - 1);
   PlayCallList.SetVisible(p.PlayCallListVisible == 1 || p.OffensePicture == 1);

@@ -543,8 +543,18 @@ void QvGamescreen::KeyPressList_KeyPress(int& keyAscii) {
   if (g.NoDisplay == 1 || g.PendingAction != "NONE" || TurnGuard() || MousePointer() == ui::vbHourglass) return;
   const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(keyAscii)));
   const bool waiting = engine::ShownGame().KeyWaiting == 1;
-  const engine::PlayKeyCommands commands =
-      engine::HandlePlayKey(typed, KeyPressList.Enabled(), ClickToShootCommand.Visible());
+  engine::PlayKeyScreen screen;
+  screen.listEnabled = KeyPressList.Enabled();
+  screen.clickToShootShown = ClickToShootCommand.Visible();
+  screen.continueEnabled = ContinueCommand.Enabled();
+  screen.cpuEnabled = CPUCommand.Enabled();
+  screen.rushSetupEnabled = RushSetupCommand.Enabled();
+  screen.shootEnabled = OffensePlayCallShootCommand.Enabled();
+  screen.passEnabled = OffensePlayCallPassCommand.Enabled();
+  screen.clearEnabled = OffensePlayCallClearCommand.Enabled();
+  screen.retreatEnabled = RetreatCommand.Enabled();
+  screen.listCount = PlayCallList.ListCount();
+  const engine::PlayKeyCommands commands = engine::HandlePlayKey(typed, screen);
   if (waiting) {
     KeyPressTimer.SetEnabled(false);
     KeyPressTimer.SetEnabled(true);

@@ -112,6 +112,35 @@ TEST_F(AttackerPlacementTest, NoScreenIsRejectedNineTimesInTen) {
   }
 }
 
+// Behind the net: three are always thrown away, before any rule's die; two
+// only on the coin's 1.
+TEST_F(AttackerPlacementTest, NoMoreThanTwoBehindTheNetAndTwoOnlyOnACoin) {
+  const Dice behind = Forward(8, 50, 50, 0, 0, 1, 0.1f, 2);
+  const Dice screen = Forward(3, 50, 10, 1, 5, 9, 0, 2);
+  struct Case {
+    const char* what;
+    Dice first;
+    bool stands;
+  };
+  const Case cases[] = {
+      {"three behind", behind + behind + behind + kPointMan + kPointMan, false},
+      {"two behind, coin 1", screen + behind + behind + kPointMan + kPointMan + Dice{Die(1, 2)}, false},
+      {"two behind, coin 2", screen + behind + behind + kPointMan + kPointMan + Rejections(2, 1, 1, 1), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league::ScriptedRandom dice(c.first + kScreenInBehind + Rejections(1, 1, 1, 1), true);
+    DrawAttackerPlacement(1, 0);
+    if (c.stands) {
+      EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 1, 1, 5, 5, 0}));
+      EXPECT_EQ(dice.Used(), c.first.size());
+    } else {
+      EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 5, 5, 0}));
+      EXPECT_EQ(dice.Used(), c.first.size() + 41u);
+    }
+  }
+}
+
 // The carrier's code: in "OFFENSE-SHOOTER" a carrier drawn inside goes to
 // 4 or 5 by RandomInt(2) + 3; outside it a carrier inside is thrown away.
 TEST_F(AttackerPlacementTest, TheCarriersCodeByTheState) {

@@ -91,6 +91,18 @@ TEST_F(PlayBoxPanelTest, ShooterBoxDefenderLineAndChanceBand) {
   EXPECT_EQ(p.PotentialCaption, "Defended by Dunn 0.0");
   EXPECT_EQ(p.PlayCallCaption, "Ivey has the puck MID-RANGE (10-20%)");
   EXPECT_EQ(p.ShooterPassEnabled, 1);
+
+  // The rating a tenth with one decimal up to 100; "10+" from 101.
+  struct Row {
+    int rating;
+    const char* text;
+  };
+  for (const Row row : {Row{85, "8.5"}, Row{100, "10.0"}, Row{101, "10+"}}) {
+    teams::Slots().GamePlayers(1, 5).DefenseRating = static_cast<league::Byte>(row.rating);
+    league::ScriptedRandom rowDice{0.0f, 0.5f, 0.5f};
+    Build("OFFENSE-SHOOTER");
+    EXPECT_EQ(p.PotentialCaption, std::string("Defended by Dunn ") + row.text) << row.rating;
+  }
 }
 
 TEST_F(PlayBoxPanelTest, PenaltyShotAndShootoutBoxes) {

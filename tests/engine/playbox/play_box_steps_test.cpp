@@ -182,7 +182,8 @@ TEST_F(PlayBoxTest, ShotChanceBands) {
     double x;
     const char* band;
   };
-  for (Case c : {Case{-4, "0-10%"}, Case{10, "0-10%"}, Case{15.5, "10-20%"}, Case{20, "10-20%"}, Case{40, "30-40%"},
+  for (Case c : {Case{-4, "0-10%"}, Case{10, "0-10%"}, Case{10.5, "10-20%"}, Case{15.5, "10-20%"}, Case{20, "10-20%"},
+                 Case{20.5, "20-30%"}, Case{30, "20-30%"}, Case{30.5, "30-40%"}, Case{40, "30-40%"},
                  Case{40.1, "40+%"}}) {
     EXPECT_EQ(ShotChanceBand(c.x), c.band) << c.x;
   }
@@ -222,6 +223,16 @@ TEST_F(PlayBoxTest, ShootoutListOrdersByPenaltyShotThenScoringOutside) {
   EXPECT_EQ(Game().ShootoutCandidates[1], 4);
   EXPECT_EQ(Game().ShootoutCandidates[2], 3);
   EXPECT_EQ(Game().ShootoutCandidates[3], 2);
+
+  // A point of Shoot-Pen outweighs all of Scoring-Out: 7/0 (700) before
+  // 6/10 (610), though listed later in slot order.
+  rate(2, 6, 10);
+  rate(3, 7, 0);
+  rate(4, 0, 0);
+  BuildAvailablePlayerList();
+  EXPECT_EQ(Game().ShootoutCandidates[1], 3);
+  EXPECT_EQ(Game().ShootoutCandidates[2], 2);
+  EXPECT_EQ(Game().ShootoutCandidates[3], 4);
 }
 
 TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {

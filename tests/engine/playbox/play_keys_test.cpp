@@ -59,5 +59,37 @@ TEST_F(PlayBoxTest, OffencePanelKeysChooseAnEntryAndMakeQuickCalls) {
   EXPECT_EQ(Game().PlayCall, "RETREAT");
 }
 
+// A key goes through a button only while it takes clicks: the screen's own
+// states count, not the box's (a line-change lock or a penalty shot's panel
+// locks buttons the box left on).
+TEST_F(PlayBoxTest, KeysPassLockedButtonsBy) {
+  PlayBoxPanel& p = Game().Panel;
+  p.PenaltyShotPicture = 1;
+  PlayKeyScreen screen;
+  screen.cpuEnabled = false;
+  screen.continueEnabled = false;
+  engine::ShownGame().KeyWaiting = 1;
+  EXPECT_EQ(HandlePlayKey('C', screen).first, K::None);
+  screen.cpuEnabled = true;
+  engine::ShownGame().KeyWaiting = 1;
+  EXPECT_EQ(HandlePlayKey('C', screen).first, K::ComputerCall);
+
+  p.PenaltyShotPicture = 0;
+  p.OffensePicture = 1;
+  p.ShootEnabled = 1;  // the box offered the shot, the lock holds the button
+  screen.shootEnabled = false;
+  screen.listCount = 5;
+  engine::ShownGame().KeyWaiting = 1;
+  EXPECT_EQ(HandlePlayKey('7', screen).first, K::None);
+  screen.shootEnabled = true;
+  engine::ShownGame().KeyWaiting = 1;
+  EXPECT_EQ(HandlePlayKey('7', screen).first, K::OffenseShoot);
+  // Entries count as the list holds them: 5 chooses the fifth, 6 none.
+  engine::ShownGame().KeyWaiting = 1;
+  EXPECT_EQ(HandlePlayKey('5', screen).first, K::PlayCallListChosen);
+  engine::ShownGame().KeyWaiting = 1;
+  EXPECT_EQ(HandlePlayKey('6', screen).first, K::None);
+}
+
 }  // namespace
 }  // namespace engine::testing

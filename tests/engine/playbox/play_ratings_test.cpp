@@ -263,6 +263,9 @@ TEST_F(PlayBoxTest, PlayPotentialManpowerRows) {
   const Row rows[] = {
       {5, 3, 0, {0.5f, 0.5f, lose, lose, lose, reroll}, 10.0},                   // 10.2 clamped
       {5, 3, -5, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 5.0},             // 5.2 < 5.6: 5.25 - 0.25
+      {5, 3, -1.1, {0.5f, 0.5f, lose, lose, lose, reroll}, 9.1},                 // 4.6 + 4.5
+      {5, 3, -4.6, {0.5f, 0.5f, lose, lose, lose, reroll}, 5.6},                 // 5.6 is not below 5.6
+      {5, 3, -4.7, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 5.0},           // 5.5 < 5.6: 5.25 - 0.25
       {5, 4, 0, {0.5f, 0.5f, lose, lose, lose, reroll}, 7.7},                    // + 2
       {5, 4, 0, {0.75f, 0.0f, lose, lose, lose, 0.5f, reroll}, 8.5},             // 9.2 > 8.5: 8.25 + 0.25
       {5, 4, -4, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 4.0},             // 3.7 < 4.5: 4.25 - 0.25
