@@ -100,6 +100,26 @@ TEST_F(CommandsTest, PassListRowsEmptyForTheManpowerOrBadSpotsAreRefused) {
   }
 }
 
+TEST_F(CommandsTest, EveryShotAndPassListCallEndsTheWonDrawsPlay) {
+  struct Case { const char* name; std::function<void()> call; };
+  const Case cases[] = {{"shoot", ShootCalled},
+                        {"penetrate", PenetrateCalled},
+                        {"zone shot", OffensePlayCallShootCommandCalled},
+                        {"pass list", [] { PlayCallListChosen(); }}};
+  for (const Case& c : cases) {
+    g().SkatersOnIce(1) = g().SkatersOnIce(2) = 5;
+    ShownGame().ChosenListRow = 4;
+    g().AttackerSpot(4) = 3;
+    g().PlayStep = 4;
+    g().DrawPlayWon = 1;
+    g().KeepPuckInZone = 1;
+    g().PauseVisible = 0;
+    EXPECT_TRUE(StartsPlay(c.call)) << c.name;
+    EXPECT_EQ(g().DrawPlayWon, 0) << c.name;
+    EXPECT_EQ(g().KeepPuckInZone, 0) << c.name;
+  }
+}
+
 TEST_F(CommandsTest, OffenseShotBehindTheNetOnlyWhenAllowed) {
   // A refused shot beeps on the screen.
   struct BeepCount : ScreenPort {
