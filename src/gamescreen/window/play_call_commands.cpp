@@ -352,8 +352,13 @@ void QvGamescreen::OffenseCommand_Click(int index) {
   OffenseCommandClicked();
 }
 void QvGamescreen::TimeoutCommand_Click() {
-  if (TurnGuard()) return;
+  // The rules and the faceoff are told to either coach, before the turn light.
   const std::string refusal = engine::TimeoutRefusal();
+  if (!refusal.empty() && (league::Rules().TimeoutsAllowed != 1 || !Faceoff())) {
+    ui::MsgBox(refusal);
+    return;
+  }
+  if (TurnGuard()) return;
   if (!refusal.empty()) {
     ui::MsgBox(refusal);
     return;
@@ -379,7 +384,7 @@ void QvGamescreen::PenaltyShootoutContinueCommand_Click() {
 }
 
 void QvGamescreen::ShootOutList_Click() {
-  if (TurnGuard()) return;
+  if (TurnGuard() || PauseGuard()) return;
   GameState& g = Game();
   const int row = ShootOutList.ListIndex() + 1;
   if (row < 1 || row > g.ShootoutCandidateCount || row > 50 || !IsSide(g.PuckSide)) return;
