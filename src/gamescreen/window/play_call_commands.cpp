@@ -359,6 +359,10 @@ void QvGamescreen::TimeoutCommand_Click() {
     return;
   }
   if (TurnGuard()) return;
+  if (PauseGuard()) {
+    ui::MsgBox("Not Available!");
+    return;
+  }
   if (!refusal.empty()) {
     ui::MsgBox(refusal);
     return;
