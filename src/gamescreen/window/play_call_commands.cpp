@@ -603,7 +603,7 @@ void QvGamescreen::ClearCommand_Click() {
 // the goalie.
 
 void QvGamescreen::PullGoalieCommand_Click() {
-  if (TurnGuard()) return;
+  if (TurnGuard() || PauseGuard()) return;
   GameState& g = Game();
   if (!IsSide(g.PuckSide) || View().CommandRunning) return;
   league::ProgramState& p = league::Program();
@@ -649,7 +649,7 @@ void QvGamescreen::PullGoalieCommand_Click() {
 // A marker on the rink: the deciding side changes the player at that
 // position through the quick substitution.
 void QvGamescreen::oLab_Click(int index) {
-  if (TurnGuard() || index < 1 || index > kMarkers || View().CommandRunning) return;
+  if (TurnGuard() || PauseGuard() || index < 1 || index > kMarkers || View().CommandRunning) return;
   GameState& g = Game();
   const std::string& s = g.IceState;
   const bool faceoff = Faceoff();
@@ -702,7 +702,7 @@ void QvGamescreen::oLab_Click(int index) {
 
 // "CPU Change": after icing it only says why lines cannot change.
 void QvGamescreen::RollLinesCommand_Click() {
-  if (TurnGuard()) return;
+  if (TurnGuard() || PauseGuard()) return;
   const GameState& g = Game();
   if (IsSide(g.PuckSide) && g.SideFlagD(g.PuckSide) == 1 && league::Rules().LineChangesOnIcing != 1 &&
       g.PlayFlagA != "Y")

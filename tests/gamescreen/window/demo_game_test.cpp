@@ -773,6 +773,14 @@ TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
   EXPECT_EQ(g.ShooterSlot, shooter);
   screen->ShootOutList.Clear();
   g.ShootoutCandidateCount = 0;
+  // Nor do the rink's substitutions open.
+  int subs = 0;
+  host.modalScripts["QVQUICKSUB"] = [&](ui::Form&) { ++subs; };
+  screen->oLab[7].UserClick();
+  screen->oLab[1].UserClick();
+  screen->PullGoalieCommand.UserClick();
+  EXPECT_EQ(subs, 0);
+  host.modalScripts.erase("QVQUICKSUB");
   screen->PauseCommand.SetVisible(false);
   // In an internet game the other computer's turn blocks the clicks.
   engine::ShownGame().LocalSlotB = 1;
