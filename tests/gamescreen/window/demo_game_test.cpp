@@ -794,6 +794,34 @@ TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
   EXPECT_LT(g.ClockSeconds, league::Rules().PeriodMinutes * 60);
 }
 
+// The "Strategy" button opens the plan of the side with the puck at a
+// faceoff, a computer side's too, and leaves the situation as it was.
+TEST_F(StartedGameTest, StrategyButtonOpensThePlanAndKeepsTheFaceoff) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_TRUE(Faceoff());
+  const std::string state = g.IceState;
+  const int side = g.PuckSide;
+  for (const char* control : {"H", "C"}) {
+    SCOPED_TRACE(control);
+    league::Program().SideControl.at(static_cast<std::size_t>(side)) = control;
+    int shown = 0;
+    host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& f) {
+      ++shown;
+      EXPECT_EQ(engine::ShownGame().PlayFlagC, 1);
+      f.Hide();
+    };
+    screen->StrategyCommand.UserClick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(g.IceState, state);
+    EXPECT_EQ(g.PuckSide, side);
+    EXPECT_EQ(league::Program().SideSlot, side);
+    EXPECT_EQ(engine::ShownGame().PlayFlagC, 0);
+  }
+  host.modalScripts.erase("QVTEAMSTRATEGY");
+  league::Program().SideControl.at(static_cast<std::size_t>(side)) = "H";
+}
+
 TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
   OpenAtFirstDecision(5);
   GameState& g = Game();
