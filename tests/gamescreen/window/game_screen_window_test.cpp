@@ -724,6 +724,27 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
     EXPECT_TRUE(w.StartingImage[1].Visible());
     EXPECT_EQ(league::Trim(player.PhotoFile.str()), "");
   }
+  // A usable name whose file is missing counts as unusable: the default
+  // name from the next presentation on. A file of 19 bytes is no picture,
+  // but its name stays the one looked up.
+  struct Case { const char* stored; int bytes; bool defaultNext; };
+  for (const Case& c : {Case{"Pim_Kestrel_gone.jpg", -1, true}, Case{"Pim_Kestrel_19.jpg", 19, false},
+                        Case{"Pim_Kestrel_20.jpg", 20, false}}) {
+    SCOPED_TRACE(c.stored);
+    gamescreen::View().DefaultPhotoNames.clear();
+    player.PhotoFile = c.stored;
+    const auto own = root / "PlayerPhotos" / c.stored;
+    if (c.bytes >= 0) std::ofstream(own, std::ios::binary) << std::string(static_cast<std::size_t>(c.bytes), 'x');
+    for (int presentation = 1; presentation <= 2; ++presentation) {
+      engine::ShownGame().PregameLineupsShown = "N";
+      w.DisplayStartingLineupPicture();
+      const std::string shown = w.StartingImage[1].Picture();
+      if (c.bytes >= 20) EXPECT_EQ(shown, own.string()) << presentation;
+      else if (presentation == 2 && c.defaultNext) EXPECT_EQ(shown, file);
+      else EXPECT_NE(shown, file) << presentation;
+      EXPECT_TRUE(w.StartingImage[1].Visible());
+    }
+  }
 }
 
 TEST(StartingLineup, PhotoNames) {
