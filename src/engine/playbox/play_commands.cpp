@@ -120,9 +120,12 @@ void SpecialTeamsCall(const char* const* words, int count, bool shortHanded) {
     SendWord(g.PlayCall);
 }
 
+// A shot or a pass-list call ends what a won draw set up: both the draw
+// play and the puck kept in the zone.
 void ClearDrawPlay() {
   GameState& g = Game();
   g.DrawPlayWon = 0;
+  g.KeepPuckInZone = 0;
 }
 
 std::string CallWordOf(const std::string& caption) {

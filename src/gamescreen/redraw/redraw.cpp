@@ -184,6 +184,7 @@ void ShowIntimidationAndTitle(QvGamescreen& f) {
   }
   for (int side = 1; side <= 2; ++side) f.HideTeamLabel[side].SetCaption(f.TeamLabel[side].Caption());
   f.SetCaption(GameScreenTitle());
+  for (int side = 1; side <= 2; ++side) ShowGameTeamLogo(side);
 }
 
 // The markers for the orientation, then the players on the ice.

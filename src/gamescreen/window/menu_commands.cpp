@@ -95,7 +95,7 @@ void QvGamescreen::SummaryMenu_Click() {
 // The "PBP" button shows the game's summary of events, as the menu
 // "Play-By-Play" does.
 void QvGamescreen::SummaryCommand_Click() {
-  if (TurnGuard()) return;
+  if (TurnGuard() || PauseGuard()) return;
   postgame::WriteScoringSummaryText();
   ShowReport();
 }
@@ -118,7 +118,30 @@ void QvGamescreen::VisitorMenu_Click() {
   ShowLinesPanel();
 }
 
-void QvGamescreen::StrategyCommand_Click() { OptionMenu_Click(4); }
+// The "Strategy" button opens the plan of the side in possession, whoever
+// coaches it, and leaves the situation as it found it.
+void QvGamescreen::StrategyCommand_Click() {
+  if (TurnGuard() || PauseGuard()) return;
+  GameState& g = Game();
+  league::ProgramState& p = league::Program();
+  if (!IsSide(g.PuckSide)) return;
+  const std::string iceState = g.IceState;
+  const int side = g.PuckSide;
+  engine::ShownGame().PlayFlagC = 1;
+  p.SideSlot = side;
+  p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
+  teams::OpenTeamStrategy(p.CurrentTeam, side, teams::StrategyOpener::GameScreen);
+  g.PuckSide = side;
+  engine::ApplyGamePlanAdjustments();
+  ShowCoachSettings();
+  if (g.IceState.starts_with("FACEOFF")) {
+    RefreshGameScreen();
+    g.PuckSide = side;
+  }
+  g.IceState = iceState;
+  p.SideSlot = g.PuckSide;
+  engine::ShownGame().PlayFlagC = 0;
+}
 
 void QvGamescreen::OptionMenu_Click(int index) {
   GameState& g = Game();

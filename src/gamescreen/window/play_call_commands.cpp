@@ -352,8 +352,17 @@ void QvGamescreen::OffenseCommand_Click(int index) {
   OffenseCommandClicked();
 }
 void QvGamescreen::TimeoutCommand_Click() {
-  if (TurnGuard()) return;
+  // The rules and the faceoff are told to either coach, before the turn light.
   const std::string refusal = engine::TimeoutRefusal();
+  if (!refusal.empty() && (league::Rules().TimeoutsAllowed != 1 || !Faceoff())) {
+    ui::MsgBox(refusal);
+    return;
+  }
+  if (TurnGuard()) return;
+  if (PauseGuard()) {
+    ui::MsgBox("Not Available!");
+    return;
+  }
   if (!refusal.empty()) {
     ui::MsgBox(refusal);
     return;
@@ -379,7 +388,7 @@ void QvGamescreen::PenaltyShootoutContinueCommand_Click() {
 }
 
 void QvGamescreen::ShootOutList_Click() {
-  if (TurnGuard()) return;
+  if (TurnGuard() || PauseGuard()) return;
   GameState& g = Game();
   const int row = ShootOutList.ListIndex() + 1;
   if (row < 1 || row > g.ShootoutCandidateCount || row > 50 || !IsSide(g.PuckSide)) return;
@@ -604,7 +613,7 @@ void QvGamescreen::ClearCommand_Click() {
 // the goalie.
 
 void QvGamescreen::PullGoalieCommand_Click() {
-  if (TurnGuard()) return;
+  if (TurnGuard() || PauseGuard()) return;
   GameState& g = Game();
   if (!IsSide(g.PuckSide) || View().CommandRunning) return;
   league::ProgramState& p = league::Program();
@@ -650,7 +659,7 @@ void QvGamescreen::PullGoalieCommand_Click() {
 // A marker on the rink: the deciding side changes the player at that
 // position through the quick substitution.
 void QvGamescreen::oLab_Click(int index) {
-  if (TurnGuard() || index < 1 || index > kMarkers || View().CommandRunning) return;
+  if (TurnGuard() || PauseGuard() || index < 1 || index > kMarkers || View().CommandRunning) return;
   GameState& g = Game();
   const std::string& s = g.IceState;
   const bool faceoff = Faceoff();
@@ -703,7 +712,7 @@ void QvGamescreen::oLab_Click(int index) {
 
 // "CPU Change": after icing it only says why lines cannot change.
 void QvGamescreen::RollLinesCommand_Click() {
-  if (TurnGuard()) return;
+  if (TurnGuard() || PauseGuard()) return;
   const GameState& g = Game();
   if (IsSide(g.PuckSide) && g.SideFlagD(g.PuckSide) == 1 && league::Rules().LineChangesOnIcing != 1 &&
       g.PlayFlagA != "Y")

@@ -212,7 +212,11 @@ void QvGamescreen::DisplayMouseOverBox() {
   post.BoxSummaryOnly = 1;
   std::vector<std::string> lines = postgame::BoxScoreLines();
   post.BoxSummaryOnly = was;
-  if (lines.size() > 9999) lines.resize(9999);
+  // Past 9999 lines the last one read takes the last place.
+  if (lines.size() > 9999) {
+    lines[9998] = lines.back();
+    lines.resize(9999);
+  }
   std::string text;
   for (const std::string& l : lines) text += " " + l + "\r";
   MouseOverBoxText.Move(0, 0, MouseOverBoxPicture.Width(), MouseOverBoxPicture.Height());

@@ -174,7 +174,9 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     // The photo; an unusable name gives the generic picture and the default
     // name, which the presentations after this one look up in its place.
     std::string photo = p.PhotoFile.str();
-    if (!UsablePhotoName(photo)) {
+    std::error_code missing;
+    if (!UsablePhotoName(photo) ||
+        !std::filesystem::exists(league::ToPath(prog.PhotoFolder) / Trim(photo), missing)) {
       const std::string fallback = DefaultPhotoName(p);
       const std::string key = std::to_string(prog.GameTeam.at(static_cast<std::size_t>(side))) + ":" + fallback;
       photo = View().DefaultPhotoNames.insert(key).second ? "" : fallback;

@@ -100,6 +100,26 @@ TEST_F(CommandsTest, PassListRowsEmptyForTheManpowerOrBadSpotsAreRefused) {
   }
 }
 
+TEST_F(CommandsTest, EveryShotAndPassListCallEndsTheWonDrawsPlay) {
+  struct Case { const char* name; std::function<void()> call; };
+  const Case cases[] = {{"shoot", ShootCalled},
+                        {"penetrate", PenetrateCalled},
+                        {"zone shot", OffensePlayCallShootCommandCalled},
+                        {"pass list", [] { PlayCallListChosen(); }}};
+  for (const Case& c : cases) {
+    g().SkatersOnIce(1) = g().SkatersOnIce(2) = 5;
+    ShownGame().ChosenListRow = 4;
+    g().AttackerSpot(4) = 3;
+    g().PlayStep = 4;
+    g().DrawPlayWon = 1;
+    g().KeepPuckInZone = 1;
+    g().PauseVisible = 0;
+    EXPECT_TRUE(StartsPlay(c.call)) << c.name;
+    EXPECT_EQ(g().DrawPlayWon, 0) << c.name;
+    EXPECT_EQ(g().KeepPuckInZone, 0) << c.name;
+  }
+}
+
 TEST_F(CommandsTest, OffenseShotBehindTheNetOnlyWhenAllowed) {
   // A refused shot beeps on the screen.
   struct BeepCount : ScreenPort {
@@ -144,6 +164,32 @@ TEST_F(CommandsTest, ShootoutChanceStatisticsAndEarlyEnd) {
   EXPECT_EQ(g().GameStopFlag, "Y");
   EXPECT_EQ(g().WinnerSide, 2);
   EXPECT_EQ(g().LoserSide, 1);
+}
+
+// The attempt's chance out of 1000 is held between 100 and 600.
+TEST_F(CommandsTest, ShootoutChanceIsHeldBetweenItsBounds) {
+  league::Rules().Shootout = 3;  // 5 shooters: the first round ends nothing
+  const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  struct Case { int shootPen, goalieRating; double chance; };
+  const Case cases[] = {{10, 0, 600},  // 601 before the bound
+                        {10, 1, 599},
+                        {2, 70, 101},
+                        {2, 71, 100}};  // 99 before the bound
+  for (const Case& c : cases) {
+    g().PuckSide = 1;
+    g().ShootoutRound = 1;
+    g().ShootoutGoals = {};
+    g().PlayCount = 0;
+    g().GameOver = "N";
+    teams::Slots().GamePlayers(1, shooter).PenaltyShotRating = c.shootPen;
+    teams::Slots().GamePlayers(2, goalie).GoalieRating = c.goalieRating;
+    g().ShooterSlot = shooter;
+    g().ActorName = "Shooter";
+    // late round 3, forced 3, plays 20, rounds 3: no rule moves the chance
+    league::ScriptedRandom dice({0.9f, 0.9f, 0.99f, 0.9f, 0.9985f}, true);
+    ShootoutCommandClicked();
+    EXPECT_DOUBLE_EQ(g().ShootoutChance, c.chance) << c.shootPen << " vs " << c.goalieRating;
+  }
 }
 
 // A penalty shot in the game is a shot on goal: the books and the event log
@@ -701,7 +747,13 @@ TEST_F(CommandsTest, ZoomTargetsByPeriodAndClock) {
                         {1, 100, "2nd Period - 10 Minutes", true}, {2, 1200, "End 1st Period", false},
                         {1, 5, "End 1st Period", true},           {1, 100, "1st Period - 2 Minutes", false},
                         {3, 59, "3rd Period - 1 Minute", false},  {3, 61, "3rd Period - 1 Minute", true},
-                        {4, 300, "End 3rd Period", false}};
+                        {4, 300, "End 3rd Period", false},
+                        // each clock target at its bound and one second past it
+                        {2, 600, "2nd Period - 10 Minutes", true}, {2, 599, "2nd Period - 10 Minutes", false},
+                        {1, 300, "1st Period - 5 Minutes", true},  {1, 299, "1st Period - 5 Minutes", false},
+                        {1, 120, "1st Period - 2 Minutes", true},  {1, 119, "1st Period - 2 Minutes", false},
+                        {3, 60, "3rd Period - 1 Minute", true},    {3, 1200, "End 3rd Period", true},
+                        {3, 100, "2nd Period - 2 Minutes", false}, {2, 100, "1st Period - 10 Minutes", false}};
   for (const Case& c : cases) {
     g().Period = c.period;
     g().ClockSeconds = c.clock;

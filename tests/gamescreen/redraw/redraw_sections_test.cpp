@@ -3,6 +3,9 @@
 // shooter panel, the shootout shooter, the puck and the extra-line frames.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <filesystem>
+
 #include <filesystem>
 #include <vector>
 
@@ -171,6 +174,27 @@ class RedrawSectionsTest : public testing_support::ProgramTest {
     ProgramTest::TearDown();
   }
 };
+
+// Every full redraw shows both teams' logos on the scoreboard, a team
+// without one keeping the stock picture.
+TEST_F(RedrawSectionsTest, ScoreboardShowsTheTeamLogos) {
+  QvGamescreen& f = GameScreenForm();
+  league::ProgramState& p = league::Program();
+  p.LogoFolder = (root / "TeamLogos").string() + "/";
+  std::filesystem::create_directories(root / "TeamLogos");
+  std::ofstream(root / "TeamLogos" / "Gulls.gif", std::ios::binary) << std::string(11, 'x');
+  league::Teams().LeagueTeams[7].LogoFile = "Gulls.gif";
+  league::Teams().LeagueTeams[9].LogoFile = "";
+  f.TeamImage[1].SetPicture("");
+  RefreshGameScreen();
+  EXPECT_EQ(f.TeamImage[1].Picture(), (root / "TeamLogos" / "Gulls.gif").string());
+  EXPECT_TRUE(f.TeamImage[1].Visible());
+  EXPECT_NE(f.TeamImage[2].Picture(), (root / "TeamLogos" / "Gulls.gif").string());
+  // A logo given to the home team shows at the next redraw.
+  league::Teams().LeagueTeams[9].LogoFile = "Gulls.gif";
+  RefreshGameScreen();
+  EXPECT_EQ(f.TeamImage[2].Picture(), (root / "TeamLogos" / "Gulls.gif").string());
+}
 
 TEST_F(RedrawSectionsTest, PowerPlayLabelWithItsShotsBesideIt) {
   engine::GameState& g = engine::Game();

@@ -762,6 +762,25 @@ TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
   screen->OffenseCommand[1].UserClick();
   screen->ContinueCommand.UserClick();
   EXPECT_EQ(g.IceState, state);
+  // Nor does the shootout list change the shooter.
+  const int shooter = g.ShooterSlot;
+  g.ShootoutCandidateCount = 1;
+  g.ShootoutCandidates(1) = shooter == 1 ? 2 : 1;
+  screen->ShootOutList.Clear();
+  screen->ShootOutList.AddItem("Shooter");
+  screen->ShootOutList.SetListIndex(0);
+  screen->ShootOutList_Click();
+  EXPECT_EQ(g.ShooterSlot, shooter);
+  screen->ShootOutList.Clear();
+  g.ShootoutCandidateCount = 0;
+  // Nor do the rink's substitutions open.
+  int subs = 0;
+  host.modalScripts["QVQUICKSUB"] = [&](ui::Form&) { ++subs; };
+  screen->oLab[7].UserClick();
+  screen->oLab[1].UserClick();
+  screen->PullGoalieCommand.UserClick();
+  EXPECT_EQ(subs, 0);
+  host.modalScripts.erase("QVQUICKSUB");
   screen->PauseCommand.SetVisible(false);
   // In an internet game the other computer's turn blocks the clicks.
   engine::ShownGame().LocalSlotB = 1;
@@ -775,6 +794,34 @@ TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
   EXPECT_LT(g.ClockSeconds, league::Rules().PeriodMinutes * 60);
 }
 
+// The "Strategy" button opens the plan of the side with the puck at a
+// faceoff, a computer side's too, and leaves the situation as it was.
+TEST_F(StartedGameTest, StrategyButtonOpensThePlanAndKeepsTheFaceoff) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_TRUE(Faceoff());
+  const std::string state = g.IceState;
+  const int side = g.PuckSide;
+  for (const char* control : {"H", "C"}) {
+    SCOPED_TRACE(control);
+    league::Program().SideControl.at(static_cast<std::size_t>(side)) = control;
+    int shown = 0;
+    host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& f) {
+      ++shown;
+      EXPECT_EQ(engine::ShownGame().PlayFlagC, 1);
+      f.Hide();
+    };
+    screen->StrategyCommand.UserClick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(g.IceState, state);
+    EXPECT_EQ(g.PuckSide, side);
+    EXPECT_EQ(league::Program().SideSlot, side);
+    EXPECT_EQ(engine::ShownGame().PlayFlagC, 0);
+  }
+  host.modalScripts.erase("QVTEAMSTRATEGY");
+  league::Program().SideControl.at(static_cast<std::size_t>(side)) = "H";
+}
+
 TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
   OpenAtFirstDecision(5);
   GameState& g = Game();
@@ -782,9 +829,25 @@ TEST_F(StartedGameTest, TimeoutRefusedByTheRulesWhoeverAsks) {
   league::Rules().TimeoutsAllowed = 0;
   const int left = g.StepValues(2);
   screen->TimeoutCommand.SetEnabled(true);
+  // The rules are told even while the other computer decides.
+  engine::ShownGame().LocalSlotB = 1;
+  screen->ControlShape.SetFillColor(ui::vbRed);
   screen->TimeoutCommand.UserClick();
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].prompt, "Your league rules do not allow timeouts!");
+  // Allowed, at a faceoff, but not this computer's turn: ignored.
+  league::Rules().TimeoutsAllowed = 1;
+  screen->TimeoutCommand.UserClick();
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(g.StepValues(2), left);
+  engine::ShownGame().LocalSlotB = 0;
+  // While the game runs on its own the timeout is not available.
+  screen->PauseCommand.SetVisible(true);
+  screen->TimeoutCommand.UserClick();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].prompt, "Not Available!");
+  screen->PauseCommand.SetVisible(false);
+  league::Rules().TimeoutsAllowed = 0;
   // The entry point the keyboard and the host use refuses it too.
   screen->TimeoutCalled();
   EXPECT_EQ(g.StepValues(2), left);

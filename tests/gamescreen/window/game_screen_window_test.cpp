@@ -13,6 +13,7 @@
 #include "league/labels.h"
 #include "gamescreen/view_state.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "teams/team_slots.h"
 #include "support/fixture.h"
@@ -372,6 +373,56 @@ TEST_F(GameScreenWindowTest, PlayerCardTexts) {
   EXPECT_EQ(gamescreen::PlayerCardStats(s, 0, true, 2), "0 Goals Allowed  0 Saves");
 }
 
+// The card's rating lines by the situation: the penalty-kill stars only on
+// the short-handed side, the goalie line, the faceoff line for forwards at
+// a faceoff only.
+TEST_F(GameScreenWindowTest, PlayerCardRatingsBySituation) {
+  QvGamescreen w;
+  w.Load();
+  engine::GameState& g = Game();
+  league::Program().GameTeam = {0, 1, 2};
+  league::Rules().HideRealStats = 0;
+  struct Case {
+    int index, pk, own, other;
+    const char* state;
+    const char* offence;
+    const char* defence;  // "" hidden
+    const char* faceoff;  // "" hidden
+  };
+  const Case cases[] = {
+      {2, 2, 4, 5, "NEUTRAL-ZONE", "Offense 8.5", "Defense 7.0   PK **", ""},
+      {2, 0, 4, 5, "NEUTRAL-ZONE", "Offense 8.5", "Defense 7.0   PK -", ""},
+      {2, 3, 3, 4, "NEUTRAL-ZONE", "Offense 8.5", "Defense 7.0   PK ***", ""},
+      {2, 2, 5, 4, "NEUTRAL-ZONE", "Offense 8.5", "Defense 7.0", ""},
+      {2, 2, 5, 5, "FACEOFF-CENTER-1", "Offense 8.5", "Defense 7.0", "Faceoff: 55"},
+      {4, 2, 5, 5, "FACEOFF-CENTER-1", "Offense 8.5", "Defense 7.0", ""},
+      {6, 2, 4, 5, "FACEOFF-CENTER-1", "Goalie 9.1", "", ""},
+  };
+  for (const Case& c : cases) {
+    const int position = c.index;
+    g.OnIce(position, 1) = 5;
+    league::PlayerRecord& p = teams::SlotPlayer(1, 5);
+    p.OffenseRating = 85;
+    p.DefenseRating = 70;
+    p.GoalieRating = 91;
+    p.FaceoffRating = 55;
+    p.PenaltyKillRating = c.pk;
+    g.SkatersOnIce(1) = c.own;
+    g.SkatersOnIce(2) = c.other;
+    g.PlaySideTable(1) = 0;
+    g.IceState = c.state;
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[c.index].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible()) << c.index;
+    EXPECT_EQ(w.MouseOverOffenseLabel.Caption(), c.offence) << c.index << " " << c.pk;
+    EXPECT_EQ(w.MouseOverDefenseLabel.Visible(), *c.defence != '\0') << c.index;
+    if (*c.defence) EXPECT_EQ(w.MouseOverDefenseLabel.Caption(), c.defence) << c.index << " " << c.pk;
+    EXPECT_EQ(w.MouseOverFaceoffLabel.Visible(), *c.faceoff != '\0') << c.index << " " << c.state;
+    if (*c.faceoff) EXPECT_EQ(w.MouseOverFaceoffLabel.Caption(), c.faceoff);
+    g.OnIce(position, 1) = 0;
+  }
+}
+
 TEST_F(GameScreenWindowTest, PlayerCardAndLineCardStandAtTheirDesignPlaces) {
   QvGamescreen w;
   w.Load();
@@ -693,6 +744,27 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
     EXPECT_EQ(w.StartingImage[1].Picture() == file, presentation == 2) << presentation;
     EXPECT_TRUE(w.StartingImage[1].Visible());
     EXPECT_EQ(league::Trim(player.PhotoFile.str()), "");
+  }
+  // A usable name whose file is missing counts as unusable: the default
+  // name from the next presentation on. A file of 19 bytes is no picture,
+  // but its name stays the one looked up.
+  struct Case { const char* stored; int bytes; bool defaultNext; };
+  for (const Case& c : {Case{"Pim_Kestrel_gone.jpg", -1, true}, Case{"Pim_Kestrel_19.jpg", 19, false},
+                        Case{"Pim_Kestrel_20.jpg", 20, false}}) {
+    SCOPED_TRACE(c.stored);
+    gamescreen::View().DefaultPhotoNames.clear();
+    player.PhotoFile = c.stored;
+    const auto own = root / "PlayerPhotos" / c.stored;
+    if (c.bytes >= 0) std::ofstream(own, std::ios::binary) << std::string(static_cast<std::size_t>(c.bytes), 'x');
+    for (int presentation = 1; presentation <= 2; ++presentation) {
+      engine::ShownGame().PregameLineupsShown = "N";
+      w.DisplayStartingLineupPicture();
+      const std::string shown = w.StartingImage[1].Picture();
+      if (c.bytes >= 20) EXPECT_EQ(shown, own.string()) << presentation;
+      else if (presentation == 2 && c.defaultNext) EXPECT_EQ(shown, file);
+      else EXPECT_NE(shown, file) << presentation;
+      EXPECT_TRUE(w.StartingImage[1].Visible());
+    }
   }
 }
 
