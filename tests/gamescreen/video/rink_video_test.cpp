@@ -11,6 +11,7 @@
 
 #include "audio_fixture.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/video/play_step.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/shot_video.h"
@@ -113,6 +114,21 @@ TEST_F(RinkVideoTest, TheStepClockShowsOnTheClockAndTheHeader) {
   Game().VideoStepClock[3] = 0;
   ShowPlayStep(3);
   EXPECT_EQ(f->ClockLabel.Caption(), "kept");
+}
+
+TEST_F(RinkVideoTest, TheStepTakesPlayKeysAgainUnlessARequestIsPending) {
+  Step(1, "SAVE");
+  View().ShowDice.fallBackToEngine = true;
+  for (const char* pending : {"NONE", "END-OF-PERIOD"}) {
+    SCOPED_TRACE(pending);
+    Game().PendingAction = pending;
+    f->KeyPressList.SetEnabled(false);
+    engine::ShownGame().KeyWaiting = 0;
+    ShowPlayStep(3);
+    const bool taken = std::string(pending) == "NONE";
+    EXPECT_EQ(f->KeyPressList.Enabled(), taken);
+    EXPECT_EQ(engine::ShownGame().KeyWaiting, taken ? 1 : 0);
+  }
 }
 
 TEST_F(RinkVideoTest, AShootoutStepShowsOnlyTheShooterAsMarkerOneAndTheGoalies) {
