@@ -564,6 +564,30 @@ TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIs
 // A shot at an empty net stands along the rink's length W / 0.9999, by the
 // game's own dice: on a picture twice as wide as high every case falls on
 // the lower clamp 0.91 H.
+TEST_F(RinkVideoTest, TheGoalieLeansOnlyOutsideTheMiddleFiftiethsOfTheRink) {
+  // A rebound puts the shooter level with the defended goalie's stored Top
+  // (all draws 0): his centre is that Top plus half the 400 marker width.
+  struct Case {
+    double storedTop, lean;
+  } cases[] = {{700, -(0.49 - 900 / 4500.0) * 0.8 * 400},  // high on the rink: -92.8
+               {2004, -(0.49 - 2204 / 4500.0) * 0.8 * 400},
+               {2005, 0},  // centre at 0.49 of the height
+               {2095, 0},  // centre at 0.51
+               {2096, (2296 / 4500.0 - 0.51) * 0.8 * 400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedTop);
+    Step(1, "SAVE");
+    Game().StepRebound[3] = 1;
+    Game().PlaySideTable[2] = 0;
+    View().GoalieMarkerTop[2] = c.storedTop;
+    f->oLab[12].Move(8000, 2100, 400, 300);
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_EQ(f->oLab[2].Top(), c.storedTop) << "the shooter stands level with the goalie's spot";
+    EXPECT_NEAR(f->oLab[12].Top(), 2100 + c.lean, 1e-6);
+  }
+}
+
 TEST_F(RinkVideoTest, AnEmptyNetShooterStandsAlongTheRinksLength) {
   const struct {
     double w, h;
