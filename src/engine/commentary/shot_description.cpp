@@ -367,6 +367,8 @@ void Deflect() {
   g.ShotKindCode = 5;
   SetStep(g.StepDeflected, 1);
   SetStep(g.StepDeflectorSpot, g.ScreenerPosition);
+  // The video shows the deflector where the screen stood.
+  SetStep(g.StepScreen, g.ScreenerPosition);
   g.ShotMoveCode = 5;
 
   g.PlayResult = "MISS";

@@ -21,7 +21,7 @@ int VideoStepsToSend();
 void MarkShootoutStep(bool penaltyShot);
 
 // The crowd's reaction to the shot result just told, at line PlayTextCount;
-// made shown or not, so its dice are the same either way.
+// a game played without display has no crowd (and draws none of its dice).
 void SetCrowdReaction();
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/commentary/phrase_table.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/video/rink_motion.h"
@@ -633,6 +634,7 @@ void ShowPlayStep(int k) {
       if (setup.VerticalRink == 1) PlaceMarkersVertical();
     }
     f.KeyPressList.SetEnabled(true);
+    engine::ShownGame().KeyWaiting = 1;
     v.PuckHeight = RinkRound(f.PuckShape.Height());
     if (upright)
       for (int m = 1; m <= 12; ++m) {

@@ -107,9 +107,18 @@ TEST_F(AnnouncerTextsTest, ThePregameSpeechWelcomesAndReadsBothLineups) {
 }
 
 TEST_F(AnnouncerTextsTest, AShortArenaNameIsLeftOut) {
-  league::Teams().LeagueTeams[2].ArenaName = "Dome";
-  BuildPregameSpeech();
-  EXPECT_EQ(league::Program().MessageText.rfind("welcome to  tonight's game between ", 0), 0u);
+  struct Case {
+    const char* arena;
+    const char* opening;
+  } cases[] = {{"Dome", "welcome to  tonight's game between "},
+               {" Dome ", "welcome to  tonight's game between "},  // trimmed first
+               {"Domes", "welcome to Domes for tonight's game between "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arena);
+    league::Teams().LeagueTeams[2].ArenaName = c.arena;
+    BuildPregameSpeech();
+    EXPECT_EQ(league::Program().MessageText.rfind(c.opening, 0), 0u) << league::Program().MessageText;
+  }
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
     // The shot's animation step shows the deflection and where it went.
     ASSERT_GE(g.VideoStep, 1);
     EXPECT_EQ(g.StepDeflected[g.VideoStep], 1);
+    EXPECT_EQ(g.StepScreen[g.VideoStep], 1) << "the deflector stands where he screened";
     EXPECT_EQ(g.StepDeflectResult[g.VideoStep], goalRoll == 23 ? "GOAL" : "MISS");
     if (goalRoll == 23) {
       EXPECT_EQ(g.PlayResult, "GOAL");

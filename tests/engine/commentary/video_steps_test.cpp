@@ -227,8 +227,11 @@ TEST_F(VideoStepTest, TheCrowdReactsByShooterAndResultWithItsLoudness) {
       {2, "MISS", 0.5f, 1, 900, 0, 70, 0.225f * 0.7f},
       {2, "GOAL", 0.0f, 1, 900, 0, 61, 0.6f},
       {2, "GOAL", 0.0f, 3, 359, 0, 61, 1.0f},  // last six minutes of regulation
+      {2, "GOAL", 0.0f, 3, 360, 0, 61, 0.6f},  // six minutes left is not yet the last six
       {2, "GOAL", 0.0f, 4, 359, 0, 61, 0.6f},  // overtime is not regulation
+      {2, "GOAL", 0.0f, 1, 900, 15, 61, 0.6f},
       {2, "GOAL", 0.0f, 1, 900, 16, 61, 0.3f},
+      {2, "GOAL", 0.0f, 1, 900, 25, 61, 0.3f},
       {2, "GOAL", 0.0f, 1, 900, 26, 61, 0.15f},
       {1, "SHOOTOUT-MISS", 0.0f, 5, 0, 0, 60, 1.0f},
       {2, "SHOOTOUT-GOAL", 0.0f, 5, 0, 30, 61, 1.0f},

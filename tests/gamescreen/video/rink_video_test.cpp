@@ -11,6 +11,7 @@
 
 #include "audio_fixture.h"
 #include "engine/game_state.h"
+#include "engine/state_screen.h"
 #include "gamescreen/video/play_step.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/shot_video.h"
@@ -113,6 +114,21 @@ TEST_F(RinkVideoTest, TheStepClockShowsOnTheClockAndTheHeader) {
   Game().VideoStepClock[3] = 0;
   ShowPlayStep(3);
   EXPECT_EQ(f->ClockLabel.Caption(), "kept");
+}
+
+TEST_F(RinkVideoTest, TheStepTakesPlayKeysAgainUnlessARequestIsPending) {
+  Step(1, "SAVE");
+  View().ShowDice.fallBackToEngine = true;
+  for (const char* pending : {"NONE", "END-OF-PERIOD"}) {
+    SCOPED_TRACE(pending);
+    Game().PendingAction = pending;
+    f->KeyPressList.SetEnabled(false);
+    engine::ShownGame().KeyWaiting = 0;
+    ShowPlayStep(3);
+    const bool taken = std::string(pending) == "NONE";
+    EXPECT_EQ(f->KeyPressList.Enabled(), taken);
+    EXPECT_EQ(engine::ShownGame().KeyWaiting, taken ? 1 : 0);
+  }
 }
 
 TEST_F(RinkVideoTest, AShootoutStepShowsOnlyTheShooterAsMarkerOneAndTheGoalies) {
@@ -522,6 +538,60 @@ TEST_F(RinkVideoTest, WithNameLabelsTheAttackersTakeEvenRowsAndTheDefendersOddOn
     }
 }
 
+TEST_F(RinkVideoTest, WithNameLabelsTeamMatesOnOneRowStandAtLeastOneAndTwoFifthsWidthsApart) {
+  View().NameLabelMode = 1;
+  // The visitors attack (even rows); their defencemen share row 4 (Top 900),
+  // the wingers stand on rows 14 and 16 far from them.
+  struct Case {
+    double left4, left5;    // the two 400 wide markers before the step
+    double want4, want5;    // and after it
+  } cases[] = {{2000, 2000 + 556, 1800, 1800 + 560},  // 1.39 widths apart: pulled to 1.4, the outer one out
+               {2000, 2000 + 560, 2000, 2560},        // 1.4 widths apart: left alone
+               {1700, 2000, 1700, 1700 + 560},        // the outer one in the outer fifth stays
+               {1800, 2000, 1800, 1800 + 560},        // at 0.2 of the width too
+               {1801, 2000, 1601, 1601 + 560},        // just inside it steps out
+               {7000, 7000 - 556, 7200, 7200 - 560}}; // the right half mirrors it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left4);
+    Step(1, "SAVE");
+    engine::GameState& g = Game();
+    for (int p = 1; p <= 5; ++p) g.OnIce(p, 1) = p == 2 ? 12 : 20 + p;
+    for (int p = 1; p <= 5; ++p) g.OnIce(p, 2) = 0;
+    f->oLab[1].Move(500, 0.05 * 14 * 4500, 400, 300);
+    f->oLab[3].Move(500, 0.05 * 16 * 4500, 400, 300);
+    f->oLab[4].Move(c.left4, 900, 400, 300);
+    f->oLab[5].Move(c.left5, 900, 400, 300);
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_EQ(f->oLab[4].Top(), 900);
+    EXPECT_EQ(f->oLab[5].Top(), 900);
+    EXPECT_NEAR(f->oLab[4].Left(), c.want4, 1e-6);
+    EXPECT_NEAR(f->oLab[5].Left(), c.want5, 1e-6);
+  }
+}
+
+TEST_F(RinkVideoTest, OnTheUprightRinkTheBlockerStandsBetweenShooterAndGoalieAndStopsThePuckOnHisNearEdge) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    Step(side, "BLOCK");
+    Game().StepDefender[3] = 4;
+    ScriptGameDice(std::vector<float>(60, 0.0f));  // the weight 2 + 0 - 0: half-way
+    ShowPlayStep(3);
+    const int offset = side == 2 ? 0 : 6;  // the defending team's markers
+    const ui::Label& goalie = f->oLab[6 + offset];
+    const ui::Label& shooter = f->oLab[(side - 1) * 6 + 2];
+    const ui::Label& blocker = f->oLab[4 + offset];
+    EXPECT_EQ(blocker.Left(), std::nearbyint((goalie.Left() * 2 + 2 * shooter.Left()) / 4));
+    EXPECT_EQ(blocker.Top(), std::nearbyint((goalie.Top() * 2 + 2 * shooter.Top()) / 4));
+    EXPECT_TRUE(blocker.Visible());
+    EXPECT_EQ(View().BlockPointX, blocker.Left());
+    // The edge that faces the shooter: the top for the visitors (attacking
+    // downward), the bottom for the home side; a 100 high puck.
+    EXPECT_EQ(View().VerticalBlockPointY, side == 1 ? blocker.Top() - 50 : blocker.Top() + 300 - 50);
+  }
+}
+
 TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIsEmpty) {
   Step(1, "SAVE");
   // The left wing's bad-angle shot comes from the upper board.
@@ -548,6 +618,30 @@ TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIs
 // A shot at an empty net stands along the rink's length W / 0.9999, by the
 // game's own dice: on a picture twice as wide as high every case falls on
 // the lower clamp 0.91 H.
+TEST_F(RinkVideoTest, TheGoalieLeansOnlyOutsideTheMiddleFiftiethsOfTheRink) {
+  // A rebound puts the shooter level with the defended goalie's stored Top
+  // (all draws 0): his centre is that Top plus half the 400 marker width.
+  struct Case {
+    double storedTop, lean;
+  } cases[] = {{700, -(0.49 - 900 / 4500.0) * 0.8 * 400},  // high on the rink: -92.8
+               {2004, -(0.49 - 2204 / 4500.0) * 0.8 * 400},
+               {2005, 0},  // centre at 0.49 of the height
+               {2095, 0},  // centre at 0.51
+               {2096, (2296 / 4500.0 - 0.51) * 0.8 * 400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedTop);
+    Step(1, "SAVE");
+    Game().StepRebound[3] = 1;
+    Game().PlaySideTable[2] = 0;
+    View().GoalieMarkerTop[2] = c.storedTop;
+    f->oLab[12].Move(8000, 2100, 400, 300);
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_EQ(f->oLab[2].Top(), c.storedTop) << "the shooter stands level with the goalie's spot";
+    EXPECT_NEAR(f->oLab[12].Top(), 2100 + c.lean, 1e-6);
+  }
+}
+
 TEST_F(RinkVideoTest, AnEmptyNetShooterStandsAlongTheRinksLength) {
   const struct {
     double w, h;

@@ -32,7 +32,7 @@ TEST_F(StepTextsTest, TheStepClock) {
     const char* text;
   } cases[] = {{725, 0, "12:05"}, {600, 0, "10:00"}, {65, 0, "1:05"}, {60, 4, "1:00"},
                {45, 3, "45.3"},   {5, 7, "05.7"},    {0, 3, ""},      {-4, 0, ""},
-               {70, 0, "1:10"},   {10, 2, "10.2"}};
+               {70, 0, "1:10"},   {10, 2, "10.2"},   {9, 1, "09.1"},  {69, 0, "1:09"}};
   for (const Case& c : cases) EXPECT_EQ(StepClockText(c.clock, c.tenths), c.text) << c.clock;
 }
 
