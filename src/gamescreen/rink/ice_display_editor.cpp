@@ -5,6 +5,8 @@
 #include "engine/game_state.h"
 #include "gamescreen/panels/panel_text.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/media_pictures.h"
+#include "league/program_state.h"
 #include "league/labels.h"
 #include "ui/host.h"
 
@@ -129,6 +131,8 @@ double QvaaaaDisplayTestArea::ZoneOffset() const {
 }
 
 void QvaaaaDisplayTestArea::Form_Load() {
+  // The stock upright rink, attacked goal at the top.
+  IceImage.SetPicture(league::MediaPicture(league::Program().RinkFolder, "VZ Rink.bmp", league::kAnyPictureRule));
   IceImage.Move(0, 0, IcePicture.Width(), IcePicture.Width() * 200 / 85);
   oLab[1].SetWidth(IcePicture.Width() / 5 * 0.95);
   for (int k = 1; k <= 12; ++k) {

@@ -556,6 +556,20 @@ TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheListSetsTheVisitorsForecheck) {
   editor.Hide();
 }
 
+// The markers are placed over the stock upright rink of the rink folder.
+TEST_F(EditorTest, TheRinkWindowShowsTheUprightRink) {
+  const std::filesystem::path rinks = root / "Rinks";
+  std::filesystem::create_directories(rinks);
+  std::ofstream(rinks / "VZ Rink.bmp") << "BM rink";
+  league::Program().RinkFolder = rinks.string();
+  QvaaaaDisplayTestArea editor;
+  editor.Load();
+  editor.Show();
+  EXPECT_EQ(editor.IceImage.Picture(), (rinks / "VZ Rink.bmp").string());
+  EXPECT_DOUBLE_EQ(editor.IceImage.Height(), editor.IcePicture.Width() * 200 / 85);
+  editor.Hide();
+}
+
 TEST_F(EditorTest, AFullTableRefusesWithAMessage) {
   league::IceDisplayTable& t = league::SavedIceDisplays();
   t.IceDisplaysCount = league::kMaxIceDisplays;
