@@ -19,6 +19,7 @@
 #include "league/dice.h"
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/redraw/ice_players.h"
+#include "gamescreen/view_state.h"
 #include "gamescreen/redraw/screen_geometry.h"
 #include "league/labels.h"
 #include "league/program_state.h"
@@ -742,4 +743,56 @@ TEST_F(RedrawTest, TheShotFromTheSpotSetsTheDefendingSide) {
     EXPECT_TRUE(f.oLab[c.goalie].Visible());
     EXPECT_FALSE(f.oLab[1].Visible());
   }
+}
+
+// A pulled goalie's place: between his defencemen, 2.5 marker heights
+// towards his own end; at a faceoff upright, beside the marker whose number
+// is the side's taker. Upright markers that overlap are pushed 1.5 marker
+// heights apart along the rink, away from the end in view.
+TEST_F(RedrawTest, ExtraAttackersAndUprightMarkersPushedApart) {
+  engine::GameState& g = engine::Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  QvGamescreen& f = GameScreenForm();
+  g.PendingAction = "Sim To End";  // no marker pictures: they may move markers
+  const double h1 = f.oLab[1].Height();
+  setup.VerticalRink = 0;
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlaySideTable = {0, 0, 1};
+  f.oLab[10].Move(3000, 1000);
+  f.oLab[11].Move(3400, 1600);
+  RefreshIcePlayers();
+  EXPECT_NEAR(f.oLab[12].Left(), 3200, 0.5);
+  EXPECT_NEAR(f.oLab[12].Top(), 1300 - 2.5 * h1, 0.5);
+
+  setup.VerticalRink = 1;
+  g.IceState = "FACEOFF-NEUTRAL-1-1";
+  g.FaceoffTakerPosition = {0, 2, 3};
+  f.oLab[3].Move(2000, 2500);
+  f.oLab[9].Move(900, 700);
+  RefreshIcePlayers();
+  EXPECT_NEAR(f.oLab[12].Left(), 2000, 0.5);
+  EXPECT_NEAR(f.oLab[12].Top(), 2500 + 8 * h1, 0.5);
+  g.PlaySideTable = {0, 0, 0};
+
+  g.IceState = "NEUTRAL-ZONE";
+  auto& hidden = View().HiddenMarkerPositions;
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= 6; ++p) hidden(s, p) = (s == 1 && p <= 2) ? 0 : 1;
+  const double mw = f.oLab[1].Width();
+  struct Case { double imageTop; int moved; double top; };
+  for (Case c : {Case{0, 2, 3000 + 1.5 * h1}, Case{-500, 1, 3000 + 0.5 * h1 - 1.5 * h1}}) {
+    f.IceImage.SetTop(c.imageTop);
+    f.oLab[1].Move(2000, 3000);
+    f.oLab[2].Move(2000 + 0.5 * mw, 3000 + 0.5 * h1);
+    RefreshIcePlayers();
+    EXPECT_DOUBLE_EQ(f.oLab[c.moved].Top(), c.top) << c.imageTop;
+    EXPECT_DOUBLE_EQ(f.oLab[3 - c.moved].Top(), c.moved == 2 ? 3000 : 3000 + 0.5 * h1) << c.imageTop;
+  }
+  // Apart by more than 1.1 marker widths across, they stay.
+  f.IceImage.SetTop(0);
+  f.oLab[1].Move(2000, 3000);
+  f.oLab[2].Move(2000 + 1.2 * mw, 3000 + 0.5 * h1);
+  RefreshIcePlayers();
+  EXPECT_DOUBLE_EQ(f.oLab[2].Top(), 3000 + 0.5 * h1);
+  g.PendingAction = "NONE";
 }
