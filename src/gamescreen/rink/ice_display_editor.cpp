@@ -66,7 +66,7 @@ std::string SavedDisplayLine(const league::IceDisplayRecord& d) {
 QvaaaaDisplayTestArea::QvaaaaDisplayTestArea() : Form("QvaaaaDisplayTestArea") {
   SetCaption("Display Test Area");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 11400, 10800);
+  Move(0, 0, 13560, 10800);
   IcePicture.Move(45, 45, 7369, 10053);
   IceImage.SetStretch(true);
   IceImage.SetPicture("");
@@ -104,7 +104,8 @@ QvaaaaDisplayTestArea::QvaaaaDisplayTestArea() : Form("QvaaaaDisplayTestArea") {
   Label1.Move(x, 4260, 1680, 255);
   list(ShotQualityList, 4520, 720, {"0-Normal", "1-Good", "2-Excellent"});
   list(UsageList, 5300, 720, {"0-Common", "1-Rare", "2-Very Rare"});
-  SavedDisplayList.Move(x - 1800, 6120, 5400, 3000);
+  // Beside the rink window, under the lists: no marker is dragged under it.
+  SavedDisplayList.Move(x, 6120, 5800, 3000);
   SavedDisplayList.SetFontName("Courier New");
   SaveDisplayCommand.SetCaption("Save Display");
   SaveDisplayCommand.Move(x + 1800, 60, 1680, 420);
