@@ -81,8 +81,9 @@ void PlaceShootoutMarkers(QvGamescreen& f) {
     }
     f.PuckShape.Move(v.RinkX, v.RinkY);
   }
-  // The side without the puck is only read here; the engine keeps OtherSide.
-  const int other = puck == 1 ? 2 : 1;
+  // The defending goalie's side, kept for the rest of the redraw.
+  const int other = g.PuckSide == 1 ? 2 : 1;
+  engine::Game().OtherSide = other;
   if (!Vertical()) {
     v.RinkY = RoundHalfEven(H / 2 - h1 / 2);
     v.RinkX = RoundHalfEven(other == 1 ? W * 0.055 + w1 * 0.4 : W * 0.925 - w1 * 0.6);

@@ -375,6 +375,8 @@ void ShowGameClock() {
       t.RoadBackColor = t.HomeBackColor;
     }
   }
+  // The period's clock, also where no clock label shows it.
+  league::Program().MessageText = PbpClockText(g.ClockSeconds, g.ClockTenths, "");
   if (!GameScreenExists()) return;
   QvGamescreen& f = GameScreenForm();
   const std::string text = PbpClockText(g.ClockSeconds, g.ClockTenths, View().DisplayState);

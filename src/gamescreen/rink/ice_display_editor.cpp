@@ -5,6 +5,8 @@
 #include "engine/game_state.h"
 #include "gamescreen/panels/panel_text.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/media_pictures.h"
+#include "league/program_state.h"
 #include "league/labels.h"
 #include "ui/host.h"
 
@@ -64,7 +66,7 @@ std::string SavedDisplayLine(const league::IceDisplayRecord& d) {
 QvaaaaDisplayTestArea::QvaaaaDisplayTestArea() : Form("QvaaaaDisplayTestArea") {
   SetCaption("Display Test Area");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 11400, 10800);
+  Move(0, 0, 13560, 10800);
   IcePicture.Move(45, 45, 7369, 10053);
   IceImage.SetStretch(true);
   IceImage.SetPicture("");
@@ -102,7 +104,8 @@ QvaaaaDisplayTestArea::QvaaaaDisplayTestArea() : Form("QvaaaaDisplayTestArea") {
   Label1.Move(x, 4260, 1680, 255);
   list(ShotQualityList, 4520, 720, {"0-Normal", "1-Good", "2-Excellent"});
   list(UsageList, 5300, 720, {"0-Common", "1-Rare", "2-Very Rare"});
-  SavedDisplayList.Move(x - 1800, 6120, 5400, 3000);
+  // Beside the rink window, under the lists: no marker is dragged under it.
+  SavedDisplayList.Move(x, 6120, 5800, 3000);
   SavedDisplayList.SetFontName("Courier New");
   SaveDisplayCommand.SetCaption("Save Display");
   SaveDisplayCommand.Move(x + 1800, 60, 1680, 420);
@@ -129,6 +132,8 @@ double QvaaaaDisplayTestArea::ZoneOffset() const {
 }
 
 void QvaaaaDisplayTestArea::Form_Load() {
+  // The stock upright rink, attacked goal at the top.
+  IceImage.SetPicture(league::MediaPicture(league::Program().RinkFolder, "VZ Rink.bmp", league::kAnyPictureRule));
   IceImage.Move(0, 0, IcePicture.Width(), IcePicture.Width() * 200 / 85);
   oLab[1].SetWidth(IcePicture.Width() / 5 * 0.95);
   for (int k = 1; k <= 12; ++k) {

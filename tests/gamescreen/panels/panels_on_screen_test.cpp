@@ -232,6 +232,24 @@ TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
   EXPECT_TRUE(f.TickerPicture.Visible());
   EXPECT_EQ(f.TickerLabel[1].Caption(), "2   12:34");
   EXPECT_TRUE(f.TickerLabel[297].Visible());
+  // Three entries to a row, 0.31 W apart; in progress 0.01 W in, the others
+  // 0.04 W; lines one label high, rows 4.5 lines apart. A later entry's
+  // fourth label is the next entry's first.
+  const double W = f.TickerPicture.Width(), H = f.TickerLabel[1].Height();
+  struct Place { int label; double left, top; const char* caption; };
+  for (Place c : {Place{1, 0.01 * W, 0, "2   12:34"}, Place{2, 0.01 * W, H, " Town3 1"},
+                  Place{4, 0.01 * W, 3 * H, " "}, Place{5, 0.31 * W + 0.04 * W, 0, "Final"},
+                  Place{9, 0.62 * W + 0.04 * W, 0, "Final"}, Place{13, 0.04 * W, 4.5 * H, "Later"},
+                  Place{16, 0.31 * W + 0.04 * W, 4.5 * H, "Later"}}) {
+    EXPECT_NEAR(f.TickerLabel[c.label].Left(), c.left, 1e-6) << c.label;
+    EXPECT_NEAR(f.TickerLabel[c.label].Top(), c.top, 1e-6) << c.label;
+    EXPECT_EQ(f.TickerLabel[c.label].Caption(), c.caption) << c.label;
+  }
+  EXPECT_NEAR(f.TickerLabel[1].Width(), W * 0.31 * 2130 / 2490, 1e-6);
+  f.TickerScroll.SetValue(3);
+  ShowScoreTicker();
+  EXPECT_NEAR(f.TickerLabel[1].Top(), -2 * H, 1e-6);
+  EXPECT_NEAR(f.TickerLabel[13].Top(), 2.5 * H, 1e-6);
   // Heading and team lines in their own colours, not on the tab's grey.
   for (int k : {1, 2, 3}) EXPECT_EQ(f.TickerLabel[k].BackStyle(), ui::vbOpaque) << k;
 }
@@ -351,6 +369,17 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   EXPECT_EQ(f.AnalGrid.TextMatrix(13, 0), "Misc");
   EXPECT_EQ(f.AnalGrid.ColWidth(4), 0);
   EXPECT_EQ(g.SkipShooterList, 0);
+  // A wide form, more than 1.66 times as wide as its height + 1, puts nine
+  // blanks before every caption, the corner's too.
+  struct Wide { double width; bool wide; };
+  for (Wide c : {Wide{14940, false}, Wide{14941, true}}) {
+    f.SetHeight(8999);
+    f.SetWidth(c.width);
+    ShowPlayCallAnalysis();
+    const std::string pad = c.wide ? "         " : "";
+    EXPECT_EQ(f.AnalGrid.TextMatrix(0, 1), pad + "   Balanced") << c.width;
+    EXPECT_EQ(f.AnalGrid.TextMatrix(0, 0), pad) << c.width;
+  }
   // The analysis and the potential line set the other side by the puck's.
   for (int puck : {1, 2}) {
     g.PuckSide = puck;
@@ -553,6 +582,20 @@ TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheListSetsTheVisitorsForecheck) {
   editor.SetLocations();
   editor.SaveDisplayCommand_Click();
   EXPECT_EQ(t.IceDisplaysCount, 2);
+  editor.Hide();
+}
+
+// The markers are placed over the stock upright rink of the rink folder.
+TEST_F(EditorTest, TheRinkWindowShowsTheUprightRink) {
+  const std::filesystem::path rinks = root / "Rinks";
+  std::filesystem::create_directories(rinks);
+  std::ofstream(rinks / "VZ Rink.bmp") << "BM rink";
+  league::Program().RinkFolder = rinks.string();
+  QvaaaaDisplayTestArea editor;
+  editor.Load();
+  editor.Show();
+  EXPECT_EQ(editor.IceImage.Picture(), (rinks / "VZ Rink.bmp").string());
+  EXPECT_DOUBLE_EQ(editor.IceImage.Height(), editor.IcePicture.Width() * 200 / 85);
   editor.Hide();
 }
 

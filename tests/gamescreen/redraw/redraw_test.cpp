@@ -18,7 +18,10 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "gamescreen/redraw/redraw.h"
+#include "gamescreen/redraw/ice_players.h"
+#include "gamescreen/view_state.h"
 #include "gamescreen/redraw/screen_geometry.h"
+#include "league/labels.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -601,4 +604,195 @@ TEST_F(RedrawTest, TheClockGivesOneColourRoadsTheHomeColours) {
   EXPECT_EQ(teams[7].RoadBackColor, 0x800000);
   EXPECT_EQ(teams[9].RoadForeColor, 0x111111);
   EXPECT_EQ(teams[9].RoadBackColor, 0x222222);
+}
+
+// The period's clock text: minutes and seconds from a minute up, seconds
+// and tenths below it; only while nothing is pending, or before the screen
+// has been shown for the game.
+TEST_F(RedrawTest, TheGameClockTextByTheSecondsLeft) {
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  g.PendingAction = "NONE";
+  struct Case { int seconds, tenths; const char* text; };
+  for (Case c : {Case{1200, 0, "20:00"}, Case{605, 0, "10:05"}, Case{545, 0, "9:05"}, Case{61, 0, "1:01"},
+                 Case{60, 0, "1:00"}, Case{59, 4, "59.4"}, Case{10, 3, "10.3"}, Case{9, 3, "09.3"},
+                 Case{5, 0, "05.0"}, Case{0, 7, "00.7"}}) {
+    g.ClockSeconds = c.seconds;
+    g.ClockTenths = c.tenths;
+    p.MessageText = "";
+    ShowGameClock();
+    EXPECT_EQ(p.MessageText, c.text) << c.seconds << "." << c.tenths;
+  }
+  struct Gate { const char* pending; const char* shown; bool runs; };
+  for (Gate c : {Gate{"NONE", "Y", true}, Gate{"Sim To End", "Y", false}, Gate{"Sim To End", "N", true}}) {
+    g.PendingAction = c.pending;
+    p.GameScreenShown = c.shown;
+    g.ClockSeconds = 605;
+    p.MessageText = "";
+    ShowGameClock();
+    EXPECT_EQ(p.MessageText, c.runs ? "10:05" : "") << c.pending << " " << c.shown;
+  }
+  g.PendingAction = "NONE";
+  g.NoDisplay = 1;
+  p.MessageText = "";
+  ShowGameClock();
+  EXPECT_EQ(p.MessageText, "");
+  g.NoDisplay = 0;
+}
+
+// The marker captions: on the upright rink the name, then the position word
+// and the number while each fits in 14 characters; across, by the label
+// option; the home side's pending faceoff lineup masked.
+TEST_F(RedrawTest, MarkerCaptionsByTheRinkAndTheLabelOption) {
+  engine::GameState& g = engine::Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  auto& slots = teams::Slots();
+  const char* words[] = {"", "LW", "C", "RW", "LD", "RD", "G"};
+  for (int k = 1; k <= 6; ++k) league::Labels().PositionAbbrev[k] = words[k];
+  auto player = [&](int side, int slot, const char* first, const char* name, const char* number) {
+    league::PlayerRecord& p = slots.GamePlayers(side, slot);
+    p.FirstName = first;
+    p.ShortName = name;
+    p.UniformNumber = number;
+    p.OffenseRating = 75;
+    p.DefenseRating = 42;
+    p.GoalieRating = 100;
+  };
+  league::Program().SideControl = {"H", "H", "H"};
+  setup.VerticalRink = 1;
+  setup.DisplayUniform = 1;
+  g.IceState = "NEUTRAL-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  struct Case { int position; const char* name; const char* number; int stick; const char* caption; };
+  for (Case c : {Case{1, "Smith", "17", 0, "17-Smith-LW"},
+                 Case{2, "Abcdefghij", "17", 0, "17-Abcdefghij-C"},     // 12 + 2 = 14: the number fits
+                 Case{2, "Abcdefghijk", "17", 0, "Abcdefghijk-C"},      // 13 + 2 = 15: no number
+                 Case{2, "Abcdefghijkl", "17", 0, "Abcdefghijkl-C"},    // 12 + 2 = 14: the word fits
+                 Case{2, "Abcdefghijklm", "17", 0, "Abcdefghijklm"},    // 13 + 2: neither
+                 Case{1, "Smith", "00", 0, "00-Smith-LW"}, Case{1, "Smith", "0", 0, "0-Smith-LW"},
+                 Case{1, "Smith", "A", 0, "Smith-LW"}, Case{1, "Smith", "", 0, "Smith-LW"},
+                 Case{3, "Abcdefghijklmn", "9", 1, "NS! Abcdefghijkl"},
+                 Case{3, "Smith", "7", 1, "7-NS! Smith-RW"}}) {
+    player(1, 3, "John", c.name, c.number);
+    g.PlayerGameFlagB(1, 3) = c.stick;
+    EXPECT_EQ(IceMarkerCaption(1, c.position, 3), c.caption) << c.name << " " << c.number;
+  }
+  g.PlayerGameFlagB(1, 3) = 0;
+  setup.DisplayUniform = 0;
+  player(1, 3, "John", "Smith", "17");
+  EXPECT_EQ(IceMarkerCaption(1, 1, 3), "Smith-LW");
+  g.PlaySideTable[1] = 1;
+  EXPECT_EQ(IceMarkerCaption(1, 6, 3), "Smith-XA");
+  g.PlaySideTable[1] = 0;
+
+  // Across: initials, or by the option; the rating by the situation.
+  setup.VerticalRink = 0;
+  player(2, 4, "Karl", "Berg", "8");
+  struct Across { int option; int side; int position; const char* state; const char* caption; };
+  for (Across c : {Across{1, 1, 1, "NEUTRAL-ZONE", "JS"}, Across{2, 1, 1, "NEUTRAL-ZONE", "17"},
+                   Across{3, 1, 4, "NEUTRAL-ZONE", "LD"}, Across{4, 1, 1, "NEUTRAL-ZONE", "Smith"},
+                   Across{7, 1, 1, "NEUTRAL-ZONE", "JS"},
+                   Across{0, 1, 1, "NEUTRAL-ZONE", "7.5"}, Across{0, 2, 1, "NEUTRAL-ZONE", "4.2"},
+                   Across{0, 1, 4, "FACEOFF-CENTER-1", "4.2"}, Across{0, 2, 2, "FACEOFF-CENTER-1", "7.5"},
+                   Across{0, 2, 6, "NEUTRAL-ZONE", "10.0"}}) {
+    setup.HorizontalPlayerLabels = static_cast<league::Byte>(c.option);
+    g.IceState = c.state;
+    const int slot = c.side == 1 ? 3 : 4;
+    EXPECT_EQ(IceMarkerCaption(c.side, c.position, slot), c.caption) << c.option << " " << c.state << " " << c.side;
+  }
+
+  // A faceoff with the visitors' puck and a computer-coached home side hides
+  // the home lineup: dashes upright, blank across except the goalie in net.
+  league::Program().SideControl = {"H", "H", "C"};
+  g.IceState = "FACEOFF-CENTER-1";
+  g.PlayWordsD = 0;
+  g.RevealLineupFlag = 0;
+  setup.HorizontalPlayerLabels = 1;
+  EXPECT_EQ(IceMarkerCaption(2, 1, 4), "");
+  EXPECT_EQ(IceMarkerCaption(2, 6, 4), "KB");
+  EXPECT_EQ(IceMarkerCaption(1, 1, 3), "JS");
+  setup.VerticalRink = 1;
+  EXPECT_EQ(IceMarkerCaption(2, 1, 4), std::string(21, '-'));
+  EXPECT_EQ(IceMarkerCaption(2, 6, 4), std::string(21, '-'));
+  g.RevealLineupFlag = 1;
+  EXPECT_EQ(IceMarkerCaption(2, 1, 4), "Berg-LW");
+  g.RevealLineupFlag = 0;
+  league::Program().SideControl = {"H", "H", "H"};
+  EXPECT_EQ(IceMarkerCaption(2, 1, 4), "Berg-LW");
+}
+
+// A shot from the spot: the defending goalie's side becomes the other side
+// of the redraw, and that goalie stands at his end of the rink.
+TEST_F(RedrawTest, TheShotFromTheSpotSetsTheDefendingSide) {
+  engine::GameState& g = engine::Game();
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  QvGamescreen& f = GameScreenForm();
+  struct Case { int puck; int other; int goalie; };
+  for (Case c : {Case{1, 2, 12}, Case{2, 1, 6}}) {
+    g.IceState = "PENALTY-SHOT";
+    g.PuckSide = c.puck;
+    g.OtherSide = c.puck;  // left stale on purpose
+    RefreshIcePlayers();
+    EXPECT_EQ(g.OtherSide, c.other) << c.puck;
+    const double W = f.IcePicture.Width(), H = f.IcePicture.Height();
+    const double w1 = f.oLab[1].Width(), h1 = f.oLab[1].Height();
+    const double left = c.other == 1 ? W * 0.055 + w1 * 0.4 : W * 0.925 - w1 * 0.6;
+    EXPECT_NEAR(f.oLab[c.goalie].Left(), left, 0.5) << c.puck;
+    EXPECT_NEAR(f.oLab[c.goalie].Top(), H / 2 - h1 / 2, 0.5) << c.puck;
+    EXPECT_TRUE(f.oLab[c.goalie].Visible());
+    EXPECT_FALSE(f.oLab[1].Visible());
+  }
+}
+
+// A pulled goalie's place: between his defencemen, 2.5 marker heights
+// towards his own end; at a faceoff upright, beside the marker whose number
+// is the side's taker. Upright markers that overlap are pushed 1.5 marker
+// heights apart along the rink, away from the end in view.
+TEST_F(RedrawTest, ExtraAttackersAndUprightMarkersPushedApart) {
+  engine::GameState& g = engine::Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  QvGamescreen& f = GameScreenForm();
+  g.PendingAction = "Sim To End";  // no marker pictures: they may move markers
+  const double h1 = f.oLab[1].Height();
+  setup.VerticalRink = 0;
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlaySideTable = {0, 0, 1};
+  f.oLab[10].Move(3000, 1000);
+  f.oLab[11].Move(3400, 1600);
+  RefreshIcePlayers();
+  EXPECT_NEAR(f.oLab[12].Left(), 3200, 0.5);
+  EXPECT_NEAR(f.oLab[12].Top(), 1300 - 2.5 * h1, 0.5);
+
+  setup.VerticalRink = 1;
+  g.IceState = "FACEOFF-NEUTRAL-1-1";
+  g.FaceoffTakerPosition = {0, 2, 3};
+  f.oLab[3].Move(2000, 2500);
+  f.oLab[9].Move(900, 700);
+  RefreshIcePlayers();
+  EXPECT_NEAR(f.oLab[12].Left(), 2000, 0.5);
+  EXPECT_NEAR(f.oLab[12].Top(), 2500 + 8 * h1, 0.5);
+  g.PlaySideTable = {0, 0, 0};
+
+  g.IceState = "NEUTRAL-ZONE";
+  auto& hidden = View().HiddenMarkerPositions;
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= 6; ++p) hidden(s, p) = (s == 1 && p <= 2) ? 0 : 1;
+  const double mw = f.oLab[1].Width();
+  struct Case { double imageTop; int moved; double top; };
+  for (Case c : {Case{0, 2, 3000 + 1.5 * h1}, Case{-500, 1, 3000 + 0.5 * h1 - 1.5 * h1}}) {
+    f.IceImage.SetTop(c.imageTop);
+    f.oLab[1].Move(2000, 3000);
+    f.oLab[2].Move(2000 + 0.5 * mw, 3000 + 0.5 * h1);
+    RefreshIcePlayers();
+    EXPECT_DOUBLE_EQ(f.oLab[c.moved].Top(), c.top) << c.imageTop;
+    EXPECT_DOUBLE_EQ(f.oLab[3 - c.moved].Top(), c.moved == 2 ? 3000 : 3000 + 0.5 * h1) << c.imageTop;
+  }
+  // Apart by more than 1.1 marker widths across, they stay.
+  f.IceImage.SetTop(0);
+  f.oLab[1].Move(2000, 3000);
+  f.oLab[2].Move(2000 + 1.2 * mw, 3000 + 0.5 * h1);
+  RefreshIcePlayers();
+  EXPECT_DOUBLE_EQ(f.oLab[2].Top(), 3000 + 0.5 * h1);
+  g.PendingAction = "NONE";
 }

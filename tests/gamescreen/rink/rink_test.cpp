@@ -289,6 +289,25 @@ TEST_F(RinkTest, UprightRinkOffenseZone) {
   EXPECT_DOUBLE_EQ(s.Markers[6].Top, RoundHalfEven(0.5 * 6020));
 }
 
+// The visitors' goalie in his own zone stands 0.02 nearer the middle for
+// each of the depth factor's steps it passes (above 1.07, 1.14, 1.21), then
+// takes the picture's correction.
+TEST_F(RinkTest, UprightRinkDefensiveGoalieByTheDepthFactor) {
+  g.IceState = "DEFENSE-ZONE";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  struct Case { double imageHeight; int steps; };  // q = 0.602 / (6020 / IH)
+  for (Case c : {Case{10600, 0}, Case{10700, 0}, Case{10800, 1}, Case{11400, 1}, Case{11500, 2},
+                 Case{12100, 2}, Case{12200, 3}}) {
+    RinkScene s = Scene(4000, 6020);
+    s.IH = c.imageHeight;
+    PlaceMarkersVertical(s);
+    const double r = 6020 / c.imageHeight;
+    EXPECT_NEAR(FormationY()(1, 6), 0.91 - 0.02 * c.steps + (0.602 - r) * 0.2, 1e-12) << c.imageHeight;
+    EXPECT_DOUBLE_EQ(s.Markers[6].Top, RoundHalfEven((1 - FormationY()(1, 6)) * 6020)) << c.imageHeight;
+  }
+}
+
 TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
   g.IceState = "DEFENSE-ZONE";
   g.PuckSide = 2;
