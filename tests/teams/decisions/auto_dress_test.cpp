@@ -435,3 +435,30 @@ TEST_F(AutoDressTest, ScratchGoalieHalvesAfterFiveGamesAndAFace) {
     EXPECT_EQ(Slots().Scratched(kSide, c.scratchedSlot == 23 ? 24 : 23), 0) << c.rawGames;
   }
 }
+
+TEST_F(AutoDressTest, DefenceKeptAsItIsOnlyAboveNineDressed) {
+  // A limit of 12 ("12"), the GM's changes not allowed by the plan: with
+  // more than 9 skaters dressed (and at least 70 % of the limit) the four
+  // dressed defencemen stay four; with 9 they are brought to the plan's 6.
+  Rules().SkaterLimit = 11;
+  SetTeamGameOptionCodes(kSide);
+  ASSERT_EQ(Slots().SideCodeA[kSide], 12);
+  GamePlans(kTeam).ActivateAdditionalPlayers = 0;
+  struct Case {
+    int forwardsDressed;
+    int defenceAfter;
+  };
+  for (Case c : {Case{6, 4}, Case{5, 6}}) {
+    // Forwards are slots 1..14, defencemen 15..22.
+    for (int slot = 1; slot <= 22; ++slot) {
+      const bool dressed = slot <= 14 ? slot <= c.forwardsDressed : slot <= 18;
+      SlotPlayer(kSide, slot).InactiveFlag = dressed ? PlayerActive : PlayerInactive;
+      Slots().Scratched(kSide, slot) = dressed ? 0 : 1;
+    }
+    Slots().RosterLimitMode = 1;
+    SeedRandom(11);
+    AutoDressRoster(kSide, kTeam);
+    Slots().RosterLimitMode = 0;
+    EXPECT_EQ(Dressed().defence, c.defenceAfter) << c.forwardsDressed;
+  }
+}
