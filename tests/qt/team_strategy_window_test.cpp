@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -154,6 +156,46 @@ TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Visible(); }, 3000));
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_EQ(league::GamePlans(1).UseDailyLineups, 1);
+}
+
+TEST_F(TeamStrategyOnScreen, DailyPreferencesHoldTheGmCheckWithItsWholeCaption) {
+  teams::QVTEAMSTRATEGY& w = teams::TeamStrategyWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(w);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(ClickTab(w.SSTab1, teams::DailyDressedTab));
+  host.SyncAll();
+
+  // The copy of the daily tab stands inside "Daily Lineup Preferences",
+  // every line of its caption within the frame and the caption whole.
+  auto* frame = host.WidgetOf(w.DailyPreferencesFrame);
+  auto* box = qobject_cast<QCheckBox*>(host.WidgetOf(w.ActivateAdditionalPlayersCheck[0]));
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(w.ActivateAdditionalPlayersCheck[0].Container(), &w.DailyPreferencesFrame);
+  EXPECT_EQ(box->parentWidget(), frame);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(frame->rect().contains(box->geometry()));
+  const QString text = box->text();
+  EXPECT_EQ(QString(text).replace('\n', ' ').toStdString(),
+            "Allow Computer GM To Make Roster Changes (Subject To League Rules)");
+  const QFontMetrics fm(box->font());
+  const int lines = static_cast<int>(text.count('\n')) + 1;
+  EXPECT_GE(lines, 2);
+  EXPECT_LE(lines * fm.height(), box->height());
+  for (const QString& line : text.split('\n')) EXPECT_LE(fm.horizontalAdvance(line), box->width()) << line.toStdString();
+  // The box does not overlap the "Use Daily Dressed List" check above it
+  // nor the line-set label below it.
+  EXPECT_FALSE(box->geometry().intersects(host.WidgetOf(w.UseDailyLinesIfAvailableCheck)->geometry()));
+  EXPECT_FALSE(box->geometry().intersects(host.WidgetOf(w.LineSetPreferenceLabel)->geometry()));
+  Shot(window, "strategy-daily-preferences.png");
+
+  // A click on it stores its value in the plan at once.
+  const int before = league::GamePlans(1).ActivateAdditionalPlayers;
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+  EXPECT_EQ(league::GamePlans(1).ActivateAdditionalPlayers, before == 1 ? 0 : 1);
 }
 
 TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInItsFirstEntryWithoutAGame) {

@@ -85,21 +85,21 @@ void QVTEAMSTRATEGY::LayOutDaily() {
   Place(DailyPreferencesFrame, 11960, top, 2700, 6400);
   UseDailyLinesIfAvailableCheck.SetCaption("Use Daily Dressed List");
   UseDailyLinesIfAvailableCheck.Move(120, 280, 2460, 300);
-  // The permission's long caption needs the width under the grid.
-  ActivateAdditionalPlayersCheck[0].SetContainer(&SSTab1);
-  Place(ActivateAdditionalPlayersCheck[0], 3840, top + 8240, 8000, 300);
+  // The permission's long caption wraps over three lines of the frame.
+  ActivateAdditionalPlayersCheck[0].SetContainer(&DailyPreferencesFrame);
+  ActivateAdditionalPlayersCheck[0].Move(120, 620, 2460, 660);
   LineSetPreferenceLabel.SetCaption("Line Set Preference For Date");
-  LineSetPreferenceLabel.Move(120, 700, 2460, 260);
+  LineSetPreferenceLabel.Move(120, 1340, 2460, 260);
   DailyLinePreferenceList.SetStyle(2);
   DailyLinePreferenceList.AddItem(std::string(54, '-'));
   for (int n = 1; n <= 5; ++n) DailyLinePreferenceList.AddItem("Line Set " + std::to_string(n));
-  DailyLinePreferenceList.Move(120, 960, 2460, 315);
+  DailyLinePreferenceList.Move(120, 1600, 2460, 315);
   ScratchListedInLineSetLabel.SetCaption("SCRATCH  listed in line set:");
-  ScratchListedInLineSetLabel.Move(120, 1400, 2460, 260);
-  ScratchListedInLineSetList.Move(120, 1660, 2460, 2100);
+  ScratchListedInLineSetLabel.Move(120, 2020, 2460, 260);
+  ScratchListedInLineSetList.Move(120, 2280, 2460, 1800);
   DressNotListedInLineSetLabel.SetCaption("DRESS not listed in line set:");
-  DressNotListedInLineSetLabel.Move(120, 3860, 2460, 260);
-  DressNotListedInLineSetList.Move(120, 4120, 2460, 2100);
+  DressNotListedInLineSetLabel.Move(120, 4180, 2460, 260);
+  DressNotListedInLineSetList.Move(120, 4440, 2460, 1800);
 
   RosterCountsFrame.SetCaption("Roster Counts");
   Place(RosterCountsFrame, 11960, top + 6500, 2700, 1700);

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextCharFormat>
@@ -79,13 +80,13 @@ std::string FromQLines(const QString& text) {
   return FromQ(q);
 }
 
-// A caption wider than its button breaks at blanks when the button is tall
-// enough for more than one line, as a command button's caption wraps.
-QString WrappedCaption(const QString& caption, const QPushButton& button) {
-  const QFontMetrics fm(button.font());
-  const int room = button.width() - 8;
+// A caption wider than the room beside its button breaks at blanks when the
+// control is tall enough for more than one line, as the captions of command
+// buttons and check boxes wrap; a one-line control keeps it whole.
+QString WrappedCaption(const QString& caption, const QWidget& control, int room) {
+  const QFontMetrics fm(control.font());
   auto width = [&](const QString& text) { return fm.horizontalAdvance(QString(text).remove('&')); };
-  if (caption.contains('\n') || width(caption) <= room || button.height() < 2 * fm.height() + 4) return caption;
+  if (caption.contains('\n') || width(caption) <= room || control.height() < 2 * fm.height() + 4) return caption;
   QStringList lines;
   for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
     if (!lines.isEmpty() && width(lines.back() + ' ' + word) <= room)
@@ -94,6 +95,19 @@ QString WrappedCaption(const QString& caption, const QPushButton& button) {
       lines.push_back(word);
   }
   return lines.join('\n');
+}
+
+QString WrappedCaption(const QString& caption, const QPushButton& button) {
+  return WrappedCaption(caption, button, button.width() - 8);
+}
+
+// The room a check box leaves its caption: its width less the box drawn
+// before the text and the gap after it.
+QString WrappedCaption(const QString& caption, const QCheckBox& box) {
+  const QStyle* style = box.style();
+  const int used = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box) +
+                   style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &box) + 4;
+  return WrappedCaption(caption, box, box.width() - used);
 }
 
 Qt::Alignment TextAlignment(int alignment) {
@@ -851,7 +865,7 @@ void QtHost::ApplyControl(View& view, Control& control) {
     case ControlKind::CheckBox: {
       auto& cb = static_cast<CheckBox&>(control);
       auto* box = static_cast<QCheckBox*>(w);
-      box->setText(ToQ(cb.Caption()));
+      box->setText(WrappedCaption(ToQ(cb.Caption()), *box));
       box->setTristate(cb.Value() == vbGrayed);
       box->setCheckState(cb.Value() == vbChecked  ? Qt::Checked
                          : cb.Value() == vbGrayed ? Qt::PartiallyChecked

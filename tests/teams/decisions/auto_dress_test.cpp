@@ -403,3 +403,62 @@ TEST_F(AutoDressTest, ConsecutiveStartsLastLineRestsAGoalieBelowItsDie) {
     EXPECT_EQ(Slots().Scratched(kSide, 24), c.firstDressed ? 1 : 0) << c.run << " " << c.realGames;
   }
 }
+
+TEST_F(AutoDressTest, ScratchGoalieHalvesAfterFiveGamesAndAFace) {
+  // Every die at its lowest face (1) and r = 0. Slot 23 has played far past
+  // his target (no halving; x 1.5): 1000 + 1 + 10 x (500 - 82 - 218) = 3001,
+  // then 4501.5. Slot 24, target 0 and no game yet, scores 6001 and is halved
+  // by the first test once the team's games + 3 exceed 5 + the die: past that
+  // bound he scores less than slot 23 and stays dressed.
+  struct Case {
+    int rawGames;
+    int scratchedSlot;
+  };
+  for (Case c : {Case{3, 24}, Case{4, 23}}) {
+    Teams().LeagueTeams[kTeam].Wins = static_cast<Integer>(c.rawGames);
+    Teams().LeagueTeams[kTeam].Losses = 0;
+    PlayerRecord& tired = SlotPlayer(kSide, 23);
+    tired.GoalieTargetStarts = 82;
+    tired.SeasonStats[2].GamesPlayed = 218;
+    PlayerRecord& fresh = SlotPlayer(kSide, 24);
+    fresh.GoalieTargetStarts = 0;
+    fresh.SeasonStats[2].GamesPlayed = 0;
+    for (int slot : {23, 24}) {
+      Slots().Scratched(kSide, slot) = 0;
+      Slots().AvailableToDress(kSide, slot) = 1;
+      SlotPlayer(kSide, slot).AlwaysActiveWhenAvailable = 0;
+    }
+    Slots().Scratched(kSide, 25) = 1;
+    ScriptedRandom dice(std::vector<float>(40, 0.0f));
+    ScratchGoalie(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched(kSide, c.scratchedSlot), 1) << c.rawGames;
+    EXPECT_EQ(Slots().Scratched(kSide, c.scratchedSlot == 23 ? 24 : 23), 0) << c.rawGames;
+  }
+}
+
+TEST_F(AutoDressTest, DefenceKeptAsItIsOnlyAboveNineDressed) {
+  // A limit of 12 ("12"), the GM's changes not allowed by the plan: with
+  // more than 9 skaters dressed (and at least 70 % of the limit) the four
+  // dressed defencemen stay four; with 9 they are brought to the plan's 6.
+  Rules().SkaterLimit = 11;
+  SetTeamGameOptionCodes(kSide);
+  ASSERT_EQ(Slots().SideCodeA[kSide], 12);
+  GamePlans(kTeam).ActivateAdditionalPlayers = 0;
+  struct Case {
+    int forwardsDressed;
+    int defenceAfter;
+  };
+  for (Case c : {Case{6, 4}, Case{5, 6}}) {
+    // Forwards are slots 1..14, defencemen 15..22.
+    for (int slot = 1; slot <= 22; ++slot) {
+      const bool dressed = slot <= 14 ? slot <= c.forwardsDressed : slot <= 18;
+      SlotPlayer(kSide, slot).InactiveFlag = dressed ? PlayerActive : PlayerInactive;
+      Slots().Scratched(kSide, slot) = dressed ? 0 : 1;
+    }
+    Slots().RosterLimitMode = 1;
+    SeedRandom(11);
+    AutoDressRoster(kSide, kTeam);
+    Slots().RosterLimitMode = 0;
+    EXPECT_EQ(Dressed().defence, c.defenceAfter) << c.forwardsDressed;
+  }
+}

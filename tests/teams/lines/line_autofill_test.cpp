@@ -246,3 +246,19 @@ TEST_F(LineAutofillTest, SpecialUnitScores) {
     }
   }
 }
+
+TEST_F(LineAutofillTest, SpecialPairsWeighTheirDepthOneThousandAndOneTimes) {
+  // Slot 1 rates 100 (defence, and offence for the four-man power play) and
+  // ranks nowhere; slot 2 rates 0 and ranks 9 on the power-play and
+  // penalty-kill defence charts: 9 x 1001 = 9009 beats 90 x 100 = 9000 by 9,
+  // where a weight of 1000 would tie and leave the place to the lower slot.
+  Put(kSide, 1, kTeam, {4}, 100, 100);
+  PlayerRecord& ranked = Put(kSide, 2, kTeam, {4}, 0, 0);
+  ranked.DepthPowerPlayDef = 9;
+  ranked.DepthPenaltyKillRW = 9;
+  AutofillDefensePairs(kSide, kTeam);
+  for (int line : {7, 11, 15, 17}) {
+    EXPECT_EQ(Def(2, line), 1) << line;
+    EXPECT_EQ(Def(1, line), 2) << line;
+  }
+}

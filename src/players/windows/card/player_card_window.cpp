@@ -802,7 +802,7 @@ void QVPLAYERCARD::PlayerImage_Click() {
   if (context_.ReadOnly || !teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
   if (!photoDialog_) photoDialog_ = std::make_unique<QvPlayerPhotoAssignment>();
   QvPlayerPhotoAssignment& dialog = *photoDialog_;
-  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot), PlayerImage.Picture());
+  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot), PlayerImage.Picture(), this);
   dialog.Show(ui::vbModal);
 }
 

@@ -208,11 +208,13 @@ void QvPlayerPhotoAssignment::DeleteCommand_Click() {
 
 void QvPlayerPhotoAssignment::InternetCommand_Click() {
   if (!player_) return;
+  if (card_) card_->SetMousePointer(ui::vbHourglass);
   try {
     platform::OpenWebAddress(PhotoSearchAddress(*player_));
   } catch (const std::exception&) {
     ui::MsgBox("Unable To Find Find Page!", ui::vbOKOnly, "Unable To Find Find Page!");
   }
+  if (card_) card_->SetMousePointer(ui::vbDefault);
 }
 
 }  // namespace players

@@ -64,10 +64,12 @@ std::string PhotoSearchAddress(const league::PlayerRecord& p);
 class QvPlayerPhotoAssignment : public ui::Form {
  public:
   QvPlayerPhotoAssignment();
-  // The player and the picture the card shows for him.
-  void UsePlayer(league::PlayerRecord* player, const std::string& shownPicture) {
+  // The player and the picture the card shows for him; the card's pointer
+  // waits while the web image search is being opened.
+  void UsePlayer(league::PlayerRecord* player, const std::string& shownPicture, ui::Form* card = nullptr) {
     player_ = player;
     shownPicture_ = shownPicture;
+    card_ = card;
   }
 
   ui::Label Label1{*this, "Label1"};
@@ -90,6 +92,7 @@ class QvPlayerPhotoAssignment : public ui::Form {
 
  private:
   league::PlayerRecord* player_ = nullptr;
+  ui::Form* card_ = nullptr;
   std::string shownPicture_;
   std::string chosenFile_ = "Blank.jpg";
   long chosenLength_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/shell_open.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 #include "ui/dispatch.h"
@@ -102,6 +103,35 @@ TEST_F(PlayerDialogsTest, PhotoAssignmentRefusesABlankChoiceAndDeletesToTheBlank
   });
   EXPECT_EQ(league::Trim(p.PhotoFile.str()), "Blank.jpg");
   EXPECT_EQ(PhotoSearchAddress(p), "https://www.bing.com/search?q=%20Ilsa%20Varn%20hockey%20Images");
+}
+
+TEST_F(PlayerDialogsTest, PhotoSearchOpensWhileTheCardsPointerWaits) {
+  struct Recorder : platform::AddressOpener {
+    const ui::Form* card = nullptr;
+    std::vector<std::string> opened;
+    std::vector<int> pointers;
+    void Open(const std::string& a) override {
+      opened.push_back(a);
+      pointers.push_back(card->MousePointer());
+    }
+  } recorder;
+  ui::Form card("QVPLAYERCARD");
+  recorder.card = &card;
+  platform::SetAddressOpener(&recorder);
+  QvPlayerPhotoAssignment dialog;
+  PlayerRecord p;
+  p.FirstName = "Ilsa";
+  p.LastName = "Varn";
+  dialog.UsePlayer(&p, "", &card);
+  Run<QvPlayerPhotoAssignment>(dialog, [&](QvPlayerPhotoAssignment& w) {
+    ui::Dispatch([&] { w.InternetCommand.UserClick(); });
+    ui::Dispatch([&] { w.ExitCommand.UserClick(); });
+  });
+  platform::SetAddressOpener(nullptr);
+  ASSERT_EQ(recorder.opened.size(), 1u);
+  EXPECT_EQ(recorder.opened[0], "https://www.bing.com/search?q=%20Ilsa%20Varn%20hockey%20Images");
+  EXPECT_EQ(recorder.pointers[0], ui::vbHourglass);
+  EXPECT_EQ(card.MousePointer(), ui::vbDefault);
 }
 
 }  // namespace
