@@ -556,6 +556,33 @@ TEST_F(PlayStagesTest, ClockRunningOutOnAShot) {
   }
 }
 
+// A struggling shot's goal is saved on a d10 of 4 or less, and its save
+// missed on 6 or less (each at its bound and one past it).
+TEST_F(PlayStagesTest, StrugglingShotLosesItsGoalOrItsSave) {
+  auto die = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  struct Case {
+    const char* result;
+    int goalToSave, saveToMiss;
+    const char* after;
+  } cases[] = {{"GOAL", 4, 10, "SAVE"}, {"GOAL", 5, 10, "GOAL"}, {"SAVE", 10, 6, "MISS"},
+               {"SAVE", 10, 7, "SAVE"}, {"GOAL", 4, 6, "MISS"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.goalToSave) + " " + std::to_string(c.saveToMiss));
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = c.result;
+    g.IceState = "OFFENSE-SHOOTER";
+    g.ClockSeconds = 3;  // struggles at 1 + d2 = 3
+    std::vector<float> dice = ClockDice("OFFENSE-SHOOTER", die(2, 2), 0.5f, die(2, 3), 0.5f);
+    dice[6] = die(c.goalToSave, 10);
+    dice[7] = die(c.saveToMiss, 10);
+    ScriptedRandom script(dice);
+    ShotSetupAndClock();
+    ASSERT_EQ(g.ShotStruggle, 1);
+    EXPECT_EQ(g.PlayResult, c.after);
+  }
+}
+
 // A trailing team's late-game line: once a game, on a d3 of 1, in the third
 // period with fewer than 20 + d10 seconds left, one goal down, in the
 // offensive zone; its tail by a d10: 1-2, 3-4, 5-6, 7-10.
