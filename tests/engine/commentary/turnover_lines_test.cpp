@@ -134,6 +134,18 @@ TEST_F(DescribeTurnoverTest, GiveawayAndLostPuck) {
   EXPECT_EQ(g.PlayTextSide[2], 1);
   EXPECT_EQ(g.PlayTextSide[3], 2);
 
+  // "in trouble" only on a d10 below 4.
+  for (const auto& [face, trouble] : {std::pair{3, true}, std::pair{4, false}}) {
+    g.PlayTextCount = 0;
+    g.TurnoverKind = "GIVEAWAY";
+    AppendPlayLine("Kaare passes to Tarvo");
+    ScriptedRandom dice{Roll(face, 10), Roll(1, 20), Roll(1, 20)};
+    DescribeTurnover();
+    const Strings expected = trouble ? Strings{"Kaare passes to Tarvo", "in trouble", "Tarvo lost the puck"}
+                                     : Strings{"Kaare passes to Tarvo", "he lost the puck"};
+    EXPECT_EQ(Lines(), expected) << face;
+  }
+
   g.PlayTextCount = 0;
   g.TurnoverKind = "LOST";
   ScriptedRandom dice{Roll(9, 10)};
