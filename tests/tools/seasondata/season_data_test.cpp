@@ -1807,6 +1807,15 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
   EXPECT_EQ(s.Shifts, 1000);
   EXPECT_EQ(s.Hits, 5);  // a 0 leaves the figure
   EXPECT_EQ(s.PenaltyShotAttempts, 1);
+  // Every team in use up to 200 went through the loader and was saved,
+  // matched or not; team 201 was not; the loader's inputs stay at the last.
+  const tools::LeagueTables after = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(after.Teams[mon].LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  EXPECT_EQ(after.Teams[veg].LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  EXPECT_EQ(after.Teams[201].LineStrategyMarker, 0);
+  EXPECT_EQ(Program().CurrentTeam, veg);
+  EXPECT_EQ(Program().GameTeam[1], veg);
+  EXPECT_EQ(Program().SideSlot, 1);
 }
 
 TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
