@@ -178,9 +178,7 @@ bool CreatePlayoffModule() {
     r.PlayoffLeagueCreated = 1;
     r.LeagueState = 1;
     league::SaveRules();
-    // The fallback template goes, so the module's own schedule is not
-    // refilled with the season's.
-    league::TruncateFile(league::LeagueFile(league::ScheduleTemplateFileName));
+    league::TruncateFile(league::LeagueFile(season::ScheduleFile()));
   } catch (const std::exception& e) {
     Tell(std::string("The playoff module could not be made: ") + e.what(), ui::vbOKOnly + ui::vbCritical);
     return false;

@@ -578,9 +578,7 @@ TEST_F(SetupSeasonTest, ThePlayoffModuleTakesTheLeagueButItsBoxesAndTheSwitchGoe
   EXPECT_EQ(league::Rules().LeagueState, 1);
   EXPECT_EQ(league::Trim(league::Rules().RegularSeasonFolder.str()),
             season.string().size() < 100 ? season.string() + "/" : "");
-  // The module's "SKED" is emptied; its schedule file is the season's copy.
-  EXPECT_EQ(fs::file_size(module / league::ScheduleTemplateFileName), 0u);
-  EXPECT_EQ(fs::file_size(module / season::ScheduleFile()), fs::file_size(season / season::ScheduleFile()));
+  EXPECT_EQ(fs::file_size(module / season::ScheduleFile()), 0u);
   // The season's own files stay.
   EXPECT_TRUE(fs::exists(season / "BOX12.BOX"));
 
