@@ -119,11 +119,18 @@ TEST_F(CalibrationDemoSeasonTest, ReportsTheBenchmarksPostedSeason) {
   EXPECT_EQ(LastItem(LineStarting(lines, "   Total SOG/G: ")), Format((run.Shots + 1) / teamGames, "#0.00"));
 
   // The demo league's teams sit at 42 or below; one moved to 200 (its
-  // players with it) is still counted.
-  ASSERT_GT(app_tests::MoveFirstTeamTo(200), 0);
+  // players with it) is past the teams the report covers (1 to 80): its
+  // games drop out of the league's.
+  int first = 0;
+  for (int team = 1; team <= league::MaxTeams && first == 0; ++team)
+    if (league::Teams().LeagueTeams[team].InUse == 1) first = team;
+  const league::TeamRecord& f = league::Teams().LeagueTeams[first];
+  const double firstGames = f.Wins + f.Losses + f.Ties + f.OvertimeLosses;
+  ASSERT_GT(firstGames, 0);
+  ASSERT_EQ(app_tests::MoveFirstTeamTo(200), first);
   const std::vector<std::string> movedLines = CalibrationReportLines();
-  for (const char* label : {"    Games ", "    Goals ", "      PIM/G ", "   Total SOG/G: "})
-    EXPECT_EQ(LineStarting(movedLines, label), LineStarting(lines, label)) << label;
+  EXPECT_TRUE(LineStarting(movedLines, "    Games ").ends_with(" " + PlainText(teamGames - firstGames)))
+      << LineStarting(movedLines, "    Games ");
 }
 
 }  // namespace

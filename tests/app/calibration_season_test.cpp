@@ -1,7 +1,7 @@
 // The league calibration report over a small league's played season: it runs
 // to its last line, its per-game rates are the posted season's, the engine's
-// counts of rare events are the league's own, and a team numbered above 80
-// counts like any other.
+// counts of rare events are the league's own, and teams numbered above 80
+// are left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,21 +153,39 @@ TEST_F(CalibrationSeasonTest, RealFightsPerGameComeFromTheEraOfTeamOne) {
       << fights;
 }
 
-TEST_F(CalibrationSeasonTest, CountsATeamNumberedAbove80) {
+TEST_F(CalibrationSeasonTest, CountsTeamsUpTo80Only) {
   const CalibrationTotals before = WalkLeague();
-  // The team and its players move to number 120.
-  constexpr int kHigh = 120;
-  ASSERT_GT(app_tests::MoveFirstTeamTo(kHigh), 0);
-
-  const CalibrationTotals after = WalkLeague();
-  EXPECT_EQ(league::Teams().LeagueTeams[kHigh].InUse, 1);
+  // The first team and its players move to number 80, the last one walked:
+  // every total stays.
+  ASSERT_GT(app_tests::MoveFirstTeamTo(80), 0);
+  const CalibrationTotals at80 = WalkLeague();
   for (int s = 1; s <= 2; ++s) {
-    EXPECT_EQ(after.TeamGames[s].value, before.TeamGames[s].value) << s;
-    EXPECT_EQ(after.LeagueGoals[s].value, before.LeagueGoals[s].value) << s;
-    EXPECT_EQ(after.LeagueShotsOnGoal[s].value, before.LeagueShotsOnGoal[s].value) << s;
-    EXPECT_EQ(after.PlayerGames[s].value, before.PlayerGames[s].value) << s;
+    EXPECT_EQ(at80.TeamGames[s].value, before.TeamGames[s].value) << s;
+    EXPECT_EQ(at80.LeagueGoals[s].value, before.LeagueGoals[s].value) << s;
+    EXPECT_EQ(at80.PlayerGames[s].value, before.PlayerGames[s].value) << s;
   }
-  EXPECT_GT(after.LeagueGoals[2].value, 0);
+  // Number 81, one past: the team, in use, contributes nothing; the totals
+  // are those of the league without it.
+  ASSERT_GT(app_tests::MoveTeam(80, 81), 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[81].InUse, 1);
+  const CalibrationTotals at81 = WalkLeague();
+  league::Teams().LeagueTeams[81].InUse = 0;
+  const CalibrationTotals without = WalkLeague();
+  league::Teams().LeagueTeams[81].InUse = 1;
+  for (int s = 1; s <= 2; ++s) {
+    EXPECT_LT(at81.TeamGames[s].value, before.TeamGames[s].value) << s;
+    EXPECT_EQ(at81.TeamGames[s].value, without.TeamGames[s].value) << s;
+    EXPECT_EQ(at81.LeagueGoals[s].value, without.LeagueGoals[s].value) << s;
+    EXPECT_EQ(at81.LeagueShotsOnGoal[s].value, without.LeagueShotsOnGoal[s].value) << s;
+    EXPECT_EQ(at81.PlayerGames[s].value, without.PlayerGames[s].value) << s;
+  }
+  EXPECT_LT(at81.LeagueGoals[2].value, before.LeagueGoals[2].value);
+  // The current team is the last one walked, the one slot 1 holds.
+  int last = 0;
+  for (int team = 1; team <= 80; ++team)
+    if (league::Teams().LeagueTeams[team].InUse == 1) last = team;
+  CalibrationReportLines();
+  EXPECT_EQ(league::Program().CurrentTeam, last);
 }
 
 }  // namespace

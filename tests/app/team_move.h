@@ -11,12 +11,8 @@
 
 namespace app_tests {
 
-// Returns the team's old number (0 when the league has none in use).
-inline int MoveFirstTeamTo(int number) {
-  int moved = 0;
-  for (int team = 1; team <= league::MaxTeams && !moved; ++team)
-    if (league::Teams().LeagueTeams[team].InUse == 1) moved = team;
-  EXPECT_GT(moved, 0);
+// Team `moved` and its players to `number`; returns `moved`.
+inline int MoveTeam(int moved, int number) {
   EXPECT_NE(league::Teams().LeagueTeams[number].InUse, 1);
   if (moved == 0) return 0;
   teams::LoadTeam(moved, 1);
@@ -30,6 +26,15 @@ inline int MoveFirstTeamTo(int number) {
   league::Teams().LeagueTeams[moved].InUse = 0;
   league::SaveTeams();
   return moved;
+}
+
+// Returns the team's old number (0 when the league has none in use).
+inline int MoveFirstTeamTo(int number) {
+  int moved = 0;
+  for (int team = 1; team <= league::MaxTeams && !moved; ++team)
+    if (league::Teams().LeagueTeams[team].InUse == 1) moved = team;
+  EXPECT_GT(moved, 0);
+  return MoveTeam(moved, number);
 }
 
 }  // namespace app_tests

@@ -11,6 +11,8 @@ namespace tools::calibration {
 namespace {
 
 constexpr int kSide = 1;
+// The teams the report covers: numbers past it are left out even in use.
+constexpr int kLastWalkedTeam = 80;
 
 LoadedFigures FiguresOf(int slot) {
   const teams::GameWeightState& weights = teams::Weights();
@@ -29,11 +31,14 @@ LoadedFigures FiguresOf(int slot) {
 CalibrationTotals WalkLeague() {
   league::ProgramState& p = league::Program();
   const int month = p.TodayMonth, day = p.TodayDay, year = p.TodayYear;
-  league::LoadTeams();
   CalibrationTotals t;
-  for (int team = 1; team <= 288; ++team) {
+  for (int team = 1; team <= kLastWalkedTeam; ++team) {
     if (league::Teams().LeagueTeams[team].InUse != 1) continue;
+    p.SideSlot = kSide;
     teams::LoadTeam(team, kSide);
+    // Slot 1 and the current team stay together, so a later save from the
+    // slot writes the team it holds.
+    p.CurrentTeam = team;
     const league::TeamRecord& record = league::Teams().LeagueTeams[team];
     AddTeamRecordTotals(t, record);
     for (int set = 1; set <= 2; ++set) {
@@ -80,10 +85,12 @@ std::vector<std::string> CalibrationReportLines() {
   league::ProgramState& p = league::Program();
   p.SideSlot = kSide;
   p.GameTeam[kSide] = 1;
+  p.CurrentTeam = 1;
+  teams::LoadTeam(1, kSide);
   league::LoadEra();
   CalibrationTotals t = WalkLeague();
-  // Where the walk's stat-set loop ends. The current team is left as it
-  // was: the team loop ends past the last team number.
+  // Where the walk's stat-set loop ends. The current team is the one slot 1
+  // holds, not the number past the loop's end.
   p.StatSet = 3;
   const ReportInputs in = OpenLeagueInputs();
   ReportWriter w;

@@ -12,7 +12,7 @@
 
 namespace tools::calibration {
 
-// The walk over teams 1..288 in use, with the fix-ups that follow it. Loads
+// The walk over teams 1..80 in use, with the fix-ups that follow it. Loads
 // each team into slot 1 (the league date is kept); nothing is saved.
 CalibrationTotals WalkLeague();
 // The era rows and event counters of the open league.

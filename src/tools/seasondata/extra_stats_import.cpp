@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "league/program_state.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "tools/seasondata/commands.h"
 
 namespace tools {
@@ -10,6 +12,7 @@ namespace tools {
 namespace {
 
 constexpr int kFields = 15;
+constexpr int kSide = 1;
 constexpr int kRosterSlots = 50;
 constexpr std::size_t kMostRows = 2222;
 constexpr int kMostShiftsAGame = 40;
@@ -29,7 +32,10 @@ void Put(T& field, double v) {
 }  // namespace
 
 CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
-  LeagueTables t = LoadLeagueTables(leagueFolder);
+  // The skaters are walked through the team loader over the active league.
+  if (league::ToPath(league::Program().LeagueFolder) != leagueFolder)
+    throw CommandStop("The extra statistics import works on the active league only.");
+  const LeagueTables t = LoadLeagueTables(leagueFolder);
   const std::string file = ExtraStatsFileName;
   ExportFieldReader in(league::ToPath(league::Program().ProgramFolder) / file);
   std::vector<Row> rows;
@@ -54,14 +60,17 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
   CommandResult result;
   result.PrintedLines = {"Missing Imports:" + file, ""};
   int matches = 0, missing = 0;
+  league::ProgramState& program = league::Program();
+  program.SideSlot = kSide;
   for (int team = 1; team <= kMostTeam; ++team) {
-    const std::string abbrev = t.TeamAbbreviation(team);
-    if (abbrev.empty()) continue;
+    if (t.Teams[team].InUse != 1) continue;
+    program.CurrentTeam = team;
+    program.GameTeam[1] = team;
+    teams::LoadTeam(team, kSide);
+    const std::string abbrev = league::UpperCase(league::Trim(t.Teams[team].Abbrev.view()));
     for (int slot = 1; slot <= kRosterSlots; ++slot) {
-      const int n = t.Teams[team].RosterPlayers[slot];
-      if (n < 1 || n > t.PlayerCount()) continue;
-      league::PlayerRecord& p = t.Players[n];
-      if (p.TeamCode != team || p.PositionFlags[5] == 1) continue;
+      league::PlayerRecord& p = teams::Slots().GamePlayers(kSide, slot);
+      if (p.TeamCode != team || p.PositionFlags[5] != 0) continue;
       league::StatLine& s = p.SeasonStats[league::StatSetReal];
       const std::string last = league::UpperCase(league::Trim(p.LastName.view()));
       const std::string first2 = league::UpperCase(league::Trim(p.FirstName.view())).substr(0, 2);
@@ -95,8 +104,9 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
       Put(s.PenaltyShotAttempts, v[10]);
       Put(s.PenaltyShotGoals, v[11]);
     }
+    // Every walked team goes back through the loader, matched or not.
+    teams::SaveTeam(team, kSide);
   }
-  SavePlayers(t);
   result.Message = "Players:" + NumberText(static_cast<long>(rows.size())) + "   Matches:" + NumberText(matches) +
                    "   Match Not Found:" + NumberText(missing);
   return result;

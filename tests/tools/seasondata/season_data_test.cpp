@@ -1312,6 +1312,23 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
     EXPECT_EQ(month, c.month) << c.date;
     EXPECT_EQ(day, c.day) << c.date;
   }
+  // The whole month table, each word on the first of its month.
+  struct MonthCase {
+    const char* word;
+    int month;
+  };
+  for (MonthCase c : {MonthCase{"SEP", 9}, MonthCase{"OCT", 10}, MonthCase{"10", 10}, MonthCase{"NOV", 11},
+                      MonthCase{"11", 11}, MonthCase{"DEC", 12}, MonthCase{"12", 12}, MonthCase{"JAN", 1},
+                      MonthCase{"01", 1}, MonthCase{"FEB", 2}, MonthCase{"02", 2}, MonthCase{"MAR", 3},
+                      MonthCase{"03", 3}, MonthCase{"APR", 4}, MonthCase{"04", 4}, MonthCase{"MAY", 5},
+                      MonthCase{"JUN", 6}, MonthCase{"JUL", 7}, MonthCase{"AUG", 8}}) {
+    const std::string word = c.word;
+    const std::string date = word.size() == 2 ? "2001-" + word + "-01" : word + " 1";
+    int month = -1, day = -1;
+    tools::ScheduleDate(date, month, day);
+    EXPECT_EQ(month, c.month) << date;
+    EXPECT_EQ(day, 1) << date;
+  }
   EXPECT_EQ(tools::FranchiseShortName(" New York Rangers "), "New York R");
   EXPECT_EQ(tools::FranchiseShortName("new york rangers"), "new york rangers");
 }
@@ -1602,6 +1619,21 @@ TEST(SeasonDataCheckUp, FindingLines) {
   goals.PowerPlaySeconds = 45 * 60;
   F threeGoals = goals;
   threeGoals.PowerPlayGoals = 3;
+  F pp2 = forward(true, false, false, 0);
+  pp2.PowerPlayUnit2 = true;
+  pp2.PowerPlaySeconds = 74 * 60;
+  F pp2Enough = pp2;
+  pp2Enough.PowerPlaySeconds = 75 * 60;
+  F pk1 = forward(true, false, false, 0);
+  pk1.PenaltyKillUnit1 = true;
+  pk1.PenaltyKillSeconds = 99 * 60;
+  F pk1Enough = pk1;
+  pk1Enough.PenaltyKillSeconds = 100 * 60;
+  F fourGoals = forward(true, false, false, 0);
+  fourGoals.PowerPlayGoals = 4;
+  fourGoals.PowerPlaySeconds = 39 * 60;
+  F fourGoalsEnough = fourGoals;
+  fourGoalsEnough.PowerPlaySeconds = 40 * 60;
   F pk2 = forward(true, false, false, 0);
   pk2.PenaltyKillUnit2 = true;
   pk2.PenaltyKillSeconds = 74 * 60;
@@ -1628,6 +1660,12 @@ TEST(SeasonDataCheckUp, FindingLines) {
       {"12 power-play goals", goals, {"Ari Tolvan  12PP Goals but only 45 PP TOI"}, false},
       {"3 power-play goals", threeGoals, {}, false},
       {"penalty kill unit 2", pk2, {"Ari Tolvan Penalty Kill TOI: 74"}, false},
+      {"power play unit 2, 74 minutes", pp2, {"Ari Tolvan Power Play TOI: 74"}, false},
+      {"power play unit 2, 75 minutes", pp2Enough, {}, false},
+      {"penalty kill unit 1, 99 minutes", pk1, {"Ari Tolvan Penalty Kill TOI: 99"}, false},
+      {"penalty kill unit 1, 100 minutes", pk1Enough, {}, false},
+      {"4 power-play goals, 39 minutes", fourGoals, {"Ari Tolvan  4PP Goals but only 39 PP TOI"}, false},
+      {"4 power-play goals, 40 minutes", fourGoalsEnough, {}, false},
   };
   for (const Case& c : cases) {
     bool cleared = false;
@@ -1807,6 +1845,15 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
   EXPECT_EQ(s.Shifts, 1000);
   EXPECT_EQ(s.Hits, 5);  // a 0 leaves the figure
   EXPECT_EQ(s.PenaltyShotAttempts, 1);
+  // Every team in use up to 200 went through the loader and was saved,
+  // matched or not; team 201 was not; the loader's inputs stay at the last.
+  const tools::LeagueTables after = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(after.Teams[mon].LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  EXPECT_EQ(after.Teams[veg].LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  EXPECT_EQ(after.Teams[201].LineStrategyMarker, 0);
+  EXPECT_EQ(Program().CurrentTeam, veg);
+  EXPECT_EQ(Program().GameTeam[1], veg);
+  EXPECT_EQ(Program().SideSlot, 1);
 }
 
 TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
