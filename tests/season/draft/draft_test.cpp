@@ -61,7 +61,9 @@ TEST(DraftEligibilityTest, TextsAndRangeRepairs) {
   struct Case {
     Integer min, max, wantMin, wantMax;
   };
-  for (Case c : {Case{10, 5, 0, 5}, Case{5, -3, 0, 0}, Case{-2, 8, 0, 8}, Case{3, 9, 3, 9}}) {
+  for (Case c : {Case{10, 5, 0, 5}, Case{5, -3, 0, 0}, Case{-2, 8, 0, 8}, Case{3, 9, 3, 9},
+                 // at the bounds: a maximum equal to the minimum and a zero are kept
+                 Case{7, 7, 7, 7}, Case{7, 6, 0, 6}, Case{0, 0, 0, 0}, Case{0, -1, 0, 0}}) {
     Integer min = c.min, max = c.max;
     RepairEligibilityRange(min, max);
     EXPECT_EQ(min, c.wantMin) << c.min << ".." << c.max;
