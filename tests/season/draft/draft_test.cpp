@@ -13,6 +13,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "season/season_fixture.h"
+#include "season/team_lists.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -115,6 +116,21 @@ class DraftTest : public season_test::DemoLeagueTest {
     return 0;
   }
 };
+
+TEST_F(DraftTest, TeamListsSwapOnlyOnAGreaterName) {
+  // Teams 1, 2 and 3 named B, B and A: the exchange sort lists A (3), B (2), B (1).
+  for (int t = 1; t <= MaxTeams; ++t) Teams().LeagueTeams[t].InUse = 0;
+  const char* names[] = {"", "B", "B", "A"};
+  for (int t = 1; t <= 3; ++t) {
+    Teams().LeagueTeams[t].InUse = 1;
+    Teams().LeagueTeams[t].City = names[t];
+  }
+  EXPECT_EQ(SortedTeamsByName(), (std::vector<int>{3, 2, 1}));
+  Teams().LeagueTeams[2].City = "C";  // B, C, A
+  EXPECT_EQ(SortedTeamsByName(), (std::vector<int>{3, 1, 2}));
+  Teams().LeagueTeams[2].InUse = 2;  // only an in-use flag of 1 lists a team
+  EXPECT_EQ(SortedTeamsByName(), (std::vector<int>{3, 1}));
+}
 
 TEST_F(DraftTest, SalaryProbesAndTheYearRepairsReachThePlayersFile) {
   ASSERT_GT(EraRow(2018).GamesPro, 0);
