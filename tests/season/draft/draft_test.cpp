@@ -42,6 +42,12 @@ TEST(DraftHittingTest, ConversionTable) {
       {1975, 75, 8, false, 5},  {1975, 75, 8, true, 6}, {1975, 60, 13, false, 8},
       {1976, 50, 10, false, 10},  // an unlisted season keeps its rating
       {2008, 0, 14, false, 10},   // no Defense: only the cap
+      // Past the bounds of 4 points either side of D: 4.5 above, 4.5 and 7 below.
+      {1975, 45, 9, false, 8},   // 8.5 -> 8, then 8 - 4.5 + 4.5
+      {1975, 75, 3, true, 2},    // 3.5 -> 4, then 4 - 7.5 + 5 = 1.5 -> 2
+      {1975, 75, 3, false, 1},   // 4 - 7.5 + 4.5
+      {1975, 90, 2, true, 1},    // 5, then 5 - 9 + 5
+      {1975, 50, 9, false, 8},   // exactly 4 above: kept, 9 - 5 + 4.5 = 8.5 -> 8
   };
   for (const Case& c : cases) {
     PlayerRecord p = Skater(c.year, c.defense, c.hitting, c.defenceman);
