@@ -687,6 +687,7 @@ void StartProgram() {
   // The league reports: standings, power rankings, the comparison window,
   // the standings by date, the web site and the recaps.
   reports::InstallStandingsLinks();
+  reports::LeagueReportsLinks().PaintNews = [menus] { menus->PaintNews(); };
   InstallLeagueUtilityLinks(*menus);
   // The team reports.
   reports::SetTeamLiveSource(TeamReportsLiveFigures);

@@ -107,6 +107,13 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
   // The statistics shown at first: "Replay Stats", on screen too.
   EXPECT_EQ(w.PlayerZList.ListIndex(), 1);
   EXPECT_EQ(qobject_cast<QComboBox*>(host.WidgetOf(w.PlayerZList))->currentText().toStdString(), "Replay Stats");
+  // The team report choice: its three entries, "General" at first.
+  const QComboBox* teamReport = qobject_cast<QComboBox*>(host.WidgetOf(w.TeamReportList));
+  ASSERT_NE(teamReport, nullptr);
+  ASSERT_EQ(teamReport->count(), 3);
+  EXPECT_EQ(teamReport->itemText(1).toStdString(), "Team Stats");
+  EXPECT_EQ(teamReport->itemText(2).toStdString(), "Opponent Stats");
+  EXPECT_EQ(teamReport->currentText().toStdString(), "General");
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "2001 (Players-2)");
   EXPECT_EQ(w.SeasonsIncludedList.Text(), "Seasons:2");
 

@@ -27,6 +27,7 @@
 #include "teams/team_slots.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
+#include "ui/window_looks.h"
 
 namespace {
 
@@ -108,9 +109,13 @@ TEST_F(GameLogsOnScreen, PlayerSearchByTeamPlayerAndMinimum) {
   EXPECT_EQ(teams::SlotPlayer(1, 1).PlayerNumber, league::Teams().LeagueTeams[team].RosterPlayers[1]);
   EXPECT_EQ(league::Program().TodayMonth, month);
   EXPECT_EQ(league::Program().TodayDay, day);
+  const ui::WindowLooks looks = ui::MainWindowLooks();
+  struct Restore { ui::WindowLooks was; ~Restore() { ui::MainWindowLooks() = was; } } restore{looks};
+  ui::MainWindowLooks().ButtonColor = 0x00123456;  // the main window's button colour
   Click(w.Command2);
   ASSERT_GT(w.Grid.Rows(), 1);
   EXPECT_EQ(w.Grid.TextMatrix(0, 4), "  Toi");
+  EXPECT_EQ(w.Grid.BackColorFixed(), 0x00123456);
   // Column 3: "H" on the visitors' lines (the opponent at home), "A" on the home side's.
   for (int r = 1; r < w.Grid.Rows(); ++r) {
     const league::GameRecord& game = league::ScheduleTables().PlayedGames[w.RowGame[static_cast<std::size_t>(r)]];
@@ -187,7 +192,10 @@ TEST_F(GameLogsOnScreen, TeamSearchByTeamAndBothTeamsMinimum) {
   const int team = w.TeamMap[2];
   EXPECT_EQ(league::Program().CurrentTeam, team);  // loaded into game-team slot 1
   EXPECT_EQ(teams::SlotPlayer(1, 1).PlayerNumber, league::Teams().LeagueTeams[team].RosterPlayers[1]);
+  struct Restore { ui::WindowLooks was; ~Restore() { ui::MainWindowLooks() = was; } } restore{ui::MainWindowLooks()};
+  ui::MainWindowLooks().ButtonColor = 0x00654321;
   Click(w.Command2);
+  EXPECT_EQ(w.Grid.BackColorFixed(), 0x00654321);  // headings in the button colour
   const league::ScheduleState& s = league::ScheduleTables();
   int played = 0;
   for (int g = 1; g <= s.PlayedGamesCount; ++g) played += s.PlayedGames[g].Team[1] == team || s.PlayedGames[g].Team[2] == team;

@@ -6,6 +6,7 @@
 #include "reports/leaders/leader_board_window.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -278,10 +279,14 @@ TEST_F(LeaderBoardOnScreen, LeadersByDateRefreshRangeCheckAndReport) {
     prompts.push_back(box.text().toStdString());
     if (QAbstractButton* b = box.defaultButton()) b->click();
   });
+  // The window's background is the program folder's texture, not the main window's picture.
+  const std::string texture = league::ProgramFile("VevudaTexture.jpg").string();
+  QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(texture), "JPG");
   reports::QvLeadersByDate& w = reports::LeadersByDateWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.Picture(), texture);
   EXPECT_EQ(w.LeagueList.List(0), "All Teams");
   EXPECT_EQ(w.LeagueList.ListCount(), league::Teams().TeamsInUse + 1);
   EXPECT_EQ(w.FirstMonthList.Text(), "September");

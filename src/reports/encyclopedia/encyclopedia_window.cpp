@@ -74,14 +74,17 @@ VUZORORIZAVORI::VUZORORIZAVORI() : Form("VUZORORIZAVORI") {
   Frame1.Move(6500, 60, 7400, 700);
   Place(Label5, "Player", 120, 330, 700);
   PlayerZList.SetStyle(2);
-  PlayerZList.Move(840, 300, 1500, 315);
+  PlayerZList.Move(760, 300, 1300, 315);
   for (const char* s : {"Real Stats", "Replay Stats", "Playoff Stats"}) PlayerZList.AddItem(s);
   PlayerSingleCareerList.SetStyle(2);
-  PlayerSingleCareerList.Move(2400, 300, 2000, 315);
+  PlayerSingleCareerList.Move(2100, 300, 1680, 315);
   for (const char* s : {"Single Season Stats", "Career Stats"}) PlayerSingleCareerList.AddItem(s);
-  Place(Label9, "Team Stats", 4520, 330, 1100);
+  Place(Label9, "Team Stats", 3840, 330, 900);
+  TeamReportList.SetStyle(2);
+  TeamReportList.Move(4760, 300, 1300, 315);
+  for (const char* s : {"General", "Team Stats", "Opponent Stats"}) TeamReportList.AddItem(s);
   TeamStatsTypeList.SetStyle(2);
-  TeamStatsTypeList.Move(5560, 300, 1700, 315);
+  TeamStatsTypeList.Move(6100, 300, 1220, 315);
   for (const char* s : {"Game Averages", "Totals"}) TeamStatsTypeList.AddItem(s);
 
   Place(Label2, "First Name", 135, 840, 1400);
@@ -207,6 +210,7 @@ void VUZORORIZAVORI::Form_Load() {
   filling_ = true;
   PlayerZList.SetListIndex(1);
   PlayerSingleCareerList.SetListIndex(0);
+  TeamReportList.SetListIndex(0);
   TeamStatsTypeList.SetListIndex(0);
   // Places per record-book category, 1 to 40: entry i stands for i + 1,
   // and the list reads "1" to "20" twice.

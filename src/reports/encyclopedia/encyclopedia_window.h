@@ -29,6 +29,7 @@ class VUZORORIZAVORI : public ui::Form {
   ui::ComboBox PlayerZList{Frame1, "PlayerZList"};
   ui::ComboBox PlayerSingleCareerList{Frame1, "PlayerSingleCareerList"};
   ui::Label Label9{Frame1, "Label9"};
+  ui::ComboBox TeamReportList{Frame1, "TeamReportList"};
   ui::ComboBox TeamStatsTypeList{Frame1, "TeamStatsTypeList"};
   ui::Label Label2{*this, "Label2"};
   ui::TextBox Firsttext{*this, "Firsttext"};

@@ -59,8 +59,8 @@ void StartGrid(ui::Grid& grid, const std::array<const char*, N>& headings, const
   grid.Clear();
   grid.SetRows(1);
   grid.SetCols(static_cast<int>(N));
-  grid.SetBackColorFixed(LeagueReportsWindowLooks().LabelBackColor);
-  grid.SetForeColorFixed(LeagueReportsWindowLooks().LabelForeColor);
+  // The headings in the main window's button colour.
+  ui::ColourHeadingsAsButtons(grid);
   for (std::size_t c = 0; c < N; ++c) {
     grid.SetTextMatrix(0, static_cast<int>(c), headings[c]);
     grid.SetColWidth(static_cast<int>(c), static_cast<int>(std::nearbyint(widths[c] * scale)));

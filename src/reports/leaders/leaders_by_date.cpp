@@ -207,7 +207,10 @@ QvLeadersByDate::QvLeadersByDate() : Form("QvLeadersByDate") {
 }
 
 void QvLeadersByDate::Form_Load() {
-  ui::TakeBackground(*this);
+  // Its own background, the texture in the program folder; none without it.
+  std::error_code ec;
+  const fs::path texture = league::ProgramFile("VevudaTexture.jpg");
+  if (fs::is_regular_file(texture, ec)) SetPicture(texture.string());
   ui::FitToScreenWidth(*this);
   ViewMaxList.Clear();
   ViewMaxList.AddItem("All");

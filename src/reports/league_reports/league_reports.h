@@ -24,6 +24,8 @@ struct LeagueReportsPort {
     std::string Record;
   };
   std::function<std::vector<PowerPlace>()> PowerRankings;
+  // The main window's opening page painted again.
+  std::function<void()> PaintNews;
 };
 LeagueReportsPort& LeagueReportsLinks();
 

@@ -180,8 +180,11 @@ void QvStandingsByDate::Command2_Click() {
 void QvStandingsByDate::BuildStandingsByDate() {
   league::LoadScores();
   const StandingsPeriod mode = StandingsMode == "MONTH" ? StandingsPeriod::Month : StandingsPeriod::Date;
+  league::Program().NewsStale = "N";
   PublishReport(StandingsByDateLines(mode, StandingsMonth, StandingsDay, league::Program().StandingsDateLabel),
                 "STANDINGS");
+  // The opening page painted again once the report is closed.
+  if (LeagueReportsLinks().PaintNews) LeagueReportsLinks().PaintNews();
 }
 
 QvStandingsByDate& StandingsByDateWindow() { return Slot()(); }

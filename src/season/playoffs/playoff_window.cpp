@@ -336,7 +336,6 @@ void QvPlayoffs2011::ReSeedCheck_Click() {
   // Stored at once: a reload before the next save would drop it.
   Bracket().ReseedRounds = ReSeedCheck.Value() == ui::vbChecked ? 1 : 0;
   league::SavePlayoffs();
-  DisplayGames();
 }
 
 void QvPlayoffs2011::RoundList_Click(int r) {

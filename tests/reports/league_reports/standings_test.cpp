@@ -272,6 +272,10 @@ TEST_F(StandingsTest, StandingsByDateWindowShowsAMonthAndADay) {
   testing_support::TestHost host;
   std::vector<std::string> routed;
   SetStatReport([&] { routed.push_back(league::Program().ReportKind); });
+  // Each run paints the opening page again after its report, the news no longer stale.
+  league::Program().NewsStale = "Y";
+  std::vector<std::string> news;
+  LeagueReportsLinks().PaintNews = [&] { news.push_back(league::Program().NewsStale); };
   league::Rules().LeagueName = "L";
   Put(1, "Alpha", 9, 9, 0, 0);
   Put(2, "Bravo", 9, 9, 0, 0);
@@ -288,7 +292,9 @@ TEST_F(StandingsTest, StandingsByDateWindowShowsAMonthAndADay) {
   };
   ShowStandingsByDate();
   SetStatReport(nullptr);
+  LeagueReportsLinks().PaintNews = nullptr;
   EXPECT_EQ(routed, (std::vector<std::string>{"STANDINGS", "STANDINGS"}));
+  EXPECT_EQ(news, (std::vector<std::string>{"N", "N"}));
   EXPECT_EQ(w.StandingsMode, "DATE");
   EXPECT_EQ(w.StandingsMonth, 10);
   EXPECT_EQ(w.StandingsDay, 15);

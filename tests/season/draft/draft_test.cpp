@@ -13,6 +13,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "season/season_fixture.h"
+#include "season/team_lists.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 
@@ -41,6 +42,12 @@ TEST(DraftHittingTest, ConversionTable) {
       {1975, 75, 8, false, 5},  {1975, 75, 8, true, 6}, {1975, 60, 13, false, 8},
       {1976, 50, 10, false, 10},  // an unlisted season keeps its rating
       {2008, 0, 14, false, 10},   // no Defense: only the cap
+      // Past the bounds of 4 points either side of D: 4.5 above, 4.5 and 7 below.
+      {1975, 45, 9, false, 8},   // 8.5 -> 8, then 8 - 4.5 + 4.5
+      {1975, 75, 3, true, 2},    // 3.5 -> 4, then 4 - 7.5 + 5 = 1.5 -> 2
+      {1975, 75, 3, false, 1},   // 4 - 7.5 + 4.5
+      {1975, 90, 2, true, 1},    // 5, then 5 - 9 + 5
+      {1975, 50, 9, false, 8},   // exactly 4 above: kept, 9 - 5 + 4.5 = 8.5 -> 8
   };
   for (const Case& c : cases) {
     PlayerRecord p = Skater(c.year, c.defense, c.hitting, c.defenceman);
@@ -61,7 +68,9 @@ TEST(DraftEligibilityTest, TextsAndRangeRepairs) {
   struct Case {
     Integer min, max, wantMin, wantMax;
   };
-  for (Case c : {Case{10, 5, 0, 5}, Case{5, -3, 0, 0}, Case{-2, 8, 0, 8}, Case{3, 9, 3, 9}}) {
+  for (Case c : {Case{10, 5, 0, 5}, Case{5, -3, 0, 0}, Case{-2, 8, 0, 8}, Case{3, 9, 3, 9},
+                 // at the bounds: a maximum equal to the minimum and a zero are kept
+                 Case{7, 7, 7, 7}, Case{7, 6, 0, 6}, Case{0, 0, 0, 0}, Case{0, -1, 0, 0}}) {
     Integer min = c.min, max = c.max;
     RepairEligibilityRange(min, max);
     EXPECT_EQ(min, c.wantMin) << c.min << ".." << c.max;
@@ -113,6 +122,21 @@ class DraftTest : public season_test::DemoLeagueTest {
     return 0;
   }
 };
+
+TEST_F(DraftTest, TeamListsSwapOnlyOnAGreaterName) {
+  // Teams 1, 2 and 3 named B, B and A: the exchange sort lists A (3), B (2), B (1).
+  for (int t = 1; t <= MaxTeams; ++t) Teams().LeagueTeams[t].InUse = 0;
+  const char* names[] = {"", "B", "B", "A"};
+  for (int t = 1; t <= 3; ++t) {
+    Teams().LeagueTeams[t].InUse = 1;
+    Teams().LeagueTeams[t].City = names[t];
+  }
+  EXPECT_EQ(SortedTeamsByName(), (std::vector<int>{3, 2, 1}));
+  Teams().LeagueTeams[2].City = "C";  // B, C, A
+  EXPECT_EQ(SortedTeamsByName(), (std::vector<int>{3, 1, 2}));
+  Teams().LeagueTeams[2].InUse = 2;  // only an in-use flag of 1 lists a team
+  EXPECT_EQ(SortedTeamsByName(), (std::vector<int>{3, 1}));
+}
 
 TEST_F(DraftTest, SalaryProbesAndTheYearRepairsReachThePlayersFile) {
   ASSERT_GT(EraRow(2018).GamesPro, 0);

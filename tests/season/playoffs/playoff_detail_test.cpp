@@ -280,3 +280,35 @@ TEST_F(PlayoffDetailTest, SeriesBoxesByStateAndTheRoundLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayoffDetailTest, TheReSeedCheckStoresItsChoiceAndNothingElse) {
+  season::QvPlayoffs2011 w;
+  w.LoadBoard();
+  w.ReSeedCheck.SetValue(ui::vbUnchecked);
+  league::PlayoffRecord& p = league::Playoffs().Bracket;
+  for (int s = 1; s <= league::PlayoffSeriesCount; ++s) p.TeamA[s] = p.TeamB[s] = p.TeamAWins[s] = p.TeamBWins[s] = 0;
+  for (int s = 1; s <= league::PlayoffSeeds; ++s) p.Seeds[s] = 0;
+  // Series 9 with its home-ice team at seed 4 and the opponent at seed 1.
+  p.ReseedRounds = 0;
+  p.Seeds[1] = static_cast<league::Integer>(b);
+  p.Seeds[4] = static_cast<league::Integer>(a);
+  p.TeamA[9] = static_cast<league::Integer>(a);
+  p.TeamB[9] = static_cast<league::Integer>(b);
+  league::SavePlayoffs();
+  w.DisplayGames();
+  ASSERT_EQ(w.HomeLabel[9].Caption(), " " + cityA + " 0");
+
+  w.ReSeedCheck.SetValue(ui::vbChecked);  // fires its click
+  EXPECT_EQ(p.ReseedRounds, 1);
+  EXPECT_EQ(p.TeamA[9], a);  // no exchange until the next redraw
+  // Stored at once, so a reload keeps the choice...
+  league::LoadPlayoffs();
+  EXPECT_EQ(league::Playoffs().Bracket.ReseedRounds, 1);
+  // ...and the click itself redraws nothing: the board still shows the old order.
+  EXPECT_EQ(w.HomeLabel[9].Caption(), " " + cityA + " 0");
+  EXPECT_EQ(w.VisitorLabel[9].Caption(), " " + cityB + " 0");
+}
+
+}  // namespace
