@@ -37,7 +37,10 @@ void ForEachRow(const std::filesystem::path& file, const std::function<void(long
   std::vector<league::Byte> image(kLength);
   Record r;
   for (long n = 1; n <= count; ++n) {
-    if (!in.read(reinterpret_cast<char*>(image.data()), kLength)) break;
+    // A trailing part-record of half a record or more is a row, its missing end zeros.
+    std::fill(image.begin(), image.end(), 0);
+    in.read(reinterpret_cast<char*>(image.data()), kLength);
+    if (in.gcount() <= 0) break;
     r = Record{};
     league::Unpack(r, image.data(), image.size());
     visit(n, r);
@@ -49,7 +52,7 @@ long AppendRows(const std::filesystem::path& file, const std::vector<Record>& ro
   const long first = HistoryRowCount(file) + 1;
   league::RecordFile out(file, kLength);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    // Every slot whole: a short image at the end would not count as a row.
+    // Every slot written whole.
     std::vector<league::Byte> image = league::Pack(rows[i]);
     image.resize(std::max(image.size(), kLength), 0);
     out.PutBytes(first + static_cast<long>(i), image.data(), image.size());
@@ -101,7 +104,7 @@ HistoryFiles CurrentHistoryFiles() {
   return HistoryFilesNamed(EncyclopediaName(which));
 }
 
-long HistoryRowCount(std::uintmax_t length) { return static_cast<long>(length / kLength); }
+long HistoryRowCount(std::uintmax_t length) { return static_cast<long>((length + kLength / 2) / kLength); }
 
 long HistoryRowCount(const std::filesystem::path& file) {
   std::error_code ec;
@@ -125,7 +128,8 @@ league::PlayerRecord ReadPlayerSeason(const std::filesystem::path& file, long re
   std::ifstream in(file, std::ios::binary);
   std::vector<league::Byte> image(kLength);
   in.seekg(static_cast<std::streamoff>(record - 1) * static_cast<std::streamoff>(kLength));
-  if (in.read(reinterpret_cast<char*>(image.data()), kLength)) league::Unpack(r, image.data(), image.size());
+  in.read(reinterpret_cast<char*>(image.data()), kLength);
+  if (in.gcount() > 0) league::Unpack(r, image.data(), image.size());
   return r;
 }
 

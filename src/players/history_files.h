@@ -32,7 +32,8 @@ HistoryFiles CurrentHistoryFiles();
 // The trimmed name of encyclopedia 1..10 as the setup holds it.
 std::string EncyclopediaName(int which);
 
-// Whole records only: a trailing partial record is not a row.
+// Rows of a history file: its length in records, rounded to the nearest
+// whole one (a trailing part-record of half a record or more counts).
 long HistoryRowCount(std::uintmax_t length);
 long HistoryRowCount(const std::filesystem::path& file);
 

@@ -397,7 +397,7 @@ TEST_F(InternetOnScreen, TheInternetMenuHostsDeclinesAcceptsAndDisconnects) {
   QTcpSocket first;
   first.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Takes(window->DECLINECommand); }, 5000));
-  EXPECT_EQ(Text(window->MESSAGELABEL), "Call has arrived from 127.0.0.1, accept or decline?");
+  EXPECT_EQ(Text(window->MESSAGELABEL), "Call has arrived, accept or decline?");
   ASSERT_NO_FATAL_FAILURE(Click(window->DECLINECommand));
   ASSERT_TRUE(QTest::qWaitFor([&] { return first.state() == QAbstractSocket::UnconnectedState; }, 5000));
   EXPECT_FALSE(window->Visible());

@@ -78,7 +78,7 @@ TEST_F(InternetWindowsOnScreen, HostAnswersACallWithAccept) {
   QTcpSocket caller;
   caller.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->ACCEPTCommand.Enabled(); }, 5000));
-  EXPECT_EQ(LabelText(window->MESSAGELABEL), "Call has arrived from 127.0.0.1, accept or decline?");
+  EXPECT_EQ(LabelText(window->MESSAGELABEL), "Call has arrived, accept or decline?");
   // Sent before the answer: never read.
   caller.write(exchange::Frame("READY").c_str(), 20);
   caller.flush();

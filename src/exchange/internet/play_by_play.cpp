@@ -186,13 +186,13 @@ std::string PlayByPlayPayload() {
   for (int k = 1; k <= lines && k < static_cast<int>(g.PbpLines.size()); ++k)
     w.Text(2 + 55 * (k - 1), 55, g.PbpLines[static_cast<std::size_t>(k)]);
   w.U8(552, g.PlayTextCount);
-  // Fifty lines travel; the host goes on with those.
-  g.PlayTextCount = std::clamp(g.PlayTextCount, 0, kLines);
-  for (int k = 1; k <= g.PlayTextCount; ++k) w.Text(553 + 55 * (k - 1), 55, g.PlayText[k]);
+  // Fifty lines travel; the host keeps and shows its whole play.
+  const int sent = std::clamp(g.PlayTextCount, 0, kLines);
+  for (int k = 1; k <= sent; ++k) w.Text(553 + 55 * (k - 1), 55, g.PlayText[k]);
   w.U8(7968, g.PuckSide);
   w.Text(7969, 20, g.IceState);
   w.I16(8129, g.PlayCount);
-  Layout(w, g.PlayTextCount, WriteLineWords(out, g.PlayTextCount));
+  Layout(w, sent, WriteLineWords(out, sent));
   ScoringRows(w);
   return out;
 }

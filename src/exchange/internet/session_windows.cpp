@@ -107,10 +107,10 @@ void QVINTERNEThost::Form_Load() {
     MESSAGELABEL.SetCaption("Cannot wait for calls: " + error);
 }
 
-void QVINTERNEThost::CallArrived(const std::string& peer) {
+void QVINTERNEThost::CallArrived(const std::string& /*peer*/) {
   ACCEPTCommand.SetEnabled(true);
   DECLINECommand.SetEnabled(true);
-  MESSAGELABEL.SetCaption("Call has arrived from " + peer + ", accept or decline?");
+  MESSAGELABEL.SetCaption("Call has arrived, accept or decline?");
   Show(ui::vbModeless);
   BringToFront();
   if (SessionWindowLinks().RingSound)

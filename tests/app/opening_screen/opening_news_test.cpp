@@ -33,6 +33,8 @@ TEST(OpeningNews, StandingsPoints) {
       {true, 199, 40, 30, 5, 7, 0, 0, 1, 82, 92},  // real-life record before the first game
       {true, 12, 40, 30, 5, 7, 0, 0, 1, 0, 0},     // an invalid marker counts nothing
       {true, 199, 121, 0, 0, 0, 0, 0, 0, 0, 0},    // nor a count above 120
+      {true, 199, 120, 120, 120, 120, 0, 0, 1, 480, 480},  // 120 of each is still a record
+      {true, 199, 0, 0, 0, 121, 0, 0, 1, 0, 0},            // one past it in any count is none
       {false, 0, 30, 20, 0, 6, 5, 1, 0, 56, 91},   // 3-2-1-0
       {false, 0, 30, 20, 0, 6, 5, 0, 0, 56, 60},   // 2-1-0 without the overtime-loss point
       {false, 0, 30, 20, 0, 6, 5, 0, 1, 56, 66},   // and with it

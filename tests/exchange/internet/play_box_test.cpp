@@ -264,6 +264,30 @@ TEST_F(PlayBoxTest, TheClientsBoxOffersWhatTheSituationAllows) {
     EXPECT_LE(retreats, z.retreatMost);
     if (z.spot == 5) EXPECT_GE(retreats, 20);  // 90 in 100
   }
+  // The retreat's die of 100 at each spot's threshold and one past it.
+  struct Bound {
+    int spot;
+    float draw;  // every die of the box: Int(draw x 100 + 1) on the die of 100
+    int retreat;
+  };
+  for (const Bound b : {Bound{2, 0.005F, 0}, Bound{3, 0.495F, 1}, Bound{3, 0.505F, 0}, Bound{4, 0.695F, 1},
+                        Bound{4, 0.705F, 0}, Bound{5, 0.895F, 1}, Bound{5, 0.905F, 0}}) {
+    g.IceState = "OFFENSE-ZONE";
+    g.PuckSide = 2;
+    g.OtherSide = 1;
+    g.PlayStep = 4;
+    g.AttackerSpot[4] = b.spot;
+    const std::string box = PlayBoxPayload();
+    league::DiceState& d = league::Dice();
+    d.script.assign(1000, b.draw);
+    d.scriptPos = 0;
+    d.fallBackToEngine = true;
+    d.scripted = true;
+    clientTakes(box);
+    d.scripted = false;
+    d.script.clear();
+    EXPECT_EQ(g.Panel.RetreatEnabled, b.retreat) << b.spot << " " << b.draw;
+  }
   struct Faceoff {
     const char* state;
     int puck;

@@ -25,6 +25,7 @@
 #include "gamescreen/presentation/play_panel_texts.h"
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "platform/net.h"
@@ -483,6 +484,38 @@ TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   EXPECT_EQ(seen.AnnouncerLines[7], word);
   EXPECT_FLOAT_EQ(seen.CrowdLevel[7], 0.625F);
   EXPECT_DOUBLE_EQ(seen.PlayStartPotential, 4.6);
+}
+
+TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndTheHostKeepsItsOwn) {
+  engine::GameState& g = engine::Game();
+  struct Case {
+    int lines, sentCount, received;
+  };
+  for (const Case& c : {Case{50, 50, 50}, Case{60, 60, 50}}) {
+    engine::ResetGameState();
+    g.PlayTextCount = c.lines;
+    for (int k = 1; k <= c.lines; ++k) g.PlayText[k] = "line " + std::to_string(k);
+    const std::string play = PlayByPlayPayload();
+    ASSERT_EQ(play.size(), static_cast<std::size_t>(kPlayByPlayPayload));
+    // The count byte holds the play's own count; the lines' room holds 50.
+    EXPECT_EQ(static_cast<unsigned char>(play[552]), c.sentCount) << c.lines;
+    EXPECT_EQ(play.substr(553 + 55 * 49, 7), "line 50") << c.lines;
+    EXPECT_EQ(g.PlayTextCount, c.lines) << "the host shows its whole play";
+    EXPECT_EQ(g.PlayText[c.lines], "line " + std::to_string(c.lines));
+
+    engine::ResetGameState();
+    league::Program().InternetHost = "N";
+    league::Program().InternetClient = "Y";
+    league::Program().SideControl[2] = "H";
+    ShownHeader screen;
+    engine::SetScreenPort(&screen);
+    const bool taken = ReceivePlayByPlay(client, play);
+    engine::SetScreenPort(nullptr);
+    ASSERT_TRUE(taken) << c.lines;
+    EXPECT_EQ(g.PlayTextCount, c.received) << c.lines;
+    EXPECT_EQ(league::Trim(g.PlayText[50]), "line 50") << c.lines;
+    EXPECT_TRUE(g.PlayText[51].empty()) << c.lines;
+  }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(SessionWindowsTest, HostWindowRingsAcceptsAndDisconnectClearsEverything) 
   std::string got;
   caller->Received = [&](std::string_view b) { got.append(b); };
   net.Pump();
-  EXPECT_EQ(w->MESSAGELABEL.Caption(), "Call has arrived from 127.0.0.1, accept or decline?");
+  EXPECT_EQ(w->MESSAGELABEL.Caption(), "Call has arrived, accept or decline?");
   EXPECT_EQ(platform::Sound().Player(platform::MediaChannel::Action).Url(), "/sounds/RING.WAV");
   w->ACCEPTCommand.UserClick();
   net.Pump();

@@ -46,18 +46,23 @@ class EncyclopediaTest : public testing_support::ProgramTest {
   fs::path file() const { return dataRoot / "Hist"; }
 };
 
-TEST_F(EncyclopediaTest, RowsAppendAfterTheLastWholeRecord) {
+TEST_F(EncyclopediaTest, RowsAppendAfterTheRoundedRecordCount) {
   struct Case {
     std::size_t bytes;
     long rows, next;
   };
-  // A trailing partial record is not a row: the next row is written over it.
-  for (const Case& c : {Case{0, 0, 1}, Case{1499, 0, 1}, Case{4500, 3, 4}, Case{5300, 3, 4}}) {
+  // Rows are the length / 1500 + 0.5, cut to a whole number: a trailing
+  // part-record of half a record or more is a row and is kept.
+  for (const Case& c : {Case{0, 0, 1}, Case{749, 0, 1}, Case{750, 1, 2}, Case{1499, 1, 2}, Case{4500, 3, 4},
+                        Case{5300, 4, 5}}) {
     WriteFileBytes(file(), std::vector<league::Byte>(c.bytes, 7));
     EXPECT_EQ(players::HistoryRowCount(file()), c.rows) << c.bytes;
     EXPECT_EQ(players::AppendPlayerSeasons(file(), {Season("A", "B", 2000, 1, 1, 0)}), c.next) << c.bytes;
     EXPECT_EQ(fs::file_size(file()), static_cast<std::uintmax_t>(c.next) * 1500) << c.bytes;
     EXPECT_EQ(players::ReadPlayerSeason(file(), c.next).SeasonYear, 2000);
+    long rows = 0;
+    players::ForEachPlayerSeason(file(), [&](long, const PlayerRecord&) { ++rows; });
+    EXPECT_EQ(rows, c.next) << c.bytes;
   }
   fs::remove(file());
   long visited = 0;
