@@ -163,6 +163,7 @@ TEST_F(StandingsTest, PowerRatings) {
   } cases[] = {
       {20, 10, 0, 2, 100, 80, "P", 0, 50.34375},  {20, 10, 0, 2, 100, 80, "C", 6, 43.34375},
       {2, 1, 1, 0, 13, 10, "P", 0, 50.5},          // fewer than 5 games: bonus 1.5, 4.5 rounds to 4
+      {3, 1, 1, 0, 13, 10, "P", 0, 50.5},          // 5 games: bonus 3/4 x 3, 5.25 rounds to 5
       {0, 0, 3, 3, 11, 10, "P", 0, 50 + 1.0 / 6},  // no win or loss: bonus 1.5; 2.5 rounds to 2
       {0, 0, 0, 0, 5, 0, "C", 10, 0.0},
   };
