@@ -142,6 +142,22 @@ TEST_F(StandingsTest, ConferenceLeadersFirstAndGroupsSplitInHalves) {
   EXPECT_EQ(lines[5].substr(0, 5), " 2 B1");
 }
 
+// Conference 1 holds the first half of the used groups, rounded up: the
+// split by the number of used groups.
+TEST_F(StandingsTest, ConferenceSplitByTheNumberOfUsedGroups) {
+  struct Case {
+    int groups;
+    int conferences, lastGroupOfTheFirst;
+  } cases[] = {{0, 1, 0}, {1, 1, 1}, {2, 2, 1}, {3, 2, 2}, {4, 2, 2}, {5, 2, 3}};
+  for (const Case& c : cases) {
+    for (int t = 1; t <= league::MaxTeams; ++t) league::Teams().LeagueTeams[t].InUse = 0;
+    for (int d = 1; d <= c.groups; ++d) Put(12 * (d - 1) + 1, "T" + std::to_string(d), d, 0, 0, 0);
+    const StandingsTable t = ComputeStandings(Teams(), {}, true);
+    EXPECT_EQ(t.Conferences, c.conferences) << c.groups;
+    for (const StandingsRow& r : t.Rows) EXPECT_EQ(r.Conference, r.Group <= c.lastGroupOfTheFirst ? 1 : 2) << c.groups;
+  }
+}
+
 TEST_F(StandingsTest, ConferenceNamesHeadOnlyTheFirstTenGroups) {
   league::Rules().StandingsBy = 1;
   league::Rules().ConferenceNames[1] = "Conf One";
