@@ -486,6 +486,18 @@ void LoadSetupRecord() {
   LoadIceDisplays();
 }
 
+bool ReadSetupRecordBack() {
+  std::uint64_t length = 0;
+  bool missing = false;
+  SetupRecord rec = ReadSetupFile(kSetupFileName, length, missing);
+  // Without a whole record on disk every option would fall back to zero:
+  // the settings in memory stay as they are.
+  if (missing || SetupFileDamaged(length, rec)) return false;
+  RepairSetupIndexes(rec);
+  Settings().ProgramSetup = rec;
+  return true;
+}
+
 bool SaveSetup() {
   SetupRecord& r = Settings().ProgramSetup;
   const std::string& folder = Program().LeagueFolder;

@@ -437,6 +437,11 @@ void ApplyFirstUseDefaults(SetupRecord& r);
 // line-set names and the saved ice displays. Leaves LeagueFolder alone and
 // does not save.
 void LoadSetupRecord();
+// Reads record 1 of the settings file back into ProgramSetup as stored,
+// without the loaders' markers and repairs (table indexes are kept inside
+// their tables); changes not yet saved are dropped. A missing or damaged
+// file leaves ProgramSetup as it is (false).
+bool ReadSetupRecordBack();
 // Stores LeagueFolder in the record (unless no league is chosen and the
 // record names a folder without one) and saves it through a temporary file.
 // A folder path that does not fit the record's 70 characters is refused with

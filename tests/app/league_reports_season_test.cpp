@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "played_season.h"
+#include "postgame/box_file.h"
 #include "postgame/post_game.h"
 #include "reports/league_reports/all_stars.h"
 #include "reports/league_reports/game_recaps.h"
@@ -190,6 +192,66 @@ TEST_F(LeagueReportsSeasonTest, RecapOfTheSeasonsFirstGames) {
   choice.Html = false;
   EXPECT_FALSE(reports::RecapLines({"BOX999.BOX"}, choice, lines, error));
   EXPECT_FALSE(error.empty());
+}
+
+// Every played game's recap stars are the three star texts of its schedule
+// entry, found by the box's teams, day and final score (a shootout's winner
+// one goal more than the box counts). A later entry alike in all of these
+// but its month does not lend its stars to the game.
+TEST_F(LeagueReportsSeasonTest, RecapStarsComeFromTheGamesScheduleEntry) {
+  league::ScheduleState& s = league::ScheduleTables();
+  ASSERT_GT(s.PlayedGamesCount, 0);
+  auto entryOf = [&](const std::string& box) -> league::GameRecord* {
+    for (int k = 1; k <= s.ScheduleCount; ++k)
+      if (league::Trim(s.Schedule[k].BoxFile.str()) == box) return &s.Schedule[k];
+    return nullptr;
+  };
+  reports::RecapChoice choice;
+  choice.Stars = true;
+  for (int g = 1; g <= s.PlayedGamesCount; ++g) {
+    const std::string box = league::Trim(s.PlayedGames[g].BoxFile.str());
+    const league::GameRecord* entry = entryOf(box);
+    ASSERT_NE(entry, nullptr) << box;
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(reports::RecapLines({box}, choice, lines, error)) << error;
+    // The empty line and rule, box lines 1 to 5, an empty line, the stars.
+    ASSERT_GE(lines.size(), 11u) << box;
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(lines[7 + k], entry->Stars[k].str()) << box << " star " << k;
+  }
+
+  // A shootout: the box counts 2-2, the results 3-2 for the winner.
+  {
+    std::string error;
+    std::optional<postgame::BoxFile> shootout = postgame::ReadBoxFile(league::Trim(s.PlayedGames[2].BoxFile.str()), error);
+    ASSERT_TRUE(shootout) << error;
+    postgame::BoxScoreHead& h = shootout->Score.Head;
+    h.Goals[1] = h.Goals[2] = 2;
+    h.ShootoutTurn = 4;
+    h.GoalieWinCredit = 1;
+    postgame::WriteBoxFile("BOX9000.BOX", *shootout);
+    league::GameRecord entry = *entryOf(league::Trim(s.PlayedGames[2].BoxFile.str()));
+    entry.Goals[1] = 3, entry.Goals[2] = 2;
+    entry.Stars[1] = "Shootout star";
+    entry.BoxFile = "";
+    s.Schedule[++s.ScheduleCount] = entry;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(reports::RecapLines({"BOX9000.BOX"}, choice, lines, error)) << error;
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[8], "Shootout star" + std::string(12, ' '));  // its full 25 characters
+  }
+
+  const std::string box = league::Trim(s.PlayedGames[1].BoxFile.str());
+  league::GameRecord other = *entryOf(box);
+  other.Month = static_cast<league::Byte>(other.Month % 12 + 1);
+  other.Stars[1] = "Another game's star";
+  other.BoxFile = "";
+  s.Schedule[++s.ScheduleCount] = other;
+  std::vector<std::string> lines;
+  std::string error;
+  ASSERT_TRUE(reports::RecapLines({box}, choice, lines, error)) << error;
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[8], entryOf(box)->Stars[1].str());
 }
 
 }  // namespace

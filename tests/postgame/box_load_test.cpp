@@ -177,12 +177,15 @@ TEST_F(BoxLoadTest, TeamAboveWhatTheBoxHoldsIsReportedAndNotStored) {
 TEST_F(BoxLoadTest, HaltedGameResumesOnceAndPostsOnce) {
   const int scorer = skater(2, 1);
   engine::Game().MisconductThisGame(2, skater(2, 2)) = 1;
+  // Stored with 20 added: 17 in the box is -3 in the game.
+  teams::Slots().GamePlayers(2, scorer).SeasonStats[3].PlusMinus = -3;
   HaltGame();
   // A fresh start: the slots reloaded, the game state empty.
   engine::ResetGameState();
   teams::LoadTeam(visitors, 1);
   teams::LoadTeam(home, 2);
   const int seasonGoalsBefore = teams::Slots().GamePlayers(2, scorer).SeasonStats[2].Goals;
+  const int seasonPlusMinusBefore = teams::Slots().GamePlayers(2, scorer).SeasonStats[2].PlusMinus;
   league::Program().TodayMonth = 9;
   std::string error;
   ASSERT_TRUE(ResumeHaltedGame(kHalted, error)) << error;
@@ -198,6 +201,8 @@ TEST_F(BoxLoadTest, HaltedGameResumesOnceAndPostsOnce) {
   EXPECT_EQ(g.MisconductThisGame(2, scorer), 0);
   // The part already played joins the season at the resume.
   EXPECT_EQ(teams::Slots().GamePlayers(2, scorer).SeasonStats[2].Goals, seasonGoalsBefore + 2);
+  EXPECT_EQ(Line(2, scorer).PlusMinus, -3);
+  EXPECT_EQ(teams::Slots().GamePlayers(2, scorer).SeasonStats[2].PlusMinus, seasonPlusMinusBefore - 3);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / kHalted));
   EXPECT_FALSE(ResumeHaltedGame(kHalted, error));
   EXPECT_EQ(error, "box file missing");

@@ -12,6 +12,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
+#include "postgame/box_file.h"
 #include "postgame/box_load.h"
 #include "postgame/text_lines.h"
 #include "reports/web_site/web_site.h"
@@ -46,12 +47,27 @@ std::string Full(const std::vector<std::string>& text, int line) {
   return postgame::Left(l, 115);
 }
 
-// The stars of the schedule entry of that box.
-const league::GameRecord* ScheduleEntryOf(const std::string& boxName) {
+// A side's final goals as the results keep them: a shootout's winner has
+// one goal more than the box's count.
+int FinalGoals(const postgame::BoxScoreHead& h, int side) {
+  return h.Goals[side] + (h.ShootoutTurn >= 2 && side == h.GoalieWinCredit ? 1 : 0);
+}
+
+// The stars come from the last schedule entry with the box's two teams, day
+// and final score. Two games alike in all of these but their month would
+// both take the later one's stars, so then the box's own month decides.
+const league::GameRecord* ScheduleEntryOf(const postgame::BoxScoreHead& h) {
   const league::ScheduleState& s = league::ScheduleTables();
-  for (int k = s.ScheduleCount; k >= 1; --k)
-    if (league::Trim(s.Schedule[k].BoxFile.str()) == boxName) return &s.Schedule[k];
-  return nullptr;
+  const league::GameRecord* last = nullptr;
+  for (int k = std::min<int>(s.ScheduleCount, league::MaxGames); k >= 1; --k) {
+    const league::GameRecord& e = s.Schedule[k];
+    if (e.Team[1] != h.Team[1] || e.Team[2] != h.Team[2] || e.Day != h.GameDay || e.Goals[1] != FinalGoals(h, 1) ||
+        e.Goals[2] != FinalGoals(h, 2))
+      continue;
+    if (!last) last = &e;
+    if (league::SeasonMonthOf(e.Month) == h.GameMonth) return &e;
+  }
+  return last;
 }
 
 ui::FormSlot<QvGameRecaps>& Slot() {
@@ -85,7 +101,11 @@ bool RecapLines(const std::vector<std::string>& boxNames, const RecapChoice& cho
   const std::string rule(132, '_');
   bool first = true;
   for (const std::string& box : boxNames) {
-    const std::vector<std::string> text = postgame::BoxReportLines(box, error);
+    const std::optional<postgame::BoxFile> file = postgame::ReadBoxFile(box, error, true);
+    std::vector<std::string> text;
+    if (file)
+      for (int k = 1; k <= std::clamp<int>(file->Score.Head.BoxTextCount, 0, 150); ++k)
+        text.push_back(league::RTrim(file->Score.Head.BoxText[k].str()));
     if (text.empty()) {
       if (error.empty()) error = box + ": no box score text";
       return false;
@@ -99,7 +119,7 @@ bool RecapLines(const std::vector<std::string>& boxNames, const RecapChoice& cho
     put("");
     const int count = static_cast<int>(text.size());
     if (choice.Stars && !choice.Box) {
-      if (const league::GameRecord* entry = ScheduleEntryOf(box)) {
+      if (const league::GameRecord* entry = ScheduleEntryOf(file->Score.Head)) {
         for (int k = 1; k <= 3; ++k) put(entry->Stars[k].str());
         for (int l = 7; l <= std::min(90, count); ++l)
           if (league::Trim(text[static_cast<std::size_t>(l - 1)]).starts_with("Notables")) {

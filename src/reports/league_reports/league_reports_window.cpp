@@ -174,8 +174,9 @@ void QVLEAGUEREPORTS::Form_Activate() {
   Label1.SetCaption(name);
   Label1.SetBackColor(looks.LabelBackColor);
   Label1.SetForeColor(looks.LabelForeColor);
+  // The stored settings come back: a choice made here and not saved is lost.
+  league::ReadSetupRecordBack();
   SSTab.SetTabHeight(SSTab.Height() * 500 / 7706);
-  // The setup in memory is the program's: it is kept, not reread.
   TeamList.Clear();
   TeamList.AddItem("All Teams");
   for (int d = 1; d <= league::MaxTeamBlocks; ++d) TeamList.AddItem(league::RTrim(league::Rules().GroupNames[d].str()));
@@ -265,6 +266,7 @@ void QVLEAGUEREPORTS::Command1_Click() {
 }
 
 void QVLEAGUEREPORTS::Command2_Click() {
+  league::ReadSetupRecordBack();
   if (league::Program().GameInProgress != "Y") league::LoadTeams();
   if (league::Rules().StandingsBy == 1)
     DisplayStandingsConference();
@@ -272,7 +274,10 @@ void QVLEAGUEREPORTS::Command2_Click() {
     DisplayStandingsDivision();
 }
 
-void QVLEAGUEREPORTS::Command3_Click() { DisplayPowerRankings(); }
+void QVLEAGUEREPORTS::Command3_Click() {
+  league::ReadSetupRecordBack();
+  DisplayPowerRankings();
+}
 
 void QVLEAGUEREPORTS::Command4_Click() { DisplayCurrentTab(); }
 

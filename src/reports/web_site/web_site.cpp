@@ -122,11 +122,23 @@ bool HasTeamPage(int t) { return league::TeamInUse(t) && !league::Trim(Team(t).C
 
 std::string TeamPageName(int t) { return "teampage" + std::to_string(t) + ".htm"; }
 
-void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std::string>& errors) {
+// A page's text goes through the report text file as the report pipeline
+// keeps it, so the file holds what the last page was made from.
+void ThroughReportFile(const std::vector<std::string>& lines, const std::string& kind,
+                       std::vector<std::string>& errors) {
+  try {
+    WriteReport(lines, kind);
+  } catch (const std::exception& e) {
+    errors.push_back(std::string("VZ.txt: ") + e.what());
+  }
+}
+
+void IndexPage(const WebSiteOptions& o, const std::vector<std::string>& standings, const fs::path& folder,
+               std::vector<std::string>& errors) {
   Page page;
   page.Head(LeagueTitle(), LeagueTitle(), true);
   if (o.Standings)
-    for (const std::string& l : WebStandingsLines()) page.Text(l);
+    for (const std::string& l : standings) page.Text(l);
   // The league pages' links, then the 14 blanks; what follows goes on
   // their line.
   if (o.Records) {
@@ -183,7 +195,9 @@ void IndexPage(const WebSiteOptions& o, const fs::path& folder, std::vector<std:
 void RecordsPage(const fs::path& folder, std::vector<std::string>& errors) {
   Page page;
   page.Head(LeagueTitle(), LeagueTitle() + " Records", true);
-  for (const std::string& l : IndividualRecordsLines()) page.Text(l);
+  const std::vector<std::string> records = IndividualRecordsLines();
+  ThroughReportFile(records, league::Program().ReportKind, errors);
+  for (const std::string& l : records) page.Text(l);
   page.Foot(false);
   page.Write(folder / "records.htm", errors);
 }
@@ -215,6 +229,7 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   std::vector<std::string> lines{line(table.Headings)};
   for (const auto& r : table.Rows) lines.push_back(line(r));
   lines.emplace_back();
+  ThroughReportFile(lines, league::Program().ReportKind, errors);
   for (const std::string& l : lines) {
     if (league::LTrim(l).starts_with("League Le")) {
       page.Line("<HR>");
@@ -256,6 +271,7 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
     } else {
       body.push_back(city + " has not played any games.");
     }
+    ThroughReportFile(body, league::Program().ReportKind, errors);
     std::string name = city;
     const std::string nick = league::Trim(r.Nickname.str());
     if (nick != city) name += " " + nick;
@@ -400,7 +416,12 @@ std::vector<std::string> BuildWebSite(const WebSiteOptions& options) {
   // One batch for the whole site: the pages are synced and the folder
   // settled once at the end, not once a page.
   league::FolderSyncBatch batch;
-  IndexPage(options, folder, errors);
+  std::vector<std::string> standings;
+  if (options.Standings) {
+    standings = WebStandingsLines();
+    ThroughReportFile(standings, "STANDINGS", errors);
+  }
+  IndexPage(options, standings, folder, errors);
   if (options.Records) RecordsPage(folder, errors);
   if (options.TeamCompare) TeamChartsPage(folder, errors);
   if (options.TeamPages) TeamPages(folder, errors);

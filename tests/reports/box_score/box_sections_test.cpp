@@ -571,6 +571,67 @@ TEST(BoxPlayerLines, AMissingTeamBlockDrawsOnlyTheHeading) {
   EXPECT_EQ(c.Count(), 12);
 }
 
+// Every cell of a player row, in each layout: its start column and number
+// of characters in the line, its added blanks, alignment, width and the
+// colours (the team's for position and name, black on white for the rest).
+TEST(BoxPlayerLines, EveryCellTakesItsColumnsInEachLayout) {
+  struct Cell {
+    int start[3];  // NEW, OLD, BASIC; 0: not in that layout
+    int chars;
+    const char *before, *after;
+    int align;
+    double width;
+  };
+  const Cell cells[] = {
+      {{1, 1, 1}, 8, " ", "", AlignLeft, 0.05},        {{9, 9, 9}, 15, " ", "", AlignLeft, 0.1},
+      {{25, 25, 25}, 1, "", "", AlignCentre, 0.03},    {{27, 27, 27}, 1, "", "", AlignCentre, 0.03},
+      {{29, 29, 29}, 1, "", "", AlignCentre, 0.03},    {{31, 31, 31}, 4, "", "", AlignCentre, 0.04},
+      {{36, 36, 36}, 3, "", " ", AlignRight, 0.03},    {{40, 40, 0}, 2, "", "", AlignCentre, 0.03},
+      {{44, 44, 41}, 2, "", "", AlignCentre, 0.03},    {{47, 0, 0}, 2, "", "", AlignCentre, 0.03},
+      {{50, 47, 0}, 2, "", "", AlignCentre, 0.03},     {{53, 50, 44}, 3, "", "", AlignCentre, 0.03},
+      {{57, 54, 0}, 2, "", "", AlignCentre, 0.03},     {{60, 57, 0}, 2, "", "", AlignCentre, 0.03},
+      {{63, 60, 0}, 2, "", "", AlignCentre, 0.03},     {{67, 64, 49}, 2, "", "  ", AlignRight, 0.03},
+      {{70, 67, 52}, 2, "", "  ", AlignRight, 0.03},   {{73, 70, 0}, 5, "", "  ", AlignRight, 0.04},
+      {{80, 77, 56}, 5, "", "  ", AlignRight, 0.04},   {{86, 83, 62}, 4, "", "   ", AlignRight, 0.04},
+      {{91, 88, 0}, 5, "", "", AlignCentre, 0.04},     {{98, 95, 0}, 5, "", "", AlignCentre, 0.04},
+      {{104, 101, 0}, 5, "", "", AlignCentre, 0.04},   {{111, 108, 0}, 5, "", "  ", AlignRight, 0.04},
+  };
+  const struct {
+    const std::string& heading;
+    int layout, headingLabels, rowLabels;
+  } layouts[] = {{kNew, 0, 23, 24}, {kOld, 1, 22, 23}, {kBasic, 2, 12, 13}};
+  for (const auto& l : layouts) {
+    // Each cell's characters hold a text of their own: letters cut at the
+    // cell's ends show a wrong start or length.
+    std::string line(120, ' ');
+    std::vector<std::string> texts;
+    int n = 0;
+    for (const Cell& c : cells) {
+      if (c.start[l.layout] == 0) continue;
+      std::string text(static_cast<std::size_t>(c.chars), static_cast<char>('a' + n++));
+      if (c.chars > 1) text[0] = 'X';
+      line.replace(static_cast<std::size_t>(c.start[l.layout] - 1), text.size(), text);
+      texts.push_back(text);
+    }
+    GameBuilder b;
+    BoxCanvas canvas = Canvas();
+    BoxScorePlayerStats(canvas, b.With({SkaterHeading("Northport", l.heading), line, "", ""}), 1);
+    ASSERT_EQ(canvas.Count(), l.headingLabels + l.rowLabels) << l.heading;
+    std::size_t k = static_cast<std::size_t>(l.headingLabels), t = 0;
+    for (const Cell& c : cells) {
+      if (c.start[l.layout] == 0) continue;
+      const BoxCell& cell = canvas.Cells[k];
+      EXPECT_EQ(cell.Caption, c.before + texts[t] + c.after) << l.layout << " cell at " << c.start[l.layout];
+      EXPECT_EQ(cell.Alignment, c.align) << l.layout << " cell at " << c.start[l.layout];
+      EXPECT_DOUBLE_EQ(cell.Width, c.width * 10000 - (c.chars == 15 ? 45 : 0)) << c.start[l.layout];
+      const bool team = t < 2;
+      EXPECT_EQ(cell.BackColor, team ? 0x020202 : 0xFFFFFF) << c.start[l.layout];
+      EXPECT_EQ(cell.ForeColor, team ? 0x010101 : 0x000000) << c.start[l.layout];
+      ++k, ++t;
+    }
+  }
+}
+
 TEST(BoxFeatured, ScoresAndStatisticsLines) {
   struct Case {
     int goals, assists, takeaways, blocks, hits, score;

@@ -193,8 +193,15 @@ TEST(LeaderBoardsTest, CategoryValuesAndOrders) {
     SortOptionMain(b.d, b.work, "Scoring");
     const LeaderList l = SortOptionSec(b.d, b.work, c.category);
     EXPECT_EQ(b.Letters(l), c.order);
-    for (size_t k = 0; k < l.Lines.size() && k < c.values.size(); ++k)
+    // The rank piece (width 4 in these categories, 5 in the others), a
+    // blank, the 16-character name, then exactly the value piece.
+    const std::string keyword = c.category;
+    const std::size_t rankWidth =
+        keyword == "TOI" || keyword == "Hat Tricks" || keyword == "+/-" || keyword == "PIM" ? 4 : 5;
+    for (size_t k = 0; k < l.Lines.size() && k < c.values.size(); ++k) {
       EXPECT_EQ(l.Lines[k].substr(l.Lines[k].size() - c.values[k].size()), c.values[k]);
+      EXPECT_EQ(l.Lines[k].size(), rankWidth + 1 + 16 + c.values[k].size()) << l.Lines[k];
+    }
     if (!l.Lines.empty()) EXPECT_EQ(l.Lines[0].substr(0, l.Lines[0].size() - 16 - c.values[0].size()).back(), ' ');
   }
 }

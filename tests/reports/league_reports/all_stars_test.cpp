@@ -24,7 +24,9 @@ TEST_F(AllStarsTest, TeamFactorBands) {
     int w, l;
     double skater, goalie;
   } cases[] = {{8, 2, 1.15, 1.08}, {7, 3, 1.1, 1.05},  {11, 9, 1.05, 1.02}, {1, 1, 1, 1},
-               {2, 8, 0.85, 0.92}, {7, 13, 0.9, 0.95}, {9, 11, 0.95, 0.98}, {0, 0, 1, 1}};
+               {2, 8, 0.85, 0.92}, {7, 13, 0.9, 0.95}, {9, 11, 0.95, 0.98}, {0, 0, 1, 1},
+               // At each band's bound: not above 0.6, not below 0.3 and 0.4.
+               {6, 4, 1.05, 1.02}, {3, 7, 0.9, 0.95},   {4, 6, 0.95, 0.98}};
   for (const Case& c : cases) {
     const league::TeamRecord t = TeamOf(c.w, c.l);
     EXPECT_DOUBLE_EQ(TeamFactor(&t, false), c.skater) << c.w << "-" << c.l;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "league/program_state.h"
@@ -46,6 +47,7 @@ class LeagueReportsWindowTest : public testing_support::ProgramTest {
 
 TEST_F(LeagueReportsWindowTest, StoredGroupHeadingSortsAndViewPrint) {
   league::Settings().ProgramSetup.LeagueReportChoice = 3;  // teams 25 to 36
+  league::SaveSetupRecord();
   QVLEAGUEREPORTS& w = LeagueReportsWindow();
   host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form&) {
     EXPECT_EQ(w.TeamList.ListIndex(), 3);
@@ -73,6 +75,43 @@ TEST_F(LeagueReportsWindowTest, StoredGroupHeadingSortsAndViewPrint) {
   EXPECT_EQ(lines[0].substr(0, 13), std::string(13, ' '));
   EXPECT_EQ(lines[1].substr(0, 13), "Team 1       ");
   EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 0);
+}
+
+// Activation, "&Standings" and "&Power Rankings" read the stored setup back,
+// so a team-list choice not yet saved is lost there; "&Cancel" saves it. No
+// setup file at all leaves the settings in memory.
+TEST_F(LeagueReportsWindowTest, StoredSetupIsReadBackAndCancelSavesTheChoice) {
+  league::Settings().ProgramSetup.LeagueReportChoice = 3;
+  league::SaveSetupRecord();
+  league::Settings().ProgramSetup.LeagueReportChoice = 5;  // not saved
+  QVLEAGUEREPORTS& w = LeagueReportsWindow();
+  host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form&) {
+    EXPECT_EQ(w.TeamList.ListIndex(), 3);
+    w.TeamList.SetListIndex(2);
+    EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 2);
+    w.Command2.UserClick();
+    EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 3);
+    w.TeamList.SetListIndex(4);
+    w.Command3.UserClick();
+    EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 3);
+    w.TeamList.SetListIndex(1);
+    w.Command1.UserClick();
+  };
+  ShowLeagueReports();
+  EXPECT_EQ(routed, (std::vector<std::string>{"STANDINGS", "DATABASE"}));
+  league::Settings().ProgramSetup.LeagueReportChoice = 7;
+  EXPECT_TRUE(league::ReadSetupRecordBack());
+  EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 1);
+
+  std::filesystem::remove(league::ProgramFile(league::kSetupFileName));
+  league::Settings().ProgramSetup.LeagueReportChoice = 2;
+  host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form&) {
+    EXPECT_EQ(w.TeamList.ListIndex(), 2);
+    w.Command2.UserClick();
+    EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 2);
+    w.Command1.UserClick();
+  };
+  ShowLeagueReports();
 }
 
 // The title shows the league's name without its trailing blanks; rules never

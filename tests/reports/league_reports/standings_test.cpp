@@ -142,6 +142,22 @@ TEST_F(StandingsTest, ConferenceLeadersFirstAndGroupsSplitInHalves) {
   EXPECT_EQ(lines[5].substr(0, 5), " 2 B1");
 }
 
+// Conference 1 holds the first half of the used groups, rounded up: the
+// split by the number of used groups.
+TEST_F(StandingsTest, ConferenceSplitByTheNumberOfUsedGroups) {
+  struct Case {
+    int groups;
+    int conferences, lastGroupOfTheFirst;
+  } cases[] = {{0, 1, 0}, {1, 1, 1}, {2, 2, 1}, {3, 2, 2}, {4, 2, 2}, {5, 2, 3}};
+  for (const Case& c : cases) {
+    for (int t = 1; t <= league::MaxTeams; ++t) league::Teams().LeagueTeams[t].InUse = 0;
+    for (int d = 1; d <= c.groups; ++d) Put(12 * (d - 1) + 1, "T" + std::to_string(d), d, 0, 0, 0);
+    const StandingsTable t = ComputeStandings(Teams(), {}, true);
+    EXPECT_EQ(t.Conferences, c.conferences) << c.groups;
+    for (const StandingsRow& r : t.Rows) EXPECT_EQ(r.Conference, r.Group <= c.lastGroupOfTheFirst ? 1 : 2) << c.groups;
+  }
+}
+
 TEST_F(StandingsTest, ConferenceNamesHeadOnlyTheFirstTenGroups) {
   league::Rules().StandingsBy = 1;
   league::Rules().ConferenceNames[1] = "Conf One";
@@ -163,6 +179,7 @@ TEST_F(StandingsTest, PowerRatings) {
   } cases[] = {
       {20, 10, 0, 2, 100, 80, "P", 0, 50.34375},  {20, 10, 0, 2, 100, 80, "C", 6, 43.34375},
       {2, 1, 1, 0, 13, 10, "P", 0, 50.5},          // fewer than 5 games: bonus 1.5, 4.5 rounds to 4
+      {3, 1, 1, 0, 13, 10, "P", 0, 50.5},          // 5 games: bonus 3/4 x 3, 5.25 rounds to 5
       {0, 0, 3, 3, 11, 10, "P", 0, 50 + 1.0 / 6},  // no win or loss: bonus 1.5; 2.5 rounds to 2
       {0, 0, 0, 0, 5, 0, "C", 10, 0.0},
   };

@@ -173,6 +173,26 @@ TEST_F(TeamCompareTest, GoalsAndPenaltyTables) {
   EXPECT_EQ(CompareReportLines({"", "GP"}, {0, 500}, {{"A very long team", "123456"}})[1], "A very long  23456");
 }
 
+// "View/Print" field widths: the column's width / 100, "AVG" and "S%" one
+// more, "PK" and "PP" 5, the situation and penalty-kind columns 7, rounded
+// half to even; a hidden column adds nothing.
+TEST_F(TeamCompareTest, ReportFieldWidthsByHeading) {
+  struct Case {
+    const char* heading;
+    int width;
+    std::size_t field;
+  } cases[] = {{"   Avg", 550, 6}, {" S%", 450, 6},     {"     PP", 600, 5}, {"     PK", 600, 5},
+               {"5 on 5", 650, 7}, {"4 on 5", 650, 7}, {" Minor", 650, 7},  {"G Misc", 650, 7},
+               {" Fights", 650, 7}, {"  Misc", 650, 7}, {" PIM/G", 650, 7},  {"Empty", 780, 8},
+               {"    PIM", 650, 6}, {"GP", 325, 3},     {"   Tot", 350, 4},  {"PenAtt", 0, 0}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = CompareReportLines({"", c.heading}, {0, c.width}, {{"Team", "1"}});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 13 + c.field) << c.heading;
+    EXPECT_EQ(lines[1].size(), 13 + c.field) << c.heading;
+  }
+}
+
 TEST_F(TeamCompareTest, InjuryAndGridPositionTexts) {
   league::LoadWordTables();
   struct Case {

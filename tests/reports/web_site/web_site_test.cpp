@@ -246,6 +246,43 @@ TEST_F(WebSiteTest, TeamChartsHeadingsAndTheTeamChoice) {
   EXPECT_TRUE(charts[16].starts_with("Birch      ")) << charts[16];
 }
 
+// Each league page is made through the report text file: after the build
+// it holds the text of the last page made from it, the standings block
+// leaving the report kind "STANDINGS".
+TEST_F(WebSiteTest, PagesAreMadeThroughTheReportFile) {
+  league::Rules().LeagueName = "Test League";
+  league::Rules().GroupNames[1] = "North";
+  Put(1, "Alder", 2, 1, 0, 0, 9, 5);
+  Put(2, "Birch", 0, 0, 0, 0);
+  league::SaveTeams();
+  league::SaveScores();
+  auto reportFile = [&] {
+    std::vector<std::string> lines = PageLines(leagueDir / "VZ.txt");
+    return lines;
+  };
+  league::Program().ReportKind = "DATABASE";
+  WebSiteOptions o;
+  o.Standings = true;
+  EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
+  const std::vector<std::string> standings = reportFile();
+  ASSERT_EQ(standings.size(), 6u);
+  EXPECT_EQ(standings[0], "Test League Standings");
+  EXPECT_EQ(standings[3], "North          W  L  T  PTS   GF  GA");
+  EXPECT_EQ(league::Program().ReportKind, "STANDINGS");
+
+  o.TeamCompare = true;
+  EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
+  const std::vector<std::string> charts = reportFile();
+  ASSERT_EQ(charts.size(), 3u);  // headings, Alder, the empty line after the last row
+  EXPECT_EQ(charts[0].substr(0, 11), std::string(11, ' '));
+  EXPECT_TRUE(charts[1].starts_with("Alder      ")) << charts[1];
+  EXPECT_EQ(charts[2], "");
+
+  o.TeamPages = true;
+  EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
+  EXPECT_EQ(reportFile(), std::vector<std::string>{"Birch has not played any games."});
+}
+
 // "Build Website" in the window: the caption stays, the hourglass is shown
 // while it builds, "Website finished!" when every page was written (a
 // missing box file is reported instead), then the window hides.
