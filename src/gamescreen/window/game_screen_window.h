@@ -592,6 +592,7 @@ class QvGamescreen : public ui::Form {
   void ChooseExtraUnit(bool forwards);
   void ShowQuickSub();
   void PlaceCard(const ui::Control& marker, const CardPlayer& c, double bottomMargin);
+  void OpenSideStrategy(int side);
   void WireHandlers();
   void WireLinkHandlers();
   void LoadRunTimeControls();

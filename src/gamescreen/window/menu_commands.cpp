@@ -130,10 +130,7 @@ void QvGamescreen::StrategyCommand_Click() {
   engine::ShownGame().PlayFlagC = 1;
   p.SideSlot = side;
   p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
-  teams::OpenTeamStrategy(p.CurrentTeam, side, teams::StrategyOpener::GameScreen);
-  g.PuckSide = side;
-  engine::ApplyGamePlanAdjustments();
-  ShowCoachSettings();
+  OpenSideStrategy(side);
   if (g.IceState.starts_with("FACEOFF")) {
     RefreshGameScreen();
     g.PuckSide = side;
@@ -141,6 +138,15 @@ void QvGamescreen::StrategyCommand_Click() {
   g.IceState = iceState;
   p.SideSlot = g.PuckSide;
   engine::ShownGame().PlayFlagC = 0;
+}
+
+// The strategy window over the game for the side's team, then the side's
+// live settings from its plan.
+void QvGamescreen::OpenSideStrategy(int side) {
+  teams::OpenTeamStrategy(league::Program().CurrentTeam, side, teams::StrategyOpener::GameScreen);
+  Game().PuckSide = side;
+  engine::ApplyGamePlanAdjustments();
+  ShowCoachSettings();
 }
 
 void QvGamescreen::OptionMenu_Click(int index) {
@@ -173,10 +179,7 @@ void QvGamescreen::OptionMenu_Click(int index) {
         ui::Beep();
         return;
       }
-      teams::OpenTeamStrategy(p.CurrentTeam, side, teams::StrategyOpener::GameScreen);
-      g.PuckSide = side;
-      engine::ApplyGamePlanAdjustments();
-      ShowCoachSettings();
+      OpenSideStrategy(side);
       if (g.IceState.starts_with("FACEOFF")) {
         RefreshGameScreen();
         engine::ShownGame().PlayFlagC = 0;
