@@ -65,11 +65,13 @@ TEST_F(SeasonDataToolLink, ACommandThatReplacesThePlayersLeavesTheActivePlayerLi
   fs::create_directory(programDir / app::DeveloperFolder);
   host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
     auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
-    tools.VevudaReferenceCommand.UserClick();  // answered Yes
+    tools.VevudaReferenceCommand.UserClick();
     tools.ExitCommand.UserClick();
   };
+  const std::size_t before = host.messages.size();
   window.VornsToolsCommand.UserClick();
-  ASSERT_FALSE(host.messages.empty());
+  // No question first: the one message is the count.
+  ASSERT_EQ(host.messages.size(), before + 1);
   EXPECT_EQ(host.messages.back().prompt, " 2 Zareze Guys!");
   ASSERT_EQ(app::ActivePlayers().PlayerCount, 2);
   EXPECT_EQ(league::Trim(app::PlayerDatabase(1).LastName.view()), "Lent");
@@ -115,10 +117,12 @@ TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCapti
   fs::create_directory(programDir / app::DeveloperFolder);
   host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
     auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
-    tools.ImportCollegePlayersCommand.UserClick();  // answered Yes
+    tools.ImportCollegePlayersCommand.UserClick();
     tools.ExitCommand.UserClick();
   };
+  const std::size_t before = host.messages.size();
   window.VornsToolsCommand.UserClick();
+  EXPECT_EQ(host.messages.size(), before);  // no question and no closing message
   auto field = [](const std::string& last) { return last + std::string(15 - last.size(), ' '); };
   const std::string gap(20, ' ');
   EXPECT_EQ(window.Caption(), field("L99") + gap + field("L100") + gap + field("L101"));

@@ -646,7 +646,9 @@ TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
   skaters += SkaterLine("Ari Tolvan\\tolvaar01", "MTL", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31);
   skaters += SkaterLine("Ari Tolvan\\tolvaar02", "VEG", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 33);
   skaters += SkaterLine("Bo Kessa", "MON", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 40);
-  skaters += SkaterLine("Dov Rask", "TOT", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 41);  // no team of the league
+  // A season total names no team of the league: a name of one player is
+  // his whatever the team.
+  skaters += SkaterLine("Dov Rask", "TOT", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 41);
   WriteText(leagueDir / "QV2010Skaters.txt", skaters);
   std::string goalies;
   for (int i = 1; i <= 26; ++i) goalies += i > 1 ? ",H" : "H";
@@ -661,18 +663,19 @@ TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
   struct AgeCase {
     int player, age;
   };
-  for (AgeCase c : {AgeCase{ari, 31}, AgeCase{eli, 33}, AgeCase{bo, 20}, AgeCase{cal, 20}, AgeCase{dov, 20}})
+  for (AgeCase c : {AgeCase{ari, 31}, AgeCase{eli, 33}, AgeCase{bo, 20}, AgeCase{cal, 20}, AgeCase{dov, 41}})
     EXPECT_EQ(Player(c.player).Age, c.age) << c.player;
 
   WriteText(leagueDir / "QV2010Height.csv",
-            "Team,Player,Ht,Wt\nMTL,Ari Tolvan,6-2,201\nVEG,Ari Tolvan,5-9,170\nMON,Bo Kessa,6-0,190\n");
+            "Team,Player,Ht,Wt\nMTL,Ari Tolvan,6-2,201\nVEG,Ari Tolvan,5-9,170\nMON,Bo Kessa,6-0,190\n"
+            "LAK,Dov Rask,6-1,205\n");
   const tools::CommandResult heights = tools::ImportHeightsAndWeights(leagueDir);
-  EXPECT_EQ(heights.Message, "3");
+  EXPECT_EQ(heights.Message, "4");
   EXPECT_EQ(heights.ReportLines, (std::vector<std::string>{"Namesakes Not Changed", "", "Namesakes: MON Bo Kessa"}));
   struct WeightCase {
     int player, weight;
   };
-  for (WeightCase c : {WeightCase{ari, 201}, WeightCase{eli, 170}, WeightCase{bo, 150}, WeightCase{cal, 150}})
+  for (WeightCase c : {WeightCase{ari, 201}, WeightCase{eli, 170}, WeightCase{bo, 150}, WeightCase{cal, 150}, WeightCase{dov, 205}})
     EXPECT_EQ(Player(c.player).Weight, c.weight) << c.player;
 }
 
@@ -966,6 +969,37 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
   EXPECT_NE(text.find("VEG Rask,Dov\r\n"), std::string::npos);
   EXPECT_NE(text.find("FA  Lund,Fay\r\n"), std::string::npos);
   fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, ASeasonFolderWithoutAPlayersFileHoldsNoPlayer) {
+  // Last season's folder without its players file: it is made, empty; no
+  // player matches and every player of enough games is listed.
+  const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
+  fs::create_directories(lastFolder);
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 40;
+    t.Players[ari].OffenseRating = 60;
+    tools::SavePlayers(t);
+  }
+  tools::AdjustNewSeason(leagueDir);
+  EXPECT_TRUE(fs::exists(lastFolder / PlayersFileName));
+  EXPECT_EQ(fs::file_size(lastFolder / PlayersFileName), 0u);
+  EXPECT_EQ(Player(ari).OffenseRating, 60);
+  std::ifstream in(leagueDir / "Player Not Changed.txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("MON Tolvan,Ari\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("VEG Rask,Dov\r\n"), std::string::npos) << text;
+  fs::remove_all(lastFolder);
+
+  // The combined seasons of the goalie projections: a folder without its
+  // players file is a season of no goalie.
+  const fs::path folder = leagueDir.parent_path() / "QV2009-Combined";
+  fs::create_directories(folder);
+  const tools::CommandResult r = tools::ProjectGoalies(leagueDir);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{std::string(29, ' ') + " GP"}));
+  EXPECT_TRUE(fs::exists(folder / PlayersFileName));
+  fs::remove_all(folder);
 }
 
 TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsATradedPlayerWithEachOfHisRecords) {
@@ -1432,6 +1466,19 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   EXPECT_EQ(twice.Players[1].TeamCode, veg);
   EXPECT_EQ(twice.Teams[veg].RosterPlayers[1], 1);
   EXPECT_EQ(twice.Teams[mon].RosterPlayers[1], 0);
+
+  // A team record that is not in use is looked at too.
+  {
+    tools::LeagueTables unused = tools::LoadLeagueTables(leagueDir);
+    ASSERT_EQ(unused.Teams[200].InUse, 0);
+    unused.Teams[200].Abbrev = "OLD";
+    tools::SaveTeams(unused);
+  }
+  WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("old", "Lee Ward", "F", 9));
+  tools::ImportCollegePlayers(leagueDir);
+  const tools::LeagueTables old = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(old.Players[1].TeamCode, 200);
+  EXPECT_EQ(old.Teams[200].RosterPlayers[1], 1);
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 300));
@@ -1972,6 +2019,10 @@ TEST_F(SeasonDataCorrections, WholeNameColumnsMatchFirstBlankLast) {
     WriteText(leagueDir / "QV2010Skaters.csv", "MON," + name + mid + "41,x\n");
     tools::CorrectTimeOnIce(leagueDir);
     EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce == 41 * 60, c.matches) << "Skaters " << name;
+
+    WriteText(leagueDir / "QV2010Fights.csv", "Team,Player,F\nMON," + name + ",7\n");
+    tools::ImportFights(leagueDir);
+    EXPECT_EQ(Player(ari).Fights[StatSetReal] == 7, c.matches) << "Fights " << name;
 
     WriteText(leagueDir / "QV2010Numbers.csv", "MON,19," + name + "\n");
     tools::ImportUniformNumbers(leagueDir);
