@@ -565,6 +565,12 @@ void QvModelLeague::Form_Activate() {
 }
 
 void QvModelLeague::Command1_Click() {
+  // Past the three empty-path tests the new folder is shown with its
+  // closing separator.
+  const std::string target = league::RTrim(NewText.Text());
+  if (!league::RTrim(OldText.Text()).empty() && !league::RTrim(SourceText.Text()).empty() && !target.empty() &&
+      target.back() != '/' && target.back() != '\\')
+    NewText.SetText(target + "/");
   SetMousePointer(ui::vbHourglass);
   const FolderResult r = BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text());
   SetMousePointer(ui::vbDefault);

@@ -645,9 +645,18 @@ TEST_F(FoldersTest, ModelLeagueFramesEachFollowTheirFolderList) {
       list->UserSelect(at);
       EXPECT_EQ(text->Text(), (SeasonsFolder() / "Next Year").string()) << list->Name();
     }
+    // An empty path is refused before the new folder gets its separator.
+    w.OldText.SetText("");
+    w.Command1.UserClick();
+    EXPECT_EQ(w.NewText.Text(), (SeasonsFolder() / "Next Year").string());
+    // Past that test it is shown with it, whatever the build then says.
+    w.OldText.SetText(before);
+    w.Command1.UserClick();
+    EXPECT_EQ(w.NewText.Text(), (SeasonsFolder() / "Next Year").string() + "/");
     w.CancelCommand.UserClick();
   };
   ShowModelLeague();
-  EXPECT_TRUE(host.messages.empty());
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].prompt, "You must specify an 'Original' folder for the new league file!");
   EXPECT_EQ(Program().LeagueFolder, before);
 }
