@@ -726,6 +726,14 @@ TEST_F(SeasonDataSalaries, SalaryFormula) {
       {"goalie", true, 80, 0, 60, 60, 0, 0, 2010, 4610},
       {"skater", false, 0, 60, 82, 18, 30, 40, 2010, 8399},
       {"part-time skater", false, 0, 40, 20, 10, 2, 3, 2010, 250},
+      // The games floors at their bounds: a goalie rated 35 is priced 336
+      // at 41 games, 317 at 40, 263 at 36, 247 at 35, 201 at 31, 188 at 30.
+      {"goalie of 41 games", true, 35, 0, 41, 60, 0, 0, 2010, 400},
+      {"goalie of 40 games", true, 35, 0, 40, 60, 0, 0, 2010, 350},
+      {"goalie of 36 games", true, 35, 0, 36, 60, 0, 0, 2010, 350},
+      {"goalie of 35 games", true, 35, 0, 35, 60, 0, 0, 2010, 300},
+      {"goalie of 31 games", true, 35, 0, 31, 60, 0, 0, 2010, 300},
+      {"goalie of 30 games", true, 35, 0, 30, 60, 0, 0, 2010, 250},
   };
   for (const Case& c : cases) {
     PlayerRecord p;
@@ -951,12 +959,14 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
     tools::LeagueTables last = t;
     last.Folder = lastFolder;
     last.PlayerImage.clear();
-    last.Players.resize(3);
+    last.Players.resize(4);
     last.Players[1] = t.Players[ari];
     last.Players[1].FirstName = "ARI";
     last.Players[1].OffenseRating = 80;
     last.Players[2] = t.Players[dov];
     last.Players[2].SeasonStats[StatSetReal].GamesPlayed = 19;  // too few last season
+    last.Players[3] = t.Players[eli];
+    last.Players[3].SeasonStats[StatSetReal].GamesPlayed = 20;  // just enough
     tools::SavePlayers(last);
   }
   const tools::CommandResult r = tools::AdjustNewSeason(leagueDir);
@@ -967,6 +977,7 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
   EXPECT_EQ(text.find("Kessa"), std::string::npos);
   EXPECT_EQ(text.find("Tolvan"), std::string::npos);
   EXPECT_NE(text.find("VEG Rask,Dov\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("Norn"), std::string::npos);
   EXPECT_NE(text.find("FA  Lund,Fay\r\n"), std::string::npos);
   fs::remove_all(lastFolder);
 }
@@ -1133,13 +1144,19 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
   EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
   ExpectUnchanged();
 
+  // Combined games below 85 are written; a partner of the era's 82 games is
+  // another person.
   struct Case {
     int a, b;
+    bool written;
   };
-  for (Case c : {Case{50, 40}, Case{2, 82}}) {  // 90 games; a full season is another person
+  for (Case c : {Case{50, 40, false}, Case{45, 40, false}, Case{44, 40, true}, Case{2, 82, false},
+                 Case{2, 81, true}}) {
     setUp(c.a, c.b);
-    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!") << c.a << " " << c.b;
-    EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 7);
+    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message,
+              c.written ? "Created 1 Free Agents!" : "Created 0 Free Agents!")
+        << c.a << " " << c.b;
+    EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.written ? 8 : 7) << c.a << " " << c.b;
   }
 }
 
