@@ -54,6 +54,23 @@ TEST(BlankLeagueNumbers, DivisionsTakeTheFirstNumbersOfTheirBlocks) {
   EXPECT_TRUE(BlankLeagueTeamNumbers(3, 0).empty());
 }
 
+TEST(BlankLeagueColours, DrawnAgainWhileTwoPartsAreAbove200) {
+  struct Case {
+    std::vector<int> draws;
+    long colour;
+  };
+  const Case cases[] = {
+      {{250, 10, 10}, 250 + 256 * 10 + 65536 * 10},
+      {{201, 201, 0, 200, 201, 0}, 200 + 256 * 201},  // 200 is not above 200
+      {{250, 250, 10, 250, 10, 250, 10, 250, 250, 255, 200, 200}, 255 + 256 * 200 + 65536 * 200},
+  };
+  for (const Case& c : cases) {
+    std::size_t next = 0;
+    EXPECT_EQ(BlankTeamColour([&] { return c.draws.at(next++); }), c.colour);
+    EXPECT_EQ(next, c.draws.size());
+  }
+}
+
 TEST_F(FoldersTest, BlankLeagueIsBuiltAndActive) {
   const FolderResult r = CreateBlankLeague("Blank One", 2, 3, 2019);
   ASSERT_TRUE(r.Ok) << r.Message;
