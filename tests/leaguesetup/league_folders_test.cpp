@@ -21,6 +21,7 @@
 #include "teams/decisions/roster_decisions.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/window_looks.h"
 
 using namespace league;
 using namespace leaguesetup;
@@ -382,6 +383,10 @@ TEST_F(FoldersTest, CopyWindowProposesTheFolderWithB) {
   host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
     auto& w = static_cast<QVCOPYDATABASE&>(f);
     EXPECT_EQ(w.Text1.Text(), WithoutTrailingSeparator(before) + "b");
+    // The current folder in the main window's label colour, white text.
+    EXPECT_EQ(w.Label1.Caption(), RTrim(before));
+    EXPECT_EQ(w.Label1.BackColor(), ui::MainWindowLooks().LabelBackColor);
+    EXPECT_EQ(w.Label1.ForeColor(), 0xFFFFFF);
     w.Command2.UserClick();
   };
   ShowCopyDatabase();
