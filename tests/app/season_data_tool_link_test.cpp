@@ -9,9 +9,9 @@
 #include "app/app_state.h"
 #include "app/main_window/main_menu.h"
 #include "app/startup.h"
+#include "league/program_state.h"
 #include "league/record.h"
 #include "league/team_file.h"
-#include "league/program_state.h"
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/vorns_tool_form.h"
 #include "main_window_fixture.h"
@@ -111,8 +111,7 @@ TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCapti
   {
     std::ofstream college(leagueDir / "QV2009College.csv", std::ios::binary);
     college << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
-    for (int k = 1; k <= 101; ++k)
-      college << "XYZ,Lee L" << k << ",x,x,20,F,30,1,4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
+    for (int k = 1; k <= 101; ++k) college << "XYZ,Lee L" << k << ",x,x,20,F,30,1,4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
   }
   fs::create_directory(programDir / app::DeveloperFolder);
   host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
@@ -150,8 +149,7 @@ TEST_F(SeasonDataToolLink, TheNewSeasonAdjustmentWorksOnTheSeasonsFolderOfTeamOn
   window.VornsToolsCommand.UserClick();
   ASSERT_GE(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[host.messages.size() - 2].prompt, "Adjust New Season File?");
-  EXPECT_EQ(host.messages.back().prompt,
-            "Complete! Check" + (current / "").string() + "/Player Not Changed.txt");
+  EXPECT_EQ(host.messages.back().prompt, "Complete! Check" + (current / "").string() + "/Player Not Changed.txt");
   EXPECT_TRUE(fs::equivalent(league::ToPath(league::Program().LeagueFolder), current));
   EXPECT_TRUE(fs::exists(current / "Player Not Changed.txt"));
   EXPECT_FALSE(fs::exists(leagueDir / "Player Not Changed.txt"));

@@ -141,7 +141,6 @@ TEST(ZeroTeam, ClearsResultsAndKeepsTheTeam) {
   EXPECT_THROW(ZeroTeam(290), std::out_of_range);
 }
 
-
 class ZeroStatsSeasonTest : public leaguesetup_test::DemoLeagueTest {};
 
 // Plays the first games of the demo schedule, as the console does.

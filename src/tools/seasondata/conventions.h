@@ -179,16 +179,14 @@ struct LeagueTables {
 // countConstant) records) of the folder. A players file above 30000
 // records stops. The folder's own posting stopped half made, if any, is
 // completed first.
-LeagueTables LoadLeagueTables(const std::filesystem::path& folder,
-                              double countConstant = league::PlayerCountConstant);
+LeagueTables LoadLeagueTables(const std::filesystem::path& folder, double countConstant = league::PlayerCountConstant);
 // The same tables of another season's folder, read only: nothing there is
 // written, not even a posting left unfinished.
-LeagueTables ReadLeagueTables(const std::filesystem::path& folder,
-                              double countConstant = league::PlayerCountConstant);
+LeagueTables ReadLeagueTables(const std::filesystem::path& folder, double countConstant = league::PlayerCountConstant);
 // The players file alone of another season's folder (entry 0 unused). A
 // folder without one gets it, empty: that season holds no player.
 std::vector<league::PlayerRecord> ReadPlayersOfSeason(const std::filesystem::path& folder,
-                                                    double countConstant = league::PlayerCountConstant);
+                                                      double countConstant = league::PlayerCountConstant);
 // Writes the players table as the whole players file.
 void SavePlayers(const LeagueTables& t);
 // Writes the teams table as the whole teams file.

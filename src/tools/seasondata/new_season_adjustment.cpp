@@ -80,8 +80,8 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder, std::op
     const std::string first = Upper15(p.FirstName), last = Upper15(p.LastName);
     for (int k = 1; k <= lastCount; ++k) {
       const league::PlayerRecord& before = lastPlayers[k];
-      if (before.SeasonStats[league::StatSetReal].GamesPlayed < kLastSeasonGames || Upper15(before.FirstName) != first ||
-          Upper15(before.LastName) != last)
+      if (before.SeasonStats[league::StatSetReal].GamesPlayed < kLastSeasonGames ||
+          Upper15(before.FirstName) != first || Upper15(before.LastName) != last)
         continue;
       changed[i] = true;
       BlendWithLastSeason(p, before);

@@ -31,10 +31,8 @@ TEST(SeasonDataConventions, NameSplit) {
     const char* last;
   };
   const Case cases[] = {
-      {"FIRST LAST\\ID", "FIRST", "LAST"},
-      {"FIRST LAST", "FIRST", "LAST"},
-      {"FIRST VAN LAST\\ID", "FIRST", "VAN LAST"},
-      {"ONLYONE", "ONLYONE", ""},
+      {"FIRST LAST\\ID", "FIRST", "LAST"},           {"FIRST LAST", "FIRST", "LAST"},
+      {"FIRST VAN LAST\\ID", "FIRST", "VAN LAST"},   {"ONLYONE", "ONLYONE", ""},
       {"Maximiliansen Orr", "Maximiliansen", "Orr"},
   };
   for (const Case& c : cases) {
@@ -201,14 +199,38 @@ TEST_F(SeasonDataFiles, PlayerRecordCountRoundsAtHalfARecord) {
 
 // ---- Skater and goalie corrections on a small league
 
-std::string SkaterLine(const std::string& name, const std::string& team, const std::string& pos, int gp, int g,
-                       int a, int pim, int shots, const std::string& toi, int fow, int fol, int age = 25) {
+std::string SkaterLine(const std::string& name, const std::string& team, const std::string& pos, int gp, int g, int a,
+                       int pim, int shots, const std::string& toi, int fow, int fol, int age = 25) {
   // Columns: rank, player, age, team, position, GP, G, A, P, +/-, PIM, x, x,
   // PPG, SHG, GWG, x, x, x, shots, x, TOI, x, blocks, hits, FOW, FOL, x.
-  std::vector<std::string> f = {"1",  name, std::to_string(age), team, pos, std::to_string(gp), std::to_string(g),
-                                std::to_string(a), "0", "-4", std::to_string(pim), "", "", "2", "1", "3", "", "",
-                                "", std::to_string(shots), "", toi, "", "11", "22", std::to_string(fow),
-                                std::to_string(fol), ""};
+  std::vector<std::string> f = {"1",
+                                name,
+                                std::to_string(age),
+                                team,
+                                pos,
+                                std::to_string(gp),
+                                std::to_string(g),
+                                std::to_string(a),
+                                "0",
+                                "-4",
+                                std::to_string(pim),
+                                "",
+                                "",
+                                "2",
+                                "1",
+                                "3",
+                                "",
+                                "",
+                                "",
+                                std::to_string(shots),
+                                "",
+                                toi,
+                                "",
+                                "11",
+                                "22",
+                                std::to_string(fow),
+                                std::to_string(fol),
+                                ""};
   std::string line;
   for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
   return line + "\n";
@@ -334,9 +356,9 @@ TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
 std::string GoalieLine(const std::string& name, const std::string& team, const std::string& wins, int gp) {
   // Columns: rank, player, age, team, GP, x, W, L, T, GA, x, saves, x, x,
   // SO, x, TOI, x x x x x, GP, A, x, PIM.
-  std::vector<std::string> f = {"1", name, "30", team, std::to_string(gp), "", wins, "12", "4", "100", "",
-                                "1500", "", "", "3", "", "2400.5", "", "", "", "", "", std::to_string(gp),
-                                "2", "", "6"};
+  std::vector<std::string> f = {
+      "1", name, "30", team, std::to_string(gp), "",  wins, "12", "4", "100", "", "1500", "", "", "3", "", "2400.5", "",
+      "",  "",   "",   "",   std::to_string(gp), "2", "",   "6"};
   std::string line;
   for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
   return line + "\n";
@@ -436,24 +458,24 @@ TEST_F(SeasonDataCorrections, RosterTimeOnIceTakesTheLastMatchingRow) {
 TEST_F(SeasonDataCorrections, TimeOnIceByInitialLastNameAndGames) {
   auto games = [&](int n) { return Player(n).SeasonStats[StatSetReal].GamesPlayed; };
   const int ariGames = games(ari), fayGames = games(fay), boGames = games(bo);
-  WriteText(leagueDir / "QV2010toi.csv",
-            "A. Tolvan,x," + std::to_string(ariGames) + ",1,2,300,x\n" + "A Tolvan,x," + std::to_string(ariGames) +
-                ",9,9,900,x\n" + "B Kessa,x," + std::to_string(boGames + 1) + ",1,1,100,x\n" + "F Lund,x," +
-                std::to_string(fayGames) + ",3,4,400");
+  WriteText(leagueDir / "QV2010toi.csv", "A. Tolvan,x," + std::to_string(ariGames) + ",1,2,300,x\n" + "A Tolvan,x," +
+                                             std::to_string(ariGames) + ",9,9,900,x\n" + "B Kessa,x," +
+                                             std::to_string(boGames + 1) + ",1,1,100,x\n" + "F Lund,x," +
+                                             std::to_string(fayGames) + ",3,4,400");
   tools::CommandResult r = tools::ImportTimeOnIce(leagueDir);
   EXPECT_EQ(r.Message, "Imported: 4   DataCT: 7");
   const StatLine a = Player(ari).SeasonStats[StatSetReal];
   EXPECT_EQ(a.TimeOnIce, 300 * 60);  // the first matching row
   EXPECT_EQ(a.PowerPlayTimeOnIce, 2 * 60);
   EXPECT_EQ(a.ShortHandedTimeOnIce, 60);
-  EXPECT_NE(Player(bo).SeasonStats[StatSetReal].TimeOnIce, 100 * 60);  // games differ
+  EXPECT_NE(Player(bo).SeasonStats[StatSetReal].TimeOnIce, 100 * 60);   // games differ
   EXPECT_EQ(Player(fay).SeasonStats[StatSetReal].TimeOnIce, 400 * 60);  // free agents too
 }
 
 TEST_F(SeasonDataCorrections, TimeOnIceFromSkatersCsvAndUniformNumbers) {
   const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";  // columns 3 to 18
-  WriteText(leagueDir / "QV2010Skaters.csv", "MON,Ari Tolvan" + mid + "17:45,x\n" + "MON,ARI TOLVAN" + mid +
-                                                 "99,x\n" + "VEG,Dov Rask" + mid + "x,x\n");
+  WriteText(leagueDir / "QV2010Skaters.csv",
+            "MON,Ari Tolvan" + mid + "17:45,x\n" + "MON,ARI TOLVAN" + mid + "99,x\n" + "VEG,Dov Rask" + mid + "x,x\n");
   EXPECT_EQ(tools::CorrectTimeOnIce(leagueDir).Message, "3");
   EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce, 17 * 60);  // names compared with case
   EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].TimeOnIce, 0);        // no number in the column
@@ -482,17 +504,18 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
                 OutsideSkater("TOT", "Jon Brae", "D", "5-11", 3) + heading +
                 OutsideSkater("xxVEG", "Jon Brae", "D", "5-11", 2) + OutsideSkater("QQQ", "Kai Stow", "G", "6-01", 0) +
                 OutsideSkater("VEG", "Kai Stow", "G", "6-00", 0));
-  WriteText(leagueDir / "QV2010Goalies.csv", "Team,1,2,3,4,5,6,7,8,9,10,11,12\n"
-                                             "VEG,Kai Stow,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
-                                             "VEG,Nobody Here,x,x,x,x,x,bad,20,5,150,x,x,1700,x,4\n");
+  WriteText(leagueDir / "QV2010Goalies.csv",
+            "Team,1,2,3,4,5,6,7,8,9,10,11,12\n"
+            "VEG,Kai Stow,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
+            "VEG,Nobody Here,x,x,x,x,x,bad,20,5,150,x,x,1700,x,4\n");
   std::vector<std::string> progress;
   tools::CommandResult r =
       tools::ImportOutsideExports(leagueDir, [&](const std::string& text) { progress.push_back(text); });
   EXPECT_EQ(r.Message, " 5 Zareze Guys!");
   EXPECT_TRUE(r.ReportLines.empty());  // a player of no team is written on no roster, nothing said
   // Each player's number and name as he is read.
-  EXPECT_EQ(progress, (std::vector<std::string>{" 1 Ivo Van Lent\\lentiv", " 2 Jon Brae", " 3 Jon Brae",
-                                                " 4 Kai Stow", " 5 Kai Stow"}));
+  EXPECT_EQ(progress, (std::vector<std::string>{" 1 Ivo Van Lent\\lentiv", " 2 Jon Brae", " 3 Jon Brae", " 4 Kai Stow",
+                                                " 5 Kai Stow"}));
 
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
   ASSERT_EQ(t.PlayerCount(), 5);
@@ -601,8 +624,9 @@ TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
   EXPECT_EQ(Player(bo).Age, 23);  // "Bo Kessaro" is another player
   EXPECT_EQ(Player(gus).Age, 34);
 
-  WriteText(leagueDir / "QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,180\n"
-                                            "VEG,Dov Rask,5-ab,170\nVEG,gus farr,7-0,300\n");
+  WriteText(leagueDir / "QV2010Height.csv",
+            "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,180\n"
+            "VEG,Dov Rask,5-ab,170\nVEG,gus farr,7-0,300\n");
   EXPECT_EQ(tools::ImportHeightsAndWeights(leagueDir).Message, "4");
   struct Case {
     int player, feet, inches, weight;
@@ -675,7 +699,8 @@ TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
   struct WeightCase {
     int player, weight;
   };
-  for (WeightCase c : {WeightCase{ari, 201}, WeightCase{eli, 170}, WeightCase{bo, 150}, WeightCase{cal, 150}, WeightCase{dov, 205}})
+  for (WeightCase c :
+       {WeightCase{ari, 201}, WeightCase{eli, 170}, WeightCase{bo, 150}, WeightCase{cal, 150}, WeightCase{dov, 205}})
     EXPECT_EQ(Player(c.player).Weight, c.weight) << c.player;
 }
 
@@ -1096,8 +1121,8 @@ TEST_F(SeasonDataCorrections, FreeAgentPenaltyTotals) {
     };
     partial(ari, mon, 3, 5, fa.Age);
     partial(dov, veg, 4, 5, fa.Age);
-    partial(eli, veg, 9, 0, fa.Age);       // no games
-    partial(bo, mon, 9, 5, fa.Age + 1);    // another age
+    partial(eli, veg, 9, 0, fa.Age);     // no games
+    partial(bo, mon, 9, 5, fa.Age + 1);  // another age
     tools::SavePlayers(t);
   }
   EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "1");
@@ -1150,8 +1175,7 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
     int a, b;
     bool written;
   };
-  for (Case c : {Case{50, 40, false}, Case{45, 40, false}, Case{44, 40, true}, Case{2, 82, false},
-                 Case{2, 81, true}}) {
+  for (Case c : {Case{50, 40, false}, Case{45, 40, false}, Case{44, 40, true}, Case{2, 82, false}, Case{2, 81, true}}) {
     setUp(c.a, c.b);
     EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message,
               c.written ? "Created 1 Free Agents!" : "Created 0 Free Agents!")
@@ -1436,11 +1460,10 @@ std::string CollegeLine(const std::string& team, const std::string& name, const 
 
 TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   const std::string header = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
-  WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 9) +
-                                                 CollegeLine("MON", "Bench", "", 0) +
-                                                 CollegeLine("veg", "Max Orr", "d", 2) +
-                                                 CollegeLine("XYZ", "Pat Rowe", "G", 0) +
-                                                 CollegeLine("VEG", "1", "F", 0));
+  WriteText(leagueDir / "QV2009College.csv",
+            header + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Bench", "", 0) +
+                CollegeLine("veg", "Max Orr", "d", 2) + CollegeLine("XYZ", "Pat Rowe", "G", 0) +
+                CollegeLine("VEG", "1", "F", 0));
   const tools::CommandResult r = tools::ImportCollegePlayers(leagueDir);
   // No message: a player of no league team is simply on no roster.
   EXPECT_TRUE(r.Message.empty());
@@ -1521,8 +1544,7 @@ TEST_F(SeasonDataCorrections, CollegePlayersPastFiftyAreOnNoRoster) {
 
 TEST_F(SeasonDataCorrections, CollegeImportShowsTheLastThreeNamesFromTheHundredAndFirstRow) {
   std::string rows = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
-  for (int k = 1; k <= 103; ++k)
-    rows += CollegeLine("MON", k == 102 ? "Bench" : "Lee L" + std::to_string(k), "F", 1);
+  for (int k = 1; k <= 103; ++k) rows += CollegeLine("MON", k == 102 ? "Bench" : "Lee L" + std::to_string(k), "F", 1);
   WriteText(leagueDir / "QV2009College.csv", rows);
   std::vector<std::string> shown;
   tools::ImportCollegePlayers(leagueDir, [&](const std::string& text) { shown.push_back(text); });
@@ -1544,9 +1566,14 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   const int games = Player(ari).SeasonStats[StatSetReal].GamesPlayed;
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv",
             "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
-            "Ari Tolvan,x," + std::to_string(games + 1) + ",1,1,1,1,1,1,1\n"
-            " ari tolvan ,x," + std::to_string(games) + ",10,11,12,13,14,15,16.5\n"
-            "Ari Tolvan,x," + std::to_string(games) + ",9,9,9,9,9,9,9\n");
+            "Ari Tolvan,x," +
+                std::to_string(games + 1) +
+                ",1,1,1,1,1,1,1\n"
+                " ari tolvan ,x," +
+                std::to_string(games) +
+                ",10,11,12,13,14,15,16.5\n"
+                "Ari Tolvan,x," +
+                std::to_string(games) + ",9,9,9,9,9,9,9\n");
   EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 4   DataCT: 7");
   const StatLine s = Player(ari).SeasonStats[StatSetReal];
   EXPECT_EQ(s.Hits, 10);
@@ -1565,7 +1592,8 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
     t.Players[cal].SeasonStats[StatSetReal].GamesPlayed = 61;
     tools::SavePlayers(t);
   }
-  const std::string lines = "Bo Kessa,x,60,44,1,1,1,1,1,1\nBo Kessa,x,61,45,1,1,1,1,1,1\nBo Kessa,x,60,46,1,1,1,1,1,1\n";
+  const std::string lines =
+      "Bo Kessa,x,60,44,1,1,1,1,1,1\nBo Kessa,x,61,45,1,1,1,1,1,1\nBo Kessa,x,60,46,1,1,1,1,1,1\n";
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", lines);
   tools::ImportSpecialStats(leagueDir);
   EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].Hits, 44);
@@ -1677,14 +1705,20 @@ TEST(SeasonDataCheckUp, FindingLines) {
   };
   const Case cases[] = {
       {"centre and wing, rate 0.4", forward(false, true, true, 0.4), {}, true},
-      {"centre and wing, rate 0.5", forward(false, true, true, 0.5),
-       {"Ari Tolvan LOW faceoff stats but listed as a CENTER?"}, false},
+      {"centre and wing, rate 0.5",
+       forward(false, true, true, 0.5),
+       {"Ari Tolvan LOW faceoff stats but listed as a CENTER?"},
+       false},
       {"centre and wing, rate 2", forward(false, true, true, 2), {}, false},
       {"wing, rate 30", forward(true, false, false, 30), {}, false},
-      {"wing, rate 30.01", forward(true, false, false, 30.01), {"Ari Tolvan HIGH faceoff stats but not a CENTER?"},
+      {"wing, rate 30.01",
+       forward(true, false, false, 30.01),
+       {"Ari Tolvan HIGH faceoff stats but not a CENTER?"},
        false},
-      {"only centre, rate 1.9", forward(false, true, false, 1.9),
-       {"Ari Tolvan LOW faceoff stats but listed ONLY as a CENTER? Position change?"}, false},
+      {"only centre, rate 1.9",
+       forward(false, true, false, 1.9),
+       {"Ari Tolvan LOW faceoff stats but listed ONLY as a CENTER? Position change?"},
+       false},
       {"only centre, 99.9 minutes", forward(false, true, false, 1.9, 99.9), {}, false},
       {"no minutes", forward(false, true, true, 0, 0), {}, false},
       {"power play 99 minutes", pp1, {"Ari Tolvan Power Play TOI: 99"}, false},
@@ -1795,11 +1829,11 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
     const char* rows;
     const char* message;
   };
-  for (Case c : {Case{"Montreux,Vegara,1/5/11\n", "Month Day:"},
-                 Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis"},
-                 Case{"Eightyone,Montreux,10/05/11\n", "Not Found:Eightyone"},  // one past 80
-                 Case{"Montreux,Vegara,10/05/11\n", "Not Found:Vegara"},        // team 150
-                 Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"}}) {
+  for (Case c :
+       {Case{"Montreux,Vegara,1/5/11\n", "Month Day:"}, Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis"},
+        Case{"Eightyone,Montreux,10/05/11\n", "Not Found:Eightyone"},  // one past 80
+        Case{"Montreux,Vegara,10/05/11\n", "Not Found:Vegara"},        // team 150
+        Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"}}) {
     WriteText(leagueDir / "QV2011Schedule.csv", c.rows);
     try {
       tools::ImportProjectionSchedule(leagueDir);
@@ -2019,7 +2053,7 @@ TEST_F(SeasonDataCorrections, WholeNameColumnsMatchFirstBlankLast) {
     t.Players[ari].SeasonStats[StatSetReal].TimeOnIce = 0;
     tools::SavePlayers(t);
   }
-  const std::string dots = ",,,,,,,,,,,\n";                       // Toi.csv columns 7 to 17
+  const std::string dots = ",,,,,,,,,,,\n";                     // Toi.csv columns 7 to 17
   const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";  // Skaters.csv columns 3 to 18
   struct Case {
     const char* column;
