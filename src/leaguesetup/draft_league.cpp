@@ -71,8 +71,11 @@ FolderResult CreateDraftLeague(const DraftLeagueOptions& o) {
     return {false, "You must select a TEAM folder!", "Missing Selection!"};
   if (o.ImportPlayers && o.PlayerFolder.empty())
     return {false, "You must select a PLAYER folder!", "Missing Selection!"};
-  const std::string name = league::Trim(o.FolderName);
-  if (name.empty()) return {false, "You must enter a new folder name!", "Invalid Selection!"};
+  if (o.FolderName.empty()) return {false, "You must enter a new folder name!", "Invalid Selection!"};
+  // Trailing blanks go, leading ones stay; a name of blanks names the
+  // seasons folder itself, which exists.
+  const std::string name = league::RTrim(o.FolderName);
+  if (name.empty()) return {false, (seasons / "").string() + " already exists!", "Folder already exists!"};
   if (const std::string problem = FolderNameProblem(name); !problem.empty())
     return {false, problem, "Invalid Selection!"};
   const fs::path folder = seasons / name;

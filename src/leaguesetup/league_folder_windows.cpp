@@ -261,8 +261,6 @@ QVCOPYDATABASE::QVCOPYDATABASE() : Form("QVCOPYDATABASE") {
   Label3.SetCaption("Current Folder:");
   Label3.Move(240, 540, 1500, 285);
   Label1.Move(1800, 510, 6240, 315);
-  Label1.SetBackColor(ui::RGB(0, 0, 128));
-  Label1.SetForeColor(0xFFFFFF);
   Label2.SetCaption("Copy To:");
   Label2.Move(240, 1020, 1500, 285);
   Text1.Move(1800, 990, 6240, 315);
@@ -276,6 +274,9 @@ QVCOPYDATABASE::QVCOPYDATABASE() : Form("QVCOPYDATABASE") {
 }
 
 void QVCOPYDATABASE::Form_Activate() {
+  // The main window's current-league label lends its colour.
+  Label1.SetBackColor(ui::MainWindowLooks().LabelBackColor);
+  Label1.SetForeColor(0xFFFFFF);
   const std::string folder = league::RTrim(league::Program().LeagueFolder);
   Label1.SetCaption(folder);
   Text1.SetText(league::WithoutTrailingSeparator(folder) + "b");
@@ -565,6 +566,12 @@ void QvModelLeague::Form_Activate() {
 }
 
 void QvModelLeague::Command1_Click() {
+  // Past the three empty-path tests the new folder is shown with its
+  // closing separator.
+  const std::string target = league::RTrim(NewText.Text());
+  if (!league::RTrim(OldText.Text()).empty() && !league::RTrim(SourceText.Text()).empty() && !target.empty() &&
+      target.back() != '/' && target.back() != '\\')
+    NewText.SetText(target + "/");
   SetMousePointer(ui::vbHourglass);
   const FolderResult r = BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text());
   SetMousePointer(ui::vbDefault);

@@ -105,6 +105,16 @@ std::vector<int> BlankLeagueTeamNumbers(int divisions, int teamsPerDivision) {
   return numbers;
 }
 
+long BlankTeamColour(const std::function<int()>& draw) {
+  int r = 0, g = 0, b = 0;
+  do {
+    r = draw();
+    g = draw();
+    b = draw();
+  } while ((r > 200) + (g > 200) + (b > 200) >= 2);
+  return r + 256L * g + 65536L * b;
+}
+
 FolderResult CreateBlankLeague(const std::string& typed, int divisions, int teamsPerDivision, int year) {
   // Leading blanks stay in the folder and league name; trailing ones would
   // not survive the setup's league-folder field.
@@ -168,14 +178,8 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
       p.SideSlot = 1;
       p.GameTeam[1] = t;
       teams::LoadTeam(t, 1);
-      int r = 0, g = 0, b = 0;
-      do {
-        r = league::RandomInt(256) - 1;
-        g = league::RandomInt(256) - 1;
-        b = league::RandomInt(256) - 1;
-      } while ((r > 200) + (g > 200) + (b > 200) >= 2);
       league::TeamRecord& team = league::Teams().LeagueTeams(t);
-      team.HomeForeColor = r + 256 * g + 65536 * b;
+      team.HomeForeColor = BlankTeamColour([] { return league::RandomInt(256) - 1; });
       team.HomeBackColor = kWhite;
       team.RoadBackColor = team.HomeForeColor;
       team.RoadForeColor = kWhite;

@@ -61,6 +61,9 @@ FolderResult BuildLeagueIn(const std::filesystem::path& folder, bool madeHere,
 FolderResult CreateBlankLeague(const std::string& name, int divisions, int teamsPerDivision, int year);
 // The team numbers a blank league of this shape takes, in order.
 std::vector<int> BlankLeagueTeamNumbers(int divisions, int teamsPerDivision);
+// A blank team's colour: red, green and blue drawn in turn (0 to 255 each,
+// from draw) until at most one of them is above 200; red in the low byte.
+long BlankTeamColour(const std::function<int()>& draw);
 
 // Copies every file of the active league folder (not its sub-folders) into
 // target and makes the copy the active league once every file is copied.

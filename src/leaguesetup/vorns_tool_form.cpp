@@ -149,13 +149,11 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   ImportPenaltyStatsCommand.Click = [this] { Run(tools::ImportPenalties); };
   ImportSchedulesCommand.Click = [this] { Run(tools::ImportSchedule); };
   ImportCollegePlayersCommand.Click = [this] {
-    const std::string question = "Replace every player of the league with the college players?";
-    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Import College Players") == ui::vbYes)
-      Run([](const std::filesystem::path& folder) {
-        // The main window's caption follows the rows read and keeps the
-        // last one shown.
-        return tools::ImportCollegePlayers(folder, MainWindowCaption());
-      });
+    Run([](const std::filesystem::path& folder) {
+      // The main window's caption follows the rows read and keeps the last
+      // one shown.
+      return tools::ImportCollegePlayers(folder, MainWindowCaption());
+    });
   };
   ImportSpecialStatsCommand.Click = [this] { Run(tools::ImportSpecialStats); };
   PossibleBadLineupPlayersCommand.Click = [this] { Run(tools::CheckUpLineups); };
@@ -258,8 +256,6 @@ void QvVornsToolForm::CreateProjectionStarterCommand_Click() {
 }
 
 void QvVornsToolForm::VevudaReferenceCommand_Click() {
-  const std::string question = "Replace every player of the league with the players of the season's exports?";
-  if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Import Seasons") != ui::vbYes) return;
   int shown = 0;
   Run([this, &shown](const std::filesystem::path& folder) {
     return tools::ImportOutsideExports(folder, [this, &shown](const std::string& text) {

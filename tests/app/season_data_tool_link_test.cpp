@@ -9,9 +9,9 @@
 #include "app/app_state.h"
 #include "app/main_window/main_menu.h"
 #include "app/startup.h"
+#include "league/program_state.h"
 #include "league/record.h"
 #include "league/team_file.h"
-#include "league/program_state.h"
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/vorns_tool_form.h"
 #include "main_window_fixture.h"
@@ -65,11 +65,13 @@ TEST_F(SeasonDataToolLink, ACommandThatReplacesThePlayersLeavesTheActivePlayerLi
   fs::create_directory(programDir / app::DeveloperFolder);
   host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
     auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
-    tools.VevudaReferenceCommand.UserClick();  // answered Yes
+    tools.VevudaReferenceCommand.UserClick();
     tools.ExitCommand.UserClick();
   };
+  const std::size_t before = host.messages.size();
   window.VornsToolsCommand.UserClick();
-  ASSERT_FALSE(host.messages.empty());
+  // No question first: the one message is the count.
+  ASSERT_EQ(host.messages.size(), before + 1);
   EXPECT_EQ(host.messages.back().prompt, " 2 Zareze Guys!");
   ASSERT_EQ(app::ActivePlayers().PlayerCount, 2);
   EXPECT_EQ(league::Trim(app::PlayerDatabase(1).LastName.view()), "Lent");
@@ -109,16 +111,17 @@ TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCapti
   {
     std::ofstream college(leagueDir / "QV2009College.csv", std::ios::binary);
     college << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
-    for (int k = 1; k <= 101; ++k)
-      college << "XYZ,Lee L" << k << ",x,x,20,F,30,1,4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
+    for (int k = 1; k <= 101; ++k) college << "XYZ,Lee L" << k << ",x,x,20,F,30,1,4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
   }
   fs::create_directory(programDir / app::DeveloperFolder);
   host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
     auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
-    tools.ImportCollegePlayersCommand.UserClick();  // answered Yes
+    tools.ImportCollegePlayersCommand.UserClick();
     tools.ExitCommand.UserClick();
   };
+  const std::size_t before = host.messages.size();
   window.VornsToolsCommand.UserClick();
+  EXPECT_EQ(host.messages.size(), before);  // no question and no closing message
   auto field = [](const std::string& last) { return last + std::string(15 - last.size(), ' '); };
   const std::string gap(20, ' ');
   EXPECT_EQ(window.Caption(), field("L99") + gap + field("L100") + gap + field("L101"));
@@ -146,8 +149,7 @@ TEST_F(SeasonDataToolLink, TheNewSeasonAdjustmentWorksOnTheSeasonsFolderOfTeamOn
   window.VornsToolsCommand.UserClick();
   ASSERT_GE(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[host.messages.size() - 2].prompt, "Adjust New Season File?");
-  EXPECT_EQ(host.messages.back().prompt,
-            "Complete! Check" + (current / "").string() + "/Player Not Changed.txt");
+  EXPECT_EQ(host.messages.back().prompt, "Complete! Check" + (current / "").string() + "/Player Not Changed.txt");
   EXPECT_TRUE(fs::equivalent(league::ToPath(league::Program().LeagueFolder), current));
   EXPECT_TRUE(fs::exists(current / "Player Not Changed.txt"));
   EXPECT_FALSE(fs::exists(leagueDir / "Player Not Changed.txt"));

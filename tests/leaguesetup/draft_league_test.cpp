@@ -96,10 +96,16 @@ TEST_F(DraftLeagueTest, RefusalsWriteNothing) {
   exists.FolderName = "Exists";
   DraftLeagueOptions outside;
   outside.FolderName = "..";
+  DraftLeagueOptions blanks;
+  blanks.FolderName = "   ";
+  DraftLeagueOptions existsWithBlanks;
+  existsWithBlanks.FolderName = "Exists  ";
   const Case cases[] = {{teams, "You must select a TEAM folder!"},
                         {players, "You must select a PLAYER folder!"},
                         {empty, "You must enter a new folder name!"},
+                        {blanks, (SeasonsFolder() / "").string() + " already exists!"},
                         {exists, " already exists!"},
+                        {existsWithBlanks, (SeasonsFolder() / "Exists").string() + " already exists!"},
                         {outside, "not a folder name"}};
   for (const Case& c : cases) {
     const FolderResult r = CreateDraftLeague(c.o);

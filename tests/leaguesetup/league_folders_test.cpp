@@ -21,6 +21,7 @@
 #include "teams/decisions/roster_decisions.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/window_looks.h"
 
 using namespace league;
 using namespace leaguesetup;
@@ -52,6 +53,23 @@ TEST(BlankLeagueNumbers, DivisionsTakeTheFirstNumbersOfTheirBlocks) {
   EXPECT_EQ(full.back(), 94);
   EXPECT_TRUE(BlankLeagueTeamNumbers(0, 5).empty());
   EXPECT_TRUE(BlankLeagueTeamNumbers(3, 0).empty());
+}
+
+TEST(BlankLeagueColours, DrawnAgainWhileTwoPartsAreAbove200) {
+  struct Case {
+    std::vector<int> draws;
+    long colour;
+  };
+  const Case cases[] = {
+      {{250, 10, 10}, 250 + 256 * 10 + 65536 * 10},
+      {{201, 201, 0, 200, 201, 0}, 200 + 256 * 201},  // 200 is not above 200
+      {{250, 250, 10, 250, 10, 250, 10, 250, 250, 255, 200, 200}, 255 + 256 * 200 + 65536 * 200},
+  };
+  for (const Case& c : cases) {
+    std::size_t next = 0;
+    EXPECT_EQ(BlankTeamColour([&] { return c.draws.at(next++); }), c.colour);
+    EXPECT_EQ(next, c.draws.size());
+  }
 }
 
 TEST_F(FoldersTest, BlankLeagueIsBuiltAndActive) {
@@ -365,6 +383,10 @@ TEST_F(FoldersTest, CopyWindowProposesTheFolderWithB) {
   host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
     auto& w = static_cast<QVCOPYDATABASE&>(f);
     EXPECT_EQ(w.Text1.Text(), WithoutTrailingSeparator(before) + "b");
+    // The current folder in the main window's label colour, white text.
+    EXPECT_EQ(w.Label1.Caption(), RTrim(before));
+    EXPECT_EQ(w.Label1.BackColor(), ui::MainWindowLooks().LabelBackColor);
+    EXPECT_EQ(w.Label1.ForeColor(), 0xFFFFFF);
     w.Command2.UserClick();
   };
   ShowCopyDatabase();
@@ -645,9 +667,18 @@ TEST_F(FoldersTest, ModelLeagueFramesEachFollowTheirFolderList) {
       list->UserSelect(at);
       EXPECT_EQ(text->Text(), (SeasonsFolder() / "Next Year").string()) << list->Name();
     }
+    // An empty path is refused before the new folder gets its separator.
+    w.OldText.SetText("");
+    w.Command1.UserClick();
+    EXPECT_EQ(w.NewText.Text(), (SeasonsFolder() / "Next Year").string());
+    // Past that test it is shown with it, whatever the build then says.
+    w.OldText.SetText(before);
+    w.Command1.UserClick();
+    EXPECT_EQ(w.NewText.Text(), (SeasonsFolder() / "Next Year").string() + "/");
     w.CancelCommand.UserClick();
   };
   ShowModelLeague();
-  EXPECT_TRUE(host.messages.empty());
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].prompt, "You must specify an 'Original' folder for the new league file!");
   EXPECT_EQ(Program().LeagueFolder, before);
 }

@@ -141,7 +141,6 @@ TEST(ZeroTeam, ClearsResultsAndKeepsTheTeam) {
   EXPECT_THROW(ZeroTeam(290), std::out_of_range);
 }
 
-
 class ZeroStatsSeasonTest : public leaguesetup_test::DemoLeagueTest {};
 
 // Plays the first games of the demo schedule, as the console does.
@@ -245,3 +244,102 @@ TEST(SetStartStop, WholeSeasonForFiftyPlayers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Byte ranges of the 1500-byte images, at their disk offsets.
+struct Range {
+  long at, length;
+};
+
+void Add(std::vector<Range>& v, long at, long length) { v.push_back({at, length}); }
+
+// What one clearing must change in an image whose every byte is 0xAB:
+// the cleared ranges become zeros (blanks for the texts), the rest stays.
+template <class R>
+void ExpectOnlyCleared(R& rec, const std::vector<Range>& zeros, const std::vector<Range>& blanks,
+                       const std::vector<Byte>& before) {
+  const std::vector<Byte> after = Pack(rec);
+  ASSERT_EQ(after.size(), before.size());
+  std::vector<int> want(before.begin(), before.end());
+  for (const Range& r : zeros)
+    for (long i = r.at; i < r.at + r.length; ++i) want[static_cast<std::size_t>(i)] = 0;
+  for (const Range& r : blanks)
+    for (long i = r.at; i < r.at + r.length; ++i) want[static_cast<std::size_t>(i)] = ' ';
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(static_cast<int>(after[i]), want[i]) << "disk " << i;
+}
+
+}  // namespace
+
+TEST(ZeroPlayer, ClearsExactlyTheBytesOfItsSet) {
+  for (int s = 1; s <= 3; ++s) {
+    SCOPED_TRACE(s);
+    std::vector<Range> zeros, blanks;
+    const long g = s - 2;  // index into the (2 To 3) arrays
+    Add(zeros, 146 + 58 * (s - 1), 58);
+    Add(zeros, 781 + (s - 1), 1);
+    Add(zeros, 668, 1);
+    if (s <= 2) {
+      Add(zeros, 320 + 58 * (s - 1), 58);
+      Add(zeros, 691 + (s - 1), 1);
+    }
+    if (s >= 2) {
+      Add(zeros, 494 + 58 * (s - 1), 58);
+      Add(zeros, 679 + 2 * g, 2);
+      Add(zeros, 683 + g, 1);
+      Add(zeros, 685 + g, 1);
+      Add(zeros, 687 + g, 1);
+      Add(zeros, 825 + 2 * g, 2);
+      Add(zeros, 820 + 2 * g, 2);
+      Add(zeros, 1358 + 12 * g, 12);
+      Add(zeros, 1382 + 6 * g, 6);
+      Add(zeros, 1396 + 2 * g, 2);
+      Add(zeros, 1455 + 2 * g, 2);
+      Add(zeros, 1476 + g, 1);
+    }
+    if (s == 2) {
+      Add(zeros, 804, 16);
+      Add(zeros, 1486, 2);
+      Add(zeros, 1488, 1);
+      Add(zeros, 134, 1);
+      Add(zeros, 1494, 1);
+      Add(zeros, 61, 1);
+      Add(zeros, 1427, 6);
+      Add(blanks, 1433, 15);
+      Add(zeros, 1154, 1);
+      Add(zeros, 689, 2);
+      Add(zeros, 696, 2);
+      Add(zeros, 669, 10);
+    }
+    const std::vector<Byte> image(PackedSize<PlayerRecord>(), 0xAB);
+    PlayerRecord p;
+    Unpack(p, image);
+    ZeroPlayer(p, s);
+    ExpectOnlyCleared(p, zeros, blanks, image);
+  }
+}
+
+TEST(ZeroTeam, ClearsExactlyTheResultBytes) {
+  std::vector<Range> zeros, blanks;
+  for (long at : {496L, 498L, 500L, 502L, 1179L, 1077L, 1079L, 737L, 739L}) Add(zeros, at, 2);
+  Add(zeros, 506, 4);
+  Add(zeros, 1177, 2);
+  Add(blanks, 1182, 10);  // last ten results; element 0 stays
+  Add(zeros, 691, 40);
+  Add(zeros, 1114, 62);  // penalty counts through the per-set words at 1172
+  Add(zeros, 272, 224);  // own and opponents' statistics, both sets
+  Add(zeros, 742, 112);
+  TeamRecord t;
+  const long totals = FieldOffset(t, t.SpareStatBlock);
+  ASSERT_EQ(totals, 510);
+  Add(zeros, FieldOffset(t, t.SpareStatBlock.GamesPlayed), static_cast<long>(sizeof(t.SpareStatBlock.GamesPlayed)));
+  Add(zeros, FieldOffset(t, t.SpareStatBlock.Goals), static_cast<long>(sizeof(t.SpareStatBlock.Goals)));
+  ASSERT_EQ(FieldOffset(t, t.SpareStatBlock.GamesPlayed), 510);
+  ASSERT_EQ(FieldOffset(t, t.SpareStatBlock.Goals), 512);
+  ASSERT_EQ(FieldOffset(t, t.SpareStatBlock.ShotsOnGoal), 533);
+  Add(zeros, 533, static_cast<long>(sizeof(t.SpareStatBlock.ShotsOnGoal)));
+  const std::vector<Byte> image(PackedSize<TeamRecord>(), 0xAB);
+  Unpack(t, image);
+  ZeroTeam(t);
+  ExpectOnlyCleared(t, zeros, blanks, image);
+}

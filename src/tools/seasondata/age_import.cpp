@@ -49,13 +49,13 @@ CommandResult ImportAges(const std::filesystem::path& leagueFolder) {
   result.ReportKind = SeasonDataReportKind;
   const std::vector<std::string> keys = PlayerNameKeys(t.Players, true);
   // Rows in order, the goalie rows last: the last row of a player stands. A
-  // row goes to the one player of its name on its team (any team when the
-  // row names none; a traded player's season total names none of the
-  // league's); namesakes it cannot tell apart get nothing.
+  // row goes to the player of its name, whatever his team; of namesakes only
+  // the one on the row's team, and namesakes it cannot tell apart get
+  // nothing.
   for (const std::vector<Row>* rows : {&skaters, &goalies})
     for (const Row& r : *rows) {
-      const std::vector<int> matched = PlayersOfNameKey(
-          keys, r.Key, [&](int n) { return r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
+      const std::vector<int> matched =
+          PlayersOfName(keys, r.Key, [&](int n) { return t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
       if (matched.size() == 1) t.Players[matched.front()].Age = r.Age;
       if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
     }

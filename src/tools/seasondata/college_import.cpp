@@ -84,10 +84,11 @@ CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder,
     }
     if (k > static_cast<std::size_t>(league::MaxPlayerNumber))
       throw CommandStop("More than " + std::to_string(league::MaxPlayerNumber) + " players: nothing was changed.");
-    // Of two teams of one abbreviation the later one stands.
+    // Every team record is looked at, in use or not; of two teams of one
+    // abbreviation the later one stands. An empty team text is no team.
     int teamNumber = 0;
     for (int n = 1; n <= league::MaxTeams; ++n)
-      if (!team.empty() && t.TeamAbbreviation(n) == league::Trim(team)) teamNumber = n;
+      if (!team.empty() && league::UpperCase(league::Trim(t.Teams[n].Abbrev.view())) == team) teamNumber = n;
     if (teamNumber != 0) {
       p.TeamCode = static_cast<league::Integer>(teamNumber);
       p.PlayerNumber = static_cast<league::Integer>(k);

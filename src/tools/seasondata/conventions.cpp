@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 #include "league/record_file.h"
@@ -356,6 +357,23 @@ LeagueTables ReadLeagueTables(const fs::path& folder, double countConstant) {
   for (long n = 1; n <= count; ++n)
     t.Players[n] = RecordAt<league::PlayerRecord>(players, n, league::PlayerRecordLength);
   return t;
+}
+
+std::vector<league::PlayerRecord> ReadPlayersOfSeason(const fs::path& folder, double countConstant) {
+  const fs::path path = folder / league::PlayersFileName;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    std::ofstream made(path, std::ios::binary);
+    if (!made) throw CommandStop("Cannot create the file: " + path.string());
+    return {league::PlayerRecord{}};
+  }
+  const std::string image = ReadWhole(path);
+  const long count = league::RecordCount(image.size(), league::PlayerRecordLength, countConstant);
+  if (count > league::MaxPlayerNumber)
+    throw CommandStop(path.string() + " holds more than " + std::to_string(league::MaxPlayerNumber) + " players.");
+  std::vector<league::PlayerRecord> players(static_cast<std::size_t>(count) + 1);
+  for (long n = 1; n <= count; ++n) players[n] = RecordAt<league::PlayerRecord>(image, n, league::PlayerRecordLength);
+  return players;
 }
 
 void SavePlayers(const LeagueTables& t) {

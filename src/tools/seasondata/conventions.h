@@ -134,6 +134,18 @@ std::vector<int> PlayersOfNameKey(const std::vector<std::string>& keys, std::str
     if (keys[n] == key && fits(n)) found.push_back(n);
   return found;
 }
+// The players a row naming `key` goes to: every player of that name; when
+// namesakes share it, only the one of them on the row's team (`onRowTeam`).
+// More than one back means namesakes it cannot tell apart.
+template <class OnRowTeam>
+std::vector<int> PlayersOfName(const std::vector<std::string>& keys, std::string_view key, OnRowTeam onRowTeam) {
+  const std::vector<int> all = PlayersOfNameKey(keys, key, [](int) { return true; });
+  if (all.size() < 2) return all;
+  std::vector<int> onTeam;
+  for (int n : all)
+    if (onRowTeam(n)) onTeam.push_back(n);
+  return onTeam.size() == 1 ? onTeam : all;
+}
 // Trimmed first name, a blank, trimmed last name: the name as reports show it.
 std::string PlayerName(const league::PlayerRecord& p);
 // PlayerName of players 1..count (upper-cased when asked); entry 0 unused.
@@ -167,12 +179,14 @@ struct LeagueTables {
 // countConstant) records) of the folder. A players file above 30000
 // records stops. The folder's own posting stopped half made, if any, is
 // completed first.
-LeagueTables LoadLeagueTables(const std::filesystem::path& folder,
-                              double countConstant = league::PlayerCountConstant);
+LeagueTables LoadLeagueTables(const std::filesystem::path& folder, double countConstant = league::PlayerCountConstant);
 // The same tables of another season's folder, read only: nothing there is
 // written, not even a posting left unfinished.
-LeagueTables ReadLeagueTables(const std::filesystem::path& folder,
-                              double countConstant = league::PlayerCountConstant);
+LeagueTables ReadLeagueTables(const std::filesystem::path& folder, double countConstant = league::PlayerCountConstant);
+// The players file alone of another season's folder (entry 0 unused). A
+// folder without one gets it, empty: that season holds no player.
+std::vector<league::PlayerRecord> ReadPlayersOfSeason(const std::filesystem::path& folder,
+                                                      double countConstant = league::PlayerCountConstant);
 // Writes the players table as the whole players file.
 void SavePlayers(const LeagueTables& t);
 // Writes the teams table as the whole teams file.

@@ -23,27 +23,22 @@ CommandResult ImportFights(const std::filesystem::path& leagueFolder) {
   result.ReportLines = {"Fight Guys In CSV NOT Found In Player File:", ""};
   ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Fights.csv"));
   in.Skip(kFields);
+  const std::vector<std::string> keys = PlayerFullNames(t.Players, true);
   while (!in.AtEnd()) {
     const std::string team = OutsideTeamCode(in.Text(), TeamCodeRows::All);
     const std::string name = in.Text();
     const long count = in.Whole(0, ByteMax);
     const int teamNumber = t.TeamOfAbbreviation(team);
     if (teamNumber == 0 && team.size() <= 3) throw CommandStop("Missing Team: " + team);
-    // Only the player of that name on that team: namesakes elsewhere are
-    // other players.
-    int matched = 0;
-    if (teamNumber != 0) {
-      const SplitName split = ExportNameSplit(name);
-      for (int n = 1; n <= t.PlayerCount(); ++n) {
-        league::PlayerRecord& p = t.Players[n];
-        if (p.TeamCode == teamNumber && SameName(p, split, true)) {
-          p.Fights[league::StatSetReal] = static_cast<league::Byte>(count);
-          ++matched;
-        }
-      }
-    }
-    if (matched == 0) result.ReportLines.push_back(team + name + PrintedNumber(count));
-    if (matched > 1) result.ReportLines.push_back("Namesakes: " + team + " " + name);
+    // The player of that name on that team: a namesake elsewhere is another
+    // player.
+    std::vector<int> matched;
+    if (teamNumber != 0)
+      matched = PlayersOfNameKey(keys, league::UpperCase(league::Trim(name)),
+                                 [&](int n) { return t.Players[n].TeamCode == teamNumber; });
+    for (int n : matched) t.Players[n].Fights[league::StatSetReal] = static_cast<league::Byte>(count);
+    if (matched.empty()) result.ReportLines.push_back(team + name + PrintedNumber(count));
+    if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + team + " " + name);
   }
   SavePlayers(t);
   result.Message = "DONE FIGHTS!";

@@ -25,7 +25,7 @@ bool IsGoalie(const league::PlayerRecord& p) {
 std::vector<league::PlayerRecord> CombinedSeason(const std::filesystem::path& leagueFolder, int year) {
   const std::filesystem::path folder = leagueFolder.parent_path() / ("QV" + std::to_string(year) + "-Combined");
   if (!std::filesystem::is_directory(folder)) return {league::PlayerRecord{}};
-  return ReadLeagueTables(folder).Players;
+  return ReadPlayersOfSeason(folder);
 }
 
 constexpr std::size_t kMostGoalies = 999;

@@ -51,12 +51,13 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
   }
   CommandResult result;
   result.ReportKind = SeasonDataReportKind;
-  // A row goes to the one player of its name on its team (any team when the
-  // row names none); namesakes it cannot tell apart get nothing.
+  // A row goes to the player of its name, whatever his team; of namesakes
+  // only the one on the row's team, and namesakes it cannot tell apart get
+  // nothing.
   const std::vector<std::string> keys = PlayerFullNames(t.Players, false);
   for (const Row& r : rows) {
-    const std::vector<int> matched = PlayersOfNameKey(
-        keys, r.Name, [&](int n) { return r.Team.empty() || t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
+    const std::vector<int> matched =
+        PlayersOfName(keys, r.Name, [&](int n) { return t.TeamAbbreviation(t.Players[n].TeamCode) == r.Team; });
     if (matched.size() > 1) {
       result.ReportLines.push_back("Namesakes: " + r.Team + " " + r.Name);
       continue;

@@ -64,7 +64,8 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder, std::op
   const std::filesystem::path lastFolder = leagueFolder.parent_path() / ("QV" + std::to_string(year - 1));
   if (!std::filesystem::is_directory(lastFolder))
     throw CommandStop("Last season's folder " + lastFolder.filename().string() + " is missing: nothing was changed.");
-  const LeagueTables lastSeason = ReadLeagueTables(lastFolder, kSeasonFileCountConstant);
+  const std::vector<league::PlayerRecord> lastPlayers = ReadPlayersOfSeason(lastFolder, kSeasonFileCountConstant);
+  const int lastCount = static_cast<int>(lastPlayers.size()) - 1;
   const double threshold = kThresholdGames * (year == kShortSeason ? 70.0 / 82 : 1.0);
 
   std::vector<bool> changed(static_cast<std::size_t>(t.PlayerCount()) + 1, false);
@@ -77,10 +78,10 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder, std::op
     // Every record of last season of his names counts, in order: a player
     // traded then is blended with each of his teams' records in turn.
     const std::string first = Upper15(p.FirstName), last = Upper15(p.LastName);
-    for (int k = 1; k <= lastSeason.PlayerCount(); ++k) {
-      const league::PlayerRecord& before = lastSeason.Players[k];
-      if (before.SeasonStats[league::StatSetReal].GamesPlayed < kLastSeasonGames || Upper15(before.FirstName) != first ||
-          Upper15(before.LastName) != last)
+    for (int k = 1; k <= lastCount; ++k) {
+      const league::PlayerRecord& before = lastPlayers[k];
+      if (before.SeasonStats[league::StatSetReal].GamesPlayed < kLastSeasonGames ||
+          Upper15(before.FirstName) != first || Upper15(before.LastName) != last)
         continue;
       changed[i] = true;
       BlendWithLastSeason(p, before);

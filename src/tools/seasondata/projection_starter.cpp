@@ -42,6 +42,14 @@ struct SeasonPlayers {
 SeasonPlayers ReadSeasonPlayers(const fs::path& folder) {
   const fs::path path = folder / league::PlayersFileName;
   std::error_code ec;
+  if (!fs::is_directory(folder, ec)) throw CommandStop("Missing folder: " + folder.filename().string());
+  // A season folder without its players file gets it, empty: that season
+  // holds no player.
+  if (!fs::exists(path, ec)) {
+    std::ofstream made(path, std::ios::binary);
+    if (!made) throw CommandStop("Cannot create the file: " + Shown(folder, league::PlayersFileName));
+    return {std::vector<league::PlayerRecord>(1), {}};
+  }
   if (!fs::is_regular_file(path, ec)) throw CommandStop("Missing file: " + Shown(folder, league::PlayersFileName));
   std::ifstream in(path, std::ios::binary);
   std::vector<league::Byte> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -276,7 +276,6 @@ TEST_F(ProjectionLeague, AMissingOrDamagedSeasonChangesNoFolder) {
     const char* message;
   };
   const Case cases[] = {
-      {"QV2017-Combined/QVPLAYER", false, "Missing file: QV2017-Combined/QVPLAYER"},
       {"QV2019-Combined/QVTEAMS", false, "Missing file: QV2019-Combined/QVTEAMS"},
       {"QV2018-Combined/QVPLAYER", true, "QV2018-Combined/QVPLAYER is damaged"},
       {"QV2019-Combined/QVPLAYER", true, "QV2019-Combined/QVPLAYER is damaged"},
@@ -343,3 +342,15 @@ TEST_F(ProjectionLeague, PlayersBeyondAFullRosterAreListedFreeAgents) {
 }
 
 }  // namespace
+
+// A season folder without its players file is a season of no player: the
+// file is made, empty, and the projection is built without it.
+TEST_F(ProjectionLeague, AnEarlierSeasonWithoutItsPlayersFileMatchesNothing) {
+  const fs::path file = seasons / "QV2017-Combined" / PlayersFileName;
+  fs::remove(file);
+  const tools::CommandResult r = leaguesetup::CreateProjectionLeague(league);
+  EXPECT_EQ(r.Message, "Complete!");
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(fs::file_size(file), 0u);
+  EXPECT_EQ(Program().LeagueFolder, projection.string());
+}

@@ -31,10 +31,8 @@ TEST(SeasonDataConventions, NameSplit) {
     const char* last;
   };
   const Case cases[] = {
-      {"FIRST LAST\\ID", "FIRST", "LAST"},
-      {"FIRST LAST", "FIRST", "LAST"},
-      {"FIRST VAN LAST\\ID", "FIRST", "VAN LAST"},
-      {"ONLYONE", "ONLYONE", ""},
+      {"FIRST LAST\\ID", "FIRST", "LAST"},           {"FIRST LAST", "FIRST", "LAST"},
+      {"FIRST VAN LAST\\ID", "FIRST", "VAN LAST"},   {"ONLYONE", "ONLYONE", ""},
       {"Maximiliansen Orr", "Maximiliansen", "Orr"},
   };
   for (const Case& c : cases) {
@@ -201,14 +199,38 @@ TEST_F(SeasonDataFiles, PlayerRecordCountRoundsAtHalfARecord) {
 
 // ---- Skater and goalie corrections on a small league
 
-std::string SkaterLine(const std::string& name, const std::string& team, const std::string& pos, int gp, int g,
-                       int a, int pim, int shots, const std::string& toi, int fow, int fol, int age = 25) {
+std::string SkaterLine(const std::string& name, const std::string& team, const std::string& pos, int gp, int g, int a,
+                       int pim, int shots, const std::string& toi, int fow, int fol, int age = 25) {
   // Columns: rank, player, age, team, position, GP, G, A, P, +/-, PIM, x, x,
   // PPG, SHG, GWG, x, x, x, shots, x, TOI, x, blocks, hits, FOW, FOL, x.
-  std::vector<std::string> f = {"1",  name, std::to_string(age), team, pos, std::to_string(gp), std::to_string(g),
-                                std::to_string(a), "0", "-4", std::to_string(pim), "", "", "2", "1", "3", "", "",
-                                "", std::to_string(shots), "", toi, "", "11", "22", std::to_string(fow),
-                                std::to_string(fol), ""};
+  std::vector<std::string> f = {"1",
+                                name,
+                                std::to_string(age),
+                                team,
+                                pos,
+                                std::to_string(gp),
+                                std::to_string(g),
+                                std::to_string(a),
+                                "0",
+                                "-4",
+                                std::to_string(pim),
+                                "",
+                                "",
+                                "2",
+                                "1",
+                                "3",
+                                "",
+                                "",
+                                "",
+                                std::to_string(shots),
+                                "",
+                                toi,
+                                "",
+                                "11",
+                                "22",
+                                std::to_string(fow),
+                                std::to_string(fol),
+                                ""};
   std::string line;
   for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
   return line + "\n";
@@ -334,9 +356,9 @@ TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
 std::string GoalieLine(const std::string& name, const std::string& team, const std::string& wins, int gp) {
   // Columns: rank, player, age, team, GP, x, W, L, T, GA, x, saves, x, x,
   // SO, x, TOI, x x x x x, GP, A, x, PIM.
-  std::vector<std::string> f = {"1", name, "30", team, std::to_string(gp), "", wins, "12", "4", "100", "",
-                                "1500", "", "", "3", "", "2400.5", "", "", "", "", "", std::to_string(gp),
-                                "2", "", "6"};
+  std::vector<std::string> f = {
+      "1", name, "30", team, std::to_string(gp), "",  wins, "12", "4", "100", "", "1500", "", "", "3", "", "2400.5", "",
+      "",  "",   "",   "",   std::to_string(gp), "2", "",   "6"};
   std::string line;
   for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
   return line + "\n";
@@ -436,24 +458,24 @@ TEST_F(SeasonDataCorrections, RosterTimeOnIceTakesTheLastMatchingRow) {
 TEST_F(SeasonDataCorrections, TimeOnIceByInitialLastNameAndGames) {
   auto games = [&](int n) { return Player(n).SeasonStats[StatSetReal].GamesPlayed; };
   const int ariGames = games(ari), fayGames = games(fay), boGames = games(bo);
-  WriteText(leagueDir / "QV2010toi.csv",
-            "A. Tolvan,x," + std::to_string(ariGames) + ",1,2,300,x\n" + "A Tolvan,x," + std::to_string(ariGames) +
-                ",9,9,900,x\n" + "B Kessa,x," + std::to_string(boGames + 1) + ",1,1,100,x\n" + "F Lund,x," +
-                std::to_string(fayGames) + ",3,4,400");
+  WriteText(leagueDir / "QV2010toi.csv", "A. Tolvan,x," + std::to_string(ariGames) + ",1,2,300,x\n" + "A Tolvan,x," +
+                                             std::to_string(ariGames) + ",9,9,900,x\n" + "B Kessa,x," +
+                                             std::to_string(boGames + 1) + ",1,1,100,x\n" + "F Lund,x," +
+                                             std::to_string(fayGames) + ",3,4,400");
   tools::CommandResult r = tools::ImportTimeOnIce(leagueDir);
   EXPECT_EQ(r.Message, "Imported: 4   DataCT: 7");
   const StatLine a = Player(ari).SeasonStats[StatSetReal];
   EXPECT_EQ(a.TimeOnIce, 300 * 60);  // the first matching row
   EXPECT_EQ(a.PowerPlayTimeOnIce, 2 * 60);
   EXPECT_EQ(a.ShortHandedTimeOnIce, 60);
-  EXPECT_NE(Player(bo).SeasonStats[StatSetReal].TimeOnIce, 100 * 60);  // games differ
+  EXPECT_NE(Player(bo).SeasonStats[StatSetReal].TimeOnIce, 100 * 60);   // games differ
   EXPECT_EQ(Player(fay).SeasonStats[StatSetReal].TimeOnIce, 400 * 60);  // free agents too
 }
 
 TEST_F(SeasonDataCorrections, TimeOnIceFromSkatersCsvAndUniformNumbers) {
   const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";  // columns 3 to 18
-  WriteText(leagueDir / "QV2010Skaters.csv", "MON,Ari Tolvan" + mid + "17:45,x\n" + "MON,ARI TOLVAN" + mid +
-                                                 "99,x\n" + "VEG,Dov Rask" + mid + "x,x\n");
+  WriteText(leagueDir / "QV2010Skaters.csv",
+            "MON,Ari Tolvan" + mid + "17:45,x\n" + "MON,ARI TOLVAN" + mid + "99,x\n" + "VEG,Dov Rask" + mid + "x,x\n");
   EXPECT_EQ(tools::CorrectTimeOnIce(leagueDir).Message, "3");
   EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce, 17 * 60);  // names compared with case
   EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].TimeOnIce, 0);        // no number in the column
@@ -482,17 +504,18 @@ TEST_F(SeasonDataCorrections, OutsideExportsReplaceThePlayersAndRosters) {
                 OutsideSkater("TOT", "Jon Brae", "D", "5-11", 3) + heading +
                 OutsideSkater("xxVEG", "Jon Brae", "D", "5-11", 2) + OutsideSkater("QQQ", "Kai Stow", "G", "6-01", 0) +
                 OutsideSkater("VEG", "Kai Stow", "G", "6-00", 0));
-  WriteText(leagueDir / "QV2010Goalies.csv", "Team,1,2,3,4,5,6,7,8,9,10,11,12\n"
-                                             "VEG,Kai Stow,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
-                                             "VEG,Nobody Here,x,x,x,x,x,bad,20,5,150,x,x,1700,x,4\n");
+  WriteText(leagueDir / "QV2010Goalies.csv",
+            "Team,1,2,3,4,5,6,7,8,9,10,11,12\n"
+            "VEG,Kai Stow,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
+            "VEG,Nobody Here,x,x,x,x,x,bad,20,5,150,x,x,1700,x,4\n");
   std::vector<std::string> progress;
   tools::CommandResult r =
       tools::ImportOutsideExports(leagueDir, [&](const std::string& text) { progress.push_back(text); });
   EXPECT_EQ(r.Message, " 5 Zareze Guys!");
   EXPECT_TRUE(r.ReportLines.empty());  // a player of no team is written on no roster, nothing said
   // Each player's number and name as he is read.
-  EXPECT_EQ(progress, (std::vector<std::string>{" 1 Ivo Van Lent\\lentiv", " 2 Jon Brae", " 3 Jon Brae",
-                                                " 4 Kai Stow", " 5 Kai Stow"}));
+  EXPECT_EQ(progress, (std::vector<std::string>{" 1 Ivo Van Lent\\lentiv", " 2 Jon Brae", " 3 Jon Brae", " 4 Kai Stow",
+                                                " 5 Kai Stow"}));
 
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
   ASSERT_EQ(t.PlayerCount(), 5);
@@ -601,8 +624,9 @@ TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
   EXPECT_EQ(Player(bo).Age, 23);  // "Bo Kessaro" is another player
   EXPECT_EQ(Player(gus).Age, 34);
 
-  WriteText(leagueDir / "QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,180\n"
-                                            "VEG,Dov Rask,5-ab,170\nVEG,gus farr,7-0,300\n");
+  WriteText(leagueDir / "QV2010Height.csv",
+            "Team,Player,Ht,Wt\nMON,Ari Tolvan,6-2,201\nMON,Bo Kessa,6-11,180\n"
+            "VEG,Dov Rask,5-ab,170\nVEG,gus farr,7-0,300\n");
   EXPECT_EQ(tools::ImportHeightsAndWeights(leagueDir).Message, "4");
   struct Case {
     int player, feet, inches, weight;
@@ -646,7 +670,9 @@ TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
   skaters += SkaterLine("Ari Tolvan\\tolvaar01", "MTL", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 31);
   skaters += SkaterLine("Ari Tolvan\\tolvaar02", "VEG", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 33);
   skaters += SkaterLine("Bo Kessa", "MON", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 40);
-  skaters += SkaterLine("Dov Rask", "TOT", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 41);  // no team of the league
+  // A season total names no team of the league: a name of one player is
+  // his whatever the team.
+  skaters += SkaterLine("Dov Rask", "TOT", "LW", 1, 1, 1, 1, 1, "1", 0, 0, 41);
   WriteText(leagueDir / "QV2010Skaters.txt", skaters);
   std::string goalies;
   for (int i = 1; i <= 26; ++i) goalies += i > 1 ? ",H" : "H";
@@ -661,18 +687,20 @@ TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
   struct AgeCase {
     int player, age;
   };
-  for (AgeCase c : {AgeCase{ari, 31}, AgeCase{eli, 33}, AgeCase{bo, 20}, AgeCase{cal, 20}, AgeCase{dov, 20}})
+  for (AgeCase c : {AgeCase{ari, 31}, AgeCase{eli, 33}, AgeCase{bo, 20}, AgeCase{cal, 20}, AgeCase{dov, 41}})
     EXPECT_EQ(Player(c.player).Age, c.age) << c.player;
 
   WriteText(leagueDir / "QV2010Height.csv",
-            "Team,Player,Ht,Wt\nMTL,Ari Tolvan,6-2,201\nVEG,Ari Tolvan,5-9,170\nMON,Bo Kessa,6-0,190\n");
+            "Team,Player,Ht,Wt\nMTL,Ari Tolvan,6-2,201\nVEG,Ari Tolvan,5-9,170\nMON,Bo Kessa,6-0,190\n"
+            "LAK,Dov Rask,6-1,205\n");
   const tools::CommandResult heights = tools::ImportHeightsAndWeights(leagueDir);
-  EXPECT_EQ(heights.Message, "3");
+  EXPECT_EQ(heights.Message, "4");
   EXPECT_EQ(heights.ReportLines, (std::vector<std::string>{"Namesakes Not Changed", "", "Namesakes: MON Bo Kessa"}));
   struct WeightCase {
     int player, weight;
   };
-  for (WeightCase c : {WeightCase{ari, 201}, WeightCase{eli, 170}, WeightCase{bo, 150}, WeightCase{cal, 150}})
+  for (WeightCase c :
+       {WeightCase{ari, 201}, WeightCase{eli, 170}, WeightCase{bo, 150}, WeightCase{cal, 150}, WeightCase{dov, 205}})
     EXPECT_EQ(Player(c.player).Weight, c.weight) << c.player;
 }
 
@@ -723,6 +751,14 @@ TEST_F(SeasonDataSalaries, SalaryFormula) {
       {"goalie", true, 80, 0, 60, 60, 0, 0, 2010, 4610},
       {"skater", false, 0, 60, 82, 18, 30, 40, 2010, 8399},
       {"part-time skater", false, 0, 40, 20, 10, 2, 3, 2010, 250},
+      // The games floors at their bounds: a goalie rated 35 is priced 336
+      // at 41 games, 317 at 40, 263 at 36, 247 at 35, 201 at 31, 188 at 30.
+      {"goalie of 41 games", true, 35, 0, 41, 60, 0, 0, 2010, 400},
+      {"goalie of 40 games", true, 35, 0, 40, 60, 0, 0, 2010, 350},
+      {"goalie of 36 games", true, 35, 0, 36, 60, 0, 0, 2010, 350},
+      {"goalie of 35 games", true, 35, 0, 35, 60, 0, 0, 2010, 300},
+      {"goalie of 31 games", true, 35, 0, 31, 60, 0, 0, 2010, 300},
+      {"goalie of 30 games", true, 35, 0, 30, 60, 0, 0, 2010, 250},
   };
   for (const Case& c : cases) {
     PlayerRecord p;
@@ -948,12 +984,14 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
     tools::LeagueTables last = t;
     last.Folder = lastFolder;
     last.PlayerImage.clear();
-    last.Players.resize(3);
+    last.Players.resize(4);
     last.Players[1] = t.Players[ari];
     last.Players[1].FirstName = "ARI";
     last.Players[1].OffenseRating = 80;
     last.Players[2] = t.Players[dov];
     last.Players[2].SeasonStats[StatSetReal].GamesPlayed = 19;  // too few last season
+    last.Players[3] = t.Players[eli];
+    last.Players[3].SeasonStats[StatSetReal].GamesPlayed = 20;  // just enough
     tools::SavePlayers(last);
   }
   const tools::CommandResult r = tools::AdjustNewSeason(leagueDir);
@@ -964,8 +1002,40 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
   EXPECT_EQ(text.find("Kessa"), std::string::npos);
   EXPECT_EQ(text.find("Tolvan"), std::string::npos);
   EXPECT_NE(text.find("VEG Rask,Dov\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("Norn"), std::string::npos);
   EXPECT_NE(text.find("FA  Lund,Fay\r\n"), std::string::npos);
   fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, ASeasonFolderWithoutAPlayersFileHoldsNoPlayer) {
+  // Last season's folder without its players file: it is made, empty; no
+  // player matches and every player of enough games is listed.
+  const fs::path lastFolder = leagueDir.parent_path() / "QV2009";
+  fs::create_directories(lastFolder);
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 40;
+    t.Players[ari].OffenseRating = 60;
+    tools::SavePlayers(t);
+  }
+  tools::AdjustNewSeason(leagueDir);
+  EXPECT_TRUE(fs::exists(lastFolder / PlayersFileName));
+  EXPECT_EQ(fs::file_size(lastFolder / PlayersFileName), 0u);
+  EXPECT_EQ(Player(ari).OffenseRating, 60);
+  std::ifstream in(leagueDir / "Player Not Changed.txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("MON Tolvan,Ari\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("VEG Rask,Dov\r\n"), std::string::npos) << text;
+  fs::remove_all(lastFolder);
+
+  // The combined seasons of the goalie projections: a folder without its
+  // players file is a season of no goalie.
+  const fs::path folder = leagueDir.parent_path() / "QV2009-Combined";
+  fs::create_directories(folder);
+  const tools::CommandResult r = tools::ProjectGoalies(leagueDir);
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{std::string(29, ' ') + " GP"}));
+  EXPECT_TRUE(fs::exists(folder / PlayersFileName));
+  fs::remove_all(folder);
 }
 
 TEST_F(SeasonDataCorrections, NewSeasonAdjustmentBlendsATradedPlayerWithEachOfHisRecords) {
@@ -1051,8 +1121,8 @@ TEST_F(SeasonDataCorrections, FreeAgentPenaltyTotals) {
     };
     partial(ari, mon, 3, 5, fa.Age);
     partial(dov, veg, 4, 5, fa.Age);
-    partial(eli, veg, 9, 0, fa.Age);       // no games
-    partial(bo, mon, 9, 5, fa.Age + 1);    // another age
+    partial(eli, veg, 9, 0, fa.Age);     // no games
+    partial(bo, mon, 9, 5, fa.Age + 1);  // another age
     tools::SavePlayers(t);
   }
   EXPECT_EQ(tools::TotalFreeAgentPenalties(leagueDir).Message, "1");
@@ -1099,13 +1169,18 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
   EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
   ExpectUnchanged();
 
+  // Combined games below 85 are written; a partner of the era's 82 games is
+  // another person.
   struct Case {
     int a, b;
+    bool written;
   };
-  for (Case c : {Case{50, 40}, Case{2, 82}}) {  // 90 games; a full season is another person
+  for (Case c : {Case{50, 40, false}, Case{45, 40, false}, Case{44, 40, true}, Case{2, 82, false}, Case{2, 81, true}}) {
     setUp(c.a, c.b);
-    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!") << c.a << " " << c.b;
-    EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 7);
+    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message,
+              c.written ? "Created 1 Free Agents!" : "Created 0 Free Agents!")
+        << c.a << " " << c.b;
+    EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.written ? 8 : 7) << c.a << " " << c.b;
   }
 }
 
@@ -1402,11 +1477,10 @@ std::string CollegeLine(const std::string& team, const std::string& name, const 
 
 TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   const std::string header = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
-  WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 9) +
-                                                 CollegeLine("MON", "Bench", "", 0) +
-                                                 CollegeLine("veg", "Max Orr", "d", 2) +
-                                                 CollegeLine("XYZ", "Pat Rowe", "G", 0) +
-                                                 CollegeLine("VEG", "1", "F", 0));
+  WriteText(leagueDir / "QV2009College.csv",
+            header + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Bench", "", 0) +
+                CollegeLine("veg", "Max Orr", "d", 2) + CollegeLine("XYZ", "Pat Rowe", "G", 0) +
+                CollegeLine("VEG", "1", "F", 0));
   const tools::CommandResult r = tools::ImportCollegePlayers(leagueDir);
   // No message: a player of no league team is simply on no roster.
   EXPECT_TRUE(r.Message.empty());
@@ -1450,6 +1524,19 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
   EXPECT_EQ(twice.Teams[veg].RosterPlayers[1], 1);
   EXPECT_EQ(twice.Teams[mon].RosterPlayers[1], 0);
 
+  // A team record that is not in use is looked at too.
+  {
+    tools::LeagueTables unused = tools::LoadLeagueTables(leagueDir);
+    ASSERT_EQ(unused.Teams[200].InUse, 0);
+    unused.Teams[200].Abbrev = "OLD";
+    tools::SaveTeams(unused);
+  }
+  WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("old", "Lee Ward", "F", 9));
+  tools::ImportCollegePlayers(leagueDir);
+  const tools::LeagueTables old = tools::LoadLeagueTables(leagueDir);
+  EXPECT_EQ(old.Players[1].TeamCode, 200);
+  EXPECT_EQ(old.Teams[200].RosterPlayers[1], 1);
+
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2009College.csv", header + CollegeLine("MON", "Lee Ward", "F", 300));
   EXPECT_THROW(tools::ImportCollegePlayers(leagueDir), tools::CommandStop);
@@ -1474,8 +1561,7 @@ TEST_F(SeasonDataCorrections, CollegePlayersPastFiftyAreOnNoRoster) {
 
 TEST_F(SeasonDataCorrections, CollegeImportShowsTheLastThreeNamesFromTheHundredAndFirstRow) {
   std::string rows = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
-  for (int k = 1; k <= 103; ++k)
-    rows += CollegeLine("MON", k == 102 ? "Bench" : "Lee L" + std::to_string(k), "F", 1);
+  for (int k = 1; k <= 103; ++k) rows += CollegeLine("MON", k == 102 ? "Bench" : "Lee L" + std::to_string(k), "F", 1);
   WriteText(leagueDir / "QV2009College.csv", rows);
   std::vector<std::string> shown;
   tools::ImportCollegePlayers(leagueDir, [&](const std::string& text) { shown.push_back(text); });
@@ -1497,9 +1583,14 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   const int games = Player(ari).SeasonStats[StatSetReal].GamesPlayed;
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv",
             "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
-            "Ari Tolvan,x," + std::to_string(games + 1) + ",1,1,1,1,1,1,1\n"
-            " ari tolvan ,x," + std::to_string(games) + ",10,11,12,13,14,15,16.5\n"
-            "Ari Tolvan,x," + std::to_string(games) + ",9,9,9,9,9,9,9\n");
+            "Ari Tolvan,x," +
+                std::to_string(games + 1) +
+                ",1,1,1,1,1,1,1\n"
+                " ari tolvan ,x," +
+                std::to_string(games) +
+                ",10,11,12,13,14,15,16.5\n"
+                "Ari Tolvan,x," +
+                std::to_string(games) + ",9,9,9,9,9,9,9\n");
   EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 4   DataCT: 7");
   const StatLine s = Player(ari).SeasonStats[StatSetReal];
   EXPECT_EQ(s.Hits, 10);
@@ -1518,7 +1609,8 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
     t.Players[cal].SeasonStats[StatSetReal].GamesPlayed = 61;
     tools::SavePlayers(t);
   }
-  const std::string lines = "Bo Kessa,x,60,44,1,1,1,1,1,1\nBo Kessa,x,61,45,1,1,1,1,1,1\nBo Kessa,x,60,46,1,1,1,1,1,1\n";
+  const std::string lines =
+      "Bo Kessa,x,60,44,1,1,1,1,1,1\nBo Kessa,x,61,45,1,1,1,1,1,1\nBo Kessa,x,60,46,1,1,1,1,1,1\n";
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", lines);
   tools::ImportSpecialStats(leagueDir);
   EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].Hits, 44);
@@ -1645,14 +1737,20 @@ TEST(SeasonDataCheckUp, FindingLines) {
   };
   const Case cases[] = {
       {"centre and wing, rate 0.4", forward(false, true, true, 0.4), {}, true},
-      {"centre and wing, rate 0.5", forward(false, true, true, 0.5),
-       {"Ari Tolvan LOW faceoff stats but listed as a CENTER?"}, false},
+      {"centre and wing, rate 0.5",
+       forward(false, true, true, 0.5),
+       {"Ari Tolvan LOW faceoff stats but listed as a CENTER?"},
+       false},
       {"centre and wing, rate 2", forward(false, true, true, 2), {}, false},
       {"wing, rate 30", forward(true, false, false, 30), {}, false},
-      {"wing, rate 30.01", forward(true, false, false, 30.01), {"Ari Tolvan HIGH faceoff stats but not a CENTER?"},
+      {"wing, rate 30.01",
+       forward(true, false, false, 30.01),
+       {"Ari Tolvan HIGH faceoff stats but not a CENTER?"},
        false},
-      {"only centre, rate 1.9", forward(false, true, false, 1.9),
-       {"Ari Tolvan LOW faceoff stats but listed ONLY as a CENTER? Position change?"}, false},
+      {"only centre, rate 1.9",
+       forward(false, true, false, 1.9),
+       {"Ari Tolvan LOW faceoff stats but listed ONLY as a CENTER? Position change?"},
+       false},
       {"only centre, 99.9 minutes", forward(false, true, false, 1.9, 99.9), {}, false},
       {"no minutes", forward(false, true, true, 0, 0), {}, false},
       {"power play 99 minutes", pp1, {"Ari Tolvan Power Play TOI: 99"}, false},
@@ -1769,11 +1867,11 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
     const char* rows;
     const char* message;
   };
-  for (Case c : {Case{"Montreux,Vegara,1/5/11\n", "Month Day:"},
-                 Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis"},
-                 Case{"Eightyone,Montreux,10/05/11\n", "Not Found:Eightyone"},  // one past 80
-                 Case{"Montreux,Vegara,10/05/11\n", "Not Found:Vegara"},        // team 150
-                 Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"}}) {
+  for (Case c :
+       {Case{"Montreux,Vegara,1/5/11\n", "Month Day:"}, Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis"},
+        Case{"Eightyone,Montreux,10/05/11\n", "Not Found:Eightyone"},  // one past 80
+        Case{"Montreux,Vegara,10/05/11\n", "Not Found:Vegara"},        // team 150
+        Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"}}) {
     WriteText(leagueDir / "QV2011Schedule.csv", c.rows);
     try {
       tools::ImportProjectionSchedule(leagueDir);
@@ -2002,7 +2100,7 @@ TEST_F(SeasonDataCorrections, WholeNameColumnsMatchFirstBlankLast) {
     t.Players[ari].SeasonStats[StatSetReal].TimeOnIce = 0;
     tools::SavePlayers(t);
   }
-  const std::string dots = ",,,,,,,,,,,\n";                       // Toi.csv columns 7 to 17
+  const std::string dots = ",,,,,,,,,,,\n";                     // Toi.csv columns 7 to 17
   const std::string mid = ",x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,";  // Skaters.csv columns 3 to 18
   struct Case {
     const char* column;
@@ -2019,6 +2117,10 @@ TEST_F(SeasonDataCorrections, WholeNameColumnsMatchFirstBlankLast) {
     WriteText(leagueDir / "QV2010Skaters.csv", "MON," + name + mid + "41,x\n");
     tools::CorrectTimeOnIce(leagueDir);
     EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].TimeOnIce == 41 * 60, c.matches) << "Skaters " << name;
+
+    WriteText(leagueDir / "QV2010Fights.csv", "Team,Player,F\nMON," + name + ",7\n");
+    tools::ImportFights(leagueDir);
+    EXPECT_EQ(Player(ari).Fights[StatSetReal] == 7, c.matches) << "Fights " << name;
 
     WriteText(leagueDir / "QV2010Numbers.csv", "MON,19," + name + "\n");
     tools::ImportUniformNumbers(leagueDir);
