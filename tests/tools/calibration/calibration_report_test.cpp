@@ -309,6 +309,29 @@ TEST(CalibrationReport, OvertimeAndFightLines) {
   EXPECT_EQ(Lines(WriteFightAndRatingLines, f, in)[0].rfind(" Total Plays/G ", 0), 0u);
 }
 
+TEST(CalibrationReport, OpeningLines) {
+  CalibrationTotals t;
+  t.TeamGames[1] += 10;
+  t.TeamGames[2] += 10;
+  FinishWalk(t);
+  t.LeagueShotsOnGoal[2] += 299;  // from its start at 1: 300
+  t.ReplayForwardGoals += 1;
+  t.ReplayForwardShots += 10;
+  t.PositionAssists(1, 1) += 5;
+  ReportInputs in;
+  in.FirstTeamEra.GoalsPerGamePro = 3;
+  in.FirstTeamEra.SavePctPro = 90;
+  const std::vector<std::string> lines = Lines(WriteOpeningLines, t, in);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], " ");
+  EXPECT_EQ(lines[1], "");  // no shifts: the two shift lines are left out
+  EXPECT_EQ(lines[2], "        SOG/G 30.00  30.00   Real SOG is from ZUROV");
+  EXPECT_TRUE(Has(lines, " Power Play% 0.00"));
+  EXPECT_TRUE(Has(lines, "  Forwards .00 .10"));  // 1 / (10 + 0.1)
+  EXPECT_TRUE(Has(lines, "LW  0.50  0.00"));
+  EXPECT_TRUE(Has(lines, "C   0.00  0.00"));
+}
+
 TEST(CalibrationReport, BandAndSportsmanshipLines) {
   CalibrationTotals t;
   FinishWalk(t);
