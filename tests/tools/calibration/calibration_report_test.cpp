@@ -361,6 +361,27 @@ TEST(CalibrationReport, BandAndSportsmanshipLines) {
   EXPECT_TRUE(Has(lines, "20+ Minutes .000 .000"));
 }
 
+TEST(CalibrationReport, RateBandRows) {
+  CalibrationTotals t;
+  FinishWalk(t);
+  t.ShotRateShots(24, 1) += 10;
+  t.ShotRateMinutes(24, 1) += 99.9;  // 100 x 10 / (99.9 + 0.1)
+  t.PimRatePim(9, 2) += 5;
+  t.PimRateMinutes(9, 2) += 49.9;
+  t.SavePctSaves(90, 1) += 900;
+  t.SavePctGoalsAgainst(90, 1) += 99.9;  // 100 x 900 / (900 + 99.9 + 0.1)
+  t.ShootingPctGoals(3, 2) += 10;
+  t.ShootingPctShots(3, 2) += 99;  // the added constant is 1
+  ReportInputs in;
+  const std::vector<std::string> lines = Lines(WriteIceTimeTables, t, in);
+  EXPECT_TRUE(Has(lines, "Sog/Toi 24.0+   10.0  .0"));
+  EXPECT_TRUE(Has(lines, "Pim/Toi 9.0   .0  10.0"));
+  EXPECT_TRUE(Has(lines, "Goalie Save% 90.0   90.0    .0"));
+  EXPECT_TRUE(Has(lines, "Shooting% 3.0   .0    10.0"));
+  EXPECT_FALSE(Has(lines, "Goalie Save% 95.0   .0    .0"));  // row 95 is gathered, not printed
+  EXPECT_TRUE(Has(lines, "Goalie Save% 85.0   .0    .0"));
+}
+
 TEST(CalibrationReport, AnEmptyLeagueRunsToTheEnd) {
   CalibrationTotals t;
   FinishWalk(t);
