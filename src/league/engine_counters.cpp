@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "league/program_state.h"
 
 namespace league {
 
@@ -10,22 +9,9 @@ namespace {
 
 EngineCounterState counters;
 
-// The folder as the loaders leave it: without trailing separators.
-std::string FolderKey(std::string folder) {
-  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  return folder;
-}
-
 }  // namespace
 
-EngineCounterState& EngineCounters() {
-  const std::string open = FolderKey(Program().LeagueFolder);
-  if (counters.League != open) {
-    counters = EngineCounterState{};
-    counters.League = open;
-  }
-  return counters;
-}
+EngineCounterState& EngineCounters() { return counters; }
 
 void ResetEngineCounters() { counters = EngineCounterState{}; }
 

@@ -33,13 +33,15 @@ std::string LineStarting(const std::vector<std::string>& lines, const std::strin
 
 TEST_F(CalibrationSeasonTest, ReportsThePostedSeason) {
   // The posted season's own sums, from the players of the teams in use.
-  double goals = 0, shots = 0, pim = 0, teamGames = 0;
+  double goals = 0, shots = 0, pim = 0, teamGames = 0, powerPlays = 0;
   league::LoadTeams();
   for (int team = 1; team <= 288; ++team) {
     const league::TeamRecord& r = league::Teams().LeagueTeams[team];
     if (r.InUse != 1) continue;
     teamGames += r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
     teams::LoadTeam(team, 1);
+    // Once per team whose first roster slot holds its own player.
+    if (teams::SlotPlayer(1, 1).TeamCode == team) powerPlays += r.PowerPlayChancesTotal[2];
     for (int slot = 1; slot <= 50; ++slot) {
       const league::PlayerRecord& p = teams::SlotPlayer(1, slot);
       if (p.TeamCode != team) continue;
@@ -65,6 +67,9 @@ TEST_F(CalibrationSeasonTest, ReportsThePostedSeason) {
   EXPECT_TRUE(LineStarting(lines, "    Goals ").ends_with(" " + PlainText(goals)));
   EXPECT_TRUE(LineStarting(lines, "    Games ").ends_with(" " + PlainText(teamGames)));
 
+  ASSERT_GT(powerPlays, 0);
+  EXPECT_EQ(LineStarting(lines, "Replay Power Plays ").rfind("Replay Power Plays " + PlainText(powerPlays) + " ", 0), 0u);
+
   // The season's rare events were counted for this league, and the report
   // prints them.
   const league::EngineCounterState& counts = league::EngineCounters();
@@ -86,10 +91,11 @@ TEST_F(CalibrationSeasonTest, ReportsThePostedSeason) {
   // Running it again gives the same report.
   EXPECT_EQ(CalibrationReportLines(), lines);
 
-  // Another league open: its counts start again.
+  // Another league open: the counts since the program started go on.
   const std::string folder = league::Program().LeagueFolder;
+  const int deflected = counts.DeflectedShotCount;
   league::Program().LeagueFolder = folder + "-other";
-  EXPECT_EQ(league::EngineCounters().DeflectedShotCount, 0);
+  EXPECT_EQ(league::EngineCounters().DeflectedShotCount, deflected);
   league::Program().LeagueFolder = folder;
 }
 

@@ -288,6 +288,24 @@ TEST(AllStarFolderProbe, PicksBySideQuotaAndOnce) {
   EXPECT_EQ(got, want);
 }
 
+// Each pick's quota: four of each forward list, three and three more of
+// the defence list, three goalies; a fifth, seventh or fourth is left.
+TEST(AllStarFolderProbe, EachPickTakesItsQuotaAndNoMore) {
+  reports::AllStarTable table;
+  for (int slot : {1, 2, 3, 4, 6}) {
+    table.Slots[slot].assign(201, reports::RankEntry{});
+    for (int r = 1; r <= 10; ++r) table.Slots[slot][static_cast<std::size_t>(r)].PlayerRecordNumber = 100 * slot + r;
+  }
+  const auto choices = ChooseAllStars(table, 2, [](int) { return 1; });  // every player East
+  std::map<int, int> bySlot;
+  for (const AllStarChoice& c : choices) {
+    EXPECT_EQ(c.Side, 1);
+    ++bySlot[c.PlayerRecordNumber / 100];
+  }
+  EXPECT_EQ(bySlot, (std::map<int, int>{{1, 4}, {2, 4}, {3, 4}, {4, 6}, {6, 3}}));
+  EXPECT_EQ(choices.size(), 21u);
+}
+
 }  // namespace
 
 namespace {

@@ -561,6 +561,10 @@ TEST_F(SetupSeasonTest, ThePlayoffModuleTakesTheLeagueButItsBoxesAndTheSwitchGoe
   std::ofstream(season / "Game.hal") << "halted";
   std::ofstream(season / "Final.flm") << "film";
   std::ofstream(season / "TempBox") << "temp";
+  // A schedule template the season folder holds, enough to refill an empty
+  // schedule file.
+  std::ofstream(season / league::ScheduleTemplateFileName, std::ios::binary)
+      << std::string(2 * league::GameRecordLength, 'x');
   host.answers = {ui::vbYes};  // there are unplayed games: go on
   std::vector<std::string> progress;
   SetPlayoffModuleProgress([&](const std::string& caption) { progress.push_back(caption); });
@@ -579,6 +583,10 @@ TEST_F(SetupSeasonTest, ThePlayoffModuleTakesTheLeagueButItsBoxesAndTheSwitchGoe
   EXPECT_EQ(league::Trim(league::Rules().RegularSeasonFolder.str()),
             season.string().size() < 100 ? season.string() + "/" : "");
   EXPECT_EQ(fs::file_size(module / season::ScheduleFile()), 0u);
+  EXPECT_EQ(fs::file_size(module / league::ScheduleTemplateFileName), 0u);
+  EXPECT_GT(fs::file_size(season / league::ScheduleTemplateFileName), 0u);
+  league::LoadSchedule(season::ScheduleFile());  // nothing refills it
+  EXPECT_EQ(league::ScheduleTables().ScheduleCount, 0);
   // The season's own files stay.
   EXPECT_TRUE(fs::exists(season / "BOX12.BOX"));
 

@@ -29,9 +29,6 @@ void AddTeamRecordTotals(CalibrationTotals& t, const league::TeamRecord& team) {
   t.ReplayTiesPlusOvertimeLosses += team.Ties + team.OvertimeLosses;
   t.ReplayOvertimeLosses += team.OvertimeLosses;
   t.ReplayShootouts += team.ShootoutWins;
-  // The replay power plays are the team's replay power-play chances, once
-  // per team whoever sits in its first roster slot.
-  t.LeagueReplayPowerPlays += team.PowerPlayChancesTotal[2];
 }
 
 void AddTeamGames(CalibrationTotals& t, const league::TeamRecord& team, int set) {
@@ -176,6 +173,9 @@ void AddGamesAndPenaltyTotals(CalibrationTotals& t, const PlayerVisit& v) {
   }
   t.LeaguePenaltyShotAttempts[s] += own.PenaltyShotAttempts;
   t.LeaguePenaltyShotGoals[s] += own.PenaltyShotGoals;
+  // Once per team: by its own player in the first roster slot. The team's
+  // counter of its own is never kept, so its replay chances stand for it.
+  if (s == 2 && v.slot == 1) t.LeagueReplayPowerPlays += v.team.PowerPlayChancesTotal[2];
   t.LeagueFights[s] += p.Fights[s];
   if (s == 2) {
     t.LeaguePenaltyCount[2] += p.MajorPenalties[2] + p.MinorPenalties[2] + p.MatchPenalties[2] + p.Misconducts[2];

@@ -632,6 +632,42 @@ TEST(BoxPlayerLines, EveryCellTakesItsColumnsInEachLayout) {
   }
 }
 
+TEST(BoxScoring, MarginWidthsAndGaps) {
+  GameBuilder b;
+  b.head().Goals[1] = 1;
+  BoxCanvas c = Canvas(10000);
+  BoxScoreScoring(c, b.With({"", "Scoring Summary", " 1  4:56  EV  NOR Ann Example (1)", ""}));
+  ASSERT_EQ(c.Count(), 11);
+  // The title at 0.19 of the width, 0.12 wide; the header row's cells
+  // 0.03, 0.04, 0.03, 0.04 and 0.45 wide, 45 apart.
+  EXPECT_EQ(c.Cells[0].Left, 1900);
+  EXPECT_EQ(c.Cells[0].Width, 1200);
+  const double widths[] = {300, 400, 300, 400, 4500};
+  double left = 1900;
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(c.Cells[static_cast<std::size_t>(1 + k)].Left, left) << k;
+    EXPECT_EQ(c.Cells[static_cast<std::size_t>(1 + k)].Width, widths[k]) << k;
+    EXPECT_EQ(c.Cells[static_cast<std::size_t>(6 + k)].Left, left) << k;  // the goal row below it
+    left += widths[k] + 45;
+  }
+}
+
+TEST(BoxFeatured, AScoreOf150IsFeaturedAndOf151Not) {
+  GameBuilder b;
+  auto& h = b.head();
+  h.PlayerNumber(1, 2) = 11;
+  h.PlayerGameLine(1, 2).Goals = 10;  // 110 + 40 = 150
+  h.PlayerGameLine(1, 2).Assists = 4;
+  h.PlayerNumber(2, 2) = 12;
+  h.PlayerGameLine(2, 2).Goals = 10;  // 151
+  h.PlayerGameLine(2, 2).Assists = 4;
+  h.PlayerGameLine(2, 2).BlockedShots = 1;
+  const std::vector<BoxFeatured> shown = BoxFeaturedPlayers(b.With({}), "Complete");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].RosterSlot, 1);
+  EXPECT_EQ(shown[0].Score, 150);
+}
+
 TEST(BoxFeatured, ScoresAndStatisticsLines) {
   struct Case {
     int goals, assists, takeaways, blocks, hits, score;

@@ -156,6 +156,117 @@ TEST(CalibrationTotals, MissingRealIceTimeIsFilledFromMinutesPerGame) {
   EXPECT_EQ(FilledRealTimeOnIce(p, 15.5), 0);
 }
 
+TEST(CalibrationTotals, GamesBandsByRealGames) {
+  // band: 70, 50, 30, 10, 1 or 0 for none.
+  struct Case {
+    int games, goalieBand, skaterBand;
+  } cases[] = {{70, 70, 70}, {69, 50, 50}, {50, 50, 50}, {49, 30, 30}, {30, 30, 30},
+               {29, 10, 0},  {10, 10, 0},  {9, 1, 0},    {1, 1, 0},    {0, 0, 0}};
+  for (const Case& c : cases)
+    for (const bool goalie : {true, false}) {
+      CalibrationTotals t;
+      Visit v = goalie ? Goalie(0, 0) : Skater(1, c.games, 0);
+      v.player.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
+      v.Both(t);
+      const int band = goalie ? c.goalieBand : c.skaterBand;
+      const double counts[] = {goalie ? t.Count70Goalies : t.Count70Skaters,
+                               goalie ? t.Count50Goalies : t.Count50Skaters,
+                               goalie ? t.Count30Goalies : t.Count30Skaters, t.Count10Goalies, t.Count1Goalies};
+      const int bands[] = {70, 50, 30, 10, 1};
+      for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(counts[i], bands[i] == band ? 1 : 0) << c.games << (goalie ? " goalie" : " skater") << " " << bands[i];
+    }
+}
+
+TEST(CalibrationTotals, PlayingTimeBandsByMinutesPerGame) {
+  // band: 20, 15, 10, 5 or 0 (under 5).
+  struct Case {
+    double minutes;
+    int band;
+  } cases[] = {{20.0, 20}, {19.99, 15}, {15.0, 15}, {14.99, 10}, {10.0, 10},
+               {9.99, 5},  {5.0, 5},    {4.99, 0},  {0, 0}};
+  for (const Case& c : cases) {
+    CalibrationTotals t;
+    Visit v = Goalie(0, 0);  // a goalie falls in a band too
+    v.player.SeasonStats[2].ShotsOnGoal = 4;
+    v.figures.MinutesPerGame[2] = c.minutes;
+    v.Add(t, 2);
+    const BySet* shots[] = {&t.PlayTime20Shots, &t.PlayTime15Shots, &t.PlayTime10Shots, &t.PlayTime5Shots,
+                            &t.PlayTime0Shots};
+    const int bands[] = {20, 15, 10, 5, 0};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ((*shots[i])[2].value, bands[i] == c.band ? 4 : 0) << c.minutes;
+  }
+}
+
+TEST(CalibrationTotals, RateTablesTakeSkatersAbove100RealMinutes) {
+  struct Case {
+    int seconds, shots;
+    bool shooting, rates;
+  } cases[] = {{6000, 10, false, false}, {6001, 10, true, true}, {6001, 9, false, true}};
+  for (const Case& c : cases) {
+    CalibrationTotals t;
+    Visit v = Skater(1, 10, c.seconds);
+    v.player.SeasonStats[1].ShotsOnGoal = static_cast<league::Integer>(c.shots);
+    v.player.SeasonStats[2].ShotsOnGoal = 3;
+    v.Both(t);
+    double shootingShots = 0, rateShots = 0;
+    for (int b = 0; b <= 30; ++b) shootingShots += t.ShootingPctShots(b, 2), rateShots += t.ShotRateShots(b, 2);
+    EXPECT_EQ(shootingShots, c.shooting ? 3 : 0) << c.seconds << " " << c.shots;
+    EXPECT_EQ(rateShots, c.rates ? 3 : 0) << c.seconds << " " << c.shots;
+  }
+  // No real shot: the shot-rate band is 1.
+  CalibrationTotals t;
+  Visit v = Skater(1, 10, 60000);
+  v.player.SeasonStats[2].ShotsOnGoal = 3;
+  v.Both(t);
+  EXPECT_EQ(t.ShotRateShots(1, 2).value, 3);
+}
+
+TEST(CalibrationTotals, ReplayPowerPlaysComeFromTheTeamsFirstSlotOnce) {
+  for (const int slot : {1, 2}) {
+    CalibrationTotals t;
+    Visit v = Skater(1, 10, 1000);
+    v.team.PowerPlayChancesTotal[2] = 300;
+    v.Add(t, 1, slot);
+    v.Add(t, 2, slot);
+    EXPECT_EQ(t.LeagueReplayPowerPlays.value, slot == 1 ? 300 : 0) << slot;
+  }
+}
+
+TEST(CalibrationTotals, EraAdjustedPointsOfRealSeasons) {
+  league::ResetEraTableState();
+  league::EraTable().Era[1980].AssistsPerGoalPro = 1.7;
+  league::EraTable().Era[1990].AssistsPerGoalPro = 0.85;
+  struct Case {
+    int year;
+    double points;
+  } cases[] = {{1980, 30}, {1990, 20}, {1900, 0}, {2100, 0}, {0, 0}};
+  for (const Case& c : cases) {
+    CalibrationTotals t;
+    Visit v = Skater(1, 10, 1000);
+    v.player.SeasonYear = static_cast<league::Integer>(c.year);
+    v.player.SeasonStats[1].Goals = 10;
+    v.player.SeasonStats[1].Assists = 20;
+    v.Both(t);
+    EXPECT_DOUBLE_EQ(t.ForwardEraPoints.value, c.points) << c.year;
+    EXPECT_EQ(t.ForwardSeconds.value, c.points > 0 ? 1000 : 0) << c.year;
+  }
+  for (const int year : {1901, 2099}) {
+    CalibrationTotals t;
+    Visit v = Skater(4, 10, 1000);
+    v.player.SeasonYear = static_cast<league::Integer>(year);
+    v.Both(t);
+    EXPECT_EQ(t.DefenseSeconds.value, 1000) << year;
+  }
+  league::ResetEraTableState();
+
+  CalibrationTotals t;
+  Visit v;
+  v.player.SeasonStats[2].PenaltyMinutes = 127;
+  v.Add(t, 2);
+  EXPECT_DOUBLE_EQ(t.LeagueTotalPlays[2].value, 50);
+}
+
 std::vector<std::string> Lines(void (*section)(ReportWriter&, CalibrationTotals&, const ReportInputs&),
                                CalibrationTotals& t, const ReportInputs& in) {
   ReportWriter w;
@@ -196,6 +307,79 @@ TEST(CalibrationReport, OvertimeAndFightLines) {
             "TotalFightsAltL: 12 PostPlayFightsAltL: 3  %Post Play Fights:25.0");
   in.FightCount = in.PostPlayFightCount = 0;
   EXPECT_EQ(Lines(WriteFightAndRatingLines, f, in)[0].rfind(" Total Plays/G ", 0), 0u);
+}
+
+TEST(CalibrationReport, OpeningLines) {
+  CalibrationTotals t;
+  t.TeamGames[1] += 10;
+  t.TeamGames[2] += 10;
+  FinishWalk(t);
+  t.LeagueShotsOnGoal[2] += 299;  // from its start at 1: 300
+  t.ReplayForwardGoals += 1;
+  t.ReplayForwardShots += 10;
+  t.PositionAssists(1, 1) += 5;
+  ReportInputs in;
+  in.FirstTeamEra.GoalsPerGamePro = 3;
+  in.FirstTeamEra.SavePctPro = 90;
+  const std::vector<std::string> lines = Lines(WriteOpeningLines, t, in);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], " ");
+  EXPECT_EQ(lines[1], "");  // no shifts: the two shift lines are left out
+  EXPECT_EQ(lines[2], "        SOG/G 30.00  30.00   Real SOG is from ZUROV");
+  EXPECT_TRUE(Has(lines, " Power Play% 0.00"));
+  EXPECT_TRUE(Has(lines, "  Forwards .00 .10"));  // 1 / (10 + 0.1)
+  EXPECT_TRUE(Has(lines, "LW  0.50  0.00"));
+  EXPECT_TRUE(Has(lines, "C   0.00  0.00"));
+}
+
+TEST(CalibrationReport, BandAndSportsmanshipLines) {
+  CalibrationTotals t;
+  FinishWalk(t);
+  ReportInputs in;
+  t.Count70Goalies += 2;
+  t.Games70Goalies[1] += 150;
+  t.ReplaySkaterGames += 18;
+  t.ReplayFightInstigations += 37;
+  std::vector<std::string> lines = Lines(WriteOffenseAndBandLines, t, in);
+  EXPECT_TRUE(Has(lines, "70+ G Goalies:71.4 0.0"));
+  EXPECT_TRUE(Has(lines, "50-69 G Goalies:0.0 0.0"));
+  lines = Lines(WriteFightAndRatingLines, t, in);
+  EXPECT_TRUE(Has(lines, "Skaters/Game: 18.00"));
+  EXPECT_TRUE(Has(lines, "Fight Instigations: 37"));
+
+  CalibrationTotals u;
+  FinishWalk(u);
+  u.ReplayIceSecondsBySportsmanship[4] += 99;
+  u.ReplayIceSecondsBySportsmanship[5] += 100;
+  u.ReplayIceSecondsBySportsmanship[10] += 6000;
+  u.ReplayFightsBySportsmanship[10] += 2;
+  lines = Lines(WriteSportsmanshipAndPlayTimeLines, u, in);
+  EXPECT_TRUE(Has(lines, " 0---"));
+  EXPECT_TRUE(Has(lines, " 4---"));
+  EXPECT_TRUE(Has(lines, " 5   0.0"));
+  EXPECT_TRUE(Has(lines, "10  19.8"));  // 2 x 1000 / (100 + 1)
+  EXPECT_TRUE(Has(lines, "20+ Minutes .000 .000"));
+}
+
+TEST(CalibrationReport, RateBandRows) {
+  CalibrationTotals t;
+  FinishWalk(t);
+  t.ShotRateShots(24, 1) += 10;
+  t.ShotRateMinutes(24, 1) += 99.9;  // 100 x 10 / (99.9 + 0.1)
+  t.PimRatePim(9, 2) += 5;
+  t.PimRateMinutes(9, 2) += 49.9;
+  t.SavePctSaves(90, 1) += 900;
+  t.SavePctGoalsAgainst(90, 1) += 99.9;  // 100 x 900 / (900 + 99.9 + 0.1)
+  t.ShootingPctGoals(3, 2) += 10;
+  t.ShootingPctShots(3, 2) += 99;  // the added constant is 1
+  ReportInputs in;
+  const std::vector<std::string> lines = Lines(WriteIceTimeTables, t, in);
+  EXPECT_TRUE(Has(lines, "Sog/Toi 24.0+   10.0  .0"));
+  EXPECT_TRUE(Has(lines, "Pim/Toi 9.0   .0  10.0"));
+  EXPECT_TRUE(Has(lines, "Goalie Save% 90.0   90.0    .0"));
+  EXPECT_TRUE(Has(lines, "Shooting% 3.0   .0    10.0"));
+  EXPECT_FALSE(Has(lines, "Goalie Save% 95.0   .0    .0"));  // row 95 is gathered, not printed
+  EXPECT_TRUE(Has(lines, "Goalie Save% 85.0   .0    .0"));
 }
 
 TEST(CalibrationReport, AnEmptyLeagueRunsToTheEnd) {
