@@ -52,6 +52,8 @@ QVImportPlayer::~QVImportPlayer() {
     p.LeagueFolder = p.SavedLeagueFolder;
     league::LoadTeams();
   }
+  // Opened without its frame: the folder it kept is given up with it.
+  if (keptFolder_) p.SavedLeagueFolder.clear();
 }
 
 void QVImportPlayer::Form_Activate() {
@@ -61,7 +63,10 @@ void QVImportPlayer::Form_Activate() {
              (league::IsTeamNumber(target_) ? league::Teams().LeagueTeams[target_].City.str() : std::string()));
   // Kept once: activated again while browsing, the folder in hand is not
   // the active league's.
-  if (p.SavedLeagueFolder.empty()) p.SavedLeagueFolder = p.LeagueFolder;
+  if (p.SavedLeagueFolder.empty()) {
+    p.SavedLeagueFolder = p.LeagueFolder;
+    keptFolder_ = true;
+  }
   Dir1.SetFolder((league::ToPath(p.DataRoot) / "Seasons").string());
   FolderLabel.SetCaption(Dir1.Folder());
   FillTeamList();

@@ -37,6 +37,7 @@ class QVImportPlayer : public ui::Form {
  private:
   int target_ = 0;
   int sourceTeam_ = 0;
+  bool keptFolder_ = false;
   std::vector<int> listedTeams_;
   std::vector<int> listedSlots_;
   // The players the list shows, as loaded from their league: a line keeps
