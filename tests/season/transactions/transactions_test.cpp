@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/record_file.h"
+#include "league/setup_file.h"
 #include "players/editor_entry.h"
 #include "players/windows/editors/player_editor_window.h"
 #include "season/transactions/transactions_window.h"
@@ -374,6 +375,9 @@ TEST_F(TransactionsTest, TradeMovesThePlayerAndImportKeepsTheLeague) {
     Teams().LeagueTeams[team].City = "Browsed";
     Program().SideSlot = 2;
     Program().CurrentTeam = receiving;
+    // The settings saved meanwhile keep the active league as the one to open.
+    EXPECT_TRUE(SaveSetup());
+    EXPECT_EQ(fs::path(StoredLeagueFolder(Settings().ProgramSetup)), fs::path(folder));
   };
   {
     std::ofstream old(teams::ImportPlayerFile(), std::ios::binary);
