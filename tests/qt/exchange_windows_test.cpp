@@ -334,6 +334,8 @@ TEST_F(ExchangeWindowsOnScreen, ImportsFromTheCopyOfTheLeague) {
     EXPECT_EQ(league::Trim(handed.LastName.str()), last);
     EXPECT_EQ(fs::path(league::Program().LeagueFolder), before);
     Click(w.ExitCommand);
+    // The window it returns to finds the active league in hand.
+    EXPECT_EQ(fs::path(league::Program().LeagueFolder), leagueDir);
   }
   EXPECT_EQ(fs::path(league::Program().LeagueFolder), leagueDir);
   league::LoadTeams();

@@ -42,7 +42,15 @@ QVImportPlayer::QVImportPlayer(int targetTeam) : Form("QVImportPlayer"), target_
   ExitCommand.SetCaption("Exit");
   ExitCommand.SetCancel(true);
   ExitCommand.Move(10860, 5880, 1800, 420);
-  ExitCommand.Click = [this] { Hide(); };
+  ExitCommand.Click = [this] {
+    // The window under it comes back on the active league.
+    league::ProgramState& p = league::Program();
+    if (!p.SavedLeagueFolder.empty() && p.LeagueFolder != p.SavedLeagueFolder) {
+      p.LeagueFolder = p.SavedLeagueFolder;
+      league::LoadTeams();
+    }
+    Hide();
+  };
 }
 
 QVImportPlayer::~QVImportPlayer() {
@@ -54,6 +62,12 @@ QVImportPlayer::~QVImportPlayer() {
   }
   // Opened without its frame: the folder it kept is given up with it.
   if (keptFolder_) p.SavedLeagueFolder.clear();
+}
+
+void QVImportPlayer::Form_QueryUnload(int& cancel, int) {
+  // The close box leaves as "Exit" does.
+  cancel = 1;
+  ExitCommand.UserClick();
 }
 
 void QVImportPlayer::Form_Activate() {

@@ -33,6 +33,7 @@ class QVImportPlayer : public ui::Form {
 
  protected:
   void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   int target_ = 0;
