@@ -18,6 +18,11 @@ struct ProgramState {
   std::string DataRoot;
   std::string PhotoFolder, LogoFolder, RinkFolder, SoundFolder, UniformFolder, ArenaFolder;
   std::string RecordsFolder;  // alias RecordBookFolder
+  // The player import browses other leagues through LeagueFolder: the
+  // active league's folder and the team it imports to are kept here while
+  // its window is open (SavedLeagueFolder empty otherwise).
+  std::string SavedLeagueFolder;
+  int ImportTargetTeam = 0;
 
   // Team operations' inputs.
   int CurrentTeam = 0;  // league team 1..288

@@ -500,7 +500,9 @@ bool ReadSetupRecordBack() {
 
 bool SaveSetup() {
   SetupRecord& r = Settings().ProgramSetup;
-  const std::string& folder = Program().LeagueFolder;
+  // While another league is browsed the active one stays the stored one.
+  const std::string& folder =
+      Program().SavedLeagueFolder.empty() ? Program().LeagueFolder : Program().SavedLeagueFolder;
   // Until a league is chosen the record keeps the folder it named.
   const bool keepNamed = !Settings().NamedFolderWithoutLeague.empty() && !LeagueChosen();
   if (!keepNamed && !StoreLeagueFolder(r, folder)) {

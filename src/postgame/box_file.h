@@ -184,7 +184,7 @@ struct BoxScoreTail {
   Arr<Byte, 1, 2> PlaySideTable;
   SlotSideBytes StoppageWait;
   Byte SideWordsB = 0, GameWordG = 0;
-  Filler<100> Spare100C;
+  SlotSideBytes MatchPenalty;  // 1 when the player got a match penalty in the game
   Arr<Byte, 1, 2> SideSettingB, SideSettingC, SideFlagC;
   FixedString<200> Spare200;
 
@@ -195,7 +195,7 @@ struct BoxScoreTail {
     v(GoaliesUsed), v(PlayerGameTableA), v(PlayerGameTableB), v(PlayerGameWordA), v(PlayStep);
     v(SetupWordA), v(EvenStrengthGoals), v(SituationGoals), v(LineSetB), v(LineSetA);
     v(PlayerGameFlagA), v(PlayerGameWordB), v(GoalieSlot), v(GameWordF), v(PlaySideTable);
-    v(StoppageWait), v(SideWordsB), v(GameWordG), v(Spare100C), v(SideSettingB), v(SideSettingC);
+    v(StoppageWait), v(SideWordsB), v(GameWordG), v(MatchPenalty), v(SideSettingB), v(SideSettingC);
     v(SideFlagC), v(Spare200);
   }
 };

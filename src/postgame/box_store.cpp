@@ -135,6 +135,7 @@ void FillSide(BoxFile& box, int side) {
       t.PlayerGameTableB(slot, side, k) = pl.GoalsByType(k, 3);
     }
     t.PlayerGameWordB(slot, side) = B(pl.GreatGames[3]);
+    t.MatchPenalty(slot, side) = B(pl.MatchPenalties[3]);
     t.PlayerGameFlagA(slot, side) = B(g.PlayerGameFlagA(side, slot));
     t.InjuryState(slot, side) = B(g.InjuryState(side, slot));
     t.PlayerGameFlagC(slot, side) = B(g.SaveStreak(side, slot));

@@ -255,7 +255,14 @@ int PostImportedGame(const BoxFile& box) {
     for (int slot = 1; slot <= 50; ++slot) teams::Slots().GamePlayers(side, slot).GreatGames[3] = 0;
   }
   prog.GameInProgress = "Y";
+  // A game brought in changes no player's dressing status: a player sat out
+  // there (injured, suspended) keeps the status this league's team gives him.
+  decltype(league::PlayerRecord::InactiveFlag) inactive[3][51]{};
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) inactive[side][slot] = teams::Slots().GamePlayers(side, slot).InactiveFlag;
   RestoreGameFromBox(box, true);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) teams::Slots().GamePlayers(side, slot).InactiveFlag = inactive[side][slot];
   // Up to 3 fights of a player count for a finished game, as they did
   // where it was played (the restore of a halted game keeps 2 at most).
   // An imported game's game misconduct is what restarts a player's run of

@@ -133,6 +133,9 @@ void PostPlayerSeasonStatistics(int side, const BoxFile* imported) {
       // Every player of the roster, played or not: the run is held to 199
       // before it grows.
       if (pl.GamesWithoutMisconduct > 199) pl.GamesWithoutMisconduct = 199;
+      // A match penalty comes from the box; any value but 0 and 1 is not one.
+      if (imported->Score.Tail.MatchPenalty(slot, side) <= 1)
+        AddTo(pl.MatchPenalties[2], imported->Score.Tail.MatchPenalty(slot, side));
       pl.GamesWithoutMisconduct =
           h.GameMisconduct(slot, side) == 0 ? static_cast<league::Byte>(pl.GamesWithoutMisconduct + 1) : league::Byte{0};
       // A suspension handed out in the game is served from the next game;

@@ -3,6 +3,9 @@
 // then imported by clicks into a copy of the league as it was before.
 #include <gtest/gtest.h>
 
+#include "league/record_file.h"
+#include "teams/player_import_frame.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
@@ -324,8 +327,17 @@ TEST_F(ExchangeWindowsOnScreen, ImportsFromTheCopyOfTheLeague) {
     const std::string done = first + " " + last + " has been imported!";
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0], done + "|" + done);
+    // The picked player went through the program folder's hand-over file;
+    // the window goes on browsing the other league.
+    league::PlayerRecord handed;
+    league::RecordFile(teams::ImportPlayerFile(), league::PlayerRecordLength).Get(1, handed);
+    EXPECT_EQ(league::Trim(handed.LastName.str()), last);
+    EXPECT_EQ(fs::path(league::Program().LeagueFolder), before);
     Click(w.ExitCommand);
+    // The window it returns to finds the active league in hand.
+    EXPECT_EQ(fs::path(league::Program().LeagueFolder), leagueDir);
   }
+  EXPECT_EQ(fs::path(league::Program().LeagueFolder), leagueDir);
   league::LoadTeams();
   int now = 0;
   for (int k = 1; k <= 50; ++k) now += league::Teams().LeagueTeams[200].RosterPlayers[k] > 0;

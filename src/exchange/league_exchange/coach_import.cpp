@@ -126,7 +126,17 @@ bool ApplyCoachFile(const std::filesystem::path& file, std::string& error) {
   prog.SideSlot = 1;
   prog.CurrentTeam = t.Team;
   teams::LoadTeam(t.Team, 1);
-  league::GamePlans(t.Team) = *plan;
+  // The plan goes in through the scratch file "TEMPCOACH" of the program
+  // folder, which is left in place.
+  const std::filesystem::path scratch =
+      league::ResolveName(league::ToPath(prog.ProgramFolder), CoachScratchFileName);
+  try {
+    league::WriteCoachFile(scratch, *plan);
+    league::ReadCoachFile(scratch, league::GamePlans(t.Team));
+  } catch (const std::exception& e) {
+    error = "The game plan could not be passed through " + scratch.string() + ": " + e.what();
+    return false;
+  }
   for (int s = 1; s <= 50; ++s) {
     ClearSetUp(s);
     if (teams::SlotPlayer(1, s).TeamCode == t.Team) RestoreSetUp(*plan, s);

@@ -8,6 +8,8 @@
 
 namespace exchange {
 
+inline constexpr const char* CoachScratchFileName = "TEMPCOACH";
+
 struct CoachFileTarget {
   int Team = 0;          // 1..288; 0 when the file names none
   std::string TeamName;  // its city

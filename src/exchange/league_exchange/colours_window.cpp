@@ -1,7 +1,10 @@
 #include "exchange/league_exchange/colours_window.h"
 
+#include <fstream>
+
 #include "exchange/league_exchange/other_league.h"
 #include "league/program_state.h"
+#include "league/team_file.h"
 #include "ui/host.h"
 
 namespace exchange {
@@ -38,26 +41,21 @@ QvImportTeamColorsNicknamesLogos::QvImportTeamColorsNicknamesLogos() : Form("QvI
 void QvImportTeamColorsNicknamesLogos::Form_Activate() {
   const league::ProgramState& p = league::Program();
   CurrentLeagueLabel.SetCaption(" " + p.LeagueFolder + " ");
-  const std::filesystem::path league = league::ToPath(p.LeagueFolder);
-  Dir1.SetFolder(league.has_parent_path() ? league.parent_path().string() : p.ProgramFolder);
+  Dir1.SetFolder((league::ToPath(p.DataRoot) / "Seasons").string());
 }
 
 void QvImportTeamColorsNicknamesLogos::Command2_Click() {
   const std::string ask = "Import from " + Dir1.Folder();
   if (ui::MsgBox(ask, ui::vbYesNo, ask) != ui::vbYes) return;
-  if (league::ToPath(Dir1.Folder()) == league::ToPath(league::Program().LeagueFolder)) {
-    ui::MsgBox("That is the league in use: choose the folder of another league.", ui::vbOKOnly,
-               "Import Team Colors, Nicknames, Logos");
-    return;
-  }
+  SetMousePointer(ui::vbHourglass);
+  // A folder without a teams file matches nothing; the file is made there
+  // empty, as any league file opened.
+  const std::filesystem::path teams = league::ToPath(Dir1.Folder()) / league::TeamsFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(teams, ec)) std::ofstream(teams, std::ios::binary | std::ios::app);
   std::string error;
   const auto other = ReadOtherLeagueTeams(league::ToPath(Dir1.Folder()), error);
-  if (!other) {
-    ui::MsgBox(error, ui::vbOKOnly | ui::vbExclamation, "Import Team Colors, Nicknames, Logos");
-    return;
-  }
-  SetMousePointer(ui::vbHourglass);
-  ImportTeamColours(*other);
+  ImportTeamColours(other ? *other : std::vector<league::TeamRecord>(league::MaxTeams + 1));
   SetMousePointer(ui::vbDefault);
   Hide();
 }

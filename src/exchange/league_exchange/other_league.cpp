@@ -15,6 +15,7 @@
 #include "teams/roster/roster_reports.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
+#include "teams/player_import_frame.h"
 
 namespace exchange {
 
@@ -200,7 +201,8 @@ bool ImportPlayerCopy(const league::PlayerRecord& player, int target, std::strin
   {
     std::ifstream in(file, std::ios::binary);
     std::vector<league::Byte> image(league::PlayerRecordLength);
-    for (long n = 1; n <= records && number == 0; ++n) {
+    // Numbers past the loader's largest would fall off the roster.
+    for (long n = 1; n <= records && n <= league::MaxPlayerNumber && number == 0; ++n) {
       in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
       league::PlayerRecord p;
       league::Unpack(p, image);
@@ -245,6 +247,33 @@ bool ImportPlayerCopy(const league::PlayerRecord& player, int target, std::strin
   }
   team.RosterPlayers[slot] = static_cast<league::Integer>(number);
   teams::SaveTeam(target, 1);
+  return true;
+}
+
+bool WriteImportPlayerFile(const league::PlayerRecord& player, std::string& error) {
+  try {
+    league::RecordFile file(teams::ImportPlayerFile(), league::PlayerRecordLength);
+    file.Put(1, player);
+  } catch (const league::FileError& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
+bool ReadImportPlayerFile(league::PlayerRecord& player, std::string& error) {
+  std::error_code ec;
+  if (fs::file_size(teams::ImportPlayerFile(), ec) < league::PlayerRecordLength || ec) {
+    error = "The picked player was not handed over (" + teams::ImportPlayerFile().string() + ").";
+    return false;
+  }
+  try {
+    league::RecordFile file(teams::ImportPlayerFile(), league::PlayerRecordLength);
+    file.Get(1, player);
+  } catch (const league::FileError& e) {
+    error = e.what();
+    return false;
+  }
   return true;
 }
 

@@ -60,4 +60,9 @@ std::string ImportPlayerLine(const league::PlayerRecord& p);
 // file or the roster is full.
 bool ImportPlayerCopy(const league::PlayerRecord& player, int target, std::string& error);
 
+// The scratch file "ImportPlayer" of the program folder that hands the
+// picked player from the browsed league to the active one (record 1).
+bool WriteImportPlayerFile(const league::PlayerRecord& player, std::string& error);
+bool ReadImportPlayerFile(league::PlayerRecord& player, std::string& error);
+
 }  // namespace exchange

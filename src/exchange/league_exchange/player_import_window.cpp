@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "league/program_state.h"
+#include "league/setup_file.h"
+#include "league/team_file.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "ui/host.h"
 
 namespace exchange {
@@ -38,65 +42,118 @@ QVImportPlayer::QVImportPlayer(int targetTeam) : Form("QVImportPlayer"), target_
   ExitCommand.SetCaption("Exit");
   ExitCommand.SetCancel(true);
   ExitCommand.Move(10860, 5880, 1800, 420);
-  ExitCommand.Click = [this] { Hide(); };
+  ExitCommand.Click = [this] {
+    // The window under it comes back on the active league.
+    league::ProgramState& p = league::Program();
+    if (!p.SavedLeagueFolder.empty() && p.LeagueFolder != p.SavedLeagueFolder) {
+      p.LeagueFolder = p.SavedLeagueFolder;
+      league::LoadTeams();
+    }
+    Hide();
+  };
+}
+
+QVImportPlayer::~QVImportPlayer() {
+  // However the window goes, the active league is the one in hand again.
+  league::ProgramState& p = league::Program();
+  if (!p.SavedLeagueFolder.empty() && p.LeagueFolder != p.SavedLeagueFolder) {
+    p.LeagueFolder = p.SavedLeagueFolder;
+    league::LoadTeams();
+  }
+  // Opened without its frame: the folder it kept is given up with it.
+  if (keptFolder_) p.SavedLeagueFolder.clear();
+}
+
+void QVImportPlayer::Form_QueryUnload(int& cancel, int) {
+  // The close box leaves as "Exit" does.
+  cancel = 1;
+  ExitCommand.UserClick();
 }
 
 void QVImportPlayer::Form_Activate() {
-  const league::ProgramState& p = league::Program();
+  league::ProgramState& p = league::Program();
+  if (p.ImportTargetTeam != 0) target_ = p.ImportTargetTeam;
   SetCaption("Import A Player To " +
              (league::IsTeamNumber(target_) ? league::Teams().LeagueTeams[target_].City.str() : std::string()));
-  const std::filesystem::path league = league::ToPath(p.LeagueFolder);
-  Dir1.SetFolder(league.has_parent_path() ? league.parent_path().string() : p.ProgramFolder);
+  // Kept once: activated again while browsing, the folder in hand is not
+  // the active league's.
+  if (p.SavedLeagueFolder.empty()) {
+    p.SavedLeagueFolder = p.LeagueFolder;
+    keptFolder_ = true;
+  }
+  Dir1.SetFolder((league::ToPath(p.DataRoot) / "Seasons").string());
+  FolderLabel.SetCaption(Dir1.Folder());
   FillTeamList();
+  BatterList.Clear();
+  listedSlots_.clear();
+  listedPlayers_.clear();
 }
 
 void QVImportPlayer::FillTeamList() {
   TeamList.Clear();
-  BatterList.Clear();
   listedTeams_.clear();
-  listedSlots_.clear();
-  source_.reset();
-  std::string error;
-  const auto teams = ReadOtherLeagueTeams(league::ToPath(Dir1.Folder()), error);
-  if (!teams) return;
-  listedTeams_ = TeamsByCity(*teams);
+  league::ProgramState& p = league::Program();
+  p.LeagueFolder = league::WithoutTrailingSeparator(Dir1.Folder());
+  league::LoadTeams();
+  std::vector<league::TeamRecord> teams(league::MaxTeams + 1);
+  for (int t = 1; t <= league::MaxTeams; ++t) teams[static_cast<std::size_t>(t)] = league::Teams().LeagueTeams[t];
+  listedTeams_ = TeamsByCity(teams);
   for (int t : listedTeams_) {
-    const league::TeamRecord& r = (*teams)[static_cast<std::size_t>(t)];
+    const league::TeamRecord& r = teams[static_cast<std::size_t>(t)];
     TeamList.AddItem(std::to_string(r.SeasonYear) + " " + r.City.str());
   }
 }
 
 void QVImportPlayer::TeamList_Click() {
   const int line = TeamList.ListIndex();
+  if (line < 0 || line >= static_cast<int>(listedTeams_.size())) return;
+  league::ProgramState& p = league::Program();
+  p.SideSlot = 2;
+  sourceTeam_ = listedTeams_[static_cast<std::size_t>(line)];
+  p.CurrentTeam = sourceTeam_;
+  teams::LoadTeam(sourceTeam_, 2);
   BatterList.Clear();
   listedSlots_.clear();
-  source_.reset();
-  if (line < 0 || line >= static_cast<int>(listedTeams_.size())) return;
-  const int team = listedTeams_[static_cast<std::size_t>(line)];
-  std::string error;
-  source_ = ReadOtherLeagueTeam(league::ToPath(Dir1.Folder()), team, error);
-  if (!source_) return;
+  listedPlayers_.clear();
   for (int k = 1; k <= 50; ++k) {
-    const league::PlayerRecord& p = source_->Players[static_cast<std::size_t>(k)];
-    if (source_->Team.RosterPlayers[k] < 1 || p.TeamCode != team) continue;
+    const league::PlayerRecord& pl = teams::SlotPlayer(2, k);
+    if (pl.TeamCode != sourceTeam_) continue;
     listedSlots_.push_back(k);
-    BatterList.AddItem(ImportPlayerLine(p));
+    listedPlayers_.push_back(pl);
+    BatterList.AddItem(ImportPlayerLine(pl));
   }
 }
 
 void QVImportPlayer::BatterList_DblClick() {
   const int line = BatterList.ListIndex();
-  if (!source_ || line < 0 || line >= static_cast<int>(listedSlots_.size())) return;
+  if (line < 0 || line >= static_cast<int>(listedPlayers_.size())) return;
+  league::ProgramState& p = league::Program();
+  const league::PlayerRecord picked = listedPlayers_[static_cast<std::size_t>(line)];
   std::string error;
-  const league::PlayerRecord& p =
-      source_->Players[static_cast<std::size_t>(listedSlots_[static_cast<std::size_t>(line)])];
-  if (!ImportPlayerCopy(p, target_, error)) {
+  bool done = false;
+  if (!WriteImportPlayerFile(picked, error)) {
+    error = "The player could not be handed over: " + error;
+  } else {
+    // The active league for the copy, then back to the browsed one.
+    p.LeagueFolder = p.SavedLeagueFolder;
+    league::LoadTeams();
+    league::PlayerRecord copy;
+    done = ReadImportPlayerFile(copy, error) && ImportPlayerCopy(copy, target_, error);
+    p.SideSlot = 2;
+    p.LeagueFolder = league::WithoutTrailingSeparator(Dir1.Folder());
+    league::LoadTeams();
+    if (league::IsTeamNumber(sourceTeam_)) {
+      p.CurrentTeam = sourceTeam_;
+      teams::LoadTeam(sourceTeam_, 2);
+    }
+  }
+  if (!done) {
     ui::MsgBox(error, ui::vbOKOnly, error);
     return;
   }
-  const std::string done =
-      league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()) + " has been imported!";
-  ui::MsgBox(done, ui::vbOKOnly, done);
+  const std::string text =
+      league::Trim(picked.FirstName.view()) + " " + league::Trim(picked.LastName.view()) + " has been imported!";
+  ui::MsgBox(text, ui::vbOKOnly, text);
 }
 
 void ShowImportPlayer(int targetTeam) {

@@ -15,6 +15,7 @@ namespace exchange {
 class QVImportPlayer : public ui::Form {
  public:
   explicit QVImportPlayer(int targetTeam);
+  ~QVImportPlayer() override;
 
   ui::Label Label1{*this, "Label1"};
   ui::Label FolderLabel{*this, "FolderLabel"};
@@ -32,12 +33,17 @@ class QVImportPlayer : public ui::Form {
 
  protected:
   void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   int target_ = 0;
+  int sourceTeam_ = 0;
+  bool keptFolder_ = false;
   std::vector<int> listedTeams_;
   std::vector<int> listedSlots_;
-  std::optional<OtherTeam> source_;
+  // The players the list shows, as loaded from their league: a line keeps
+  // importing the player it shows after the folder changes.
+  std::vector<league::PlayerRecord> listedPlayers_;
 };
 
 // Shows the window for team targetTeam of the active league.

@@ -2,6 +2,7 @@
 
 #include "exchange/league_exchange/other_league.h"
 #include "league/program_state.h"
+#include "league/team_file.h"
 #include "ui/host.h"
 
 namespace exchange {
@@ -37,33 +38,57 @@ QVIMPORTTEAM::QVIMPORTTEAM(int targetTeam) : Form("QVIMPORTTEAM"), target_(targe
   CANCEL.SetCaption("&Cancel");
   CANCEL.SetCancel(true);
   CANCEL.Move(6360, 5460, 1800, 480);
-  CANCEL.Click = [this] { Hide(); };
+  CANCEL.Click = [this] { CANCEL_Click(); };
+}
+
+QVIMPORTTEAM::~QVIMPORTTEAM() {
+  BackToActiveLeague();
+  if (keptFolder_) league::Program().SavedLeagueFolder.clear();
+}
+
+void QVIMPORTTEAM::BackToActiveLeague() {
+  league::ProgramState& p = league::Program();
+  if (p.SavedLeagueFolder.empty() || p.LeagueFolder == p.SavedLeagueFolder) return;
+  p.LeagueFolder = p.SavedLeagueFolder;
+  league::LoadTeams();
+}
+
+void QVIMPORTTEAM::CANCEL_Click() {
+  BackToActiveLeague();
+  Hide();
 }
 
 void QVIMPORTTEAM::Form_Activate() {
+  league::ProgramState& p = league::Program();
   selected_ = 0;
-  const std::filesystem::path league = league::ToPath(league::Program().LeagueFolder);
-  Dir1.SetFolder(league.has_parent_path() ? league.parent_path().string() : league::Program().ProgramFolder);
+  // The active league is kept aside while the shared folder and team table
+  // describe the browsed one.
+  if (p.SavedLeagueFolder.empty()) {
+    p.SavedLeagueFolder = p.LeagueFolder;
+    keptFolder_ = true;
+  }
+  Dir1.SetFolder((league::ToPath(p.DataRoot) / "Seasons").string());
+  FolderLabel.SetCaption(Dir1.Folder());
   FillTeamList();
 }
 
 void QVIMPORTTEAM::Form_QueryUnload(int& cancel, int) {
   cancel = 1;
-  Hide();
+  CANCEL_Click();
 }
 
 void QVIMPORTTEAM::FillTeamList() {
   TeamList.Clear();
   listed_.clear();
-  selected_ = 0;
-  std::string error;
-  const auto teams = ReadOtherLeagueTeams(league::ToPath(Dir1.Folder()), error);
-  if (!teams) return;
+  league::ProgramState& p = league::Program();
+  p.LeagueFolder = league::WithoutTrailingSeparator(Dir1.Folder());
+  league::LoadTeams();
   for (int t = 1; t <= league::MaxTeams; ++t)
-    if ((*teams)[static_cast<std::size_t>(t)].InUse == 1) {
-      TeamList.AddItem((*teams)[static_cast<std::size_t>(t)].City.str());
+    if (league::Teams().LeagueTeams[t].InUse == 1) {
+      TeamList.AddItem(league::Teams().LeagueTeams[t].City.str());
       listed_.push_back(t);
     }
+  selected_ = 0;
 }
 
 void QVIMPORTTEAM::ImportCommand_Click() {
@@ -73,13 +98,19 @@ void QVIMPORTTEAM::ImportCommand_Click() {
     return;
   }
   std::string error;
+  // The team is read from its folder as the loader delivers it, then
+  // written into the active league.
+  BackToActiveLeague();
   const auto source = ReadOtherLeagueTeam(league::ToPath(Dir1.Folder()), selected_, error);
   if (!source || !ImportOtherTeam(*source, target_, error)) {
+    league::Program().LeagueFolder = league::WithoutTrailingSeparator(Dir1.Folder());
+    league::LoadTeams();
     ui::MsgBox(error, ui::vbOKOnly | ui::vbExclamation, "Import Team");
     return;
   }
+  league::Program().CurrentTeam = target_;
   league::Program().NewsStale = "Y";
-  Hide();
+  CANCEL_Click();
 }
 
 void ShowImportTeam(int targetTeam) {

@@ -13,6 +13,7 @@ namespace exchange {
 class QVIMPORTTEAM : public ui::Form {
  public:
   explicit QVIMPORTTEAM(int targetTeam);
+  ~QVIMPORTTEAM() override;
 
   ui::Frame Frame1{*this, "Frame1"};
   ui::Label FolderLabel{Frame1, "FolderLabel"};
@@ -24,6 +25,7 @@ class QVIMPORTTEAM : public ui::Form {
 
   void FillTeamList();
   void ImportCommand_Click();
+  void CANCEL_Click();
   int SelectedTeam() const { return selected_; }
 
  protected:
@@ -34,6 +36,9 @@ class QVIMPORTTEAM : public ui::Form {
   int target_ = 0;
   int selected_ = 0;
   std::vector<int> listed_;
+  bool keptFolder_ = false;
+  // Back to the active league: its folder and team table.
+  void BackToActiveLeague();
 };
 
 // Shows the window for the blank slot targetTeam of the active league.

@@ -18,6 +18,7 @@
 #include "teams/roster/player_records.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
+#include "teams/player_import_frame.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
 
@@ -515,13 +516,14 @@ void QvTransactions::ImportPlayerCommand_Click() {
   }
   teams::SaveTeam(team, kSlot);
   edited_ = false;
-  P().CurrentTeam = team;  // the import's target
-  OpenWindow("QVImportPlayer");
-  // The import adds to this league's files; the team is read again.
-  league::LoadTeams();
   P().CurrentTeam = team;
-  P().SideSlot = kSlot;
-  teams::LoadTeam(team, kSlot);
+  if (!teams::BeginPlayerImport(team)) {
+    teams::EndPlayerImport();
+    ui::MsgBox("The file " + teams::ImportPlayerFile().string() + " cannot be written: no player can be imported.");
+    return;
+  }
+  OpenWindow("QVImportPlayer");
+  teams::EndPlayerImport();
   ChooseTeamRow(SavedTeamRow);
   ChoosePlayerRow(SavedPlayerRow);
 }

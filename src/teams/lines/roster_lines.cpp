@@ -21,6 +21,7 @@
 #include "teams/strategy/strategy_window.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
+#include "teams/player_import_frame.h"
 #include "teams/lines/usage_defaults.h"
 #include "ui/host.h"
 
@@ -517,10 +518,13 @@ void QVROSTER::ImportPlayerMenu_Click() {
     return;
   }
   SaveTeam(team, Side());
+  if (!BeginPlayerImport(team)) {
+    EndPlayerImport();
+    ui::MsgBox("The file " + ImportPlayerFile().string() + " cannot be written: no player can be imported.");
+    return;
+  }
   OpenRosterLinkedWindow("QVImportPlayer");
-  P().SideSlot = 1;
-  P().CurrentTeam = team;
-  LoadTeam(team, 1);
+  EndPlayerImport();
   DisplayRoster();
 }
 

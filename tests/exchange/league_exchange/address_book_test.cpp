@@ -80,6 +80,18 @@ TEST_F(AddressBookTest, FiftyMembersFillTheBook) {
   EXPECT_EQ(w.MemberList.ListCount(), 50);
 }
 
+TEST_F(AddressBookTest, FortyNineMembersLeaveSlotFiftyForTheNext) {
+  Fill(49);
+  exchange::QVADDRESSBOOK w;
+  w.Show();
+  host.messages.clear();
+  w.AddCommand_Click();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(w.CurrentMember(), 50);
+  EXPECT_EQ(w.MemberList.ListCount(), 50);
+  EXPECT_EQ(w.MemberList.List(49), "Noname");
+}
+
 // The folder label reads "League Folder:" and the folder, on the main
 // window's label colour; every rebuild of the list shows the book's league
 // name as stored, so a name typed and not saved gives way to it.

@@ -61,6 +61,11 @@ TEST_F(CoachImportTest, TheDoubleClickedFileRestoresItsTeamsSetUp) {
   EXPECT_EQ(p.DepthLW, 3);
   EXPECT_EQ(p.ShootoutRank, 2);
   EXPECT_EQ(p.PullWhenFatigueBelow, 41);
+  // The plan went through the program folder's "TEMPCOACH", which stays.
+  league::GamePlan scratch;
+  league::ReadCoachFile(league::ResolveName(league::ToPath(league::Program().ProgramFolder), "TEMPCOACH"), scratch);
+  EXPECT_EQ(scratch.TeamNumber, team);
+  EXPECT_TRUE(league::Pack(scratch) == league::Pack(league::GamePlans(team)));
 }
 
 TEST_F(CoachImportTest, AFileForNoTeamChangesNothing) {

@@ -359,6 +359,13 @@ std::vector<std::vector<league::Byte>> PlayersAsImportable(const fs::path& folde
     p.InjuryName = p.InjuryDetail = 0;
     p.GamesWithoutMisconduct = 0;
     p.ShutoutStreak = 0;
+    // An injury drawn there moves the player's window start as its length
+    // is worked out; the game's own match-penalty count and the games of a
+    // suspension handed out stay where the game was played (an imported
+    // game adds only the season's match penalties and the games handed out).
+    p.StartMonth = 0;
+    p.MatchPenalties[3] = 0;
+    p.SuspensionGames = 0;
     std::vector<league::Byte> image;
     league::PackInto(p, image);
     players.push_back(std::move(image));
@@ -368,7 +375,8 @@ std::vector<std::vector<league::Byte>> PlayersAsImportable(const fs::path& folde
 
 // An imported game loads its teams as no game here: their lines, game plans
 // and the players' load counts stay as the league that played it left them,
-// so the roster's estimated ice time reads the same in both.
+// so the roster's estimated ice time reads the same in both; the players'
+// inactive flags stay as this league's.
 TEST_F(ExchangeShootoutSeasonTest, ImportedGamesLeaveLinesPlansAndLoadCountsAsPlayed) {
   const auto playedPlans = ReadFileBytes(leagueDir / league::GamePlanFileName);
   const auto playedPlayers = PlayersAsImportable(leagueDir);
@@ -377,10 +385,15 @@ TEST_F(ExchangeShootoutSeasonTest, ImportedGamesLeaveLinesPlansAndLoadCountsAsPl
   std::vector<exchange::ImportMessage> told;
   EXPECT_EQ(Import(told).Posted, league::ScheduleTables().PlayedGamesCount);
   EXPECT_TRUE(ReadFileBytes(copy / league::GamePlanFileName) == playedPlans) << "the game plans differ";
-  const auto imported = PlayersAsImportable(copy);
+  auto imported = PlayersAsImportable(copy);
   ASSERT_EQ(imported.size(), playedPlayers.size());
+  ASSERT_EQ(imported.size(), before.size());
   int changed = 0;
   for (std::size_t n = 0; n < imported.size(); ++n) {
+    // A game brought in dresses no one: the inactive flag (byte 4) stays as
+    // this league held it, whatever the games' dressing left there.
+    EXPECT_EQ(int(imported[n][4]), int(before[n][4])) << "player " << n + 1 << "'s inactive flag";
+    imported[n][4] = playedPlayers[n][4];
     changed += imported[n] != before[n] ? 1 : 0;
     if (imported[n] == playedPlayers[n]) continue;
     league::PlayerRecord a, b;

@@ -340,6 +340,32 @@ TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {
   }
 }
 
+// The box's match-penalty value of a player: 0 or 1 is added to the
+// season's match penalties, any other value is ignored.
+TEST_F(ImportProbesTest, AMatchPenaltyComesFromTheBox) {
+  int slot = 0;
+  for (int p = 1; p <= 50 && !slot; ++p)
+    if (first.Score.Head.PlayerGameLine(p, 1).GamesPlayed == 1) slot = p;
+  ASSERT_GT(slot, 0);
+  const int number = first.Score.Head.PlayerNumber(slot, 1);
+  const struct {
+    int value, before, after;
+  } cases[] = {{0, 2, 2}, {1, 2, 3}, {2, 2, 2}};
+  for (const auto& c : cases) {
+    postgame::BoxFile box = first;
+    box.Score.Tail.MatchPenalty(slot, 1) = static_cast<league::Byte>(c.value);
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      const fs::path here = league::ToPath(league::Program().LeagueFolder);
+      league::PlayerRecord p = PlayerOf(here, number);
+      p.MatchPenalties[2] = static_cast<league::Byte>(c.before);
+      league::RecordFile file(here / league::PlayersFileName, league::PlayerRecordLength);
+      file.Put(number, p);
+    });
+    EXPECT_EQ(PlayerOf(folder, number).MatchPenalties[2], c.after) << "value " << c.value;
+    fs::remove_all(folder);
+  }
+}
+
 TEST_F(ImportProbesTest, AGoaliesRunOfSavesAndEmptyNetGoals) {
   const int slot = first.Score.Tail.SideFlagC[2];  // the home side's starter
   ASSERT_GT(slot, 0);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "league/record_file.h"
+#include "league/setup_file.h"
 #include "players/editor_entry.h"
 #include "players/windows/editors/player_editor_window.h"
 #include "season/transactions/transactions_window.h"
@@ -17,9 +19,11 @@
 #include "teams/trades/player_trade.h"
 #include "teams/record_numbers.h"
 #include "teams/team_slots.h"
+#include "teams/player_import_frame.h"
 
 using namespace league;
 using namespace season;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -356,9 +360,36 @@ TEST_F(TransactionsTest, TradeMovesThePlayerAndImportKeepsTheLeague) {
   EXPECT_TRUE(received);
 
   const std::string folder = Program().LeagueFolder;
+  const std::string city = StoredTeam(team).City.str();
+  // The import window browses another league through the shared folder,
+  // team table and team slot 2; the opener hands over an empty scratch file.
+  const fs::path elsewhere = fs::path(folder).parent_path() / "elsewhere";
+  bool sawEmptyScratch = false;
+  TransactionsLinks().OpenWindow = [&](const std::string& name) {
+    opened.push_back(name);
+    std::error_code ec;
+    sawEmptyScratch = fs::file_size(teams::ImportPlayerFile(), ec) == 0 && !ec;
+    EXPECT_EQ(Program().ImportTargetTeam, team);
+    EXPECT_EQ(Program().SavedLeagueFolder, folder);
+    Program().LeagueFolder = elsewhere.string();
+    Teams().LeagueTeams[team].City = "Browsed";
+    Program().SideSlot = 2;
+    Program().CurrentTeam = receiving;
+    // The settings saved meanwhile keep the active league as the one to open.
+    EXPECT_TRUE(SaveSetup());
+    EXPECT_EQ(fs::path(StoredLeagueFolder(Settings().ProgramSetup)), fs::path(folder));
+  };
+  {
+    std::ofstream old(teams::ImportPlayerFile(), std::ios::binary);
+    old << std::string(1500, 'x');
+  }
   w.ImportPlayerCommand.UserClick();
   EXPECT_EQ(opened.back(), "QVImportPlayer");
+  EXPECT_TRUE(sawEmptyScratch);
   EXPECT_EQ(Program().LeagueFolder, folder);
+  EXPECT_TRUE(Program().SavedLeagueFolder.empty());
+  EXPECT_EQ(Teams().LeagueTeams[team].City.str(), city);
+  EXPECT_EQ(Program().SideSlot, 1);
   EXPECT_EQ(Program().CurrentTeam, team);
   EXPECT_EQ(Team(w), team);
 }
