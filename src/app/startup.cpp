@@ -500,8 +500,7 @@ void InstallLeagueUtilityLinks(QVMAINMENU& window) {
     open->SeasonModeLabel.SetCaption(caption);
     open->SeasonModeLabel.Refresh();
   });
-  // During a game the rules are shown, not changed.
-  gamescreen::GameScreenLinks().ShowRulesReadOnly = [] { leaguesetup::ShowRulesWindow(true); };
+  gamescreen::GameScreenLinks().ShowRules = [] { leaguesetup::ShowRulesWindow(); };
   // Media packages unpack flat into their folders; an archive with an entry
   // outside its folder is refused whole.
   SetMediaUnpacker([](const fs::path& zip, const fs::path& folder) {

@@ -374,7 +374,7 @@ QVRULESFORM::QVRULESFORM() : Form("QVRULESFORM") {
   AlternateRealityCheck.Click = [this] {
     if (showing_) return;
     edited_.AlternateReality = static_cast<league::Byte>(AlternateRealityCheck.Value());
-    if (!readOnly_) league::Rules().AlternateReality = edited_.AlternateReality;
+    league::Rules().AlternateReality = edited_.AlternateReality;
     AlternateRealityModeLabel.SetVisible(AlternateRealityCheck.Value() != 0);
   };
   AlternateRealityModeLabel.SetCaption(" Alternate Reality Mode ");
@@ -774,9 +774,6 @@ void QVRULESFORM::Form_Activate() {
   league::LoadRules();
   edited_ = league::Rules();
   ShowRules();
-  SaveCommand.SetEnabled(!readOnly_);
-  USELOGOCommand.SetEnabled(!readOnly_);
-  Command4.SetEnabled(!readOnly_);
 }
 
 league::Arr<league::Byte, 1, 3>* QVRULESFORM::UsageLevels(bool goalie, league::RulesRecord* record) {
@@ -868,13 +865,13 @@ void QVRULESFORM::TeamListClick(ui::ListBox& list, bool pause) {
   if (i < 0 || i >= static_cast<int>(listedTeams_.size())) return;
   auto& bytes = pause ? edited_.PauseTeams : edited_.FavoriteTeams;
   bytes[listedTeams_[static_cast<std::size_t>(i)]] = list.Selected(i) ? 255 : 0;
-  if (!readOnly_) (pause ? league::Rules().PauseTeams : league::Rules().FavoriteTeams) = bytes;
+  (pause ? league::Rules().PauseTeams : league::Rules().FavoriteTeams) = bytes;
 }
 
 void QVRULESFORM::AllTeams(bool pause, bool select) {
   auto& bytes = pause ? edited_.PauseTeams : edited_.FavoriteTeams;
   for (int t = 1; t <= league::MaxTeams; ++t) bytes[t] = select ? 255 : 0;
-  if (!readOnly_) (pause ? league::Rules().PauseTeams : league::Rules().FavoriteTeams) = bytes;
+  (pause ? league::Rules().PauseTeams : league::Rules().FavoriteTeams) = bytes;
   FillTeamList(pause ? PauseTeamList : TeamList, bytes);
 }
 
@@ -884,9 +881,7 @@ void QVRULESFORM::PlayoffOvertimeTypeClick() {
   auto* shootout = static_cast<ui::ComboBox*>(SettingControl("PlayoffShootoutlist"));
   if (type->ListIndex() < 0) return;
   edited_.PlayoffOvertimeType = static_cast<league::Byte>(type->ListIndex());
-  // A read-only showing (during a game) changes the window's copy only.
-  league::RulesRecord scratch;
-  league::RulesRecord& shared = readOnly_ ? scratch : league::Rules();
+  league::RulesRecord& shared = league::Rules();
   shared.PlayoffOvertimeType = edited_.PlayoffOvertimeType;
   if (type->ListIndex() == 1) {
     edited_.PlayoffShootout = shared.PlayoffShootout = 0;
@@ -905,7 +900,7 @@ void QVRULESFORM::UsageListClick(bool goalie, int k) {
   const int position = (goalie ? GoalieUsageList : SkaterUsageList)[k].ListIndex();
   if (levels && position >= 0) {
     (*levels)[k] = static_cast<league::Byte>(position);
-    if (!readOnly_) (*UsageLevels(goalie, &league::Rules()))[k] = (*levels)[k];
+    (*UsageLevels(goalie, &league::Rules()))[k] = (*levels)[k];
   }
   UpdateUsagePenaltyLabels();
 }
@@ -932,7 +927,6 @@ void QVRULESFORM::DisplayLeagueLogo() {
 }
 
 void QVRULESFORM::SaveCommand_Click() {
-  if (readOnly_) return;
   if (!league::LeagueChosen()) {
     league::Program().MessageText = "No league is open: the rules cannot be saved.";
     ui::MsgBox(league::Program().MessageText, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze Rules Menu");
@@ -1020,11 +1014,6 @@ ui::FormSlot<QVRULESFORM>& Slot() {
 
 QVRULESFORM& RulesWindow() { return Slot()(); }
 void ResetRulesWindow() { Slot().Reset(); }
-void ShowRulesWindow(bool readOnly) {
-  QVRULESFORM& w = RulesWindow();
-  w.SetReadOnly(readOnly);
-  w.Show(ui::vbModal);
-  w.SetReadOnly(false);
-}
+void ShowRulesWindow() { RulesWindow().Show(ui::vbModal); }
 
 }  // namespace leaguesetup

@@ -103,8 +103,6 @@ class QVRULESFORM : public ui::Form {
   // controls are read into it).
   const league::RulesRecord& Edited() const { return edited_; }
   const std::vector<int>& ListedTeams() const { return listedTeams_; }
-  // Shown to be read only (from a game in progress): nothing can be saved.
-  void SetReadOnly(bool v) { readOnly_ = v; }
 
   void DisplayLeagueLogo();
   void UpdateUsagePenaltyLabels();
@@ -139,14 +137,12 @@ class QVRULESFORM : public ui::Form {
   league::RulesRecord edited_;
   std::vector<int> listedTeams_;
   bool showing_ = false;  // the window is setting its controls: handlers store nothing
-  bool readOnly_ = false;
   bool fresh_ = true;  // the next activation is a new showing
 };
 
 QVRULESFORM& RulesWindow();
 void ResetRulesWindow();
-// The main window's "Rules" (and, read only, the game screen's): shows it
-// modally.
-void ShowRulesWindow(bool readOnly = false);
+// The main window's and the game screen's "Rules": shows it modally.
+void ShowRulesWindow();
 
 }  // namespace leaguesetup

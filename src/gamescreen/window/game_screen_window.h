@@ -45,7 +45,7 @@ struct GameScreenHooks {
   std::function<void()> ShowReport;
   // The league rules window, opened to be read only: rules changed in the
   // middle of a game would leave it inconsistent.
-  std::function<void()> ShowRulesReadOnly;
+  std::function<void()> ShowRules;
 };
 
 // Shows a window of another part over the screen through the main window's

@@ -189,8 +189,8 @@ void QvGamescreen::OptionMenu_Click(int index) {
     }
     case 5: ShowTranslationEditor(); break;
     case 6:
-      if (!GameScreenLinks().ShowRulesReadOnly) ui::NoSuchWindow("QVRULESFORM");
-      GameScreenLinks().ShowRulesReadOnly();
+      if (!GameScreenLinks().ShowRules) ui::NoSuchWindow("QVRULESFORM");
+      GameScreenLinks().ShowRules();
       break;
     case 7: BoxScoreView(); break;
     case 8: SetupCommand_Click(); return;

@@ -991,11 +991,11 @@ TEST_F(StartedGameTest, EmptySelectionsAndClientZoomDoNothing) {
   screen->ZoomMenu[4].UserClick();
   EXPECT_EQ(g.PendingAction, "NONE");
   league::Program().InternetClient = "N";
-  // The rules window opens read only during a game.
-  int readOnly = 0;
-  gamescreen::GameScreenLinks().ShowRulesReadOnly = [&] { ++readOnly; };
+  // "Rules" opens the rules window, during a local game as at any time.
+  int shown = 0;
+  gamescreen::GameScreenLinks().ShowRules = [&] { ++shown; };
   screen->OptionMenu[6].UserClick();
-  EXPECT_EQ(readOnly, 1);
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(StartedGameTest, ExtraForwardListPutsAnyUnitOn) {
