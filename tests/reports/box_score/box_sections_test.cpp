@@ -1018,6 +1018,30 @@ TEST(BoxFilmSection, HeadersStopAtLabelThreeThousandAndPeriodsOpenColumns) {
   EXPECT_EQ(c.Cells[6].Caption, "2  20:00");
   EXPECT_EQ(c.Cells[6].Top, 100);
   EXPECT_EQ(c.Cells[6].Left, 2400 + 80 + 80);
+
+  // A play of the fourth period still opens a column when its header's
+  // period changes; one of the fifth period never does.
+  const struct {
+    int ownPeriod;
+    double secondLeft, thirdLeft;
+  } periods[] = {
+      {4, 2560, 2560 + 2400 + 80},
+      {5, 80, 80},
+  };
+  for (const auto& k : periods) {
+    BoxFilm later;
+    later.Frames = {oneLine, oneLine, oneLine};
+    later.Frames[0].Period = 3;
+    later.Frames[1].Period = k.ownPeriod;
+    later.Frames[2].Period = k.ownPeriod;
+    BoxCanvas d = Canvas();
+    d.CellHeight = 200;
+    BoxScoreGameFilm(d, b.game, &later, "");
+    ASSERT_EQ(d.Count(), 9) << k.ownPeriod;
+    EXPECT_EQ(d.Cells[3].Caption, "3  20:00");
+    EXPECT_EQ(d.Cells[3].Left, k.secondLeft) << k.ownPeriod;
+    EXPECT_EQ(d.Cells[6].Left, k.thirdLeft) << k.ownPeriod;
+  }
 }
 
 // Headers stop at the ninth period while the rows carry every period, at

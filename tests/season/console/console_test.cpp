@@ -487,13 +487,28 @@ TEST_F(ConsoleTest, ANewHighlightGoesOnTopOfTheGrid) {
 TEST_F(ConsoleTest, AFilledTickerIsNotReadAgain) {
   std::ofstream(leagueDir / "QvHighlights.txt", std::ios::binary) << "\"Old highlight\"\r\n\"New highlight\"\r\n";
   Rules().GameScoreTicker = 1;
+  // A save-percentage leader with a value and a place without one.
+  auto leaders = std::make_unique<LeadersRecord>();
+  leaders->LeadersMarker = 99;
+  leaders->LeaderName[LeadersRecord::At(5, 1)] = "Goalie 1";
+  leaders->LeaderTeam[LeadersRecord::At(5, 1)] = "ABC";
+  leaders->LeaderValue[LeadersRecord::At(5, 1)] = 9234;
+  WriteLeaders(*leaders);
   WithConsole([&](QVAUTOPLAY& c) {
     ASSERT_EQ(c.HighlightGrid.Rows(), 2);
     EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 2), ".923");
     std::ofstream(leagueDir / "QvHighlights.txt", std::ios::binary) << "\"Other\"\r\n";
     c.GameAutoCommand[0].UserClick();  // the day is now partly played
     EXPECT_EQ(Season().HideDayResults, 1);
     EXPECT_EQ(c.StandingsGrid.TextMatrix(1, 1), "***");
+    // The leaders' places with a value show 19 asterisks in each column;
+    // the others stay empty; the photos are hidden.
+    for (int col = 0; col < 3; ++col) {
+      EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, col), std::string(19, '*')) << col;
+      EXPECT_EQ(c.LeaderGrid[5].TextMatrix(2, col), "") << col;
+    }
+    EXPECT_FALSE(c.SaveLeaderImage.Visible());
     ASSERT_EQ(c.HighlightGrid.Rows(), 2);
     EXPECT_EQ(c.HighlightGrid.TextMatrix(0, 0), "New highlight");
     EXPECT_EQ(c.HighlightGrid.TextMatrix(1, 0), "Old highlight");
