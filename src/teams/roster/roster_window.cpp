@@ -193,6 +193,7 @@ void QVROSTER::LayOut() {
   PhotosCheck.Move(8860, 60, 1100, 300);
   PhotosCheck.Click = [this] { PhotosCheck_Click(); };
   DisplayAllPlayersCheck.SetCaption("All Players");
+  DisplayAllPlayersCheck.SetToolTipText(" Display active, inactive and injured players. ");
   DisplayAllPlayersCheck.Move(10740, 8100, 1400, 300);
   DisplayAllPlayersCheck.MouseUp = [this](int, int, double, double) { DisplayAllPlayersCheck_MouseUp(); };
 

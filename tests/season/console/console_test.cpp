@@ -754,9 +754,11 @@ TEST_F(ConsoleTest, StandingsListADivisionByPoints) {
 }
 
 TEST_F(ConsoleTest, StandingsCountPointsByTheLeaguesScoring) {
-  // Team 1: one regulation win and one shootout win.
+  // Team 1: one regulation win, one shootout win, a tie and an overtime loss.
   const int t = built.TeamNumbers[0];
   TeamOf(t).Wins = 2;
+  TeamOf(t).Ties = 1;
+  TeamOf(t).OvertimeLosses = 1;
   SaveTeams();
   GameRecord g;
   g.Team[1] = static_cast<Integer>(t);
@@ -771,13 +773,40 @@ TEST_F(ConsoleTest, StandingsCountPointsByTheLeaguesScoring) {
       if (Trim(c.StandingsGrid.TextMatrix(r, 0)) == Trim(TeamOf(t).City.str())) return c.StandingsGrid.TextMatrix(r, 5);
     return std::string("?");
   };
+  // 2-1-0: 2 x wins + ties, the overtime loss only with its rule;
+  // 3-2-1-0: 3 x wins - shootout wins + overtime losses, ties not counted.
+  const struct {
+    int scoring, otRule;
+    const char* points;
+  } cases[] = {{0, 0, "5"}, {0, 1, "6"}, {1, 0, "6"}, {1, 1, "6"}};
   WithConsole([&](QVAUTOPLAY& c) {
-    Rules().StandingsScoring = 1;
-    c.DisplayStandings();
-    EXPECT_EQ(pointsOf(c), "5");
-    Rules().StandingsScoring = 0;
-    c.DisplayStandings();
-    EXPECT_EQ(pointsOf(c), "4");
+    for (const auto& k : cases) {
+      Rules().StandingsScoring = static_cast<Byte>(k.scoring);
+      Rules().OvertimeLossRule = static_cast<Byte>(k.otRule);
+      c.DisplayStandings();
+      EXPECT_EQ(pointsOf(c), k.points) << k.scoring << " " << k.otRule;
+    }
+  });
+}
+
+TEST_F(ConsoleTest, StandingsHeadersWidenOnAFormWiderThanOnePointThreeItsHeight) {
+  const int division = TeamBlockOf(built.TeamNumbers[0]);
+  const int col0 = 6 * ((division - 1) % 6);
+  WithConsole([&](QVAUTOPLAY& c) {
+    const struct {
+      double width, height;
+      std::vector<std::string> heads;
+    } cases[] = {{13000, 10000, {" W", " L", " T", "OL", "  Pts"}},
+                 {13100, 10000, {"  W", "   L", "   T", " OL", "   Pts"}}};
+    for (const auto& k : cases) {
+      c.SetWidth(k.width);
+      c.SetHeight(k.height);
+      c.DisplayStandings();
+      std::vector<std::string> shown;
+      for (int i = 1; i <= 5; ++i) shown.push_back(c.StandingsGrid.TextMatrix(0, col0 + i));
+      EXPECT_EQ(shown, k.heads) << k.width;
+      EXPECT_EQ(c.StandingsGrid.TextMatrix(0, col0), Rules().GroupNames[division].str() + " ");
+    }
   });
 }
 

@@ -382,6 +382,12 @@ TEST_F(RosterWindowTest, GoalieLinesAndStatusCellsFollowTheirRules) {
     w.DisplayRoster();
     EXPECT_EQ(w.DateLabel.Caption(), " Next Game Oct 12 ");
     EXPECT_EQ(w.DateLabel.ToolTipText(), " Next Game ");
+    // The options panel's check boxes as captioned.
+    EXPECT_EQ(w.DisplayAllPlayersCheck.Caption(), "All Players");
+    EXPECT_EQ(w.DisplayAllPlayersCheck.ToolTipText(), " Display active, inactive and injured players. ");
+    EXPECT_EQ(w.ZCheck.Caption(), "Replay Stats");
+    EXPECT_EQ(w.PhotosCheck.Caption(), "Photos");
+    EXPECT_EQ(w.LineUsageCheck.Caption(), "Line Usage");
     // Goalies: the overtime-loss swap applies to the real set only.
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::GoaliesTab); });
     ASSERT_GT(w.RosterGrid.Rows(), 1);

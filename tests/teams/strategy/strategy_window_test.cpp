@@ -487,6 +487,50 @@ TEST_F(StrategyWindowTest, LineStrategyGridsShowUnitsRatingsAndValueTexts) {
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
 }
 
+// A click steps the field of its grid and column: on the even-strength grid
+// columns 6, 7 and 8 are system, forecheck and DZ aggressiveness of line r;
+// on the power-play grid column 6 is the system of unit r + 6; on the
+// penalty-kill grid columns 6 and 7 are forecheck (1 to 3) and DZ
+// aggressiveness of unit r + 10. Other columns change nothing.
+TEST_F(StrategyWindowTest, AGridClickStepsTheFieldOfItsColumn) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  enum Grid { Even, Power, Kill };
+  enum Field { System, Forecheck, Dz };
+  const struct {
+    Grid grid;
+    int row, col;
+    Field field;
+    int slot, before, after;
+  } cases[] = {
+      {Even, 2, 6, System, 2, 3, 0},     {Even, 2, 7, Forecheck, 2, 7, 1}, {Even, 3, 7, Forecheck, 3, 3, 4},
+      {Even, 2, 8, Dz, 2, 2, -2},        {Power, 1, 6, System, 7, 1, 2},   {Power, 2, 7, Forecheck, 8, 7, 7},
+      {Kill, 1, 6, Forecheck, 11, 3, 1}, {Kill, 2, 6, Forecheck, 12, 2, 3}, {Kill, 1, 7, Dz, 11, -1, 0},
+      {Kill, 1, 5, Forecheck, 11, 2, 2}, {Even, 1, 5, System, 1, 2, 2},
+  };
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(LineStrategyTab); });
+    for (const auto& c : cases) {
+      GamePlan& plan = GamePlans(kTeam);
+      const int slot = c.slot;
+      auto value = [&]() -> int {
+        return c.field == System ? plan.LineSystem[slot] : c.field == Forecheck ? plan.LineForecheck[slot]
+                                                                                : plan.LineDzAggressiveness[slot];
+      };
+      if (c.field == System) plan.LineSystem[slot] = static_cast<Byte>(c.before);
+      if (c.field == Forecheck) plan.LineForecheck[slot] = static_cast<Byte>(c.before);
+      if (c.field == Dz) plan.LineDzAggressiveness[slot] = static_cast<Integer>(c.before);
+      ui::Grid& g = c.grid == Even ? w.LinesGrid : c.grid == Power ? w.PPLinesGrid : w.PKLinesGrid;
+      ui::Dispatch([&] { g.UserClickCell(c.row, c.col); });
+      EXPECT_EQ(value(), c.after) << c.grid << " row " << c.row << " col " << c.col;
+    }
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+}
+
 // The opponents are listed by name: each position in turn takes every later
 // team whose name sorts before its own, so of two teams of one name the
 // later-numbered may come first.
