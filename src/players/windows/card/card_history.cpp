@@ -229,7 +229,6 @@ void QVPLAYERCARD::DisplayHistory() {
     if (!goalie && word == "S%") text = teams::FormatFixed(sum(8) > 0 ? sum(3) / sum(8) * 100 : 0.0, 1);
     if (!goalie && word == "PROD") text = TimePerPointText(seconds, static_cast<int>(sum(3) + sum(4)));
     if (!goalie && word == "AVG") text = teams::FormatFixed(sum(2) > 0 ? sum(11) / sum(2) : 0.0, 1);
-    if (goalie && c == cols - 1) text.clear();
     HistoryGrid.SetTextMatrix(total, c, text);
   }
   HistoryLabel.SetCaption("Records Found: " + Num(found));

@@ -973,6 +973,58 @@ TEST_F(PlayerCardTest, DuringAGameTheGameRowIsLiveAndTheLogAndInjuryWait) {
 // Namesakes: both ages above 14, a birth year 4 away is his, 5 away is
 // not; with either age 14 or less only the name counts. Seasons before
 // 1900 or of a team outside 1..288 never show.
+// A goalie's totals: GA, saves and games summed, Sv% and GAA of the sums,
+// and every other column, the last one ("Pen") too, as a whole-number sum.
+TEST_F(PlayerCardTest, HistoryTotalsOfAGoalie) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  for (int k = 1; k <= 6; ++k) p.PositionFlags[k] = 0;
+  p.PositionFlags[5] = 1;
+  p.SeasonYear = 2020;
+  p.Age = 25;
+  p.TeamCode = 1;
+  p.SeasonStats[league::StatSetReal] = {};
+  p.SeasonStats[league::StatSetReal].GamesPlayed = 10;
+  p.SeasonStats[league::StatSetReal].GoalsAgainst = 20;
+  p.SeasonStats[league::StatSetReal].Saves = 180;
+  p.SeasonStats[league::StatSetReal].TimeOnIce = 36000;
+  p.SeasonStats[league::StatSetReal].Wins = 6;
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardGoalie";
+  league::SaveSetupRecord();  // the choice as the user saves it
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardGoalie", league::PlayerRecordLength);
+    PlayerRecord season = p;
+    season.SeasonYear = 2018;
+    season.Age = 23;
+    season.EncyclopediaTeam = "OLD";
+    season.SeasonStats[league::StatSetReal].GoalsAgainst = 30;
+    season.SeasonStats[league::StatSetReal].Saves = 270;
+    season.SeasonStats[league::StatSetReal].Wins = 4;
+    file.Put(1, season);
+  }
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });
+    ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(0); });  // real history
+    EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
+    ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, 2018, 2020, total
+    ASSERT_EQ(card.HistoryGrid.Cols(), 16);
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 5), "3.00");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 7), ".900");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 15), "");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 0), " Total");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 2), "20");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 4), "50");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 5), "2.50");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 6), "450");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 7), ".900");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 10), "10");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 15), "0");
+  });
+}
+
 TEST_F(PlayerCardTest, HistoryTellsNamesakesByBirthYearAndTakesOnlyLeagueSeasons) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
