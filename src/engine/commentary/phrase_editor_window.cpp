@@ -24,7 +24,7 @@ QVDESCRIPS::QVDESCRIPS() : Form("QVDESCRIPS") {
 
   PBPlist.Move(120, 120, 4200, 5400);
   PBPlist.Click = [this] { PBPlist_Click(); };
-  PBPframe.Move(4440, 120, 7080, 5400);
+  PBPframe.Move(4440, 120, 7080, 5180);
   for (int i = 1; i <= kPhraseVariants; ++i) {
     ui::TextBox& box = PBPtext.Add(i);
     box.Move(120 + ((i - 1) / 10) * 3480, 360 + ((i - 1) % 10) * 480, 3360, 390);
@@ -32,7 +32,7 @@ QVDESCRIPS::QVDESCRIPS() : Form("QVDESCRIPS") {
   }
   PBPtext.On(&ui::TextBox::Change, [this](int index) { PBPtext_Change(index); });
   Label3.SetCaption("10% Usage Each");
-  Label3.Move(4440, 5580, 2400, 285);
+  Label3.Move(4440, 5330, 2400, 285);  // clear of the search box below it
 
   PbpFileList.Move(120, 5640, 2880, 1800);
   PbpFileList.SetPattern("*.QVp");
