@@ -92,6 +92,28 @@ TEST_F(PhraseEditorTest, SearchIgnoresCaseAndSurroundingBlanks) {
   EXPECT_EQ(editor.SearchList.List(0), "240 a fresh text");
 }
 
+// The search and the reset reach phrase 250, the last of the table; a hit
+// starts at position 40 at the latest.
+TEST_F(PhraseEditorTest, SearchAndResetReachTheLastPhrase) {
+  PhraseTableState& t = PhraseTable();
+  t.Phrases(245, 3) = std::string(39, 'a') + "QQZ";  // starts at 40
+  t.Phrases(246, 3) = std::string(40, 'a') + "QQZ";  // starts at 41
+  t.Phrases(250, 20) = "ends with qqz";
+  editor.SearchText.UserEdit("qqz");
+  editor.SearchCommand.UserClick();
+  ASSERT_EQ(editor.SearchList.ListCount(), 2);
+  EXPECT_EQ(editor.SearchList.List(0), "245 " + std::string(39, 'a') + "QQZ");
+  EXPECT_EQ(editor.SearchList.List(1), "250 ends with qqz");
+
+  t.Phrases(250, 1) = "the last phrase";
+  editor.Command1.UserClick();
+  EXPECT_EQ(Phrase(250, 20), "the last phrase");
+  EXPECT_EQ(Phrase(1, 20), "at the left point");
+  editor.SaveCommand.UserClick();
+  EXPECT_EQ(Stored("QVpbp.QVp", 250, 20), "the last phrase");
+  EXPECT_EQ(Stored("QVpbp.QVp", 1, 20), "at the left point");
+}
+
 // Save As writes the new file and lists it; the commentary goes on with the
 // file chosen in the list, the standard file when none is.
 TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndKeepsTheListsChoice) {
