@@ -56,11 +56,16 @@ TEST_F(PhraseEditorTest, ListsThePhrasesAndEditsWriteThroughToTheTable) {
   EXPECT_EQ(editor.PBPtext[5].Text(), "shoots");
   editor.PBPtext[5].UserEdit("lets a rocket go  ");
   EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
+  // A variant is taken as typed and cut to its 40 characters in the file.
+  const std::string longer = "lets a rocket go from way out past the point";  // 44
+  editor.PBPtext[6].UserEdit(longer);
+  EXPECT_EQ(Phrase(24, 6), longer);
   // Nothing reaches the file until Save.
   EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
   editor.SaveCommand.UserClick();
   EXPECT_FALSE(editor.Visible());
   EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 6), longer.substr(0, 40));
   LoadPhraseTable();
   EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
 }
