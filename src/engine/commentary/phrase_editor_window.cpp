@@ -137,13 +137,15 @@ void QVDESCRIPS::CancelCommand_Click() {
   Hide();
 }
 
-// Switching files takes the chosen file's phrases; the edits are kept in a
-// file only by Save or Save As.
+// Switching files keeps the edits in the file in use, saved before the
+// question and again on Yes, then takes the chosen file's phrases.
 void QVDESCRIPS::PbpFileList_Click() {
   SaveAsFrame.SetVisible(false);
   const std::string name = league::Trim(PbpFileList.FileName());
   if (name.empty()) return;
+  SavePhraseTable();
   if (Ask("Change play-by-play file to " + name + "?", ui::vbYesNo) != ui::vbYes) return;
+  SavePhraseTable();
   SetPhraseFileName(name);
   league::SaveSetupRecord();
   LoadPhraseTable();

@@ -188,7 +188,9 @@ TEST_F(PhraseEditorTest, DeleteRefusesTheStandardFileAndDeletesAnotherWithoutEmp
   EXPECT_EQ(FileIndex("Mine.QVp"), -1);
 }
 
-TEST_F(PhraseEditorTest, ChoosingAFileAsksAndSavesNothing) {
+// The edits go to the file in use before the question, on No and on Yes;
+// Yes then takes the chosen file's phrases.
+TEST_F(PhraseEditorTest, ChoosingAFileSavesTheEditsThenAsks) {
   std::ofstream(programDir / "Other.QVp") << std::string(40, ' ');
   editor.PbpFileList.Refresh();
   editor.PBPlist.UserSelect(23);
@@ -196,7 +198,7 @@ TEST_F(PhraseEditorTest, ChoosingAFileAsksAndSavesNothing) {
   host.answers = {ui::vbNo};
   editor.PbpFileList.UserSelect(FileIndex("Other.QVp"));
   EXPECT_EQ(host.messages.at(0).prompt, "Change play-by-play file to Other.QVp?");
-  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");
   EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
 
   host.answers = {ui::vbYes};
@@ -205,7 +207,7 @@ TEST_F(PhraseEditorTest, ChoosingAFileAsksAndSavesNothing) {
   EXPECT_EQ(PhraseFileName(), "Other.QVp");
   EXPECT_EQ(Phrase(24, 5), "shoots");  // the chosen file's phrases
   EXPECT_EQ(fs::file_size(programDir / "Other.QVp"), 40u);
-  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");
 }
 
 }  // namespace
