@@ -21,6 +21,7 @@
 #include "app/main_window/outside_services.h"
 #include "app/program_state.h"
 #include "app/season_runner/season_runner.h"
+#include "engine/commentary/phrase_editor_window.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/internet_calls.h"
@@ -998,6 +999,7 @@ void RegisterAppForms() {
                      }));
   ui::RegisterForm("QVSCHEDULE", withLeague([] { return std::make_unique<season::QVSCHEDULE>(); }));
   ui::RegisterForm("QVAUTOPLAY", withLeague([] { return std::make_unique<season::QVAUTOPLAY>(); }));
+  ui::RegisterForm("QVDESCRIPS", withLeague([] { return std::make_unique<engine::QVDESCRIPS>(); }));
   // The roster of the league's first team on the "Skaters" tab, in the
   // "Stats" and in the "Lines" column set.
   ui::RegisterForm("QVROSTER", withLeague([] { return RosterOfFirstTeam(1); }));

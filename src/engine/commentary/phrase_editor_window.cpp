@@ -24,20 +24,19 @@ QVDESCRIPS::QVDESCRIPS() : Form("QVDESCRIPS") {
 
   PBPlist.Move(120, 120, 4200, 5400);
   PBPlist.Click = [this] { PBPlist_Click(); };
-  PBPframe.Move(4440, 120, 7080, 5400);
+  PBPframe.Move(4440, 120, 6960, 5180);
   for (int i = 1; i <= kPhraseVariants; ++i) {
     ui::TextBox& box = PBPtext.Add(i);
-    box.Move(120 + ((i - 1) / 10) * 3480, 360 + ((i - 1) % 10) * 480, 3360, 390);
-    box.SetMaxLength(static_cast<int>(kPhraseRecordLength));
+    box.Move(120 + ((i - 1) / 10) * 3420, 360 + ((i - 1) % 10) * 480, 3300, 390);
   }
   PBPtext.On(&ui::TextBox::Change, [this](int index) { PBPtext_Change(index); });
   Label3.SetCaption("10% Usage Each");
-  Label3.Move(4440, 5580, 2400, 285);
+  Label3.Move(4440, 5330, 2400, 285);  // clear of the search box below it
 
   PbpFileList.Move(120, 5640, 2880, 1800);
   PbpFileList.SetPattern("*.QVp");
   PbpFileList.Click = [this] { PbpFileList_Click(); };
-  Label8.Move(120, 7560, 5400, 285);
+  Label8.Move(120, 7500, 5400, 285);
 
   SearchText.Move(3120, 5640, 3000, 390);
   SearchCommand.SetCaption("Search PBP");
@@ -77,7 +76,7 @@ QVDESCRIPS::QVDESCRIPS() : Form("QVDESCRIPS") {
   Label2.SetCaption("X");
   Label2.Move(3900, 60, 240, 285);
   Label2.Click = [this] { Label2_Click(); };
-  Image2.Move(9720, 6840, 1680, 1200);
+  Image2.Move(9720, 6720, 1680, 960);
   Image2.SetStretch(true);
 }
 
@@ -138,13 +137,15 @@ void QVDESCRIPS::CancelCommand_Click() {
   Hide();
 }
 
-// Switching files takes the chosen file's phrases; the edits are kept in a
-// file only by Save or Save As.
+// Switching files keeps the edits in the file in use, saved before the
+// question and again on Yes, then takes the chosen file's phrases.
 void QVDESCRIPS::PbpFileList_Click() {
   SaveAsFrame.SetVisible(false);
   const std::string name = league::Trim(PbpFileList.FileName());
   if (name.empty()) return;
+  SavePhraseTable();
   if (Ask("Change play-by-play file to " + name + "?", ui::vbYesNo) != ui::vbYes) return;
+  SavePhraseTable();
   SetPhraseFileName(name);
   league::SaveSetupRecord();
   LoadPhraseTable();

@@ -56,11 +56,16 @@ TEST_F(PhraseEditorTest, ListsThePhrasesAndEditsWriteThroughToTheTable) {
   EXPECT_EQ(editor.PBPtext[5].Text(), "shoots");
   editor.PBPtext[5].UserEdit("lets a rocket go  ");
   EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
+  // A variant is taken as typed and cut to its 40 characters in the file.
+  const std::string longer = "lets a rocket go from way out past the point";  // 44
+  editor.PBPtext[6].UserEdit(longer);
+  EXPECT_EQ(Phrase(24, 6), longer);
   // Nothing reaches the file until Save.
   EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
   editor.SaveCommand.UserClick();
   EXPECT_FALSE(editor.Visible());
   EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 6), longer.substr(0, 40));
   LoadPhraseTable();
   EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
 }
@@ -90,6 +95,28 @@ TEST_F(PhraseEditorTest, SearchIgnoresCaseAndSurroundingBlanks) {
   editor.SearchCommand.UserClick();
   ASSERT_EQ(editor.SearchList.ListCount(), 1);
   EXPECT_EQ(editor.SearchList.List(0), "240 a fresh text");
+}
+
+// The search and the reset reach phrase 250, the last of the table; a hit
+// starts at position 40 at the latest.
+TEST_F(PhraseEditorTest, SearchAndResetReachTheLastPhrase) {
+  PhraseTableState& t = PhraseTable();
+  t.Phrases(245, 3) = std::string(39, 'a') + "QQZ";  // starts at 40
+  t.Phrases(246, 3) = std::string(40, 'a') + "QQZ";  // starts at 41
+  t.Phrases(250, 20) = "ends with qqz";
+  editor.SearchText.UserEdit("qqz");
+  editor.SearchCommand.UserClick();
+  ASSERT_EQ(editor.SearchList.ListCount(), 2);
+  EXPECT_EQ(editor.SearchList.List(0), "245 " + std::string(39, 'a') + "QQZ");
+  EXPECT_EQ(editor.SearchList.List(1), "250 ends with qqz");
+
+  t.Phrases(250, 1) = "the last phrase";
+  editor.Command1.UserClick();
+  EXPECT_EQ(Phrase(250, 20), "the last phrase");
+  EXPECT_EQ(Phrase(1, 20), "at the left point");
+  editor.SaveCommand.UserClick();
+  EXPECT_EQ(Stored("QVpbp.QVp", 250, 20), "the last phrase");
+  EXPECT_EQ(Stored("QVpbp.QVp", 1, 20), "at the left point");
 }
 
 // Save As writes the new file and lists it; the commentary goes on with the
@@ -161,7 +188,9 @@ TEST_F(PhraseEditorTest, DeleteRefusesTheStandardFileAndDeletesAnotherWithoutEmp
   EXPECT_EQ(FileIndex("Mine.QVp"), -1);
 }
 
-TEST_F(PhraseEditorTest, ChoosingAFileAsksAndSavesNothing) {
+// The edits go to the file in use before the question, on No and on Yes;
+// Yes then takes the chosen file's phrases.
+TEST_F(PhraseEditorTest, ChoosingAFileSavesTheEditsThenAsks) {
   std::ofstream(programDir / "Other.QVp") << std::string(40, ' ');
   editor.PbpFileList.Refresh();
   editor.PBPlist.UserSelect(23);
@@ -169,7 +198,7 @@ TEST_F(PhraseEditorTest, ChoosingAFileAsksAndSavesNothing) {
   host.answers = {ui::vbNo};
   editor.PbpFileList.UserSelect(FileIndex("Other.QVp"));
   EXPECT_EQ(host.messages.at(0).prompt, "Change play-by-play file to Other.QVp?");
-  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");
   EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
 
   host.answers = {ui::vbYes};
@@ -178,7 +207,7 @@ TEST_F(PhraseEditorTest, ChoosingAFileAsksAndSavesNothing) {
   EXPECT_EQ(PhraseFileName(), "Other.QVp");
   EXPECT_EQ(Phrase(24, 5), "shoots");  // the chosen file's phrases
   EXPECT_EQ(fs::file_size(programDir / "Other.QVp"), 40u);
-  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");
 }
 
 }  // namespace

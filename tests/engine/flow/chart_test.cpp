@@ -393,6 +393,31 @@ TEST_F(ChartTest, ScreeningForwardCountsAndExceptions) {
     EXPECT_EQ(g.ScreenerPosition, c.slot) << c.what;
     EXPECT_EQ(dice.Used(), 4u) << c.what;
   }
+  // Each draw of a forward is followed by a d100 whose 1 leaves nobody in
+  // front of the goalie, even when the drawn forward is screening.
+  struct Draw {
+    const char* what;
+    std::vector<float> dice;
+    int slot;
+  };
+  const Draw draws[] = {
+      {"screening forward, d100 1", {Face(1, 3), Face(1, 100), Face(5, 5), Face(2, 2)}, 0},
+      {"screening forward, d100 2", {Face(1, 3), Face(2, 100), Face(5, 5), Face(2, 2)}, 1},
+      {"forward elsewhere, d100 1", {Face(2, 3), Face(1, 100), Face(5, 5), Face(2, 2)}, 0},
+      {"forward elsewhere, d100 2, drawn again",
+       {Face(2, 3), Face(2, 100), Face(1, 3), Face(50, 100), Face(5, 5), Face(2, 2)},
+       1},
+  };
+  g.PlayCall = "BALANCED";
+  g.ShotLocation = 3;
+  g.ShortestPenaltyLeft = 999;
+  for (const Draw& d : draws) {
+    league::ScriptedRandom dice(d.dice);
+    flow::PickScreener();
+    EXPECT_EQ(g.ScreenerSlot, d.slot) << d.what;
+    EXPECT_EQ(g.ScreenerPosition, d.slot) << d.what;
+    EXPECT_EQ(dice.Used(), d.dice.size()) << d.what;
+  }
 }
 
 // The defensive zone's offside weight and the defending side's forecheck.

@@ -98,6 +98,8 @@ TEST_F(FightTest, FightCalledWithMajorsStatisticsAndMomentum) {
   EXPECT_DOUBLE_EQ(g.PlayBalance, 0.2);
   EXPECT_EQ(g.FightInPlay, 1);
   EXPECT_EQ(FightTally(), 1);
+  // The home crowd does not boo its own fighter's major.
+  for (int i = 1; i <= g.PlayTextCount; ++i) EXPECT_NE(g.StepSound[i], 9) << i;
   for (int s = 1; s <= 2; ++s) {
     SCOPED_TRACE(s);
     EXPECT_EQ(g.PenaltySeconds(s, 4), 300);

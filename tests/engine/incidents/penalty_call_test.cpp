@@ -56,6 +56,27 @@ TEST_F(PenaltyCallTest, MinorAgainstTheSideWithoutThePuck) {
   EXPECT_EQ(g.PuckSide, 1);
 }
 
+// The home crowd boos a home penalty called after a scrum that is no fight;
+// a visitors' penalty draws no boo.
+TEST_F(PenaltyCallTest, HomeCrowdBoosAScrumPenaltyOfItsTeam) {
+  const struct {
+    int side, boos;
+  } cases[] = {{2, 1}, {1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    Restart();
+    GameState& g = Game();
+    g.ScrumKind = 1;
+    MarkOffender(c.side, 3);
+    ScriptedRandom dice(std::vector<float>{}, true);
+    CallPenalty();
+    ASSERT_GE(g.PlayTextCount, 1);
+    int boos = 0;
+    for (int i = 1; i <= g.PlayTextCount; ++i) boos += g.StepSound[i] == 9 ? 1 : 0;
+    EXPECT_EQ(boos, c.boos);
+  }
+}
+
 // The chance of a major, in thousandths: 20, twice after a scrum, half as
 // much again for a player whose real penalty rate beats 0.2 + 0.3 U; none on
 // a tripping call, a clearing play, after two penalties in the game or
@@ -337,7 +358,7 @@ TEST_F(PenaltyCallTest, AGoaliesFoulNamesTheScreenItWasCalledOn) {
     if (c.screening != 0) g.AttackerSpot[c.screening] = 2;
     g.ActorName = engine::ShownGame().PreviousActorName = "Abel";
     MarkOffender(2, 1);
-    ScriptedRandom dice({}, true);
+    ScriptedRandom dice(std::vector<float>{}, true);
     CallPenalty();
     const std::vector<std::string> lines = Lines();
     const std::string own = std::string("Nolde 2:00, ") + league::LowerCase(c.kind);

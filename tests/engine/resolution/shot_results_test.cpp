@@ -273,6 +273,44 @@ TEST_F(ShotResultsTest, BlockAndMissCounts) {
   EXPECT_EQ(g.MissedNet[1], 1);
 }
 
+// A block whose puck leaves the rink adds the out-of-play lines after the
+// block's own line; a block kept in the zone adds none.
+TEST_F(ShotResultsTest, BlockOutOfPlayWritesItsLines) {
+  const float defence = Die(1, 2), high = Die(1, 3), low = Die(1, 5), rnd = 0.5f;
+  const struct {
+    const char* name;
+    float band, glass;
+    const char* word;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"out of play, over the glass", Die(69, 100), Die(2, 10), "REBOUND-OUT-OF-PLAY",
+       {"didn't make it through", "over the glass", "and out of play"}},
+      {"out of play", Die(69, 100), Die(3, 10), "REBOUND-OUT-OF-PLAY", {"didn't make it through", "out of play"}},
+      {"kept in the zone", Die(70, 100), -1.0f, "DEFENSE-ZONE", {"didn't make it through"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "BLOCK";
+    g.SkatersOnIce[1] = 5;
+    g.SkatersOnIce[2] = 3;
+    g.ShortestPenaltyLeft = 999;
+    g.BlockerSlot = 4;
+    g.PlayCount = 1;
+    EventRow(1).Text = "V1";
+    g.PlayTextCount = 0;
+    std::vector<float> dice = {defence, high, low, c.band, rnd, Die(6, 12)};
+    if (c.glass >= 0) dice.push_back(c.glass);
+    ScriptedRandom script(dice);
+    CountMissOrBlock();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.MissDestination, c.word);
+    ASSERT_EQ(g.PlayTextCount, static_cast<int>(c.lines.size()));
+    for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(g.PlayText(static_cast<int>(i) + 1), c.lines[i]);
+  }
+}
+
 struct IcingCase {
   const char* name;
   const char* iceState;

@@ -324,6 +324,26 @@ TEST_F(OnScreenTest, MarkerPhotoAndEdgePhotoPlaces) {
     EXPECT_DOUBLE_EQ(f.oLab[c.marker].Left(), c.markerLeft) << c.marker;
   }
 
+  // The side with the puck, deep in the attacked end: the visitors' photo
+  // goes right of the marker past 0.89 W, the home side's left of it short of
+  // 0.11 W, before the edges are kept; the side without the puck keeps its
+  // photo beside the marker.
+  ASSERT_EQ(W, 4080);  // 0.89 W = 3631.2, 0.11 W = 448.8
+  struct Deep { int marker, side, puck; double left, width, photoX, markerLeft; };
+  for (Deep c : {Deep{2, 1, 1, 3931, 600, 3631, 3931},
+                 Deep{2, 1, 1, 3932, 600, 4080 - 40 - 300, 4080 - 40 - 300 - 600 - 40},  // 4232, then the edge
+                 Deep{2, 1, 2, 3932, 600, 3632, 3932},
+                 Deep{8, 2, 2, 249, 200, 449, 249},
+                 Deep{8, 2, 2, 248, 200, 40, 300 + 40},  // -52, then the edge
+                 Deep{8, 2, 1, 248, 200, 448, 248}}) {
+    g.PuckSide = c.puck;
+    f.oLab[c.marker].Move(c.left, 2000, c.width, 225);
+    f.OlabImage[c.marker].SetHeight(450);
+    PlaceMarkerPhoto(c.marker, c.side, 1, 300, 450);
+    EXPECT_EQ(View().RinkX, static_cast<long>(c.photoX)) << c.side << " " << c.left << " puck " << c.puck;
+    EXPECT_DOUBLE_EQ(f.oLab[c.marker].Left(), c.markerLeft) << c.side << " " << c.left << " puck " << c.puck;
+  }
+
   // Edge photos: the visitors' left wing at the rink's top edge, their right
   // defenceman at its bottom; the home column turned over.
   for (int side = 1; side <= 2; ++side)

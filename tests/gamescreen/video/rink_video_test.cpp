@@ -642,6 +642,34 @@ TEST_F(RinkVideoTest, TheGoalieLeansOnlyOutsideTheMiddleFiftiethsOfTheRink) {
   }
 }
 
+// A bad-angle shot from the upper board is held at a quarter of the height
+// at most, from the lower board at three quarters at least. A mid-range shot
+// of the visitors with every die d: the wing stands 0.05 H + 0.32 d H off the
+// middle (Top 2100 for a 300 high marker), then 0.1 H nearer his board.
+TEST_F(RinkVideoTest, ABadAngleShooterIsHeldOnHisBoard) {
+  const struct {
+    int position;  // 1 left wing: upper board; 3 right wing: lower board
+    double beforeHold;
+    int top;
+  } cases[] = {
+      {1, 1126, 1125}, {1, 1125, 1125}, {1, 1124, 1124},
+      {3, 3374, 3375}, {3, 3375, 3375}, {3, 3376, 3376},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.beforeHold));
+    Step(1, "SAVE");
+    engine::GameState& g = Game();
+    g.OnIce(2, 1) = 0;
+    g.OnIce(c.position, 1) = 12;
+    g.StepBadAngle[3] = 1;
+    // Left wing: 2100 - 225 - 1440 d - 450; right wing: 2100 + 225 + 1440 d + 450.
+    const double d = c.position == 1 ? (1425 - c.beforeHold) / 1440 : (c.beforeHold - 2775) / 1440;
+    ScriptGameDice(std::vector<float>(60, static_cast<float>(d)));
+    ShowPlayStep(3);
+    EXPECT_EQ(f->oLab[c.position].Top(), c.top);
+  }
+}
+
 TEST_F(RinkVideoTest, AnEmptyNetShooterStandsAlongTheRinksLength) {
   const struct {
     double w, h;

@@ -404,6 +404,38 @@ TEST_F(AutoDressTest, ConsecutiveStartsLastLineRestsAGoalieBelowItsDie) {
   }
 }
 
+TEST_F(AutoDressTest, GoalieRestsWhenHeMissedFewerGamesThanInRealLife) {
+  // 20 games played: 21 with this one. The goalie's era (1990) has 80 games
+  // and he has played 10 of the 21: he has missed 11, against 80 - GP1 in
+  // real life. One game more missed in real life rests him. His target of 82
+  // starts keeps the share and the die from resting him.
+  struct Case {
+    int realGames;
+    bool rests;
+  };
+  for (Case c : {Case{68, true}, Case{69, false}}) {
+    SCOPED_TRACE(c.realGames);
+    for (int slot : {23, 24, 25}) {
+      Slots().Scratched(kSide, slot) = slot == 23 ? 0 : 1;
+      Slots().AvailableToDress(kSide, slot) = 0;  // nobody for the adjustment to dress
+    }
+    PlayerRecord& p = SlotPlayer(kSide, 23);
+    p.SeasonYear = 1990;
+    p.AlwaysActiveWhenAvailable = 0;
+    p.GoalieTargetStarts = 82;
+    p.SeasonStats[2].GamesPlayed = 10;
+    p.SeasonStats[1].GamesPlayed = static_cast<Byte>(c.realGames);
+    p.InactiveFlag = PlayerActive;
+    Slots().DressedGoalieCount[kSide] = 1;
+    Slots().SideCodeB[kSide] = 1;
+    ScriptedRandom dice(std::vector<float>(10, 0.99f));
+    RunGoaliePhase(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched(kSide, 23), c.rests ? 1 : 0);
+    EXPECT_EQ(p.InactiveFlag, c.rests ? PlayerInactive : PlayerActive);
+    EXPECT_EQ(Slots().DressedGoalieCount[kSide], c.rests ? 0 : 1);
+  }
+}
+
 TEST_F(AutoDressTest, ScratchGoalieHalvesAfterFiveGamesAndAFace) {
   // Every die at its lowest face (1) and r = 0. Slot 23 has played far past
   // his target (no halving; x 1.5): 1000 + 1 + 10 x (500 - 82 - 218) = 3001,
