@@ -716,13 +716,12 @@ void QVPLAYERCARD::ShowPlayingTime() {
   int side = 0, slot = 0;
   if (!RosterPlayer(side, slot)) {
     EstimateToiLabel.SetCaption("Estimated TOI: Not Available");
-    // A copy from outside the team keeps his own real time and depth places;
-    // the lines of the slot are another player's. The draft's player shows
-    // only the estimate.
-    if (context_.Opener != CardOpener::Draft && (HandsCopy() || !context_.Records.empty())) {
-      RealToiLabel.SetCaption(players::RealToiLabel(Shown()));
-      DepthLabel.SetCaption(teams::DepthChartText(Shown()));
-    }
+    // Only the estimate is written for a player from outside the roster; the
+    // other labels, which would keep the last player's texts, are left as the
+    // card's activation leaves them: empty.
+    RealToiLabel.SetCaption("");
+    LinesLabel.SetCaption("");
+    DepthLabel.SetCaption("");
     return;
   }
   const PlayerRecord& p = Shown();

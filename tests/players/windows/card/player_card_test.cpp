@@ -445,9 +445,9 @@ TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
     auto& card = static_cast<QVPLAYERCARD&>(form);
     EXPECT_NE(card.PlayerLabel.Caption().find(" - " + city), std::string::npos) << card.PlayerLabel.Caption();
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
-    // His own record's real time and depth place; no line of the slot's player.
-    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 13.5");
-    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r");
+    // Only the estimate: no real time, line or depth place of the slot.
+    EXPECT_EQ(card.RealToiLabel.Caption(), "");
+    EXPECT_EQ(card.DepthLabel.Caption(), "");
     EXPECT_EQ(card.LinesLabel.Caption(), "");
     ui::Dispatch([&] { card.Command1.UserClick(); });
   };
