@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -158,8 +160,27 @@ void SendGameSetup(Session& s) {
   s.Send(Frame("TEAMCOACHDATA", TeamCoachDataPayload()));
 }
 
-bool ReceiveGameData(Session& session, std::string_view in) {
-  if (session.CurrentRole() != Role::Client || in.size() < static_cast<std::size_t>(kGameDataImage)) return false;
+std::string ThroughScratchFile(std::string_view payload) {
+  const std::string& folder = league::Program().ProgramFolder;
+  if (league::Trim(folder).empty()) return std::string(payload);
+  const std::filesystem::path scratch = league::ToPath(folder) / "TEMPVZ";
+  {
+    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+    out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
+    out.write("\r\n", 2);
+    if (!out) return std::string(payload);
+  }
+  std::ifstream in(scratch, std::ios::binary);
+  std::string records(payload.size(), '\0');
+  in.read(records.data(), static_cast<std::streamsize>(records.size()));
+  if (!in || in.gcount() != static_cast<std::streamsize>(records.size())) return std::string(payload);
+  return records;
+}
+
+bool ReceiveGameData(Session& session, std::string_view payload) {
+  if (session.CurrentRole() != Role::Client || payload.size() < static_cast<std::size_t>(kGameDataImage)) return false;
+  const std::string image = ThroughScratchFile(payload);
+  const std::string_view in = image;
   // A game of this computer's own under way (the call stays between the
   // host's games) is not taken over.
   if (league::Program().GameInProgress == "Y" && !Lent_().GameSet) return false;
@@ -195,7 +216,7 @@ bool ReceiveGameData(Session& session, std::string_view in) {
   // The last game's report and game-over windows give way to the new game
   // (an OK there would end it).
   reports::HideStatReport();
-  postgame::HideGameOver();
+  if (league::Program().GameEndWordA == 1) postgame::HideGameOver();
   RestoreLentRecords();
   engine::InitNewGame();
   league::ProgramState& p = league::Program();
@@ -245,8 +266,10 @@ bool ReceiveGameData(Session& session, std::string_view in) {
   return true;
 }
 
-bool ReceiveTeamGameData(Session& session, std::string_view in) {
-  if (!ClientGame(session) || in.size() < 2u * kRecordBlock) return false;
+bool ReceiveTeamGameData(Session& session, std::string_view payload) {
+  if (!ClientGame(session) || payload.size() < 2u * kRecordBlock) return false;
+  const std::string image = ThroughScratchFile(payload);
+  const std::string_view in = image;
   for (int side = 1; side <= 2; ++side) {
     league::TeamRecord team;
     FromImage(team, in.substr(static_cast<std::size_t>((side - 1) * kRecordBlock), kRecordBlock));
@@ -257,8 +280,10 @@ bool ReceiveTeamGameData(Session& session, std::string_view in) {
   return true;
 }
 
-bool ReceivePlayerGameData(Session& session, std::string_view in) {
-  if (!ClientGame(session) || in.size() < 100u * kRecordBlock) return false;
+bool ReceivePlayerGameData(Session& session, std::string_view payload) {
+  if (!ClientGame(session) || payload.size() < 100u * kRecordBlock) return false;
+  const std::string image = ThroughScratchFile(payload);
+  const std::string_view in = image;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 50; ++slot)
       FromImage(teams::Slots().GamePlayers(side, slot),
@@ -267,8 +292,9 @@ bool ReceivePlayerGameData(Session& session, std::string_view in) {
   return true;
 }
 
-bool ReceiveTeamCoachData(Session& session, std::string_view in) {
-  if (!ClientGame(session) || !TakePlan(in)) return false;
+bool ReceiveTeamCoachData(Session& session, std::string_view payload) {
+  if (!ClientGame(session) || payload.size() < league::GamePlanRecordLength) return false;
+  if (!TakePlan(ThroughScratchFile(payload))) return false;
   league::ProgramState& p = league::Program();
   p.CurrentTeam = Team(p.RemoteSlot);
   p.SideSlot = p.RemoteSlot;

@@ -31,6 +31,11 @@ bool ReceiveTeamGameData(Session& session, std::string_view payload);
 bool ReceivePlayerGameData(Session& session, std::string_view payload);
 bool ReceiveTeamCoachData(Session& session, std::string_view payload);
 
+// Client: a payload goes as one line into the scratch file "TEMPVZ" of the
+// program folder and its records are read back from there; where the file
+// cannot be written or read the payload itself is decoded.
+std::string ThroughScratchFile(std::string_view payload);
+
 // Client: a game set up by GAMEDATA is in hand (PLAYBOX and UPDATE belong
 // to it; without one they are refused).
 bool ClientGameInHand(const Session& session);

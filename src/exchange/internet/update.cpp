@@ -303,6 +303,7 @@ void EndClientGame() {
   // Here the play header reads the final clock too.
   if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().PbpHeader.SetCaption("0:00");
   engine::ShownGame().LocalSlotB = 0;
+  p.GameEndWordA = 1;  // the result is showing: later updates only update the state
   // The host's user is the one told "Game Over"; here the result shows.
   // Nothing of the game is posted into this computer's league.
   postgame::WriteBoxScoreText();
@@ -364,9 +365,11 @@ void SendUpdate() {
   s.Send(Frame("UPDATE", UpdatePayload()));
 }
 
-bool ReceiveUpdate(std::string_view payload) {
+bool ReceiveUpdate(std::string_view message) {
   engine::GameState& g = engine::Game();
-  if (payload.size() < static_cast<std::size_t>(kUpdateImage)) return false;
+  if (message.size() < static_cast<std::size_t>(kUpdateImage)) return false;
+  const std::string image = ThroughScratchFile(message);
+  const std::string_view payload = image;
   Reader in(payload);
   in.TrimLeading = false;  // summary and log lines keep their layout
   if (!Fits(in)) return false;
@@ -409,6 +412,7 @@ bool ReceiveUpdate(std::string_view payload) {
   engine::playbox::ShowTurnIndicator();
   // The first final state ends the game here; a later one (the game has
   // ended, or its end is still showing its result) only updates the state.
+  if (league::Program().GameEndWordA == 1) return true;
   if (g.GameOver == "Y" && TheSession().ClientGameEnded == 0) EndClientGame();
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
@@ -191,6 +193,52 @@ TEST_F(SetupMessagesTest, BadGameDataClosesTheConnectionAndTakesNothing) {
   SetUp();
   HostSends(Frame("TEAMGAMEDATA"));
   EXPECT_EQ(lost.size(), 1u);
+}
+
+// Rosters fill slots 1 to 50 of each side and no others; READY is the
+// 20-character type field alone; the plan of side 1, coached here, becomes the
+// visitors' plan and side 1's live settings follow it; an ice state
+// padded with blanks is stored without them.
+TEST_F(SetupMessagesTest, RostersReadyAndTheVisitorsPlan) {
+  HostGame();
+  league::ProgramState& p = league::Program();
+  p.RemoteSlot = 1;
+  engine::ShownGame().LocalSlotA = 2;
+  league::GamePlans(5) = league::GamePlans(270);
+  league::GamePlans(5).Forecheck = 6;
+  std::string game = GameDataPayload();
+  game.replace(10, 20, "FACEOFF-CENTER-1    ");
+  const std::string bytes = Frame("GAMEDATA", game) + Frame("TEAMGAMEDATA", TeamGameDataPayload()) +
+                            Frame("PLAYERGAMEDATA", PlayerGameDataPayload()) + Frame("TEAMCOACHDATA", TeamCoachDataPayload());
+  Reset();
+  league::GamePlans(5) = league::GamePlan{};
+  for (int side = 1; side <= 2; ++side)
+    for (int slot : {0, 51}) teams::Slots().GamePlayers(side, slot).LastName = "Kept";
+  // Each payload passes through the program folder's scratch file.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "setup-scratch-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  p.ProgramFolder = folder.string();
+
+  HostSends(bytes);
+  EXPECT_EQ(std::filesystem::file_size(folder / "TEMPVZ"), 32000u + 2u);  // the plan's line, then its end
+  ASSERT_TRUE(lost.empty()) << lost[0];
+  EXPECT_EQ(hostGot.size(), 20u);  // the type field alone
+  EXPECT_EQ(league::Trim(hostGot), "READY");
+  EXPECT_EQ(engine::Game().IceState, "FACEOFF-CENTER-1");
+  EXPECT_EQ(p.RemoteSlot, 1);
+  EXPECT_EQ(engine::ShownGame().LocalSlotB, 1);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot : {0, 51}) {
+      SCOPED_TRACE(std::to_string(side) + "/" + std::to_string(slot));
+      EXPECT_EQ(league::RTrim(teams::Slots().GamePlayers(side, slot).LastName.str()), "Kept");
+    }
+  EXPECT_EQ(league::RTrim(teams::Slots().GamePlayers(2, 7).LastName.str()), "Tester");
+  EXPECT_EQ(league::GamePlans(5).Forecheck, 6);
+  EXPECT_EQ(engine::Game().Forecheck[1], 6);
+  EXPECT_EQ(p.CurrentTeam, 5);
+  EXPECT_EQ(p.SideSlot, 1);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -592,5 +592,125 @@ TEST_F(UpdateTest, SummaryLinesPastTheCountKeepTheirText) {
   }
 }
 
+// Each field where the client finds it in the message: a state laid out
+// by hand at the message's own offsets, not by the host's writer.
+TEST_F(UpdateTest, TheClientReadsEachFieldAtItsOwnOffset) {
+  std::string state(kUpdatePayload, '\0');
+  state[0] = 'N';
+  state[7954] = 1;
+  state[7955] = 2;
+  auto put16 = [&](int at, int v) {
+    state[static_cast<std::size_t>(at)] = static_cast<char>(v & 0xFF);
+    state[static_cast<std::size_t>(at + 1)] = static_cast<char>((v >> 8) & 0xFF);
+  };
+  engine::GameState& g = engine::Game();
+  postgame::PostgameState& post = postgame::Post();
+  struct Case {
+    const char* what;
+    int at;
+    int width;  // 1 or 2 bytes
+    int value;
+    std::function<int()> stored;
+  };
+  const std::vector<Case> cases = {
+      {"period", 1, 1, 3, [&] { return g.Period; }},
+      {"time on ice, side 2 player 1", 2 + 2 * 50, 2, 1234, [&] { return g.TimeOnIce(2, 1); }},
+      {"shift seconds, side 1 player 2", 202 + 2, 2, 77, [&] { return g.ShiftSeconds(1, 2); }},
+      {"energy, side 1 player 2", 402 + 1, 1, 88, [&] { return g.Energy(1, 2); }},
+      {"dressed, side 2 player 3", 602 + 52, 1, 1, [&] { return teams::Slots().Scratched(2, 3); }},
+      {"penalty seconds, side 2 player 1", 702 + 100, 2, 120, [&] { return g.PenaltySeconds(2, 1); }},
+      {"misconduct seconds, side 1 player 1", 1402, 2, 600, [&] { return g.MisconductSeconds(1, 1); }},
+      {"skaters allowed, side 2", 1603, 1, 4, [&] { return g.SkatersOnIce[2]; }},
+      {"penalty kind, side 2 player 50", 1704 + 99, 1, 2, [&] { return g.PenaltyKind(2, 50); }},
+      {"goals, side 1 player 1", 1804 + 2, 1, 2, [&] { return static_cast<int>(teams::Slots().GamePlayers(1, 1).SeasonStats[3].Goals); }},
+      {"minors, side 2 player 1", 7604 + 50, 1, 2, [&] { return static_cast<int>(teams::Slots().GamePlayers(2, 1).MinorPenalties[3]); }},
+      {"side flag D, side 2", 7905, 1, 1, [&] { return g.SideFlagD[2]; }},
+      {"goals by period, side 2 period 1", 7907, 1, 2, [&] { return g.PeriodGoals(2, 1); }},
+      {"goals by period, side 1 period 2", 7908, 1, 1, [&] { return g.PeriodGoals(1, 2); }},
+      {"goals, side 2", 7947, 1, 4, [&] { return g.Goals[2]; }},
+      {"clock seconds", 7948, 2, 1199, [&] { return g.ClockSeconds; }},
+      {"timeout flag, side 2", 7953, 1, 1, [&] { return g.StepValues[2]; }},
+      {"penalty minutes, side 2", 15031, 1, 12, [&] { return g.PenaltyMinutes[2]; }},
+      {"shots, side 1", 15032, 1, 31, [&] { return g.ShotsOnGoal[1]; }},
+      {"attack seconds, side 2", 15044, 2, 700, [&] { return g.TimeOfAttack[2]; }},
+      {"missed net, side 2", 15049, 1, 9, [&] { return g.MissedNet[2]; }},
+      {"goalie table, entry 2 side 1", 15051, 1, 6, [&] { return g.PeriodShots(1, 2); }},
+      {"goalie table, entry 1 side 2", 15070, 1, 5, [&] { return g.PeriodShots(2, 1); }},
+      {"star 2's slot", 15091, 1, 17, [&] { return post.StarSlot[2]; }},
+      {"star 3's side", 15095, 1, 2, [&] { return post.StarSide[3]; }},
+      {"shootout rounds", 15171, 1, 2, [&] { return g.ShootoutRound; }},
+      {"shootout goals, side 2", 18233, 1, 1, [&] { return g.ShootoutGoals[2]; }},
+      {"injury state, side 2 player 1", 18234 + 50, 1, 1, [&] { return g.InjuryState(2, 1); }},
+      {"goalies used, side 2", 18335, 1, 2, [&] { return g.GoaliesUsed[2]; }},
+      {"goalie 2 of side 1", 18336 + 19 + 1, 1, 31, [&] { return g.GoalieSlots(1, 2); }},
+      {"goalie 1 of side 2", 18336 + 38, 1, 30, [&] { return g.GoalieSlots(2, 1); }},
+  };
+  for (const Case& c : cases) {
+    if (c.width == 2)
+      put16(c.at, c.value);
+    else
+      state[static_cast<std::size_t>(c.at)] = static_cast<char>(c.value);
+  }
+  state.replace(15096 + 25, 25, "Star Two" + std::string(17, ' '));
+  state.replace(15172 + 3, 1, "X");  // side 2, round 2
+  const league::Byte played = teams::Slots().GamePlayers(1, 1).SeasonStats[3].GamesPlayed = 1;
+  ASSERT_TRUE(ReceiveUpdate(state));
+  for (const Case& c : cases) EXPECT_EQ(c.stored(), c.value) << c.what;
+  EXPECT_EQ(post.StarNames[2], "Star Two");
+  EXPECT_EQ(g.BoxLines(2, 2), "X");
+  EXPECT_EQ(g.GameOver, "N");
+  // Games played stays as the client had it.
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].GamesPlayed, played);
+}
+
+// At most 50 summary lines: 50 are taken, 51 refused.
+TEST_F(UpdateTest, FiftySummaryLinesAreTheMost) {
+  std::string state(kUpdatePayload, '\0');
+  state[0] = 'N';
+  state[7954] = 1;
+  state[7955] = 2;
+  for (const int at : {8028, 12029}) {
+    SCOPED_TRACE(at);
+    std::string s = state;
+    s[static_cast<std::size_t>(at)] = 50;
+    EXPECT_TRUE(ReceiveUpdate(s));
+    s[static_cast<std::size_t>(at)] = 51;
+    EXPECT_FALSE(ReceiveUpdate(s));
+  }
+  EXPECT_EQ(engine::Game().ScoringSummaryCount, 0);
+  EXPECT_EQ(engine::Game().PenaltySummaryCount, 50);
+}
+
+// While the game-over window shows, even a first final state only updates
+// the state; once it has closed, the final state ends the game.
+TEST_F(UpdateTest, AFinalStateWhileTheGameOverWindowShowsEndsNothing) {
+  PlayHostedGame();
+  std::string final = got[got.size() - 2].Payload;
+  ASSERT_EQ(final[0], 'Y');
+  league::ProgramState& p = league::Program();
+  for (const int showing : {1, 0}) {
+    SCOPED_TRACE(showing);
+    ResultScreen screen;
+    engine::SetScreenPort(&screen);
+    GameOverWindow window;
+    engine::SetGameEndPort(&window);
+    league::Settings().ProgramSetup.AutoShowBox = 0;
+    p.GameEndWordA = showing;
+    p.InternetClient = "Y";
+    p.GameInProgress = "Y";
+    TheSession().ClientGameEnded = 0;
+    engine::Game().ClockSeconds = 4321;
+    ASSERT_TRUE(ReceiveUpdate(final));
+    engine::SetGameEndPort(nullptr);
+    // The state is taken either way.
+    EXPECT_EQ(engine::Game().ClockSeconds, static_cast<std::int16_t>(static_cast<unsigned char>(final[7948]) |
+                                                                      static_cast<unsigned char>(final[7949]) << 8));
+    EXPECT_EQ(screen.closed, showing == 1 ? 0 : 1);
+    EXPECT_EQ(window.shown, showing == 1 ? 0 : 1);
+    EXPECT_EQ(p.InternetClient, showing == 1 ? "Y" : "N");
+    EXPECT_EQ(TheSession().ClientGameEnded, showing == 1 ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace exchange
