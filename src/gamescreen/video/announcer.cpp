@@ -122,4 +122,11 @@ void SpeakText(std::string& text) {
   }
 }
 
+void SpeakStartingLineups(std::string text) {
+  if (text.size() < 21) return;
+  // Pending speech is dropped; the lineups are spoken to the end.
+  View().SpeakFlags = platform::SpeakPurgeAndWait;
+  SpeakText(text);
+}
+
 }  // namespace gamescreen

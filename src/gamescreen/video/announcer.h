@@ -17,6 +17,9 @@ namespace gamescreen {
 // behind the ones being said; flags 2 cut them off and return only when
 // the sentence has been said.
 void SpeakText(std::string& text);
+// The announcer's starting lineups: a text longer than 20 characters is
+// said at once, cutting off what is queued; a shorter one is not said.
+void SpeakStartingLineups(std::string text);
 // The sentence as spoken: each blank-separated word rewritten, each
 // preceded by one blank.
 std::string SplitAndRewriteSpeech(const std::string& sentence);

@@ -434,13 +434,8 @@ bool QvGamescreen::PregameCeremony() {
     PbpHeader.SetCaption(" Starting Lineups.... ");
     ui::TheHost().RefreshForm(*this);
     engine::BuildPregameSpeech();
-    std::string speech = p.MessageText;
     engine::ShownGame().StartingLineupsSpoken = "Y";
-    if (speech.size() >= 21) {
-      // Pending speech is dropped; the lineups are spoken to the end.
-      View().SpeakFlags = 2;
-      SpeakText(speech);
-    }
+    SpeakStartingLineups(p.MessageText);
     ui::TheHost().RefreshForm(*this);
   }
   return false;

@@ -204,6 +204,56 @@ TEST_F(RedrawTest, GuardsLeaveTheScreenAndTheGameAlone) {
   EXPECT_EQ(f.ClockLabel.Caption(), "12:05");
 }
 
+// The entry checks in their order: each ends the redraw with nothing after
+// it done; team numbers up to 288 are drawn.
+TEST_F(RedrawTest, EntryChecksRunInOrderAndTeamsUpTo288AreDrawn) {
+  QvGamescreen& f = GameScreenForm();
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  struct Case {
+    const char* name;
+    const char* inProgress;
+    const char* client;
+    const char* ice;
+    int team1, team2, puckSide, otherSide;
+    bool hidden;
+    bool drawn;
+    const char* pendingAfter;
+    int puckAfter, otherAfter;
+  } cases[] = {
+      {"no game: the client's pending word stays", "N", "Y", "NEUTRAL-ZONE", 7, 9, 0, 0, false, false, "GOTO", 0, 0},
+      {"a client's continue box: pending cleared, nothing drawn", "Y", "Y", "CONTINUE-BOX", 7, 9, 0, 0, false, false,
+       "NONE", 0, 0},
+      {"a continue box before the side repair", "Y", "N", "CONTINUE-BOX", 7, 9, 0, 0, false, false, "GOTO", 0, 0},
+      {"team 289 of side 1 before the side repair", "Y", "N", "NEUTRAL-ZONE", 289, 9, 0, 0, false, false, "GOTO", 0, 0},
+      {"team 289 of side 2", "Y", "N", "NEUTRAL-ZONE", 7, 289, 2, 1, false, false, "GOTO", 2, 1},
+      {"a hidden screen after the side repair", "Y", "N", "NEUTRAL-ZONE", 7, 9, 0, 2, true, false, "GOTO", 1, 2},
+      {"only the other side 0", "Y", "Y", "NEUTRAL-ZONE", 7, 9, 2, 0, false, true, "NONE", 1, 2},
+      {"teams 288 are drawn", "Y", "N", "NEUTRAL-ZONE", 288, 288, 2, 1, false, true, "NONE", 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.GameInProgress = c.inProgress;
+    p.InternetClient = c.client;
+    g.NoDisplay = 0;
+    // A pending word that a redraw on this program would keep.
+    g.PendingAction = c.drawn ? "NONE" : "GOTO";
+    g.IceState = c.ice;
+    p.GameTeam = {0, c.team1, c.team2};
+    g.PuckSide = c.puckSide;
+    g.OtherSide = c.otherSide;
+    if (c.hidden) f.Hide();
+    f.ClockLabel.SetCaption("untouched");
+    RefreshGameScreen();
+    EXPECT_EQ(f.ClockLabel.Caption(), c.drawn ? "12:05" : "untouched");
+    EXPECT_EQ(g.PendingAction, c.pendingAfter);
+    EXPECT_EQ(g.PuckSide, c.puckAfter);
+    EXPECT_EQ(g.OtherSide, c.otherAfter);
+    if (c.hidden) testing_support::ShowGameScreenQuietly();
+  }
+  p.InternetClient = "N";
+}
+
 // A centre thrown out of the circle (removal die R of 8 or less, 5 on 5, away
 // from centre ice) gives his marker's caption to the wing taking the draw,
 // and the wing's to him, through every redraw until the play is shown.

@@ -154,6 +154,35 @@ TEST_F(AnnouncerTest, SpeakTextSendsTheRewrittenSentenceWithTheOptions) {
   EXPECT_EQ(voice.spoken.size(), 1u);
 }
 
+// The starting lineups are said only when their text is longer than 20
+// characters, and then at once, cutting off what is queued.
+TEST_F(AnnouncerTest, StartingLineupsAreSaidOnlyPastTwentyCharacters) {
+  struct Case {
+    std::string text;
+    bool said;
+    const char* spoken;
+  } cases[] = {{"", false, ""},
+               {"first for the Gulls", false, ""},                          // 19
+               {"first for the Gulls,", false, ""},                         // 20: not said
+               {"first for the Gulls, ", true, " first for the Gulls,"},    // 21
+               {"first for the Gulls ,", true, " first for the Gulls ,"}};  // 21
+  for (const Case& c : cases) {
+    SCOPED_TRACE("\"" + c.text + "\" " + std::to_string(c.text.size()));
+    voice.spoken.clear();
+    View().SpeakFlags = 1;
+    SpeakStartingLineups(c.text);
+    if (!c.said) {
+      EXPECT_TRUE(voice.spoken.empty());
+      EXPECT_EQ(View().SpeakFlags, 1) << "nothing said, nothing changed";
+      continue;
+    }
+    ASSERT_EQ(voice.spoken.size(), 1u);
+    EXPECT_EQ(voice.spoken[0].first, c.spoken);
+    EXPECT_EQ(voice.spoken[0].second, 2);
+    EXPECT_EQ(View().SpeakFlags, 2);
+  }
+}
+
 TEST_F(AnnouncerTest, AStaleVoiceFallsBackToTheFirstAndALongSentenceIsSpokenInParts) {
   league::Settings().ProgramSetup.NarratorVoice = 7;
   std::string text;

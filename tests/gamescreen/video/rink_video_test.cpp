@@ -570,6 +570,54 @@ TEST_F(RinkVideoTest, WithNameLabelsTeamMatesOnOneRowStandAtLeastOneAndTwoFifths
   }
 }
 
+TEST_F(RinkVideoTest, WithNameLabelsTheBlockerOnTheOtherHalfFromTheCarrierComesToMidHeight) {
+  View().NameLabelMode = 1;
+  // All draws 0. The home side's blocking defenceman stands on row 8 (1800),
+  // the row the name labels give him when the visitors attack. A goalie in
+  // the way keeps the spot between his net and the shooter (his own Top,
+  // the shooter's on a rebound), then leans towards the shooter.
+  struct Case {
+    const char* name;
+    int side, shooterPosition, defender;
+    bool badAngle, rebound;
+    double goalieTop;    // of the defending side's stored goalie spot
+    double carrierTop;   // the carrier on his row
+    double defenderTop;  // the defender after the rule, before any lean
+  } cases[] = {
+      {"carrier low, defender high: to mid-height", 1, 2, 4, true, false, 2100, 3150, 2250},  // row 14
+      {"both high: stays", 1, 2, 4, false, false, 2100, 1800, 1800},                          // row 8
+      {"carrier at mid-height, defender high: down to it", 2, 2, 6, false, true, 2200, 2250, 2250},
+      {"carrier at mid-height, defender low: stays", 2, 2, 6, false, true, 2300, 2250, 2300},
+      {"carrier high, defender low: up to mid-height", 2, 1, 6, true, false, 4000, 900, 2250},  // row 4
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(c.side, "SAVE");
+    engine::GameState& g = Game();
+    for (int s = 1; s <= 2; ++s)
+      for (int p = 1; p <= 6; ++p) g.OnIce(p, s) = 20 + p;
+    g.OnIce(c.shooterPosition, c.side) = 12;
+    g.StepDefender[3] = c.defender;
+    g.StepBadAngle[3] = c.badAngle ? 1 : 0;
+    g.StepRebound[3] = c.rebound ? 1 : 0;
+    g.PlaySideTable[1] = g.PlaySideTable[2] = 0;
+    const int defending = c.side == 1 ? 2 : 1;
+    View().GoalieMarkerTop[defending] = c.goalieTop;
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    const ui::Label& carrier = f->oLab[(c.side - 1) * 6 + c.shooterPosition];
+    ASSERT_EQ(carrier.Top(), c.carrierTop);
+    const int marker = c.defender + (c.side == 1 ? 6 : 0);
+    double lean = 0;
+    if (c.defender == 6) {
+      const double centre = carrier.Top() + 400 / 2.0;
+      if (centre < 0.49 * 4500) lean = -(0.49 - centre / 4500) * 0.8 * 400;
+      if (centre > 0.51 * 4500) lean = (centre / 4500 - 0.51) * 0.8 * 400;
+    }
+    EXPECT_NEAR(f->oLab[marker].Top(), c.defenderTop + lean, 1e-9);
+  }
+}
+
 TEST_F(RinkVideoTest, OnTheUprightRinkTheBlockerStandsBetweenShooterAndGoalieAndStopsThePuckOnHisNearEdge) {
   league::Settings().ProgramSetup.VerticalRink = 1;
   for (int side = 1; side <= 2; ++side) {

@@ -11,20 +11,21 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/lineups/lineups.h"
+#include "engine/lineups/quick_sub_window.h"
 #include "engine/play_observer.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
-#include "engine/lineups/goalie_penalty_server_window.h"
-#include "engine/lineups/quick_sub_window.h"
 #include "engine/resolution/resolution.h"
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "gamescreen/redraw/redraw.h"
-#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/video/audio_fixture.h"
 #include "gamescreen/video/shot_prompt.h"
-#include "gamescreen/window/shown_game.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/shown_game.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
@@ -33,17 +34,17 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/box_file.h"
-#include "teams/roster/roster_window.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "teams/loader/team_loader.h"
+#include "teams/roster/roster_window.h"
+#include "teams/team_slots.h"
 #include "ui/colour.h"
 #include "ui/host.h"
 #include "ui/window_looks.h"
-#include "teams/loader/team_loader.h"
-#include "teams/team_slots.h"
 
 namespace {
 
@@ -452,6 +453,48 @@ TEST_F(StartedGameTest, TheStartingLineupsWaitWhileTheRosterIsOpen) {
     screen->Hide();
     gamescreen::ResetGameScreen();
   }
+}
+
+// The first call of a game, with the announcer's starting lineups on, says
+// the welcome and both lineups at once, under a header that tells so.
+TEST_F(StartedGameTest, TheFirstCallSpeaksTheStartingLineupsAtOnce) {
+  // The header as each sentence is said.
+  struct HeaderVoice : gamescreen::RecordingVoice {
+    std::vector<std::string> headers;
+    void Speak(const std::string& text, int flags) override {
+      RecordingVoice::Speak(text, flags);
+      const ui::Label& h = gamescreen::GameScreenForm().PbpHeader;
+      headers.push_back(h.Caption() +
+                        (h.BackColor() == ui::vbBlack && h.ForeColor() == ui::vbWhite ? " white on black" : ""));
+    }
+  } voice;
+  platform::SetSpeechVoice(&voice);
+  OpenAtFirstDecision(3);
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.Anthems = 0;
+  setup.SoundOn = 0;
+  setup.NarratorOn = setup.NarratorStartingLineups = 1;
+  setup.NarratorScoring = setup.NarratorFouls = setup.NarratorMisc = setup.NarratorFullPbp = 0;
+  setup.NarratorPeriodScores = 0;
+  auto lineupsSaid = [&] {
+    int n = 0;
+    for (std::size_t k = 0; k < voice.spoken.size(); ++k)
+      if (voice.spoken[k].first.rfind(" welcome to ", 0) == 0 &&
+          voice.spoken[k].first.find(" starting lineups ") != std::string::npos) {
+        EXPECT_EQ(voice.spoken[k].second, 2);
+        EXPECT_EQ(voice.headers[k], " Starting Lineups....  white on black");
+        ++n;
+      }
+    return n;
+  };
+  Game().StopRequest = 1;  // the step the click starts returns at once
+  screen->OffenseCommand[1].UserClick();
+  Game().StopRequest = 0;
+  EXPECT_EQ(engine::ShownGame().StartingLineupsSpoken, "Y");
+  EXPECT_EQ(lineupsSaid(), 1);
+  platform::SetSpeechVoice(nullptr);
+  screen->Hide();
+  gamescreen::ResetGameScreen();
 }
 
 TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {

@@ -373,6 +373,37 @@ TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {
   });
 }
 
+// "  Toi" shows the whole minutes nearest the seconds on ice, half a minute
+// rounding up, in the basic display and the statistics one.
+TEST_F(DraftWindowTest, TimeOnIceShowsTheNearestWholeMinute) {
+  struct Case {
+    int seconds;
+    const char* minutes;
+  } cases[] = {{0, "0"}, {29, "0"}, {30, "1"}, {89, "1"}, {90, "2"}, {3629, "60"}, {3630, "61"}};
+  const long first = built.Players - built.FreeAgents + 1;
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const long n = first + static_cast<long>(k);
+    const std::string last = "Case" + std::string(1, static_cast<char>('A' + k));
+    FreeAgent(n, "Toi", last.c_str(), 2018, 1);
+    PlayerRecord p = ReadPlayerRecord(n);
+    p.SeasonStats[1].TimeOnIce = cases[k].seconds;
+    WritePlayerRecord(p);
+  }
+  WithWindow([&](QVDRAFTFORM& w) {
+    for (int display : {0, 2}) {
+      w.DisplayList.UserSelect(display);
+      const int column = display == 0 ? 10 : 17;
+      ASSERT_EQ(w.HeaderGrid.TextMatrix(0, column), "  Toi");
+      for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(std::to_string(cases[k].seconds) + " s, display " + std::to_string(display));
+        const int row = RowOf(w, static_cast<int>(first + static_cast<long>(k)));
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(w.Grid.TextMatrix(row, column), cases[k].minutes);
+      }
+    }
+  });
+}
+
 TEST_F(DraftWindowTest, PanelFiltersSortAndThePoolExports) {
   const long fa = built.Players - built.FreeAgents + 1;
   FreeAgent(fa, "Ann", "=Sum", 2018, 12);
