@@ -226,6 +226,13 @@ TEST(LeaderBoardsTest, RatesFaceoffsAndRankPieces) {
   EXPECT_EQ(b.work.StatSet, 2);
 }
 
+// Main-board entries per tab: 5 x (choice + 1) for "Top 5" .. "Top 50",
+// all (999) above choice 9.
+TEST(LeaderBoardsTest, PrimaryCountByTheChoice) {
+  const std::pair<int, int> rows[] = {{0, 5}, {1, 10}, {8, 45}, {9, 50}, {10, 999}, {11, 999}};
+  for (const auto& [choice, count] : rows) EXPECT_EQ(LeaderPrimaryCount(choice), count) << choice;
+}
+
 TEST(LeaderBoardsTest, ReportSectionPairsTheBoardsLines) {
   LeaderList board;
   board.Heading = "GP Pim";
