@@ -354,6 +354,12 @@ TEST(CalibrationReport, BandAndSportsmanshipLines) {
   u.ReplayIceSecondsBySportsmanship[10] += 6000;
   u.ReplayFightsBySportsmanship[10] += 2;
   lines = Lines(WriteSportsmanshipAndPlayTimeLines, u, in);
+  // Two empty lines, then the heading with its one backslash.
+  const auto heading = std::find(lines.begin(), lines.end(), "Fights By Sportsmanship Rating - Fights\\1000 minutes");
+  ASSERT_NE(heading, lines.end());
+  ASSERT_GE(heading - lines.begin(), 2);
+  EXPECT_EQ(*(heading - 1), "");
+  EXPECT_EQ(*(heading - 2), "");
   EXPECT_TRUE(Has(lines, " 0---"));
   EXPECT_TRUE(Has(lines, " 4---"));
   EXPECT_TRUE(Has(lines, " 5   0.0"));
