@@ -613,7 +613,7 @@ void InstallExchangeLinks() {
   auto opened = leaguesetup::Links().OpenWindow;
   leaguesetup::Links().OpenWindow = [opened](const std::string& window) {
     if (window == "QVIMPORTTEAM")
-      exchange::ShowImportTeam(leaguesetup::TeamCommands().ImportTargetTeam);
+      exchange::ShowImportTeam(league::Program().ImportTargetTeam);
     else if (opened)
       opened(window);
   };

@@ -19,8 +19,8 @@ struct ProgramState {
   std::string PhotoFolder, LogoFolder, RinkFolder, SoundFolder, UniformFolder, ArenaFolder;
   std::string RecordsFolder;  // alias RecordBookFolder
   // The player import browses other leagues through LeagueFolder: the
-  // active league's folder and the team it imports to are kept here while
-  // its window is open (SavedLeagueFolder empty otherwise).
+  // active league's folder is kept here while its window is open (empty
+  // otherwise). ImportTargetTeam: the team a player or team import fills.
   std::string SavedLeagueFolder;
   int ImportTargetTeam = 0;
 

@@ -214,7 +214,7 @@ void QVTEAMORG::Command1_Click() {
   if (!SelectedBlank()) return;
   league::ProgramState& p = league::Program();
   league::SaveRules();
-  TeamCommands().ImportTargetTeam = p.CurrentTeam;
+  p.ImportTargetTeam = p.CurrentTeam;
   std::error_code ec;
   const auto length = std::filesystem::file_size(league::LeagueFile(league::PlayersFileName), ec);
   TeamCommands().ImportPlayerCount =

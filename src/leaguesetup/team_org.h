@@ -27,8 +27,7 @@ bool TeamHasPlayed(int team);
 
 // What the team commands tell the move and import windows.
 struct TeamCommandState {
-  int PickedTeam = 0;        // the team the move window moves
-  int ImportTargetTeam = 0;  // the blank slot an import fills
+  int PickedTeam = 0;  // the team the move window moves
   // The records of the players file when the import opens; the imported
   // players follow them.
   int ImportPlayerCount = 0;
