@@ -36,6 +36,8 @@ namespace fs = std::filesystem;
 
 // Far beyond a game's minute or two: only a hang reaches it.
 constexpr qint64 kGuardMilliseconds = 240000;
+// A whole game of long periods, on a busy machine.
+constexpr qint64 kGameMilliseconds = 600000;
 constexpr long kGreen = 65280;
 
 // Sleeps in the event loop until something arrives (or 20 ms pass), so the
@@ -449,30 +451,60 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
 
 // The joiner's shooter box ("... has the puck MID-RANGE"): a click on
 // "1-Shoot" sends the shot, and the host takes it at once. Long periods
-// give the joiner such a box early; the test ends with its first shot.
+// give the joiner such a box early; the test ends with its first shot. A
+// game can pass without one: then the day's next game is played, as the
+// call stays for it.
 class TwoProgramsShotTest : public TwoProgramsTest {
  protected:
   int PeriodMinutes() const override { return 20; }
+  static std::vector<std::string> Others(const std::vector<std::string>& boxes) {
+    std::vector<std::string> out;
+    for (const std::string& b : boxes)
+      if (b != "Game Over") out.push_back(b);
+    return out;
+  }
 };
 
 TEST_F(TwoProgramsShotTest, TheJoinerShootsFromItsShooterBoxByAClick) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
-  ASSERT_TRUE(PumpUntil([&] {
-    Play(*host);
-    Play(*join);
-    return joinerShots >= 1 || !host->Running() || !join->Running();
-  })) << "the joiner had no shooter box";
+  for (int game = 0; joinerShots == 0; ++game) {
+    ASSERT_LT(game, 3) << "three games without a shooter box for the joiner";
+    if (game > 0) {
+      // The finished game's screens are closed as a user would, and the
+      // host starts the day's next game.
+      ASSERT_TRUE(PumpUntil([&] {
+        AnswerGameOver(*host);
+        CloseBoxScore(*join);
+        return !join->Shows("QvGamescreen") || !join->Running();
+      }, 30000));
+      ASSERT_TRUE(host->Ok({"close", "QvGamescreen"}));
+      ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVSTATREPORT"); }, 10000));
+      CloseBoxScore(*host);
+      CloseBoxScore(*join);
+      ASSERT_NO_FATAL_FAILURE(StartGame(game));
+    }
+    const std::size_t overBefore = host->AllBoxes.size() - Others(host->AllBoxes).size();
+    ASSERT_TRUE(PumpUntil([&] {
+      Play(*host);
+      Play(*join);
+      const std::size_t over = host->AllBoxes.size() - Others(host->AllBoxes).size();
+      return joinerShots >= 1 || over > overBefore || !host->Running() || !join->Running();
+    }, kGameMilliseconds)) << "the game did not end";
+    ASSERT_TRUE(host->Running() && join->Running());
+  }
   EXPECT_EQ(joinerShotsIgnored, 0);
-  // The shot was the host's play: the game goes on with both.
+  // The shot was the host's play: the game goes on with both (unless it
+  // was the game's last play).
   const int before = calls;
+  const std::size_t boxesBefore = host->AllBoxes.size();
   ASSERT_TRUE(PumpUntil([&] {
     Play(*host);
     Play(*join);
-    return calls >= before + 2 || !host->Running() || !join->Running();
+    return calls >= before + 2 || host->AllBoxes.size() > boxesBefore || !host->Running() || !join->Running();
   }));
   EXPECT_TRUE(host->Running() && join->Running());
-  EXPECT_TRUE(host->AllBoxes.empty()) << host->AllBoxes.front();
-  EXPECT_TRUE(join->AllBoxes.empty()) << join->AllBoxes.front();
+  EXPECT_EQ(Others(host->AllBoxes), std::vector<std::string>{});
+  EXPECT_EQ(Others(join->AllBoxes), std::vector<std::string>{});
 }
 
 // The joiner coaches the visitors and leaves at once, on its call of the

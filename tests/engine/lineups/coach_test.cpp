@@ -454,6 +454,19 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
     // The attempt ran (the penalty shot of this fixture has no shooter).
     if (std::string_view(state) == "SHOOTOUT") EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
   }
+  // Nor does the host's own human wait behind it when the attempt is the
+  // other computer's call: the host's play box is covered on its turn.
+  league::Program().RemoteSlot = 1;
+  for (const char* state : {"PENALTY-SHOT", "SHOOTOUT"}) {
+    SCOPED_TRACE(std::string("remote shooter ") + state);
+    g().Panel.ShootoutContinuePicture = 0;
+    g().PuckSide = 1;
+    g().IceState = state;
+    g().PlayResult = "X";
+    CpuCoachTurn();
+    EXPECT_EQ(g().Panel.ShootoutContinuePicture, 0);
+    if (std::string_view(state) == "SHOOTOUT") EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
+  }
   league::Program().InternetHost = "N";
   league::Program().RemoteSlot = 0;
 }
