@@ -482,6 +482,65 @@ TEST_F(OnScreenTest, ShooterPhotoOrLogoOnTheAttemptPictures) {
   }
 }
 
+// The attempt locks the calls, captions the goalies' markers by the label
+// option (a pulled goalie by his skating rating) and, for a shootout only,
+// lays the rounds' grid below the line-change frame.
+TEST_F(OnScreenTest, AttemptPanelGoalieCaptionsAndTheShootoutGrid) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  g.PuckSide = 1;
+  g.ShooterSlot = 3;
+  for (int side = 1; side <= 2; ++side) {
+    g.OnIce(6, side) = 2;
+    league::PlayerRecord& goalie = teams::Slots().GamePlayers(side, 2);
+    goalie.FirstName = "Ansel ";
+    goalie.LastName = "Voss  ";
+    goalie.UniformNumber = "30";
+    goalie.ShortName = " Voss ";
+    goalie.GoalieRating = side == 1 ? 75 : 100;
+    goalie.OffenseRating = 41;
+  }
+  struct Case { int labels, vertical, pulled2; const char* visitors; const char* home; };
+  for (Case c : {Case{0, 0, 0, "7.5", "10.0"}, Case{0, 0, 1, "7.5", "4.1"}, Case{1, 0, 0, "AV", "AV"},
+                 Case{2, 0, 0, "30", "30"}, Case{3, 0, 0, "G", "G"}, Case{4, 0, 0, "AV", "AV"},
+                 Case{9, 0, 0, "AV", "AV"}, Case{0, 1, 0, "Voss", "Voss"}}) {
+    SCOPED_TRACE(std::to_string(c.labels) + " " + std::to_string(c.vertical) + " " + std::to_string(c.pulled2));
+    setup.HorizontalPlayerLabels = static_cast<league::Byte>(c.labels);
+    setup.VerticalRink = static_cast<league::Byte>(c.vertical);
+    g.PlaySideTable[2] = c.pulled2;
+    g.IceState = "PENALTY-SHOT";
+    f.CPUCommand.SetEnabled(true);
+    f.ContinueCommand.SetEnabled(true);
+    f.TimeoutCommand.SetEnabled(true);
+    ShowPenaltyShotPanel();
+    EXPECT_FALSE(f.CPUCommand.Enabled());
+    EXPECT_FALSE(f.ContinueCommand.Enabled());
+    EXPECT_FALSE(f.TimeoutCommand.Enabled());
+    EXPECT_EQ(f.oLab[6].Caption(), c.visitors);
+    EXPECT_EQ(f.oLab[12].Caption(), c.home);
+  }
+  g.PlaySideTable[2] = 0;
+  setup.VerticalRink = 0;
+  // A penalty shot stops before the grid; a shootout round shows it.
+  f.LineChangeFrame.Move(2000, 3000, 4000, 1500);
+  f.ShootOutGrid.Move(10, 20);
+  f.ShootOutGrid.SetVisible(false);
+  f.PlayPotentialLabel.SetVisible(true);
+  ShowPenaltyShotPanel();
+  EXPECT_FALSE(f.ShootOutGrid.Visible());
+  EXPECT_DOUBLE_EQ(f.ShootOutGrid.Left(), 10);
+  EXPECT_TRUE(f.PlayPotentialLabel.Visible());
+  g.IceState = "SHOOTOUT";
+  g.ShootoutRound = 1;
+  ShowPenaltyShotPanel();
+  EXPECT_TRUE(f.ShootOutGrid.Visible());
+  EXPECT_DOUBLE_EQ(f.ShootOutGrid.Left(), 2000 + 1050);
+  EXPECT_DOUBLE_EQ(f.ShootOutGrid.Top(), 3000 + 900);
+  EXPECT_FALSE(f.PlayPotentialLabel.Visible());
+}
+
 TEST_F(OnScreenTest, MarkerPhotoBaseSizeAndTheSidesUniform) {
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());
