@@ -23,6 +23,11 @@ constexpr int kTeam = 5;
 constexpr int kSide = 1;
 
 PlayerRecord& P1() { return SlotPlayer(kSide, 1); }
+int Copies(Integer key) {
+  int n = 0;
+  for (int e = 1; e <= 100; ++e) n += P1().UnavailableDates[e] == key ? 1 : 0;
+  return n;
+}
 
 class PlayerStatusTest : public ProgramTest {
  protected:
@@ -100,6 +105,7 @@ TEST_F(PlayerStatusTest, TogglingKeepsTheDailyScratchDatesInStep) {
   EXPECT_EQ(Slots().Scratched(kSide, 1), 1);
   EXPECT_EQ(P1().InactiveFlag, PlayerInactive);
   EXPECT_EQ(P1().UnavailableDates[1], today);
+  EXPECT_EQ(Copies(today), 1);  // one copy
   EXPECT_EQ(picked, 0);
   EXPECT_EQ(Program().SelectedPlayer, 0);
 
@@ -109,6 +115,19 @@ TEST_F(PlayerStatusTest, TogglingKeepsTheDailyScratchDatesInStep) {
   EXPECT_EQ(Slots().Scratched(kSide, 1), 0);
   EXPECT_EQ(P1().InactiveFlag, PlayerActive);
   for (int e = 1; e <= 100; ++e) EXPECT_NE(P1().UnavailableDates[e], today) << e;
+
+  // Without a month or a day of the season the dates are left alone.
+  for (auto [month, day] : {std::pair{0, 12}, std::pair{2, 0}}) {
+    Program().TodayMonth = month;
+    Program().TodayDay = day;
+    for (int round = 0; round < 2; ++round) {
+      Program().SelectedPlayer = 1;
+      ASSERT_TRUE(ToggleActiveCommand(picked));
+      EXPECT_EQ(Copies(0), 100) << month << day;
+    }
+  }
+  Program().TodayMonth = 2;
+  Program().TodayDay = 12;
 
   // A full date list still toggles.
   for (int e = 1; e <= 100; ++e) P1().UnavailableDates[e] = 101;
