@@ -440,32 +440,25 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
 
   // On an internet host whose human opponent coaches from the other
   // computer, which has no continue of this screen to press, the shot and
-  // a shootout attempt are taken at once.
+  // a shootout attempt are taken at once; nor does the host's own human
+  // wait behind it when the attempt is the other computer's call (slot 1,
+  // the shooter's): the host's play box is covered on that side's turn.
   league::Program().InternetHost = "Y";
-  league::Program().RemoteSlot = 2;
-  for (const char* state : {"PENALTY-SHOT", "SHOOTOUT"}) {
-    SCOPED_TRACE(state);
-    g().Panel.ShootoutContinuePicture = 0;
-    g().PuckSide = 1;
-    g().IceState = state;
-    g().PlayResult = "X";
-    CpuCoachTurn();
-    EXPECT_EQ(g().Panel.ShootoutContinuePicture, 0);
-    // The attempt ran (the penalty shot of this fixture has no shooter).
-    if (std::string_view(state) == "SHOOTOUT") EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
-  }
-  // Nor does the host's own human wait behind it when the attempt is the
-  // other computer's call: the host's play box is covered on its turn.
-  league::Program().RemoteSlot = 1;
-  for (const char* state : {"PENALTY-SHOT", "SHOOTOUT"}) {
-    SCOPED_TRACE(std::string("remote shooter ") + state);
-    g().Panel.ShootoutContinuePicture = 0;
-    g().PuckSide = 1;
-    g().IceState = state;
-    g().PlayResult = "X";
-    CpuCoachTurn();
-    EXPECT_EQ(g().Panel.ShootoutContinuePicture, 0);
-    if (std::string_view(state) == "SHOOTOUT") EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
+  for (int remote : {2, 1}) {
+    league::Program().RemoteSlot = remote;
+    for (const char* state : {"PENALTY-SHOT", "SHOOTOUT"}) {
+      SCOPED_TRACE(std::string(state) + " remote " + std::to_string(remote));
+      g().Panel.ShootoutContinuePicture = 0;
+      g().PuckSide = 1;
+      g().IceState = state;
+      g().PlayResult = "X";
+      CpuCoachTurn();
+      EXPECT_EQ(g().Panel.ShootoutContinuePicture, 0);
+      // The attempt ran (the penalty shot of this fixture has no shooter).
+      if (std::string_view(state) == "SHOOTOUT") {
+        EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
+      }
+    }
   }
   league::Program().InternetHost = "N";
   league::Program().RemoteSlot = 0;
