@@ -371,6 +371,29 @@ TEST_F(PenaltyCallTest, AGoaliesFoulNamesTheScreenItWasCalledOn) {
   }
 }
 
+// Position 6 is looked at only while the side's goalie is pulled: then it
+// holds the extra attacker, who is penalised like any skater; otherwise a
+// mark there penalises nobody.
+TEST_F(PenaltyCallTest, PositionSixOnlyWhileTheGoalieIsPulled) {
+  const struct {
+    int pulled, atSix, seconds, summaryLines;
+  } cases[] = {{0, 6, 0, 0}, {1, 7, 120, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pulled);
+    Restart();
+    GameState& g = Game();
+    g.PlaySideTable[2] = c.pulled;  // the goalie pulled
+    g.OnIce(6, 2) = c.atSix;
+    MarkOffender(2, 6);
+    ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath,
+                        true);
+    CallPenalty();
+    EXPECT_EQ(g.PenaltySeconds(2, c.atSix), c.seconds);
+    EXPECT_EQ(g.InPenaltyBox(2, c.atSix), c.pulled);
+    EXPECT_EQ(g.PenaltySummaryCount, c.summaryLines);
+  }
+}
+
 // An ordinary call leaves no server question behind.
 TEST_F(PenaltyCallTest, AnOrdinaryCallAsksForNoServer) {
   GameState& g = Game();

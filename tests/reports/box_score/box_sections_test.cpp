@@ -147,8 +147,13 @@ TEST(BoxTeamTotals, ValuesLabelsAndColours) {
   // 46 cells of the totals, then the injuries heading alone.
   ASSERT_EQ(c.Count(), 47);
   EXPECT_EQ(Captions(c, 0).at(0), "SOG 1");
+  // The period columns start 100 right of the grid; the names end one gap
+  // left of them.
+  EXPECT_EQ(c.Cells[0].Left, 3100);
+  EXPECT_EQ(c.LeftMargin, 3100);
   EXPECT_EQ(c.Cells[2].Caption, "SOG 3");
   EXPECT_EQ(c.Cells[3].Caption, " Northport           ");
+  EXPECT_EQ(c.Cells[3].Left, 3100 - 1100 - 45);
   EXPECT_EQ(c.Cells[3].BackColor, kVisitorsRoadBack);
   EXPECT_EQ(c.Cells[5].Caption, "11");
   EXPECT_EQ(c.Cells[7].BackColor, kHomeBack);

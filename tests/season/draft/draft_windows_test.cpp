@@ -178,6 +178,9 @@ TEST_F(DraftWindowsTest, ManagersKindsAndPreferencesReachTheFileOnlyThroughOk) {
   EXPECT_EQ(w.Frame2.Caption(), name + " General Manager");
   EXPECT_EQ(w.Frame3.Caption(), name + " Preferences");
   EXPECT_TRUE(w.GMOption[1].Value());
+  EXPECT_EQ(w.TOOLSMENU.Caption(), "&Tools");
+  EXPECT_EQ(w.ALLCOMPUTERGM.Caption(), "All &Computer General Managers");
+  EXPECT_EQ(w.ALLHUMANGM.Caption(), "All &Human General Managers");
 
   w.ALLCOMPUTERGM.UserClick();
   EXPECT_TRUE(w.GMOption[2].Value());

@@ -388,6 +388,27 @@ TEST(CalibrationReport, RateBandRows) {
   EXPECT_TRUE(Has(lines, "Goalie Save% 85.0   .0    .0"));
 }
 
+// Minutes per game by situation: one decimal with a digit before the point;
+// a replay defense without games divides by 1. Every forward position gets
+// the same totals, whichever the "Forward" lines read.
+TEST(CalibrationReport, MinutesPerGameBySituation) {
+  CalibrationTotals t;
+  FinishWalk(t);
+  for (int k = 1; k <= 3; ++k) {
+    t.PositionEvenStrengthMinutes(k, 1) += 1234;
+    t.PositionGames(k, 1) += 100;
+    t.PositionEvenStrengthMinutes(k, 2) += 3;
+    t.PositionGames(k, 2) += 6;
+  }
+  t.PositionEvenStrengthMinutes(4, 1) += 205;
+  t.PositionGames(4, 1) += 10;
+  t.PositionEvenStrengthMinutes(4, 2) += 7;
+  ReportInputs in;
+  const std::vector<std::string> lines = Lines(WritePositionTables, t, in);
+  EXPECT_TRUE(Has(lines, "Even Toi - Forward 12.3 0.5"));
+  EXPECT_TRUE(Has(lines, "           Defense 20.5 7.0"));
+}
+
 TEST(CalibrationReport, AnEmptyLeagueRunsToTheEnd) {
   CalibrationTotals t;
   FinishWalk(t);
