@@ -427,6 +427,41 @@ TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
   }
 }
 
+// Which players each report lists: skaters, goalies or all, and the metrics
+// report only skaters with replay games, whatever set is shown.
+TEST_F(DatabaseCellsTest, ReportClassesListSkatersGoaliesOrAll) {
+  enum Kept { Skaters, Goalies, All, ReplaySkaters };
+  const struct {
+    int report;
+    Kept kept;
+  } classes[] = {{0, All},       {1, Skaters},  {5, Skaters}, {6, Goalies},  {7, Skaters},       {11, Skaters},
+                 {12, All},      {13, All},     {14, Goalies}, {15, All},    {16, Skaters},      {17, Goalies},
+                 {18, ReplaySkaters}, {19, All}, {100, All}};
+  PlayerRecord skater = Player();
+  skater.SeasonStats[1].GamesPlayed = 10;
+  PlayerRecord replaySkater = skater;
+  replaySkater.SeasonStats[2].GamesPlayed = 4;
+  PlayerRecord goalie = Player();
+  goalie.PositionFlags[2] = 0;
+  goalie.PositionFlags[5] = 1;
+  goalie.SeasonStats[1].GamesPlayed = 10;
+  goalie.SeasonStats[2].GamesPlayed = 4;
+  PlayerRecord flaggedTwo = goalie;  // a goalie flag other than 1 is no goalie
+  flaggedTwo.PositionFlags[5] = 2;
+  for (const auto& c : classes) {
+    RowFilter f;
+    f.StatSet = ViewerReal;
+    f.TeamShown[3] = 1;
+    f.ReportNumber = c.report;
+    const bool skaters = c.kept == Skaters || c.kept == All;
+    const bool goalies = c.kept == Goalies || c.kept == All;
+    EXPECT_EQ(RowListed(skater, f), skaters) << c.report;
+    EXPECT_EQ(RowListed(replaySkater, f), skaters || c.kept == ReplaySkaters) << c.report;
+    EXPECT_EQ(RowListed(goalie, f), goalies) << c.report;
+    EXPECT_EQ(RowListed(flaggedTwo, f), c.kept != Goalies) << c.report;
+  }
+}
+
 // Each bound of the games and minutes minimums, the year filters and the
 // season years the list takes: a row at the bound and one past it.
 TEST_F(DatabaseCellsTest, FilterBoundsAtAndPastEachLimit) {
