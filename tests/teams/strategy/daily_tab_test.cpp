@@ -80,7 +80,7 @@ TEST_F(DailyTabTest, OpeningDate) {
   EXPECT_EQ(DailyTabOpeningDate(kTeam), (SeasonDay{8, 18}));
 }
 
-TEST_F(DailyTabTest, DeletedGamesNameNoOpponentButTakeASeasonScratch) {
+TEST_F(DailyTabTest, DeletedGamesInTheSchedule) {
   AddGame(10, 5);
   AddGame(10, 7, GameStatus::Deleted, 9);
   AddGame(10, 9, GameStatus::Played);
