@@ -53,11 +53,16 @@ bool UseTransactionDates() { return league::Rules().UseTransactionDates == 1; }
 }  // namespace
 
 std::vector<Integer> TeamGameKeys(int team) {
+  // Every record of the team, deleted games too: a season scratch covers
+  // each date the schedule gives him.
   std::vector<Integer> keys;
-  ForEachTeamGame(team, [&](const league::GameRecord& r) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  for (int g = 1; g <= s.ScheduleCount && league::GameTable::InRange(g); ++g) {
+    const league::GameRecord& r = s.Schedule[g];
+    if (r.Team[1] != team && r.Team[2] != team) continue;
     const Integer key = league::DateKeyOf(league::SeasonMonthOf(r.Month), r.Day);
     if (key != 0) keys.push_back(key);
-  });
+  }
   return keys;
 }
 

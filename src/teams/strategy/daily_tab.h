@@ -14,7 +14,7 @@
 
 namespace teams {
 
-// The date keys of the team's scheduled games (played and unplayed, not
+// The date keys of the team's schedule records (unplayed, played or
 // deleted), in schedule order.
 std::vector<league::Integer> TeamGameKeys(int team);
 // True when the team has a game (not deleted) on the season date.

@@ -80,11 +80,12 @@ TEST_F(DailyTabTest, OpeningDate) {
   EXPECT_EQ(DailyTabOpeningDate(kTeam), (SeasonDay{8, 18}));
 }
 
-TEST_F(DailyTabTest, DeletedGamesCountNowhere) {
+TEST_F(DailyTabTest, DeletedGamesInTheSchedule) {
   AddGame(10, 5);
   AddGame(10, 7, GameStatus::Deleted, 9);
   AddGame(10, 9, GameStatus::Played);
-  EXPECT_EQ(TeamGameKeys(kTeam), (std::vector<Integer>{205, 209}));
+  // Unplayed, deleted and played records all give a key, in schedule order.
+  EXPECT_EQ(TeamGameKeys(kTeam), (std::vector<Integer>{205, 207, 209}));
   EXPECT_EQ(OpponentOn(kTeam, 2, 7), 0);
   EXPECT_EQ(OpponentOn(kTeam, 2, 5), kOther);
   PlayerRecord& p = Player(1);
@@ -92,6 +93,15 @@ TEST_F(DailyTabTest, DeletedGamesCountNowhere) {
   p.UnavailableDates[1] = 205;
   EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 1);  // scratched on a game date
   EXPECT_EQ(TotActiveGames(kTeam, p, 2, 6), 2);  // no game that day
+  // The season scratch and the inactivate list write the played and the
+  // deleted game's dates too.
+  p.UnavailableDates[1] = 0;
+  EXPECT_EQ(ScratchAllSeason(kSide, kTeam), 0);
+  EXPECT_EQ(Keys(p), 3);
+  for (Integer key : {205, 207, 209}) EXPECT_TRUE(IsScratchedOn(p.UnavailableDates, key)) << key;
+  PlayerRecord& q = Player(2);
+  EXPECT_EQ(InactivateForSeason(q, kTeam), 0);
+  EXPECT_TRUE(IsScratchedOn(q.UnavailableDates, 207));
 }
 
 TEST_F(DailyTabTest, SeasonScratchAndInactivationKeyCounts) {

@@ -190,6 +190,46 @@ TEST(CardTextsTest, StatisticsRowsOfTheSets) {
   for (const std::string& s : GoalieRow(in, false)) EXPECT_EQ(s, " ");
 }
 
+TEST(CardTextsTest, PenaltyRowsAndTheGameRowsDuringAGame) {
+  using Row = std::vector<std::string>;
+  PlayerRecord p = Skater();
+  p.SeasonStats[StatSetReplay].GamesPlayed = 10;
+  p.Misconducts[StatSetReplay] = 2;
+  p.Fights[StatSetReplay] = 3;
+  p.GamesSuspended = 4;
+  p.MisconductsReal = 6;
+  // Only misconducts and fights in the replay: an empty row; real misconducts
+  // alone leave the real row at zeros.
+  EXPECT_EQ(PenaltiesRow({&p, StatSetReplay}), Row(7));
+  EXPECT_EQ(PenaltiesRow({&p, StatSetReal}), (Row{"0", "0", "0", "0", "0", "", "0"}));
+  p.MajorPenalties[StatSetReplay] = 1;
+  EXPECT_EQ(PenaltiesRow({&p, StatSetReplay}), (Row{"0", "1", "2", "0", "0", "4", "3"}));
+  p.Fights[StatSetReal] = 5;
+  EXPECT_EQ(PenaltiesRow({&p, StatSetReal}), (Row{"0", "0", "6", "0", "0", "", "5"}));
+  // No replay games: empty outside a game, filled during one.
+  p.SeasonStats[StatSetReplay].GamesPlayed = 0;
+  EXPECT_EQ(PenaltiesRow({&p, StatSetReplay}), Row(7));
+  EXPECT_EQ(PenaltiesRow({&p, StatSetReplay, true}), (Row{"0", "1", "2", "0", "0", "4", "3"}));
+  // The game row: empty outside a game; during one filled with suspension 0,
+  // even without ice time, while the second and special-teams rows stay empty.
+  p.MinorPenalties[StatSetGame] = 1;
+  p.Fights[StatSetGame] = 1;
+  EXPECT_EQ(PenaltiesRow({&p, StatSetGame}), Row(7));
+  EXPECT_EQ(PenaltiesRow({&p, StatSetGame, true, true, 0}), (Row{"1", "0", "0", "0", "0", "0", "1"}));
+  EXPECT_EQ(SkaterRow2({&p, StatSetGame, true, true, 0}), Row(14));
+  EXPECT_EQ(SpecialTeamsRow({&p, StatSetGame, true, true, 0}), Row(6));
+  EXPECT_EQ(SkaterRow({&p, StatSetGame, true, true, 0}), Row(12));
+  EXPECT_EQ(SpecialTeamsRow({&p, StatSetGame, true, true, 1})[0], "0");
+  // Real and replay rows without games are filled during a game; an
+  // exhibition game leaves the replay games as stored.
+  p.SeasonStats[StatSetReplay].GamesPlayed = 10;
+  EXPECT_EQ(SkaterRow2({&p, StatSetReal, true, false, 0})[0], "0");
+  EXPECT_EQ(SkaterRow2({&p, StatSetReal})[0], "");
+  EXPECT_EQ(SkaterRow({&p, StatSetReplay, true, false, 300})[0], "10");
+  EXPECT_EQ(SkaterRow({&p, StatSetReplay, true, true, 300})[0], "11");
+  EXPECT_EQ(SkaterRow({&p, StatSetReplay, true, true, 0})[0], "10");
+}
+
 TEST(CardTextsTest, GoalieRowOfTheRealSet) {
   PlayerRecord g;
   g.PositionFlags[5] = 1;

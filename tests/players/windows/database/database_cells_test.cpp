@@ -294,6 +294,77 @@ TEST_F(DatabaseCellsTest, SeasonTotalsAndRates) {
   });
 }
 
+// A record whose shown set is all zero: counts show 0, the three guarded
+// figures 0.0, production nothing, every other rate "-".
+TEST_F(DatabaseCellsTest, AnAllZeroSetShowsEachColumnsDefault) {
+  const char* zeros[] = {"GAMES PLAYED", "GOALS", "ASSISTS", "POINTS", "SHOTS ON GOAL", "POWER PLAY GOALS",
+                         "SHORT HAND GOALS", "PLUS MINUS", "PENALTY MINUTES", "SHIFTS", "MISSED SHOTS", "GIVEAWAYS",
+                         "HITS", "BLOCKED SHOTS", "TAKEAWAYS", "FACEOFFS WON", "FACEOFFS LOST",
+                         "PENALTY SHOT ATTEMPTS", "PENALTY SHOT GOALS", "POWERPLAY ASSISTS", "SHORTHANDED ASSISTS",
+                         "FIGHTS", "WINS", "LOSSES", "SHUTOUTS", "SAVES", "GOALS ALLOWED", "PENALTY SHOTS FACED",
+                         "PENALTY SHOT SAVES", "TIME ON ICE", "TIME ON ICE: POWERPLAY", "TIME ON ICE: PENALTY KILL"};
+  const char* dashes[] = {"GOALS PER GAME", "ASSISTS PER GAME", "POINTS PER GAME", "PENALTY MINUTES PER GAME",
+                          "TIME ON ICE PER GAME", "SHIFTS PER GAME", "SHOTS ON GOAL PER GAME", "GIVEAWAYS PER GAME",
+                          "BLOCKED SHOTS PER GAME", "HITS PER GAME", "TAKEAWAYS PER GAME", "GOALS PER 60",
+                          "ASSISTS PER 60", "POINTS PER 60", "PENALTY MINUTES PER 60", "SHOTS ON GOAL PER 60",
+                          "GIVEAWAYS PER 60", "BLOCKED SHOTS PER 60", "HITS PER 60", "TAKEAWAYS PER 60",
+                          "PENALTY MINUTES/60", "GOALS ALLOWED AVERAGE", "SAVE %", "PENALTY SHOT SAVE %"};
+  PlayerRecord p = Player();
+  for (const char* k : zeros) EXPECT_EQ(Cell(k, p, ViewerReplay), "0") << k;
+  for (const char* k : dashes) EXPECT_EQ(Cell(k, p, ViewerReplay), "-") << k;
+  for (const char* k : {"TIME ON ICE/GP", "SHOOTING PCT", "FACEOFF %"}) EXPECT_EQ(Cell(k, p, ViewerReplay), "0.0") << k;
+  EXPECT_EQ(Cell("PRODUCTION", p, ViewerReplay), "");
+  // With games only the three guarded per-game rates stay "-".
+  p.SeasonStats[2].GamesPlayed = 4;
+  EXPECT_EQ(Cell("GOALS PER GAME", p, ViewerReplay), "0.0");
+  EXPECT_EQ(Cell("HITS PER GAME", p, ViewerReplay), "0.0");
+  for (const char* k : {"TIME ON ICE PER GAME", "SHIFTS PER GAME", "SHOTS ON GOAL PER GAME"})
+    EXPECT_EQ(Cell(k, p, ViewerReplay), "-") << k;
+}
+
+TEST_F(DatabaseCellsTest, GoalieTiesOvertimePenaltyShotsAndAverages) {
+  PlayerRecord g = Player();
+  g.SeasonStats[1].Ties = 5;
+  g.SeasonStats[2].Ties = 3;
+  g.SeasonStats[2].OvertimeLosses = 1;
+  auto cell = [&](const char* keyword, int set, int rule) {
+    CellContext c;
+    c.StatSet = set;
+    c.OvertimeLossRule = rule;
+    return CellText(keyword, g, c);
+  };
+  EXPECT_EQ(cell("TIES", ViewerReal, 1), "0");
+  EXPECT_EQ(cell("OVERTIME", ViewerReal, 1), "5");
+  EXPECT_EQ(cell("TIES", ViewerReal, 0), "5");
+  EXPECT_EQ(cell("OVERTIME", ViewerReal, 0), "0");
+  EXPECT_EQ(cell("TIES", ViewerReplay, 1), "3");
+  EXPECT_EQ(cell("OVERTIME", ViewerReplay, 1), "1");
+  g.SeasonStats[1].OvertimeLosses = 2;
+  EXPECT_EQ(cell("OVERTIME", ViewerReal, 1), "2");
+  EXPECT_EQ(cell("TIES", ViewerReal, 1), "0");
+
+  g.SeasonStats[2].PenaltyShotsFaced = 3;
+  g.SeasonStats[2].PenaltyShotGoalsAgainst = 1;
+  EXPECT_EQ(cell("PENALTY SHOT SAVES", ViewerReplay, 1), "2");
+  EXPECT_EQ(cell("PENALTY SHOT SAVE %", ViewerReplay, 1), "66.7");
+  // Goals allowed without ice time: per game; none allowed: "-" whatever the time.
+  g.SeasonStats[2].GoalsAgainst = 6;
+  g.SeasonStats[2].GamesPlayed = 4;
+  EXPECT_EQ(cell("GOALS ALLOWED AVERAGE", ViewerReplay, 1), "1.50");
+  g.SeasonStats[2].GamesPlayed = 0;
+  EXPECT_EQ(cell("GOALS ALLOWED AVERAGE", ViewerReplay, 1), "-");
+  g.SeasonStats[2].GoalsAgainst = 0;
+  g.SeasonStats[2].TimeOnIce = 3600;
+  EXPECT_EQ(cell("GOALS ALLOWED AVERAGE", ViewerReplay, 1), "-");
+  // Fights and suspensions follow the set.
+  g.Fights[1] = 4;
+  g.Fights[2] = 1;
+  g.GamesSuspended = 3;
+  EXPECT_EQ(cell("FIGHTS", ViewerReal, 1), "4");
+  EXPECT_EQ(cell("FIGHTS", ViewerReplay, 1), "1");
+  EXPECT_EQ(cell("GAMES SUSPENDED", ViewerReplay, 1), "3");
+}
+
 TEST_F(DatabaseCellsTest, RatingsHittingRescaleAndPenaltyKillStars) {
   struct Rescale {
     int year, defence, hitting;
@@ -424,6 +495,41 @@ TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
     PlayerRecord q;
     for (int flag : k.flags) q.PositionFlags[flag] = 1;
     EXPECT_EQ(PositionText(q), k.text);
+  }
+}
+
+// Which players each report lists: skaters, goalies or all, and the metrics
+// report only skaters with replay games, whatever set is shown.
+TEST_F(DatabaseCellsTest, ReportClassesListSkatersGoaliesOrAll) {
+  enum Kept { Skaters, Goalies, All, ReplaySkaters };
+  const struct {
+    int report;
+    Kept kept;
+  } classes[] = {{0, All},       {1, Skaters},  {5, Skaters}, {6, Goalies},  {7, Skaters},       {11, Skaters},
+                 {12, All},      {13, All},     {14, Goalies}, {15, All},    {16, Skaters},      {17, Goalies},
+                 {18, ReplaySkaters}, {19, All}, {100, All}};
+  PlayerRecord skater = Player();
+  skater.SeasonStats[1].GamesPlayed = 10;
+  PlayerRecord replaySkater = skater;
+  replaySkater.SeasonStats[2].GamesPlayed = 4;
+  PlayerRecord goalie = Player();
+  goalie.PositionFlags[2] = 0;
+  goalie.PositionFlags[5] = 1;
+  goalie.SeasonStats[1].GamesPlayed = 10;
+  goalie.SeasonStats[2].GamesPlayed = 4;
+  PlayerRecord flaggedTwo = goalie;  // a goalie flag other than 1 is no goalie
+  flaggedTwo.PositionFlags[5] = 2;
+  for (const auto& c : classes) {
+    RowFilter f;
+    f.StatSet = ViewerReal;
+    f.TeamShown[3] = 1;
+    f.ReportNumber = c.report;
+    const bool skaters = c.kept == Skaters || c.kept == All;
+    const bool goalies = c.kept == Goalies || c.kept == All;
+    EXPECT_EQ(RowListed(skater, f), skaters) << c.report;
+    EXPECT_EQ(RowListed(replaySkater, f), skaters || c.kept == ReplaySkaters) << c.report;
+    EXPECT_EQ(RowListed(goalie, f), goalies) << c.report;
+    EXPECT_EQ(RowListed(flaggedTwo, f), c.kept != Goalies) << c.report;
   }
 }
 
