@@ -52,25 +52,34 @@ bool UseTransactionDates() { return league::Rules().UseTransactionDates == 1; }
 
 }  // namespace
 
-std::vector<Integer> TeamGameKeys(int team) {
-  // Every record of the team, deleted games too: a season scratch covers
-  // each date the schedule gives him.
-  std::vector<Integer> keys;
+namespace {
+
+// Every schedule record of the team, whatever its status.
+template <class F>
+void ForEachTeamRecord(int team, F&& f) {
   const league::ScheduleState& s = league::ScheduleTables();
   for (int g = 1; g <= s.ScheduleCount && league::GameTable::InRange(g); ++g) {
     const league::GameRecord& r = s.Schedule[g];
-    if (r.Team[1] != team && r.Team[2] != team) continue;
+    if (r.Team[1] == team || r.Team[2] == team) f(r);
+  }
+}
+
+}  // namespace
+
+std::vector<Integer> TeamGameKeys(int team) {
+  // Deleted games too: a season scratch covers each date the schedule gives him.
+  std::vector<Integer> keys;
+  ForEachTeamRecord(team, [&](const league::GameRecord& r) {
     const Integer key = league::DateKeyOf(league::SeasonMonthOf(r.Month), r.Day);
     if (key != 0) keys.push_back(key);
-  }
+  });
   return keys;
 }
 
-bool TeamPlaysOn(int team, int seasonMonth, int day) { return OpponentOn(team, seasonMonth, day) != 0; }
-
 int OpponentOn(int team, int seasonMonth, int day) {
+  // The heading names a deleted game's opponent too.
   int opponent = 0;
-  ForEachTeamGame(team, [&](const league::GameRecord& r) {
+  ForEachTeamRecord(team, [&](const league::GameRecord& r) {
     if (league::SeasonMonthOf(r.Month) == seasonMonth && r.Day == day)
       opponent = r.Team[1] == team ? r.Team[2] : r.Team[1];
   });

@@ -17,9 +17,8 @@ namespace teams {
 // The date keys of the team's schedule records (unplayed, played or
 // deleted), in schedule order.
 std::vector<league::Integer> TeamGameKeys(int team);
-// True when the team has a game (not deleted) on the season date.
-bool TeamPlaysOn(int team, int seasonMonth, int day);
-// The opponent of the team's last game (in schedule order) on the date; 0 for none.
+// The opponent of the team's last schedule record (in schedule order, any
+// status) on the date; 0 for none.
 int OpponentOn(int team, int seasonMonth, int day);
 
 // A season date (September = 1).

@@ -86,8 +86,10 @@ TEST_F(DailyTabTest, DeletedGamesInTheSchedule) {
   AddGame(10, 9, GameStatus::Played);
   // Unplayed, deleted and played records all give a key, in schedule order.
   EXPECT_EQ(TeamGameKeys(kTeam), (std::vector<Integer>{205, 207, 209}));
-  EXPECT_EQ(OpponentOn(kTeam, 2, 7), 0);
+  // The date's heading names the deleted game's opponent too.
+  EXPECT_EQ(OpponentOn(kTeam, 2, 7), 9);
   EXPECT_EQ(OpponentOn(kTeam, 2, 5), kOther);
+  EXPECT_EQ(OpponentOn(kTeam, 2, 6), 0);
   PlayerRecord& p = Player(1);
   EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 2);
   p.UnavailableDates[1] = 205;
