@@ -781,6 +781,18 @@ TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
   EXPECT_EQ(teams::Slots().LineMembers(45, 1, 9), 0);
 }
 
+// The calendar month of the resumed game's league date: season month + 8,
+// less 12 past December (season month 4 is December, 5 January).
+TEST_F(ResumeTest, ResumedGameTakesTheCalendarMonthOfItsLeagueDate) {
+  const std::pair<int, int> months[] = {{1, 9}, {4, 12}, {5, 1}, {6, 2}, {12, 8}};
+  for (auto [season, calendar] : months) {
+    league::Program().TodayMonth = season;
+    league::Program().SelectedMonth = 0;
+    window.RESUMEGAMEMENU.UserClick();
+    EXPECT_EQ(league::Program().SelectedMonth, calendar) << season;
+  }
+}
+
 // Hosting an internet game, the opponent's side must be chosen: without it a
 // beep, and the game screen is not shown; with it the game data go first.
 TEST_F(ResumeTest, HostWithoutAnOpponentsSideBeepsAndStops) {
