@@ -3,9 +3,11 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/lineups/lineups.h"
+#include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/setup_messages.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamesetup/gamesetup_state.h"
@@ -134,6 +136,21 @@ void EngineGameLink::PrepareScheduledGame(bool neutralIce) {
   g.NeutralIce = neutralIce ? "Y" : "N";
   // The replays of the game shown before are no replays of this one.
   if (gamescreen::GameScreenExists()) gamescreen::GameScreenForm().ReplayList.Clear();
+}
+
+void EngineGameLink::AfterResumedGameScreen() {
+  // A screen closed for good took its game with it: nothing is left to box.
+  if (!gamescreen::GameScreenExists()) return;
+  engine::GameState& g = engine::Game();
+  // A finished game's loop would only offer a watched game's pause again,
+  // on a screen nobody sees.
+  auto box = [&g] {
+    if (g.GameOver != "Y") engine::SetPlayBox();
+    gamescreen::RefreshGameScreen();
+  };
+  box();
+  gamescreen::GameScreenForm().ClickToShootCommand.SetVisible(false);
+  box();
 }
 
 EngineGameLink& TheEngineGameLink() {

@@ -20,6 +20,7 @@ class EngineGameLink : public GameLink {
   void RestoreAttackerTables(const HaltedGame& game) override;
   void ResumeIceState() override;
   void PrepareScheduledGame(bool neutralIce) override;
+  void AfterResumedGameScreen() override;
 };
 
 // The link the program installs at start.

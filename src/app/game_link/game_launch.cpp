@@ -223,11 +223,13 @@ void PlayUpcomingGame(int scheduleGame, const NewsRefresh& refresh) {
   league::ProgramState& p = league::Program();
   league::ScheduleState& schedule = league::ScheduleTables();
   if (scheduleGame < 1 || scheduleGame > schedule.ScheduleCount) return;
-  if (!league::ActiveLeagueWritable()) return;
   p.SelectedGame = scheduleGame;
   p.PreviewPlayChoice = 0;
   RunLink(Link::QvUpcomingGamePreview);
   if (p.PreviewPlayChoice != 1) return;
+  // The preview only looks; a game of a league another copy of the program
+  // holds could not be posted, so none is begun.
+  if (!league::ActiveLeagueWritable()) return;
   GameLink& game = GameFlow();
   const league::GameRecord& record = schedule.Schedule[p.SelectedGame];
   for (int side = 1; side <= 2; ++side)

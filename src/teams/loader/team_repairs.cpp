@@ -59,11 +59,13 @@ void RepairTeamRecordOnRead(int currentTeam) {
     for (std::string_view c : kCanadianCities)
       if (city == c) t.Anthem = 1;
   }
-  // Fights above 3 a game (games counted from 1) are a damaged total. The
-  // comparison is made without a division so a damaged negative count of
-  // games cannot divide by zero.
+  // Fights above 3 a game (games counted from 1) are a damaged total. A
+  // damaged count of -1 games would divide by zero: such a total counts as
+  // above any rate; below it the rate is negative and the total stays.
   const long games = static_cast<long>(t.Wins) + t.Losses + t.Ties + t.OvertimeLosses;
-  if (t.Fights[2] > 200 && static_cast<long>(t.Fights[2]) > 3 * (games + 1)) t.Fights[2] = 0;
+  const long counted = games + 1;
+  if (t.Fights[2] > 200 && (counted == 0 || (counted > 0 && static_cast<long>(t.Fights[2]) > 3 * counted)))
+    t.Fights[2] = 0;
   if (t.AkaMarker != Marker::AkaMarker) {
     t.AkaMarker = Marker::AkaMarker;
     for (auto& aka : t.AkaAbbrevs) aka = "";

@@ -260,6 +260,33 @@ TEST_F(EngineGameLinkTest, AGameHaltedAtAContinueResumesInTheDefensiveZone) {
   EXPECT_EQ(copyLeft, "");  // the redraw took its own copy and put it back
 }
 
+// When the resumed game's screen hides with the game going on, the play box
+// and the screen are brought up to date and the shot prompt is put away.
+TEST_F(EngineGameLinkTest, AResumedGamesScreenPutsAwayTheShotPromptWhenItHides) {
+  league::SeedRandom(12);
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    host.answers = {ui::vbYes};
+    f.UserClose();
+  };
+  PlayScheduled(2, "H", "C");
+  const std::string halted = OnlyHaltedGame();
+  ASSERT_FALSE(halted.empty());
+  app::SetLinkHandler(app::Link::QVRESUMECHOICES, [&] { league::Program().BoxFileName = halted; });
+  bool promptShown = false;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+    screen.ClickToShootCommand.SetVisible(true);
+    promptShown = screen.ClickToShootCommand.Visible();
+    f.Hide();
+  };
+  app::ResumeSavedGame();
+  ASSERT_TRUE(promptShown);
+  ASSERT_TRUE(gamescreen::GameScreenExists());
+  EXPECT_FALSE(gamescreen::GameScreenForm().ClickToShootCommand.Visible());
+  EXPECT_EQ(engine::Game().GameOver, "N");
+  EXPECT_EQ(league::Program().GameInProgress, "Y");
+}
+
 // A finished game's box is never resumed: it would be posted twice.
 TEST_F(EngineGameLinkTest, AFinishedGamesBoxIsNotResumed) {
   league::SeedRandom(13);

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include "league/program_state.h"
 #include "reports/encyclopedia/encyclopedia_window.h"
 #include "league/record_file.h"
+#include "league/league_lock.h"
 #include "league/player_record.h"
 #include "league/playoff_file.h"
 #include "season/season_state.h"
@@ -776,6 +781,18 @@ TEST_F(ResumeTest, RebuildsTheGameAndShowsTheGameScreen) {
   EXPECT_EQ(teams::Slots().LineMembers(45, 1, 9), 0);
 }
 
+// The calendar month of the resumed game's league date: season month + 8,
+// less 12 past December (season month 4 is December, 5 January).
+TEST_F(ResumeTest, ResumedGameTakesTheCalendarMonthOfItsLeagueDate) {
+  const std::pair<int, int> months[] = {{1, 9}, {4, 12}, {5, 1}, {6, 2}, {12, 8}};
+  for (auto [season, calendar] : months) {
+    league::Program().TodayMonth = season;
+    league::Program().SelectedMonth = 0;
+    window.RESUMEGAMEMENU.UserClick();
+    EXPECT_EQ(league::Program().SelectedMonth, calendar) << season;
+  }
+}
+
 // Hosting an internet game, the opponent's side must be chosen: without it a
 // beep, and the game screen is not shown; with it the game data go first.
 TEST_F(ResumeTest, HostWithoutAnOpponentsSideBeepsAndStops) {
@@ -891,6 +908,43 @@ TEST_F(ResumeTest, UpcomingGamePlaysFromItsScheduleRecord) {
   window.UpcomingGamesGrid.UserClickCell(0, 0);
   EXPECT_TRUE(game.calls.empty());
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+}
+
+// A league another copy of the program holds may still be looked at: its
+// upcoming game is previewed, and only the choice to play it is refused,
+// with the reason and no team loaded.
+TEST_F(ResumeTest, UpcomingGameOfALeagueHeldElsewhereIsPreviewedNotPlayed) {
+  auto& schedule = league::ScheduleTables();
+  schedule.ScheduleCount = 1;
+  schedule.Schedule[1].Team[1] = 2;
+  schedule.Schedule[1].Team[2] = 288;
+  league::ReleaseLeagueFolder();
+  const int other = ::open((leagueDir / league::kLeagueLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(league::HoldLeagueFolder(leagueDir));
+  int previews = 0, choice = 0;
+  app::SetLinkHandler(app::Link::QvUpcomingGamePreview, [&] {
+    ++previews;
+    league::Program().PreviewPlayChoice = choice;
+  });
+  for (int chosen : {0, 1}) {
+    SCOPED_TRACE(chosen);
+    choice = chosen;
+    host.messages.clear();
+    app::MainWindowData().UpcomingGameRows[1] = 1;
+    window.UpcomingGamesGrid.SetRows(2);
+    window.UpcomingGamesGrid.UserClickCell(1, 0);
+    EXPECT_EQ(previews, chosen + 1);
+    EXPECT_EQ(league::Program().SelectedGame, 1);
+    ASSERT_EQ(host.messages.size(), chosen == 1 ? 1u : 0u);
+    if (chosen == 1) {
+      EXPECT_NE(host.messages[0].prompt.find("in use by another copy of the program"), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(game.calls.empty());
+  EXPECT_EQ(screens, 0);
+  ::close(other);
 }
 
 TEST(LeagueDate, ScheduledGameMonths) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "league/engine_counters.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -740,8 +741,11 @@ TEST_F(PlayStagesTest, TooManyMenBenchMinor) {
     if (!c.forwards)
       for (int p = 1; p <= 3; ++p) g.OnIce(p, 1) = 0;
     ScriptedRandom script(Join({c.roll}, c.more), true);
+    const std::int32_t counted = league::EngineCounters().TooManyMenCount;
     LineChangesAndBreakout();
     EXPECT_EQ(g.TooManyMenPenalty, c.called);
+    // The game's count of bench minors, which the calibration report reads.
+    EXPECT_EQ(league::EngineCounters().TooManyMenCount - counted, c.called);
     for (int p = 1; p <= 5; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == c.server ? 1 : 0) << p;
   }
 }

@@ -214,6 +214,60 @@ TEST_F(PlayerFiguresTest, RestValueBoundsOfEachStep) {
   }
 }
 
+// The replay adjustment of a 2005 forward (rest 82 before it; seasons of 82
+// games): its four gates at their bounds, a replay far above and far below
+// real life (meter 95 and 15 seconds less; the cap of (PW - 10) / 2 within
+// 1..5), minutes a game raised to 15 on both sides, the progress of 0.2 of
+// the real games, and the share factor within 0.3..0.9 that counts only the
+// team's wins and losses.
+TEST_F(PlayerFiguresTest, RestValueReplayAdjustment) {
+  struct Row {
+    const char* what;
+    double pw;
+    int realGames;
+    long realSeconds;
+    int replayGames;
+    long replaySeconds;
+    int wins, losses, ties;
+    long rest;
+    int meter;
+  };
+  const Row rows[] = {
+      {"far more in the replay", 18, 80, 80 * 15 * 60, 40, 40 * 25 * 60, 20, 20, 0, 67, 95},
+      {"far less, cap 4", 18, 80, 80 * 20 * 60, 40, 40 * 10 * 60, 20, 20, 0, 94, 100},
+      {"far less, cap 5", 30, 80, 80 * 25 * 60, 40, 40 * 10 * 60, 20, 20, 0, 107, 100},
+      {"far less, cap 1", 11, 80, 80 * 20 * 60, 40, 40 * 10 * 60, 20, 20, 0, 85, 100},
+      {"real games 4", 18, 4, 4 * 10 * 60, 40, 40 * 17 * 60, 20, 20, 0, 82, 100},
+      {"real games 5", 18, 5, 5 * 10 * 60, 4, 4 * 17 * 60, 2, 2, 0, 77, 98},
+      {"replay games 1", 18, 80, 80 * 10 * 60, 1, 17 * 60, 20, 20, 0, 82, 100},
+      {"replay games 2", 18, 80, 80 * 10 * 60, 2, 2 * 17 * 60, 1, 1, 0, 81, 100},
+      {"real seconds 50", 18, 80, 50, 40, 40 * 17 * 60, 20, 20, 0, 82, 100},
+      {"real seconds 51", 18, 80, 51, 40, 40 * 17 * 60, 20, 20, 0, 77, 98},
+      {"replay seconds 30", 18, 80, 80 * 10 * 60, 40, 30, 20, 20, 0, 82, 100},
+      {"replay seconds 31", 18, 80, 80 * 10 * 60, 40, 31, 20, 20, 0, 83, 100},
+      {"replay minutes raised to 15", 18, 80, 80 * 10 * 60, 10, 10 * 10 * 60, 20, 20, 10, 82, 100},
+      {"share factor at most 0.9", 18, 80, 80 * 10 * 60, 10, 10 * 10 * 60, 10, 0, 0, 83, 100},
+      {"ties not counted", 18, 80, 80 * 10 * 60, 10, 10 * 10 * 60, 6, 5, 5, 83, 100},
+      {"share factor at least 0.3", 18, 80, 80 * 10 * 60, 10, 10 * 16 * 60, 20, 20, 10, 82, 100},
+      {"real minutes times 1.02", 18, 80, 80 * 10 * 60, 10, 10 * 16 * 60, 10, 10, 20, 81, 100},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    PlayerRecord& p = Player(1, 2, 2005);
+    p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(r.realGames);
+    p.SeasonStats[1].TimeOnIce = r.realSeconds;
+    p.SeasonStats[2].GamesPlayed = static_cast<league::Byte>(r.replayGames);
+    p.SeasonStats[2].TimeOnIce = r.replaySeconds;
+    Team().Wins = static_cast<league::Integer>(r.wins);
+    Team().Losses = static_cast<league::Integer>(r.losses);
+    Team().Ties = static_cast<league::Integer>(r.ties);
+    PW(1) = r.pw;
+    InitPlayerRestValues(kTeam, kSide);
+    EXPECT_EQ(Weights().RestSeconds(1, kSide), r.rest);
+    EXPECT_EQ(Weights().SideByteTableA(1, kSide), r.meter);
+  }
+}
+
 TEST_F(PlayerFiguresTest, RestValuesWithoutSeasonGamesOrOutsideTheTable) {
   league::EraTable().Era[1970].GamesPro = 0;  // no depth figure: counts as 0
   PlayerRecord& d = Player(1, 4, 1970);

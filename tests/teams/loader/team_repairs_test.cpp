@@ -62,7 +62,8 @@ TEST_F(TeamRepairsTest, FightTotalsAboveThreeAGameAreCleared) {
   struct Case {
     int fights, games;
     int expected;
-  } cases[] = {{250, 99, 250}, {250, 60, 0}, {200, 10, 200}, {201, -1, 0},
+  } cases[] = {{250, 99, 250}, {250, 60, 0}, {200, 10, 200}, {201, 10, 0}, {201, -1, 0},
+               {201, -2, 201},  // a negative rate stays
                {300, 99, 300}, {301, 99, 0}};  // exactly 3 a game stays; above it goes
   for (const auto& c : cases) {
     T().Fights[2] = static_cast<league::Integer>(c.fights);
