@@ -382,6 +382,13 @@ TEST_F(SeasonDataCorrections, GoalieCorrectionMatchesFirstAndLastNamesApart) {
   EXPECT_EQ(s.GamesPlayed, 45);
   EXPECT_EQ(s.PenaltyMinutes, 6);
 
+  // The column begins with the name, case counting; a mark after it keeps the match.
+  WriteText(leagueDir / "QV2010Goalies.txt",
+            header + "\n" + GoalieLine("gus farr", "VEG", "77", 2) + GoalieLine("Gus Farr*", "VEG", "31", 46));
+  tools::CorrectGoalies(leagueDir);
+  EXPECT_EQ(Player(gus).SeasonStats[StatSetReal].Wins, 31);
+  EXPECT_EQ(Player(gus).SeasonStats[StatSetReal].GamesPlayed, 46);
+
   // A bad figure in a matched row changes nothing.
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2010Goalies.txt", header + "\n" + GoalieLine("Gus Farr", "VEG", "x", 45));
