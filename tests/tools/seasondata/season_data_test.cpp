@@ -282,6 +282,8 @@ TEST_F(SeasonDataCorrections, SkaterCorrectionMatchesByNameAndTeam) {
           SkaterLine("Dov Rask", "TOT", "LW", 80, 30, 30, 30, 300, "1600", 0, 0) +
           SkaterLine("Dov Rask", "MTL", "LW", 40, 10, 10, 10, 100, "800", 0, 0) +
           SkaterLine("Dov Rask", "VEG", "LW", 40, 20, 20, 20, 200, "800", 0, 0) +
+          // One letter of the last name in common is not test 3's two.
+          SkaterLine("Eli Nash", "VEG", "RW", 9, 9, 9, 9, 9, "9", 0, 0) +
           SkaterLine("Fay Lund", "MTL", "LW", 9, 9, 9, 9, 9, "9", 0, 0));
   tools::CommandResult r = tools::CorrectSkaters(leagueDir);
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
