@@ -233,9 +233,7 @@ void InstallStrategyLinks(const std::string& leaderPicture) {
   };
   // "CLIENT-COA" and the plan's record image.
   h.SendClientCoachData = [](const league::GamePlan& plan) {
-    std::vector<league::Byte> image = league::Pack(plan);
-    image.resize(league::GamePlanRecordLength, 0);
-    engine::ClientSendData(exchange::Frame("CLIENT-COA", std::string(image.begin(), image.end())));
+    engine::ClientSendData(exchange::ClientCoachDataMessage(plan));
   };
   h.LineChoice = [](int spot, int side, int lineSlot) {
     if (spot < 0 || spot > 3 || side < 0 || side > 2 || lineSlot < 0 || lineSlot > 50) return 0;
@@ -748,10 +746,11 @@ void InstallInternetLinks(QVMAINMENU& window) {
     p.InternetGame = "N";
     return true;
   };
-  // The ring of a call: RING.WAV of the sound folder, when it is there.
+  // The ring of a call: RING.WAV of the program folder, when it is there.
   links.RingSound = [] {
-    const std::string ring = league::Program().SoundFolder + "RING.WAV";
-    return fs::exists(league::ToPath(ring)) ? ring : std::string();
+    std::error_code ec;
+    const fs::path ring = league::ProgramFile("RING.WAV");
+    return fs::is_regular_file(ring, ec) ? ring.string() : std::string();
   };
   links.FinishLocally = [](int side) {
     if (side != 1 && side != 2) return;

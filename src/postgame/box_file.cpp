@@ -128,7 +128,8 @@ void WriteBoxFile(const std::string& name, const BoxFile& box) {
 
 std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick) {
   error.clear();
-  if (!IsBoxFileName(name)) {
+  // A posted game's box is read under its name in any letter case.
+  if (!IsBoxFileName(name) && !IsPlayedGameBoxName(name)) {
     error = "box file name not accepted";
     return std::nullopt;
   }

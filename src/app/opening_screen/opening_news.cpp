@@ -585,12 +585,13 @@ std::vector<std::string> TeamCells(const TeamTableRow& row, bool offence) {
 void OpeningLinks::Clear() { *this = OpeningLinks{}; }
 
 int OpeningLinks::Next() {
+  ++Requested;
   if (Full()) return 0;
   return ++LinkCount;
 }
 
 void OpeningLinks::LinkLast(int n, int kind, int number, const std::string& boxFile) {
-  for (int k = std::max(1, LinkCount - n + 1); k <= LinkCount; ++k) {
+  for (int k = std::max(1, Requested - n + 1); k <= std::min(Requested, LinkCount); ++k) {
     LinkKind[static_cast<std::size_t>(k)] = kind;
     LinkNumber[static_cast<std::size_t>(k)] = number;
     LinkBoxFile[static_cast<std::size_t>(k)] = boxFile;

@@ -124,6 +124,8 @@ inline constexpr int OpeningLabelPool = 1000;
 enum OpeningLinkKind { OpeningNoLink = 0, OpeningTeamLink = 1, OpeningPlayerLink = 2, OpeningGameLink = 3 };
 struct OpeningLinks {
   int LinkCount = 0;
+  // Labels the page has asked for, those past the pool's end included.
+  int Requested = 0;
   std::array<int, OpeningLabelPool + 1> LinkKind{};
   std::array<int, OpeningLabelPool + 1> LinkNumber{};
   std::array<std::string, OpeningLabelPool + 1> LinkBoxFile{};
@@ -131,7 +133,8 @@ struct OpeningLinks {
   // Takes the next label: its element, or 0 once the pool is used up.
   int Next();
   bool Full() const { return LinkCount >= OpeningLabelPool; }
-  // Links the last n labels to one subject.
+  // Links the last n labels asked for to one subject (those the pool
+  // held: a row cut at its end never takes over the row before).
   void LinkLast(int n, int kind, int number, const std::string& boxFile = "");
 };
 OpeningLinks& OpeningScreenLinks();

@@ -153,11 +153,45 @@ std::string TeamCoachDataPayload() {
   return Image(league::GamePlans(Team(league::Program().RemoteSlot)), league::GamePlanRecordLength);
 }
 
+std::string SentThroughScratchFile(const std::string& payload, std::size_t recordLength, bool eachAsRecordOne) {
+  const std::string& folder = league::Program().ProgramFolder;
+  if (league::Trim(folder).empty() || recordLength == 0) return payload;
+  const std::filesystem::path scratch = league::ToPath(folder) / "TEMPVZ";
+  // Records are written in place, as into a file of fixed-length records:
+  // a longer file left by an earlier message keeps its tail.
+  std::fstream file(scratch, std::ios::binary | std::ios::in | std::ios::out);
+  if (!file) {
+    file.clear();
+    file.open(scratch, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+  }
+  if (!file) return payload;
+  std::string out;
+  out.reserve(payload.size());
+  for (std::size_t at = 0; at < payload.size(); at += recordLength) {
+    const std::string record = payload.substr(at, recordLength);
+    const std::streamoff place = eachAsRecordOne ? 0 : static_cast<std::streamoff>(at);
+    file.seekp(place);
+    file.write(record.data(), static_cast<std::streamsize>(record.size()));
+    file.flush();
+    std::string back(record.size(), '\0');
+    file.seekg(place);
+    file.read(back.data(), static_cast<std::streamsize>(back.size()));
+    if (!file) return payload;
+    out += back;
+  }
+  return out;
+}
+
 void SendGameSetup(Session& s) {
-  s.Send(Frame("GAMEDATA", GameDataPayload()));
-  s.Send(Frame("TEAMGAMEDATA", TeamGameDataPayload()));
-  s.Send(Frame("PLAYERGAMEDATA", PlayerGameDataPayload()));
-  s.Send(Frame("TEAMCOACHDATA", TeamCoachDataPayload()));
+  s.Send(Frame("GAMEDATA", SentThroughScratchFile(GameDataPayload(), kGameDataPayload, false)));
+  s.Send(Frame("TEAMGAMEDATA", SentThroughScratchFile(TeamGameDataPayload(), kRecordBlock, false)));
+  s.Send(Frame("PLAYERGAMEDATA", SentThroughScratchFile(PlayerGameDataPayload(), kRecordBlock, true)));
+  s.Send(Frame("TEAMCOACHDATA", SentThroughScratchFile(TeamCoachDataPayload(), league::GamePlanRecordLength, false)));
+}
+
+std::string ClientCoachDataMessage(const league::GamePlan& plan) {
+  return Frame("CLIENT-COA", SentThroughScratchFile(Image(plan, league::GamePlanRecordLength),
+                                                    league::GamePlanRecordLength, false));
 }
 
 std::string ThroughScratchFile(std::string_view payload) {
@@ -308,7 +342,7 @@ bool ReceiveCoachData(Session& session, std::string_view in) {
   const league::ProgramState& p = league::Program();
   const bool hostGame = session.CurrentRole() == Role::Host && p.InternetHost == "Y" && p.GameInProgress == "Y" &&
                         engine::Game().GameOver != "Y" && (p.RemoteSlot == 1 || p.RemoteSlot == 2);
-  return (hostGame || ClientGame(session)) && TakePlan(in);
+  return (hostGame || ClientGame(session)) && TakePlan(ThroughScratchFile(in));
 }
 
 league::GamePlan& LentPlan(int team) {

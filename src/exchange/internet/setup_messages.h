@@ -31,6 +31,14 @@ bool ReceiveTeamGameData(Session& session, std::string_view payload);
 bool ReceivePlayerGameData(Session& session, std::string_view payload);
 bool ReceiveTeamCoachData(Session& session, std::string_view payload);
 
+// Sender: a payload's records go through the scratch file "TEMPVZ" of the
+// program folder at their record length (each as record 1, or as records
+// 1, 2, ...) and are read back from there; where the file cannot be
+// written or read the payload goes as built.
+std::string SentThroughScratchFile(const std::string& payload, std::size_t recordLength, bool eachAsRecordOne);
+// Client: "CLIENT-COA" with the plan of the side it coaches.
+std::string ClientCoachDataMessage(const league::GamePlan& plan);
+
 // Client: a payload goes as one line into the scratch file "TEMPVZ" of the
 // program folder and its records are read back from there; where the file
 // cannot be written or read the payload itself is decoded.

@@ -1,6 +1,7 @@
 #include "teams/roster/coach_export.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "league/address_book_file.h"
 #include "league/game_plan.h"
@@ -68,10 +69,15 @@ void BuildExportCoach(int team, int slot) {
 }
 
 std::string CoachFileName(const std::string& teamName) {
+  // Only what would take the file out of the league folder (or hide it) goes.
   std::string kept;
   for (char c : teamName)
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_') kept += c;
-  kept = league::Trim(kept);
+    if (static_cast<unsigned char>(c) >= 32 && std::string_view("/\\:*?\"<>|").find(c) == std::string_view::npos)
+      kept += c;
+  kept = league::RTrim(kept);
+  const std::size_t first = kept.find_first_not_of('.');
+  kept = first == std::string::npos ? std::string() : kept.substr(first);
+  if (kept.find_first_not_of(" .") == std::string::npos) kept.clear();
   return (kept.empty() ? std::string("Team") : kept) + ".coa";
 }
 

@@ -12,9 +12,9 @@ namespace teams {
 // the slot's game team, CurrentTeam when it has none) into the export area
 // of the team's plan, by roster slot; other slots keep what they held.
 void BuildExportCoach(int team, int slot);
-// The coach file's bare name: the team name with only letters, digits,
-// blanks, "-" and "_" kept, trimmed, and ".coa" ("Team.coa" when nothing
-// is left).
+// The coach file's bare name: the team name without trailing blanks, less
+// any folder separator, character a file name may not hold or leading point,
+// and ".coa" ("Team.coa" when nothing but blanks and points is left).
 std::string CoachFileName(const std::string& teamName);
 // "Export Game Plan (.coa file)" for the team in hand: builds the export,
 // writes the plan as record 1 (over an earlier export) and says where.

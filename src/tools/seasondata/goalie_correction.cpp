@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 
 #include "tools/seasondata/commands.h"
@@ -28,6 +29,15 @@ void ReadFigures(ExportFieldReader& in, league::StatLine& s) {
   s.PenaltyMinutes = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
 }
 
+// The player column begins with the player's name (case counts); the key
+// must not end inside a longer name ("FIRST LAST\ID" is that player,
+// "FIRST LASTER" is not).
+bool ColumnNamesPlayer(const std::string& column, const league::PlayerRecord& p) {
+  const std::string key = league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view());
+  if (column.compare(0, key.size(), key) != 0) return false;
+  return column.size() == key.size() || !std::isalnum(static_cast<unsigned char>(column[key.size()]));
+}
+
 }  // namespace
 
 CommandResult CorrectGoalies(const std::filesystem::path& leagueFolder) {
@@ -36,16 +46,14 @@ CommandResult CorrectGoalies(const std::filesystem::path& leagueFolder) {
   in.Skip(kGoalieFields);
   while (!in.AtEnd()) {
     in.Text();
-    // First and last name compared apart: "FIRST LAST\ID" is that player,
-    // "FIRST LASTER" is not.
-    const SplitName name = ExportNameSplit(in.Text());
+    const std::string column = in.Text();
     in.Text();
     const std::string team = OutsideTeamCode(in.Text(), TeamCodeRows::All);
     in.Text();  // games column: the figures below carry the games played
     league::PlayerRecord* found = nullptr;
     for (int n = 1; n <= t.PlayerCount() && !found; ++n) {
       league::PlayerRecord& p = t.Players[n];
-      if (league::IsTeamNumber(p.TeamCode) && SameName(p, name, false) && t.TeamAbbreviation(p.TeamCode) == team)
+      if (league::IsTeamNumber(p.TeamCode) && ColumnNamesPlayer(column, p) && t.TeamAbbreviation(p.TeamCode) == team)
         found = &p;
     }
     if (found)

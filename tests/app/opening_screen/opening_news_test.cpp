@@ -273,10 +273,23 @@ TEST(OpeningNews, LabelPoolStopsAtItsEnd) {
   EXPECT_EQ(last, 1000);
   EXPECT_EQ(links.LinkCount, 1000);
   EXPECT_EQ(links.Next(), 0);
+  // A row asked for past the end links none of the labels before it.
   links.LinkLast(3, app::OpeningPlayerLink, 42);
-  EXPECT_EQ(links.LinkKind[997], 0);
-  EXPECT_EQ(links.LinkNumber[998], 42);
+  for (int k = 1; k <= app::OpeningLabelPool; ++k) EXPECT_EQ(links.LinkKind[static_cast<std::size_t>(k)], 0) << k;
+
+  // A row cut at the end links the labels it got, and the row before keeps its own.
+  links.Clear();
+  for (int k = 1; k <= 999; ++k) ASSERT_EQ(links.Next(), k);
+  links.LinkLast(3, app::OpeningPlayerLink, 7);  // labels 997..999
+  EXPECT_EQ(links.Next(), 1000);
+  EXPECT_EQ(links.Next(), 0);
+  EXPECT_EQ(links.Next(), 0);
+  links.LinkLast(3, app::OpeningPlayerLink, 42);
+  EXPECT_EQ(links.LinkNumber[996], 0);
+  EXPECT_EQ(links.LinkNumber[997], 7);
+  EXPECT_EQ(links.LinkNumber[999], 7);
   EXPECT_EQ(links.LinkNumber[1000], 42);
+  EXPECT_EQ(links.LinkKind[1000], app::OpeningPlayerLink);
 }
 
 TEST(OpeningNews, BoxLinksArePostedBoxNamesOnly) {

@@ -174,6 +174,18 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   // A refused name opens nothing.
   EXPECT_FALSE(app::ShowOpeningBox("B\\..\\..\\x.BOX"));
   EXPECT_EQ(routed, 1);
+  // The box extension in small letters is followed; any other is not.
+  const std::string linked = league::Trim(app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]);
+  const std::string small = linked.substr(0, linked.size() - 4) + ".box";
+  fs::copy_file(folder / linked, folder / small, fs::copy_options::overwrite_existing);
+  fs::copy_file(folder / linked, folder / (small + "x"), fs::copy_options::overwrite_existing);
+  host.messages.clear();
+  EXPECT_TRUE(app::ShowOpeningBox(" " + small + " "));
+  EXPECT_EQ(routed, 2);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(league::Program().BoxFileName, small);
+  EXPECT_FALSE(app::ShowOpeningBox(small + "x"));
+  EXPECT_EQ(routed, 2);
 }
 
 TEST_F(OpeningScreenSeasonTest, BeforeTheFirstGameEveryPagePaints) {

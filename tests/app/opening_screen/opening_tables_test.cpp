@@ -145,11 +145,22 @@ TEST_F(OpeningTablesTest, TeamPagesRowLimitsAndPlaces) {
   Draw(app::OpeningPageKind::TeamOffense);
   const double offenceLefts[10] = {298, 321, 484, 547, 620, 703, 776, 849, 932, 1005};
   const double offenceWidths[10] = {30, 170, 70, 80, 90, 80, 80, 90, 80, 80};
+  // The header's ten cells: captions, alignment, white bold on black.
+  const char* const offenceHeads[10] = {"",     "  Offense", "GP ",    "PP% ", "Pn/SO% ",
+                                        "FO% ", "Shots ",    "Shoot% ", "SOG ", "Avg "};
   for (int k = 0; k < 10; ++k) {
     EXPECT_NEAR(L(k + 1).Left(), offenceLefts[k], 0.01) << k;
     EXPECT_NEAR(L(k + 1).Width(), offenceWidths[k], 0.01) << k;
     EXPECT_EQ(L(k + 1).Top(), 298) << k;
+    EXPECT_EQ(L(k + 1).Caption(), offenceHeads[k]) << k;
+    EXPECT_EQ(L(k + 1).Alignment(), k < 2 ? ui::vbLeftJustify : ui::vbRightJustify) << k;
+    EXPECT_EQ(L(k + 1).BackColor(), 0x000000) << k;
+    EXPECT_EQ(L(k + 1).ForeColor(), 0xFFFFFF) << k;
+    EXPECT_TRUE(L(k + 1).FontBold()) << k;
   }
+  // The first row stands under the header's last cell.
+  EXPECT_EQ(L(11).Caption(), " 1 ");
+  EXPECT_EQ(L(11).Left(), 298);
 }
 
 TEST_F(OpeningTablesTest, TeamPagesBoldEveryTeamNoneBetters) {

@@ -109,6 +109,42 @@ TEST_F(HostSessionTest, AcceptSetsTheRolesAndAnswersTheCaller) {
   EXPECT_TRUE(session->Connected());
 }
 
+// The client's choice of the skater who serves its goalie's minor moves
+// the penalty (a chat in the same arrival is shown too); a choice that comes
+// once the host has played on finds nothing to move and the call stays.
+TEST_F(HostSessionTest, GoalieSubMovesTheMinorAndALateOneIsDropped) {
+  Accept();
+  LiveGame(1);
+  engine::GameState& g = engine::Game();
+  for (int k = 1; k <= 5; ++k) g.PrevOnIce(k, 2) = k;
+  g.GoaliePenaltyPending = 1;
+  g.GoaliePenaltySide = 2;
+  g.GoaliePenaltyServer = 5;
+  g.PenaltySeconds(2, 5) = 120;
+  g.PenaltyKind(2, 5) = 1;
+  g.InPenaltyBox(2, 5) = 1;
+  Send(Frame("CLIENT-GOALIE-SUB", " 3") + Frame("CHAT", "VIS>he takes it"));
+  ASSERT_TRUE(session->Connected());
+  EXPECT_EQ(chat, std::vector<std::string>{"VIS>he takes it"});
+  EXPECT_EQ(g.PenaltySeconds(2, 3), 120);
+  EXPECT_EQ(g.PenaltyKind(2, 3), 1);
+  EXPECT_EQ(g.InPenaltyBox(2, 3), 1);
+  EXPECT_EQ(g.JustPenalized(2, 3), 0);
+  EXPECT_EQ(g.SubstituteAllowed(2, 3), 0);
+  EXPECT_EQ(g.PenaltySeconds(2, 5), 0);
+  EXPECT_EQ(g.PenaltyKind(2, 5), 0);
+  EXPECT_EQ(g.InPenaltyBox(2, 5), 0);
+
+  // The host has played on: the penalty was settled with the last play.
+  g.GoaliePenaltyPending = g.GoaliePenaltySide = g.GoaliePenaltyServer = 0;
+  Send(Frame("CLIENT-GOALIE-SUB", " 4"));
+  EXPECT_TRUE(session->Connected());
+  EXPECT_TRUE(lost.empty());
+  EXPECT_EQ(g.PenaltySeconds(2, 4), 0);
+  EXPECT_EQ(g.InPenaltyBox(2, 4), 0);
+  EXPECT_EQ(g.PenaltySeconds(2, 3), 120);
+}
+
 TEST_F(HostSessionTest, DeclineClosesTheCallAndLeavesTheRoles) {
   session->DeclineCall();
   net.Pump();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
@@ -243,3 +245,43 @@ TEST_F(SetupMessagesTest, RostersReadyAndTheVisitorsPlan) {
 
 }  // namespace
 }  // namespace exchange
+
+namespace {
+
+// A sender's records go through "TEMPVZ" of the program folder at their
+// record length and come back unchanged; the file keeps what a longer record
+// of an earlier message left beyond them.
+TEST(SetupScratchFile, SendersPassTheirRecordsThroughTheScratchFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "setup-sender-scratch-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  league::Program().ProgramFolder = folder.string();
+  const fs::path scratch = folder / "TEMPVZ";
+  auto fileBytes = [&] {
+    std::ifstream in(scratch, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+
+  const std::string teams = std::string(1500, 'a') + std::string(1500, 'b');
+  EXPECT_EQ(exchange::SentThroughScratchFile(teams, 1500, false), teams);
+  EXPECT_EQ(fileBytes(), teams);  // records 1 and 2
+
+  const std::string players = std::string(1500, 'x') + std::string(1500, 'y') + std::string(1500, 'z');
+  EXPECT_EQ(exchange::SentThroughScratchFile(players, 1500, true), players);
+  EXPECT_EQ(fileBytes(), std::string(1500, 'z') + std::string(1500, 'b'));  // each in turn as record 1
+
+  league::GamePlan plan;
+  league::ValidateGamePlan(plan);
+  plan.Forecheck = 4;
+  std::vector<league::Byte> image = league::Pack(plan);
+  image.resize(league::GamePlanRecordLength, 0);
+  const std::string record(image.begin(), image.end());
+  EXPECT_EQ(exchange::ClientCoachDataMessage(plan), exchange::Frame("CLIENT-COA", record));
+  EXPECT_EQ(fileBytes(), record);
+  EXPECT_EQ(fileBytes().size(), 32000u);
+  league::Program() = league::ProgramState{};
+  fs::remove_all(folder);
+}
+
+}  // namespace

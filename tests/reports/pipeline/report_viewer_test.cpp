@@ -716,3 +716,70 @@ TEST_F(ViewerTest, TheBoxPictureMovesThreeHundredTwipsAStep) {
   v.VScroll1.SetValue(5);
   EXPECT_DOUBLE_EQ(v.BoxPicture.Top(), 0);
 }
+
+namespace {
+
+// The save-file dialog on the league folder: an empty name is refused with
+// its message, a typed name gets the extension (once more when typed with
+// it), a picked file loses its extension in the name box, Cancel empties
+// both answers; the file-exists dialog's buttons answer OUTPUT, APPEND and
+// CANCEL.
+TEST_F(ViewerTest, SaveFileAndFileExistsDialogsAnswerThroughTheSharedWords) {
+  testing_support::WriteFileBytes(leagueDir / "season.txt", std::vector<league::Byte>(5, 'x'));
+  testing_support::WriteFileBytes(leagueDir / "other.htm", std::vector<league::Byte>(5, 'x'));
+  SaveFileProtocol& p = SaveFiles();
+  p.SaveFileExtension = ".txt";
+  QvVornSaveFile& d = SaveFileForm();
+  d.Show();
+  EXPECT_EQ(d.Caption(), "Choose file name and location.");
+  EXPECT_EQ(d.FileNameExtLabel.Caption(), ".txt");
+  EXPECT_EQ(p.SaveFileFolder, d.Dir1.Folder());
+  EXPECT_EQ(std::filesystem::path(d.Dir1.Folder()), leagueDir.lexically_normal());
+  ASSERT_EQ(d.File1.ListCount(), 1);  // "*.txt*" only
+  d.File1.SetListIndex(0);
+  d.File1.UserClick();
+  EXPECT_EQ(d.FileNameText.Text(), "season");
+
+  struct Case {
+    const char* typed;
+    bool taken;
+    const char* name;
+  };
+  const Case cases[] = {{"   ", false, ""}, {" report ", true, "report.txt"}, {"report.txt", true, "report.txt.txt"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    d.Show();
+    host.messages.clear();
+    d.FileNameText.SetText(c.typed);
+    d.SaveCommand.UserClick();
+    EXPECT_EQ(d.Visible(), !c.taken);
+    EXPECT_EQ(p.SaveFileName, c.name);
+    if (!c.taken) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].prompt, "You must enter a file name!");
+      EXPECT_EQ(host.messages[0].title, "You must enter a file name!");
+    }
+  }
+  d.Show();
+  d.CancelCommand.UserClick();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(p.SaveFileFolder, "");
+  EXPECT_EQ(p.SaveFileName, "");
+
+  QVDISKCHOICE& q = DiskChoiceForm();
+  EXPECT_EQ(q.Caption(), "File already exits");
+  EXPECT_EQ(q.Label1.Caption(), "Warning , this file already exists!");
+  const std::pair<ui::CommandButton*, const char*> answers[] = {
+      {&q.Command1, "OUTPUT"}, {&q.Command2, "APPEND"}, {&q.Command3, "CANCEL"}};
+  const char* const captions[] = {"&Overwrite file", "&Add to existing file", "&Cancel"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    q.Show();
+    p.DiskChoice.clear();
+    EXPECT_EQ(answers[k].first->Caption(), captions[k]);
+    answers[k].first->UserClick();
+    EXPECT_EQ(p.DiskChoice, answers[k].second);
+    EXPECT_FALSE(q.Visible());
+  }
+}
+
+}  // namespace

@@ -282,6 +282,8 @@ TEST_F(SeasonDataCorrections, SkaterCorrectionMatchesByNameAndTeam) {
           SkaterLine("Dov Rask", "TOT", "LW", 80, 30, 30, 30, 300, "1600", 0, 0) +
           SkaterLine("Dov Rask", "MTL", "LW", 40, 10, 10, 10, 100, "800", 0, 0) +
           SkaterLine("Dov Rask", "VEG", "LW", 40, 20, 20, 20, 200, "800", 0, 0) +
+          // One letter of the last name in common is not test 3's two.
+          SkaterLine("Eli Nash", "VEG", "RW", 9, 9, 9, 9, 9, "9", 0, 0) +
           SkaterLine("Fay Lund", "MTL", "LW", 9, 9, 9, 9, 9, "9", 0, 0));
   tools::CommandResult r = tools::CorrectSkaters(leagueDir);
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
@@ -381,6 +383,13 @@ TEST_F(SeasonDataCorrections, GoalieCorrectionMatchesFirstAndLastNamesApart) {
   EXPECT_EQ(s.TimeOnIce, 2400 * 60);
   EXPECT_EQ(s.GamesPlayed, 45);
   EXPECT_EQ(s.PenaltyMinutes, 6);
+
+  // The column begins with the name, case counting; a mark after it keeps the match.
+  WriteText(leagueDir / "QV2010Goalies.txt",
+            header + "\n" + GoalieLine("gus farr", "VEG", "77", 2) + GoalieLine("Gus Farr*", "VEG", "31", 46));
+  tools::CorrectGoalies(leagueDir);
+  EXPECT_EQ(Player(gus).SeasonStats[StatSetReal].Wins, 31);
+  EXPECT_EQ(Player(gus).SeasonStats[StatSetReal].GamesPlayed, 46);
 
   // A bad figure in a matched row changes nothing.
   before = ReadFileBytes(leagueDir / PlayersFileName);
