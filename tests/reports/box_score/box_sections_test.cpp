@@ -263,10 +263,27 @@ TEST(BoxScoring, GoalRowsShootoutAndColours) {
   EXPECT_EQ(c.Cells.back().Caption, "");  // a line ending before the goaltender
   EXPECT_EQ(c.Cells[29].Caption, " vs ");
 
+  EXPECT_EQ(c.Cells[16].Top, c.Cells[11].Top + 600);  // one empty row below the last goal
+
   b.head().ShootoutGoals[1] = 0;
   BoxCanvas none = Canvas();
   BoxScoreScoring(none, b.game);
   EXPECT_EQ(none.Count(), 16);  // no shootout part without shootout goals
+}
+
+// A game won in the shootout without a goal in play has no scoring block:
+// the shootout title row follows the header row at once.
+TEST(BoxScoring, ShootoutRowRightUnderTheHeaderWithoutAScoringBlock) {
+  GameBuilder b;
+  b.head().Goals[1] = 1;  // the shootout winner's added goal
+  b.head().ShootoutGoals[1] = 1;
+  BoxCanvas c = Canvas();
+  BoxScoreScoring(c, b.With({" date", "", "Penalty Summary", "", "Shootout: ...",
+                             "    Shooter         Goaltender      Result", "NOR Ann Example     Cy Dummy        G", ""}));
+  ASSERT_EQ(c.Count(), 6 + 3 + 4);
+  EXPECT_EQ(c.Cells[6].Caption, " Shootout");
+  EXPECT_EQ(c.Cells[6].Top, c.Cells[1].Top + 300);
+  EXPECT_EQ(c.Cells[9].Top, c.Cells[6].Top + 375);  // the attempts 1.25 rows below
 }
 
 TEST(BoxPenalties, TheColumnHeaderLineIsARowUnderTheHeaderAndTheBlockEnds) {

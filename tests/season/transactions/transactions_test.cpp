@@ -110,6 +110,26 @@ TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
   EXPECT_EQ(w.StartMonthList.ListCount(), 12);
 }
 
+// Team names sort as blank-padded fields by character code (a blank before
+// capitals, capitals before small letters); the list drops trailing blanks only.
+TEST_F(TransactionsTest, TeamsSortByTheirPaddedNames) {
+  ASSERT_GE(built.TeamNumbers.size(), 3u);
+  const char* names[] = {"apes", "Zebras", " Owls"};
+  for (int k = 0; k < 3; ++k) Teams().LeagueTeams[built.TeamNumbers[static_cast<std::size_t>(k)]].City = names[k];
+  QvTransactions w;
+  w.Show();
+  const int n = w.TeamList.ListCount();
+  ASSERT_EQ(n, static_cast<int>(built.TeamNumbers.size()));
+  EXPECT_EQ(w.TeamList.List(0), " Owls");
+  EXPECT_EQ(w.TeamList.List(n - 1), "apes");
+  int zebras = -1;
+  for (int r = 0; r < n; ++r)
+    if (w.TeamList.List(r) == "Zebras") zebras = r;
+  EXPECT_GE(zebras, 1);
+  EXPECT_LT(zebras, n - 1);
+  EXPECT_EQ(w.SortedTeams[0], built.TeamNumbers[2]);
+}
+
 TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedOrAskedAbout) {
   QvTransactions w;
   w.Show();
