@@ -251,6 +251,7 @@ TEST(BoxScoring, GoalRowsShootoutAndColours) {
   EXPECT_EQ(c.Cells[9].BackColor, kVisitorsRoadBack);
   EXPECT_EQ(c.Cells[10].Caption, " Ann Example (1), unassisted");
   EXPECT_EQ(c.Cells[14].BackColor, 0xFFFFFF);       // an abbreviation of neither team
+  EXPECT_EQ(c.Cells[1].Top, c.Cells[0].Top + 345);  // the header row 1.15 rows below the title
   EXPECT_EQ(c.Cells[6].Top, c.Cells[1].Top + 300);  // the first goal one row below the header
   EXPECT_EQ(c.Cells[17].Caption, " Northport 2");
   EXPECT_EQ(c.Cells[18].Caption, " Lakeside 0");

@@ -103,6 +103,12 @@ TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
   }
   EXPECT_EQ(w.InactiveStartMonth[5].ListCount(), 13);
   EXPECT_EQ(w.InactiveStopDay[1].ListCount(), 32);
+  // With no player highlighted the availability lists stand at their
+  // defaults: December 1 to June 31.
+  const std::pair<const ui::ComboBox*, std::string> defaults[] = {
+      {&w.StartMonthList, "December"}, {&w.StartDayList, " 1"}, {&w.EndMonthList, "June"}, {&w.EndDayList, " 31"}};
+  for (const auto& [list, text] : defaults) EXPECT_EQ(list->List(list->ListIndex()), text);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.InactiveStopDay[k].List(w.InactiveStopDay[k].ListIndex()), "None");
   // Showing it again builds each list once.
   w.Hide();
   w.Show();
