@@ -205,6 +205,12 @@ TEST_F(DraftAndTransactionsOnScreen, TransactionsAvailabilityCreateTradeAndExit)
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  // Shown: the first team listed, no player highlighted.
+  EXPECT_EQ(league::Program().SelectedPlayer, 0);
+  EXPECT_EQ(w.Frame1.Caption(), "Select A Player To Edit");
+  EXPECT_EQ(w.PlayerLabel.Caption(), " Available Dates ");
+  EXPECT_FALSE(w.Frame2.Enabled());
+  EXPECT_FALSE(w.ReleaseCommand.Enabled());
   ASSERT_NO_FATAL_FAILURE(ClickRow(w.TeamList, 1));
   const int team = w.SortedTeams[1];
   EXPECT_EQ(league::Program().CurrentTeam, team);

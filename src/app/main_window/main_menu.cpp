@@ -528,6 +528,14 @@ void QVMAINMENU::WireMenus() {
       {InternetDisconnect, Link::InternetDisconnect},
   };
   for (const Shows& s : shows) s.menu.Click = [link = s.link] { RunLink(link); };
+  // The salary reports load every team first: the busy pointer meanwhile.
+  for (auto [menu, link] : {std::pair{&TeamSalariesMenu, Link::TeamSalaries},
+                            std::pair{&TopPlayerSalariesMenu, Link::TopPlayerSalaries}})
+    menu->Click = [this, link = link] {
+      SetMousePointer(ui::vbHourglass);
+      RunLink(link);
+      SetMousePointer(ui::vbDefault);
+    };
   // These run under the busy pointer, and the opening screen is repainted
   // after them.
   for (auto [menu, link] : {std::pair{&FINDIPADDRESS, Link::FindIpAddress},

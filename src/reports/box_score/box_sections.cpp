@@ -101,12 +101,18 @@ void BoxScoreScoring(BoxCanvas& c, const BoxGame& game) {
   Inverted(Chain(c, 0.03 * W, AlignCentre, "Str"));
   Inverted(Chain(c, 0.04 * W, AlignCentre, " Team"));
   Inverted(Chain(c, 0.45 * W, AlignLeft, " Scoring"));
-  // The first goal stands one row below the header row.
-  c.Step();
+  // The header row is not stepped past until the block's first line (its
+  // column-header line, not drawn again) is read: a game without a scoring
+  // block has its shootout row right under the header row.
+  bool belowHeader = false;
   const bool anyGoal = h.Goals[1] + h.Goals[2] > 0;
   for (int i = c.SectionLine + 1; c.SectionLine > 0 && anyGoal && i <= game.LineCount() && !c.Full(); ++i) {
     std::string_view line = game.Line(i);
     if (StartsWith(BoxTrim(line), "Penalty") || line.size() < 3) break;
+    if (!belowHeader) {
+      c.Step();
+      belowHeader = true;
+    }
     if (IsColumnHeaderLine(line)) continue;
     c.RinkX = c.LeftMargin;
     At(c, c.RinkX, 0.03 * W, AlignCentre, BoxTrim(BoxCols(line, 1, 2)));

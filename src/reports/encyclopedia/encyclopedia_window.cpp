@@ -406,6 +406,7 @@ void VUZORORIZAVORI::DisplayTeamData() {
   f.StartYear = static_cast<int>(BoxValue(StartYearText));
   f.LastYear = static_cast<int>(BoxValue(LastYearText));
   for (int i = 1; i <= 4; ++i) f.Abbrevs[static_cast<std::size_t>(i - 1)] = AbbrevText[i].Text();
+  SetMousePointer(ui::vbHourglass);
   RecordsFoundLabel.SetCaption("  Searching records..  ");
   RecordsFoundLabel.SetForeColor(ui::vbRed);
   RecordsFoundLabel.Refresh();
@@ -427,6 +428,7 @@ void VUZORORIZAVORI::DisplayTeamData() {
   listed_ = ReportBlock::Teams;
   listedCareer_ = false;
   if (listing.Rows.empty()) RecordsFoundLabel.SetCaption("  No records found.  ");
+  SetMousePointer(ui::vbDefault);
 }
 
 void VUZORORIZAVORI::ShowListing(const Listing& listing, double widthFactor, int tabHeightsBelow) {

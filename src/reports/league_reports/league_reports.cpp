@@ -60,7 +60,8 @@ std::string PositionText(const PlayerRecord& p, bool trim) {
   std::string text;
   for (int k = 1; k <= 3; ++k)
     if (p.PositionFlags[k] == 1) text += " " + abbrev[k];
-  if (p.PositionFlags[1] == 1 && p.PositionFlags[2] == 1 && p.PositionFlags[3] == 1) text = trim ? "F" : " F";
+  // All three forward flags: "F", without the blank the others carry.
+  if (p.PositionFlags[1] == 1 && p.PositionFlags[2] == 1 && p.PositionFlags[3] == 1) text = "F";
   if (p.PositionFlags[4] == 1) text += " D";
   if (p.PositionFlags[5] == 1) text += " G";
   return trim ? Trim(text) : text;

@@ -172,8 +172,9 @@ void IndexPage(const WebSiteOptions& o, const std::vector<std::string>& standing
   }
   if (o.TeamPages) {
     std::vector<std::pair<std::string, int>> teams;
+    // Every team in use is linked, a blank name too.
     for (int t = 1; t <= league::MaxTeams; ++t)
-      if (HasTeamPage(t)) teams.emplace_back(league::Trim(Team(t).City.str()), t);
+      if (Team(t).InUse == 1) teams.emplace_back(league::Trim(Team(t).City.str()), t);
     // Exchange order by name (equal names as the swaps leave them).
     for (std::size_t i = 0; i < teams.size(); ++i)
       for (std::size_t j = i; j < teams.size(); ++j)
@@ -196,7 +197,7 @@ void RecordsPage(const fs::path& folder, std::vector<std::string>& errors) {
   Page page;
   page.Head(LeagueTitle(), LeagueTitle() + " Records", true);
   const std::vector<std::string> records = IndividualRecordsLines();
-  ThroughReportFile(records, league::Program().ReportKind, errors);
+  ThroughReportFile(records, "RECORDS", errors);
   for (const std::string& l : records) page.Text(l);
   page.Foot(false);
   page.Write(folder / "records.htm", errors);

@@ -189,7 +189,8 @@ void QvTransactions::Form_Activate() {
   displaying_ = true;
   SortedTeams = SortedTeamsByName();
   TeamList.Clear();
-  for (int t : SortedTeams) TeamList.AddItem(TeamName(t));
+  // The list shows each name without its trailing blanks only.
+  for (int t : SortedTeams) TeamList.AddItem(league::RTrim(league::Teams().LeagueTeams[t].City.str()));
   for (int k = 1; k <= kPeriods; ++k) {
     for (ui::ComboBox* c : {&InactiveStartMonth[k], &InactiveStopMonth[k]}) {
       c->Clear();

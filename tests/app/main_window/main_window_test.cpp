@@ -289,6 +289,20 @@ TEST_F(MainWindowCommands, InternetCommandsBusyPointerThenTheOpeningScreen) {
   for (app::Link link : links) app::SetLinkHandler(link, {});
 }
 
+// The salary reports run under the busy pointer, the default one after.
+TEST_F(MainWindowCommands, SalaryReportsRunUnderTheHourglass) {
+  Start();
+  std::vector<int> pointers;
+  const app::Link links[] = {app::Link::TeamSalaries, app::Link::TopPlayerSalaries};
+  for (app::Link link : links) app::SetLinkHandler(link, [&] { pointers.push_back(window.MousePointer()); });
+  for (ui::Menu* menu : {&window.TeamSalariesMenu, &window.TopPlayerSalariesMenu}) {
+    menu->UserClick();
+    EXPECT_EQ(window.MousePointer(), ui::vbDefault) << menu->Caption();
+  }
+  EXPECT_EQ(pointers, std::vector<int>(2, ui::vbHourglass));
+  for (app::Link link : links) app::SetLinkHandler(link, {});
+}
+
 // A click on "Seasons" closes the connection and ends the program.
 TEST_F(MainWindowCommands, TheSeasonsLabelDisconnectsAndEnds) {
   Start();

@@ -251,6 +251,7 @@ TEST(BoxScoring, GoalRowsShootoutAndColours) {
   EXPECT_EQ(c.Cells[9].BackColor, kVisitorsRoadBack);
   EXPECT_EQ(c.Cells[10].Caption, " Ann Example (1), unassisted");
   EXPECT_EQ(c.Cells[14].BackColor, 0xFFFFFF);       // an abbreviation of neither team
+  EXPECT_EQ(c.Cells[1].Top, c.Cells[0].Top + 345);  // the header row 1.15 rows below the title
   EXPECT_EQ(c.Cells[6].Top, c.Cells[1].Top + 300);  // the first goal one row below the header
   EXPECT_EQ(c.Cells[17].Caption, " Northport 2");
   EXPECT_EQ(c.Cells[18].Caption, " Lakeside 0");
@@ -263,10 +264,27 @@ TEST(BoxScoring, GoalRowsShootoutAndColours) {
   EXPECT_EQ(c.Cells.back().Caption, "");  // a line ending before the goaltender
   EXPECT_EQ(c.Cells[29].Caption, " vs ");
 
+  EXPECT_EQ(c.Cells[16].Top, c.Cells[11].Top + 600);  // one empty row below the last goal
+
   b.head().ShootoutGoals[1] = 0;
   BoxCanvas none = Canvas();
   BoxScoreScoring(none, b.game);
   EXPECT_EQ(none.Count(), 16);  // no shootout part without shootout goals
+}
+
+// A game won in the shootout without a goal in play has no scoring block:
+// the shootout title row follows the header row at once.
+TEST(BoxScoring, ShootoutRowRightUnderTheHeaderWithoutAScoringBlock) {
+  GameBuilder b;
+  b.head().Goals[1] = 1;  // the shootout winner's added goal
+  b.head().ShootoutGoals[1] = 1;
+  BoxCanvas c = Canvas();
+  BoxScoreScoring(c, b.With({" date", "", "Penalty Summary", "", "Shootout: ...",
+                             "    Shooter         Goaltender      Result", "NOR Ann Example     Cy Dummy        G", ""}));
+  ASSERT_EQ(c.Count(), 6 + 3 + 4);
+  EXPECT_EQ(c.Cells[6].Caption, " Shootout");
+  EXPECT_EQ(c.Cells[6].Top, c.Cells[1].Top + 300);
+  EXPECT_EQ(c.Cells[9].Top, c.Cells[6].Top + 375);  // the attempts 1.25 rows below
 }
 
 TEST(BoxPenalties, TheColumnHeaderLineIsARowUnderTheHeaderAndTheBlockEnds) {

@@ -353,6 +353,33 @@ TEST_F(EncyclopediaTest, TeamSeasonCells) {
   }
 }
 
+// The year boxes hold at their bounds: a season at the start or last year
+// is listed, one a year past it is not; 0 or less filters nothing.
+TEST_F(EncyclopediaTest, TeamSeasonYearBoxesAtTheirBounds) {
+  std::vector<league::TeamRecord> rows;
+  for (int year = 1989; year <= 1996; ++year) {
+    league::TeamRecord t;
+    t.InUse = 1;
+    t.Wins = 1;
+    t.SeasonYear = static_cast<league::Integer>(year);
+    rows.push_back(t);
+  }
+  players::AppendTeamSeasons(dataRoot / "Hist-Team", rows);
+  const struct {
+    int start, last, first, final;
+  } cases[] = {{1990, 1995, 1990, 1995}, {1990, 0, 1990, 1996}, {0, 1995, 1989, 1995},
+               {-5, -1, 1989, 1996},     {1996, 1996, 1996, 1996}};
+  for (const auto& c : cases) {
+    reports::TeamFilter f;
+    f.StartYear = c.start;
+    f.LastYear = c.last;
+    const reports::Listing l = reports::SearchTeamSeasons(dataRoot / "Hist-Team", f);
+    ASSERT_EQ(l.Rows.size(), static_cast<std::size_t>(c.final - c.first + 1)) << c.start << "-" << c.last;
+    EXPECT_EQ(l.Rows.front().Cells[0], std::to_string(c.first)) << c.start << "-" << c.last;
+    EXPECT_EQ(l.Rows.back().Cells[0], std::to_string(c.final)) << c.start << "-" << c.last;
+  }
+}
+
 TEST_F(EncyclopediaTest, TeamSeasonsByYearWithTotals) {
   std::vector<league::TeamRecord> rows(5);
   const int years[5] = {1995, 1990, 1993, 1991, 1992};

@@ -12,6 +12,7 @@
 #include "league/record_file.h"
 #include "league/schedule_file.h"
 #include "postgame/leaders_top40.h"
+#include "postgame/text_lines.h"
 #include "reports/league_reports/league_reports_window.h"
 #include "reports/pipeline/report_router.h"
 #include "reports/pipeline/report_state.h"
@@ -363,6 +364,34 @@ TEST_F(LeagueReportsTest, TransactionsByStoredNameInTheExchangeOrder) {
 }  // namespace
 
 namespace {
+
+// The position text after the hyphen: a centre's keeps its leading blank,
+// all three forward flags give "F" after a single blank, then " D" and " G".
+TEST_F(LeagueReportsTest, TopPlayerSalariesPositionTexts) {
+  league::LoadWordTables();  // the position words, as start-up loads them
+  LeagueBuilder b;
+  b.AddTeam("Alder Bay", "", "ALD");
+  struct Case {
+    std::vector<int> flags;
+    const char* text;
+  } cases[] = {{{2}, "Ann Example -  C"},           {{1, 2, 3}, "Ann Example - F"},
+               {{1, 2, 3, 4}, "Ann Example - F D"}, {{1, 3}, "Ann Example -  LW RW"},
+               {{4}, "Ann Example -  D"},           {{5}, "Ann Example -  G"}};
+  int pay = 10;
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = b.AddPlayer(999, Position::Center, false);
+    for (int k = 1; k <= 6; ++k) p.PositionFlags[k] = 0;
+    for (int k : c.flags) p.PositionFlags[k] = 1;
+    p.FirstName = "Ann";
+    p.LastName = "Example";
+    p.SalaryValue = p.Salary = pay--;
+  }
+  b.Write();
+  const auto top = TopPlayerSalariesLines();
+  ASSERT_EQ(top.size(), 2u + std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    EXPECT_EQ(top[k + 2].substr(4, 27), postgame::Left(cases[k].text, 27)) << cases[k].text;
+}
 
 // Fifty-one paid players and one without pay: fifty places are listed, the
 // best paid first, and no one at the unpaid end.

@@ -93,6 +93,28 @@ TEST_F(WebSiteTest, StandingsBlockByWinPercentageShowsDamagedCountsAsNone) {
   EXPECT_EQ(bad.TeamTotals[2].Goals, 30);
 }
 
+// The damaged-count repairs at their bound: 100 is a count, 101 is damage.
+TEST_F(WebSiteTest, StandingsRepairsStartPastOneHundred) {
+  league::Rules().LeagueName = "Test League";
+  league::Rules().OvertimeLossRule = 0;
+  const struct {
+    int w, l, t, streak;
+    const char* line;
+  } cases[] = {
+      {100, 0, 0, 0, "Alder        100  0  0  200   30  20"}, {101, 0, 0, 0, "Alder          0  0  0    0    0   0"},
+      {2, 100, 0, 0, "Alder          2100  0    4   30  20"}, {2, 101, 0, 0, "Alder          0  0  0    0    0   0"},
+      {2, 1, 0, 100, "Alder          2  1  0    4   30  20"}, {2, 1, 0, 101, "Alder          0  0  0    0    0   0"},
+      {2, 1, 100, 0, "Alder          2  1100  104   30  20"}, {2, 1, 101, 0, "Alder          2  1  0    0    0   0"},
+  };
+  for (const auto& c : cases) {
+    league::TeamRecord& r = Put(1, "Alder", c.w, c.l, c.t, 0, 30, 20);
+    r.Streak = static_cast<league::Integer>(c.streak);
+    const auto lines = WebStandingsLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4], c.line) << c.w << " " << c.l << " " << c.t << " " << c.streak;
+  }
+}
+
 std::vector<std::string> PageLines(const fs::path& p) {
   const std::string text = ReadAll(p);
   std::vector<std::string> lines;
@@ -281,6 +303,35 @@ TEST_F(WebSiteTest, PagesAreMadeThroughTheReportFile) {
   o.TeamPages = true;
   EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
   EXPECT_EQ(reportFile(), std::vector<std::string>{"Birch has not played any games."});
+
+  // The record book goes through the file as the records report.
+  league::Program().ReportKind = "DATABASE";
+  WebSiteOptions records;
+  records.Records = true;
+  EXPECT_EQ(BuildWebSite(records), std::vector<std::string>{});
+  EXPECT_EQ(reportFile().at(0), "Vantor Zareze Records");
+  EXPECT_EQ(league::Program().ReportKind, "RECORDS");
+}
+
+// The index links every team in use, one with a blank name too (first, by
+// its empty name); such a team gets no page of its own.
+TEST_F(WebSiteTest, IndexLinksEveryTeamInUse) {
+  league::Rules().LeagueName = "Test League";
+  Put(1, "Alder", 0, 0, 0, 0).CoachName = "Pat Coach";
+  league::TeamRecord& blank = Put(3, "", 0, 0, 0, 0);
+  blank.Nickname = "Owls";
+  blank.CoachName = "Lee Coach";
+  league::SaveTeams();
+  league::SaveScores();
+  WebSiteOptions o;
+  o.TeamPages = true;
+  BuildWebSite(o);
+  const std::vector<std::string> index = PageLines(leagueDir / "WEBSITE" / "index.htm");
+  EXPECT_EQ(Slice(index, 11, 7),
+            (std::vector<std::string>{std::string(14, ' ') + "<A HREF=", "teampage3.htm>  Owls  Lee Coach", "</A>",
+                                      "<A HREF=", "teampage1.htm>Alder  Pat Coach", "</A>", "</PRE>"}));
+  EXPECT_TRUE(fs::exists(leagueDir / "WEBSITE" / "teampage1.htm"));
+  EXPECT_FALSE(fs::exists(leagueDir / "WEBSITE" / "teampage3.htm"));
 }
 
 // "Build Website" in the window: the caption stays, the hourglass is shown

@@ -103,11 +103,37 @@ TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
   }
   EXPECT_EQ(w.InactiveStartMonth[5].ListCount(), 13);
   EXPECT_EQ(w.InactiveStopDay[1].ListCount(), 32);
+  // With no player highlighted the availability lists stand at their
+  // defaults: December 1 to June 31.
+  const std::pair<const ui::ComboBox*, std::string> defaults[] = {
+      {&w.StartMonthList, "December"}, {&w.StartDayList, " 1"}, {&w.EndMonthList, "June"}, {&w.EndDayList, " 31"}};
+  for (const auto& [list, text] : defaults) EXPECT_EQ(list->List(list->ListIndex()), text);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.InactiveStopDay[k].List(w.InactiveStopDay[k].ListIndex()), "None");
   // Showing it again builds each list once.
   w.Hide();
   w.Show();
   EXPECT_EQ(w.InactiveStartMonth[5].ListCount(), 13);
   EXPECT_EQ(w.StartMonthList.ListCount(), 12);
+}
+
+// Team names sort as blank-padded fields by character code (a blank before
+// capitals, capitals before small letters); the list drops trailing blanks only.
+TEST_F(TransactionsTest, TeamsSortByTheirPaddedNames) {
+  ASSERT_GE(built.TeamNumbers.size(), 3u);
+  const char* names[] = {"apes", "Zebras", " Owls"};
+  for (int k = 0; k < 3; ++k) Teams().LeagueTeams[built.TeamNumbers[static_cast<std::size_t>(k)]].City = names[k];
+  QvTransactions w;
+  w.Show();
+  const int n = w.TeamList.ListCount();
+  ASSERT_EQ(n, static_cast<int>(built.TeamNumbers.size()));
+  EXPECT_EQ(w.TeamList.List(0), " Owls");
+  EXPECT_EQ(w.TeamList.List(n - 1), "apes");
+  int zebras = -1;
+  for (int r = 0; r < n; ++r)
+    if (w.TeamList.List(r) == "Zebras") zebras = r;
+  EXPECT_GE(zebras, 1);
+  EXPECT_LT(zebras, n - 1);
+  EXPECT_EQ(w.SortedTeams[0], built.TeamNumbers[2]);
 }
 
 TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedOrAskedAbout) {
