@@ -281,6 +281,7 @@ QVGAMEsetup::QVGAMEsetup() : Form("QVGAMEsetup") {
   }
   NeutralCheck.SetCaption("Play This Game On Neutral Ice");
   NeutralCheck.Move(12120, 2880, 4440, 300);
+  NeutralCheck.Click = [this] { neutralTickedBySchedule_ = false; };
   Frame4.SetCaption("Zoom");
   Frame4.Move(12120, 3300, 4440, 4200);
   ZoomOption.Add(1).SetCaption("No");
@@ -505,6 +506,8 @@ void QVGAMEsetup::Form_Activate() {
   ZoomOption[2].SetEnabled(inGame);
   ZoomList.SetEnabled(inGame);
   if (inGame) {
+    if (neutralTickedBySchedule_) NeutralCheck.SetValue(0);
+    neutralTickedBySchedule_ = false;
     g.NeutralIce = NeutralCheck.Value() == 1 ? "Y" : "N";
     if (league::Rules().AllGamesNeutralIce == 1) {
       NeutralCheck.SetValue(1);
@@ -514,7 +517,10 @@ void QVGAMEsetup::Form_Activate() {
     // The box shows the scheduled neutral site, so that Ok keeps it.
     if (game > 0 && game <= league::ScheduleTables().ScheduleCount &&
         league::ScheduleTables().Schedule[game].NeutralIce == 1) {
-      NeutralCheck.SetValue(1);
+      if (NeutralCheck.Value() != 1) {
+        NeutralCheck.SetValue(1);
+        neutralTickedBySchedule_ = true;
+      }
       g.NeutralIce = "Y";
     }
     NeutralCheck.SetEnabled(p.GameScreenShown != "Y");

@@ -102,6 +102,9 @@ class QVGAMEsetup : public ui::Form {
   std::vector<std::unique_ptr<ui::Control>> settingControls_;
   std::vector<std::unique_ptr<ui::Label>> settingLabels_;
   std::vector<std::unique_ptr<ui::Frame>> groupFrames_;
+  // The neutral-ice box was ticked for a scheduled neutral site, not by the
+  // user: the next game does not inherit it.
+  bool neutralTickedBySchedule_ = false;
 };
 
 QVGAMEsetup& GameOptionsWindow();

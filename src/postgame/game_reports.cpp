@@ -6,6 +6,7 @@
 #include "engine/state_screen.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
+#include "postgame/game_over_window.h"
 #include "postgame/postgame_state.h"
 #include "postgame/text_lines.h"
 
@@ -33,13 +34,25 @@ std::vector<std::string> PlayByPlayLines() {
   return lines;
 }
 
+namespace {
+
+// The lines of the last report read go: the new report is read afresh.
+void EmptyReportLines() {
+  if (!GameOverLinks().ReportLines) return;
+  for (std::string& line : GameOverLinks().ReportLines()) line.clear();
+}
+
+}  // namespace
+
 void WriteScoringSummaryText() {
   league::Program().ReportKind = "SUMMARY";
+  EmptyReportLines();
   WriteReportFile(ScoringSummaryLines());
 }
 
 void WritePlayByPlayText() {
   league::Program().ReportKind = "PLAYBYPLAY";
+  EmptyReportLines();
   WriteReportFile(PlayByPlayLines());
 }
 

@@ -8,6 +8,7 @@
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
+#include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -80,6 +81,27 @@ TEST_F(GameOptionsTest, OkStoresTheSettingsAndTheSides) {
   league::Settings().ProgramSetup.BoxScoreSort = 0;
   league::LoadSetupRecord();
   EXPECT_EQ(league::Settings().ProgramSetup.BoxScoreSort, 1);
+}
+
+// A scheduled neutral site ticks the box for its own game only; a tick the
+// user gives stays from one game to the next.
+TEST_F(GameOptionsTest, AScheduledNeutralSiteIsNotPassedToTheNextGame) {
+  auto& p = league::Program();
+  p.GameInProgress = "Y";
+  auto& sched = league::ScheduleTables();
+  sched.ScheduleCount = 2;
+  sched.Schedule[1].NeutralIce = 1;
+  sched.Schedule[2].NeutralIce = 0;
+  struct Case { int game; bool userTicks; int ticked; const char* neutral; } cases[] = {
+      {1, false, 1, "Y"}, {2, true, 0, "N"}, {2, false, 1, "Y"}};
+  for (const Case& c : cases) {
+    p.SelectedGame = c.game;
+    WithWindow([&](QVGAMEsetup& w) {
+      EXPECT_EQ(w.NeutralCheck.Value(), c.ticked) << c.game;
+      EXPECT_EQ(engine::Game().NeutralIce, c.neutral) << c.game;
+      if (c.userTicks) w.NeutralCheck.UserClick();
+    });
+  }
 }
 
 TEST_F(GameOptionsTest, PassedZoomTargetsAreRefusedOnceTheGameIsShown) {

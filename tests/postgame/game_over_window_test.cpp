@@ -9,6 +9,7 @@
 #include "platform/mail.h"
 #include "postgame/box_file.h"
 #include "postgame/game_over_window.h"
+#include "postgame/game_reports.h"
 #include "postgame/post_game.h"
 #include "postgame/three_stars.h"
 #include "posting_fixture.h"
@@ -122,6 +123,45 @@ TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
 
 // A member gets mail with an address of more than six characters and a name
 // of more than two, both trimmed, and the flag of the mail asked for.
+// The event log and the play-by-play as report files: their headings, the
+// fixed columns of an event line, and the report table emptied first.
+TEST_F(GameOverTest, SummaryAndPlayByPlayReportFiles) {
+  auto read = [&] {
+    std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  engine::GameState& g = engine::Game();
+  g.ScoringPlayText.assign(351, {});
+  g.ScoringPlayText[1] = {1, "12:34", "VIS", "PP", "GOAL      ", std::string(60, 'x'), ""};
+  g.ScoringPlayText[2] = {10, "00:05", "HOM", "EV", "Shot      ", std::string(60, 'y'), ""};
+  g.PlayCount = 2;
+  reports::Reports().ReportLines[3] = "an earlier report";
+  WriteScoringSummaryText();
+  EXPECT_EQ(league::Program().ReportKind, "SUMMARY");
+  EXPECT_EQ(reports::Reports().ReportLines[3], "");
+  const std::string first = "1 12:34 PP VIS GOAL       " + std::string(60, 'x') + " ";
+  ASSERT_EQ(first.size(), 87u);
+  EXPECT_EQ(read(), "P  Time St     Event\r\n" + first + "\r\n10 00:05 EV HOM Shot       " + std::string(60, 'y') +
+                        " \r\n");
+  g.PlayCount = 0;
+  WriteScoringSummaryText();
+  EXPECT_EQ(read(), "P  Time St     Event\r\n");
+
+  postgame::TeamOfSide(1).Abbrev = "AB";
+  postgame::TeamOfSide(2).Abbrev = "CD";
+  engine::ShownGame().PbpTextLines.assign(1001, "");
+  engine::ShownGame().PbpTextLines[0] = "first line";
+  engine::ShownGame().PbpTextLines[1] = "second line";
+  engine::ShownGame().BoxTeamWord = 2;
+  reports::Reports().ReportLines[3] = "an earlier report";
+  WritePlayByPlayText();
+  EXPECT_EQ(league::Program().ReportKind, "PLAYBYPLAY");
+  EXPECT_EQ(reports::Reports().ReportLines[3], "");
+  const std::string text = read();
+  EXPECT_EQ(text, "Per  Time Team Zone  AB-CD   Play\r\nfirst line\r\nsecond line\r\n");
+  EXPECT_EQ(text.find("Play"), 29u);  // column 30
+}
+
 TEST_F(GameOverTest, MailRecipientsAtTheirBounds) {
   league::AddressBookRecord& book = league::AddressBooks().AddressBook[1];
   book = league::AddressBookRecord{};

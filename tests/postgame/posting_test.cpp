@@ -403,6 +403,50 @@ TEST_F(PostingTest, PlayerGameMarksAtTheirThresholds) {
   }
 }
 
+// The goalie's decision by the side's result (shootout goals counted), the
+// overtime loss only under its rule once overtime was reached, and the
+// shutout for the lone goalie who played when the other side scored no goal.
+TEST_F(PostingTest, GoalieDecisionsAndShutoutsBySidesResult) {
+  struct Case {
+    const char* name;
+    int own, opp, ownShootout, oppShootout, otRule, otReached;
+    bool secondGoaliePlayed;
+    std::array<int, 5> wltoS;  // wins, losses, ties, overtime losses, shutouts
+  } cases[] = {
+      {"won 3-2", 3, 2, 0, 0, 1, 0, false, {1, 0, 0, 0, 0}},
+      {"won 1-0", 1, 0, 0, 0, 1, 0, false, {1, 0, 0, 0, 1}},
+      {"won 1-0, two goalies played", 1, 0, 0, 0, 1, 0, true, {1, 0, 0, 0, 0}},
+      {"tied 2-2", 2, 2, 0, 0, 1, 1, false, {0, 0, 1, 0, 0}},
+      {"lost in regulation", 2, 3, 0, 0, 1, 0, false, {0, 1, 0, 0, 0}},
+      {"lost in overtime", 2, 3, 0, 0, 1, 1, false, {0, 0, 0, 1, 0}},
+      {"lost in overtime, no such rule", 2, 3, 0, 0, 0, 1, false, {0, 1, 0, 0, 0}},
+      {"0-0, won the shootout", 0, 0, 1, 0, 1, 1, false, {1, 0, 0, 0, 1}},
+      {"0-0, lost the shootout", 0, 0, 0, 1, 1, 1, false, {0, 0, 0, 1, 1}},
+  };
+  auto& g = engine::Game();
+  int second = 0;
+  for (int slot = 1; slot <= 50 && second == 0; ++slot) {
+    const league::PlayerRecord& p = teams::Slots().GamePlayers(2, slot);
+    if (p.TeamCode == home && p.PositionFlags[5] == 1 && slot != goalie[2]) second = slot;
+  }
+  ASSERT_NE(second, 0);
+  for (const Case& c : cases) {
+    g.Goals = {0, c.opp, c.own};
+    g.ShootoutGoals = {0, c.oppShootout, c.ownShootout};
+    g.GoalieWinSlot = g.GoalieLossSlot = goalie[2];
+    g.GoalieSlot[2] = goalie[2];
+    g.GoalieOtLoss = c.otReached;
+    league::Rules().OvertimeLossRule = static_cast<league::Byte>(c.otRule);
+    g.TimeOnIce(2, second) = c.secondGoaliePlayed ? 60 : 0;
+    league::StatLine& season = teams::Slots().GamePlayers(2, goalie[2]).SeasonStats[2];
+    season.Wins = season.Losses = season.Ties = season.OvertimeLosses = season.Shutouts = 0;
+    PostPlayerSeasonStatistics(2);
+    EXPECT_EQ((std::array<int, 5>{season.Wins, season.Losses, season.Ties, season.OvertimeLosses, season.Shutouts}),
+              c.wltoS)
+        << c.name;
+  }
+}
+
 // The games-without-a-misconduct run of a player who played: a misconduct
 // of the game starts it again, a minor leaves it rising.
 TEST_F(PostingTest, OnlyAMisconductStartsTheGamesWithoutOneAgain) {

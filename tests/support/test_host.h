@@ -4,6 +4,8 @@
 // and measures text with fixed metrics.
 #pragma once
 
+#include <algorithm>
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -116,6 +118,11 @@ class TestHost : public ui::Host {
   }
   bool RunEventsUntil(const std::function<bool()>& done) override;
   void Beep() override { ++beeps; }
+  // Files named here hold no picture the host can read.
+  std::vector<std::string> unreadablePictures;
+  bool PictureReadable(const std::string& fileName) override {
+    return std::find(unreadablePictures.begin(), unreadablePictures.end(), fileName) == unreadablePictures.end();
+  }
   bool ScreenSize(double& width, double& height) override {
     width = screenWidth;
     height = screenHeight;

@@ -117,15 +117,18 @@ void ShowShooterPhoto(QvGamescreen& f, const league::PlayerRecord& p, const Pict
   std::error_code ec;
   const auto bytes = path.empty() ? 0 : std::filesystem::file_size(path, ec);
   if (!ec && bytes > 10) {
+    std::string picture;
     try {
-      // An unreadable photo leaves the team's picture.
-      const std::string picture = ui::LoadPicture(path);
-      if (picture.empty()) return;
-      image.SetPicture(picture);
-      image.SetVisible(true);
-      image.SetWidth(std::round(0.666 * image.Height()));
+      picture = ui::LoadPicture(path);
     } catch (const std::exception&) {
+      picture.clear();
     }
+    // An unreadable photo leaves the team's picture; on the rink view it
+    // still takes the photo's shape.
+    if (picture.empty() && !genericWhenMissing) return;
+    if (!picture.empty()) image.SetPicture(picture);
+    image.SetVisible(true);
+    image.SetWidth(std::round(0.666 * image.Height()));
     return;
   }
   const std::string generic = Setup().UseGenericPhotos == 1 ? GenericPicture(1) : "";

@@ -684,8 +684,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   PauseWindowTimer.SetEnabled(false);
   for (int side = 1; side <= 2; ++side) {
     ui::Grid& g = HorTeamGrid.Add(side);
-    g.Move(11460, 6060 + 1440 * (side - 1), 3210, 1380);
-    g.SetFontSize(7);
+    g.Move(11460, 6060 + 1440 * (side - 1), 1140, 1380);
+    g.SetFontName("Arial");
+    g.SetFontSize(8.25);
     g.SetVisible(false);
     HorTeamImage.Add(side).Move(-9999, -9999, 900, 900);
     HorTeamImage[side].SetVisible(false);

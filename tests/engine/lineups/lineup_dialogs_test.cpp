@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/lineups/lineups.h"
@@ -81,6 +82,73 @@ TEST_F(LineupDialogsTest, QuickSubListsFitsFirstAndPutsThePickOn) {
   EXPECT_EQ(g.OnIce(1, 1), 4);
   EXPECT_EQ(form.Caption(), "Sub for LW First Last1");
   EXPECT_EQ(ShownGame().PlayFlagC, 1);
+}
+
+// The list's order by its keys: 10000 + offence for a forward spot, 1000
+// more for the spot's own position, else 100 for its neighbouring wing,
+// 10000 more for a non-defenceman; 1000 + defence (+10000 for a
+// defenceman) on the blue line; 1000 + goalie rating in goal.
+TEST_F(LineupDialogsTest, QuickSubOrdersByTheFitKeys) {
+  struct Candidate { int lw, c, rw, d, g, offence, defence, goalie; };
+  struct Case {
+    const char* name;
+    int position;
+    std::vector<Candidate> players;  // at slots 22, 23, ...
+    std::vector<int> order;          // the listed slots, best first
+  } cases[] = {
+      {"left wing",
+       1,
+       {{0, 1, 0, 0, 0, 99, 0, 0},    // 20099
+        {0, 0, 1, 0, 0, 0, 0, 0},     // 20100: the neighbouring wing outweighs 99 of offence
+        {1, 0, 0, 0, 0, 0, 0, 0},     // 21000
+        {0, 0, 1, 0, 0, 99, 0, 0},    // 20199
+        {1, 0, 0, 1, 0, 99, 0, 0},    // 11099: plays defence too
+        {0, 0, 0, 1, 0, 99, 0, 0},    // 10099
+        {0, 1, 0, 0, 0, 100, 0, 0}},  // 20100, after the equal key before it
+       {24, 25, 23, 28, 22, 26, 27}},
+      {"centre: the left wing is the neighbour",
+       2,
+       {{0, 0, 1, 0, 0, 50, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 0}},
+       {24, 23, 22}},
+      {"right wing: the left wing is the neighbour",
+       3,
+       {{0, 1, 0, 0, 0, 50, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0, 0, 0}},
+       {24, 23, 22}},
+      {"left defence",
+       4,
+       {{1, 0, 0, 0, 0, 0, 99, 0}, {0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 1, 0}},
+       {24, 23, 22}},
+      {"goal", 6, {{0, 0, 0, 0, 1, 0, 0, 70}, {0, 0, 0, 0, 1, 0, 0, 71}}, {23, 22}},
+  };
+  for (const Case& c : cases) {
+    ShownGame().QuickSubSavedGoalie(1) = 20;
+    for (int r = 1; r <= 50; ++r) Game().InjuryState(1, r) = 1;
+    for (std::size_t i = 0; i < c.players.size(); ++i) {
+      const int slot = 22 + static_cast<int>(i);
+      const Candidate& k = c.players[i];
+      auto& p = P(1, slot);
+      p.TeamCode = static_cast<league::Integer>(lineup_test::kTeam[1]);
+      p.InactiveFlag = 0;
+      p.PositionFlags[1] = static_cast<league::Byte>(k.lw);
+      p.PositionFlags[2] = static_cast<league::Byte>(k.c);
+      p.PositionFlags[3] = static_cast<league::Byte>(k.rw);
+      p.PositionFlags[4] = static_cast<league::Byte>(k.d);
+      p.PositionFlags[5] = static_cast<league::Byte>(k.g);
+      p.OffenseRating = static_cast<league::Byte>(k.offence);
+      p.DefenseRating = static_cast<league::Byte>(k.defence);
+      p.GoalieRating = static_cast<league::Byte>(k.goalie);
+      Game().InjuryState(1, slot) = 0;
+    }
+    ShownGame().QuickSubPosition = c.position;
+    QVQUICKSUB form;
+    std::vector<int> listed;
+    host.modalScripts["QVQUICKSUB"] = [&](ui::Form&) {
+      listed = form.ListedSlots();
+      form.Command1.UserClick();
+    };
+    form.Show(ui::vbModal);
+    EXPECT_EQ(listed, c.order) << c.name;
+  }
 }
 
 TEST_F(LineupDialogsTest, QuickSubPullGoalieChecksAndCancel) {

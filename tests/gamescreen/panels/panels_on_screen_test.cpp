@@ -303,6 +303,74 @@ TEST_F(OnScreenTest, MarkersOfTheTwoSidesStandOnTheirOwnColours) {
   }
 }
 
+// The outline of a marker: the visitors' home text colour, else their third
+// colour, else their road text colour; the home side's third colour, else
+// its home text colour even when white.
+TEST_F(OnScreenTest, MarkerOutlinesFollowTheSidesColourRules) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  constexpr long kWhite = 0xFFFFFF;
+  struct Case {
+    const char* name;
+    long homeFore, third, roadFore;
+    long visitorsOutline, homeOutline;
+  } cases[] = {
+      {"home text colour set", 0x112233, 0x445566, 0x778899, 0x112233, 0x445566},
+      {"home text white", kWhite, 0x445566, 0x778899, 0x445566, 0x445566},
+      {"home text and third white", kWhite, kWhite, 0x778899, 0x778899, kWhite},
+      {"third white", 0x112233, kWhite, 0x778899, 0x112233, 0x112233},
+  };
+  auto& teams = league::Teams().LeagueTeams;
+  for (const Case& c : cases) {
+    for (int t : {1, 2}) {
+      teams[t].HomeForeColor = c.homeFore;
+      teams[t].ThirdColor = c.third;
+      teams[t].RoadForeColor = c.roadFore;
+    }
+    ColorIceMarkers();
+    for (int k : {1, 6}) EXPECT_EQ(f.OlabShape[k].BorderColor(), c.visitorsOutline) << c.name << " " << k;
+    for (int k : {7, 12}) EXPECT_EQ(f.OlabShape[k].BorderColor(), c.homeOutline) << c.name << " " << k;
+  }
+  // The outline stands the border width out from its label, hidden or not.
+  f.oLab[3].Move(1000, 2000, 600, 225);
+  f.oLab[3].SetVisible(false);
+  for (int k = 1; k <= 12; ++k) f.OlabShape[k].SetBorderWidth(3);
+  const double b = 3;
+  ColorIceMarkers();
+  EXPECT_FALSE(f.OlabShape[3].Visible());
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Left(), 1000 - b);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Top(), 2000 - b);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Width(), 600 + 2 * b);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Height(), 225 + 2 * b);
+}
+
+// The comparison grids stand beside the rink only while the margin left of
+// it holds the grid, an edge photo and 240 twips more.
+TEST_F(OnScreenTest, TeamComparisonGridsNeedRoomLeftOfTheRink) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  ASSERT_DOUBLE_EQ(f.HorTeamGrid[1].Width(), 1140);
+  f.IcePicture.SetHeight(4180);  // edge photos 800 high, 533 wide
+  struct Case { double left; bool shown; } cases[] = {{1140 + 533 + 240, false}, {1140 + 533 + 241, true}};
+  for (const Case& c : cases) {
+    f.IcePicture.SetLeft(c.left);
+    f.HorTeamGrid[1].SetVisible(false);
+    f.HorTeamGrid[2].SetVisible(false);
+    ShowTeamComparison();
+    EXPECT_EQ(f.HorTeamGrid[1].Visible(), c.shown) << c.left;
+    EXPECT_EQ(f.HorTeamGrid[2].Visible(), c.shown) << c.left;
+  }
+  EXPECT_EQ(View().EdgePhotoWidth, 533);
+  EXPECT_DOUBLE_EQ(f.HorTeamGrid[1].Height(), 800 * 2 + 45);
+  EXPECT_EQ(f.HorTeamGrid[1].RowHeight(7), 189);  // 1645 x 0.115
+  EXPECT_DOUBLE_EQ(f.HorTeamGrid[1].Left(), 45);
+  EXPECT_EQ(f.HorTeamGrid[2].TextMatrix(7, 0), "PP");
+  EXPECT_EQ(f.HorTeamGrid[1].ColWidth(0), 695);  // 1140 x 0.61
+  EXPECT_DOUBLE_EQ(f.HorTeamImage[1].Width(), 1140);
+  EXPECT_DOUBLE_EQ(f.HorTeamImage[1].Top(), f.IcePicture.Top() + 4180 - 1140);
+}
+
 TEST_F(OnScreenTest, MarkerPhotoAndEdgePhotoPlaces) {
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());

@@ -494,7 +494,9 @@ TEST_F(RedrawSectionsTest, RushersAndTheSetUpShootersPicture) {
   testing_support::WriteFileBytes(photos / "long.jpg", std::vector<league::Byte>(11, 1));
   testing_support::WriteFileBytes(photos / "short.jpg", std::vector<league::Byte>(10, 1));
   testing_support::WriteFileBytes(photos / "other.png", std::vector<league::Byte>(40, 1));
+  testing_support::WriteFileBytes(photos / "broken.jpg", std::vector<league::Byte>(40, 1));
   league::Program().PhotoFolder = photos.string() + "/";
+  host.unreadablePictures.push_back((photos / "broken.jpg").string());
   league::Settings().ProgramSetup.UseGenericPhotos = 0;
   league::PlayerRecord& shooter = teams::Slots().GamePlayers(2, 3);
   shooter.ScoringInsideRating = 7;
@@ -506,11 +508,14 @@ TEST_F(RedrawSectionsTest, RushersAndTheSetUpShootersPicture) {
     const char* photo;
     double widthOverHeight;
   };
-  for (const Case& c : {Case{"long.jpg", 0.666}, Case{"short.jpg", 1}, Case{"other.png", 1}, Case{"", 1}}) {
+  // A photo that cannot be read leaves the team's picture, in the photo's shape.
+  for (const Case& c : {Case{"long.jpg", 0.666}, Case{"short.jpg", 1}, Case{"other.png", 1}, Case{"", 1},
+                        Case{"broken.jpg", 0.666}}) {
     shooter.PhotoFile = c.photo;
     RefreshGameScreen();
     const ui::Image& image = f.PlayerShootImage;
     EXPECT_TRUE(image.Visible()) << c.photo;
+    if (std::string_view(c.photo) == "broken.jpg") EXPECT_EQ(image.Picture(), f.TeamImage[2].Picture());
     EXPECT_NEAR(image.Width(), c.widthOverHeight * image.Height(), 1) << c.photo;
     EXPECT_EQ(f.PlayerShootRatingLabel.Caption(), "Inside 7  Outside 5");
   }
