@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <vector>
 
 #include "engine/lineups/lineups.h"
@@ -569,6 +571,66 @@ TEST_F(LineupTest, EveryStrengthIsPreparedOnlyWithTheDisplayOn) {
         for (int k = 1; k <= 2; ++k) members += g.LineChoiceA(k, 1, n) != 0;
         EXPECT_EQ(members > 0, prepared) << "display " << (noDisplay == 0 ? "on" : "off") << ", slot " << n;
       }
+    }
+  }
+}
+
+// Wingers change sides at five skaters, defencemen at every strength but
+// three on three: the left one when he prefers the right (2) and the right
+// one does not, or the right one when he prefers the left (1) and the left
+// one does not. The side iced the puck, so its skaters stay where they are.
+TEST_F(LineupTest, PreferredSidesSwapWingersAtFiveAndDefenceButAtThreeOnThree) {
+  struct Case {
+    const char* what;
+    int skaters;  // 5, 4 (one of side 1 in the box) or 3 (three-on-three overtime)
+    int left, right;
+    bool swapped;
+  } cases[] = {
+      {"left prefers right", 5, 2, 0, true},   {"both prefer right", 5, 2, 2, false},
+      {"right prefers left", 5, 0, 1, true},   {"both prefer left", 5, 1, 1, false},
+      {"each his own side", 5, 1, 2, false},   {"each the other side", 5, 2, 1, true},
+      {"four skaters", 4, 2, 1, true},         {"three on three", 3, 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    league::SeedRandom(31);
+    StartGame();
+    GameState& g = Game();
+    league::Program().GameScreenShown = "Y";
+    g.IceState = "NEUTRAL-ZONE";
+    g.ClockSeconds = 600;
+    if (c.skaters == 4) {
+      int bench = 1;
+      for (int k = 1; k <= 6; ++k)
+        for (int j = 1; j <= 6; ++j)
+          if (g.OnIce(j, 1) == bench) ++bench;
+      g.InPenaltyBox(1, bench) = 1;
+    }
+    if (c.skaters == 3) {
+      g.Period = 4;
+      league::Rules().Overtime3on3 = 255;
+    }
+    g.SideFlagD(1) = 1;
+    CountAvailableSkaters();
+    int before[7] = {};
+    for (int k = 1; k <= 6; ++k) before[k] = g.OnIce(k, 1);
+    for (int slot = 1; slot <= 50; ++slot) P(1, slot).PreferredSide = 0;
+    for (const auto& [l, r] : {std::pair{1, 3}, std::pair{4, 5}}) {
+      if (before[l] != 0) P(1, before[l]).PreferredSide = static_cast<league::Byte>(c.left);
+      if (before[r] != 0) P(1, before[r]).PreferredSide = static_cast<league::Byte>(c.right);
+    }
+    AutoLineChange(1);
+    const bool wingers = c.swapped && c.skaters == 5, defence = c.swapped && c.skaters != 3;
+    if (before[1] != 0 && before[3] != 0) {
+      EXPECT_EQ(g.OnIce(1, 1), wingers ? before[3] : before[1]);
+      EXPECT_EQ(g.OnIce(3, 1), wingers ? before[1] : before[3]);
+    }
+    ASSERT_NE(before[4], 0);
+    if (before[5] != 0) {
+      EXPECT_EQ(g.OnIce(4, 1), defence ? before[5] : before[4]);
+      EXPECT_EQ(g.OnIce(5, 1), defence ? before[4] : before[5]);
     }
   }
 }

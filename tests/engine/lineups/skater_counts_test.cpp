@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
 #include "lineup_fixture.h"
@@ -185,6 +187,41 @@ TEST_F(SkaterCountsTest, ContinueBoxGainGoesOnlyToTheOtherSide) {
   g.PlayCallValue = 5.0;
   DetectLineChange();
   EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.0);
+}
+
+// Away from even strength the cost or gain of a change stands as it is:
+// 0.7, 0.6 and 1.0 in the own and neutral zones, 0.8, 0.7 and 1.2 in the
+// other side's continue box; then held within 1..10.
+TEST_F(SkaterCountsTest, LineChangeCostsAndGainsAtUnevenStrength) {
+  struct Case {
+    const char* iceState;
+    bool forwards, defence;
+    double base, potential;
+  } cases[] = {
+      {"DEFENSE-ZONE", true, false, 5.0, 4.3},  {"DEFENSE-ZONE", false, true, 5.0, 4.4},
+      {"NEUTRAL-ZONE", true, true, 5.0, 4.0},   {"CONTINUE-BOX", false, true, 5.0, 5.7},
+      {"CONTINUE-BOX", true, true, 5.0, 6.2},   {"DEFENSE-ZONE", false, true, 1.6, 1.0},
+      {"DEFENSE-ZONE", false, true, 1.5, 1.0},  {"CONTINUE-BOX", true, true, 8.8, 10.0},
+      {"CONTINUE-BOX", true, true, 9.0, 10.0},  {"CONTINUE-BOX", true, false, 9.1, 9.9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.iceState) + " " + std::to_string(c.base));
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    g.IceState = c.iceState;
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.HeldPuckSide = 2;
+    Penalise(2, 9);  // 5 on 4: no even-strength limit
+    CountAvailableSkaters();
+    g.PrevOnIce = g.OnIce;
+    if (c.forwards) g.OnIce(2, 1) = 7;
+    if (c.defence) g.OnIce(5, 1) = 15;
+    g.PlayCallValueBeforeChanges = c.base;
+    DetectLineChange();
+    EXPECT_NEAR(g.PlayCallValue, c.potential, 1e-9);
+  }
 }
 
 TEST_F(SkaterCountsTest, LineChangeStateFollowsEachCallInTurn) {
