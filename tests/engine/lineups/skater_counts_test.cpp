@@ -100,6 +100,35 @@ TEST_F(SkaterCountsTest, UnusedPositionsAreEmptiedAndServersDoNotCount) {
   EXPECT_EQ(g.Manpower, "6-3");
 }
 
+// Three on three: formation 1 empties the centre and the right defence
+// (two forwards, one defenceman), 2 the centre and the right wing (one
+// forward, two defencemen), any other value nothing.
+TEST_F(SkaterCountsTest, ThreeOnThreeEmptiesThePlacesOfTheFormation) {
+  struct Case {
+    int formation;
+    bool kept[6];
+  } cases[] = {
+      {1, {false, true, false, true, true, false}},
+      {2, {false, true, false, false, true, true}},
+      {0, {false, true, true, true, true, true}},
+      {3, {false, true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formation);
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    g.Period = 4;
+    g.IceState = "OFFENSE-ZONE";
+    league::Rules().Overtime3on3 = 255;
+    league::GamePlans(league::Program().GameTeam[1]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
+    CountAvailableSkaters();
+    EXPECT_EQ(g.Manpower, "3-3");
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1) != 0, c.kept[k]) << k;
+    EXPECT_EQ(g.OnIce(6, 1), 20);
+  }
+}
+
 // The slots found in the box are kept between counts: a game state put back
 // from a copy, then changed, is counted from its own box.
 TEST_F(SkaterCountsTest, CountsTheBoxOfAGameStatePutBackFromACopy) {
