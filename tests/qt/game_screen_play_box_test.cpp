@@ -226,6 +226,8 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
          EXPECT_FALSE(f.OffensePlayCallPassCommand.Visible());
          EXPECT_FALSE(f.OffensePlayCallClearCommand.Visible());
          EXPECT_FALSE(f.RetreatCommand.Visible());
+         EXPECT_FALSE(f.PlayCallList.Visible());
+         EXPECT_FALSE(f.OffenseZoneWrqImage.Visible());
          EXPECT_TRUE(f.ContinueOffenseZoneCommand.Visible());
        }},
       {"shootout: the list shows the chosen shooter", "SHOOTOUT", [] {},
