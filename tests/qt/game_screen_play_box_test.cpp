@@ -146,6 +146,17 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
          EXPECT_TRUE(f.PlayPotentialLabel.Caption().starts_with("Potential ")) << f.PlayPotentialLabel.Caption();
          EXPECT_EQ(f.PlayPotentialLabel.ForeColor(), Team(1).HomeForeColor);
          EXPECT_EQ(f.PlayPotentialLabel.BackColor(), Team(1).HomeBackColor);
+         // The sentence in the team's colours, its back colour seen (not the
+         // panel's grey through it), and the panel labels in the same.
+         EXPECT_EQ(f.PlayCallLabel.Caption(), league::Trim(Team(1).City.str()) + " has the puck in their own zone.");
+         EXPECT_EQ(f.PlayCallLabel.ForeColor(), Team(1).HomeForeColor);
+         EXPECT_EQ(f.PlayCallLabel.BackColor(), Team(1).HomeBackColor);
+         for (const ui::Label* l : {&f.PlayCallLabel, &f.PlayPotentialLabel, &f.SelectHowToProceed, &f.OffenseZoneLabel,
+                                    &f.PowerPlayCallLabel, &f.ShorthandedLabel, &f.RushLabel}) {
+           EXPECT_EQ(l->BackStyle(), ui::vbOpaque) << l->Name();
+           EXPECT_EQ(l->BackColor(), Team(1).HomeBackColor) << l->Name();
+           EXPECT_EQ(l->ForeColor(), Team(1).HomeForeColor) << l->Name();
+         }
          EXPECT_EQ(f.ForwardsGrid.BackColorFixed(), Team(1).HomeBackColor);
          EXPECT_EQ(f.ForwardsGrid.ForeColorFixed(), Team(1).HomeForeColor);
          EXPECT_EQ(f.DefensemenGrid.BackColorBkg(), Team(1).HomeBackColor);
@@ -190,6 +201,24 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
            EXPECT_EQ(row.substr(24, 4) == "Puck", k == 2) << row;
          }
        }},
+      {"a set-up shooter: his defender under the sentence, in the defending side's marker colours",
+       "OFFENSE-SHOOTER",
+       [] {
+         engine::GameState& g = engine::Game();
+         g.PlayStep = 2;
+         g.AttackerSpot(2) = 3;
+         g.ShooterSlot = g.OnIce(2, 1);
+         g.DefenderSlot = g.OnIce(4, 2);
+       },
+       [&] {
+         const league::PlayerRecord& d = teams::Slots().GamePlayers(2, engine::Game().DefenderSlot);
+         const std::string rating =
+             d.DefenseRating >= 101 ? "10+" : std::to_string(d.DefenseRating / 10) + "." + std::to_string(d.DefenseRating % 10);
+         EXPECT_EQ(f.PlayPotentialLabel.Caption(), "Defended by " + league::Trim(d.LastName.str()) + " " + rating);
+         EXPECT_EQ(f.PlayPotentialLabel.BackColor(), f.oLab[12].BackColor());
+         EXPECT_EQ(f.PlayPotentialLabel.ForeColor(), f.oLab[12].ForeColor());
+         EXPECT_EQ(f.PlayCallLabel.BackColor(), Team(1).HomeBackColor);
+       }},
       {"attacking zone without play calls: only Continue", "OFFENSE-ZONE",
        [] { league::Rules().AllowOffensiveZonePlayCalls = 0; },
        [&] {
@@ -197,6 +226,8 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
          EXPECT_FALSE(f.OffensePlayCallPassCommand.Visible());
          EXPECT_FALSE(f.OffensePlayCallClearCommand.Visible());
          EXPECT_FALSE(f.RetreatCommand.Visible());
+         EXPECT_FALSE(f.PlayCallList.Visible());
+         EXPECT_FALSE(f.OffenseZoneWrqImage.Visible());
          EXPECT_TRUE(f.ContinueOffenseZoneCommand.Visible());
        }},
       {"shootout: the list shows the chosen shooter", "SHOOTOUT", [] {},

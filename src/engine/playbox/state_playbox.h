@@ -56,9 +56,10 @@ struct PlayBoxPanel {
   Arr<int, 0, 4> OptionVisible{};  // OffenseCommand(1..4)
   std::string SelectHowToProceed;
 
-  // Offensive zone.
-  int PlayCallListVisible = 0, ClearEnabled = 0, PassEnabled = 0, ShootEnabled = 0,
-      RetreatEnabled = 0, ContinueOffenseZoneVisible = 0, OffenseCallsVisible = 0;
+  // Offensive zone. The pass list and its calls stand on the offence panel
+  // as the window is loaded; the rules' byte shows or hides them.
+  int PlayCallListVisible = 1, ClearEnabled = 0, PassEnabled = 0, ShootEnabled = 0,
+      RetreatEnabled = 0, ContinueOffenseZoneVisible = 0, OffenseCallsVisible = 1;
   std::string OffenseShootCaption = "7-Shoot", OffenseShootTip;
   int ShooterPassEnabled = 0;  // PassCommand of the shooter and offence pictures
 

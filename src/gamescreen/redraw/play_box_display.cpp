@@ -224,7 +224,7 @@ void QvGamescreen::ShowPlayBox() {
     PlayCallList.AddItem(std::to_string(r) + " " + g.ShooterListRows(r));
   if (g.ShooterListSelected >= 1 && g.ShooterListSelected <= PlayCallList.ListCount())
     PlayCallList.SetListIndex(g.ShooterListSelected - 1);
-  PlayCallList.SetVisible(p.PlayCallListVisible == 1 || p.OffensePicture == 1);
+  PlayCallList.SetVisible(p.PlayCallListVisible == 1);
   for (ui::CommandButton* b : {&OffensePlayCallClearCommand, &OffensePlayCallShootCommand, &OffensePlayCallPassCommand,
                                &RetreatCommand})
     b->SetVisible(p.OffenseCallsVisible == 1);

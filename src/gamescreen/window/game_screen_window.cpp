@@ -674,6 +674,13 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   // Top level.
   Text(PlayCallLabel, "", 7455, 5910, 7230);
   PlayCallLabel.SetFontBold(true);
+  // The play box's sentence and the labels of its panels are written in a
+  // team's colours, back and fore: seen through, a light team colour on the
+  // grey panel could not be read.
+  for (ui::Label* l : {&PlayCallLabel, &PlayPotentialLabel, &OffenseZoneLabel, &PowerPlayCallLabel, &ShorthandedLabel,
+                       &RushLabel, &SelectHowToProceed, &PenaltyShotLabel, &PenaltyShotPlayerLabel, &EmptyNetLabel,
+                       &PenaltyShootoutContinueLabel})
+    l->SetBackStyle(ui::vbOpaque);
   KeyPressList.Move(11520, 10200, 600, 315);
   AltLCommand.SetCaption("Alt&L");
   AltLCommand.Move(12240, 10200, 600, 315);

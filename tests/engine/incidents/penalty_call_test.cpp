@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "engine/incidents/incidents.h"
@@ -518,6 +520,58 @@ TEST_F(PenaltyCallTest, FaceoffSpotAfterTheCall) {
     CallPenalty();
     EXPECT_EQ(g.IceState, c.expected);
     EXPECT_EQ(g.PuckSide, 1);
+  }
+}
+
+// A match penalty's suspension: 1 to n games, n from the rules list
+// "1", "3", "5", "7", "10"; with suspensions off no die and 0 games, the
+// entry written all the same.
+TEST_F(PenaltyCallTest, MatchSuspensionLengthFollowsTheRulesList) {
+  GameState& g = Game();
+  struct Case {
+    int on, index, longest;
+  } cases[] = {{1, 0, 1}, {1, 1, 3}, {1, 2, 5}, {1, 3, 7}, {1, 4, 10}, {0, 4, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    league::Rules().Suspensions = static_cast<league::Byte>(c.on);
+    league::Rules().SuspensionLength = static_cast<league::Byte>(c.index);
+    g.GameSuspensionText.clear();
+    g.PlayedFlag(2, 3) = 0;
+    P(2, 3).SuspensionGames = 0;
+    P(2, 3).GamesSuspended = 0;
+    // The top face of the die: the longest suspension of the list.
+    ScriptedRandom dice(c.on == 1 ? std::vector<float>{Die(c.longest, c.longest)} : std::vector<float>{});
+    DrawSuspension(2, 3, SuspensionKind::Match);
+    EXPECT_EQ(dice.Used(), c.on == 1 ? 1u : 0u);
+    EXPECT_EQ(g.PlayedFlag(2, 3), c.on == 1 ? c.longest : 1);
+    EXPECT_EQ(P(2, 3).SuspensionGames, c.longest);
+    EXPECT_EQ(P(2, 3).GamesSuspended, c.longest);
+    EXPECT_EQ(g.GameSuspensionText, "SOU Last23(" + std::to_string(c.longest) + ")");
+  }
+}
+
+// The server of a match penalty: the lowest Defense rating of positions 1
+// to 5, the earlier position on a tie, never a penalised team-mate.
+TEST_F(PenaltyCallTest, MatchPenaltyServerIsTheWeakestDefenderLeftOnTheIce) {
+  GameState& g = Game();
+  struct Case {
+    const char* what;
+    int ratings[6];
+    bool marked[6];
+    int server;  // position
+  } cases[] = {
+      {"the lowest", {0, 50, 40, 60, 30, 70}, {false, false, false, true, false, false}, 4},
+      {"a tie: the earlier", {0, 50, 30, 60, 30, 70}, {false, false, false, true, false, false}, 2},
+      {"a penalised team-mate passed over", {0, 50, 40, 60, 30, 70}, {false, false, false, true, true, false}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool excluded[7] = {};
+    for (int k = 1; k <= 5; ++k) {
+      P(2, g.OnIce(k, 2)).DefenseRating = static_cast<league::Byte>(c.ratings[k]);
+      excluded[k] = c.marked[k];
+    }
+    EXPECT_EQ(ChooseServingSkater(2, 1, 5, excluded), g.OnIce(c.server, 2));
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <vector>
 
 #include "engine/lineups/lineups.h"
@@ -569,6 +571,121 @@ TEST_F(LineupTest, EveryStrengthIsPreparedOnlyWithTheDisplayOn) {
         for (int k = 1; k <= 2; ++k) members += g.LineChoiceA(k, 1, n) != 0;
         EXPECT_EQ(members > 0, prepared) << "display " << (noDisplay == 0 ? "on" : "off") << ", slot " << n;
       }
+    }
+  }
+}
+
+// Who stays on away from a faceoff: the forwards while their energy plus the
+// leeway averages 92 or more and none is at 75 or below; the defence while
+// its sum is above 2 x (90 - leeway) and neither is below 75. The fourth line
+// and third pair are on; a change brings the fresher first units.
+TEST_F(LineupTest, UnitsStayOnUntilTheirFatigueBounds) {
+  struct Case {
+    const char* what;
+    int period, clock;  // overtime at 1:00: a leeway of (4 + 1) x 2 = 10
+    int forwards[3], defence[2];
+    bool forwardsStay, defenceStay;
+  } cases[] = {
+      {"forwards at 92 on average", 2, 600, {92, 92, 92}, {100, 100}, true, true},
+      {"forwards below 92", 2, 600, {92, 92, 91}, {100, 100}, false, true},
+      {"a forward at 76", 4, 60, {76, 100, 100}, {100, 100}, true, true},
+      {"a forward at 75", 4, 60, {75, 100, 100}, {100, 100}, false, true},
+      {"defence summing 181", 2, 600, {100, 100, 100}, {91, 90}, true, true},
+      {"defence summing 180", 2, 600, {100, 100, 100}, {90, 90}, true, false},
+      {"a defenceman at 75", 4, 60, {100, 100, 100}, {75, 100}, true, true},
+      {"a defenceman at 74", 4, 60, {100, 100, 100}, {74, 100}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    league::SeedRandom(31);
+    StartGame();
+    GameState& g = Game();
+    league::Program().GameScreenShown = "Y";
+    g.IceState = "NEUTRAL-ZONE";
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    for (int slot = 1; slot <= 50; ++slot) {
+      g.Energy(1, slot) = 100;
+      teams::Weights().SideByteTableA(slot, 1) = 100;
+      P(1, slot).PullWhenFatigueBelow = 0;
+    }
+    for (int k = 1; k <= 3; ++k) g.OnIce(k, 1) = g.LineChoiceB(k, 1, 4);
+    for (int k = 1; k <= 2; ++k) g.OnIce(3 + k, 1) = g.LineChoiceA(k, 1, 3);
+    int before[6] = {};
+    for (int k = 1; k <= 5; ++k) {
+      before[k] = g.OnIce(k, 1);
+      ASSERT_NE(before[k], 0) << k;
+      g.Energy(1, before[k]) = k <= 3 ? c.forwards[k - 1] : c.defence[k - 4];
+    }
+    AutoLineChange(1);
+    int forwardsKept = 0, defenceKept = 0;
+    for (int k = 1; k <= 3; ++k) forwardsKept += g.OnIce(k, 1) == before[k];
+    for (int k = 4; k <= 5; ++k) defenceKept += g.OnIce(k, 1) == before[k];
+    EXPECT_EQ(forwardsKept == 3, c.forwardsStay) << forwardsKept;
+    EXPECT_EQ(defenceKept == 2, c.defenceStay) << defenceKept;
+    if (!c.forwardsStay) EXPECT_EQ(forwardsKept, 0);
+    if (!c.defenceStay) EXPECT_EQ(defenceKept, 0);
+  }
+}
+
+// Wingers change sides at five skaters, defencemen at every strength but
+// three on three: the left one when he prefers the right (2) and the right
+// one does not, or the right one when he prefers the left (1) and the left
+// one does not. The side iced the puck, so its skaters stay where they are.
+TEST_F(LineupTest, PreferredSidesSwapWingersAtFiveAndDefenceButAtThreeOnThree) {
+  struct Case {
+    const char* what;
+    int skaters;  // 5, 4 (one of side 1 in the box) or 3 (three-on-three overtime)
+    int left, right;
+    bool swapped;
+  } cases[] = {
+      {"left prefers right", 5, 2, 0, true},   {"both prefer right", 5, 2, 2, false},
+      {"right prefers left", 5, 0, 1, true},   {"both prefer left", 5, 1, 1, false},
+      {"each his own side", 5, 1, 2, false},   {"each the other side", 5, 2, 1, true},
+      {"four skaters", 4, 2, 1, true},         {"three on three", 3, 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    league::SeedRandom(31);
+    StartGame();
+    GameState& g = Game();
+    league::Program().GameScreenShown = "Y";
+    g.IceState = "NEUTRAL-ZONE";
+    g.ClockSeconds = 600;
+    if (c.skaters == 4) {
+      int bench = 1;
+      for (int k = 1; k <= 6; ++k)
+        for (int j = 1; j <= 6; ++j)
+          if (g.OnIce(j, 1) == bench) ++bench;
+      g.InPenaltyBox(1, bench) = 1;
+    }
+    if (c.skaters == 3) {
+      g.Period = 4;
+      league::Rules().Overtime3on3 = 255;
+    }
+    g.SideFlagD(1) = 1;
+    CountAvailableSkaters();
+    int before[7] = {};
+    for (int k = 1; k <= 6; ++k) before[k] = g.OnIce(k, 1);
+    for (int slot = 1; slot <= 50; ++slot) P(1, slot).PreferredSide = 0;
+    for (const auto& [l, r] : {std::pair{1, 3}, std::pair{4, 5}}) {
+      if (before[l] != 0) P(1, before[l]).PreferredSide = static_cast<league::Byte>(c.left);
+      if (before[r] != 0) P(1, before[r]).PreferredSide = static_cast<league::Byte>(c.right);
+    }
+    AutoLineChange(1);
+    const bool wingers = c.swapped && c.skaters == 5, defence = c.swapped && c.skaters != 3;
+    if (before[1] != 0 && before[3] != 0) {
+      EXPECT_EQ(g.OnIce(1, 1), wingers ? before[3] : before[1]);
+      EXPECT_EQ(g.OnIce(3, 1), wingers ? before[1] : before[3]);
+    }
+    ASSERT_NE(before[4], 0);
+    if (before[5] != 0) {
+      EXPECT_EQ(g.OnIce(4, 1), defence ? before[5] : before[4]);
+      EXPECT_EQ(g.OnIce(5, 1), defence ? before[4] : before[5]);
     }
   }
 }

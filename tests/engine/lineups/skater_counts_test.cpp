@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/lineups/lineups.h"
 #include "engine/screen_port.h"
 #include "lineup_fixture.h"
@@ -98,6 +100,35 @@ TEST_F(SkaterCountsTest, UnusedPositionsAreEmptiedAndServersDoNotCount) {
   EXPECT_EQ(g.Manpower, "6-3");
 }
 
+// Three on three: formation 1 empties the centre and the right defence
+// (two forwards, one defenceman), 2 the centre and the right wing (one
+// forward, two defencemen), any other value nothing.
+TEST_F(SkaterCountsTest, ThreeOnThreeEmptiesThePlacesOfTheFormation) {
+  struct Case {
+    int formation;
+    bool kept[6];
+  } cases[] = {
+      {1, {false, true, false, true, true, false}},
+      {2, {false, true, false, false, true, true}},
+      {0, {false, true, true, true, true, true}},
+      {3, {false, true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formation);
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    g.Period = 4;
+    g.IceState = "OFFENSE-ZONE";
+    league::Rules().Overtime3on3 = 255;
+    league::GamePlans(league::Program().GameTeam[1]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
+    CountAvailableSkaters();
+    EXPECT_EQ(g.Manpower, "3-3");
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1) != 0, c.kept[k]) << k;
+    EXPECT_EQ(g.OnIce(6, 1), 20);
+  }
+}
+
 // The slots found in the box are kept between counts: a game state put back
 // from a copy, then changed, is counted from its own box.
 TEST_F(SkaterCountsTest, CountsTheBoxOfAGameStatePutBackFromACopy) {
@@ -185,6 +216,41 @@ TEST_F(SkaterCountsTest, ContinueBoxGainGoesOnlyToTheOtherSide) {
   g.PlayCallValue = 5.0;
   DetectLineChange();
   EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.0);
+}
+
+// Away from even strength the cost or gain of a change stands as it is:
+// 0.7, 0.6 and 1.0 in the own and neutral zones, 0.8, 0.7 and 1.2 in the
+// other side's continue box; then held within 1..10.
+TEST_F(SkaterCountsTest, LineChangeCostsAndGainsAtUnevenStrength) {
+  struct Case {
+    const char* iceState;
+    bool forwards, defence;
+    double base, potential;
+  } cases[] = {
+      {"DEFENSE-ZONE", true, false, 5.0, 4.3},  {"DEFENSE-ZONE", false, true, 5.0, 4.4},
+      {"NEUTRAL-ZONE", true, true, 5.0, 4.0},   {"CONTINUE-BOX", false, true, 5.0, 5.7},
+      {"CONTINUE-BOX", true, true, 5.0, 6.2},   {"DEFENSE-ZONE", false, true, 1.6, 1.0},
+      {"DEFENSE-ZONE", false, true, 1.5, 1.0},  {"CONTINUE-BOX", true, true, 8.8, 10.0},
+      {"CONTINUE-BOX", true, true, 9.0, 10.0},  {"CONTINUE-BOX", true, false, 9.1, 9.9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.iceState) + " " + std::to_string(c.base));
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    g.IceState = c.iceState;
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.HeldPuckSide = 2;
+    Penalise(2, 9);  // 5 on 4: no even-strength limit
+    CountAvailableSkaters();
+    g.PrevOnIce = g.OnIce;
+    if (c.forwards) g.OnIce(2, 1) = 7;
+    if (c.defence) g.OnIce(5, 1) = 15;
+    g.PlayCallValueBeforeChanges = c.base;
+    DetectLineChange();
+    EXPECT_NEAR(g.PlayCallValue, c.potential, 1e-9);
+  }
 }
 
 TEST_F(SkaterCountsTest, LineChangeStateFollowsEachCallInTurn) {

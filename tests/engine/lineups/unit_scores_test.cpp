@@ -225,6 +225,9 @@ TEST_F(UnitScoresTest, SituationValuesLateInAGame) {
       {3, 600, 8, 2, 0, 0},  // 10:00 left: not yet
       {2, 149, 5, 2, 0, 0},  // only the last regulation period
       {4, 240, 1, 1, 4, 0},  // overtime adds one before the doubling
+      {4, 120, 5, 2, 0, 0},  // three goals with 2:00 left (past the last period, not decided): none
+      {4, 121, 5, 2, 4, 0},  // 2:01 left: int(2.98 + 0.9) + 1
+      {3, 301, 2, 2, 0, 0},  // 5:01 left: none yet
   };
   for (const Case& c : cases) {
     g().Period = c.period;
@@ -235,6 +238,36 @@ TEST_F(UnitScoresTest, SituationValuesLateInAGame) {
     AutoLineChange(1);
     EXPECT_EQ(g().FatigueLeeway, c.leeway) << c.clock;
     EXPECT_EQ(g().GameDecided, c.decided) << c.clock;
+  }
+}
+
+// The late special-teams mode: a computer side, the last regulation period
+// or later, 2:30 left at most, three goals apart at most, unequal strength.
+TEST_F(UnitScoresTest, LateSpecialTeamsModeInTheLastTwoAndAHalfMinutes) {
+  struct Case {
+    const char* what;
+    int period, clock, goals1, goals2;
+    bool penalty;
+    const char* control;
+    int mode;
+  } cases[] = {
+      {"2:30 left, 5 on 4", 3, 150, 2, 2, true, "C", 1},   {"2:31 left", 3, 151, 2, 2, true, "C", 0},
+      {"three goals", 3, 100, 5, 2, true, "C", 1},         {"four goals", 3, 100, 6, 2, true, "C", 0},
+      {"even strength", 3, 100, 2, 2, false, "C", 0},      {"a person's side", 3, 100, 2, 2, true, "H", 0},
+      {"the second period", 2, 100, 2, 2, true, "C", 0},   {"overtime", 4, 100, 2, 2, true, "C", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g().Period = c.period;
+    g().ClockSeconds = c.clock;
+    g().Goals(1) = c.goals1;
+    g().Goals(2) = c.goals2;
+    for (int slot = 1; slot <= 50; ++slot) g().InPenaltyBox(2, slot) = 0;
+    g().InPenaltyBox(2, 1) = c.penalty ? 1 : 0;  // side 2 a man short
+    league::Program().SideControl[1] = c.control;
+    league::SeedRandom(1);
+    AutoLineChange(1);
+    EXPECT_EQ(g().LateSpecialTeamsMode, c.mode);
   }
 }
 

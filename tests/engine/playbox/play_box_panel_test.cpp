@@ -42,7 +42,9 @@ TEST_F(PlayBoxPanelTest, HeadlinesBySituation) {
   };
   for (Case c : {Case{"DEFENSE-ZONE", "", "Brixton has the puck in their own zone."},
                  Case{"NEUTRAL-ZONE", "", "Brixton has the puck in the neutral zone."},
-                 Case{"RUSH", "2-1", "Brixton with a 2-1 rush."}, Case{"RUSH", "4-2", "Brixton"},
+                 Case{"RUSH", "3-2", "Brixton with a 3-2 rush."}, Case{"RUSH", "3-1", "Brixton with a 3-1 rush."},
+                 Case{"RUSH", "2-1", "Brixton with a 2-1 rush."}, Case{"RUSH", "1-0", "Brixton with a 1-0 rush."},
+                 Case{"RUSH", "4-2", "Brixton"}, Case{"RUSH", "2-0", "Brixton"},
                  Case{"FACEOFF-CENTER-1", "", "Faceoff - Brixton make line changes."}}) {
     SCOPED_TRACE(c.state);
     Game().OddManRush = c.rush;
@@ -250,6 +252,46 @@ TEST_F(PlayBoxPanelTest, ContinueBoxOffersTheOtherSideItsChange) {
   g.LineChangeState = "LINE-CHANGE-MADE";
   Build("CONTINUE-BOX");
   EXPECT_EQ(p.LineChangeLabelCaption, "Line Changes");
+}
+
+// The continue box speaks to the side that does not own the parked play:
+// the potential line and the current team are that side's, the headline the
+// side with the puck's.
+TEST_F(PlayBoxPanelTest, ContinueBoxColoursTheOtherSideAndTheHeadlineThePuckSide) {
+  GameState& g = Game();
+  struct Case {
+    int puck, held, addressed;
+  } cases[] = {{1, 1, 2}, {2, 1, 2}, {1, 2, 1}, {2, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.puck) + " " + std::to_string(c.held));
+    g.PuckSide = c.puck;
+    g.OtherSide = 3 - c.puck;
+    g.HeldPuckSide = c.held;
+    const PlayBoxPanel& p = Build("CONTINUE-BOX");
+    EXPECT_EQ(p.PotentialColourSide, c.addressed);
+    EXPECT_EQ(league::Program().CurrentTeam, league::Program().GameTeam[static_cast<std::size_t>(c.addressed)]);
+    EXPECT_EQ(p.PlayCallColourSide, c.puck);
+  }
+}
+
+// The offensive-zone commands by the rules' byte: 1 offers the calls, 0 only
+// Continue, any other value leaves them as the last box had them.
+TEST_F(PlayBoxPanelTest, OffensiveZoneCommandsFollowTheRulesByte) {
+  GameState& g = Game();
+  g.PlayStep = 1;
+  g.AttackerSpot[1] = 2;
+  struct Case {
+    int allow, calls, onlyContinue;
+  } cases[] = {{1, 1, 0}, {2, 1, 0}, {0, 0, 1}, {2, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.allow);
+    league::Rules().AllowOffensiveZonePlayCalls = static_cast<league::Byte>(c.allow);
+    league::ScriptedRandom dice{0.9f, 0.9f, 0.0f};
+    const PlayBoxPanel& p = Build("OFFENSE-ZONE");
+    EXPECT_EQ(p.PlayCallListVisible, c.calls);
+    EXPECT_EQ(p.OffenseCallsVisible, c.calls);
+    EXPECT_EQ(p.ContinueOffenseZoneVisible, c.onlyContinue);
+  }
 }
 
 TEST_F(PlayBoxPanelTest, OffensiveZoneWithoutPlayCallsOffersOnlyContinue) {

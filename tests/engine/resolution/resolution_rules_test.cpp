@@ -752,6 +752,61 @@ TEST_F(ResolutionRulesTest, PenalisedPlayerWeights) {
   }
 }
 
+// Everyone in the box weighs 0: the fall-back draws a position, Rnd and a
+// die of 10 until the position holds a player and the die shows 1 or Rnd x 5
+// is below his penalty rate (0.7 here, at position 3).
+TEST_F(ResolutionRulesTest, PenalisedFallBackTakesTheRateOrADieOfOne) {
+  struct Case {
+    const char* name;
+    std::vector<float> fallBack;
+    int position;
+  } cases[] = {
+      {"0.139 x 5 below 0.7", {Die(3, 5), 0.139f, Die(5, 10)}, 3},
+      {"0.14 x 5 not below: drawn again", {Die(3, 5), 0.14f, Die(5, 10), Die(4, 5), 0.9f, Die(1, 10)}, 4},
+      {"a die of 1 whatever the rate", {Die(3, 5), 0.99f, Die(1, 10)}, 3},
+      {"rate 0 and a die of 2: drawn again", {Die(2, 5), 0.0f, Die(2, 10), Die(5, 5), 0.5f, Die(1, 10)}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.SidePenaltyCount[1] = 1;
+    for (int slot = 1; slot <= 5; ++slot) g.PenaltySeconds(1, slot) = 60;
+    teams::Weights().OtherPenaltyMinutesPer60(3, 1, 1) = 0.7;
+    std::vector<float> dice;
+    for (int p = 1; p <= 5; ++p) dice.insert(dice.end(), {Die(1, 3), Die(1, 10), Die(1, 10), Die(1, 10)});
+    dice.push_back(0.5f);  // the draw over a total of 0
+    dice.insert(dice.end(), c.fallBack.begin(), c.fallBack.end());
+    const std::size_t count = dice.size();
+    ScriptedRandom script(std::move(dice));
+    PickPenalizedPlayers();
+    EXPECT_EQ(script.Used(), count);
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == c.position ? 1 : 0) << p;
+  }
+}
+
+// On a power play the first assist's defence weighs x 2.5: 33 gives 82 (half
+// to even), so the sums stand at 1, 2, 84 and 86; x 2.4 (79) would move the
+// edge between positions 4 and 5.
+TEST_F(ResolutionRulesTest, FirstAssistPowerPlayDefenceWeight) {
+  struct Case {
+    float roll;
+    int position;
+  } cases[] = {{0.9762f, 4}, {0.9768f, 5}, {0.011f, 2}, {0.0117f, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "OFFENSE-ZONE";
+    g.SkatersOnIce[2] = 4;
+    g.ShooterSlot = 1;
+    teams::Weights().PlayerWeights(4, 1, 1) = 2.0;
+    ScriptedRandom script(std::vector<float>{Die(1, 2), c.roll}, true);
+    PickAssistingPlayers();
+    EXPECT_EQ(g.Assist1Position, c.position);
+  }
+}
+
 // Minor penalties per replay game: 0.75 above 0.6 + 0.3 x Rnd takes 0.3 of
 // the weight (10 -> 3, + 1); otherwise above 0.4 + 0.3 x Rnd a half (10 -> 5,
 // + 1). The other skaters weigh 1 each: the draw's running sums stand at 1, 2,
