@@ -18,16 +18,22 @@ using league::PlayerRecord;
 
 namespace {
 
-// The team's games as the daily tab counts them: deleted games are gone.
+// Every schedule record of the team, whatever its status.
 template <class F>
-void ForEachTeamGame(int team, F&& f) {
+void ForEachTeamRecord(int team, F&& f) {
   const league::ScheduleState& s = league::ScheduleTables();
   for (int g = 1; g <= s.ScheduleCount && league::GameTable::InRange(g); ++g) {
     const league::GameRecord& r = s.Schedule[g];
-    if (r.Team[1] != team && r.Team[2] != team) continue;
-    if (r.Status.view().starts_with(league::GameStatus::Deleted)) continue;
-    f(r);
+    if (r.Team[1] == team || r.Team[2] == team) f(r);
   }
+}
+
+// The team's games as the daily tab counts them: deleted games are gone.
+template <class F>
+void ForEachTeamGame(int team, F&& f) {
+  ForEachTeamRecord(team, [&](const league::GameRecord& r) {
+    if (!r.Status.view().starts_with(league::GameStatus::Deleted)) f(r);
+  });
 }
 
 // Any schedule record of the team on the date, whatever its status.
@@ -49,20 +55,6 @@ bool InLineSet(const PlayerRecord& p, int lineSet) {
 }
 
 bool UseTransactionDates() { return league::Rules().UseTransactionDates == 1; }
-
-}  // namespace
-
-namespace {
-
-// Every schedule record of the team, whatever its status.
-template <class F>
-void ForEachTeamRecord(int team, F&& f) {
-  const league::ScheduleState& s = league::ScheduleTables();
-  for (int g = 1; g <= s.ScheduleCount && league::GameTable::InRange(g); ++g) {
-    const league::GameRecord& r = s.Schedule[g];
-    if (r.Team[1] == team || r.Team[2] == team) f(r);
-  }
-}
 
 }  // namespace
 

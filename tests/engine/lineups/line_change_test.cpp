@@ -597,13 +597,7 @@ TEST_F(LineupTest, UnitsStayOnUntilTheirFatigueBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    league::SeedRandom(31);
-    StartGame();
-    GameState& g = Game();
-    league::Program().GameScreenShown = "Y";
-    g.IceState = "NEUTRAL-ZONE";
+    GameState& g = FreshNeutralZoneGame();
     g.Period = c.period;
     g.ClockSeconds = c.clock;
     for (int slot = 1; slot <= 50; ++slot) {
@@ -648,13 +642,7 @@ TEST_F(LineupTest, PreferredSidesSwapWingersAtFiveAndDefenceButAtThreeOnThree) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    league::SeedRandom(31);
-    StartGame();
-    GameState& g = Game();
-    league::Program().GameScreenShown = "Y";
-    g.IceState = "NEUTRAL-ZONE";
+    GameState& g = FreshNeutralZoneGame();
     g.ClockSeconds = 600;
     if (c.skaters == 4) {
       int bench = 1;

@@ -150,6 +150,19 @@ class LineupTest : public testing_support::ProgramTest {
     engine::AutoLineChange(1);
     engine::AutoLineChange(2);
   }
+
+  // A fresh fixture's game from seed 31, shown, its next play in the
+  // neutral zone: one case of a table after another.
+  engine::GameState& FreshNeutralZoneGame() {
+    TearDown();
+    SetUp();
+    league::SeedRandom(31);
+    StartGame();
+    league::Program().GameScreenShown = "Y";
+    engine::GameState& g = engine::Game();
+    g.IceState = "NEUTRAL-ZONE";
+    return g;
+  }
 };
 
 // The rested and available tables and the next die after `steps`, run from
