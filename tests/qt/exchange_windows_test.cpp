@@ -232,7 +232,9 @@ TEST_F(ExchangeWindowsOnScreen, ZipTheMarkedGamesWithoutTheAddressBook) {
   prompts.clear();
   Click(w.Command4);
   ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_NE(prompts[0].find("The file 'Season.zip' has been saved in the folder"), std::string::npos);
+  // The message as given, nothing added for the games without a film.
+  const std::string saved = "The file 'Season.zip' has been saved in the folder " + league::Program().LeagueFolder;
+  EXPECT_EQ(prompts[0].substr(prompts[0].find('|') + 1), saved);
   EXPECT_FALSE(w.Visible());
   std::set<std::string> held;
   for (const auto& e : platform::ListArchive(leagueDir / "Season.zip")) held.insert(e.Name);

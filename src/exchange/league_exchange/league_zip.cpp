@@ -86,7 +86,7 @@ std::string FilmNameOfPlayedGame(int g) {
                             City(r.Team[2]), homeGoals);
 }
 
-std::vector<fs::path> ZipFileList(const ZipChoices& c, std::vector<std::string>& missing) {
+std::vector<fs::path> ZipFileList(const ZipChoices& c) {
   std::vector<fs::path> files;
   std::set<fs::path> held;
   // A file named by two options goes in once, at its first place.
@@ -96,10 +96,7 @@ std::vector<fs::path> ZipFileList(const ZipChoices& c, std::vector<std::string>&
   auto take = [&](const std::string& name) {
     if (name.empty()) return;
     const fs::path p = LeagueFileOfName(name);
-    if (p.empty())
-      missing.push_back(name);
-    else
-      add(p);
+    if (!p.empty()) add(p);
   };
   if (c.Players)
     for (const char* n :
@@ -130,19 +127,14 @@ std::vector<fs::path> ZipFileList(const ZipChoices& c, std::vector<std::string>&
       if (team.InUse != 1 || logo.empty() || !logos.insert(logo).second) continue;
       const fs::path p = league::ToPath(league::Program().LogoFolder) / logo;
       std::error_code ec;
-      if (league::FileNameSafe(logo) == logo && fs::is_regular_file(p, ec))
-        add(p);
-      else
-        missing.push_back(logo);
+      if (league::FileNameSafe(logo) == logo && fs::is_regular_file(p, ec)) add(p);
     }
   }
   return files;
 }
 
-bool ZipLeagueFiles(const std::string& zipName, const ZipChoices& choices, std::vector<std::string>& missing,
-                    std::string& error) {
+bool ZipLeagueFiles(const std::string& zipName, const ZipChoices& choices, std::string& error) {
   error.clear();
-  missing.clear();
   if (zipName.empty()) {
     error = "You must specify a zip file!";
     return false;
@@ -151,7 +143,7 @@ bool ZipLeagueFiles(const std::string& zipName, const ZipChoices& choices, std::
     error = "The zip file name must be a plain file name, without a folder or any of \\ / : * ? \" < > |.";
     return false;
   }
-  const std::vector<fs::path> files = ZipFileList(choices, missing);
+  const std::vector<fs::path> files = ZipFileList(choices);
   try {
     platform::WriteArchive(league::ToPath(league::Program().LeagueFolder) / zipName, files);
   } catch (const platform::ArchiveError& e) {

@@ -29,13 +29,12 @@ std::string ZipFileName(const std::string& typed);
 // without one.
 std::string FilmNameOfPlayedGame(int g);
 
-// The files the choices take, in archive order, each once; those missing
-// are listed in missing and left out.
-std::vector<std::filesystem::path> ZipFileList(const ZipChoices& choices, std::vector<std::string>& missing);
+// The files the choices take, in archive order, each once; a file that is
+// not there is left out.
+std::vector<std::filesystem::path> ZipFileList(const ZipChoices& choices);
 
 // Writes the archive in the league folder; false with error set (nothing
 // replaced) when the name is not a bare file name or it cannot be written.
-bool ZipLeagueFiles(const std::string& zipName, const ZipChoices& choices, std::vector<std::string>& missing,
-                    std::string& error);
+bool ZipLeagueFiles(const std::string& zipName, const ZipChoices& choices, std::string& error);
 
 }  // namespace exchange

@@ -137,22 +137,18 @@ void QVZIPLEAGUEFILES::Command4_Click() {
   c.TeamLogos = TeamLogosCheck.Value() == ui::vbChecked;
   for (std::size_t r = 1; r < marks_.size(); ++r)
     if (marks_[r]) c.Games.push_back(std::atoi(GameGrid.TextMatrix(static_cast<int>(r), 0).c_str()));
-  std::vector<std::string> missing;
   std::string error;
   SetMousePointer(ui::vbHourglass);
-  const bool ok = ZipLeagueFiles(name, c, missing, error);
+  const bool ok = ZipLeagueFiles(name, c, error);
   SetMousePointer(ui::vbDefault);
   if (!ok) {
     ui::MsgBox(error, ui::vbOKOnly | ui::vbCritical, "Zip League Files");
     return;
   }
-  std::string text = "The file '" + name + "' has been saved in the folder " + league::Program().LeagueFolder;
-  if (!missing.empty()) {
-    text += "\rNot found, so not in the archive:";
-    for (std::size_t k = 0; k < missing.size() && k < 10; ++k) text += "\r" + missing[k];
-    if (missing.size() > 10) text += "\r... and " + std::to_string(missing.size() - 10) + " more";
-  }
-  ui::MsgBox(text, ui::vbOKOnly, "");
+  // A chosen file that is not there (a game without a film) is simply not
+  // in the archive; the archive itself was written.
+  ui::MsgBox("The file '" + name + "' has been saved in the folder " + league::Program().LeagueFolder, ui::vbOKOnly,
+             "");
   Hide();
 }
 

@@ -209,6 +209,59 @@ TEST_F(OpeningTablesTest, TeamPagesBoldEveryTeamNoneBetters) {
   EXPECT_TRUE(cell(2, 6).FontBold());
 }
 
+// The offence table's bold marks: each column's own test of which teams in
+// use compete, over all of them, played or not.
+TEST_F(OpeningTablesTest, OffenceLeadersAmongEveryTeamThatTakesPart) {
+  Scores(200);
+  Teams(2, 1);  // team 3 is in use and has not played
+  app::NewsTeamTable& teams = league::Teams().LeagueTeams;
+  for (int t = 1; t <= 2; ++t) {
+    teams[t].Wins = 10;
+    teams[t].TeamTotals[2].ShotsOnGoal = 300;
+  }
+  // PP%: team 1 leads the teams that played; team 3's 5 of 5 has no game.
+  teams[1].PowerPlayGoalsTotal[2] = 12;
+  teams[1].PowerPlayChancesTotal[2] = 60;
+  teams[2].PowerPlayGoalsTotal[2] = 6;
+  teams[2].PowerPlayChancesTotal[2] = 60;
+  teams[3].PowerPlayGoalsTotal[2] = 5;
+  teams[3].PowerPlayChancesTotal[2] = 5;
+  // Pn/SO%: team 3's attempts count without a game, so no drawn row leads.
+  teams[1].TeamTotals[2].PenaltyShotGoals = 2;
+  teams[1].TeamTotals[2].PenaltyShotAttempts = 3;
+  teams[3].TeamTotals[2].PenaltyShotGoals = 1;
+  teams[3].TeamTotals[2].PenaltyShotAttempts = 1;
+  // FO%: no team took a faceoff, so every row leads at .0.
+  Draw(app::OpeningPageKind::TeamOffense);
+  ASSERT_EQ(Used(), 10 + 2 * 10);
+  auto cell = [&](int team, int column) -> const ui::Label& {
+    for (int row = 0; row < 2; ++row)
+      if (L(10 + row * 10 + 2).Caption() == "  Team" + std::to_string(team)) return L(10 + row * 10 + column);
+    ADD_FAILURE() << "no row of team " << team;
+    return L(1);
+  };
+  EXPECT_EQ(cell(1, 4).Caption(), "20.0 ");
+  EXPECT_TRUE(cell(1, 4).FontBold());
+  EXPECT_EQ(cell(2, 4).Caption(), "10.0 ");
+  EXPECT_FALSE(cell(2, 4).FontBold());
+  EXPECT_EQ(cell(1, 5).Caption(), "66.7 ");
+  EXPECT_FALSE(cell(1, 5).FontBold());
+  EXPECT_EQ(cell(2, 5).Caption(), ".0 ");
+  EXPECT_FALSE(cell(2, 5).FontBold());
+  for (int t = 1; t <= 2; ++t) {
+    EXPECT_EQ(cell(t, 6).Caption(), ".0 ") << t;
+    EXPECT_TRUE(cell(t, 6).FontBold()) << t;
+    EXPECT_EQ(cell(t, 9).Caption(), "30.0 ") << t;
+    EXPECT_TRUE(cell(t, 9).FontBold()) << t;  // equal SOG: both lead
+  }
+  // Avg: team 2's 2 goals in 10 games lead; the place and name cells carry no mark.
+  EXPECT_EQ(cell(2, 10).Caption(), "0.20 ");
+  EXPECT_TRUE(cell(2, 10).FontBold());
+  EXPECT_FALSE(cell(1, 10).FontBold());
+  EXPECT_FALSE(cell(1, 1).FontBold());
+  EXPECT_FALSE(cell(1, 3).FontBold());
+}
+
 class OpeningScoringTest : public OpeningTablesTest {
  protected:
   // n listed players, player k (entry k) with 200 - k points; entry 1 is

@@ -101,9 +101,8 @@ TEST_F(LeagueZipSeasonTest, TheArchiveHoldsTheTickedFilesOnly) {
   };
   exchange::ZipChoices choices;
   choices.Games = {1, 2};
-  std::vector<std::string> missing;
   std::string error;
-  ASSERT_TRUE(exchange::ZipLeagueFiles("League.zip", choices, missing, error)) << error;
+  ASSERT_TRUE(exchange::ZipLeagueFiles("League.zip", choices, error)) << error;
   const auto held = names("League.zip");
   // The schedule option, ticked at first, takes the folder's other files
   // too, the address book among them.
@@ -115,12 +114,12 @@ TEST_F(LeagueZipSeasonTest, TheArchiveHoldsTheTickedFilesOnly) {
   // The same name again, only the game plans and the address book: the
   // new archive holds nothing of the first.
   choices = {false, false, false, false, true, false, false, {}};
-  ASSERT_TRUE(exchange::ZipLeagueFiles("League.zip", choices, missing, error)) << error;
+  ASSERT_TRUE(exchange::ZipLeagueFiles("League.zip", choices, error)) << error;
   EXPECT_EQ(names("League.zip"), (std::set<std::string>{"QVgameplan", "QVADDRESSBOOK"}));
 
-  EXPECT_FALSE(exchange::ZipLeagueFiles("", choices, missing, error));
+  EXPECT_FALSE(exchange::ZipLeagueFiles("", choices, error));
   EXPECT_EQ(error, "You must specify a zip file!");
-  EXPECT_FALSE(exchange::ZipLeagueFiles("../x.zip", choices, missing, error));
+  EXPECT_FALSE(exchange::ZipLeagueFiles("../x.zip", choices, error));
   EXPECT_FALSE(fs::exists(leagueDir.parent_path() / "x.zip"));
 }
 
@@ -143,9 +142,8 @@ TEST_F(LeagueZipSeasonTest, TheScheduleOptionTakesEveryFileButArchivesBoxesAndFi
   ASSERT_TRUE(fs::exists(leagueDir / schedule)) << schedule;
 
   exchange::ZipChoices choices{false, true, false, false, false, false, false, {}};
-  std::vector<std::string> missing;
   std::string error;
-  ASSERT_TRUE(exchange::ZipLeagueFiles("Schedule.zip", choices, missing, error)) << error;
+  ASSERT_TRUE(exchange::ZipLeagueFiles("Schedule.zip", choices, error)) << error;
   std::vector<std::string> entries;
   for (const auto& e : platform::ListArchive(leagueDir / "Schedule.zip")) entries.push_back(e.Name);
   const std::set<std::string> held(entries.begin(), entries.end());
@@ -167,11 +165,10 @@ TEST_F(LeagueZipSeasonTest, TheScheduleOptionTakesEveryFileButArchivesBoxesAndFi
   EXPECT_FALSE(held.count("BOX1.BOX"));
   EXPECT_FALSE(held.count("inner.txt"));
   EXPECT_FALSE(held.count("saved.d"));
-  EXPECT_TRUE(missing.empty());
 
   // Unticked, the folder's other files stay out.
   choices.Schedule = false;
-  ASSERT_TRUE(exchange::ZipLeagueFiles("Schedule.zip", choices, missing, error)) << error;
+  ASSERT_TRUE(exchange::ZipLeagueFiles("Schedule.zip", choices, error)) << error;
   std::set<std::string> without;
   for (const auto& e : platform::ListArchive(leagueDir / "Schedule.zip")) without.insert(e.Name);
   EXPECT_EQ(without, (std::set<std::string>{"QVgameplan"}));
@@ -231,10 +228,8 @@ TEST_F(LeagueZipFilmsTest, TheZipOfAPlayedMonthHoldsEveryGamesFilm) {
     }
   }
   ASSERT_GE(decidedLate, 1) << "no game of eight months went to the shootout";
-  std::vector<std::string> missing;
   std::string error;
-  ASSERT_TRUE(exchange::ZipLeagueFiles("Month.zip", choices, missing, error)) << error;
-  for (const std::string& name : missing) EXPECT_FALSE(name.ends_with(".flm")) << name;
+  ASSERT_TRUE(exchange::ZipLeagueFiles("Month.zip", choices, error)) << error;
   int films = 0;
   for (const auto& e : platform::ListArchive(leagueDir / "Month.zip")) films += e.Name.ends_with(".flm");
   EXPECT_EQ(films, played);

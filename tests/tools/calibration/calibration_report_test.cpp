@@ -365,6 +365,33 @@ TEST(CalibrationReport, BandAndSportsmanshipLines) {
   EXPECT_TRUE(Has(lines, " 5   0.0"));
   EXPECT_TRUE(Has(lines, "10  19.8"));  // 2 x 1000 / (100 + 1)
   EXPECT_TRUE(Has(lines, "20+ Minutes .000 .000"));
+  // The rule of 99 dashes stands between the two tables.
+  const auto rule = std::find(lines.begin(), lines.end(), std::string(99, '-'));
+  ASSERT_NE(rule, lines.end());
+  EXPECT_EQ(*(rule - 1), "10  19.8");
+  EXPECT_EQ(*(rule + 1), "Shooting Percentage By Playing Time");
+
+  // Goals per shot on goal with 0.1 added to the shots, each band its own.
+  CalibrationTotals v;
+  FinishWalk(v);
+  v.PlayTime20Goals[1] += 10;
+  v.PlayTime20Shots[1] += 99.9;  // 10 / 100
+  v.PlayTime20Goals[2] += 3;
+  v.PlayTime20Shots[2] += 2.9;  // 3 / 3
+  v.PlayTime15Goals[2] += 1;
+  v.PlayTime15Shots[2] += 7.9;  // 1 / 8
+  v.PlayTime10Goals[1] += 5;
+  v.PlayTime10Shots[1] += 19.9;
+  v.PlayTime5Goals[2] += 2;
+  v.PlayTime5Shots[2] += 39.9;
+  v.PlayTime0Goals[1] += 1;
+  v.PlayTime0Shots[1] += 3.9;
+  lines = Lines(WriteSportsmanshipAndPlayTimeLines, v, in);
+  const std::vector<std::string> bands(lines.end() - 5, lines.end());
+  const std::vector<std::string> expected = {"20+ Minutes .100 1.000", "15+ Minutes .000 .125",
+                                             "10+ Minutes .250 .000", " 5+ Minutes .000 .050",
+                                             " 0+ Minutes .250 .000"};
+  EXPECT_EQ(bands, expected);
 }
 
 TEST(CalibrationReport, RateBandRows) {
