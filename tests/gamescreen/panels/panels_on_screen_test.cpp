@@ -346,6 +346,21 @@ TEST_F(OnScreenTest, MarkerOutlinesFollowTheSidesColourRules) {
   EXPECT_DOUBLE_EQ(f.OlabShape[3].Top(), 2000 - b);
   EXPECT_DOUBLE_EQ(f.OlabShape[3].Width(), 600 + 2 * b);
   EXPECT_DOUBLE_EQ(f.OlabShape[3].Height(), 225 + 2 * b);
+  // Border width 0: the outline covers the label's rectangle exactly.
+  for (int k = 1; k <= 12; ++k) f.OlabShape[k].SetBorderWidth(0);
+  ColorIceMarkers();
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Left(), 1000);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Top(), 2000);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Width(), 600);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Height(), 225);
+  // A game played without display changes no control.
+  Game().NoDisplay = 1;
+  f.oLab[3].Move(1500, 2500, 600, 225);
+  f.oLab[3].SetForeColor(0x010101);
+  ColorIceMarkers();
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Left(), 1000);
+  EXPECT_EQ(f.oLab[3].ForeColor(), 0x010101);
+  Game().NoDisplay = 0;
 }
 
 // The comparison grids stand beside the rink only while the margin left of
