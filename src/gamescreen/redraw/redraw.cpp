@@ -400,6 +400,22 @@ void ShowScoreboard() {
   f.IceStatusLabel.SetForeColor(g.SkatersOnIce[1] != g.SkatersOnIce[2] ? 0xFF : 0xFFFFFF);
 }
 
+namespace {
+
+// The faceoffs that have a layout of their own; a faceoff after a fight in
+// the attacking zone keeps the markers where they stood.
+bool FaceoffLayoutState(const std::string& state) {
+  static const char* const kStates[] = {"FACEOFF-CENTER", "FACEOFF-CENTER-1", "FACEOFF-CENTER-2",
+                                        "FACEOFF-NEUTRAL-1-1", "FACEOFF-NEUTRAL-1-2", "FACEOFF-NEUTRAL-2-1",
+                                        "FACEOFF-NEUTRAL-2-2", "FACEOFF-DEFENSE-1-1", "FACEOFF-DEFENSE-1-2",
+                                        "FACEOFF-DEFENSE-2-1", "FACEOFF-DEFENSE-2-2"};
+  for (const char* s : kStates)
+    if (state == s) return true;
+  return false;
+}
+
+}  // namespace
+
 void RefreshRinkView() {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
@@ -427,7 +443,7 @@ void RefreshRinkView() {
     }
     f.TurnoverIcon.SetVisible(true);
     for (int k = 1; k <= kMarkers; ++k) f.OlabShape[k].SetVisible(false);
-  } else if (state.rfind("FACEOFF-", 0) == 0) {
+  } else if (FaceoffLayoutState(state)) {
     FaceoffMetrics m;
     m.w = f.oLab[1].Width() / iceW;
     m.h = f.oLab[1].Height() / iceH;

@@ -84,9 +84,6 @@ void ColourLabels(QvGamescreen& f) {
     const SideColours& c = colours[k <= 6 ? 0 : 1];
     f.oLab[k].SetForeColor(c.Fore);
     f.oLab[k].SetBackColor(c.Back);
-    // The label is see-through: its frame carries the back colour, so the
-    // two sides differ on the ice and the caption stands on its own colour.
-    if (f.OlabShape.Exists(k)) f.OlabShape[k].SetFillColor(c.Back);
   }
 }
 

@@ -156,13 +156,15 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   IceImage.SetStretch(true);
   for (int k = 0; k <= 13; ++k) {
     ui::Shape& s = OlabShape.Add(k);
-    // Round-cornered about the whole caption, which is wider than high.
-    s.SetShapeType(ui::vbShapeRoundedRectangle);
-    s.SetFillStyle(ui::vbFSSolid);
+    // A ring about the marker: only its border is coloured, it holds no fill.
+    s.SetShapeType(ui::vbShapeCircle);
+    s.SetFillStyle(ui::vbFSTransparent);
     s.Move(-9999, -9999, 330, 330);
     if (k <= 12) OlabImage.Add(k).Move(-9999, -9999, 600, 900);
     Text(oLab.Add(k), "oLab", -9999, -9999, 1200, 225);
     oLab[k].SetFontSize(7);
+    // The marker stands on its side's back colour.
+    oLab[k].SetBackStyle(ui::vbOpaque);
   }
   oLabDummy.Move(-9999, -9999, 1200, 225);
   PuckShape.SetShapeType(ui::vbShapeCircle);

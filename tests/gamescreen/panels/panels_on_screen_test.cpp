@@ -283,23 +283,27 @@ TEST_F(OnScreenTest, MarkersOfTheTwoSidesStandOnTheirOwnColours) {
   QvGamescreen& f = GameScreenForm();
   ASSERT_TRUE(LoadGameScreen());
   auto& teams = league::Teams().LeagueTeams;
-  for (int t : {1, 2}) {
-    teams[t].HomeForeColor = 0xFFFFFF;
-    teams[t].RoadBackColor = 0xFFFFFF;
-    teams[t].ThirdColor = 0xFFFFFF;
-  }
-  teams[1].HomeBackColor = teams[1].RoadForeColor = 0x800000;
-  teams[2].HomeBackColor = teams[2].RoadForeColor = 0x00008B;
+  teams[1].RoadForeColor = 0x800000;
+  teams[1].RoadBackColor = 0x00FF00;
+  teams[1].HomeForeColor = 0x123456;
+  teams[1].HomeBackColor = 0x654321;
+  teams[2].HomeForeColor = 0x00008B;
+  teams[2].HomeBackColor = 0xFFFF00;
+  teams[2].RoadForeColor = 0x0000FF;
+  teams[2].RoadBackColor = 0x00FFFF;
+  for (int k = 1; k <= 12; ++k) f.OlabShape[k].SetFillColor(0x010203 * k);
   ColorIceMarkers();
-  // The visitors in their road colours, the home side in its own: the
-  // caption on the frame's fill, not on the ice.
-  for (int k : {1, 6}) {
-    EXPECT_EQ(f.OlabShape[k].FillColor(), 0xFFFFFF) << k;
-    EXPECT_EQ(f.oLab[k].ForeColor(), 0x800000) << k;
-  }
-  for (int k : {7, 12}) {
-    EXPECT_EQ(f.OlabShape[k].FillColor(), 0x00008B) << k;
-    EXPECT_EQ(f.oLab[k].ForeColor(), 0xFFFFFF) << k;
+  // The visitors in their road colours, the home side in its home colours,
+  // on the label itself; the ring keeps its designed kind and takes no fill.
+  struct Case { int k; long fore, back; } cases[] = {
+      {1, 0x800000, 0x00FF00}, {6, 0x800000, 0x00FF00}, {7, 0x00008B, 0xFFFF00}, {12, 0x00008B, 0xFFFF00}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(f.oLab[c.k].ForeColor(), c.fore) << c.k;
+    EXPECT_EQ(f.oLab[c.k].BackColor(), c.back) << c.k;
+    EXPECT_EQ(f.oLab[c.k].BackStyle(), ui::vbOpaque) << c.k;
+    EXPECT_EQ(f.OlabShape[c.k].ShapeType(), ui::vbShapeCircle) << c.k;
+    EXPECT_EQ(f.OlabShape[c.k].FillStyle(), ui::vbFSTransparent) << c.k;
+    EXPECT_EQ(f.OlabShape[c.k].FillColor(), 0x010203 * c.k) << c.k;
   }
 }
 
@@ -342,6 +346,21 @@ TEST_F(OnScreenTest, MarkerOutlinesFollowTheSidesColourRules) {
   EXPECT_DOUBLE_EQ(f.OlabShape[3].Top(), 2000 - b);
   EXPECT_DOUBLE_EQ(f.OlabShape[3].Width(), 600 + 2 * b);
   EXPECT_DOUBLE_EQ(f.OlabShape[3].Height(), 225 + 2 * b);
+  // Border width 0: the outline covers the label's rectangle exactly.
+  for (int k = 1; k <= 12; ++k) f.OlabShape[k].SetBorderWidth(0);
+  ColorIceMarkers();
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Left(), 1000);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Top(), 2000);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Width(), 600);
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Height(), 225);
+  // A game played without display changes no control.
+  Game().NoDisplay = 1;
+  f.oLab[3].Move(1500, 2500, 600, 225);
+  f.oLab[3].SetForeColor(0x010101);
+  ColorIceMarkers();
+  EXPECT_DOUBLE_EQ(f.OlabShape[3].Left(), 1000);
+  EXPECT_EQ(f.oLab[3].ForeColor(), 0x010101);
+  Game().NoDisplay = 0;
 }
 
 // The comparison grids stand beside the rink only while the margin left of
@@ -365,6 +384,8 @@ TEST_F(OnScreenTest, TeamComparisonGridsNeedRoomLeftOfTheRink) {
   EXPECT_DOUBLE_EQ(f.HorTeamGrid[1].Height(), 800 * 2 + 45);
   EXPECT_EQ(f.HorTeamGrid[1].RowHeight(7), 189);  // 1645 x 0.115
   EXPECT_DOUBLE_EQ(f.HorTeamGrid[1].Left(), 45);
+  // The home grid ends 45 twips inside the window's inner right edge.
+  EXPECT_DOUBLE_EQ(f.HorTeamGrid[2].Left(), f.ScaleWidth() - 1140 - 45);
   EXPECT_EQ(f.HorTeamGrid[2].TextMatrix(7, 0), "PP");
   EXPECT_EQ(f.HorTeamGrid[1].ColWidth(0), 695);  // 1140 x 0.61
   EXPECT_DOUBLE_EQ(f.HorTeamImage[1].Width(), 1140);

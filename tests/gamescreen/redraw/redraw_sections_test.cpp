@@ -427,6 +427,18 @@ TEST_F(RedrawSectionsTest, ValuesTheRedrawSettles) {
   EXPECT_EQ(g.FaceoffTakerPosition[1], 2);
   EXPECT_EQ(g.FaceoffTakerPosition[2], 2);
 
+  // Only the eleven faceoff layouts are placed: after a fight in the
+  // attacking zone the markers keep their places and no takers are picked.
+  struct Word { const char* state; bool placed; };
+  for (const Word& w : {Word{"FACEOFF-OFFENSE-2-1", false}, Word{"FACEOFF-DEFENSE-2-2", true}}) {
+    g.IceState = w.state;
+    g.FaceoffTakerPosition = {0, 0, 3};
+    engine::ShownGame().IcePositionY(1, 4) = 0.5;
+    RefreshGameScreen();
+    EXPECT_EQ(g.FaceoffTakerPosition[2] != 3, w.placed) << w.state;
+    EXPECT_EQ(engine::ShownGame().IcePositionY(1, 4) != 0.5, w.placed) << w.state;
+  }
+
   g.IceState = "SHOOTOUT";
   g.ShootoutRound = 0;
   RefreshGameScreen();
