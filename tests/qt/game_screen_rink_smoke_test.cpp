@@ -296,6 +296,8 @@ TEST_F(GameScreenRinkOnScreen, PlayBoxOptionGreenAndTheLabelsColours) {
       EXPECT_EQ(w->palette().color(QPalette::WindowText), fore);
       EXPECT_EQ(w->palette().color(QPalette::Window), back);
     }
+    // The prompt's club background is painted, not only set.
+    EXPECT_TRUE(label(f.SelectHowToProceed)->autoFillBackground());
   }
 
   g.IceState = "PENALTY-SHOT";

@@ -317,7 +317,8 @@ void ShowContinueBox() {
   Links().AutoLineChange();
   if (g.NoDisplay == 0) Links().DisplayGameLines();
   p.LineChangeLabelVisible = 1;
-  p.LineChangeFrameVisible = 1;
+  // Enabled only: a watched computer game keeps its lines panel hidden.
+  p.LineChangeFrameEnabled = 1;
   if (LineChangeMade()) p.LineChangeLabelCaption = "Line Changes";
   p.PotentialVisible = 1;
 }

@@ -316,6 +316,8 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   }
   Text(SelectHowToProceed, "Select How To Proceed", 120, 120, 3180);
   SelectHowToProceed.SetFontBold(true);
+  // The prompt stands in the club's colours, its background too.
+  SelectHowToProceed.SetBackStyle(ui::vbOpaque);
   BalancedImage.Move(2220, 600, 1080, 1080);
   Text(CoachLabel, "Coach", 1740, 600, 480);
   CoachLabel.SetAutoSize(true);  // the coach panel's redraw writes the coach's name here

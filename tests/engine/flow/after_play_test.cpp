@@ -310,6 +310,46 @@ TEST_F(AfterPlayTest, RandomStoppageTakesNoTimeAndRestartsAtCentre) {
   EXPECT_EQ(g.PuckSide, 1);
 }
 
+// Each stoppage kind's own lines from the first stoppage line on, and the
+// line the presentation times its effects by: the scoreboard's own, one
+// shared by the lights, the horn and the fan, none for a basic stoppage.
+// Then 2 + d3 ".." lines and the ready line, every line on no side.
+TEST_F(AfterPlayTest, RandomStoppageLinesByKind) {
+  struct Case {
+    const char* what;
+    int flag;  // StoppageKindFlags index, 0 basic
+    std::vector<std::string> lines;
+    int scoreboardLine, sharedLine;
+  };
+  const Case cases[] = {
+      {"basic", 0, {"a glass panel needs replacing", "we'll have a little delay"}, 0, 0},
+      {"fan", 1, {"..", "a fan on the ice", "we'll have a little delay", ".."}, 0, 3},
+      {"scoreboard", 2, {"..", "..", "we'll have a little delay", "the scoreboard is not working"}, 3, 0},
+      {"horn", 3, {"the horn is stuck", "..", "we'll have a little delay", ""}, 0, 3},
+      {"lights", 4, {"..", "..", "we'll have a little delay", "the lights are out"}, 0, 3},
+  };
+  for (const Case& c : cases) {
+    for (int roll : {1, 3}) {
+      SCOPED_TRACE(std::string(c.what) + " d3 " + std::to_string(roll));
+      ResetGameState();
+      GameState& g = Game();
+      g.PlayTextCount = 2;  // two lines of the play before the stoppage
+      g.PlayTextSide[3] = 2;
+      if (c.flag != 0) g.StoppageKindFlags[c.flag] = 1;
+      league::ScriptedRandom dice({Face(roll, 3)});
+      NarrateRandomStoppage();
+      EXPECT_EQ(g.StoppageTextLine[0], c.scoreboardLine);
+      EXPECT_EQ(g.StoppageTextLine[1], c.sharedLine);
+      const int kind = static_cast<int>(c.lines.size());
+      for (int k = 0; k < kind; ++k) EXPECT_EQ(g.PlayText[3 + k], c.lines[static_cast<std::size_t>(k)]) << k;
+      for (int k = 0; k < 2 + roll; ++k) EXPECT_EQ(g.PlayText[3 + kind + k], "..") << k;
+      EXPECT_EQ(g.PlayTextCount, 2 + kind + 2 + roll + 1);
+      EXPECT_EQ(g.PlayText[g.PlayTextCount], "now we're ready to go");
+      for (int n = 3; n <= g.PlayTextCount; ++n) EXPECT_EQ(g.PlayTextSide[n], 0) << n;
+    }
+  }
+}
+
 TEST_F(AfterPlayTest, PlayTextNeverPassesItsHundredLines) {
   GameState& g = Game();
   g.PlayTextCount = 99;

@@ -4,6 +4,7 @@
 #include "engine/flow/flow.h"
 #include "engine/flow/flow_chart.h"
 #include "flow_fixture.h"
+#include "league/era_file.h"
 
 namespace engine {
 namespace {
@@ -263,6 +264,33 @@ TEST_F(ChartTest, PenaltyWeightsStayOutOfTheAttackingZone) {
   EXPECT_EQ(g.ChartClear, 100);
 }
 
+// The clear weight by d = the attacking strength - the defending skaters +
+// the defending extra skater: 100 at -2, 50 at -1, 20 at 0, none above.
+TEST_F(ChartTest, ClearWeightByManpower) {
+  GameState& g = Game();
+  struct Case {
+    int attackers, defenders, attackingExtra, defendingExtra;
+    long clear;
+  };
+  const Case cases[] = {
+      {3, 5, 0, 0, 100}, {4, 5, 0, 0, 50}, {3, 4, 0, 0, 50}, {5, 5, 0, 0, 20}, {4, 4, 0, 0, 20},
+      {5, 4, 0, 0, 0},   {5, 3, 0, 0, 0},  {4, 5, 1, 0, 20}, {4, 5, 0, 1, 20}, {5, 5, 0, 1, 0},
+  };
+  g.IceState = "OFFENSE-ZONE";
+  ASSERT_EQ(g.PuckSide, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.attackers) + " on " + std::to_string(c.defenders));
+    g.SkatersOnIce[1] = c.attackers;
+    g.SkatersOnIce[2] = c.defenders;
+    g.PlaySideTable[1] = g.FaceoffTable[1] = c.attackingExtra;
+    g.PlaySideTable[2] = g.FaceoffTable[2] = c.defendingExtra;
+    ResetOutcomeChart();
+    g.ChartClear = 7;  // the weight is set, not added to
+    ComputeClearAndPenaltyWeights();
+    EXPECT_EQ(g.ChartClear, c.clear);
+  }
+}
+
 // The unit ratings of the skaters on the ice scale the shot weight: a
 // stronger attack and a weaker defence both raise it.
 TEST_F(ChartTest, UnitRatingsMoveTheShotWeight) {
@@ -477,6 +505,58 @@ TEST_F(ChartTest, LastSecondsDesperationShot) {
     EXPECT_EQ(dice.Used(), 5u) << c.clock;
     EXPECT_EQ(g.ChartShot == 1000, c.desperate) << c.clock << " s, roll " << c.roll;
     EXPECT_DOUBLE_EQ(g.ShotChance, c.desperate ? 0.1 : 0.2) << c.clock;
+  }
+}
+
+// The power-play era: on a power play the attacking goalie's season sets f
+// from the era's power-play percentage p (16.0 when 0): 1.0 for 17.7..17.9,
+// (17.8 / p)^2 above, (p / 17.8)^2 below, held within 0.7..1.3; the attempt
+// and advance weights take f, then the league's power-play factor.
+TEST_F(ChartTest, PowerPlayEraFactor) {
+  GameState& g = Game();
+  league::Program().SideControl = {"", "H", "H"};
+  g.IceState = "OFFENSE-ZONE";
+  g.PlayCall = "BALANCED";
+  g.SkipShooterList = 1;  // without the human damping and the replay pace
+  g.ShooterSlot = 1;
+  struct Case {
+    const char* what;
+    double pct;
+    int defenders;
+    const char* goalieKind;
+    double powerPlayFactor;
+    long shot, advance;
+  };
+  const Case cases[] = {
+      {"17.7", 17.7, 4, "P", 1.0, 400, 100},
+      {"17.6", 17.6, 4, "P", 1.0, 391, 98},    // (17.6/17.8)^2 = 0.9777
+      {"17.9", 17.9, 4, "P", 1.0, 400, 100},
+      {"18.0", 18.0, 4, "P", 1.0, 391, 98},    // (17.8/18)^2 = 0.9779
+      {"none: 16.0", 0, 4, "P", 1.0, 323, 81},  // (16/17.8)^2 = 0.8080
+      {"held at 0.7", 10, 4, "P", 1.0, 280, 70},
+      {"high held at 0.7", 25, 4, "P", 1.0, 280, 70},
+      {"league factor", 17.8, 4, "P", 1.1, 440, 110},
+      {"even strength", 10, 5, "P", 1.1, 400, 100},
+      {"college goalie", 10, 4, "C", 1.1, 400, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league::EraTable().Era[2000].PowerPlayPctPro = c.pct;
+    league::PlayerRecord& goalie = teams::Slots().GamePlayers(1, 6);
+    goalie.SeasonYear = 2000;
+    goalie.PlayerKind = c.goalieKind;
+    g.SkatersOnIce[1] = 5;
+    g.SkatersOnIce[2] = c.defenders;
+    g.PowerPlayFactor = c.powerPlayFactor;
+    g.ChartShot = 400;
+    g.ChartAdvance = 100;
+    g.OnGoalShare = 0.5;
+    g.MissShare = 0.5;
+    g.ShotChance = 0.2;
+    league::ScriptedRandom dice({});
+    flow::CompleteChart();
+    EXPECT_EQ(g.ChartShot, c.shot);
+    EXPECT_EQ(g.ChartAdvance, c.advance);
   }
 }
 

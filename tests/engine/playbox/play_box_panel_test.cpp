@@ -235,12 +235,43 @@ TEST_F(PlayBoxPanelTest, TeamLabelFollowsEveryChangeOfOneByte) {
   }
 }
 
+// The option box: four options at a faceoff and in the defensive zone, the
+// last three in the neutral zone; the prompt; the continue command off.
+TEST_F(PlayBoxPanelTest, OptionBoxBySituation) {
+  struct Case {
+    const char* state;
+    int first, potential;
+  };
+  for (Case c : {Case{"FACEOFF-CENTER-1", 1, 0}, Case{"DEFENSE-ZONE", 1, 1}, Case{"NEUTRAL-ZONE", 0, 1}}) {
+    SCOPED_TRACE(c.state);
+    Game().Panel.OptionVisible = {};
+    Game().Panel.ContinueEnabled = Game().Panel.ContinueGreen = 1;
+    const PlayBoxPanel& p = Build(c.state);
+    EXPECT_EQ(p.SelectHowToProceed, "Select how to proceed:");
+    EXPECT_EQ(p.OptionVisible[1], c.first);
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(p.OptionVisible[k], 1) << k;
+    EXPECT_EQ(p.PotentialVisible, c.potential);
+    EXPECT_EQ(p.ContinueEnabled, 0);
+    EXPECT_EQ(p.ContinueGreen, 0);
+  }
+}
+
 TEST_F(PlayBoxPanelTest, ContinueBoxOffersTheOtherSideItsChange) {
   GameState& g = Game();
   g.PuckSide = 1;
   g.OtherSide = 2;
   g.HeldPuckSide = 2;
+  g.Panel.LineChangeFrameEnabled = 0;
+  g.Panel.LineChangeFrameVisible = 0;  // as a watched computer game keeps it
   const PlayBoxPanel& p = Build("CONTINUE-BOX");
+  EXPECT_EQ(p.LineChangeFrameEnabled, 1);
+  EXPECT_EQ(p.LineChangeFrameVisible, 0);
+  EXPECT_EQ(p.LineChangeLabelVisible, 1);
+  EXPECT_EQ(p.PotentialVisible, 1);
+  for (int picture : {p.RushPicture, p.ShooterPicture, p.OffensePicture, p.BalancedPicture, p.PowerPlayPicture,
+                      p.ShortHandPicture, p.ShootOutPicture, p.PenaltyShotPicture})
+    EXPECT_EQ(picture, 0);
+  EXPECT_EQ(league::Program().MessageText, "Avalon make line changes.");
   EXPECT_EQ(p.PlayCallCaption, "Avalon make line changes.");
   EXPECT_EQ(p.LineChangeLabelCaption, "BRX Line Changes");
   EXPECT_EQ(p.ContinueEnabled, 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resolution/resolution_support.h"
 #include "league/rules_file.h"
 #include "resolution_fixture.h"
 #include "teams/team_slots.h"
@@ -339,6 +340,52 @@ TEST_F(PlayLoopTest, RushJoiningDieBySetting) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A rebound shot opens its own row of the event log after the play's row:
+// the period, "-----", the shooting team (the defending one for a block),
+// the manpower as "PP" on a power play, and the kind and text of its
+// result. Played from many seeds: every rebound row of every one holds these.
+TEST_F(PlayLoopTest, ReboundShotOpensItsOwnEventRow) {
+  int rebounds = 0;
+  {
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+      SCOPED_TRACE(seed);
+      SetUp();
+      auto& g = Game();
+      g.Period = 2;
+      g.SkatersOnIce[2] = 4;
+      g.NoDisplay = 1;
+      g.PlayResult = seed % 2 == 0 ? "SAVE" : "MISS";
+      g.PlayCount = 7;
+      resolution::EventRow(7).Text = "the play's own";
+      league::SeedRandom(seed);
+      RunPlayLoop();
+      if (g.ReboundPass != 1) continue;
+      ++rebounds;
+      ASSERT_GE(g.PlayCount, 8);
+      EXPECT_EQ(resolution::EventRow(7).Text, "the play's own");
+      for (int n = 8; n <= g.PlayCount; ++n) {
+        const EventLogRow& row = resolution::EventRow(n);
+        if (row.Time != "-----") continue;  // a turnover's row of its own
+        EXPECT_EQ(row.Period, 2);
+        EXPECT_EQ(row.Strength, "PP") << n;  // 5 on 4 for the shooting side, blocked or not
+        EXPECT_TRUE(row.Kind == "Shot" || row.Kind == "GOAL") << row.Kind;
+        const std::string text = row.Text;
+        const bool blocked = row.Team == resolution::TrimmedTeamAbbrev(2);
+        if (row.Kind == "GOAL" || blocked) EXPECT_EQ(text.find('('), blocked ? text.find("(block-") : std::string::npos);
+        if (row.Kind == "Shot" && !blocked)
+          EXPECT_TRUE(text.ends_with("(miss)") || text.ends_with("(save-H6)")) << text;
+      }
+    }
+  }
+  EXPECT_GE(rebounds, 3) << rebounds;  // about one play in a hundred
 }
 
 }  // namespace
