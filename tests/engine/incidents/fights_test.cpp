@@ -546,6 +546,68 @@ TEST_F(FightTest, FightPenalisedMarksFightersJoinersAndServers) {
   EXPECT_EQ(g.FightPenalised(1, 6), 0);  // the goalie stays in the net
 }
 
+// The fight call, the early-fight remark and the instigator's cheap shot
+// belong to a single fight: the early remark from 1021 seconds left in the
+// first period; two fights open with the first pairing and its suffix.
+TEST_F(FightTest, SingleFightCallsAndTheirRemarks) {
+  struct Case {
+    int fights, clock;
+    bool instigator;
+    std::vector<std::string> lines;
+    int earlySaid;
+  };
+  const std::string draw = "call that one a draw";
+  const Case cases[] = {
+      {1, 1021, false, {"we have a fight!", "they're starting early today!", "Dunmore and Lorne", "they're separated", draw}, 1},
+      {1, 1020, false, {"we have a fight!", "Dunmore and Lorne", "they're separated", draw}, 0},
+      {1, 1021, true,
+       {"we have a fight!", "Lorne took a poke at Dunmore!", "and now they're going at each other!", "they're separated",
+        draw},
+       1},
+      {2, 1021, true,
+       {"Dunmore and Lorne going at it", "the ref separates them", "Corder and Kettle also fighting",
+        "the ref separates them", draw},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fights) + " fights, " + std::to_string(c.clock) + (c.instigator ? " instigated" : ""));
+    Restart();
+    GameState& g = Game();
+    PairDefencemen();
+    g.Period = 1;
+    g.ClockSeconds = c.clock;
+    g.InstigatorCalled = c.instigator ? 1 : 0;
+    g.NumFights = c.fights;
+    if (c.fights == 2) {
+      g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 2;
+      for (int s = 1; s <= 2; ++s) {
+        g.FighterNames(s, 2) = Short(s, 3);
+        g.FighterSlots(s, 2) = 3;
+        g.FighterPositions(s, 2) = 3;
+      }
+    }
+    const Dice drawn = {Die(70, 100), Die(6, 10), Die(2, 10)};  // a draw, separated
+    const Dice quiet = {Die(2, 2), Die(2, 2)};                   // no gloves line, no heavyweights
+    Dice script = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10)};  // not opened, no punch
+    if (c.fights == 1) {
+      script = script + Dice{Die(2, 10)};                        // "we have a fight!"
+      if (c.clock > 1020) script = script + Dice{Die(3, 10)};    // the early remark
+      script = script + Dice{Die(1, 5)};                         // the instigator's calm
+      if (c.instigator) script = script + Dice{Die(6, 10), Die(2, 3), Die(4, 10)};
+    } else {
+      script = script + Dice{Die(6, 10)};                        // the first pairing's suffix
+    }
+    script = script + quiet + drawn;
+    if (c.fights == 2) script = script + Dice{Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(6, 10)} + quiet + drawn;
+    script = script + Dice{Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};  // nobody goes after anyone
+    ScriptedRandom dice(script);
+    RunFight();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.EarlyFightSaid, c.earlySaid);
+  }
+}
+
 // The result of one fight: a draw from 70 of 100, the winner's coin, the
 // sportsmanship duel, a fighter rated above d20 + 15 turning it, a clean
 // player (sportsmanship at least d2 + 6) losing, and the winner's momentum
