@@ -264,6 +264,45 @@ TEST_F(FightTest, BrawlEndsWhenTheHomeBenchIsEmpty) {
                                                "Hollin joins the brawl", "Orrin joins the brawl", "the penalties.."}));
 }
 
+// A home bench player joins with more than 20 seconds on the ice and a
+// sportsmanship at most the d9; at 20 seconds, or above the d9, he stays on
+// the bench and the one-sided brawl counts nobody.
+TEST_F(FightTest, BrawlJoinerByTimeOnIceAndWillingness) {
+  const struct {
+    int timeOnIce, willing;
+    bool joins;
+  } cases[] = {{21, 5, true}, {20, 5, false}, {300, 5, true}, {300, 4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.timeOnIce) + " s, d9 " + std::to_string(c.willing));
+    Restart();
+    GameState& g = Game();
+    league::Teams().LeagueTeams(2).SeasonYear = 1970;
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    g.TimeOnIce(1, 7) = 300;
+    P(1, 7).SportsmanshipRating = 0;
+    g.TimeOnIce(2, 7) = c.timeOnIce;
+    P(2, 7).SportsmanshipRating = 5;
+    Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(1, 3), Die(2, 10), Die(2, 100)};
+    Dice join = {Die(5, 9), Die(4, 10), Die(5, 10)};
+    Dice visitors = Dice{Die(7, 50)} + join + Dice(49, Die(50, 50));
+    Dice home = Dice{Die(7, 50)};
+    if (c.timeOnIce > 20) home = home + Dice{Die(c.willing, 9)};
+    if (c.joins) home = home + Dice{Die(4, 10), Die(5, 10)};
+    home = home + Dice(49, Die(50, 50));
+    Dice script = start + visitors + home + Dice{Die(2, 2)};
+    ScriptedRandom dice(script);
+    incident::BenchClearingBrawl();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.BrawlJoinerCount[1], c.joins ? 1 : 0);
+    EXPECT_EQ(g.BrawlJoinerCount[2], c.joins ? 1 : 0);
+    EXPECT_EQ(g.BrawlJoiner(2, 7), c.joins ? 1 : 0);
+    std::vector<std::string> lines = {"and the benches are clearing!", "..", "Garro joins the brawl"};
+    if (c.joins) lines.push_back("Orrin joins the brawl");
+    lines.push_back("the penalties..");
+    EXPECT_EQ(Lines(), lines);
+  }
+}
+
 TEST_F(FightTest, BrawlJoinersGetMajorsAndTheFirstAGameMisconduct) {
   GameState& g = Game();
   g.BrawlJoinerCount[1] = g.BrawlJoinerCount[2] = 1;
