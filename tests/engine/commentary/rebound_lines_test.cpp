@@ -72,6 +72,29 @@ TEST_F(ReboundLinesTest, BreakawayNamesTheLoneAttacker) {
   EXPECT_EQ(dice.Used(), 9u);
 }
 
+// The breakaway phrase takes its variant from 1 to a limit drawn from 1 to
+// 20, where a limit of 10 or 20 becomes 1.
+TEST_F(ReboundLinesTest, BreakawayVariantLimit) {
+  for (int v = 1; v <= 20; ++v) PhraseTable().Phrases(213, v) = "breakaway " + std::to_string(v);
+  const struct {
+    int limit, variant;
+  } cases[] = {{9, 9}, {10, 1}, {11, 11}, {19, 19}, {20, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.SlotFlagA = {0, 0, 1, 0, 0, 0, 0};
+    g.OddManRush = "1-0";
+    g.LoneRusherSlot = 7;
+    const float top = 0.999f;  // the highest face of any die
+    ScriptedRandom dice{Roll(2, 6), Roll(2, 6), Roll(9, 10), Roll(2, 50), Roll(c.limit, 20), top, Roll(2, 4), top,
+                        Roll(2, 5)};
+    DescribeLoosePuck();
+    EXPECT_EQ(Lines(), (Strings{"Tarvo with the puck", "Tarvo breakaway " + std::to_string(c.variant)}));
+    EXPECT_EQ(dice.Used(), 9u);
+  }
+}
+
 // The rush partner pick of the next play credits, one time in two, the
 // team-mate the loose-puck line named as the carrier.
 TEST_F(ReboundLinesTest, RushPartnerIsTheCarrierTheLineNamed) {
