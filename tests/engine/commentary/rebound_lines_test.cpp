@@ -153,6 +153,34 @@ TEST_F(ReboundLinesTest, Rebounds) {
   EXPECT_EQ(g.ShotKind, "REBOUND");
 }
 
+// The defenceman's clearing line: always on a neutral-zone rebound, on a 1
+// of 5 on an offensive-zone rebound, never on any other rebound word.
+TEST_F(ReboundLinesTest, ClearingLineByTheReboundWord) {
+  AddPlayer(2, 4, "Nils", "Dahl");
+  const struct {
+    const char* word;
+    int roll;
+    bool clears;
+  } cases[] = {{"REBOUND-NEUTRAL-ZONE", 5, true},
+               {"REBOUND-OFFENSE-ZONE", 1, true},
+               {"REBOUND-OFFENSE-ZONE", 2, false},
+               {"DEFENSE-ZONE", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.roll));
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.MissDefenderSlot = 4;
+    g.SaveDestination = c.word;
+    std::vector<float> script = {Roll(8, 10), Roll(c.roll, 5)};
+    if (c.clears) script = With(script, {Roll(2, 3), Roll(3, 10)});
+    script.push_back(Roll(50, 100));
+    ScriptedRandom dice(script);
+    DescribeRebound();
+    EXPECT_EQ(Lines(), (c.clears ? Strings{"rebound", "Dahl gets it out"} : Strings{"rebound"}));
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 // The cry after a rebound: below 50 of 100 on a rebound shot, below 10 otherwise.
 TEST_F(ReboundLinesTest, ReboundCryAtItsBounds) {
   GameState& g = Game();
