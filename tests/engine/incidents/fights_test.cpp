@@ -303,6 +303,25 @@ TEST_F(FightTest, BrawlJoinerByTimeOnIceAndWillingness) {
   }
 }
 
+// The fight rating after a fight of this game: a first fight cuts it to
+// 30 %, a second leaves it, a third or more removes it; the replay season's
+// pass (set 2) leaves it alone.
+TEST_F(FightTest, FightRatingByTheFightsOfTheGame) {
+  const struct {
+    int set, before, added;
+    double rating;
+  } cases[] = {{3, 0, 1, 3.0}, {3, 1, 1, 10.0}, {3, 2, 1, 0.0}, {3, 0, 2, 10.0}, {3, 1, 2, 0.0}, {2, 0, 1, 10.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.set) + ": " + std::to_string(c.before) + " + " + std::to_string(c.added));
+    Restart();
+    teams::Weights().FightRate(4, 1, 1) = 10;
+    P(1, 4).Fights[c.set] = static_cast<league::Byte>(c.before);
+    incident::CountFight(1, 4, c.set, c.added);
+    EXPECT_EQ(P(1, 4).Fights[c.set], c.before + c.added);
+    EXPECT_DOUBLE_EQ(teams::Weights().FightRate(4, 1, 1), c.rating);
+  }
+}
+
 TEST_F(FightTest, BrawlJoinersGetMajorsAndTheFirstAGameMisconduct) {
   GameState& g = Game();
   g.BrawlJoinerCount[1] = g.BrawlJoinerCount[2] = 1;
