@@ -516,28 +516,34 @@ void RunFight() {
     if (D(10) == 1) {
       AppendLine(Punch(f));
     } else if (f == 1) {
-      if (fights == 1) AppendLine(D(10) == 1 ? "fight time!" : "we have a fight!");
-      if (g.Period == 1 && g.ClockSeconds > 1020 && g.EarlyFightSaid == 0) {
-        g.EarlyFightSaid = 1;
-        AppendLine(D(10) <= 2 ? "the boys are  starting early today!" : "they're starting early today!");
-      }
+      // The fight call, the early-fight remark and the instigator's lines
+      // belong to a single fight; several fights start with their pairing.
       bool instigated = false;
-      int inst = ValidSide(g.OtherSide) ? g.OtherSide : 2;
-      int victim = Other(inst);
-      const league::PlayerRecord& ip = Fighter(inst, 1);
-      int calm = D(5);
-      if (g.InstigatorCalled == 1) {
-        if (ip.EnforcerFlag != 1 || ip.SportsmanshipRating <= calm) {
-          instigated = true;
-          int d = D(10);
-          std::string phrase = d <= 3 ? " took a cheap shot at " : d <= 5 ? " took a shot at " : " took a poke at ";
-          ReplaceLastLine(Named(inst, 1) + phrase + Named(victim, 1) + "!");
-          int third = D(3);
-          if (ip.EnforcerFlag == 1 && third == 1) {
-            ReplaceLastLine(Named(inst, 1) + (D(10) <= 3 ? " is looking for action!" : " wants to fight!"));
-            int e = D(10);
-            std::string and_ = e <= 3 ? "and he took a shot at " : e <= 5 ? "and he threw a punch at " : "and he took a poke at ";
-            AppendLine(and_ + Named(victim, 1) + "!");
+      if (fights == 1) {
+        AppendLine(D(10) == 1 ? "fight time!" : "we have a fight!");
+        if (g.Period == 1 && g.ClockSeconds > 1020 && g.EarlyFightSaid == 0) {
+          g.EarlyFightSaid = 1;
+          AppendLine(D(10) <= 2 ? "the boys are  starting early today!" : "they're starting early today!");
+        }
+        int inst = ValidSide(g.OtherSide) ? g.OtherSide : 2;
+        int victim = Other(inst);
+        const league::PlayerRecord& ip = Fighter(inst, 1);
+        int calm = D(5);
+        if (g.InstigatorCalled == 1) {
+          if (ip.EnforcerFlag != 1 || ip.SportsmanshipRating <= calm) {
+            instigated = true;
+            int d = D(10);
+            std::string phrase = d <= 3 ? " took a cheap shot at " : d <= 5 ? " took a shot at " : " took a poke at ";
+            ReplaceLastLine(Named(inst, 1) + phrase + Named(victim, 1) + "!");
+            int third = D(3);
+            if (ip.EnforcerFlag == 1 && third == 1) {
+              ReplaceLastLine(Named(inst, 1) + (D(10) <= 3 ? " is looking for action!" : " wants to fight!"));
+              int e = D(10);
+              std::string and_ = e <= 3   ? "and he took a shot at "
+                                 : e <= 5 ? "and he threw a punch at "
+                                          : "and he took a poke at ";
+              AppendLine(and_ + Named(victim, 1) + "!");
+            }
           }
         }
       }
@@ -545,8 +551,10 @@ void RunFight() {
       if (instigated) ReplaceLastLine(D(10) <= 3 ? "they'll fight!" : "and now they're going at each other!");
       if (fights > 1) {
         int d = D(10);
-        AppendToLastLine(d <= 2 ? " going after each other" : d <= 4 ? " duking it out" : d == 5 ? " in a wrestling match"
-                                                                                                  : " going at it");
+        AppendToLastLine(d <= 2   ? " going after each other"
+                         : d <= 4 ? " duking it out"
+                         : d == 5 ? " in a wrestling match"
+                                  : " going at it");
       }
     } else {
       ReplaceLastLine(Named(1, f) + " and " + Named(2, f));

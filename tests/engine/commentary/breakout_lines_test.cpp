@@ -86,6 +86,73 @@ TEST_F(BreakoutLinesTest, DefensiveEndLineTable) {
   }
 }
 
+// The pass line by its roll of 33 and the breakout call, checked against the
+// whole table (roll 7's two lines are checked above).
+TEST_F(BreakoutLinesTest, BreakoutPassTable) {
+  struct Case {
+    int roll;
+    const char* call;
+    int receiver;  // on-ice position drawn
+    const char* line;
+  } cases[] = {
+      {1, "SAFE", 4, "played ahead to Mikko"},
+      {2, "SAFE", 4, "plays it safely to Mikko"},
+      {3, "SAFE", 4, "plays it to Mikko"},
+      {3, "SAFE", 2, "headman pass to Tarvo"},
+      {4, "SAFE", 4, "played along the boards to Mikko"},
+      {5, "AGGRESSIVE", 4, "long pass to Mikko"},
+      {5, "SAFE", 4, "plays it safely to Mikko"},
+      {5, "CLEAR", 4, "plays it safely to Mikko"},
+      {5, "PENETRATE", 4, "moves the puck to Mikko"},
+      {6, "AGGRESSIVE", 4, "risky pass to Mikko"},
+      {6, "CLEAR", 4, "played ahead along the boards to Mikko"},
+      {6, "PENETRATE", 4, "passed ahead to Mikko"},
+      {8, "SAFE", 4, "able to chip the puck to Mikko"},
+      {9, "SAFE", 4, "chipped on ahead to Mikko"},
+      {10, "SAFE", 4, "rink-wide pass to Mikko"},
+      {11, "SAFE", 4, "slides it on ahead to Mikko"},
+      {12, "SAFE", 4, "slides it to Mikko"},
+      {13, "SAFE", 4, "Mikko receives the puck"},
+      {14, "SAFE", 4, "Mikko gets the puck off the boards"},
+      {15, "SAFE", 4, "played along the wall to Mikko"},
+      {16, "SAFE", 4, "drop pass for Mikko"},
+      {17, "SAFE", 4, "the puck is played to Mikko"},
+      {18, "SAFE", 4, "to Mikko"},
+      {19, "SAFE", 4, "pass gets through to Mikko"},
+      {20, "SAFE", 4, "breakout pass to Mikko"},
+      {21, "SAFE", 4, "long breakout pass to Mikko"},
+      {22, "SAFE", 4, "passed out of the zone to Mikko"},
+      {23, "SAFE", 4, "passed ahead to Mikko in the neutral zone"},
+      {24, "SAFE", 4, "Mikko receives a pass by the bench"},
+      {25, "SAFE", 4, "moved out with a pass to Mikko"},
+      {26, "SAFE", 4, "to Mikko at center"},
+      {27, "SAFE", 4, "to Mikko in the neutral zone"},
+      {28, "SAFE", 4, "saucer pass to Mikko"},
+      {29, "SAFE", 4, "hard pass to Mikko"},
+      {30, "SAFE", 4, "long saucer pass to Mikko"},
+      {31, "SAFE", 4, "stretch pass to Mikko"},
+      {32, "SAFE", 4, "to Mikko"},
+      {33, "SAFE", 4, "to Mikko"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.roll) + " " + c.call);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.PlayCall = c.call;
+    std::vector<float> script = {Roll(3, 3), Roll(c.receiver, 5), Roll(1, 5), Roll(1, 3), Roll(1, 20), Roll(c.roll, 33)};
+    const bool phrase = c.roll <= 6 && !(c.roll == 3 && c.receiver == 4) &&
+                        !(c.roll == 5 && std::string(c.call) == "PENETRATE") &&
+                        !(c.roll == 6 && std::string(c.call) != "AGGRESSIVE");
+    if (phrase) script.push_back(Roll(1, 20));
+    script.push_back(Roll(2, 3));
+    ScriptedRandom dice(script);
+    DescribeBreakoutPass();
+    EXPECT_EQ(Lines(), (Strings{"Ilves has control", c.line}));
+    EXPECT_EQ(g.PlayTextSide[2], 1);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(BreakoutLinesTest, ExhibitionsHaveNoLastGameRemark) {
   league::Program().GameType = "E";
   teams::Slots().GamePlayers(1, 11).LastGameGoals = 3;

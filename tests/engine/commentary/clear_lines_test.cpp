@@ -93,6 +93,37 @@ TEST_F(ClearLinesTest, IcingReplacesTheLastLogEntry) {
   EXPECT_EQ(g.StepSound[1], 2);
 }
 
+// The icing line: phrase 144 on a d6 of 2 to 6; on a 1, the sentence of the
+// icing rule by a d10, each at its bounds.
+TEST_F(ClearLinesTest, IcingLineByTheRuleAndItsRolls) {
+  const struct {
+    int rule, d6, d10;
+    const char* line;
+  } cases[] = {
+      {0, 2, 0, "icing"},
+      {0, 1, 2, "they touch it for icing"},
+      {0, 1, 3, "icing called on the touch up"},
+      {0, 1, 4, "icing called on the touch up"},
+      {0, 1, 5, "touched up for icing"},
+      {3, 1, 2, "and icing is called"},
+      {3, 1, 3, "icing is called"},
+      {1, 1, 3, "icing called as it crosses the line"},
+      {1, 1, 4, "crosses the line for icing"},
+      {2, 1, 1, "icing called as it crosses the line"},
+      {2, 1, 10, "crosses the line for icing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rule) + " " + std::to_string(c.d6) + " " + std::to_string(c.d10));
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    league::Rules().Icing = c.rule;
+    ScriptedRandom dice = c.d6 == 1 ? ScriptedRandom{Roll(1, 6), Roll(c.d10, 10)} : ScriptedRandom{Roll(c.d6, 6), Roll(1, 20)};
+    DescribeIcing();
+    EXPECT_EQ(Lines(), (Strings{c.line}));
+    EXPECT_EQ(g.StepSound[1], 2);
+  }
+}
+
 TEST_F(ClearLinesTest, ShortPlayByPlayClearWritesOnlyTheLog) {
   GameState& g = Game();
   league::Settings().ProgramSetup.PbpOption = 1;

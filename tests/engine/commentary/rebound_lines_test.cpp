@@ -72,6 +72,29 @@ TEST_F(ReboundLinesTest, BreakawayNamesTheLoneAttacker) {
   EXPECT_EQ(dice.Used(), 9u);
 }
 
+// The breakaway phrase takes its variant from 1 to a limit drawn from 1 to
+// 20, where a limit of 10 or 20 becomes 1.
+TEST_F(ReboundLinesTest, BreakawayVariantLimit) {
+  for (int v = 1; v <= 20; ++v) PhraseTable().Phrases(213, v) = "breakaway " + std::to_string(v);
+  const struct {
+    int limit, variant;
+  } cases[] = {{9, 9}, {10, 1}, {11, 11}, {19, 19}, {20, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.SlotFlagA = {0, 0, 1, 0, 0, 0, 0};
+    g.OddManRush = "1-0";
+    g.LoneRusherSlot = 7;
+    const float top = 0.999f;  // the highest face of any die
+    ScriptedRandom dice{Roll(2, 6), Roll(2, 6), Roll(9, 10), Roll(2, 50), Roll(c.limit, 20), top, Roll(2, 4), top,
+                        Roll(2, 5)};
+    DescribeLoosePuck();
+    EXPECT_EQ(Lines(), (Strings{"Tarvo with the puck", "Tarvo breakaway " + std::to_string(c.variant)}));
+    EXPECT_EQ(dice.Used(), 9u);
+  }
+}
+
 // The rush partner pick of the next play credits, one time in two, the
 // team-mate the loose-puck line named as the carrier.
 TEST_F(ReboundLinesTest, RushPartnerIsTheCarrierTheLineNamed) {
@@ -128,6 +151,34 @@ TEST_F(ReboundLinesTest, Rebounds) {
   }
   EXPECT_EQ(Lines(), (Strings{"Rask leaves a rebound!"}));
   EXPECT_EQ(g.ShotKind, "REBOUND");
+}
+
+// The defenceman's clearing line: always on a neutral-zone rebound, on a 1
+// of 5 on an offensive-zone rebound, never on any other rebound word.
+TEST_F(ReboundLinesTest, ClearingLineByTheReboundWord) {
+  AddPlayer(2, 4, "Nils", "Dahl");
+  const struct {
+    const char* word;
+    int roll;
+    bool clears;
+  } cases[] = {{"REBOUND-NEUTRAL-ZONE", 5, true},
+               {"REBOUND-OFFENSE-ZONE", 1, true},
+               {"REBOUND-OFFENSE-ZONE", 2, false},
+               {"DEFENSE-ZONE", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.roll));
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.MissDefenderSlot = 4;
+    g.SaveDestination = c.word;
+    std::vector<float> script = {Roll(8, 10), Roll(c.roll, 5)};
+    if (c.clears) script = With(script, {Roll(2, 3), Roll(3, 10)});
+    script.push_back(Roll(50, 100));
+    ScriptedRandom dice(script);
+    DescribeRebound();
+    EXPECT_EQ(Lines(), (c.clears ? Strings{"rebound", "Dahl gets it out"} : Strings{"rebound"}));
+    EXPECT_EQ(dice.Used(), script.size());
+  }
 }
 
 // The cry after a rebound: below 50 of 100 on a rebound shot, below 10 otherwise.

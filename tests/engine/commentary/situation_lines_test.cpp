@@ -113,5 +113,93 @@ TEST_F(SituationLinesTest, SituationAsAPossessionStarts) {
   EXPECT_EQ(Lines(), (Strings{"Kestrel is on the powerplay", ".."}));
 }
 
+// Each rule of the situation lines at its bound: silence with 4 + d3
+// seconds or less, on "MOVE-UP", in a rush or in the offensive zone; the score
+// below d500 + 300 seconds; the manpower draw, which silences the time line;
+// the time line strictly between 40 and 60 seconds, on the side in possession.
+TEST_F(SituationLinesTest, SituationLinesByTheirBounds) {
+  struct Case {
+    const char* what;
+    int clock, goals1, goals2, skaters1, pulled2;
+    const char *iceState, *result;
+    std::vector<float> dice;
+    Strings lines;
+  };
+  const std::vector<float> nothingMore = {Roll(2, 4), Roll(2, 2)};
+  auto quietScore = [](std::vector<float> tail) {
+    std::vector<float> d = {Roll(3, 3), Roll(2, 17), Roll(1, 500)};
+    d.insert(d.end(), tail.begin(), tail.end());
+    return d;
+  };
+  auto score = [&](int r, std::vector<float> more) {
+    std::vector<float> d = {Roll(3, 3), Roll(1, 17), Roll(1, 500), Roll(r, 10)};
+    d.insert(d.end(), more.begin(), more.end());
+    d.insert(d.end(), nothingMore.begin(), nothingMore.end());
+    return d;
+  };
+  const Case cases[] = {
+      {"7 seconds, d3 of 3", 7, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", {Roll(3, 3)}, {}},
+      {"8 seconds, d3 of 3", 8, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(4, {}), {"no score yet in this one"}},
+      {"move-up", 500, 0, 0, 5, 0, "NEUTRAL-ZONE", "MOVE-UP", {}, {}},
+      {"rush", 500, 0, 0, 5, 0, "RUSH", "TO-RUSH", {}, {}},
+      {"offensive zone", 500, 0, 0, 5, 0, "OFFENSE-ZONE", "TO-OFFENSE", {Roll(3, 3)}, {}},
+      {"score at 300 seconds", 300, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(5, {}),
+       {"still looking for the first goal"}},
+      {"score at 301 seconds", 301, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL",
+       {Roll(3, 3), Roll(1, 17), Roll(1, 500), Roll(2, 4), Roll(2, 2)}, {}},
+      {"tied at 2, 5", 200, 2, 2, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(5, {}), {"we're tied at 2"}},
+      {"tied at 2, 6", 200, 2, 2, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(6, {}), {"tie game"}},
+      {"tied at 2, 8", 200, 2, 2, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(8, {}), {"the score is tied at 2"}},
+      {"leader's score, 2", 200, 1, 3, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(2, {Roll(2, 3)}), {"Osprey 3, Kestrel 1"}},
+      {"leader's score, 3", 200, 1, 3, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(3, {Roll(2, 3)}), {"Osprey leads by 2"}},
+      {"leader's score, 5", 200, 1, 3, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(5, {Roll(2, 3)}), {"Kestrel trails by 2"}},
+      {"leader's score, 7", 200, 1, 3, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(7, {Roll(2, 3)}), {"Osprey leads 3-1"}},
+      {"nicknames", 200, 1, 3, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", score(7, {Roll(1, 3)}), {"Divers 3, Talons 1"}},
+      {"short handed, 2", 500, 0, 0, 4, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(1, 4), Roll(2, 10)}),
+       {"Kestrel is short handed", ".."}},
+      {"short handed, 3", 500, 0, 0, 4, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(1, 4), Roll(3, 10)}),
+       {"Kestrel trying to kill the penalty", ".."}},
+      {"short handed, 5", 500, 0, 0, 4, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(1, 4), Roll(5, 10)}),
+       {"Kestrel is on the penalty kill", ".."}},
+      {"power play, 3", 500, 0, 0, 6, 0, "NEUTRAL-ZONE", "TO-NEUTRAL",
+       quietScore({Roll(1, 4), Roll(3, 10), Roll(2, 3)}), {"the powerplay continues for Kestrel", ".."}},
+      {"power play nickname", 500, 0, 0, 6, 0, "NEUTRAL-ZONE", "TO-NEUTRAL",
+       quietScore({Roll(1, 4), Roll(1, 10), Roll(1, 3)}), {"Talons powerplay", ".."}},
+      {"even strength after the draw", 45, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(1, 4)}), {}},
+      {"empty net: the time line", 45, 0, 0, 4, 1, "NEUTRAL-ZONE", "TO-NEUTRAL",
+       quietScore({Roll(1, 4), Roll(1, 2), Roll(6, 10)}), {":45 remaining"}},
+      {"41 seconds", 41, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(2, 4), Roll(1, 2), Roll(4, 10)}),
+       {"41 seconds remaining"}},
+      {"40 seconds", 40, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(2, 4), Roll(1, 2)}), {}},
+      {"59 seconds", 59, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(2, 4), Roll(1, 2), Roll(5, 10)}),
+       {"59 seconds left"}},
+      {"60 seconds", 60, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(2, 4), Roll(1, 2)}), {}},
+      {"time form 2", 50, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(2, 4), Roll(1, 2), Roll(2, 10)}),
+       {"nearing the end of the period"}},
+      {"time form 3", 50, 0, 0, 5, 0, "NEUTRAL-ZONE", "TO-NEUTRAL", quietScore({Roll(2, 4), Roll(1, 2), Roll(3, 10)}),
+       {"under a minute remaining"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    league::Teams().LeagueTeams[1].Nickname = "Talons";
+    league::Teams().LeagueTeams[2].Nickname = "Divers";
+    g.PlayTextCount = 0;
+    g.PlayTextSide.Fill(0);
+    g.PlayCall = "PENETRATE";
+    g.ClockSeconds = c.clock;
+    g.Goals[1] = c.goals1, g.Goals[2] = c.goals2;
+    g.SkatersOnIce[1] = c.skaters1, g.SkatersOnIce[2] = 5;
+    g.PlaySideTable[1] = 0, g.PlaySideTable[2] = c.pulled2;
+    g.IceState = c.iceState;
+    g.PlayResult = c.result;
+    ScriptedRandom dice(c.dice);
+    DescribeOffensiveSetup();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(Lines(), c.lines);
+    if (!c.lines.empty() && c.clock > 40 && c.clock < 60) EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 1);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -264,6 +264,64 @@ TEST_F(FightTest, BrawlEndsWhenTheHomeBenchIsEmpty) {
                                                "Hollin joins the brawl", "Orrin joins the brawl", "the penalties.."}));
 }
 
+// A home bench player joins with more than 20 seconds on the ice and a
+// sportsmanship at most the d9; at 20 seconds, or above the d9, he stays on
+// the bench and the one-sided brawl counts nobody.
+TEST_F(FightTest, BrawlJoinerByTimeOnIceAndWillingness) {
+  const struct {
+    int timeOnIce, willing;
+    bool joins;
+  } cases[] = {{21, 5, true}, {20, 5, false}, {300, 5, true}, {300, 4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.timeOnIce) + " s, d9 " + std::to_string(c.willing));
+    Restart();
+    GameState& g = Game();
+    league::Teams().LeagueTeams(2).SeasonYear = 1970;
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    g.TimeOnIce(1, 7) = 300;
+    P(1, 7).SportsmanshipRating = 0;
+    g.TimeOnIce(2, 7) = c.timeOnIce;
+    P(2, 7).SportsmanshipRating = 5;
+    Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(1, 3), Die(2, 10), Die(2, 100)};
+    Dice join = {Die(5, 9), Die(4, 10), Die(5, 10)};
+    Dice visitors = Dice{Die(7, 50)} + join + Dice(49, Die(50, 50));
+    Dice home = Dice{Die(7, 50)};
+    if (c.timeOnIce > 20) home = home + Dice{Die(c.willing, 9)};
+    if (c.joins) home = home + Dice{Die(4, 10), Die(5, 10)};
+    home = home + Dice(49, Die(50, 50));
+    Dice script = start + visitors + home + Dice{Die(2, 2)};
+    ScriptedRandom dice(script);
+    incident::BenchClearingBrawl();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.BrawlJoinerCount[1], c.joins ? 1 : 0);
+    EXPECT_EQ(g.BrawlJoinerCount[2], c.joins ? 1 : 0);
+    EXPECT_EQ(g.BrawlJoiner(2, 7), c.joins ? 1 : 0);
+    std::vector<std::string> lines = {"and the benches are clearing!", "..", "Garro joins the brawl"};
+    if (c.joins) lines.push_back("Orrin joins the brawl");
+    lines.push_back("the penalties..");
+    EXPECT_EQ(Lines(), lines);
+  }
+}
+
+// The fight rating after a fight of this game: a first fight cuts it to
+// 30 %, a second leaves it, a third or more removes it; the replay season's
+// pass (set 2) leaves it alone.
+TEST_F(FightTest, FightRatingByTheFightsOfTheGame) {
+  const struct {
+    int set, before, added;
+    double rating;
+  } cases[] = {{3, 0, 1, 3.0}, {3, 1, 1, 10.0}, {3, 2, 1, 0.0}, {3, 0, 2, 10.0}, {3, 1, 2, 0.0}, {2, 0, 1, 10.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.set) + ": " + std::to_string(c.before) + " + " + std::to_string(c.added));
+    Restart();
+    teams::Weights().FightRate(4, 1, 1) = 10;
+    P(1, 4).Fights[c.set] = static_cast<league::Byte>(c.before);
+    incident::CountFight(1, 4, c.set, c.added);
+    EXPECT_EQ(P(1, 4).Fights[c.set], c.before + c.added);
+    EXPECT_DOUBLE_EQ(teams::Weights().FightRate(4, 1, 1), c.rating);
+  }
+}
+
 TEST_F(FightTest, BrawlJoinersGetMajorsAndTheFirstAGameMisconduct) {
   GameState& g = Game();
   g.BrawlJoinerCount[1] = g.BrawlJoinerCount[2] = 1;
@@ -544,6 +602,68 @@ TEST_F(FightTest, FightPenalisedMarksFightersJoinersAndServers) {
   EXPECT_EQ(g.FightPenalised(1, 1), 1);  // lowest Defense of the forwards serves
   EXPECT_EQ(g.FightPenalised(2, 1), 1);
   EXPECT_EQ(g.FightPenalised(1, 6), 0);  // the goalie stays in the net
+}
+
+// The fight call, the early-fight remark and the instigator's cheap shot
+// belong to a single fight: the early remark from 1021 seconds left in the
+// first period; two fights open with the first pairing and its suffix.
+TEST_F(FightTest, SingleFightCallsAndTheirRemarks) {
+  struct Case {
+    int fights, clock;
+    bool instigator;
+    std::vector<std::string> lines;
+    int earlySaid;
+  };
+  const std::string draw = "call that one a draw";
+  const Case cases[] = {
+      {1, 1021, false, {"we have a fight!", "they're starting early today!", "Dunmore and Lorne", "they're separated", draw}, 1},
+      {1, 1020, false, {"we have a fight!", "Dunmore and Lorne", "they're separated", draw}, 0},
+      {1, 1021, true,
+       {"we have a fight!", "Lorne took a poke at Dunmore!", "and now they're going at each other!", "they're separated",
+        draw},
+       1},
+      {2, 1021, true,
+       {"Dunmore and Lorne going at it", "the ref separates them", "Corder and Kettle also fighting",
+        "the ref separates them", draw},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fights) + " fights, " + std::to_string(c.clock) + (c.instigator ? " instigated" : ""));
+    Restart();
+    GameState& g = Game();
+    PairDefencemen();
+    g.Period = 1;
+    g.ClockSeconds = c.clock;
+    g.InstigatorCalled = c.instigator ? 1 : 0;
+    g.NumFights = c.fights;
+    if (c.fights == 2) {
+      g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 2;
+      for (int s = 1; s <= 2; ++s) {
+        g.FighterNames(s, 2) = Short(s, 3);
+        g.FighterSlots(s, 2) = 3;
+        g.FighterPositions(s, 2) = 3;
+      }
+    }
+    const Dice drawn = {Die(70, 100), Die(6, 10), Die(2, 10)};  // a draw, separated
+    const Dice quiet = {Die(2, 2), Die(2, 2)};                   // no gloves line, no heavyweights
+    Dice script = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10)};  // not opened, no punch
+    if (c.fights == 1) {
+      script = script + Dice{Die(2, 10)};                        // "we have a fight!"
+      if (c.clock > 1020) script = script + Dice{Die(3, 10)};    // the early remark
+      script = script + Dice{Die(1, 5)};                         // the instigator's calm
+      if (c.instigator) script = script + Dice{Die(6, 10), Die(2, 3), Die(4, 10)};
+    } else {
+      script = script + Dice{Die(6, 10)};                        // the first pairing's suffix
+    }
+    script = script + quiet + drawn;
+    if (c.fights == 2) script = script + Dice{Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(6, 10)} + quiet + drawn;
+    script = script + Dice{Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};  // nobody goes after anyone
+    ScriptedRandom dice(script);
+    RunFight();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.EarlyFightSaid, c.earlySaid);
+  }
 }
 
 // The result of one fight: a draw from 70 of 100, the winner's coin, the

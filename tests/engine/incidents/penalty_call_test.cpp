@@ -426,6 +426,44 @@ TEST_F(PenaltyCallTest, TooManyMenSaysTheLeaguesMinorLength) {
   EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Team, 1:00 - too many men on the ice");
 }
 
+// The line-change remark on a coin of 1, by a d10: the city on 1-2, "bad" on
+// 3-4, "sloppy" on 5-10; a two-minute minor says "two minutes", and a server
+// without a uniform number is announced by name only.
+TEST_F(PenaltyCallTest, TooManyMenRemarkByItsRolls) {
+  const struct {
+    int coin, roll;
+    const char* number;
+    const char* remark;
+    const char* served;
+  } cases[] = {
+      {1, 2, "11", "confusion on the Southfield line change", "  number 11 , First21 Last21 "},
+      {1, 3, "11", "bad line change there", "  number 11 , First21 Last21 "},
+      {1, 4, "11", "bad line change there", "  number 11 , First21 Last21 "},
+      {1, 5, "11", "sloppy line change there", "  number 11 , First21 Last21 "},
+      {1, 10, "", "sloppy line change there", "First21 Last21 "},
+      {2, 0, "00", nullptr, "  number 00 , First21 Last21 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.coin) + "/" + std::to_string(c.roll));
+    Restart();
+    GameState& g = Game();
+    g.TooManyMenPenalty = 1;
+    P(2, 1).UniformNumber = c.number;
+    MarkOffender(2, 1);
+    Dice remark = c.coin == 1 ? Dice{Die(1, 2), Die(c.roll, 10)} : Dice{Die(2, 2)};
+    ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + remark + kNoHitMisconduct + kQuietAftermath);
+    CallPenalty();
+    std::vector<std::string> lines = {"penalty called", "too many men on the ice", "Ivers will serve the 2 minutes"};
+    if (c.remark) lines.push_back(c.remark);
+    EXPECT_EQ(Lines(), lines);
+    EXPECT_EQ(g.PenaltyAnnouncement,
+              std::string("Southfield penalty , two minutes,  to many men on the ice ,  the penalty is served by ") +
+                  c.served);
+    EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 2);
+    EXPECT_EQ(g.PenaltyMinutes[2], 2);
+  }
+}
+
 TEST_F(PenaltyCallTest, GoalOnADelayedPenaltyLeavesNoPenaltyBehind) {
   GameState& g = Game();
   league::Rules().MinorEndsOnGoal = 1;
