@@ -1264,6 +1264,31 @@ TEST_F(StartedGameTest, LineupCardFollowsTheHeaderColumn) {
   EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
 }
 
+// The scoreboard's manpower word, red while the skater counts differ and
+// white while they are equal; the shots label with its blank before 0.
+TEST_F(StartedGameTest, ScoreboardManpowerColourAndShots) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  struct Case {
+    int visitors, home;
+    const char* manpower;
+    long colour;
+  };
+  for (const Case& c : {Case{5, 4, "5-4", 0xFF}, Case{4, 4, "4-4", 0xFFFFFF}, Case{3, 3, "3-3", 0xFFFFFF},
+                        Case{4, 5, "4-5", 0xFF}}) {
+    g.SkatersOnIce(1) = c.visitors;
+    g.SkatersOnIce(2) = c.home;
+    g.Manpower = c.manpower;
+    g.ShotsOnGoal(1) = 0;
+    g.ShotsOnGoal(2) = 12;
+    gamescreen::ShowScoreboard();
+    EXPECT_EQ(screen->IceStatusLabel.Caption(), c.manpower);
+    EXPECT_EQ(screen->IceStatusLabel.ForeColor(), c.colour) << c.manpower;
+    EXPECT_EQ(screen->ShotsLabel[1].Caption(), "Shots: 0");
+    EXPECT_EQ(screen->ShotsLabel[2].Caption(), "Shots: 12");
+  }
+}
+
 // The unit's averages: the sums over the members present, divided by the
 // unit's nominal size (an empty member counts); a photo of 10 bytes is the
 // generic picture, one of 11 bytes is shown.
