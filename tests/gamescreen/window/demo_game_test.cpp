@@ -1325,6 +1325,11 @@ TEST_F(StartedGameTest, LineupCardAveragesAndPhotoSize) {
   header.UserMouseMove(0, 0, x + 10, 5);
   ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
   const ui::Grid& grid = screen->LineupMouseOverGrid;
+  EXPECT_EQ(grid.Rows(), 6);
+  EXPECT_EQ(grid.Cols(), 2);
+  EXPECT_EQ(grid.FixedRows(), 0);
+  EXPECT_EQ(grid.FixedCols(), 0);
+  EXPECT_EQ(grid.TextMatrix(5, 0), "");
   const char* names[] = {"Offense", "Passing", "Defense", "Sportsmanship", "Fatigue"};
   const char* values[] = {"5.0  ", "40.0  ", "2.5  ", "10.0  ", "50.0  "};
   for (int r = 0; r < 5; ++r) {
