@@ -624,6 +624,8 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   LineupMouseOverGrid.SetCols(2);
   LineupMouseOverGrid.SetFixedRows(0);
   LineupMouseOverGrid.SetFixedCols(0);
+  // Its columns fill its width: a scroll bar would only hide the row names.
+  LineupMouseOverGrid.SetScrollBars(ui::flexScrollBarNone);
   LineupMouseOverGrid.SetFontName("Arial");
   LineupMouseOverGrid.SetFontSize(8.25);
   LineupMouseOverGrid.SetVisible(false);
