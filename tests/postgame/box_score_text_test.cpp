@@ -219,6 +219,60 @@ TEST_F(BoxTextTest, BoxDuringPlayHasNoEndOfGameLines) {
   EXPECT_TRUE(goalie->ends_with("   ----"));
 }
 
+// Each notable rule at its bound and one past it: only the value past the
+// bound earns the part (for points, "at least" 5: 4 earns nothing).
+TEST_F(BoxTextTest, NotablesEachRuleAtItsBoundAndOnePast) {
+  struct Case {
+    void (*set)(league::StatLine&, int);
+    int at, past;
+    const char* part;  // after the name and the value
+  };
+  const Case cases[] = {
+      {[](league::StatLine& s, int v) { s.Goals = static_cast<league::Byte>(v); }, 3, 4, " goals,"},
+      {[](league::StatLine& s, int v) { s.Assists = static_cast<league::Integer>(v); }, 2, 3, " assists,"},
+      {[](league::StatLine& s, int v) { s.Takeaways = static_cast<league::Integer>(v); }, 4, 5, " takeaways,"},
+      {[](league::StatLine& s, int v) { s.BlockedShots = static_cast<league::Integer>(v); }, 4, 5, " blocks,"},
+      {[](league::StatLine& s, int v) { s.Hits = static_cast<league::Integer>(v); }, 9, 10, " hits,"},
+      {[](league::StatLine& s, int v) { s.FaceoffsWon = static_cast<league::Integer>(v); }, 14, 15, " faceoffs won,"},
+      {[](league::StatLine& s, int v) { s.PenaltyMinutes = static_cast<league::Integer>(v); }, 9, 10, " PIM,"},
+      {[](league::StatLine& s, int v) { s.Saves = static_cast<league::Integer>(v); }, 29, 30, " saves,"},
+  };
+  const int slot = skater(1, 3);
+  const std::string name = league::Trim(teams::Slots().GamePlayers(1, slot).ShortName.str());
+  auto clear = [&] {
+    for (int side = 1; side <= 2; ++side)
+      for (int s = 1; s <= 50; ++s) Line(side, s) = league::StatLine{};
+  };
+  for (const Case& c : cases) {
+    clear();
+    c.set(Line(1, slot), c.at);
+    Write();
+    // Three goals are the hat trick's, not the goals rule's.
+    const std::string atBound = c.at == 3 && std::string(c.part) == " goals," ? " " + name + " hat trick," : "";
+    EXPECT_EQ(Post().BoxNotables[1], atBound) << c.part << " at " << c.at;
+    c.set(Line(1, slot), c.past);
+    Write();
+    EXPECT_EQ(Post().BoxNotables[1], " " + name + " " + std::to_string(c.past) + c.part) << c.part << " past " << c.at;
+  }
+  // Points at 5 (with the hat trick first), not at 4; the line drops the
+  // last comma after the side's abbreviation.
+  clear();
+  Line(1, slot).Goals = 2;
+  Line(1, slot).Assists = 2;
+  Write();
+  EXPECT_EQ(Post().BoxNotables[1], "");
+  Line(1, slot).Goals = 3;
+  Write();
+  EXPECT_EQ(Post().BoxNotables[1], " " + name + " hat trick, " + name + " 5 points,");
+  EXPECT_EQ(Post().BoxNotables[2], "");
+  const std::string* line = Find("Notables: ");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(*line, "Notables: " + SideAbbrev(1) + " " + name + " hat trick, " + name + " 5 points");
+  const auto home = std::find(lines.begin(), lines.end(), *line) + 1;
+  ASSERT_NE(home, lines.end());
+  EXPECT_EQ(*home, "          " + SideAbbrev(2) + " None");
+}
+
 TEST_F(BoxTextTest, SkaterColumnsOfTheExpandedLayout) {
   league::Settings().ProgramSetup.BoxScoreType = 1;
   Line(1, skater(1, 3)).PlusMinus = -2;

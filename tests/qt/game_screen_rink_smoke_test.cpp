@@ -5,9 +5,11 @@
 // ZZ_SCREENSHOT_DIR set the pictures are written there.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -346,3 +348,45 @@ TEST_F(GameScreenRinkOnScreen, PlayBoxOptionGreenAndTheLabelsColours) {
 }
 
 }  // namespace
+
+// The lineup card over the lineup tab: the pointer over a forward line's
+// header column shows that line's members, their ratings and the unit's
+// averages, on the desktop front-end.
+TEST_F(GameScreenRinkOnScreen, TheLineupCardOverTheLineupTab) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  engine::GameState& g = engine::Game();
+  g.IceState = "FACEOFF-CENTER";
+  g.SkatersOnIce = {0, 5, 5};
+  league::Program().SideControl = {"", "H", "C"};  // the visitors' lines are a person's
+  f.PauseCommand.SetVisible(false);
+  f.LineChangeFrame.SetCaption("Line Changes");
+  engine::DisplayGameLines();
+  f.ShowLinesPanel();
+  f.LineChangeFrame.SetVisible(true);
+  host.SyncAll();
+  ui::Grid& header = f.ForwardsGridHeader;
+  ASSERT_EQ(league::Trim(header.TextMatrix(0, 6)), "Line 2");
+  double x = 0;
+  for (int c = 0; c < 6; ++c) x += header.ColWidth(c) >= 0 ? header.ColWidth(c) : header.Width() / header.Cols();
+  header.UserMouseMove(0, 0, x + 10, 5);
+  host.SyncAll();
+  ASSERT_TRUE(f.LineupMouseOverPicture.Visible());
+  EXPECT_EQ(f.LineupMouseOverPicture.Left(), f.LineupTab.Left());
+  EXPECT_EQ(f.LineupMouseOverPicture.Width(), f.LineupTab.Width());
+  EXPECT_NE(f.MouseOverTeamLineupLabel.Caption().find("  Line 2 "), std::string::npos);
+  EXPECT_EQ(f.LineupMouseOverGrid.TextMatrix(4, 0), "Fatigue");
+  EXPECT_EQ(f.LineupMouseOverGrid.FixedRows(), 0);
+  // The row names read from their first letter: the grid is not scrolled.
+  const auto* table = qobject_cast<QAbstractScrollArea*>(host.WidgetOf(f.LineupMouseOverGrid));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+  EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+  Save(host.WindowOf(f), "game-screen-lineup-card.png");
+}

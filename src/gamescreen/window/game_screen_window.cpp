@@ -623,6 +623,13 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
       l->SetBackStyle(ui::vbOpaque);
   }
   LineupMouseOverGrid.Move(90, 360, 1680, 1545);
+  // Six rows of two cells, none of them a heading.
+  LineupMouseOverGrid.SetRows(6);
+  LineupMouseOverGrid.SetCols(2);
+  LineupMouseOverGrid.SetFixedRows(0);
+  LineupMouseOverGrid.SetFixedCols(0);
+  // Its columns fill its width: a scroll bar would only hide the row names.
+  LineupMouseOverGrid.SetScrollBars(ui::flexScrollBarNone);
   LineupMouseOverGrid.SetFontName("Arial");
   LineupMouseOverGrid.SetFontSize(8.25);
   LineupMouseOverGrid.SetVisible(false);

@@ -69,6 +69,9 @@ TEST_F(AnnouncerTextsTest, StrengthHatTrickPlayoffsAndNumbers) {
       {5, 5, "0", 1, 2, "Y",
        "Harbor goal scored by   , number 0 ,  Ari Tamm ,  his 2nd of the playoffs ,  time of the goal "},
       {5, 5, "", 1, 201, "N", "Harbor goal scored by   Ari Tamm ,  his 201 of the season ,  time of the goal "},
+      // Only the third goal of the game is the hat trick: not the second, not the fourth.
+      {5, 5, "", 2, 12, "N", "Harbor goal scored by   Ari Tamm ,  his 12th of the season ,  time of the goal "},
+      {5, 5, "", 4, 13, "N", "Harbor goal scored by   Ari Tamm ,  his 13th of the season ,  time of the goal "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -69,6 +69,7 @@ TEST(ShowClockTexts, PanelAndConsoleClocks) {
   for (const Case& c : {Case{59, 4, "", "59.4"}, Case{65, 0, "", "1:05"}, Case{725, 3, "", "12:05"},
                         Case{5, 0, "", "05.0"}, Case{0, 7, "", "00.7"}, Case{1200, 0, "", "20:00"},
                         Case{70, 0, "", "1:10"}, Case{10, 2, "", "10.2"},
+                        Case{60, 0, "", "1:00"}, Case{600, 0, "", "10:00"}, Case{59, 3, "", "59.3"},
                         Case{44, 1, "SHOOTOUT", "-------"}})
     EXPECT_EQ(PbpClockText(c.seconds, c.tenths, c.shown), c.panel) << c.seconds;
   EXPECT_EQ(NowPlayingClockText(725, 0, false), "12:05");

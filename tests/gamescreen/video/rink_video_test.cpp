@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
+#include "league/program_state.h"
 #include "league/setup_file.h"
 #include "support/test_host.h"
 #include "teams/team_slots.h"
@@ -140,6 +142,41 @@ TEST_F(RinkVideoTest, AShootoutStepShowsOnlyTheShooterAsMarkerOneAndTheGoalies) 
   EXPECT_TRUE(f->oLab[12].Visible());
   for (int m : {2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_FALSE(f->oLab[m].Visible()) << m;
   EXPECT_EQ(f->PuckShape.Left() - f->oLab[1].Left(), -70) << "the home shooter's stick side";
+}
+
+// The shootout shooter's photo: a picture name of at least 6 characters
+// ending in a picture type, whose file holds at least 20 bytes.
+TEST_F(RinkVideoTest, AShootoutShootersPhotoNeedsAPictureNameAndTwentyBytes) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "shootout_step_photos";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "n19.jpg") << std::string(19, 'x');
+  std::ofstream(folder / "n20.jpg") << std::string(20, 'x');
+  std::ofstream(folder / "lower.jpeg") << std::string(20, 'x');
+  std::ofstream(folder / "a.gif") << std::string(20, 'x');
+  std::ofstream(folder / "n20.png") << std::string(20, 'x');
+  league::Program().PhotoFolder = folder.string() + "/";
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.UseGenericPhotos = 0;
+  s.SkaterPhotos[0] = s.SkaterPhotos[1] = 1;
+  struct Case {
+    const char* name;
+    bool used;
+  };
+  for (const Case& c : {Case{"n19.jpg", false}, Case{"n20.jpg", true}, Case{"lower.jpeg", true}, Case{"a.gif", false},
+                        Case{"n20.png", false}, Case{"absent.jpg", false}}) {
+    Step(1, "GOAL", "SHOOTOUT");
+    teams::Slots().GamePlayers(1, 12).PhotoFile = c.name;
+    f->OlabImage[1].SetPicture("left from before");
+    View().ShowDice.fallBackToEngine = true;
+    ShowPlayStep(3);
+    const std::string& picture = f->OlabImage[1].Picture();
+    if (c.used)
+      EXPECT_TRUE(picture.ends_with(c.name)) << c.name << ": " << picture;
+    else
+      EXPECT_EQ(picture, "") << c.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "absent.jpg"));
+  std::filesystem::remove_all(folder);
 }
 
 // The step restores the skaters as the play began and keeps a picture only

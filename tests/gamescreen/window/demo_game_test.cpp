@@ -28,6 +28,7 @@
 #include "gamescreen/window/shown_game.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
@@ -1261,6 +1262,84 @@ TEST_F(StartedGameTest, LineupCardFollowsTheHeaderColumn) {
   // Over a cell naming no unit the card goes away.
   header.UserMouseMove(0, 0, 5, 5);
   EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
+}
+
+// The scoreboard's manpower word, red while the skater counts differ and
+// white while they are equal; the shots label with its blank before 0.
+TEST_F(StartedGameTest, ScoreboardManpowerColourAndShots) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  struct Case {
+    int visitors, home;
+    const char* manpower;
+    long colour;
+  };
+  for (const Case& c : {Case{5, 4, "5-4", 0xFF}, Case{4, 4, "4-4", 0xFFFFFF}, Case{3, 3, "3-3", 0xFFFFFF},
+                        Case{4, 5, "4-5", 0xFF}}) {
+    g.SkatersOnIce(1) = c.visitors;
+    g.SkatersOnIce(2) = c.home;
+    g.Manpower = c.manpower;
+    g.ShotsOnGoal(1) = 0;
+    g.ShotsOnGoal(2) = 12;
+    gamescreen::ShowScoreboard();
+    EXPECT_EQ(screen->IceStatusLabel.Caption(), c.manpower);
+    EXPECT_EQ(screen->IceStatusLabel.ForeColor(), c.colour) << c.manpower;
+    EXPECT_EQ(screen->ShotsLabel[1].Caption(), "Shots: 0");
+    EXPECT_EQ(screen->ShotsLabel[2].Caption(), "Shots: 12");
+  }
+}
+
+// The unit's averages: the sums over the members present, divided by the
+// unit's nominal size (an empty member counts); a photo of 10 bytes is the
+// generic picture, one of 11 bytes is shown.
+TEST_F(StartedGameTest, LineupCardAveragesAndPhotoSize) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  screen->ShowLinesPanel();
+  const int side = g.PuckSide;
+  ASSERT_TRUE(side == 1 || side == 2);
+  g.SkatersOnIce(1) = g.SkatersOnIce(2) = 5;
+  const int a = g.LineChoiceB(1, side, 2), b = g.LineChoiceB(2, side, 2);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  g.LineChoiceB(3, side, 2) = 0;
+  league::PlayerRecord& pa = teams::Slots().GamePlayers(side, a);
+  league::PlayerRecord& pb = teams::Slots().GamePlayers(side, b);
+  pa.OffenseRating = 90, pb.OffenseRating = 60;  // 150 / 3 / 10 = 5.0
+  pa.PassingRating = 70, pb.PassingRating = 50;  // 120 / 3 = 40.0
+  pa.DefenseRating = 40, pb.DefenseRating = 35;  // 75 / 3 / 10 = 2.5
+  pa.SportsmanshipRating = 10, pb.SportsmanshipRating = 20;  // 30 / 3 = 10.0
+  g.Energy(side, a) = 80, g.Energy(side, b) = 70;  // 150 / 3 = 50.0
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lineup_card_photos";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "ten.jpg") << std::string(10, 'x');
+  std::ofstream(folder / "eleven.JPEG") << std::string(11, 'x');
+  league::Program().PhotoFolder = folder.string() + "/";
+  pa.PhotoFile = "ten.jpg";
+  pb.PhotoFile = "eleven.JPEG";
+  league::Rules().HideRealStats = 0;
+  ui::Grid& header = screen->ForwardsGridHeader;
+  double x = 0;
+  for (int c = 0; c < 6; ++c) x += header.ColWidth(c) >= 0 ? header.ColWidth(c) : header.Width() / header.Cols();
+  header.UserMouseMove(0, 0, 5, 5);
+  header.UserMouseMove(0, 0, x + 10, 5);
+  ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
+  const ui::Grid& grid = screen->LineupMouseOverGrid;
+  EXPECT_EQ(grid.Rows(), 6);
+  EXPECT_EQ(grid.Cols(), 2);
+  EXPECT_EQ(grid.FixedRows(), 0);
+  EXPECT_EQ(grid.FixedCols(), 0);
+  EXPECT_EQ(grid.TextMatrix(5, 0), "");
+  const char* names[] = {"Offense", "Passing", "Defense", "Sportsmanship", "Fatigue"};
+  const char* values[] = {"5.0  ", "40.0  ", "2.5  ", "10.0  ", "50.0  "};
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_EQ(grid.TextMatrix(r, 0), names[r]);
+    EXPECT_EQ(grid.TextMatrix(r, 1), values[r]) << names[r];
+  }
+  EXPECT_EQ(screen->LineupMouseOverPlayerImage[1].Picture(), league::GenericPicture(1));
+  EXPECT_EQ(screen->LineupMouseOverPlayerImage[2].Picture(), (folder / "eleven.JPEG").string());
+  EXPECT_EQ(screen->LineupMouseOverPlayerImage[3].Picture(), league::GenericPicture(1));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
