@@ -282,7 +282,7 @@ TEST_F(DraftWindowTest, ManualDraftValidatesLogsAndRefusesStalePicks) {
   EXPECT_EQ(Settings().DraftMode, DraftModeManual);
 }
 
-TEST_F(DraftWindowTest, DeletePartialPlayersLooksOnlyAtThePoolAndListsFirst) {
+TEST_F(DraftWindowTest, DeletePartialPlayersAsksOnceAndLooksOnlyAtThePool) {
   // Records 1..20 are the first team's players; the free agents follow.
   const long fa = built.Players - built.FreeAgents + 1;
   FreeAgent(fa, "Ivo", "Marrow", 2018, 20);
@@ -300,17 +300,15 @@ TEST_F(DraftWindowTest, DeletePartialPlayersLooksOnlyAtThePoolAndListsFirst) {
 
   WithWindow([&](QVDRAFTFORM& w) {
     EXPECT_EQ(PartialSeasonRecords(w.Pool()), (std::vector<int>{static_cast<int>(fa), static_cast<int>(fa + 1)}));
-    // No at the list changes nothing.
-    host.answers = {ui::vbYes, ui::vbNo};
+    // No at the question changes nothing.
+    host.answers = {ui::vbNo};
     w.DELETEPARTIALPLAYERS.UserClick();
     EXPECT_EQ(ReadPlayerRecord(fa).TeamCode, PlayerTeamCode::FreeAgent);
-    const std::string& list = host.messages.back().prompt;
-    EXPECT_NE(list.find("These 2 partial season records"), std::string::npos);
-    EXPECT_NE(list.find("Ivo Marrow (2018, 20 GP)"), std::string::npos);
-    EXPECT_NE(list.find("Ivo Marrow (2018, 40 GP)"), std::string::npos);
-    EXPECT_EQ(list.find("60 GP"), std::string::npos);
-    host.answers = {ui::vbYes, ui::vbYes};
+    EXPECT_GT(RowOf(w, static_cast<int>(fa)), 0);
+    // Yes: the one question, then the partial records go.
+    host.answers = {ui::vbYes};
     w.DELETEPARTIALPLAYERS.UserClick();
+    EXPECT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(RowOf(w, static_cast<int>(fa)), -1);
     EXPECT_GT(RowOf(w, static_cast<int>(fa + 2)), 0);
   });
