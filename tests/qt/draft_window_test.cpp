@@ -138,8 +138,11 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
 
   // The Tools menu: its one question; nothing partial in the pool, so the
   // pool stays as it was.
+  const std::size_t before = prompts.size();
   ASSERT_TRUE(qt_tests::ClickMenu(host, w, {"Tools", "Delete Partial Players"}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.size() >= 3; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.size() > before; }, 2000));
+  QTest::qWait(100);
+  EXPECT_EQ(prompts.size(), before + 1);
   EXPECT_EQ(prompts.back(), "Delete All Partail Season Player Records For Players Who Played With Multiple Teams?");
   EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents - 4);
 

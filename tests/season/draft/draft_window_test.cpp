@@ -320,6 +320,33 @@ TEST_F(DraftWindowTest, DeletePartialPlayersAsksOnceAndLooksOnlyAtThePool) {
   EXPECT_EQ(ReadPlayerRecord(1).TeamCode, rosteredTeam);
 }
 
+// Activation repairs the draft log's choices: a pause of 0 or above 3 is
+// "After Draft", a draft mode other than 1 or 2 is "Manual Draft"; "&Ok"
+// stores what the window shows.
+TEST_F(DraftWindowTest, ActivationRepairsThePauseAndTheDraftMode) {
+  struct Case {
+    int pause, wantPause, mode, wantMode;
+  };
+  const Case cases[] = {{0, 3, 0, 1}, {1, 1, 1, 1}, {3, 3, 2, 2}, {4, 3, 3, 1}, {7, 3, 0, 1}};
+  for (const Case& c : cases) {
+    ResetDraftWindow();
+    LoadDraftFiles();
+    Settings().PauseMode = static_cast<Byte>(c.pause);
+    Settings().DraftMode = static_cast<Byte>(c.mode);
+    SaveDraftFiles();
+    WithWindow([&](QVDRAFTFORM& w) {
+      for (int k = 1; k <= 3; ++k) EXPECT_EQ(w.PauseOption[k].Value(), k == c.wantPause) << c.pause << " " << k;
+      for (int k = 1; k <= 2; ++k) EXPECT_EQ(w.DraftOption[k].Value(), k == c.wantMode) << c.mode << " " << k;
+      EXPECT_EQ(w.ContinueCommand.Enabled(), c.wantMode == 2) << c.mode;
+      EXPECT_EQ(w.TeamList.Enabled(), c.wantMode == 1) << c.mode;
+    });
+    ResetDrafts();
+    LoadDraftFiles();
+    EXPECT_EQ(Settings().PauseMode, c.wantPause) << c.pause;
+    EXPECT_EQ(Settings().DraftMode, c.wantMode) << c.mode;
+  }
+}
+
 TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {
   std::vector<players::CardContext> cards;
   // While the card shows: the view's flag, and the draft as it stood is in
