@@ -737,6 +737,8 @@ void QVDRAFTFORM::TeamList_Click() {
   const int team = SortedTeams[static_cast<std::size_t>(index)];
   DraftTeam() = team;
   ShowTeamOnClock(team);
+  // Shown before the team's load, which can take a moment.
+  TeamLabel.Refresh();
   league::ProgramState& p = league::Program();
   p.SideSlot = 1;
   p.CurrentTeam = team;
