@@ -502,6 +502,13 @@ TEST(DefaultRatingsTest, HitsBlocksTakeaways) {
       {"defenceman, 5 games, 125 lb", true, false, 50, 5, 0, 125, 0, 0, 0, 0, 3, 5, 4},
       {"forward, 5 games, 130 lb", false, false, 50, 5, 0, 130, 0, 0, 0, 0, 4, 6, 5},
       {"forward, 10 games, 130 lb", false, false, 50, 10, 30, 130, 0, 0, 0, 0, 7, 5, 5},
+      // Ten games and more, over 130 pounds: 30 / 10 + 5 - 27.91 / 30 = 7.07;
+      // nine games: (200 - 190) / 30 + 5 = 5.33. 131 pounds is over 130.
+      {"forward, 10 games, 200 lb", false, false, 50, 10, 30, 200, 0, 0, 0, 0, 7, 5, 5},
+      {"forward, 9 games, 200 lb", false, false, 50, 9, 30, 200, 0, 0, 0, 0, 5, 6, 5},
+      {"forward, 5 games, 131 lb", false, false, 50, 5, 0, 131, 0, 0, 0, 0, 3, 6, 5},
+      {"defenceman, 10 games, 200 lb", true, false, 50, 10, 30, 200, 0, 0, 0, 0, 6, 4, 4},
+      {"defenceman, 9 games, 200 lb", true, false, 50, 9, 30, 200, 0, 0, 0, 0, 4, 4, 5},
       // D 8.5: a block rating of 12 is not over Int(9.0) + 3 and stays.
       {"counted, D 8.5, block 12 kept", false, true, 85, 80, 0, 200, 0, 10, 82, 10, 4, 8, 12},
   };

@@ -136,10 +136,15 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
   EXPECT_EQ(taken.size(), 4u);
   EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents - 4);
 
-  // The Tools menu: nothing partial in the pool.
+  // The Tools menu: its one question; nothing partial in the pool, so the
+  // pool stays as it was.
+  const std::size_t before = prompts.size();
   ASSERT_TRUE(qt_tests::ClickMenu(host, w, {"Tools", "Delete Partial Players"}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.size() >= 3; }, 2000));
-  EXPECT_EQ(prompts.back(), "No partial season records were found in the draft pool.");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.size() > before; }, 2000));
+  QTest::qWait(100);
+  EXPECT_EQ(prompts.size(), before + 1);
+  EXPECT_EQ(prompts.back(), "Delete All Partail Season Player Records For Players Who Played With Multiple Teams?");
+  EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents - 4);
 
   ASSERT_NO_FATAL_FAILURE(Click(w.Command1));
   EXPECT_FALSE(w.Visible());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "league/data_table.h"
 #include "league/dice.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
@@ -13,6 +14,7 @@
 #include "league/team_file.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/host.h"
 
 namespace season {
 
@@ -57,18 +59,67 @@ PlayerRecord StoredPlayer(long n) { return league::IsPlayerNumber(n) ? league::R
 
 }  // namespace
 
+std::vector<DraftCorrection> ReadDraftCorrections(const fs::path& path) {
+  std::vector<DraftCorrection> table;
+  for (const league::DataLine& line : league::ReadDataTable(path, 3)) {
+    DraftCorrection c;
+    c.LastName = line.Fields[0];
+    if (c.LastName.empty() || c.LastName.size() > 15)
+      league::DataTableError(path, line.Number, "the last name must have 1 to 15 characters");
+    c.Season = static_cast<int>(league::ParseWhole(path, line.Number, line.Fields[1], 1800, 2100, "the season"));
+    const std::string& change = line.Fields[2];
+    if (change == "LW") {
+      c.LeftWing = true;
+    } else {
+      const std::vector<std::string> parts = league::SplitTrimmed(change, '=');
+      if (parts.size() != 2 || parts[0] != "LastName" || parts[1].empty() || parts[1].size() > 15)
+        league::DataTableError(path, line.Number,
+                               "the correction must be LW or LastName = a name of 1 to 15 characters");
+      c.FullLastName = parts[1];
+    }
+    table.push_back(std::move(c));
+  }
+  return table;
+}
+
+bool ApplyDraftCorrections(const std::vector<DraftCorrection>& table, PlayerRecord& p) {
+  bool changed = false;
+  for (const DraftCorrection& c : table) {
+    if (league::Trim(p.LastName.str()) != c.LastName || p.SeasonYear != c.Season) continue;
+    if (c.LeftWing) {
+      changed = changed || p.PositionFlags[1] != 1;
+      p.PositionFlags[1] = 1;
+    } else {
+      const std::string before = p.LastName.str() + p.ShortName.str();
+      p.LastName = c.FullLastName;
+      p.ShortName = c.FullLastName;
+      changed = changed || p.LastName.str() + p.ShortName.str() != before;
+    }
+  }
+  return changed;
+}
+
 DraftPool LoadAgents() {
   DraftPool pool;
   pool.Entries = league::ReadAllPlayers();
   pool.AgentSalary.assign(pool.Entries.size(), 0.0);
+  std::vector<DraftCorrection> corrections;
+  const fs::path correctionsFile = league::ProgramFile(DraftCorrectionsFileName);
+  try {
+    corrections = ReadDraftCorrections(correctionsFile);
+  } catch (const league::FileError& e) {
+    ui::MsgBox(std::string(e.what()) + "\nThe draft pool is loaded without its name corrections.",
+               ui::vbOKOnly + ui::vbExclamation, "Draft");
+  }
   std::vector<long> repaired;
   for (std::size_t n = 1; n < pool.Entries.size(); ++n) {
     const league::Integer year = pool.Entries[n].SeasonYear;
     pool.AgentSalary[n] = SetAgentSalary(pool.Entries[n]);
-    if (pool.Entries[n].SeasonYear != year) repaired.push_back(static_cast<long>(n));
+    const bool corrected = ApplyDraftCorrections(corrections, pool.Entries[n]);
+    if (corrected || pool.Entries[n].SeasonYear != year) repaired.push_back(static_cast<long>(n));
   }
-  // A season year the era table cannot serve is repaired in the file too.
-  // Only those records are written back: every other one is as read.
+  // Repaired and corrected records are written back; every other one is
+  // as read, so writing it would change nothing.
   if (!repaired.empty()) {
     try {
       league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);

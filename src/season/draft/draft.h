@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,25 @@ struct DraftPool {
   int PlayerCount() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size()) - 1; }
 };
 
-// Reads the whole players file into a pool and works out every salary. The
-// season-year repairs stay in the pool; the file is not written.
+// The pool's name corrections, read from "draft-corrections.txt" of the
+// program folder: a last name (trimmed, exact) in one season, and either
+// "LW" (he plays left wing) or "LastName = full name" (the last and short
+// names become the full name).
+inline constexpr const char* DraftCorrectionsFileName = "draft-corrections.txt";
+struct DraftCorrection {
+  std::string LastName;
+  int Season = 0;
+  bool LeftWing = false;
+  std::string FullLastName;  // when not LeftWing
+};
+// A missing file has none; a malformed one is a league::FileError.
+std::vector<DraftCorrection> ReadDraftCorrections(const std::filesystem::path& path);
+// Whether a correction changed p.
+bool ApplyDraftCorrections(const std::vector<DraftCorrection>& table, league::PlayerRecord& p);
+
+// Reads the whole players file into a pool, works out every salary and
+// applies the name corrections. A record whose season year was repaired or
+// whose name was corrected is written back to the players file.
 DraftPool LoadAgents();
 
 // The asking salary of a pool player (thousands), from the real-life

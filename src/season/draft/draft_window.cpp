@@ -716,26 +716,7 @@ void QVDRAFTFORM::DELETEPARTIALPLAYERS_Click() {
   if (ui::MsgBox("Delete All Partail Season Player Records For Players Who Played With Multiple Teams?", ui::vbYesNo,
                  "Draft") != ui::vbYes)
     return;
-  const std::vector<int> partial = PartialSeasonRecords(pool_);
-  if (partial.empty()) {
-    Tell("No partial season records were found in the draft pool.");
-    return;
-  }
-  std::string list;
-  constexpr std::size_t kShown = 25;
-  for (std::size_t k = 0; k < partial.size() && k < kShown; ++k) {
-    const PlayerRecord& p = pool_.Entries[static_cast<std::size_t>(partial[k])];
-    list += "\n" + NameText(p.FirstName) + " " + NameText(p.LastName) + " (" + Num(p.SeasonYear) + ", " +
-            Num(p.SeasonStats[1].GamesPlayed) + " GP)";
-  }
-  if (partial.size() > kShown) list += "\n... and " + Num(static_cast<long>(partial.size() - kShown)) + " more";
-  if (ui::MsgBox("These " + Num(static_cast<long>(partial.size())) +
-                     " partial season records will be deleted; the record with the most games of each player "
-                     "stays:" +
-                     list + "\n\nDelete them?",
-                 ui::vbYesNo + ui::vbExclamation, "Please Confirm!") != ui::vbYes)
-    return;
-  for (int i : partial) {
+  for (int i : PartialSeasonRecords(pool_)) {
     PlayerRecord& p = pool_.Entries[static_cast<std::size_t>(i)];
     p.TeamCode = 0;
     p.PlayerNumber = static_cast<league::Integer>(i);
@@ -756,6 +737,8 @@ void QVDRAFTFORM::TeamList_Click() {
   const int team = SortedTeams[static_cast<std::size_t>(index)];
   DraftTeam() = team;
   ShowTeamOnClock(team);
+  // Shown before the team's load, which can take a moment.
+  TeamLabel.Refresh();
   league::ProgramState& p = league::Program();
   p.SideSlot = 1;
   p.CurrentTeam = team;

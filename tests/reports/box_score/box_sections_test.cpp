@@ -655,6 +655,30 @@ TEST(BoxPlayerLines, EveryCellTakesItsColumnsInEachLayout) {
   }
 }
 
+// Each cell of a row stands after the one before by the gaps of its column:
+// five before "G", "PIM", "S", "FW" and "TOI", one before the others. A blank
+// line in the block moves the next row down 0.3 of a row (the sum rounded,
+// halves to even) and takes no label.
+TEST(BoxPlayerLines, CellGapsAndTheBlankLineStep) {
+  const int gaps[] = {0, 1, 5, 1, 1, 1, 5, 1, 5, 1, 1, 1, 1, 1, 1, 5, 1, 1, 5, 1, 1, 1, 1, 1};
+  GameBuilder b;
+  BoxCanvas c(10000, 285);
+  c.RinkY = 1001;
+  BoxScorePlayerStats(c, b.With({SkaterHeading("Northport", kNew), PlayerLine(), "   ", PlayerLine(), "", ""}), 1);
+  ASSERT_EQ(c.Count(), 23 + 2 * 24);
+  for (std::size_t row = 0; row < 2; ++row)
+    for (std::size_t k = 1; k < 24; ++k) {
+      const BoxCell& cell = c.Cells[23 + 24 * row + k];
+      const BoxCell& before = c.Cells[23 + 24 * row + k - 1];
+      EXPECT_DOUBLE_EQ(cell.Left, before.Left + before.Width + gaps[k] * 45) << "row " << row << " cell " << k;
+    }
+  EXPECT_EQ(c.Cells[0].Top, 1001);
+  EXPECT_EQ(c.Cells[23].Top, 1286);
+  // 1286 + 285 = 1571, + 85.5 = 1656.5 rounds to the even 1656.
+  EXPECT_EQ(c.Cells[23 + 24].Top, 1656);
+  EXPECT_EQ(c.RinkY, 1656 + 285);
+}
+
 TEST(BoxScoring, MarginWidthsAndGaps) {
   GameBuilder b;
   b.head().Goals[1] = 1;

@@ -325,14 +325,28 @@ TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedFromTwentyBytes)
     testing_support::WriteFileBytes(file, before);
     answer("cancel");
     host.shown.clear();
+    host.beeps = 0;
     viewer->DISKPRINT.UserClick();
     const bool asked = std::find(host.shown.begin(), host.shown.end(), "QVDISKCHOICE") != host.shown.end();
     EXPECT_EQ(asked, bytes >= 20) << bytes;
+    EXPECT_EQ(host.beeps, bytes >= 20 ? 1 : 0) << bytes;  // the text saver beeps before asking
     if (asked)
       EXPECT_EQ(testing_support::ReadFileBytes(file), before);
     else
       EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"Report two"}));
   }
+
+  // HTML: an existing page is asked about without a beep; Cancel keeps it.
+  typeName("page");
+  const std::vector<league::Byte> page20(20, 'x');
+  testing_support::WriteFileBytes(leagueDir / "PAGE.HTM", page20);
+  answer("cancel");
+  host.shown.clear();
+  host.beeps = 0;
+  viewer->HTMLREPORTMENU.UserClick();
+  EXPECT_NE(std::find(host.shown.begin(), host.shown.end(), "QVDISKCHOICE"), host.shown.end());
+  EXPECT_EQ(host.beeps, 0);
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "PAGE.HTM"), page20);
 
   // HTML: the page, in a new file; a short one is overwritten unasked too.
   typeName("page");

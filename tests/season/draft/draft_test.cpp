@@ -203,6 +203,60 @@ TEST_F(DraftTest, SalaryProbesAndTheYearRepairsReachThePlayersFile) {
   EXPECT_EQ(recordBytes(1), untouched);
 }
 
+// The pool's name corrections: a last name in one season gets the left-wing
+// flag or its full last and short name; the record reaches the players file.
+// Another season or a name in other letters is left alone.
+TEST_F(DraftTest, PoolLoadAppliesTheNameCorrectionsAndWritesThemBack) {
+  {
+    std::ofstream out(ProgramFile(DraftCorrectionsFileName));
+    out << "# test table\nBrennick | 2010 | LW\nOstle | 2019 | LastName = Ostler\n";
+  }
+  // Seasons the era serves, so no year is repaired first.
+  for (int year : {2010, 2011, 2019}) EraTable().Era[year] = EraTable().Era[2018];
+  struct Case {
+    const char* last;
+    int year;
+    int leftWing;
+    const char* wantLast;
+  };
+  const Case cases[] = {{"Brennick", 2010, 1, "Brennick"}, {"Brennick", 2011, 0, "Brennick"},
+                        {"BRENNICK", 2010, 0, "BRENNICK"}, {"Ostle", 2019, 0, "Ostler"},
+                        {"Ostle", 2018, 0, "Ostle"},       {"Ostler", 2019, 0, "Ostler"}};
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    PlayerRecord p = ReadPlayerRecord(static_cast<long>(k) + 1);
+    p.LastName = cases[k].last;
+    p.ShortName = cases[k].last;
+    p.SeasonYear = static_cast<Integer>(cases[k].year);
+    p.PositionFlags[1] = 0;
+    p.PositionFlags[2] = 1;
+    WritePlayerRecord(p);
+  }
+  const DraftPool pool = LoadAgents();
+  EXPECT_TRUE(host.messages.empty());
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    for (const PlayerRecord& p : {pool.Entries[k + 1], ReadPlayerRecord(static_cast<long>(k) + 1)}) {
+      EXPECT_EQ(p.PositionFlags[1], c.leftWing) << c.last << " " << c.year;
+      EXPECT_EQ(Trim(p.LastName.str()), c.wantLast) << c.last << " " << c.year;
+      EXPECT_EQ(Trim(p.ShortName.str()), c.wantLast) << c.last << " " << c.year;
+    }
+  }
+  // A malformed table is named in a message; the pool loads without it.
+  {
+    std::ofstream out(ProgramFile(DraftCorrectionsFileName));
+    out << "Brennick | 2010 | RW\n";
+  }
+  EXPECT_EQ(LoadAgents().PlayerCount(), built.Players);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("line 1"), std::string::npos);
+  std::filesystem::remove(ProgramFile(DraftCorrectionsFileName));
+}
+
+// The shipped table holds only commented examples.
+TEST_F(DraftTest, TheShippedCorrectionTableReads) {
+  EXPECT_TRUE(ReadDraftCorrections(testing_support::SourceDataFolder() / DraftCorrectionsFileName).empty());
+}
+
 TEST_F(DraftTest, ASuggestionHoldsAHugeValueWithoutOverflow) {
   // A players file with extreme figures gives a value near the largest
   // whole number: the suggestion still ranks it first, for every team's

@@ -282,7 +282,7 @@ TEST_F(DraftWindowTest, ManualDraftValidatesLogsAndRefusesStalePicks) {
   EXPECT_EQ(Settings().DraftMode, DraftModeManual);
 }
 
-TEST_F(DraftWindowTest, DeletePartialPlayersLooksOnlyAtThePoolAndListsFirst) {
+TEST_F(DraftWindowTest, DeletePartialPlayersAsksOnceAndLooksOnlyAtThePool) {
   // Records 1..20 are the first team's players; the free agents follow.
   const long fa = built.Players - built.FreeAgents + 1;
   FreeAgent(fa, "Ivo", "Marrow", 2018, 20);
@@ -300,17 +300,15 @@ TEST_F(DraftWindowTest, DeletePartialPlayersLooksOnlyAtThePoolAndListsFirst) {
 
   WithWindow([&](QVDRAFTFORM& w) {
     EXPECT_EQ(PartialSeasonRecords(w.Pool()), (std::vector<int>{static_cast<int>(fa), static_cast<int>(fa + 1)}));
-    // No at the list changes nothing.
-    host.answers = {ui::vbYes, ui::vbNo};
+    // No at the question changes nothing.
+    host.answers = {ui::vbNo};
     w.DELETEPARTIALPLAYERS.UserClick();
     EXPECT_EQ(ReadPlayerRecord(fa).TeamCode, PlayerTeamCode::FreeAgent);
-    const std::string& list = host.messages.back().prompt;
-    EXPECT_NE(list.find("These 2 partial season records"), std::string::npos);
-    EXPECT_NE(list.find("Ivo Marrow (2018, 20 GP)"), std::string::npos);
-    EXPECT_NE(list.find("Ivo Marrow (2018, 40 GP)"), std::string::npos);
-    EXPECT_EQ(list.find("60 GP"), std::string::npos);
-    host.answers = {ui::vbYes, ui::vbYes};
+    EXPECT_GT(RowOf(w, static_cast<int>(fa)), 0);
+    // Yes: the one question, then the partial records go.
+    host.answers = {ui::vbYes};
     w.DELETEPARTIALPLAYERS.UserClick();
+    EXPECT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(RowOf(w, static_cast<int>(fa)), -1);
     EXPECT_GT(RowOf(w, static_cast<int>(fa + 2)), 0);
   });
@@ -320,6 +318,33 @@ TEST_F(DraftWindowTest, DeletePartialPlayersLooksOnlyAtThePoolAndListsFirst) {
   EXPECT_EQ(ReadPlayerRecord(fa + 1).TeamCode, 0);
   for (long n : {fa + 2, fa + 3, fa + 4, fa + 5}) EXPECT_EQ(ReadPlayerRecord(n).TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(ReadPlayerRecord(1).TeamCode, rosteredTeam);
+}
+
+// Activation repairs the draft log's choices: a pause of 0 or above 3 is
+// "After Draft", a draft mode other than 1 or 2 is "Manual Draft"; "&Ok"
+// stores what the window shows.
+TEST_F(DraftWindowTest, ActivationRepairsThePauseAndTheDraftMode) {
+  struct Case {
+    int pause, wantPause, mode, wantMode;
+  };
+  const Case cases[] = {{0, 3, 0, 1}, {1, 1, 1, 1}, {3, 3, 2, 2}, {4, 3, 3, 1}, {7, 3, 0, 1}};
+  for (const Case& c : cases) {
+    ResetDraftWindow();
+    LoadDraftFiles();
+    Settings().PauseMode = static_cast<Byte>(c.pause);
+    Settings().DraftMode = static_cast<Byte>(c.mode);
+    SaveDraftFiles();
+    WithWindow([&](QVDRAFTFORM& w) {
+      for (int k = 1; k <= 3; ++k) EXPECT_EQ(w.PauseOption[k].Value(), k == c.wantPause) << c.pause << " " << k;
+      for (int k = 1; k <= 2; ++k) EXPECT_EQ(w.DraftOption[k].Value(), k == c.wantMode) << c.mode << " " << k;
+      EXPECT_EQ(w.ContinueCommand.Enabled(), c.wantMode == 2) << c.mode;
+      EXPECT_EQ(w.TeamList.Enabled(), c.wantMode == 1) << c.mode;
+    });
+    ResetDrafts();
+    LoadDraftFiles();
+    EXPECT_EQ(Settings().PauseMode, c.wantPause) << c.pause;
+    EXPECT_EQ(Settings().DraftMode, c.wantMode) << c.mode;
+  }
 }
 
 TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {

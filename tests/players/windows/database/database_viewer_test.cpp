@@ -575,6 +575,75 @@ TEST_F(DatabaseViewerTest, SearchBoundsOfSeasonYearAndTeamCode) {
   }
 }
 
+// Names are matched from their first character, blind to case and to the
+// blanks typed around them; both boxes must match; a record with both names
+// blank or of a team not in use is never listed. The list line: the name
+// part cut to 25 characters, then "Combo", "Free Agent" or the abbreviation.
+TEST_F(DatabaseViewerTest, SearchMatchesBeginningsAndWritesTheListLine) {
+  int team = 0, unused = 0;
+  for (int t = league::MaxTeams; t >= 1; --t) {
+    if (league::Teams().LeagueTeams[t].InUse == 1)
+      team = t;
+    else if (unused == 0)
+      unused = t;
+  }
+  ASSERT_TRUE(league::IsTeamNumber(team));
+  ASSERT_TRUE(league::IsTeamNumber(unused));
+  ASSERT_NE(league::Teams().LeagueTeams[unused].InUse, 1);
+  struct Record {
+    const char *first, *last;
+    int code;
+  };
+  const Record records[] = {{"Quentavius", "Zorbelkamp", 999},  {"quentin", "ZORBELL", 777},
+                            {"Quen", "Zorbel", team},           {"Quentavius", "Zorbelkamp", unused},
+                            {"", "", 999},                      {"Abelardozzzzzz", "Zorbelwaitnmore", 999}};
+  {
+    league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
+    for (std::size_t k = 0; k < std::size(records); ++k) {
+      auto p = file.Get<league::PlayerRecord>(static_cast<long>(k) + 1);
+      p.FirstName = records[k].first;
+      p.LastName = records[k].last;
+      p.SeasonYear = 2000;
+      p.TeamCode = static_cast<league::Integer>(records[k].code);
+      file.Put(static_cast<long>(k) + 1, p);
+    }
+  }
+  auto firsts = [](const std::vector<league::PlayerRecord>& found) {
+    std::vector<std::string> names;
+    for (const league::PlayerRecord& p : found)
+      if (league::Trim(p.LastName.str()).starts_with("Zorbel") || league::Trim(p.LastName.str()).starts_with("ZORBEL"))
+        names.push_back(league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()));
+    return names;
+  };
+  struct Case {
+    const char *first, *last;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"", " zorbel ", {"Quentavius Zorbelkamp", "quentin ZORBELL", "Quen Zorbel", "Abelardozzzzzz Zorbelwaitnmore"}},
+      {"QUENT", "zorbel", {"Quentavius Zorbelkamp", "quentin ZORBELL"}},
+      {"quent", "zorbelk", {"Quentavius Zorbelkamp"}},
+      {"Quentin", "Zorbelkamp", {}},
+      {"", "Zorbel ", {"Quentavius Zorbelkamp", "quentin ZORBELL", "Quen Zorbel", "Abelardozzzzzz Zorbelwaitnmore"}},
+      {"", "Zorbelx", {}},
+      {"", "Zorbelkampf", {}},  // longer than the stored name
+  };
+  for (const Case& c : cases) EXPECT_EQ(firsts(SearchPlayers(c.first, c.last, 1000)), c.want) << c.first << "/" << c.last;
+
+  league::PlayerRecord p;
+  p.FirstName = "Abelardozzzzzz";
+  p.LastName = "Zorbelwaitnmore";  // 15 and 14 characters: cut to 25
+  p.TeamCode = 999;
+  EXPECT_EQ(SearchLine(p), "Zorbelwaitnmore,AbelardozFree Agent");
+  p.FirstName = "Ann";
+  p.LastName = "Sample";
+  p.TeamCode = 777;
+  EXPECT_EQ(SearchLine(p), "Sample,Ann" + std::string(15, ' ') + "Combo");
+  p.TeamCode = static_cast<league::Integer>(team);
+  EXPECT_EQ(SearchLine(p), "Sample,Ann" + std::string(15, ' ') + league::Teams().LeagueTeams[team].Abbrev.str());
+  EXPECT_EQ(league::Teams().LeagueTeams[team].Abbrev.str().size(), 3u);
+}
+
 TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
   const league::ActivePlayerState& list = league::ActivePlayers();
   const league::PlayerRecord& someone = list.PlayerDatabase[1];
