@@ -643,6 +643,8 @@ void QVPLAYERCARD::ShowBiography() {
   } else {
     label = " " + label + (LeagueTeam(team) ? " - " + Trim(TeamOf(team).City.str()) : "");
   }
+  // A look-up of the free agents' entry shows their words.
+  league::Teams().LeagueTeams[league::MaxTeams + 1].City = "Free Agent";
   if (p.TeamCode == league::PlayerTeamCode::FreeAgent) label = " " + first + " " + last + " - Free Agent";
   if (LeagueTeam(team) && TeamOf(team).City.str() != TeamOf(team).Nickname.str())
     label += " " + Trim(TeamOf(team).Nickname.str());
