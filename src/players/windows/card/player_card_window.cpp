@@ -308,6 +308,12 @@ int QVPLAYERCARD::CardTeam() const {
   return side >= 1 && side <= 2 ? league::Program().GameTeam[static_cast<std::size_t>(side)] : 0;
 }
 
+int QVPLAYERCARD::SlotTeam() const {
+  const int side = context_.TeamSlot;
+  if (!context_.Records.empty() || side < 1 || side > 2) return CardTeam();
+  return league::Program().GameTeam[static_cast<std::size_t>(side)];
+}
+
 bool QVPLAYERCARD::MayEditUsage() const {
   int side = 0, slot = 0;
   // Whoever opened the card, the roster beneath it saves the edits.
@@ -552,7 +558,9 @@ void QVPLAYERCARD::ShowPictures() {
     if (league::ShowPicture(PlayerImage, league::GenericPicture(generic))) PlayerImage.SetVisible(true);
   }
   TeamImage.SetVisible(false);
-  const int team = CardTeam();
+  // A former player handed over by the database viewer keeps his team code
+  // in the slot's team: no logo and no original team for him.
+  const int team = SlotTeam();
   if (!draftView && LeagueTeam(team) &&
       league::ShowPicture(
           TeamImage,

@@ -1275,3 +1275,38 @@ TEST_F(PlayerCardTest, BiographyAndStatusLabelsFollowThePlayer) {
   EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[league::MaxTeams + 1].City.str()), "Free Agent");
   EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[0].Abbrev.str()), "FA");
 }
+
+// The logo and the original team come from the team loaded in the shown
+// player's slot: from the database viewer, a current player of team 2 shows
+// its logo and where he came from; a former player of team 2, whose code
+// the slot's team keeps, shows neither.
+TEST_F(PlayerCardTest, TheViewersPicturesFollowTheSlotsTeam) {
+  league::TeamRecord& two = league::Teams().LeagueTeams[2];
+  two.LogoFile = "Two.bmp";
+  league::Program().LogoFolder = (leagueDir / "Logos").string();
+  fs::create_directories(league::Program().LogoFolder);
+  std::ofstream(fs::path(league::Program().LogoFolder) / "Two.bmp") << std::string(64, 'x');
+  const struct {
+    int code;
+    bool logo;
+    const char* original;
+  } cases[] = {{2, true, "(XQZ)"}, {1002, false, ""}};
+  for (const auto& k : cases) {
+    PlayerRecord listed;
+    listed.PlayerNumber = 999;
+    listed.FirstName = "Tavo";
+    listed.LastName = "Brenk";
+    listed.TeamCode = static_cast<league::Integer>(k.code);
+    listed.OriginalTeam = "XQZ";
+    bool shown = false;
+    host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+      auto& card = static_cast<QVPLAYERCARD&>(form);
+      shown = true;
+      EXPECT_EQ(card.TeamImage.Visible(), k.logo) << k.code;
+      EXPECT_EQ(card.OriginalTeamLabel.Caption(), k.original) << k.code;
+      ui::Dispatch([&] { card.Command1.UserClick(); });
+    };
+    players::ShowDatabasePlayer(CardOpener::Viewer, listed, teams::Slots().GamePlayers(1, 1));
+    EXPECT_TRUE(shown);
+  }
+}
