@@ -644,18 +644,23 @@ void QVPLAYERCARD::ShowBiography() {
   SetCaption(first + " " + last);
 
   std::string label = first + " " + last;
+  // A former player is labelled with the team he left.
+  const int labelTeam = team > league::PlayerTeamCode::FormerPlayerBase &&
+                                team <= league::PlayerTeamCode::FormerPlayerBase + league::MaxTeams
+                            ? team - league::PlayerTeamCode::FormerPlayerBase
+                            : team;
   if (team == league::PlayerTeamCode::FreeAgent) {
     label = " " + label;
   } else if (team == league::PlayerTeamCode::CombinedTotals) {
     label = " " + label + " - Total";
   } else {
-    label = " " + label + (LeagueTeam(team) ? " - " + Trim(TeamOf(team).City.str()) : "");
+    label = " " + label + (LeagueTeam(labelTeam) ? " - " + Trim(TeamOf(labelTeam).City.str()) : "");
   }
   // A look-up of the free agents' entry shows their words.
   league::Teams().LeagueTeams[league::MaxTeams + 1].City = "Free Agent";
   if (p.TeamCode == league::PlayerTeamCode::FreeAgent) label = " " + first + " " + last + " - Free Agent";
-  if (LeagueTeam(team) && TeamOf(team).City.str() != TeamOf(team).Nickname.str())
-    label += " " + Trim(TeamOf(team).Nickname.str());
+  if (LeagueTeam(labelTeam) && TeamOf(labelTeam).City.str() != TeamOf(labelTeam).Nickname.str())
+    label += " " + Trim(TeamOf(labelTeam).Nickname.str());
   const std::string number = Trim(p.UniformNumber.str());
   if (!number.empty() && (teams::LeadingNumber(number) > 0 || number == "0" || number == "00"))
     label = number + " " + label;

@@ -1310,3 +1310,26 @@ TEST_F(PlayerCardTest, TheViewersPicturesFollowTheSlotsTeam) {
     EXPECT_TRUE(shown);
   }
 }
+
+// A former player found by the search keeps his code 1000 + team: his label
+// names the team he left, its city and nickname.
+TEST_F(PlayerCardTest, AFormerPlayersLabelNamesTheTeamHeLeft) {
+  const league::TeamRecord& two = league::Teams().LeagueTeams[2];
+  ASSERT_NE(two.City.str(), two.Nickname.str());
+  PlayerRecord listed;
+  listed.PlayerNumber = 999;
+  listed.FirstName = "Tavo";
+  listed.LastName = "Brenk";
+  listed.TeamCode = 1002;
+  listed.UniformNumber = "  ";
+  bool shown = false;
+  host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+    auto& card = static_cast<QVPLAYERCARD&>(form);
+    shown = true;
+    EXPECT_EQ(card.PlayerLabel.Caption(),
+              " Tavo Brenk - " + league::Trim(two.City.str()) + " " + league::Trim(two.Nickname.str()));
+    ui::Dispatch([&] { card.Command1.UserClick(); });
+  };
+  players::ShowDatabasePlayer(CardOpener::Search, listed, teams::Slots().GamePlayers(1, 1));
+  EXPECT_TRUE(shown);
+}
