@@ -159,13 +159,9 @@ int CopyPlayer() {
     Tell(kDataBaseFull, kDataBaseFull);
     return 0;
   }
+  // Through record 1 of "TEMPID"; nothing is stored before it has passed.
   PlayerRecord copy;
-  try {
-    players::CopyThroughScratchFile(players::CopyPlayerFile, SlotPlayer(Side(), source), copy);
-  } catch (const league::FileError& e) {
-    Tell(e.what(), "Copy Player");
-    return 0;
-  }
+  players::CopyThroughScratchFile(players::CopyPlayerFile, SlotPlayer(Side(), source), copy);
   copy.PlayerNumber = static_cast<league::Integer>(n);
   // The copy's season starts empty, so no total counts it twice.
   for (int set = league::StatSetReal; set <= league::StatSetGame; ++set) players::ZeroPlayerStatistics(copy, set);
