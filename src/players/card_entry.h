@@ -51,11 +51,13 @@ struct CardContext {
 // The scratch files of one player record through which a window copies a
 // player into a team slot before it shows him on the card: "VIEWPLAYER" for
 // the database viewer and the search, "TempPlayer" for the opening screen,
-// "TEMPPLAYER" for the draft; the trade copies through "TRADEPLAYER".
+// "TEMPPLAYER" for the draft; the trade copies through "TRADEPLAYER" and the
+// roster's Copy Player through "TEMPID".
 inline constexpr const char* ViewPlayerFile = "VIEWPLAYER";
 inline constexpr const char* TempPlayerFile = "TempPlayer";
 inline constexpr const char* DraftPlayerFile = "TEMPPLAYER";
 inline constexpr const char* TradePlayerFile = "TRADEPLAYER";
+inline constexpr const char* CopyPlayerFile = "TEMPID";
 
 // Writes player as record 1 of the scratch file `name` (1500-byte records,
 // in the current folder), reads that record back into `into` and closes

@@ -7,6 +7,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/team_file.h"
+#include "players/card_entry.h"
 #include "players/zero_player.h"
 #include "teams/lines/line_editing.h"
 #include "teams/decisions/roster_decisions.h"
@@ -158,7 +159,9 @@ int CopyPlayer() {
     Tell(kDataBaseFull, kDataBaseFull);
     return 0;
   }
-  PlayerRecord copy = SlotPlayer(Side(), source);
+  // Through record 1 of "TEMPID"; nothing is stored before it has passed.
+  PlayerRecord copy;
+  players::CopyThroughScratchFile(players::CopyPlayerFile, SlotPlayer(Side(), source), copy);
   copy.PlayerNumber = static_cast<league::Integer>(n);
   // The copy's season starts empty, so no total counts it twice.
   for (int set = league::StatSetReal; set <= league::StatSetGame; ++set) players::ZeroPlayerStatistics(copy, set);

@@ -494,3 +494,39 @@ TEST_F(AutoDressTest, DefenceKeptAsItIsOnlyAboveNineDressed) {
     EXPECT_EQ(Dressed().defence, c.defenceAfter) << c.forwardsDressed;
   }
 }
+
+// The rest pass's share and die tests at their bounds: 81 team games, 82
+// with this one, and a target of 41 starts (a share of one half). 41 starts
+// are his share and 42 are past it; a die of one half is not past it and
+// 0.51 is. His real season (80 games in 1990, all played) never rests him.
+TEST_F(AutoDressTest, GoalieRestsOnlyPastHisTargetShareOrItsDie) {
+  struct Case {
+    int starts;
+    float die;
+    bool rests;
+  };
+  for (Case c : {Case{41, 0.0f, false}, Case{42, 0.0f, true}, Case{41, 0.5f, false}, Case{41, 0.51f, true}}) {
+    SCOPED_TRACE(std::to_string(c.starts) + " " + std::to_string(c.die));
+    Teams().LeagueTeams[kTeam].Wins = 81;
+    Teams().LeagueTeams[kTeam].Losses = 0;
+    Teams().LeagueTeams[kTeam].Ties = 0;
+    Teams().LeagueTeams[kTeam].OvertimeLosses = 0;
+    for (int slot : {23, 24, 25}) {
+      Slots().Scratched(kSide, slot) = slot == 23 ? 0 : 1;
+      Slots().AvailableToDress(kSide, slot) = 0;
+    }
+    PlayerRecord& p = SlotPlayer(kSide, 23);
+    p.SeasonYear = 1990;
+    p.AlwaysActiveWhenAvailable = 0;
+    p.GoalieTargetStarts = 41;
+    p.SeasonStats[2].GamesPlayed = static_cast<Byte>(c.starts);
+    p.SeasonStats[1].GamesPlayed = 80;
+    p.InactiveFlag = PlayerActive;
+    Slots().DressedGoalieCount[kSide] = 1;
+    Slots().SideCodeB[kSide] = 1;
+    ScriptedRandom dice(std::vector<float>(10, c.die));
+    RunGoaliePhase(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched(kSide, 23), c.rests ? 1 : 0);
+    EXPECT_EQ(p.InactiveFlag, c.rests ? PlayerInactive : PlayerActive);
+  }
+}

@@ -148,6 +148,15 @@ TEST_F(PlayerRecordsTest, CopyGetsANewNumberAndNoStatistics) {
                 int{copy.LastGameGoals}, int{copy.OnIceGoals[1]}})
     EXPECT_EQ(v, 0);
   EXPECT_EQ(copy.ForwardLinePositions[1], 0);  // the source keeps the spot, the copy takes none
+  // The copy went through record 1 of "TEMPID" in the program folder.
+  {
+    league::RecordFile scratch(league::ProgramFile("TEMPID"), league::PlayerRecordLength);
+    ASSERT_EQ(scratch.Length(), league::PlayerRecordLength);
+    PlayerRecord passed;
+    scratch.Get(1, passed);
+    EXPECT_EQ(passed.PlayerNumber, At(3).PlayerNumber);
+    EXPECT_EQ(passed.SeasonStats[2].Goals, 4);
+  }
 
   // A full roster refuses and writes nothing.
   for (int s = 1; s <= 50; ++s)

@@ -865,3 +865,81 @@ TEST_F(RosterWindowTest, ATogglesRedrawKeepsTheRowsUnsorted) {
   });
 }
 }  // namespace
+
+// Metrics of the replay season: shooting and save percentages, PDO from
+// their cells, Corsi and Fenwick and their figures against the team's; a
+// goalie's row and a row without replay games stay empty. Goalies: Sv% of
+// the shots faced, GAA per game, or per 60 minutes once there is ice time.
+TEST_F(RosterWindowTest, MetricsAndGoalieRatesFollowTheirFormulas) {
+  Open([&](QVROSTER& w) {
+    teams::TeamSlotState& s = teams::Slots();
+    const int side = league::Program().SideSlot;
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::MetricsTab); });
+    ASSERT_GT(w.RosterGrid.Rows(), 2);
+    const int skater = w.RosterSlotTable[1], idle = w.RosterSlotTable[2];
+    league::PlayerRecord& p = s.GamePlayers(side, skater);
+    ASSERT_NE(p.PositionFlags[5], 1);
+    p.SeasonStats[2].GamesPlayed = 10;
+    p.OnIceGoals[1] = 6, p.OnIceGoals[2] = 4;
+    p.OnIceShots[1] = 40, p.OnIceShots[2] = 50;
+    p.OnIceMissedShots[1] = 10, p.OnIceMissedShots[2] = 5;
+    p.OnIceBlockedShots[1] = 10, p.OnIceBlockedShots[2] = 15;
+    s.GamePlayers(side, idle).SeasonStats[2].GamesPlayed = 0;
+    league::TeamRecord& team = league::Teams().LeagueTeams[league::Program().GameTeam[static_cast<std::size_t>(side)]];
+    auto totals = [&](int sf, int mf, int bf, int sa, int ma, int ba) {
+      team.TeamTotals[2].ShotsOnGoal = static_cast<league::Integer>(sf);
+      team.TeamTotals[2].MissedShots = static_cast<league::Integer>(mf);
+      team.TeamTotals[2].BlockedShots = static_cast<league::Integer>(bf);
+      team.OpponentTotals[2].ShotsOnGoal = static_cast<league::Integer>(sa);
+      team.OpponentTotals[2].MissedShots = static_cast<league::Integer>(ma);
+      team.OpponentTotals[2].BlockedShots = static_cast<league::Integer>(ba);
+    };
+    // Team Corsi 500 / 900 = 55.6%, Fenwick 400 / 750 = 53.3%.
+    totals(300, 100, 100, 250, 100, 50);
+    w.DisplayRoster();
+    int r = RowOf(w, skater);
+    ASSERT_GT(r, 0);
+    std::vector<std::string> cells;
+    for (int c = 4; c <= 12; ++c) cells.push_back(w.RosterGrid.TextMatrix(r, c));
+    EXPECT_EQ(cells, (std::vector<std::string>{"6", "4", "15.0", "92.0", "107.0", "46.2", "-9.4", "47.6", "-5.7"}));
+    r = RowOf(w, idle);
+    ASSERT_GT(r, 0);
+    for (int c = 4; c <= 12; ++c) EXPECT_EQ(w.RosterGrid.TextMatrix(r, c), "") << c;
+    // No attempts by or against the team: the Rel figures stay empty.
+    totals(0, 0, 0, 0, 0, 0);
+    w.DisplayRoster();
+    r = RowOf(w, skater);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), "46.2");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), "");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 12), "");
+    // A goalie who is also a skater: nine empty cells.
+    p.PositionFlags[5] = 1;
+    w.DisplayRoster();
+    r = RowOf(w, skater);
+    if (r > 0)
+      for (int c = 4; c <= 12; ++c) EXPECT_EQ(w.RosterGrid.TextMatrix(r, c), "") << c;
+    p.PositionFlags[5] = 0;
+
+    league::Settings().ProgramSetup.RosterViewOption = 1;
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::GoaliesTab); });
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int goalie = w.RosterSlotTable[1];
+    league::StatLine& g = s.GamePlayers(side, goalie).SeasonStats[1];
+    const struct {
+      int saves, against, games;
+      long seconds;
+      const char *sv, *gaa;
+    } cases[] = {{915, 85, 10, 0, ".915", "8.50"}, {915, 85, 10, 30000, ".915", "10.20"}, {0, 0, 0, 0, ".000", "0.00"}};
+    for (const auto& k : cases) {
+      g.Saves = static_cast<league::Integer>(k.saves);
+      g.GoalsAgainst = static_cast<league::Integer>(k.against);
+      g.GamesPlayed = static_cast<league::Byte>(k.games);
+      g.TimeOnIce = k.seconds;
+      w.DisplayRoster();
+      const int row = RowOf(w, goalie);
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(w.RosterGrid.TextMatrix(row, 6), k.sv) << k.seconds;
+      EXPECT_EQ(w.RosterGrid.TextMatrix(row, 7), k.gaa) << k.seconds;
+    }
+  });
+}

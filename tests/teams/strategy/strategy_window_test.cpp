@@ -710,3 +710,51 @@ TEST_F(StrategyWindowTest, ClearAllShadowsAsksThenEmptiesEveryRow) {
   };
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
 }
+
+// Save copies the general controls as the plan stores them: lists as their
+// index, the starting units one past it, the option groups as 0 or 1; the
+// daily lineups question names the team, and No leaves the plan's choice.
+TEST_F(StrategyWindowTest, SaveStoresEachControlAsThePlanHoldsIt) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  plan.UseDailyLineups = 0;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] {
+      w.YankGoalieList[2].UserSelect(3);
+      w.FaceoffOption[1].UserClick();
+      w.DefenseRosterCountList.UserSelect(2);
+      w.CycleLowOption.UserClick();
+      w.DefVsScoringOption.UserClick();
+      w.RotateLinesOption.UserClick();
+      w.StartingFWDLineList.UserSelect(2);
+      w.StartingDEFPairList.UserSelect(0);
+      w.OffZoneFWDLineList.UserSelect(2);
+      w.DefZoneDEFLineList.UserSelect(1);
+    });
+    w.UseDailyLinesIfAvailableCheck.SetValue(0);
+    w.DailyGridChanged = 1;
+    host.answers.push_back(ui::vbNo);
+    Save(w);
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "'Use Daily Lineups' is not selected for " +
+                                             Trim(Teams().LeagueTeams[kTeam].City.str()) +
+                                             "! Would you like to use daily lineups?");
+  EXPECT_EQ(plan.UseDailyLineups, 0);
+  EXPECT_EQ(plan.GoalieHook[2], 3);
+  EXPECT_EQ(plan.FaceoffTaker, 1);
+  EXPECT_EQ(plan.ActiveDefensemen, 2);
+  EXPECT_EQ(plan.OffenseSystem, 2);
+  EXPECT_EQ(plan.DefVsScoring, 1);
+  EXPECT_EQ(plan.BalancedMatching, 0);
+  EXPECT_EQ(plan.RotateLines, 1);
+  EXPECT_EQ(plan.FillFromDepth, 0);
+  EXPECT_EQ(plan.StartingForwardLine, 3);
+  EXPECT_EQ(plan.StartingDefensePair, 1);
+  EXPECT_EQ(plan.OffZoneFaceoffForwardLine, 2);
+  EXPECT_EQ(plan.DefZoneFaceoffDefensePair, 1);
+}

@@ -308,6 +308,12 @@ int QVPLAYERCARD::CardTeam() const {
   return side >= 1 && side <= 2 ? league::Program().GameTeam[static_cast<std::size_t>(side)] : 0;
 }
 
+int QVPLAYERCARD::SlotTeam() const {
+  const int side = context_.TeamSlot;
+  if (!context_.Records.empty() || side < 1 || side > 2) return CardTeam();
+  return league::Program().GameTeam[static_cast<std::size_t>(side)];
+}
+
 bool QVPLAYERCARD::MayEditUsage() const {
   int side = 0, slot = 0;
   // Whoever opened the card, the roster beneath it saves the edits.
@@ -552,7 +558,9 @@ void QVPLAYERCARD::ShowPictures() {
     if (league::ShowPicture(PlayerImage, league::GenericPicture(generic))) PlayerImage.SetVisible(true);
   }
   TeamImage.SetVisible(false);
-  const int team = CardTeam();
+  // A former player handed over by the database viewer keeps his team code
+  // in the slot's team: no logo and no original team for him.
+  const int team = SlotTeam();
   if (!draftView && LeagueTeam(team) &&
       league::ShowPicture(
           TeamImage,
@@ -636,16 +644,23 @@ void QVPLAYERCARD::ShowBiography() {
   SetCaption(first + " " + last);
 
   std::string label = first + " " + last;
+  // A former player is labelled with the team he left.
+  const int labelTeam = team > league::PlayerTeamCode::FormerPlayerBase &&
+                                team <= league::PlayerTeamCode::FormerPlayerBase + league::MaxTeams
+                            ? team - league::PlayerTeamCode::FormerPlayerBase
+                            : team;
   if (team == league::PlayerTeamCode::FreeAgent) {
     label = " " + label;
   } else if (team == league::PlayerTeamCode::CombinedTotals) {
     label = " " + label + " - Total";
   } else {
-    label = " " + label + (LeagueTeam(team) ? " - " + Trim(TeamOf(team).City.str()) : "");
+    label = " " + label + (LeagueTeam(labelTeam) ? " - " + Trim(TeamOf(labelTeam).City.str()) : "");
   }
+  // A look-up of the free agents' entry shows their words.
+  league::Teams().LeagueTeams[league::MaxTeams + 1].City = "Free Agent";
   if (p.TeamCode == league::PlayerTeamCode::FreeAgent) label = " " + first + " " + last + " - Free Agent";
-  if (LeagueTeam(team) && TeamOf(team).City.str() != TeamOf(team).Nickname.str())
-    label += " " + Trim(TeamOf(team).Nickname.str());
+  if (LeagueTeam(labelTeam) && TeamOf(labelTeam).City.str() != TeamOf(labelTeam).Nickname.str())
+    label += " " + Trim(TeamOf(labelTeam).Nickname.str());
   const std::string number = Trim(p.UniformNumber.str());
   if (!number.empty() && (teams::LeadingNumber(number) > 0 || number == "0" || number == "00"))
     label = number + " " + label;

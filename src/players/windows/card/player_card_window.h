@@ -43,6 +43,9 @@ class QVPLAYERCARD : public ui::Form {
   league::PlayerRecord* ShownRecord();  // the record itself, or none
   // The league team the card is about (1..288), or a player team code.
   int CardTeam() const;
+  // The team loaded in the shown player's team slot, whose logo and
+  // abbreviation the card's pictures use; CardTeam() without a team slot.
+  int SlotTeam() const;
 
   void DisplayPlayer();
   void SetGrids();

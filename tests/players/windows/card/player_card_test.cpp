@@ -1207,3 +1207,129 @@ TEST_F(PlayerCardTest, MetricNamesAndDescriptionsStackAndTheBiographyFitsItsText
 }
 
 }  // namespace
+
+// The biography and status labels of a roster player, each case from a
+// fresh showing: the injury label's meter bounds (1 and 99 shown, 0 and 100
+// healthy), a stored injury in white on red, the suspension's one game and
+// more, the goalie streak, the age, and a free agent on the roster.
+TEST_F(PlayerCardTest, BiographyAndStatusLabelsFollowThePlayer) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  p.FirstName = "Tavo";
+  p.LastName = "Brenk";
+  p.UniformNumber = "  ";
+  p.InjuryReturnMonth = 0;
+  p.SuspensionGames = 0;
+  const league::TeamRecord& team = league::Teams().LeagueTeams[1];
+  ASSERT_NE(team.City.str(), team.Nickname.str());
+  struct Case {
+    int meter, injuryMonth, suspension;
+    const char* caption;
+    long back, fore;
+  };
+  const Case cases[] = {
+      {100, 0, 0, "  Injury Status: Healthy ", 16777215, 0},
+      {0, 0, 0, "  Injury Status: Healthy ", 16777215, 0},
+      {99, 0, 0, "  Injury Status: TOI Meter 99%  ", 255, 16777215},
+      {1, 0, 0, "  Injury Status: TOI Meter 1%  ", 255, 16777215},
+      {85, 2, 0, "  Injury Status: Out ", 255, 16777215},
+      {100, 2, 1, "Suspended 1 game.", 255, 16777215},
+      {100, 0, 2, "Suspended 2 games.", 16777215, 0},
+  };
+  for (const Case& k : cases) {
+    teams::Weights().SideByteTableA(slot, 1) = static_cast<league::Byte>(k.meter);
+    p.InjuryReturnMonth = static_cast<league::Byte>(k.injuryMonth);
+    p.InjuryReturnDay = k.injuryMonth == 0 ? 0 : 12;
+    p.SuspensionGames = static_cast<league::Byte>(k.suspension);
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      EXPECT_EQ(card.InjuryLabel.Caption(), k.caption) << k.meter << " " << k.injuryMonth << " " << k.suspension;
+      if (k.back == 255) EXPECT_EQ(card.InjuryLabel.BackColor(), k.back) << k.caption;
+      EXPECT_EQ(card.InjuryLabel.ForeColor(), k.fore) << k.caption;
+    });
+  }
+  teams::Weights().SideByteTableA(slot, 1) = 100;
+  p.InjuryReturnMonth = 0;
+  p.SuspensionGames = 0;
+
+  const struct {
+    int streak, limit, age;
+    const char *streakText, *ageText;
+  } bios[] = {{4, 6, 31, "Consecutive games at goalie:4 (6)", "31 years old"}, {0, 6, 0, "", ""}};
+  for (const auto& b : bios) {
+    p.ConsecutiveGoalieGames[league::StatSetReplay] = static_cast<league::Integer>(b.streak);
+    p.MaxConsecutiveGoalieGames = static_cast<league::Byte>(b.limit);
+    p.Age = static_cast<league::Byte>(b.age);
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      EXPECT_EQ(card.GoalieConseqLabel.Caption(), b.streakText);
+      EXPECT_EQ(card.AgeLabel.Caption(), b.ageText);
+    });
+  }
+
+  // A free agent in the slot: his label says so, the team's nickname follows,
+  // and the free agents' entry of the team table reads "Free Agent".
+  p.TeamCode = league::PlayerTeamCode::FreeAgent;
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    EXPECT_EQ(card.PlayerLabel.Caption(), " Tavo Brenk - Free Agent " + league::Trim(team.Nickname.str()));
+  });
+  EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[league::MaxTeams + 1].City.str()), "Free Agent");
+  EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[0].Abbrev.str()), "FA");
+}
+
+// The logo and the original team come from the team loaded in the shown
+// player's slot: from the database viewer, a current player of team 2 shows
+// its logo and where he came from; a former player of team 2, whose code
+// the slot's team keeps, shows neither.
+TEST_F(PlayerCardTest, TheViewersPicturesFollowTheSlotsTeam) {
+  league::TeamRecord& two = league::Teams().LeagueTeams[2];
+  two.LogoFile = "Two.bmp";
+  league::Program().LogoFolder = (leagueDir / "Logos").string();
+  fs::create_directories(league::Program().LogoFolder);
+  std::ofstream(fs::path(league::Program().LogoFolder) / "Two.bmp") << std::string(64, 'x');
+  const struct {
+    int code;
+    bool logo;
+    const char* original;
+  } cases[] = {{2, true, "(XQZ)"}, {1002, false, ""}};
+  for (const auto& k : cases) {
+    PlayerRecord listed;
+    listed.PlayerNumber = 999;
+    listed.FirstName = "Tavo";
+    listed.LastName = "Brenk";
+    listed.TeamCode = static_cast<league::Integer>(k.code);
+    listed.OriginalTeam = "XQZ";
+    bool shown = false;
+    host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+      auto& card = static_cast<QVPLAYERCARD&>(form);
+      shown = true;
+      EXPECT_EQ(card.TeamImage.Visible(), k.logo) << k.code;
+      EXPECT_EQ(card.OriginalTeamLabel.Caption(), k.original) << k.code;
+      ui::Dispatch([&] { card.Command1.UserClick(); });
+    };
+    players::ShowDatabasePlayer(CardOpener::Viewer, listed, teams::Slots().GamePlayers(1, 1));
+    EXPECT_TRUE(shown);
+  }
+}
+
+// A former player found by the search keeps his code 1000 + team: his label
+// names the team he left, its city and nickname.
+TEST_F(PlayerCardTest, AFormerPlayersLabelNamesTheTeamHeLeft) {
+  const league::TeamRecord& two = league::Teams().LeagueTeams[2];
+  ASSERT_NE(two.City.str(), two.Nickname.str());
+  PlayerRecord listed;
+  listed.PlayerNumber = 999;
+  listed.FirstName = "Tavo";
+  listed.LastName = "Brenk";
+  listed.TeamCode = 1002;
+  listed.UniformNumber = "  ";
+  bool shown = false;
+  host.modalScripts["QVPLAYERCARD"] = [&](ui::Form& form) {
+    auto& card = static_cast<QVPLAYERCARD&>(form);
+    shown = true;
+    EXPECT_EQ(card.PlayerLabel.Caption(),
+              " Tavo Brenk - " + league::Trim(two.City.str()) + " " + league::Trim(two.Nickname.str()));
+    ui::Dispatch([&] { card.Command1.UserClick(); });
+  };
+  players::ShowDatabasePlayer(CardOpener::Search, listed, teams::Slots().GamePlayers(1, 1));
+  EXPECT_TRUE(shown);
+}
