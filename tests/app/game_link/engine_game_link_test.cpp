@@ -63,6 +63,18 @@ class EngineGameLinkTest : public testing_support::GeneratedLeagueTest {
     app::PlayUpcomingGame(n, [] {});
   }
 
+  // Scheduled game 2, coached by a person, left at once with the game
+  // kept: the name of its halted game.
+  std::string HaltScheduledGame() {
+    league::SeedRandom(12);
+    host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+      host.answers = {ui::vbYes};
+      f.UserClose();
+    };
+    PlayScheduled(2, "H", "C");
+    return OnlyHaltedGame();
+  }
+
   static std::string OnlyHaltedGame() {
     std::string name;
     for (const auto& entry : fs::directory_iterator(league::LeagueFile("x").parent_path()))
@@ -231,13 +243,7 @@ TEST_F(EngineGameLinkTest, ResumedIceStateIsCopiedAndAContinueBecomesTheDefensiv
 // game screen in the defensive zone, and stays there through the screen's
 // redraw.
 TEST_F(EngineGameLinkTest, AGameHaltedAtAContinueResumesInTheDefensiveZone) {
-  league::SeedRandom(12);
-  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
-    host.answers = {ui::vbYes};
-    f.UserClose();
-  };
-  PlayScheduled(2, "H", "C");
-  const std::string halted = OnlyHaltedGame();
+  const std::string halted = HaltScheduledGame();
   ASSERT_FALSE(halted.empty());
   std::string error;
   auto box = postgame::ReadBoxFile(halted, error);
@@ -263,13 +269,7 @@ TEST_F(EngineGameLinkTest, AGameHaltedAtAContinueResumesInTheDefensiveZone) {
 // When the resumed game's screen hides with the game going on, the play box
 // and the screen are brought up to date and the shot prompt is put away.
 TEST_F(EngineGameLinkTest, AResumedGamesScreenPutsAwayTheShotPromptWhenItHides) {
-  league::SeedRandom(12);
-  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
-    host.answers = {ui::vbYes};
-    f.UserClose();
-  };
-  PlayScheduled(2, "H", "C");
-  const std::string halted = OnlyHaltedGame();
+  const std::string halted = HaltScheduledGame();
   ASSERT_FALSE(halted.empty());
   app::SetLinkHandler(app::Link::QVRESUMECHOICES, [&] { league::Program().BoxFileName = halted; });
   bool promptShown = false;
