@@ -506,8 +506,6 @@ void QVMAINMENU::WireMenus() {
       {TopMerformancesPlayerMenu, Link::TopPerformances},
       {TeamVsTeamMenu, Link::TeamVsTeam},
       {SuspensionsMenu, Link::Suspensions},
-      {TeamSalariesMenu, Link::TeamSalaries},
-      {TopPlayerSalariesMenu, Link::TopPlayerSalaries},
       {AllStarTeamsMenu, Link::AllStarTeams},
       {MvpAwardMenu, Link::MvpAward},
       {InjuryMenu, Link::Injuries},

@@ -56,17 +56,23 @@ void MoveGoaliePenalty(int side, int slot) {
   }
 }
 
+int GoalieSubSlot(std::string_view digits) {
+  if (digits.size() != 2) return 0;
+  const char a = digits[0], b = digits[1];
+  if (!std::isdigit(static_cast<unsigned char>(b)) || (a != ' ' && !std::isdigit(static_cast<unsigned char>(a))))
+    return 0;
+  const int slot = (a == ' ' ? 0 : a - '0') * 10 + (b - '0');
+  return slot >= 1 && slot <= 50 ? slot : 0;
+}
+
 bool ApplyClientGoalieSub(int clientSide, const std::string& message) {
   GameState& g = Game();
   const std::string head = "CLIENT-GOALIE-SUB   ";
   if (message.size() != head.size() + 2 || message.compare(0, head.size(), head) != 0) return false;
   if (g.GoaliePenaltyPending != 1 || g.GoaliePenaltySide != clientSide || (clientSide != 1 && clientSide != 2))
     return false;
-  const char a = message[head.size()], b = message[head.size() + 1];
-  if (!std::isdigit(static_cast<unsigned char>(b)) || (a != ' ' && !std::isdigit(static_cast<unsigned char>(a))))
-    return false;
-  const int slot = (a == ' ' ? 0 : a - '0') * 10 + (b - '0');
-  if (!MayServe(clientSide, slot)) return false;
+  const int slot = GoalieSubSlot(std::string_view(message).substr(head.size()));
+  if (slot == 0 || !MayServe(clientSide, slot)) return false;
   MoveGoaliePenalty(clientSide, slot);
   return true;
 }

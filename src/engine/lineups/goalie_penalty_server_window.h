@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -18,6 +19,10 @@ std::string GoalieSubMessage(int slot);
 // Moves the goalie's penalty from the computer's choice to `slot`: its
 // remaining seconds and kind go with it, and the former server is freed.
 void MoveGoaliePenalty(int side, int slot);
+
+// The roster slot (1..50) the two characters of a goalie choice name
+// (" 7", "12"); 0 when they name none.
+int GoalieSubSlot(std::string_view digits);
 
 // The host's handling of a client's "CLIENT-GOALIE-SUB" message: applied
 // only while the client's own side has a goalie penalty pending and the

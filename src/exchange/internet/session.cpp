@@ -1,7 +1,5 @@
 #include "exchange/internet/session.h"
 
-#include <cctype>
-
 #include "engine/game_state.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/state_screen.h"
@@ -27,14 +25,6 @@ bool Light(const std::string& word) {
 
 std::string ChatText(const Message& m) { return league::Trim(m.Payload.substr(m.Payload.size() - 40)); }
 
-// A skater's slot (1..50) as the goalie-penalty window sends it.
-bool SlotPayload(const std::string& payload) {
-  if (payload.size() != 2 || !std::isdigit(static_cast<unsigned char>(payload[1]))) return false;
-  if (payload[0] != ' ' && !std::isdigit(static_cast<unsigned char>(payload[0]))) return false;
-  const int slot = (payload[0] == ' ' ? 0 : payload[0] - '0') * 10 + (payload[1] - '0');
-  return slot >= 1 && slot <= 50;
-}
-
 }  // namespace
 
 Session::Session() { InstallBuiltIns(); }
@@ -55,7 +45,7 @@ void Session::InstallBuiltIns() {
   SetHandler(Role::Host, "CLIENT-GOALIE-SUB", [](const Message& m) {
     // The client's user chose after this end had played on: no penalty is
     // left to move, and the game goes on.
-    if (engine::Game().GoaliePenaltyPending != 1 && SlotPayload(m.Payload)) return true;
+    if (engine::Game().GoaliePenaltyPending != 1 && engine::GoalieSubSlot(m.Payload) != 0) return true;
     return engine::ApplyClientGoalieSub(league::Program().RemoteSlot, TypeField(m.Type) + m.Payload);
   });
   SetHandler(Role::Host, "CLIENT-RECEIVED-PBP", [this](const Message&) {

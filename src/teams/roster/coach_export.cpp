@@ -1,10 +1,10 @@
 #include "teams/roster/coach_export.h"
 
 #include <cctype>
-#include <string_view>
 
 #include "league/address_book_file.h"
 #include "league/game_plan.h"
+#include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
@@ -70,11 +70,7 @@ void BuildExportCoach(int team, int slot) {
 
 std::string CoachFileName(const std::string& teamName) {
   // Only what would take the file out of the league folder (or hide it) goes.
-  std::string kept;
-  for (char c : teamName)
-    if (static_cast<unsigned char>(c) >= 32 && std::string_view("/\\:*?\"<>|").find(c) == std::string_view::npos)
-      kept += c;
-  kept = league::RTrim(kept);
+  std::string kept = league::RTrim(league::FileNameSafe(teamName));
   const std::size_t first = kept.find_first_not_of('.');
   kept = first == std::string::npos ? std::string() : kept.substr(first);
   if (kept.find_first_not_of(" .") == std::string::npos) kept.clear();
