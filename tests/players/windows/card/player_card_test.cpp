@@ -68,6 +68,19 @@ class PlayerCardTest : public testing_support::GeneratedLeagueTest {
       if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) return slot;
     return 0;
   }
+  // The player of side 1's slot as a 25-year-old of team 1 in 2020,
+  // playing only `position` when it is 1..6.
+  static PlayerRecord& SeasonOf2020(int slot, int position) {
+    PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    if (position >= 1 && position <= 6) {
+      for (int k = 1; k <= 6; ++k) p.PositionFlags[k] = 0;
+      p.PositionFlags[position] = 1;
+    }
+    p.SeasonYear = 2020;
+    p.Age = 25;
+    p.TeamCode = 1;
+    return p;
+  }
   // Opens the card on the context and runs the script while it shows.
   void OnCard(const CardContext& context, const std::function<void(QVPLAYERCARD&)>& script) {
     bool shown = false;
@@ -794,12 +807,7 @@ TEST_F(PlayerCardTest, TheFirstShowingTakesTheHistoryChoicesFromTheSetupFile) {
 TEST_F(PlayerCardTest, HistoryFindsTheEncyclopediaSeasonsOfThePlayer) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
-  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
-  for (int k = 1; k <= 6; ++k) p.PositionFlags[k] = 0;
-  p.PositionFlags[2] = 1;
-  p.SeasonYear = 2020;
-  p.Age = 25;
-  p.TeamCode = 1;
+  PlayerRecord& p = SeasonOf2020(slot, 2);
   // Two seasons of his name: one of his own (born 1995), one of a namesake born 1985.
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
   league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardHistory";
@@ -978,12 +986,7 @@ TEST_F(PlayerCardTest, DuringAGameTheGameRowIsLiveAndTheLogAndInjuryWait) {
 TEST_F(PlayerCardTest, HistoryTotalsOfAGoalie) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
-  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
-  for (int k = 1; k <= 6; ++k) p.PositionFlags[k] = 0;
-  p.PositionFlags[5] = 1;
-  p.SeasonYear = 2020;
-  p.Age = 25;
-  p.TeamCode = 1;
+  PlayerRecord& p = SeasonOf2020(slot, 5);
   p.SeasonStats[league::StatSetReal] = {};
   p.SeasonStats[league::StatSetReal].GamesPlayed = 10;
   p.SeasonStats[league::StatSetReal].GoalsAgainst = 20;
@@ -1028,10 +1031,7 @@ TEST_F(PlayerCardTest, HistoryTotalsOfAGoalie) {
 TEST_F(PlayerCardTest, HistoryTellsNamesakesByBirthYearAndTakesOnlyLeagueSeasons) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
-  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
-  p.SeasonYear = 2020;
-  p.Age = 25;  // born 1995
-  p.TeamCode = 1;
+  PlayerRecord& p = SeasonOf2020(slot, 0);  // born 1995
   struct Season {
     int year, age, team;
     bool shown;
@@ -1075,10 +1075,7 @@ TEST_F(PlayerCardTest, HistoryTellsNamesakesByBirthYearAndTakesOnlyLeagueSeasons
 TEST_F(PlayerCardTest, HistorySkipsTheSeasonOfTheCardsYearAndTeam) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
-  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
-  p.SeasonYear = 2020;
-  p.Age = 25;
-  p.TeamCode = 1;
+  PlayerRecord& p = SeasonOf2020(slot, 0);
   p.SeasonStats[league::StatSetReplay] = {};
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
   league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardCurrent";
@@ -1139,12 +1136,9 @@ namespace {
 TEST_F(PlayerCardTest, HistoryTakesTheSecondNameOfTheAliasAndTheStatsFont) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
-  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  PlayerRecord& p = SeasonOf2020(slot, 0);
   p.FirstName = "Orvel";
   p.LastName = "Zanthik";
-  p.SeasonYear = 2020;
-  p.Age = 25;
-  p.TeamCode = 1;
   league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
   league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardAlias";
   league::SaveSetupRecord();  // the choice as the user saves it
