@@ -19,6 +19,7 @@
 #include "season/console/leaders_file.h"
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
+#include "teams/roster/roster_texts.h"
 #include "ui/host.h"
 
 namespace season {
@@ -399,12 +400,7 @@ void QVAUTOPLAY::DisplayLeaders() {
         continue;
       }
       std::string shown = std::to_string(value);
-      if (k == 5) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", value / 10000.0);
-        shown = buf;
-        if (shown.rfind("0.", 0) == 0) shown.erase(0, 1);
-      }
+      if (k == 5) shown = teams::FormatThousandths(value / 10000.0);
       g.SetTextMatrix(m, 0, leaders.LeaderName[at].str());
       g.SetTextMatrix(m, 1, leaders.LeaderTeam[at].str());
       g.SetTextMatrix(m, 2, shown);

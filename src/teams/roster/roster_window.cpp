@@ -214,6 +214,10 @@ void QVROSTER::LayOut() {
   GoalieImage.SetVisible(false);
   GoalieImage.Move(17400, 9060, 800, 1200);
   LineupStrategyBox.Move(120, 8040 - 3255 - 40, 12525, 3255);
+  // The usage table is placed in units of the box's own inner size: the box
+  // is drawn in the window's scale, and its table must scale with it.
+  LineupStrategyBox.SetScaleWidth(LineupStrategyBox.InnerWidth());
+  LineupStrategyBox.SetScaleHeight(LineupStrategyBox.InnerHeight());
   LineupStrategyBox.SetVisible(false);
   LineUsageTeamLabel.Move(45, 90, 12355, 330);
   LineUsageTeamLabel.SetFontName("Arial");
