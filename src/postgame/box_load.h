@@ -1,7 +1,7 @@
 // Bringing a stored game back. A report reads a box into its own object
 // (ReadBoxFile) and shows its stored text: nothing of the league date, the
 // selected game, the team slots or a game in progress changes. Only the
-// resume of a halted game restores a box into the live game, once.
+// resume of a halted game restores a box into the live game.
 #pragma once
 
 #include <optional>

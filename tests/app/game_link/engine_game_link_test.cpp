@@ -1,6 +1,6 @@
 // The main window's game launches through the engine: a scheduled game of
 // two computer sides is played and posted, a person's game goes to the game
-// screen and is kept when the screen closes, and a halted game resumes once.
+// screen and is kept when the screen closes, and a halted game resumes while unposted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
