@@ -916,6 +916,11 @@ void QVMAINMENU::UpcomingGamesGrid_Click() {
 
 // ---- Splash montage
 
+namespace {
+// The program's own logo, shipped in the program folder.
+constexpr const char* kSplashLogoPicture = "Splash Logo.bmp";
+}  // namespace
+
 void QVMAINMENU::LoadSplashScreen() {
   SplashPicture.SetVisible(false);
   // The window takes its on-screen size now, not at its first show, so that
@@ -928,6 +933,11 @@ void QVMAINMENU::LoadSplashScreen() {
       LayOutSplash(screenWidth, Width(), Height(), SplashLoadingLabel.Width(), SplashLoadingLabel.Height());
   SplashPicture.Move(s.Panel.Left, s.Panel.Top, s.Panel.Width, s.Panel.Height);
   SplashWRQImage.Move(s.Logo.Left, s.Logo.Top, s.Logo.Width, s.Logo.Height);
+  try {
+    SplashWRQImage.SetPicture(ui::LoadPicture(league::ProgramFile(kSplashLogoPicture).string()));
+  } catch (const std::exception&) {
+    // No logo: the frame shows around an empty place, and start-up goes on.
+  }
   MainMenuShape[0].Move(s.Frame.Left, s.Frame.Top, s.Frame.Width, s.Frame.Height);
   SplashLoadingLabel.Move(s.LoadingLeft, s.LoadingTop);
   // The shared photo folder that start-up makes in the data root.
