@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
@@ -232,6 +233,11 @@ void SaveSchedule(const std::string& scheduleFileName) { WriteSchedule(scheduleF
 namespace {
 
 void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable) {
+  // A load's write-back in a league open here to look at only: nothing of
+  // the league is saved, and the load goes on with the games it read.
+  if (keepUnplayable && detail::AnyLeagueInUse() &&
+      !LeagueWriteRefusal(LeagueFile(SafeScheduleFileName(scheduleFileName)).parent_path()).empty())
+    return;
   // Without teams every game would count as invalid and the file would be
   // emptied: keep it for when the teams are loaded.
   if (!AnyTeamInUse()) return;
