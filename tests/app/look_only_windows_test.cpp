@@ -14,6 +14,8 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/schedule_file.h"
+#include "leaguesetup/team_org.h"
+#include "reports/league_reports/game_recaps.h"
 #include "season/console/console_window.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -82,6 +84,25 @@ TEST_F(LookOnlyWindowsTest, TheConsoleAndTheRosterCloseAtOneClickWithTheRefusalS
     teams::OpenRoster(team, 1, teams::RosterOpener::TeamOrganisation);
     EXPECT_FALSE(shownAfterExit) << team;
   }
+  // The team list's Exit and the game recaps' Exit save the rules as they close.
+  bool orgShown = true, recapsShown = true;
+  host.modalScripts["QVTEAMORG"] = [&](ui::Form& f) {
+    auto& w = static_cast<leaguesetup::QVTEAMORG&>(f);
+    w.Command6.UserClick();
+    orgShown = w.Visible();
+    if (w.Visible()) w.Hide();
+  };
+  leaguesetup::TeamOrganisationWindow().Show(ui::vbModal);
+  EXPECT_FALSE(orgShown);
+  host.modalScripts["QvGameRecaps"] = [&](ui::Form& f) {
+    auto& w = static_cast<reports::QvGameRecaps&>(f);
+    w.ExitCommand.UserClick();
+    recapsShown = w.Visible();
+    if (w.Visible()) w.Hide();
+  };
+  reports::ShowGameRecaps();
+  EXPECT_FALSE(recapsShown);
+
   // One refusal in all, with the league's words.
   EXPECT_EQ(Refusals(), 1);
   EXPECT_EQ(host.messages.size(), 1u);
