@@ -63,4 +63,25 @@ TEST_F(NextGameAfterRestartTest, ARosterShowsTheTeamsNextGameAfterTheScheduleWas
   app_tests::ExpectRostersShowNextGames(host, "the program started again");
 }
 
+// The demo league's first week (its games of October 3 to 9), as a person
+// plays it before starting the program again.
+class NextGameAfterRestartDemoTest : public NextGameAfterRestartTest {
+ protected:
+  bool WholeDemoLeague() const override { return true; }
+};
+
+TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameAfterTheFirstWeek) {
+  ASSERT_GE(app_tests::PlayOpeningGames(40, 97).size(), 40u);
+  {
+    testing_support::TestHost host;
+    app_tests::ExpectRostersShowNextGames(host, "the program that played the week");
+  }
+  app_tests::StartProgramAgain();
+  testing_support::TestHost host;
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+  app_tests::ExpectRostersShowNextGames(host, "the program started again");
+}
+
 }  // namespace
