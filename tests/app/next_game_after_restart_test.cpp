@@ -71,7 +71,9 @@ class NextGameAfterRestartDemoTest : public NextGameAfterRestartTest {
 };
 
 TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameAfterTheFirstWeek) {
-  ASSERT_GE(app_tests::PlayOpeningGames(40, 97).size(), 40u);
+  // Posted in groups as the console's run posts them: the week's 40 games
+  // fill more than one.
+  ASSERT_GE(app_tests::PlayOpeningGames(40, 97, true).size(), 40u);
   {
     testing_support::TestHost host;
     app_tests::ExpectRostersShowNextGames(host, "the program that played the week");

@@ -19,6 +19,7 @@
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/season_date.h"
+#include "season/posting_group.h"
 #include "support/test_host.h"
 #include "teams/roster/roster_window.h"
 
@@ -45,8 +46,9 @@ inline std::map<int, int> NextGamesInFile() {
 }
 
 // Plays and posts, in date order, the season's next `least` open games and the
-// rest of the last day they reach; the schedule entries played.
-inline std::vector<int> PlayOpeningGames(int least, int seed) {
+// rest of the last day they reach; the schedule entries played. Grouped:
+// posted in groups, as the season console's run posts them.
+inline std::vector<int> PlayOpeningGames(int least, int seed, bool grouped = false) {
   league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
   const league::ScheduleState& sked = league::ScheduleTables();
   std::vector<int> order;
@@ -57,15 +59,20 @@ inline std::vector<int> PlayOpeningGames(int least, int seed) {
   league::SeedRandom(seed);
   app::EngineGameRunner runner;
   std::vector<int> played;
+  season::PostingGroup group;
   int lastDay = 0;
   for (int i : order) {
     if (sked.Schedule[i].Status[0] != 'U' && sked.Schedule[i].Status[0] != 'N') continue;
     if (static_cast<int>(played.size()) >= least && DateKeyOfGame(sked.Schedule[i]) != lastDay) break;
     lastDay = DateKeyOfGame(sked.Schedule[i]);
     std::string message;
+    if (grouped) group.BeforeGame();
     EXPECT_TRUE(runner.PlayOnItsDate(i, message)) << message;
+    if (grouped) EXPECT_TRUE(group.AfterGame(message)) << message;
     played.push_back(i);
   }
+  std::string message;
+  if (grouped) EXPECT_TRUE(group.End(message)) << message;
   league::Program().GameInProgress = "N";
   return played;
 }
