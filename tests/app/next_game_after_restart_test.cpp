@@ -2,10 +2,18 @@
 // schedule file holds it: after the season's first games were played and
 // posted, both in the program that played them and in one started again on
 // the league.
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/main_window/main_menu.h"
 #include "app/program_state.h"
+#include "app/startup.h"
+#include "league/league_lock.h"
 #include "next_game_dates.h"
 #include "played_season.h"
 #include "season/schedule/schedule_order.h"
@@ -84,6 +92,46 @@ TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameAfterTheFirstWe
   window.Form_Initialize();
   window.Show();
   app_tests::ExpectRostersShowNextGames(host, "the program started again");
+}
+
+// The program started again as a program of its own: started by the test
+// below once the week is played, it opens the league as the program starts
+// and passes when every roster shows its team's next game.
+TEST(NextGameInASecondProgram, EveryRosterShowsItsTeamsNextGame) {
+  if (std::getenv("ZZ_NEXT_GAME_PROGRAM") == nullptr) GTEST_SKIP() << "started by the test below only";
+  testing_support::TestHost host;
+  ResetProgramState();
+  app::UseProgramFolders(app::ResolveProgramFolders());
+  app::RunLoaders();
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+  app_tests::ExpectRostersShowNextGames(host, "the program started again");
+}
+
+int RunProgramAgain() {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string mark = "ZZ_NEXT_GAME_PROGRAM=1";
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(mark.data());
+  envp.push_back(nullptr);
+  std::string filter = "--gtest_filter=NextGameInASecondProgram.EveryRosterShowsItsTeamsNextGame";
+  char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
+  pid_t child = 0;
+  if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameInTheProgramStartedAgain) {
+  ASSERT_GE(app_tests::PlayOpeningGames(40, 97, true).size(), 40u);
+  // This program ends as far as the league goes: its lock let go, its
+  // journals left as they stand.
+  league::detail::Journals().clear();
+  league::ReleaseLeagueFolder();
+  EXPECT_EQ(RunProgramAgain(), 0) << "a roster of the program started again showed another date";
 }
 
 }  // namespace
