@@ -16,7 +16,10 @@
 #include "league/league_lock.h"
 #include "next_game_dates.h"
 #include "played_season.h"
+#include "app/season_runner/season_runner.h"
+#include "season/console/console_window.h"
 #include "season/schedule/schedule_order.h"
+#include "season/season_state.h"
 
 namespace {
 
@@ -129,6 +132,35 @@ TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameInTheProgramSta
   ASSERT_GE(app_tests::PlayOpeningGames(40, 97, true).size(), 40u);
   // This program ends as far as the league goes: its lock let go, its
   // journals left as they stand.
+  league::detail::Journals().clear();
+  league::ReleaseLeagueFolder();
+  EXPECT_EQ(RunProgramAgain(), 0) << "a roster of the program started again showed another date";
+}
+
+// The week played from the season console: "Play Through Oct 9", its run
+// to the end, then Cancel; the program then started again.
+TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameAfterAWeekPlayedFromTheConsole) {
+  app::InstallSeasonRunner();
+  testing_support::TestHost host;
+  int year = 0;
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    year = league::ScheduleTables().Schedule[1].Year;
+    c.MonthView.UserClickDate(ui::Date{year, 10, 9});
+    c.PlayDayCommand[2].UserClick();
+    for (int ticks = 0; season::Season().RunActive == "Y" && ticks < 5000; ++ticks) host.FireTimer(c.Timer1);
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  league::Program().GameInProgress = "Y";
+  season::ShowConsole();
+  league::Program().GameInProgress = "N";
+  ASSERT_GT(year, 1900);
+  int played = 0;
+  league::LoadSchedule(season::ScheduleFile());
+  for (int i = 1; i <= league::ScheduleTables().ScheduleCount; ++i)
+    played += league::ScheduleTables().Schedule[i].Status[0] == 'P';
+  ASSERT_EQ(played, 40);  // October 3 to 9
+  app_tests::ExpectRostersShowNextGames(host, "the program that played the week");
   league::detail::Journals().clear();
   league::ReleaseLeagueFolder();
   EXPECT_EQ(RunProgramAgain(), 0) << "a roster of the program started again showed another date";
