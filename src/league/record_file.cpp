@@ -519,7 +519,12 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
   errno = 0;
   file_ = TakeParked(path);
   if (!file_) file_ = std::fopen(path.c_str(), "r+b");
-  if (!file_ && errno == ENOENT) {
+  if (!file_ && errno == ENOENT && AnyLeagueInUse() && !LeagueWriteRefusal(FolderOf(path)).empty()) {
+    // A league another program holds: a missing file reads as empty and is
+    // not made there (its writes are refused as any other).
+    errno = 0;
+    file_ = std::tmpfile();
+  } else if (!file_ && errno == ENOENT) {
     FolderEntryChange change(path);
     errno = 0;
     file_ = std::fopen(path.c_str(), "w+b");

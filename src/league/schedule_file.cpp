@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
@@ -192,6 +193,11 @@ void LoadSchedule(const std::string& scheduleFileName) {
     }
   }
 
+  // A load's write-back in a league open here to look at only: nothing of
+  // the league is saved, and the load goes on with the games it read.
+  if (detail::AnyLeagueInUse() &&
+      !LeagueWriteRefusal(LeagueFile(SafeScheduleFileName(name)).parent_path()).empty())
+    return;
   SaveSchedule(name);
 }
 

@@ -12,6 +12,7 @@
 #include "app/main_window/outside_services.h"
 #include "app/startup.h"
 #include "league/dice.h"
+#include "league/league_lock.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_book_file.h"
@@ -684,7 +685,9 @@ void QVMAINMENU::PlaceMainButtons() {
 // ---- Activation and first run
 
 void QVMAINMENU::ShowLeagueFolder() {
-  CurrentLabel.SetCaption(" " + league::Program().LeagueFolder + " ");
+  // A league another copy of the program holds stays marked while it is open here.
+  const std::string note = league::LookOnlyNote();
+  CurrentLabel.SetCaption(" " + league::Program().LeagueFolder + " " + (note.empty() ? "" : note + " "));
   if (CurrentLabel.FontSize() > 10) CurrentLabel.SetFontSize(10);
 }
 

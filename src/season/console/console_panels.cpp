@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "league/league_lock.h"
 #include "league/media_pictures.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -455,10 +456,13 @@ void QVAUTOPLAY::ShowLeaderPhoto(int category, ui::Image& frame) {
 }
 
 void QVAUTOPLAY::ReloadHighlights() {
-  // Opened for appending first: a league without highlights gets its empty file.
+  // Opened for appending first: a league without highlights gets its empty
+  // file, unless the league is open here to look at only.
   const fs::path path = league::LeagueFile("QvHighlights.txt");
   std::error_code ec;
-  { std::ofstream touch(path, std::ios::binary | std::ios::app); }
+  if (league::LeagueWriteRefusal(path.parent_path()).empty()) {
+    std::ofstream touch(path, std::ios::binary | std::ios::app);
+  }
   const std::uintmax_t length = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
   if (ec || length == 0 || HighlightGrid.Rows() > 1) return;
   std::ifstream in(path, std::ios::binary);
