@@ -16,6 +16,7 @@
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
+#include "league/file_door.h"
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -198,11 +199,10 @@ std::string ThroughScratchFile(std::string_view payload) {
   const std::string& folder = league::Program().ProgramFolder;
   if (league::Trim(folder).empty()) return std::string(payload);
   const std::filesystem::path scratch = league::ToPath(folder) / "TEMPVZ";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
-    out.write("\r\n", 2);
-    if (!out) return std::string(payload);
+  try {
+    league::WriteWholeFile(scratch, std::string(payload) + "\r\n");
+  } catch (const league::FileError&) {
+    return std::string(payload);
   }
   std::ifstream in(scratch, std::ios::binary);
   std::string records(payload.size(), '\0');

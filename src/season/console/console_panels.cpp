@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "league/file_door.h"
 #include "league/media_pictures.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -462,7 +463,10 @@ void QVAUTOPLAY::ReloadHighlights() {
   // Opened for appending first: a league without highlights gets its empty file.
   const fs::path path = league::LeagueFile("QvHighlights.txt");
   std::error_code ec;
-  { std::ofstream touch(path, std::ios::binary | std::ios::app); }
+  try {
+    league::TouchFile(path);
+  } catch (const league::FileError&) {
+  }
   const std::uintmax_t length = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
   if (ec || length == 0 || HighlightGrid.Rows() > 1) return;
   std::ifstream in(path, std::ios::binary);
