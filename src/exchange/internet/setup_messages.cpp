@@ -1,5 +1,8 @@
 #include "exchange/internet/setup_messages.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -160,26 +163,26 @@ std::string SentThroughScratchFile(const std::string& payload, std::size_t recor
   const std::filesystem::path scratch = league::ToPath(folder) / "TEMPVZ";
   // Records are written in place, as into a file of fixed-length records:
   // a longer file left by an earlier message keeps its tail.
-  std::fstream file(scratch, std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) {
-    file.clear();
-    file.open(scratch, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+  int fd = -1;
+  try {
+    fd = league::OpenToWrite(scratch, O_RDWR | O_CREAT);
+  } catch (const league::FileError&) {
+    return payload;
   }
-  if (!file) return payload;
   std::string out;
   out.reserve(payload.size());
   for (std::size_t at = 0; at < payload.size(); at += recordLength) {
     const std::string record = payload.substr(at, recordLength);
-    const std::streamoff place = eachAsRecordOne ? 0 : static_cast<std::streamoff>(at);
-    file.seekp(place);
-    file.write(record.data(), static_cast<std::streamsize>(record.size()));
-    file.flush();
+    const off_t place = eachAsRecordOne ? 0 : static_cast<off_t>(at);
     std::string back(record.size(), '\0');
-    file.seekg(place);
-    file.read(back.data(), static_cast<std::streamsize>(back.size()));
-    if (!file) return payload;
+    if (::pwrite(fd, record.data(), record.size(), place) != static_cast<ssize_t>(record.size()) ||
+        ::pread(fd, back.data(), back.size(), place) != static_cast<ssize_t>(back.size())) {
+      ::close(fd);
+      return payload;
+    }
     out += back;
   }
+  ::close(fd);
   return out;
 }
 
