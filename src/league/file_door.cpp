@@ -78,7 +78,7 @@ std::string WhyNotWritable(int fd) {
   return {};
 }
 
-int TryOpenToWrite(const std::filesystem::path& path, int flags, std::string& why, bool* made) {
+int TryOpenToWrite(const std::filesystem::path& path, int flags, std::string& why, bool* made, mode_t mode) {
   if (made) *made = false;
   why.clear();
   const FolderFd dir(path);
@@ -97,7 +97,7 @@ int TryOpenToWrite(const std::filesystem::path& path, int flags, std::string& wh
     if (!exclusive) fd = ::openat(dir.fd, name.c_str(), base);
     if (fd >= 0) break;
     if (!create || (!exclusive && errno != ENOENT)) break;
-    fd = ::openat(dir.fd, name.c_str(), base | O_CREAT | O_EXCL, 0644);
+    fd = ::openat(dir.fd, name.c_str(), base | O_CREAT | O_EXCL, mode);
     if (fd >= 0) {
       if (made) *made = true;
       break;

@@ -59,8 +59,10 @@ std::string WhyNotWritable(int fd);
 // Opens path for writing through the door. flags: O_WRONLY or O_RDWR, with
 // O_CREAT (made with O_EXCL when missing), O_EXCL, O_TRUNC (cut only once
 // checked) or O_APPEND. made: set when the open made the file. -1 with why
-// set ("it is a symbolic link", "it is a FIFO", ...) when refused.
-int TryOpenToWrite(const std::filesystem::path& path, int flags, std::string& why, bool* made = nullptr);
+// set ("it is a symbolic link", "it is a FIFO", ...) when refused. mode: a
+// file made new gets it.
+int TryOpenToWrite(const std::filesystem::path& path, int flags, std::string& why, bool* made = nullptr,
+                   mode_t mode = 0644);
 // The same; a refusal is a FileError: "Cannot write \"path\": why".
 int OpenToWrite(const std::filesystem::path& path, int flags, bool* made = nullptr);
 

@@ -199,11 +199,11 @@ RootIdentity RootIdentityToCarry() {
     FileStep(file);
     FolderEntryChange change(file);
     std::string why;
-    const int fd = TryOpenToWrite(file, O_WRONLY | O_CREAT | O_EXCL, why);
+    // Readable by its owner alone.
+    const int fd = TryOpenToWrite(file, O_WRONLY | O_CREAT | O_EXCL, why, nullptr, 0600);
     const int openError = errno;
     if (fd >= 0) {
       change.Done(true);
-      ::fchmod(fd, 0600);  // readable by its owner alone
       Byte bytes[kIdentityFileBytes];
       std::memcpy(bytes, kIdentityMagic, sizeof kIdentityMagic);
       std::memcpy(bytes + sizeof kIdentityMagic, made.data(), made.size());

@@ -6,6 +6,7 @@
 #include <linux/fs.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 
 #include "app/program_state.h"
 #include "league/file_door.h"
+#include "platform/archive.h"
 #include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_book_file.h"
@@ -247,6 +249,48 @@ TEST_F(FileDoorTest, AFileHardLinkedToATwinOutsideIsNeitherPostedNorSavedThrough
     EXPECT_EQ(league::RecordFile(file, 10).Length(), fs::file_size(other));
     fs::remove(other);
   }
+}
+
+TEST_F(FileDoorTest, ALockFileHardLinkedOutsideGetsANameOfItsOwnAndLocksNothingElse) {
+  // A league copied with hard links shares its original's lock file: the
+  // copy's name is made a file of its own, the twin neither locked nor
+  // changed.
+  const fs::path lock = leagueDir / league::kLeagueLockFileName;
+  std::error_code ec;
+  fs::remove(lock, ec);
+  fs::create_hard_link(twin, lock);
+  testing_support::TestHost host;
+  NewRun();
+  ExpectLeagueOpen();
+  EXPECT_TRUE(league::HoldsLeagueFolder(leagueDir));
+  EXPECT_TRUE(host.messages.empty()) << Prompts(host);
+  EXPECT_EQ(ReadFileBytes(twin), Pattern(780, 1));
+  EXPECT_EQ(fs::hard_link_count(twin), 1u);
+  const int other = ::open(twin.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
+}
+
+TEST_F(FileDoorTest, AnArchiveUnpackedOverALinkOrAHardLinkLeavesWhatItPointsAtAlone) {
+  const fs::path source = root / "source", into = root / "into";
+  fs::create_directories(source);
+  fs::create_directories(into);
+  WriteFileBytes(source / "QVTEAMS", Pattern(300, 5));
+  WriteFileBytes(source / "SCORES", Pattern(200, 6));
+  const fs::path zip = root / "season.zip";
+  platform::WriteArchive(zip, {source / "QVTEAMS", source / "SCORES"});
+  const fs::path other = outside / "other";
+  WriteFileBytes(other, Pattern(90, 7));
+  fs::create_symlink(twin, into / "QVTEAMS");
+  fs::create_hard_link(other, into / "SCORES");
+  const auto before = testing_support::FolderBytes(outside);
+  WithinSeconds(60, [&] { platform::ExtractFlat(zip, into); });
+  EXPECT_EQ(testing_support::FolderBytes(outside), before);
+  EXPECT_FALSE(fs::is_symlink(into / "QVTEAMS"));
+  EXPECT_EQ(ReadFileBytes(into / "QVTEAMS"), Pattern(300, 5));
+  EXPECT_EQ(ReadFileBytes(into / "SCORES"), Pattern(200, 6));
+  EXPECT_EQ(fs::hard_link_count(other), 1u);
 }
 
 // Started by the test below with ZZ_DATA_ROOT_POSTER_ROOT and _LEAGUE: posts
