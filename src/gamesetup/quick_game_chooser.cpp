@@ -20,6 +20,7 @@
 #include "league/rules_file.h"
 #include "league/season_date.h"
 #include "league/setup_file.h"
+#include "postgame/postgame_state.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "ui/form_scaling.h"
@@ -59,7 +60,11 @@ std::vector<std::pair<int, league::TeamRecord>> FolderTeams(const std::string& f
     file.Get(n, t);
     if (t.InUse == 1) out.emplace_back(n, t);
   }
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second.City.str() < b.second.City.str(); });
+  // Each place takes the least city of those after it, by exchange; two
+  // teams of one city can so change places.
+  for (std::size_t i = 0; i < out.size(); ++i)
+    for (std::size_t j = i + 1; j < out.size(); ++j)
+      if (out[i].second.City.str() > out[j].second.City.str()) std::swap(out[i], out[j]);
   return out;
 }
 
@@ -333,8 +338,7 @@ std::string QVGameTeams2008::CheckScenario() const {
   // Any time and score is taken as entered, but for what the clock and the
   // goal counts cannot hold.
   const double clock = ScenarioClock(ScenarioMinutesText.Text(), ScenarioSecondsText.Text());
-  if (BoxNumber(ScenarioMinutesText.Text()) < 0 || BoxNumber(ScenarioSecondsText.Text()) < 0 || clock < 0 ||
-      clock > kMostScenarioValue)
+  if (clock < 0 || clock > kMostScenarioValue)
     return "The time left must be from 0 to 32767 seconds.";
   for (int side = 1; side <= 2; ++side) {
     const double goals = std::round(BoxNumber(ScenarioPointsText[side].Text()));
@@ -352,6 +356,7 @@ void QVGameTeams2008::PlayCommand_Click() {
   g.GameOver = "N";
   g.GameStopFlag = "N";
   teams::Slots().InjuryText.clear();
+  postgame::Post().GameNoteText.clear();
   g.EjectionText.clear();
   p.GameLaunchFlag = 0;
   p.GameEndWordA = 0;

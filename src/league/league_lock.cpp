@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "league/program_state.h"
 #include "league/file_door.h"
@@ -32,6 +33,8 @@ struct LockState {
   int fd = -1;                 // the lock file's descriptor while held
   // Asked for and not got, each with the words of a write refused there.
   std::map<std::filesystem::path, std::string> inUse;
+  // Of those, the ones where a refused save has been told.
+  std::set<std::filesystem::path> told;
 };
 
 LockState& State() {
@@ -114,6 +117,7 @@ bool HoldLeagueFolder(const std::filesystem::path& folder) {
   s.fd = fd;
   s.held = key;
   s.inUse.erase(key);
+  s.told.erase(key);
   return true;
 }
 
@@ -122,6 +126,7 @@ void ReleaseLeagueFolder() { Release(); }
 void ResetLeagueLock() {
   Release();
   State().inUse.clear();
+  State().told.clear();
 }
 
 bool HoldsLeagueFolder(const std::filesystem::path& folder) {
@@ -145,6 +150,27 @@ bool ActiveLeagueWritable() {
   if (refusal.empty()) return true;
   ui::MsgBox(refusal, ui::vbOKOnly + ui::vbExclamation, "League In Use");
   return false;
+}
+
+bool SaveUnlessLookOnly(const std::function<void()>& save) {
+  try {
+    save();
+    return true;
+  } catch (const FileError& e) {
+    const std::string& active = Program().LeagueFolder;
+    if (TrimText(active).empty()) throw;
+    const std::string refusal = LeagueWriteRefusal(ToPath(active));
+    if (refusal.empty() || std::string(e.what()).find(refusal) == std::string::npos) throw;
+    if (State().told.insert(Key(ToPath(active))).second)
+      ui::MsgBox(refusal, ui::vbOKOnly + ui::vbExclamation, "League In Use");
+    return false;
+  }
+}
+
+std::string LookOnlyNote() {
+  const std::string& active = Program().LeagueFolder;
+  if (TrimText(active).empty() || !LeagueFolderInUse(ToPath(active))) return "";
+  return "(open to look at only)";
 }
 
 namespace detail {

@@ -550,11 +550,23 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
   refusal_.clear();
   file_ = TakeParked(path);
   if (!file_) {
+    // A league another program holds: a missing file reads as empty and is
+    // not made there (its writes are refused as any other).
+    const bool lookOnly = AnyLeagueInUse() && !LeagueWriteRefusal(FolderOf(path)).empty();
     // Through the door: a missing file made new, never through a link.
     FolderEntryChange change(path);
     std::string why;
     bool made = false;
-    int fd = TryOpenToWrite(path, O_RDWR | O_CREAT, why, &made);
+    int fd = TryOpenToWrite(path, lookOnly ? O_RDWR : O_RDWR | O_CREAT, why, &made);
+    if (fd < 0 && errno == ENOENT && lookOnly) {
+      errno = 0;
+      file_ = std::tmpfile();
+      if (!file_) throw FileError(Why("Cannot open", path));
+      path_ = path;
+      length_ = recordLength;
+      direct_ = false;
+      return;
+    }
     if (fd >= 0 && made) {
       change.Done(true);
       if (batchOpen) CreatedInBatch().insert(path);

@@ -97,19 +97,40 @@ void Label::SetAutoSize(bool v) {
   if (autoSize_) FitToCaption();
 }
 
+namespace {
+
+// Twips per unit of the places inside `container` (the window when null):
+// the window's scale, or a picture box's scale of its own over its inner
+// size in its container's units; twips otherwise.
+void TwipsPerUnit(const Form& form, const Control* container, double& sx, double& sy) {
+  sx = sy = 1;
+  if (!container) {
+    if (form.CustomScale() && form.ScaleWidth() != 0 && form.ScaleHeight() != 0) {
+      sx = form.ClientWidth() / form.ScaleWidth();
+      sy = form.ClientHeight() / form.ScaleHeight();
+    }
+    return;
+  }
+  if (container->Kind() != ControlKind::PictureBox) return;
+  const auto* pb = static_cast<const PictureBox*>(container);
+  if (!pb->CustomScale()) return;
+  double ux = 1, uy = 1;
+  TwipsPerUnit(form, pb->Container(), ux, uy);
+  if (pb->CustomScaleWidth()) sx = pb->InnerWidth() * ux / pb->ScaleWidth();
+  if (pb->CustomScaleHeight()) sy = pb->InnerHeight() * uy / pb->ScaleHeight();
+}
+
+}  // namespace
+
 void Label::FitToCaption() {
   TextSize size = TheHost().MeasureText(caption_.empty() ? std::string(" ") : caption_, FontName(), FontSize(),
                                         FontBold());
-  // The text is measured in twips; a form with a scale of its own places
-  // the label in its units.
-  double perTwipX = 1, perTwipY = 1;
-  const Form& form = ParentForm();
-  if (Container() == nullptr && form.CustomScale()) {
-    if (form.ClientWidth() > 0) perTwipX = form.ScaleWidth() / form.ClientWidth();
-    if (form.ClientHeight() > 0) perTwipY = form.ScaleHeight() / form.ClientHeight();
-  }
-  if (!wordWrap_) SetWidth(size.Width * perTwipX);
-  SetHeight(size.Height * perTwipY);
+  // The text is measured in twips; the label is placed in the units of the
+  // window or picture box that holds it.
+  double sx = 1, sy = 1;
+  TwipsPerUnit(ParentForm(), Container(), sx, sy);
+  if (!wordWrap_) SetWidth(sx > 0 ? size.Width / sx : size.Width);
+  SetHeight(sy > 0 ? size.Height / sy : size.Height);
 }
 
 // ---- TextBox

@@ -482,7 +482,10 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // start timed by the playoff length and the late aggressiveness stepped
   // from its live value, on top of that.
   // Then when a named line drew its home-side and number dice for every side and line.
-  EXPECT_EQ(all, "6/46/6 3/31/10 3 1; 5/37/29 4/44/36 3 1; 4/31/15 3/44/9 3 1; 4/40/13 4/51/7 4 3; ");
+  // Then when the play-call commentary told the play's actor as the puck
+  // carrier and the play's resets cleared the carrier's name: the name told
+  // is the last named player, whom later lines' branches (and dice) read.
+  EXPECT_EQ(all, "5/37/4 4/33/2 3 1; 1/36/16 4/38/20 3 1; 5/42/6 4/46/4 4 1; 2/38/9 5/33/7 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

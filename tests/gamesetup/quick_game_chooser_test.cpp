@@ -11,6 +11,7 @@
 #include "league/rules_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "postgame/postgame_state.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 #include "teams/team_slots.h"
@@ -161,15 +162,18 @@ TEST_F(ChooserTest, PlayChecksTheTeamsAndTheScenario) {
   WithChooser([&](QVGameTeams2008& c) {
     c.TeamList[1]->UserSelect(0);
     c.TeamList[2]->UserSelect(0);  // an exhibition team may meet itself
-    // Times and scores are taken as entered; only what the clock or a goal
-    // count cannot hold, or a negative, is refused.
+    // Times and scores are taken as entered; only a whole clock or a goal
+    // count that the game cannot hold is refused. A negative box is taken
+    // while the whole clock stays in range.
     const std::string badTime = "The time left must be from 0 to 32767 seconds.", badGoals = "Goals must be from 0 to 32767.";
     const struct {
       const char *minutes, *seconds, *goals;
       std::string message;
     } rows[] = {{"21", "0", "0", ""},         {"5 min", "0", "0", ""},     {"x", "0", "0", ""},
                 {"0", "0", "100", ""},        {"546", "7", "32767", ""},   {"546", "8", "0", badTime},
-                {"-1", "0", "0", badTime},    {"5", "-5", "0", badTime},   {"99999999", "0", "0", badTime},
+                {"-1", "100", "0", ""},       {"-1", "60", "0", ""},       {"-1", "59", "0", badTime},
+                {"5", "-5", "0", ""},         {"0", "-1", "0", badTime},
+                {"-1", "0", "0", badTime},    {"99999999", "0", "0", badTime},
                 {"5", "0", "32768", badGoals}, {"5", "0", "-1", badGoals}, {"5", "0", "70000", badGoals}};
     for (const auto& row : rows) {
       c.ScenarioMinutesText.SetText(row.minutes);
@@ -201,13 +205,20 @@ TEST_F(ChooserTest, AScenarioStartsFromTheBoxesAsEntered) {
   const struct {
     const char *minutes, *seconds, *home;
     int clock, goals;
-  } rows[] = {{"21", "0", "100", 1260, 100}, {"5 min", "30", "2", 330, 2}, {"2.5", "", "3.6", 150, 4}};
+  } rows[] = {{"21", "0", "100", 1260, 100},
+              {"5 min", "30", "2", 330, 2},
+              {"2.5", "", "3.6", 150, 4},
+              {"-1", "100", "1", 40, 1}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.minutes);
     int clock = -1, goals = -1;
+    std::string note = "unset";
+    // A note left from an earlier game's box.
+    postgame::Post().GameNoteText = "Played at the old arena";
     host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
       clock = engine::Game().ClockSeconds;
       goals = engine::Game().Goals[2];
+      note = postgame::Post().GameNoteText;
       f.Hide();
     };
     WithChooser([&](QVGameTeams2008& c) {
@@ -221,8 +232,36 @@ TEST_F(ChooserTest, AScenarioStartsFromTheBoxesAsEntered) {
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(clock, row.clock);
     EXPECT_EQ(goals, row.goals);
+    EXPECT_EQ(note, "");
   }
   GameSetup().ShowGameScreen = NoGameScreen;
+}
+
+// The lists are sorted by city through exchanges: each place takes the
+// least city of those after it, so two teams of one city can change places.
+TEST_F(ChooserTest, TheTeamListsAreSortedByCityByExchanges) {
+  league::Program().GameType = "E";
+  {
+    league::RecordFile file(league::ResolveName(leagueDir, league::TeamsFileName), league::TeamRecordLength);
+    const char* cities[] = {"", "Bravo", "Bravo", "Alpha", "Charlie"};
+    for (int n = 1; n <= 4; ++n) {
+      league::TeamRecord t;
+      file.Get(n, t);
+      t.City = cities[n];
+      file.Put(n, t);
+    }
+  }
+  league::LoadTeams();
+  WithChooser([&](QVGameTeams2008& c) {
+    for (int side = 1; side <= 2; ++side) {
+      SCOPED_TRACE(side);
+      EXPECT_EQ(c.TeamIndex[side], (std::vector<int>{3, 2, 1, 4}));
+      ASSERT_EQ(c.TeamList[side]->ListCount(), 4);
+      EXPECT_EQ(league::Trim(c.TeamList[side]->List(1)), "Bravo");
+      c.TeamList[side]->UserSelect(1);
+      EXPECT_EQ(league::Program().GameTeam[static_cast<std::size_t>(side)], 2);
+    }
+  });
 }
 
 // A team click loads the team into its side's slot from the side's folder;

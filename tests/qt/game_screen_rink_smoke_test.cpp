@@ -151,6 +151,41 @@ TEST_F(GameScreenRinkOnScreen, HorizontalAndUprightRink) {
   Save(host.WindowOf(f), "game-screen-upright.png");
 }
 
+// With room left of the rink the comparison grids stand at the window's
+// two edges: the visitors' 45 twips in, the home side's at the window's
+// outer width less its width and 45, its logo under it.
+TEST_F(GameScreenRinkOnScreen, ComparisonGridsStandAtTheWindowsEdges) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  f.IcePicture.Move(3000, 960, 9000, 4200);
+  ShowTeamComparison();
+  host.SyncAll();
+  ASSERT_TRUE(f.HorTeamGrid[1].Visible());
+  ASSERT_TRUE(f.HorTeamGrid[2].Visible());
+  QWidget* visitors = host.WidgetOf(f.HorTeamGrid[1]);
+  QWidget* home = host.WidgetOf(f.HorTeamGrid[2]);
+  ASSERT_NE(visitors, nullptr);
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(home->isVisible());
+  const double width = f.HorTeamGrid[2].Width();
+  ASSERT_GT(width, 0);
+  QWidget* rink = host.WidgetOf(f.IcePicture);
+  ASSERT_NE(rink, nullptr);
+  const double pxPerUnit = rink->width() / f.IcePicture.Width();
+  EXPECT_NEAR(visitors->x(), 45 * pxPerUnit, 1.5);
+  EXPECT_NEAR(home->x(), (f.Width() - width - 45) * pxPerUnit, 1.5);
+  // The outer width is the frame wider than the inner area.
+  EXPECT_GT(home->x(), (f.ScaleWidth() - width - 45) * pxPerUnit + 10);
+  QWidget* logo = host.WidgetOf(f.HorTeamImage[2]);
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->x(), home->x());
+}
+
 // A zone formation on the upright rink: each shown marker gets its circle
 // round it; the forward header's "+" column opens the list of the 21
 // forward units as the side's tables hold them.

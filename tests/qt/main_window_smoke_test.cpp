@@ -88,9 +88,11 @@ TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
 
 // The start-up montage on a real window: while the opening screen's second
 // passes, window events run and the panel is painted, 0.4 of the screen wide
-// and 0.7 as high, one photo in every place; after it the panel is gone.
+// and 0.7 as high, one photo in every place and the program's logo in its
+// frame; after it the panel is gone.
 TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
   const fs::path root = TwoTeamLeagueRoot();
+  fs::copy_file(testing_support::SourceDataFolder() / "Splash Logo.bmp", root / "program" / "Splash Logo.bmp");
   fs::create_directories(root / "PlayerPhotos");
   QImage red(40, 60, QImage::Format_RGB32);
   red.fill(QColor(255, 0, 0));
@@ -104,7 +106,7 @@ TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
     struct Seen {
       int grabs = 0;
       int panelWidth = 0, panelHeight = 0;
-      QColor gap, photo;
+      QColor gap, photo, logo;
     } seen;
     QTimer grabber;
     QObject::connect(&grabber, &QTimer::timeout, [&] {
@@ -121,6 +123,10 @@ TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
       // Between the first two photos of the top row, and photo 0's middle.
       seen.gap = shot.pixelColor(at + QPoint(first->x() + first->width() + 2, first->y() + first->height() / 2));
       seen.photo = shot.pixelColor(at + first->geometry().center());
+      // The logo's dark ground, left of its sticks, halfway down.
+      if (const QWidget* logo = host.WidgetOf(window.SplashWRQImage); logo && logo->isVisibleTo(top))
+        seen.logo = shot.pixelColor(at + logo->geometry().topLeft() +
+                                    QPoint(logo->width() * 5 / 100, logo->height() / 2));
     });
     grabber.start(50);
     ui::Dispatch([&] { window.Show(); });
@@ -135,6 +141,9 @@ TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
     EXPECT_EQ(seen.gap, QColor(0, 64, 64));
     EXPECT_GT(seen.photo.red(), 200);
     EXPECT_LT(seen.photo.green(), 60);
+    EXPECT_NEAR(seen.logo.red(), 16, 12);
+    EXPECT_NEAR(seen.logo.green(), 36, 12);
+    EXPECT_NEAR(seen.logo.blue(), 72, 12);
     EXPECT_FALSE(window.SplashPicture.Visible());
     EXPECT_FALSE(host.WidgetOf(window.SplashPicture)->isVisible());
   }

@@ -350,6 +350,59 @@ TEST_F(ScreenFit, PreGameLineUpPanelShowsItsRows) {
   main->Hide();
 }
 
+// The roster's line-usage box holds its whole table: the four rows of each
+// column and the note below the pairs end inside the box, on the screen
+// the window fits itself to.
+TEST_F(ScreenFit, RosterLineUsageBoxHoldsItsTable) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  Settle();
+  league::Settings().ProgramSetup.RosterOptionA = 0;  // photos off
+  league::Settings().ProgramSetup.RosterOptionB = 1;  // line usage on
+  league::SaveSetupRecord();
+  std::unique_ptr<ui::Form> form;
+  ui::Dispatch([&] {
+    form = ui::CreateForm("QVROSTER");
+    if (form && !form->Visible()) form->Show();
+  });
+  ASSERT_NE(form, nullptr);
+  Settle();
+  auto& w = static_cast<teams::QVROSTER&>(*form);
+  ASSERT_TRUE(w.LineupStrategyBox.Visible());
+  QWidget* box = host->WidgetOf(w.LineupStrategyBox);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+  std::vector<ui::Control*> table = {&w.LineUsageTeamLabel, &w.NotAvailableForThisGameLabel};
+  for (int n = 1; n <= 4; ++n) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&w.LineUsageLabel[n], &w.LineUsageScroll[n],
+                                                             &w.LineUsagePct[n], &w.LineUsageMin[n],
+                                                             &w.SpecialUsageLabel[n], &w.SpecialUsageScroll[n],
+                                                             &w.SpecialUsagePct[n]})
+      table.push_back(c);
+    if (n <= 3)
+      for (ui::Control* c : std::initializer_list<ui::Control*>{&w.PairUsageLabel[n], &w.PairUsageScroll[n],
+                                                               &w.PairUsagePct[n], &w.PairUsageMin[n]})
+        table.push_back(c);
+  }
+  EXPECT_EQ(w.SpecialUsageLabel[4].Caption(), "Penalty Kill Line 2");
+  for (ui::Control* c : table) {
+    QWidget* cw = host->WidgetOf(*c);
+    ASSERT_NE(cw, nullptr) << c->Name();
+    ASSERT_EQ(cw->parentWidget(), box) << c->Name();
+    // A pixel of rounding at the edge.
+    EXPECT_TRUE(box->rect().adjusted(0, 0, 1, 1).contains(cw->geometry()))
+        << c->Name() << "(" << c->Index() << ") at " << cw->geometry().bottom() << " in a box " << box->height()
+        << " px high";
+  }
+  // The note's second line is read in full.
+  auto* note = qobject_cast<QLabel*>(host->WidgetOf(w.NotAvailableForThisGameLabel));
+  ASSERT_NE(note, nullptr);
+  EXPECT_NE(note->text().indexOf("Estimated TOI May Vary"), -1);
+  EXPECT_GE(note->height(), 2 * QFontMetrics(note->font()).height() - 2);
+  ui::Dispatch([&] { form->Hide(); });
+  main->Hide();
+}
+
 // Team organisation: a click on a division's row selects that row's team,
 // the row the click landed on, in every division of the first page.
 TEST_F(ScreenFit, TeamOrganisationClickSelectsTheRowClicked) {

@@ -363,4 +363,29 @@ TEST(Label, AutoSizeFitsTheCaption) {
   EXPECT_EQ(label.Height(), 230);
 }
 
+// A label in a picture box of a scale of its own is sized in the box's
+// units: here two units a twip across and four down.
+TEST(Label, AutoSizeInAPictureBoxOfItsOwnScale) {
+  TestHost host;
+  Window w;
+  ui::PictureBox box(w, "UsageBox");
+  box.SetBorderStyle(ui::vbBSNoBorder);
+  box.Move(0, 0, 1000, 500);
+  box.SetScaleWidth(2000);
+  box.SetScaleHeight(2000);
+  ui::Label label(box, "UsageLabel");
+  label.SetFontSize(10);
+  label.SetAutoSize(true);
+  label.SetCaption(" League ");
+  EXPECT_EQ(label.Width(), 1600);
+  EXPECT_EQ(label.Height(), 920);
+  // Without a scale of its own the box places it in twips.
+  ui::PictureBox plain(w, "PlainBox");
+  ui::Label inPlain(plain, "PlainLabel");
+  inPlain.SetFontSize(10);
+  inPlain.SetAutoSize(true);
+  inPlain.SetCaption(" League ");
+  EXPECT_EQ(inPlain.Width(), 800);
+}
+
 }  // namespace

@@ -113,7 +113,7 @@ std::string Gloves() {
 void Heavyweights() {
   GameState& g = Game();
   int line = AppendLine("lots of punches landed!");
-  if (line != 0) g.StepSound[line] = 61;
+  if (line != 0) g.CrowdCode[line] = 61;  // the loud cheer, at full loudness
   if (D(2) == 1) ReplaceLastLine("punches fast and furious!");
   if (D(2) == 1) AppendLine("..");
   if (D(2) == 1) AppendLine(FighterLast(2, 1) + " and " + FighterLast(1, 1) + "!");
@@ -502,7 +502,7 @@ void RunFight() {
       if (fights > 2 && melee == f) {
         meleeSaid = true;
         int next = g.PlayTextCount + 1;
-        if (next >= 0 && next <= PlayTextLines) g.StepSound[next] = 61;
+        if (next >= 0 && next <= PlayTextLines) g.CrowdCode[next] = 61;
         AppendLine(Melee());
         if (D(2) == 1) AppendLine(PenaltiesComing());
       }

@@ -174,6 +174,10 @@ void RunPenaltyClock() {
         if (seconds < 0) left = -seconds;
       }
       if (g.PenaltyFlagH(side, s) == 1 && seconds < 301) {
+        // His extra minor is over and his side gets its place back while he
+        // serves the major: the place is filled before the next play, or a
+        // side back from three to four would play with its defence alone.
+        if (CostsAPlace(side, s)) g.RefillIcePositions = 1;
         g.SubstituteAllowed(side, s) = 1;
         g.PenaltyFlagH(side, s) = 0;
       }

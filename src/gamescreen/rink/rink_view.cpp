@@ -211,7 +211,8 @@ void ShowTeamComparison() {
     ui::Grid& grid = f.HorTeamGrid[side];
     grid.SetTop(picTop);
     grid.SetBackColorBkg(f.TeamLabel.Exists(side) ? f.TeamLabel[side].BackColor() : 0);
-    grid.SetLeft(side == 1 ? 45 : f.ScaleWidth() - grid.Width() - 45);
+    // The home grid's place is taken from the window's outer width.
+    grid.SetLeft(side == 1 ? 45 : f.Width() - grid.Width() - 45);
   };
   place(1);
   place(2);

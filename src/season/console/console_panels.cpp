@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "league/file_door.h"
+#include "league/league_lock.h"
 #include "league/media_pictures.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -20,6 +21,7 @@
 #include "season/console/leaders_file.h"
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
+#include "teams/roster/roster_texts.h"
 #include "ui/host.h"
 
 namespace season {
@@ -400,12 +402,7 @@ void QVAUTOPLAY::DisplayLeaders() {
         continue;
       }
       std::string shown = std::to_string(value);
-      if (k == 5) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", value / 10000.0);
-        shown = buf;
-        if (shown.rfind("0.", 0) == 0) shown.erase(0, 1);
-      }
+      if (k == 5) shown = teams::FormatThousandths(value / 10000.0);
       g.SetTextMatrix(m, 0, leaders.LeaderName[at].str());
       g.SetTextMatrix(m, 1, leaders.LeaderTeam[at].str());
       g.SetTextMatrix(m, 2, shown);
@@ -460,12 +457,15 @@ void QVAUTOPLAY::ShowLeaderPhoto(int category, ui::Image& frame) {
 }
 
 void QVAUTOPLAY::ReloadHighlights() {
-  // Opened for appending first: a league without highlights gets its empty file.
+  // Opened for appending first: a league without highlights gets its empty
+  // file, unless the league is open here to look at only.
   const fs::path path = league::LeagueFile("QvHighlights.txt");
   std::error_code ec;
-  try {
-    league::TouchFile(path);
-  } catch (const league::FileError&) {
+  if (league::LeagueWriteRefusal(path.parent_path()).empty()) {
+    try {
+      league::TouchFile(path);
+    } catch (const league::FileError&) {
+    }
   }
   const std::uintmax_t length = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
   if (ec || length == 0 || HighlightGrid.Rows() > 1) return;

@@ -42,6 +42,18 @@ bool ShowIn(ui::Image& image, const std::string& path) {
 
 std::string Num(long long v) { return std::to_string(v); }
 
+// A player's photo by the photo rule: a file over 50 bytes is loaded, and
+// one that then does not load leaves the place empty; any other file gives
+// the generic picture.
+void ShowPlayerPhoto(ui::Image& image, const std::string& stored, int generic) {
+  image.SetPicture("");
+  const std::string path = league::MediaPicture(league::Program().PhotoFolder, stored, kPhotoRule);
+  if (path.empty())
+    league::ShowPicture(image, GenericPicture(generic));
+  else
+    league::ShowPicture(image, path);
+}
+
 }  // namespace
 
 void QVROSTER::DisplayLogo() {
@@ -119,10 +131,11 @@ void QVROSTER::DisplayRosterPhotoBar() {
 void QVROSTER::DisplayIndividualRosterPhoto() {
   const int k = PhotoBarCount;
   if (k < 1 || k > 20) return;
+  // The first photo of a fill reads the rules again, and with them the photo folder.
+  if (PhotoBarCount <= 1) league::LoadRules();
   const PlayerRecord& pl = Slots().GamePlayers(league::Program().SideSlot, PhotoBarSlots[static_cast<std::size_t>(k)]);
   ui::Image& image = PlayerImage[k];
-  if (!ShowIn(image, league::MediaPicture(league::Program().PhotoFolder, pl.PhotoFile.str(), kPhotoRule)))
-    ShowIn(image, GenericPicture(pl.PositionFlags[5] == 1 ? 5 : pl.PositionFlags[4] == 1 ? 4 : 1));
+  ShowPlayerPhoto(image, pl.PhotoFile.str(), pl.PositionFlags[5] == 1 ? 5 : pl.PositionFlags[4] == 1 ? 4 : 1);
   image.SetVisible(true);
 }
 
@@ -131,8 +144,7 @@ void QVROSTER::DisplayRosterGoalieImage() {
   // No goalie (slot 0) has no photo: the generic goalie picture.
   const int slot = PickedPlayer >= 1 && PickedPlayer <= 50 ? PickedPlayer : 0;
   const PlayerRecord& pl = Slots().GamePlayers(p.SideSlot, slot);
-  if (!ShowIn(GoalieImage, league::MediaPicture(p.PhotoFolder, pl.PhotoFile.str(), kPhotoRule)))
-    ShowIn(GoalieImage, GenericPicture(5));
+  ShowPlayerPhoto(GoalieImage, pl.PhotoFile.str(), 5);
   GoalieImage.SetHeight(GoalieImage.Width() * 1.5);
   GoalieImage.SetVisible(true);
   // Beside the list, over the frame that holds it.

@@ -1,10 +1,12 @@
 #include "teams/roster/roster_window.h"
+
 #include "ui/form_registry.h"
 
 #include <cmath>
 #include <memory>
 
 #include "league/game_plan.h"
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/rules_file.h"
@@ -214,6 +216,10 @@ void QVROSTER::LayOut() {
   GoalieImage.SetVisible(false);
   GoalieImage.Move(17400, 9060, 800, 1200);
   LineupStrategyBox.Move(120, 8040 - 3255 - 40, 12525, 3255);
+  // The usage table is placed in units of the box's own inner size: the box
+  // is drawn in the window's scale, and its table must scale with it.
+  LineupStrategyBox.SetScaleWidth(LineupStrategyBox.InnerWidth());
+  LineupStrategyBox.SetScaleHeight(LineupStrategyBox.InnerHeight());
   LineupStrategyBox.SetVisible(false);
   LineUsageTeamLabel.Move(45, 90, 12355, 330);
   LineUsageTeamLabel.SetFontName("Arial");
@@ -607,7 +613,7 @@ void QVROSTER::TeamList_Click() {
   const int index = TeamList.ListIndex();
   if (index < 0) return;
   SetMousePointer(ui::vbHourglass);
-  SaveTeam(p.CurrentTeam, p.SideSlot);
+  league::SaveUnlessLookOnly([&] { SaveTeam(p.CurrentTeam, p.SideSlot); });
   p.CurrentTeam = RosterListTeams[static_cast<std::size_t>(index + 1)];
   p.GameTeam[static_cast<std::size_t>(p.SideSlot)] = p.CurrentTeam;
   p.SideSlot = 1;
@@ -627,13 +633,13 @@ void QVROSTER::OKCommand_Click() {
   DragLabel.SetCaption("");
   DropSelection();
   if (p.InternetClient == "Y" && RosterLinks().SendClientCoachData) RosterLinks().SendClientCoachData();
-  if (!inGame && p.InternetClient != "Y") SaveTeam(p.CurrentTeam, p.SideSlot);
+  if (!inGame && p.InternetClient != "Y") league::SaveUnlessLookOnly([&] { SaveTeam(p.CurrentTeam, p.SideSlot); });
   Hide();
 }
 
 void QVROSTER::Form_QueryUnload(int&, int) {
   const league::ProgramState& p = league::Program();
-  if (p.GameInProgress != "Y") SaveTeam(p.CurrentTeam, p.SideSlot);
+  if (p.GameInProgress != "Y") league::SaveUnlessLookOnly([&] { SaveTeam(p.CurrentTeam, p.SideSlot); });
 }
 
 void QVROSTER::SSTab1_Click() {

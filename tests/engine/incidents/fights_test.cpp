@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/incidents/incident_support.h"
@@ -30,15 +31,17 @@ class FightTest : public IncidentTest {
   // The dice of the whole call for the paired defencemen: side 1 wins a
   // single fight that nobody joins, no misconducts, a quiet aftermath. With
   // an instigator, his cheap shot draws three dice more.
-  static Dice PairedFightCall(bool instigator = false) {
+  static Dice PairedFightCall(bool instigator = false, bool heavyweights = false) {
     Dice fight = {Die(2, 2), Die(1, 2),             // not opened as a brawl
                   Die(2, 20), Die(2, 3), Die(2, 2),  // no contact, melee or skip
                   Die(2, 10), Die(2, 10),            // "we have a fight!"
                   Die(1, 5)};                        // the instigator's calm, drawn in any case
     // Wording, no enforcer line, "they'll fight!".
     if (instigator) fight = fight + Dice{Die(1, 10), Die(2, 3), Die(1, 10)};
-    fight = fight + Dice{Die(2, 2), Die(2, 2),                             // no gloves line, no heavyweights
-                         Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2),    // side 1 wins
+    fight = fight + Dice{Die(2, 2), heavyweights ? Die(1, 2) : Die(2, 2)};  // no gloves line; heavyweights?
+    // The heavyweights' line alone, none of its extra lines.
+    if (heavyweights) fight = fight + Dice{Die(2, 2), Die(2, 2), Die(2, 2), Die(2, 2)};
+    fight = fight + Dice{Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2),    // side 1 wins
                          Die(2, 50), Die(8, 10), Die(6, 10),               // outcome, separation
                          Die(1, 2), Die(2, 10), Die(50, 100),              // two momentum steps, no injury
                          Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};    // nobody goes after anyone
@@ -118,6 +121,31 @@ TEST_F(FightTest, FightCalledWithMajorsStatisticsAndMomentum) {
             " Northport penalty to   number 14 , First14 Last14 ,  ,  5 minutes for fighting  ,   Southfield penalty to "
             "  number 14 , First24 Last24 ,  ,  5 minutes for fighting  ,  ");
   EXPECT_EQ(g.IceState, "FACEOFF-DEFENSE-2-1");
+}
+
+// Two enforcers slugging it out raise the loud cheer on the heavyweights'
+// line: a crowd code without a level, so it plays at full loudness.
+TEST_F(FightTest, HeavyweightsLineRaisesTheLoudCheer) {
+  GameState& g = Game();
+  PairDefencemen();
+  P(1, 4).EnforcerFlag = 1;
+  P(2, 4).EnforcerFlag = 1;
+  teams::Weights().FightRate(4, 1, 1) = 10;
+  teams::Weights().FightRate(4, 2, 1) = 20;
+  const Dice script = PairedFightCall(false, true);
+  ScriptedRandom dice(script);
+  CallPenalty();
+  EXPECT_EQ(dice.Used(), script.size());
+  const std::vector<std::string> lines = Lines();
+  const auto at = std::find(lines.begin(), lines.end(), "lots of punches landed!");
+  ASSERT_NE(at, lines.end());
+  const int line = static_cast<int>(at - lines.begin()) + 1;
+  EXPECT_EQ(g.CrowdCode[line], 61);
+  EXPECT_EQ(g.CrowdLevel[line], 0.0f);
+  for (int i = 1; i <= g.PlayTextCount; ++i) {
+    EXPECT_NE(g.StepSound[i], 61) << i;
+    if (i != line) EXPECT_EQ(g.CrowdCode[i], 0) << i;
+  }
 }
 
 // The fighters' penalties with an instigator (the home side, without the

@@ -1,14 +1,17 @@
 // The incidents of played games: a small league's games from fixed seeds,
 // watched play by play, see fights (at the whistle and drawn by the chart,
 // goalie fights, brawls), their majors and misconducts, injuries applied at
-// a stoppage, delay of game for the puck over the glass and too many men.
+// a stoppage, delay of game for the puck over the glass and too many men,
+// and an instigator's side whole again once his two minutes are over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "engine/game_check.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/incidents/incidents.h"
 #include "engine/play_observer.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
@@ -114,6 +117,85 @@ struct Incidents : engine::PlayObserver {
   }
 };
 
+// A fight after the whistle staged at the first stoppage of a game that
+// finds a side one skater short and without the puck: its fighter
+// is called the instigator, so his side plays three skaters while his two
+// minutes run. From there the real engine plays on, with the whole game
+// checker watching, and the instigator is followed: once his two minutes
+// are over during play his side may replace him, and by the next play it
+// has the skaters its manpower allows (from three to four: both wings, the
+// centre's place no longer used).
+struct InstigatorWatch : engine::PlayObserver {
+  engine::GameChecker checker;
+  int side = 0, slot = 0;  // the game's instigator
+  bool over = false;       // his two minutes are over
+  bool due = false;        // the next play must see his side whole
+  int before = 0;          // his side's skaters as the play started
+  int staged = 0, ended = 0, endedFromThree = 0, whole = 0;
+  std::string lastShort;
+
+  static int Skaters(int s) {
+    const engine::GameState& g = Game();
+    int n = 0;
+    for (int k = 1; k <= 6; ++k) {
+      const int on = g.OnIce(k, s);
+      if (on != 0 && (k <= 5 || teams::SlotPlayer(s, on).PositionFlags[5] != 1)) ++n;
+    }
+    return n;
+  }
+  void GameStarting() override {
+    checker.GameStarting();
+    side = slot = 0;
+    over = due = false;
+  }
+  void PlayStarting() override {
+    checker.PlayStarting();
+    const engine::GameState& g = Game();
+    if (due) {
+      due = false;
+      const int allowed = g.SkatersOnIce[side] + g.PlaySideTable[side];
+      if (Skaters(side) == allowed)
+        ++whole;
+      else
+        lastShort = std::to_string(Skaters(side)) + " skaters, manpower " + g.Manpower + ", period " +
+                    std::to_string(g.Period) + ", " + std::to_string(g.ClockSeconds) + " s left";
+    }
+    if (side != 0) before = g.SkatersOnIce[side];
+  }
+  void PlayEnded() override {
+    engine::GameState& g = Game();
+    if (side != 0) {
+      if (over || g.InPenaltyBox(side, slot) != 1 || g.SubstituteAllowed(side, slot) != 1) return;
+      over = true;
+      // At a faceoff every line changes anyway.
+      if (g.IceState.starts_with("FACEOFF") || g.GameOver == "Y") return;
+      ++ended;
+      if (before == 3 && g.SkatersOnIce[side] == 4) ++endedFromThree;
+      due = true;
+      return;
+    }
+    const int s = g.OtherSide, o = g.PuckSide;
+    if (!g.IceState.starts_with("FACEOFF") || g.PlayResult != "SAVE" || g.Period > 3 || g.ClockSeconds < 300 ||
+        (s != 1 && s != 2) || g.SkatersOnIce[s] != 4 || g.SkatersOnIce[o] != 5 || g.DelayedPenalty != 0)
+      return;
+    // As the stoppage's own fight check calls it, with an instigator named.
+    g.PenaltyOffender = engine::IceInts{};
+    g.ScrumLine = g.PlayTextCount;
+    g.FightAtStoppage = 1;
+    g.ScrumPlayers = g.NumFights = 1;
+    g.ScrumKind = 2;
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    engine::CheckForFight();
+    g.InstigatorCalled = 1;
+    engine::CallPenalty();
+    for (int i = 1; i <= 50 && slot == 0; ++i)
+      if (g.PenaltyFlagH(s, i) == 1 && g.InPenaltyBox(s, i) == 1) slot = i;
+    if (slot == 0) return;
+    side = s;
+    ++staged;
+  }
+};
+
 // The games' first seed: ZZ_SEASON_SEED plays them from another one.
 unsigned SeedBase() {
   const char* v = std::getenv("ZZ_SEASON_SEED");
@@ -167,6 +249,28 @@ TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   EXPECT_GT(s.instigators, 0);
   EXPECT_GT(s.misconducts, 0);
   EXPECT_GT(s.gameMisconducts, 0);
+}
+
+// The instigator's two minutes end during play: his side has all its
+// skaters on the ice for the next play, and every game holds every
+// invariant of the checker (never fewer than three skaters).
+TEST_F(IncidentSeasonTest, AnInstigatorsSideIsWholeAgainOnceHisTwoMinutesAreOver) {
+  InstigatorWatch watch;
+  engine::SetPlayObserver(&watch);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  std::string failure;
+  for (int i = 1; i <= 40; ++i) {
+    const league::GameRecord& game = sked.Schedule[(i - 1) % sked.ScheduleCount + 1];
+    league::SeedRandom(SeedBase() + static_cast<unsigned>(i));
+    engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]);
+    const std::string found = watch.checker.Finish();
+    if (!found.empty() && failure.empty()) failure = "game " + std::to_string(i) + ": " + found;
+  }
+  engine::SetPlayObserver(nullptr);
+  EXPECT_EQ(failure, "");
+  ASSERT_GE(watch.staged, 20);
+  ASSERT_GE(watch.endedFromThree, 5);
+  EXPECT_EQ(watch.whole, watch.ended) << watch.lastShort;
 }
 
 // An injury the commentary names during play is applied at a later

@@ -32,21 +32,24 @@ class PenaltyClockTest : public ResolutionTest {
 struct ClockCase {
   const char* name;
   int seconds, kind, misconduct, flagH;
+  int substitute;  // his side may already replace him
   double play;
   int expectSeconds, expectMisconduct, expectKind, expectFlagD, expectRefill;
 };
 
 TEST_F(PenaltyClockTest, CountdownCases) {
   const ClockCase cases[] = {
-      {"minor", 120, 1, 0, 0, 20, 100, 0, 1, 0, 0},
-      {"runs out during the play", 10, 1, 0, 0, 20, -10, 0, 1, 0, 0},
-      {"then the misconduct runs", 10, 4, 600, 0, 20, 0, 590, 4, 1, 1},
-      {"penalty and misconduct", 40, 4, 600, 0, 50, 0, 590, 4, 1, 1},
-      {"double minor becomes a minor", 240, 5, 0, 0, 120, 120, 0, 1, 0, 0},
-      {"double minor a second short of its minor", 240, 5, 0, 0, 119, 121, 0, 5, 0, 0},
-      {"major after its extra minor", 420, 3, 0, 1, 120, 300, 0, 3, 1, 0},
-      {"extra minor a second short of its end", 420, 3, 0, 1, 119, 301, 0, 3, 0, 0},
-      {"halves to even", 120, 1, 0, 0, 20.5, 100, 0, 1, 0, 0},
+      {"minor", 120, 1, 0, 0, 0, 20, 100, 0, 1, 0, 0},
+      {"runs out during the play", 10, 1, 0, 0, 0, 20, -10, 0, 1, 0, 0},
+      {"then the misconduct runs", 10, 4, 600, 0, 0, 20, 0, 590, 4, 1, 1},
+      {"penalty and misconduct", 40, 4, 600, 0, 0, 50, 0, 590, 4, 1, 1},
+      {"double minor becomes a minor", 240, 5, 0, 0, 0, 120, 120, 0, 1, 0, 0},
+      {"double minor a second short of its minor", 240, 5, 0, 0, 0, 119, 121, 0, 5, 0, 0},
+      // His side has its place back during play: it is filled before the next one.
+      {"major after its extra minor", 420, 3, 0, 1, 0, 120, 300, 0, 3, 1, 1},
+      {"extra minor a second short of its end", 420, 3, 0, 1, 0, 119, 301, 0, 3, 0, 0},
+      {"extra minor over, his place not kept empty", 420, 3, 0, 1, 1, 120, 300, 0, 3, 1, 0},
+      {"halves to even", 120, 1, 0, 0, 0, 20.5, 100, 0, 1, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,6 +57,7 @@ TEST_F(PenaltyClockTest, CountdownCases) {
     auto& g = Game();
     Box(2, 3, c.seconds, c.kind, c.misconduct);
     g.PenaltyFlagH(2, 3) = c.flagH;
+    g.SubstituteAllowed(2, 3) = c.substitute;
     g.PlaySeconds = c.play;
     RunPenaltyClock();
     EXPECT_EQ(g.PenaltySeconds(2, 3), c.expectSeconds);

@@ -384,8 +384,10 @@ TEST_F(OnScreenTest, TeamComparisonGridsNeedRoomLeftOfTheRink) {
   EXPECT_DOUBLE_EQ(f.HorTeamGrid[1].Height(), 800 * 2 + 45);
   EXPECT_EQ(f.HorTeamGrid[1].RowHeight(7), 189);  // 1645 x 0.115
   EXPECT_DOUBLE_EQ(f.HorTeamGrid[1].Left(), 45);
-  // The home grid ends 45 twips inside the window's inner right edge.
-  EXPECT_DOUBLE_EQ(f.HorTeamGrid[2].Left(), f.ScaleWidth() - 1140 - 45);
+  // The home grid stands at the window's outer width less its width and 45.
+  ASSERT_GT(f.Width(), f.ScaleWidth());
+  EXPECT_DOUBLE_EQ(f.HorTeamGrid[2].Left(), f.Width() - 1140 - 45);
+  EXPECT_DOUBLE_EQ(f.HorTeamImage[2].Left(), f.Width() - 1140 - 45);
   EXPECT_EQ(f.HorTeamGrid[2].TextMatrix(7, 0), "PP");
   EXPECT_EQ(f.HorTeamGrid[1].ColWidth(0), 695);  // 1140 x 0.61
   EXPECT_DOUBLE_EQ(f.HorTeamImage[1].Width(), 1140);

@@ -714,6 +714,9 @@ TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
     for (bool shown : {true, false}) {
       SCOPED_TRACE("kind " + std::to_string(kind) + (shown ? " on the game screen" : " without display"));
       testing_support::WriteFileBytes(leagueDir / file.first, file.second);
+      // Every moment is one scheduled game: its entry is unplayed again for
+      // each, or the resumed game would count as posted before.
+      league::ScheduleTables().Schedule[1].Status = "U";
       const int posted = league::ScheduleTables().PlayedGamesCount;
       engine::ResetGameState();
       teams::LoadTeam(record.Team[1], 1);

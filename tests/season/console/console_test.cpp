@@ -709,13 +709,14 @@ TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
   });
 }
 
-// Save percentages are stored times 10000 and shown to three places; a
-// place without a value of at least 1 stays empty.
+// Save percentages are stored times 10000 and shown to three places, a
+// half rounded away from zero; a place without a value of at least 1 stays
+// empty.
 TEST_F(ConsoleTest, LeadersShowSavePercentagesToThreePlaces) {
   auto leaders = std::make_unique<LeadersRecord>();
   leaders->LeadersMarker = 99;
-  const int values[] = {10000, 9234, 0};
-  for (int p = 1; p <= 3; ++p) {
+  const int values[] = {10000, 9234, 9235, 0, 9125};
+  for (int p = 1; p <= 5; ++p) {
     leaders->LeaderName[LeadersRecord::At(5, p)] = "Goalie " + std::to_string(p);
     leaders->LeaderTeam[LeadersRecord::At(5, p)] = "ABC";
     leaders->LeaderValue[LeadersRecord::At(5, p)] = static_cast<Integer>(values[p - 1]);
@@ -724,7 +725,9 @@ TEST_F(ConsoleTest, LeadersShowSavePercentagesToThreePlaces) {
   WithConsole([&](QVAUTOPLAY& c) {
     EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 2), "1.000");
     EXPECT_EQ(c.LeaderGrid[5].TextMatrix(2, 2), ".923");
-    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(3, 0) + c.LeaderGrid[5].TextMatrix(3, 2), "");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(3, 2), ".924");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(4, 0) + c.LeaderGrid[5].TextMatrix(4, 2), "");
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(5, 2), ".913");
   });
 }
 

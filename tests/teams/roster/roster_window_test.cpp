@@ -9,10 +9,12 @@
 #include <fstream>
 
 #include "league/labels.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
+#include "league/stock_pictures.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -308,20 +310,71 @@ TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
     EXPECT_TRUE(w.CoachLabel.Visible());
     EXPECT_EQ(w.CoachLabel.Caption(), " Tavo Wrenlee ");
 
-    // Player photos: longer than 50 bytes, four-character endings, else the generic picture.
+    // Player photos: longer than 50 bytes, four-character endings, else the
+    // generic picture; a photo over 50 bytes that does not load leaves its
+    // place empty. The first photo of a fill reads the rules again, which
+    // give the photo folder; a later one keeps the folder it finds.
     const int slot = w.RosterSlotTable[1];
     league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
-    const Logo photos[] = {
-        {"ph50.jpg", 50, false}, {"ph51.jpg", 51, true}, {"ph.JPEG", 80, true}, {"ph.wmf", 80, false}};
-    for (const Logo& c : photos) {
-      file(c.name, c.bytes);
+    pl.PositionFlags[4] = 0;
+    pl.PositionFlags[5] = 0;
+    ASSERT_TRUE(league::LoadRules());
+    const std::string photos = prog.PhotoFolder;
+    ASSERT_NE(photos, media.string() + "/");
+    std::filesystem::create_directories(league::ToPath(photos));
+    for (int e : {1, 5}) {
+      const auto stock = league::ResolveName(league::ToPath(prog.ProgramFolder), league::GenericPictureName(e));
+      std::filesystem::create_directories(stock.parent_path());
+      std::ofstream(stock, std::ios::binary) << std::string(100, 'x');
+    }
+    const std::string generic = league::GenericPicture(1);
+    ASSERT_FALSE(generic.empty());
+    host.unreadablePictures.push_back(league::ResolveName(league::ToPath(photos), "bad51.jpg").string());
+    host.unreadablePictures.push_back(league::ResolveName(league::ToPath(photos), "bad50.jpg").string());
+    struct Photo {
+      const char* name;
+      std::size_t bytes;
+      const char* shows;  // "photo", "generic" or "" (an empty place)
+    };
+    const Photo cases[] = {{"ph50.jpg", 50, "generic"}, {"ph51.jpg", 51, "photo"},  {"ph.JPEG", 80, "photo"},
+                           {"ph.wmf", 80, "generic"},   {"bad51.jpg", 51, ""},     {"bad50.jpg", 50, "generic"}};
+    for (const Photo& c : cases) {
+      std::ofstream(league::ResolveName(league::ToPath(photos), c.name), std::ios::binary) << std::string(c.bytes, 'x');
       pl.PhotoFile = c.name;
+      w.PlayerImage[1].SetPicture(generic);  // what an earlier fill left
+      prog.PhotoFolder = media.string() + "/";
       w.PhotoBarCount = 1;
       w.PhotoBarSlots[1] = slot;
       w.DisplayIndividualRosterPhoto();
-      EXPECT_EQ(std::filesystem::path(w.PlayerImage[1].Picture()).filename() == c.name, c.shown) << c.name;
-      EXPECT_TRUE(w.PlayerImage[1].Visible());
+      EXPECT_EQ(prog.PhotoFolder, photos) << c.name;
+      const std::string shown = w.PlayerImage[1].Picture();
+      const std::string expected = std::string(c.shows) == "photo" ? league::ResolveName(league::ToPath(photos), c.name).string()
+                                   : std::string(c.shows) == "generic" ? generic
+                                                                       : "";
+      EXPECT_EQ(shown, expected) << c.name;
+      EXPECT_TRUE(w.PlayerImage[1].Visible()) << c.name;
     }
+    // The second photo of a fill: no reading of the rules.
+    file("ph51.jpg", 51);
+    pl.PhotoFile = "ph51.jpg";
+    prog.PhotoFolder = media.string() + "/";
+    w.PhotoBarCount = 2;
+    w.PhotoBarSlots[2] = slot;
+    w.DisplayIndividualRosterPhoto();
+    EXPECT_EQ(prog.PhotoFolder, media.string() + "/");
+    EXPECT_EQ(std::filesystem::path(w.PlayerImage[2].Picture()).parent_path(), media);
+    // The goalie picture takes the same rule, in the folder it finds.
+    prog.PhotoFolder = photos;
+    w.PickedPlayer = slot;
+    pl.PhotoFile = "bad51.jpg";
+    w.GoalieImage.SetPicture(generic);
+    w.DisplayRosterGoalieImage();
+    EXPECT_EQ(w.GoalieImage.Picture(), "");
+    EXPECT_TRUE(w.GoalieImage.Visible());
+    pl.PhotoFile = "ph50.jpg";
+    w.DisplayRosterGoalieImage();
+    EXPECT_EQ(w.GoalieImage.Picture(), league::GenericPicture(5));
+    EXPECT_DOUBLE_EQ(w.GoalieImage.Height(), w.GoalieImage.Width() * 1.5);
   });
 }
 
