@@ -11,7 +11,7 @@
 #include <set>
 
 #include "league/program_state.h"
-#include "league/record_file.h"
+#include "league/file_door.h"
 #include "ui/host.h"
 
 namespace league {
@@ -66,16 +66,21 @@ bool HoldLeagueFolder(const std::filesystem::path& folder) {
   const std::filesystem::path file = key / kLeagueLockFileName;
   // Never followed, never waited on; a read-only folder's file is opened to
   // read (a lock needs no more).
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  std::string doorWhy;
+  int fd = TryOpenToWrite(file, O_RDWR | O_CREAT, doorWhy);
+  if (fd < 0 && errno == 0 && WhatIsAt(AT_FDCWD, file).empty()) {
+    // A lock file sharing its inode (a league copied with hard links) would
+    // lock the other league too: its name goes, and a file of its own is
+    // made.
+    ::unlink(file.c_str());
+    fd = TryOpenToWrite(file, O_RDWR | O_CREAT, doorWhy);
+  }
   if (fd < 0 && (errno == EROFS || errno == EACCES))
     fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  const int openError = fd < 0 ? errno : 0;
   struct stat st {};
   const bool first = !s.inUse.contains(key);
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const std::string why = fd >= 0              ? "it is not a plain file"
-                            : openError == ELOOP ? "it is a symbolic link"
-                                                 : std::strerror(openError);
+    const std::string why = fd >= 0 ? "it is not a plain file" : doorWhy;
     if (fd >= 0) ::close(fd);
     s.inUse[key] = "The league in \"" + key.string() + "\" could not be locked for this program (its lock file " +
                    kLeagueLockFileName + ": " + why + "): nothing was saved.";

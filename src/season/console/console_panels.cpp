@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "league/file_door.h"
 #include "league/league_lock.h"
 #include "league/media_pictures.h"
 #include "league/player_record.h"
@@ -461,7 +462,10 @@ void QVAUTOPLAY::ReloadHighlights() {
   const fs::path path = league::LeagueFile("QvHighlights.txt");
   std::error_code ec;
   if (league::LeagueWriteRefusal(path.parent_path()).empty()) {
-    std::ofstream touch(path, std::ios::binary | std::ios::app);
+    try {
+      league::TouchFile(path);
+    } catch (const league::FileError&) {
+    }
   }
   const std::uintmax_t length = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
   if (ec || length == 0 || HighlightGrid.Rows() > 1) return;
