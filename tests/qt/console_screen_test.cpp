@@ -205,6 +205,43 @@ TEST_F(ConsoleOnScreen, HoverBoxShowsTheTeamTotalsAndLogos) {
   auto* standings = qobject_cast<QTableWidget*>(host.WidgetOf(console.StandingsGrid));
   ASSERT_NE(standings, nullptr);
   EXPECT_FALSE(standings->horizontalScrollBar()->isVisible());
+
+  // The box stays over a redraw of another day while its game is held;
+  // the pointer over the bare window hides it.
+  QWidget* window = host.WindowOf(console);
+  QWidget* client = host.WidgetOf(console.Frame1)->parentWidget();
+  QPoint bare(-1, -1);
+  for (int y = 5; y < window->height() && bare.x() < 0; y += 10)
+    for (int x = 5; x < window->width() && bare.x() < 0; x += 10)
+      if (window->childAt(QPoint(x, y)) == client) bare = QPoint(x, y);
+  ASSERT_GE(bare.x(), 0);
+  auto& p = league::Program();
+  const int month = p.SelectedMonth, day = p.TodayDay;
+  ui::Dispatch([&] {
+    p.TodayDay = day + 1;
+    console.DisplaySked();
+  });
+  host.SyncAll();
+  EXPECT_TRUE(host.WidgetOf(console.MouseBox)->isVisible());
+  QTest::mouseMove(window->windowHandle(), bare);
+  host.SyncAll();
+  EXPECT_FALSE(console.MouseBox.Visible());
+
+  // Shown again, then the game's schedule entry made a new season's
+  // unplayed one: the next redraw hides the box.
+  ui::Dispatch([&] {
+    p.SelectedMonth = month;
+    p.TodayDay = day;
+    console.DisplaySked();
+  });
+  host.SyncAll();
+  QApplication::sendEvent(host.WidgetOf(console.GameBoxCommand[card]), &move);
+  host.SyncAll();
+  ASSERT_TRUE(console.MouseBox.Visible());
+  league::ScheduleTables().Schedule[game].Status = "U";
+  ui::Dispatch([&] { console.DisplaySked(); });
+  host.SyncAll();
+  EXPECT_FALSE(host.WidgetOf(console.MouseBox)->isVisible());
   console.Hide();
   season::ResetSeasonWindows();
 }
