@@ -144,6 +144,13 @@ void QVAUTOPLAY::DisplaySked() {
   if (st.SeasonComplete == 1) SetSeasonCompleteDate();
   DayUnplayedCount = DayPlayedCount = 0;
   const auto& s = league::ScheduleTables();
+  // The hover box of a game the schedule no longer holds as played (a new
+  // season's schedule) would show a game that is gone.
+  if (MouseBox.Visible()) {
+    const bool held = PreviewGame >= 1 && PreviewGame <= s.ScheduleCount && Game(PreviewGame).Status[0] == 'P' &&
+                      Game(PreviewGame).Team[2] == PreviewTeam;
+    if (!held) MouseBox.SetVisible(false);
+  }
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     const GameRecord& g = s.Schedule[i];
     if (g.Month != p.SelectedMonth || g.Day != p.TodayDay) continue;
