@@ -121,13 +121,15 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
   WriteSetup(leagueDir.string());
   app::QVMAINMENU window;
   window.Form_Initialize();
-  // The row's widths below are for a window 15360 x 11520, laid on its
-  // inside (the frame stands outside the row).
+  // The row's widths below are for a window 15360 wide, laid on its inside
+  // (the frame stands outside the row), and 11520 high outside: the font
+  // follows the outer height.
   window.Move(0, 0, 15360, 11520);
-  window.Move(0, 0, 15360 + window.Width() - window.ScaleWidth(), 11520 + window.Height() - window.ScaleHeight());
+  window.Move(0, 0, 15360 + window.Width() - window.ScaleWidth(), 11520);
   window.Show();
   ASSERT_EQ(window.ScaleWidth(), 15360);
-  ASSERT_EQ(window.ScaleHeight(), 11520);
+  ASSERT_EQ(window.Height(), 11520);
+  ASSERT_LT(window.ScaleHeight(), 10980);  // Int(9.5 x inside / 9000) would be 11
 
   const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
                                              "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
