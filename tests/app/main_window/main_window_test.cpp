@@ -654,9 +654,16 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   };
   Seen chooser, console, bracket;
   int choosers = 0, consoles = 0, brackets = 0;
-  app::SetLinkHandler(app::Link::QVGameTeams2008, [&] { ++choosers, chooser = look(); });
   app::SetLinkHandler(app::Link::QVAUTOPLAY, [&] { ++consoles, console = look(); });
   app::SetLinkHandler(app::Link::QvPlayoffs2011, [&] { ++brackets, bracket = look(); });
+  // Only the exhibition and scenario commands reset the game, before their chooser.
+  struct CountingGame : app::GameLink {
+    int resets = 0;
+    void InitNewGame() override { ++resets; }
+  } game;
+  app::SetGameLink(&game);
+  int resetsBeforeChooser = -1;
+  app::SetLinkHandler(app::Link::QVGameTeams2008, [&] { ++choosers, chooser = look(), resetsBeforeChooser = game.resets; });
   auto fresh = [] {
     league::ProgramState& p = league::Program();
     p.GameInProgress = "N";
@@ -670,7 +677,10 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
 
   for (int scenario : {0, 1}) {
     fresh();
+    game.resets = 0;
     (scenario == 0 ? window.EXHIBITIONGAME : window.ScenarioGameMenu).UserClick();
+    EXPECT_EQ(resetsBeforeChooser, 1);
+    EXPECT_EQ(game.resets, 1);
     EXPECT_EQ(chooser.scenario, scenario);
     EXPECT_EQ(chooser.inProgress, "Y");
     EXPECT_EQ(chooser.type, "E");
@@ -682,7 +692,9 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   EXPECT_EQ(league::Program().GameInProgress, "Y");  // left for the game's own set-up
 
   fresh();
+  game.resets = 0;
   window.LEAGUEGAME.UserClick();
+  EXPECT_EQ(game.resets, 0);
   EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LNY");
   EXPECT_EQ(chooser.scenario, 7);  // no game reset here
   EXPECT_EQ(chooser.side1 + chooser.side2, "CC");
@@ -691,6 +703,7 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   fresh();
   window.UnscheduledPlayoffGamesMenu.SetEnabled(true);
   window.UnscheduledPlayoffGamesMenu.UserClick();
+  EXPECT_EQ(game.resets, 0);
   EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LYY");
   EXPECT_EQ(choosers, 4);
 
@@ -701,6 +714,7 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   EXPECT_EQ(console.scenario, 0);
   EXPECT_EQ(league::Program().AutoPlayActive, 0);
   EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(league::Program().NewsStale, "N");  // the news rebuilt and painted
   fresh();
   league::Program().GameInProgress = "Y";
   window.ScheduledPlayoffGamesMenu.SetEnabled(true);
@@ -709,20 +723,29 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   EXPECT_EQ(console.playoff, "Y");
   EXPECT_EQ(league::Program().AutoPlayActive, 0);
   EXPECT_EQ(league::Program().GameInProgress, "Y");  // left as it was
+  EXPECT_EQ(league::Program().NewsStale, "Y");       // the opening screen not rebuilt
   EXPECT_EQ(consoles, 2);
 
   // The opening screen's button is the menu item; the bracket is written
   // back even when nothing was played.
   fs::remove(leagueDir / league::PlayoffFileName);
   fresh();
+  teams::Slots().GamePlayers(2, 7).PlayerNumber = 3;  // a player of the last game
+  int slotPlayerWhileShown = -1;
+  app::SetLinkHandler(app::Link::QvPlayoffs2011, [&] {
+    ++brackets, bracket = look();
+    slotPlayerWhileShown = teams::Slots().GamePlayers(2, 7).PlayerNumber;
+  });
   window.PlayoffBracketCommand.UserClick();
   EXPECT_EQ(brackets, 1);
+  EXPECT_EQ(slotPlayerWhileShown, 0);  // both game-team slots emptied first
   // The bracket opens as a playoff exhibition in progress; the command
   // leaves that state for the playoff window to clear when it closes.
   EXPECT_EQ(bracket.inProgress + bracket.box + bracket.type + bracket.playoff, "YNEY");
   EXPECT_EQ(league::Program().GameInProgress + league::Program().PlayoffGame, "YY");
   EXPECT_TRUE(fs::exists(leagueDir / league::PlayoffFileName));
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+  app::SetGameLink(nullptr);
 }
 
 // Every activation brings the status line, the menus and the line fonts up
