@@ -153,7 +153,7 @@ TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
 }
 
 // The button row at design scale (the window 18360 x 10980 when it was laid
-// out): h = 1.22, gap 18.36, Int(9.5 h) = 11 points, each button as wide as
+// out): h = 1.22, Int(9.5 h) = 11 points, each button as wide as
 // its caption's share of the row, one row 28 twips from the top; hovering
 // lights one button, and "Setup" opens nothing while a game is in progress.
 TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
@@ -179,10 +179,10 @@ TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
     const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
                                                "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
                                                "Tools",   "Setup",      "Season",   "Exit"};
-    // The row's rule over the inside size: gap g = width / 1000, widths by
-    // the captions' shares (+2 for "Play", -2 for "Exhibition"), top 1.5 g,
-    // font Int(9.5 x height / 9000), designed height 32 x 9.75.
-    const double w = window.ScaleWidth(), h = window.ScaleHeight();
+    // The row's rule over the inside width: gap g = width / 1000, widths by
+    // the captions' shares (+2 for "Play", -2 for "Exhibition"), top 1.5 g;
+    // font Int(9.5 x outer height / 9000), designed height 32 x 9.75.
+    const double w = window.ScaleWidth(), h = window.Height();
     const double g = w * 0.001;
     double total = 0;
     for (const std::string& c : captions) total += static_cast<double>(c.size()) + 2;
@@ -199,7 +199,10 @@ TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
       EXPECT_NEAR(b.Top(), std::nearbyint(1.5 * g), 1);
       EXPECT_NEAR(b.Width(), width, 1);
       EXPECT_NEAR(b.Height(), 312, 2);
-      EXPECT_EQ(b.FontSize(), std::max(2, static_cast<int>(9.5 * std::max(0.3, h / 9000))));
+      // Laid out at Int(9.5 x outer height / 9000); the fit to the screen and
+      // back to design scale rounds fonts to quarter points on the way.
+      EXPECT_NEAR(b.FontSize(), std::max(2, static_cast<int>(9.5 * std::max(0.3, h / 9000))), 1);
+      EXPECT_EQ(b.FontSize(), window.MainCommand[0].FontSize());
       auto* label = qobject_cast<QLabel*>(host.WidgetOf(b));
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->text().toStdString(), captions[static_cast<std::size_t>(n)]);

@@ -669,8 +669,9 @@ void QVMAINMENU::PlaceMainButtons() {
   for (int n = 0; n <= 13; ++n) MainCommand[n].SetCaption(captions[static_cast<std::size_t>(n)]);
   // The row's rule is made for the window's outer size, whose frame here
   // stands outside the client area: laid on the outer width, "Exit" would
-  // end past the window's inside edge. So the inside size is used.
-  const MainButtonBar bar = LayOutMainButtons(ScaleWidth(), ScaleHeight(), captions, MainCommand[0].FontSize());
+  // end past the window's inside edge, so the row takes the inside width.
+  // The font follows the outer height, as the rule has it.
+  const MainButtonBar bar = LayOutMainButtons(ScaleWidth(), Height(), captions, MainCommand[0].FontSize());
   for (int n = 0; n <= 13; ++n) {
     const ButtonPlace& place = bar.Buttons[static_cast<std::size_t>(n)];
     ui::Label& b = MainCommand[n];
