@@ -389,6 +389,7 @@ TEST_F(GameScreenPlayBox, TheTurnIndicatorPutsTheCallsAwayOnTheOthersTurn) {
   for (const int local : {2, 1}) {
     SCOPED_TRACE(local == 1 ? "this computer's turn" : "the other computer's turn");
     engine::ShownGame().LocalSlotA = local;
+    p.RemoteSlot = 3 - local;  // the other side is the other computer's
     engine::playbox::ShowTurnIndicator();
     f.ShowPlayBox();
     s.host.SyncAll();
@@ -401,6 +402,7 @@ TEST_F(GameScreenPlayBox, TheTurnIndicatorPutsTheCallsAwayOnTheOthersTurn) {
     EXPECT_FALSE(f.ContinueCommand.Enabled());
   }
   p.InternetHost = "N";
+  p.RemoteSlot = 0;
   engine::ShownGame().LocalSlotA = 0;
 }
 

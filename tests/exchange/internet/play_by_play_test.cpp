@@ -60,6 +60,7 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
     if (HasFatalFailure()) return;
     league::Program().InternetHost = "Y";
     league::Program().InternetClient = "N";
+    league::Program().RemoteSlot = 2;  // the side the client coaches, as the host's chooser sets it
     const league::GameRecord& game = league::ScheduleTables().Schedule[1];
     // Shown plays, as the host's game is: its told shots record their steps.
     league::Settings().ProgramSetup.InstantPlay = 2;
@@ -419,6 +420,7 @@ const LayoutField kLayout[] = {
     {"PlayFlagB", 1, true, 1, [](G& g) -> int& { return g.PlayFlagB; }, nullptr},
     {"GoaliePenaltySide", 11, true, 2, [](G& g) -> int& { return g.GoaliePenaltySide; }, nullptr},
     {"GoaliePenaltyServer", 12, true, 17, [](G& g) -> int& { return g.GoaliePenaltyServer; }, nullptr},
+    {"EventLineText", 28, true, 'E', nullptr, [](G& g) -> std::string& { return g.EventLineText; }},
 };
 
 // The client's state as its screen shows the play.
