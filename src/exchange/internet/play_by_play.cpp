@@ -167,12 +167,16 @@ void ScoringRows(IO& io) {
       if (g.ScoringPlayText.size() < static_cast<std::size_t>(n)) continue;
     }
     engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(n - 1)];
+    // The rows are taken as they are: a time keeps its leading blanks, as
+    // the event log and the summary report align it.
+    if constexpr (IO::kReading) io.TrimLeading = false;
     io.U8(8130 + r, row.Period);
     io.Text(8134 + 5 * (r - 1), 5, row.Time);
     io.Text(8149 + 3 * (r - 1), 3, row.Team);
     io.Text(8158 + 2 * (r - 1), 2, row.Strength);
     io.Text(8164 + 10 * (r - 1), 10, row.Kind);
     io.Text(8194 + 60 * (r - 1), 60, row.Text);
+    if constexpr (IO::kReading) io.TrimLeading = true;
   }
 }
 
