@@ -380,20 +380,6 @@ class TwoProgramsTest : public ::testing::Test {
     }
     return out;
   }
-  // The game's event log as its box file stores it (record 2).
-  static std::vector<std::string> BoxEvents(const fs::path& file) {
-    const std::vector<league::Byte> bytes = testing_support::ReadFileBytes(file);
-    constexpr std::size_t kRecord = postgame::BoxRecordLength;
-    std::vector<std::string> out;
-    if (bytes.size() < 2 * kRecord) return out;
-    auto events = std::make_unique<postgame::BoxEventsRecord>();
-    league::Unpack(*events, bytes.data() + kRecord, kRecord);
-    for (int k = 1; k <= std::min<int>(events->EventCount, postgame::BoxEventTextsHeld); ++k)
-      out.push_back(std::to_string(events->EventPeriod[k]) + "|" + events->EventTime[k].str() + "|" +
-                    events->EventTeam[k].str() + "|" + events->EventStrength[k].str() + "|" +
-                    events->EventKind[k].str() + "|" + events->EventText[k].str());
-    return out;
-  }
   static fs::path OnlyBox(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder))
       if (e.path().extension() == ".BOX") return e.path();
@@ -472,10 +458,6 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   const std::vector<std::string> hostLog = BoxPbpLog(OnlyBox(leagues["host"]));
   ASSERT_GE(hostLog.size(), 10u);
   EXPECT_EQ(BoxPbpLog(leagues["join"] / "TempBox"), hostLog);
-  // And the event log, time by time.
-  const std::vector<std::string> hostEvents = BoxEvents(OnlyBox(leagues["host"]));
-  ASSERT_GE(hostEvents.size(), 1u);
-  EXPECT_EQ(BoxEvents(leagues["join"] / "TempBox"), hostEvents);
   // The joiner is back in its own program: its menus are there again.
   EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
 

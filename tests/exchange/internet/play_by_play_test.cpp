@@ -488,6 +488,33 @@ TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   EXPECT_DOUBLE_EQ(seen.PlayStartPotential, 4.6);
 }
 
+// The event log's rows are taken as they are: a time keeps the leading
+// blanks that align it in the summary report and the box.
+TEST_F(PlayByPlayTest, TheEventLogRowsKeepTheirAlignment) {
+  engine::GameState& g = engine::Game();
+  engine::ResetGameState();
+  g.PlayCount = 3;
+  g.ScoringPlayText.resize(4);
+  g.ScoringPlayText[2].Time = "  :09";
+  g.ScoringPlayText[2].Kind = "SHOT";
+  g.ScoringPlayText[1].Time = "12:40";
+  const std::string play = PlayByPlayPayload();
+  engine::ResetGameState();
+  g.NoDisplay = 0;
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  SeenState screen;
+  engine::SetScreenPort(&screen);
+  const bool taken = ReceivePlayByPlay(client, play);
+  engine::SetScreenPort(nullptr);
+  ASSERT_TRUE(taken);
+  ASSERT_TRUE(screen.seen);
+  ASSERT_GE(screen.seen->ScoringPlayText.size(), 3u);
+  EXPECT_EQ(screen.seen->ScoringPlayText[2].Time, "  :09");
+  EXPECT_EQ(screen.seen->ScoringPlayText[2].Kind, "SHOT");
+  EXPECT_EQ(screen.seen->ScoringPlayText[1].Time, "12:40");
+}
+
 TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndTheHostKeepsItsOwn) {
   engine::GameState& g = engine::Game();
   struct Case {
