@@ -570,6 +570,45 @@ TEST_F(TwoProgramsTest, ACallAcceptedDuringTheHostsOwnGameWaitsForItsEnd) {
   EXPECT_EQ(PostedLines(leagues["join"] / "VZ.txt"), hostBox);
 }
 
+// The call taken during the host's own game is lost (the joiner's program
+// ends): the host's user is told, and his game goes on to its end.
+TEST_F(TwoProgramsTest, ACallLostDuringTheHostsOwnGameLeavesItPlayable) {
+  ASSERT_NO_FATAL_FAILURE(StartUp());
+  ASSERT_NO_FATAL_FAILURE(Host());
+  ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
+  ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0)) << host->Do({"forms"});
+  ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVROSTER"); }, 30000));
+  for (int roster = 0; roster < 2 && host->Shows("QVROSTER"); ++roster) {
+    ASSERT_TRUE(host->Click("QVROSTER", "OKCommand"));
+    PumpUntil([&] { return !host->Shows("QVROSTER"); }, 3000);  // the next side's may follow
+  }
+  ASSERT_NO_FATAL_FAILURE(Call());
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    return calls >= 3 || !host->Running();
+  }));
+  join->Kill();
+  ASSERT_TRUE(PumpUntil([&] { return !host->Boxes.empty(); }, 30000));
+  EXPECT_NE(host->Boxes.front().find("The internet connection was lost"), std::string::npos) << host->Boxes.front();
+  EXPECT_EQ(host->Boxes.front().find("Finish the game"), std::string::npos) << host->Boxes.front();
+  ASSERT_TRUE(host->Ok({"answer", "OK"}));
+  host->Boxes.pop_front();
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        if (host->AllBoxes.size() == 1) Play(*host);
+        AnswerGameOver(*host);
+        return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
+      },
+      kGameMilliseconds))
+      << "the host's own game did not end; the host shows " << host->Do({"controls", "QvGamescreen"});
+  ASSERT_TRUE(host->Running());
+  EXPECT_EQ(host->AllBoxes.back(), "Game Over");
+  EXPECT_EQ(host->AllBoxes.size(), 2u);
+  EXPECT_EQ(Count(leagues["host"], ".BOX"), 1);
+  EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
+}
+
 // The joiner's shooter box ("... has the puck MID-RANGE"): a click on
 // "1-Shoot" sends the shot, and the host takes it at once. Long periods
 // give the joiner such a box early; the test ends with its first shot. A
