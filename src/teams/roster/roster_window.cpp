@@ -1,5 +1,6 @@
 #include "teams/roster/roster_window.h"
 
+#include "league/internet_game.h"
 #include "ui/form_registry.h"
 
 #include <cmath>
@@ -467,7 +468,7 @@ void QVROSTER::Form_Activate() {
   }
   // 2. The usage box serves only the side this program coaches.
   const bool ownSide = (p.InternetClient != "Y" || p.RemoteSlot == p.SideSlot) &&
-                       (p.InternetHost != "Y" || !links.LocalSlot || links.LocalSlot() == p.SideSlot);
+                       (!league::HostsInternetGame() || !links.LocalSlot || links.LocalSlot() == p.SideSlot);
   if (ownSide) {
     LineUsageCheck.SetEnabled(true);
   } else {
