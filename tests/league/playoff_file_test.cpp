@@ -151,6 +151,8 @@ TEST_F(PlayoffFileTest, StoredFieldsAreRepaired) {
   p.WinsNeeded[1] = 0;
   p.WinsNeeded[2] = 2;
   p.WinsNeeded[3] = 9;  // more than eight games could decide
+  p.WinsNeeded[4] = 4;  // best of seven: the most a series of eight games holds
+  p.WinsNeeded[5] = 5;
   p.HomeIceSwapped[14] = 1;
   p.HomeIceMarker = 0;  // the old layout: home ice of the late rounds unset
   p.HomeIceSwapped[3] = 1;
@@ -163,6 +165,8 @@ TEST_F(PlayoffFileTest, StoredFieldsAreRepaired) {
   EXPECT_EQ(q.WinsNeeded[1], 4);
   EXPECT_EQ(q.WinsNeeded[2], 2);
   EXPECT_EQ(q.WinsNeeded[3], 4);
+  EXPECT_EQ(q.WinsNeeded[4], 4);
+  EXPECT_EQ(q.WinsNeeded[5], 4);
   EXPECT_EQ(q.HomeIceSwapped[14], 0);
   EXPECT_EQ(q.HomeIceSwapped[3], 1);
   EXPECT_EQ(q.Seeds[2], 0);

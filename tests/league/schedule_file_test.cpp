@@ -170,6 +170,19 @@ TEST_F(ScheduleFileTest, RecordCountAbsorbsTheShortLastImage) {
   }
 }
 
+TEST_F(ScheduleFileTest, ResultsCountRoundsHalfARecordUp) {
+  // Int(L / 200 + 0.5): 200 n - 2 bytes count n, as in the schedule file.
+  struct Case {
+    std::size_t length;
+    int count;
+  } cases[] = {{198, 1}, {3 * 200 - 2, 3}, {2 * 200 + 99, 2}, {2 * 200 + 100, 3}, {0, 0}};
+  for (auto c : cases) {
+    WriteFileBytes(leagueDir / "SCORES", std::vector<Byte>(c.length, 0));
+    LoadScores();
+    EXPECT_EQ(ScheduleTables().PlayedGamesCount, c.count) << c.length;
+  }
+}
+
 TEST_F(ScheduleFileTest, TemplateReplacesAShortDefaultSchedule) {
   UseTeams({1, 2});
   struct Case {

@@ -103,6 +103,9 @@ TEST_F(LeagueSetupOnScreen, RulesWindowShowsEditsAndCancels) {
   EXPECT_EQ(list->Text(), std::to_string(minutes) + ":00");
   list->UserSelect(9);
   EXPECT_EQ(list->Text(), "10:00");
+  // The photo box names the folder the photos are kept in.
+  auto* photos = static_cast<ui::CheckBox*>(w.SettingControl("PrivateLeaguePhotoFolderCheck"));
+  EXPECT_EQ(photos->Caption(), "Locate Player Photos in Sub-Folder of wrqsports-data \\ vevuda \\ PlayerPhotos");
   Save(host.WindowOf(w), "rules-window.png");
   w.SSTab1.UserSelectTab(3);
   EXPECT_FALSE(w.SkaterUsagePenaltiesStartLabel.Caption().empty());
