@@ -3,6 +3,7 @@
 // absences in a game, the season corrections and the line tables.
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "league/dice.h"
 #include "league/era_file.h"
@@ -146,7 +147,7 @@ void PrepareReadPlayer(int side, int i, const TeamRecord& t) {
   }
 
   // A player without a photo of a kind the card shows shows his team's logo.
-  if (!IsKnownPictureName(league::TrimmedView(p.PhotoFile.view())))
+  if (!IsPlayerPhotoName(league::TrimmedView(p.PhotoFile.view())))
     p.PhotoFile = league::TrimmedView(t.LogoFile.view()).substr(0, 25);
 
   if (p.GamesWithoutMisconduct > 99) p.GamesWithoutMisconduct = 99;
@@ -234,6 +235,22 @@ void RandomAbsences(int side, const TeamRecord& t) {
   if (out > 0) s.AvailabilitySettled[side] = 1;
 }
 
+// The PlayerNumber record n holds in the file (its first two bytes).
+int StoredPlayerNumber(league::StoredPlayerImages& stored, long n) {
+  const league::Byte* slot = stored.SlotOf(n);
+  league::Byte head[2] = {0, 0};
+  if (slot == nullptr) {
+    std::vector<league::Byte> whole(league::PlayerRecordLength);
+    stored.GetSlot(n, whole.data());
+    head[0] = whole[0];
+    head[1] = whole[1];
+  } else {
+    head[0] = slot[0];
+    head[1] = slot[1];
+  }
+  return static_cast<league::Integer>(head[0] | head[1] << 8);
+}
+
 // A slot as a record past the end of the file reads: every field zero.
 // Unpacked once; the copy costs far less than a field-by-field clear.
 const PlayerRecord& EmptySlotRecord() {
@@ -280,6 +297,14 @@ void LoadRosterPlayers(int currentTeam, int sideSlot) {
       if (n > 0 && !duplicate && league::IsPlayerNumber(n)) {
         stored.Get(n, p);
         PrepareReadPlayer(sideSlot, i, t);
+        // A record that names itself past the player numbers leaves the
+        // roster (the read gives it its record number, so the stored one is
+        // looked at).
+        if (StoredPlayerNumber(stored, n) > league::MaxPlayerNumber) {
+          t.RosterPlayers[i] = 0;
+          p.TeamCode = 0;
+          p.PlayerNumber = 0;
+        }
       } else {
         // An empty entry empties its slot, as a record past the end of the
         // file reads: nothing of an earlier occupant stays to be named,

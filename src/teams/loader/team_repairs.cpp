@@ -1,6 +1,7 @@
 #include "teams/loader/team_repairs.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "league/program_state.h"
@@ -146,11 +147,16 @@ void RepairTeamPictureNames(int currentTeam) {
   }
 }
 
-bool IsKnownPictureName(std::string_view name) {
+namespace {
+bool EndsInOneOf(std::string_view name, std::initializer_list<std::string_view> endings) {
   const std::string upper = league::UpperCase(name);
-  const std::string_view u = upper;
-  return u.ends_with("BMP") || u.ends_with("JPG") || u.ends_with("WMF") || u.ends_with(".JPEG") || u.ends_with(".GIF");
+  for (std::string_view e : endings)
+    if (std::string_view(upper).ends_with(e)) return true;
+  return false;
 }
+}  // namespace
+
+bool IsPlayerPhotoName(std::string_view name) { return EndsInOneOf(name, {"WMF", "BMP", "JPG"}); }
 
 void RepairTeamLogoAndRink(int currentTeam) {
   TeamRecord& t = Team(currentTeam);
@@ -159,7 +165,8 @@ void RepairTeamLogoAndRink(int currentTeam) {
     t.LogoMarker = Marker::LogoMarker;
     t.LogoFile = city + "1.jpg";
   }
-  if (!IsKnownPictureName(TrimText(t.LogoFile.str()))) t.LogoFile = city + ".jpg";
+  // A logo is kept only as a bmp or jpg name.
+  if (!EndsInOneOf(TrimText(t.LogoFile.str()), {"BMP", "JPG"})) t.LogoFile = city + ".jpg";
   if (t.VerticalRinkMarker != Marker::VerticalRinkMarker) {
     t.VerticalRinkMarker = Marker::VerticalRinkMarker;
     std::string& r = league::Program().MessageText;

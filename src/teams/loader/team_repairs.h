@@ -19,10 +19,8 @@ void RepairTeamPictureNames(int currentTeam);
 // the vertical rink name.
 void RepairTeamLogoAndRink(int currentTeam);
 
-// True for a picture name the program can show: it ends in .bmp, .jpg,
-// .jpeg, .gif or .wmf in any letter case (and, as stored names have always
-// been accepted so, any name whose last three letters are BMP, JPG or WMF).
-// Used for team logos and player photos.
-bool IsKnownPictureName(std::string_view trimmedName);
+// A player's photo name is kept when its last three letters, in capitals,
+// are WMF, BMP or JPG; any other (jpeg, gif, blank) gives way to the logo.
+bool IsPlayerPhotoName(std::string_view trimmedName);
 
 }  // namespace teams

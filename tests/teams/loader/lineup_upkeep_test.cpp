@@ -198,13 +198,14 @@ TEST_F(LineupUpkeepTest, PlanMarkersMakeEachResetOnce) {
   DefaultZoneEntry(kTeam);
   EXPECT_EQ(plan.ZoneEntry, 3);
 
-  plan.LineForecheck[12] = 7;
-  plan.LineForecheck[13] = 3;
+  // Line slots 11..16 are kept within 0..3: {slot, stored, loaded}.
+  const std::array<std::array<int, 3>, 6> capped = {
+      {{10, 7, 7}, {11, 4, 1}, {12, 7, 1}, {13, 3, 3}, {16, 4, 1}, {17, 5, 5}}};
+  for (const auto& c : capped) plan.LineForecheck[c[0]] = static_cast<league::Byte>(c[1]);
   plan.LineDefaultsMarker = 99;
   InitialiseLineSettings(kTeam);
   CapPenaltyKillLineSettings(kTeam);
-  EXPECT_EQ(plan.LineForecheck[12], 1);
-  EXPECT_EQ(plan.LineForecheck[13], 3);
+  for (const auto& c : capped) EXPECT_EQ(plan.LineForecheck[c[0]], c[2]) << c[0];
   plan.LineDefaultsMarker = 0;
   InitialiseLineSettings(kTeam);
   EXPECT_EQ(plan.LineForecheck[1], 4);

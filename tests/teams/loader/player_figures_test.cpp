@@ -84,6 +84,26 @@ TEST_F(PlayerFiguresTest, AvailableGamesAndDurability) {
   EXPECT_EQ(other.DurabilityRating, 7);
 }
 
+// Season years outside 1900..2050 use the era row of 2008; the bounds use
+// their own rows. More games played than available rate 10.
+TEST_F(PlayerFiguresTest, AvailableGamesEraRowAtTheTableBounds) {
+  league::EraTable().Era[2008].GamesPro = 60;
+  struct Case {
+    int year, games, available, durability;
+  } cases[] = {
+      {1899, 30, 60, 5}, {1900, 41, 82, 5}, {2050, 41, 82, 5}, {2051, 30, 60, 5}, {2005, 90, 82, 10},
+  };
+  for (const auto& c : cases) {
+    PlayerRecord& p = Player(1, 2, c.year);
+    p.StartMonth = p.EndMonth = 1;
+    p.StartDay = p.EndDay = 1;
+    p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
+    ComputeDurabilityRatings(kTeam, kSide);
+    EXPECT_EQ(Weights().AvailableGames(kSide, 1), c.available) << c.year;
+    EXPECT_EQ(p.DurabilityRating, c.durability) << c.year;
+  }
+}
+
 // A college team starts from and is bounded by the college season, but its
 // monthly share comes from the pro season.
 TEST_F(PlayerFiguresTest, CollegeTeamCountsItsOwnSeasonInProMonths) {

@@ -244,7 +244,21 @@ TEST_F(TeamLoaderTest, DuplicateRosterEntriesAndBadNumbersAreDropped) {
   b.Team(a).RosterPlayers[30] = 3;      // listed again
   b.Team(a).RosterPlayers[31] = 30001;  // beyond the player numbers
   b.Write();
+  // Records that name themselves 30001 (dropped) and 30000 (kept, as the
+  // record it was read from).
+  for (auto [n, named] : {std::pair{4, 30001}, std::pair{5, 30000}}) {
+    league::RecordFile file(leagueDir / "QVPLAYER", league::PlayerRecordLength);
+    league::PlayerRecord p = file.Get<league::PlayerRecord>(n);
+    p.PlayerNumber = static_cast<league::Integer>(named);
+    file.Put(n, p);
+  }
   Load(a);
+  EXPECT_EQ(Team(a).RosterPlayers[4], 0);
+  EXPECT_EQ(SlotPlayer(1, 4).TeamCode, 0);
+  EXPECT_EQ(SlotPlayer(1, 4).PlayerNumber, 0);
+  EXPECT_EQ(Team(a).RosterPlayers[5], 5);
+  EXPECT_EQ(SlotPlayer(1, 5).TeamCode, a);
+  EXPECT_EQ(SlotPlayer(1, 5).PlayerNumber, 5);
   EXPECT_EQ(SlotPlayer(1, 3).PlayerNumber, 3);
   EXPECT_EQ(SlotPlayer(1, 30).TeamCode, 0);
   EXPECT_EQ(Team(a).RosterPlayers[30], 0);
@@ -568,7 +582,7 @@ TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
   LeagueBuilder b(2005);
   const int a = b.AddTeam("Port Merrow");
   b.AddTeam("Eastmarch");
-  b.Team(a).LogoFile = "Merrow.gif";
+  b.Team(a).LogoFile = "Merrow.bmp";
   b.Team(a).LogoMarker = 11;
   struct Case {
     const char* photo;
@@ -577,9 +591,9 @@ TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
     int pullAfter, endDayAfter;
   } cases[] = {
       {"Face.JPG", 9, 3, 31, "Face.JPG", 0, 30},    {"Face.wmf", 8, 6, 30, "Face.wmf", 0, 29},
-      {"Face.jpeg", 0, 5, 31, "Face.jpeg", 0, 31},   // kept, as the card shows it
-      {"Face.png", 0, 12, 31, "Merrow.gif", 0, 31},  // the team's logo instead
-      {"", 0, 12, 31, "Merrow.gif", 0, 31},
+      {"Face.bmp", 0, 5, 31, "Face.bmp", 0, 31},     {"Face.jpeg", 0, 5, 31, "Merrow.bmp", 0, 31},
+      {"Face.GIF", 0, 12, 31, "Merrow.bmp", 0, 31},  // the team's logo instead
+      {"", 0, 12, 31, "Merrow.bmp", 0, 31},
   };
   for (const Case& c : cases) {
     league::PlayerRecord& p = b.AddPlayer(a, Position::Center);
@@ -591,7 +605,7 @@ TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
   }
   b.Write();
   Load(a);
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= int(std::size(cases)); ++i) {
     const league::PlayerRecord& p = SlotPlayer(1, i);
     const Case& c = cases[i - 1];
     EXPECT_EQ(league::TrimText(p.PhotoFile.str()), c.photoAfter) << i;

@@ -105,15 +105,15 @@ TEST_F(TeamRepairsTest, RealRecordAbove120IsCleared) {
   EXPECT_EQ(T().RealWins, 120);
 }
 
-TEST_F(TeamRepairsTest, LogoNamesOfEveryShownKindAreKept) {
+TEST_F(TeamRepairsTest, LogoNamesEndingInBmpOrJpgAreKept) {
   T().City = "Harbour";
   T().LogoMarker = 11;
   struct Case {
     const char* stored;
     const char* expected;
   } cases[] = {
-      {"Logo.Jpg", "Logo.Jpg"}, {"Logo.bmp", "Logo.bmp"}, {"Logo.jpeg", "Logo.jpeg"},
-      {"Logo.GIF", "Logo.GIF"}, {"Logo.wmf", "Logo.wmf"}, {"Logo.png", "Harbour.jpg"},
+      {"Logo.Jpg", "Logo.Jpg"},    {"Logo.bmp", "Logo.bmp"},    {"Logo.jpeg", "Harbour.jpg"},
+      {"Logo.GIF", "Harbour.jpg"}, {"Logo.wmf", "Harbour.jpg"}, {"Logo.png", "Harbour.jpg"},
       {"", "Harbour.jpg"},      {"Logo", "Harbour.jpg"},  {"LogoJPG", "LogoJPG"},
   };
   for (const auto& c : cases) {
