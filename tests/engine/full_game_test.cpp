@@ -20,6 +20,7 @@
 #include "engine/play_record_port.h"
 #include "engine/state_screen.h"
 #include "league/dice.h"
+#include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
@@ -419,6 +420,44 @@ TEST_F(FullGameTest, AnUnwatchedPenaltyShotIsTakenAndTheGameGoesOn) {
   // The shot's chance is weighed as it is taken, from 100 to 600 in 1000.
   EXPECT_GE(g.PenaltyShotChance, 100);
   EXPECT_LE(g.PenaltyShotChance, 600);
+}
+
+// In played games whose plans lower the forecheck and aggressiveness when
+// leading late (every window, by one and by two goals, and nothing when
+// trailing), a leading side's live defensive-zone aggressiveness steps
+// down from play to play to 0 and stops there.
+TEST_F(FullGameTest, ALeadingSidesLiveAggressivenessStepsDownToZeroInPlay) {
+  struct Watch : engine::PlayObserver {
+    int lowest = 99, zeroSeen = 0;
+    void PlayStarting() override {
+      for (int side = 1; side <= 2; ++side) {
+        league::GamePlan& plan = league::GamePlans(league::Program().GameTeam[side]);
+        plan.IgnoreLineStrategies = 1;
+        for (int w = 1; w <= 3; ++w) {
+          plan.DecreaseLeadingByOne[w] = plan.DecreaseLeadingByTwo[w] = 1;
+          plan.IncreaseTrailingByOne[w] = plan.IncreaseTrailingByTwo[w] = 0;
+        }
+      }
+    }
+    void PlayEnded() override {
+      const engine::GameState& g = Game();
+      for (int side = 1; side <= 2; ++side)
+        for (const int a : {g.StrategyOptionA[side], g.StrategyOptionB[side]}) {
+          lowest = std::min(lowest, a);
+          if (a == 0) ++zeroSeen;
+        }
+    }
+  } watch;
+  engine::SetPlayObserver(&watch);
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int i = 1; i <= 6; ++i) {
+    league::SeedRandom(9100u + static_cast<unsigned>(i));
+    const league::GameRecord& game = sked.Schedule[i];
+    ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
+  }
+  engine::SetPlayObserver(nullptr);
+  EXPECT_EQ(watch.lowest, 0);
+  EXPECT_GT(watch.zeroSeen, 0);
 }
 
 // The engine's behaviour pinned: a handful of scheduled games from one seed

@@ -584,4 +584,51 @@ TEST_F(GameScreenPlayBox, TheQuickSubWearsTheMainWindowsBackground) {
   EXPECT_EQ(engine::Game().OnIce(1, 1), before) << "Cancel changes nobody";
 }
 
+// "Cancel" puts back the play box's skaters and labels the markers for the
+// side that had the puck as the last play ended, not the side that began
+// it: with the "Rating" labels that side's skaters show their offence
+// ratings, the other side's their defence ratings.
+TEST_F(GameScreenPlayBox, CancelLabelsTheMarkersForTheSideThatEndedTheLastPlay) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  struct Case {
+    int endSide;
+    const char* leftWing;  // side 1's left wing marker
+  } cases[] = {{1, "8.7"}, {2, "4.2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.endSide);
+    GameAt("NEUTRAL-ZONE");
+    league::Settings().ProgramSetup.VerticalRink = 0;
+    league::Settings().ProgramSetup.HorizontalPlayerLabels = 0;  // "Rating"
+    s.Show();
+    engine::SetPlayBox();
+    ui::Dispatch([&] {
+      f.ShowLinesPanel();
+      f.LineChangeFrame.SetVisible(true);
+    });
+    s.host.SyncAll();
+    engine::GameState& g = engine::Game();
+    ASSERT_EQ(g.PuckSide, 1);
+    ASSERT_FALSE(f.PauseCommand.Visible());
+    const int wing = g.PlayBoxOnIce(1, 1);
+    ASSERT_GT(wing, 0);
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, wing);
+    p.OffenseRating = 87;
+    p.DefenseRating = 42;
+    g.OnIce(1, 1) = SpareSkater[1];  // a change made at this decision point
+    g.PlayEndSide = c.endSide;
+    g.PlayAttackSide = 3 - c.endSide;  // a turnover during the last play
+    auto* cancel = qobject_cast<QPushButton*>(s.host.WidgetOf(f.CancelLineChangesCommand));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(cancel->isVisible());
+    ASSERT_TRUE(cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    s.host.SyncAll();
+    EXPECT_EQ(g.OnIce(1, 1), wing);
+    EXPECT_EQ(f.oLab[1].Caption(), c.leftWing);
+    EXPECT_EQ(g.PuckSide, 1);
+    EXPECT_EQ(g.IceState, "NEUTRAL-ZONE");
+  }
+}
+
 }  // namespace

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -212,6 +215,63 @@ TEST_F(PlayerCardOnScreen, AnInjuredPlayersStatusShowsWhole) {
   ui::Dispatch([&] { card.Hide(); });
   ui::Dispatch([] { teams::RosterWindow().Hide(); });
   host.SyncAll();
+// A card that shows a copy (the database viewer's, handed over in team
+// slot 1) opens the injury window from its injury label like any card: a
+// person clicks "Delete Injury", saves, and the card shows him healthy.
+TEST_F(PlayerCardOnScreen, TheInjuryLabelOfACopyOpensTheInjuryWindow) {
+  ui::qt::QtHost host;
+  league::PlayerRecord& copy = teams::Slots().GamePlayers(1, 1);
+  ASSERT_NE(copy.PlayerNumber, 0);
+  copy.InjuryReturnMonth = 6;
+  copy.InjuryReturnDay = 12;
+  copy.SuspensionGames = 0;
+  teams::Weights().SideByteTableA(1, 1) = 100;
+  const std::string name = league::Trim(copy.FirstName.str()) + " " + league::Trim(copy.LastName.str());
+  for (const players::CardOpener opener : {players::CardOpener::Viewer, players::CardOpener::Search}) {
+    copy.InjuryReturnMonth = 6;
+    players::QVPLAYERCARD card;
+    players::CardContext context;
+    context.Opener = opener;
+    context.TeamSlot = 1;
+    context.RosterSlot = 1;
+    context.RosterOrder = {1};
+    card.UseContext(context);
+    ui::Dispatch([&] { card.Show(); });
+    host.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(card)));
+    EXPECT_EQ(card.InjuryLabel.Caption(), "  Injury Status: Out ");
+    std::string title;
+    QTimer poll;
+    int polls = 0;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (++polls > 250) poll.stop();
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->windowTitle().startsWith("Reset Injury")) continue;
+        QListWidget* months = nullptr;
+        for (QListWidget* l : w->findChildren<QListWidget*>())
+          if (l->count() == 13) months = l;
+        if (months == nullptr) continue;  // its rows are not there yet
+        poll.stop();
+        title = w->windowTitle().toStdString();
+        QTest::mouseClick(months->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          months->visualItemRect(months->item(0)).center());
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+          if (b->text() == "Save") QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    });
+    poll.start();
+    Click(host.WidgetOf(card.InjuryLabel));
+    for (int k = 0; k < 50 && poll.isActive(); ++k) QTest::qWait(20);
+    poll.stop();
+    host.SyncAll();
+    EXPECT_EQ(title, "Reset Injury For " + name);
+    EXPECT_EQ(copy.InjuryReturnMonth, 0);
+    EXPECT_EQ(card.InjuryLabel.Caption(), "  Injury Status: Healthy ");
+    Click(host.WidgetOf(card.Command1));
+    host.SyncAll();
+  }
 }
 
 }  // namespace

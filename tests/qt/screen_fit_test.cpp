@@ -607,8 +607,10 @@ void PlayCoachedGameCheckingItsControls(ui::qt::QtHost* host, int verticalRink) 
       active->Hide();
       return;
     }
-    if (active != &w || g.GameOver == "Y") return;
+    if (active != &w) return;
     host->SyncAll();
+    // A shot video prompt is answered also after the game's deciding
+    // attempt (the game is over before its video is shown).
     if (w.ClickToShootCommand.Visible()) {
       check("shot prompt", w.ClickToShootCommand);
       // The header reads on one line, clear of the clock laid over its end.
@@ -624,6 +626,7 @@ void PlayCoachedGameCheckingItsControls(ui::qt::QtHost* host, int verticalRink) 
       click(w.ClickToShootCommand);
       return;
     }
+    if (g.GameOver == "Y") return;
     if (gamescreen::View().CommandRunning || g.RunPlayDepth > 0) return;
     if (takes(w.PauseCommand)) {
       check("watched game", w.PauseCommand);
@@ -642,6 +645,13 @@ void PlayCoachedGameCheckingItsControls(ui::qt::QtHost* host, int verticalRink) 
                &w.SummaryCommand, &w.ReplayCommand, &w.SetupCommand})
         if (c->VisibleOnScreen()) check(state, *c);
     if (!turn) {
+      // The computer's shooter in a shootout waits for the person's
+      // "Continue" like any attempt.
+      if (takes(w.PenaltyShootoutContinueCommand)) {
+        check("the computer's shootout attempt", w.PenaltyShootoutContinueCommand);
+        click(w.PenaltyShootoutContinueCommand);
+        return;
+      }
       if (takes(w.CPUCommand)) click(w.CPUCommand);
       return;
     }

@@ -100,11 +100,10 @@ void QvGoaliePenaltyServer::Form_Activate() {
                     Trim(Player(side, g.GoaliePenaltyServer).LastName.str()) + ".");
   chosen_ = 0;
   PlayerList.Clear();
-  // Row k stands for position k; a skater who may not take the penalty
-  // shows as an empty row.
+  // Row k stands for position k; only an empty position shows as dashes.
   for (int k = 1; k <= 5; ++k) {
     const int slot = g.PrevOnIce(k, side);
-    if (slot == 0 || !MayServe(side, slot)) {
+    if (slot == 0) {
       PlayerList.AddItem(kEmptyRow);
       continue;
     }
@@ -119,6 +118,7 @@ void QvGoaliePenaltyServer::PlayerList_DblClick() {
   const int side = Game().GoaliePenaltySide;
   if (index < 0 || index > 4 || (side != 1 && side != 2)) return;
   const int slot = Game().PrevOnIce(index + 1, side);
+  // A skater with a penalty of his own is refused too: his would be lost.
   if (slot == 0 || !MayServe(side, slot)) {
     ui::MsgBox("You must select a skater!", ui::vbOKOnly, "Invalid Choice!");
     return;

@@ -125,11 +125,11 @@ void ApplyGamePlanAdjustments() {
       fore += step;
       g.Forecheck(s) += 2 * step;
       g.PkForecheck(s) += 2 * step;
-      // From the live value, so the steps add up from play to play, within
-      // the 1..5 of the coach panel's scroll bar.
+      // From the live value, so the steps add up from play to play: up to 5,
+      // down to 0 (the coach panel shows a 0 as 3).
       int& aggressiveness = g.SkatersOnIce(s) < g.SkatersOnIce(o) ? g.StrategyOptionB(s) : g.StrategyOptionA(s);
       if (step > 0 && aggressiveness < 5) ++aggressiveness;
-      if (step < 0 && aggressiveness > 1) --aggressiveness;
+      if (step < 0 && aggressiveness >= 1) --aggressiveness;
     }
   }
   if (plan.NeverMoreThanTwoForecheckers == 1) fore = std::min(fore, 2);

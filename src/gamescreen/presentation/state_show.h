@@ -8,9 +8,11 @@
 namespace gamescreen {
 
 struct ShowState {
-  std::string LastDrawnZone;  // zone code of the formation on the rink ("" at a play's start)
-  int PbpVisibleLines = 24;   // panel lines that fit, at most 24
-  int LastPbpLabel = 0;       // label that took the play's last line
+  // The zone code drawn on the rink: the formation's, "N" after a
+  // neutral-zone placement, "" at a play's start.
+  std::string LastDrawnZone;
+  int PbpVisibleLines = 24;  // panel lines that fit, at most 24
+  int LastPbpLabel = 0;      // label that took the play's last line
   bool PauseWasVisible = false;
 };
 

@@ -357,7 +357,7 @@ bool PlaceMarkersHorizontal(RinkScene& scene) {
   // A play that left no board side gets one by the die.
   if (g.PlayLane == 0) g.PlayLane = league::RandomInt(2);
   const std::string state = g.IceState;
-  if (state == "NEUTRAL-ZONE") v.ShownZoneLetter = "N";
+  if (state == "NEUTRAL-ZONE") v.LastDrawnZone = "N";
   v.MarkerGrid.Fill(0);
   for (int k = 1; k <= 12; ++k) scene.Frames[k].Visible = false;
 

@@ -22,7 +22,7 @@ void PlaceMarkersVertical(RinkScene& scene) {
   const engine::GameState& g = engine::Game();
   ViewState& v = View();
   if (engine::ShownGame().HoldMarkers == 1) return;
-  if (g.IceState == "NEUTRAL-ZONE") v.ShownZoneLetter = "N";
+  if (g.IceState == "NEUTRAL-ZONE") v.LastDrawnZone = "N";
   for (int k = 1; k <= 12; ++k) {
     scene.Frames[k].Visible = false;
     scene.EdgePhotos[k].Visible = false;

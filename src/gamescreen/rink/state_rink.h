@@ -2,8 +2,6 @@
 // placement leaves for the next routines.
 #pragma once
 
-#include <string>
-
 #include "league/record.h"
 
 namespace gamescreen {
@@ -17,9 +15,8 @@ struct RinkState {
   int MarkerWidth = 0;                                            // alias LayoutNumbers(0)
   league::Arr<long, 0, 2> GoalieMarkerTop{}, GoalieMarkerLeft{};  // alias GoalieMarkerTop, GoalieMarkerLeft
   double FaceoffPointX = 0, FaceoffPointY = 0;                    // the dot of the last faceoff formation
-  std::string ShownZoneLetter;                                    // "N" once the neutral zone was drawn
   int EdgePhotoWidth = 0, EdgePhotoHeight = 0;
-  int PhotoBaseWidth = 0, PhotoBaseHeight = 0;  // a marker photo before the state factor
+  int PhotoBaseWidth = 0, PhotoBaseHeight = 0;    // a marker photo before the state factor
   league::Arr<int, 0, 99> MarkerPictureLoaded{};  // 1 = a picture went into OlabImage
 };
 

@@ -629,7 +629,7 @@ void ShowPlayStep(int k) {
     st.aspect = st.H > 0 ? st.W / st.H / 0.9999 : 1;
     st.w = f.oLab[1].Width();
     st.h = f.oLab[1].Height();
-    if (v.ShownZoneLetter == "N") {
+    if (v.LastDrawnZone == "N") {
       if (setup.VerticalRink == 0) PlaceMarkersHorizontal();
       if (setup.VerticalRink == 1) PlaceMarkersVertical();
     }

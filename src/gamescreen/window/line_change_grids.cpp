@@ -179,7 +179,9 @@ void QvGamescreen::AfterLineChange(bool cancel) {
   if (cancel) {
     const int side = g.PuckSide;
     if (g.NoDisplay == 0) {
-      g.PuckSide = g.PlayAttackSide;
+      // The markers are labelled for the side that had the puck as the
+      // last play ended (before any play, the side in possession).
+      if (g.PlayEndSide == 1 || g.PlayEndSide == 2) g.PuckSide = g.PlayEndSide;
       RefreshIcePlayers();
       g.PuckSide = side;
       engine::DisplayGameLines();

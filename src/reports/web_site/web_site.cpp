@@ -16,6 +16,7 @@
 #include "postgame/box_load.h"
 #include "postgame/text_lines.h"
 #include "reports/league_reports/league_reports.h"
+#include "reports/league_reports/league_reports_window.h"
 #include "reports/league_reports/standings.h"
 #include "reports/league_reports/team_compare.h"
 #include "reports/pipeline/report_output.h"
@@ -207,8 +208,12 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   Page page;
   page.Head(LeagueTitle(), LeagueTitle() + " Team Charts", false);
   league::LoadScores();
-  // The league reports' team list is left at "All Teams".
-  league::Settings().ProgramSetup.LeagueReportChoice = 0;
+  // The league reports window shows all teams: its list holds "All Teams"
+  // alone, selected (its own handler marks every team shown).
+  QVLEAGUEREPORTS& reportsWindow = LeagueReportsWindow();
+  reportsWindow.TeamList.Clear();
+  reportsWindow.TeamList.AddItem("All Teams");
+  reportsWindow.TeamList.SetListIndex(0);
   const std::vector<char> all(league::MaxTeams + 1, 1);
   CompareTable table = BuildCompareTable(CompareKind::General, league::Teams().LeagueTeams, all, false);
   RepairGeneralCounts(league::Teams().LeagueTeams, all);
@@ -376,17 +381,20 @@ std::vector<std::string> WebStandingsLines() {
              (otRule ? " W  L OL  PTS   GF  GA" : " W  L  T  PTS   GF  GA"));
     for (const Row& row : rows) {
       if (league::TeamBlockOf(row.Team) != d) continue;
-      const TeamRecord& r = Team(row.Team);
-      // Counts past 100 are damaged: shown as none (the record is kept).
-      int w = r.Wins, l = r.Losses, ti = r.Ties, ol = r.OvertimeLosses;
-      if (l > 100 || w > 100 || r.Streak > 100) w = l = 0;
-      const int shownW = w, shownL = l;
-      if (ol > 100 || ti > 100 || l > 100) ol = ti = w = l = 0;
-      int gf = r.TeamTotals[league::StatSetReplay].Goals, ga = r.OpponentTotals[league::StatSetReplay].Goals;
-      if (w == 0 && l == 0 && ti == 0 && ol == 0) gf = ga = 0;
-      const int points = 2 * w + ti + (otRule ? ol : 0);
-      out.Line(postgame::Left(r.City.str(), 13) + Field(shownW, 3) + Field(shownL, 3) + Field(otRule ? ol : ti, 3) +
-               "  " + Field(points, 3) + " " + Field(gf, 4) + Field(ga, 4));
+      // Counts past 100 are damaged: repaired in the league's team table in
+      // memory (nothing is saved), so the pages made after this one read
+      // the same counts.
+      TeamRecord& r = league::Teams().LeagueTeams[row.Team];
+      if (r.Losses > 100 || r.Wins > 100 || r.Streak > 100) r.Wins = r.Losses = r.Streak = 0;
+      const int shownW = r.Wins, shownL = r.Losses;
+      if (r.OvertimeLosses > 100 || r.Ties > 100 || r.Losses > 100) r.OvertimeLosses = r.Ties = r.Wins = r.Losses = 0;
+      const int points = 2 * r.Wins + r.Ties + (otRule ? r.OvertimeLosses : 0);
+      auto& gf = r.TeamTotals[league::StatSetReplay].Goals;
+      auto& ga = r.OpponentTotals[league::StatSetReplay].Goals;
+      if (r.Wins == 0 && r.Losses == 0 && r.Ties == 0 && r.OvertimeLosses == 0) gf = ga = 0;
+      out.Line(postgame::Left(r.City.str(), 13) + Field(shownW, 3) + Field(shownL, 3) +
+               Field(otRule ? r.OvertimeLosses : r.Ties, 3) + "  " + Field(points, 3) + " " + Field(gf, 4) +
+               Field(ga, 4));
     }
   }
   return out.Lines();

@@ -30,7 +30,8 @@ std::string HtmlEscape(const std::string& text);
 std::string BoxPageName(const std::string& boxName);
 
 // The standings block of the index page: teams by win percentage in their
-// divisions, two points a win; damaged counts (above 100) show as 0.
+// divisions, two points a win; damaged counts (above 100) are set to 0 in
+// the league's team table in memory, where the later pages read them.
 std::vector<std::string> WebStandingsLines();
 
 // The records of PlayedGames (newest first) that the index lists and that

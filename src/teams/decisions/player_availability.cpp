@@ -118,15 +118,13 @@ void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
   RepairLoadedPlayer(p);
 
   // Injury return. In a game by the league date; outside one by the team's
-  // next game, or by the league date once it has none left (a season's end
-  // or a missing schedule heals nobody who is still out on the date).
+  // next game. A team with no game left finds month 13, which heals every
+  // injury of the team.
   if (p.InjuryReturnMonth > 0) {
     if (inGame) {
       HealBy(p, {prog.TodayMonth, prog.TodayDay});
     } else if (league::Rules().LeagueState == 0) {
-      Date next = NextGameDate(team);
-      if (next.month == 13) next = {prog.TodayMonth, prog.TodayDay};
-      if (next.month >= 1 && next.month <= 12) HealBy(p, next);
+      HealBy(p, NextGameDate(team));
     }
   }
 

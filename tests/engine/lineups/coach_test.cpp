@@ -278,10 +278,11 @@ TEST_F(CoachTest, PlanAdjustmentsLateInAGame) {
     EXPECT_EQ(g().Forecheck(1), c.changes ? 7 : 6) << c.clock << " " << c.ticked;
   }
 
-  // Leading late: one down from the live value, never below 1.
+  // Leading late: one down from the live value while it is at least 1,
+  // so down to 0 and no further.
   plan.DecreaseLeadingByOne[1] = 1;
   Late(3, 2, 200);
-  for (const int expected : {4, 3, 2, 1, 1}) {
+  for (const int expected : {4, 3, 2, 1, 0, 0}) {
     league::SeedRandom(6);
     ApplyGamePlanAdjustments();
     EXPECT_EQ(g().StrategyOptionA(1), expected);
@@ -289,7 +290,7 @@ TEST_F(CoachTest, PlanAdjustmentsLateInAGame) {
 }
 
 // Short-handed late: the live penalty-kill aggressiveness moves by one, up
-// while below 5, down while above 1; the plan's value is not read.
+// while below 5, down while at least 1; the plan's value is not read.
 TEST_F(CoachTest, PenaltyKillAggressivenessLateFromItsLiveValue) {
   auto& plan = league::GamePlans(lineup_test::kTeam[1]);
   plan.IgnoreLineStrategies = 1;
@@ -299,7 +300,8 @@ TEST_F(CoachTest, PenaltyKillAggressivenessLateFromItsLiveValue) {
   g().SkatersOnIce(2) = 5;
   struct Case {
     int live, trailing, leading, expected;
-  } cases[] = {{0, 1, 0, 1}, {4, 1, 0, 5}, {5, 1, 0, 5}, {1, 1, 0, 2}, {2, 0, 1, 1}, {1, 0, 1, 1}, {5, 0, 1, 4}};
+  } cases[] = {{0, 1, 0, 1}, {4, 1, 0, 5}, {5, 1, 0, 5}, {1, 1, 0, 2},
+               {2, 0, 1, 1}, {1, 0, 1, 0}, {0, 0, 1, 0}, {5, 0, 1, 4}};
   for (const Case& c : cases) {
     g().StrategyOptionB(1) = c.live;
     plan.IncreaseTrailingByOne[1] = static_cast<league::Byte>(c.trailing);

@@ -192,14 +192,16 @@ class GoalieServerTest : public LineupDialogsTest {
   }
 };
 
-TEST_F(GoalieServerTest, ReplacementGetsTheRemainingPenaltyAndOnlyFreeSkatersAreOffered) {
+TEST_F(GoalieServerTest, ReplacementGetsTheRemainingPenaltyAndOnlyFreeSkatersMayServe) {
   GameState& g = Game();
   QvGoaliePenaltyServer form;
   host.modalScripts["QvGoaliePenaltyServer"] = [&](ui::Form&) {
     EXPECT_EQ(form.Label1.Caption(), "Choose skater to serve goalie penalty. Computer selected Last5.");
     EXPECT_EQ(form.PlayerList.List(0), "-------------------------------------");
     EXPECT_EQ(form.PlayerList.List(1), "C First Last5");
-    EXPECT_EQ(form.PlayerList.List(2), "-------------------------------------");  // already penalised
+    // A skater with his own penalty is listed by name, but refused.
+    EXPECT_EQ(form.PlayerList.List(2), "RW First Last9");
+    EXPECT_EQ(form.PlayerList.List(3), "LD First Last13");
     form.PlayerList.SetListIndex(2);
     form.PlayerList.UserDblClick();
     form.PlayerList.SetListIndex(3);

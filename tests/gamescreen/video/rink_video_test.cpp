@@ -13,6 +13,8 @@
 #include "audio_fixture.h"
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
+#include "gamescreen/panels/panels.h"
+#include "gamescreen/presentation/show_play.h"
 #include "gamescreen/video/play_step.h"
 #include "gamescreen/video/rink_animations.h"
 #include "gamescreen/video/shot_video.h"
@@ -224,6 +226,51 @@ TEST_F(RinkVideoTest, EachPlaysStepsStartFromItsOwnMarkers) {
   engine::SetScreenPort(nullptr);
   EXPECT_EQ(f->oLab[3].Caption(), "N3");
   EXPECT_FALSE(f->oLab[4].Visible());
+}
+
+// One zone code for the rink: a neutral-zone placement leaves "N", so a
+// formation line "N" right after it draws nothing and makes no pause; and
+// the code a formation line leaves decides whether the next play step
+// starts from the base placement ("N") or from the formation.
+TEST_F(RinkVideoTest, TheZoneLastDrawnIsOneCodeForPlacementsFormationsAndSteps) {
+  engine::GameState& g = Game();
+  ViewState& v = View();
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.SideValueB[1] = 1;
+  g.ShownSkaterCount = {0, 5, 5};
+  struct Case {
+    const char* placedIn;  // the situation of the placement made first
+    const char* line;      // the formation line's zone code
+    bool drawn;            // the line moves markers and pauses
+  } cases[] = {{"NEUTRAL-ZONE", "N", false}, {"NEUTRAL-ZONE", "O", true}, {"OFFENSE-ZONE", "N", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.placedIn) + " " + c.line);
+    v.LastDrawnZone.clear();
+    g.IceState = c.placedIn;
+    PlaceMarkersHorizontal();
+    EXPECT_EQ(v.LastDrawnZone, g.IceState == "NEUTRAL-ZONE" ? "N" : "");
+    g.PbpSideCodes[1] = c.line;
+    f->oLab[1].Move(-777, -777);
+    const int sleeps = host.sleeps;
+    ShowZoneFormation(1);
+    EXPECT_EQ(host.sleeps, sleeps + (c.drawn ? 1 : 0));
+    EXPECT_EQ(f->oLab[1].Left() != -777, c.drawn);
+    EXPECT_EQ(v.LastDrawnZone, c.line);
+  }
+  for (const char* zone : {"N", "O", "D"}) {
+    SCOPED_TRACE(zone);
+    v.LastDrawnZone.clear();
+    g.IceState = "OFFENSE-ZONE";
+    g.PbpSideCodes[1] = zone;
+    ShowZoneFormation(1);
+    ASSERT_EQ(v.LastDrawnZone, zone);
+    Step(1, "SAVE");
+    View().ShowDice.fallBackToEngine = true;
+    v.CenterX = -1;  // the base placement sets it afresh
+    ShowPlayStep(3);
+    EXPECT_EQ(v.CenterX == 4500, std::string(zone) == "N");
+  }
 }
 
 TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {

@@ -263,6 +263,8 @@ TEST_F(LeagueReportsTest, InjuriesAndSuspensionsListPlayersWhoHavePlayed) {
   league::PlayerRecord& stray = b.Player(strayNumber);
   stray.InjuryReturnMonth = 14;
   stray.SeasonStats[league::StatSetReplay].GamesPlayed = 3;
+  // A game still to play before the return dates: the injuries stand.
+  b.AddGame(a, b.AddTeam("Birch Point", "", "BIR"), 10, 20);
   b.Write();
 
   const auto injuries = InjuriesLines();
@@ -300,6 +302,8 @@ TEST_F(LeagueReportsTest, InjuryReportLoadsEachTeamIntoSlotOne) {
   goalie.LastName = "Goalie";
   goalie.InjuryReturnMonth = 5;
   goalie.InjuryReturnDay = 2;
+  // A game still to play before the return dates: the injuries stand.
+  b.AddGame(a, c, 10, 20);
   b.Write();
 
   const auto lines = LeagueInjuryLines();

@@ -13,6 +13,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "reports/league_reports/game_recaps.h"
+#include "reports/league_reports/league_reports_window.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 
@@ -73,7 +74,7 @@ TEST_F(WebSiteTest, RecentGamesAreThePlayedOnesNewestFirst) {
   EXPECT_EQ(RecentWebGames(6).size(), 24u);
 }
 
-TEST_F(WebSiteTest, StandingsBlockByWinPercentageShowsDamagedCountsAsNone) {
+TEST_F(WebSiteTest, StandingsBlockByWinPercentageRepairsDamagedCountsInMemory) {
   league::Rules().LeagueName = "Test League";
   league::Rules().GroupNames[1] = "North";
   league::Rules().OvertimeLossRule = 1;
@@ -89,8 +90,16 @@ TEST_F(WebSiteTest, StandingsBlockByWinPercentageShowsDamagedCountsAsNone) {
   EXPECT_EQ(lines[5], "Broken         7  3  0    0    0   0");
   EXPECT_EQ(lines[6], "Tenfive       10  5  3   25   50  40");
   EXPECT_EQ(lines[9], "Far            0  0  0    0    0   0");
-  EXPECT_EQ(bad.Ties, 150);  // kept as stored
-  EXPECT_EQ(bad.TeamTotals[2].Goals, 30);
+  // Afterwards the damaged team's counts are 0 in the team table.
+  EXPECT_EQ(bad.Wins, 0);
+  EXPECT_EQ(bad.Losses, 0);
+  EXPECT_EQ(bad.Ties, 0);
+  EXPECT_EQ(bad.OvertimeLosses, 0);
+  EXPECT_EQ(bad.TeamTotals[2].Goals, 0);
+  EXPECT_EQ(bad.OpponentTotals[2].Goals, 0);
+  // A sound team keeps its counts.
+  EXPECT_EQ(league::Teams().LeagueTeams[1].Wins, 10);
+  EXPECT_EQ(league::Teams().LeagueTeams[1].TeamTotals[2].Goals, 50);
 }
 
 // The damaged-count repairs at their bound: 100 is a count, 101 is damage.
@@ -253,10 +262,18 @@ TEST_F(WebSiteTest, TeamChartsHeadingsAndTheTeamChoice) {
   league::SaveTeams();
   league::SaveScores();
   league::Settings().ProgramSetup.LeagueReportChoice = 3;
+  QVLEAGUEREPORTS& window = LeagueReportsWindow();
+  window.TeamList.AddItem("North");
   WebSiteOptions o;
   o.TeamCompare = true;
   EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
   EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, 0);
+  // The window's list holds "All Teams" alone, selected, and every team shows.
+  ASSERT_EQ(window.TeamList.ListCount(), 1);
+  EXPECT_EQ(window.TeamList.List(0), "All Teams");
+  EXPECT_EQ(window.TeamList.ListIndex(), 0);
+  EXPECT_EQ(window.TeamShown[1], 1);
+  EXPECT_EQ(window.TeamShown[288], 1);
   const std::vector<std::string> charts = PageLines(leagueDir / "WEBSITE" / "teamcharts.htm");
   ASSERT_GE(charts.size(), 16u);
   EXPECT_EQ(charts[9], "<BASEFONT FACE=COURIER NEW>");
@@ -410,6 +427,36 @@ TEST_F(WebSiteTest, RecapNamesAndMessages) {
   EXPECT_EQ(host.messages[2].prompt, "Invalid file name or missing box file! Path not required. Text file name only!");
   EXPECT_EQ(w.RecapText.Text().rfind("Recap-", 0), 0u);
   EXPECT_FALSE(fs::exists(leagueDir / "abc.htm"));
+}
+
+// The repair is made in the team table the rest of the build reads: the
+// damaged team's own page, made after the standings in the same run, finds
+// no games either; nothing is saved. (A damaged streak: the team loader
+// leaves it to the standings block.)
+TEST_F(WebSiteTest, TeamPagesAfterTheStandingsReadTheRepairedCounts) {
+  league::Rules().LeagueName = "Test League";
+  Put(1, "Alder", 2, 1, 0, 0, 9, 5);
+  league::TeamRecord& broken = Put(2, "Broken", 7, 3, 0, 0, 30, 20);
+  broken.Streak = 150;
+  broken.StreakMarker = league::TeamMarker::StreakMarker;  // a streak the loader keeps
+  league::SaveTeams();
+  league::SaveScores();
+  WebSiteOptions o;
+  o.Standings = true;
+  o.TeamPages = true;
+  EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
+  const std::vector<std::string> page = PageLines(leagueDir / "WEBSITE" / "teampage2.htm");
+  ASSERT_GE(page.size(), 12u);
+  EXPECT_EQ(page[11], "Broken has not played any games.");
+  EXPECT_EQ(broken.Wins, 0);
+  EXPECT_EQ(broken.Losses, 0);
+  EXPECT_EQ(broken.Streak, 0);
+  EXPECT_EQ(broken.TeamTotals[2].Goals, 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[1].Wins, 2);
+  // The file still holds the stored counts.
+  league::LoadTeams();
+  EXPECT_EQ(league::Teams().LeagueTeams[2].Wins, 7);
+  EXPECT_EQ(league::Teams().LeagueTeams[2].Streak, 150);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
+#include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "teams/roster_builders.h"
 #include "support/fixture.h"
@@ -291,6 +292,14 @@ TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
   }
   SlotPlayer(kSide, 1).AlwaysActiveWhenAvailable = 1;
   SlotPlayer(kSide, 2).InjuryReturnMonth = 6;
+  // A game still to play, in October: injuries returning after it stand
+  // (with no game left every injury of the team would be cleared).
+  GameRecord& next = ScheduleTables().Schedule[++ScheduleTables().ScheduleCount];
+  next.Month = 10;
+  next.Day = 5;
+  next.Status = "U";
+  next.Team[1] = kTeam;
+  next.Team[2] = kTeam + 1;
   CountDressedPlayers(kSide, kTeam);
   ASSERT_EQ(Slots().DressedSkaterCount[kSide], 21);
   ScriptedRandom dice(std::vector<float>(500, 0.99f));

@@ -149,19 +149,23 @@ TEST_F(AvailabilityTest, InjuryReturnOutsideAGame) {
   Check();
   EXPECT_EQ(P().InjuryReturnMonth, 4);
 
-  // No game left: the league date decides, not the empty schedule.
+  // No unplayed game left (only played ones, or none at all): month 13 is
+  // later than any return date, so every injury of the team is cleared,
+  // whatever the league date.
   Rules().LeagueState = 0;
-  ScheduleTables().ScheduleCount = 0;
   Program().TodayMonth = 9;
   Program().TodayDay = 1;
-  P().InjuryReturnMonth = 10;
-  P().InjuryReturnDay = 5;
-  Check();
-  EXPECT_EQ(P().InjuryReturnMonth, 10);
-  EXPECT_EQ(Scratched(), 1);
-  P().InjuryReturnMonth = 8;
-  Check();
-  EXPECT_EQ(P().InjuryReturnMonth, 0);
+  for (const int games : {1, 0}) {
+    ScheduleTables().ScheduleCount = games;  // game 1 is the played one
+    for (Case c : {Case{10, 5, 0}, Case{12, 31, 0}, Case{1, 1, 0}}) {
+      P().InjuryReturnMonth = static_cast<Byte>(c.month);
+      P().InjuryReturnDay = static_cast<Byte>(c.day);
+      Check();
+      EXPECT_EQ(P().InjuryReturnMonth, 0) << games << " " << c.month << "/" << c.day;
+      EXPECT_EQ(P().InjuryReturnDay, 0) << games << " " << c.month << "/" << c.day;
+      EXPECT_EQ(Scratched(), 0) << games << " " << c.month << "/" << c.day;
+    }
+  }
 }
 
 TEST_F(AvailabilityTest, ExhibitionsLeaveTheRecordAlone) {

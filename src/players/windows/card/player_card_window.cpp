@@ -791,8 +791,9 @@ void QVPLAYERCARD::InjuryLabel_Click() {
                "You may not reset an injury during a game!");
     return;
   }
+  // A copy handed over in a team slot is edited there like a roster's player.
   int side = 0, slot = 0;
-  if (context_.ReadOnly || !RosterPlayer(side, slot)) return;
+  if (context_.ReadOnly || !ShownTeamSlot(side, slot)) return;
   if (!injuryDialog_) injuryDialog_ = std::make_unique<QvInjuryReset>();
   QvInjuryReset& dialog = *injuryDialog_;
   dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));
