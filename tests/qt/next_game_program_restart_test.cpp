@@ -222,3 +222,47 @@ TEST_F(NextGameProgramRestartTest, EveryRosterShowsItsTeamsNextGameAfterTheWeekA
 }
 
 }  // namespace
+
+namespace {
+
+// The week exported by one program (Export Games, Select All) and imported
+// into another copy of the league (Import Games), which then ends; started
+// again, its rosters show the next games of its own schedule file.
+TEST_F(NextGameProgramRestartTest, EveryRosterShowsItsTeamsNextGameAfterTheWeekIsImportedAndARestart) {
+  const fs::path played = MakeLeague("played");
+  const fs::path importer = MakeLeague("importer");
+  ASSERT_NO_FATAL_FAILURE(PlayFirstWeek(played));
+  {
+    Program program(played);
+    ASSERT_TRUE(program.StartedUp());
+    ASSERT_TRUE(program.Ok({"menu", "QVMAINMENU", "Export", "Export Games"}));
+    ASSERT_TRUE(PumpUntil([&] { return program.Shows("QVEXPORTGAMES"); }, 20000));
+    ASSERT_TRUE(program.Ok({"click", "QVEXPORTGAMES", "Command1"}));
+    ASSERT_TRUE(program.Ok({"click", "QVEXPORTGAMES", "Command3"}));
+    EXPECT_TRUE(program.AnswerBox(60000).starts_with("Games Exported To:"));
+    ASSERT_TRUE(program.Exit());
+  }
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(LeagueOf(played)))
+    if (entry.path().extension() == ".QVX") {
+      fs::copy_file(entry.path(), LeagueOf(importer) / entry.path().filename());
+      ++files;
+    }
+  ASSERT_EQ(files, 1);
+  {
+    Program program(importer);
+    ASSERT_TRUE(program.StartedUp());
+    ASSERT_TRUE(program.Ok({"menu", "QVMAINMENU", "Import", "Import Games"}));
+    ASSERT_TRUE(PumpUntil([&] { return program.Shows("QVIMPORTGAMES"); }, 20000));
+    ASSERT_TRUE(program.Ok({"item", "QVIMPORTGAMES", "ImportGrid", "-1", "1", "0"}));
+    ASSERT_TRUE(program.Ok({"click", "QVIMPORTGAMES", "Command2"}));
+    EXPECT_EQ(program.AnswerBox(400000), "Import Complete!");
+    ASSERT_TRUE(PumpUntil([&] { return !program.Shows("QVIMPORTGAMES"); }, 20000));
+    ASSERT_TRUE(program.Exit());
+  }
+  // The importing league holds the week as played.
+  EXPECT_EQ(NextGameCaptions(LeagueOf(importer)), NextGameCaptions(LeagueOf(played)));
+  ExpectRostersShowNextGames(importer, "the program started again after the import");
+}
+
+}  // namespace
