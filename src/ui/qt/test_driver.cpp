@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
@@ -232,6 +234,15 @@ void TestDriver::Run(const std::vector<std::string>& f) {
       if (!it) return Reply("no cell");
       table->scrollToItem(it);
       PostClick(table->viewport(), table->visualItemRect(it).center(), twice);
+      return Reply("ok");
+    }
+    if (auto* cal = qobject_cast<QCalendarWidget*>(w)) {
+      // A day of the month grid: ROW and COL of its cell, the day names' row 0.
+      auto* view = cal->findChild<QTableView*>("qt_calendar_calendarview");
+      if (!view || !view->model()) return Reply("no calendar");
+      const QModelIndex at = view->model()->index(row, col);
+      if (!at.isValid()) return Reply("no cell");
+      PostClick(view->viewport(), view->visualRect(at).center(), twice);
       return Reply("ok");
     }
     return Reply("no list");

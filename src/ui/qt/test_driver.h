@@ -7,7 +7,8 @@
 //
 //   click FORM CONTROL [INDEX]      a left click in the middle of the widget
 //   dblclick FORM CONTROL [INDEX]
-//   item FORM CONTROL INDEX ROW [COL] [dbl]   a click on a list or grid row
+//   item FORM CONTROL INDEX ROW [COL] [dbl]   a click on a list or grid row, or a
+//                                   month calendar's day cell
 //   type FORM CONTROL INDEX TEXT    keys typed into the widget
 //   menu FORM ITEM ITEM...          a click on each menu of the path
 //   get FORM CONTROL [INDEX]        "> ok VISIBLE ENABLED VALUE" of the shown widget
