@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
+
+#include "league/program_state.h"
 
 namespace app {
 
@@ -27,8 +30,8 @@ QVabout::QVabout() : Form("QVabout") {
   SetBorderStyle(ui::vbFixedDialog);
   Move(0, 0, 7200, 3240);
 
-  // The program ships no logo or second picture: their places stay hidden
-  // and the text starts at the top of the box instead of below empty room.
+  // Both pictures stay hidden until a picture is put in them, so that no
+  // empty place shows; the text starts at the top of the box.
   Image2.Move(240, 240, 2865, 705);
   Image2.SetStretch(true);
   Image2.SetVisible(false);
@@ -59,6 +62,23 @@ void QVabout::Form_Load() {
       "may not be sold or passed on without their permission. Some of the historical statistics come from a public "
       "hockey statistics web site.");
   CurrentFileLabel.SetCaption(EditionLine(BuildVersion()));
+  ShowLogo();
+}
+
+// The splash logo at the top; the text moves down below it.
+void QVabout::ShowLogo() {
+  std::string picture;
+  try {
+    picture = ui::LoadPicture(league::ProgramFile(kLogoPicture).string());
+  } catch (const std::exception&) {
+    return;  // no logo in the program folder: the text keeps the top
+  }
+  Image2.SetPicture(picture);
+  Image2.SetVisible(true);
+  const double shift = Image2.Top() + Image2.Height();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &OwnershipLabel, &CurrentFileLabel, &Command1})
+    c->SetTop(c->Top() + shift);
+  SetHeight(Height() + shift);
 }
 
 void QVabout::Command1_Click() { Hide(); }

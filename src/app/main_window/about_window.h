@@ -24,6 +24,9 @@ ProgramVersion BuildVersion();
 // "2020 Edition   " & minor & "-" & revision & "-" & major.
 std::string EditionLine(const ProgramVersion& version);
 
+// The program's logo (the splash montage and the about box), shipped in the program folder.
+inline constexpr const char* kLogoPicture = "Splash Logo.bmp";
+
 class QVabout : public ui::Form {
  public:
   QVabout();
@@ -40,6 +43,7 @@ class QVabout : public ui::Form {
 
  private:
   void Command1_Click();
+  void ShowLogo();
 };
 
 }  // namespace app

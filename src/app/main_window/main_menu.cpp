@@ -920,11 +920,6 @@ void QVMAINMENU::UpcomingGamesGrid_Click() {
 
 // ---- Splash montage
 
-namespace {
-// The program's own logo, shipped in the program folder.
-constexpr const char* kSplashLogoPicture = "Splash Logo.bmp";
-}  // namespace
-
 void QVMAINMENU::LoadSplashScreen() {
   SplashPicture.SetVisible(false);
   // The window takes its on-screen size now, not at its first show, so that
@@ -938,7 +933,7 @@ void QVMAINMENU::LoadSplashScreen() {
   SplashPicture.Move(s.Panel.Left, s.Panel.Top, s.Panel.Width, s.Panel.Height);
   SplashWRQImage.Move(s.Logo.Left, s.Logo.Top, s.Logo.Width, s.Logo.Height);
   try {
-    SplashWRQImage.SetPicture(ui::LoadPicture(league::ProgramFile(kSplashLogoPicture).string()));
+    SplashWRQImage.SetPicture(ui::LoadPicture(league::ProgramFile(kLogoPicture).string()));
   } catch (const std::exception&) {
     // No logo: the frame shows around an empty place, and start-up goes on.
   }

@@ -392,6 +392,26 @@ TEST_F(MainWindowCommands, ClosingTheWindowEndsTheProgramDuringAGame) {
   league::Program().GameInProgress = "N";
 }
 
+// The about box shows the splash logo at its top, the text below it; without
+// the logo its place stays hidden and the text keeps the top.
+TEST_F(MainWindowCommands, AboutBoxShowsTheSplashLogo) {
+  const fs::path logo = programDir / app::kLogoPicture;
+  for (bool present : {true, false}) {
+    fs::remove(logo);
+    if (present) std::ofstream(logo) << "BM picture";
+    app::QVabout box;
+    box.Load();
+    EXPECT_EQ(box.Image2.Visible(), present);
+    EXPECT_EQ(box.Image2.Picture(), present ? logo.string() : std::string());
+    const double textTop = present ? box.Image2.Top() + box.Image2.Height() : 0;
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&box.Label1, &box.OwnershipLabel,
+                                                                           &box.CurrentFileLabel, &box.Command1})
+      EXPECT_GE(c->Top(), textTop) << c->Name() << " " << present;
+    EXPECT_EQ(box.Label1.Top(), present ? box.Image2.Top() + box.Image2.Height() + 240 : 240);
+  }
+  fs::remove(logo);
+}
+
 // A manual under 100 bytes counts as missing; from 100 bytes it is opened,
 // and when no program on the desktop opens it the user is told which file.
 TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
@@ -513,6 +533,19 @@ TEST_F(MainWindowCommands, SchedulingAfterPlayAsksFirst) {
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].prompt, "Warning: Games have already been played! Continue?");
   EXPECT_EQ(shown, 1);
+}
+
+// Every season folder is listed; the shared table keeps the first 998 of them.
+TEST_F(MainWindowCommands, SeasonListHoldsEveryFolderAndTheTableTheFirst998) {
+  Start();
+  for (int n = 1; n < 1200; ++n) fs::create_directories(root / "Seasons" / ("S" + std::to_string(n)));
+  window.SetOpeningSeasonList();
+  EXPECT_EQ(window.OpeningSeasonList.ListCount(), 1200);  // with the test league
+  const auto& names = league::Program().SeasonFolderNames;
+  EXPECT_EQ(names[1], window.OpeningSeasonList.List(0));
+  EXPECT_EQ(names[998], window.OpeningSeasonList.List(997));
+  EXPECT_EQ(names[999], "");
+  EXPECT_EQ(names[0], "");
 }
 
 TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {

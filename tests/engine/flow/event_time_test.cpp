@@ -91,6 +91,7 @@ TEST_F(EventTimeTest, EventLineShowsPeriodClockTeamZoneAndStrength) {
       {2, 605, 0, "DEFENSE-ZONE", "2   10:05  VIS   D    5-5  "},
       {3, 45, 3, "RUSH", "3    45.3  VIS   O    5-5  "},
       {1, 5, 3, "SHOOTOUT", "1     5.3  VIS   S    5-5  "},
+      {9, 300, 0, "FACEOFF-CENTER-1", "9    5:00  VIS        5-5  "},
       {10, 300, 0, "FACEOFF-CENTER-1", "10    5:00  VIS        5-5  "},
   };
   for (const Case& c : cases) {

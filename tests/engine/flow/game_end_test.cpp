@@ -262,8 +262,10 @@ TEST_F(PickerTest, RushPartners) {
   g.ShooterSlot = 2;
   g.OddManRush = "1-0";
   g.Assist1Slot = g.Assist2Slot = 7;
+  g.Assist1Name = "Left Over";
   PickRushPartners();
   EXPECT_EQ(g.Assist1Slot + g.Assist2Slot, 0);
+  EXPECT_EQ(g.Assist1Name, "");
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     league::SeedRandom(seed);
     g.OddManRush = seed % 2 ? "2-1" : "3-2";

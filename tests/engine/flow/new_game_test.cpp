@@ -45,14 +45,20 @@ TEST_F(NewGameTest, CalibrationNeedsEnoughLeagueGames) {
     int games;
     float roll;
     const char* type;
+    const char* playoff;
     bool calibrated;
   };
-  const Case cases[] = {{5, Face(1, 10), "L", false},  {15, Face(10, 10), "L", true}, {8, Face(3, 10), "L", true},
-                        {8, Face(4, 10), "L", false},  {20, Face(1, 10), "E", false}};
+  // Fewer than 6 games never calibrate, 15 and more always; exhibition and
+  // playoff games never do.
+  const Case cases[] = {{5, Face(1, 10), "L", "N", false},   {6, Face(1, 10), "L", "N", true},
+                        {14, Face(10, 10), "L", "N", false}, {15, Face(10, 10), "L", "N", true},
+                        {8, Face(3, 10), "L", "N", true},    {8, Face(4, 10), "L", "N", false},
+                        {20, Face(1, 10), "E", "N", false},  {20, Face(1, 10), "L", "Y", false}};
   for (const Case& c : cases) {
     teams[1].Wins = static_cast<league::Integer>(c.games);
     for (int t = 1; t <= 2; ++t) teams[t].TeamTotals[2].ShotsOnGoal = static_cast<league::Integer>(c.games * 33);
     league::Program().GameType = c.type;
+    league::Program().PlayoffGame = c.playoff;
     league::ScriptedRandom dice({c.roll}, true);
     flow::Calibrate();
     if (c.calibrated) {
@@ -65,6 +71,25 @@ TEST_F(NewGameTest, CalibrationNeedsEnoughLeagueGames) {
     EXPECT_DOUBLE_EQ(Game().FightRateFactor, 1.0);
     EXPECT_DOUBLE_EQ(Game().PowerPlayFactor, 1.0);
   }
+}
+
+// The era setting n of 2 or more counts with the year n + 1948: 2 is 1950.
+TEST_F(NewGameTest, EraSettingTwoCountsWith1950) {
+  auto& teams = league::Teams().LeagueTeams;
+  auto& era = league::EraTable().Era;
+  for (int year : {1949, 1950, 1951}) {
+    era[year].GoalsPerGamePro = 3;
+    era[year].SavePctPro = 90;  // 30 shots a team-game
+  }
+  era[1950].SavePctPro = 80;  // 15 shots a team-game
+  league::Rules().GameEra = 2;
+  teams[1].Wins = 20;
+  for (int t = 1; t <= 2; ++t) teams[t].TeamTotals[2].ShotsOnGoal = 160;  // 320 over 20 games
+  league::Program().GameType = "L";
+  league::ScriptedRandom dice({Face(1, 10)}, true);
+  flow::Calibrate();
+  // 16 shots a team-game against 1950's 15.
+  EXPECT_NEAR(Game().ShotRateFactor, (16.0 / 15) * (16.0 / 15), 1e-12);
 }
 
 // The power-play calibration takes the era of team 1 of the league (18
