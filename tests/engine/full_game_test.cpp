@@ -482,7 +482,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // start timed by the playoff length and the late aggressiveness stepped
   // from its live value, on top of that.
   // Then when a named line drew its home-side and number dice for every side and line.
-  EXPECT_EQ(all, "6/46/6 3/31/10 3 1; 5/37/29 4/44/36 3 1; 4/31/15 3/44/9 3 1; 4/40/13 4/51/7 4 3; ");
+  // Then when the shooter's set-up drew its possession phrase's dice in their
+  // order and the point-or-mid-range die for a defenceman too.
+  EXPECT_EQ(all, "6/34/9 2/30/13 3 1; 5/33/19 2/39/23 3 1; 6/27/5 3/32/9 3 1; 2/31/21 3/37/11 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -1438,11 +1438,11 @@ void FinishPlaySituation() {
     PickAssistingPlayers();
     if (g.Assist1Slot >= 1 || g.Assist2Slot >= 1) {
       if (g.Assist1Slot < 1 || g.Assist2Slot < 1) {
-        AddLine(g.Assist1Name + " " + Phrase(99 + Roll(3), Roll(20)));
+        AddLine(CarrierLine(g.Assist1Name));
       } else {
         int r = Roll(10);
         if (r <= 5) {
-          AddLine(g.Assist2Name + " " + Phrase(99 + Roll(3), Roll(20)), side);
+          AddLine(CarrierLine(g.Assist2Name), side);
           AddLine("to " + g.Assist1Name);
           if (Roll(2) == 1) ReplaceLastLine(Trim(Phrase(64, Roll(20))) + " " + g.Assist1Name);
         } else if (r <= 7) {
@@ -1455,7 +1455,9 @@ void FinishPlaySituation() {
     }
     if (g.PlayStep >= 1 && g.PlayStep <= 6) {
       g.AttackerSpot(g.PlayStep) = 3 + Roll(2);
-      if (g.PlayStep < 4 && Roll(100) <= 95) g.AttackerSpot(g.PlayStep) = 4;
+      // The die is drawn for a defenceman too.
+      const int ninetyFive = Roll(100);
+      if (g.PlayStep < 4 && ninetyFive <= 95) g.AttackerSpot(g.PlayStep) = 4;
     }
     PickDefendingSkater();
     SetOffensivePositions();
