@@ -1096,6 +1096,11 @@ void PlayTimeAndNotes() {
     g.PeriodEndDescribed = 1;
   }
   ComputePlayDuration();
+  PlayClockNotes();
+}
+
+void PlayClockNotes() {
+  auto& g = Game();
   int k = g.VideoStepCount;
   if (k >= 1 && k <= 50) {
     g.VideoStepClock(k) = static_cast<int>(RoundEven(g.ClockSeconds - g.PlaySeconds));

@@ -551,6 +551,73 @@ TEST_F(ResolutionRulesTest, ExtraAttackerOnADelayedPenalty) {
   }
 }
 
+// The broken stick's line: told for the breaker's side, unless the period
+// ends in the play, the game is over or the shot's own line told it. A hit
+// on an empty place tells nothing; a side whose goalie is off already keeps
+// its extra attacker on a delayed penalty.
+TEST_F(ResolutionRulesTest, BrokenStickLineEmptyHitAndAPulledGoalie) {
+  const struct {
+    const char* name;
+    int periodEnds = 0;
+    const char* over = "N";
+    int onShot = 0;
+    bool told = true;
+  } cases[] = {
+      {"told"}, {"the period ends", 1, "N", 0, false}, {"the game is over", 0, "Y", 0, false},
+      {"told with the shot", 0, "N", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayResult = "PASS";
+    g.ClockSeconds = 500;
+    g.PlayFlagF = 1;  // broken earlier in the play
+    g.StickBreakerName = "H2";
+    g.StickBreakerSide = 2;
+    g.PeriodEndingFlag = c.periodEnds;
+    g.GameOver = c.over;
+    g.StickBroken = c.onShot;
+    ScriptedRandom script({Die(2, 1000), Die(2, 150), Die(2, 10)});
+    PostPlayIncidents();
+    EXPECT_EQ(script.Used(), 3u);
+    EXPECT_EQ(g.PlayTextCount, c.told ? 1 : 0);
+    if (c.told) {
+      EXPECT_EQ(Line(1), "H2 broke his stick");
+      EXPECT_EQ(g.PlayTextSide(1), 2);
+    }
+  }
+  SetUp();
+  auto& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayResult = "PASS";
+  g.ClockSeconds = 500;
+  g.OnIce(3, 1) = 0;
+  {
+    ScriptedRandom script({Die(2, 1000), Die(1, 150), Die(2, 10), Die(3, 5)});
+    PostPlayIncidents();
+    EXPECT_EQ(script.Used(), 4u);
+  }
+  EXPECT_EQ(g.PlayTextCount, 0);
+  EXPECT_EQ(g.HitVictimSlot, 0);
+  EXPECT_EQ(g.ScrumMark, 0);
+  SetUp();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayResult = "PASS";
+  g.DelayedPenalty = 1;
+  g.PlaySideTable[1] = 1;
+  g.PulledGoalieSlot[1] = 6;
+  g.OnIce(6, 1) = 7;  // the extra attacker already on
+  g.GoaliePullNotice[1] = 2;
+  ScriptedRandom script({Die(2, 1000), Die(2, 150), Die(2, 10)});
+  PostPlayIncidents();
+  EXPECT_EQ(script.Used(), 3u);
+  EXPECT_EQ(g.OnIce(6, 1), 7);
+  EXPECT_EQ(g.PulledGoalieSlot[1], 6);
+  EXPECT_EQ(g.PlayTextCount, 0);
+}
+
 // A penalty's time goes into the announcer's sentence only in a shown game.
 TEST_F(ResolutionRulesTest, PenaltyTimeIsAnnouncedOnlyWhenShown) {
   auto& g = Game();
@@ -590,6 +657,95 @@ TEST_F(ResolutionRulesTest, OneMinuteWarning) {
     EXPECT_EQ(g.AnnouncerLines(1), c.words ? c.words : "");
     EXPECT_EQ(g.OneMinuteLine(1), c.words ? 1 : 0);
   }
+}
+
+// The line that carries the one-minute warning moves back one line for a
+// play over 10 seconds that ends at 55 or less, two for one over 15 that
+// ends at 50 or less; a period above the fifth has no word of its own.
+TEST_F(ResolutionRulesTest, OneMinuteWarningLineOfALongPlay) {
+  const struct {
+    const char* name;
+    int clock, lines;
+    double play;
+    int line;
+    int period = 1;
+  } cases[] = {
+      {"20 s from 70, three lines: two before the last", 70, 3, 20, 1},
+      {"12 s from 65, two lines: one before the last", 65, 2, 12, 1},
+      {"10 s from 65: the last line", 65, 2, 10, 2},
+      {"10.5 s from 65: one before", 65, 2, 10.5, 1},
+      {"11 s from 67, ends at 56: the last line", 67, 2, 11, 2},
+      {"15 s from 65, three lines: one before", 65, 3, 15, 2},
+      {"16 s from 66, three lines: two before", 66, 3, 16, 1},
+      {"16 s from 67, ends at 51: one before", 67, 3, 16, 2},
+      {"20 s from 70, two lines: one before", 70, 2, 20, 1},
+      {"a sixth period", 61, 1, 3, 1, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    league::Rules().RegulationPeriods = 7;
+    g.ClockSeconds = c.clock;
+    g.Period = c.period;
+    g.PlaySeconds = c.play;
+    g.PlayResult = "PASS";
+    g.PlayTextCount = c.lines;
+    ScriptedRandom script({}, true);
+    PlayClockNotes();
+    const std::string word = c.period == 6 ? "" : " first ";
+    for (int k = 1; k <= c.lines; ++k) {
+      EXPECT_EQ(g.AnnouncerLines(k), k == c.line ? " one minute remaining in the " + word + " period , " : "") << k;
+      EXPECT_EQ(g.OneMinuteLine(k), k == c.line ? 1 : 0) << k;
+    }
+  }
+}
+
+// The shot video's last step ends on the clock after the play; a play that
+// is neither a goal nor a frozen save adds a die of 3 from 4 seconds, of 2
+// from 3, one second from 2. A penalty at 0:45 tells its seconds alone.
+TEST_F(ResolutionRulesTest, VideoClockAndPenaltyTime) {
+  const struct {
+    const char* result;
+    const char* destination;
+    double play;
+    std::vector<float> dice;
+    int clock;
+  } cases[] = {
+      {"GOAL", "", 7.5, {}, 92},          {"SAVE", "FREEZE", 7.5, {}, 92},
+      {"SAVE", "", 7.5, {Die(2, 3)}, 94}, {"SAVE", "REBOUND-SHOT", 4, {Die(3, 3)}, 99},
+      {"MISS", "", 3.5, {Die(2, 2)}, 98}, {"MISS", "", 2.5, {}, 99},
+      {"MISS", "", 1.5, {}, 98},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.play));
+    SetUp();
+    auto& g = Game();
+    g.ClockSeconds = 100;
+    g.Period = 1;
+    g.PlaySeconds = c.play;
+    g.PlayResult = c.result;
+    g.SaveDestination = c.destination;
+    g.VideoStepCount = 2;
+    g.VideoStepClock(2) = 0;
+    std::vector<float> dice = c.dice;
+    ScriptedRandom script(std::move(dice), true);
+    PlayClockNotes();
+    EXPECT_EQ(script.Used(), c.dice.size());
+    EXPECT_EQ(g.VideoStepClock(2), c.clock);
+  }
+  SetUp();
+  auto& g = Game();
+  league::Rules().PeriodMinutes = 20;
+  g.Period = 1;
+  g.ClockSeconds = 1160;  // 0:40 gone before the play, 0:45 after it
+  g.PlaySeconds = 5;
+  g.PlayResult = "PENALTY";
+  g.NoDisplay = 0;
+  g.PenaltyAnnouncement.clear();
+  ScriptedRandom script({}, true);
+  PlayClockNotes();
+  EXPECT_EQ(g.PenaltyAnnouncement, " , time of the penalty , 45 seconds ");
 }
 
 // The closing commentary in the attacking zone: a ".." last line gets the
