@@ -1005,7 +1005,7 @@ void MomentumAndRoughing() {
     if (numbered) g.PenaltyAnnouncement += "  number " + u + " , ";
     g.PenaltyAnnouncement += Trim(pl.FirstName.view()) + " " + Trim(pl.LastName.view()) + " , ";
     g.PenaltyAnnouncement += " , " + std::string(" ") + std::to_string(minutes) + " minutes for " + g.PenaltyName + " ";
-      g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
+    g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
     g.FightPenaltyFlag(s, offender) = 1;
     g.PenaltyKind(s, offender) = 1;
     g.InPenaltyBox(s, offender) = 1;
