@@ -674,6 +674,7 @@ TEST_F(ResolutionRulesTest, OneMinuteWarningLineOfALongPlay) {
       {"12 s from 65, two lines: one before the last", 65, 2, 12, 1},
       {"10 s from 65: the last line", 65, 2, 10, 2},
       {"10.5 s from 65: one before", 65, 2, 10.5, 1},
+      {"11 s from 66, ends at 55: one before", 66, 2, 11, 1},
       {"11 s from 67, ends at 56: the last line", 67, 2, 11, 2},
       {"15 s from 65, three lines: one before", 65, 3, 15, 2},
       {"16 s from 66, three lines: two before", 66, 3, 16, 1},
