@@ -57,6 +57,7 @@
 #include "league/dice.h"
 #include "league/draft_file.h"
 #include "league/era_file.h"
+#include "league/internet_game.h"
 #include "league/labels.h"
 #include "league/player_record.h"
 #include "league/playoff_file.h"
@@ -703,7 +704,12 @@ void StartProgram() {
   // take the main window's picture and heading colour.
   players::ViewerLinks().BackgroundPicture = menus->LeaderPicture.Picture();
   players::ViewerLinks().HeadingColour = menus->CurrentLabel.BackColor();
-  postgame::GameOverLinks().OpponentNotReady = [] { exchange::TheSession().OpponentReady = "N"; };
+  postgame::GameOverLinks().OpponentNotReady = [] {
+    // The end of a game of the host's own, begun before the call was taken,
+    // leaves the caller as ready as it was: it has played no game.
+    if (league::Program().InternetHost == "Y" && !league::HostsInternetGame()) return;
+    exchange::TheSession().OpponentReady = "N";
+  };
   postgame::GameOverLinks().ExhibitionFromTwoFolders = [] { return gamesetup::GameSetup().MixedFolderGame == "Y"; };
   postgame::GameOverLinks().GameModeEnded = [menus] {
     for (ui::Menu* m : {&menus->PLAYGAME, &menus->REPORTSMENU, &menus->ORGANIZEMENU, &menus->UTILITIESMENU})

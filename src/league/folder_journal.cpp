@@ -16,9 +16,10 @@
 
 #include "league/checksum.h"
 #include "league/folder_listing.h"
+#include "league/file_door.h"
+#include "league/held_writes.h"
 #include "league/league_lock.h"
 #include "league/program_state.h"
-#include "league/record_file_internal.h"
 #include "ui/host.h"
 
 namespace league::detail {
@@ -107,22 +108,6 @@ struct JournalTable {
 
 std::filesystem::path JournalPathOf(const std::filesystem::path& folder) { return folder / kJournalName; }
 
-// What a name of a folder stands for, its last part not followed (dir: the
-// folder's descriptor, or AT_FDCWD for a whole path): "" for a plain file,
-// kNothingThere for none (or none to be seen: the folder missing or shut),
-// else what is there instead.
-constexpr char kNothingThere[] = "nothing";
-std::string WhatIsAt(int dir, const std::filesystem::path& name) {
-  struct stat st {};
-  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return kNothingThere;
-  if (S_ISREG(st.st_mode)) return "";
-  if (S_ISLNK(st.st_mode)) return "a symbolic link";
-  if (S_ISDIR(st.st_mode)) return "a folder";
-  if (S_ISFIFO(st.st_mode)) return "a FIFO";
-  if (S_ISSOCK(st.st_mode)) return "a socket";
-  return "a device";
-}
-
 // True when the descriptor is of a plain file.
 bool IsPlainFile(int fd) {
   struct stat st {};
@@ -189,6 +174,11 @@ bool RootIdentityIfAny(RootIdentity& identity) {
     identity = it->second;
     return true;
   }
+  std::optional<DataRootLock> lock;
+  try {
+    lock.emplace(root);  // never half made by another program meanwhile
+  } catch (const FileError&) {
+  }
   if (!ReadIdentity(IdentityFileOf(root), identity)) return false;
   KnownIdentities().emplace(root.native(), identity);
   return true;
@@ -198,17 +188,20 @@ bool RootIdentityIfAny(RootIdentity& identity) {
 // it has none yet. FileError when it can be neither read nor made.
 RootIdentity RootIdentityToCarry() {
   RootIdentity identity{};
-  if (RootIdentityIfAny(identity)) return identity;
   const std::filesystem::path root = ToPath(Program().DataRoot);
+  // Read and made under the data root's lock: two programs agree on one.
+  const DataRootLock lock(root);
+  if (RootIdentityIfAny(identity)) return identity;
   const std::filesystem::path file = IdentityFileOf(root);
-  // Found there but not whole: another program is writing it this moment,
-  // or one was stopped while it did.
+  // Found there but not whole: a program was stopped while it wrote it.
   for (int look = 0; look < 20; ++look) {
     const RootIdentity made = RandomIdentity();
     FileStep(file);
     FolderEntryChange change(file);
-    errno = 0;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string why;
+    // Readable by its owner alone.
+    const int fd = TryOpenToWrite(file, O_WRONLY | O_CREAT | O_EXCL, why, nullptr, 0600);
+    const int openError = errno;
     if (fd >= 0) {
       change.Done(true);
       Byte bytes[kIdentityFileBytes];
@@ -228,13 +221,16 @@ RootIdentity RootIdentityToCarry() {
       KnownIdentities().emplace(root.native(), made);
       return made;
     }
-    if (errno != EEXIST) throw FileError(Why("Cannot make the data root's journal identity", file));
-    if (RootIdentityIfAny(identity)) return identity;
     if (const std::string what = WhatIsAt(AT_FDCWD, file); !what.empty() && what != kNothingThere) {
       errno = 0;
       throw FileError("The data root's journal identity \"" + file.string() + "\" is " + what +
                       ", not a plain file: nothing was posted. Once it is removed, the next posting makes a new one.");
     }
+    if (openError != EEXIST) {
+      errno = 0;
+      throw FileError("Cannot make the data root's journal identity \"" + file.string() + "\": " + why);
+    }
+    if (RootIdentityIfAny(identity)) return identity;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   errno = 0;
@@ -571,8 +567,8 @@ void Settle(const std::filesystem::path& folder, FolderJournal& journal) {
     if (!dir.IsOpen() || ::fstat(dir.Native(), &st) != 0) continue;  // gone: none of its files is left to keep
     if (synced.insert(st.st_dev).second) dir.SyncFileSystem();
   }
-  Fd log(JournalPathOf(folder), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (log.IsOpen() && IsPlainFile(log.Native())) {
+  Fd log(JournalPathOf(folder), O_RDWR);
+  if (log.IsOpen()) {
     log.Resize(0);
     log.SyncData();
   }
@@ -635,26 +631,51 @@ void RefuseJournal(const std::filesystem::path& folder, FolderJournal& journal, 
   journal.stuck = !kept;
 }
 
-// A journal's records name only plain files, or names not there yet: the
-// replay never writes through a symbolic link, into a folder, a FIFO or a
-// device. Each folder is opened once and the names looked at under it, not
-// followed. Empty when so, else why not.
-std::string NamesOnlyPlainFiles(const std::vector<Posting>& postings) {
+// A journal's records name only plain files the program may write (one
+// name each, nothing but a plain file), or names not there yet in folders
+// it may write in: the replay never writes through a symbolic link or a
+// hard link, into a folder, a FIFO or a device, and never stops half made
+// on a file it cannot write. Each folder is opened once and the names
+// looked at under it, not followed. Empty when so, else why not.
+std::string NamesOnlyWritableFiles(const std::vector<Posting>& postings) {
   std::map<std::filesystem::path, int> folders;
   std::string refusal;
-  auto look = [&](const std::filesystem::path& path) {
+  auto look = [&](const std::filesystem::path& path, bool renamed) {
     if (!refusal.empty()) return;
+    const std::string name = path.filename().string();
+    if (name.size() > NAME_MAX) {
+      refusal = "a record names a file whose name is longer than " + std::to_string(NAME_MAX) + " bytes";
+      return;
+    }
     const std::filesystem::path& folder = FolderOf(path);
     auto [it, fresh] = folders.try_emplace(folder, -1);
-    if (fresh) it->second = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (it->second < 0) return;  // no folder: the replay's own open says so
-    const std::string what = WhatIsAt(it->second, path.filename());
-    if (!what.empty() && what != kNothingThere)
-      refusal = "a record names \"" + path.filename().string() + "\", which is " + what + ", not a plain file";
+    if (fresh) it->second = OpenFolder(folder);
+    if (it->second < 0) {
+      refusal = "a record names a file in \"" + folder.string() + "\", which cannot be opened (" +
+                std::strerror(errno) + ")";
+      return;
+    }
+    const std::string what = WhatIsAt(it->second, name);
+    if (!what.empty() && what != kNothingThere) {
+      refusal = "a record names \"" + name + "\", which is " + what + ", not a plain file";
+      return;
+    }
+    if (renamed || what == kNothingThere) {
+      // Made or renamed into place: the folder must take it.
+      if (::faccessat(it->second, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        refusal = "a record names \"" + name + "\" in a folder that cannot be written (" + std::strerror(errno) + ")";
+      return;
+    }
+    std::string why;
+    const int fd = TryOpenToWrite(path, O_RDWR, why);
+    if (fd >= 0)
+      ::close(fd);
+    else
+      refusal = "a record names \"" + name + "\", which cannot be written (" + why + ")";
   };
   for (const Posting& posting : postings) {
-    for (const auto& [path, file] : posting.files) look(path);
-    for (const WholeFile& file : posting.whole) look(file.target);
+    for (const auto& [path, file] : posting.files) look(path, false);
+    for (const WholeFile& file : posting.whole) look(file.target, true);
   }
   for (const auto& [folder, fd] : folders)
     if (fd >= 0) ::close(fd);
@@ -664,8 +685,8 @@ std::string NamesOnlyPlainFiles(const std::vector<Posting>& postings) {
 // Applies every complete record of the folder's journal, in order, and
 // settles it. A record cut short and what follows it are left out; a
 // journal refused is set aside with nothing of it applied: one that is no
-// plain file (a link is never followed), or that names anything but plain
-// files.
+// plain file of one name (a link is never followed), that names anything
+// but files the program may write, or whose replay fails on the way.
 void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
   const std::filesystem::path path = JournalPathOf(folder);
   if (const std::string what = WhatIsAt(AT_FDCWD, path); what == kNothingThere) {
@@ -675,16 +696,12 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
     RefuseJournal(folder, journal, "it is " + what + ", not a plain file");
     return;
   }
-  Fd log(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  Fd log(path, O_RDWR);
   if (!log.IsOpen()) {
-    if (errno == ELOOP)
-      RefuseJournal(folder, journal, "it is a symbolic link, not a plain file");
+    if (!log.Refusal().empty())
+      RefuseJournal(folder, journal, log.Refusal());
     else
       journal = FolderJournal{};
-    return;
-  }
-  if (!IsPlainFile(log.Native())) {
-    RefuseJournal(folder, journal, "it is not a plain file");
     return;
   }
   journal.applied = false;
@@ -698,21 +715,29 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
   const std::vector<Byte> bytes = log.ReadAll();
   std::string refusal;
   const std::vector<Posting> postings = ParsePostings(bytes, folder, refusal);
-  if (refusal.empty()) refusal = NamesOnlyPlainFiles(postings);
+  if (refusal.empty()) refusal = NamesOnlyWritableFiles(postings);
   if (!refusal.empty()) {
     RefuseJournal(folder, journal, refusal);
     return;
   }
-  for (const Posting& posting : postings) {
-    for (const auto& [path, file] : posting.files) {
-      ApplyInPlace(path, file);
-      journal.written.insert(path);
-    }
-    for (const WholeFile& file : posting.whole)
-      if (NewFileIsWhole(file)) {
-        RenameNewFile(file.target);
-        journal.renamed.insert(file.target);
+  try {
+    for (const Posting& posting : postings) {
+      for (const auto& [path, file] : posting.files) {
+        ApplyInPlace(path, file);
+        journal.written.insert(path);
       }
+      for (const WholeFile& file : posting.whole)
+        if (NewFileIsWhole(file)) {
+          RenameNewFile(file.target);
+          journal.renamed.insert(file.target);
+        }
+    }
+  } catch (const FileError& e) {
+    // Failed on the way though every name looked writable (a disk full, a
+    // file changed meanwhile): the journal goes aside rather than leave the
+    // league unopenable.
+    RefuseJournal(folder, journal, std::string("its replay failed: ") + e.what());
+    return;
   }
   journal.applied = true;
   journal.end = bytes.size();  // settled below whatever it holds
@@ -736,9 +761,16 @@ void RemovePostingLeftovers(const std::filesystem::path& folder) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code fileEc;
-    if (!it->is_regular_file(fileEc)) continue;
+    const std::filesystem::file_status status = it->symlink_status(fileEc);
     const std::filesystem::path& p = it->path();
     const std::string name = p.filename().string();
+    // A link at a new file's name (dangling or not) goes unfollowed; a
+    // folder or FIFO there is left for the posting to refuse by name.
+    if (std::filesystem::is_symlink(status) && name.ends_with(".new~")) {
+      gone.push_back(p);
+      continue;
+    }
+    if (!std::filesystem::is_regular_file(status)) continue;
     if (name.ends_with(".new~")) {
       const bool own = std::any_of(WholeFiles().begin(), WholeFiles().end(),
                                    [&](const WholeFile& f) { return NewFileOf(f.target) == p; });
@@ -813,12 +845,8 @@ void AppendPosting(const std::filesystem::path& folder, FolderJournal& journal) 
   }
   const PostingPieces record = PostingRecord(folder);
   bool made = false;
-  Fd log(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, &made);
-  if (!log.IsOpen()) throw FileError(Why("Cannot write", path));
-  if (!IsPlainFile(log.Native())) {
-    errno = 0;
-    throw FileError(Why("Cannot write the folder journal, which is not a plain file,", path));
-  }
+  Fd log(path, O_RDWR | O_CREAT, &made);
+  if (!log.IsOpen()) log.Fail("Nothing was posted: cannot write the folder journal");
   if (made) SyncFolder(folder);
   try {
     std::vector<iovec> parts;

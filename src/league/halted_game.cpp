@@ -77,6 +77,11 @@ void DeleteHaltedFilesOfThisGame() {
     std::filesystem::remove(LeagueFile(file), ec);
   }
   written.clear();
+  if (std::string& resumed = HaltLabels().ResumedFile; !resumed.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(LeagueFile(resumed), ec);
+    resumed.clear();
+  }
 }
 
 std::string FileNameSafe(std::string_view text) {

@@ -43,6 +43,9 @@ struct HaltedGameState {
   // another game's file of that name exists gets a number, and the later
   // saves of this game go to the same file.
   std::map<std::string, std::string> HaltFilesWritten;
+  // The saved game this one was resumed from, left as it was: once the game
+  // is posted it goes with the saves above.
+  std::string ResumedFile;
 };
 
 HaltedGameState& HaltLabels();
@@ -50,7 +53,7 @@ HaltedGameState& HaltLabels();
 // carry over to the next game of the run.
 void ResetHaltLabels();
 // A game played to its end is no game to resume: the saves it wrote on its
-// way there go.
+// way there, and the one it was resumed from, go.
 void DeleteHaltedFilesOfThisGame();
 
 // What SaveHaltedGame reads of the game in progress; the game engine fills

@@ -8,9 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "league/program_state.h"
-#include "league/record_file.h"
+#include "league/file_door.h"
 #include "ui/host.h"
 
 namespace league {
@@ -32,6 +33,8 @@ struct LockState {
   int fd = -1;                 // the lock file's descriptor while held
   // Asked for and not got, each with the words of a write refused there.
   std::map<std::filesystem::path, std::string> inUse;
+  // Of those, the ones where a refused save has been told.
+  std::set<std::filesystem::path> told;
 };
 
 LockState& State() {
@@ -63,16 +66,21 @@ bool HoldLeagueFolder(const std::filesystem::path& folder) {
   const std::filesystem::path file = key / kLeagueLockFileName;
   // Never followed, never waited on; a read-only folder's file is opened to
   // read (a lock needs no more).
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  std::string doorWhy;
+  int fd = TryOpenToWrite(file, O_RDWR | O_CREAT, doorWhy);
+  if (fd < 0 && errno == 0 && WhatIsAt(AT_FDCWD, file).empty()) {
+    // A lock file sharing its inode (a league copied with hard links) would
+    // lock the other league too: its name goes, and a file of its own is
+    // made.
+    ::unlink(file.c_str());
+    fd = TryOpenToWrite(file, O_RDWR | O_CREAT, doorWhy);
+  }
   if (fd < 0 && (errno == EROFS || errno == EACCES))
     fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  const int openError = fd < 0 ? errno : 0;
   struct stat st {};
   const bool first = !s.inUse.contains(key);
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const std::string why = fd >= 0              ? "it is not a plain file"
-                            : openError == ELOOP ? "it is a symbolic link"
-                                                 : std::strerror(openError);
+    const std::string why = fd >= 0 ? "it is not a plain file" : doorWhy;
     if (fd >= 0) ::close(fd);
     s.inUse[key] = "The league in \"" + key.string() + "\" could not be locked for this program (its lock file " +
                    kLeagueLockFileName + ": " + why + "): nothing was saved.";
@@ -109,6 +117,7 @@ bool HoldLeagueFolder(const std::filesystem::path& folder) {
   s.fd = fd;
   s.held = key;
   s.inUse.erase(key);
+  s.told.erase(key);
   return true;
 }
 
@@ -117,6 +126,7 @@ void ReleaseLeagueFolder() { Release(); }
 void ResetLeagueLock() {
   Release();
   State().inUse.clear();
+  State().told.clear();
 }
 
 bool HoldsLeagueFolder(const std::filesystem::path& folder) {
@@ -140,6 +150,27 @@ bool ActiveLeagueWritable() {
   if (refusal.empty()) return true;
   ui::MsgBox(refusal, ui::vbOKOnly + ui::vbExclamation, "League In Use");
   return false;
+}
+
+bool SaveUnlessLookOnly(const std::function<void()>& save) {
+  try {
+    save();
+    return true;
+  } catch (const FileError& e) {
+    const std::string& active = Program().LeagueFolder;
+    if (TrimText(active).empty()) throw;
+    const std::string refusal = LeagueWriteRefusal(ToPath(active));
+    if (refusal.empty() || std::string(e.what()).find(refusal) == std::string::npos) throw;
+    if (State().told.insert(Key(ToPath(active))).second)
+      ui::MsgBox(refusal, ui::vbOKOnly + ui::vbExclamation, "League In Use");
+    return false;
+  }
+}
+
+std::string LookOnlyNote() {
+  const std::string& active = Program().LeagueFolder;
+  if (TrimText(active).empty() || !LeagueFolderInUse(ToPath(active))) return "";
+  return "(open to look at only)";
 }
 
 namespace detail {

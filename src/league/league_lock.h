@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace league {
@@ -45,6 +46,17 @@ bool LeagueFolderInUse(const std::filesystem::path& folder);
 // is told why, once for this command, and false is returned: for the
 // commands that play or post games.
 bool ActiveLeagueWritable();
+
+// A save a window makes as it goes on or closes (a team, the schedule, the
+// rules): runs it and returns true. In the active league open here to look
+// at only the save is refused: the user is told so the first time only, and
+// false is returned, so that the window goes on or closes as it would. Any
+// other error reaches the caller.
+bool SaveUnlessLookOnly(const std::function<void()>& save);
+
+// The words the main window adds to the active league's folder while it is
+// open to look at only ("" otherwise).
+std::string LookOnlyNote();
 
 // The text of the message for a league folder another program holds.
 std::string LeagueInUseText(const std::filesystem::path& folder);

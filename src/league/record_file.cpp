@@ -27,11 +27,12 @@
 #include <unordered_set>
 
 #include "league/checksum.h"
+#include "league/file_door.h"
 #include "league/folder_journal.h"
 #include "league/folder_listing.h"
 #include "league/league_lock.h"
 #include "league/program_state.h"
-#include "league/record_file_internal.h"
+#include "league/held_writes.h"
 
 namespace league {
 
@@ -68,7 +69,7 @@ std::vector<PendingReplacement>& PendingReplacements() {
 // Has the system start writing the file's bytes to the disk, without
 // waiting: the sync at the batch's end then finds little left to do.
 void StartWriteback(const std::filesystem::path& p) {
-  const int fd = ::open(p.c_str(), O_RDONLY);
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   ::close(fd);
@@ -104,6 +105,30 @@ HeldFile& HoldOpen(const std::filesystem::path& p, const RecordFile& file) {
 // The whole image noted of a file (SaveWholeImage), forgotten when the
 // writes it was noted with are dropped.
 void ForgetNote(const std::filesystem::path& path);
+
+// The data root's lock, taken by a batch when it first opens a file of the
+// data root (its record book) and held until the batch ends: the book is
+// read and rewritten with no other program's posting between.
+std::optional<DataRootLock>& BatchRootLock() {
+  static std::optional<DataRootLock> lock;
+  return lock;
+}
+
+bool InDataRoot(const std::filesystem::path& folder) {
+  std::filesystem::path root = ToPath(Program().DataRoot);
+  if (root.empty()) return false;
+  auto normal = [](const std::filesystem::path& p) {
+    std::filesystem::path n = std::filesystem::absolute(p).lexically_normal();
+    if (!n.has_filename() && n.has_parent_path()) n = n.parent_path();
+    return n;
+  };
+  return normal(folder) == normal(root);
+}
+
+void LockDataRootFor(const std::filesystem::path& file) {
+  if (BatchRootLock() || !InDataRoot(FolderOf(file))) return;
+  BatchRootLock().emplace(ToPath(Program().DataRoot));
+}
 
 // Files a batch created empty on opening them: a batch dropped removes them.
 std::set<std::filesystem::path>& CreatedInBatch() {
@@ -284,9 +309,8 @@ void WriteNewFile(const std::filesystem::path& target, const Byte* data, std::si
   const std::filesystem::path temp = NewFileOf(target);
   FileStep(temp);
   FolderEntryChange made(temp);
-  errno = 0;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileError(Why("Cannot write", temp));
+  // A link there goes unfollowed; a FIFO or a folder is refused by name.
+  const int fd = OpenScratch(temp);
   made.Done(true);
   WholeFiles().push_back({target, size, 0, true, fd, {}, {}, {}});  // the batch drops it from here
   WholeFile& file = WholeFiles().back();
@@ -379,12 +403,17 @@ void CommitHeldWrites() {
   FolderJournal& journal = JournalOfFolder(folder);
   // A replay writes only plain files (never through a link): a posting
   // naming anything else stops here, before its record stands.
+  // Nor through a hard link: its other name would change too.
   auto refuseUnlessPlain = [](const std::filesystem::path& p) {
     struct stat st {};
-    if (::lstat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-      errno = 0;
+    if (::lstat(p.c_str(), &st) != 0) return;
+    errno = 0;
+    if (!S_ISREG(st.st_mode))
       throw FileError(Why("Nothing was posted: not a plain file (a symbolic link, a folder or a special file)", p));
-    }
+    if (st.st_nlink > 1)
+      throw FileError(Why("Nothing was posted: the file has another name (a hard link to a file elsewhere), which "
+                          "writing it would change too:",
+                          p));
   };
   for (const auto& entry : Held()) refuseUnlessPlain(entry.first);
   for (const WholeFile& file : WholeFiles()) refuseUnlessPlain(file.target);
@@ -462,7 +491,7 @@ void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path&
 void PutInPlace(const PendingReplacement& r) {
   FileStep(r.temp);
   errno = 0;
-  const int fd = ::open(r.temp.c_str(), O_RDWR);
+  const int fd = ::open(r.temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   const bool synced = fd >= 0 && ::fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
   if (!synced) throw FileError(Why("Cannot write", r.target));
@@ -496,7 +525,7 @@ void TakePlaceNow(const std::filesystem::path& target) {
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
-    : file_(o.file_), path_(std::move(o.path_)), length_(o.length_), direct_(o.direct_) {
+    : refusal_(std::move(o.refusal_)), file_(o.file_), path_(std::move(o.path_)), length_(o.length_), direct_(o.direct_) {
   o.file_ = nullptr;
 }
 
@@ -504,6 +533,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
   if (this != &o) {
     Close();
     file_ = o.file_;
+    refusal_ = std::move(o.refusal_);
     path_ = std::move(o.path_);
     length_ = o.length_;
     direct_ = o.direct_;
@@ -517,16 +547,55 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
   if (recordLength == 0) throw std::logic_error("record length 0");
   ReplayJournal(path);
   errno = 0;
+  refusal_.clear();
   file_ = TakeParked(path);
-  if (!file_) file_ = std::fopen(path.c_str(), "r+b");
-  if (!file_ && errno == ENOENT) {
+  if (!file_) {
+    // A league another program holds: a missing file reads as empty and is
+    // not made there (its writes are refused as any other).
+    const bool lookOnly = AnyLeagueInUse() && !LeagueWriteRefusal(FolderOf(path)).empty();
+    // Through the door: a missing file made new, never through a link.
     FolderEntryChange change(path);
-    errno = 0;
-    file_ = std::fopen(path.c_str(), "w+b");
-    if (file_) change.Done(true);
-    if (file_ && batchOpen) CreatedInBatch().insert(path);
+    std::string why;
+    bool made = false;
+    int fd = TryOpenToWrite(path, lookOnly ? O_RDWR : O_RDWR | O_CREAT, why, &made);
+    if (fd < 0 && errno == ENOENT && lookOnly) {
+      errno = 0;
+      file_ = std::tmpfile();
+      if (!file_) throw FileError(Why("Cannot open", path));
+      path_ = path;
+      length_ = recordLength;
+      direct_ = false;
+      return;
+    }
+    if (fd >= 0 && made) {
+      change.Done(true);
+      if (batchOpen) CreatedInBatch().insert(path);
+    }
+    if (fd < 0 && (errno == 0 || errno == ELOOP)) {
+      // The door's own refusal (a link, a hard link): read as it stands,
+      // every write of it refused with the door's words.
+      fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      struct stat st {};
+      if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+      }
+      if (fd < 0) {
+        errno = 0;
+        throw FileError("Cannot open \"" + path.string() + "\": " + why);
+      }
+      refusal_ = "Cannot write \"" + path.string() + "\": " + why + ". Nothing was written to it.";
+    }
+    if (fd < 0) {
+      errno = errno ? errno : EIO;
+      throw FileError(Why("Cannot open", path));
+    }
+    file_ = ::fdopen(fd, refusal_.empty() ? "r+b" : "rb");
+    if (!file_) {
+      ::close(fd);
+      throw FileError(Why("Cannot open", path));
+    }
   }
-  if (!file_) throw FileError(Why("Cannot open", path));
   path_ = path;
   length_ = recordLength;
   direct_ = false;
@@ -534,7 +603,7 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
 
 void RecordFile::Close() {
   if (!file_) return;
-  if (batchOpen && !direct_)
+  if (batchOpen && !direct_ && refusal_.empty())
     Parked().emplace(path_.native(), file_);
   else
     std::fclose(file_);
@@ -657,6 +726,7 @@ void RecordFile::PutAt(std::uint64_t off, const Byte* buffer, std::size_t count)
   // buffered bytes.
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
   RefuseUnlessWritable(path_);
+  RefuseUnlessOpenToWrite();
   if (!direct_) SettleJournalOf(path_);
   FileStep(path_);
   const auto* bytes = reinterpret_cast<const char*>(buffer);
@@ -678,10 +748,17 @@ void RecordFile::Resize(std::uint64_t size) {
   }
   if (std::fflush(file_) != 0) throw FileError(Why("Cannot write", path_));
   RefuseUnlessWritable(path_);
+  RefuseUnlessOpenToWrite();
   if (!direct_) SettleJournalOf(path_);
   FileStep(path_);
   errno = 0;
   if (::ftruncate(::fileno(file_), static_cast<off_t>(size)) != 0) throw FileError(Why("Cannot write", path_));
+}
+
+void RecordFile::RefuseUnlessOpenToWrite() const {
+  if (refusal_.empty()) return;
+  errno = 0;
+  throw FileError(refusal_);
 }
 
 long RecordCount(std::uint64_t length, std::size_t recordLength, double c) {
@@ -696,17 +773,15 @@ void TruncateFile(const std::filesystem::path& path) {
   DropWholeFile(path);
   ForgetNote(path);
   FolderEntryChange change(path);
-  errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) throw FileError(Why("Cannot write", path));
+  ::close(OpenToWrite(path, O_WRONLY | O_CREAT | O_TRUNC));
   change.Done(true);
-  std::fclose(f);
 }
 
 FileRewrite::FileRewrite(const std::filesystem::path& target, std::size_t recordLength)
     : target_(target), temp_(target) {
   if (!PendingReplacements().empty()) TakePlaceNow(target_);
   temp_ += ".tmp~";
+  ClearScratch(temp_);
   TruncateFile(temp_);
   file_.Open(temp_, recordLength);
   file_.direct_ = true;  // the temporary file is written as it goes: the rename is the commit
@@ -766,9 +841,13 @@ void WriteFileAtomically(const std::filesystem::path& target, const Byte* data, 
   temp += ".tmp~";
   FileStep(temp);
   FolderEntryChange made(temp);
-  errno = 0;
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
-  if (!out) throw FileError(Why("Cannot write", temp));
+  // A link there goes unfollowed; a FIFO or a folder is refused by name.
+  const int fd = OpenScratch(temp);
+  std::FILE* out = ::fdopen(fd, "wb");
+  if (!out) {
+    ::close(fd);
+    throw FileError(Why("Cannot write", temp));
+  }
   made.Done(true);
   // An empty file writes nothing: its data may be a null pointer.
   const bool written = (size == 0 || std::fwrite(data, 1, size, out) == size) && SyncStream(out);
@@ -956,6 +1035,8 @@ bool IsJournalFileName(const std::string& name) {
 }
 
 void ReplayJournal(const std::filesystem::path& target) {
+  // Before anything of a data root's file is read or trusted as kept.
+  if (batchOpen) LockDataRootFor(target);
   if (!PendingReplacements().empty()) TakePlaceNow(target);
   if (!WholeFiles().empty()) HoldWholeFile(target);
   if (ReplayJournalsOf(target)) NotedImages().erase(target);
@@ -1044,6 +1125,7 @@ void FolderSyncBatch::Finish() {
   CloseAllParked();
   for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
   PendingFolders().clear();
+  BatchRootLock().reset();
 }
 
 FolderSyncBatch::~FolderSyncBatch() {
@@ -1079,6 +1161,7 @@ void FolderSyncBatch::Drop() {
   CloseAllParked();
   for (const std::filesystem::path& folder : PendingFolders()) SyncFolder(folder);
   PendingFolders().clear();
+  BatchRootLock().reset();
 }
 
 void SaveWholeImage(const std::filesystem::path& path, std::size_t recordLength, const std::vector<Byte>& image) {

@@ -11,16 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "league/file_door.h"
 #include "league/record.h"
 
 namespace league {
-
-// A file-system error (folder missing, file locked, disk full). It ends the
-// operation; the dispatcher reports it in a message box.
-class FileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class RecordFile {
  public:
@@ -87,6 +81,10 @@ class RecordFile {
  private:
   std::uint64_t SlotOffset(long n) const;
   void PutAt(std::uint64_t off, const Byte* bytes, std::size_t count);
+  // A file the door would not open to write (a link, a hard link) is read
+  // as it stands: its writes meet this refusal.
+  void RefuseUnlessOpenToWrite() const;
+  std::string refusal_;
   std::FILE* file_ = nullptr;
   std::filesystem::path path_;
   std::size_t length_ = 0;
@@ -176,12 +174,6 @@ void ReplayJournal(const std::filesystem::path& target);
 // (archives, imports): a replay would apply what it says.
 bool IsJournalFileName(const std::string& name);
 
-// The data root's journal identity, in the data root: random bytes, made
-// the first time a posting writes a file of the data root, that every
-// record naming such a file carries. A league folder's journal brought in
-// from elsewhere cannot show them, so it never writes the data root's files;
-// a whole copy of the data root carries the file and still replays them.
-inline constexpr char kDataRootIdentityFileName[] = "DataRoot.jnl~id";
 
 // A posting. While one lives:
 // - the in-place writes of record files (RecordFile::PutBytes, Resize) are

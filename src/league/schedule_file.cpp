@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
@@ -140,33 +141,6 @@ void CheckTeamsFileLength() {
                     " bytes are not a whole number of team records. The schedule was not loaded.");
 }
 
-// A schedule naming many more teams than are in use was made for other
-// teams than the loaded ones (a damaged or foreign teams file): loading it
-// would lose their games at the next save.
-void CheckScheduleTeams(const std::vector<GameRecord>& games, const std::filesystem::path& path) {
-  std::array<Byte, MaxTeams + 1> named{};
-  for (const GameRecord& g : games)
-    if (g.Status[0] != GameStatus::Deleted)
-      for (int side = 1; side <= 2; ++side)
-        if (IsTeamNumber(g.Team[side])) named[static_cast<std::size_t>(g.Team[side])] = 1;
-  PlayingTeams playing;
-  int namedCount = 0, playable = 0;
-  for (int t = 1; t <= MaxTeams; ++t) {
-    if (named[static_cast<std::size_t>(t)] == 0) continue;
-    ++namedCount;
-    GameRecord probe;
-    probe.Team[1] = static_cast<Integer>(t);
-    if (playing.ValidSide(probe, 1)) ++playable;
-  }
-  if (playable * 2 < namedCount)
-    throw FileError("The schedule file \"" + path.string() + "\" names " + std::to_string(namedCount) +
-                    " teams, but only " + std::to_string(playable) +
-                    " of them are in use: the teams file may be damaged. The schedule was not loaded; put the "
-                    "teams it names back into use, or the teams file back in order.");
-}
-
-void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable);
-
 }  // namespace
 
 void LoadSchedule(const std::string& scheduleFileName) {
@@ -183,9 +157,8 @@ void LoadSchedule(const std::string& scheduleFileName) {
   if (length < TemplateMinimum && UpperCase(name) == "SKED.SKD"sv) {
     // A new league starts from the template schedule of its folder.
     const auto templatePath = LeagueFile(ScheduleTemplateFileName);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(templatePath, ec) &&
-        std::filesystem::file_size(templatePath, ec) > TemplateMinimum && !ec) {
+    // Opening the template creates it empty when it is missing.
+    if (RecordFile(templatePath, GameRecordLength).Length() > TemplateMinimum) {
       std::vector<Byte> bytes = ReadWholeFile(templatePath);
       WriteTextFileAtomically(path, std::string(bytes.begin(), bytes.end()));
     }
@@ -205,10 +178,7 @@ void LoadSchedule(const std::string& scheduleFileName) {
         g.Team[2] = 0;
       }
     }
-    if (AnyTeamInUse()) {
-      CheckTeamsFileLength();
-      CheckScheduleTeams(games, path);
-    }
+    if (AnyTeamInUse()) CheckTeamsFileLength();
     for (int i = 1; i <= count; ++i) s.Schedule[i] = games[static_cast<std::size_t>(i - 1)];
     s.ScheduleCount = static_cast<Integer>(count);
   }
@@ -223,15 +193,15 @@ void LoadSchedule(const std::string& scheduleFileName) {
     }
   }
 
-  // A load never shrinks the file: games of teams out of use stay in it.
-  WriteSchedule(name, true);
+  // A load's write-back in a league open here to look at only: nothing of
+  // the league is saved, and the load goes on with the games it read.
+  if (detail::AnyLeagueInUse() &&
+      !LeagueWriteRefusal(LeagueFile(SafeScheduleFileName(name)).parent_path()).empty())
+    return;
+  SaveSchedule(name);
 }
 
-void SaveSchedule(const std::string& scheduleFileName) { WriteSchedule(scheduleFileName, false); }
-
-namespace {
-
-void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable) {
+void SaveSchedule(const std::string& scheduleFileName) {
   // Without teams every game would count as invalid and the file would be
   // emptied: keep it for when the teams are loaded.
   if (!AnyTeamInUse()) return;
@@ -273,7 +243,7 @@ void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable) {
       }
     }
     const bool playable = playing.ValidSide(g, 1) && playing.ValidSide(g, 2);
-    if (!playable && !keepUnplayable) continue;
+    if (!playable) continue;
     g.Year = static_cast<Integer>(seasonYear);
     if (g.Status[0] != GameStatus::Deleted) {
       const std::size_t k = written++;
@@ -296,8 +266,6 @@ void WriteSchedule(const std::string& scheduleFileName, bool keepUnplayable) {
   SaveWholeImage(path, GameRecordLength, images, &repacked, version);
   savedVersion = NotedImageVersion(path);
 }
-
-}  // namespace
 
 void LoadScores() {
   ScheduleState& s = ScheduleTables();

@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "league/file_door.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -29,8 +30,7 @@ long Total(const PlayerRecord& p) {
 
 void CopyFrom(const fs::path& sourceFolder, const char* name) {
   std::error_code ec;
-  fs::copy_file(league::ResolveName(sourceFolder, name), league::LeagueFile(name), fs::copy_options::overwrite_existing,
-                ec);
+  league::CopyFileTo(league::ResolveName(sourceFolder, name), league::LeagueFile(name), ec);
   if (ec)
     throw league::FileError(std::string(name) + " could not be copied from " + sourceFolder.string() + ": " +
                             ec.message());

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "league/file_door.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -218,7 +219,7 @@ FolderResult CopyLeague(const std::string& typed, const std::function<bool()>& c
   if (!fs::is_directory(target, ec))
     return {false, "The folder " + target.string() + " could not be created.", "Copy Data Base"};
   for (const fs::path& file : files) {
-    fs::copy_file(file, target / file.filename(), fs::copy_options::overwrite_existing, ec);
+    league::CopyFileTo(file, target / file.filename(), ec);
     if (ec) {
       if (made) RemoveFailedBuild(target, true);
       return {false,

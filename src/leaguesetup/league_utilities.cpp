@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "league/file_door.h"
 #include "league/player_record.h"
 #include "league/playoff_file.h"
 #include "league/media_pictures.h"
@@ -76,7 +77,7 @@ bool SwitchTo(const std::string& folder) {
 bool CopyWhole(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   const fs::path part = to.string() + ".part";
-  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+  league::CopyFileTo(from, part, ec);
   if (!ec) fs::rename(part, to, ec);
   if (ec) fs::remove(part, ec);
   return !ec;
@@ -328,8 +329,10 @@ std::string AllStarRefusal() {
   if (league::Rules().LeagueState == 1) return "All-Star Teams Many Only Be Created For Regular Season Leagues.";
   // Opened as a record file: a missing one is made empty.
   const fs::path scores = league::LeagueFile(league::ResultsFileName);
-  std::error_code ec;
-  if (!fs::exists(scores, ec) && !ec) std::ofstream(scores, std::ios::binary | std::ios::app);
+  try {
+    league::TouchFile(scores);
+  } catch (const league::FileError&) {
+  }
   if (FileSize(scores) < 20) return "No games have been played in this league!";
   if (EndsWith(league::WithoutTrailingSeparator(league::Program().LeagueFolder), "All-Star"))
     return "This folder is already an All-Star folder!";
@@ -439,8 +442,10 @@ void EachTeam(Name name) {
 long long Probe(const fs::path& folder, const std::string& name) {
   if (!league::IsBareFileName(name)) return 0;
   const fs::path path = folder / name;
-  std::error_code ec;
-  if (!fs::exists(path, ec) && !ec) std::ofstream(path, std::ios::binary | std::ios::app);
+  try {
+    league::TouchFile(path);
+  } catch (const league::FileError&) {
+  }
   return std::max(0LL, FileSize(path));
 }
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "league/file_door.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
@@ -59,7 +60,7 @@ int CopyProgramArchives(const fs::path& programFolder, const fs::path& seasonsFo
     if (!entry.is_regular_file(ec) || !IsZipName(name) || !BeginsQv(name)) continue;
     const std::uintmax_t size = entry.file_size(ec);
     if (ec || size >= kCopiedArchiveLimit) continue;
-    if (fs::copy_file(entry.path(), seasonsFolder / name, fs::copy_options::overwrite_existing, ec)) ++copied;
+    if (league::CopyFileTo(entry.path(), seasonsFolder / name, ec)) ++copied;
   }
   return copied;
 }

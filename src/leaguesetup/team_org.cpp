@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "league/league_lock.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -328,7 +329,7 @@ void QVTEAMORG::FreeAgentsCommand_Click() {
 
 void QVTEAMORG::Command6_Click() {
   // Without a league there is no rules file to write the names into.
-  if (league::LeagueChosen()) league::SaveRules();
+  if (league::LeagueChosen()) league::SaveUnlessLookOnly([] { league::SaveRules(); });
   Hide();
 }
 

@@ -1,5 +1,9 @@
 #include "platform/archive.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <zip.h>
 
 #include <cctype>
@@ -13,6 +17,24 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+// An unpacked file's own new file: a link or a hard link standing at its
+// name is removed unfollowed (nothing outside the folder changes), and
+// nothing else but a plain file is written or waited on.
+std::FILE* OpenUnpacked(const std::filesystem::path& target) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink > 1)))
+    ::unlink(target.c_str());
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* out = ::fdopen(fd, "wb");
+  if (!out) ::close(fd);
+  return out;
+}
 
 struct ArchiveCloser {
   void operator()(zip_t* z) const { zip_discard(z); }
@@ -121,7 +143,7 @@ std::vector<std::string> ExtractFlat(const fs::path& zipFile, const fs::path& fo
     const fs::path target = folder / name;
     zip_file_t* in = zip_fopen_index(z.get(), i, 0);
     if (!in) throw ArchiveError(e.Name + " cannot be read from " + zipFile.filename().string());
-    std::FILE* out = std::fopen(target.c_str(), "wb");
+    std::FILE* out = OpenUnpacked(target);
     if (!out) {
       zip_fclose(in);
       throw ArchiveError(name + " cannot be written");

@@ -417,15 +417,6 @@ std::optional<BoxFile> ReadHaltedGame(const std::string& name, std::string& erro
   return box;
 }
 
-bool MarkHaltedGameResumed(const std::string& name, std::string& error) {
-  std::error_code ec;
-  std::filesystem::path from = league::LeagueFile(name);
-  std::filesystem::rename(from, from.parent_path() / (from.filename().string() + ResumedSuffix), ec);
-  if (!ec) return true;
-  error = "The saved game " + name + " could not be marked as resumed: " + ec.message();
-  return false;
-}
-
 namespace {
 
 // The line tables' reverse index of one side, from the restored units.
@@ -454,8 +445,7 @@ void RebuildLineMembers(int side) {
 
 bool ResumeHaltedGame(const std::string& name, std::string& error) {
   auto box = ReadHaltedGame(name, error);
-  // Marked first: a file that cannot be marked is not resumed at all.
-  if (!box || !MarkHaltedGameResumed(name, error)) return false;
+  if (!box) return false;
   league::ProgramState& prog = league::Program();
   prog.GameInProgress = "Y";
   for (int side = 1; side <= 2; ++side) {
@@ -483,6 +473,7 @@ bool ResumeHaltedGame(const std::string& name, std::string& error) {
   // A play parked for its Continue has nothing to continue after a restart.
   if (g.IceState.starts_with("CONTINUE")) g.IceState = "DEFENSE-ZONE";
   engine::ShownGame().ResumedGame = "Y";
+  league::HaltLabels().ResumedFile = name;
   return true;
 }
 

@@ -1,7 +1,7 @@
 // Bringing a stored game back. A report reads a box into its own object
 // (ReadBoxFile) and shows its stored text: nothing of the league date, the
 // selected game, the team slots or a game in progress changes. Only the
-// resume of a halted game restores a box into the live game, once.
+// resume of a halted game restores a box into the live game.
 #pragma once
 
 #include <optional>
@@ -21,22 +21,17 @@ std::vector<std::string> BoxReportLines(const std::string& name, std::string& er
 // part already played is added to the players' season statistics.
 void RestoreGameFromBox(const BoxFile& box, bool addToSeason);
 
-// Resumes a halted game: reads "name.HAL", loads its two teams, restores the
-// game with its part already played added to the season, and marks the
-// file resumed (renamed to name + ".resumed"), so that it can be neither
-// resumed nor posted twice. Returns false with error set, changing nothing,
-// when the name is not a halted game's, the file is missing or already
-// resumed, or cannot be marked.
+// Resumes a halted game: reads "name.HAL", loads its two teams and restores
+// the game with its part already played added to the season. The file is
+// left as it was (the game can be resumed again while it is not posted);
+// it is noted as the one this game was resumed from. Returns false with
+// error set, changing nothing, when the name is not a halted game's or the
+// file is missing.
 bool ResumeHaltedGame(const std::string& name, std::string& error);
 
 // A halted game's box, read and checked (its name one the league writes for
 // a halted game, both teams of this league); nullopt with error set.
 std::optional<BoxFile> ReadHaltedGame(const std::string& name, std::string& error);
 
-// Renames the halted game to name + ResumedSuffix so that it can be resumed
-// only once; false with error set when it cannot.
-bool MarkHaltedGameResumed(const std::string& name, std::string& error);
-
-inline constexpr const char* ResumedSuffix = ".resumed";
 
 }  // namespace postgame

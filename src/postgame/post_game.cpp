@@ -181,6 +181,14 @@ std::function<void()>& NowPlayingFinal() {
 void PostFinishedGame() {
   league::ProgramState& prog = league::Program();
   if (prog.InternetClient == "Y"sv) return;
+  // A resumed game whose schedule entry is played already was posted from
+  // another save of it: posting it again would count it twice.
+  if (!league::HaltLabels().ResumedFile.empty() && prog.GameBoxFlag == "Y"sv &&
+      league::GameTable::InRange(prog.SelectedGame) && prog.SelectedGame >= 1 &&
+      league::ScheduleTables().Schedule[prog.SelectedGame].Status.str() == "P"sv) {
+    Report("This game was posted before; it is not posted again.");
+    return;
+  }
   engine::GameState& g = engine::Game();
   if (g.NoDisplay == 1 && NowPlayingFinal()) NowPlayingFinal()();
   const bool exhibition = prog.GameType == "E"sv;

@@ -172,6 +172,10 @@ void EnterRecord(RecordBookRecord& r, int side, int slot, int set, int value) {
   const league::ProgramState& prog = league::Program();
   const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
   const std::string year = std::to_string(prog.TodayYear);
+  // A season entry is dated by its season, whichever half of it the game
+  // that entered it fell in.
+  const std::string season =
+      std::to_string(league::Teams().LeagueTeams[prog.GameTeam[static_cast<std::size_t>(side)]].SeasonYear);
   auto fill = [&](int place, const std::string& date) {
     r.RecordValues[place] = Clamp<league::Integer>(value);
     r.RecordHolders[place] = pl.ShortName.str();
@@ -196,7 +200,7 @@ void EnterRecord(RecordBookRecord& r, int side, int slot, int set, int value) {
       match = k;
     }
   }
-  if (match == 0 || match == 5) fill(5, year);
+  if (match == 0 || match == 5) fill(5, season);
   for (int i = 1; i <= 5; ++i)
     for (int j = i; j <= 5; ++j)
       if (r.RecordValues[i] < r.RecordValues[j]) SwapPlaces(r, i, j);

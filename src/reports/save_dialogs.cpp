@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "league/file_door.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "ui/host.h"
@@ -305,10 +306,10 @@ void QvCsv::SaveCommand_Click() {
     const std::string question = path + " Already Exists. Overwrite?";
     if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
   }
-  std::ofstream out(league::ToPath(path), std::ios::binary | std::ios::trunc);
-  for (const std::string& line : CsvLines(Grid)) out << line << "\r\n";
-  out.close();
-  if (!out) {
+  // The user's own choice of file: written where it stands.
+  std::string text;
+  for (const std::string& line : CsvLines(Grid)) text += line + "\r\n";
+  if (!league::WriteUserFile(league::ToPath(path), text, false)) {
     ui::MsgBox("The file " + path + " could not be written.", ui::vbOKOnly + ui::vbExclamation, "Export To CSV File");
     return;
   }

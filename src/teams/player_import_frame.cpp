@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "league/file_door.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "teams/loader/team_loader.h"
@@ -16,8 +17,12 @@ bool BeginPlayerImport(int team) {
   league::ProgramState& p = league::Program();
   p.SavedLeagueFolder = p.LeagueFolder;
   p.ImportTargetTeam = team;
-  std::ofstream out(ImportPlayerFile(), std::ios::binary | std::ios::trunc);
-  return static_cast<bool>(out);
+  try {
+    league::WriteWholeFile(ImportPlayerFile(), "");
+  } catch (const league::FileError&) {
+    return false;
+  }
+  return true;
 }
 
 int EndPlayerImport() {

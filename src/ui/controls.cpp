@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "ui/dispatch.h"
 #include "ui/form.h"
@@ -484,11 +485,23 @@ void ScrollBar::SetValue(int v) {
 }
 
 void ScrollBar::UserChange(int value) {
-  if (AcceptsInput()) Dispatch([&] { SetValue(std::clamp(value, std::min(min_, max_), std::max(min_, max_))); });
+  const std::optional<int> from = std::exchange(dragFrom_, std::nullopt);
+  if (!AcceptsInput()) return;
+  Dispatch([&] {
+    const int v = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+    // A dragged thumb already holds its new value: its release is the change.
+    if (from && v == value_ && v != *from) {
+      Touch();
+      Change();
+      return;
+    }
+    SetValue(v);
+  });
 }
 
 void ScrollBar::UserScroll(int value) {
   if (!AcceptsInput()) return;
+  if (!dragFrom_) dragFrom_ = value_;
   Dispatch([&] {
     value_ = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
     Scroll();

@@ -2,6 +2,7 @@
 // their original names and units.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -436,6 +437,9 @@ class ScrollBar : public Control {
   bool horizontal_;
   int min_ = 0, max_ = 32767, value_ = 0;
   int smallChange_ = 1, largeChange_ = 1;
+  // The value before a thumb drag began, while one is under way: its
+  // release raises Change for the whole move.
+  std::optional<int> dragFrom_;
 };
 
 // A timer: while Enabled with an Interval above 0 the host raises Tick

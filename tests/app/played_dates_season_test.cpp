@@ -8,7 +8,9 @@
 #include "league/program_state.h"
 #include "league/season_date.h"
 #include "played_season.h"
+#include "league/record_book_file.h"
 #include "postgame/box_load.h"
+#include "reports/league_reports/league_reports.h"
 
 namespace {
 
@@ -35,6 +37,42 @@ TEST_F(PlayedDatesSeasonTest, EachBoxIsHeadedByItsGamesDateAndYear) {
     EXPECT_EQ(lines[0].substr(0, date.size() + 1), date + " ") << i;
   }
   EXPECT_EQ(halves.size(), 2u);  // both sides of the new year were played
+}
+
+// A season played on both sides of the new year: every season entry of the
+// league's record book, and so of its records report (the web site's records
+// page), is labelled with the one season year.
+TEST_F(PlayedDatesSeasonTest, EverySeasonRecordIsLabelledWithTheOneSeasonYear) {
+  const league::ScheduleState& sked = league::ScheduleTables();
+  const std::string seasonYear = std::to_string(sked.Schedule[1].Year);
+  league::Program().RecordsFolder = league::Program().LeagueFolder;
+  league::LoadRecords();
+  int entries = 0;
+  std::set<std::string> gameYears;
+  for (int slot = 1; slot <= 200; ++slot) {
+    const league::RecordBookRecord& season = league::RecordBooks().RecordBook(slot, league::kSeasonRecords);
+    const league::RecordBookRecord& game = league::RecordBooks().RecordBook(slot, league::kSingleGameRecords);
+    for (int k = 1; k <= 5; ++k) {
+      if (season.RecordValues[k] > 0) {
+        ++entries;
+        EXPECT_EQ(league::Trim(season.RecordDates[k].str()), seasonYear) << slot << " " << k;
+      }
+      const std::string date = league::Trim(game.RecordDates[k].str());
+      if (game.RecordValues[k] > 0 && date.size() > 4) gameYears.insert(date.substr(date.size() - 4));
+    }
+  }
+  EXPECT_GT(entries, 0);
+  // The game lists keep each game's own calendar year.
+  ASSERT_FALSE(gameYears.empty());
+  for (const std::string& y : gameYears)
+    EXPECT_TRUE(y == seasonYear || y == std::to_string(std::stoi(seasonYear) + 1)) << y;
+  int shown = 0;
+  for (const std::string& line : reports::IndividualRecordsLines())
+    if (line.size() > 69 && line.find("(Season)") == std::string::npos) {
+      ++shown;
+      EXPECT_EQ(league::Trim(line.substr(69)), seasonYear) << line;
+    }
+  EXPECT_GT(shown, 0);
 }
 
 }  // namespace

@@ -121,13 +121,15 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
   WriteSetup(leagueDir.string());
   app::QVMAINMENU window;
   window.Form_Initialize();
-  // The row's widths below are for a window 15360 x 11520, laid on its
-  // inside (the frame stands outside the row).
+  // The row's widths below are for a window 15360 wide, laid on its inside
+  // (the frame stands outside the row), and 11520 high outside: the font
+  // follows the outer height.
   window.Move(0, 0, 15360, 11520);
-  window.Move(0, 0, 15360 + window.Width() - window.ScaleWidth(), 11520 + window.Height() - window.ScaleHeight());
+  window.Move(0, 0, 15360 + window.Width() - window.ScaleWidth(), 11520);
   window.Show();
   ASSERT_EQ(window.ScaleWidth(), 15360);
-  ASSERT_EQ(window.ScaleHeight(), 11520);
+  ASSERT_EQ(window.Height(), 11520);
+  ASSERT_LT(window.ScaleHeight(), 10980);  // Int(9.5 x inside / 9000) would be 11
 
   const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
                                              "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
@@ -148,6 +150,55 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
     left += b.Width() + 15.36;
   }
   EXPECT_NEAR(window.MainCommand[13].Left() + window.MainCommand[13].Width(), 15344, 1);
+}
+
+// The opening screen's line pools: standings lines 1..50 down the first
+// column, 51 heads a second one beside it (40 twips apart) and 52..200 go
+// on below it; leader lines from top 30, element 100 heading a second
+// column at 0.51 of the panel. All start hidden.
+TEST_F(StartUpTest, OpeningLinesStandInTwoColumnsEach) {
+  WriteLeague({1});
+  WriteSetup(leagueDir.string());
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Load();
+
+  const ui::Label& s0 = window.StandingsLabel[0];
+  ASSERT_EQ(window.StandingsLabel.Count(), 201);
+  EXPECT_EQ(s0.Width(), window.NewsPicture.Width());
+  EXPECT_EQ(s0.FontSize(), 12);
+  EXPECT_EQ(s0.Top(), 110 - 2 * s0.Height());
+  const double h = s0.Height();
+  struct Line {
+    int n;
+    double left, top;
+  };
+  const double second = s0.Left() + s0.Width() + 40;
+  const Line standings[] = {{1, s0.Left(), s0.Top() + h},        {50, s0.Left(), s0.Top() + 50 * h},
+                            {51, second, s0.Top() + h},          {52, second, s0.Top() + 2 * h},
+                            {200, second, s0.Top() + 150 * h}};
+  for (const Line& l : standings) {
+    SCOPED_TRACE("standings " + std::to_string(l.n));
+    EXPECT_DOUBLE_EQ(window.StandingsLabel[l.n].Left(), l.left);
+    EXPECT_DOUBLE_EQ(window.StandingsLabel[l.n].Top(), l.top);
+    EXPECT_FALSE(window.StandingsLabel[l.n].Visible());
+  }
+
+  const ui::Label& b0 = window.BattingLabel[0];
+  ASSERT_EQ(window.BattingLabel.Count(), 201);
+  EXPECT_EQ(b0.FontSize(), 12);
+  EXPECT_DOUBLE_EQ(b0.Width(), 0.48 * window.LeaderPicture.Width());
+  EXPECT_EQ(b0.Top(), -9999);
+  const double right = 0.51 * window.LeaderPicture.Width();
+  const double hb = b0.Height();
+  const Line leaders[] = {{1, b0.Left(), 30},   {2, b0.Left(), 30 + hb},   {99, b0.Left(), 30 + 98 * hb},
+                          {100, right, 30},     {101, b0.Left(), 30 + hb}, {200, b0.Left(), 30 + 100 * hb}};
+  for (const Line& l : leaders) {
+    SCOPED_TRACE("leaders " + std::to_string(l.n));
+    EXPECT_DOUBLE_EQ(window.BattingLabel[l.n].Left(), l.left);
+    EXPECT_DOUBLE_EQ(window.BattingLabel[l.n].Top(), l.top);
+    EXPECT_FALSE(window.BattingLabel[l.n].Visible());
+  }
 }
 
 TEST(MainButtonLayout, WindowWidthSharedByCaptionLength) {

@@ -482,9 +482,12 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // start timed by the playoff length and the late aggressiveness stepped
   // from its live value, on top of that.
   // Then when a named line drew its home-side and number dice for every side and line.
+  // Then when the play-call commentary told the play's actor as the puck
+  // carrier and the play's resets cleared the carrier's name: the name told
+  // is the last named player, whom later lines' branches (and dice) read.
   // Then when the shooter's set-up drew its possession phrase's dice in their
   // order and the point-or-mid-range die for a defenceman too.
-  EXPECT_EQ(all, "6/34/9 2/30/13 3 1; 5/33/19 2/39/23 3 1; 6/27/5 3/32/9 3 1; 2/31/21 3/37/11 3 1; ");
+  EXPECT_EQ(all, "3/38/4 4/28/4 3 1; 2/40/6 4/38/8 3 1; 0/37/15 3/37/7 3 1; 3/29/15 6/39/13 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

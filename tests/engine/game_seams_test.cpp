@@ -308,10 +308,16 @@ TEST_F(GameSeamsTest, EveryPlayBoxRedrawsTheCoachPanelWhileTheScreenShows) {
     engine::GameState& g = Game();
     g.NoDisplay = 0;
     engine::StartGame();
-    // The person hands each decision to the computer ("CPU").
+    // The person hands each decision to the computer ("CPU"); a shootout's
+    // attempts go by the screen's shootout button, as the computer takes
+    // none (a shooter picked from the list where none is chosen yet).
     for (int calls = 0; g.GameOver != "Y" && calls < 20000; ++calls) {
       g.StopRequest = 0;
-      if (screen.answered < screen.boxes) {
+      if (g.IceState == "SHOOTOUT") {
+        screen.answered = screen.boxes;
+        if (g.ShooterSlot == 0) g.ShooterSlot = g.OnIce(2, g.PuckSide);  // picked from the list
+        engine::ShootoutCommandClicked();
+      } else if (screen.answered < screen.boxes) {
         screen.answered = screen.boxes;
         engine::CPUcommandCalled();
       } else {

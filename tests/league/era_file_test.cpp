@@ -223,6 +223,24 @@ TEST_F(EraFileTest, HighScoringSeasonsAndFillForward) {
   EXPECT_EQ(At(1978).GamesPro, 80);
 }
 
+// At the bounds themselves the stored figures stay: 3.8 in 1976, 4.4 in 1980.
+TEST_F(EraFileTest, HighScoringSeasonsAtTheirBoundsAreKept) {
+  EraRecord e1976 = Year(3.8);
+  e1976.GoalsPerGameCollege = 4.0;
+  EraRecord e1980 = Year(4.4);
+  e1980.GoalsPerGameCollege = 4.7;
+  EraRecord e1981 = Year(3.9);
+  e1981.GoalsPerGameCollege = 4.1;
+  PutYear(1976, e1976);
+  PutYear(1980, e1980);
+  PutYear(1981, e1981);
+  LoadEra();
+  EXPECT_EQ(At(1976).GoalsPerGamePro, 3.8);
+  EXPECT_EQ(At(1976).GoalsPerGameCollege, 4.0);
+  EXPECT_EQ(At(1980).GoalsPerGamePro, 4.4);
+  EXPECT_EQ(At(1980).GoalsPerGameCollege, 4.7);
+}
+
 TEST_F(EraFileTest, SavedTableReadsBackTheSameBytes) {
   PutYear(1995, Year(3.1));
   LoadEra();

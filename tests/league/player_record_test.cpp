@@ -327,7 +327,8 @@ TEST(PlayerRecordLayout, RecordCountRoundsHalfASlot) {
   struct Case {
     std::uint64_t length;
     long count;
-  } cases[] = {{0, 0}, {749, 0}, {750, 1}, {3000, 2}, {3749, 2}, {3750, 3}};
+  } cases[] = {{0, 0},     {749, 0},      {750, 1},         {3000, 2},       {3749, 2},
+               {3750, 3},  {1500 * 10 + 700, 10}, {1500 * 10 + 800, 11}};
   for (auto c : cases) EXPECT_EQ(PlayerRecordCount(c.length), c.count) << c.length;
 }
 

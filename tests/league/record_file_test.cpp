@@ -1,5 +1,7 @@
 #include "league/record_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -856,13 +858,18 @@ TEST_F(RecordFileTest, WholeFileSavesReplaceTheFileAtOnce) {
   }
 }
 
+// The file's inode: the same one after a write made in place.
+ino_t InodeOf(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
   // A save writes the records that differ where they are and sets the
   // length (a second name of the file sees the new bytes), also when the
   // file changed behind the save; an unchanged image writes nothing. The
   // file always ends up as the image.
   const auto path = leagueDir / "Sked.skd";
-  const auto old = root / "Sked.old";
   auto image = [](int first, int third) {
     std::vector<Byte> bytes(4 * 50, 1);
     bytes[0] = static_cast<Byte>(first);
@@ -895,14 +902,15 @@ TEST_F(RecordFileTest, WholeImageSavesWriteChangedRecordsInPlace) {
   for (const Case& c : cases) {
     ForgetWholeImages();
     std::filesystem::remove(path);
-    std::filesystem::remove(old);
     SaveWholeImage(path, 50, image(1, 1));
     if (c.behind) c.behind();
     const std::vector<Byte> before = ReadFileBytes(path);
-    std::filesystem::create_hard_link(path, old);
+    // In place: the file keeps its inode (a hard link's second name, which
+    // a write through it would change too, is refused).
+    const auto inode = InodeOf(path);
     SaveWholeImage(path, 50, c.next);
     EXPECT_EQ(ReadFileBytes(path), c.next) << c.name;
-    EXPECT_EQ(ReadFileBytes(old), c.next) << c.name;
+    EXPECT_EQ(InodeOf(path), inode) << c.name;
     EXPECT_FALSE(std::filesystem::exists(leagueDir / "Sked.skd.tmp~")) << c.name;
   }
 }
@@ -1021,10 +1029,11 @@ TEST_F(RecordFileTest, WholeImageNotedFromAReadIsSavedInPlace) {
   SaveWholeImage(path, 40, image);
   ForgetWholeImages();  // as after a restart: the next save learns the file from a read
   NoteWholeImage(path, ReadFileBytes(path));
-  std::filesystem::create_hard_link(path, root / "QvRecords.old");
+  const auto inode = InodeOf(path);
   image[45] = 8;
   SaveWholeImage(path, 40, image);
-  EXPECT_EQ(ReadFileBytes(root / "QvRecords.old"), image);
+  EXPECT_EQ(ReadFileBytes(path), image);
+  EXPECT_EQ(InodeOf(path), inode);
 }
 
 TEST_F(RecordFileTest, RecordsNotedAsWrittenLeaveTheKeptImageTheFilesOwn) {

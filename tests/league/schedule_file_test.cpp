@@ -123,7 +123,17 @@ TEST_F(ScheduleFileTest, MissingFileGivesAnEmptySchedule) {
   EXPECT_EQ(ScheduleTables().ScheduleCount, 0);
   EXPECT_TRUE(std::filesystem::exists(Sked()));
   EXPECT_EQ(std::filesystem::file_size(Sked()), 0u);
+  // Looking for the template of the default name creates it empty.
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "SKED"));
+  EXPECT_EQ(std::filesystem::file_size(leagueDir / "SKED"), 0u);
   EXPECT_EQ(Program().SeasonYear, 2001);  // the lowest-numbered team in use
+}
+
+TEST_F(ScheduleFileTest, OnlyTheDefaultNameLooksForTheTemplate) {
+  UseTeams({1, 2});
+  LoadSchedule("Other.skd");
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / "Other.skd"));
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "SKED"));
 }
 
 TEST_F(ScheduleFileTest, ZeroFilledAndOutOfRangeGamesAreDeleted) {
@@ -191,9 +201,9 @@ TEST_F(ScheduleFileTest, SaveLeavesOutDeletedAndInvalidGamesAndDropsTheOldTail) 
   Teams().LeagueTeams[4].City = "Idle";  // slot not in use
   WriteGames(Sked(), {Game(1, 2), Game(2, 3), Game(3, 4), Game(3, 1), Game(1, 3)});
   LoadSchedule("Sked.skd");
-  // The load keeps the game of the team out of use in the file and in
-  // memory, numbered as before; a later save leaves it out.
-  EXPECT_EQ(GamesInFile(Sked()), (Pairs{{1, 2}, {2, 3}, {3, 4}, {3, 1}, {1, 3}}));
+  // The game with the slot not in use stays in memory, numbered as before,
+  // but the load's save does not write it.
+  EXPECT_EQ(GamesInFile(Sked()), (Pairs{{1, 2}, {2, 3}, {3, 1}, {1, 3}}));
   EXPECT_EQ(ScheduleTables().ScheduleCount, 5);
   EXPECT_EQ(Entry(3).Team[2], 4);
   EXPECT_EQ(Entry(3).Status.str(), "U");
@@ -220,7 +230,6 @@ TEST_F(ScheduleFileTest, ADamagedTeamsFileIsReportedAndTheScheduleKept) {
     std::initializer_list<int> inUse;
   } cases[] = {
       {"cut one byte into the second record", TeamRecordLength + 1, {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"far fewer teams in use than the schedule names", 8 * TeamRecordLength, {1, 2, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -237,14 +246,27 @@ TEST_F(ScheduleFileTest, ADamagedTeamsFileIsReportedAndTheScheduleKept) {
     EXPECT_EQ(ReadFileBytes(Sked()), before);
     EXPECT_EQ(ScheduleTables().ScheduleCount, 0);
   }
-  // Whole records, and enough teams: loaded, and the file keeps every game.
+  // Whole records: loaded, and the file keeps the games of the teams in use.
   ResetTeamsState();
-  UseTeams({1, 2, 3, 4, 5});
+  UseTeams({1, 2, 3, 4, 5, 6, 7, 8});
   WriteFileBytes(leagueDir / TeamsFileName, std::vector<Byte>(7 * TeamRecordLength + PackedSize<TeamRecord>(), 0));
   LoadSchedule("Sked.skd");
   EXPECT_EQ(ScheduleTables().ScheduleCount, 8);
   EXPECT_EQ(GamesInFile(Sked()).size(), 8u);
   EXPECT_EQ(RecordFile(Sked(), GameRecordLength).Get<GameRecord>(1).Status.str(), "P");
+}
+
+TEST_F(ScheduleFileTest, ALeagueWithMostTeamsOutOfUseLoads) {
+  // 8 teams scheduled, 3 left in use: more than twice as many named as used.
+  std::vector<GameRecord> games;
+  for (int v = 1; v <= 8; ++v) games.push_back(Game(v, v % 8 + 1, 10, v));
+  WriteGames(Sked(), games);
+  UseTeams({1, 2, 3});
+  LoadSchedule("Sked.skd");
+  EXPECT_EQ(ScheduleTables().ScheduleCount, 8);
+  EXPECT_EQ(Entry(5).Team[1], 5);
+  EXPECT_EQ(Entry(5).Status.str(), "U");
+  EXPECT_EQ(GamesInFile(Sked()), (Pairs{{1, 2}, {2, 3}}));
 }
 
 TEST_F(ScheduleFileTest, WithoutTeamsInUseTheFileIsLeftAlone) {

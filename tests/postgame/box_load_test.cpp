@@ -174,7 +174,7 @@ TEST_F(BoxLoadTest, TeamAboveWhatTheBoxHoldsIsReportedAndNotStored) {
   EXPECT_FALSE(host.messages.empty());
 }
 
-TEST_F(BoxLoadTest, HaltedGameResumesOnceAndPostsOnce) {
+TEST_F(BoxLoadTest, HaltedGameStaysWhileUnpostedAndPostsOnce) {
   const int scorer = skater(2, 1);
   engine::Game().MisconductThisGame(2, skater(2, 2)) = 1;
   // Stored with 20 added: 17 in the box is -3 in the game.
@@ -203,15 +203,35 @@ TEST_F(BoxLoadTest, HaltedGameResumesOnceAndPostsOnce) {
   EXPECT_EQ(teams::Slots().GamePlayers(2, scorer).SeasonStats[2].Goals, seasonGoalsBefore + 2);
   EXPECT_EQ(Line(2, scorer).PlusMinus, -3);
   EXPECT_EQ(teams::Slots().GamePlayers(2, scorer).SeasonStats[2].PlusMinus, seasonPlusMinusBefore - 3);
-  EXPECT_FALSE(std::filesystem::exists(leagueDir / kHalted));
-  EXPECT_FALSE(ResumeHaltedGame(kHalted, error));
-  EXPECT_EQ(error, "box file missing");
+  // The saved game is left as it is: unposted, it resumes again.
+  const auto stored = testing_support::ReadFileBytes(leagueDir / kHalted);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / (std::string(kHalted) + ".resumed")));
+  ASSERT_TRUE(ResumeHaltedGame(kHalted, error)) << error;
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / kHalted), stored);
+  EXPECT_EQ(engine::Game().Goals[2], 3);
 
   engine::Game().GameOver = "Y";
   SelectThreeStars();
   PostFinishedGame();
   EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, 1);
   EXPECT_EQ(league::Teams().LeagueTeams[home].Wins, 1);
+  EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "P");
+
+  // Another save of the posted game, resumed and played out: not posted again.
+  std::filesystem::copy_file(leagueDir / kHalted, leagueDir / "copy.HAL");
+  testing_support::TestHost host;
+  ASSERT_TRUE(ResumeHaltedGame("copy.HAL", error)) << error;
+  engine::Game().GameOver = "Y";
+  SelectThreeStars();
+  PostFinishedGame();
+  EXPECT_EQ(league::ScheduleTables().PlayedGamesCount, 1);
+  EXPECT_EQ(league::Teams().LeagueTeams[home].Wins, 1);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "This game was posted before; it is not posted again.");
+  // The game's end takes the save it was resumed from with it.
+  league::DeleteHaltedFilesOfThisGame();
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "copy.HAL"));
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / kHalted));
 }
 
 TEST_F(BoxLoadTest, TheLeagueStoresAHaltedGameThroughTheInstalledWriter) {

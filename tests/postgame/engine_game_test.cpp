@@ -205,6 +205,9 @@ TEST_F(EngineGamePostingTest, AHaltedGameResumesFromAnyMomentAndPlaysToItsEnd) {
     const std::string halted = league::SaveHaltedGame(in);
     ASSERT_FALSE(halted.empty());
 
+    // The seeds' games that missed the moment were played out and posted
+    // under the entry: it is unplayed again for the game resumed.
+    league::ScheduleTables().Schedule[game].Status = "U";
     // A fresh start resumes it.
     const int postedBefore = league::ScheduleTables().PlayedGamesCount;
     engine::ResetGameState();

@@ -323,3 +323,32 @@ TEST_F(InjuriesTest, ASeasonEntryOfThePlayersTeamIsRaisedInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A season list's entry carries the season year whichever half of the
+// season its game fell in; a game list's entry the game's own date.
+TEST_F(InjuriesTest, ASeasonEntryIsDatedByItsSeasonAndAGameEntryByItsDate) {
+  const struct {
+    int calendarMonth, day, year;
+    const char* gameDate;
+  } cases[] = {{10, 5, 2005, "10/5/2005"}, {12, 31, 2005, "12/31/2005"}, {1, 12, 2006, "1/12/2006"},
+               {4, 2, 2006, "4/2/2006"}};
+  ASSERT_EQ(league::Teams().LeagueTeams[league::Program().GameTeam[1]].SeasonYear, 2005);
+  for (const auto& c : cases) {
+    auto& prog = league::Program();
+    prog.SelectedMonth = c.calendarMonth;
+    prog.TodayDay = c.day;
+    prog.TodayYear = c.year;
+    for (int set : {league::kSeasonRecords, league::kSingleGameRecords}) {
+      league::RecordBooks().RecordBook(1, set) = league::RecordBookRecord{};
+      CheckRecordCategory(1, skater(1, 1), 1, set, 7);
+    }
+    EXPECT_EQ(league::Trim(league::RecordBooks().RecordBook(1, league::kSeasonRecords).RecordDates[1].str()), "2005")
+        << c.gameDate;
+    EXPECT_EQ(league::Trim(league::RecordBooks().RecordBook(1, league::kSingleGameRecords).RecordDates[1].str()),
+              c.gameDate);
+  }
+}
+
+}  // namespace

@@ -5,10 +5,18 @@
 // ZZ_SCREENSHOT_DIR set the "Complete" picture is written there.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -306,6 +314,113 @@ TEST_F(BoxScoreOnScreen, TheSetUpPlacesTheLineScoreViewportAndButtons) {
     EXPECT_EQ(viewer.BoxButton[9].Top(), low - 420 - 20);
     EXPECT_TRUE(viewer.Visible());
   }
+  ui::Dispatch([&] { viewer.ExitCommand_Click(); });
+  host.SyncAll();
+}
+
+// The box score scrolls by the mouse: the wheel over the canvas steps the
+// off-screen wheel list, a click in the scroll bar's trough moves by a page,
+// and a dragged thumb moves the picture when it is let go. Each step of the
+// scroll value is 300 twips of the picture.
+TEST_F(BoxScoreOnScreen, TheMouseWheelTroughAndThumbScrollTheBox) {
+  PostSeasonAndReportFirstBox();
+  league::Settings().ProgramSetup.BoxScreenOptionB = 1;  // "Complete": the longest section
+  ui::qt::QtHost host;
+  reports::QVSTATREPORT viewer;
+  ui::Dispatch([&] { viewer.Show(); });
+  host.SyncAll();
+  // A low window: the box runs far below its viewport.
+  ui::Dispatch([&] { viewer.HostResized(19560, 7000); });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(viewer);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_EQ(viewer.BoxSection, "Complete");
+  ASSERT_GE(viewer.VScroll1.Max(), 8) << "the box is taller than its viewport";
+  auto expectedTop = [&](int value) {
+    double top = -300.0 * (value - 1);
+    top = std::max(top, viewer.BackgroundPicture.Height() - viewer.BoxPicture.Height());
+    return top;
+  };
+  ASSERT_LE(viewer.VScroll1.Value(), 1);
+  ASSERT_EQ(viewer.BoxPicture.Top(), 0);
+
+  // The wheel, turned over the canvas: three notches down are wheel entry 3.
+  QWidget* canvas = host.WidgetOf(viewer.BackgroundPicture);
+  ASSERT_NE(canvas, nullptr);
+  const QPoint over = canvas->rect().center();
+  const int entry = viewer.WheelList.ListIndex() + 3;
+  for (int notch = 0; notch < 3; ++notch) {
+    // Through the window, as the system hands it over.
+    const QPointF at(canvas->mapTo(window, over));
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window->windowHandle(), &wheel);
+    host.SyncAll();
+  }
+  EXPECT_EQ(viewer.WheelList.ListIndex(), entry);
+  const int units = std::min(viewer.VScroll1.Max(), 50);
+  const int wheeled =
+      std::clamp(static_cast<int>(static_cast<double>(entry) / units * viewer.VScroll1.Max()), 1, viewer.VScroll1.Max());
+  EXPECT_EQ(viewer.VScroll1.Value(), wheeled);
+  EXPECT_EQ(viewer.BoxPicture.Top(), expectedTop(wheeled));
+  EXPECT_LT(viewer.BoxPicture.Top(), 0);
+
+  auto* bar = qobject_cast<QScrollBar*>(host.WidgetOf(viewer.VScroll1));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  auto part = [&](QStyle::SubControl sc) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, bar);
+  };
+  auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(bar, &e);
+  };
+
+  // A click in the trough below the thumb: one page further.
+  const int before = viewer.VScroll1.Value();
+  const QRect thumb = part(QStyle::SC_ScrollBarSlider);
+  const QRect trough = part(QStyle::SC_ScrollBarAddPage);
+  ASSERT_FALSE(trough.isEmpty());
+  mouse(QEvent::MouseButtonPress, trough.center(), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, trough.center(), Qt::NoButton);
+  host.SyncAll();
+  const int paged = std::min(viewer.VScroll1.Max(), before + std::max(1, viewer.VScroll1.LargeChange()));
+  EXPECT_EQ(viewer.VScroll1.Value(), paged);
+  EXPECT_EQ(viewer.BoxPicture.Top(), expectedTop(paged));
+
+  // The thumb dragged down: while it is held the box is redrawn, not moved
+  // to the thumb's place; let go, the picture moves there.
+  const QRect held = part(QStyle::SC_ScrollBarSlider);
+  ASSERT_FALSE(held.isEmpty());
+  (void)thumb;
+  const QPoint from = held.center();
+  const QPoint to = from + QPoint(0, bar->height() / 4);
+  mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  for (int step = 1; step <= 4; ++step) mouse(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+  host.SyncAll();
+  const int dragged = viewer.VScroll1.Value();
+  EXPECT_GT(dragged, paged);
+  EXPECT_NE(viewer.BoxPicture.Top(), expectedTop(dragged));
+  mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  host.SyncAll();
+  EXPECT_EQ(viewer.VScroll1.Value(), dragged);
+  EXPECT_EQ(viewer.BoxPicture.Top(), expectedTop(dragged));
+  EXPECT_LT(viewer.BoxPicture.Top(), expectedTop(paged));
+  EXPECT_EQ(viewer.BoxSection, "Complete");
+
   ui::Dispatch([&] { viewer.ExitCommand_Click(); });
   host.SyncAll();
 }

@@ -15,6 +15,10 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTableWidget>
 #include <cstdlib>
 #include <QTest>
@@ -201,6 +205,43 @@ TEST_F(ConsoleOnScreen, HoverBoxShowsTheTeamTotalsAndLogos) {
   auto* standings = qobject_cast<QTableWidget*>(host.WidgetOf(console.StandingsGrid));
   ASSERT_NE(standings, nullptr);
   EXPECT_FALSE(standings->horizontalScrollBar()->isVisible());
+
+  // The box stays over a redraw of another day while its game is held;
+  // the pointer over the bare window hides it.
+  QWidget* window = host.WindowOf(console);
+  QWidget* client = host.WidgetOf(console.Frame1)->parentWidget();
+  QPoint bare(-1, -1);
+  for (int y = 5; y < window->height() && bare.x() < 0; y += 10)
+    for (int x = 5; x < window->width() && bare.x() < 0; x += 10)
+      if (window->childAt(QPoint(x, y)) == client) bare = QPoint(x, y);
+  ASSERT_GE(bare.x(), 0);
+  auto& p = league::Program();
+  const int month = p.SelectedMonth, day = p.TodayDay;
+  ui::Dispatch([&] {
+    p.TodayDay = day + 1;
+    console.DisplaySked();
+  });
+  host.SyncAll();
+  EXPECT_TRUE(host.WidgetOf(console.MouseBox)->isVisible());
+  QTest::mouseMove(window->windowHandle(), bare);
+  host.SyncAll();
+  EXPECT_FALSE(console.MouseBox.Visible());
+
+  // Shown again, then the game's schedule entry made a new season's
+  // unplayed one: the next redraw hides the box.
+  ui::Dispatch([&] {
+    p.SelectedMonth = month;
+    p.TodayDay = day;
+    console.DisplaySked();
+  });
+  host.SyncAll();
+  QApplication::sendEvent(host.WidgetOf(console.GameBoxCommand[card]), &move);
+  host.SyncAll();
+  ASSERT_TRUE(console.MouseBox.Visible());
+  league::ScheduleTables().Schedule[game].Status = "U";
+  ui::Dispatch([&] { console.DisplaySked(); });
+  host.SyncAll();
+  EXPECT_FALSE(host.WidgetOf(console.MouseBox)->isVisible());
   console.Hide();
   season::ResetSeasonWindows();
 }
@@ -447,6 +488,92 @@ TEST_F(ConsoleOnScreen, ARosterFromTheGridBringsTheReloadedConsoleBack) {
   EXPECT_EQ(stored.Status.str(), "U");
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   c.Hide();
+}
+
+// The day's game cards scroll by the mouse as by the scroll bar's arrows:
+// the wheel over a card and a dragged thumb move the cards three rows to a
+// scroll step.
+TEST_F(ConsoleOnScreen, TheGameCardsScrollByTheWheelAndTheThumb) {
+  ui::qt::QtHost host;
+  testing_support::FakeGameRunner runner;
+  league::LoadTeams();
+  league::LoadSchedule(season::ScheduleFile());
+  // The first day made a day of 17 games by games of later days: more
+  // cards than the panel shows.
+  league::ScheduleState& sked = league::ScheduleTables();
+  ASSERT_GE(sked.ScheduleCount, 17);
+  for (int i = 2; i <= 17; ++i) {
+    sked.Schedule[i].Month = sked.Schedule[1].Month;
+    sked.Schedule[i].Day = sked.Schedule[1].Day;
+  }
+  league::SaveSchedule(season::ScheduleFile());
+  const std::pair<std::pair<int, int>, int> day{{sked.Schedule[1].Month, sked.Schedule[1].Day}, 17};
+  const auto* busiest = &day;
+  auto& p = league::Program();
+  season::QVAUTOPLAY& console = season::ConsoleWindow();
+  ui::Dispatch([&] { console.Show(); });
+  ui::Dispatch([&] {
+    p.SelectedMonth = busiest->first.first;
+    p.TodayDay = busiest->first.second;
+    console.DisplaySked();
+  });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(console);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const int most = console.AutoPlayScroll.Max();
+  ASSERT_GE(most, 1);
+  ASSERT_EQ(console.AutoPlayScroll.Value(), 0);
+  const double pitch = console.GameShape[3].Top() - console.GameShape[0].Top();
+  ASSERT_GT(pitch, 0);
+
+  // One notch of the wheel over the first card: the bar's own wheel step,
+  // the system's lines a notch, at most a large change.
+  QWidget* card = host.WidgetOf(console.GameShape[0]);
+  ASSERT_NE(card, nullptr);
+  const QPointF at(card->mapTo(window, card->rect().center()));
+  QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  qApp->notify(window->windowHandle(), &wheel);
+  host.SyncAll();
+  const int wheeled =
+      std::min({most, QApplication::wheelScrollLines() * console.AutoPlayScroll.SmallChange(),
+                std::max(1, console.AutoPlayScroll.LargeChange())});
+  ASSERT_GE(wheeled, 1);
+  EXPECT_EQ(console.AutoPlayScroll.Value(), wheeled);
+  EXPECT_DOUBLE_EQ(console.AutoplayInsidePicture.Top(), -wheeled * pitch);
+
+  // Back to the top, then the thumb dragged to the bar's bottom end.
+  ui::Dispatch([&] { console.AutoPlayScroll.SetValue(0); });
+  host.SyncAll();
+  auto* bar = qobject_cast<QScrollBar*>(host.WidgetOf(console.AutoPlayScroll));
+  ASSERT_NE(bar, nullptr);
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.subControls = QStyle::SC_All;
+  opt.orientation = bar->orientation();
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = bar->sliderPosition();
+  opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+  ASSERT_FALSE(thumb.isEmpty());
+  auto mouse = [&](QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(pos), bar->mapToGlobal(QPointF(pos)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(bar, &e);
+  };
+  const QPoint from = thumb.center(), to(from.x(), bar->height() - 1);
+  mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  for (int step = 1; step <= 4; ++step) mouse(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  host.SyncAll();
+  EXPECT_EQ(console.AutoPlayScroll.Value(), most);
+  EXPECT_DOUBLE_EQ(console.AutoplayInsidePicture.Top(), -most * pitch);
+  console.Hide();
+  season::ResetSeasonWindows();  // before the host goes
 }
 
 }  // namespace

@@ -389,6 +389,7 @@ TEST_F(GameScreenPlayBox, TheTurnIndicatorPutsTheCallsAwayOnTheOthersTurn) {
   for (const int local : {2, 1}) {
     SCOPED_TRACE(local == 1 ? "this computer's turn" : "the other computer's turn");
     engine::ShownGame().LocalSlotA = local;
+    p.RemoteSlot = 3 - local;  // the other side is the other computer's
     engine::playbox::ShowTurnIndicator();
     f.ShowPlayBox();
     s.host.SyncAll();
@@ -401,6 +402,7 @@ TEST_F(GameScreenPlayBox, TheTurnIndicatorPutsTheCallsAwayOnTheOthersTurn) {
     EXPECT_FALSE(f.ContinueCommand.Enabled());
   }
   p.InternetHost = "N";
+  p.RemoteSlot = 0;
   engine::ShownGame().LocalSlotA = 0;
 }
 
@@ -418,17 +420,28 @@ TEST_F(GameScreenPlayBox, APendingLineChangeShowsUnderTheRink) {
   league::Program().SideSlot = 1;
   struct Case {
     const char* what;
-    bool changed;
+    int changed;  // the forwards changed
   };
-  for (Case c : {Case{"a winger changed", true}, Case{"the change taken back", false}}) {
+  // Names as long as the roster holds them.
+  for (int k = 1; k <= 3; ++k) teams::Slots().GamePlayers(1, 19 + k).ShortName = std::string("Wwwwwwwwwwww.") + char('A' + k);
+  for (Case c : {Case{"a winger changed", 1}, Case{"the change taken back", 0}, Case{"three forwards changed", 3}}) {
     SCOPED_TRACE(c.what);
-    g.OnIce(2, 1) = c.changed ? 20 : g.PrevOnIce(2, 1);
+    std::string names;
+    for (int k = 1; k <= 3; ++k) {
+      g.OnIce(k, 1) = k <= c.changed ? 19 + k : g.PrevOnIce(k, 1);
+      if (k <= c.changed)
+        names += (names.empty() ? "" : "-") + league::Trim(teams::Slots().GamePlayers(1, 19 + k).ShortName.str());
+    }
     engine::ShowPendingLineChange();
     s.host.SyncAll();
-    EXPECT_EQ(f.LineChangePendingLabel.Visible(), c.changed);
-    if (!c.changed) continue;
-    const std::string name = league::Trim(teams::Slots().GamePlayers(1, 20).ShortName.str());
-    EXPECT_EQ(f.LineChangePendingLabel.Caption(), " * Line Change Pending: " + name + " ");
+    EXPECT_EQ(f.LineChangePendingLabel.Visible(), c.changed > 0);
+    if (c.changed == 0) continue;
+    EXPECT_EQ(f.LineChangePendingLabel.Caption(), " * Line Change Pending: " + names + " ");
+    // The whole caption shows: neither end is cut.
+    const QWidget* label = s.host.WidgetOf(f.LineChangePendingLabel);
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(QString::fromStdString(f.LineChangePendingLabel.Caption())),
+              label->width());
     EXPECT_EQ(f.LineChangePendingLabel.ForeColor(), f.TeamLabel[1].ForeColor());
     EXPECT_EQ(f.LineChangePendingLabel.BackColor(), f.TeamLabel[1].BackColor());
     EXPECT_DOUBLE_EQ(f.LineChangePendingLabel.Top(),

@@ -88,9 +88,11 @@ TEST(MainWindowOnScreen, ShowsMenusButtonsAndSeasons) {
 
 // The start-up montage on a real window: while the opening screen's second
 // passes, window events run and the panel is painted, 0.4 of the screen wide
-// and 0.7 as high, one photo in every place; after it the panel is gone.
+// and 0.7 as high, one photo in every place and the program's logo in its
+// frame; after it the panel is gone.
 TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
   const fs::path root = TwoTeamLeagueRoot();
+  fs::copy_file(testing_support::SourceDataFolder() / "Splash Logo.bmp", root / "program" / "Splash Logo.bmp");
   fs::create_directories(root / "PlayerPhotos");
   QImage red(40, 60, QImage::Format_RGB32);
   red.fill(QColor(255, 0, 0));
@@ -104,7 +106,7 @@ TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
     struct Seen {
       int grabs = 0;
       int panelWidth = 0, panelHeight = 0;
-      QColor gap, photo;
+      QColor gap, photo, logo;
     } seen;
     QTimer grabber;
     QObject::connect(&grabber, &QTimer::timeout, [&] {
@@ -121,6 +123,10 @@ TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
       // Between the first two photos of the top row, and photo 0's middle.
       seen.gap = shot.pixelColor(at + QPoint(first->x() + first->width() + 2, first->y() + first->height() / 2));
       seen.photo = shot.pixelColor(at + first->geometry().center());
+      // The logo's dark ground, left of its sticks, halfway down.
+      if (const QWidget* logo = host.WidgetOf(window.SplashWRQImage); logo && logo->isVisibleTo(top))
+        seen.logo = shot.pixelColor(at + logo->geometry().topLeft() +
+                                    QPoint(logo->width() * 5 / 100, logo->height() / 2));
     });
     grabber.start(50);
     ui::Dispatch([&] { window.Show(); });
@@ -135,6 +141,9 @@ TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
     EXPECT_EQ(seen.gap, QColor(0, 64, 64));
     EXPECT_GT(seen.photo.red(), 200);
     EXPECT_LT(seen.photo.green(), 60);
+    EXPECT_NEAR(seen.logo.red(), 16, 12);
+    EXPECT_NEAR(seen.logo.green(), 36, 12);
+    EXPECT_NEAR(seen.logo.blue(), 72, 12);
     EXPECT_FALSE(window.SplashPicture.Visible());
     EXPECT_FALSE(host.WidgetOf(window.SplashPicture)->isVisible());
   }
@@ -144,7 +153,7 @@ TEST(MainWindowOnScreen, SplashIsPaintedDuringStartUp) {
 }
 
 // The button row at design scale (the window 18360 x 10980 when it was laid
-// out): h = 1.22, gap 18.36, Int(9.5 h) = 11 points, each button as wide as
+// out): h = 1.22, Int(9.5 h) = 11 points, each button as wide as
 // its caption's share of the row, one row 28 twips from the top; hovering
 // lights one button, and "Setup" opens nothing while a game is in progress.
 TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
@@ -170,10 +179,10 @@ TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
     const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
                                                "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
                                                "Tools",   "Setup",      "Season",   "Exit"};
-    // The row's rule over the inside size: gap g = width / 1000, widths by
-    // the captions' shares (+2 for "Play", -2 for "Exhibition"), top 1.5 g,
-    // font Int(9.5 x height / 9000), designed height 32 x 9.75.
-    const double w = window.ScaleWidth(), h = window.ScaleHeight();
+    // The row's rule over the inside width: gap g = width / 1000, widths by
+    // the captions' shares (+2 for "Play", -2 for "Exhibition"), top 1.5 g;
+    // font Int(9.5 x outer height / 9000), designed height 32 x 9.75.
+    const double w = window.ScaleWidth(), h = window.Height();
     const double g = w * 0.001;
     double total = 0;
     for (const std::string& c : captions) total += static_cast<double>(c.size()) + 2;
@@ -190,7 +199,10 @@ TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
       EXPECT_NEAR(b.Top(), std::nearbyint(1.5 * g), 1);
       EXPECT_NEAR(b.Width(), width, 1);
       EXPECT_NEAR(b.Height(), 312, 2);
-      EXPECT_EQ(b.FontSize(), std::max(2, static_cast<int>(9.5 * std::max(0.3, h / 9000))));
+      // Laid out at Int(9.5 x outer height / 9000); the fit to the screen and
+      // back to design scale rounds fonts to quarter points on the way.
+      EXPECT_NEAR(b.FontSize(), std::max(2, static_cast<int>(9.5 * std::max(0.3, h / 9000))), 1);
+      EXPECT_EQ(b.FontSize(), window.MainCommand[0].FontSize());
       auto* label = qobject_cast<QLabel*>(host.WidgetOf(b));
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->text().toStdString(), captions[static_cast<std::size_t>(n)]);

@@ -4,6 +4,7 @@
 // "&Ok". With ZZ_SCREENSHOT_DIR set the pictures are written there.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +175,43 @@ TEST_F(PlayerCardOnScreen, APhotoThatIsNoPictureKeepsThePreviewAndIsRefused) {
     EXPECT_EQ(league::Trim(p.PhotoFile.str()), "aface.jpg");
     EXPECT_FALSE(dialog.Visible());
   }
+}
+
+// An injured player's status label, boxed in red, shows its whole text:
+// the label sized to its caption leaves it no less room inside its frame.
+TEST_F(PlayerCardOnScreen, AnInjuredPlayersStatusShowsWhole) {
+  ui::qt::QtHost host;
+  players::QVPLAYERCARD card;
+  players::CardContext context;
+  context.Opener = players::CardOpener::Roster;
+  context.TeamSlot = 1;
+  for (int slot = 50; slot >= 1; --slot)
+    if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) context.RosterSlot = slot;
+  ASSERT_GT(context.RosterSlot, 0);
+  teams::Slots().GamePlayers(1, context.RosterSlot).InjuryReturnMonth = 11;
+  teams::Slots().GamePlayers(1, context.RosterSlot).InjuryReturnDay = 4;
+  card.UseContext(context);
+  ui::Dispatch([] { teams::RosterWindow().Show(); });
+  ui::Dispatch([&] { card.Show(); });
+  host.SyncAll();
+  QWidget* window = host.WindowOf(card);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_NE(card.InjuryLabel.Caption().find("Injury Status: Out"), std::string::npos) << card.InjuryLabel.Caption();
+  EXPECT_EQ(card.InjuryLabel.BorderStyle(), 1);
+  auto* label = qobject_cast<QLabel*>(host.WidgetOf(card.InjuryLabel));
+  ASSERT_NE(label, nullptr);
+  ASSERT_TRUE(label->isVisible());
+  const QString text = label->text();
+  const QString shown = text.left(text.size() - (text.endsWith(' ') ? 1 : 0));
+  const int room = label->contentsRect().width() - std::max(0, label->indent() < 0 && label->frameWidth() > 0
+                                                                    ? QFontMetrics(label->font()).horizontalAdvance('x') / 2
+                                                                    : label->indent());
+  EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(shown), room) << text.toStdString();
+  Save(window, "player-card-injured.png");
+  ui::Dispatch([&] { card.Hide(); });
+  ui::Dispatch([] { teams::RosterWindow().Hide(); });
+  host.SyncAll();
 }
 
 }  // namespace

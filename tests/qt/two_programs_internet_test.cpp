@@ -28,6 +28,7 @@
 #include "league/record.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "postgame/box_file.h"
 #include "support/fixture.h"
 
 namespace {
@@ -227,6 +228,13 @@ class TwoProgramsTest : public ::testing::Test {
   // The host waits, the joiner calls 127.0.0.1, the host accepts and starts
   // the day's first game with the joiner coaching its side.
   void ConnectAndStart() {
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    ASSERT_NO_FATAL_FAILURE(Host());
+    ASSERT_NO_FATAL_FAILURE(Call());
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+  }
+  // Both programs up, as fast as a game can be shown.
+  void StartUp() {
     for (Copy* c : {host.get(), join.get()}) {
       ASSERT_TRUE(PumpUntil([&] { return c->StartedUp(); }, 30000)) << c->Name();
       // The first start offers to install a season: not now.
@@ -236,8 +244,14 @@ class TwoProgramsTest : public ::testing::Test {
     }
     // The joiner's league as its program opened it.
     joinBefore = testing_support::FolderBytes(leagues["join"]);
+  }
+  // The host waits for a call.
+  void Host() {
     ASSERT_TRUE(host->Ok({"menu", "QVMAINMENU", "Internet", "Host Game Session"}));
     ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVINTERNEThost"); }, 10000));
+  }
+  // The joiner calls and the host's user accepts.
+  void Call() {
     ASSERT_TRUE(join->Ok({"menu", "QVMAINMENU", "Internet", "Join Game Session"}));
     ASSERT_TRUE(PumpUntil([&] { return join->Shows("QVINTERNETclient"); }, 10000));
     ASSERT_TRUE(join->Ok({"type", "QVINTERNETclient", "IPText", "-1", "127.0.0.1"}));
@@ -249,8 +263,6 @@ class TwoProgramsTest : public ::testing::Test {
         10000));
     EXPECT_FALSE(join->Shows("QVINTERNETclient"));
     EXPECT_EQ(host->Do({"get", "QVMAINMENU", "WinsockLabel"}), "ok 1 1 Hosting Internet Game Session");
-
-    ASSERT_NO_FATAL_FAILURE(StartGame());
   }
   // The host's user plays a game of the day from the console (its row),
   // the joiner coaching its side.
@@ -351,6 +363,28 @@ class TwoProgramsTest : public ::testing::Test {
     }
     return out;
   }
+  // The game's play-by-play log as its box file stores it (records 3 and 4).
+  static std::vector<std::string> BoxPbpLog(const fs::path& file) {
+    const std::vector<league::Byte> bytes = testing_support::ReadFileBytes(file);
+    constexpr std::size_t kRecord = postgame::BoxRecordLength;
+    std::vector<std::string> out;
+    if (bytes.size() <= 3 * kRecord) return out;
+    auto sides = std::make_unique<postgame::BoxTeamRecord[]>(3);
+    for (std::size_t s = 1; s <= 2; ++s)
+      league::Unpack(sides[s], bytes.data() + (1 + s) * kRecord, std::min(kRecord, bytes.size() - (1 + s) * kRecord));
+    for (int k = 1; k <= std::min<int>(sides[1].PbpTextLineCount, 2 * postgame::BoxPbpLinesPerSide); ++k) {
+      const int s = k <= postgame::BoxPbpLinesPerSide ? 1 : 2;
+      std::string line = sides[static_cast<std::size_t>(s)].PbpTextLinesStored[k - (s - 1) * postgame::BoxPbpLinesPerSide].str();
+      line.erase(line.find_last_not_of(' ') + 1);
+      out.push_back(line);
+    }
+    return out;
+  }
+  static fs::path OnlyBox(const fs::path& folder) {
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == ".BOX") return e.path();
+    return {};
+  }
   static int Count(const fs::path& folder, const std::string& extension) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(folder))
@@ -419,6 +453,11 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   const std::vector<std::string> hostBox = PostedLines(leagues["host"] / "VZ.txt");
   ASSERT_GE(hostBox.size(), 5u);
   EXPECT_EQ(PostedLines(leagues["join"] / "VZ.txt"), hostBox);
+  // So is the play-by-play log its box stores, every play headed by its
+  // period, clock, team, zone and strength.
+  const std::vector<std::string> hostLog = BoxPbpLog(OnlyBox(leagues["host"]));
+  ASSERT_GE(hostLog.size(), 10u);
+  EXPECT_EQ(BoxPbpLog(leagues["join"] / "TempBox"), hostLog);
   // The joiner is back in its own program: its menus are there again.
   EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
 
@@ -447,6 +486,127 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
     return calls >= before + 4 || !host->Running() || !join->Running();
   }));
   EXPECT_TRUE(host->Running() && join->Running());
+}
+
+// The host's user plays a game of his own while he waits for a call; the
+// call comes in the middle of it and he accepts it over the game screen.
+// That game stays his: nothing of it goes to the joiner, who waits with
+// nothing on its screen, and it is played to its end and posted once. Then
+// the two play a game together on the call.
+TEST_F(TwoProgramsTest, ACallAcceptedDuringTheHostsOwnGameWaitsForItsEnd) {
+  ASSERT_NO_FATAL_FAILURE(StartUp());
+  ASSERT_NO_FATAL_FAILURE(Host());
+  // Before any call: the day's first game is the host's alone.
+  ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
+  ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0)) << host->Do({"forms"});
+  ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QvGamescreen"); }, 30000));
+  EXPECT_FALSE(host->Shows("QVINTCHOOSETEAM"));
+  // The rosters of his sides come up before the first faceoff, one after
+  // the other: he reads them.
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVROSTER"); }, 20000));
+  for (int roster = 0; roster < 2 && host->Shows("QVROSTER"); ++roster) {
+    ASSERT_TRUE(host->Click("QVROSTER", "OKCommand"));
+    PumpUntil([&] { return !host->Shows("QVROSTER"); }, 3000);  // the next side's may follow
+  }
+  EXPECT_FALSE(host->Shows("QVROSTER"));
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    return calls >= 3 || !host->Running();
+  }));
+  ASSERT_NO_FATAL_FAILURE(Call());
+  const std::size_t scoresBefore = Bytes(leagues["host"] / "SCORES");
+  // Played on to its end by the host's user alone.
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        if (host->AllBoxes.empty()) Play(*host);
+        AnswerGameOver(*host);
+        return (!host->AllBoxes.empty() && host->Boxes.empty()) || !host->Running() || !join->Running() ||
+               !join->AllBoxes.empty();
+      },
+      kGameMilliseconds))
+      << "the host's own game did not end; host boxes: " << testing::PrintToString(host->AllBoxes)
+      << ", the host shows " << host->Do({"controls", "QvGamescreen"});
+  ASSERT_TRUE(host->Running() && join->Running());
+  EXPECT_EQ(host->AllBoxes, std::vector<std::string>{"Game Over"});
+  EXPECT_TRUE(join->AllBoxes.empty()) << join->AllBoxes.front();
+  EXPECT_FALSE(join->Shows("QvGamescreen"));
+  EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}), "ok 1 1 Connected To Internet Opponent");
+  EXPECT_EQ(host->Do({"get", "QVMAINMENU", "WinsockLabel"}), "ok 1 1 Hosting Internet Game Session");
+  EXPECT_EQ(Count(leagues["host"], ".BOX"), 1);
+  EXPECT_GT(Bytes(leagues["host"] / "SCORES"), scoresBefore);
+  EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
+
+  // The host's user closes his game and starts the day's next one for the
+  // caller, who is ready for it; both coach it to its end.
+  ASSERT_TRUE(host->Ok({"close", "QvGamescreen"}));
+  ASSERT_TRUE(PumpUntil([&] { return !host->Shows("QvGamescreen"); }, 10000));
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVSTATREPORT"); }, 10000));
+  CloseBoxScore(*host);
+  ASSERT_NO_FATAL_FAILURE(StartGame(1));
+  bool joinOn = true;
+  const int before = calls;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        if (host->AllBoxes.size() == 1) Play(*host);
+        if (joinOn) joinOn = Play(*join);
+        AnswerGameOver(*host);
+        CloseBoxScore(*join);
+        return (host->AllBoxes.size() > 1 && host->Boxes.empty() && !joinOn) || !host->Running() ||
+               !join->Running();
+      },
+      kGameMilliseconds))
+      << "the game on the call did not end; host boxes: " << testing::PrintToString(host->AllBoxes)
+      << ", joiner boxes: " << testing::PrintToString(join->AllBoxes);
+  ASSERT_TRUE(host->Running() && join->Running());
+  EXPECT_GT(calls, before + 2);
+  EXPECT_EQ(host->AllBoxes, (std::vector<std::string>{"Game Over", "Game Over"}));
+  EXPECT_TRUE(join->AllBoxes.empty()) << join->AllBoxes.front();
+  EXPECT_EQ(Count(leagues["host"], ".BOX"), 2);
+  EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
+  ExpectJoinersLeagueUntouched();
+  const std::vector<std::string> hostBox = PostedLines(leagues["host"] / "VZ.txt");
+  ASSERT_GE(hostBox.size(), 5u);
+  EXPECT_EQ(PostedLines(leagues["join"] / "VZ.txt"), hostBox);
+}
+
+// The call taken during the host's own game is lost (the joiner's program
+// ends): the host's user is told, and his game goes on to its end.
+TEST_F(TwoProgramsTest, ACallLostDuringTheHostsOwnGameLeavesItPlayable) {
+  ASSERT_NO_FATAL_FAILURE(StartUp());
+  ASSERT_NO_FATAL_FAILURE(Host());
+  ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
+  ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0)) << host->Do({"forms"});
+  ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVROSTER"); }, 30000));
+  for (int roster = 0; roster < 2 && host->Shows("QVROSTER"); ++roster) {
+    ASSERT_TRUE(host->Click("QVROSTER", "OKCommand"));
+    PumpUntil([&] { return !host->Shows("QVROSTER"); }, 3000);  // the next side's may follow
+  }
+  ASSERT_NO_FATAL_FAILURE(Call());
+  ASSERT_TRUE(PumpUntil([&] {
+    Play(*host);
+    return calls >= 3 || !host->Running();
+  }));
+  join->Kill();
+  ASSERT_TRUE(PumpUntil([&] { return !host->Boxes.empty(); }, 30000));
+  EXPECT_NE(host->Boxes.front().find("The internet connection was lost"), std::string::npos) << host->Boxes.front();
+  EXPECT_EQ(host->Boxes.front().find("Finish the game"), std::string::npos) << host->Boxes.front();
+  ASSERT_TRUE(host->Ok({"answer", "OK"}));
+  host->Boxes.pop_front();
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        if (host->AllBoxes.size() == 1) Play(*host);
+        AnswerGameOver(*host);
+        return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
+      },
+      kGameMilliseconds))
+      << "the host's own game did not end; the host shows " << host->Do({"controls", "QvGamescreen"});
+  ASSERT_TRUE(host->Running());
+  EXPECT_EQ(host->AllBoxes.back(), "Game Over");
+  EXPECT_EQ(host->AllBoxes.size(), 2u);
+  EXPECT_EQ(Count(leagues["host"], ".BOX"), 1);
+  EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
 }
 
 // The joiner's shooter box ("... has the puck MID-RANGE"): a click on

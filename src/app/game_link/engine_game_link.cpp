@@ -11,6 +11,7 @@
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamesetup/gamesetup_state.h"
+#include "league/halted_game.h"
 #include "league/program_state.h"
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
@@ -86,11 +87,6 @@ bool EngineGameLink::LoadBoxScore(bool anyName, bool restore, HaltedGame& game) 
   }
   FillHaltedGame(*box, game);
   if (!restore) return true;
-  // Marked first: a game that cannot be marked is not resumed at all.
-  if (!postgame::MarkHaltedGameResumed(name, error)) {
-    Refuse(error);
-    return false;
-  }
   postgame::RestoreGameFromBox(*box, true);
   return true;
 }
@@ -99,6 +95,7 @@ void EngineGameLink::SendGameToClient() { exchange::SendGameSetup(exchange::TheS
 
 void EngineGameLink::MarkResumed() {
   engine::ShownGame().ResumedGame = "Y";
+  league::HaltLabels().ResumedFile = league::TrimText(league::Program().BoxFileName);
   gamescreen::View().PregameRosterShown[1] = 1;
   gamescreen::View().PregameRosterShown[2] = 1;
 }

@@ -12,6 +12,7 @@
 #include "app/main_window/outside_services.h"
 #include "app/startup.h"
 #include "league/dice.h"
+#include "league/league_lock.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_book_file.h"
@@ -668,8 +669,9 @@ void QVMAINMENU::PlaceMainButtons() {
   for (int n = 0; n <= 13; ++n) MainCommand[n].SetCaption(captions[static_cast<std::size_t>(n)]);
   // The row's rule is made for the window's outer size, whose frame here
   // stands outside the client area: laid on the outer width, "Exit" would
-  // end past the window's inside edge. So the inside size is used.
-  const MainButtonBar bar = LayOutMainButtons(ScaleWidth(), ScaleHeight(), captions, MainCommand[0].FontSize());
+  // end past the window's inside edge, so the row takes the inside width.
+  // The font follows the outer height, as the rule has it.
+  const MainButtonBar bar = LayOutMainButtons(ScaleWidth(), Height(), captions, MainCommand[0].FontSize());
   for (int n = 0; n <= 13; ++n) {
     const ButtonPlace& place = bar.Buttons[static_cast<std::size_t>(n)];
     ui::Label& b = MainCommand[n];
@@ -684,7 +686,9 @@ void QVMAINMENU::PlaceMainButtons() {
 // ---- Activation and first run
 
 void QVMAINMENU::ShowLeagueFolder() {
-  CurrentLabel.SetCaption(" " + league::Program().LeagueFolder + " ");
+  // A league another copy of the program holds stays marked while it is open here.
+  const std::string note = league::LookOnlyNote();
+  CurrentLabel.SetCaption(" " + league::Program().LeagueFolder + " " + (note.empty() ? "" : note + " "));
   if (CurrentLabel.FontSize() > 10) CurrentLabel.SetFontSize(10);
 }
 
@@ -916,6 +920,11 @@ void QVMAINMENU::UpcomingGamesGrid_Click() {
 
 // ---- Splash montage
 
+namespace {
+// The program's own logo, shipped in the program folder.
+constexpr const char* kSplashLogoPicture = "Splash Logo.bmp";
+}  // namespace
+
 void QVMAINMENU::LoadSplashScreen() {
   SplashPicture.SetVisible(false);
   // The window takes its on-screen size now, not at its first show, so that
@@ -928,6 +937,11 @@ void QVMAINMENU::LoadSplashScreen() {
       LayOutSplash(screenWidth, Width(), Height(), SplashLoadingLabel.Width(), SplashLoadingLabel.Height());
   SplashPicture.Move(s.Panel.Left, s.Panel.Top, s.Panel.Width, s.Panel.Height);
   SplashWRQImage.Move(s.Logo.Left, s.Logo.Top, s.Logo.Width, s.Logo.Height);
+  try {
+    SplashWRQImage.SetPicture(ui::LoadPicture(league::ProgramFile(kSplashLogoPicture).string()));
+  } catch (const std::exception&) {
+    // No logo: the frame shows around an empty place, and start-up goes on.
+  }
   MainMenuShape[0].Move(s.Frame.Left, s.Frame.Top, s.Frame.Width, s.Frame.Height);
   SplashLoadingLabel.Move(s.LoadingLeft, s.LoadingTop);
   // The shared photo folder that start-up makes in the data root.

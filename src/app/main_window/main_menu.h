@@ -235,7 +235,8 @@ class QVMAINMENU : public ui::Form {
   // The about box, loaded on first use and kept.
   ui::FormSlot<QVabout> AboutBox;
 
-  // " " & LeagueFolder & " " in CurrentLabel, at 10 points at most.
+  // " " & LeagueFolder & " " in CurrentLabel, at 10 points at most; a league
+  // open to look at only is marked so after it.
   void ShowLeagueFolder();
 
  protected:

@@ -12,6 +12,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "league/dice.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 
 using namespace std::string_view_literals;
@@ -236,7 +237,7 @@ void AdvanceClock() {
   CheckSimulateAheadTarget();
   const bool running = g.PendingAction != "NONE"sv;
   if (Screen().Visible()) Screen().SetGameScreenPointer(running ? 11 : 0);
-  const bool host = league::Program().InternetHost == "Y"sv;
+  const bool host = league::HostsInternetGame();
   if (host) SendUpdate();
   if (running && g.NoDisplay == 0) Screen().SetGameOptionsPointer(11);
   // Nothing since the shifts changes a slot's player or a side's team.

@@ -12,6 +12,7 @@
 #include "engine/screen_port.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
+#include "league/internet_game.h"
 #include "league/playoff_file.h"
 
 using namespace std::string_view_literals;
@@ -85,7 +86,7 @@ void EndGame() {
   }
   if (PlayObserver* observer = ActivePlayObserver()) observer->GameEnded();
   // The league posts the game with its own records, not the other computer's.
-  if (league::Program().InternetHost == "Y"sv) HostGameEnds();
+  if (league::HostsInternetGame()) HostGameEnds();
   // The three stars and the posting of the game into the league (nothing
   // without the game-end processing installed: the benchmark, engine tests).
   GameEnd().SelectStars();
@@ -93,7 +94,7 @@ void EndGame() {
   league::DeleteHaltedFilesOfThisGame();
   league::ProgramState& program = league::Program();
   // The final state goes before the end: it ends the client's game.
-  if (program.InternetHost == "Y"sv) {
+  if (league::HostsInternetGame()) {
     SendUpdate();
     SendGameDone();
   }

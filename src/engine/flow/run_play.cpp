@@ -19,6 +19,7 @@
 #include "engine/state_words.h"
 #include "league/dice.h"
 #include "league/game_plan.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/ticker_file.h"
 
@@ -372,7 +373,7 @@ void AfterPlay() {
     // The game's end sent the final state before GAMEDONE; a state sent
     // after it reaches a client that has left the game and would land in
     // the records it has taken back or loaded since.
-    if (league::Program().InternetHost == "Y"sv && !WordIs(g.GameOver, "Y")) SendUpdate();
+    if (league::HostsInternetGame() && !WordIs(g.GameOver, "Y")) SendUpdate();
   }
   if (buildNextBox) g.PlayBoxDue = 1;
 }

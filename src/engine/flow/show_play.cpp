@@ -11,6 +11,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "engine/state_words.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"
@@ -79,7 +80,7 @@ void ShowPlayResult() {
   TracePlay();
   if (WordIs(ShownGame().ResumedGame, "Y")) return;
   // The client shows the play together with this computer.
-  if (program.InternetHost == "Y"sv) SendPlayByPlay();
+  if (league::HostsInternetGame()) SendPlayByPlay();
   g.SideFlagE[0] = 0;
   PlayRecording().ListOnConsole();
   const bool unseen = !WordIs(g.PendingAction, "NONE") || g.NoDisplay == 1;
@@ -107,7 +108,7 @@ void ShowPlayResult() {
   // Unseen plays shake hands too: the next play must not reach a client
   // still showing this one.
   if (!screenTells) {
-    if (program.InternetHost == "Y"sv) AwaitPlayViewed();
+    if (league::HostsInternetGame()) AwaitPlayViewed();
     if (program.InternetClient == "Y"sv) SendPlayViewed();
   }
   if (!shown) ClearShownTexts(g, WrittenReach(g));

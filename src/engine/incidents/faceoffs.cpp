@@ -8,6 +8,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_words.h"
 #include "league/game_plan.h"
+#include "league/internet_game.h"
 #include "league/playoff_file.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -470,7 +471,7 @@ void RunFaceoff() {
 
   if (WordIs(control[winner], "H") && league::Rules().NoComputerPlayCalls == 1) g.CpuCallRequested = 0;
   if (!WordIs(g.PendingAction, "NONE")) g.CpuCallRequested = 1;
-  if (WordIs(league::Program().InternetHost, "Y") || WordIs(league::Program().InternetClient, "Y"))
+  if (league::HostsInternetGame() || WordIs(league::Program().InternetClient, "Y"))
     g.CpuCallRequested = 0;
   g.PrevIceState = "FACEOFF";
   g.PlayStartIceState = g.IceState;

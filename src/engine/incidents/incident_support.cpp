@@ -59,7 +59,7 @@ void ClearPbpLines() {
 
 EventLogRow& NextEventRow() {
   GameState& g = Game();
-  g.PlayCount = std::clamp(g.PlayCount + 1, 1, EventLogLimit);
+  g.PlayCount = std::max(g.PlayCount + 1, 1);
   if (g.ScoringPlayText.size() <= static_cast<std::size_t>(g.PlayCount)) g.ScoringPlayText.resize(g.PlayCount + 1);
   EventLogRow& row = g.ScoringPlayText[g.PlayCount];
   row = EventLogRow{};

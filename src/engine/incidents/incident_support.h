@@ -23,7 +23,6 @@ namespace engine::incident {
 // Fixed capacities of the game's tables.
 inline constexpr int PlayTextLines = 100;
 inline constexpr int PbpLineLimit = 100;
-inline constexpr int EventLogLimit = 350;
 inline constexpr int SummaryLineLimit = 99;
 
 inline int D(int n) { return league::RandomInt(n); }
@@ -56,8 +55,9 @@ void SetLastLineSide(int side);
 void AddPbpLine(const std::string& text);
 void AddPbpLine(std::string&& text);
 void ClearPbpLines();
-// Raises PlayCount (at most 350: later entries overwrite entry 350) and
-// returns the entry to fill.
+// Raises PlayCount and returns the entry to fill. Past the log's 350 rows
+// the entries go on after them, as the shot log's do: one written over row
+// 350 would set the count back under rows already written.
 EventLogRow& NextEventRow();
 // Appends a penalty summary line; 0 when the summary's 99 lines are full.
 int AddSummaryLine(const std::string& text);

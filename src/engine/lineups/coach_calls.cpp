@@ -9,6 +9,7 @@
 #include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
+#include "league/internet_game.h"
 #include "league/team_file.h"
 
 using namespace std::string_view_literals;
@@ -271,7 +272,7 @@ void CpuCoachTurn() {
   // so its own human could not press it either.
   const bool opponentWatchesHere =
       prog.SideControl.at(static_cast<std::size_t>(opponent)) == "H"sv &&
-      !(prog.InternetHost == "Y"sv && (prog.RemoteSlot == opponent || prog.RemoteSlot == g.PuckSide));
+      !(league::HostsInternetGame() && (prog.RemoteSlot == opponent || prog.RemoteSlot == g.PuckSide));
   // The pictures and buttons go into the play box's panel.
   PlayBoxPanel& box = g.Panel;
   const bool display = g.NoDisplay == 0;
@@ -293,7 +294,7 @@ void CpuCoachTurn() {
     ChooseBreakoutCall();
     g.CpuCallRequested = 0;
     g.FaceoffCalls(g.PuckSide) = g.PlayCall;
-    if (prog.InternetClient == "Y"sv || prog.InternetHost == "Y"sv) box.HidePicture = 1;
+    if (prog.InternetClient == "Y"sv || league::HostsInternetGame()) box.HidePicture = 1;
     if (display)
       box.RushPicture = box.ShooterPicture = box.OffensePicture = box.BalancedPicture = box.PowerPlayPicture =
           box.ShortHandPicture = 0;

@@ -5,6 +5,7 @@
 #include "engine/playbox/play_box_steps.h"
 #include "engine/state_screen.h"
 #include "league/dice.h"
+#include "league/internet_game.h"
 
 using namespace std::string_view_literals;
 
@@ -57,7 +58,7 @@ void ComputerDecisionRule() {
   }
   if (g.PlayResult == "MOVE-UP"sv) decides = 0;
   if (rules.NoComputerPlayCalls == 1) decides = 0;
-  if (program.InternetHost == "Y"sv) decides = 0;
+  if (league::HostsInternetGame()) decides = 0;
   if (g.PlaySideTable[1] == 1 || g.PlaySideTable[2] == 1) decides = 0;
   if (g.PreviousComputerDecides == 1) decides = 0;
   g.PreviousComputerDecides = decides;

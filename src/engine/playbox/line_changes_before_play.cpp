@@ -18,6 +18,7 @@
 #include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
+#include "league/internet_game.h"
 
 using namespace std::string_view_literals;
 
@@ -110,7 +111,7 @@ void ShowTurnIndicator() {
   const auto& program = league::Program();
   panel.TurnIndicatorVisible = 1;
   bool green = (program.InternetClient == "Y"sv && program.RemoteSlot == g.PuckSide) ||
-               (program.InternetHost == "Y"sv && ShownGame().LocalSlotA == g.PuckSide);
+               (league::HostsInternetGame() && ShownGame().LocalSlotA == g.PuckSide);
   panel.TurnIndicatorGreen = green ? 1 : 0;
   panel.HidePicture = 0;
   panel.PlayCallFrameVisible = green ? 1 : 0;
@@ -135,7 +136,7 @@ void RefreshBeforeDecision() {
     panel.PenaltyCalledVisible = g.DelayedPenalty != 0 ? 1 : 0;
     RefreshTeamLabelCaptions();
     panel.TurnIndicatorVisible = 0;
-    if (program.InternetHost == "Y"sv) ShowTurnIndicator();
+    if (league::HostsInternetGame()) ShowTurnIndicator();
     panel.HidePicture = 0;
     SetText(panel.ShortHandThirdCaption, "3-Aggressive");
     bool extraAttackerOn = g.PlaySideTable[1] * g.FaceoffTable[1] == 1 || g.PlaySideTable[2] * g.FaceoffTable[2] == 1;
@@ -243,14 +244,13 @@ void LineChangesBeforePlay() {
     Screen().Refresh();
   }
   g.TurnSide = g.PuckSide;
-  const auto& program = league::Program();
-  if (program.InternetHost == "Y"sv && g.TurnSide != ShownGame().LocalSlotA) g.Panel.HidePicture = 1;
+  if (league::HostsInternetGame() && g.TurnSide != ShownGame().LocalSlotA) g.Panel.HidePicture = 1;
   for (int side = 1; side <= 2; ++side) {
     if (g.PlaySideTable[side] == 1 && IsGoalie(side, g.OnIce(6, side))) g.PlaySideTable[side] = 0;
   }
   if (Displayed()) {
     g.Panel.TurnIndicatorVisible = 0;
-    if (program.InternetHost == "Y"sv) ShowTurnIndicator();
+    if (league::HostsInternetGame()) ShowTurnIndicator();
     g.Panel.PotentialVisible = g.LineChangeState == "LINE-CHANGE-MADE"sv ? 1 : 0;
     if (g.IceState == "DEFENSE-ZONE"sv || g.IceState == "NEUTRAL-ZONE"sv) g.Panel.PotentialVisible = 1;
   }

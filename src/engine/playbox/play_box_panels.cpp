@@ -12,6 +12,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "league/dice.h"
+#include "league/internet_game.h"
 
 using namespace std::string_view_literals;
 
@@ -361,7 +362,7 @@ void FinishPlayBox() {
   PlayBoxPanel& p = P();
   const auto& program = league::Program();
   p.TurnIndicatorVisible = 0;
-  if (program.InternetClient == "Y"sv || program.InternetHost == "Y"sv) ShowTurnIndicator();
+  if (program.InternetClient == "Y"sv || league::HostsInternetGame()) ShowTurnIndicator();
   const std::string& s = g.IceState;
   int advance = 1;
   if (s == "FACEOFF-CENTER-1"sv || s == "FACEOFF-CENTER-2"sv || s == "NEUTRAL-ZONE"sv) {
@@ -372,7 +373,7 @@ void FinishPlayBox() {
     advance = g.PuckSide == 2 ? 1 : 0;
   }
   p.EmptyNetAdvanceEnabled = advance;
-  if (program.InternetHost == "Y"sv) SendPlayBox();
+  if (league::HostsInternetGame()) SendPlayBox();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/state_screen.h"
 #include "engine/state_words.h"
 #include "league/dice.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "teams/decisions/roster_decisions.h"
@@ -420,7 +421,7 @@ void ContinueRoutine() {
       g.PuckSide = 2;
       // The home side's turn now: on the host its own box, or the other
       // computer's covered.
-      if (prog.InternetHost == "Y"sv) {
+      if (league::HostsInternetGame()) {
         playbox::ShowTurnIndicator();
         prog.SideSlot = 2;
         prog.CurrentTeam = prog.GameTeam.at(2);
@@ -462,7 +463,7 @@ void ContinueRoutine() {
   // built, by the pass the play asked for or by the outer play, and is sent
   // as it is built: the state between the play and it (a new period's
   // strength not yet counted, say) is no box.
-  if (prog.InternetHost == "Y"sv && !PlayBoxPassPending() && g.PlayBoxDue != 1) SendPlayBox();
+  if (league::HostsInternetGame() && !PlayBoxPassPending() && g.PlayBoxDue != 1) SendPlayBox();
 }
 
 void CPUcommandCalled() {

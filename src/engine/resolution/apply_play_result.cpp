@@ -388,6 +388,7 @@ void DelayedPenaltiesAndHits() {
   g.ShotKind.clear();  // where the shot came from: set again by a clear or a rebound
   ClearShotMarks();
   g.TakeawayName.clear();
+  g.PuckCarrierName.clear();
   g.PeriodEndingFlag = 0;
   g.PeriodEndDescribed = 0;
   g.CarrierSide = 0;
@@ -748,7 +749,9 @@ void PlayCallCommentary() {
     if (WordIs(call, "CLEAR")) mark = 0;
   }
   if (mark == 1) g.SideValueB[std::clamp(g.PlayTextCount, 0, 100)] = side;
+  // The line tells the play's actor, not a name left from the call list.
   auto carrier = [&]() {
+    g.PuckCarrierName = g.ActorName;
     DescribePuckCarrier();
   };
   if (WordIs(call, "PLAY-TO")) carrier();

@@ -19,6 +19,7 @@
 #include "gamescreen/rink/rink.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/team_file.h"
@@ -369,6 +370,8 @@ long boxesSent = 0;
 void SendPlayBox() {
   Session& s = TheSession();
   if (engine::Game().GameOver == "Y" || s.CurrentRole() != Role::Host || !s.Connected()) return;
+  // The host's own game, begun before the call was taken, stays its own.
+  if (!league::HostsInternetGame()) return;
   if (s.Send(Frame("PLAYBOX", PlayBoxPayload()))) ++boxesSent;
 }
 

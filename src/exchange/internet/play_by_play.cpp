@@ -10,6 +10,7 @@
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/wire_fields.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 
 namespace exchange {
@@ -27,7 +28,12 @@ constexpr int kScoringRows = 3;
 constexpr int kLineWordsAt = 13572;
 constexpr int kLineWordEntries = 51;
 constexpr int kAfterWordsBase = kLineWordsAt + 2 * kLineWordEntries;  // no characters at all
-constexpr int kLineWordsRoom = kPlayByPlayPayload - (kAfterWordsBase + 28);
+// The head of the play's first line in the game's play-by-play log (its
+// period, clock, team, zone and strength), in the room after the record:
+// the log of the client's report and box is then the host's.
+constexpr int kEventTextAt = 28;
+constexpr int kEventTextWidth = 26;
+constexpr int kLineWordsRoom = kPlayByPlayPayload - (kAfterWordsBase + kEventTextAt + kEventTextWidth);
 // The announcer's calls of the play, 300 characters each: the goal's time,
 // the penalty, the goalie change, the period's score; two travel empty.
 constexpr int kAnnouncerAt = 6103;
@@ -117,6 +123,7 @@ void Layout(IO& io, int count, int after) {
   io.U8(after + 11, g.GoaliePenaltySide);
   io.U8(after + 12, g.GoaliePenaltyServer);
   io.U8(after + 27, g.PlayFlagE);
+  io.Text(after + kEventTextAt, kEventTextWidth, g.EventLineText);
 }
 
 // Host: the announcer's sentences of lines 1..count as line words; a
@@ -142,7 +149,7 @@ int LineWordsEnd(const Reader& in, std::size_t size) {
   for (int n = 0; n < kLineWordEntries; ++n) {
     const int length = in.Byte(at) | in.Byte(at + 1) << 8;
     at += 2 + length;
-    if (static_cast<std::size_t>(at + 28) > size) return -1;
+    if (static_cast<std::size_t>(at + kEventTextAt + kEventTextWidth) > size) return -1;
   }
   return at;
 }
@@ -160,12 +167,16 @@ void ScoringRows(IO& io) {
       if (g.ScoringPlayText.size() < static_cast<std::size_t>(n)) continue;
     }
     engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(n - 1)];
+    // The rows are taken as they are: a time keeps its leading blanks, as
+    // the event log and the summary report align it.
+    if constexpr (IO::kReading) io.TrimLeading = false;
     io.U8(8130 + r, row.Period);
     io.Text(8134 + 5 * (r - 1), 5, row.Time);
     io.Text(8149 + 3 * (r - 1), 3, row.Team);
     io.Text(8158 + 2 * (r - 1), 2, row.Strength);
     io.Text(8164 + 10 * (r - 1), 10, row.Kind);
     io.Text(8194 + 60 * (r - 1), 60, row.Text);
+    if constexpr (IO::kReading) io.TrimLeading = true;
   }
 }
 
@@ -210,7 +221,7 @@ bool EndTold() {
 
 void SendPlayByPlay() {
   Session& s = TheSession();
-  if (s.CurrentRole() != Role::Host || !s.Connected() || EndTold()) return;
+  if (s.CurrentRole() != Role::Host || !s.Connected() || EndTold() || !league::HostsInternetGame()) return;
   s.PbpReceivedFlag = 0;
   s.PbpViewedFlag = 0;
   s.OpponentReady = "N";
@@ -219,13 +230,14 @@ void SendPlayByPlay() {
 }
 
 void AwaitPlayViewed() {
-  if (TheSession().CurrentRole() != Role::Host || !TheSession().Connected() || EndTold()) return;
+  if (TheSession().CurrentRole() != Role::Host || !TheSession().Connected() || EndTold() || !league::HostsInternetGame())
+    return;
   WaitForFlag(&Session::PbpViewedFlag);
 }
 
 bool ReceivePlayByPlay(Session& s, std::string_view payload) {
   engine::GameState& g = engine::Game();
-  if (payload.size() < static_cast<std::size_t>(kAfterWordsBase + 28)) return false;
+  if (payload.size() < static_cast<std::size_t>(kAfterWordsBase + kEventTextAt + kEventTextWidth)) return false;
   Reader in(payload);
   const char over = static_cast<char>(in.Byte(0));
   if ((over != 'Y' && over != 'N') || in.Byte(1) > kPbpLines) return false;

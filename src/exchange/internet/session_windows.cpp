@@ -15,6 +15,7 @@
 #include "exchange/internet/setup_messages.h"
 #include "exchange/internet/update.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "platform/clock.h"
@@ -341,6 +342,7 @@ void InstallSessionWindows() {
   senders.ClientSendData = [](const std::string& message) { TheSession().Send(message); };
   senders.SendChatMessage = [](const std::string& message) { TheSession().Send(message); };
   senders.SendGameDone = [] {
+    if (!league::HostsInternetGame()) return;
     TheSession().Send(Frame("GAMEDONE"));
     TheSession().OpponentReady = "N";
   };

@@ -1,5 +1,8 @@
 #include "exchange/internet/setup_messages.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
 #include "exchange/internet/session.h"
+#include "league/file_door.h"
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -159,26 +163,26 @@ std::string SentThroughScratchFile(const std::string& payload, std::size_t recor
   const std::filesystem::path scratch = league::ToPath(folder) / "TEMPVZ";
   // Records are written in place, as into a file of fixed-length records:
   // a longer file left by an earlier message keeps its tail.
-  std::fstream file(scratch, std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) {
-    file.clear();
-    file.open(scratch, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+  int fd = -1;
+  try {
+    fd = league::OpenToWrite(scratch, O_RDWR | O_CREAT);
+  } catch (const league::FileError&) {
+    return payload;
   }
-  if (!file) return payload;
   std::string out;
   out.reserve(payload.size());
   for (std::size_t at = 0; at < payload.size(); at += recordLength) {
     const std::string record = payload.substr(at, recordLength);
-    const std::streamoff place = eachAsRecordOne ? 0 : static_cast<std::streamoff>(at);
-    file.seekp(place);
-    file.write(record.data(), static_cast<std::streamsize>(record.size()));
-    file.flush();
+    const off_t place = eachAsRecordOne ? 0 : static_cast<off_t>(at);
     std::string back(record.size(), '\0');
-    file.seekg(place);
-    file.read(back.data(), static_cast<std::streamsize>(back.size()));
-    if (!file) return payload;
+    if (::pwrite(fd, record.data(), record.size(), place) != static_cast<ssize_t>(record.size()) ||
+        ::pread(fd, back.data(), back.size(), place) != static_cast<ssize_t>(back.size())) {
+      ::close(fd);
+      return payload;
+    }
     out += back;
   }
+  ::close(fd);
   return out;
 }
 
@@ -198,11 +202,10 @@ std::string ThroughScratchFile(std::string_view payload) {
   const std::string& folder = league::Program().ProgramFolder;
   if (league::Trim(folder).empty()) return std::string(payload);
   const std::filesystem::path scratch = league::ToPath(folder) / "TEMPVZ";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
-    out.write("\r\n", 2);
-    if (!out) return std::string(payload);
+  try {
+    league::WriteWholeFile(scratch, std::string(payload) + "\r\n");
+  } catch (const league::FileError&) {
+    return std::string(payload);
   }
   std::ifstream in(scratch, std::ios::binary);
   std::string records(payload.size(), '\0');

@@ -15,6 +15,7 @@
 #include "exchange/internet/setup_messages.h"
 #include "exchange/internet/wire_fields.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"
@@ -359,7 +360,7 @@ std::string UpdatePayload() {
 
 void SendUpdate() {
   Session& s = TheSession();
-  if (s.CurrentRole() != Role::Host || !s.Connected()) return;
+  if (s.CurrentRole() != Role::Host || !s.Connected() || !league::HostsInternetGame()) return;
   // While something waits only the final state goes: it ends the client's game.
   if (engine::Game().PendingAction != "NONE" && engine::Game().GameOver != "Y") return;
   s.Send(Frame("UPDATE", UpdatePayload()));

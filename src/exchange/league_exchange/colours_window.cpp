@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "exchange/league_exchange/other_league.h"
+#include "league/file_door.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "ui/host.h"
@@ -51,8 +52,10 @@ void QvImportTeamColorsNicknamesLogos::Command2_Click() {
   // A folder without a teams file matches nothing; the file is made there
   // empty, as any league file opened.
   const std::filesystem::path teams = league::ToPath(Dir1.Folder()) / league::TeamsFileName;
-  std::error_code ec;
-  if (!std::filesystem::exists(teams, ec)) std::ofstream(teams, std::ios::binary | std::ios::app);
+  try {
+    league::TouchFile(teams);
+  } catch (const league::FileError&) {
+  }
   std::string error;
   const auto other = ReadOtherLeagueTeams(league::ToPath(Dir1.Folder()), error);
   ImportTeamColours(other ? *other : std::vector<league::TeamRecord>(league::MaxTeams + 1));

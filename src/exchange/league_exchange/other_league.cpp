@@ -7,6 +7,7 @@
 #include <utility>
 #include <fstream>
 
+#include "league/file_door.h"
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -65,7 +66,7 @@ std::optional<OtherTeam> ReadOtherLeagueTeam(const fs::path& folder, int team, s
   const fs::path scratch = pattern;
   std::error_code ec;
   for (const char* name : {league::TeamsFileName, league::GamePlanFileName, league::PlayersFileName})
-    if (fs::is_regular_file(folder / name, ec)) fs::copy_file(folder / name, scratch / name, ec);
+    if (fs::is_regular_file(folder / name, ec)) league::CopyFileTo(folder / name, scratch / name, ec);
   league::ProgramState& prog = league::Program();
   const auto teamsBefore = std::make_unique<league::TeamsState>(league::Teams());
   const auto slotsBefore = std::make_unique<teams::TeamSlotState>(teams::Slots());

@@ -21,6 +21,7 @@
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
 #include "league/halted_game.h"
+#include "league/internet_game.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/dice.h"
@@ -87,7 +88,7 @@ int SoundAt(int n) {
 // play.
 void TellPlayViewed(QvGamescreen& f) {
   const league::ProgramState& program = league::Program();
-  if (program.InternetHost == "Y") engine::AwaitPlayViewed();
+  if (league::HostsInternetGame()) engine::AwaitPlayViewed();
   if (program.InternetClient == "Y") {
     f.SetEnabled(false);
     engine::SendPlayViewed();
@@ -476,7 +477,7 @@ void ShowPlayOnScreen() {
   }
   f.SetMousePointer(ui::vbDefault);
   ShowResultWord();
-  if (program.InternetHost != "Y" && program.InternetClient != "Y") f.HidePicture.SetVisible(false);
+  if (!league::HostsInternetGame() && program.InternetClient != "Y") f.HidePicture.SetVisible(false);
   if (bothComputer && Setup().InstantPlay == 1 && league::RandomInt(3) == 1) f.Refresh();
   if (g.GameOver == "Y") {
     f.HidePicture.SetVisible(true);

@@ -3,6 +3,7 @@
 // panel. It alone decides which play-call pictures and commands show, and
 // runs after the redraw. Only reads the game state.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/game_state.h"
@@ -15,6 +16,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "ui/colour.h"
+#include "ui/host.h"
 
 namespace gamescreen {
 
@@ -109,6 +111,10 @@ void QvGamescreen::ShowPendingLineChange() {
   if (g.LineChangePendingVisible != 1 || !IsSide(g.PuckSide)) return;
   ui::Label& l = LineChangePendingLabel;
   l.SetCaption(g.LineChangePendingCaption);
+  // Two or three names are wider than the design's label: it takes its
+  // caption's width, with room for the rink's fitted font, and stays centred.
+  const double text = ui::TheHost().MeasureText(l.Caption(), l.FontName(), l.FontSize(), l.FontBold()).Width;
+  l.SetWidth(std::ceil(text * 1.15) + 120);
   l.SetForeColor(TeamLabel[g.PuckSide].ForeColor());
   l.SetBackColor(TeamLabel[g.PuckSide].BackColor());
   const bool upright = league::Settings().ProgramSetup.VerticalRink == 1;

@@ -21,6 +21,7 @@
 #include "gamescreen/redraw/screen_geometry.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/rules_file.h"
@@ -75,7 +76,7 @@ void ShowMenus(QvGamescreen& f) {
   f.OptionMenu[1].SetChecked(s.DisplayShotVideo != 0);
   f.OptionMenu[2].SetChecked(s.SoundOn != 0);
   f.OptionMenu[3].SetChecked(s.NarratorOn != 0);
-  f.OptionMenu[6].SetEnabled(p.InternetHost != "Y" && p.InternetClient != "Y");
+  f.OptionMenu[6].SetEnabled(!league::HostsInternetGame() && p.InternetClient != "Y");
   for (int item = 0; item <= 12; ++item) f.ZoomMenu[item].SetEnabled(ZoomItemEnabled(item, g.Period, g.ClockSeconds));
   View().NameLabelMode = s.HorizontalPlayerLabels == 4 ? 1 : 0;
 }

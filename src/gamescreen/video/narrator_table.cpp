@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "gamescreen/video/sound_effects.h"
+#include "league/file_door.h"
 #include "league/csv_text.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -99,7 +100,7 @@ void LoadNarratorTranslations() {
     const std::filesystem::path file = TableFile();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-      std::ofstream create(file, std::ios::binary);  // an empty table for the editor to fill
+      league::TouchFile(file);  // an empty table for the editor to fill
       return;
     }
     if (std::filesystem::file_size(file, ec) < 10 || ec) return;

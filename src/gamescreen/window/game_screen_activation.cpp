@@ -19,6 +19,7 @@
 #include "gamescreen/redraw/redraw.h"
 #include "gamescreen/view_state.h"
 #include "league/halted_game.h"
+#include "league/internet_game.h"
 #include "league/rules_file.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
@@ -82,7 +83,7 @@ bool QvGamescreen::ActivateOnce() {
     IceImage.SetVisible(true);
     if (Width() > 500 && Height() > 500) LineupTab.SetTabHeight(LineupTab.Height() * 300 / 2694);
     if (ClickToShootCommand.Visible()) return false;
-    InternetResetGameScreenMenu.SetEnabled(p.InternetHost == "Y");
+    InternetResetGameScreenMenu.SetEnabled(league::HostsInternetGame());
     if (p.ScenarioGame == 1) {
       RefreshGameScreen();
       p.ScenarioGame = 0;
@@ -117,7 +118,7 @@ bool QvGamescreen::ActivateOnce() {
   if (engine::ShownGame().PlayFlagC == 1) return false;
   if (p.GameScreenShown != "Y") {
     if (g.NoDisplay == 0) engine::DisplayGameLines();
-    if (p.InternetHost != "Y" && p.InternetClient != "Y") {
+    if (!league::HostsInternetGame() && p.InternetClient != "Y") {
       for (int side = 1; side <= 2; ++side) {
         p.SideSlot = side;
         p.CurrentTeam = p.GameTeam.at(static_cast<std::size_t>(side));
@@ -196,11 +197,15 @@ void QvGamescreen::ResetClosedGame() {
     league::LoadTeams();
   }
   engine::ShownGame().KeyWaiting = 0;
-  p.RemoteSlot = 0;
-  engine::ShownGame().LocalSlotA = 0;
-  engine::ShownGame().LocalSlotB = 0;
-  p.InternetClient = "N";
-  p.InternetHost = "N";
+  // A game of this computer's own, closed while it hosts a call, leaves the
+  // call waiting for its game.
+  if (p.InternetHost != "Y" || league::HostsInternetGame()) {
+    p.RemoteSlot = 0;
+    engine::ShownGame().LocalSlotA = 0;
+    engine::ShownGame().LocalSlotB = 0;
+    p.InternetClient = "N";
+    p.InternetHost = "N";
+  }
   p.GameBoxFlag = "N";
   PauseCommand.SetVisible(false);
   PauseCommand.SetCaption("");
@@ -245,7 +250,7 @@ void QvGamescreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   if (client) engine::LeaveClientGame();
   // A host's game stopped here is stored and the call ends: the client
   // would otherwise wait for plays that never come.
-  if (league::Program().InternetHost == "Y") engine::LeaveHostGame();
+  if (league::HostsInternetGame()) engine::LeaveHostGame();
   // The loop sees the stop and plays no further play; mid-play, the reset
   // would pull the game from under the engine, so it waits for the step.
   g.GameStopFlag = "Y";

@@ -2,6 +2,7 @@
 // simulate ahead, chat, manuals, replay and the goal music cut-off.
 #include <filesystem>
 #include "engine/state_screen.h"
+#include "league/internet_game.h"
 #include "ui/form_registry.h"
 
 #include "engine/game_state.h"
@@ -216,7 +217,7 @@ void QvGamescreen::ChatMenu_Click() {
 // The host's play box again: a client whose screen went wrong is set right
 // (nothing once the game is over).
 void QvGamescreen::InternetResetGameScreenMenu_Click() {
-  if (league::Program().InternetHost == "Y") engine::SendPlayBox();
+  if (league::HostsInternetGame()) engine::SendPlayBox();
 }
 
 void QvGamescreen::ManualMenu_Click() { OpenManual("2020 Vantor Zareze Manual.pdf"); }

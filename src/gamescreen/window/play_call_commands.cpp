@@ -16,6 +16,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/internet_game.h"
 #include "teams/roster/roster_window.h"
 #include "gamescreen/video/announcer.h"
 #include "gamescreen/redraw/redraw.h"
@@ -38,7 +39,7 @@ using engine::Game;
 using engine::GameState;
 
 bool Client() { return league::Program().InternetClient == "Y"; }
-bool Host() { return league::Program().InternetHost == "Y"; }
+bool Host() { return league::HostsInternetGame(); }
 bool Faceoff() { return Game().IceState.starts_with("FACEOFF"); }
 bool DisplayOn() { return Game().NoDisplay != 1; }
 

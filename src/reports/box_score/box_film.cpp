@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "league/file_door.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -128,7 +129,11 @@ namespace {
 void OpenFilmFile(const std::string& name) {
   std::error_code ec;
   const std::filesystem::path path = FilmPath(name);
-  if (!std::filesystem::exists(path, ec) && !ec) std::ofstream(path, std::ios::binary | std::ios::app);
+  if (std::filesystem::exists(path, ec) || ec) return;
+  try {
+    league::TouchFile(path);
+  } catch (const league::FileError&) {
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "league/file_door.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
@@ -20,8 +21,11 @@ AddedSeasons AddSeasonFolders(const std::vector<std::string>& folders, bool play
   const players::HistoryFiles files = players::CurrentHistoryFiles();
   if (emptyFirst) {
     for (const fs::path& f : {files.Players, files.Teams}) {
-      std::ofstream out(f, std::ios::binary | std::ios::trunc);
-      if (!out) throw league::FileError("The encyclopedia file " + f.string() + " cannot be written.");
+      try {
+        league::WriteWholeFile(f, "");
+      } catch (const league::FileError& e) {
+        throw league::FileError("The encyclopedia file " + f.string() + " cannot be written: " + e.what());
+      }
     }
   }
   AddedSeasons added;

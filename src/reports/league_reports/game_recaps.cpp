@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -319,7 +320,7 @@ void QvGameRecaps::ExitCommand_Click() {
   rules.RecapGameStars = static_cast<league::Byte>(LeadersCheck.Value() == 1);
   rules.RecapBox = static_cast<league::Byte>(BoxScoreCheck.Value() == 1);
   rules.RecapGoals = static_cast<league::Byte>(GameScoringPlaysCheck.Value() == 1);
-  league::SaveRules();
+  league::SaveUnlessLookOnly([] { league::SaveRules(); });
   Hide();
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "league/file_door.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -563,16 +564,15 @@ void QVSTATREPORT::PRINTREPORT_Click() {
 namespace {
 
 bool WriteLines(const std::string& path, bool append, const std::vector<std::string>& lines, std::string& error) {
-  std::ofstream out(league::ToPath(path),
-                    append ? std::ios::binary | std::ios::app : std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = "The file " + path + " could not be opened for writing.";
-    return false;
-  }
-  if (append) out << "\r\n\r\n";
-  for (const std::string& l : lines) out << l << "\r\n";
-  out.close();
-  if (!out) {
+  // The user's own choice of file: written where it stands.
+  std::string text = append ? "\r\n\r\n" : "";
+  for (const std::string& l : lines) text += l + "\r\n";
+  bool opened = false;
+  if (!league::WriteUserFile(league::ToPath(path), text, append, &opened)) {
+    if (!opened) {
+      error = "The file " + path + " could not be opened for writing.";
+      return false;
+    }
     error = "The file " + path + " could not be written.";
     return false;
   }

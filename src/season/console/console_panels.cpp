@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "league/file_door.h"
+#include "league/league_lock.h"
 #include "league/media_pictures.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -142,6 +144,13 @@ void QVAUTOPLAY::DisplaySked() {
   if (st.SeasonComplete == 1) SetSeasonCompleteDate();
   DayUnplayedCount = DayPlayedCount = 0;
   const auto& s = league::ScheduleTables();
+  // The hover box of a game the schedule no longer holds as played (a new
+  // season's schedule) would show a game that is gone.
+  if (MouseBox.Visible()) {
+    const bool held = PreviewGame >= 1 && PreviewGame <= s.ScheduleCount && Game(PreviewGame).Status[0] == 'P' &&
+                      Game(PreviewGame).Team[2] == PreviewTeam;
+    if (!held) MouseBox.SetVisible(false);
+  }
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     const GameRecord& g = s.Schedule[i];
     if (g.Month != p.SelectedMonth || g.Day != p.TodayDay) continue;
@@ -455,10 +464,16 @@ void QVAUTOPLAY::ShowLeaderPhoto(int category, ui::Image& frame) {
 }
 
 void QVAUTOPLAY::ReloadHighlights() {
-  // Opened for appending first: a league without highlights gets its empty file.
+  // Opened for appending first: a league without highlights gets its empty
+  // file, unless the league is open here to look at only.
   const fs::path path = league::LeagueFile("QvHighlights.txt");
   std::error_code ec;
-  { std::ofstream touch(path, std::ios::binary | std::ios::app); }
+  if (league::LeagueWriteRefusal(path.parent_path()).empty()) {
+    try {
+      league::TouchFile(path);
+    } catch (const league::FileError&) {
+    }
+  }
   const std::uintmax_t length = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
   if (ec || length == 0 || HighlightGrid.Rows() > 1) return;
   std::ifstream in(path, std::ios::binary);

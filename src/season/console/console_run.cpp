@@ -1,6 +1,7 @@
 // The console's run: marking games, choosing and playing the next marked
 // game through the game runner, the run timer and the commands that stop,
 // hold or release a run.
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/schedule_file.h"
@@ -323,7 +324,7 @@ void QVAUTOPLAY::PlayDayCommand_Click(int i) {
 
 void QVAUTOPLAY::PauseCommand_Click() {
   UnmarkAllGames();
-  SaveScheduleKeepingNumbers();
+  league::SaveUnlessLookOnly([] { SaveScheduleKeepingNumbers(); });
   for (int k = 0; k < CardsInUse(); ++k) EnableCardButtons(k, true);
   DisplaySked();
   SetMousePointer(ui::vbDefault);
@@ -392,7 +393,7 @@ void QVAUTOPLAY::ExitCommand_Click() {
   s.RunPaused = "Y";
   s.NowPlayingCountdownActive = 0;
   UnmarkAllGames();
-  SaveScheduleKeepingNumbers();
+  league::SaveUnlessLookOnly([] { SaveScheduleKeepingNumbers(); });
   Hide();
 }
 
@@ -427,7 +428,7 @@ void QVAUTOPLAY::Command1_Click() {
   SetMousePointer(ui::vbDefault);
   s.RunActive = "N";
   UnmarkAllGames();
-  SaveScheduleKeepingNumbers();
+  league::SaveUnlessLookOnly([] { SaveScheduleKeepingNumbers(); });
   s.CalendarFollowsSelection = 0;
   for (int k = 0; k <= LastCard; ++k) EnableCardButtons(k, true);
   Hide();
@@ -532,7 +533,7 @@ void QVAUTOPLAY::ToggleCoach(int k, int side) {
   if (g == 0) return;
   auto& letter = Game(g).SideControl[side];
   if (letter[0] == 'C') letter = "H"; else if (letter[0] == 'H') letter = "C";
-  SaveScheduleKeepingNumbers();
+  league::SaveUnlessLookOnly([] { SaveScheduleKeepingNumbers(); });
   DisplaySked();  // the card shows the stored letter in its colours
 }
 
@@ -545,7 +546,7 @@ static void SetEveryCoach(const char* letter) {
     s.Schedule[i].SideControl[1] = letter;
     s.Schedule[i].SideControl[2] = letter;
   }
-  SaveScheduleKeepingNumbers();
+  league::SaveUnlessLookOnly([] { SaveScheduleKeepingNumbers(); });
 }
 
 void QVAUTOPLAY::SetAllCoachesComputerMenu_Click() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "league/league_lock.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -568,7 +569,7 @@ void QVAUTOPLAY::UpdateAutoplayCalendarDates() {
   p.TodayMonth = SeasonMonthIndex(p.SelectedMonth);
   const std::string name = league::SeasonMonthName(p.TodayMonth);
   ShowDayCommandCaptions();
-  league::SaveRules();
+  league::SaveUnlessLookOnly([] { league::SaveRules(); });
   DisplaySked();
   std::string caption = name + league::NumberText(p.TodayDay);
   if (caption.size() < 5) caption = "Today";
@@ -637,7 +638,7 @@ void QVAUTOPLAY::RegularOption_Click() {
 
 void QVAUTOPLAY::TickerCheck_Click() {
   league::Rules().GameScoreTicker = static_cast<league::Byte>(TickerCheck.Value() == 1 ? 1 : 0);
-  league::SaveRules();
+  league::SaveUnlessLookOnly([] { league::SaveRules(); });
   if (TickerLoading == 1) return;
   DisplaySked();
   DisplayStandings();

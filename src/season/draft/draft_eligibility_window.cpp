@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "league/league_lock.h"
 #include "league/rules_file.h"
 #include "season/draft/draft.h"
 
@@ -58,7 +59,7 @@ void QvDraftEligibility::Command1_Click() {
   r.DraftMinutesMin = read(MMinText);
   r.DraftMinutesMax = read(MMaxText);
   RepairEligibility(r);
-  league::SaveRules();
+  league::SaveUnlessLookOnly([] { league::SaveRules(); });
   Hide();
 }
 

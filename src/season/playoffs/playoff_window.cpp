@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "league/league_lock.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
 #include "league/season_date.h"
@@ -533,7 +534,7 @@ void QvPlayoffs2011::MonthView_DateClick() {
 
 void QvPlayoffs2011::Command1_Click() {
   PlayoffFrame.SetVisible(false);
-  league::SavePlayoffs();
+  league::SaveUnlessLookOnly([] { league::SavePlayoffs(); });
   ResetPlayoffLaunch();
   league::Program().NewsStale = "Y";
   Unload();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "league/file_door.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -67,7 +68,7 @@ void QVNEWSCHEDULE::Command1_Click() {
       const std::string q = "A schedule named " + name + " already exists. Replace it?";
       if (ui::MsgBox(q, ui::vbYesNo + ui::vbQuestion, q) != ui::vbYes) return;
     }
-    fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
+    league::CopyFileTo(from, target, ec);
     if (ec) return Message("The schedule could not be copied to " + name + ": " + ec.message());
     fs::remove(from, ec);
   } else {

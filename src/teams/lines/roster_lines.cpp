@@ -4,6 +4,7 @@
 #include <string>
 
 #include "league/game_plan.h"
+#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"
@@ -447,7 +448,7 @@ void QVROSTER::CoachCommand_Click() {
   const league::ProgramState& p = league::Program();
   if (p.InternetClient == "Y" && p.SideSlot != p.RemoteSlot) return ui::Beep();
   const RosterHooks& links = RosterLinks();
-  if (p.InternetHost == "Y" && links.LocalSlot && p.SideSlot != links.LocalSlot()) return ui::Beep();
+  if (league::HostsInternetGame() && links.LocalSlot && p.SideSlot != links.LocalSlot()) return ui::Beep();
   GamePlanMenu_Click();
 }
 

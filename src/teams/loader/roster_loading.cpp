@@ -127,14 +127,16 @@ void PrepareReadPlayer(int side, int i, const TeamRecord& t) {
     p.PowerPlayShotsMarker = Marker::PowerPlayShotsMarker;
     p.PowerPlayShots.Fill(0);
   }
-  // The tables fill in or replace a number and a nickname; one the record
-  // already holds and the tables do not know is kept, not erased.
+  // A record of an older version takes its number and nickname from the
+  // tables alone: a name they lack is left blank.
   if (p.UniformMarker != Marker::UniformMarker) {
     p.UniformMarker = Marker::UniformMarker;
+    p.UniformNumber = "";
     SetHistoricalUniformNumber(i, side);
   }
   if (p.NicknameMarker != Marker::NicknameMarker) {
     p.NicknameMarker = Marker::NicknameMarker;
+    p.Nickname = "";
     SetHistoricalNickname(i, side);
   }
   if (p.ShotTypeMarker != Marker::ShotTypeMarker) {

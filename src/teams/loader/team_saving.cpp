@@ -4,18 +4,13 @@
 // Which players are written. A roster entry above 0 whose slot holds a
 // player number 1..30000 is written at that number (the record he was read
 // from: the loader repairs a stored number that differs from the record's
-// place) when
-//  - the slot's player belongs to the saved team (TeamCode = the team) and
-//    the stored record does not name another league team: a player whom
-//    another window has since moved to another team keeps that move; or
-//  - he does not belong to a league team (a former player, TeamCode team +
-//    1000, a free agent ...) and the stored record still carries the
-//    TeamCode the slot holds, so nobody has taken the record over since.
-// A slot whose player belongs to another league team is never written. So
-// a player moved to this team in memory only while his stored record still
-// names his old team is not written either: whoever moves a player writes
-// his record first. Slots without a valid player number clear their roster
-// entry in memory (it reaches the teams file with the next save).
+// place), the team's own players and the others the slot holds alike (a
+// former or traded player, a free agent ...); only the team's own get their
+// line bytes from the line tables. A player of another code is left alone
+// where his stored record no longer carries the code the slot holds: it was
+// taken over since he was loaded, and the slot's copy is the older one.
+// Slots without a valid player number clear their roster entry in memory
+// (it reaches the teams file with the next save).
 //
 // Safety. The record files are written in place, each record in one write.
 // Everything is prepared first: the three files are opened, the line bytes
@@ -168,7 +163,6 @@ void SaveTeam(int currentTeam, int sideSlot) {
       toClear.push_back(i);
       continue;
     }
-    if (p.TeamCode != currentTeam && league::IsTeamNumber(p.TeamCode)) continue;  // another team's player
     PlayerSlot stored{p.PlayerNumber, i, storedImages.SlotOf(p.PlayerNumber), {}};
     if (stored.stored == nullptr) {
       stored.bytes.resize(league::PlayerRecordLength);
@@ -177,10 +171,7 @@ void SaveTeam(int currentTeam, int sideSlot) {
     }
     // PlayerNumber, TeamCode: little-endian Integers at the record's head.
     const auto storedCode = static_cast<league::Integer>(stored.stored[2] | stored.stored[3] << 8);
-    const bool write = p.TeamCode == currentTeam
-                           ? !(league::IsTeamNumber(storedCode) && storedCode != currentTeam)
-                           : storedCode == p.TeamCode;
-    if (write) toWrite.push_back(std::move(stored));
+    if (p.TeamCode == currentTeam || storedCode == p.TeamCode) toWrite.push_back(std::move(stored));
   }
   // The same player in two slots is written once, from the later slot, as
   // writing each in turn would leave him.

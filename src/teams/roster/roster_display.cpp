@@ -5,6 +5,7 @@
 
 #include "league/era_file.h"
 #include "league/game_plan.h"
+#include "league/internet_game.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -228,7 +229,7 @@ void QVROSTER::DisplayRoster() {
   FitRosterColumnWidths();
   // 11.
   const bool ownSide = (p.InternetClient != "Y" || p.RemoteSlot == side) &&
-                       (p.InternetHost != "Y" || !RosterLinks().LocalSlot || RosterLinks().LocalSlot() == side);
+                       (!league::HostsInternetGame() || !RosterLinks().LocalSlot || RosterLinks().LocalSlot() == side);
   for (int k = 1; k <= FormModeA; ++k) {
     const int slot = RosterSlotTable[static_cast<std::size_t>(k)];
     FillRow(k, slot);
@@ -723,7 +724,7 @@ void QVROSTER::DisplayRosterEstimatedToi() {
   ComputeEstimatedToi(p.CurrentTeam, side);
   if (!OnSkaterTab()) return;
   const bool ownSide = (p.InternetClient != "Y" || p.RemoteSlot == side) &&
-                       (p.InternetHost != "Y" || !RosterLinks().LocalSlot || RosterLinks().LocalSlot() == side);
+                       (!league::HostsInternetGame() || !RosterLinks().LocalSlot || RosterLinks().LocalSlot() == side);
   const TeamSlotState& s = Slots();
   for (int r = 1; r < RosterGrid.Rows(); ++r) {
     const int slot = RosterSlotTable[static_cast<std::size_t>(r)];

@@ -1,10 +1,13 @@
 #include "teams/roster/roster_window.h"
+
+#include "league/internet_game.h"
 #include "ui/form_registry.h"
 
 #include <cmath>
 #include <memory>
 
 #include "league/game_plan.h"
+#include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/rules_file.h"
@@ -465,7 +468,7 @@ void QVROSTER::Form_Activate() {
   }
   // 2. The usage box serves only the side this program coaches.
   const bool ownSide = (p.InternetClient != "Y" || p.RemoteSlot == p.SideSlot) &&
-                       (p.InternetHost != "Y" || !links.LocalSlot || links.LocalSlot() == p.SideSlot);
+                       (!league::HostsInternetGame() || !links.LocalSlot || links.LocalSlot() == p.SideSlot);
   if (ownSide) {
     LineUsageCheck.SetEnabled(true);
   } else {
@@ -611,7 +614,7 @@ void QVROSTER::TeamList_Click() {
   const int index = TeamList.ListIndex();
   if (index < 0) return;
   SetMousePointer(ui::vbHourglass);
-  SaveTeam(p.CurrentTeam, p.SideSlot);
+  league::SaveUnlessLookOnly([&] { SaveTeam(p.CurrentTeam, p.SideSlot); });
   p.CurrentTeam = RosterListTeams[static_cast<std::size_t>(index + 1)];
   p.GameTeam[static_cast<std::size_t>(p.SideSlot)] = p.CurrentTeam;
   p.SideSlot = 1;
@@ -631,13 +634,13 @@ void QVROSTER::OKCommand_Click() {
   DragLabel.SetCaption("");
   DropSelection();
   if (p.InternetClient == "Y" && RosterLinks().SendClientCoachData) RosterLinks().SendClientCoachData();
-  if (!inGame && p.InternetClient != "Y") SaveTeam(p.CurrentTeam, p.SideSlot);
+  if (!inGame && p.InternetClient != "Y") league::SaveUnlessLookOnly([&] { SaveTeam(p.CurrentTeam, p.SideSlot); });
   Hide();
 }
 
 void QVROSTER::Form_QueryUnload(int&, int) {
   const league::ProgramState& p = league::Program();
-  if (p.GameInProgress != "Y") SaveTeam(p.CurrentTeam, p.SideSlot);
+  if (p.GameInProgress != "Y") league::SaveUnlessLookOnly([&] { SaveTeam(p.CurrentTeam, p.SideSlot); });
 }
 
 void QVROSTER::SSTab1_Click() {

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "league/file_door.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
 
@@ -363,8 +364,11 @@ std::vector<league::PlayerRecord> ReadPlayersOfSeason(const fs::path& folder, do
   const fs::path path = folder / league::PlayersFileName;
   std::error_code ec;
   if (!fs::exists(path, ec)) {
-    std::ofstream made(path, std::ios::binary);
-    if (!made) throw CommandStop("Cannot create the file: " + path.string());
+    try {
+      league::TouchFile(path);
+    } catch (const league::FileError&) {
+      throw CommandStop("Cannot create the file: " + path.string());
+    }
     return {league::PlayerRecord{}};
   }
   const std::string image = ReadWhole(path);

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "league/file_door.h"
 #include "league/game_plan.h"
 #include "league/record_file.h"
 #include "tools/seasondata/commands.h"
@@ -46,8 +47,11 @@ SeasonPlayers ReadSeasonPlayers(const fs::path& folder) {
   // A season folder without its players file gets it, empty: that season
   // holds no player.
   if (!fs::exists(path, ec)) {
-    std::ofstream made(path, std::ios::binary);
-    if (!made) throw CommandStop("Cannot create the file: " + Shown(folder, league::PlayersFileName));
+    try {
+      league::TouchFile(path);
+    } catch (const league::FileError&) {
+      throw CommandStop("Cannot create the file: " + Shown(folder, league::PlayersFileName));
+    }
     return {std::vector<league::PlayerRecord>(1), {}};
   }
   if (!fs::is_regular_file(path, ec)) throw CommandStop("Missing file: " + Shown(folder, league::PlayersFileName));

@@ -828,6 +828,9 @@ void QtHost::ApplyControl(View& view, Control& control) {
       label->setText(caption);
       label->setAlignment(TextAlignment(l.Alignment()) | Qt::AlignTop);
       label->setFrameShape(l.BorderStyle() ? QFrame::Box : QFrame::NoFrame);
+      // A boxed caption starts at the box's edge: the indent Qt gives a
+      // framed label would push the end of a label sized to its text out.
+      label->setIndent(0);
       FitLabelWrap(label, l);
       SetColours(label, l.BackColor(), l.ForeColor(), l.BackStyle() == vbOpaque);
       break;

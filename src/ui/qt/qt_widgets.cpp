@@ -1,8 +1,12 @@
 #include "ui/qt/qt_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionTabWidgetFrame>
+#include <QWheelEvent>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -99,6 +103,49 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   host_.WindowResized(form_);
+}
+
+namespace {
+
+// Sends the wheel on to target, at the same place on the screen.
+bool PassWheel(QWidget* target, const QWheelEvent& event) {
+  QWheelEvent copy(target->mapFromGlobal(event.globalPosition()), event.globalPosition(), event.pixelDelta(),
+                   event.angleDelta(), event.buttons(), event.modifiers(), event.phase(), event.inverted());
+  copy.setAccepted(false);
+  QApplication::sendEvent(target, &copy);
+  return copy.isAccepted();
+}
+
+// A vertical scroll bar scrolls its container; a horizontal one is a
+// setting of its own and takes only a wheel turned over it.
+QScrollBar* OwnScrollBar(QWidget* container) {
+  for (QObject* o : container->children()) {
+    auto* bar = qobject_cast<QScrollBar*>(o);
+    if (bar && bar->orientation() == Qt::Vertical && bar->isVisible() && bar->isEnabled() &&
+        bar->maximum() > bar->minimum())
+      return bar;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void FormWindow::wheelEvent(QWheelEvent* event) {
+  event->ignore();
+  if (passingWheel_) return;
+  passingWheel_ = true;
+  // A list that holds the focus from outside the window's visible area is
+  // there to take the wheel, wherever the pointer is over the window.
+  QWidget* focus = focusWidget();
+  const bool hiddenList = qobject_cast<QComboBox*>(focus) && focus->isEnabled() &&
+                          !rect().intersects(QRect(focus->mapTo(this, QPoint(0, 0)), focus->size()));
+  bool taken = hiddenList && PassWheel(focus, *event);
+  // Otherwise the scroll bar of the container under the pointer scrolls it.
+  QWidget* under = childAt(event->position().toPoint());
+  for (QWidget* w = under; !taken && w != nullptr; w = w == this ? nullptr : w->parentWidget())
+    if (QScrollBar* bar = OwnScrollBar(w)) taken = PassWheel(bar, *event);
+  passingWheel_ = false;
+  if (taken) event->accept();
 }
 
 }  // namespace ui::qt

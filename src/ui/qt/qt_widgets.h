@@ -82,10 +82,13 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A wheel turned where no control takes it.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QtHost& host_;
   Form& form_;
+  bool passingWheel_ = false;
 };
 
 }  // namespace ui::qt

@@ -1,6 +1,6 @@
 // The main window's game launches through the engine: a scheduled game of
 // two computer sides is played and posted, a person's game goes to the game
-// screen and is kept when the screen closes, and a halted game resumes once.
+// screen and is kept when the screen closes, and a halted game resumes while unposted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -136,7 +136,7 @@ TEST_F(EngineGameLinkTest, AZoomAheadHandsTheComputerGameToTheGameScreen) {
   for (const auto& m : host.messages) EXPECT_NE(m.prompt, "The game did not come to an end and was not posted.");
 }
 
-TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) {
+TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesWhileUnposted) {
   league::SeedRandom(12);
   int screens = 0;
   host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
@@ -203,15 +203,14 @@ TEST_F(EngineGameLinkTest, APersonsGameIsKeptWhenTheScreenClosesAndResumesOnce) 
   EXPECT_GT(dressedAgain, dressedKept);
   EXPECT_EQ(skatersAgain, skaterLimit);
   EXPECT_EQ(league::Program().GameTeam[1], visitors);
-  EXPECT_FALSE(fs::exists(league::LeagueFile(halted)));
-  EXPECT_TRUE(fs::exists(league::LeagueFile(halted + postgame::ResumedSuffix)));
-
-  // The same game cannot be resumed a second time.
+  // The saved game is left as it is, and resumes again while unposted.
+  EXPECT_TRUE(fs::exists(league::LeagueFile(halted)));
+  EXPECT_EQ(OnlyHaltedGame(), halted);
   const std::size_t told = host.messages.size();
   app::ResumeSavedGame();
-  EXPECT_EQ(screens, 2);
-  ASSERT_GT(host.messages.size(), told);
-  EXPECT_EQ(host.messages.back().prompt, "box file missing");
+  EXPECT_EQ(screens, 3);
+  EXPECT_EQ(resumedPeriod, 1);
+  EXPECT_EQ(host.messages.size(), told);
 }
 
 // Before the game screen shows, the resume keeps the ice state as the game

@@ -94,6 +94,51 @@ TEST_F(MainWindowCommands, MediaInstalledOnceAndReported) {
   EXPECT_EQ(SetupOnDisk().UnzipDoneMarker, 129);
 }
 
+// A new installation: the three packages unpack in their order, the
+// message comes next and the season installation window after it; both
+// markers are then 129 and the next activation does neither. With the
+// media marker already 129 only the installation window shows.
+TEST_F(MainWindowCommands, FirstRunUnpacksThenInstallsOnce) {
+  for (const char* zip : {"Rinks.zip", "VevudaSoundPackage.zip", "VevudaLogos.zip"})
+    std::ofstream(programDir / zip) << "zip";
+  std::vector<std::string> steps;
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    steps.push_back("install after " + std::to_string(host.messages.size()) + " message(s)");
+    f.Hide();
+  };
+  Start([&] {
+    app::SetMediaUnpacker([&](const fs::path& zip, const fs::path&) {
+      steps.push_back(zip.filename().string());
+      return true;
+    });
+  });
+  EXPECT_EQ(steps, (std::vector<std::string>{"Rinks.zip", "VevudaSoundPackage.zip", "VevudaLogos.zip",
+                                             "install after 1 message(s)"}));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Installation complete!");
+  EXPECT_EQ(SetupOnDisk().UnzipDoneMarker, 129);
+  EXPECT_EQ(SetupOnDisk().InstallDoneMarker, 129);
+  steps.clear();
+  window.Hide();
+  window.Show();
+  EXPECT_TRUE(steps.empty());
+
+  // The media marker 129 and the season marker 0: only the window.
+  {
+    league::RecordFile file(programDir / league::kSetupFileName, league::kSetupRecordLength);
+    league::SetupRecord r = file.Get<league::SetupRecord>(1);
+    r.InstallDoneMarker = 0;
+    file.Put(1, r);
+  }
+  app::MainWindowData().MediaStepTried = false;
+  host.messages.clear();
+  window.Hide();
+  window.Show();
+  EXPECT_EQ(steps, std::vector<std::string>{"install after 0 message(s)"});
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(SetupOnDisk().InstallDoneMarker, 129);
+}
+
 TEST_F(MainWindowCommands, NoPackagesNoInstallation) {
   Start([] { app::SetMediaUnpacker([](const fs::path&, const fs::path&) { return true; }); });
   EXPECT_TRUE(host.messages.empty());
@@ -182,6 +227,102 @@ TEST_F(MainWindowCommands, ButtonBarLightsOneButtonAndAClickHidesTheSplash) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+// Lit: white back, text in the buttons' colour; normal: the reverse. The
+// mouse from "Play" to "Exit" and back lights one button at a time; moving
+// within a lit button changes nothing.
+TEST_F(MainWindowCommands, HoverLightsTheButtonUnderTheMouseOnly) {
+  Start();
+  const long normal = app::MainWindowData().ButtonNormalColor;
+  ASSERT_EQ(normal, ui::RGB(0, 128, 128));
+  auto lit = [&] {
+    std::string out;
+    for (int n = 0; n <= 13; ++n) {
+      const ui::Label& b = window.MainCommand[n];
+      if (b.BackColor() == ui::vbWhite && b.ForeColor() == normal)
+        out += "L";
+      else if (b.BackColor() == normal && b.ForeColor() == ui::vbWhite)
+        out += ".";
+      else
+        out += "?";
+    }
+    return out;
+  };
+  window.MainCommand[0].UserMouseMove(0, 0, 10, 10);
+  EXPECT_EQ(lit(), "L.............");
+  window.MainCommand[13].UserMouseMove(0, 0, 10, 10);
+  EXPECT_EQ(lit(), ".............L");
+  window.MainCommand[0].UserMouseMove(0, 0, 10, 10);
+  EXPECT_EQ(lit(), "L.............");
+  // A second button lit by hand stays lit while the mouse moves within the
+  // lit one: nothing is repainted.
+  window.MainCommand[5].SetBackColor(ui::vbWhite);
+  window.MainCommand[5].SetForeColor(normal);
+  window.MainCommand[0].UserMouseMove(0, 0, 20, 12);
+  EXPECT_EQ(lit(), "L....L........");
+  window.MainCommand[7].UserMouseMove(0, 0, 10, 10);
+  EXPECT_EQ(lit(), ".......L......");
+}
+
+// The buttons that show a window, with the captions no button carries that
+// the bar accepts all the same; any other caption does nothing.
+TEST_F(MainWindowCommands, ButtonCaptionsShowTheirWindowsAndSetTheLaunchState) {
+  Start();
+  league::ProgramState& p = league::Program();
+  std::string shown, stateWhileShown;
+  const std::pair<app::Link, const char*> windows[] = {
+      {app::Link::QVTEAMORG, "QVTEAMORG"},         {app::Link::QVTEAMREPORTS, "QVTEAMREPORTS"},
+      {app::Link::QVLEAGUEREPORTS, "QVLEAGUEREPORTS"}, {app::Link::QVLEAGUETOOLS, "QVLEAGUETOOLS"},
+      {app::Link::QVGAMEsetup, "QVGAMEsetup"},     {app::Link::QVSETUPFORM, "QVSETUPFORM"}};
+  for (const auto& [link, name] : windows)
+    app::SetLinkHandler(link, [&, name = name] {
+      shown += name;
+      stateWhileShown = p.GameInProgress + p.NewsStale;
+    });
+  struct Case {
+    const char* caption;
+    const char* inProgress;  // before the click
+    const char* window;      // "" none
+    const char* whileShown;  // GameInProgress, NewsStale while it shows
+    const char* after;       // GameInProgress, NewsStale after ("" unchanged)
+  };
+  const Case cases[] = {
+      {"Rosters", "Y", "QVTEAMORG", "NN", ""},
+      {"Team Reports", "Y", "QVTEAMREPORTS", "YN", "YN"},
+      {"Stats", "N", "QVTEAMREPORTS", "NN", "NN"},
+      {"Team Stats", "N", "QVTEAMREPORTS", "NN", "NN"},
+      {"Compare", "N", "QVLEAGUEREPORTS", "NN", "NN"},
+      {"Tools", "Y", "QVLEAGUETOOLS", "YN", "YN"},
+      {"Setup", "N", "QVGAMEsetup", "NN", "NY"},
+      {"Preferences", "N", "QVGAMEsetup", "NN", "NY"},
+      {"Setup", "Y", "", "", "YN"},
+      {"Season", "Y", "QVSETUPFORM", "NY", ""},
+      {"Active Season", "Y", "QVSETUPFORM", "NY", ""},
+      {"Active", "Y", "QVSETUPFORM", "NY", ""},
+      {"setup", "N", "", "", "NN"},
+      {"Exhibition Game", "N", "", "", "NN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + std::string("/") + c.inProgress);
+    shown.clear();
+    stateWhileShown.clear();
+    p.GameInProgress = c.inProgress;
+    p.NewsStale = "N";
+    p.ReportFlagA = 1;
+    window.MainCommand[2].SetCaption(c.caption);
+    window.MainCommand[2].UserClick();
+    EXPECT_EQ(shown, c.window);
+    EXPECT_EQ(stateWhileShown, c.whileShown);
+    if (*c.after) EXPECT_EQ(p.GameInProgress + p.NewsStale, c.after);
+    if (std::string(c.caption) == "Rosters") EXPECT_EQ(p.ReportFlagA, 0);
+    if (std::string(c.caption).find("Season") != std::string::npos || std::string(c.caption) == "Active")
+      EXPECT_EQ(p.GameInProgress, "N");
+  }
+  window.MainCommand[2].SetCaption("Rosters");
+  for (const auto& [link, name] : windows) app::SetLinkHandler(link, {});
+  p.GameInProgress = "N";
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+}
+
 TEST_F(MainWindowCommands, EncyclopediaButtonShowsItUnderTheHourglassThenSetsItBack) {
   Start();
   int pointerWhileShown = -1;
@@ -223,6 +364,32 @@ TEST_F(MainWindowCommands, EscapeAndTheExitButtonEndTheProgram) {
   EXPECT_FALSE(window.Visible());
   EXPECT_EQ(ui::ActiveForm(), nullptr);
   EXPECT_TRUE(host.messages.empty());
+}
+
+// Closing the main window ends the program at once, also during a game:
+// nothing is asked, posted or saved, and the tables are not freed first.
+TEST_F(MainWindowCommands, ClosingTheWindowEndsTheProgramDuringAGame) {
+  Start();
+  const fs::path schedule = leagueDir / league::TrimText(league::Rules().ScheduleFileName.str());
+  std::vector<fs::path> files = {programDir / league::kSetupFileName, leagueDir / "QVTEAMS", leagueDir / "QVPLAYER"};
+  if (fs::exists(schedule)) files.push_back(schedule);
+  std::vector<std::vector<league::Byte>> before;
+  for (const fs::path& f : files) before.push_back(testing_support::ReadFileBytes(f));
+  const bool scoresBefore = fs::exists(leagueDir / "SCORES");
+  league::Program().GameInProgress = "Y";
+  const int players = app::ActivePlayers().PlayerCount;
+  ASSERT_GT(players, 0);
+
+  window.UserClose();
+
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(ui::ActiveForm(), nullptr);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(app::ActivePlayers().PlayerCount, players);
+  for (std::size_t k = 0; k < files.size(); ++k)
+    EXPECT_EQ(testing_support::ReadFileBytes(files[k]), before[k]) << files[k];
+  EXPECT_EQ(fs::exists(leagueDir / "SCORES"), scoresBefore);
+  league::Program().GameInProgress = "N";
 }
 
 // A manual under 100 bytes counts as missing; from 100 bytes it is opened,
@@ -487,9 +654,16 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   };
   Seen chooser, console, bracket;
   int choosers = 0, consoles = 0, brackets = 0;
-  app::SetLinkHandler(app::Link::QVGameTeams2008, [&] { ++choosers, chooser = look(); });
   app::SetLinkHandler(app::Link::QVAUTOPLAY, [&] { ++consoles, console = look(); });
   app::SetLinkHandler(app::Link::QvPlayoffs2011, [&] { ++brackets, bracket = look(); });
+  // Only the exhibition and scenario commands reset the game, before their chooser.
+  struct CountingGame : app::GameLink {
+    int resets = 0;
+    void InitNewGame() override { ++resets; }
+  } game;
+  app::SetGameLink(&game);
+  int resetsBeforeChooser = -1;
+  app::SetLinkHandler(app::Link::QVGameTeams2008, [&] { ++choosers, chooser = look(), resetsBeforeChooser = game.resets; });
   auto fresh = [] {
     league::ProgramState& p = league::Program();
     p.GameInProgress = "N";
@@ -503,7 +677,10 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
 
   for (int scenario : {0, 1}) {
     fresh();
+    game.resets = 0;
     (scenario == 0 ? window.EXHIBITIONGAME : window.ScenarioGameMenu).UserClick();
+    EXPECT_EQ(resetsBeforeChooser, 1);
+    EXPECT_EQ(game.resets, 1);
     EXPECT_EQ(chooser.scenario, scenario);
     EXPECT_EQ(chooser.inProgress, "Y");
     EXPECT_EQ(chooser.type, "E");
@@ -515,7 +692,9 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   EXPECT_EQ(league::Program().GameInProgress, "Y");  // left for the game's own set-up
 
   fresh();
+  game.resets = 0;
   window.LEAGUEGAME.UserClick();
+  EXPECT_EQ(game.resets, 0);
   EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LNY");
   EXPECT_EQ(chooser.scenario, 7);  // no game reset here
   EXPECT_EQ(chooser.side1 + chooser.side2, "CC");
@@ -524,6 +703,7 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   fresh();
   window.UnscheduledPlayoffGamesMenu.SetEnabled(true);
   window.UnscheduledPlayoffGamesMenu.UserClick();
+  EXPECT_EQ(game.resets, 0);
   EXPECT_EQ(chooser.type + chooser.playoff + chooser.inProgress, "LYY");
   EXPECT_EQ(choosers, 4);
 
@@ -534,6 +714,7 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   EXPECT_EQ(console.scenario, 0);
   EXPECT_EQ(league::Program().AutoPlayActive, 0);
   EXPECT_EQ(league::Program().GameInProgress, "N");
+  EXPECT_EQ(league::Program().NewsStale, "N");  // the news rebuilt and painted
   fresh();
   league::Program().GameInProgress = "Y";
   window.ScheduledPlayoffGamesMenu.SetEnabled(true);
@@ -542,20 +723,29 @@ TEST_F(MainWindowCommands, LaunchCommandsSetTheLaunchStateAndShowTheirWindow) {
   EXPECT_EQ(console.playoff, "Y");
   EXPECT_EQ(league::Program().AutoPlayActive, 0);
   EXPECT_EQ(league::Program().GameInProgress, "Y");  // left as it was
+  EXPECT_EQ(league::Program().NewsStale, "Y");       // the opening screen not rebuilt
   EXPECT_EQ(consoles, 2);
 
   // The opening screen's button is the menu item; the bracket is written
   // back even when nothing was played.
   fs::remove(leagueDir / league::PlayoffFileName);
   fresh();
+  teams::Slots().GamePlayers(2, 7).PlayerNumber = 3;  // a player of the last game
+  int slotPlayerWhileShown = -1;
+  app::SetLinkHandler(app::Link::QvPlayoffs2011, [&] {
+    ++brackets, bracket = look();
+    slotPlayerWhileShown = teams::Slots().GamePlayers(2, 7).PlayerNumber;
+  });
   window.PlayoffBracketCommand.UserClick();
   EXPECT_EQ(brackets, 1);
+  EXPECT_EQ(slotPlayerWhileShown, 0);  // both game-team slots emptied first
   // The bracket opens as a playoff exhibition in progress; the command
   // leaves that state for the playoff window to clear when it closes.
   EXPECT_EQ(bracket.inProgress + bracket.box + bracket.type + bracket.playoff, "YNEY");
   EXPECT_EQ(league::Program().GameInProgress + league::Program().PlayoffGame, "YY");
   EXPECT_TRUE(fs::exists(leagueDir / league::PlayoffFileName));
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
+  app::SetGameLink(nullptr);
 }
 
 // Every activation brings the status line, the menus and the line fonts up

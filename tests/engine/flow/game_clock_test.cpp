@@ -175,11 +175,13 @@ TEST_F(GameClockTest, PointersAndHostUpdatesOfTheClockStep) {
     senders.SendUpdate = [&updates] { ++updates; };
     SetInternetSenders(senders);
     league::Program().InternetHost = "Y";
+    league::Program().RemoteSlot = 2;  // a side coached from the other computer
     PointerScreen screen;
     SetScreenPort(&screen);
     Advance(8);
     SetScreenPort(nullptr);
     league::Program().InternetHost = "N";
+    league::Program().RemoteSlot = 0;
     SetInternetSenders({});
     EXPECT_EQ(screen.screenPointer, c.screenPointer);
     EXPECT_EQ(screen.optionsPointer, c.optionsPointer);

@@ -3,6 +3,7 @@
 #include "engine/incidents/incidents.h"
 #include "engine/screen_port.h"
 #include "engine/incidents/incident_fixture.h"
+#include "engine/incidents/incident_support.h"
 
 namespace engine::testing {
 namespace {
@@ -374,6 +375,23 @@ TEST_F(FaceoffTest, OpenerSilentWhenTheNarratorReadsTheGame) {
   Game().NoDisplay = 1;
   WriteGameOpener();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"welcome to tonight's game", "between Northport and  Southfield", ".."}));
+}
+
+// A draw's row of the event log comes after the last one written, at the
+// log's 350th row and past it: rows past 350 (a long game's shots) are not
+// written over.
+TEST_F(FaceoffTest, EventLogRowFollowsTheLastRowPastItsTable) {
+  for (int before : {0, 349, 350, 351, 360}) {
+    SCOPED_TRACE(before);
+    GameState& g = Game();
+    g.PlayCount = before;
+    g.ScoringPlayText.assign(static_cast<std::size_t>(before) + 1, {});
+    if (before > 0) g.ScoringPlayText[static_cast<std::size_t>(before)].Text = "earlier";
+    incident::NextEventRow().Kind = "Faceoff";
+    EXPECT_EQ(g.PlayCount, before + 1);
+    EXPECT_EQ(g.ScoringPlayText.at(static_cast<std::size_t>(before + 1)).Kind, "Faceoff");
+    if (before > 0) EXPECT_EQ(g.ScoringPlayText[static_cast<std::size_t>(before)].Text, "earlier");
+  }
 }
 
 }  // namespace

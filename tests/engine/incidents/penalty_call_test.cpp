@@ -499,17 +499,21 @@ TEST_F(PenaltyCallTest, GoalOnADelayedPenaltyWithNobodyMarkedLeavesOtherLinesAlo
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
 }
 
+// Past the event log's 350 rows the penalty's row goes after them, as the
+// shot log's rows do, not over row 350; the summary keeps its 99 lines.
 TEST_F(PenaltyCallTest, FullEventLogAndSummaryKeepTheirLimits) {
   GameState& g = Game();
   g.PlayCount = 350;
   g.ScoringPlayText.resize(351);
+  g.ScoringPlayText[350].Text = "earlier";
   g.PenaltySummaryCount = 99;
   g.PenaltySummaryLines.assign(100, "earlier");
   MarkOffender(2, 3);
   ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + kQuietMisconductRoll + kNoHitMisconduct + kQuietAftermath);
   CallPenalty();
-  EXPECT_EQ(g.PlayCount, 350);
-  EXPECT_EQ(league::Trim(g.ScoringPlayText.at(350).Text), "Kettle (2), 2:00 - tripping");
+  EXPECT_EQ(g.PlayCount, 351);
+  EXPECT_EQ(g.ScoringPlayText.at(350).Text, "earlier");
+  EXPECT_EQ(league::Trim(g.ScoringPlayText.at(351).Text), "Kettle (2), 2:00 - tripping");
   EXPECT_EQ(g.PenaltySummaryCount, 99);
   EXPECT_EQ(g.PenaltySummaryLines.at(99), "earlier");
 }

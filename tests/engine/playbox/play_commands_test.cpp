@@ -695,6 +695,7 @@ TEST_F(CommandsTest, AShootoutAttemptAndATimeoutAreFilmedAndSent) {
   };
   SetInternetSenders(senders);
   league::Program().InternetHost = "Y";
+  league::Program().RemoteSlot = 1;  // a side coached from the other computer
   league::Rules().Shootout = 1;  // 3 shooters
   league::Rules().TimeoutsAllowed = 1;
   league::Program().SideControl = {"C", "H", "H"};  // the next step waits for a coach
@@ -736,6 +737,7 @@ TEST_F(CommandsTest, AShootoutAttemptAndATimeoutAreFilmedAndSent) {
     EXPECT_EQ(sentLine, filmed.firstLines[0]);
   }
   league::Program().InternetHost = "N";
+  league::Program().RemoteSlot = 0;
   SetInternetSenders({});
   SetPlayRecordPort(nullptr);
 }

@@ -913,7 +913,8 @@ TEST_F(PlayStagesTest, PlayStartClearsTheLastPlaysLineMarks) {
 }
 
 // "PLAY-TO" always tells the carrier, and as any call but "PLAY-SHOOT" it
-// then draws the d10 that may tell him again.
+// then draws the d10 that may tell him again. The carrier told is the
+// play's actor, whatever name the carrier held before.
 TEST_F(PlayStagesTest, PlayToCallTellsTheCarrierThenDrawsItsD10) {
   const std::vector<float> dice(200, 0.5f);
   std::size_t carrier = 0;
@@ -929,9 +930,26 @@ TEST_F(PlayStagesTest, PlayToCallTellsTheCarrierThenDrawsItsD10) {
   g.PlayResult = "HOLD";
   g.AttackerSpot(2) = 1;
   g.ActorName = "V2";
+  g.PuckCarrierName = "V3";
   ScriptedRandom script(dice);
   PlayCallCommentary();
   EXPECT_EQ(script.Used(), carrier + 3);  // d1000, the carrier, d10, d1000
+  EXPECT_EQ(g.PuckCarrierName, "V2");
+  ASSERT_GE(g.PlayTextCount, 1);
+  EXPECT_EQ(g.PlayText(1), "V2 looks for help");  // the d10 of 6
+}
+
+// The play's resets clear the carrier's name with the other texts of the
+// play before.
+TEST_F(PlayStagesTest, PlayResetsClearTheCarrierName) {
+  auto& g = Game();
+  g.PlayResult = "PASS";
+  g.PuckCarrierName = "V3";
+  g.TakeawayName = "H1";
+  ScriptedRandom script(Filler(12));
+  DelayedPenaltiesAndHits();
+  EXPECT_EQ(g.PuckCarrierName, "");
+  EXPECT_EQ(g.TakeawayName, "");
 }
 
 // An instigator in a fight (rule on, d100 at most 3, both sides with one

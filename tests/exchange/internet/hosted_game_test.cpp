@@ -63,6 +63,7 @@ TEST_F(HostedGameTest, SetUpReachesTheClientAndTheGameEndReleasesIt) {
   ASSERT_EQ(client.CurrentRole(), Role::Client);
   league::Program().InternetHost = "Y";
   league::Program().InternetClient = "N";
+  league::Program().RemoteSlot = 2;  // the side the client coaches, as the host's chooser sets it
 
   const league::GameRecord& game = league::ScheduleTables().Schedule[1];
   league::SeedRandom(52);

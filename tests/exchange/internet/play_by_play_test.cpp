@@ -60,6 +60,7 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
     if (HasFatalFailure()) return;
     league::Program().InternetHost = "Y";
     league::Program().InternetClient = "N";
+    league::Program().RemoteSlot = 2;  // the side the client coaches, as the host's chooser sets it
     const league::GameRecord& game = league::ScheduleTables().Schedule[1];
     // Shown plays, as the host's game is: its told shots record their steps.
     league::Settings().ProgramSetup.InstantPlay = 2;
@@ -419,6 +420,7 @@ const LayoutField kLayout[] = {
     {"PlayFlagB", 1, true, 1, [](G& g) -> int& { return g.PlayFlagB; }, nullptr},
     {"GoaliePenaltySide", 11, true, 2, [](G& g) -> int& { return g.GoaliePenaltySide; }, nullptr},
     {"GoaliePenaltyServer", 12, true, 17, [](G& g) -> int& { return g.GoaliePenaltyServer; }, nullptr},
+    {"EventLineText", 28, true, 'E', nullptr, [](G& g) -> std::string& { return g.EventLineText; }},
 };
 
 // The client's state as its screen shows the play.
@@ -484,6 +486,33 @@ TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   EXPECT_EQ(seen.AnnouncerLines[7], word);
   EXPECT_FLOAT_EQ(seen.CrowdLevel[7], 0.625F);
   EXPECT_DOUBLE_EQ(seen.PlayStartPotential, 4.6);
+}
+
+// The event log's rows are taken as they are: a time keeps the leading
+// blanks that align it in the summary report and the box.
+TEST_F(PlayByPlayTest, TheEventLogRowsKeepTheirAlignment) {
+  engine::GameState& g = engine::Game();
+  engine::ResetGameState();
+  g.PlayCount = 3;
+  g.ScoringPlayText.resize(4);
+  g.ScoringPlayText[2].Time = "  :09";
+  g.ScoringPlayText[2].Kind = "SHOT";
+  g.ScoringPlayText[1].Time = "12:40";
+  const std::string play = PlayByPlayPayload();
+  engine::ResetGameState();
+  g.NoDisplay = 0;
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  SeenState screen;
+  engine::SetScreenPort(&screen);
+  const bool taken = ReceivePlayByPlay(client, play);
+  engine::SetScreenPort(nullptr);
+  ASSERT_TRUE(taken);
+  ASSERT_TRUE(screen.seen);
+  ASSERT_GE(screen.seen->ScoringPlayText.size(), 3u);
+  EXPECT_EQ(screen.seen->ScoringPlayText[2].Time, "  :09");
+  EXPECT_EQ(screen.seen->ScoringPlayText[2].Kind, "SHOT");
+  EXPECT_EQ(screen.seen->ScoringPlayText[1].Time, "12:40");
 }
 
 TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndTheHostKeepsItsOwn) {

@@ -87,6 +87,7 @@ class UpdateTest : public testing_support::GeneratedLeagueTest {
   void PlayHostedGame() {
     league::Program().InternetHost = "Y";
     league::Program().InternetClient = "N";
+    league::Program().RemoteSlot = 2;  // the side the client coaches, as the host's chooser sets it
     const league::GameRecord& game = league::ScheduleTables().Schedule[1];
     league::SeedRandom(52);
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);

@@ -461,18 +461,23 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   auto& p = league::Program();
   p.GameScreenShown = "Y";
   g.PuckSide = 1;
-  struct Case { const char* state; int tab; const char* host; bool grid, picture; };
-  for (Case c : {Case{"CONTINUE-BOX", 3, "N", true, false}, Case{"OFFENSE-ZONE", 3, "N", false, true},
-                 Case{"CONTINUE-BOX", 2, "N", false, false}, Case{"CONTINUE-BOX", 3, "Y", true, true}}) {
+  // remote: the side coached from the other computer (0: the host's own
+  // game, begun before it took the call).
+  struct Case { const char* state; int tab; const char* host; int remote; bool grid, picture; };
+  for (Case c : {Case{"CONTINUE-BOX", 3, "N", 0, true, false}, Case{"OFFENSE-ZONE", 3, "N", 0, false, true},
+                 Case{"CONTINUE-BOX", 2, "N", 0, false, false}, Case{"CONTINUE-BOX", 3, "Y", 2, true, true},
+                 Case{"CONTINUE-BOX", 3, "Y", 0, true, false}}) {
     g.IceState = c.state;
     p.InternetHost = c.host;
+    p.RemoteSlot = c.remote;
     f.LineupTab.SetTab(c.tab);
     f.AnalGrid.SetVisible(true);
     ShowPlayCallAnalysis();
     EXPECT_EQ(f.AnalGrid.Visible(), c.grid) << c.state << c.tab << c.host;
-    EXPECT_EQ(f.AnalNotAvailableForInteretPicture.Visible(), c.picture) << c.state << c.tab << c.host;
+    EXPECT_EQ(f.AnalNotAvailableForInteretPicture.Visible(), c.picture) << c.state << c.tab << c.host << c.remote;
   }
   p.InternetHost = "N";
+  p.RemoteSlot = 0;
   g.IceState = "CONTINUE-BOX";
   f.LineupTab.SetTab(3);
   ShowPlayCallAnalysis();

@@ -442,6 +442,7 @@ TEST_F(PlayPanelTest, TheInternetHandshakeComesBeforeTheHandBack) {
     league::ProgramState& p = league::Program();
     p.InternetHost = row.host ? "Y" : "N";
     p.InternetClient = row.host ? "N" : "Y";
+    p.RemoteSlot = 2;  // the side coached on the client
     int calls = 0;
     bool lampLit = false, enabled = true, lines = false;
     auto seen = [&] {
@@ -458,6 +459,7 @@ TEST_F(PlayPanelTest, TheInternetHandshakeComesBeforeTheHandBack) {
     ShowPlayOnScreen();
     engine::SetInternetSenders({});
     p.InternetHost = p.InternetClient = "N";
+    p.RemoteSlot = 0;
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(lines);
     EXPECT_TRUE(lampLit);

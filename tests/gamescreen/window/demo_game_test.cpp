@@ -11,6 +11,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/internet_calls.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/lineups/lineups.h"
 #include "engine/lineups/quick_sub_window.h"
@@ -521,6 +522,41 @@ TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
   EXPECT_FALSE(HaltedGameKept());
 }
 
+// A host closing a game mid-way: a game with a side coached from the other
+// computer ends the call (the client cannot go on without it); a game of
+// the host's own, begun before it took the call, leaves the call waiting.
+TEST_F(StartedGameTest, ClosingTheHostsOwnGameKeepsTheCall) {
+  struct Case {
+    const char* what;
+    int remote;
+    int callsEnded;
+  };
+  for (Case c : {Case{"the game with the other computer", 2, 1}, Case{"the host's own game", 0, 0}}) {
+    SCOPED_TRACE(c.what);
+    OpenAtFirstDecision(3);
+    league::ProgramState& p = league::Program();
+    p.InternetHost = "Y";
+    p.RemoteSlot = c.remote;
+    int callsEnded = 0;
+    engine::InternetSenders senders;
+    senders.LeaveHostGame = [&] {
+      ++callsEnded;
+      p.InternetHost = "N";  // as the session's disconnect does
+      p.RemoteSlot = 0;
+    };
+    engine::SetInternetSenders(senders);
+    host.answers = {ui::vbYes};
+    screen->UserClose();
+    engine::SetInternetSenders({});
+    EXPECT_FALSE(screen->Loaded());
+    EXPECT_EQ(callsEnded, c.callsEnded);
+    EXPECT_EQ(p.InternetHost, c.callsEnded == 0 ? "Y" : "N");
+    EXPECT_EQ(p.GameInProgress, "N");
+    p.InternetHost = "N";
+    p.RemoteSlot = 0;
+  }
+}
+
 // Yes with the display on: the game is kept as a halted game.
 TEST_F(StartedGameTest, ClosingAShownGameKeepsItAsAHaltedGame) {
   OpenAtFirstDecision(3);
@@ -714,6 +750,9 @@ TEST_F(StartedGameTest, HaltedGamesStoredOnTheWayResumeAndPlayToTheirEnd) {
     for (bool shown : {true, false}) {
       SCOPED_TRACE("kind " + std::to_string(kind) + (shown ? " on the game screen" : " without display"));
       testing_support::WriteFileBytes(leagueDir / file.first, file.second);
+      // Every moment is one scheduled game: its entry is unplayed again for
+      // each, or the resumed game would count as posted before.
+      league::ScheduleTables().Schedule[1].Status = "U";
       const int posted = league::ScheduleTables().PlayedGamesCount;
       engine::ResetGameState();
       teams::LoadTeam(record.Team[1], 1);

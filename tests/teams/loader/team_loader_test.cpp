@@ -284,7 +284,7 @@ TEST_F(TeamLoaderTest, SaveTeamWritesTheChangedPlayersAndLeavesTheRestAsStored) 
   }
 }
 
-TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
+TEST_F(TeamLoaderTest, SaveTeamWritesEveryRosterSlotsPlayer) {
   LeagueBuilder b(2005);
   const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
   b.AddRoster(a);
@@ -301,25 +301,41 @@ TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
   b.Team(a).RosterPlayers[43] = static_cast<league::Integer>(agentNo);
   b.Write();
   Load(a);
+  const league::PlayerRecord tradedBefore = Stored(tradedNo);
   for (int i : {1, 40, 41, 42, 43}) SlotPlayer(1, i).Age = 99;
-  SlotPlayer(1, 2).TeamCode = static_cast<league::Integer>(a);   // unchanged owner
   SlotPlayer(1, 43).TeamCode = static_cast<league::Integer>(a);  // signed here
+  // Line tables that differ from every slot's stored line bytes.
+  for (int i : {1, 40}) {
+    teams::Slots().LineMembers(i, 1, 1) = 3;
+    teams::Slots().LineMembers(i, 1, 22) = 2;
+    teams::Slots().LineMembersB(i, 1, 2) = 1;
+  }
   // Meanwhile the third record was taken over by Eastmarch.
   league::PlayerRecord moved = Stored(takenNo);
   moved.TeamCode = static_cast<league::Integer>(h);
   league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(takenNo, moved);
   SaveTeam(a, 1);
-  EXPECT_EQ(Stored(SlotPlayer(1, 1).PlayerNumber).Age, 99);  // own player
-  EXPECT_NE(Stored(tradedNo).Age, 99);                       // another team's player
-  EXPECT_EQ(Stored(formerNo).Age, 99);                       // former player, record unchanged
-  EXPECT_NE(Stored(takenNo).Age, 99);                        // record taken over meanwhile
+  const league::PlayerRecord own = Stored(SlotPlayer(1, 1).PlayerNumber);
+  EXPECT_EQ(own.Age, 99);
+  EXPECT_EQ(own.ForwardLinePositions[1], 3);
+  EXPECT_EQ(own.ForwardLinePositionsX[1], 2);
+  EXPECT_EQ(own.DefensePairPositions[2], 1);
+  // Another team's player in the slot: written, but not his line bytes.
+  const league::PlayerRecord other = Stored(tradedNo);
+  EXPECT_EQ(other.Age, 99);
+  EXPECT_EQ(other.TeamCode, h);
+  EXPECT_EQ(other.ForwardLinePositions[1], tradedBefore.ForwardLinePositions[1]);
+  EXPECT_EQ(other.ForwardLinePositionsX[1], tradedBefore.ForwardLinePositionsX[1]);
+  EXPECT_EQ(other.DefensePairPositions[2], tradedBefore.DefensePairPositions[2]);
+  EXPECT_EQ(Stored(formerNo).Age, 99);  // former player
+  EXPECT_NE(Stored(takenNo).Age, 99);   // the slot's copy is older than the record
   EXPECT_EQ(Stored(takenNo).TeamCode, h);
   EXPECT_EQ(Stored(agentNo).TeamCode, a);  // a free agent signed: written
   EXPECT_EQ(Stored(agentNo).Age, 99);
 
-  // Another window moves the team's first player to Eastmarch and saves
-  // him there: saving this team again leaves his record alone. So it does a
-  // player moved here in memory only, whose record still names Eastmarch.
+  // The team's own players are written whatever their stored record names:
+  // one whose record another window gave Eastmarch, and one moved here in
+  // memory whose record still names Eastmarch.
   const int ownNo = SlotPlayer(1, 1).PlayerNumber;
   league::PlayerRecord left = Stored(ownNo);
   left.TeamCode = static_cast<league::Integer>(h);
@@ -327,13 +343,12 @@ TEST_F(TeamLoaderTest, SaveTeamWritesOnlyRecordsTheTeamStillHolds) {
   SlotPlayer(1, 1).Age = 55;
   SlotPlayer(1, 40).TeamCode = static_cast<league::Integer>(a);
   SlotPlayer(1, 40).Age = 55;
-  SlotPlayer(1, 3).Age = 55;
   SaveTeam(a, 1);
-  EXPECT_EQ(Stored(ownNo).TeamCode, h);
-  EXPECT_EQ(Stored(ownNo).Age, 99);
-  EXPECT_EQ(Stored(tradedNo).TeamCode, h);
-  EXPECT_NE(Stored(tradedNo).Age, 55);
-  EXPECT_EQ(Stored(SlotPlayer(1, 3).PlayerNumber).Age, 55);  // still the team's: written
+  EXPECT_EQ(Stored(ownNo).TeamCode, a);
+  EXPECT_EQ(Stored(ownNo).Age, 55);
+  EXPECT_EQ(Stored(tradedNo).TeamCode, a);
+  EXPECT_EQ(Stored(tradedNo).Age, 55);
+  EXPECT_EQ(Stored(tradedNo).ForwardLinePositions[1], 3);
 }
 
 TEST_F(TeamLoaderTest, PlayerIsSavedAtTheRecordHeWasReadFrom) {
@@ -586,10 +601,10 @@ TEST_F(TeamLoaderTest, PlayerRepairsAtLoad) {
   }
 }
 
-// The first load applies the uniform-number and nickname tables once: a
-// name in the tables takes their entries; a number or nickname the record
-// already holds under a name the tables lack stays.
-TEST_F(TeamLoaderTest, FirstLoadAppliesTheHistoricalTablesAndKeepsWhatTheyLack) {
+// The first load of an older record blanks its uniform number and nickname
+// and applies the tables once: a name in the tables takes their entries, a
+// name they lack is left blank; a record upgraded before keeps its own.
+TEST_F(TeamLoaderTest, FirstLoadBlanksNumberAndNicknameForTheHistoricalTables) {
   players::HistoricalTables().UniformNumbers["Anna Vale"] = "9 ";
   players::HistoricalTables().Nicknames["Anna Vale"] = "The Kite";
   LeagueBuilder b(2005);
@@ -601,7 +616,7 @@ TEST_F(TeamLoaderTest, FirstLoadAppliesTheHistoricalTablesAndKeepsWhatTheyLack) 
     const char *numberAfter, *nicknameAfter;
   } cases[] = {
       {"Anna", "Vale", "4 ", "Old", 0, "9 ", "The Kite"},  // in the tables
-      {"Bo", "Lind", "17", "Lindy", 0, "17", "Lindy"},     // not in them: kept
+      {"Bo", "Lind", "17", "Lindy", 0, "", ""},            // not in them: blank
       {"Cai", "Ross", "", "", 0, "", ""},                   // nothing to keep
       {"Anna", "Vale", "5 ", "Ace", 22, "5 ", "Ace"},      // applied before
   };

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "league/file_door.h"
 #include "league/media_pictures.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -160,7 +161,10 @@ void QVPLAYERCARD::DisplayHistory() {
     const std::filesystem::path file = HistoryFilesNamed(base).Players;
     std::error_code ec;
     // A missing encyclopedia is opened as an empty one.
-    if (!std::filesystem::exists(file, ec) && !ec) std::ofstream(file, std::ios::binary);
+    try {
+      league::TouchFile(file);
+    } catch (const league::FileError&) {
+    }
     if (std::filesystem::is_regular_file(file, ec)) {
       try {
         league::RecordFile records(file, league::PlayerRecordLength);

@@ -1,3 +1,4 @@
+#include "league/internet_game.h"
 #include "players/windows/card/player_card_window.h"
 
 #include <algorithm>
@@ -744,7 +745,7 @@ void QVPLAYERCARD::ShowPlayingTime() {
   const league::ProgramState& program = league::Program();
   bool estimated = teams::RosterWindowVisible();
   if (program.InternetClient == "Y" && side != program.RemoteSlot) estimated = false;
-  if (program.InternetHost == "Y" && side != engine::ShownGame().LocalSlotA) estimated = false;
+  if (league::HostsInternetGame() && side != engine::ShownGame().LocalSlotA) estimated = false;
   EstimateToiLabel.SetCaption(EstimatedToiLabel(teams::LineUsage().EstimatedToi(side, slot), p.PositionFlags[4] == 1,
                                                 teams::Slots().Scratched(side, slot) == 1, estimated));
   RealToiLabel.SetCaption(players::RealToiLabel(p));

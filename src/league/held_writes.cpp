@@ -1,8 +1,8 @@
 // The record layer's own pieces that the store (record_file.cpp) and the
 // folder journal (folder_journal.cpp) share, declared in
-// record_file_internal.h: below both, calling neither, so the dependency
-// runs one way, the store over the journal over these.
-#include "league/record_file_internal.h"
+// held_writes.h: below both, calling neither, so the dependency runs one
+// way, the store over the journal over these, all over the file door.
+#include "league/held_writes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,29 +43,14 @@ bool Covers(const HeldFile& file, std::uint64_t from, std::uint64_t to) {
 
 }  // namespace
 
-std::string Why(const std::string& what, const std::filesystem::path& p) {
-  std::string msg = what + " \"" + p.string() + "\"";
-  if (errno) msg += ": " + std::string(std::strerror(errno));
-  return msg;
-}
-
-void SyncFolder(std::filesystem::path folder) {
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-int OpenFile(const std::filesystem::path& path, int flags, bool* made) {
-  if (!(flags & O_CREAT)) return ::open(path.c_str(), flags);
-  const int fd = ::open(path.c_str(), flags & ~O_CREAT);
-  if (fd >= 0 || errno != ENOENT) return fd;
-  FolderEntryChange change(path);
-  const int created = ::open(path.c_str(), flags, 0644);
-  if (created >= 0) change.Done(true);
-  if (made) *made = created >= 0;
-  return created;
+int OpenFile(const std::filesystem::path& path, int flags, std::string& why, bool* made) {
+  bool madeHere = false;
+  std::optional<FolderEntryChange> change;
+  if (flags & O_CREAT) change.emplace(path);
+  const int fd = OpenAny(path, flags, why, &madeHere);
+  if (change && madeHere) change->Done(true);
+  if (made) *made = madeHere;
+  return fd;
 }
 
 
@@ -284,12 +269,14 @@ const std::filesystem::path& FolderOf(const std::filesystem::path& file) {
 void ApplyInPlace(const std::filesystem::path& path, const HeldFile& file, std::uint64_t size) {
   // Never through a link, never into a FIFO or a device: a plain file or
   // none.
-  Fd out(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, true);
-  if (!out.IsOpen()) throw FileError(Why("Cannot open", path));
-  struct stat st {};
-  errno = 0;
-  if (::fstat(out.Native(), &st) != 0 || !S_ISREG(st.st_mode))
-    throw FileError(Why("Cannot write (not a plain file)", path));
+  Fd out(path, O_RDWR | O_CREAT, true);
+  if (!out.IsOpen()) out.Fail("Cannot write");
+  // A descriptor kept open by the batch was checked when opened; its file
+  // may have gained a name since.
+  if (const std::string why = WhyNotWritable(out.Native()); !why.empty()) {
+    errno = 0;
+    throw FileError("Cannot write \"" + path.string() + "\": " + why);
+  }
   if (size == kSizeUnknown) size = out.Size();
   // A cut whose bytes are all written again (a text saved whole) changes
   // nothing the final length does not.

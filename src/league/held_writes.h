@@ -1,9 +1,8 @@
-// The record layer's own pieces that record_file.cpp and the folder journal
-// (folder_journal.cpp) share: file descriptors and their write steps, the
-// writes a batch holds and the files it saves whole. Defined in
-// record_file_internal.cpp, below both: the store (record_file.cpp) calls
-// the journal, the journal calls these alone, never the store. Not for
-// other modules.
+// The record layer's own pieces that the store (record_file.cpp) and the
+// folder journal (folder_journal.cpp) share: file descriptors, the writes a
+// batch holds and the files it saves whole. Below both, over the file door
+// (file_door.h): the store calls the journal, the journal calls these and
+// the door alone, never the store. Not for other modules.
 #pragma once
 
 #include <fcntl.h>
@@ -27,8 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "league/file_door.h"
 #include "league/record.h"
-#include "league/record_file.h"
 
 namespace league {
 class FolderRenames;
@@ -36,33 +35,14 @@ class FolderRenames;
 
 namespace league::detail {
 
-// "what \"path\"" and the system's word for errno, when set.
-std::string Why(const std::string& what, const std::filesystem::path& p);
-
-inline long stepsBeforeStop = 0;        // StopAtFileStep: steps left before the one that fails
-inline std::uint64_t writeSteps = 0;    // RecordFileWriteSteps
-inline std::uint64_t bytesWritten = 0;  // RecordFileBytesWritten
-
-// Every write, sync and rename of a record file passes here first.
-inline void FileStep(const std::filesystem::path& p) {
-  ++writeSteps;
-  if (stepsBeforeStop > 0 && --stepsBeforeStop == 0) {
-    errno = 0;
-    throw FileError(Why("Stopped before writing", p));
-  }
-}
-
-// Puts the folder's entries on the disk, so a rename in it lasts. Not every
-// file system lets a folder be synced; the rename itself stands either way.
-void SyncFolder(std::filesystem::path folder);
-
 // Removes a file (a batch's file kept open is closed first), its folder's
 // listing told.
 void RemoveQuietly(const std::filesystem::path& p);
 
-// Opens a file, noting in its folder's listing a file the open made (and
-// in made, when given).
-int OpenFile(const std::filesystem::path& path, int flags, bool* made = nullptr);
+// Opens a file (one for writing through the door: why says a refusal),
+// noting in its folder's listing a file the open made (and in made, when
+// given).
+int OpenFile(const std::filesystem::path& path, int flags, std::string& why, bool* made = nullptr);
 
 // A descriptor of the file that a batch keeps open, or -1.
 int ParkedFd(const std::filesystem::path& p);
@@ -80,12 +60,12 @@ void CloseAllParked();
 class Fd {
  public:
   Fd(const std::filesystem::path& path, int flags, bool* made = nullptr)
-      : path_(path), fd_(OpenFile(path, flags, made)) {}
+      : path_(path), fd_(OpenFile(path, flags, refusal_, made)) {}
   // A record file the batch keeps open, when there is one.
   Fd(const std::filesystem::path& path, int flags, bool parkedFirst)
       : path_(path), fd_(parkedFirst ? ParkedFd(path) : -1) {
     borrowed_ = fd_ >= 0;
-    if (!borrowed_) fd_ = OpenFile(path, flags);
+    if (!borrowed_) fd_ = OpenFile(path, flags, refusal_);
   }
   ~Fd() {
     if (fd_ >= 0 && !borrowed_) ::close(fd_);
@@ -94,6 +74,13 @@ class Fd {
   Fd& operator=(const Fd&) = delete;
   bool IsOpen() const { return fd_ >= 0; }
   int Native() const { return fd_; }
+  // Why the door refused the open ("" when it did not).
+  const std::string& Refusal() const { return refusal_; }
+  // The FileError of an open that failed: the door's refusal, else errno's.
+  [[noreturn]] void Fail(const std::string& what) const {
+    if (refusal_.empty()) throw FileError(Why(what, path_));
+    throw FileError(what + " \"" + path_.string() + "\": " + refusal_);
+  }
   void WriteAt(const void* data, std::size_t n, std::uint64_t off) {
     FileStep(path_);
     errno = 0;
@@ -173,6 +160,7 @@ class Fd {
 
  private:
   std::filesystem::path path_;
+  std::string refusal_;
   int fd_ = -1;
   bool borrowed_ = false;
 };

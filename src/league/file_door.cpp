@@ -1,0 +1,317 @@
+#include "league/file_door.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace league {
+
+namespace {
+
+// The folder a file lies in ("." for a bare name).
+std::filesystem::path FolderPart(const std::filesystem::path& p) {
+  std::filesystem::path folder = p.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// A folder's descriptor, closed with it.
+struct FolderFd {
+  explicit FolderFd(const std::filesystem::path& file) : fd(detail::OpenFolder(FolderPart(file))) {}
+  ~FolderFd() {
+    if (fd >= 0) ::close(fd);
+  }
+  FolderFd(const FolderFd&) = delete;
+  FolderFd& operator=(const FolderFd&) = delete;
+  int fd;
+};
+
+std::string SystemWord(int err) { return std::strerror(err); }
+
+// Why an open that failed with err was refused, in the door's words where
+// the name holds what the door never opens.
+std::string WhyNotOpened(int dir, const std::filesystem::path& name, int err) {
+  const std::string what = WhatIsAt(dir, name);
+  if (!what.empty() && what != kNothingThere) return "it is " + what + ", not a plain file";
+  return SystemWord(err);
+}
+
+std::string Refused(const std::filesystem::path& p, const std::string& why) {
+  return "Cannot write \"" + p.string() + "\": " + why + ". Nothing was written to it.";
+}
+
+struct RootLockState {
+  int fd = -1;
+  int count = 0;
+  std::filesystem::path root;
+};
+RootLockState& RootLock() {
+  static RootLockState state;
+  return state;
+}
+
+}  // namespace
+
+std::string WhatIsAt(int dir, const std::filesystem::path& name) {
+  struct stat st {};
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return kNothingThere;
+  if (S_ISREG(st.st_mode)) return "";
+  if (S_ISLNK(st.st_mode)) return "a symbolic link";
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISFIFO(st.st_mode)) return "a FIFO";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  return "a device";
+}
+
+std::string WhyNotWritable(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return SystemWord(errno);
+  if (S_ISDIR(st.st_mode)) return "it is a folder, not a plain file";
+  if (S_ISFIFO(st.st_mode)) return "it is a FIFO, not a plain file";
+  if (!S_ISREG(st.st_mode)) return "it is a special file, not a plain file";
+  if (st.st_nlink > 1)
+    return "it has another name (a hard link to a file elsewhere), which writing it would change too";
+  return {};
+}
+
+int TryOpenToWrite(const std::filesystem::path& path, int flags, std::string& why, bool* made, mode_t mode) {
+  if (made) *made = false;
+  why.clear();
+  const FolderFd dir(path);
+  if (dir.fd < 0) {
+    why = SystemWord(errno);
+    return -1;
+  }
+  const std::filesystem::path name = path.filename();
+  const bool truncate = flags & O_TRUNC;
+  const bool create = flags & O_CREAT;
+  const bool exclusive = flags & O_EXCL;
+  const int base = (flags & ~(O_TRUNC | O_CREAT | O_EXCL)) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = -1;
+  for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+    errno = 0;
+    if (!exclusive) fd = ::openat(dir.fd, name.c_str(), base);
+    if (fd >= 0) break;
+    if (!create || (!exclusive && errno != ENOENT)) break;
+    fd = ::openat(dir.fd, name.c_str(), base | O_CREAT | O_EXCL, mode);
+    if (fd >= 0) {
+      if (made) *made = true;
+      break;
+    }
+    if (exclusive || errno != EEXIST) break;  // made meanwhile by another: opened as it is
+  }
+  if (fd < 0) {
+    const int err = errno;
+    why = WhyNotOpened(dir.fd, name, err);
+    errno = err;  // the caller may tell a name taken from others
+    return -1;
+  }
+  why = WhyNotWritable(fd);
+  if (!why.empty()) {
+    ::close(fd);
+    errno = 0;  // the door's own refusal
+    return -1;
+  }
+  if (truncate && ::ftruncate(fd, 0) != 0) {
+    const int err = errno;
+    why = SystemWord(err);
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}
+
+int OpenToWrite(const std::filesystem::path& path, int flags, bool* made) {
+  std::string why;
+  const int fd = TryOpenToWrite(path, flags, why, made);
+  if (fd < 0) {
+    errno = 0;
+    throw FileError(Refused(path, why));
+  }
+  return fd;
+}
+
+void ClearScratch(const std::filesystem::path& scratch) {
+  const FolderFd dir(scratch);
+  if (dir.fd < 0) return;  // the open that follows says why
+  const std::filesystem::path name = scratch.filename();
+  const std::string what = WhatIsAt(dir.fd, name);
+  if (what == kNothingThere) return;
+  if (what.empty() || what == "a symbolic link") {
+    // Unlinked, not followed: a link's target, or a hard link's other name,
+    // stays as it is.
+    if (::unlinkat(dir.fd, name.c_str(), 0) != 0 && errno != ENOENT) {
+      const int err = errno;
+      errno = 0;
+      throw FileError(Refused(scratch, "it cannot be removed (" + SystemWord(err) + ")"));
+    }
+    return;
+  }
+  errno = 0;
+  throw FileError(Refused(scratch, "the program's scratch name is taken by " + what +
+                                       ", which it leaves as it is; once it is moved away the program can write again"));
+}
+
+int OpenScratch(const std::filesystem::path& scratch, int access) {
+  ClearScratch(scratch);
+  return OpenToWrite(scratch, access | O_CREAT | O_EXCL);
+}
+
+void RenameOver(const std::filesystem::path& scratch, const std::filesystem::path& target) {
+  const FolderFd dir(target);
+  const int at = dir.fd >= 0 ? dir.fd : AT_FDCWD;
+  const std::string from = dir.fd >= 0 ? scratch.filename().string() : scratch.string();
+  const std::string to = dir.fd >= 0 ? target.filename().string() : target.string();
+  if (::renameat(at, from.c_str(), at, to.c_str()) != 0) {
+    const int err = errno;
+    ::unlinkat(at, from.c_str(), 0);
+    errno = 0;
+    throw FileError("Cannot replace \"" + target.string() + "\": " + WhyNotOpened(at, to, err));
+  }
+}
+
+void WriteWholeFile(const std::filesystem::path& target, const std::string& bytes) {
+  std::filesystem::path scratch = target;
+  scratch += ".tmp~";
+  const int fd = OpenScratch(scratch);
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    written = put > 0;
+    if (written) done += static_cast<std::size_t>(put);
+  }
+  written = written && ::fdatasync(fd) == 0;
+  const int err = errno;
+  ::close(fd);
+  if (!written) {
+    ::unlink(scratch.c_str());
+    errno = err;
+    throw FileError(detail::Why("Cannot write", target));
+  }
+  RenameOver(scratch, target);
+}
+
+bool WriteUserFile(const std::filesystem::path& path, const std::string& bytes, bool append, bool* opened) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+  if (opened) *opened = fd >= 0;
+  if (fd < 0) return false;
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    written = put > 0;
+    if (written) done += static_cast<std::size_t>(put);
+  }
+  return ::close(fd) == 0 && written;
+}
+
+void TouchFile(const std::filesystem::path& path) {
+  const FolderFd dir(path);
+  if (dir.fd >= 0 && WhatIsAt(dir.fd, path.filename()) != kNothingThere) return;
+  ::close(OpenToWrite(path, O_WRONLY | O_CREAT | O_EXCL));
+}
+
+bool CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& target, std::error_code& ec) {
+  ec.clear();
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) {
+    ec.assign(errno, std::generic_category());
+    return false;
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ec.assign(errno, std::generic_category());
+      ::close(in);
+      return false;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(in);
+  try {
+    WriteWholeFile(target, bytes);
+  } catch (const FileError&) {
+    ec = std::make_error_code(std::errc::operation_not_permitted);
+    return false;
+  }
+  return true;
+}
+
+DataRootLock::DataRootLock(const std::filesystem::path& root) {
+  RootLockState& s = RootLock();
+  if (s.count > 0) {
+    ++s.count;
+    return;
+  }
+  const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileError(detail::Why("Cannot lock the data root", root));
+  // Another program holds it only while it posts a game.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    if ((err != EWOULDBLOCK && err != EINTR) || std::chrono::steady_clock::now() > giveUp) {
+      ::close(fd);
+      errno = err == EWOULDBLOCK ? 0 : err;
+      throw FileError(detail::Why(err == EWOULDBLOCK ? "Another copy of the program kept the data root busy for a "
+                                                       "minute: nothing was posted. The data root is"
+                                                     : "Cannot lock the data root",
+                                  root));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  s.fd = fd;
+  s.count = 1;
+  s.root = root;
+}
+
+DataRootLock::~DataRootLock() {
+  RootLockState& s = RootLock();
+  if (s.count == 0 || --s.count > 0) return;
+  ::close(s.fd);  // the lock goes with the descriptor
+  s.fd = -1;
+  s.root.clear();
+}
+
+bool HoldsDataRootLock() { return RootLock().count > 0; }
+
+namespace detail {
+
+std::string Why(const std::string& what, const std::filesystem::path& p) {
+  std::string msg = what + " \"" + p.string() + "\"";
+  if (errno) msg += ": " + std::string(std::strerror(errno));
+  return msg;
+}
+
+int OpenFolder(const std::filesystem::path& folder) {
+  return ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+void SyncFolder(std::filesystem::path folder) {
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+int OpenAny(const std::filesystem::path& path, int flags, std::string& why, bool* made) {
+  why.clear();
+  if (made) *made = false;
+  if ((flags & O_ACCMODE) == O_RDONLY && !(flags & (O_CREAT | O_TRUNC | O_APPEND)))
+    return ::open(path.c_str(), flags | O_CLOEXEC);
+  return TryOpenToWrite(path, flags, why, made);
+}
+
+}  // namespace detail
+
+}  // namespace league
