@@ -1346,3 +1346,57 @@ TEST_F(StartedGameTest, LineupCardAveragesAndPhotoSize) {
 }
 
 }  // namespace
+
+// The visitors pull their goalie late in a tied third period and the game
+// goes to overtime: at the period's end, with its recap up, and at
+// overtime's first faceoff the user's panel offers no empty-net call once
+// both goalies are back.
+TEST_F(StartedGameTest, NoEmptyNetCallOutlastsThePeriodItWasOfferedIn) {
+  for (const unsigned seed : {3u, 5u, 8u}) {
+    SCOPED_TRACE(seed);
+    league::Rules().OvertimeLength = 5;
+    OpenAtFirstDecision(seed);
+    PlayQuietlyOnScreen();
+    QvGamescreen& w = *screen;
+    GameState& g = Game();
+    int recapsAtThirdsEnd = 0;
+    host.modalScripts["QvPeriodRecap"] = [&](ui::Form& f) {
+      if (g.Period == 4) {
+        ++recapsAtThirdsEnd;
+        EXPECT_EQ(g.PlaySideTable(1), 0);
+        EXPECT_FALSE(w.EmptyNetPlayCallPicture.Visible()) << Course();
+      }
+      f.Hide();
+    };
+    // Late in the third, the visitors' goalie out for an extra skater at
+    // the user's faceoff.
+    PlayOn(w, [&] { return g.Period == 3 && g.ClockSeconds <= 150 && UsersTurn() && Faceoff(); });
+    ASSERT_EQ(g.Period, 3) << Course();
+    int extra = 0;
+    for (int slot = 1; slot <= 50 && extra == 0; ++slot) {
+      const league::PlayerRecord& r = teams::Slots().GamePlayers(1, slot);
+      bool on = false;
+      for (int k = 1; k <= 6; ++k) on = on || g.OnIce(k, 1) == slot;
+      if (!on && r.PositionFlags[5] != 1 && !league::Trim(r.ShortName.str()).empty()) extra = slot;
+    }
+    ASSERT_GT(extra, 0);
+    g.PulledGoalieSlot[1] = g.GoalieSlot[1] = g.OnIce(6, 1);
+    g.OnIce(6, 1) = g.PrevOnIce(6, 1) = extra;
+    g.PlaySideTable = {0, 1, 0};
+    g.Goals = {0, 2, 2};
+    engine::Screen().Refresh();
+    ASSERT_TRUE(w.EmptyNetPlayCallPicture.Visible()) << Course();
+    // Tied to the horn: the user keeps the puck away.
+    PlayOn(w, [&] {
+      if (g.Period == 3) g.Goals = {0, 2, 2};
+      if (g.PlaySideTable(1) == 0 && g.PlaySideTable(2) == 0 && w.EmptyNetPlayCallPicture.Visible())
+        ADD_FAILURE() << "an empty-net call with both goalies in at " << Course();
+      return g.Period == 4 && UsersTurn() && Faceoff();
+    });
+    ASSERT_EQ(g.Period, 4) << Course();
+    EXPECT_EQ(recapsAtThirdsEnd, 1);
+    EXPECT_EQ(g.PlaySideTable(1), 0);
+    EXPECT_FALSE(w.EmptyNetPlayCallPicture.Visible()) << Course();
+    screen->Hide();
+  }
+}
