@@ -1400,3 +1400,42 @@ TEST_F(StartedGameTest, NoEmptyNetCallOutlastsThePeriodItWasOfferedIn) {
     screen->Hide();
   }
 }
+
+// After a zoom, and again at the next period's first faceoff, the lines
+// panel's on-ice column names the players the rink has on the ice.
+TEST_F(StartedGameTest, AfterAZoomTheLinesPanelNamesThePlayersOnTheIce) {
+  GameState& g = Game();
+  int checked = 0;
+  auto onIceAgrees = [&](const char* when) {
+    if (!screen->LineChangeFrame.Visible() || g.PuckSide != 2) return;
+    ++checked;
+    for (int k = 1; k <= 5; ++k) {
+      const int slot = g.OnIce(k, 2);
+      if (slot == 0) continue;
+      const ui::Grid& grid = k <= 3 ? screen->ForwardsGrid : screen->DefensemenGrid;
+      const int row = k <= 3 ? k : k - 4;
+      std::string shown = league::Trim(grid.TextMatrix(row, 1));
+      if (!shown.empty() && shown[0] == '*') shown.erase(0, 1);
+      EXPECT_EQ(shown, league::Trim(teams::Slots().GamePlayers(2, slot).ShortName.str()))
+          << when << " position " << k << " at " << Course();
+    }
+  };
+  for (const unsigned seed : {4u, 6u, 9u})
+    for (const int item : {1, 4, 5, 9, 11}) {
+      SCOPED_TRACE(std::to_string(seed) + " " + engine::ZoomCaption(item));
+      OpenAtFirstDecision(seed);
+      PlayQuietlyOnScreen();
+      screen->ZoomMenu[item].UserClick();
+      onIceAgrees("after the zoom");
+      // The zoom stops with "Continue" on the rink.
+      if (Takes(screen->PauseCommand)) screen->PauseCommand.UserClick();
+      PlayOn(*screen, UsersTurn);
+      onIceAgrees("at the first decision after the zoom");
+      const int period = g.Period;
+      PlayOn(*screen, [&] { return g.Period > period && UsersTurn() && Faceoff(); });
+      if (g.Period > period) onIceAgrees("at the next period's start");
+      screen->Hide();
+      gamescreen::ResetGameScreen();
+    }
+  EXPECT_GE(checked, 15);
+}
