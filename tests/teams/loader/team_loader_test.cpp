@@ -373,11 +373,14 @@ TEST_F(TeamLoaderTest, SaveTeamLineBytesDuringAGameAndBeyondSet21) {
     teams::Slots().LineMembers(1, 1, 1) = v;
     teams::Slots().LineMembers(1, 1, 21) = v;
     teams::Slots().LineMembers(1, 1, 23) = v;
+    teams::Slots().LineMembers(1, 1, 22) = v;
     teams::Slots().LineMembersB(1, 1, 22) = v;
     teams::Slots().LineMembers(1, 1, 24) = v;
     teams::Slots().LineMembersB(1, 1, 30) = v;
   };
   const league::Byte fresh = was.ForwardLinePositions[1] == 3 ? 2 : 3;
+  SlotPlayer(1, 1).ForwardLinePositions[22] = 1;
+  SlotPlayer(1, 1).DefensePairPositions[22] = 1;
   SlotPlayer(1, 1).ForwardLinePositions[24] = 1;
   SlotPlayer(1, 1).DefensePairPositions[30] = 2;
   SlotPlayer(1, 1).Age = 77;
@@ -400,6 +403,8 @@ TEST_F(TeamLoaderTest, SaveTeamLineBytesDuringAGameAndBeyondSet21) {
   EXPECT_EQ(r.ForwardLinePositions[21], fresh);
   EXPECT_EQ(r.ForwardLinePositionsX[2], fresh);
   EXPECT_EQ(r.DefensePairPositionsX[1], fresh);
+  EXPECT_EQ(r.ForwardLinePositions[22], 1);
+  EXPECT_EQ(r.DefensePairPositions[22], 1);
   EXPECT_EQ(r.ForwardLinePositions[24], 1);
   EXPECT_EQ(r.DefensePairPositions[30], 2);
 }
