@@ -380,6 +380,26 @@ TEST_F(GameWeightsTest, FightMinutesTakenFromThePenaltyMinutes) {
   }
 }
 
+// The replay figure outside fights is only kept from going below 0: a
+// positive one is neither raised to 35 % of the penalty minutes nor to 0.01.
+TEST_F(GameWeightsTest, ReplayPenaltyMinutesOutsideFightsKeepTheirValue) {
+  PlayerRecord& p = Player(1, 2);
+  p.Fights[1] = 1;
+  p.Fights[2] = 2;
+  p.SeasonStats[1].GamesPlayed = 60;
+  p.SeasonStats[1].TimeOnIce = 60 * 20 * 60;
+  p.SeasonStats[1].ShotsOnGoal = 100;
+  p.SeasonStats[2].GamesPlayed = 10;
+  p.SeasonStats[2].TimeOnIce = 10 * 20 * 60;  // 200 minutes: 10 fights per 1000
+  p.SeasonStats[2].PenaltyMinutes = 12;
+  league::ScriptedRandom dice(std::vector<float>(40, 0.99f));
+  ComputePlayerGameWeights(kTeam, kSide);
+  const double pim60 = 12 / (10 * 20 + 0.1) * 60;
+  EXPECT_NEAR(W().FightRate(1, kSide, 2), 10, 1e-12);
+  EXPECT_NEAR(W().OtherPenaltyMinutesPer60(1, kSide, 2), pim60 - 5.1 * 10 * 60 / 1000, 1e-9);
+  EXPECT_LT(W().OtherPenaltyMinutesPer60(1, kSide, 2), 0.35 * pim60);
+}
+
 // The replay correction of the real fight rate (10 fights in 1000 minutes),
 // every draw the same. Replay minutes m over g games with f fights give the
 // replay rate f / m x 1000 and f / g fights a game.

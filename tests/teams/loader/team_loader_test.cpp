@@ -365,6 +365,73 @@ TEST_F(TeamLoaderTest, SaveTeamWritesEveryRosterSlotsPlayer) {
   EXPECT_EQ(Stored(tradedNo).ForwardLinePositions[1], 3);
 }
 
+TEST_F(TeamLoaderTest, SaveTeamLineBytesDuringAGameAndBeyondSet21) {
+  const int a = SavedTeamOfTwo();
+  const int no = SlotPlayer(1, 1).PlayerNumber;
+  const league::PlayerRecord was = Stored(no);
+  auto setTables = [](league::Byte v) {
+    teams::Slots().LineMembers(1, 1, 1) = v;
+    teams::Slots().LineMembers(1, 1, 21) = v;
+    teams::Slots().LineMembers(1, 1, 23) = v;
+    teams::Slots().LineMembers(1, 1, 22) = v;
+    teams::Slots().LineMembersB(1, 1, 22) = v;
+    teams::Slots().LineMembers(1, 1, 24) = v;
+    teams::Slots().LineMembersB(1, 1, 30) = v;
+  };
+  const league::Byte fresh = was.ForwardLinePositions[1] == 3 ? 2 : 3;
+  SlotPlayer(1, 1).ForwardLinePositions[22] = 1;
+  SlotPlayer(1, 1).DefensePairPositions[22] = 1;
+  SlotPlayer(1, 1).ForwardLinePositions[24] = 1;
+  SlotPlayer(1, 1).DefensePairPositions[30] = 2;
+  SlotPlayer(1, 1).Age = 77;
+  setTables(fresh);
+  // During a game the record is written, with the line bytes it was loaded with.
+  P().GameInProgress = "Y";
+  SaveTeam(a, 1);
+  league::PlayerRecord r = Stored(no);
+  EXPECT_EQ(r.Age, 77);
+  EXPECT_EQ(r.ForwardLinePositions[1], was.ForwardLinePositions[1]);
+  EXPECT_EQ(r.ForwardLinePositions[21], was.ForwardLinePositions[21]);
+  EXPECT_EQ(r.ForwardLinePositionsX[2], was.ForwardLinePositionsX[2]);
+  EXPECT_EQ(r.DefensePairPositionsX[1], was.DefensePairPositionsX[1]);
+  // Outside a game sets 1..21 and the two extra sets come from the tables;
+  // sets 22..30 of the 30-element arrays keep the record's own bytes.
+  P().GameInProgress = "N";
+  SaveTeam(a, 1);
+  r = Stored(no);
+  EXPECT_EQ(r.ForwardLinePositions[1], fresh);
+  EXPECT_EQ(r.ForwardLinePositions[21], fresh);
+  EXPECT_EQ(r.ForwardLinePositionsX[2], fresh);
+  EXPECT_EQ(r.DefensePairPositionsX[1], fresh);
+  EXPECT_EQ(r.ForwardLinePositions[22], 1);
+  EXPECT_EQ(r.DefensePairPositions[22], 1);
+  EXPECT_EQ(r.ForwardLinePositions[24], 1);
+  EXPECT_EQ(r.DefensePairPositions[30], 2);
+}
+
+TEST_F(TeamLoaderTest, SaveTeamOutsideTheLeagueAndAnEmptyListedSlot) {
+  const int a = SavedTeamOfTwo();
+  const auto teams = Bytes("QVTEAMS"), plans = Bytes("QVgameplan"), players = Bytes("QVPLAYER");
+  SlotPlayer(1, 1).Age = 66;
+  for (int n : {0, 289}) SaveTeam(n, 1);
+  EXPECT_EQ(Bytes("QVTEAMS"), teams);
+  EXPECT_EQ(Bytes("QVgameplan"), plans);
+  EXPECT_EQ(Bytes("QVPLAYER"), players);
+  // A listed slot without a player: no record, the entry cleared in memory
+  // only, so the teams file keeps it until the next save.
+  const league::Integer listed = Team(a).RosterPlayers[5];
+  ASSERT_GT(listed, 0);
+  SlotPlayer(1, 5).PlayerNumber = 0;
+  SlotPlayer(1, 5).Age = 66;
+  SaveTeam(a, 1);
+  EXPECT_EQ(Team(a).RosterPlayers[5], 0);
+  league::RecordFile file(leagueDir / "QVTEAMS", league::TeamRecordLength);
+  EXPECT_EQ(file.Get<league::TeamRecord>(a).RosterPlayers[5], listed);
+  EXPECT_NE(Stored(listed).Age, 66);
+  SaveTeam(a, 1);
+  EXPECT_EQ(file.Get<league::TeamRecord>(a).RosterPlayers[5], 0);
+}
+
 TEST_F(TeamLoaderTest, PlayerIsSavedAtTheRecordHeWasReadFrom) {
   LeagueBuilder b(2005);
   const int a = b.AddTeam("Port Merrow"), h = b.AddTeam("Eastmarch");
