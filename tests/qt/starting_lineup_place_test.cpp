@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
@@ -86,25 +87,31 @@ TEST_F(StartingLineupPlace, CentredInEveryGameOfARun) {
     // The activation builds the panel; no game runs on.
     league::Program().GameInProgress = "N";
     league::Program().GameScreenShown = "N";
-    ui::Dispatch([&] { f.Show(); });
-    Settle();
-    const ui::PictureBox& panel = f.StartingLineupPicture;
-    ASSERT_TRUE(panel.Visible());
+    // Shown as its launcher shows it, over the rest of the program; the
+    // panel is read once the window's showing has settled.
+    struct Seen {
+      bool visible = false;
+      double left = 0, top = 0, width = 0, height = 0, cw = 0, ch = 0;
+    } seen;
+    QTimer::singleShot(300, [&] {
+      const ui::PictureBox& panel = f.StartingLineupPicture;
+      seen = {panel.Visible(), panel.Left(), panel.Top(), panel.Width(), panel.Height(), f.ClientWidth(),
+              f.ClientHeight()};
+      ui::Dispatch([&] { f.Hide(); });
+    });
+    ui::Dispatch([&] { ShowGameScreen(); });
+    ASSERT_TRUE(seen.visible);
     EXPECT_EQ(engine::ShownGame().PregameLineupsShown, "Y");
-    const double cw = f.ClientWidth(), ch = f.ClientHeight();
     // The design: 10860 x 8970 on a client area of 14730 x 10815.
-    EXPECT_NEAR(panel.Width(), 10860 * cw / 14730, 2);
-    EXPECT_NEAR(panel.Height(), 8970 * ch / 10815, 2);
-    EXPECT_NEAR(panel.Left() + panel.Width() / 2, cw / 2, 2);
-    EXPECT_NEAR(panel.Top() + panel.Height() / 2, ch / 2, 2);
+    EXPECT_NEAR(seen.width, 10860 * seen.cw / 14730, 2);
+    EXPECT_NEAR(seen.height, 8970 * seen.ch / 10815, 2);
+    EXPECT_NEAR(seen.left + seen.width / 2, seen.cw / 2, 2);
+    EXPECT_NEAR(seen.top + seen.height / 2, seen.ch / 2, 2);
     league::Program().InternetHost = "N";
     league::Program().RemoteSlot = 0;
     league::Program().GameInProgress = "N";
     ui::Dispatch([&] {
-      if (game == 1)
-        f.Unload();
-      else
-        f.Hide();
+      if (game == 1) f.Unload();
     });
     f.KeyPressTimer.SetEnabled(false);
     f.PlateTimer.SetEnabled(false);
