@@ -231,8 +231,8 @@ bool PlayStart() {
   if (WordIs(program.InternetClient, "Y")) return false;
   if (!estimate) {
     int roll = league::RandomInt(10);
-    // The tenths digit stays within 0..9.
-    g.ClockTenths = g.ClockAtLastPlay == g.ClockSeconds ? 0 : roll - 1;
+    // The roll of 1 would give a tenths digit of -1: it shows as 0.
+    g.ClockTenths = g.ClockAtLastPlay == g.ClockSeconds ? 0 : std::max(roll - 2, 0);
     g.ClockAtLastPlay = g.ClockSeconds;
   }
   // The box's own shot estimate leaves its pictures up.

@@ -82,6 +82,58 @@ TEST_F(ChartTest, AttackingZoneRetreatAndPass) {
   EXPECT_EQ(g.PasserSlot, 2);
 }
 
+// The back zones' clear weight: 0 only for a computer side trailing in the
+// last minute of the last regulation period or later.
+TEST_F(ChartTest, BackZonesClearInTheLastMinute) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "BALANCED";
+  struct Case {
+    const char* what;
+    const char* control;
+    int period, clock, goals1, goals2;
+    long clear;
+  };
+  const Case cases[] = {
+      {"computer trailing, 60 s", "C", 3, 60, 1, 2, 0},  {"computer trailing, 61 s", "C", 3, 61, 1, 2, 150},
+      {"computer trailing, period 2", "C", 2, 30, 1, 2, 150}, {"computer trailing, overtime", "C", 4, 30, 1, 2, 0},
+      {"computer tied", "C", 3, 30, 2, 2, 150},           {"computer leading", "C", 3, 30, 3, 2, 150},
+      {"human trailing", "H", 3, 30, 1, 2, 150},
+  };
+  for (const Case& c : cases) {
+    league::Program().SideControl[1] = c.control;
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.Goals[1] = c.goals1;
+    g.Goals[2] = c.goals2;
+    league::ScriptedRandom dice({}, true);
+    ChartBranch();
+    EXPECT_EQ(g.ChartClear, c.clear) << c.what;
+  }
+}
+
+// Evaluate-only still rolls both dice per skater but applies no factor.
+TEST_F(ChartTest, SkatePassRollsEvenWhenOnlyEvaluating) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "SKATE/PASS";
+  for (int k = 1; k <= 5; ++k) teams::Slots().GamePlayers(1, k).SkatingRating = 10;
+  struct Case {
+    int skip;
+    long shot, advance;
+  };
+  // 350 x 1.1 = 385, then five times x 1.01 with rounding: 389, 393, 397, 401, 405.
+  for (const Case& c : {Case{0, 405, 33}, Case{1, 385, 33}}) {
+    g.SkipShooterList = c.skip;
+    g.ChartPenaltyOffence = 0;
+    league::ScriptedRandom dice(std::vector<float>(10, Face(4, 4)));
+    ChartBranch();
+    EXPECT_EQ(g.ChartShot, c.shot) << c.skip;
+    EXPECT_EQ(g.ChartAdvance, c.advance) << c.skip;
+    EXPECT_EQ(dice.Used(), 10u) << c.skip;
+  }
+}
+
 TEST_F(ChartTest, RushShooterAndRushChance) {
   GameState& g = Game();
   g.IceState = "RUSH";
@@ -114,6 +166,58 @@ TEST_F(ChartTest, RushShooterAndRushChance) {
     EXPECT_EQ(g.PlayStep, c.position);
     EXPECT_NEAR(g.ShotChance, c.chance, 1e-12) << c.rush << " " << c.eraRate;
     EXPECT_EQ(g.ChartShot, c.shot);
+  }
+}
+
+// The defending goalie's term: his rating, a skater in goal, an empty net and
+// the consecutive-game excess, with the rush's cap.
+TEST_F(ChartTest, RushChanceGoalieTerm) {
+  GameState& g = Game();
+  g.IceState = "RUSH";
+  g.PlayCall = "SHOOT";
+  g.GameEraRate = 0.05;  // floors of 0.1 / 0.125 stay below every row
+  struct Case {
+    const char* what;
+    const char* rush;
+    int position;
+    int rating;
+    bool skaterInGoal;
+    bool emptyNet;
+    int excess;
+    int noConsecPenalty;
+    double chance;
+  };
+  const Case cases[] = {
+      {"rated 65", "2-1", 2, 65, false, false, 0, 0, 0.194},
+      {"one game over", "2-1", 2, 65, false, false, 1, 0, 0.204},
+      {"three over", "2-1", 2, 65, false, false, 3, 0, 0.204},
+      {"four over", "2-1", 2, 65, false, false, 4, 0, 0.214},
+      {"six over", "2-1", 2, 65, false, false, 6, 0, 0.214},
+      {"seven over", "2-1", 2, 65, false, false, 7, 0, 0.224},
+      {"nine over", "2-1", 2, 65, false, false, 9, 0, 0.224},
+      {"ten over", "2-1", 2, 65, false, false, 10, 0, 0.234},
+      {"over, rule off", "2-1", 2, 65, false, false, 5, 1, 0.194},
+      {"skater in goal", "2-1", 2, 65, true, false, 0, 0, 0.344},
+      {"empty net", "2-1", 2, 80, false, true, 0, 0, 0.194},
+      {"capped", "1-0", 4, 65, true, false, 0, 0, 0.5},
+  };
+  for (const Case& c : cases) {
+    g.OddManRush = c.rush;
+    g.SlotFlagA.Fill(0);
+    g.SlotFlagA[c.position] = 1;
+    league::PlayerRecord& goalie = teams::Slots().GamePlayers(2, 6);
+    goalie.GoalieRating = static_cast<league::Byte>(c.rating);
+    goalie.PositionFlags[5] = c.skaterInGoal ? 0 : 1;
+    goalie.PositionFlags[4] = c.skaterInGoal ? 1 : 0;
+    goalie.MaxConsecutiveGoalieGames = 5;
+    goalie.ConsecutiveGoalieGames[2] = static_cast<league::Integer>(5 + c.excess);
+    league::Rules().NoGoalieConsecutivePenalty = static_cast<league::Byte>(c.noConsecPenalty);
+    g.PlaySideTable[2] = g.FaceoffTable[2] = c.emptyNet ? 1 : 0;
+    league::ScriptedRandom dice({Face(c.position, 6), 0.0f, 0.0f, Face(2, 2), 0.99f, Face(1, 20), 0.99f, Face(2, 5),
+                                 Face(2, 100)});
+    ChartBranch();
+    EXPECT_EQ(g.ShooterSlot, c.position) << c.what;
+    EXPECT_NEAR(g.ShotChance, c.chance, 1e-12) << c.what;
   }
 }
 

@@ -71,5 +71,44 @@ TEST_F(EraRatesTest, ShooterRatesAndTheirDefaults) {
   EXPECT_EQ(g.ShooterEraRateFromSeason, 1);
 }
 
+TEST_F(EraRatesTest, SpecialSeasonLeavesFixedEraChoicesAlone) {
+  GameState& g = Game();
+  g.SeasonCaseYear = 1973;
+  const double ref = 2.0;
+  const struct {
+    int choice;
+    double factor;
+  } cases[] = {{1, std::pow(1.0 / ref, 1.4)}, {2, std::pow(1.0 / ref, 1.4)}};
+  for (const auto& c : cases) {
+    league::Rules().GameEra = static_cast<league::Byte>(c.choice);
+    ComputeEraRates();
+    EXPECT_NEAR(g.EraPenaltyFactor, c.factor, 1e-9) << c.choice;
+  }
+}
+
+// The reference follows the home team's kind, the era values the attacking team's.
+TEST_F(EraRatesTest, CollegeVisitorUsesProReferenceAndCollegeValues) {
+  GameState& g = Game();
+  auto& era = league::EraTable().Era;
+  era[2008].PimPerGameCollege = 4 * 2.8 / 0.094;  // a college reference of 4.0
+  era[1950].GoalsPerGameCollege = 4;
+  era[1950].SavePctCollege = 80;
+  era[1950].PimPerGameCollege = 30;
+  league::Rules().GameEra = 2;  // 1950
+  league::Teams().LeagueTeams[1].Kind = "C";
+  ComputeEraRates();
+  EXPECT_NEAR(g.EraShotsPerGame, 20.0, 1e-9);
+  EXPECT_NEAR(g.EraPenaltyFactor, std::pow(30.0 / 20.0 / 2.0, 1.4), 1e-9);
+  EXPECT_NEAR(g.GameEraRate, 0.2, 1e-9);
+  g.PuckSide = 2;  // the professional hosts attack: professional values
+  g.OtherSide = 1;
+  ComputeEraRates();
+  EXPECT_NEAR(g.EraPenaltyFactor, std::pow(25.0 / 25.0 / 2.0, 1.4), 1e-9);
+  league::Teams().LeagueTeams[1].Kind = "P";
+  league::Teams().LeagueTeams[2].Kind = "C";  // college hosts: the college reference
+  ComputeEraRates();
+  EXPECT_NEAR(g.EraPenaltyFactor, std::pow(30.0 / 20.0 / 4.0, 1.4), 1e-9);
+}
+
 }  // namespace
 }  // namespace engine

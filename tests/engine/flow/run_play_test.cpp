@@ -187,7 +187,8 @@ TEST_F(RunPlayTest, ClockTenthsStayWithinZeroToNine) {
   struct Case {
     int roll, lastClock, tenths;
   };
-  for (const Case& c : {Case{1, 900, 0}, Case{10, 900, 9}, Case{7, 1200, 0}}) {
+  // The digit is the roll less 2; the roll of 1 shows 0, not -1.
+  for (const Case& c : {Case{1, 900, 0}, Case{2, 900, 0}, Case{3, 900, 1}, Case{10, 900, 8}, Case{7, 1200, 0}}) {
     g.ClockSeconds = 1200;
     g.ClockAtLastPlay = c.lastClock;
     g.IceState = "NEUTRAL-ZONE";

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/flow/flow.h"
@@ -54,6 +55,29 @@ TEST_F(ShotChanceTest, BreakawayByGoalie) {
     goalie.PositionFlags[5] = c.goalieFlag ? 1 : 0;
     EXPECT_NEAR(Chance(), c.chance, 1e-12) << c.name;
     EXPECT_EQ(Game().ShotLocation, 4);
+  }
+}
+
+// The chance against the shooter's league: x1.3 from a ratio of 1.4, x1.2
+// from 1.2, x0.8 up to 0.85, x0.7 below 0.65, unchanged between.
+TEST_F(ShotChanceTest, RatioToTheShootersLeague) {
+  GameState& g = Game();
+  g.OddManRush = "2-1";
+  // The shooting share whose ratio the step computes as exactly r.
+  const auto shareFor = [&](double r) {
+    double pct = r * 0.115;
+    for (int i = 0; i < 64 && pct / (g.ShooterSeasonRate * 1.15) * g.GameEraRate / g.ShooterSeasonRate != r; ++i)
+      pct = std::nextafter(pct, pct / (g.ShooterSeasonRate * 1.15) * g.GameEraRate / g.ShooterSeasonRate < r ? 1.0 : 0.0);
+    return pct;
+  };
+  struct Case {
+    double ratio, factor;
+  } cases[] = {{1.4, 1.3}, {1.39, 1.2}, {1.2, 1.2}, {1.19, 1.0}, {1.0, 1.0},
+               {0.86, 1.0}, {0.85, 0.8}, {0.65, 0.8}, {0.64, 0.7}};
+  for (const Case& c : cases) {
+    teams::Weights().ShootingPercentage(2, 1) = shareFor(c.ratio);
+    // x1.05 of step 6, +0.1 on the rush, x1.12 x1.25 for a forward.
+    EXPECT_NEAR(Chance(), (c.ratio * 0.1 * c.factor * 1.05 + 0.1) * 1.12 * 1.25, 1e-12) << c.ratio;
   }
 }
 
