@@ -524,7 +524,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // Then when the play-call commentary told the play's actor as the puck
   // carrier and the play's resets cleared the carrier's name: the name told
   // is the last named player, whom later lines' branches (and dice) read.
-  EXPECT_EQ(all, "5/37/4 4/33/2 3 1; 1/36/16 4/38/20 3 1; 5/42/6 4/46/4 4 1; 2/38/9 5/33/7 3 1; ");
+  // Then when the shooter's set-up drew its possession phrase's dice in their
+  // order and the point-or-mid-range die for a defenceman too.
+  EXPECT_EQ(all, "3/38/4 4/28/4 3 1; 2/40/6 4/38/8 3 1; 0/37/15 3/37/7 3 1; 3/29/15 6/39/13 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

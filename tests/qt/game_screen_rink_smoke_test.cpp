@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "engine/playbox/play_box_steps.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/show_play.h"
+#include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_port.h"
@@ -34,6 +36,7 @@
 #include "ui/colour.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/qt_text.h"
 
 namespace {
 
@@ -424,4 +427,44 @@ TEST_F(GameScreenRinkOnScreen, TheLineupCardOverTheLineupTab) {
   EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(table->verticalScrollBar()->isVisible());
   Save(host.WindowOf(f), "game-screen-lineup-card.png");
+}
+
+// The player card over a rink marker shows its lines in the side's two
+// colours, one on the other, on the desktop front-end.
+TEST_F(GameScreenRinkOnScreen, ThePlayerCardOverAMarkerReadsInTheSidesColours) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  ColourTeamLabels(f);
+  CaptionMarkers(f);
+  for (const int side : {1, 2}) {
+  SCOPED_TRACE(side);
+  f.MouseOverPicture.SetVisible(false);
+  host.SyncAll();
+  f.oLab[MarkerOf(side, 1)].UserMouseMove(0, 0, 5, 5);
+  host.SyncAll();
+  ASSERT_TRUE(f.MouseOverPicture.Visible());
+  Save(host.WindowOf(f), side == 1 ? "game-screen-player-card.png" : "game-screen-player-card-home.png");
+  for (ui::Label* l : {&f.MouseOverLabel, &f.MouseOverOffenseLabel, &f.MouseOverTodayLabel}) {
+    auto* w = qobject_cast<QLabel*>(host.WidgetOf(*l));
+    ASSERT_NE(w, nullptr) << l->Name();
+    ASSERT_TRUE(w->isVisible()) << l->Name();
+    const QImage shot = w->grab().toImage();
+    // The label's text and its ground are painted in the two colours given.
+    const QColor back = ui::qt::ToQColor(l->BackColor());
+    const QColor fore = ui::qt::ToQColor(l->ForeColor());
+    EXPECT_EQ(shot.pixelColor(1, 1).rgb(), back.rgb()) << l->Name();
+    bool foreSeen = false;
+    for (int y = 0; y < shot.height() && !foreSeen; ++y)
+      for (int x = 0; x < shot.width() && !foreSeen; ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        foreSeen = std::abs(c.red() - fore.red()) + std::abs(c.green() - fore.green()) +
+                       std::abs(c.blue() - fore.blue()) < 60;
+      }
+    EXPECT_TRUE(foreSeen) << l->Name();
+  }
+  }
 }

@@ -139,6 +139,9 @@ void InstigatorMinor(int s, int p) {
   g.PenaltyFlagH(s, p) = 1;
   g.SubstituteAllowed(s, p) = 0;
   g.PenaltyLength += 2;
+  // He sits out his two extra minutes before the major: the clock gives his
+  // side its place back only once they are over.
+  g.PenaltySeconds(s, p) += 2 * 60;
   g.PlayerGameFlagA(s, p) += 1;
 }
 

@@ -1008,7 +1008,7 @@ void MomentumAndRoughing() {
     if (numbered) g.PenaltyAnnouncement += "  number " + u + " , ";
     g.PenaltyAnnouncement += Trim(pl.FirstName.view()) + " " + Trim(pl.LastName.view()) + " , ";
     g.PenaltyAnnouncement += " , " + std::string(" ") + std::to_string(minutes) + " minutes for " + g.PenaltyName + " ";
-      g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
+    g.PenaltySeconds(s, offender) = rules.MinorLength * 60 + 60;
     g.FightPenaltyFlag(s, offender) = 1;
     g.PenaltyKind(s, offender) = 1;
     g.InPenaltyBox(s, offender) = 1;
@@ -1099,6 +1099,11 @@ void PlayTimeAndNotes() {
     g.PeriodEndDescribed = 1;
   }
   ComputePlayDuration();
+  PlayClockNotes();
+}
+
+void PlayClockNotes() {
+  auto& g = Game();
   int k = g.VideoStepCount;
   if (k >= 1 && k <= 50) {
     g.VideoStepClock(k) = static_cast<int>(RoundEven(g.ClockSeconds - g.PlaySeconds));
@@ -1441,11 +1446,11 @@ void FinishPlaySituation() {
     PickAssistingPlayers();
     if (g.Assist1Slot >= 1 || g.Assist2Slot >= 1) {
       if (g.Assist1Slot < 1 || g.Assist2Slot < 1) {
-        AddLine(g.Assist1Name + " " + Phrase(99 + Roll(3), Roll(20)));
+        AddLine(CarrierLine(g.Assist1Name));
       } else {
         int r = Roll(10);
         if (r <= 5) {
-          AddLine(g.Assist2Name + " " + Phrase(99 + Roll(3), Roll(20)), side);
+          AddLine(CarrierLine(g.Assist2Name), side);
           AddLine("to " + g.Assist1Name);
           if (Roll(2) == 1) ReplaceLastLine(Trim(Phrase(64, Roll(20))) + " " + g.Assist1Name);
         } else if (r <= 7) {
@@ -1458,7 +1463,9 @@ void FinishPlaySituation() {
     }
     if (g.PlayStep >= 1 && g.PlayStep <= 6) {
       g.AttackerSpot(g.PlayStep) = 3 + Roll(2);
-      if (g.PlayStep < 4 && Roll(100) <= 95) g.AttackerSpot(g.PlayStep) = 4;
+      // The die is drawn for a defenceman too.
+      const int ninetyFive = Roll(100);
+      if (g.PlayStep < 4 && ninetyFive <= 95) g.AttackerSpot(g.PlayStep) = 4;
     }
     PickDefendingSkater();
     SetOffensivePositions();

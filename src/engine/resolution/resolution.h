@@ -41,6 +41,7 @@ void EndStoppageWait();        // release pass 4
 void MomentumAndRoughing();    // momentum at the whistle, roughing after it
 void PostPlayIncidents();      // extra attacker on a delayed penalty, broken stick, big hit
 void PlayTimeAndNotes();       // injury check, play time, clock notes, announcer lines
+void PlayClockNotes();         // the notes of a play whose duration is known
 void ClosingCommentary();      // carrier and passing lines, scrums, stoppage incidents
 
 // --- parts of the play loop ---

@@ -150,7 +150,8 @@ TEST_F(FightTest, HeavyweightsLineRaisesTheLoudCheer) {
 
 // The fighters' penalties with an instigator (the home side, without the
 // puck) and a double fighting major (the visitors' fighter went after a
-// second opponent), from the same fight and the same dice.
+// second opponent), from the same fight and the same dice. The instigator
+// sits out his two extra minutes before his five-minute major: 420 seconds.
 TEST_F(FightTest, InstigatorAndDoubleFightingMajorLengths) {
   struct Case {
     bool instigator, doubleMajor;
@@ -160,13 +161,13 @@ TEST_F(FightTest, InstigatorAndDoubleFightingMajorLengths) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {true, false, 300, 5, 1, 0, 1, 300, 7, 0, 1, 2, "NOR Dunmore (5), 5:00 - fighting", "SOU Lorne (7), 7:00 - fighting",
+      {true, false, 300, 5, 1, 0, 1, 420, 7, 0, 1, 2, "NOR Dunmore (5), 5:00 - fighting", "SOU Lorne (7), 7:00 - fighting",
        "",
        {"Dunmore 5 minutes, fighting", "Lorne 5 minutes, fighting", "plus 2 minutes instigating"}},
       {false, true, 600, 10, 2, 0, 2, 300, 5, 1, 0, 1, "NOR Dunmore (10), 10:00 - fighting",
        "SOU Lorne (5), 5:00 - fighting", " Dunmore(NOR)",
        {"Last14 will be ejected!", "Dunmore 10 minutes, fighting", "Lorne 5 minutes, fighting"}},
-      {true, true, 600, 10, 2, 0, 2, 300, 7, 0, 1, 2, "NOR Dunmore (10), 10:00 - fighting",
+      {true, true, 600, 10, 2, 0, 2, 420, 7, 0, 1, 2, "NOR Dunmore (10), 10:00 - fighting",
        "SOU Lorne (7), 7:00 - fighting", " Dunmore(NOR)",
        {"Last14 will be ejected!", "Dunmore 10 minutes, fighting", "Lorne 5 minutes, fighting",
         "plus 2 minutes instigating"}},

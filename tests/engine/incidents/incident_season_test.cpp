@@ -132,7 +132,12 @@ struct InstigatorWatch : engine::PlayObserver {
   bool due = false;        // the next play must see his side whole
   int before = 0;          // his side's skaters as the play started
   int staged = 0, ended = 0, endedFromThree = 0, whole = 0;
-  std::string lastShort;
+  int booked = 0;       // his box time as the call left it: 300 of major and his 120
+  int plays = 0;        // plays counted on his clock before his side had its place back
+  double served = 0;    // their seconds, off the game clock
+  int clockAtStart = 0, periodAtStart = 0;
+  bool counted = false;  // his clock runs in this play
+  std::string lastShort, early;
 
   static int Skaters(int s) {
     const engine::GameState& g = Game();
@@ -161,12 +166,27 @@ struct InstigatorWatch : engine::PlayObserver {
                     std::to_string(g.Period) + ", " + std::to_string(g.ClockSeconds) + " s left";
     }
     if (side != 0) before = g.SkatersOnIce[side];
+    clockAtStart = g.ClockSeconds;
+    periodAtStart = g.Period;
+    // Penalised on the last play, he is not counted down on this one.
+    counted = side != 0 && g.JustPenalized(side, slot) == 0;
   }
   void PlayEnded() override {
     engine::GameState& g = Game();
     if (side != 0) {
-      if (over || g.InPenaltyBox(side, slot) != 1 || g.SubstituteAllowed(side, slot) != 1) return;
+      if (over || g.InPenaltyBox(side, slot) != 1) return;
+      // The play's seconds as the game clock counted them (a play that ends
+      // the period takes what was left of it).
+      if (counted) {
+        ++plays;
+        served += g.Period == periodAtStart ? clockAtStart - g.ClockSeconds : clockAtStart;
+      }
+      if (g.SubstituteAllowed(side, slot) != 1) return;
       over = true;
+      // The game clock and his clock round each play on their own: a second a
+      // play at most between them. A power-play goal may end his minor early.
+      if (g.PlayResult != "GOAL" && served + plays < 120 && early.empty())
+        early = "back after " + std::to_string(served) + " s in " + std::to_string(plays) + " plays";
       // At a faceoff every line changes anyway.
       if (g.IceState.starts_with("FACEOFF") || g.GameOver == "Y") return;
       ++ended;
@@ -191,6 +211,19 @@ struct InstigatorWatch : engine::PlayObserver {
     for (int i = 1; i <= 50 && slot == 0; ++i)
       if (g.PenaltyFlagH(s, i) == 1 && g.InPenaltyBox(s, i) == 1) slot = i;
     if (slot == 0) return;
+    // His side's own penalty is made a major, so that it still runs when his
+    // two minutes are over: his side then goes from three skaters to four.
+    for (int i = 1; i <= 50; ++i)
+      if (i != slot && g.InPenaltyBox(s, i) == 1 && g.SubstituteAllowed(s, i) == 0 && g.ServingOnly(s, i) == 0 &&
+          g.ServingOnlyB(s, i) == 0 && g.MisconductSeconds(s, i) == 0 && g.FightPenaltyFlag(s, i) == 0) {
+        g.PenaltyKind(s, i) = 2;
+        g.PenaltySeconds(s, i) = 300;
+        g.ServesFullTime(s, i) = 1;
+      }
+    booked = g.PenaltySeconds(s, slot);
+    if (booked != 420 && early.empty()) early = "booked " + std::to_string(booked) + " s";
+    plays = 0;
+    served = 0;
     side = s;
     ++staged;
   }
@@ -256,6 +289,7 @@ TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
 // invariant of the checker (never fewer than three skaters).
 TEST_F(IncidentSeasonTest, AnInstigatorsSideIsWholeAgainOnceHisTwoMinutesAreOver) {
   InstigatorWatch watch;
+  league::Rules().MajorLength = 3;  // five-minute majors
   engine::SetPlayObserver(&watch);
   const league::ScheduleState& sked = league::ScheduleTables();
   std::string failure;
@@ -271,6 +305,9 @@ TEST_F(IncidentSeasonTest, AnInstigatorsSideIsWholeAgainOnceHisTwoMinutesAreOver
   ASSERT_GE(watch.staged, 20);
   ASSERT_GE(watch.endedFromThree, 5);
   EXPECT_EQ(watch.whole, watch.ended) << watch.lastShort;
+  // Two minutes for instigating before the five of the major: his side is
+  // short for the whole two minutes, not one play.
+  EXPECT_EQ(watch.early, "");
 }
 
 // An injury the commentary names during play is applied at a later

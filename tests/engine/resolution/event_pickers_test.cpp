@@ -385,6 +385,30 @@ TEST_F(EventPickersTest, RetreatEndsInItsZoneWithoutACarrierDraw) {
   }
 }
 
+// A save the goalie passes on leaves the carrier as the save handling chose
+// him: no back-zone draw, no assist pick; any other save draws one.
+TEST_F(EventPickersTest, GoaliePassKeepsTheCarrierWithoutADraw) {
+  auto& g = Game();
+  for (const char* zone : {"DEFENSE-ZONE", "NEUTRAL-ZONE"}) {
+    SCOPED_TRACE(zone);
+    g.IceState = zone;
+    g.PlayResult = "SAVE";
+    g.SaveDestination = "GOALIE-PASS";
+    g.PlayStep = 4;
+    g.ShooterSlot = 4;
+    ScriptedRandom none({});
+    FinishPlaySituation();
+    EXPECT_EQ(none.Used(), 0u);
+    EXPECT_EQ(g.PlayStep, 4);
+    EXPECT_EQ(g.ShooterSlot, 4);
+  }
+  g.IceState = "DEFENSE-ZONE";
+  g.SaveDestination = "FREEZE";
+  ScriptedRandom drawn(std::vector<float>(400, 0.3f), true);
+  FinishPlaySituation();
+  EXPECT_GT(drawn.Used(), 0u);
+}
+
 TEST_F(EventPickersTest, HitterOfADefencemanShooterIsAForward) {
   auto& g = Game();
   g.ShooterSlot = 4;  // a defenceman shoots: forwards weigh ten times more

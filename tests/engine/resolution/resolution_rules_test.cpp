@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/commentary/phrase_table.h"
 #include "engine/resolution/resolution_support.h"
+#include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "resolution_fixture.h"
@@ -78,6 +80,73 @@ TEST_F(ResolutionRulesTest, CarrierDrawInTheBackZones) {
     EXPECT_EQ(g.LastPuckHolderSlot, 0);
     EXPECT_EQ(g.PlayEndSide, 1);
   }
+}
+
+// The shooter's set-up: the two assistants' passing lines by a die of 10,
+// the possession phrase by a die of 3 then its variant by a die of 20, then
+// the shooter's spot: 3 + a die of 2, and mid range for a forward on a die
+// of 100 up to 95 (drawn for a defenceman too, who keeps his spot).
+TEST_F(ResolutionRulesTest, ShooterSetUpTellsThePassesAndPlacesTheShooter) {
+  struct Case {
+    const char* name;
+    int step;                 // the shooter's position
+    std::vector<float> dice;  // after the assist pick
+    std::string first, second;
+    int spot;
+  } cases[] = {
+      {"die 5: the second assistant in control, then to the first",
+       2, {Die(5, 10), Die(1, 3), Die(1, 20), Die(2, 2), Die(2, 2), Die(96, 100)}, "A2 has control", "to A1", 5},
+      {"phrase die 3 read before its variant", 2, {Die(5, 10), Die(3, 3), Die(1, 20), Die(2, 2), Die(2, 2), Die(95, 100)},
+       "A2 in possession", "to A1", 4},
+      {"die 6: one line", 2, {Die(6, 10), Die(1, 2), Die(1, 100)}, "A2 to A1", "", 4},
+      {"die 7: one line", 3, {Die(7, 10), Die(2, 2), Die(96, 100)}, "A2 to A1", "", 5},
+      {"a defenceman keeps the point", 4, {Die(6, 10), Die(2, 2), Die(1, 100)}, "A2 to A1", "", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto start = [&] {
+      SetUp();
+      auto& g = Game();
+      g.IceState = "OFFENSE-SHOOTER";
+      g.PlayResult = "PASS";
+      g.PlayStep = c.step;
+      g.ShooterSlot = c.step;
+      g.ActorName = "V" + std::to_string(c.step);
+      for (int slot = 1; slot <= 5; ++slot) S(1, slot, 2).GamesPlayed = 0;  // no replay balance
+      PhraseTable().Phrases(100, 1) = "has control";
+      PhraseTable().Phrases(102, 1) = "in possession";
+      // An era whose second assist stays on this die.
+      league::EraTable().Era[league::ClampEraYear(resolution::TeamOf(1).SeasonYear)].AssistsPerGoalPro = 1.80;
+    };
+    const float fill = Die(2, 1000);
+    // The assist pick's own dice, counted on a run of its own.
+    start();
+    std::size_t assistDice = 0;
+    {
+      ScriptedRandom pick(std::vector<float>(2000, fill));
+      PickAssistingPlayers();
+      assistDice = pick.Used();
+    }
+    const int a1 = Game().Assist1Slot, a2 = Game().Assist2Slot;
+    ASSERT_GE(a1, 1);
+    ASSERT_GE(a2, 1);
+    start();
+    std::vector<float> dice(assistDice, fill);
+    dice = Join(dice, c.dice);
+    ScriptedRandom script(std::move(dice), true);  // the defender's pick after it draws freely
+    FinishPlaySituation();
+    auto& g = Game();
+    auto named = [&](std::string text) {
+      for (auto [mark, slot] : {std::pair{"A1", a1}, std::pair{"A2", a2}})
+        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, 2, "V" + std::to_string(slot));
+      return text;
+    };
+    EXPECT_EQ(Line(1), named(c.first));
+    if (!c.second.empty()) EXPECT_EQ(Line(2), named(c.second));
+    EXPECT_EQ(g.AttackerSpot(c.step), c.spot);
+    EXPECT_EQ(g.LastPuckHolderSlot, c.step);
+  }
+  ResetPhraseTable();
 }
 
 // The back-zone draw passes over the previous carrier's place; after more
@@ -309,6 +378,90 @@ TEST_F(ResolutionRulesTest, RoughingAfterTheWhistle) {
   }
 }
 
+// The roughing call's own rules with both sides called: the league's minor
+// length, substitutes for coincidental minors, the exhibition's summary line;
+// and the whistle scrum's gates: none in the last ten seconds of the last
+// regulation period, none while a major is served.
+TEST_F(ResolutionRulesTest, RoughingLengthsSubstitutesAndGates) {
+  struct Case {
+    const char* name;
+    int minorLength = 1;  // list index: minutes - 1
+    int sub = 0;          // "Sub On Coincidental Minors"
+    const char* gameType = "S";
+    int clock = 1000, period = 1;
+    bool majorServed = false;
+    bool called = true;
+    std::string summary = "VIS V3 (2), 2:00 - roughing";
+    int seconds = 120, minors = 1, gamePenalties = 1, substitute = 0;
+  } cases[] = {
+      {"two-minute minors"},
+      {"four-minute minors", 3, 0, "S", 1000, 1, false, true, "VIS V3 (4), 4:00 - roughing", 240, 2, 2},
+      {"substitutes on coincidental minors", 1, 1, "S", 1000, 1, false, true, "VIS V3 (2), 2:00 - roughing", 120, 1, 1,
+       1},
+      {"an exhibition", 1, 0, "E", 1000, 1, false, true, "VIS V3 2:00 - roughing"},
+      {"ten seconds left in the last period", 1, 0, "S", 10, 3, false, false},
+      {"eleven seconds left in the last period", 1, 0, "S", 11, 3},
+      {"ten seconds left in the second", 1, 0, "S", 10, 2},
+      {"a major being served", 1, 0, "S", 1000, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    auto& rules = league::Rules();
+    rules.MinorPenalties = rules.MajorPenalties = 1;
+    rules.MinorLength = static_cast<league::Byte>(c.minorLength);
+    rules.SubOnCoincidentalMinors = static_cast<league::Byte>(c.sub);
+    rules.RegulationPeriods = 3;
+    league::Program().GameType = c.gameType;
+    g.IceState = "FACEOFF-CENTER-1";
+    g.PlayResult = "SAVE";
+    g.ClockSeconds = c.clock;
+    g.Period = c.period;
+    g.FightScrum = 1;  // the scrum's own lines are not told here
+    g.EraPenaltyFactor = 1.0;
+    if (c.majorServed) g.PenaltyKind(2, 9) = 2;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 6; ++slot) P(side, slot).SportsmanshipRating = 10;
+    P(1, 3).SportsmanshipRating = P(2, 3).SportsmanshipRating = 3;
+    std::vector<float> dice;
+    // Momentum (only below 1100 s): no swing; the scrum on the d50's 1.
+    if (c.clock < 1100)
+      for (int k = 0; k < 10; ++k) dice.insert(dice.end(), {Die(25, 25), Die(100, 100)});
+    dice.insert(dice.end(), {Die(2, 20), Die(1, 50)});
+    if (c.called) {
+      dice.insert(dice.end(), {Die(2, 100), Die(3, 7)});
+      for (int side = 1; side <= 2; ++side) dice.insert(dice.end(), {Die(3, 5), Die(3, 3), Die(5, 5), Die(7, 7), Die(9, 9)});
+    }
+    const std::size_t count = dice.size();
+    ScriptedRandom script(std::move(dice));
+    MomentumAndRoughing();
+    EXPECT_EQ(script.Used(), count);
+    if (!c.called) {
+      EXPECT_EQ(g.PlayTextCount, 0);
+      EXPECT_EQ(g.ScrumDescribed, 0);
+      continue;
+    }
+    EXPECT_EQ(Line(1), "penalty called");
+    const std::string minutes = std::to_string(c.minorLength + 1);
+    EXPECT_EQ(Line(2), "V3 " + minutes + ":00 - roughing");
+    EXPECT_EQ(Line(3), "H3 " + minutes + ":00 - roughing");
+    EXPECT_EQ(g.PenaltySummaryLines[static_cast<std::size_t>(g.PenaltySummaryCount) - 1], c.summary);
+    for (int side = 1; side <= 2; ++side) {
+      SCOPED_TRACE(side);
+      EXPECT_EQ(g.PenaltySeconds(side, 3), c.seconds);
+      EXPECT_EQ(S(side, 3, 2).PenaltyMinutes, c.minorLength + 1);
+      EXPECT_EQ(P(side, 3).MinorPenalties(2), c.minors);
+      EXPECT_EQ(P(side, 3).MinorPenalties(3), c.minors);
+      EXPECT_EQ(g.GamePenaltyCount(side, 3), c.gamePenalties);
+      EXPECT_EQ(g.PenaltyMinutes[side], c.minorLength + 1);
+      EXPECT_EQ(g.SubstituteAllowed(side, 3), c.substitute);
+      EXPECT_EQ(g.ServesFullTime(side, 3), c.substitute);
+      EXPECT_EQ(g.CoincidentalPenalty(side, 3), 1);
+    }
+  }
+}
+
 // --- post-play incidents: the big hit ---
 
 TEST_F(ResolutionRulesTest, BigHitAfterThePlay) {
@@ -398,6 +551,73 @@ TEST_F(ResolutionRulesTest, ExtraAttackerOnADelayedPenalty) {
   }
 }
 
+// The broken stick's line: told for the breaker's side, unless the period
+// ends in the play, the game is over or the shot's own line told it. A hit
+// on an empty place tells nothing; a side whose goalie is off already keeps
+// its extra attacker on a delayed penalty.
+TEST_F(ResolutionRulesTest, BrokenStickLineEmptyHitAndAPulledGoalie) {
+  const struct {
+    const char* name;
+    int periodEnds = 0;
+    const char* over = "N";
+    int onShot = 0;
+    bool told = true;
+  } cases[] = {
+      {"told"}, {"the period ends", 1, "N", 0, false}, {"the game is over", 0, "Y", 0, false},
+      {"told with the shot", 0, "N", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "NEUTRAL-ZONE";
+    g.PlayResult = "PASS";
+    g.ClockSeconds = 500;
+    g.PlayFlagF = 1;  // broken earlier in the play
+    g.StickBreakerName = "H2";
+    g.StickBreakerSide = 2;
+    g.PeriodEndingFlag = c.periodEnds;
+    g.GameOver = c.over;
+    g.StickBroken = c.onShot;
+    ScriptedRandom script({Die(2, 1000), Die(2, 150), Die(2, 10)});
+    PostPlayIncidents();
+    EXPECT_EQ(script.Used(), 3u);
+    EXPECT_EQ(g.PlayTextCount, c.told ? 1 : 0);
+    if (c.told) {
+      EXPECT_EQ(Line(1), "H2 broke his stick");
+      EXPECT_EQ(g.PlayTextSide(1), 2);
+    }
+  }
+  SetUp();
+  auto& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayResult = "PASS";
+  g.ClockSeconds = 500;
+  g.OnIce(3, 1) = 0;
+  {
+    ScriptedRandom script({Die(2, 1000), Die(1, 150), Die(2, 10), Die(3, 5)});
+    PostPlayIncidents();
+    EXPECT_EQ(script.Used(), 4u);
+  }
+  EXPECT_EQ(g.PlayTextCount, 0);
+  EXPECT_EQ(g.HitVictimSlot, 0);
+  EXPECT_EQ(g.ScrumMark, 0);
+  SetUp();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayResult = "PASS";
+  g.DelayedPenalty = 1;
+  g.PlaySideTable[1] = 1;
+  g.PulledGoalieSlot[1] = 6;
+  g.OnIce(6, 1) = 7;  // the extra attacker already on
+  g.GoaliePullNotice[1] = 2;
+  ScriptedRandom script({Die(2, 1000), Die(2, 150), Die(2, 10)});
+  PostPlayIncidents();
+  EXPECT_EQ(script.Used(), 3u);
+  EXPECT_EQ(g.OnIce(6, 1), 7);
+  EXPECT_EQ(g.PulledGoalieSlot[1], 6);
+  EXPECT_EQ(g.PlayTextCount, 0);
+}
+
 // A penalty's time goes into the announcer's sentence only in a shown game.
 TEST_F(ResolutionRulesTest, PenaltyTimeIsAnnouncedOnlyWhenShown) {
   auto& g = Game();
@@ -437,6 +657,96 @@ TEST_F(ResolutionRulesTest, OneMinuteWarning) {
     EXPECT_EQ(g.AnnouncerLines(1), c.words ? c.words : "");
     EXPECT_EQ(g.OneMinuteLine(1), c.words ? 1 : 0);
   }
+}
+
+// The line that carries the one-minute warning moves back one line for a
+// play over 10 seconds that ends at 55 or less, two for one over 15 that
+// ends at 50 or less; a period above the fifth has no word of its own.
+TEST_F(ResolutionRulesTest, OneMinuteWarningLineOfALongPlay) {
+  const struct {
+    const char* name;
+    int clock, lines;
+    double play;
+    int line;
+    int period = 1;
+  } cases[] = {
+      {"20 s from 70, three lines: two before the last", 70, 3, 20, 1},
+      {"12 s from 65, two lines: one before the last", 65, 2, 12, 1},
+      {"10 s from 65: the last line", 65, 2, 10, 2},
+      {"10.5 s from 65: one before", 65, 2, 10.5, 1},
+      {"11 s from 66, ends at 55: one before", 66, 2, 11, 1},
+      {"11 s from 67, ends at 56: the last line", 67, 2, 11, 2},
+      {"15 s from 65, three lines: one before", 65, 3, 15, 2},
+      {"16 s from 66, three lines: two before", 66, 3, 16, 1},
+      {"16 s from 67, ends at 51: one before", 67, 3, 16, 2},
+      {"20 s from 70, two lines: one before", 70, 2, 20, 1},
+      {"a sixth period", 61, 1, 3, 1, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    league::Rules().RegulationPeriods = 7;
+    g.ClockSeconds = c.clock;
+    g.Period = c.period;
+    g.PlaySeconds = c.play;
+    g.PlayResult = "PASS";
+    g.PlayTextCount = c.lines;
+    ScriptedRandom script({}, true);
+    PlayClockNotes();
+    const std::string word = c.period == 6 ? "" : " first ";
+    for (int k = 1; k <= c.lines; ++k) {
+      EXPECT_EQ(g.AnnouncerLines(k), k == c.line ? " one minute remaining in the " + word + " period , " : "") << k;
+      EXPECT_EQ(g.OneMinuteLine(k), k == c.line ? 1 : 0) << k;
+    }
+  }
+}
+
+// The shot video's last step ends on the clock after the play; a play that
+// is neither a goal nor a frozen save adds a die of 3 from 4 seconds, of 2
+// from 3, one second from 2. A penalty at 0:45 tells its seconds alone.
+TEST_F(ResolutionRulesTest, VideoClockAndPenaltyTime) {
+  const struct {
+    const char* result;
+    const char* destination;
+    double play;
+    std::vector<float> dice;
+    int clock;
+  } cases[] = {
+      {"GOAL", "", 7.5, {}, 92},          {"SAVE", "FREEZE", 7.5, {}, 92},
+      {"SAVE", "", 7.5, {Die(2, 3)}, 94}, {"SAVE", "REBOUND-SHOT", 4, {Die(3, 3)}, 99},
+      {"MISS", "", 3.5, {Die(2, 2)}, 98}, {"MISS", "", 2.5, {}, 99},
+      {"MISS", "", 1.5, {}, 98},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.play));
+    SetUp();
+    auto& g = Game();
+    g.ClockSeconds = 100;
+    g.Period = 1;
+    g.PlaySeconds = c.play;
+    g.PlayResult = c.result;
+    g.SaveDestination = c.destination;
+    g.VideoStepCount = 2;
+    g.VideoStepClock(2) = 0;
+    std::vector<float> dice = c.dice;
+    ScriptedRandom script(std::move(dice), true);
+    PlayClockNotes();
+    EXPECT_EQ(script.Used(), c.dice.size());
+    EXPECT_EQ(g.VideoStepClock(2), c.clock);
+  }
+  SetUp();
+  auto& g = Game();
+  league::Rules().PeriodMinutes = 20;
+  g.Period = 1;
+  g.ClockSeconds = 1160;  // 0:40 gone before the play, 0:45 after it
+  g.PlaySeconds = 5;
+  g.PlayResult = "PENALTY";
+  g.NoDisplay = 0;
+  g.PenaltyAnnouncement.clear();
+  ScriptedRandom script({}, true);
+  PlayClockNotes();
+  EXPECT_EQ(g.PenaltyAnnouncement, " , time of the penalty , 45 seconds ");
 }
 
 // The closing commentary in the attacking zone: a ".." last line gets the

@@ -377,9 +377,38 @@ std::vector<std::vector<league::Byte>> PlayersAsImportable(const fs::path& folde
 // and the players' load counts stay as the league that played it left them,
 // so the roster's estimated ice time reads the same in both; the players'
 // inactive flags stay as this league's.
+// The shutouts the league that played the games gave goalies whose side did
+// not win (a scoreless game lost in the shootout, a scoreless tie), by player
+// number, from its box files: an imported game counts the winning side's
+// shutout goalie only.
+std::map<int, int> ShutoutsOfSidesThatDidNotWin() {
+  league::LoadScores();
+  std::map<int, int> shutouts;
+  for (int n = 1; n <= league::ScheduleTables().PlayedGamesCount; ++n) {
+    std::string error;
+    const auto box = postgame::ReadBoxFile(postgame::BoxNameOf(n), error, true);
+    if (!box) continue;
+    for (int side = 1; side <= 2; ++side) {
+      const int slot = box->Score.Tail.PlayerGameFlagD[side];
+      if (slot >= 1 && slot <= 50 && box->Score.Head.GoalieWinCredit != side)
+        ++shutouts[box->Score.Head.PlayerNumber(slot, side)];
+    }
+  }
+  return shutouts;
+}
+
 TEST_F(ExchangeShootoutSeasonTest, ImportedGamesLeaveLinesPlansAndLoadCountsAsPlayed) {
   const auto playedPlans = ReadFileBytes(leagueDir / league::GamePlanFileName);
-  const auto playedPlayers = PlayersAsImportable(leagueDir);
+  auto playedPlayers = PlayersAsImportable(leagueDir);
+  for (const auto& [number, count] : ShutoutsOfSidesThatDidNotWin()) {
+    ASSERT_GE(number, 1);
+    ASSERT_LE(static_cast<std::size_t>(number), playedPlayers.size());
+    auto& image = playedPlayers[static_cast<std::size_t>(number) - 1];
+    league::PlayerRecord p;
+    league::Unpack(p, image);
+    p.SeasonStats[2].Shutouts = static_cast<league::Byte>(p.SeasonStats[2].Shutouts - count);
+    league::PackInto(p, image);
+  }
   ASSERT_NO_FATAL_FAILURE(OpenCopy());
   const auto before = PlayersAsImportable(copy);
   std::vector<exchange::ImportMessage> told;

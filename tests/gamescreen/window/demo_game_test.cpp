@@ -1382,3 +1382,96 @@ TEST_F(StartedGameTest, LineupCardAveragesAndPhotoSize) {
 }
 
 }  // namespace
+
+// The visitors pull their goalie late in a tied third period and the game
+// goes to overtime: at the period's end, with its recap up, and at
+// overtime's first faceoff the user's panel offers no empty-net call once
+// both goalies are back.
+TEST_F(StartedGameTest, NoEmptyNetCallOutlastsThePeriodItWasOfferedIn) {
+  for (const unsigned seed : {3u, 5u, 8u}) {
+    SCOPED_TRACE(seed);
+    league::Rules().OvertimeLength = 5;
+    OpenAtFirstDecision(seed);
+    PlayQuietlyOnScreen();
+    QvGamescreen& w = *screen;
+    GameState& g = Game();
+    int recapsAtThirdsEnd = 0;
+    host.modalScripts["QvPeriodRecap"] = [&](ui::Form& f) {
+      if (g.Period == 4) {
+        ++recapsAtThirdsEnd;
+        EXPECT_EQ(g.PlaySideTable(1), 0);
+        EXPECT_FALSE(w.EmptyNetPlayCallPicture.Visible()) << Course();
+      }
+      f.Hide();
+    };
+    // Late in the third, the visitors' goalie out for an extra skater at
+    // the user's faceoff.
+    PlayOn(w, [&] { return g.Period == 3 && g.ClockSeconds <= 150 && UsersTurn() && Faceoff(); });
+    ASSERT_EQ(g.Period, 3) << Course();
+    int extra = 0;
+    for (int slot = 1; slot <= 50 && extra == 0; ++slot) {
+      const league::PlayerRecord& r = teams::Slots().GamePlayers(1, slot);
+      bool on = false;
+      for (int k = 1; k <= 6; ++k) on = on || g.OnIce(k, 1) == slot;
+      if (!on && r.PositionFlags[5] != 1 && !league::Trim(r.ShortName.str()).empty()) extra = slot;
+    }
+    ASSERT_GT(extra, 0);
+    g.PulledGoalieSlot[1] = g.GoalieSlot[1] = g.OnIce(6, 1);
+    g.OnIce(6, 1) = g.PrevOnIce(6, 1) = extra;
+    g.PlaySideTable = {0, 1, 0};
+    g.Goals = {0, 2, 2};
+    engine::Screen().Refresh();
+    ASSERT_TRUE(w.EmptyNetPlayCallPicture.Visible()) << Course();
+    // Tied to the horn: the user keeps the puck away.
+    PlayOn(w, [&] {
+      if (g.Period == 3) g.Goals = {0, 2, 2};
+      if (g.PlaySideTable(1) == 0 && g.PlaySideTable(2) == 0 && w.EmptyNetPlayCallPicture.Visible())
+        ADD_FAILURE() << "an empty-net call with both goalies in at " << Course();
+      return g.Period == 4 && UsersTurn() && Faceoff();
+    });
+    ASSERT_EQ(g.Period, 4) << Course();
+    EXPECT_EQ(recapsAtThirdsEnd, 1);
+    EXPECT_EQ(g.PlaySideTable(1), 0);
+    EXPECT_FALSE(w.EmptyNetPlayCallPicture.Visible()) << Course();
+    screen->Hide();
+  }
+}
+
+// After a zoom, and again at the next period's first faceoff, the lines
+// panel's on-ice column names the players the rink has on the ice.
+TEST_F(StartedGameTest, AfterAZoomTheLinesPanelNamesThePlayersOnTheIce) {
+  GameState& g = Game();
+  int checked = 0;
+  auto onIceAgrees = [&](const char* when) {
+    if (!screen->LineChangeFrame.Visible() || g.PuckSide != 2) return;
+    ++checked;
+    for (int k = 1; k <= 5; ++k) {
+      const int slot = g.OnIce(k, 2);
+      if (slot == 0) continue;
+      const ui::Grid& grid = k <= 3 ? screen->ForwardsGrid : screen->DefensemenGrid;
+      const int row = k <= 3 ? k : k - 4;
+      std::string shown = league::Trim(grid.TextMatrix(row, 1));
+      if (!shown.empty() && shown[0] == '*') shown.erase(0, 1);
+      EXPECT_EQ(shown, league::Trim(teams::Slots().GamePlayers(2, slot).ShortName.str()))
+          << when << " position " << k << " at " << Course();
+    }
+  };
+  for (const unsigned seed : {4u, 6u, 9u})
+    for (const int item : {1, 4, 5, 9, 11}) {
+      SCOPED_TRACE(std::to_string(seed) + " " + engine::ZoomCaption(item));
+      OpenAtFirstDecision(seed);
+      PlayQuietlyOnScreen();
+      screen->ZoomMenu[item].UserClick();
+      onIceAgrees("after the zoom");
+      // The zoom stops with "Continue" on the rink.
+      if (Takes(screen->PauseCommand)) screen->PauseCommand.UserClick();
+      PlayOn(*screen, UsersTurn);
+      onIceAgrees("at the first decision after the zoom");
+      const int period = g.Period;
+      PlayOn(*screen, [&] { return g.Period > period && UsersTurn() && Faceoff(); });
+      if (g.Period > period) onIceAgrees("at the next period's start");
+      screen->Hide();
+      gamescreen::ResetGameScreen();
+    }
+  EXPECT_GE(checked, 15);
+}
