@@ -1,7 +1,6 @@
 #include "league/ice_display_file.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -41,22 +40,16 @@ void SortIceDisplays() {
     // A new file replaces the old one only once it is complete.
     FileRewrite rewrite(ProgramFile(kIceDisplayFileName), kIceDisplayRecordLength);
     long n = 0;
-    std::vector<bool> written(static_cast<std::size_t>(count) + 1, false);
+    // Other zones, carriers outside 1..5 and deleted entries are dropped.
     for (const char* zone : {"OFFENSE", "NEUTRAL", "DEFENSE"}) {
       for (int carrier = 1; carrier <= 5; ++carrier) {
         for (int i = 1; i <= count; ++i) {
           const IceDisplayRecord& d = t.IceDisplays[i];
-          if (d.DisplayInUse == 1 && Trim(d.DisplayZone.str()) == zone && d.DisplayPuckCarrier == carrier) {
+          if (d.DisplayInUse == 1 && Trim(d.DisplayZone.str()) == zone && d.DisplayPuckCarrier == carrier)
             rewrite.File().Put(++n, d);
-            written[static_cast<std::size_t>(i)] = true;
-          }
         }
       }
     }
-    // Displays of other zones (the shooter's) or carriers are kept, after
-    // the ordered ones, in table order.
-    for (int i = 1; i <= count; ++i)
-      if (t.IceDisplays[i].DisplayInUse == 1 && !written[static_cast<std::size_t>(i)]) rewrite.File().Put(++n, t.IceDisplays[i]);
     rewrite.Commit();
   }
   LoadIceDisplays();

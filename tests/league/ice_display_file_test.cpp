@@ -69,7 +69,7 @@ TEST_F(IceDisplayTest, CountAbsorbsTheShortLastImage) {
   }
 }
 
-TEST_F(IceDisplayTest, SortWritesZonesInOrderAndKeepsTheRest) {
+TEST_F(IceDisplayTest, SortWritesZonesInOrderAndDropsTheRest) {
   Append(Display("DEFENSE", 1, 1, 1));
   Append(Display("NEUTRAL", 2, 1, 2));
   Append(Display("DEFENSE", 1, 0, 3));  // deleted
@@ -81,14 +81,13 @@ TEST_F(IceDisplayTest, SortWritesZonesInOrderAndKeepsTheRest) {
   SortIceDisplays();
 
   const auto& t = SavedIceDisplays();
-  // Only the deleted display goes; the shooter's and the odd carrier's stay
-  // after the ordered ones.
-  ASSERT_EQ(t.IceDisplaysCount, 7);
-  const double order[] = {7, 8, 6, 2, 1, 4, 5};
-  for (int i = 1; i <= 7; ++i) EXPECT_EQ(t.IceDisplays[i].AttackX[1], order[i - 1]) << i;
-  // Entries past the count no longer hold the dropped display.
-  EXPECT_EQ(t.IceDisplays[8].DisplayInUse, 0);
-  EXPECT_EQ(std::filesystem::file_size(File()), 6u * 300 + 227);
+  // The deleted display, the other zone's and the odd carrier's go.
+  ASSERT_EQ(t.IceDisplaysCount, 5);
+  const double order[] = {7, 8, 6, 2, 1};
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.IceDisplays[i].AttackX[1], order[i - 1]) << i;
+  // Entries past the count no longer hold the dropped displays.
+  for (int i = 6; i <= 8; ++i) EXPECT_EQ(t.IceDisplays[i].DisplayInUse, 0) << i;
+  EXPECT_EQ(std::filesystem::file_size(File()), 4u * 300 + 227);
   EXPECT_FALSE(std::filesystem::exists(programDir / "QvDisplay.tmp~"));
 }
 

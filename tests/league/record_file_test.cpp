@@ -228,8 +228,10 @@ TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroSlots) {
 TEST_F(RecordFileTest, CountConstantAbsorbsShortLastImage) {
   // n full slots count n for any constant below 1; a P-byte last image with
   // P >= L/2 counts one more with 0.5, 0.75 and 0.9.
-  EXPECT_EQ(RecordCount(5 * 200, 200, 0.5), 5);
-  EXPECT_EQ(RecordCount(5 * 200, 200, 0.9), 5);
+  for (double c : {0.0, 0.5, 0.75, 0.9, 0.999}) EXPECT_EQ(RecordCount(5 * 200, 200, c), 5) << c;
+  // At P = L/2 the last slot still counts with 0.5; one byte less it does not.
+  EXPECT_EQ(RecordCount(4 * 200 + 100, 200, 0.5), 5);
+  EXPECT_EQ(RecordCount(4 * 200 + 99, 200, 0.5), 4);
   for (double c : {0.5, 0.75, 0.9}) EXPECT_EQ(RecordCount(4 * 200 + 198, 200, c), 5) << c;
   EXPECT_EQ(RecordCount(4 * 200 + 50, 200, 0.75), 5);
   EXPECT_EQ(RecordCount(4 * 200 + 50, 200, 0.5), 4);

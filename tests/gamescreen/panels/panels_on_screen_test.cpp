@@ -720,7 +720,7 @@ TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheListSetsTheVisitorsForecheck) {
   league::IceDisplayTable& t = league::SavedIceDisplays();
   t.IceDisplaysCount = 1;
   t.IceDisplays[1].DisplayInUse = 1;
-  t.IceDisplays[1].DisplayZone = "SHOOTER";
+  t.IceDisplays[1].DisplayZone = "DEFENSE";
   t.IceDisplays[1].DisplayPuckCarrier = 1;
   Game().SideWordsA[1] = 3;
   QvaaaaDisplayTestArea editor;
@@ -736,7 +736,7 @@ TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheListSetsTheVisitorsForecheck) {
   editor.SaveDisplayCommand_Click();
   ASSERT_EQ(t.IceDisplaysCount, 2);
   EXPECT_EQ(league::Trim(t.IceDisplays[1].DisplayZone.str()), "OFFENSE");
-  EXPECT_EQ(league::Trim(t.IceDisplays[2].DisplayZone.str()), "SHOOTER");
+  EXPECT_EQ(league::Trim(t.IceDisplays[2].DisplayZone.str()), "DEFENSE");
   EXPECT_EQ(t.IceDisplays[1].DisplayForecheckers, 2);
   EXPECT_EQ(t.IceDisplays[1].DisplayManpower.str(), "4-5");
   EXPECT_EQ(editor.SavedDisplayList.ListIndex(), 0);
