@@ -215,6 +215,8 @@ TEST_F(PlayerCardOnScreen, AnInjuredPlayersStatusShowsWhole) {
   ui::Dispatch([&] { card.Hide(); });
   ui::Dispatch([] { teams::RosterWindow().Hide(); });
   host.SyncAll();
+}
+
 // A card that shows a copy (the database viewer's, handed over in team
 // slot 1) opens the injury window from its injury label like any card: a
 // person clicks "Delete Injury", saves, and the card shows him healthy.
