@@ -251,6 +251,20 @@ TEST(SplashLayout, TwoRowsOfEightPhotos) {
   EXPECT_EQ(s.PhotoLeft[7], 6740);
   EXPECT_EQ(s.PhotoTop[0], 161);
   EXPECT_EQ(s.PhotoTop[15], 3886);
+  // Centred across, a little above the middle; the logo, its frame and the
+  // loading line between the rows.
+  const double lh = 4608.0 * 705 / 2865;
+  const double logoTop = 5376.0 / 2 - lh / 2 - 300;
+  EXPECT_DOUBLE_EQ(s.Panel.Left, 9600 - 3840);
+  EXPECT_DOUBLE_EQ(s.Panel.Top, 0.47 * 14400 - 2688);
+  EXPECT_NEAR(s.Logo.Height, lh, 1e-9);
+  EXPECT_NEAR(s.Logo.Top, logoTop, 1e-9);
+  EXPECT_NEAR(s.Frame.Left, 1536 - 0.05 * 4608, 1e-9);
+  EXPECT_NEAR(s.Frame.Top, logoTop - 0.05 * lh, 1e-9);
+  EXPECT_NEAR(s.Frame.Width, 1.06 * 4608, 1e-9);
+  EXPECT_NEAR(s.Frame.Height, 1.1 * lh, 1e-9);
+  EXPECT_DOUBLE_EQ(s.LoadingLeft, 3840 - 1000);
+  EXPECT_NEAR(s.LoadingTop, logoTop + 1.2 * lh, 1e-9);
 }
 
 TEST_F(StartUpTest, SplashShowsPhotosOfTheDataRootsPhotoFolder) {
@@ -284,6 +298,34 @@ TEST_F(StartUpTest, SplashShowsPhotosOfTheDataRootsPhotoFolder) {
   EXPECT_EQ(roundsShowing, 10);
   EXPECT_FALSE(window.SplashPicture.Visible());
   EXPECT_EQ(host.sleptMilliseconds, 1000);
+}
+
+// GIF and JPEG files are not listed; a picture file of ten bytes or less
+// is shown without a picture of its own.
+TEST_F(StartUpTest, SplashPhotoFolderFilesByKindAndLength) {
+  struct Case {
+    const char* file;
+    std::size_t bytes;
+    int listed;
+    bool shown, pictured;
+  } cases[] = {
+      {"a.gif", 40, 0, false, false}, {"b.jpeg", 40, 0, false, false}, {"c.JPG", 0, 1, true, false},
+      {"d.bmp", 10, 1, true, false},  {"e.wmf", 11, 1, true, true},
+  };
+  WriteLeague({1});
+  WriteSetup(leagueDir.string());
+  for (const Case& c : cases) {
+    const fs::path folder = dataRoot / "PlayerPhotos";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / c.file) << std::string(c.bytes, 'x');
+    app::QVMAINMENU window;
+    window.Form_Initialize();
+    window.Show();
+    EXPECT_EQ(window.SplashPhotoList.ListCount(), c.listed) << c.file;
+    EXPECT_EQ(window.SplashPlayerImage[15].Visible(), c.shown) << c.file;
+    EXPECT_EQ(!window.SplashPlayerImage[15].Picture().empty(), c.pictured) << c.file;
+  }
 }
 
 TEST_F(StartUpTest, WithoutALeagueTheProgramStartsAndSaysSo) {

@@ -1051,6 +1051,24 @@ TEST_F(ResumeTest, HostWithoutAnOpponentsSideBeepsAndStops) {
   p.InternetHost = "N";
 }
 
+// A resumed playoff game takes its series, game number and round from the
+// box before the game screen shows.
+TEST_F(ResumeTest, PlayoffGameResumesItsSeries) {
+  league::ProgramState& p = league::Program();
+  game.box.PlayoffFlag = " Y ";
+  game.box.PlayoffSeries = 15;
+  game.box.PlayoffGameNumber = 6;
+  game.box.PlayoffRound = 4;
+  game.box.PlayoffFlags = 1;
+  std::vector<int> atScreen;
+  app::SetLinkHandler(app::Link::QvGamescreen, [&] {
+    atScreen = {p.PlayoffSeries, p.PlayoffGameNumber, p.PlayoffRound, p.PlayoffFlags};
+  });
+  window.RESUMEGAMEMENU.UserClick();
+  EXPECT_EQ(p.PlayoffGame, "Y");
+  EXPECT_EQ(atScreen, (std::vector<int>{15, 6, 4, 1}));
+}
+
 // Values of the box file used as indexes are checked before anything is resumed.
 TEST_F(ResumeTest, RefusesOutOfRangeValues) {
   struct Case {

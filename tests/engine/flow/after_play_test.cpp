@@ -143,11 +143,20 @@ TEST_F(AfterPlayTest, ComputerCoachTimeoutLateInACloseGame) {
     g.Goals[2] = c.goals2;
     g.StepValues[1] = 1;
     g.StepValues[2] = 0;
+    // A timeout rests every player of both teams fully.
+    teams::Weights().SideByteTableA(50, 2) = 88;
+    g.Energy(2, 50) = 40;
+    g.ShiftSeconds(2, 50) = 70;
+    g.GoalieChangeSpeech.clear();
     league::ScriptedRandom dice({Face(30, 60)});
     CheckCoachTimeout();
     EXPECT_EQ(g.TimeoutRest, c.called ? 1 : 0) << c.goals1 << "-" << c.goals2;
+    EXPECT_EQ(g.Energy(2, 50), c.called ? 88 : 40);
+    EXPECT_EQ(g.ShiftSeconds(2, 50), c.called ? 0 : 70);
     if (c.called) {
       EXPECT_EQ(g.PlayText[g.PlayTextCount], "Timeout Visitors");
+      EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 1);
+      EXPECT_EQ(g.GoalieChangeSpeech, " , Timeout Visitors , ");
       EXPECT_EQ(g.StepValues[1], 0);
     }
   }

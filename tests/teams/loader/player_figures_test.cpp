@@ -421,6 +421,8 @@ TEST_F(PlayerFiguresTest, SalaryValue) {
   EXPECT_EQ(ComputeSalaryValue(2, kSide), 10400);
   g.GoalieRating = 101;  // V 161 -> 160
   EXPECT_EQ(ComputeSalaryValue(2, kSide), 10400);
+  g.GoalieRating = 102;  // V 163 -> 162: 162 x (162/160)^2 x 65 = 10794.9
+  EXPECT_EQ(ComputeSalaryValue(2, kSide), 10794);
 
   // 41 real games (a share of 41 / (0.8 x 82) = 0.625): values below 400 rise to 400.
   g.SeasonStats[1].GamesPlayed = 41;
@@ -430,6 +432,18 @@ TEST_F(PlayerFiguresTest, SalaryValue) {
   EXPECT_EQ(ComputeSalaryValue(2, kSide), 422);
   g.GoalieRating = 30;  // V = 42 x 0.625 = 26.25 -> 26 + 20 = 46 -> 247 -> 400
   EXPECT_EQ(ComputeSalaryValue(2, kSide), 400);
+
+  // The games-played floors, at each bound and one past it. Rating 30 keeps
+  // the scaled value under 250 for all of these games counts.
+  const struct {
+    int games;
+    league::Long expected;
+  } floors[] = {{30, 250}, {31, 300}, {35, 300}, {36, 350}, {40, 350}, {41, 400}};
+  g.GoalieRating = 30;
+  for (const auto& c : floors) {
+    g.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
+    EXPECT_EQ(ComputeSalaryValue(2, kSide), c.expected) << c.games;
+  }
 }
 
 TEST_F(PlayerFiguresTest, SalaryValueNeverOverflowsNorMovesTheSeason) {
