@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "support/fixture.h"
 #include "teams/team_slots.h"
 
@@ -51,7 +53,31 @@ TEST_F(UsageDefaultsTest, ShotAggressionBackToRealLife) {
   EXPECT_EQ(p.ShotAggressionPenetrate, 3);
   EXPECT_EQ(p.ShotAggressionDeflect, 3);
   EXPECT_EQ(p.ShotAggressionRush, 3);
+  EXPECT_EQ(p.UsageReserved1, 3);
+  EXPECT_EQ(p.UsageReserved2, 3);
+  EXPECT_EQ(p.UsageReserved3, 3);
   EXPECT_EQ(p.UsageReserved4, 3);
   EXPECT_EQ(p.Reserved19, 7);
   EXPECT_EQ(p.Reserved20, 8);
+  const PlayerRecord once = p;
+  DefaultPlayerUsage(50, 2);
+  EXPECT_EQ(std::memcmp(&once, &p, sizeof p), 0);  // twice is once
+}
+
+// A slot with both the goalie and the defence flag takes both defaults, and
+// a second call changes nothing more.
+TEST_F(UsageDefaultsTest, GoalieAndDefenceFlagsBothApplyAndTwiceIsOnce) {
+  PlayerRecord& p = SlotPlayer(2, 7);
+  p.PositionFlags[4] = p.PositionFlags[5] = 1;
+  p.SeasonStats[1].GamesPlayed = 44;
+  p.GoaliePullAfterGoalsAllowed = 4;
+  Weights().PlayerWeight(7, 2, 1) = 25;
+  ResetPlayerUsageLimits(7, 2);
+  EXPECT_EQ(p.GoalieTargetStarts, 44);
+  EXPECT_EQ(p.HeavyUseDefense, 1);
+  EXPECT_EQ(p.HeavyUseForward, 0);
+  EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, 0);
+  const PlayerRecord once = p;
+  ResetPlayerUsageLimits(7, 2);
+  EXPECT_EQ(std::memcmp(&once, &p, sizeof p), 0);
 }

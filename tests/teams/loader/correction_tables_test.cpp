@@ -93,7 +93,8 @@ TEST_F(CorrectionTablesTest, TimeOnIceOverridesTheLastThatHoldsWins) {
   LoadPlayerCorrectionTable(Write(
       "c.txt",
       "13 | 1988 | FullName | Eino Palkky | | TimeOnIceMinutes = 2400; TimeOnIceMinutes = 1180 if GamesPlayed = 45;"
-      " TimeOnIceMinutes = 2650 if GamesPlayed > 40\n"));
+      " TimeOnIceMinutes = 2650 if GamesPlayed > 40\n"
+      "14 | 1988 | FullName | Oda Palkky | | TimeOnIceMinutes = 900; TimeOnIceMinutes = 300 if GamesPlayed = 20\n"));
   struct Case {
     int games;
     long seconds;
@@ -103,6 +104,17 @@ TEST_F(CorrectionTablesTest, TimeOnIceOverridesTheLastThatHoldsWins) {
     p.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
     Apply(1);
     EXPECT_EQ(p.SeasonStats[1].TimeOnIce, c.seconds) << c.games;
+  }
+  // The equal-games override alone holds.
+  const struct {
+    int games;
+    long seconds;
+  } alone[] = {{20, 300 * 60}, {21, 900 * 60}};
+  for (const auto& c : alone) {
+    PlayerRecord& q = Player(2, "Oda", "Palkky", 1988);
+    q.SeasonStats[1].GamesPlayed = static_cast<league::Byte>(c.games);
+    Apply(2);
+    EXPECT_EQ(q.SeasonStats[1].TimeOnIce, c.seconds) << c.games;
   }
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kTeam = 4;
 constexpr int kSide = 1;
+using Chart = league::Byte PlayerRecord::*;
 
 class LineupUpkeepTest : public testing_support::ProgramTest {
  protected:
@@ -404,4 +405,62 @@ TEST_F(LineupUpkeepTest, ReusedPlanFillReplacesEveryLeftoverChartAndLine) {
     }
   });
   EXPECT_EQ(again, first);
+}
+
+// What a player taken off keeps of his power-play rank: rank 1 when he plays
+// some power-play time (over 0.5 minutes a game for a defenseman, over 0.75
+// for a forward), none otherwise; with no real games his minutes are his
+// power-play seconds / 6. He stands among nine regulars who fill the rest of
+// the chart, so the closing of gaps moves nothing.
+TEST_F(LineupUpkeepTest, PowerPlayRankLeftToAPlayerTakenOff) {
+  struct Row {
+    const char* what;
+    bool defence;
+    int games, seconds, rank;
+    bool inUnit;
+    int rankAfter;
+    bool off;
+  };
+  const Row rows[] = {
+      {"defence 0.6 min in a unit", true, 50, 1804, 5, true, 1, true},
+      {"defence 0.4 min in a unit", true, 50, 1203, 5, true, 0, true},
+      {"defence 0.6 min ranked above 3", true, 50, 1804, 4, false, 1, true},
+      {"defence 0.6 min ranked 3, no unit", true, 50, 1804, 3, false, 3, false},
+      {"forward, no games, 6 s: 1.0 min stays", false, 0, 6, 5, true, 5, false},
+      {"forward, no games, 5 s: 0.83 min", false, 0, 5, 5, true, 1, true},
+      {"forward, no games, no time", false, 0, 0, 5, true, 0, true},
+  };
+  for (const Row& r : rows) {
+    const int position = r.defence ? 4 : 2;
+    const Chart chart = r.defence ? &PlayerRecord::DepthPowerPlayDef : &PlayerRecord::DepthPowerPlayC;
+    PlayerRecord& tested = Player(1, {position});
+    tested.SeasonStats[1].GamesPlayed = static_cast<league::Integer>(r.games);
+    tested.SeasonStats[1].PowerPlayTimeOnIce = r.seconds;
+    tested.*chart = static_cast<league::Byte>(r.rank);
+    int next = 10;
+    for (int slot = 2; slot <= 10; ++slot, --next) {
+      if (next == r.rank) --next;
+      PlayerRecord& regular = Player(slot, {position});
+      PowerPlayMinutes(regular, 3);
+      regular.*chart = static_cast<league::Byte>(next);
+    }
+    for (int slot = 1; slot <= 10; ++slot)
+      for (int unit = 1; unit <= 30; ++unit)
+        Slots().LineMembers(slot, kSide, unit) = Slots().LineMembersB(slot, kSide, unit) = 0;
+    if (r.inUnit && r.defence) {
+      tested.DefensePairPositions[7] = 1;
+      Slots().LineMembersB(1, kSide, 7) = 1;
+    } else if (r.inUnit) {
+      tested.ForwardLinePositions[7] = 2;
+      Slots().LineMembers(1, kSide, 7) = 2;
+    }
+    Slots().AutofillAllowInactive = 0;
+    CheckPowerPlayEligibility(kTeam, kSide);
+    EXPECT_EQ(tested.*chart, r.rankAfter) << r.what;
+    EXPECT_EQ(Slots().AutofillAllowInactive, r.off ? 1 : 0) << r.what;
+    if (r.inUnit) {
+      const int place = r.defence ? tested.DefensePairPositions[7] : tested.ForwardLinePositions[7];
+      EXPECT_EQ(place, r.off ? 0 : 2) << r.what;
+    }
+  }
 }

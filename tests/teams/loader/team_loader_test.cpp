@@ -976,3 +976,41 @@ TEST_F(TeamLoaderTest, LoadClearsTheSlotsLineEntriesAndNoOthers) {
       EXPECT_EQ(s.LineMembersB(i, 2, k), 7) << i << " " << k;
     }
 }
+
+// The power-play check runs at a load only for a team not of kind "D", of a
+// season from 2000 on, whose marker is not yet 77; it then sets the marker.
+// The probe is a stored forward with no power-play time ranked 9 at centre.
+TEST_F(TeamLoaderTest, PowerPlayCheckRunsOnceForTeamsFrom2000NotOfKindD) {
+  struct Case {
+    const char* kind;
+    int season, marker;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"P", 2000, 0, true}, {"P", 1999, 0, false}, {"D", 2005, 0, false}, {"P", 2005, 77, false}, {"C", 2005, 76, true},
+  };
+  for (const Case& c : cases) {
+    const int a = SavedTeamOfTwo();
+    int number = 0;
+    for (int i = 1; i <= 50 && !number; ++i) {
+      const league::PlayerRecord& p = SlotPlayer(1, i);
+      if (p.TeamCode == a && p.PositionFlags[4] == 0 && p.PositionFlags[5] == 0) number = p.PlayerNumber;
+    }
+    ASSERT_NE(number, 0);
+    league::PlayerRecord probe = Stored(number);
+    probe.SeasonStats[1].PowerPlayTimeOnIce = 0;
+    probe.DepthPowerPlayC = 9;
+    league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(number, probe);
+    league::TeamRecord stored = Team(a);
+    stored.Kind = c.kind;
+    stored.SeasonYear = static_cast<league::Integer>(c.season);
+    stored.PowerPlayCheckMarker = static_cast<league::Byte>(c.marker);
+    league::RecordFile(leagueDir / "QVTEAMS", league::TeamRecordLength).Put(a, stored);
+    Load(a);
+    int rank = -1;
+    for (int i = 1; i <= 50; ++i)
+      if (SlotPlayer(1, i).PlayerNumber == number) rank = SlotPlayer(1, i).DepthPowerPlayC;
+    EXPECT_EQ(rank, c.runs ? 0 : 9) << c.kind << " " << c.season << " " << c.marker;
+    EXPECT_EQ(Team(a).PowerPlayCheckMarker, c.runs ? 77 : c.marker) << c.kind << " " << c.season << " " << c.marker;
+  }
+}

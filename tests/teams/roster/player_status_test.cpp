@@ -182,3 +182,20 @@ TEST_F(PlayerStatusTest, AllActiveAndTheRosterLimit) {
   EXPECT_EQ(Program().GameInProgress, "N");
   EXPECT_EQ(Slots().RosterLimitMode, 0);
 }
+
+TEST_F(PlayerStatusTest, DefaultPlayerUsageAsksAndNoChangesNothing) {
+  SlotPlayer(kSide, 1).ShotAggressionRush = 5;
+  SlotPlayer(kSide, 50).ShotAggressionOffensiveZone = 1;
+  SlotPlayer(kSide, 50).UsageDefaultsMarker = 12;
+  host.answers = {ui::vbNo};
+  EXPECT_FALSE(DefaultPlayerUsageCommand());
+  EXPECT_EQ(host.messages.back().prompt, "Default usage settings for all players?");
+  EXPECT_EQ(host.messages.back().title, "Default usage settings for all players?");
+  EXPECT_EQ(SlotPlayer(kSide, 1).ShotAggressionRush, 5);
+  EXPECT_EQ(SlotPlayer(kSide, 50).ShotAggressionOffensiveZone, 1);
+  host.answers = {ui::vbYes};
+  EXPECT_TRUE(DefaultPlayerUsageCommand());
+  EXPECT_EQ(SlotPlayer(kSide, 1).ShotAggressionRush, 3);
+  EXPECT_EQ(SlotPlayer(kSide, 50).ShotAggressionOffensiveZone, 3);
+  EXPECT_EQ(SlotPlayer(kSide, 50).UsageDefaultsMarker, 12);  // the marker is the loader's
+}
