@@ -275,6 +275,82 @@ TEST_F(ChartTest, NeutralZoneTurnoverShares) {
   EXPECT_NEAR(g.ToRushShare, 0.042, 1e-12);
 }
 
+// The turnover shares and the advance bound by zone, manpower, call,
+// potential and system (forecheck pressure 2: rush x 1.05, neutral x 1.03).
+TEST_F(ChartTest, TurnoverSharesByCallManpowerAndPotential) {
+  GameState& g = Game();
+  struct Case {
+    const char* what;
+    const char* ice;
+    const char* call;
+    int attackers, defenders, potential;
+    double potentialValue, eraShots;
+    int system;
+    double toD, toN, toR;
+  };
+  const double dz = 0.2 + 0.8 * 2 / 1.5;
+  const double aggressive = 0.95 + 0.05 * 1.03 + 0.05 * 4 * 1.05 * 0.8;
+  const Case cases[] = {
+      {"clear", "DEFENSE-ZONE", "CLEAR", 5, 5, 0, 0, 33, 0, 1, 0, 0},
+      {"clear, cycle low", "DEFENSE-ZONE", "CLEAR", 5, 5, 0, 0, 33, 2, 1, 0, 0},
+      {"power play", "NEUTRAL-ZONE", "BALANCED", 5, 4, 0, 0, 33, 0, 0, 0.55 * 0.35 * 0.4 * 1.03, 0},
+      {"attacking zone", "OFFENSE-ZONE", "BALANCED", 5, 5, 0, 0, 33, 0, 0, 0, 0.05 * 1.05 * 0.8},
+      {"era at 30 shots", "OFFENSE-ZONE", "BALANCED", 5, 5, 0, 0, 30, 0, 0, 0, 0.04 * 1.05 * 0.8},
+      {"potential 1.0", "NEUTRAL-ZONE", "BALANCED", 5, 5, 1, 1.0, 33, 0, 0, 0.55 * 0.35 * 2 * 1.03, 0.05 * 2 * 1.05 * 0.8},
+      {"potential 10.0", "NEUTRAL-ZONE", "BALANCED", 5, 5, 1, 10.0, 33, 0, 0, 0.55 * 0.35 * 0.5 * 1.03,
+       0.05 * 0.5 * 1.05 * 0.8},
+      {"defensive system", "DEFENSE-ZONE", "BALANCED", 5, 5, 0, 0, 33, 3, 0.12 * dz * 0.8, 0.55 * dz * 1.03 * 0.8,
+       0.05 * 1.05 * 0.8 * 0.8},
+      {"short-handed aggressive", "DEFENSE-ZONE", "AGGRESSIVE", 3, 5, 0, 0, 33, 0, 0.95 / aggressive,
+       0.05 * 1.03 / aggressive, 0.05 * 4 * 1.05 * 0.8 / aggressive},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.IceState = c.ice;
+    g.PlayCall = c.call;
+    g.SkatersOnIce[1] = c.attackers;
+    g.SkatersOnIce[2] = c.defenders;
+    g.PotentialPlay = c.potential;
+    g.PlayCallValue = c.potentialValue;
+    g.EraShotsPerGame = c.eraShots;
+    g.StrategyOptionE[1] = c.system;
+    g.SideWordsA[2] = 2;
+    league::ScriptedRandom dice({0.0f});
+    flow::ChartAdvanceAndTurnovers();
+    EXPECT_NEAR(g.ToDefenseShare, c.toD, 1e-12);
+    EXPECT_NEAR(g.ToNeutralShare, c.toN, 1e-12);
+    EXPECT_NEAR(g.ToRushShare, c.toR, 1e-12);
+  }
+}
+
+// The advance weight: none short-handed, at most 700, and its room taken
+// out of the shot weight with the penalty weights.
+TEST_F(ChartTest, AdvanceBoundAndTheShotWeightsRoom) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "BALANCED";
+  struct Case {
+    int attackers, defenders;
+    long advance, penalties, advanceAfter, shot;
+  };
+  const Case cases[] = {
+      {5, 5, 700, 0, 700, 300}, {5, 5, 701, 0, 700, 300}, {5, 5, 500, 100, 500, 400},
+      {4, 5, 500, 0, 0, 1000},  {5, 5, 0, 0, 0, 1000},
+  };
+  for (const Case& c : cases) {
+    g.SkatersOnIce[1] = c.attackers;
+    g.SkatersOnIce[2] = c.defenders;
+    g.ChartAdvance = c.advance;
+    g.ChartPenaltyDefence = c.penalties;
+    g.ChartPenaltyOffence = g.ChartPenaltyBoth = 0;
+    g.ChartShot = 1000;
+    league::ScriptedRandom dice({0.0f});
+    flow::ChartAdvanceAndTurnovers();
+    EXPECT_EQ(g.ChartAdvance, c.advanceAfter) << c.advance;
+    EXPECT_EQ(g.ChartShot, c.shot) << c.advance;
+  }
+}
+
 TEST_F(ChartTest, HomeIceAndTheEraScale) {
   GameState& g = Game();
   g.IceState = "NEUTRAL-ZONE";
@@ -294,6 +370,39 @@ TEST_F(ChartTest, HomeIceAndTheEraScale) {
     flow::ChartFinishing();
   }
   EXPECT_EQ(g.ChartShot, 600);
+}
+
+// Tired players at 79 energy or less and the era's penalty scale W
+// (1.2, x 1.05 from 1.2, x 1.1 from 1.5, x 1.15 from 1.8, x 1.2 from 2.1).
+TEST_F(ChartTest, FatigueAndTheEraPenaltyScale) {
+  GameState& g = Game();
+  g.NeutralIce = "Y";
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "BALANCED";
+  struct Case {
+    int attackerEnergy, defenderEnergy;
+    double era;
+    long shot, penalty;
+  };
+  // 600 x 0.95 = 570 before W; a tired defender x 1.1 x 0.972, a tired attacker x 0.9.
+  const Case cases[] = {
+      {100, 100, 1.0, 684, 120},  {100, 100, 1.19, 684, 120}, {100, 100, 1.2, 718, 126},
+      {100, 100, 1.49, 718, 126}, {100, 100, 1.5, 752, 132},  {100, 100, 1.8, 787, 138},
+      {100, 100, 2.09, 787, 138}, {100, 100, 2.1, 821, 144},  {100, 100, 2.2, 821, 144},
+      {100, 79, 1.0, 732, 120},   {100, 80, 1.0, 684, 120},   {79, 100, 1.0, 616, 120},
+      {80, 100, 1.0, 684, 120},
+  };
+  for (const Case& c : cases) {
+    g.Energy(1, 1) = c.attackerEnergy;
+    g.Energy(2, 1) = c.defenderEnergy;
+    g.EraPenaltyFactor = c.era;
+    g.ChartShot = 600;
+    g.ChartPenaltyDefence = 100;
+    league::ScriptedRandom dice({}, true);
+    flow::ChartFinishing();
+    EXPECT_EQ(g.ChartShot, c.shot) << c.attackerEnergy << " " << c.defenderEnergy << " " << c.era;
+    EXPECT_EQ(g.ChartPenaltyDefence, c.penalty) << c.era;
+  }
 }
 
 // The shares of a shot attempt that reach the goal and, of the rest, miss:
@@ -475,6 +584,75 @@ TEST_F(ChartTest, SpecialTeamScorersByTheirRealShares) {
   }
 }
 
+// Workload: a usage ratio (replayed games + 1) / real games above
+// (T + 1) / 100 reaches that level (thresholds 104, 114, 124 here: 1.05,
+// 1.15, 1.25); the rules' switches of the league's state turn each check on.
+TEST_F(ChartTest, WorkloadLevelsOfGoalieShooterAndDefenders) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  league::RulesRecord& rules = league::Rules();
+  rules.SkaterUsageLevels = rules.GoalieUsageLevels = {{104, 114, 124}};
+  rules.PlayoffSkaterUsageLevels = rules.PlayoffGoalieUsageLevels = {{104, 114, 124}};
+  struct Used {
+    int side, slot, replayGames;  // of 100 real games
+  };
+  struct Case {
+    const char* what;
+    int state, skaterSwitch, goalieSwitch, playoffSwitches, pulled;
+    std::vector<Used> used;
+    int goalieLevel, shooterLevel, defenderLevel;
+    long shot;
+    double chance;
+  };
+  const Case cases[] = {
+      {"goalie at the first bound", 0, 0, 1, 0, 0, {{2, 6, 104}}, 0, 0, 0, 1000, 0.1},
+      {"goalie past it", 0, 0, 1, 0, 0, {{2, 6, 105}}, 1, 0, 0, 1000, 0.1 * 1.15 + 0.005},
+      {"goalie level 2", 0, 0, 1, 0, 0, {{2, 6, 115}}, 2, 0, 0, 1000, 0.1 * 1.25 + 0.01},
+      {"goalie level 3", 0, 0, 1, 0, 0, {{2, 6, 125}}, 3, 0, 0, 1000, 0.1 * 1.35 + 0.015},
+      {"goalie pulled", 0, 0, 1, 0, 1, {{2, 6, 125}}, 0, 0, 0, 1000, 0.1},
+      {"goalie switch off", 0, 1, 0, 0, 0, {{2, 6, 125}}, 0, 0, 0, 1000, 0.1},
+      {"shooter level 1", 0, 1, 0, 0, 0, {{1, 1, 105}}, 0, 1, 0, 900, 0.09},
+      {"shooter level 2", 0, 1, 0, 0, 0, {{1, 1, 115}}, 0, 2, 0, 800, 0.08},
+      {"shooter level 3", 0, 1, 0, 0, 0, {{1, 1, 125}}, 0, 3, 0, 700, 0.07},
+      // A forward at level 3 in position 2, a defenceman at level 1 in
+      // position 5: the last one counts, 1 x 3.
+      {"two defenders", 0, 1, 0, 0, 0, {{2, 2, 125}, {2, 5, 105}}, 0, 0, 3, 1060, 0.106},
+      {"defenceman level 3 last", 0, 1, 0, 0, 0, {{2, 3, 105}, {2, 4, 125}}, 0, 0, 9, 1180, 0.118},
+      {"forward level 1", 0, 1, 0, 0, 0, {{2, 1, 105}}, 0, 0, 1, 1020, 0.102},
+      // The playoff set in the playoffs, none in any other state.
+      {"playoffs", 1, 0, 0, 1, 0, {{1, 1, 115}, {2, 6, 105}}, 1, 2, 0, 800, (0.1 * 1.15 + 0.005) * 0.8},
+      {"playoffs, regular switches", 1, 1, 1, 0, 0, {{1, 1, 115}, {2, 6, 105}}, 0, 0, 0, 1000, 0.1},
+      {"other state", 2, 1, 1, 1, 0, {{1, 1, 115}, {2, 6, 105}}, 0, 0, 0, 1000, 0.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 6; ++slot) {
+        league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
+        p.SeasonStats[1].GamesPlayed = 100;
+        p.SeasonStats[2].GamesPlayed = 50;
+      }
+    for (const Used& u : c.used)
+      teams::Slots().GamePlayers(u.side, u.slot).SeasonStats[2].GamesPlayed = static_cast<league::Byte>(u.replayGames);
+    rules.LeagueState = static_cast<league::Byte>(c.state);
+    rules.SkaterUsagePenalties = static_cast<league::Byte>(c.skaterSwitch);
+    rules.GoalieUsagePenalties = static_cast<league::Byte>(c.goalieSwitch);
+    rules.PlayoffSkaterUsagePenalties = rules.PlayoffGoalieUsagePenalties = static_cast<league::Byte>(c.playoffSwitches);
+    g.PlaySideTable[2] = c.pulled;
+    g.ShooterSlot = 1;
+    g.GoalieUsageLevel = g.ShooterUsageLevel = g.DefenderUsageLevel = 0;
+    g.ChartShot = 1000;  // no special-team terms
+    g.ShotChance = 0.1;
+    league::ScriptedRandom dice({});
+    flow::ChartSpecialTeams();
+    EXPECT_EQ(g.GoalieUsageLevel, c.goalieLevel);
+    EXPECT_EQ(g.ShooterUsageLevel, c.shooterLevel);
+    EXPECT_EQ(g.DefenderUsageLevel, c.defenderLevel);
+    EXPECT_EQ(g.ChartShot, c.shot);
+    EXPECT_NEAR(g.ShotChance, c.chance, 1e-12);
+  }
+}
+
 // The screening forward: the manned forward spots by the skaters on the
 // ice, and the plays that leave nobody in front of the goalie.
 TEST_F(ChartTest, ScreeningForwardCountsAndExceptions) {
@@ -609,6 +787,53 @@ TEST_F(ChartTest, LastSecondsDesperationShot) {
     EXPECT_EQ(dice.Used(), 5u) << c.clock;
     EXPECT_EQ(g.ChartShot == 1000, c.desperate) << c.clock << " s, roll " << c.roll;
     EXPECT_DOUBLE_EQ(g.ShotChance, c.desperate ? 0.1 : 0.2) << c.clock;
+  }
+}
+
+// Late in the last regulation period a trailing attack gets x 1.02 for each
+// of 120, 110, ..., 40 seconds the clock is at or below; even units and a
+// team without replayed games leave the rest of the weight alone.
+TEST_F(ChartTest, TrailingLateRaisesTheShotWeight) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "BALANCED";
+  g.UnitOffense[1] = g.UnitDefense[2] = 5;
+  g.PotentialPlay = 0;
+  struct Case {
+    int period, clock, goalsFor, goalsAgainst;
+    long shot;
+  };
+  // 500 x 0.995 = 498, then x 1.02 per step, each rounded.
+  const Case cases[] = {
+      {3, 38, 1, 2, 595}, {3, 40, 1, 2, 595}, {3, 41, 1, 2, 583}, {3, 120, 1, 2, 508},
+      {3, 121, 1, 2, 498}, {3, 38, 2, 2, 498}, {2, 38, 1, 2, 498},
+  };
+  for (const Case& c : cases) {
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.Goals[1] = c.goalsFor;
+    g.Goals[2] = c.goalsAgainst;
+    g.ChartShot = 500;
+    // The pace die (no games: step A is skipped), the clock die, the streak
+    // skater's position and side (no games: no streak), the last-seconds die.
+    league::ScriptedRandom dice({Face(1, 5), Face(360, 360), Face(1, 5), Face(1, 2), Face(1, 3)});
+    flow::ChartTeamClockStreak();
+    EXPECT_EQ(g.ChartShot, c.shot) << c.period << " " << c.clock << " " << c.goalsFor;
+    EXPECT_EQ(dice.Used(), 5u);
+  }
+  // An attacker behind the net in the zone gets no shot attempt.
+  g.IceState = "OFFENSE-ZONE";
+  g.Goals[1] = g.Goals[2] = 0;
+  g.ClockSeconds = 800;
+  g.PlayStep = 2;
+  for (int spot : {1, 2, 3}) {
+    g.AttackerSpot[2] = spot;
+    g.ChartShot = 500;
+    g.ChartClear = 20;
+    league::ScriptedRandom dice({}, true);
+    flow::ChartTeamClockStreak();
+    EXPECT_EQ(g.ChartShot == 0, spot <= 2) << spot;
+    EXPECT_EQ(g.ChartClear, 0);
   }
 }
 

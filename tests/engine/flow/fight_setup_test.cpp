@@ -85,6 +85,32 @@ TEST_F(FightSetupTest, KeepOutsLeaveAtLeastThreeABrawl) {
   schedule.PlayedGamesCount = 0;
 }
 
+// A side with its goalie pulled keeps a fight to one pair; a player of
+// sportsmanship 10 is never a brawl candidate.
+TEST_F(FightSetupTest, PulledGoalieOrGentlemenPreventABrawl) {
+  GameState& g = Game();
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 3;
+  struct Case {
+    int pulledSide, gentlemanSide;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, 0}, Case{0, 1}, Case{0, 2}}) {
+    g.PlaySideTable[1] = c.pulledSide == 1;
+    g.PlaySideTable[2] = c.pulledSide == 2;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 5; ++k)
+        teams::Slots().GamePlayers(side, k).SportsmanshipRating = side == c.gentlemanSide ? 10 : 0;
+    int brawls = 0;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+      Fight(seed);
+      brawls += g.LineBrawlFlag;
+    }
+    if (c.pulledSide == 0 && c.gentlemanSide == 0)
+      EXPECT_GT(brawls, 0);
+    else
+      EXPECT_EQ(brawls, 0) << c.pulledSide << " " << c.gentlemanSide;
+  }
+}
+
 TEST_F(FightSetupTest, GoaliesNeverFightInAResumedGame) {
   GameState& g = Game();
   ShownGame().ResumedGame = "Y";
@@ -107,10 +133,13 @@ TEST_F(FightSetupTest, BrawlDrawsEveryDieInItsOrder) {
     Dice era;    // the home season's dice
     Dice goalies;  // one pair leaves room for the goalies
     int fighters, brawl;
+    int tempers = 9;  // the die of no tempers noted: at most 8 of 10 calls the brawl off
   } cases[] = {
       {3, 1975, {Face(3, 3), Face(3, 3), Face(5, 5)}, {}, 3, 1},
       {4, 1975, {Face(3, 3), Face(3, 3), Face(5, 5)}, {}, 4, 1},
       {5, 1975, {Face(3, 3), Face(3, 3), Face(5, 5)}, {}, 5, 1},
+      // Called off for want of tempers, the brawl keeps its size.
+      {5, 1975, {Face(3, 3), Face(3, 3), Face(5, 5)}, {}, 5, 0, 8},
       // An era of few brawls: its first fit ends the test, and its die of a
       // hundred keeps the brawl at 100 only. A brawl called off is one
       // pair; the defending goalie, without a penalty minute, keeps out and
@@ -150,7 +179,7 @@ TEST_F(FightSetupTest, BrawlDrawsEveryDieInItsOrder) {
     dice.push_back(0.3f), dice.push_back(0.2f);         // its size: four, then five
     for (int k = 1; k <= 2 * n; ++k) die(3, 3), die(100, 100);  // nobody keeps out
     dice.insert(dice.end(), c.era.begin(), c.era.end());
-    die(9, 10);  // no tempers noted, yet the brawl stands
+    die(c.tempers, 10);  // no tempers noted
     dice.insert(dice.end(), c.goalies.begin(), c.goalies.end());
     g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
     g.LineBrawlFlag = g.GoalieFightFlag = 0;

@@ -200,5 +200,90 @@ TEST_F(OutcomeChartTest, AdvanceBandCallsThePlayResolutionPickers) {
   EXPECT_EQ(g.AttackerSpot[6], 5);
 }
 
+
+// A sure zone entry puts every roll in the first band; a won draw play keeps
+// the word "OFFENSE-ZONE" even when the second roll asks for the shooter.
+TEST_F(OutcomeChartTest, ForcedZoneEntryTakesEveryRoll) {
+  GameState& g = Game();
+  struct Case {
+    int breakout, drawPlay, roll, second;
+    const char* result;
+  };
+  const Case cases[] = {{1, 0, 1000, 50, "OFFENSE-ZONE"}, {1, 0, 1000, 20, "OFFENSE-SHOOTER"},
+                        {0, 1, 1000, 20, "OFFENSE-ZONE"},  {0, 1, 1, 1, "OFFENSE-ZONE"},
+                        {0, 0, 1000, 20, "TO"}};
+  for (const Case& c : cases) {
+    Weights(0, 0, 0, 0, 0, 100, 100, 100, 0, 100, 0, 0);
+    g.KeepPuckInZone = c.breakout;
+    g.DrawPlayWon = c.drawPlay;
+    g.ToDefenseShare = g.ToNeutralShare = g.ToRushShare = 0;
+    league::ScriptedRandom dice({Face(1, 120), Face(c.roll, 1000), Face(c.second, 100)}, true);
+    RollOutcomeChart();
+    EXPECT_EQ(g.PlayResult, c.result) << c.breakout << c.drawPlay << " " << c.roll;
+  }
+}
+
+// The penalty rules and the three-skater side: single penalties shrink by
+// 0.9 without minors and 0.1 without majors, the coincidental ones need both,
+// the fight weight stays.
+TEST_F(OutcomeChartTest, PenaltyRulesAndThreeSkaters) {
+  GameState& g = Game();
+  league::RulesRecord& rules = league::Rules();
+  struct Case {
+    int minors, majors, puckSkaters, otherSkaters, roll;
+    const char* result;
+    int defenceFlag, offenceFlag, scrum;
+  };
+  // Bands of 100 each, pass 100: with minors off D 10, O 10 (to 20), fight to 120.
+  const Case cases[] = {
+      {1, 1, 5, 5, 100, "PENALTY", 1, 0, 0}, {1, 1, 5, 5, 250, "PENALTY", 1, 1, 1},
+      {0, 1, 5, 5, 10, "PENALTY", 1, 0, 0},  {0, 1, 5, 5, 11, "PENALTY", 0, 1, 0},
+      {0, 1, 5, 5, 21, "PENALTY", 1, 1, 2},  {0, 1, 5, 5, 121, "GOAL", 0, 0, 0},
+      {1, 0, 5, 5, 90, "PENALTY", 1, 0, 0},  {1, 0, 5, 5, 91, "PENALTY", 0, 1, 0},
+      {0, 0, 5, 5, 1, "PENALTY", 1, 1, 2},   {0, 0, 5, 5, 100, "PENALTY", 1, 1, 2},
+      {0, 0, 5, 5, 101, "GOAL", 0, 0, 0},
+      // Three defenders: no penalty against them; three attackers: none against those.
+      {1, 1, 5, 3, 50, "PENALTY", 0, 1, 0},  {1, 1, 3, 5, 150, "PENALTY", 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    rules.MinorPenalties = static_cast<league::Byte>(c.minors);
+    rules.MajorPenalties = static_cast<league::Byte>(c.majors);
+    g.SkatersOnIce[1] = c.puckSkaters;
+    g.SkatersOnIce[2] = c.otherSkaters;
+    g.SidePenaltyCount.Fill(0);
+    g.ScrumKind = 0;
+    Weights(0, 100, 100, 100, 100, 100, 100, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Roll(c.roll), c.result) << c.minors << c.majors << " " << c.roll;
+    EXPECT_EQ(g.SidePenaltyCount[2] >= 1, c.defenceFlag == 1) << c.minors << c.majors << " " << c.roll;
+    EXPECT_EQ(g.SidePenaltyCount[1] >= 1, c.offenceFlag == 1) << c.minors << c.majors << " " << c.roll;
+    EXPECT_EQ(g.ScrumKind, c.scrum) << c.minors << c.majors << " " << c.roll;
+  }
+}
+
+// "ADVANCE" turns the word into a turnover and moves up on a roll of at most
+// 60; the chart runs with the display mode cleared, so the chance holds past
+// the 200th play.
+TEST_F(OutcomeChartTest, AdvanceMovesUpOnSixtyInAHundred) {
+  GameState& g = Game();
+  g.PlayCall = "ADVANCE";
+  struct Case {
+    int playCount, neutralRoll, moveUpRoll;
+    const char* result;
+  };
+  const Case cases[] = {{150, 50, 60, "MOVE-UP"},    {150, 50, 61, "TO-DEFENSE"}, {150, 20, 61, "TO-NEUTRAL"},
+                        {150, 21, 61, "TO-DEFENSE"}, {250, 50, 60, "MOVE-UP"}};
+  for (const Case& c : cases) {
+    g.PlayCount = c.playCount;
+    Weights(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    // Period die, the roll, the turnover draw, the short-handed die, the
+    // late-tie die, the neutral-zone die, the move-up die, the stoppage die.
+    league::ScriptedRandom dice(
+        {Face(1, 120), Face(900, 1000), 0.99f, 0.5f, 0.5f, Face(c.neutralRoll, 100), Face(c.moveUpRoll, 100), 0.5f},
+        true);
+    RollOutcomeChart();
+    EXPECT_EQ(g.PlayResult, c.result) << c.playCount << " " << c.neutralRoll << " " << c.moveUpRoll;
+  }
+}
+
 }  // namespace
 }  // namespace engine
