@@ -607,5 +607,122 @@ TEST_F(GoalieChangeTest, HookThresholdsByPeriod) {
   }
 }
 
+
+// No change for a goal at the period's end, against a pulled goalie or in
+// overtime (the threshold and vetoes are still drawn); a starter marked
+// "Never Pull In Games Started" stays; 5:00 or less left in a decided game
+// always vetoes, 10:00 or more never does.
+TEST_F(GoalieChangeTest, GoalsThatChangeNobody) {
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> set;
+    int inGoal;
+  };
+  const Case cases[] = {
+      {"a goal with time left", [](GameState&) {}, 2},
+      {"the goal ends the period", [](GameState& g) { g.PlaySeconds = 600; }, 1},
+      {"one second left before", [](GameState& g) { g.PlaySeconds = 599; }, 2},
+      {"goalie pulled", [](GameState& g) { g.PlaySideTable[2] = 1; }, 1},
+      {"overtime", [](GameState& g) { g.GoalieOtLoss = 1; }, 1},
+      {"never pulled starter",
+       [](GameState&) { teams::Slots().GamePlayers(2, 1).GoalieNeverPullInGamesStarted = 1; }, 1},
+      {"never pulled, not the starter",
+       [](GameState& g) {
+         teams::Slots().GamePlayers(2, 1).GoalieNeverPullInGamesStarted = 1;
+         g.GoalieSlots(2, 1) = 2;
+       },
+       2},
+      {"decided, 5:00 left", [](GameState& g) {
+         g.Period = 3;
+         g.ClockSeconds = 300;
+         g.Goals[1] = 3;
+       }, 1},
+      {"decided, 10:00 left", [](GameState& g) {
+         g.Period = 3;
+         g.ClockSeconds = 600;
+         g.Goals[1] = 3;
+       }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    g.OnIce(6, 2) = 1;
+    g.Period = 1;
+    g.ClockSeconds = 600;
+    g.PlaySeconds = 10;
+    g.Goals[1] = g.Goals[2] = 0;
+    g.PlaySideTable[2] = 0;
+    g.GoalieOtLoss = 0;
+    g.GoalieSlots(2, 1) = 1;
+    g.PlayTextCount = 0;
+    auto& starter = teams::Slots().GamePlayers(2, 1);
+    starter.GoalieNeverPullInGamesStarted = 0;
+    starter.SeasonStats[3].GoalsAgainst = 9;
+    league::GamePlans(2).GoalieHook[1] = league::GamePlans(2).GoalieHook[3] = 4;
+    c.set(g);
+    // Threshold die, then the veto's d300: 1 at 5:00 left, 300 at 10:00.
+    const int veto = g.ClockSeconds == 300 ? 1 : 300;
+    league::ScriptedRandom dice({Face(2, 2), Face(veto, 300)}, true);
+    ChangeGoalieAfterGoal();
+    EXPECT_EQ(g.OnIce(6, 2), c.inGoal);
+    EXPECT_EQ(g.PlayTextCount, c.inGoal == 2 ? 2 : 0);
+  }
+}
+
+// The backup by the depth chart; with no goalie free (out of the game or
+// in the box) the skater with the highest roll, ties to the lower slot; the
+// number piece of "0" is spoken, of an empty number not.
+TEST_F(GoalieChangeTest, BackupChoice) {
+  auto fourth = [this](int position) -> league::PlayerRecord& {
+    auto& p = AddPlayer(2, 4, position);
+    p.FirstName = "Third";
+    p.LastName = "Goalie";
+    return p;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::vector<float> scores;  // the dice of the slots scored, after the threshold and veto
+    int inGoal;
+    const char* announcer;
+  };
+  const Case cases[] = {
+      {"deeper goalie of two",
+       [&] {
+         auto& third = fourth(5);
+         third.DepthGoalie = 1;
+         third.UniformNumber = "0";
+       },
+       {Face(3, 3), Face(10, 10), Face(1, 3), Face(1, 3), Face(1, 10)}, 4,
+       "Hosts goalie change , out of goal   number 00 ,  First Starter , and into the goal ,   number 0 ,  Third "
+       "Goalie , "},
+      {"backup out of the game: the skater", [] { teams::Slots().Scratched(2, 2) = 1; }, {Face(2, 3)}, 3,
+       "Hosts goalie change , out of goal   number 00 ,  First Starter , and into the goal ,    , "},
+      {"backup in the box: tie to the lower slot",
+       [&] {
+         Game().InPenaltyBox(2, 2) = 1;
+         fourth(1);
+       },
+       {Face(2, 3), Face(2, 3)}, 3, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    teams::Slots().GamePlayers(2, 4) = league::PlayerRecord{};
+    teams::Slots().Scratched(2, 2) = 0;
+    g.InPenaltyBox(2, 2) = 0;
+    g.OnIce(6, 2) = 1;
+    g.PlayTextCount = 0;
+    teams::Slots().GamePlayers(2, 3).UniformNumber = "";
+    c.set();
+    std::vector<float> dice{Face(2, 2), Face(300, 300)};
+    dice.insert(dice.end(), c.scores.begin(), c.scores.end());
+    league::ScriptedRandom scripted(dice, true);
+    ChangeGoalieAfterGoal();
+    EXPECT_EQ(g.OnIce(6, 2), c.inGoal);
+    if (c.announcer) EXPECT_EQ(g.AnnouncerLines[2], c.announcer);
+  }
+}
+
 }  // namespace
 }  // namespace engine
