@@ -449,6 +449,46 @@ TEST_F(ChartTest, ScreeningForwardCountsAndExceptions) {
   }
 }
 
+// A pulled goalie on the defending side, a penalty shot or nobody in the
+// screening spot leave the play without a screener; the skater numbers of
+// both sides are kept for the presentation.
+TEST_F(ChartTest, ScreenerLeftOutAndSkatersShown) {
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> set;
+    int slot;
+  };
+  const Case cases[] = {
+      {"a screener", [](GameState&) {}, 1},
+      {"defending goalie pulled", [](GameState& g) { g.PlaySideTable[2] = 1; }, 0},
+      {"attacking goalie pulled", [](GameState& g) { g.PlaySideTable[1] = 1; }, 1},
+      {"penalty shot", [](GameState& g) { g.IceState = "PENALTY-SHOT"; }, 0},
+      {"nobody in the spot", [](GameState& g) { g.AttackerSpot[1] = 0; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = "BALANCED";
+    g.ShotLocation = 3;
+    g.ShortestPenaltyLeft = 999;
+    g.PlaySideTable[1] = g.PlaySideTable[2] = 0;
+    g.SkatersOnIce[1] = 5;
+    g.SkatersOnIce[2] = 4;
+    g.PlayStep = 0;
+    g.AttackerSpot.Fill(0);
+    g.AttackerSpot[1] = 2;
+    c.set(g);
+    league::ScriptedRandom dice({Face(1, 3), Face(50, 100), Face(5, 5), Face(2, 2)});
+    flow::PickScreener();
+    EXPECT_EQ(g.ScreenerSlot, c.slot);
+    EXPECT_EQ(g.ScreenerPosition, c.slot);
+    EXPECT_EQ(dice.Used(), 4u);
+    EXPECT_EQ(g.ShownSkaterCount[1], 5);
+    EXPECT_EQ(g.ShownSkaterCount[2], 4);
+  }
+}
+
 // The defensive zone's offside weight and the defending side's forecheck.
 TEST_F(ChartTest, DefensiveZoneOffsideAndForecheck) {
   GameState& g = Game();
