@@ -127,6 +127,38 @@ TEST_F(AfterPlayTest, PlayBalanceEasesTowardsZero) {
   }
 }
 
+// With the man advantage (an extra attacker counts) the puck side keeps no
+// balance leaning to the short-handed side (below 0 the visitors', above 0
+// the hosts'); at even strength or short-handed the balance stays.
+TEST_F(AfterPlayTest, BalanceClearedAgainstTheManAdvantage) {
+  struct Case {
+    const char* what;
+    int puck, skaters1, skaters2, extra1;
+    double before, after;
+  };
+  const Case cases[] = {
+      {"visitors 5 on 4, hosts' balance", 1, 5, 4, 0, 0.3, 0},
+      {"visitors 5 on 4, own balance", 1, 5, 4, 0, -0.3, -0.3},
+      {"hosts 5 on 4, visitors' balance", 2, 4, 5, 0, -0.3, 0},
+      {"hosts 5 on 4, own balance", 2, 4, 5, 0, 0.3, 0.3},
+      {"even strength", 1, 5, 5, 0, 0.3, 0.3},
+      {"short-handed puck side", 1, 4, 5, 0, 0.3, 0.3},
+      {"extra attacker", 1, 5, 5, 1, 0.3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    g.PuckSide = c.puck;
+    g.OtherSide = 3 - c.puck;
+    g.SkatersOnIce[1] = c.skaters1;
+    g.SkatersOnIce[2] = c.skaters2;
+    g.PlaySideTable[1] = g.FaceoffTable[1] = c.extra1;
+    g.PlayBalance = c.before;
+    ClearBalanceAgainstAdvantage();
+    EXPECT_DOUBLE_EQ(g.PlayBalance, c.after);
+  }
+}
+
 TEST_F(AfterPlayTest, ComputerCoachTimeoutLateInACloseGame) {
   league::Rules().TimeoutsAllowed = 1;
   struct Case {

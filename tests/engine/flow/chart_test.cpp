@@ -391,6 +391,20 @@ TEST_F(ChartTest, ScreeningForwardCountsAndExceptions) {
     flow::PickScreener();
     EXPECT_EQ(g.ScreenerCount, c.count) << c.skaters << " skaters, shooter at " << c.playStep;
   }
+  // Only the manned positions count: with four skaters 1 and 3, with three 2.
+  struct Spots {
+    int skaters, spot1, spot2, spot3, count;
+  };
+  for (const Spots& c : {Spots{4, 2, 0, 2, 2}, Spots{4, 0, 2, 0, 0}, Spots{3, 0, 2, 0, 1}, Spots{3, 2, 0, 2, 0}}) {
+    g.SkatersOnIce[1] = c.skaters;
+    g.PlayStep = 0;
+    g.AttackerSpot[1] = c.spot1;
+    g.AttackerSpot[2] = c.spot2;
+    g.AttackerSpot[3] = c.spot3;
+    league::ScriptedRandom dice({Face(1, 3), Face(2, 3), Face(50, 100), Face(5, 5), Face(2, 2)}, true);
+    flow::PickScreener();
+    EXPECT_EQ(g.ScreenerCount, c.count) << c.skaters << " skaters, spots " << c.spot1 << c.spot2 << c.spot3;
+  }
   struct Case {
     const char* what;
     const char* call;
