@@ -189,6 +189,13 @@ void ShiftPlayBalanceAfterGoal() {
   }
 }
 
+void ClearBalanceAgainstAdvantage() {
+  GameState& g = Game();
+  if (Strength(g.OtherSide) >= Strength(g.PuckSide)) return;
+  if (g.PuckSide == 1 && g.PlayBalance > 0) g.PlayBalance = 0;
+  if (g.PuckSide == 2 && g.PlayBalance < 0) g.PlayBalance = 0;
+}
+
 void CheckCoachTimeout() {
   GameState& g = Game();
   if (g.PlayTextCount > 50) return;

@@ -71,6 +71,8 @@ void AnnounceOvertimeOrShootout();
 void CheckTvTimeout();
 void NarrateRandomStoppage();
 void ShiftPlayBalanceAfterGoal();
+// A side with the man advantage keeps no balance that leans to the short-handed side.
+void ClearBalanceAgainstAdvantage();
 void CheckCoachTimeout();
 void FillInCommentary();
 

@@ -335,10 +335,7 @@ void AfterPlay() {
     }
   }
   g.OffensiveZoneDraw = 0;
-  if (Strength(g.OtherSide) < Strength(g.PuckSide)) {
-    if (g.PuckSide == 1 && g.PlayBalance > 0) g.PlayBalance = 0;
-    if (g.PuckSide == 2 && g.PlayBalance < 0) g.PlayBalance = 0;
-  }
+  ClearBalanceAgainstAdvantage();
   CheckCoachTimeout();
   const bool closedBefore = WordIs(g.GameStopFlag, "Y");
   AdvanceClock();

@@ -127,6 +127,38 @@ TEST_F(AfterPlayTest, PlayBalanceEasesTowardsZero) {
   }
 }
 
+// With the man advantage (an extra attacker counts) the puck side keeps no
+// balance leaning to the short-handed side (below 0 the visitors', above 0
+// the hosts'); at even strength or short-handed the balance stays.
+TEST_F(AfterPlayTest, BalanceClearedAgainstTheManAdvantage) {
+  struct Case {
+    const char* what;
+    int puck, skaters1, skaters2, extra1;
+    double before, after;
+  };
+  const Case cases[] = {
+      {"visitors 5 on 4, hosts' balance", 1, 5, 4, 0, 0.3, 0},
+      {"visitors 5 on 4, own balance", 1, 5, 4, 0, -0.3, -0.3},
+      {"hosts 5 on 4, visitors' balance", 2, 4, 5, 0, -0.3, 0},
+      {"hosts 5 on 4, own balance", 2, 4, 5, 0, 0.3, 0.3},
+      {"even strength", 1, 5, 5, 0, 0.3, 0.3},
+      {"short-handed puck side", 1, 4, 5, 0, 0.3, 0.3},
+      {"extra attacker", 1, 5, 5, 1, 0.3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    g.PuckSide = c.puck;
+    g.OtherSide = 3 - c.puck;
+    g.SkatersOnIce[1] = c.skaters1;
+    g.SkatersOnIce[2] = c.skaters2;
+    g.PlaySideTable[1] = g.FaceoffTable[1] = c.extra1;
+    g.PlayBalance = c.before;
+    ClearBalanceAgainstAdvantage();
+    EXPECT_DOUBLE_EQ(g.PlayBalance, c.after);
+  }
+}
+
 TEST_F(AfterPlayTest, ComputerCoachTimeoutLateInACloseGame) {
   league::Rules().TimeoutsAllowed = 1;
   struct Case {
@@ -613,6 +645,123 @@ TEST_F(GoalieChangeTest, HookThresholdsByPeriod) {
     league::ScriptedRandom dice({Face(2, 2), Face(300, 300)}, true);
     ChangeGoalieAfterGoal();
     EXPECT_EQ(g.OnIce(6, 2), o.inGoal);
+  }
+}
+
+
+// No change for a goal at the period's end, against a pulled goalie or in
+// overtime (the threshold and vetoes are still drawn); a starter marked
+// "Never Pull In Games Started" stays; 5:00 or less left in a decided game
+// always vetoes, 10:00 or more never does.
+TEST_F(GoalieChangeTest, GoalsThatChangeNobody) {
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> set;
+    int inGoal;
+  };
+  const Case cases[] = {
+      {"a goal with time left", [](GameState&) {}, 2},
+      {"the goal ends the period", [](GameState& g) { g.PlaySeconds = 600; }, 1},
+      {"one second left before", [](GameState& g) { g.PlaySeconds = 599; }, 2},
+      {"goalie pulled", [](GameState& g) { g.PlaySideTable[2] = 1; }, 1},
+      {"overtime", [](GameState& g) { g.GoalieOtLoss = 1; }, 1},
+      {"never pulled starter",
+       [](GameState&) { teams::Slots().GamePlayers(2, 1).GoalieNeverPullInGamesStarted = 1; }, 1},
+      {"never pulled, not the starter",
+       [](GameState& g) {
+         teams::Slots().GamePlayers(2, 1).GoalieNeverPullInGamesStarted = 1;
+         g.GoalieSlots(2, 1) = 2;
+       },
+       2},
+      {"decided, 5:00 left", [](GameState& g) {
+         g.Period = 3;
+         g.ClockSeconds = 300;
+         g.Goals[1] = 3;
+       }, 1},
+      {"decided, 10:00 left", [](GameState& g) {
+         g.Period = 3;
+         g.ClockSeconds = 600;
+         g.Goals[1] = 3;
+       }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    g.OnIce(6, 2) = 1;
+    g.Period = 1;
+    g.ClockSeconds = 600;
+    g.PlaySeconds = 10;
+    g.Goals[1] = g.Goals[2] = 0;
+    g.PlaySideTable[2] = 0;
+    g.GoalieOtLoss = 0;
+    g.GoalieSlots(2, 1) = 1;
+    g.PlayTextCount = 0;
+    auto& starter = teams::Slots().GamePlayers(2, 1);
+    starter.GoalieNeverPullInGamesStarted = 0;
+    starter.SeasonStats[3].GoalsAgainst = 9;
+    league::GamePlans(2).GoalieHook[1] = league::GamePlans(2).GoalieHook[3] = 4;
+    c.set(g);
+    // Threshold die, then the veto's d300: 1 at 5:00 left, 300 at 10:00.
+    const int veto = g.ClockSeconds == 300 ? 1 : 300;
+    league::ScriptedRandom dice({Face(2, 2), Face(veto, 300)}, true);
+    ChangeGoalieAfterGoal();
+    EXPECT_EQ(g.OnIce(6, 2), c.inGoal);
+    EXPECT_EQ(g.PlayTextCount, c.inGoal == 2 ? 2 : 0);
+  }
+}
+
+// The backup by the depth chart; with no goalie free (out of the game or
+// in the box) the skater with the highest roll, ties to the lower slot; the
+// number piece of "0" is spoken, of an empty number not.
+TEST_F(GoalieChangeTest, BackupChoice) {
+  auto fourth = [this](int position) -> league::PlayerRecord& {
+    auto& p = AddPlayer(2, 4, position);
+    p.FirstName = "Third";
+    p.LastName = "Goalie";
+    return p;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::vector<float> scores;  // the dice of the slots scored, after the threshold and veto
+    int inGoal;
+    const char* announcer;
+  };
+  const Case cases[] = {
+      {"deeper goalie of two",
+       [&] {
+         auto& third = fourth(5);
+         third.DepthGoalie = 1;
+         third.UniformNumber = "0";
+       },
+       {Face(3, 3), Face(10, 10), Face(1, 3), Face(1, 3), Face(1, 10)}, 4,
+       "Hosts goalie change , out of goal   number 00 ,  First Starter , and into the goal ,   number 0 ,  Third "
+       "Goalie , "},
+      {"backup out of the game: the skater", [] { teams::Slots().Scratched(2, 2) = 1; }, {Face(2, 3)}, 3,
+       "Hosts goalie change , out of goal   number 00 ,  First Starter , and into the goal ,    , "},
+      {"backup in the box: tie to the lower slot",
+       [&] {
+         Game().InPenaltyBox(2, 2) = 1;
+         fourth(1);
+       },
+       {Face(2, 3), Face(2, 3)}, 3, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    teams::Slots().GamePlayers(2, 4) = league::PlayerRecord{};
+    teams::Slots().Scratched(2, 2) = 0;
+    g.InPenaltyBox(2, 2) = 0;
+    g.OnIce(6, 2) = 1;
+    g.PlayTextCount = 0;
+    teams::Slots().GamePlayers(2, 3).UniformNumber = "";
+    c.set();
+    std::vector<float> dice{Face(2, 2), Face(300, 300)};
+    dice.insert(dice.end(), c.scores.begin(), c.scores.end());
+    league::ScriptedRandom scripted(dice, true);
+    ChangeGoalieAfterGoal();
+    EXPECT_EQ(g.OnIce(6, 2), c.inGoal);
+    if (c.announcer) EXPECT_EQ(g.AnnouncerLines[2], c.announcer);
   }
 }
 

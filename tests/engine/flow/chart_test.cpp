@@ -1,3 +1,4 @@
+#include <functional>
 #include <cmath>
 #include <vector>
 
@@ -672,6 +673,20 @@ TEST_F(ChartTest, ScreeningForwardCountsAndExceptions) {
     flow::PickScreener();
     EXPECT_EQ(g.ScreenerCount, c.count) << c.skaters << " skaters, shooter at " << c.playStep;
   }
+  // Only the manned positions count: with four skaters 1 and 3, with three 2.
+  struct Spots {
+    int skaters, spot1, spot2, spot3, count;
+  };
+  for (const Spots& c : {Spots{4, 2, 0, 2, 2}, Spots{4, 0, 2, 0, 0}, Spots{3, 0, 2, 0, 1}, Spots{3, 2, 0, 2, 0}}) {
+    g.SkatersOnIce[1] = c.skaters;
+    g.PlayStep = 0;
+    g.AttackerSpot[1] = c.spot1;
+    g.AttackerSpot[2] = c.spot2;
+    g.AttackerSpot[3] = c.spot3;
+    league::ScriptedRandom dice({Face(1, 3), Face(2, 3), Face(50, 100), Face(5, 5), Face(2, 2)}, true);
+    flow::PickScreener();
+    EXPECT_EQ(g.ScreenerCount, c.count) << c.skaters << " skaters, spots " << c.spot1 << c.spot2 << c.spot3;
+  }
   struct Case {
     const char* what;
     const char* call;
@@ -727,6 +742,46 @@ TEST_F(ChartTest, ScreeningForwardCountsAndExceptions) {
     EXPECT_EQ(g.ScreenerSlot, d.slot) << d.what;
     EXPECT_EQ(g.ScreenerPosition, d.slot) << d.what;
     EXPECT_EQ(dice.Used(), d.dice.size()) << d.what;
+  }
+}
+
+// A pulled goalie on the defending side, a penalty shot or nobody in the
+// screening spot leave the play without a screener; the skater numbers of
+// both sides are kept for the presentation.
+TEST_F(ChartTest, ScreenerLeftOutAndSkatersShown) {
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> set;
+    int slot;
+  };
+  const Case cases[] = {
+      {"a screener", [](GameState&) {}, 1},
+      {"defending goalie pulled", [](GameState& g) { g.PlaySideTable[2] = 1; }, 0},
+      {"attacking goalie pulled", [](GameState& g) { g.PlaySideTable[1] = 1; }, 1},
+      {"penalty shot", [](GameState& g) { g.IceState = "PENALTY-SHOT"; }, 0},
+      {"nobody in the spot", [](GameState& g) { g.AttackerSpot[1] = 0; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = "BALANCED";
+    g.ShotLocation = 3;
+    g.ShortestPenaltyLeft = 999;
+    g.PlaySideTable[1] = g.PlaySideTable[2] = 0;
+    g.SkatersOnIce[1] = 5;
+    g.SkatersOnIce[2] = 4;
+    g.PlayStep = 0;
+    g.AttackerSpot.Fill(0);
+    g.AttackerSpot[1] = 2;
+    c.set(g);
+    league::ScriptedRandom dice({Face(1, 3), Face(50, 100), Face(5, 5), Face(2, 2)});
+    flow::PickScreener();
+    EXPECT_EQ(g.ScreenerSlot, c.slot);
+    EXPECT_EQ(g.ScreenerPosition, c.slot);
+    EXPECT_EQ(dice.Used(), 4u);
+    EXPECT_EQ(g.ShownSkaterCount[1], 5);
+    EXPECT_EQ(g.ShownSkaterCount[2], 4);
   }
 }
 
@@ -930,6 +985,254 @@ TEST_F(ChartTest, AttemptWeightDividedIntoShotResults) {
     EXPECT_EQ(g.ChartSave, c.save) << c.what;
     EXPECT_EQ(g.ChartMiss, c.miss) << c.what;
     EXPECT_EQ(g.ChartBlock, c.block) << c.what;
+  }
+}
+
+
+// The adjustments before the division, each alone on an attempt of 400, an
+// advance of 100 and a shot chance of 0.2 at five on five.
+TEST_F(ChartTest, ChartCompletionAdjustments) {
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> set;
+    long shot, advance;
+    double chance;
+  };
+  auto control = [](const char* visitors, const char* hosts) {
+    return [=](GameState&) { league::Program().SideControl = {"", visitors, hosts}; };
+  };
+  const Case cases[] = {
+      {"humans, an estimate", [](GameState&) {}, 400, 100, 0.2},
+      {"computer attack", control("C", "H"), 420, 100, 0.206},
+      {"computer defence", control("H", "C"), 381, 100, 0.2 / 1.03},
+      {"both computer", control("C", "C"), 400, 100, 0.2},
+      {"shadow on the ice",
+       [](GameState& g) {
+         g.ShadowOffenseSlot(2, 1) = 2;
+         g.ShadowDefenseSlot(2, 1) = 4;
+       },
+       412, 100, 0.206},
+      {"shadowed player off the ice",
+       [](GameState& g) {
+         g.ShadowOffenseSlot(2, 2) = 9;
+         g.ShadowDefenseSlot(2, 2) = 4;
+       },
+       400, 100, 0.2},
+      {"shadow while outnumbered",
+       [](GameState& g) {
+         g.ShadowOffenseSlot(2, 1) = 2;
+         g.ShadowDefenseSlot(2, 1) = 4;
+         g.SkatersOnIce[1] = 4;
+       },
+       400, 100, 0.2},
+      {"marked goalie", [](GameState& g) { g.PlayerGameFlagB(2, 6) = 1; }, 400, 100, 0.23},
+      {"tired shooter", [](GameState& g) { g.Energy(1, 1) = 69; }, 400, 100, 0.2 * 0.93},
+      {"shooter at 80", [](GameState& g) { g.Energy(1, 1) = 80; }, 400, 100, 0.2},
+      {"tired defenceman", [](GameState& g) { g.Energy(2, 5) = 59; }, 400, 100, 0.2 * 1.14},
+      {"tired forward of the defence", [](GameState& g) { g.Energy(2, 3) = 59; }, 400, 100, 0.2},
+      {"4-4", [](GameState& g) { g.SkatersOnIce[1] = g.SkatersOnIce[2] = 4; }, 560, 120, 0.2},
+      {"3-3", [](GameState& g) { g.SkatersOnIce[1] = g.SkatersOnIce[2] = 3; }, 680, 140, 0.2},
+      {"shot quality 7", [](GameState& g) { g.ShootingLevel = 7; }, 400, 100, 0.24},
+      {"shot quality 3", [](GameState& g) { g.ShootingLevel = 3; }, 400, 100, 0.16},
+      {"floor", [](GameState& g) { g.ShotChance = 0.001; }, 400, 100, 0.005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    league::Program().SideControl = {"", "H", "H"};
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = "BALANCED";
+    g.ShotLocation = 3;
+    g.SkipShooterList = 1;  // without the human damping and the replay pace
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    g.ShooterSlot = 1;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) {
+        g.Energy(side, k) = 100;
+        g.PlayerGameFlagB(side, k) = 0;
+      }
+    for (int n = 1; n <= 2; ++n) g.ShadowOffenseSlot(2, n) = g.ShadowDefenseSlot(2, n) = 0;
+    g.ShootingLevel = 5;
+    g.ChartShot = 400;
+    g.ChartAdvance = 100;
+    g.OnGoalShare = 0.5;
+    g.MissShare = 0.5;
+    g.ShotChance = 0.2;
+    c.set(g);
+    const double onGoal = 0.5 * (1 + 0.1 * (g.ShootingLevel - 5));
+    league::ScriptedRandom dice({});
+    flow::CompleteChart();
+    EXPECT_EQ(g.ChartShot, c.shot);
+    EXPECT_EQ(g.ChartAdvance, c.advance);
+    EXPECT_NEAR(g.ShotChance, c.chance, 1e-9);
+    EXPECT_NEAR(g.OnGoalShare, onGoal, 1e-9);
+    EXPECT_EQ(g.ChartGoal, std::lround(static_cast<double>(c.shot) * onGoal * c.chance));
+  }
+}
+
+// A human attack in a played game: 0.97, x 0.95 with 10 + d10 shots on goal
+// in the period, x 0.95 again with 8 + d8 shots and more than 600 + d600
+// seconds left; never in an estimate or with a target pending.
+TEST_F(ChartTest, HumanAttackIsDamped) {
+  struct Case {
+    const char* what;
+    int shots, clock, estimate;
+    const char* pending;
+    long shot, advance;
+    double chance;
+  };
+  const double both = 0.97 * 0.95 * 0.95;
+  const Case cases[] = {
+      {"no shots", 0, 800, 0, "NONE", 388, 97, 0.2 * 0.97},
+      {"10 shots", 10, 800, 0, "NONE", 388, 97, 0.2 * 0.97},
+      {"11 shots", 11, 801, 0, "NONE", 350, 88, 0.2 * both},
+      {"11 shots, 800 s left", 11, 800, 0, "NONE", 369, 92, 0.2 * 0.97 * 0.95},
+      {"an estimate", 11, 801, 1, "NONE", 400, 100, 0.2},
+      {"a target pending", 11, 801, 0, "END OF PERIOD", 400, 100, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    league::Program().SideControl = {"", "H", "H"};
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = "BALANCED";
+    g.ShotLocation = 3;
+    g.SkipShooterList = c.estimate;
+    g.PendingAction = c.pending;
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    g.ShooterSlot = 1;
+    g.Period = 1;
+    g.PeriodShots(1, 1) = c.shots;
+    g.ClockSeconds = c.clock;
+    g.ChartShot = 400;
+    g.ChartAdvance = 100;
+    g.OnGoalShare = 0.5;
+    g.MissShare = 0.5;
+    g.ShotChance = 0.2;
+    // d10 = 1, d8 = 3, d600 = 200, then the replay pace's two dice.
+    league::ScriptedRandom dice({Face(1, 10), Face(3, 8), Face(200, 600), 0.5f, 0.5f}, true);
+    flow::CompleteChart();
+    EXPECT_EQ(g.ChartShot, c.shot);
+    EXPECT_EQ(g.ChartAdvance, c.advance);
+    EXPECT_NEAR(g.ShotChance, c.chance, 1e-9);
+  }
+}
+
+// The shooter's replay pace: a shooter scoring faster in the season played
+// than in his real one is slowed (x 0.8 - 0.01), a slower one sped up
+// (x 1.2 + 0.01); between two computer sides twice more. Off with
+// "Alternate Reality", different seasons, an estimate or too few shots.
+TEST_F(ChartTest, ReplayPaceOfTheShooter) {
+  struct Case {
+    const char* what;
+    const char* hosts;
+    int playedGoals, realShots;
+    std::function<void()> set;
+    double chance;
+  };
+  const double start = 0.2 * 1.03;  // a computer attack
+  const Case cases[] = {
+      {"fast, computer against human", "H", 10, 100, [] {}, start * 0.8 - 0.01},
+      {"slow, computer against human", "H", 5, 100, [] {}, start * 1.2 + 0.01},
+      {"fast, two computers", "C", 10, 100, [] {}, ((0.2 * 0.8 - 0.01) * 0.9 - 0.01) * 0.8},
+      {"slow, two computers", "C", 5, 100, [] {}, ((0.2 * 1.2 + 0.01) * 1.1 + 0.01) * 1.2},
+      {"on pace", "H", 8, 100, [] {}, start},
+      {"alternate reality", "H", 10, 100, [] { league::Rules().AlternateReality = 1; }, start},
+      {"seasons differ", "H", 10, 100, [] { league::Teams().LeagueTeams[2].SeasonYear = 2009; }, start},
+      {"draft team", "H", 10, 100, [] { league::Teams().LeagueTeams[1].Kind = "D"; }, start},
+      {"30 real shots", "H", 10, 30, [] {}, start},
+      {"31 real shots", "H", 10, 31, [] {}, start * 0.8 - 0.01},
+      {"two goals this season", "H", 2, 100, [] {}, start},
+      {"an estimate", "H", 10, 100, [] { Game().SkipShooterList = 1; }, start},
+      {"over-used shooter", "H", 10, 100, [] { Game().ShooterUsageLevel = 1; }, start},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    league::Program().SideControl = {"", "C", c.hosts};
+    league::Rules().AlternateReality = 0;
+    league::Teams().LeagueTeams[1].Kind = "P";
+    league::Teams().LeagueTeams[2].SeasonYear = 2008;
+    g.SkipShooterList = 0;
+    g.ShooterUsageLevel = g.GoalieUsageLevel = 0;
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = "BALANCED";
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    g.ShooterSlot = 1;
+    g.ChartShot = 400;
+    g.ChartAdvance = 100;
+    g.OnGoalShare = 0.5;
+    g.MissShare = 0.5;
+    g.ShotChance = 0.2;
+    auto& shooter = teams::Slots().GamePlayers(1, 1);
+    // Real season 20 in the shots given; played 40 shots: 10 goals is 0.25.
+    shooter.SeasonStats[1].Goals = static_cast<league::Integer>(c.realShots / 5);
+    shooter.SeasonStats[1].ShotsOnGoal = static_cast<league::Integer>(c.realShots);
+    shooter.SeasonStats[2].Goals = static_cast<league::Integer>(c.playedGoals);
+    shooter.SeasonStats[2].ShotsOnGoal = 40;
+    teams::Weights().ShotQualityFactor(1, 1) = 1.0;
+    c.set();
+    // d20 = 20, d3 = 1 (31 real shots and 6 goals are the least let in), then r = 0.5.
+    league::ScriptedRandom dice({Face(20, 20), Face(1, 3), 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    flow::CompleteChart();
+    EXPECT_NEAR(g.ShotChance, c.chance, 1e-6);
+  }
+}
+
+// The weights after the division: a strength edge cuts the clear, a full
+// attempt weight or a clear call empties the others, the turnover takes
+// the rest (negative above 1000), and a 1-0 rush shows at least 950.
+TEST_F(ChartTest, ChartCompletionCapsAndTurnover) {
+  struct Case {
+    const char* what;
+    const char* state;
+    const char* call;
+    const char* rush;
+    int defenders;
+    long shotIn, clearIn;
+    long shot, advance, clear, pass, turnover, goal;
+  };
+  const Case cases[] = {
+      // 1000 - 400 - 100 - 50 - 100 - 20 x 3.
+      {"open play", "OFFENSE-ZONE", "BALANCED", "", 5, 400, 100, 400, 100, 100, 50, 290, 40},
+      {"power play cuts the clear", "OFFENSE-ZONE", "BALANCED", "", 4, 400, 100, 400, 100, 5, 50, 385, 40},
+      {"full attempt", "OFFENSE-ZONE", "BALANCED", "", 5, 1000, 100, 1000, 100, 0, 0, -100, 100},
+      {"above 1000", "OFFENSE-ZONE", "BALANCED", "", 5, 1092, 100, 1000, 100, 0, 0, -100, 109},
+      {"clear call", "OFFENSE-ZONE", "CLEAR", "", 5, 400, 100, 0, 0, 950, 0, 50, 40},
+      {"clear call on a rush", "RUSH", "CLEAR", "2-1", 5, 400, 100, 0, 0, 1000, 0, 0, 40},
+      {"1-0 rush", "RUSH", "BALANCED", "1-0", 5, 400, 100, 950, 100, 100, 50, 290, 40},
+      {"2-1 rush", "RUSH", "BALANCED", "2-1", 5, 400, 100, 400, 100, 100, 50, 290, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = Game();
+    league::Program().SideControl = {"", "H", "H"};
+    g.SkipShooterList = 1;
+    g.IceState = c.state;
+    g.PlayCall = c.call;
+    g.OddManRush = c.rush;
+    g.ShotLocation = 3;
+    g.SkatersOnIce[1] = 5;
+    g.SkatersOnIce[2] = c.defenders;
+    g.ShooterSlot = 1;
+    g.PowerPlayFactor = 1.0;
+    league::EraTable().Era[2008].PowerPlayPctPro = 17.8;
+    g.ChartShot = c.shotIn;
+    g.ChartAdvance = 100;
+    g.ChartClear = c.clearIn;
+    g.ChartPass = 50;
+    g.ChartPenaltyDefence = g.ChartPenaltyOffence = g.ChartPenaltyBoth = 20;
+    g.OnGoalShare = 0.5;
+    g.MissShare = 0.5;
+    g.ShotChance = 0.2;
+    league::ScriptedRandom dice({});
+    flow::CompleteChart();
+    EXPECT_EQ(g.ChartShot, c.shot);
+    EXPECT_EQ(g.ChartAdvance, c.advance);
+    EXPECT_EQ(g.ChartClear, c.clear);
+    EXPECT_EQ(g.ChartPass, c.pass);
+    EXPECT_EQ(g.ChartTurnover, c.turnover);
+    EXPECT_EQ(g.ChartGoal, c.goal);  // the split of the attempt, not redone for the rush
   }
 }
 
