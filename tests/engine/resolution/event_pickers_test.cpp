@@ -383,6 +383,36 @@ TEST_F(EventPickersTest, PenalisedPickWithEveryoneInTheBoxStillMarksASkater) {
   EXPECT_EQ(marked, 2);  // two penalties, two different players
 }
 
+// The penalised skater by weight 100 x penalty rate + 1: rates 0.5 and 0.2
+// weigh 51 and 21 (running sums 51, 72); a skater still serving weighs 0.
+TEST_F(EventPickersTest, PenalisedPickWeighsThePenaltyRate) {
+  const struct {
+    int secondsLeft, roll, total, position;
+  } cases[] = {{0, 51, 72, 1}, {0, 52, 72, 4}, {0, 72, 72, 4}, {1, 1, 21, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.secondsLeft) + " s left, roll " + std::to_string(c.roll));
+    SetUp();
+    auto& g = Game();
+    ClearIce(2);
+    g.OnIce(1, 2) = 1;
+    g.OnIce(4, 2) = 4;
+    for (int slot : {1, 4}) {
+      P(2, slot).SeasonYear = 2000;
+      S(2, slot, 2).GamesPlayed = 0;  // no replay tests
+      teams::Weights().PenaltyMinutesPer60(slot, 2, 1) = 0;
+    }
+    teams::Weights().OtherPenaltyMinutesPer60(1, 2, 1) = 0.5;
+    teams::Weights().OtherPenaltyMinutesPer60(4, 2, 1) = 0.2;
+    g.PenaltySeconds(2, 1) = c.secondsLeft;
+    g.SidePenaltyCount[2] = 1;
+    const std::vector<float> skater{Die(1, 3), Die(1, 10), Die(1, 10), Die(1, 10)};
+    ScriptedRandom script(Join(Join(skater, skater), {Die(c.roll, c.total)}));
+    PickPenalizedPlayers();
+    EXPECT_EQ(script.Used(), 9u);
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 2), p == c.position ? 1 : 0) << p;
+  }
+}
+
 TEST_F(EventPickersTest, PresetPenaltyGoesToAForwardOrElseADefenceman) {
   auto& g = Game();
   g.PresetPenalty = 1;
