@@ -144,6 +144,39 @@ TEST_F(EventPickersTest, ShooterPickFollowsTheShotSetting) {
   }
 }
 
+// With the pick list skipped the shooter stays; the goalie is never drawn,
+// an extra attacker in his place is.
+TEST_F(EventPickersTest, ShooterPickSkippedOrWithTheNetEmpty) {
+  auto& g = Game();
+  ClearIce(1);
+  g.OnIce(6, 1) = 6;
+  g.OnIce(2, 1) = 2;
+  for (int slot : {2, 6}) teams::Weights().ShotsPer60(slot, 1, 1) = 3.0;
+  g.SkipShooterList = 1;
+  g.ShooterSlot = 3;
+  g.ActorName = "V3";
+  PickShooter();
+  EXPECT_EQ(g.ShooterSlot, 3);
+  EXPECT_EQ(g.ActorName, "V3");
+  g.SkipShooterList = 0;
+  for (int pulled : {0, 1}) {
+    g.PlaySideTable[1] = pulled;
+    g.FaceoffTable[1] = pulled;
+    int byPosition[7] = {};
+    for (int i = 0; i < 200; ++i) {
+      PickShooter();
+      ASSERT_TRUE(g.PlayStep == 2 || g.PlayStep == 6) << g.PlayStep;
+      EXPECT_EQ(g.ShooterSlot, g.PlayStep);
+      ++byPosition[g.PlayStep];
+    }
+    if (pulled == 1) {
+      EXPECT_GT(byPosition[6], 0);
+    } else {
+      EXPECT_EQ(byPosition[6], 0);
+    }
+  }
+}
+
 TEST_F(EventPickersTest, AssistPickWithOnlyTheShooterLeavesTheGoalUnassisted) {
   auto& g = Game();
   ClearIce(1);
@@ -284,6 +317,53 @@ TEST_F(EventPickersTest, PickersOfAnEmptySideEndWithTheirFallbacks) {
   for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 2), 0);
 }
 
+// A shadow on the shooter takes the defender pick on a roll of 1..9 of ten,
+// not on 10 and not while the team with the puck is short-handed.
+TEST_F(EventPickersTest, ShadowOnTheShooterWinsTheDefenderPick) {
+  auto& g = Game();
+  g.ShooterSlot = 1;
+  g.ShadowOffenseSlot(2, 1) = 1;
+  g.ShadowDefenseSlot(2, 1) = 2;
+  const struct {
+    int puckSkaters, defenders, roll, position;
+  } cases[] = {{5, 5, 9, 2}, {5, 5, 1, 2}, {5, 5, 10, 4}, {5, 4, 9, 2}, {4, 5, 9, 4}, {4, 5, 1, 4}};
+  for (const auto& c : cases) {
+    g.SkatersOnIce[1] = c.puckSkaters;
+    g.SkatersOnIce[2] = c.defenders;
+    ScriptedRandom script{Die(1, 2), Die(2, 3), Die(c.roll, 10)};
+    PickDefendingSkater();
+    EXPECT_EQ(script.Used(), 3u);
+    EXPECT_EQ(g.DefenderPosition, c.position) << c.puckSkaters << "-" << c.defenders << " roll " << c.roll;
+    EXPECT_EQ(g.DefenderSlot, c.position);
+  }
+}
+
+// A first assistant without a stick hands the assist to the player at 4, or
+// at 5 when 4 has none either. Here every weight is 0 (4 passed, 5 has no
+// stick), so the draw falls on its default, position 5.
+TEST_F(EventPickersTest, AssistOfABrokenStickGoesToTheDefence) {
+  auto& g = Game();
+  g.ShooterSlot = 1;
+  g.PasserSlot = 4;
+  g.IceState = "OFFENSE-ZONE";
+  ClearIce(1);
+  g.OnIce(1, 1) = 1;
+  g.OnIce(4, 1) = 4;
+  g.OnIce(5, 1) = 5;
+  g.PlayerGameFlagB(1, 5) = 1;
+  const struct {
+    bool fourBroken;
+    int expected;
+  } cases[] = {{false, 4}, {true, 5}};
+  for (const auto& c : cases) {
+    g.PlayerGameFlagB(1, 4) = c.fourBroken ? 1 : 0;
+    ScriptedRandom script(std::vector<float>(400, 0.99f));
+    PickAssistingPlayers();
+    EXPECT_EQ(g.Assist1Position, c.expected) << c.fourBroken;
+    EXPECT_EQ(g.Assist1Slot, c.expected) << c.fourBroken;
+  }
+}
+
 TEST_F(EventPickersTest, TakeawayWithEveryStickBrokenFallsOnTheFirstSkater) {
   auto& g = Game();
   for (int s = 1; s <= 5; ++s) g.PlayerGameFlagB(2, s) = 1;
@@ -301,6 +381,36 @@ TEST_F(EventPickersTest, PenalisedPickWithEveryoneInTheBoxStillMarksASkater) {
   int marked = 0;
   for (int p = 1; p <= 5; ++p) marked += g.PenaltyOffender(p, 2);
   EXPECT_EQ(marked, 2);  // two penalties, two different players
+}
+
+// The penalised skater by weight 100 x penalty rate + 1: rates 0.5 and 0.2
+// weigh 51 and 21 (running sums 51, 72); a skater still serving weighs 0.
+TEST_F(EventPickersTest, PenalisedPickWeighsThePenaltyRate) {
+  const struct {
+    int secondsLeft, roll, total, position;
+  } cases[] = {{0, 51, 72, 1}, {0, 52, 72, 4}, {0, 72, 72, 4}, {1, 1, 21, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.secondsLeft) + " s left, roll " + std::to_string(c.roll));
+    SetUp();
+    auto& g = Game();
+    ClearIce(2);
+    g.OnIce(1, 2) = 1;
+    g.OnIce(4, 2) = 4;
+    for (int slot : {1, 4}) {
+      P(2, slot).SeasonYear = 2000;
+      S(2, slot, 2).GamesPlayed = 0;  // no replay tests
+      teams::Weights().PenaltyMinutesPer60(slot, 2, 1) = 0;
+    }
+    teams::Weights().OtherPenaltyMinutesPer60(1, 2, 1) = 0.5;
+    teams::Weights().OtherPenaltyMinutesPer60(4, 2, 1) = 0.2;
+    g.PenaltySeconds(2, 1) = c.secondsLeft;
+    g.SidePenaltyCount[2] = 1;
+    const std::vector<float> skater{Die(1, 3), Die(1, 10), Die(1, 10), Die(1, 10)};
+    ScriptedRandom script(Join(Join(skater, skater), {Die(c.roll, c.total)}));
+    PickPenalizedPlayers();
+    EXPECT_EQ(script.Used(), 9u);
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 2), p == c.position ? 1 : 0) << p;
+  }
 }
 
 TEST_F(EventPickersTest, PresetPenaltyGoesToAForwardOrElseADefenceman) {

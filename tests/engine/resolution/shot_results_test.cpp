@@ -193,6 +193,76 @@ TEST_F(ShotResultsTest, SaveOutcomeBandsByManpower) {
   }
 }
 
+// The overrides after the roll, each at its case and just outside it. Even
+// strength, a defenceman rated 100: OFFENSE-ZONE 3.5 after a miss,
+// REBOUND-OFFENSE-ZONE 6 after a save.
+struct OverrideCase {
+  const char* name;
+  double shooterAssists;     // set-1 assists per 60
+  const char* earlierSave;   // SaveDestination before a miss
+  int missOutOfPlay, brokenStickAt, periodEnds;
+  std::vector<float> dice;
+  const char* word;
+};
+
+TEST_F(ShotResultsTest, MissOutcomeOverrides) {
+  const float defence = Die(1, 2), high = Die(1, 3), low = Die(1, 5);
+  auto zone = [&](float rnd) {
+    return std::vector<float>{defence, high, low, Die(3, 100), Die(2, 50), Die(2, 6), rnd};
+  };
+  const OverrideCase cases[] = {
+      {"after a saved rebound, Rnd above the rate", 0.3, "REBOUND-SHOT", 0, 0, 0, zone(0.5f), "DEFENSE-ZONE"},
+      {"after a saved rebound, Rnd below the rate", 0.3, "REBOUND-SHOT", 0, 0, 0, zone(0.2f), "OFFENSE-ZONE"},
+      {"after a frozen save", 0.3, "FREEZE", 0, 0, 0, zone(0.5f), "OFFENSE-ZONE"},
+      {"a rate of 1 keeps the zone", 1.0, "REBOUND-OFFENSE-ZONE", 0, 0, 0, zone(0.99f), "OFFENSE-ZONE"},
+      {"an attacker's broken stick", 1.0, "", 0, 2, 0, zone(0.5f), "DEFENSE-ZONE"},
+      {"a defender's broken stick", 1.0, "", 0, -2, 0, zone(0.5f), "OFFENSE-ZONE"},
+      {"puck already out of play", 1.0, "", 1, 0, 0, {defence, high, low, Die(40, 100), 0.5f},
+       "REBOUND-OUT-OF-PLAY"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    teams::Weights().PlayerWeights(1, 1, 1) = c.shooterAssists;
+    g.SaveDestination = c.earlierSave;
+    g.MissOutOfPlay = c.missOutOfPlay;
+    if (c.brokenStickAt > 0) g.PlayerGameFlagB(1, c.brokenStickAt) = 1;
+    if (c.brokenStickAt < 0) g.PlayerGameFlagB(2, -c.brokenStickAt) = 1;
+    ScriptedRandom dice(c.dice);
+    DrawMissOutcome();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.MissDestination, c.word);
+    EXPECT_EQ(g.MissOutOfPlay, std::string(c.word) == "REBOUND-OUT-OF-PLAY" ? 1 : 0);
+  }
+}
+
+TEST_F(ShotResultsTest, SaveOutcomeOverrides) {
+  const float defence = Die(1, 2), high = Die(1, 3), low = Die(1, 5), noFreeze = Die(50, 100);
+  auto zone = [&](float rnd) {
+    return std::vector<float>{defence, high, low, Die(10, 100), Die(2, 50), Die(2, 6), noFreeze, rnd};
+  };
+  const OverrideCase cases[] = {
+      {"Rnd above the shooter's rate", 0.3, "", 0, 0, 0, zone(0.5f), "FREEZE"},
+      {"Rnd below the shooter's rate", 0.3, "", 0, 0, 0, zone(0.2f), "REBOUND-OFFENSE-ZONE"},
+      {"a rate of 1 keeps the rebound", 1.0, "", 0, 0, 0, zone(0.99f), "REBOUND-OFFENSE-ZONE"},
+      {"the period ends on the play", 1.0, "", 0, 0, 1, zone(0.5f), "FREEZE"},
+      {"the period ends, no rebound", 1.0, "", 0, 0, 1, {defence, high, low, Die(40, 100), noFreeze, 0.5f},
+       "DEFENSE-ZONE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    teams::Weights().PlayerWeights(1, 1, 1) = c.shooterAssists;
+    g.PeriodEndingFlag = c.periodEnds;
+    ScriptedRandom dice(c.dice);
+    DrawSaveOutcome();
+    EXPECT_EQ(dice.Used(), c.dice.size());
+    EXPECT_EQ(g.SaveDestination, c.word);
+  }
+}
+
 TEST_F(ShotResultsTest, GoaliePassBandCapAndRule) {
   S(2, 6, 1).Assists = 11;  // 3 x 11 + 2, capped at 35
   {
