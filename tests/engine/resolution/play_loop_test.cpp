@@ -138,6 +138,25 @@ TEST_F(PlayLoopTest, ResultsWithoutAShot) {
   }
 }
 
+// A puck shot over the glass is the delay of game of the side with the
+// puck: the clear is told and its shooter is the one penalised.
+TEST_F(PlayLoopTest, PuckOverTheGlassPenalisesTheShooter) {
+  auto& g = Game();
+  g.PlayResult = "PENALTY";
+  g.OverGlassPenalty = 1;
+  g.PlayStartIceState = "DEFENSE-ZONE";
+  g.IceState = "DEFENSE-ZONE";
+  g.ShooterSlot = 3;
+  g.PbpLines.clear();
+  league::SeedRandom(5);
+  ApplyNonShotResult();
+  bool told = false;
+  for (const std::string& line : g.PbpLines) told = told || line == "Visitors clears the puck over the glass";
+  EXPECT_TRUE(told);
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(g.InPenaltyBox(1, s), s == 3 ? 1 : 0) << s;
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(g.InPenaltyBox(2, s), 0) << s;
+}
+
 // An offside by side 1 faces off in the neutral zone of side 2; a two-line
 // pass in the own zone of the side that began the play. Either way side 1
 // is put in possession until the faceoff.
