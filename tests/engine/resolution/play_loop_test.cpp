@@ -59,6 +59,46 @@ TEST_F(PlayLoopTest, UnnamedWordEndsTheLoopAfterCountingTheHit) {
   EXPECT_EQ(S(2, 3, 3).Hits, 1);
 }
 
+// A shot from a clear, saved or scored, is told by the clear's own words
+// and marked as coming from a clear; a plain save is not.
+TEST_F(PlayLoopTest, ShotFromAClearToldAsAClear) {
+  for (const char* result : {"CLEAR-SAVE", "CLEAR-GOAL", "SAVE"}) {
+    SCOPED_TRACE(result);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = result;
+    g.PlayStartIceState = "DEFENSE-ZONE";
+    g.IceState = "DEFENSE-ZONE";
+    g.PbpLines.clear();
+    g.ShotKind.clear();
+    league::SeedRandom(3);
+    RunPlayLoop();
+    const bool clear = std::string(result).starts_with("CLEAR");
+    EXPECT_EQ(g.ShotKind == "CLEAR-GOAL", clear);
+    bool told = false;
+    for (const std::string& line : g.PbpLines) told = told || line == "Visitors clears the puck all the way down";
+    EXPECT_EQ(told, std::string(result) == "CLEAR-SAVE");
+  }
+}
+
+// The strength of a rebound's row: the shooting side's skaters against the
+// other side's, 5 on 4 "PP", 4 on 5 "PK", equal "EV"; never "EN".
+TEST_F(PlayLoopTest, ReboundRowStrength) {
+  struct Case {
+    int shooting, other;
+    const char* tag;
+  } cases[] = {{5, 4, "PP"}, {4, 5, "PK"}, {5, 5, "EV"}, {3, 3, "EV"}, {4, 3, "PP"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shooting) + " on " + std::to_string(c.other));
+    SetUp();
+    auto& g = Game();
+    g.SkatersOnIce[1] = c.shooting;
+    g.SkatersOnIce[2] = c.other;
+    g.PlaySideTable[2] = g.FaceoffTable[2] = 1;  // an empty net is no rebound tag
+    EXPECT_EQ(resolution::StrengthTag(1), c.tag);
+  }
+}
+
 // A pass enters the zone, at the shooter's spot on a d100 of at most 30
 // unless the rules allow no zone calls; a move up goes from the own zone to
 // the neutral zone and from there as a pass; a penalty shot is its own
@@ -96,6 +136,25 @@ TEST_F(PlayLoopTest, ResultsWithoutAShot) {
     EXPECT_EQ(script.Used(), c.dice.size());
     EXPECT_EQ(g.IceState, c.after);
   }
+}
+
+// A puck shot over the glass is the delay of game of the side with the
+// puck: the clear is told and its shooter is the one penalised.
+TEST_F(PlayLoopTest, PuckOverTheGlassPenalisesTheShooter) {
+  auto& g = Game();
+  g.PlayResult = "PENALTY";
+  g.OverGlassPenalty = 1;
+  g.PlayStartIceState = "DEFENSE-ZONE";
+  g.IceState = "DEFENSE-ZONE";
+  g.ShooterSlot = 3;
+  g.PbpLines.clear();
+  league::SeedRandom(5);
+  ApplyNonShotResult();
+  bool told = false;
+  for (const std::string& line : g.PbpLines) told = told || line == "Visitors clears the puck over the glass";
+  EXPECT_TRUE(told);
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(g.InPenaltyBox(1, s), s == 3 ? 1 : 0) << s;
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(g.InPenaltyBox(2, s), 0) << s;
 }
 
 // An offside by side 1 faces off in the neutral zone of side 2; a two-line

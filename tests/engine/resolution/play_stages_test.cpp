@@ -557,6 +557,70 @@ TEST_F(PlayStagesTest, ClockRunningOutOnAShot) {
   }
 }
 
+// The back zones' no-play test of a shot with the clock nearly out holds
+// only before the last regulation period: there the shot keeps its struggle.
+TEST_F(PlayStagesTest, NoPlayOnAShotOnlyBeforeTheLastRegulationPeriod) {
+  for (int period : {2, 3, 4}) {
+    SCOPED_TRACE(period);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.IceState = "DEFENSE-ZONE";
+    g.Period = period;
+    g.ClockSeconds = 2;  // at most 1 + d3 on a 1
+    std::vector<float> dice = ClockDice("DEFENSE-ZONE", Die(1, 6), 0.5f, Die(2, 3), 0.5f);
+    dice[6] = Die(1, 3);
+    dice[7] = Die(1, 2);
+    ScriptedRandom script(dice);
+    ShotSetupAndClock();
+    EXPECT_EQ(g.ShotStruggle, period < 3 ? 0 : 1);
+    if (period < 3) {
+      EXPECT_EQ(g.PlayResult, "NO-PLAY");
+    }
+  }
+}
+
+// A side that has just pulled its goalie: the long play-by-play names the
+// goalie in its net, the play text tells him off (d10 of 1-3) or the team
+// pulling him, except after a faceoff, then the extra attacker coming on.
+TEST_F(PlayStagesTest, GoaliePullTexts) {
+  struct Case {
+    const char* prev;
+    int die;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"OFFENSE-ZONE", 3, {"Keeper is headed for the bench", "V4 on as an extra attacker"}},
+      {"OFFENSE-ZONE", 4, {"Visitors pulls its goalie", "V4 on as an extra attacker"}},
+      {"FACEOFF-CENTER-1", 0, {"V4 on as an extra attacker"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prev) + " " + std::to_string(c.die));
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PASS";
+    g.PrevIceState = c.prev;
+    g.PlayTextCount = 0;
+    g.PbpLines.clear();
+    g.PlaySideTable[1] = 1;
+    g.OnIce(6, 1) = 4;
+    g.GoalieInNetName(1) = "Keeper";
+    g.GoaliePullNotice[1] = 1;
+    std::vector<float> dice = {0.99f, Die(2, 2), Die(2, 10), 0.99f, Die(2, 10), Die(10, 10), Die(10, 10),
+                               0.5f, 0.5f, Die(10, 10), Die(2, 3), 0.5f};
+    if (c.die != 0) dice.push_back(Die(c.die, 10));
+    ScriptedRandom script(dice);
+    ShotSetupAndClock();
+    EXPECT_EQ(script.Used(), dice.size());
+    ASSERT_FALSE(g.PbpLines.empty());
+    EXPECT_EQ(g.PbpLines.back(), "Visitors pulls Keeper for the extra attacker");
+    ASSERT_EQ(g.PlayTextCount, static_cast<int>(c.lines.size()));
+    for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(g.PlayText(static_cast<int>(k) + 1), c.lines[k]);
+    EXPECT_EQ(g.GoaliePullNotice[1], 2);
+    EXPECT_EQ(g.GoalieInNetName(1), "Keeper");  // kept while he is off
+    EXPECT_EQ(g.GoalieInNetName(2), "H6");
+  }
+}
+
 // A struggling shot's goal is saved on a d10 of 4 or less, and its save
 // missed on 6 or less (each at its bound and one past it).
 TEST_F(PlayStagesTest, StrugglingShotLosesItsGoalOrItsSave) {
@@ -667,6 +731,45 @@ TEST_F(PlayStagesTest, LineChangeToldPlainlyLateInAnUnwatchedGame) {
     } else {
       EXPECT_NE(g.PlayText(1), "Visitors with a line change");
     }
+  }
+}
+
+// A change is never told on the first play (no signature kept yet), after
+// a penalty, at a faceoff, or for a side just back from the box.
+TEST_F(PlayStagesTest, LineChangeNotToldWithoutAnEarlierLineOrAtAStop) {
+  struct Case {
+    const char* what;
+    const char* kept;
+    const char* resultB;
+    const char* state;
+    int back, changed;
+  } cases[] = {
+      {"changed", " 11/ 12/ 13/ 14/ 15/", "SAVE", "OFFENSE-ZONE", 0, 1},
+      {"first play", "", "SAVE", "OFFENSE-ZONE", 0, 0},
+      {"9 characters kept", " 1/ 2/ 3/", "SAVE", "OFFENSE-ZONE", 0, 0},
+      {"after a penalty", " 11/ 12/ 13/ 14/ 15/", "PENALTY", "OFFENSE-ZONE", 0, 0},
+      {"at a faceoff", " 11/ 12/ 13/ 14/ 15/", "SAVE", "FACEOFF-CENTER-1", 0, 0},
+      {"back from the box", " 11/ 12/ 13/ 14/ 15/", "SAVE", "OFFENSE-ZONE", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "SAVE";
+    g.PlayResultB = c.resultB;
+    g.IceState = c.state;
+    g.NoDisplay = 1;
+    g.PlayCount = 220;
+    g.PlayTextCount = 0;
+    ShownGame().ShownPlayCount = 5;
+    g.SkaterSignature(1) = c.kept;
+    g.SkaterSignature(2) = " 1/ 2/ 3/ 4/ 5/";
+    g.ReturnedFromBox[1] = c.back;
+    ScriptedRandom script({}, true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.LineChanged[1], c.changed);
+    EXPECT_EQ(g.ReturnedFromBox[1], 0);
+    EXPECT_EQ(g.PlayTextCount >= 1 && g.PlayText(1) == "Visitors with a line change", c.changed == 1);
   }
 }
 

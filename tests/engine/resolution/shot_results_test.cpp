@@ -487,6 +487,53 @@ TEST_F(ShotResultsTest, DumpFromBeyondTheNeutralZoneIsIcingAtFifteen) {
   }
 }
 
+// A clear's destination applied: icing faces off in the clearing side's
+// own zone with side 1 in possession and the side marked; a clear to the
+// back zone or the neutral zone (taken at the receiver's position) hands
+// the puck over; over the glass the faceoff word stands, and the last line
+// goes to the side that began the play. The other side is left as it was.
+TEST_F(ShotResultsTest, ClearDestinationApplied) {
+  const struct {
+    const char* name;
+    int side, overGlass;
+    float roll;
+    const char* state;
+    int puckSide, step, iced;
+  } cases[] = {
+      {"icing by the visitors", 1, 0, Die(90, 100), "FACEOFF-DEFENSE-1-1", 1, 2, 1},
+      {"icing by the home side", 2, 0, Die(81, 100), "FACEOFF-DEFENSE-2-1", 1, 2, 1},
+      {"to the back zone", 1, 0, Die(35, 100), "DEFENSE-ZONE", 2, 2, 0},
+      {"to the neutral zone", 1, 0, Die(80, 100), "NEUTRAL-ZONE", 2, 3, 0},
+      {"over the glass", 2, 1, Die(50, 100), "FACEOFF-NEUTRAL-2-1", 1, 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.PuckSide = c.side;
+    g.OtherSide = 3 - c.side;
+    g.PlayAttackSide = c.side;
+    g.IceState = g.PlayIceState = g.PlayStartIceState = "DEFENSE-ZONE";
+    g.OverGlassPenalty = c.overGlass;
+    g.ShortestPenaltyLeft = 999;
+    g.PlayStep = 2;
+    g.ReceiverPosition = 3;
+    g.PlayResult = "CLEAR";
+    g.PlayTextCount = 0;
+    ScriptedRandom script({c.roll, Die(95, 100)}, true);
+    ApplyClear();
+    EXPECT_EQ(g.IceState, c.state);
+    EXPECT_EQ(g.PuckSide, c.puckSide);
+    EXPECT_EQ(g.OtherSide, 3 - c.side);
+    EXPECT_EQ(g.PlayStep, c.step);
+    EXPECT_EQ(g.IcingCalled, c.iced);
+    EXPECT_EQ(g.SideFlagD(c.side), c.iced);
+    if (g.PlayTextCount > 0) {
+      EXPECT_EQ(g.PlayTextSide(g.PlayTextCount), c.overGlass == 1 ? c.side : c.puckSide);
+    }
+  }
+}
+
 struct ClearCase {
   const char* name;
   const char* iceState;
