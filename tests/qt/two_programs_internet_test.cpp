@@ -16,6 +16,7 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTimer>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,7 @@ class TwoProgramsTest : public ::testing::Test {
   virtual bool Overtime() const { return false; }
   virtual int JoinersSide() const { return 2; }
   virtual int PeriodMinutes() const { return 1; }
+  virtual bool PregameLineups() const { return false; }
 
   void SetUp() override {
     root = testing_support::MakeUniqueTempFolder("zz2p");
@@ -183,14 +185,15 @@ class TwoProgramsTest : public ::testing::Test {
       ASSERT_TRUE(maker.waitForFinished(60000));
       ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
       // A user who plays fast: no pauses, films or ceremonies; short periods.
-      Rewrite<league::SetupRecord>(home / "program" / league::kSetupFileName, [](league::SetupRecord& s) {
+      const bool lineups = PregameLineups();
+      Rewrite<league::SetupRecord>(home / "program" / league::kSetupFileName, [lineups](league::SetupRecord& s) {
         s.PbpSpeed = 0;
         s.PbpPause = 0;
         s.DisplayShotVideo = 0;
         s.SoundOn = 0;
         s.NarratorOn = 0;
         s.DisplayPeriodRecaps = 0;
-        s.DisplayPregameLineups = 0;
+        s.DisplayPregameLineups = lineups ? 1 : 0;
         s.PenaltyGuysLeavingIce = 0;
         s.FightDisplay = 0;
         s.FaceoffDisplays = 0;
@@ -607,6 +610,87 @@ TEST_F(TwoProgramsTest, ACallLostDuringTheHostsOwnGameLeavesItPlayable) {
   EXPECT_EQ(host->AllBoxes.size(), 2u);
   EXPECT_EQ(Count(leagues["host"], ".BOX"), 1);
   EXPECT_EQ(Count(leagues["host"], ".HAL"), 0);
+}
+
+// With the pre-game line-ups shown, both programs show the panel in the
+// middle of the game screen's inside, in the call's first game and in the
+// next one, the host's own game before them included.
+class TwoProgramsLineupTest : public TwoProgramsTest {
+ protected:
+  bool PregameLineups() const override { return true; }
+  // The panel's middle stands at the middle of the game screen's inside,
+  // in the window's units (to a twip's rounding) and as drawn (to a pixel's).
+  static void ExpectPanelCentred(Copy& c, const std::string& game) {
+    ASSERT_TRUE(PumpUntil([&] { return c.Do({"get", "QvGamescreen", "StartingLineupPicture"}).starts_with("ok 1"); },
+                          30000))
+        << c.Name() << ", " << game << ": no line-up panel; it shows " << c.Do({"forms"});
+    const std::string r = c.Do({"place", "QvGamescreen", "StartingLineupPicture"});
+    double v[12] = {};
+    ASSERT_EQ(std::sscanf(r.c_str(), "ok %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3],
+                          &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]),
+              12)
+        << r;
+    const std::string where = c.Name() + ", " + game + ": " + r;
+    EXPECT_NEAR(v[0] + v[2] / 2, v[4] / 2, 2) << where;
+    EXPECT_NEAR(v[1] + v[3] / 2, v[5] / 2, 2) << where;
+    EXPECT_NEAR(v[6] + v[8] / 2, v[10] / 2, 1.5) << where;
+    EXPECT_NEAR(v[7] + v[9] / 2, v[11] / 2, 1.5) << where;
+  }
+  // A game on the call, coached from both screens to its end.
+  void PlayToTheEnd(std::size_t hostBoxes) {
+    bool joinOn = true;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          if (host->AllBoxes.size() < hostBoxes) Play(*host);
+          if (joinOn) joinOn = Play(*join);
+          AnswerGameOver(*host);
+          AnswerGameOver(*join);
+          CloseBoxScore(*join);
+          return (host->AllBoxes.size() >= hostBoxes && host->Boxes.empty() && !joinOn) || !host->Running() ||
+                 !join->Running();
+        },
+        kGameMilliseconds))
+        << "the game did not end; host boxes: " << testing::PrintToString(host->AllBoxes);
+    ASSERT_TRUE(host->Running() && join->Running());
+  }
+  void NextGame(int row) {
+    ASSERT_TRUE(host->Ok({"close", "QvGamescreen"}));
+    ASSERT_TRUE(PumpUntil([&] { return !host->Shows("QvGamescreen"); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVSTATREPORT"); }, 10000));
+    CloseBoxScore(*host);
+    ASSERT_NO_FATAL_FAILURE(StartGame(row));
+  }
+};
+
+TEST_F(TwoProgramsLineupTest, ThePreGameLineUpPanelStandsInTheMiddleInEveryGame) {
+  ASSERT_NO_FATAL_FAILURE(StartUp());
+  ASSERT_NO_FATAL_FAILURE(Host());
+  // The host's own game before any call.
+  ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
+  ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0)) << host->Do({"forms"});
+  ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QvGamescreen"); }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVROSTER"); }, 20000));
+  for (int roster = 0; roster < 2 && host->Shows("QVROSTER"); ++roster) {
+    ASSERT_TRUE(host->Click("QVROSTER", "OKCommand"));
+    PumpUntil([&] { return !host->Shows("QVROSTER"); }, 3000);
+  }
+  ASSERT_NO_FATAL_FAILURE(ExpectPanelCentred(*host, "the host's own game"));
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        if (host->AllBoxes.empty()) Play(*host);
+        AnswerGameOver(*host);
+        return (!host->AllBoxes.empty() && host->Boxes.empty()) || !host->Running();
+      },
+      kGameMilliseconds));
+  ASSERT_NO_FATAL_FAILURE(Call());
+  for (int game = 1; game <= 2; ++game) {
+    ASSERT_NO_FATAL_FAILURE(NextGame(game));
+    const std::string name = "game " + std::to_string(game) + " on the call";
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelCentred(*host, name));
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelCentred(*join, name));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(static_cast<std::size_t>(game) + 1));
+  }
 }
 
 // The joiner's shooter box ("... has the puck MID-RANGE"): a click on

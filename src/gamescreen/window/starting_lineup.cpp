@@ -109,8 +109,10 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     engine::AutoLineChange(2);
   }
   StartingLineupPicture.SetPicture(GameScreenLinks().LeaderPicture);
-  StartingLineupPicture.Move(ClientWidth() / 2 - StartingLineupPicture.Width() / 2,
-                             ClientHeight() / 2 - StartingLineupPicture.Height() / 2);
+  // In the window's own units: once the screen has been laid out they
+  // measure its outer size across the inside, before that its inside.
+  StartingLineupPicture.Move(ScaleWidth() / 2 - StartingLineupPicture.Width() / 2,
+                             ScaleHeight() / 2 - StartingLineupPicture.Height() / 2);
   // The picture columns: the visitors' under their header's left edge, the
   // home side's right edges on its header's.
   for (int m = 0; m <= 11; ++m) {

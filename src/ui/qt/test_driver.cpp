@@ -198,6 +198,19 @@ void TestDriver::Run(const std::vector<std::string>& f) {
   Control* c = Find(*form, f[2], typedIndex);
   if (!c) return Reply("no control " + f[2]);
   QWidget* w = host_.WidgetOf(*c);
+  if (what == "place") {
+    // Where the window puts the control and the measure of its inside,
+    // in the window's own units, then as drawn: the widget's box and its
+    // container's size in pixels.
+    if (!w || !w->parentWidget()) return Reply("no widget " + f[2]);
+    const QRect box = w->geometry();
+    const QSize inside = w->parentWidget()->size();
+    char out[200];
+    std::snprintf(out, sizeof out, "ok %.0f %.0f %.0f %.0f %.0f %.0f %d %d %d %d %d %d", c->Left(), c->Top(),
+                  c->Width(), c->Height(), form->ScaleWidth(), form->ScaleHeight(), box.x(), box.y(), box.width(),
+                  box.height(), inside.width(), inside.height());
+    return Reply(out);
+  }
   if (what == "get") {
     const bool shown = w && w->isVisible();
     return Reply(std::string("ok ") + (shown ? "1" : "0") + " " + (w && w->isEnabled() ? "1" : "0") + " " +
