@@ -513,6 +513,7 @@ TEST_F(PenaltyClockTest, PowerPlayGoalCandidatesWithMisconductTime) {
       {"minor with misconduct time", 30, 1, 600, 0, 30, 1, 0, 0, " H4 is eligible for HOM"},
       {"minor and misconduct", 30, 4, 600, 0, 0, 3, 1, 130, " H3 is eligible for HOM"},
       {"instigator, 120 s on his minor", 420, 3, 0, 1, 300, 3, 1, 130, ""},
+      {"instigator, 130 s on his minor: a tie, the lower slot", 430, 3, 0, 1, 300, 3, 1, 130, ""},
       {"instigator, 131 s on his minor", 431, 3, 0, 1, 431, 3, 0, 0, " H4 is eligible for HOM"},
   };
   for (const auto& c : cases) {
