@@ -1211,9 +1211,13 @@ TEST_F(ResolutionRulesTest, ScorersGoalOfTheGame) {
     ScriptedRandom script({}, true);
     ApplyGoal();
     EXPECT_EQ(league::Program().MessageText, "x");  // no goal call without display
-    int found = 0;
+    int found = 0, lamp = 0, lampLine = 0;
+    for (int n = 1; n <= g.PlayTextCount; ++n)
+      if (g.SlotFlagC(n) == 99) ++lamp, lampLine = n;
+    EXPECT_EQ(lamp, 1);  // the goal line lights the lamp, no other
     for (int n = 1; n <= g.PlayTextCount; ++n)
       if (Line(n).find("goal of the game") != std::string::npos) {
+        EXPECT_LT(lampLine, n);
         ++found;
         if (c.line) {
           EXPECT_EQ(Line(n), c.line);
