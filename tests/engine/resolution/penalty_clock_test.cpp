@@ -458,6 +458,33 @@ TEST_F(PenaltyClockTest, GameMisconductAndFightStayInTheBox) {
   EXPECT_EQ(g.PlayTextCount, 0);
 }
 
+// A side back from four skaters whose open place is not the second: he takes
+// the open place, and the announcer still tells the side is whole again.
+TEST_F(PenaltyClockTest, BackToFullStrengthFromAnyOpenPlace) {
+  auto& g = Game();
+  league::Rules().RegulationPeriods = 3;
+  g.Period = 2;
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayResult = "PASS";
+  const std::array<int, 6> before{0, 1, 2, 0, 4, 5};
+  for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = before[static_cast<std::size_t>(k)];
+  Box(2, 7, -3);
+  P(2, 7).TeamCode = 2;
+  P(2, 7).LastName = "H7";
+  CountAvailableSkaters();
+  for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = before[static_cast<std::size_t>(k)];
+  ASSERT_EQ(g.SkatersOnIce[2], 4);
+  ReturnToIce();
+  EXPECT_EQ(g.InPenaltyBox(2, 7), 0);
+  int onIce = 0;
+  for (int k = 1; k <= 5; ++k) onIce += g.OnIce(k, 2) != 0 ? 1 : 0;
+  EXPECT_TRUE(onIce == 5 || g.RefillIcePositions == 1);
+  EXPECT_EQ(g.OnIce(2, 2), 2);  // nobody pushed off
+  ASSERT_EQ(g.PlayTextCount, 1);
+  EXPECT_EQ(g.PlayText(1), "H7 is back on the ice (HOM)");
+  EXPECT_EQ(g.AnnouncerLines(1), "Home returns to full strength , ");
+}
+
 struct GoalReleaseCase {
   const char* name;
   int minorEnds;
