@@ -285,7 +285,9 @@ void ReturnToIce() {
             break;
           }
         if (staying(side) < after[side]) g.RefillIcePositions = 1;
-      } else if (count == 4) {
+      }
+      // Told however his row was kept: a side back from four is whole again.
+      if (count == 4) {
         int line = std::clamp(g.PlayTextCount, 0, 150);
         g.AnnouncerLines(line) = TeamCity(side) + " returns to full strength , ";
         if (line >= 1 && EndsWith(g.AnnouncerLines(line - 1), "strength , ") && side == 2 && !quiet) {

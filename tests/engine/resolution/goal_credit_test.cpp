@@ -181,6 +181,22 @@ TEST_F(GoalCreditTest, TyingGoalClearsTheDecisionAndSaveRunsEnd) {
   EXPECT_EQ(g.GoalieLossSlot, 0);
   EXPECT_EQ(P(2, 6).SaveStreak, 0);
   EXPECT_EQ(g.SaveStreak(2, 6), 0);
+
+  // The next go-ahead goal, by the other side, sets them again.
+  g.GoalieSlot[2] = 7;
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = 1;
+  g.Assist1Slot = g.Assist2Slot = 0;
+  g.LoopGoalie = 6;
+  CreditGoal();
+  EXPECT_EQ(g.GoalieWinSlot, 7);
+  EXPECT_EQ(g.GoalieLossSlot, 6);
+  // A goal widening a lead of one changes nothing.
+  g.GoalieWinSlot = g.GoalieLossSlot = 0;
+  CreditGoal();
+  EXPECT_EQ(g.GoalieWinSlot, 0);
+  EXPECT_EQ(g.GoalieLossSlot, 0);
 }
 
 TEST_F(GoalCreditTest, BadScorerSlotCountsNothing) {
@@ -307,6 +323,13 @@ TEST_F(GoalCreditTest, ScoringSummaryLineAndTicker) {
   EXPECT_EQ(g.ScoringSummaryLines.back(), " EV  VIS V1, unassisted");
   EXPECT_EQ(g.LastGoalText, "VIS V1");
   EXPECT_EQ(g.ScoringSummaryCount, 2);
+
+  // An exhibition carries no numbers for the assistants either.
+  g.Assist1Slot = 2;
+  g.Assist2Slot = 3;
+  AddScoringSummaryLine();
+  EXPECT_EQ(g.ScoringSummaryLines.back(), " EV  VIS V1, assisted by V2 and V3");
+  EXPECT_EQ(g.ScoringSummaryCount, 3);
 }
 
 // The summary's strength word (an empty net last, over short-handed), its

@@ -255,6 +255,7 @@ TEST_F(PenaltyClockTest, ReleaseAtAFaceoffWritesTheNotices) {
   g.Energy(2, 3) = 40;
   ReleaseAtFaceoff();
   EXPECT_EQ(g.ReturnNotice, " H3 is eligible for HOM\r H4 is eligible for HOM");
+  EXPECT_EQ(g.PlayTextCount, 0);  // a notice, no play-by-play line
   EXPECT_EQ(g.InPenaltyBox(2, 3), 0);
   EXPECT_EQ(g.Energy(2, 3), 97);
   EXPECT_EQ(g.InPenaltyBox(1, 5), 1);
@@ -364,6 +365,126 @@ TEST_F(PenaltyClockTest, ReturnLeavesEachSideItsSkatersOnTheIce) {
   }
 }
 
+// A return during play: the line is left out for a player who already has
+// shift time, and at equal strength in the defensive zone when his side has
+// the puck; no one returns on a rush, a shooter or a goal.
+TEST_F(PenaltyClockTest, ReturnLineIsLeftOutOrThePassSkipped) {
+  const struct {
+    const char* name;
+    const char* result;
+    const char* iceState;
+    int skaters;  // both sides
+    int shift, puckSide;
+    bool returns, line;
+  } cases[] = {
+      {"no shift time", "PASS", "NEUTRAL-ZONE", 4, 0, 1, true, true},
+      {"shift time", "PASS", "NEUTRAL-ZONE", 4, 1, 1, true, false},
+      {"equal, own zone, his puck", "PASS", "DEFENSE-ZONE", 5, 0, 2, true, false},
+      {"equal, own zone, their puck", "PASS", "DEFENSE-ZONE", 5, 0, 1, true, true},
+      {"equal, neutral zone, his puck", "PASS", "NEUTRAL-ZONE", 5, 0, 2, true, true},
+      {"rush", "RUSH", "NEUTRAL-ZONE", 4, 0, 1, false, false},
+      {"shooter", "OFFENSE-SHOOTER", "NEUTRAL-ZONE", 4, 0, 1, false, false},
+      {"goal", "GOAL", "NEUTRAL-ZONE", 4, 0, 1, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = c.result;
+    g.IceState = c.iceState;
+    g.PuckSide = c.puckSide;
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = c.skaters;
+    Box(2, 7, 0);
+    P(2, 7).TeamCode = 2;
+    P(2, 7).LastName = "H7";
+    g.ShiftSeconds(2, 7) = c.shift;
+    ReturnToIce();
+    EXPECT_EQ(g.InPenaltyBox(2, 7), c.returns ? 0 : 1);
+    EXPECT_EQ(g.ReturnedFromBox[2], c.returns ? 1 : 0);
+    ASSERT_EQ(g.PlayTextCount, c.line ? 1 : 0);
+    if (c.line) EXPECT_EQ(g.PlayText(1), "H7 is back on the ice (HOM)");
+  }
+}
+
+// Both sides back from four skaters on one play: the visitors' announcer
+// line is emptied and the home line tells both are at full strength.
+TEST_F(PenaltyClockTest, BothSidesBackAtFullStrength) {
+  auto& g = Game();
+  g.PlayResult = "PASS";
+  g.IceState = "NEUTRAL-ZONE";
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 4;
+  g.OnIce(2, 1) = 0;
+  g.OnIce(2, 2) = 0;
+  Box(1, 7, 0);
+  Box(2, 7, 0);
+  P(1, 7).TeamCode = 1;
+  P(1, 7).LastName = "V7";
+  P(2, 7).TeamCode = 2;
+  P(2, 7).LastName = "H7";
+  ReturnToIce();
+  ASSERT_EQ(g.PlayTextCount, 2);
+  EXPECT_EQ(g.PlayText(1), "V7 is back on the ice (VIS)");
+  EXPECT_EQ(g.PlayText(2), "H7 is back on the ice (HOM)");
+  EXPECT_EQ(g.AnnouncerLines(1), "");
+  EXPECT_EQ(g.AnnouncerLines(2), "both teams at full strength");
+}
+
+// A game misconduct never leaves the box, at a faceoff, during play or by
+// the stoppage pass; a fighting major whose time is over is not cleared by
+// the stoppage pass, a plain one is.
+TEST_F(PenaltyClockTest, GameMisconductAndFightStayInTheBox) {
+  auto& g = Game();
+  g.PlayResult = "PASS";
+  g.IceState = "NEUTRAL-ZONE";
+  Box(2, 7, 0, 2);
+  P(2, 7).TeamCode = 2;
+  g.GameMisconduct(2, 7) = 1;
+  Box(2, 8, 0, 2);
+  P(2, 8).TeamCode = 2;
+  g.FightPenaltyFlag(2, 8) = 1;
+  g.StoppageWait(2, 8) = 1;
+  Box(2, 9, 0, 2);
+  P(2, 9).TeamCode = 2;
+  g.StoppageWait(2, 9) = 1;
+  ReturnToIce();
+  StoppageRelease();
+  EXPECT_EQ(g.InPenaltyBox(2, 7), 1);
+  EXPECT_EQ(g.InPenaltyBox(2, 8), 1);
+  EXPECT_EQ(g.InPenaltyBox(2, 9), 0);
+  EXPECT_EQ(g.StoppageWait(2, 9), 99);
+  g.IceState = "FACEOFF-NEUTRAL-1-1";
+  ReleaseAtFaceoff();
+  EXPECT_EQ(g.InPenaltyBox(2, 7), 1);
+  EXPECT_EQ(g.PlayTextCount, 0);
+}
+
+// A side back from four skaters whose open place is not the second: he takes
+// the open place, and the announcer still tells the side is whole again.
+TEST_F(PenaltyClockTest, BackToFullStrengthFromAnyOpenPlace) {
+  auto& g = Game();
+  league::Rules().RegulationPeriods = 3;
+  g.Period = 2;
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayResult = "PASS";
+  const std::array<int, 6> before{0, 1, 2, 0, 4, 5};
+  for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = before[static_cast<std::size_t>(k)];
+  Box(2, 7, -3);
+  P(2, 7).TeamCode = 2;
+  P(2, 7).LastName = "H7";
+  CountAvailableSkaters();
+  for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = before[static_cast<std::size_t>(k)];
+  ASSERT_EQ(g.SkatersOnIce[2], 4);
+  ReturnToIce();
+  EXPECT_EQ(g.InPenaltyBox(2, 7), 0);
+  int onIce = 0;
+  for (int k = 1; k <= 5; ++k) onIce += g.OnIce(k, 2) != 0 ? 1 : 0;
+  EXPECT_TRUE(onIce == 5 || g.RefillIcePositions == 1);
+  EXPECT_EQ(g.OnIce(2, 2), 2);  // nobody pushed off
+  ASSERT_EQ(g.PlayTextCount, 1);
+  EXPECT_EQ(g.PlayText(1), "H7 is back on the ice (HOM)");
+  EXPECT_EQ(g.AnnouncerLines(1), "Home returns to full strength , ");
+}
+
 struct GoalReleaseCase {
   const char* name;
   int minorEnds;
@@ -403,6 +524,47 @@ TEST_F(PenaltyClockTest, PowerPlayGoalEndsTheLeastTimePenalty) {
   Box(2, 2, 30, 1);  // equal strength: nobody leaves
   PowerPlayGoalRelease();
   EXPECT_EQ(g.PenaltySeconds(2, 2), 30);
+}
+
+// Misconduct time still to serve keeps a player out of the choice unless he
+// is the instigator (his 420 s are a minor in front of a five-minute box
+// time) or his kind is minor and misconduct; the one released gets the
+// notice and full energy.
+TEST_F(PenaltyClockTest, PowerPlayGoalCandidatesWithMisconductTime) {
+  const struct {
+    const char* name;
+    int seconds, kind, misconduct, flagH;
+    int expectSeconds, expectKind, expectSubstitute, otherSeconds;
+    const char* notice;
+  } cases[] = {
+      {"minor with misconduct time", 30, 1, 600, 0, 30, 1, 0, 0, " H4 is eligible for HOM"},
+      {"minor and misconduct", 30, 4, 600, 0, 0, 3, 1, 130, " H3 is eligible for HOM"},
+      {"instigator, 120 s on his minor", 420, 3, 0, 1, 300, 3, 1, 130, ""},
+      {"instigator, 130 s on his minor: a tie, the lower slot", 430, 3, 0, 1, 300, 3, 1, 130, ""},
+      {"instigator, 131 s on his minor", 431, 3, 0, 1, 431, 3, 0, 0, " H4 is eligible for HOM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    league::Rules().MinorEndsOnGoal = 1;
+    g.PlayResult = "GOAL";
+    g.PlayDefendSide = 2;
+    g.SkatersOnIce[2] = 3;
+    Box(2, 3, c.seconds, c.kind, c.misconduct);
+    g.PenaltyFlagH(2, 3) = c.flagH;
+    Box(2, 4, 130, 1);  // a minor with 130 s left
+    teams::Weights().SideByteTableA(3, 2) = 97;
+    g.Energy(2, 3) = 40;
+    PowerPlayGoalRelease();
+    EXPECT_EQ(g.PenaltySeconds(2, 3), c.expectSeconds);
+    EXPECT_EQ(g.PenaltyKind(2, 3), c.expectKind);
+    EXPECT_EQ(g.SubstituteAllowed(2, 3), c.expectSubstitute);
+    EXPECT_EQ(g.PenaltySeconds(2, 4), c.otherSeconds);
+    EXPECT_EQ(g.ReturnNotice, c.notice);
+    EXPECT_EQ(g.Energy(2, 3), c.otherSeconds == 0 ? 40 : 97);
+    EXPECT_EQ(g.PlayTextCount, 0);
+  }
 }
 
 }  // namespace

@@ -795,6 +795,43 @@ TEST_F(ResolutionRulesTest, ClosingCommentaryInTheZone) {
   }
 }
 
+// Pushing after a boarding or charging call: on a die of 2 giving 1, once,
+// and not after a scrum the faceoff whistle has narrated already.
+TEST_F(ResolutionRulesTest, PushingAfterBoardingOrCharging) {
+  const struct {
+    const char* name;
+    const char* penalty;
+    int two, told;  // the die of 2; ScrumTextGiven before
+    bool scrumAtFaceoff;
+    int mark;
+  } cases[] = {
+      {"boarding, 1", "boarding", 1, 0, false, 1},
+      {"boarding, 2", "boarding", 2, 0, false, 0},
+      {"charging, 1", "charging", 1, 0, false, 1},
+      {"tripping, 1", "tripping", 1, 0, false, 0},
+      {"told already", "boarding", 1, 1, false, 0},
+      {"scrum at the faceoff told it", "boarding", 1, 0, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.IceState = "FACEOFF-NEUTRAL-1-1";
+    g.PlayResult = "PENALTY";
+    g.PenaltyName = c.penalty;
+    g.ScrumTextGiven = c.told;
+    g.ScrumMark = 0;
+    g.ScrumDescribed = 0;
+    g.ScrumCandidate[1] = g.ScrumCandidate[2] = c.scrumAtFaceoff ? 1 : 0;
+    std::vector<float> dice = {Die(2, 4), Die(1, 60)};
+    if (!c.scrumAtFaceoff) dice.push_back(Die(c.two, 2));
+    ScriptedRandom script(std::move(dice), true);
+    ClosingCommentary();
+    EXPECT_EQ(g.ScrumMark, c.mark);
+    EXPECT_EQ(g.ScrumTextGiven, c.mark == 1 || c.told == 1 || c.scrumAtFaceoff ? 1 : 0);
+  }
+}
+
 // --- the pickers ---
 
 // Shot rates 2 everywhere: weights 15 for the forwards, round(15 x 0.65) = 10
@@ -1211,9 +1248,13 @@ TEST_F(ResolutionRulesTest, ScorersGoalOfTheGame) {
     ScriptedRandom script({}, true);
     ApplyGoal();
     EXPECT_EQ(league::Program().MessageText, "x");  // no goal call without display
-    int found = 0;
+    int found = 0, lamp = 0, lampLine = 0;
+    for (int n = 1; n <= g.PlayTextCount; ++n)
+      if (g.SlotFlagC(n) == 99) ++lamp, lampLine = n;
+    EXPECT_EQ(lamp, 1);  // the goal line lights the lamp, no other
     for (int n = 1; n <= g.PlayTextCount; ++n)
       if (Line(n).find("goal of the game") != std::string::npos) {
+        EXPECT_LT(lampLine, n);
         ++found;
         if (c.line) {
           EXPECT_EQ(Line(n), c.line);

@@ -417,6 +417,49 @@ TEST_F(ShotResultsTest, MissedShotAtAnEmptyNetFromTheOwnZoneIsIcing) {
   }
 }
 
+// What follows a miss when the puck stays in play: icing gives the defending
+// faceoff to the shooters' opponents; a defender's clear leaves the puck with the shooting side; the defenders' recovery hands it to
+// them in their zone; the attackers' recovery keeps it in the zone drawn.
+TEST_F(ShotResultsTest, MissDestinationsEndTheLoop) {
+  const struct {
+    const char* dest;
+    std::vector<float> dice;  // the first draws; the engine's dice follow
+    int puckSide;
+    const char* iceState;     // empty: either zone the clear may give
+  } cases[] = {
+      {"ICING", {}, 1, "FACEOFF-DEFENSE-1-1"},
+      {"CLEAR", {Die(1, 2), Die(2, 5)}, 1, ""},
+      {"DEFENSE-ZONE", {Die(2, 20)}, 2, "DEFENSE-ZONE"},
+      {"OFFENSE-ZONE", {Die(2, 30), Die(2, 20), Die(2, 5)}, 1, "OFFENSE-ZONE"},
+      {"NEUTRAL-ZONE", {Die(2, 30), Die(2, 20), Die(2, 5)}, 1, "NEUTRAL-ZONE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dest);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "MISS";
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.IceState = "OFFENSE-ZONE";
+    g.MissDestination = c.dest;
+    ScriptedRandom script(c.dice, true);
+    EXPECT_FALSE(AfterMissOrBlock());
+    EXPECT_EQ(g.PuckSide, c.puckSide);
+    if (*c.iceState) {
+      EXPECT_EQ(g.IceState, c.iceState);
+    } else {
+      EXPECT_TRUE(g.IceState == "NEUTRAL-ZONE" || g.IceState == "DEFENSE-ZONE") << g.IceState;
+    }
+    if (std::string(c.dest) == "ICING") {
+      EXPECT_EQ(g.IcingCalled, 1);
+      EXPECT_EQ(g.SideFlagD[1], 1);
+    }
+    if (std::string(c.dest) == "CLEAR") {
+      EXPECT_EQ(g.HitPending, 0);
+    }
+  }
+}
+
 // A missed or blocked shot out of play: "over the glass" and "and out of
 // play" on a d10 of 1 or 2, "out of play" from 3, nothing when the shot's
 // text told it already; a defensive-zone faceoff for the defenders with the
