@@ -76,6 +76,31 @@ TEST_F(AfterPlayTest, PenaltySummaryLinesGetTheTimeOfTheCall) {
   }
 }
 
+// A penalty shot dates no line, but an undated line still takes the date of
+// the line below; before the first penalty line 0 is dated and the summary
+// itself is left alone.
+TEST_F(AfterPlayTest, PenaltyShotAndEmptySummaryDating) {
+  GameState& g = Game();
+  g.Period = 2;
+  g.ClockSeconds = 955;
+  g.PlayResultB = "PENALTY";
+  g.PenaltyTotal = 1;
+  g.IceState = "PENALTY-SHOT";
+  g.PenaltySummaryLines = {"", "VIS X", " 1 12:00 HOM Y"};
+  g.PenaltySummaryCount = 2;
+  DatePenaltySummaryLines();
+  EXPECT_EQ(g.PenaltySummaryLines[2], " 1 12:00 HOM Y");
+  EXPECT_EQ(g.PenaltySummaryLines[1], " 1 12:00 VIS X");
+
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayResultB = "SAVE";
+  g.PenaltySummaryLines = {"", "VIS X"};
+  g.PenaltySummaryCount = 0;
+  DatePenaltySummaryLines();
+  EXPECT_EQ(g.PenaltySummaryLines[0], " 2  4:05 ");
+  EXPECT_EQ(g.PenaltySummaryLines[1], "VIS X");
+}
+
 // Every line of the play's penalties takes the play's date whole; lines
 // beyond the play's count take the first nine characters of the line below,
 // which a two-digit period's date (" 10  4:05 ") outgrows.
