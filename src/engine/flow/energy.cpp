@@ -85,9 +85,9 @@ void UpdateEnergy(const SideTeamSlots& teamSlots) {
           int r2 = league::RandomInt(5);
           energy = e0 - 5 + r1 - r2;
         }
-      } else if (a <= 0) {
-        energy = fresh;
-      } else {
+      } else if (d > 0) {
+        // 0 < d <= a, so the allowance is above 0 here. A shift below 0
+        // keeps the energy it had; only the shift is put back to 0.
         energy = static_cast<int>(Whole(fresh - d / a * 20));
         if (energy > 100) energy = fresh;
         if (energy < 80) energy = 80;

@@ -76,6 +76,31 @@ TEST_F(AfterPlayTest, PenaltySummaryLinesGetTheTimeOfTheCall) {
   }
 }
 
+// A penalty shot dates no line, but an undated line still takes the date of
+// the line below; before the first penalty line 0 is dated and the summary
+// itself is left alone.
+TEST_F(AfterPlayTest, PenaltyShotAndEmptySummaryDating) {
+  GameState& g = Game();
+  g.Period = 2;
+  g.ClockSeconds = 955;
+  g.PlayResultB = "PENALTY";
+  g.PenaltyTotal = 1;
+  g.IceState = "PENALTY-SHOT";
+  g.PenaltySummaryLines = {"", "VIS X", " 1 12:00 HOM Y"};
+  g.PenaltySummaryCount = 2;
+  DatePenaltySummaryLines();
+  EXPECT_EQ(g.PenaltySummaryLines[2], " 1 12:00 HOM Y");
+  EXPECT_EQ(g.PenaltySummaryLines[1], " 1 12:00 VIS X");
+
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayResultB = "SAVE";
+  g.PenaltySummaryLines = {"", "VIS X"};
+  g.PenaltySummaryCount = 0;
+  DatePenaltySummaryLines();
+  EXPECT_EQ(g.PenaltySummaryLines[0], " 2  4:05 ");
+  EXPECT_EQ(g.PenaltySummaryLines[1], "VIS X");
+}
+
 // Every line of the play's penalties takes the play's date whole; lines
 // beyond the play's count take the first nine characters of the line below,
 // which a two-digit period's date (" 10  4:05 ") outgrows.
@@ -532,6 +557,63 @@ TEST_F(AfterPlayTest, CommentaryFillIns) {
   }
 }
 
+
+// After a recovery the passing sequence reads "..", the assisters (the
+// second one first) and then "to " and the shooter, or the shooter with a
+// possession phrase right after ".."; every line is the side in possession's.
+TEST_F(AfterPlayTest, RecoveryPassingSequenceReadsToTheShooter) {
+  GameState& g = Game();
+  for (int v = 1; v <= 20; ++v) {
+    for (int n = 100; n <= 102; ++n) engine::PhraseTable().Phrases(n, v) = "has it";
+    engine::PhraseTable().Phrases(64, v) = " passes to ";
+  }
+  for (int k = 1; k <= 5; ++k) {
+    AddPlayer(2, k, k <= 3 ? k : 4);
+    g.OnIce(k, 2) = k;
+    teams::Weights().PlayerWeights(k, 2, 1) = 30;
+  }
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+  int withOne = 0, withTwo = 0, withNone = 0;
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    league::SeedRandom(seed);
+    g.GameOver = "N";
+    g.IceState = "OFFENSE-ZONE";
+    g.PuckSide = 2;
+    g.PlayTextCount = 1;
+    g.PlayText[1] = "Player203 picks up the loose puck";
+    g.ChaseRecovered = 1;
+    g.ChaseRecoveryLine = 1;
+    FillInCommentary();
+    ASSERT_GE(g.PlayTextCount, 3);
+    EXPECT_EQ(g.PlayText[2], "..");
+    const std::string& last = g.PlayText[g.PlayTextCount];
+    if (g.PlayTextCount == 3) {
+      ++withNone;
+      EXPECT_EQ(last, g.ActorName + " has it");
+    } else {
+      EXPECT_EQ(last, "to " + g.ActorName);
+    }
+    if ((g.Assist1Slot > 0) != (g.Assist2Slot > 0)) {
+      ++withOne;
+      EXPECT_EQ(g.PlayTextCount, 4);
+      EXPECT_EQ(g.PlayText[3], (g.Assist1Slot > 0 ? g.Assist1Name : g.Assist2Name) + " has it");
+    }
+    if (g.Assist1Slot > 0 && g.Assist2Slot > 0) {
+      ++withTwo;
+      const std::string& third = g.PlayText[3];
+      EXPECT_TRUE(third == g.Assist2Name + " has it" || third == g.Assist2Name + " passes to " + g.Assist1Name ||
+                  third == g.Assist2Name + " to " + g.Assist1Name)
+          << third;
+      if (third == g.Assist2Name + " has it") {
+        EXPECT_TRUE(g.PlayText[4] == "to " + g.Assist1Name || g.PlayText[4] == "passes to " + g.Assist1Name)
+            << g.PlayText[4];
+      }
+    }
+    for (int i = 2; i <= g.PlayTextCount; ++i) EXPECT_EQ(g.PlayTextSide[i], 2) << i;
+  }
+  EXPECT_GT(withOne + withTwo, 0);
+}
 }  // namespace
 }  // namespace engine
 

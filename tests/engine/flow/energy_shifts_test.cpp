@@ -41,7 +41,7 @@ TEST_F(EnergyTest, NoShiftGivesTheRestedEnergyAndAShortfallIsNotRest) {
       {0, 50, 0, 96, 0},   // tired: rested at once
       {0, 100, 0, 96, 0},  // above the rested energy: back down to it
       {0, 70, 30, 96, 0},  // in the box
-      {-5, 70, 0, 98, 0},  // below 0 is not 0: 96 + 2.5, halves to even
+      {-5, 70, 0, 70, 0},  // below 0: no rule sets the energy, the shift goes back to 0
   };
   GameState& g = Game();
   for (const Case& c : cases) {
@@ -81,6 +81,35 @@ TEST_F(EnergyTest, FullRestInTheBoxAtPeriodStartAndAfterATimeout) {
   g.TimeoutRest = 1;
   UpdateEnergy();
   EXPECT_EQ(g.Energy(1, 1), 100);
+}
+
+// Full rest: 1 to 59 seconds left in the box, the start of a regulation
+// period, the start of an overtime period; one step past each is no rest.
+TEST_F(EnergyTest, FullRestBounds) {
+  struct Case {
+    const char* what;
+    int box, period, clock, overtime;
+    bool rested;
+  };
+  const Case cases[] = {
+      {"59 s left in the box", 59, 1, 900, 0, true},    {"60 s left in the box", 60, 1, 900, 0, false},
+      {"1 s left in the box", 1, 1, 900, 0, true},      {"not in the box", 0, 1, 900, 0, false},
+      {"a period's start", 0, 2, 1200, 0, true},        {"a second into the period", 0, 2, 1199, 0, false},
+      {"an overtime's start", 0, 4, 300, 1, true},      {"a second into the overtime", 0, 4, 299, 1, false},
+  };
+  GameState& g = Game();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league::Rules().OvertimeLength = static_cast<league::Byte>(c.overtime);
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.PenaltySeconds(1, 1) = c.box;
+    g.ShiftSeconds(1, 1) = 20;  // half the allowance: 90 unless rested
+    g.Energy(1, 1) = 95;
+    UpdateEnergy();
+    EXPECT_EQ(g.Energy(1, 1), c.rested ? 100 : 90);
+    EXPECT_EQ(g.ShiftSeconds(1, 1), c.rested ? 0 : 20);
+  }
 }
 
 TEST_F(EnergyTest, InternetClientKeepsTheHostsEnergies) {

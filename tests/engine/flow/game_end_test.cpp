@@ -96,6 +96,44 @@ TEST_F(GameEndTest, TieNamesNoWinner) {
   EXPECT_EQ(endScreen.lastSound, 10);
 }
 
+// The sentence's opening by how the game ended; a visitors' win names
+// them first and as the winner.
+TEST_F(GameEndTest, ScoreSentenceOpeningsAndTheWinnerFirst) {
+  struct Case {
+    const char* what;
+    int visitors, home, period, overtime;
+    bool playoff;
+    int winner;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"tie after regulation", 1, 1, 3, 1, false, 0, " at the end of regulation , the score ,  Visitors  1 ,  Hosts  1 , "},
+      {"tie past regulation, no overtime", 1, 1, 4, 0, false, 0, " the final score ,  Visitors  1 ,  Hosts  1 , "},
+      {"playoff tie past regulation", 1, 1, 4, 0, true, 0, " at the end of overtime , the score ,  Visitors  1 ,  Hosts  1 , "},
+      {"visitors win", 3, 2, 3, 1, false, 1, " the final score ,  Visitors  3 ,  Hosts  2 , "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetGameState();
+    FlowTest::SetUp();
+    GameState& g = Game();
+    g.GameOver = "Y";
+    g.Goals[1] = c.visitors;
+    g.Goals[2] = c.home;
+    g.Period = c.period;
+    league::Rules().OvertimeLength = static_cast<league::Byte>(c.overtime);
+    league::Program().PlayoffGame = c.playoff ? "Y" : "N";
+    endScreen = CountingScreen{};
+    league::Program().SideControl[2] = "H";
+    SetScreenPort(&endScreen);
+    EndGame();
+    SetScreenPort(nullptr);
+    EXPECT_EQ(g.WinnerSide, c.winner);
+    EXPECT_EQ(g.LoserSide, c.winner == 0 ? 0 : 3 - c.winner);
+    EXPECT_EQ(endScreen.spoken, c.spoken);
+  }
+}
+
 TEST_F(GameEndTest, NothingBeforeTheEndAndNothingTwice) {
   GameState& g = Game();
   EndGame();
