@@ -401,6 +401,64 @@ TEST_F(PlayLoopTest, RushJoiningDieBySetting) {
   }
 }
 
+
+// The rush after a turnover, played from many seeds with skaters who want to
+// go: four joiners keep the word of the rush before (a first rush, with no
+// word before it, is told as "3-2"), three
+// make "3-2" or "3-1"; both defencemen are back on a "3-2", one on a "2-1"
+// or "3-1", none on a "1-0"; at three on three the one back is at 4.
+TEST_F(PlayLoopTest, RushWordAndDefendersBack) {
+  int fours = 0, threeOnThree = 0;
+  for (int skaters : {5, 3}) {
+    for (const char* before : {"2-1", ""}) {
+      for (unsigned seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(std::to_string(skaters) + " '" + before + "' " + std::to_string(seed));
+        SetUp();
+        auto& g = Game();
+        g.PlayResult = "TO-RUSH";
+        g.PuckSide = 1;
+        g.OtherSide = 2;
+        g.NoDisplay = 1;
+        g.OddManRush = before;
+        g.SkatersOnIce[1] = g.SkatersOnIce[2] = skaters;
+        if (skaters == 3) {
+          for (int side = 1; side <= 2; ++side) g.OnIce(3, side) = g.OnIce(5, side) = 0;
+        } else {
+          g.PlayerGameFlagB(2, 5) = 1;  // four who can go
+        }
+        for (int slot = 1; slot <= 5; ++slot) {
+          teams::Weights().ShotsPer60(slot, 2, 1) = 100;
+          teams::Weights().PlayerWeights(slot, 2, 1) = 100;
+        }
+        league::SeedRandom(seed);
+        ApplyTurnover();
+        ASSERT_EQ(g.IceState, "RUSH");
+        int n = 0;
+        for (int k = 1; k <= 5; ++k) n += g.SlotFlagA(k);
+        const std::string word = g.OddManRush;
+        if (n == 4) {
+          ++fours;
+          EXPECT_EQ(word, *before ? before : "3-2");
+          continue;
+        }
+        if (n == 3) EXPECT_TRUE(word == "3-2" || word == "3-1") << word;
+        if (n == 2) EXPECT_EQ(word, "2-1");
+        if (n == 1) EXPECT_EQ(word, "1-0");
+        if (word == "1-0") {
+          EXPECT_EQ(g.SlotFlagB(4) + g.SlotFlagB(5), 0);
+        } else if (skaters == 3) {
+          ++threeOnThree;
+          EXPECT_EQ(g.SlotFlagB(4), 1);
+          EXPECT_EQ(g.SlotFlagB(5), 0);
+        } else {
+          EXPECT_EQ(g.SlotFlagB(4) + g.SlotFlagB(5), word == "3-2" ? 2 : 1) << word;
+        }
+      }
+    }
+  }
+  EXPECT_GE(fours, 20);
+  EXPECT_GE(threeOnThree, 20);
+}
 }  // namespace
 }  // namespace engine::testing
 

@@ -279,6 +279,49 @@ TEST_F(PlayStagesTest, PenaltyShotOnARush) {
   }
 }
 
+// A penalty with a goalie pulled on either side never gets a preset kind;
+// a turnover rush is a plain turnover while a delayed penalty is pending or
+// when a skater of the side gaining the puck has no stick.
+TEST_F(PlayStagesTest, NoPresetWithAGoaliePulledAndRushesCancelled) {
+  for (int pulledSide : {1, 2}) {
+    SCOPED_TRACE(pulledSide);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "PENALTY";
+    g.IceState = "DEFENSE-ZONE";
+    g.PlaySideTable[pulledSide] = 1;
+    S(2, 6, 1).PenaltyMinutes = 20;
+    const std::vector<float> dice = {Die(1, 10), Die(1, 20), 0.5f, 0.5f};
+    ScriptedRandom script(dice, true);
+    PresetPenalties();
+    EXPECT_EQ(g.PresetPenalty, 0);
+  }
+  const struct {
+    const char* what;
+    int delayed, noStick;
+    const char* after;
+  } cases[] = {
+      {"delay signalled", 1, 0, "TO"},
+      {"delay running", 2, 0, "TO"},
+      {"gaining skater without a stick", 0, 3, "TO"},
+      {"losing skater without a stick", 0, -3, "TO-RUSH"},
+      {"nothing in the way", 0, 0, "TO-RUSH"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PlayResult = "TO-RUSH";
+    g.IceState = "OFFENSE-ZONE";
+    g.DelayedPenalty = c.delayed;
+    if (c.noStick > 0) g.PlayerGameFlagB(g.OtherSide, c.noStick) = 1;
+    if (c.noStick < 0) g.PlayerGameFlagB(g.PuckSide, -c.noStick) = 1;
+    ScriptedRandom script({Die(2, 10)});
+    PresetPenalties();
+    EXPECT_EQ(g.PlayResult, c.after);
+  }
+}
+
 // With both sides penalised every player on the ice may be drawn in: a d100
 // of at most 7, or a d3 of 1 with r x 35 below his fighting rate; an
 // involved player gets a game misconduct on a d100 of at most 20 when the

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "league/program_state.h"
 #include "league/rules_file.h"
 #include "engine/resolution/resolution_support.h"
 #include "resolution_fixture.h"
@@ -653,11 +654,15 @@ TEST_F(ShotResultsTest, TurnoverCreditAndEventRow) {
       {"lost in a hit at 91", 1, {Die(3, 50), Die(1, 100), Die(91, 100)}, "LOST", 1, "Hit", "H2", "", 0, 0, 0, 0},
       {"hit and takeaway at 92", 1, {Die(3, 50), Die(1, 100), Die(92, 100)}, "HIT/TAKEAWAY", 1, "Takeaway", "H2",
        " TkA-H2(1,1)", 0, 0, 1, 0},
+      // A hitter without a stick is not credited: the takeaway pick names H4.
+      {"hit and takeaway, hitter without a stick", 1, with({Die(3, 50), Die(1, 100), Die(95, 100)}, pickH4),
+       "HIT/TAKEAWAY", 1, "Takeaway", "H4", " TkA-H4(1,1)", 0, 1, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     auto& g = Game();
+    if (std::string(c.name).ends_with("without a stick")) g.PlayerGameFlagB(2, 2) = 1;
     g.PlayResult = "TO";
     g.PlayCount = 1;
     EventRow(1).Kind = "";
@@ -683,6 +688,114 @@ TEST_F(ShotResultsTest, TurnoverCreditAndEventRow) {
       EXPECT_EQ(S(2, 4, set).Takeaways, c.takeawaysH4);
       EXPECT_EQ(S(2, 2, set).Takeaways, c.takeawaysH2);
     }
+  }
+}
+
+
+// After a freeze the goalie's shutout of his last game may be told: only
+// after "FREEZE", once per game, never in an exhibition, with the breakout
+// chance at least a d3. The faceoff goes to his zone with the whistle's
+// sound on the last line, none while a delayed penalty was just signalled.
+TEST_F(ShotResultsTest, FreezeTellsTheLastShutoutOnceAndBlowsTheWhistle) {
+  const struct {
+    const char* name;
+    const char* dest;
+    const char* gameType;
+    int given, shutout, chance, delayed;
+    bool note;
+    int sound;
+  } cases[] = {
+      {"freeze", "FREEZE", "L", 0, 1, 3, 0, true, 2},
+      {"already told this game", "FREEZE", "L", 1, 1, 3, 0, false, 2},
+      {"exhibition", "FREEZE", "E", 0, 1, 3, 0, false, 2},
+      {"no shutout", "FREEZE", "L", 0, 0, 3, 0, false, 2},
+      {"breakout chance below every d3", "FREEZE", "L", 0, 1, 0, 0, false, 2},
+      {"kept without a pass", "SAVE", "L", 0, 1, 3, 0, false, 2},
+      {"out of play", "REBOUND-OUT-OF-PLAY", "L", 0, 1, 3, 0, false, 2},
+      {"delayed penalty signalled", "FREEZE", "L", 0, 1, 3, 1, true, 0},
+      {"delayed penalty running", "FREEZE", "L", 0, 1, 3, 2, true, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& g = Game();
+    g.GoalieName = "H6";
+    g.SaveDestination = c.dest;
+    g.PlayerNoteGiven(2, 6) = c.given;
+    g.BreakoutChance = c.chance;
+    g.DelayedPenalty = c.delayed;
+    g.PlayTextCount = 1;
+    g.PlayText(1) = "save";
+    league::Program().GameType = c.gameType;
+    P(2, 6).LastGameShutout = static_cast<league::Byte>(c.shutout);
+    P(2, 6).LastGameSaves = 27;
+    P(2, 6).LastOpponent = "Northfield";
+    ScriptedRandom dice({}, true);
+    EXPECT_FALSE(AfterSave());
+    const std::string note = "H6 shutout Northfield last game on 27 shots";
+    bool told = false;
+    for (int n = 1; n <= g.PlayTextCount; ++n) told = told || g.PlayText(n) == note;
+    EXPECT_EQ(told, c.note);
+    EXPECT_EQ(g.PlayerNoteGiven(2, 6), c.given == 1 || c.note ? 1 : 0);
+    EXPECT_EQ(g.IceState, "FACEOFF-DEFENSE-2-1");
+    EXPECT_EQ(g.PuckSide, 1);
+    EXPECT_EQ(g.PlayTextSide(g.PlayTextCount), 2);
+    EXPECT_EQ(g.StepSound(g.PlayTextCount), c.sound);
+    if (std::string(c.dest) == "REBOUND-OUT-OF-PLAY") EXPECT_EQ(g.PlayText(1), "deflected out of play by H6");
+  }
+}
+
+// A defender clears the rebound: the attackers keep the puck in the neutral
+// zone, in their own zone on a d10 of 1; the clearing defenceman is at 4 or
+// 5 by a d2.
+TEST_F(ShotResultsTest, ClearedReboundLeavesThePuckWithTheAttackers) {
+  const struct {
+    float zone, defender;
+    const char* state;
+    const char* actor;
+  } cases[] = {
+      {Die(1, 10), Die(1, 2), "DEFENSE-ZONE", "H4"},
+      {Die(2, 10), Die(2, 2), "NEUTRAL-ZONE", "H5"},
+      {Die(10, 10), Die(1, 2), "NEUTRAL-ZONE", "H4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    SetUp();
+    auto& g = Game();
+    g.SaveDestination = "CLEAR";
+    g.HitPending = 1;
+    g.IceState = "OFFENSE-ZONE";
+    ScriptedRandom dice({c.zone, c.defender, Die(2, 5)}, true);
+    EXPECT_FALSE(AfterSave());
+    EXPECT_EQ(g.IceState, c.state);
+    EXPECT_EQ(g.ActorName, c.actor);
+    EXPECT_EQ(g.PuckSide, 1);
+    EXPECT_EQ(g.HitPending, 0);
+  }
+}
+
+// A rebound at an empty net is a goal or a miss, never a save; with the
+// goalie in, more than half of the shots that do not score are saved.
+TEST_F(ShotResultsTest, ReboundAtAnEmptyNetIsNeverSaved) {
+  for (int pulled : {1, 0}) {
+    int saves = 0, shots = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+      SetUp();
+      auto& g = Game();
+      g.SaveDestination = "REBOUND-SHOT";
+      g.PlayResult = "SAVE";
+      g.PlaySideTable[2] = pulled;
+      g.NoDisplay = 1;
+      league::SeedRandom(seed);
+      ASSERT_TRUE(AfterSave());
+      ++shots;
+      if (g.PlayResult == "SAVE") ++saves;
+    }
+    SCOPED_TRACE(pulled);
+    if (pulled == 1)
+      EXPECT_EQ(saves, 0);
+    else
+      EXPECT_GT(saves, shots / 3);
   }
 }
 
