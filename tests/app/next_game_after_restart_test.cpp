@@ -20,24 +20,15 @@
 #include "season/console/console_window.h"
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
+#include "support/this_test_again.h"
 
 namespace {
 
-class NextGameAfterRestartTest : public testing_support::GeneratedLeagueTest {
+class NextGameAfterRestartTest : public app_tests::PostingLeagueTest {
  protected:
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 6;
     options.ScheduleGames = 20;
-  }
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
   }
 };
 
@@ -113,19 +104,8 @@ TEST(NextGameInASecondProgram, EveryRosterShowsItsTeamsNextGame) {
 }
 
 int RunProgramAgain() {
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string mark = "ZZ_NEXT_GAME_PROGRAM=1";
-  std::vector<char*> envp;
-  for (char** e = environ; *e; ++e) envp.push_back(*e);
-  envp.push_back(mark.data());
-  envp.push_back(nullptr);
-  std::string filter = "--gtest_filter=NextGameInASecondProgram.EveryRosterShowsItsTeamsNextGame";
-  char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
-  pid_t child = 0;
-  if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return testing_support::RunThisTestAgain("NextGameInASecondProgram.EveryRosterShowsItsTeamsNextGame",
+                                           {"ZZ_NEXT_GAME_PROGRAM=1"});
 }
 
 TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameInTheProgramStartedAgain) {

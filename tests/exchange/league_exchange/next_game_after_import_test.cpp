@@ -15,23 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NextGameAfterImportTest : public testing_support::GeneratedLeagueTest {
+class NextGameAfterImportTest : public app_tests::PostingLeagueTest {
  protected:
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 6;
     options.ScheduleGames = 20;
   }
   void SetUp() override {
-    GeneratedLeagueTest::SetUp();
+    PostingLeagueTest::SetUp();
     copy = root / "copy";
     fs::copy(leagueDir, copy, fs::copy_options::recursive);
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
   }
   testing_support::FixedClock clock{2021, 5, 19};
   fs::path copy;
