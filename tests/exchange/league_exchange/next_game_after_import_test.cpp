@@ -49,16 +49,7 @@ TEST_F(NextGameAfterImportTest, ARosterShowsTheTeamsNextGameAfterTheGamesAreImpo
       exchange::ImportGameFiles({exportFile}, [&](const exchange::ImportMessage& m) { told.push_back(m); });
   ASSERT_TRUE(told.empty()) << told.front().Text;
   ASSERT_EQ(result.Posted, static_cast<int>(games.size()));
-  {
-    testing_support::TestHost host;
-    app_tests::ExpectRostersShowNextGames(host, "the program that imported the games");
-  }
-  app_tests::StartProgramAgain();
-  testing_support::TestHost host;
-  app::QVMAINMENU window;
-  window.Form_Initialize();
-  window.Show();
-  app_tests::ExpectRostersShowNextGames(host, "the program started again");
+  app_tests::ExpectRostersBeforeAndAfterRestart("the program that imported the games");
 }
 
 }  // namespace
