@@ -59,6 +59,18 @@ class PlayerCardOnScreen : public testing_support::ProgramTest {
       if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) context.RosterSlot = slot;
     return context;
   }
+  // The card opened on `context` over the roster window and shown: its
+  // window.
+  static void ShowOverRoster(ui::qt::QtHost& host, players::QVPLAYERCARD& card,
+                             const players::CardContext& context, QWidget*& window) {
+    card.UseContext(context);
+    ui::Dispatch([] { teams::RosterWindow().Show(); });
+    ui::Dispatch([&] { card.Show(); });
+    host.SyncAll();
+    window = host.WindowOf(card);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
   static void Click(QWidget* w) {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
@@ -71,14 +83,9 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
     players::QVPLAYERCARD card;
     const players::CardContext context = FirstRosterPlayer();
     ASSERT_GT(context.RosterSlot, 0);
-    card.UseContext(context);
     // The card opens over the roster window, which saves what its usage tab edits.
-    ui::Dispatch([] { teams::RosterWindow().Show(); });
-    ui::Dispatch([&] { card.Show(); });
-    host.SyncAll();
-    QWidget* window = host.WindowOf(card);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QWidget* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowOverRoster(host, card, context, window));
     auto* name = qobject_cast<QLabel*>(host.WidgetOf(card.PlayerLabel));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text().toStdString(), card.PlayerLabel.Caption());
@@ -190,13 +197,8 @@ TEST_F(PlayerCardOnScreen, AnInjuredPlayersStatusShowsWhole) {
   ASSERT_GT(context.RosterSlot, 0);
   teams::Slots().GamePlayers(1, context.RosterSlot).InjuryReturnMonth = 11;
   teams::Slots().GamePlayers(1, context.RosterSlot).InjuryReturnDay = 4;
-  card.UseContext(context);
-  ui::Dispatch([] { teams::RosterWindow().Show(); });
-  ui::Dispatch([&] { card.Show(); });
-  host.SyncAll();
-  QWidget* window = host.WindowOf(card);
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QWidget* window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowOverRoster(host, card, context, window));
   ASSERT_NE(card.InjuryLabel.Caption().find("Injury Status: Out"), std::string::npos) << card.InjuryLabel.Caption();
   EXPECT_EQ(card.InjuryLabel.BorderStyle(), 1);
   auto* label = qobject_cast<QLabel*>(host.WidgetOf(card.InjuryLabel));
