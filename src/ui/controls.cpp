@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "ui/container_scale.h"
 #include "ui/dispatch.h"
 #include "ui/form.h"
 #include "ui/host.h"
@@ -97,31 +98,6 @@ void Label::SetAutoSize(bool v) {
   Set(autoSize_, v);
   if (autoSize_) FitToCaption();
 }
-
-namespace {
-
-// Twips per unit of the places inside `container` (the window when null):
-// the window's scale, or a picture box's scale of its own over its inner
-// size in its container's units; twips otherwise.
-void TwipsPerUnit(const Form& form, const Control* container, double& sx, double& sy) {
-  sx = sy = 1;
-  if (!container) {
-    if (form.CustomScale() && form.ScaleWidth() != 0 && form.ScaleHeight() != 0) {
-      sx = form.ClientWidth() / form.ScaleWidth();
-      sy = form.ClientHeight() / form.ScaleHeight();
-    }
-    return;
-  }
-  if (container->Kind() != ControlKind::PictureBox) return;
-  const auto* pb = static_cast<const PictureBox*>(container);
-  if (!pb->CustomScale()) return;
-  double ux = 1, uy = 1;
-  TwipsPerUnit(form, pb->Container(), ux, uy);
-  if (pb->CustomScaleWidth()) sx = pb->InnerWidth() * ux / pb->ScaleWidth();
-  if (pb->CustomScaleHeight()) sy = pb->InnerHeight() * uy / pb->ScaleHeight();
-}
-
-}  // namespace
 
 void Label::FitToCaption() {
   TextSize size = TheHost().MeasureText(caption_.empty() ? std::string(" ") : caption_, FontName(), FontSize(),

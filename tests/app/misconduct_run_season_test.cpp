@@ -12,21 +12,11 @@
 
 namespace {
 
-class MisconductRunSeasonTest : public testing_support::GeneratedLeagueTest {
+class MisconductRunSeasonTest : public app_tests::PostingLeagueTest {
  protected:
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 4;
     options.ScheduleGames = 8;
-  }
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
   }
 };
 

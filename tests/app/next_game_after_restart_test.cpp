@@ -20,39 +20,21 @@
 #include "season/console/console_window.h"
 #include "season/schedule/schedule_order.h"
 #include "season/season_state.h"
+#include "support/this_test_again.h"
 
 namespace {
 
-class NextGameAfterRestartTest : public testing_support::GeneratedLeagueTest {
+class NextGameAfterRestartTest : public app_tests::PostingLeagueTest {
  protected:
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 6;
     options.ScheduleGames = 20;
   }
-  void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
-  }
 };
 
 TEST_F(NextGameAfterRestartTest, ARosterShowsTheTeamsNextGameBeforeAndAfterTheProgramStartsAgain) {
   ASSERT_GE(app_tests::PlayOpeningGames(12, 97).size(), 12u);
-  {
-    testing_support::TestHost host;
-    app_tests::ExpectRostersShowNextGames(host, "the program that played the games");
-  }
-  app_tests::StartProgramAgain();
-  testing_support::TestHost host;
-  app::QVMAINMENU window;
-  window.Form_Initialize();
-  window.Show();
-  app_tests::ExpectRostersShowNextGames(host, "the program started again");
+  app_tests::ExpectRostersBeforeAndAfterRestart("the program that played the games");
 }
 
 // The schedule window's Save writes the games in date order between two
@@ -62,16 +44,7 @@ TEST_F(NextGameAfterRestartTest, ARosterShowsTheTeamsNextGameAfterTheScheduleWas
   league::LoadSchedule(season::ScheduleFile());
   season::UnloadSortedSchedule();
   ASSERT_GE(app_tests::PlayOpeningGames(6, 98).size(), 6u);
-  {
-    testing_support::TestHost host;
-    app_tests::ExpectRostersShowNextGames(host, "the program that played the games");
-  }
-  app_tests::StartProgramAgain();
-  testing_support::TestHost host;
-  app::QVMAINMENU window;
-  window.Form_Initialize();
-  window.Show();
-  app_tests::ExpectRostersShowNextGames(host, "the program started again");
+  app_tests::ExpectRostersBeforeAndAfterRestart("the program that played the games");
 }
 
 // The demo league's first week (its games of October 3 to 9), as a person
@@ -85,16 +58,7 @@ TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameAfterTheFirstWe
   // Posted in groups as the console's run posts them: the week's 40 games
   // fill more than one.
   ASSERT_GE(app_tests::PlayOpeningGames(40, 97, true).size(), 40u);
-  {
-    testing_support::TestHost host;
-    app_tests::ExpectRostersShowNextGames(host, "the program that played the week");
-  }
-  app_tests::StartProgramAgain();
-  testing_support::TestHost host;
-  app::QVMAINMENU window;
-  window.Form_Initialize();
-  window.Show();
-  app_tests::ExpectRostersShowNextGames(host, "the program started again");
+  app_tests::ExpectRostersBeforeAndAfterRestart("the program that played the week");
 }
 
 // The program started again as a program of its own: started by the test
@@ -112,29 +76,18 @@ TEST(NextGameInASecondProgram, EveryRosterShowsItsTeamsNextGame) {
   app_tests::ExpectRostersShowNextGames(host, "the program started again");
 }
 
-int RunProgramAgain() {
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string mark = "ZZ_NEXT_GAME_PROGRAM=1";
-  std::vector<char*> envp;
-  for (char** e = environ; *e; ++e) envp.push_back(*e);
-  envp.push_back(mark.data());
-  envp.push_back(nullptr);
-  std::string filter = "--gtest_filter=NextGameInASecondProgram.EveryRosterShowsItsTeamsNextGame";
-  char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
-  pid_t child = 0;
-  if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+// This program ends as far as the league goes (its lock let go, its
+// journals left as they stand) and is started again: its exit status.
+int EndAndRunProgramAgain() {
+  league::detail::Journals().clear();
+  league::ReleaseLeagueFolder();
+  return testing_support::RunThisTestAgain("NextGameInASecondProgram.EveryRosterShowsItsTeamsNextGame",
+                                           {"ZZ_NEXT_GAME_PROGRAM=1"});
 }
 
 TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameInTheProgramStartedAgain) {
   ASSERT_GE(app_tests::PlayOpeningGames(40, 97, true).size(), 40u);
-  // This program ends as far as the league goes: its lock let go, its
-  // journals left as they stand.
-  league::detail::Journals().clear();
-  league::ReleaseLeagueFolder();
-  EXPECT_EQ(RunProgramAgain(), 0) << "a roster of the program started again showed another date";
+  EXPECT_EQ(EndAndRunProgramAgain(), 0) << "a roster of the program started again showed another date";
 }
 
 // The week played from the season console: "Play Through Oct 9", its run
@@ -161,9 +114,7 @@ TEST_F(NextGameAfterRestartDemoTest, ARosterShowsTheTeamsNextGameAfterAWeekPlaye
     played += league::ScheduleTables().Schedule[i].Status[0] == 'P';
   ASSERT_EQ(played, 40);  // October 3 to 9
   app_tests::ExpectRostersShowNextGames(host, "the program that played the week");
-  league::detail::Journals().clear();
-  league::ReleaseLeagueFolder();
-  EXPECT_EQ(RunProgramAgain(), 0) << "a roster of the program started again showed another date";
+  EXPECT_EQ(EndAndRunProgramAgain(), 0) << "a roster of the program started again showed another date";
 }
 
 }  // namespace

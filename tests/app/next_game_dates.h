@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window/main_menu.h"
 #include "app/program_state.h"
 #include "app/season_runner/season_runner.h"
 #include "league/dice.h"
@@ -110,6 +111,21 @@ inline void StartProgramAgain() {
   p.CurrentFolder = before.ProgramFolder;
   p.LeagueFolder = before.LeagueFolder;
   p.DataRoot = before.DataRoot;
+}
+
+// Every roster shows its team's next game in this program (`played`: what
+// it did), then in the program started again on the league.
+inline void ExpectRostersBeforeAndAfterRestart(const char* played) {
+  {
+    testing_support::TestHost host;
+    ExpectRostersShowNextGames(host, played);
+  }
+  StartProgramAgain();
+  testing_support::TestHost host;
+  app::QVMAINMENU window;
+  window.Form_Initialize();
+  window.Show();
+  ExpectRostersShowNextGames(host, "the program started again");
 }
 
 }  // namespace app_tests

@@ -31,9 +31,25 @@ inline void PlayScheduledSeason(int seed) {
   p.GameInProgress = "N";
 }
 
+// A generated league whose games are posted as a played game is, with the
+// games' reports silenced.
+class PostingLeagueTest : public testing_support::GeneratedLeagueTest {
+ protected:
+  void SetUp() override {
+    GeneratedLeagueTest::SetUp();
+    postgame::InstallGameEnd();
+    reports::SetStatReport([] {});
+  }
+  void TearDown() override {
+    reports::SetStatReport(nullptr);
+    postgame::UninstallGameEnd();
+    GeneratedLeagueTest::TearDown();
+  }
+};
+
 // A small league (4 teams, 8 games each) whose season is played and posted
 // before each test, with the games' reports silenced.
-class PlayedSmallLeagueTest : public testing_support::GeneratedLeagueTest {
+class PlayedSmallLeagueTest : public PostingLeagueTest {
  protected:
   virtual int SeasonSeed() const { return 4821; }
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
@@ -41,17 +57,10 @@ class PlayedSmallLeagueTest : public testing_support::GeneratedLeagueTest {
     options.ScheduleGames = 8;
   }
   void SetUp() override {
-    GeneratedLeagueTest::SetUp();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
+    PostingLeagueTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(PlayScheduledSeason(SeasonSeed()));
     league::LoadTeams();
     league::LoadScores();
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
   }
 };
 

@@ -27,6 +27,7 @@
 #include "season/posting_group.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "support/this_test_again.h"
 
 extern char** environ;
 
@@ -200,19 +201,8 @@ TEST(SecondProgramOnALeague, StartsWhileAnotherRunsTheLeague) {
 // Starts this test program again as a second program, running the test
 // above; its exit status.
 int RunSecondProgram() {
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::string mark = "ZZ_SECOND_PROGRAM=1";
-  std::vector<char*> envp;
-  for (char** e = environ; *e; ++e) envp.push_back(*e);
-  envp.push_back(mark.data());
-  envp.push_back(nullptr);
-  std::string filter = "--gtest_filter=SecondProgramOnALeague.StartsWhileAnotherRunsTheLeague";
-  char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
-  pid_t child = 0;
-  if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return testing_support::RunThisTestAgain("SecondProgramOnALeague.StartsWhileAnotherRunsTheLeague",
+                                           {"ZZ_SECOND_PROGRAM=1"});
 }
 
 TEST_F(PostingGroupTest, ASecondProgramStartedDuringARunIsToldTheLeagueIsInUseAndTheRunEndsWhole) {

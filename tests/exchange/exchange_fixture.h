@@ -77,7 +77,7 @@ inline std::map<int, Standing> Standings() {
   return s;
 }
 
-class ExchangeSeasonTest : public testing_support::GeneratedLeagueTest {
+class ExchangeSeasonTest : public app_tests::PostingLeagueTest {
  protected:
   testing_support::FixedClock clock{2021, 5, 19};
   fs::path copy;
@@ -88,11 +88,9 @@ class ExchangeSeasonTest : public testing_support::GeneratedLeagueTest {
     options.ScheduleGames = 6;
   }
   void SetUp() override {
-    GeneratedLeagueTest::SetUp();
+    PostingLeagueTest::SetUp();
     copy = root / "copy";
     fs::copy(leagueDir, copy, fs::copy_options::recursive);
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
     // The season has the game it needs (a game lost after regulation): a
     // season of twelve games may have none, and is then played again from
     // the copy as it stood.
@@ -130,11 +128,6 @@ class ExchangeSeasonTest : public testing_support::GeneratedLeagueTest {
     league::LoadSchedule();
     league::LoadScores();
     league::Settings().ProgramSetup.InstantPlay = 0;  // "Instant"
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
   }
   void OpenCopy() {
     ASSERT_TRUE(tools::MakeActiveLeague(league::Program().ProgramFolder, copy));

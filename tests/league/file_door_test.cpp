@@ -32,6 +32,9 @@
 #include "support/journal_records.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
+#include "support/this_test_again.h"
+#include "support/within_seconds.h"
+#include "league_folder_fixture.h"
 
 extern char** environ;
 
@@ -42,76 +45,24 @@ using league::Byte;
 using testing_support::OneFileJournalRecord;
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
+using testing_support::WithinSeconds;
+using league_tests::LeagueFolderTest;
+using league_tests::Pattern;
+using league_tests::Prompts;
 
 const std::string k0(1, '\0');
 
-std::vector<Byte> Pattern(std::size_t n, unsigned seed) {
-  std::vector<Byte> bytes(n);
-  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<Byte>((i * 131 + seed * 7 + i / 251) & 0xff);
-  return bytes;
-}
-
-// A hang is a failure, not a test that never ends.
-void WithinSeconds(int seconds, const std::function<void()>& work) {
-  auto done = std::async(std::launch::async, work);
-  if (done.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
-    std::fprintf(stderr, "hung for %d seconds\n", seconds);
-    std::_Exit(3);
-  }
-  done.get();
-}
-
-std::string Prompts(const testing_support::TestHost& host) {
-  std::string all;
-  for (const auto& m : host.messages) all += "[" + m.title + "] " + m.prompt + "\n";
-  return all;
-}
-
-class FileDoorTest : public testing_support::ProgramTest {
+class FileDoorTest : public LeagueFolderTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    outside = root / "outside";
-    fs::create_directories(outside);
+    LeagueFolderTest::SetUp();
     twin = outside / "twin";
     WriteFileBytes(twin, Pattern(780, 1));
-    WriteFileBytes(dataRoot / "QvRecords", Pattern(24020, 2));
-    testing_support::LeagueBuilder b(2005);
-    const int a = b.AddTeam("Port Merrow"), c = b.AddTeam("Eastmarch");
-    b.AddRoster(a);
-    b.AddRoster(c);
-    b.AddSeason(8);
-    b.Write();
-    league::LoadSetup();
-    ASSERT_TRUE(league::SetLeagueFolder(leagueDir.string()));
-    ASSERT_TRUE(league::SaveSetup());
-    league::ForgetWholeImages();
   }
   void TearDown() override {
     if (!immutable.empty()) SetImmutable(immutable, false);
     league::ResetLeagueLock();
-    ProgramTest::TearDown();
-  }
-
-  // A new start of the program on the league the settings name.
-  void NewRun() {
-    ResetProgramState();
-    auto& p = league::Program();
-    p.ProgramFolder = programDir.string();
-    p.CurrentFolder = programDir.string();
-    p.DataRoot = dataRoot.string();
-    p.LeagueFolder = programDir.string();
-    league::LoadSetup();
-    league::LoadRules();
-    league::LoadTeams();
-  }
-
-  // Every file under the temporary folder but the journals' (which a
-  // refusal renames).
-  std::map<std::string, std::string> Image() const {
-    auto files = testing_support::FolderBytes(root);
-    std::erase_if(files, [](const auto& entry) { return entry.first.find("Folder.jnl~") != std::string::npos; });
-    return files;
+    LeagueFolderTest::TearDown();
   }
 
   // A file no write may change, even the super-user's: immutable, or read
@@ -136,7 +87,7 @@ class FileDoorTest : public testing_support::ProgramTest {
 
   std::string Journal() const { return (leagueDir / "Folder.jnl~").string(); }
 
-  fs::path outside, twin, immutable;
+  fs::path twin, immutable;
 };
 
 void ExpectLeagueOpen() { EXPECT_TRUE(league::TeamInUse(1)) << "the league's teams were not loaded"; }
@@ -343,20 +294,12 @@ TEST_F(FileDoorTest, TwoProgramsOnTwoLeaguesOfOneDataRootLoseNoUpdateOfItsRecord
   PostGames(one, one / "League2", 2);
   const std::vector<Byte> sequential = ReadFileBytes(one / "QvRecords");
   // Two programs at once.
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
   std::vector<pid_t> children;
   for (int n : {1, 2}) {
-    const std::string rootEnv = "ZZ_DATA_ROOT_POSTER_ROOT=" + both.string();
-    const std::string leagueEnv = "ZZ_DATA_ROOT_POSTER_LEAGUE=" + std::to_string(n);
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
-    envp.push_back(const_cast<char*>(rootEnv.c_str()));
-    envp.push_back(const_cast<char*>(leagueEnv.c_str()));
-    envp.push_back(nullptr);
-    std::string filter = "--gtest_filter=DataRootPoster.PostsGamesIntoItsLeague";
-    char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    const pid_t child = testing_support::StartThisTestAgain(
+        "DataRootPoster.PostsGamesIntoItsLeague",
+        {"ZZ_DATA_ROOT_POSTER_ROOT=" + both.string(), "ZZ_DATA_ROOT_POSTER_LEAGUE=" + std::to_string(n)});
+    ASSERT_NE(child, -1);
     children.push_back(child);
   }
   WithinSeconds(240, [&] {

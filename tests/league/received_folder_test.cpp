@@ -28,6 +28,9 @@
 #include "support/journal_records.h"
 #include "support/league_builder.h"
 #include "support/test_host.h"
+#include "support/this_test_again.h"
+#include "support/within_seconds.h"
+#include "league_folder_fixture.h"
 
 extern char** environ;
 
@@ -38,65 +41,25 @@ using league::Byte;
 using testing_support::OneFileJournalRecord;
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
+using testing_support::WithinSeconds;
+using league_tests::LeagueFolderTest;
+using league_tests::Pattern;
+using league_tests::Prompts;
 
 const std::string k0(1, '\0'), k1(1, '\1');
 
-std::vector<Byte> Pattern(std::size_t n, unsigned seed) {
-  std::vector<Byte> bytes(n);
-  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<Byte>((i * 131 + seed * 7 + i / 251) & 0xff);
-  return bytes;
-}
-
-class ReceivedFolderTest : public testing_support::ProgramTest {
+class ReceivedFolderTest : public LeagueFolderTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    outside = root / "outside";
-    fs::create_directories(outside);
+    LeagueFolderTest::SetUp();
     victim = outside / "victim.txt";
     WriteFileBytes(victim, Pattern(780, 1));
-    WriteFileBytes(dataRoot / "QvRecords", Pattern(24020, 2));
-    testing_support::LeagueBuilder b(2005);
-    const int a = b.AddTeam("Port Merrow"), c = b.AddTeam("Eastmarch");
-    b.AddRoster(a);
-    b.AddRoster(c);
-    b.AddSeason(8);
-    b.Write();
-    // The settings as the program has them after its first start, naming
-    // this league.
-    league::LoadSetup();
-    ASSERT_TRUE(league::SetLeagueFolder(leagueDir.string()));
-    ASSERT_TRUE(league::SaveSetup());
-    // The build's journal settled: the folder as it is received.
-    league::ForgetWholeImages();
     ReleaseLock();
   }
   void TearDown() override {
     ReleaseLock();
     league::ResetLeagueLock();
-    ProgramTest::TearDown();
-  }
-
-  // A new start of the program on the league the settings name, as the
-  // program's start opens it: the settings, then the rules and the teams.
-  void NewRun() {
-    ResetProgramState();
-    auto& p = league::Program();
-    p.ProgramFolder = programDir.string();
-    p.CurrentFolder = programDir.string();
-    p.DataRoot = dataRoot.string();
-    p.LeagueFolder = programDir.string();
-    league::LoadSetup();
-    league::LoadRules();
-    league::LoadTeams();
-  }
-
-  // Every file under the temporary folder but the journals' and the lock's
-  // (which a refusal renames): what must not change.
-  std::map<std::string, std::string> Image() const {
-    auto files = testing_support::FolderBytes(root);
-    std::erase_if(files, [](const auto& entry) { return entry.first.find("Folder.jnl~") != std::string::npos; });
-    return files;
+    LeagueFolderTest::TearDown();
   }
 
   // The lock taken from a descriptor of its own, as another program takes it.
@@ -112,16 +75,9 @@ class ReceivedFolderTest : public testing_support::ProgramTest {
 
   std::string Journal() const { return (leagueDir / "Folder.jnl~").string(); }
 
-  fs::path outside, victim;
+  fs::path victim;
   int otherFd = -1;
 };
-
-// Every message shown, for a failure's report.
-std::string Prompts(const testing_support::TestHost& host) {
-  std::string all;
-  for (const auto& m : host.messages) all += "[" + m.title + "] " + m.prompt + "\n";
-  return all;
-}
 
 // The league opened: its teams in memory.
 void ExpectLeagueOpen() { EXPECT_TRUE(league::TeamInUse(1)) << "the league's teams were not loaded"; }
@@ -230,18 +186,6 @@ TEST_F(ReceivedFolderTest, ARecordNamingAFolderOrAFifoIsRefusedAndTheLeagueOpens
     ExpectLeagueOpen();
     EXPECT_EQ(host.messages.size(), 1u) << Prompts(host);
   }
-}
-
-// Runs work on a thread of its own, and fails the test at once (ending the
-// test program) when it has not ended within seconds: a hang is a failure,
-// not a test that never ends.
-void WithinSeconds(int seconds, const std::function<void()>& work) {
-  auto done = std::async(std::launch::async, work);
-  if (done.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
-    std::fprintf(stderr, "hung for %d seconds\n", seconds);
-    std::_Exit(3);
-  }
-  done.get();
 }
 
 TEST_F(ReceivedFolderTest, AFifoAsTheDataRootsIdentityHangsNothing) {
@@ -424,16 +368,9 @@ TEST_F(ReceivedFolderTest, ALeagueHeldByTheFirstProgramIsRefusedToASecondAndTheF
       posting.Finish();
       if (game != 2) continue;
       ASSERT_TRUE(fs::exists(leagueDir / "G1.flm.new~"));
-      const std::string self = fs::read_symlink("/proc/self/exe").string();
-      const std::string env = "ZZ_SECOND_OPENER_ROOT=" + root.string();
-      std::vector<char*> envp;
-      for (char** e = environ; *e; ++e) envp.push_back(*e);
-      envp.push_back(const_cast<char*>(env.c_str()));
-      envp.push_back(nullptr);
-      std::string filter = "--gtest_filter=SecondOpener.OpensTheLeagueTheFirstHolds";
-      char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
-      pid_t child = 0;
-      ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+      const pid_t child = testing_support::StartThisTestAgain("SecondOpener.OpensTheLeagueTheFirstHolds",
+                                                              {"ZZ_SECOND_OPENER_ROOT=" + root.string()});
+      ASSERT_NE(child, -1);
       ASSERT_EQ(::waitpid(child, &status, 0), child);
     }
     group.Finish();
@@ -471,16 +408,9 @@ TEST(KilledHolder, HoldsTheLeagueUntilKilled) {
 }
 
 TEST_F(ReceivedFolderTest, ALockIsLetGoOfWhenItsProgramIsKilled) {
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  const std::string env = "ZZ_KILLED_HOLDER_ROOT=" + root.string();
-  std::vector<char*> envp;
-  for (char** e = environ; *e; ++e) envp.push_back(*e);
-  envp.push_back(const_cast<char*>(env.c_str()));
-  envp.push_back(nullptr);
-  std::string filter = "--gtest_filter=KilledHolder.HoldsTheLeagueUntilKilled";
-  char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  const pid_t child = testing_support::StartThisTestAgain("KilledHolder.HoldsTheLeagueUntilKilled",
+                                                          {"ZZ_KILLED_HOLDER_ROOT=" + root.string()});
+  ASSERT_NE(child, -1);
   for (int wait = 0; wait < 600 && !fs::exists(root / "holding"); ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const bool holding = fs::exists(root / "holding");

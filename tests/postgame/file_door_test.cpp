@@ -20,6 +20,7 @@
 #include "postgame/post_game.h"
 #include "posting_fixture.h"
 #include "support/test_host.h"
+#include "support/within_seconds.h"
 
 using namespace postgame;
 using posting_test::PostingTest;
@@ -29,14 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using league::Byte;
 
-void WithinSeconds(int seconds, const std::function<void()>& work) {
-  auto done = std::async(std::launch::async, work);
-  if (done.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
-    std::fprintf(stderr, "hung for %d seconds\n", seconds);
-    std::_Exit(3);
-  }
-  done.get();
-}
+using testing_support::WithinSeconds;
 
 class PostingDoorTest : public PostingTest {
  protected:

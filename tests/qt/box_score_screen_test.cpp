@@ -39,6 +39,7 @@
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
+#include "scroll_bar_clicks.h"
 
 namespace {
 
@@ -370,24 +371,8 @@ TEST_F(BoxScoreOnScreen, TheMouseWheelTroughAndThumbScrollTheBox) {
   auto* bar = qobject_cast<QScrollBar*>(host.WidgetOf(viewer.VScroll1));
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(bar->isVisible());
-  auto part = [&](QStyle::SubControl sc) {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, bar);
-  };
-  auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(bar, &e);
-  };
+  auto part = [&](QStyle::SubControl sc) { return qt_tests::ScrollBarPart(bar, sc); };
+  auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) { qt_tests::MouseOnBar(bar, type, at, held); };
 
   // A click in the trough below the thumb: one page further.
   const int before = viewer.VScroll1.Value();
@@ -408,8 +393,7 @@ TEST_F(BoxScoreOnScreen, TheMouseWheelTroughAndThumbScrollTheBox) {
   (void)thumb;
   const QPoint from = held.center();
   const QPoint to = from + QPoint(0, bar->height() / 4);
-  mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
-  for (int step = 1; step <= 4; ++step) mouse(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+  qt_tests::PressAndDrag(bar, from, to);
   host.SyncAll();
   const int dragged = viewer.VScroll1.Value();
   EXPECT_GT(dragged, paged);

@@ -50,6 +50,7 @@
 #include "ui/dispatch.h"
 #include "ui/form_scaling.h"
 #include "ui/qt/qt_host.h"
+#include "scroll_bar_clicks.h"
 
 namespace {
 
@@ -549,26 +550,11 @@ TEST_F(ConsoleOnScreen, TheGameCardsScrollByTheWheelAndTheThumb) {
   host.SyncAll();
   auto* bar = qobject_cast<QScrollBar*>(host.WidgetOf(console.AutoPlayScroll));
   ASSERT_NE(bar, nullptr);
-  QStyleOptionSlider opt;
-  opt.initFrom(bar);
-  opt.subControls = QStyle::SC_All;
-  opt.orientation = bar->orientation();
-  opt.minimum = bar->minimum();
-  opt.maximum = bar->maximum();
-  opt.sliderPosition = bar->sliderPosition();
-  opt.sliderValue = bar->value();
-  opt.singleStep = bar->singleStep();
-  opt.pageStep = bar->pageStep();
-  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+  const QRect thumb = qt_tests::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
   ASSERT_FALSE(thumb.isEmpty());
-  auto mouse = [&](QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(pos), bar->mapToGlobal(QPointF(pos)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(bar, &e);
-  };
   const QPoint from = thumb.center(), to(from.x(), bar->height() - 1);
-  mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
-  for (int step = 1; step <= 4; ++step) mouse(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
-  mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  qt_tests::PressAndDrag(bar, from, to);
+  qt_tests::MouseOnBar(bar, QEvent::MouseButtonRelease, to, Qt::NoButton);
   host.SyncAll();
   EXPECT_EQ(console.AutoPlayScroll.Value(), most);
   EXPECT_DOUBLE_EQ(console.AutoplayInsidePicture.Top(), -most * pitch);

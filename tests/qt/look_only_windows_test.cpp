@@ -25,6 +25,7 @@
 #include "season/season_windows.h"
 #include "support/fake_game_runner.h"
 #include "support/fixture.h"
+#include "support/team_outside_game.h"
 #include "teams/loader/team_loader.h"
 #include "teams/roster/roster_window.h"
 #include "tools/leaguebuilder/league_builder.h"
@@ -83,12 +84,7 @@ TEST_F(LookOnlyOnScreen, CancelAndExitCloseTheirWindowsAtOneClick) {
   Click(host, console.Command1);
   EXPECT_FALSE(console.Visible());
 
-  league::ProgramState& p = league::Program();
-  p.GameInProgress = "N";
-  p.CurrentTeam = 1;
-  p.SideSlot = 1;
-  p.GameTeam[1] = 1;
-  teams::LoadTeam(1, 1);
+  testing_support::LoadTeamOutsideAGame(1);
   teams::QVROSTER& roster = teams::RosterWindow();
   ui::Dispatch([&] { roster.Show(); });
   Click(host, roster.OKCommand);

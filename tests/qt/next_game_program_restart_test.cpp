@@ -26,55 +26,18 @@
 #include "league/team_file.h"
 #include "league/record.h"
 #include "support/fixture.h"
+#include "driven_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool PumpUntil(const std::function<bool()>& done, qint64 ms) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer wake;
-  wake.start(20);
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
+using qt_tests::PumpUntil;
 
 // One run of the program on a data folder.
-class Program {
+class Program : public qt_tests::DrivenProgram {
  public:
-  explicit Program(const fs::path& home) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VEVUDA_HOME", QString::fromStdString(home.string()));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ZZ_TEST_DRIVER", "1");
-    p_.setProcessEnvironment(env);
-    p_.setProgram(ZZ_PROGRAM);
-    p_.setStandardErrorFile(QString::fromStdString((home / "stderr.txt").string()), QIODevice::Append);
-    QObject::connect(&p_, &QProcess::readyReadStandardOutput, [this] { Read(); });
-    p_.start();
-  }
-  ~Program() {
-    if (p_.state() == QProcess::NotRunning) return;
-    p_.kill();
-    p_.waitForFinished(5000);
-  }
-  bool Running() const { return p_.state() != QProcess::NotRunning; }
-  std::string Do(const std::vector<std::string>& fields) {
-    std::string line;
-    for (const std::string& f : fields) line += (line.empty() ? "" : "\t") + f;
-    line += "\n";
-    p_.write(line.data(), static_cast<qint64>(line.size()));
-    if (!PumpUntil([&] { return !replies_.empty() || !Running(); }, 30000) || replies_.empty()) return "no answer";
-    std::string r = replies_.front();
-    replies_.pop_front();
-    return r;
-  }
-  bool Ok(const std::vector<std::string>& fields) { return Do(fields).starts_with("ok"); }
-  bool Shows(const std::string& form) { return (" " + Do({"forms"}) + " ").find(" " + form + " ") != std::string::npos; }
+  explicit Program(const fs::path& home) { Start(home, {}, true); }
   bool StartedUp() {
     return PumpUntil([&] { return Shows("QVMAINMENU") && Do({"get", "QVMAINMENU", "SplashPicture"}).starts_with("ok 0"); },
                      60000) &&
@@ -82,9 +45,9 @@ class Program {
   }
   // Waits for a message box and clicks its OK; its text.
   std::string AnswerBox(qint64 ms) {
-    if (!PumpUntil([&] { return !boxes_.empty() || !Running(); }, ms) || boxes_.empty()) return "";
-    std::string text = boxes_.front();
-    boxes_.pop_front();
+    if (!PumpUntil([&] { return !Boxes.empty() || !Running(); }, ms) || Boxes.empty()) return "";
+    std::string text = Boxes.front();
+    Boxes.pop_front();
     Ok({"answer", "OK"});
     return text;
   }
@@ -97,20 +60,6 @@ class Program {
     const std::string r = Do({"get", form, control});
     return r.starts_with("ok 1 ") && r.size() > 7 ? r.substr(7) : "";
   }
-
- private:
-  void Read() {
-    buffer_ += p_.readAllStandardOutput().toStdString();
-    for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos;) {
-      const std::string line = buffer_.substr(0, end);
-      buffer_.erase(0, end + 1);
-      if (line.starts_with("> ")) replies_.push_back(line.substr(2));
-      if (line.starts_with("! box ")) boxes_.push_back(line.substr(6));
-    }
-  }
-  QProcess p_;
-  std::string buffer_;
-  std::deque<std::string> replies_, boxes_;
 };
 
 // Each team's next game as the league's schedule file holds it: its open

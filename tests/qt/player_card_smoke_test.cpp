@@ -25,6 +25,7 @@
 #include "players/windows/card/player_card_window.h"
 #include "players/windows/card/player_dialogs.h"
 #include "support/fixture.h"
+#include "support/team_outside_game.h"
 #include "teams/loader/team_loader.h"
 #include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
@@ -40,12 +41,7 @@ class PlayerCardOnScreen : public testing_support::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
-    league::ProgramState& p = league::Program();
-    p.GameInProgress = "N";
-    p.CurrentTeam = 1;
-    p.SideSlot = 1;
-    p.GameTeam[1] = 1;
-    teams::LoadTeam(1, 1);
+    testing_support::LoadTeamOutsideAGame(1);
   }
   void Save(QWidget* window, const char* name) {
     ASSERT_NE(window, nullptr);
@@ -53,6 +49,27 @@ class PlayerCardOnScreen : public testing_support::ProgramTest {
     EXPECT_FALSE(shot.isNull());
     if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
       shot.save(QString::fromStdString((std::filesystem::path(dir) / name).string()), "PNG");
+  }
+  // The card as the roster opens it on team 1's first player.
+  static players::CardContext FirstRosterPlayer() {
+    players::CardContext context;
+    context.Opener = players::CardOpener::Roster;
+    context.TeamSlot = 1;
+    for (int slot = 50; slot >= 1; --slot)
+      if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) context.RosterSlot = slot;
+    return context;
+  }
+  // The card opened on `context` over the roster window and shown: its
+  // window.
+  static void ShowOverRoster(ui::qt::QtHost& host, players::QVPLAYERCARD& card,
+                             const players::CardContext& context, QWidget*& window) {
+    card.UseContext(context);
+    ui::Dispatch([] { teams::RosterWindow().Show(); });
+    ui::Dispatch([&] { card.Show(); });
+    host.SyncAll();
+    window = host.WindowOf(card);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
   static void Click(QWidget* w) {
     ASSERT_NE(w, nullptr);
@@ -64,20 +81,11 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
   ui::qt::QtHost host;
   {
     players::QVPLAYERCARD card;
-    players::CardContext context;
-    context.Opener = players::CardOpener::Roster;
-    context.TeamSlot = 1;
-    for (int slot = 50; slot >= 1; --slot)
-      if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) context.RosterSlot = slot;
+    const players::CardContext context = FirstRosterPlayer();
     ASSERT_GT(context.RosterSlot, 0);
-    card.UseContext(context);
     // The card opens over the roster window, which saves what its usage tab edits.
-    ui::Dispatch([] { teams::RosterWindow().Show(); });
-    ui::Dispatch([&] { card.Show(); });
-    host.SyncAll();
-    QWidget* window = host.WindowOf(card);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QWidget* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowOverRoster(host, card, context, window));
     auto* name = qobject_cast<QLabel*>(host.WidgetOf(card.PlayerLabel));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text().toStdString(), card.PlayerLabel.Caption());
@@ -185,21 +193,12 @@ TEST_F(PlayerCardOnScreen, APhotoThatIsNoPictureKeepsThePreviewAndIsRefused) {
 TEST_F(PlayerCardOnScreen, AnInjuredPlayersStatusShowsWhole) {
   ui::qt::QtHost host;
   players::QVPLAYERCARD card;
-  players::CardContext context;
-  context.Opener = players::CardOpener::Roster;
-  context.TeamSlot = 1;
-  for (int slot = 50; slot >= 1; --slot)
-    if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) context.RosterSlot = slot;
+  const players::CardContext context = FirstRosterPlayer();
   ASSERT_GT(context.RosterSlot, 0);
   teams::Slots().GamePlayers(1, context.RosterSlot).InjuryReturnMonth = 11;
   teams::Slots().GamePlayers(1, context.RosterSlot).InjuryReturnDay = 4;
-  card.UseContext(context);
-  ui::Dispatch([] { teams::RosterWindow().Show(); });
-  ui::Dispatch([&] { card.Show(); });
-  host.SyncAll();
-  QWidget* window = host.WindowOf(card);
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QWidget* window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowOverRoster(host, card, context, window));
   ASSERT_NE(card.InjuryLabel.Caption().find("Injury Status: Out"), std::string::npos) << card.InjuryLabel.Caption();
   EXPECT_EQ(card.InjuryLabel.BorderStyle(), 1);
   auto* label = qobject_cast<QLabel*>(host.WidgetOf(card.InjuryLabel));

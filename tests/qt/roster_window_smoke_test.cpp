@@ -19,6 +19,7 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 #include "support/fixture.h"
+#include "support/team_outside_game.h"
 #include "teams/roster/roster_window.h"
 #include "teams/loader/team_loader.h"
 #include "tools/leaguebuilder/league_builder.h"
@@ -33,12 +34,7 @@ class RosterWindowOnScreen : public testing_support::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
-    league::ProgramState& p = league::Program();
-    p.GameInProgress = "N";
-    p.CurrentTeam = 1;
-    p.SideSlot = 1;
-    p.GameTeam[1] = 1;
-    teams::LoadTeam(1, 1);
+    testing_support::LoadTeamOutsideAGame(1);
     league::Settings().ProgramSetup.RosterTabOption = 0;
     league::Settings().ProgramSetup.RosterDisplayOption = 1;
     league::SaveSetupRecord();

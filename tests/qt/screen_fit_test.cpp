@@ -60,6 +60,7 @@
 #include "ui/window_looks.h"
 #include "menu_clicks.h"
 #include "gamescreen/view_state.h"
+#include "opening_faceoff.h"
 #include <QTimer>
 #include <set>
 
@@ -316,17 +317,7 @@ TEST_F(ScreenFit, PreGameLineUpPanelShowsItsRows) {
   // The panel is shown before the opening faceoff, whatever the game the
   // screen's load left: nobody sits in the box and both sides' starting six
   // are chosen for the game's first second.
-  engine::GameState& g = engine::Game();
-  g.Period = 1;
-  g.ClockSeconds = league::Rules().PeriodMinutes * 60;
-  for (int side = 1; side <= 2; ++side) {
-    g.SkatersOnIce(side) = 5;
-    for (int slot = 1; slot <= 50; ++slot) {
-      g.InPenaltyBox(side, slot) = 0;
-      g.PenaltySeconds(side, slot) = g.MisconductSeconds(side, slot) = 0;
-    }
-    for (int position = 1; position <= 6; ++position) g.OnIce(position, side) = 0;
-  }
+  qt_tests::ClearIceForOpeningFaceoff();
   ui::Dispatch([&] { engine::AutoLineChange(1); engine::AutoLineChange(2); });
   ui::Dispatch([&] { screen.DisplayStartingLineupPicture(); });
   Settle();

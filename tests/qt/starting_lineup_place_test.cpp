@@ -22,6 +22,7 @@
 #include "support/generated_league.h"
 #include "ui/dispatch.h"
 #include "ui/qt/qt_host.h"
+#include "opening_faceoff.h"
 
 namespace {
 
@@ -41,17 +42,7 @@ class StartingLineupPlace : public testing_support::GeneratedLeagueTest {
     league::Settings().ProgramSetup.DisplayPregameLineups = 1;
     p.GameTeam = {0, game.Team[1], game.Team[2]};
     p.SideControl = {"", "H", "C"};
-    engine::GameState& g = engine::Game();
-    g.Period = 1;
-    g.ClockSeconds = league::Rules().PeriodMinutes * 60;
-    for (int side = 1; side <= 2; ++side) {
-      g.SkatersOnIce(side) = 5;
-      for (int slot = 1; slot <= 50; ++slot) {
-        g.InPenaltyBox(side, slot) = 0;
-        g.PenaltySeconds(side, slot) = g.MisconductSeconds(side, slot) = 0;
-      }
-      for (int position = 1; position <= 6; ++position) g.OnIce(position, side) = 0;
-    }
+    qt_tests::ClearIceForOpeningFaceoff();
     engine::AutoLineChange(1);
     engine::AutoLineChange(2);
     engine::ShownGame().PregameLineupsShown = "N";

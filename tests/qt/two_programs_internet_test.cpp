@@ -31,6 +31,7 @@
 #include "league/setup_file.h"
 #include "postgame/box_file.h"
 #include "support/fixture.h"
+#include "driven_program.h"
 
 namespace {
 
@@ -42,18 +43,8 @@ constexpr qint64 kGuardMilliseconds = 240000;
 constexpr qint64 kGameMilliseconds = 600000;
 constexpr long kGreen = 65280;
 
-// Sleeps in the event loop until something arrives (or 20 ms pass), so the
-// two programs have the processor while they work.
 bool PumpUntil(const std::function<bool()>& done, qint64 ms = kGuardMilliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer wake;
-  wake.start(20);
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  return true;
+  return qt_tests::PumpUntil(done, ms);
 }
 
 template <class R>
@@ -69,50 +60,17 @@ void Rewrite(const fs::path& file, const std::function<void(R&)>& change) {
 }
 
 // One copy of the program and what it told.
-class Copy {
+class Copy : public qt_tests::DrivenProgram {
  public:
   Copy(std::string name, fs::path home) : name_(std::move(name)), home_(std::move(home)) {}
-  ~Copy() { Kill(); }
 
-  void Start(int port) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VEVUDA_HOME", QString::fromStdString(home_.string()));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ZZ_TEST_DRIVER", "1");
-    env.insert("ZZ_TEST_PORT", QString::number(port));
-    p_.setProcessEnvironment(env);
-    p_.setProgram(ZZ_PROGRAM);
-    p_.setProcessChannelMode(QProcess::SeparateChannels);
-    p_.setStandardErrorFile(QString::fromStdString((home_ / "stderr.txt").string()));
-    QObject::connect(&p_, &QProcess::readyReadStandardOutput, [this] { Read(); });
-    p_.start();
-  }
-  bool Running() const { return p_.state() != QProcess::NotRunning; }
-  void Kill() {
-    if (!Running()) return;
-    p_.kill();
-    p_.waitForFinished(5000);
-  }
+  void Start(int port) { DrivenProgram::Start(home_, {{"ZZ_TEST_PORT", QString::number(port)}}, false); }
 
-  // One command, its answer ("ok ..." or "no ...").
-  std::string Do(const std::vector<std::string>& fields) {
-    std::string line;
-    for (const std::string& f : fields) line += (line.empty() ? "" : "\t") + f;
-    line += "\n";
-    p_.write(line.data(), static_cast<qint64>(line.size()));
-    if (!PumpUntil([&] { return !replies_.empty() || !Running(); }, 30000) || replies_.empty())
-      return "no answer";
-    std::string r = replies_.front();
-    replies_.pop_front();
-    return r;
-  }
-  bool Ok(const std::vector<std::string>& fields) { return Do(fields).starts_with("ok"); }
   bool Click(const std::string& form, const std::string& control, int index = -1) {
     std::vector<std::string> f{"click", form, control};
     if (index >= 0) f.push_back(std::to_string(index));
     return Ok(f);
   }
-  bool Shows(const std::string& form) { return (" " + Do({"forms"}) + " ").find(" " + form + " ") != std::string::npos; }
   // The main window is up and its start-up is over: the splash montage,
   // during whose second window events run, has gone.
   bool StartedUp() {
@@ -140,30 +98,11 @@ class Copy {
     return Click(form, control, index);
   }
 
-  // Message boxes shown and not yet answered; every box shown.
-  std::deque<std::string> Boxes;
-  std::vector<std::string> AllBoxes;
   const std::string& Name() const { return name_; }
 
  private:
-  void Read() {
-    buffer_ += p_.readAllStandardOutput().toStdString();
-    for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos;) {
-      const std::string line = buffer_.substr(0, end);
-      buffer_.erase(0, end + 1);
-      if (line.starts_with("> ")) replies_.push_back(line.substr(2));
-      if (line.starts_with("! box ")) {
-        Boxes.push_back(line.substr(6));
-        AllBoxes.push_back(line.substr(6));
-      }
-    }
-  }
-
   std::string name_;
   fs::path home_;
-  QProcess p_;
-  std::string buffer_;
-  std::deque<std::string> replies_;
 };
 
 class TwoProgramsTest : public ::testing::Test {
@@ -275,6 +214,31 @@ class TwoProgramsTest : public ::testing::Test {
     ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
     ASSERT_TRUE(host->ClickWhenReady("QVINTCHOOSETEAM", "TeamCommand", JoinersSide()));
     ASSERT_TRUE(PumpUntil([&] { return join->Shows("QvGamescreen"); }, 30000));
+  }
+  // The host's user plays the day's first game on his own, from the console.
+  void StartHostsOwnGame() {
+    ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
+    ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0)) << host->Do({"forms"});
+    ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
+  }
+  // The rosters of his sides, shown one after the other before the first
+  // faceoff: he reads them.
+  void ReadHostsRosters() {
+    for (int roster = 0; roster < 2 && host->Shows("QVROSTER"); ++roster) {
+      ASSERT_TRUE(host->Click("QVROSTER", "OKCommand"));
+      PumpUntil([&] { return !host->Shows("QVROSTER"); }, 3000);  // the next side's may follow
+    }
+  }
+  // The host's user plays his game on to its end alone (its "Game Over"
+  // after the one box he had); false when it did not end within ms.
+  bool HostPlaysOnAlone(qint64 ms) {
+    return PumpUntil(
+        [&] {
+          if (host->AllBoxes.size() == 1) Play(*host);
+          AnswerGameOver(*host);
+          return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
+        },
+        ms);
   }
 
   // One look at a copy's game screen: a shot waiting for its click is
@@ -500,18 +464,12 @@ TEST_F(TwoProgramsTest, ACallAcceptedDuringTheHostsOwnGameWaitsForItsEnd) {
   ASSERT_NO_FATAL_FAILURE(StartUp());
   ASSERT_NO_FATAL_FAILURE(Host());
   // Before any call: the day's first game is the host's alone.
-  ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
-  ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0)) << host->Do({"forms"});
-  ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
+  ASSERT_NO_FATAL_FAILURE(StartHostsOwnGame());
   ASSERT_TRUE(PumpUntil([&] { return host->Shows("QvGamescreen"); }, 30000));
   EXPECT_FALSE(host->Shows("QVINTCHOOSETEAM"));
-  // The rosters of his sides come up before the first faceoff, one after
-  // the other: he reads them.
+  // The rosters of his sides come up before the first faceoff.
   ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVROSTER"); }, 20000));
-  for (int roster = 0; roster < 2 && host->Shows("QVROSTER"); ++roster) {
-    ASSERT_TRUE(host->Click("QVROSTER", "OKCommand"));
-    PumpUntil([&] { return !host->Shows("QVROSTER"); }, 3000);  // the next side's may follow
-  }
+  ASSERT_NO_FATAL_FAILURE(ReadHostsRosters());
   EXPECT_FALSE(host->Shows("QVROSTER"));
   ASSERT_TRUE(PumpUntil([&] {
     Play(*host);
@@ -578,14 +536,9 @@ TEST_F(TwoProgramsTest, ACallAcceptedDuringTheHostsOwnGameWaitsForItsEnd) {
 TEST_F(TwoProgramsTest, ACallLostDuringTheHostsOwnGameLeavesItPlayable) {
   ASSERT_NO_FATAL_FAILURE(StartUp());
   ASSERT_NO_FATAL_FAILURE(Host());
-  ASSERT_TRUE(host->Click("QVMAINMENU", "MainCommand", 0));
-  ASSERT_TRUE(host->ClickWhenReady("QVAUTOPLAY", "GamePlayCommand", 0)) << host->Do({"forms"});
-  ASSERT_TRUE(host->ClickWhenReady("QVGAMEsetup", "SaveGameSetupCommand"));
+  ASSERT_NO_FATAL_FAILURE(StartHostsOwnGame());
   ASSERT_TRUE(PumpUntil([&] { return host->Shows("QVROSTER"); }, 30000));
-  for (int roster = 0; roster < 2 && host->Shows("QVROSTER"); ++roster) {
-    ASSERT_TRUE(host->Click("QVROSTER", "OKCommand"));
-    PumpUntil([&] { return !host->Shows("QVROSTER"); }, 3000);  // the next side's may follow
-  }
+  ASSERT_NO_FATAL_FAILURE(ReadHostsRosters());
   ASSERT_NO_FATAL_FAILURE(Call());
   ASSERT_TRUE(PumpUntil([&] {
     Play(*host);
@@ -597,13 +550,7 @@ TEST_F(TwoProgramsTest, ACallLostDuringTheHostsOwnGameLeavesItPlayable) {
   EXPECT_EQ(host->Boxes.front().find("Finish the game"), std::string::npos) << host->Boxes.front();
   ASSERT_TRUE(host->Ok({"answer", "OK"}));
   host->Boxes.pop_front();
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        if (host->AllBoxes.size() == 1) Play(*host);
-        AnswerGameOver(*host);
-        return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
-      },
-      kGameMilliseconds))
+  ASSERT_TRUE(HostPlaysOnAlone(kGameMilliseconds))
       << "the host's own game did not end; the host shows " << host->Do({"controls", "QvGamescreen"});
   ASSERT_TRUE(host->Running());
   EXPECT_EQ(host->AllBoxes.back(), "Game Over");
@@ -772,13 +719,7 @@ TEST_F(TwoProgramsFinishTest, TheHostFinishesTheGameAloneWhenTheJoinerIsGone) {
   ASSERT_TRUE(host->Ok({"answer", "Yes"}));
   host->Boxes.pop_front();
   // The computer coaches the side that left; the host's user its own.
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        if (host->AllBoxes.size() == 1) Play(*host);
-        AnswerGameOver(*host);
-        return (host->AllBoxes.size() > 1 && host->Boxes.empty()) || !host->Running();
-      },
-      120000))
+  ASSERT_TRUE(HostPlaysOnAlone(120000))
       << "the game did not end; the host shows " << host->Do({"controls", "QvGamescreen"});
   ASSERT_TRUE(host->Running());
   EXPECT_EQ(host->AllBoxes.size(), 2u) << host->AllBoxes.back();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "league/player_record.h"
+#include "league/schedule_file.h"
 #include "teams/team_slots.h"
 
 namespace roster_test {
@@ -25,6 +26,18 @@ inline league::PlayerRecord& Put(int side, int slot, int team, std::initializer_
   p.SeasonStats[1].GamesPlayed = 82;
   teams::Weights().PlayerWeight(slot, side, 1) = 20;
   return p;
+}
+
+// A game of `team` still to play, on October 5, added to the schedule:
+// injuries returning after it stand (with no game left every injury of
+// the team would be cleared).
+inline void AddGameToPlayInOctober(int team) {
+  league::GameRecord& next = league::ScheduleTables().Schedule[++league::ScheduleTables().ScheduleCount];
+  next.Month = 10;
+  next.Day = 5;
+  next.Status = "U";
+  next.Team[1] = team;
+  next.Team[2] = team + 1;
 }
 
 }  // namespace roster_test

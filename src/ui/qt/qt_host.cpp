@@ -46,6 +46,7 @@
 #include <map>
 #include <tuple>
 
+#include "ui/container_scale.h"
 #include "ui/controls.h"
 #include "ui/dispatch.h"
 #include "ui/form.h"
@@ -735,30 +736,6 @@ QWidget* QtHost::CreateWidget(View& view, Control& control) {
   view.widgets[c] = w;
   return w;
 }
-
-namespace {
-
-// Twips of the screen per unit of the places of the controls inside
-// `container` (the window itself when null): the window's scale; across or
-// down a picture box given a scale of its own, that scale over its inner
-// size (in the units of the picture's own container); else twips.
-void TwipsPerUnit(const Form& form, const Control* container, double& sx, double& sy) {
-  if (!container) {
-    sx = form.ClientWidth() / form.ScaleWidth();
-    sy = form.ClientHeight() / form.ScaleHeight();
-    return;
-  }
-  sx = sy = 1;
-  if (container->Kind() != ControlKind::PictureBox) return;
-  const auto* pb = static_cast<const PictureBox*>(container);
-  if (!pb->CustomScale()) return;
-  double ux = 1, uy = 1;
-  TwipsPerUnit(form, pb->Container(), ux, uy);
-  if (pb->CustomScaleWidth()) sx = pb->InnerWidth() * ux / pb->ScaleWidth();
-  if (pb->CustomScaleHeight()) sy = pb->InnerHeight() * uy / pb->ScaleHeight();
-}
-
-}  // namespace
 
 void QtHost::ApplyGeometry(View& view, Control& control, QWidget* w) {
   double sx = 1, sy = 1;

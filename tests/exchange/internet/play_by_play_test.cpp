@@ -68,6 +68,14 @@ class PlayByPlayTest : public testing_support::GeneratedLeagueTest {
     ASSERT_TRUE(engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished);
     net.Pump();
   }
+  // The play taken by the client while `screen` is its game screen:
+  // whether it was taken.
+  bool ReceiveOnScreen(engine::ScreenPort& screen, const std::string& play) {
+    engine::SetScreenPort(&screen);
+    const bool taken = ReceivePlayByPlay(client, play);
+    engine::SetScreenPort(nullptr);
+    return taken;
+  }
   void TearDown() override {
     client.Disconnect();
     InternetDisconnect();
@@ -177,9 +185,7 @@ TEST_F(PlayByPlayTest, TheClientsHeaderNotesTheStrengthAsTheHosts) {
     g.ClockSeconds = 0;  // not the period's first play, which is headed "Faceoff"
     g.ManpowerWords = " - Power Play";
     ShownHeader screen;
-    engine::SetScreenPort(&screen);
-    const bool taken = ReceivePlayByPlay(client, play);
-    engine::SetScreenPort(nullptr);
+    const bool taken = ReceiveOnScreen(screen, play);
     ASSERT_TRUE(taken);
     EXPECT_EQ(g.ManpowerWords, c.note) << c.side << " " << c.visitors << "-" << c.home;
     const std::string& header = screen.header;
@@ -292,9 +298,7 @@ TEST_F(PlayByPlayTest, TheShotVideoTheAnnouncerAndTheCrowdTravelWithThePlay) {
   g.StepRecorded[3] = 1;                   // an earlier play's step does not stay
   g.AnnouncerLines[3] = "left over";
   ShownPlay screen;
-  engine::SetScreenPort(&screen);
-  const bool taken = ReceivePlayByPlay(client, play);
-  engine::SetScreenPort(nullptr);
+  const bool taken = ReceiveOnScreen(screen, play);
   ASSERT_TRUE(taken);
   ASSERT_EQ(screen.shown, 1);
   EXPECT_EQ(screen.steps[0], (std::vector<int>{0, 0, 0, 0, 0}));
@@ -469,9 +473,7 @@ TEST_F(PlayByPlayTest, EveryFieldSitsAtItsPlaceInTheLayout) {
   league::Program().InternetClient = "Y";
   league::Program().SideControl[2] = "H";
   SeenState screen;
-  engine::SetScreenPort(&screen);
-  const bool taken = ReceivePlayByPlay(client, play);
-  engine::SetScreenPort(nullptr);
+  const bool taken = ReceiveOnScreen(screen, play);
   ASSERT_TRUE(taken);
   ASSERT_TRUE(screen.seen);
   G& seen = *screen.seen;
@@ -504,9 +506,7 @@ TEST_F(PlayByPlayTest, TheEventLogRowsKeepTheirAlignment) {
   league::Program().InternetHost = "N";
   league::Program().InternetClient = "Y";
   SeenState screen;
-  engine::SetScreenPort(&screen);
-  const bool taken = ReceivePlayByPlay(client, play);
-  engine::SetScreenPort(nullptr);
+  const bool taken = ReceiveOnScreen(screen, play);
   ASSERT_TRUE(taken);
   ASSERT_TRUE(screen.seen);
   ASSERT_GE(screen.seen->ScoringPlayText.size(), 3u);
@@ -537,9 +537,7 @@ TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndTheHostKeepsItsOwn) {
     league::Program().InternetClient = "Y";
     league::Program().SideControl[2] = "H";
     ShownHeader screen;
-    engine::SetScreenPort(&screen);
-    const bool taken = ReceivePlayByPlay(client, play);
-    engine::SetScreenPort(nullptr);
+    const bool taken = ReceiveOnScreen(screen, play);
     ASSERT_TRUE(taken) << c.lines;
     EXPECT_EQ(g.PlayTextCount, c.received) << c.lines;
     EXPECT_EQ(league::Trim(g.PlayText[50]), "line 50") << c.lines;

@@ -177,7 +177,7 @@ TEST_F(LeagueZipSeasonTest, TheScheduleOptionTakesEveryFileButArchivesBoxesAndFi
 // A month of a small league played with films saved, overtime and a
 // shootout: the zip of all its games holds every game's film, those decided
 // in overtime or the shootout too.
-class LeagueZipFilmsTest : public testing_support::GeneratedLeagueTest {
+class LeagueZipFilmsTest : public app_tests::PostingLeagueTest {
  protected:
   testing_support::FixedClock clock{2021, 5, 19};
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
@@ -185,19 +185,12 @@ class LeagueZipFilmsTest : public testing_support::GeneratedLeagueTest {
     options.ScheduleGames = 14;
   }
   void SetUp() override {
-    GeneratedLeagueTest::SetUp();
+    PostingLeagueTest::SetUp();
     league::RulesRecord& r = league::Rules();
     r.SaveGameFilms = 1;
     r.OvertimeLength = 1;
     r.Shootout = 1;
     league::SaveRules();
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
   }
 };
 

@@ -15,23 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NextGameAfterImportTest : public testing_support::GeneratedLeagueTest {
+class NextGameAfterImportTest : public app_tests::PostingLeagueTest {
  protected:
   void ShapeSmallLeague(tools::LeagueOptions& options) const override {
     options.Teams = 6;
     options.ScheduleGames = 20;
   }
   void SetUp() override {
-    GeneratedLeagueTest::SetUp();
+    PostingLeagueTest::SetUp();
     copy = root / "copy";
     fs::copy(leagueDir, copy, fs::copy_options::recursive);
-    postgame::InstallGameEnd();
-    reports::SetStatReport([] {});
-  }
-  void TearDown() override {
-    reports::SetStatReport(nullptr);
-    postgame::UninstallGameEnd();
-    GeneratedLeagueTest::TearDown();
   }
   testing_support::FixedClock clock{2021, 5, 19};
   fs::path copy;
@@ -56,16 +49,7 @@ TEST_F(NextGameAfterImportTest, ARosterShowsTheTeamsNextGameAfterTheGamesAreImpo
       exchange::ImportGameFiles({exportFile}, [&](const exchange::ImportMessage& m) { told.push_back(m); });
   ASSERT_TRUE(told.empty()) << told.front().Text;
   ASSERT_EQ(result.Posted, static_cast<int>(games.size()));
-  {
-    testing_support::TestHost host;
-    app_tests::ExpectRostersShowNextGames(host, "the program that imported the games");
-  }
-  app_tests::StartProgramAgain();
-  testing_support::TestHost host;
-  app::QVMAINMENU window;
-  window.Form_Initialize();
-  window.Show();
-  app_tests::ExpectRostersShowNextGames(host, "the program started again");
+  app_tests::ExpectRostersBeforeAndAfterRestart("the program that imported the games");
 }
 
 }  // namespace

@@ -292,14 +292,7 @@ TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
   }
   SlotPlayer(kSide, 1).AlwaysActiveWhenAvailable = 1;
   SlotPlayer(kSide, 2).InjuryReturnMonth = 6;
-  // A game still to play, in October: injuries returning after it stand
-  // (with no game left every injury of the team would be cleared).
-  GameRecord& next = ScheduleTables().Schedule[++ScheduleTables().ScheduleCount];
-  next.Month = 10;
-  next.Day = 5;
-  next.Status = "U";
-  next.Team[1] = kTeam;
-  next.Team[2] = kTeam + 1;
+  roster_test::AddGameToPlayInOctober(kTeam);
   CountDressedPlayers(kSide, kTeam);
   ASSERT_EQ(Slots().DressedSkaterCount[kSide], 21);
   ScriptedRandom dice(std::vector<float>(500, 0.99f));

@@ -75,14 +75,7 @@ TEST_F(DressedCountsTest, ClassRuleAndCounts) {
   Put(1, 8, kTeam + 1, {1});  // another team's player: neither checked nor counted
   Slots().Scratched(1, 8) = 0;
   Slots().AvailableToDress(1, 8) = 7;
-  // A game still to play, in October: injuries returning after it stand
-  // (with no game left every injury of the team would be cleared).
-  GameRecord& next = ScheduleTables().Schedule[++ScheduleTables().ScheduleCount];
-  next.Month = 10;
-  next.Day = 5;
-  next.Status = "U";
-  next.Team[1] = kTeam;
-  next.Team[2] = kTeam + 1;
+  roster_test::AddGameToPlayInOctober(kTeam);
 
   CountDressedPlayers(1, kTeam);
   const TeamSlotState& s = Slots();

@@ -25,6 +25,7 @@
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "support/team_outside_game.h"
 #include "teams/roster/roster_texts.h"
 #include "teams/roster/roster_window.h"
 #include "teams/loader/team_loader.h"
@@ -46,12 +47,7 @@ class PlayerCardTest : public testing_support::GeneratedLeagueTest {
  protected:
   void SetUp() override {
     GeneratedLeagueTest::SetUp();
-    league::ProgramState& p = league::Program();
-    p.GameInProgress = "N";
-    p.CurrentTeam = 1;
-    p.SideSlot = 1;
-    p.GameTeam[1] = 1;
-    teams::LoadTeam(1, 1);
+    testing_support::LoadTeamOutsideAGame(1);
     players::InstallPlayerCard();
   }
   // The card opened over the roster window, as the user opens it there.
