@@ -5,6 +5,7 @@
 #include "engine/playbox/play_box_links.h"
 #include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
+#include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -455,6 +456,59 @@ TEST_F(PlayBoxPanelTest, ShooterBoxDrawsPassThenPlusThenMinus) {
     EXPECT_EQ(p.PlayCallCaption, c.caption);
     EXPECT_EQ(p.ShooterPassEnabled, 1);
   }
+}
+
+
+TEST_F(PlayBoxPanelTest, TimeoutAndLineChangeLockBySituation) {
+  GameState& g = Game();
+  // At a faceoff the Timeout command follows the time-outs left; elsewhere it stands.
+  for (int left : {0, 1}) {
+    g.StepValues[2] = static_cast<league::Byte>(left);
+    EXPECT_EQ(Build("FACEOFF-CENTER-1").TimeoutEnabled, left) << left;
+  }
+  g.Panel.TimeoutEnabled = 0;
+  EXPECT_EQ(Build("NEUTRAL-ZONE").TimeoutEnabled, 0);
+
+  struct Case {
+    const char* state;
+    int locked;
+    const char* caption;
+  };
+  for (Case c : {Case{"RUSH", 1, "Line Changes Locked"}, Case{"OFFENSE-SHOOTER", 1, "Line Changes Locked"},
+                 Case{"SHOOTOUT", 1, "Line Changes Locked"}, Case{"OFFENSE-ZONE", 0, "Brixton Line Changes"},
+                 Case{"DEFENSE-ZONE", 0, "Brixton Line Changes"}, Case{"CONTINUE-BOX", 0, "Brixton Line Changes"},
+                 Case{"PENALTY-SHOT", 0, "Brixton Line Changes"},
+                 Case{"FACEOFF-DEFENSE-2-1", 0, "Brixton Line Changes"}}) {
+    SCOPED_TRACE(c.state);
+    g.PuckSide = 2;
+    g.OtherSide = 1;
+    const PlayBoxPanel& p = Build(c.state);
+    EXPECT_EQ(g.LineChangesLocked, c.locked);
+    EXPECT_EQ(p.LineGridsEnabled, 1 - c.locked);
+    EXPECT_EQ(p.LineChangeFrameCaption, c.caption);
+  }
+}
+
+TEST_F(PlayBoxPanelTest, NoSideWithThePuckIsTheVisitorsAndTheOtherComputerKeepsItsPicture) {
+  GameState& g = Game();
+  g.PuckSide = 0;
+  Build("DEFENSE-ZONE");
+  EXPECT_EQ(g.PuckSide, 1);
+
+  // The defending net is empty; in an internet game only the computer that
+  // coaches the side with the puck offers the empty-net picture.
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.PlaySideTable[1] = 1;
+  struct Case {
+    int localSlot;
+    int picture;
+  };
+  for (Case c : {Case{0, 1}, Case{2, 1}, Case{1, 0}}) {
+    ShownGame().LocalSlotB = c.localSlot;
+    EXPECT_EQ(Build("DEFENSE-ZONE").EmptyNetPicture, c.picture) << c.localSlot;
+  }
+  ShownGame().LocalSlotB = 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_links.h"
 #include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
@@ -529,5 +530,97 @@ TEST_F(PlayBoxTest, AShownShootoutHidesTheSkatersMarkers) {
   SetScreenPort(&screen);
 }
 
+
+namespace {
+std::vector<int> changedSides;
+void RecordChangedSide() { changedSides.push_back(playbox::SideSlot()); }
+}  // namespace
+
+TEST_F(PlayBoxTest, LineChangesGoToTheSidesTheSituationNames) {
+  struct Case {
+    const char* what;
+    void (*set)(GameState&);
+    std::vector<float> dice;
+    std::vector<int> sides;  // sides whose lines were changed, in order
+    int deciding;
+  };
+  const Case cases[] = {
+      {"a human side without Auto-Lines is passed over",
+       [](GameState& g) {
+         BothSides("H", "C");
+         g.SideSettingB[1] = 0;
+         g.Energy(1, 4) = 50;
+       },
+       {0.5f, 0.5f},
+       {},
+       1},
+      {"the computer side's tired defenceman changes the side with the puck",
+       [](GameState& g) {
+         BothSides("H", "C");
+         g.SideSettingB[1] = 0;
+         g.Energy(2, 5) = 50;
+       },
+       {0.5f, 0.5f},
+       {1},
+       1},
+      {"1:00 of the third at 3-3 in the defence zone",
+       [](GameState& g) {
+         g.IceState = "DEFENSE-ZONE";
+         g.Period = 3;
+         g.ClockSeconds = 60;
+         g.Goals[1] = g.Goals[2] = 3;
+       },
+       {0.5f, 0.5f},
+       {1},
+       1},
+      {"short-handed with the puck after a clear, die of 2 shows 2",
+       [](GameState& g) {
+         g.SkatersOnIce[1] = 4;
+         g.Energy(1, 4) = 50;
+         g.PlayResultB = "CLEAR";
+       },
+       {0.5f, 0.5f},
+       {1},
+       1},
+      {"a faceoff late in a tied third changes both sides",
+       [](GameState& g) {
+         g.IceState = "FACEOFF-CENTER-1";
+         g.Period = 3;
+         g.ClockSeconds = 60;
+         g.Goals[1] = g.Goals[2] = 3;
+       },
+       {0.5f},
+       {1, 2},
+       1},
+      {"a continue box of side 1 goes to side 2",
+       [](GameState& g) {
+         g.IceState = "CONTINUE-BOX";
+         g.HeldPuckSide = 1;
+       },
+       {0.5f},
+       {2},
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = LineChangeSetting();
+    for (int slot = 1; slot <= 6; ++slot) {
+      g.Energy(2, slot) = 100;
+      g.ShiftSeconds(2, slot) = 0;
+      teams::Slots().GamePlayers(2, slot).SeasonYear = 2005;
+      teams::Slots().GamePlayers(2, slot).PullWhenFatigueBelow = 0;
+    }
+    g.PlayResultB = "SAVE";
+    c.set(g);
+    changedSides.clear();
+    auto saved = engine::Links().AutoLineChange;
+    engine::Links().AutoLineChange = &RecordChangedSide;
+    league::ScriptedRandom dice(c.dice);
+    playbox::LineChangesBeforePlay();
+    engine::Links().AutoLineChange = saved;
+    EXPECT_EQ(changedSides, c.sides);
+    EXPECT_EQ(g.TurnSide, c.deciding);
+  }
+}
 }  // namespace
 }  // namespace engine::testing
