@@ -221,7 +221,7 @@ void QvGamescreen::ShowPlayBox() {
     if (p.OptionVisible(i) == 1) b.SetBackColor(kOptionGreen);
     if (!b.Visible()) continue;
     b.SetTop(top);
-    top += b.Height() + 75;
+    top += std::round(b.Height() + 75);
   }
 
   PlayCallList.Clear();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/internet_calls.h"
 #include "engine/playbox/play_box_links.h"
 #include "engine/playbox/play_box_steps.h"
 #include "engine/playbox/playbox.h"
@@ -509,6 +510,83 @@ TEST_F(PlayBoxPanelTest, NoSideWithThePuckIsTheVisitorsAndTheOtherComputerKeepsI
     EXPECT_EQ(Build("DEFENSE-ZONE").EmptyNetPicture, c.picture) << c.localSlot;
   }
   ShownGame().LocalSlotB = 0;
+}
+
+// A penalty shot by a shooter rated 0, and the rush set-up call by the
+// skater counts: only a short-handed rusher loses it.
+TEST_F(PlayBoxPanelTest, PenaltyShotRatingZeroAndRushSetupBySkaters) {
+  GameState& g = Game();
+  g.ShooterSlot = 3;
+  teams::Slots().GamePlayers(2, 3).PenaltyShotRating = 0;
+  EXPECT_EQ(Build("PENALTY-SHOT").PlayerShootRatingCaption, "Breakaway 0");
+  struct Case {
+    int rushers, defenders, enabled;
+  };
+  for (const Case c : {Case{4, 5, 0}, Case{5, 4, 1}, Case{5, 5, 1}, Case{3, 4, 0}, Case{4, 4, 1}}) {
+    SCOPED_TRACE(std::to_string(c.rushers) + "-" + std::to_string(c.defenders));
+    g.SkatersOnIce[2] = c.rushers;
+    g.SkatersOnIce[1] = c.defenders;
+    g.Panel.RushSetupEnabled = 1 - c.enabled;
+    const PlayBoxPanel& p = Build("RUSH");
+    EXPECT_EQ(p.RushSetupEnabled, c.enabled);
+    EXPECT_EQ(p.RushPicture, 1);
+    EXPECT_EQ(p.PenaltyShotPicture + p.ShootOutPicture + p.ShooterPicture + p.OffensePicture, 0);
+    EXPECT_EQ(p.PictureSide, 2);
+  }
+}
+
+// The band at the ends of the chart: a chance of 0 stays "0-10%" even at
+// +4, one of 1000 stays "40+%" even at -4.
+TEST_F(PlayBoxPanelTest, ShooterBandAtTheEndsOfTheChart) {
+  GameState& g = Game();
+  g.PlayStep = 2;
+  g.AttackerSpot[2] = 4;
+  struct Case {
+    int chance;
+    float plus, minus;
+    const char* caption;
+  };
+  for (const Case c : {Case{0, 0.9f, 0.0f, "Ivey has the puck MID-RANGE (0-10%)"},
+                       Case{0, 0.0f, 0.9f, "Ivey has the puck MID-RANGE (0-10%)"},
+                       Case{1000, 0.0f, 0.9f, "Ivey has the puck MID-RANGE (40+%)"},
+                       Case{60, 0.9f, 0.0f, "Ivey has the puck MID-RANGE (0-10%)"},
+                       Case{61, 0.9f, 0.0f, "Ivey has the puck MID-RANGE (10-20%)"}}) {
+    SCOPED_TRACE(c.chance);
+    g.GoalChance = c.chance;
+    league::ScriptedRandom dice{0.5f, c.plus, c.minus};
+    EXPECT_EQ(Build("OFFENSE-SHOOTER").PlayCallCaption, c.caption);
+    EXPECT_EQ(league::Program().MessageText, "Ivey has the puck MID-RANGE");
+  }
+}
+
+// The closing steps: the turn indicator in any internet game, the box sent
+// only from the host.
+TEST_F(PlayBoxPanelTest, FinishedBoxIsSentOnlyFromTheHost) {
+  int sent = 0;
+  InternetSenders senders;
+  senders.SendPlayBox = [&] { ++sent; };
+  SetInternetSenders(senders);
+  struct Case {
+    const char* what;
+    const char* host;
+    const char* client;
+    int remote, turnShown, sent;
+  };
+  for (const Case c : {Case{"no internet play", "N", "N", 0, 0, 0}, Case{"client", "N", "Y", 1, 1, 0},
+                       Case{"host", "Y", "N", 1, 1, 1}}) {
+    SCOPED_TRACE(c.what);
+    league::Program().InternetHost = c.host;
+    league::Program().InternetClient = c.client;
+    league::Program().RemoteSlot = c.remote;
+    sent = 0;
+    Game().Panel.TurnIndicatorVisible = 1 - c.turnShown;
+    EXPECT_EQ(Build("DEFENSE-ZONE").TurnIndicatorVisible, c.turnShown);
+    EXPECT_EQ(sent, c.sent);
+  }
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "N";
+  league::Program().RemoteSlot = 0;
+  SetInternetSenders({});
 }
 
 }  // namespace

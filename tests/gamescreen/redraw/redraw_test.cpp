@@ -150,7 +150,7 @@ TEST_F(RedrawTest, ThePlayCallPanelIsTheSituations) {
       if (!b.Visible()) continue;
       seen.push_back(b.Caption());
       EXPECT_DOUBLE_EQ(b.Top(), top) << i;
-      top += b.Height() + 75;
+      top += std::round(b.Height() + 75);
     }
     EXPECT_EQ(seen, c.captions);
   }
