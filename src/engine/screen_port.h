@@ -36,9 +36,6 @@ class ScreenPort {
   virtual void AwaitPause() {}
   // The game screen is showing (the engine's messages need it).
   virtual bool Visible() const { return false; }
-  // The starting line-ups cover the rink: a run ahead waits for their
-  // hiding.
-  virtual bool StartingLineupsShown() const { return false; }
   // A message box with an OK button over the game screen.
   virtual void ShowMessage(const std::string& prompt, const std::string& title) {
     (void)prompt;

@@ -102,8 +102,5 @@ void EndGame();
 void ShowPlayResult();
 void AnnounceSeriesStatus();
 void EndSimulateAhead();
-// A run ahead on the screen waits while the starting line-ups are up: no
-// play runs until their hiding starts the run again.
-bool WaitsForStartingLineups();
 
 }  // namespace engine

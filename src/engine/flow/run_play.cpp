@@ -221,7 +221,6 @@ bool PlayStart() {
     }
     g.ShortHandedGoalsTotal = total;
   }
-  if (WaitsForStartingLineups()) return false;
   if (Shown()) Screen().SetGameScreenPointer(0);
   for (int side = 1; side <= 2; ++side)
     if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;
@@ -386,11 +385,6 @@ class PlayDepth {
 };
 
 }  // namespace
-
-bool WaitsForStartingLineups() {
-  const GameState& g = Game();
-  return !WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0 && Screen().StartingLineupsShown();
-}
 
 void RunPlay() {
   GameState& g = Game();

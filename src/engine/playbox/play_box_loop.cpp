@@ -2,7 +2,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/flow/flow.h"
 #include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_links.h"
 #include "engine/playbox/play_box_steps.h"
@@ -76,8 +75,6 @@ void SetPlayBox() {
     g.PlayCallBeforeCoach = g.PlayCall;
     Links().CpuCoachTurn();
     g.CoachPlayCall = g.PlayCall;
-    // The play did not run: passing again would only wait in a circle.
-    if (WaitsForStartingLineups()) return;
     if (!WordIs(g.PendingAction, "NONE") || g.NoDisplay == 1 || g.WatchedComputerGame == 1 || passRequested) continue;
     return;
   }

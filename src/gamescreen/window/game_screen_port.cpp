@@ -74,10 +74,6 @@ void GameScreenPort::AwaitPause() {
 
 bool GameScreenPort::Visible() const { return GameScreenExists() && GameScreenForm().Visible(); }
 
-bool GameScreenPort::StartingLineupsShown() const {
-  return GameScreenExists() && GameScreenForm().StartingLineupPicture.Visible();
-}
-
 void GameScreenPort::ShowCoachSettings() { gamescreen::ShowCoachSettings(); }
 
 void GameScreenPort::HideSkaterMarkers() {

@@ -38,36 +38,6 @@ TEST_F(RunPlayTest, StopRequestRunsNothing) {
   EXPECT_EQ(g.ClockSeconds, before.ClockSeconds);
 }
 
-// A run ahead on the screen leaves the play while the starting line-ups are
-// up; without a target, or unshown, the play runs.
-TEST_F(RunPlayTest, ARunAheadWaitsWhileTheStartingLineupsAreUp) {
-  struct LineupsScreen : ScreenPort {
-    bool StartingLineupsShown() const override { return true; }
-  };
-  const struct {
-    const char* pending;
-    int noDisplay;
-    bool runs;
-  } cases[] = {{"End 1st Period", 0, false}, {"NONE", 0, true}, {"End 1st Period", 1, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.pending) + " " + std::to_string(c.noDisplay));
-    SetUp();
-    GameState& g = Game();
-    g.PendingAction = c.pending;
-    g.NoDisplay = c.noDisplay;
-    g.ClockSeconds = 1000;
-    LineupsScreen screen;
-    SetScreenPort(&screen);
-    {
-      league::ScriptedRandom dice({Face(2, 4)}, true);
-      RunPlay();
-    }
-    SetScreenPort(nullptr);
-    EXPECT_EQ(g.ClockSeconds != 1000, c.runs);
-    EXPECT_EQ(g.LastPlayCall == "BALANCED", c.runs);
-  }
-}
-
 TEST_F(RunPlayTest, InternetClientStopsAfterTheThreeOnThreeFormation) {
   GameState& g = Game();
   league::Program().InternetClient = "Y";
