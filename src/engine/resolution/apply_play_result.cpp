@@ -11,6 +11,7 @@
 #include "engine/commentary/commentary_lines.h"
 #include "engine/engine.h"
 #include "engine/incidents/incident_support.h"
+#include "engine/playbox/playbox.h"
 #include "engine/resolution/resolution.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
@@ -1267,6 +1268,8 @@ void StartPlay() {
   }
   for (int team = 1; team <= 2; ++team)
     if (g.StartingGoalie[team] == 0) g.StartingGoalie[team] = SlotAt(6, team);
+  // A shown play takes the call's pictures down, a run ahead's too.
+  if (g.NoDisplay != 1) playbox::HidePlayCallPictures();
   g.RunPlayMarkA = 0;
   // Every shown play's video starts from the markers as this play found them.
   if (g.NoDisplay == 0) Screen().TakePlayStartSnapshot();

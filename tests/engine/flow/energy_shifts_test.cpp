@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/flow/flow.h"
 #include "flow_fixture.h"
 
@@ -188,6 +190,61 @@ TEST_F(ShiftTest, StoppageRestAtLaterFaceoffsOnly) {
   g.ClockSeconds = 1200;                 // the opening faceoff: no rest
   Account(0);
   EXPECT_EQ(g.ShiftSeconds(1, 2), 23);
+}
+
+// Fresh (f = 0.5) for 240 s: 120, or 114 with the 0.95 nudge, 102.6 with
+// both nudges; then the shift calibration takes 2 (every draw 0, ratio 0.5).
+TEST_F(ShiftTest, MinutesCalibrationOnlyForRegularsWithEnoughReplayGames) {
+  struct Case {
+    double real;
+    int replayGames, shift;
+  };
+  const Case cases[] = {
+      {20, 5, 112},    // 114 - 2
+      {20, 4, 118},    // no minutes nudge: 120 - 2
+      {10, 5, 112},    // at the 10-minute bound
+      {9.99, 5, 120},  // under it: neither calibration
+      {20, 3, 118},    // the shift calibration's bound
+      {20, 2, 120},    // past it
+      {20, 11, 101},   // 10 + a roll of 1: 102.6 -> 103 - 2
+      {20, 10, 112},   // one short of that
+      {17.9, 11, 112}, // under 18 minutes: only the first nudge
+  };
+  for (const Case& c : cases) {
+    GameState& g = Game();
+    g.OnIceThisPlay(1, 1) = 1;
+    g.ShiftSeconds(1, 1) = 0;
+    g.Energy(1, 1) = 100;
+    teams::Weights().PlayerWeight(1, 1, 1) = c.real;
+    teams::Weights().PlayerWeight(1, 1, 2) = c.real / 2;
+    teams::Slots().GamePlayers(1, 1).SeasonStats[2].GamesPlayed = static_cast<league::Byte>(c.replayGames);
+    g.PlaySeconds = 240;
+    league::ScriptedRandom dice(std::vector<float>(30, 0.0f));
+    AccountShifts();
+    EXPECT_EQ(g.ShiftSeconds(1, 1), c.shift) << c.real << " " << c.replayGames;
+  }
+}
+
+// A 0-second play (a random stoppage) at a later faceoff after a penalty:
+// both rests, the game counted, no time added.
+TEST_F(ShiftTest, AZeroSecondPlayRestsAndCountsTheGameButAddsNoTime) {
+  GameState& g = Game();
+  g.IceState = "FACEOFF-LEFT-1";
+  g.PlayResultB = "PENALTY";
+  g.OnIceThisPlay(1, 1) = 1;
+  g.Energy(1, 1) = 100;
+  g.ShiftSeconds(1, 1) = 30;
+  g.ShiftSeconds(1, 2) = 30;
+  Account(0);
+  EXPECT_EQ(g.ShiftSeconds(1, 1), 23);  // whole(30 - 4.9) - 2
+  EXPECT_EQ(g.ShiftSeconds(1, 2), 21);  // 30 - 7 - 2
+  EXPECT_EQ(g.TimeOnIce(1, 1), 0);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].GamesPlayed, 1);
+  // An exhibition game counts no game.
+  teams::Slots().GamePlayers(1, 1).SeasonStats[3].GamesPlayed = 0;
+  league::Program().GameType = "E";
+  Account(0);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, 1).SeasonStats[3].GamesPlayed, 0);
 }
 
 TEST_F(ShiftTest, RestedBenchPlayerKeepsNoShiftAndDrawsNothing) {

@@ -224,6 +224,16 @@ TEST_F(SeriesStatusTest, SentenceByTheWinsAfterThisGame) {
   EXPECT_EQ(Line(3, 3, 1, Face(5, 10)), "Visitors wins the Cup!");
 }
 
+// A one-game round: the first win takes the series at once, never the
+// "one win away" sentence.
+TEST_F(SeriesStatusTest, AOneGameRoundIsWonByTheFirstWin) {
+  league::Playoffs().Bracket.WinsNeeded[1] = 1;
+  EXPECT_EQ(Line(0, 0, 1, Face(4, 10)), "Visitors wins the series!");
+  EXPECT_EQ(Line(0, 0, 4, Face(5, 10)), "Hosts moves on!");
+  EXPECT_EQ(league::Program().MessageText, "Hosts moves on!");
+  EXPECT_EQ(Game().PlayTextCount, 1);
+}
+
 class PickerTest : public FlowTest {};
 
 TEST_F(PickerTest, TakeawayGoesToADefenceman) {

@@ -199,9 +199,21 @@ TEST_F(ApplyPlayResultTest, DisplayModeFollowsTheCoachesAndThePlayMode) {
     league::Program().SideControl = {"C", c.visitors, c.home};
     league::Settings().ProgramSetup.InstantPlay = static_cast<league::Byte>(c.instantPlay);
     Game().PlayResult = "DELAY";
+    // Pictures left up by the box a run ahead started from.
+    Game().PendingAction = "End 1st Period";
+    PlayBoxPanel& panel = Game().Panel;
+    panel.RushPicture = panel.ShooterPicture = panel.OffensePicture = panel.BalancedPicture = 1;
+    panel.PowerPlayPicture = panel.ShortHandPicture = panel.ShootOutPicture = panel.PenaltyShotPicture = 1;
+    panel.EmptyNetPicture = 1;
     ScriptedRandom scripted(ScrumDraws());
     ApplyPlayResult();
     EXPECT_EQ(Game().NoDisplay, c.noDisplay) << c.visitors << c.home << c.instantPlay;
+    // A shown play hides all nine play-call pictures; an unshown one leaves them.
+    const int up = c.noDisplay == 1 ? 1 : 0;
+    for (int picture : {panel.RushPicture, panel.ShooterPicture, panel.OffensePicture, panel.BalancedPicture,
+                        panel.PowerPlayPicture, panel.ShortHandPicture, panel.ShootOutPicture,
+                        panel.PenaltyShotPicture, panel.EmptyNetPicture})
+      EXPECT_EQ(picture, up) << c.visitors << c.home << c.instantPlay;
   }
 }
 
