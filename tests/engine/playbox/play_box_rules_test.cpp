@@ -459,6 +459,16 @@ TEST_F(PlayBoxTest, StandingControlsAreResetOnlyInAShownGame) {
     EXPECT_EQ(p.PullGoalieEnabled, c.reset ? 0 : 1);
     EXPECT_EQ(p.EmptyNetShooterWidth, c.reset ? 0 : 1);
   }
+  // In a shown shootout the computer-call button keeps its colour; the
+  // captions are reset all the same.
+  g.PendingAction = "NONE";
+  g.NoDisplay = 0;
+  g.IceState = "SHOOTOUT";
+  g.Panel.CpuCommandGreen = 0;
+  g.Panel.ShootCaption = "x";
+  playbox::RefreshBeforeDecision();
+  EXPECT_EQ(g.Panel.CpuCommandGreen, 0);
+  EXPECT_EQ(g.Panel.ShootCaption, "1-Shoot");
 }
 
 // The computer's turn keeps the call as it stood before the coach and as
