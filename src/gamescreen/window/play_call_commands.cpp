@@ -483,6 +483,9 @@ void QvGamescreen::PauseCommand_Click() {
   g.PauseVisible = 0;
   if (caption == "Continue") {
     g.StopRequest = 0;
+    // A new pass, not the paused one: its values are drawn again and the
+    // moment with "Pause" comes before its play.
+    g.PaceResume = 0;
     RunStep([] { engine::SetPlayBox(); });
     return;
   }

@@ -241,8 +241,13 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
         EXPECT_EQ(engine::ShownGame().ShownPlayCount, plays);
         EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
         screen.PauseCommand.UserClick();
-        // Released: the moments run again (the next may be a line-change
-        // box before its play) and the game plays on.
+        // Released: a new pass offers "Pause" in red again before its play.
+        EXPECT_EQ(engine::ShownGame().ShownPlayCount, plays);
+        EXPECT_EQ(screen.PauseCommand.Caption(), "Pause");
+        EXPECT_EQ(screen.PauseCommand.BackColor(), 255);
+        EXPECT_TRUE(screen.PauseCommand.Visible());
+        // The moments run again (the next may be a line-change box before
+        // its play) and the game plays on.
         EXPECT_TRUE(screen.PauseWindowTimer.Enabled());
         for (int n = 0; n < 5 && engine::ShownGame().ShownPlayCount == plays && g.GameOver != "Y"; ++n)
           host.FireTimer(screen.PauseWindowTimer);

@@ -45,6 +45,7 @@ TEST_F(PlayBoxTest, ShootingLevelFollowsItsDiceInTheirOrder) {
       {"the second die of 3: + 3 - 1", {kNo, 0.3f, 0.8f, 0.1f, kNo, kNo}, 7},
       {"the die of 5: + 1 - 2, the added die first", {kNo, kNo, 0.15f, 0.1f, 0.45f, kNo}, 4},
       {"the die of 7: + 2 - 1", {kNo, kNo, kNo, 0.1f, 0.45f, 0.1f}, 6},
+      {"the die of 7 shows 2 at 0.15: no adjustment", {kNo, kNo, kNo, 0.15f}, 5},
       {"4 and three times -2: held at 1", {0.3f, 0.3f, 0.1f, 0.8f, 0.15f, 0.1f, 0.8f, 0.1f, 0.1f, 0.8f}, 1},
       {"three times +2: held at 9", {kNo, 0.3f, 0.8f, 0.1f, 0.15f, 0.8f, 0.1f, 0.1f, 0.8f, 0.1f}, 9},
   };
@@ -460,6 +461,16 @@ TEST_F(PlayBoxTest, StandingControlsAreResetOnlyInAShownGame) {
     EXPECT_EQ(p.PullGoalieEnabled, c.reset ? 0 : 1);
     EXPECT_EQ(p.EmptyNetShooterWidth, c.reset ? 0 : 1);
   }
+  // In a shown shootout the computer-call button keeps its colour; the
+  // captions are reset all the same.
+  g.PendingAction = "NONE";
+  g.NoDisplay = 0;
+  g.IceState = "SHOOTOUT";
+  g.Panel.CpuCommandGreen = 0;
+  g.Panel.ShootCaption = "x";
+  playbox::RefreshBeforeDecision();
+  EXPECT_EQ(g.Panel.CpuCommandGreen, 0);
+  EXPECT_EQ(g.Panel.ShootCaption, "1-Shoot");
 }
 
 // The computer's turn keeps the call as it stood before the coach and as
