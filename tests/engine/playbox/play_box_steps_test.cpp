@@ -233,6 +233,16 @@ TEST_F(PlayBoxTest, ShootoutListOrdersByPenaltyShotThenScoringOutside) {
   EXPECT_EQ(Game().ShootoutCandidates[1], 3);
   EXPECT_EQ(Game().ShootoutCandidates[2], 2);
   EXPECT_EQ(Game().ShootoutCandidates[3], 4);
+
+  // Every skater has shot: the goalie, the only one left, is still not
+  // listed, and the text still names the engine's shooter.
+  for (int slot = 2; slot <= 50; ++slot) Game().ShootoutShotTaken(1, slot) = 1;
+  Game().ShooterSlot = 3;
+  BuildAvailablePlayerList();
+  EXPECT_EQ(Game().ShootoutCandidateCount, 0);
+  EXPECT_EQ(Game().ShootoutCandidates[1], 0);
+  EXPECT_EQ(Game().ShootoutListItems[1], "");
+  EXPECT_EQ(Game().ShootoutListText, "7 Test Birch");
 }
 
 TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {

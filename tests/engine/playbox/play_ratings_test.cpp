@@ -277,6 +277,8 @@ TEST_F(PlayBoxTest, PlayPotentialManpowerRows) {
       {4, 5, 0, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 2.25},             // 3.7 > 2: 2 + 0.25
       {4, 5, 0, {0.5f, 0.5f, lose, lose, lose, 0.5f, rerollOne, 0.5f}, 3.5},     // reroll: 2 + 1.5
       {3, 5, 0, {0.5f, 0.5f, lose, lose, lose, 0.5f, reroll}, 1.25},             // 1.7 > 1.25: 1 + 0.25
+      {4, 5, -2, {0.5f, 0.5f, lose, lose, lose, reroll}, 1.7},                   // 3.7 - 2 is not above 2
+      {3, 5, -0.5, {0.5f, 0.5f, lose, lose, lose, reroll}, 1.2},                 // 5.2 - 4 is not above 1.25
       {5, 5, 3, {0.5f, 0.5f, lose, lose, lose, 0.0f, reroll}, 5.7},              // momentum for side 1
       {5, 5, -3, {0.5f, 0.5f, lose, lose, lose, 0.0f, reroll}, 2.7},             // momentum against it
   };
@@ -294,6 +296,66 @@ TEST_F(PlayBoxTest, PlayPotentialManpowerRows) {
 
 // The last call's term on a won coin, by the zone it was made in; the
 // aggressiveness term after an offensive-zone play.
+// The rush, a miss or save, lost sticks on either side and a pulled goalie
+// that counts only once its extra skater has joined.
+TEST_F(PlayBoxTest, PlayPotentialRushResultSticksAndPulledGoalie) {
+  GameState& g = Game();
+  const float win = 0.25f, lose = 0.75f, reroll = 0.3f;
+  struct Row {
+    const char* what;
+    const char* state;
+    double balance;
+    const char* result;
+    const char* lastState;
+    int ownStick, theirStick, pulled, joined;
+    std::vector<float> dice;  // after the base: call coin, result coin, aggressiveness coin, ...
+    double value;
+  };
+  const Row rows[] = {
+      {"rush", "RUSH", -1, "GOAL", "NEUTRAL-ZONE", 0, 0, 0, 0, {lose, lose, lose, 0.0f, reroll}, 6.7},
+      {"no rush", "NEUTRAL-ZONE", -1, "GOAL", "NEUTRAL-ZONE", 0, 0, 0, 0, {lose, lose, lose, 0.0f, reroll}, 4.7},
+      {"miss", "NEUTRAL-ZONE", 0, "MISS", "NEUTRAL-ZONE", 0, 0, 0, 0, {lose, win, lose, 0.0f, reroll}, 5.2},
+      {"save", "NEUTRAL-ZONE", 0, "SAVE", "NEUTRAL-ZONE", 0, 0, 0, 0, {lose, win, lose, 0.0f, reroll}, 5.2},
+      {"penalty", "NEUTRAL-ZONE", 0, "PENALTY", "NEUTRAL-ZONE", 0, 0, 0, 0, {lose, win, lose, 0.0f, reroll}, 5.7},
+      {"own stick", "NEUTRAL-ZONE", 0, "GOAL", "NEUTRAL-ZONE", 1, 0, 0, 0, {lose, lose, lose, 0.0f, reroll}, 3.7},
+      {"their stick", "NEUTRAL-ZONE", 0, "GOAL", "NEUTRAL-ZONE", 0, 1, 0, 0, {lose, lose, lose, 0.0f, reroll}, 6.2},
+      {"both sticks", "NEUTRAL-ZONE", 0, "GOAL", "NEUTRAL-ZONE", 1, 1, 0, 0, {lose, lose, lose, 0.0f, reroll}, 4.2},
+      // Defending goalie pulled and joined: 5 against 6 takes B (-1.5), d = 1 (+2).
+      {"joined", "NEUTRAL-ZONE", 0, "GOAL", "OFFENSE-ZONE", 0, 0, 1, 1, {lose, lose, win, reroll}, 6.2},
+      // Pulled but not yet joined: equal strength takes A (+1.5), d = 0.
+      {"not joined", "NEUTRAL-ZONE", 0, "GOAL", "OFFENSE-ZONE", 0, 0, 1, 0, {lose, lose, win, 0.0f, reroll}, 7.2},
+  };
+  for (const Row& row : rows) {
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+    g.IceState = row.state;
+    g.PlayBalance = row.balance;
+    g.LastPlayCall = "BALANCED";
+    g.PlayResultB = row.result;
+    g.PlayStartIceState = row.lastState;
+    g.StrategyOptionA[1] = 5;
+    g.StrategyOptionB[1] = 1;
+    for (int side = 1; side <= 2; ++side) {
+      for (int k = 1; k <= 6; ++k) g.OnIce(k, side) = 0;
+      for (int slot = 1; slot <= 50; ++slot) g.PlayerGameFlagB(side, slot) = 0;
+      g.PlaySideTable[side] = g.FaceoffTable[side] = 0;
+    }
+    g.OnIce(2, 1) = 7;
+    g.OnIce(4, 2) = 9;
+    g.PlayerGameFlagB(1, 7) = row.ownStick;
+    g.PlayerGameFlagB(2, 9) = row.theirStick;
+    g.PlaySideTable[2] = row.pulled;
+    g.FaceoffTable[2] = row.joined;
+    std::vector<float> dice = {0.5f, 0.5f};
+    dice.insert(dice.end(), row.dice.begin(), row.dice.end());
+    league::ScriptedRandom scripted(dice);
+    AdjustPlayPotential(2);
+    EXPECT_EQ(scripted.Used(), dice.size()) << row.what;
+    EXPECT_NEAR(g.PlayCallValue, row.value, 1e-6) << row.what;
+  }
+}
+
 TEST_F(PlayBoxTest, PlayPotentialLastCallAndAggressiveness) {
   GameState& g = Game();
   g.PuckSide = 1;
