@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/incidents/incidents.h"
+#include "engine/commentary/phrase_table.h"
 #include "engine/screen_port.h"
 #include "engine/incidents/incident_fixture.h"
 #include "engine/incidents/incident_support.h"
@@ -391,6 +394,134 @@ TEST_F(FaceoffTest, EventLogRowFollowsTheLastRowPastItsTable) {
     EXPECT_EQ(g.PlayCount, before + 1);
     EXPECT_EQ(g.ScoringPlayText.at(static_cast<std::size_t>(before + 1)).Kind, "Faceoff");
     if (before > 0) EXPECT_EQ(g.ScoringPlayText[static_cast<std::size_t>(before)].Text, "earlier");
+  }
+}
+
+// A goalie with no time on ice yet is announced at a draw inside regulation,
+// not in its last period, not at a period's opening draw, not while pulled.
+TEST_F(FaceoffTest, NewGoalieAnnouncedAtTheDraw) {
+  struct Case {
+    int period, clock, pulled;
+    bool announced;
+  };
+  const Case cases[] = {
+      {2, 1199, 0, true}, {2, 1200, 0, false}, {3, 600, 0, false},
+      {1, 600, 0, true},  {2, 600, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.period << " " << c.clock << " " << c.pulled);
+    Restart();
+    GameState& g = Game();
+    g.IceState = "FACEOFF-CENTER-2";
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    g.PlaySideTable[1] = c.pulled;
+    g.TimeOnIce(2, 6) = 30;  // side 2's goalie has played
+    {
+      ScriptedRandom dice({}, true);
+      RunFaceoff();
+    }
+    std::vector<std::string> lines = Lines();
+    bool found = std::find(lines.begin(), lines.end(), "Falk now in goal for Northport") != lines.end();
+    EXPECT_EQ(found, c.announced);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "Nolde now in goal for Southfield"), lines.end());
+    EXPECT_EQ(g.GoalieChangeSpeech,
+              c.announced ? "Northport goalie change , now in goal   number 16 ,  First16 Last16 , " : "");
+  }
+}
+
+// Phrase 159 reading "The ref drops the puck" stands at centre ice only; at
+// every other spot the linesman drops it.
+TEST_F(FaceoffTest, PuckDropperBySpot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"FACEOFF-CENTER-2", "The ref drops the puck"},
+      {"FACEOFF-NEUTRAL-1-2", "the linesman drops the puck"},
+      {"FACEOFF-DEFENSE-2-2", "the linesman drops the puck"},
+  };
+  const std::string kept = PhraseTable().Phrases(159, 7);
+  for (const auto& [spot, text] : cases) {
+    SCOPED_TRACE(spot);
+    Restart();
+    GameState& g = Game();
+    PhraseTable().Phrases(159, 7) = "The ref drops the puck";
+    g.IceState = spot;
+    g.FaceoffTakerSlot[1] = g.FaceoffTakerSlot[2] = 2;
+    ScriptedRandom dice{Die(2, 4), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 3), Die(1, 3),
+                        Die(2, 6), Die(1, 3), Die(7, 20), Die(3, 10), Die(8, 113)};
+    NarrateFaceoff();
+    EXPECT_EQ(dice.Used(), 13u);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{text, "Brisk wins the faceoff", ".."}));
+    EXPECT_EQ(g.FaceoffCueLines[1], 1);
+    EXPECT_EQ(g.FaceoffCueSteps, 2);
+  }
+  PhraseTable().Phrases(159, 7) = kept;
+}
+
+// A tied-up draw whose loser kicks it out: that line is the loser's, the
+// "but" line and the closing ".." the winner's; five lines give three steps.
+TEST_F(FaceoffTest, TiedUpDrawKickedOutByTheLoser) {
+  GameState& g = Game();
+  g.IceState = "FACEOFF-CENTER-2";
+  g.FaceoffTakerSlot[1] = g.FaceoffTakerSlot[2] = 2;
+  ScriptedRandom dice{Die(2, 4), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 3), Die(1, 3),
+                      Die(2, 6), Die(2, 3), Die(3, 10), Die(9, 10), Die(1, 5), Die(7, 8)};
+  NarrateFaceoff();
+  EXPECT_EQ(dice.Used(), 14u);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"faceoff upcoming at center ice", "tied up", "Jorum kicks it out",
+                                               "but Northport comes away with it", ".."}));
+  const int sides[] = {0, 0, 0, 2, 1, 1};
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(g.PlayTextSide[i], sides[i]) << i;
+  EXPECT_EQ(g.FaceoffCueLines[1], 1);
+  EXPECT_EQ(g.FaceoffCueSides[1], 1);
+  EXPECT_EQ(g.FaceoffCueSteps, 3);
+}
+
+// In a chippy game the angry faces need a goal difference of at most the
+// die e: 3 against e = 3 tests the players, 4 does not.
+TEST_F(FaceoffTest, AngryFacesByGoalDifference) {
+  for (int lead : {3, 4}) {
+    SCOPED_TRACE(lead);
+    Restart();
+    ChippyThirdPeriod();
+    GameState& g = Game();
+    g.Goals[1] = lead;
+    Dice chippy = {Die(2, 4), Die(1, 3), Die(1, 5), Die(1, 3), Die(1, 5), Die(1, 3), Die(3, 3), Die(1, 3)};
+    Dice hot = lead <= 3 ? Dice(10, 0.5f) + Dice{Die(1, 10)} : Dice{};
+    Dice rest = {Die(2, 6), Die(2, 3)};
+    if (lead > 3) rest = rest + Dice{Die(3, 10)};  // the spot text as the only line
+    ScriptedRandom dice(chippy + hot + rest + Dice{Die(1, 10), Die(8, 113)});
+    NarrateFaceoff();
+    EXPECT_EQ(g.BadBlood, lead <= 3 ? 1 : 0);
+    EXPECT_EQ(g.PlayText[1], lead <= 3 ? "angry faces for the faceoff" : "faceoff upcoming at center ice");
+    EXPECT_EQ(g.PlayText[2], "Brisk wins the faceoff");
+  }
+}
+
+// Game 1 of a series has its number and no standing; one win from the end
+// of a series gives one of the four one-win-away lines and no standing.
+TEST_F(FaceoffTest, OpenerGameOneAndOneWinAway) {
+  struct Case {
+    int winsA, winsB, numberDie, stakeDie;
+    std::vector<std::string> lines;
+  };
+  const std::string between = "between Northport and  Southfield";
+  const Case cases[] = {
+      {0, 0, 4, 0, {"welcome to tonight's game", "it's game 1", between, ".."}},
+      {3, 1, 7, 1, {"welcome to tonight's game", "game 5", between, "Northport can send Southfield home", ".."}},
+      {3, 1, 3, 4, {"welcome to tonight's game", "for game 5", between, "Northport is one win from moving on", ".."}},
+      {1, 3, 7, 5, {"welcome to tonight's game", "game 5", between, "Northport is a loss away from elimination", ".."}},
+      {1, 3, 7, 7, {"welcome to tonight's game", "game 5", between, "Southfield can eliminate Northport", ".."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.winsA << "-" << c.winsB << " die " << c.stakeDie);
+    Restart();
+    PlayoffSeries(1, 1, 1, c.winsA, 2, c.winsB);
+    std::vector<float> dice{Die(c.numberDie, 10)};
+    if (c.stakeDie > 0) dice.push_back(Die(c.stakeDie, 10));
+    ScriptedRandom script(dice);
+    WriteGameOpener();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(Lines(), c.lines);
   }
 }
 
