@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,62 @@ TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
   g.ShooterStars[2] = 2;
   ShowShooterCallList();
   EXPECT_EQ(g.ShooterStars[2], 2);
+}
+
+// Positions the manpower leaves empty still take a row, shown as dashes.
+TEST_F(PlayBoxTest, ShooterCallListDashesThePositionsTheManpowerLeavesEmpty) {
+  struct Case {
+    int own, other, unit;
+    std::vector<int> dashed;
+  };
+  const Case cases[] = {
+      {4, 5, 1, {2}},     {4, 3, 2, {2}},    {3, 4, 1, {1, 3}}, {3, 5, 2, {1, 3}},
+      {3, 3, 1, {2, 5}},  {3, 3, 2, {2, 3}}, {3, 3, 0, {1, 3}}, {3, 3, 3, {1, 3}},
+      {5, 5, 1, {}},      {5, 3, 1, {}},
+  };
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.PlayStep = 4;
+  for (const Case& c : cases) {
+    g.SkatersOnIce[1] = c.own;
+    g.SkatersOnIce[2] = c.other;
+    league::GamePlans(league::Program().GameTeam[1]).ThreeOnThreeUnit = static_cast<league::Byte>(c.unit);
+    ShowShooterCallList();
+    ASSERT_EQ(g.ShooterListCount, 5);
+    for (int k = 1; k <= 5; ++k) {
+      const bool dashed = std::find(c.dashed.begin(), c.dashed.end(), k) != c.dashed.end();
+      EXPECT_EQ(g.ShooterListRows[k] == std::string(99, '-'), dashed)
+          << c.own << " v " << c.other << " unit " << c.unit << " position " << k;
+    }
+  }
+}
+
+// With the goalie pulled the sixth row is the extra attacker's; his row is
+// selected only once he has joined the play.
+TEST_F(PlayBoxTest, ShooterCallListShowsTheExtraAttackerInASixthRow) {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.SkatersOnIce[1] = 5;
+  g.SkatersOnIce[2] = 5;
+  g.PlaySideTable[1] = 1;
+  g.FaceoffTable[1] = 0;
+  g.PlayStep = 6;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterListCount, 6);
+  EXPECT_EQ(g.ShooterListRows[6].substr(0, 3), "XA ");
+  EXPECT_NE(g.ShooterListRows[6].find("Puck"), std::string::npos);
+  EXPECT_EQ(g.ShooterListSelected, 0);
+  g.FaceoffTable[1] = 1;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterListSelected, 6);
+  g.PlaySideTable[1] = 0;
+  g.FaceoffTable[1] = 0;
+  g.PlayStep = 2;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterListCount, 5);
+  EXPECT_EQ(g.ShooterListSelected, 2);
 }
 
 TEST_F(PlayBoxTest, ShooterCallListRowsCutLongNamesAndClearRowsPastTheList) {
