@@ -236,6 +236,38 @@ TEST_F(PlayBoxTest, ShootoutListOrdersByPenaltyShotThenScoringOutside) {
   EXPECT_EQ(Game().ShootoutCandidates[3], 4);
 }
 
+// While the play-call analysis runs its trial plays, and on the internet
+// client, the list is not built at all.
+TEST_F(PlayBoxTest, ShooterCallListIsSkippedDuringTrialPlaysAndOnTheInternetClient) {
+  GameState& g = OffenceZoneCallForSideOne();
+  for (int skipped = 0; skipped < 2; ++skipped) {
+    g.SkipShooterList = skipped == 0 ? 1 : 0;
+    league::Program().InternetClient = skipped == 0 ? "N" : "Y";
+    for (int k = 1; k <= 6; ++k) {
+      g.AttackerSpot[k] = 0;
+      g.ShooterStars[k] = 9;
+      g.AttackerSpotText[k] = "kept";
+    }
+    g.Manpower = "kept";
+    Calls().defenders = 0;
+    BuildShooterCallList();
+    EXPECT_EQ(Calls().defenders, 0) << skipped;
+    EXPECT_EQ(g.Manpower, "kept") << skipped;
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_EQ(g.AttackerSpot[k], 0) << k;
+      EXPECT_EQ(g.ShooterStars[k], 9) << k;
+      EXPECT_EQ(g.AttackerSpotText[k], "kept") << k;
+    }
+  }
+  // Neither: the list is built and a defending skater picked.
+  g.SkipShooterList = 0;
+  league::Program().InternetClient = "N";
+  BuildShooterCallList();
+  EXPECT_EQ(Calls().defenders, 1);
+  EXPECT_EQ(g.AttackerSpot[6], 5);
+  EXPECT_EQ(g.Manpower, "5-5");
+}
+
 TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
   GameState& g = OffenceZoneCallForSideOne();
   league::SeedRandom(7);
