@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,38 @@ TEST_F(PlayBoxTest, ShootoutListOrdersByPenaltyShotThenScoringOutside) {
   EXPECT_EQ(Game().ShootoutListText, "7 Test Birch");
 }
 
+// While the play-call analysis runs its trial plays, and on the internet
+// client, the list is not built at all.
+TEST_F(PlayBoxTest, ShooterCallListIsSkippedDuringTrialPlaysAndOnTheInternetClient) {
+  GameState& g = OffenceZoneCallForSideOne();
+  for (int skipped = 0; skipped < 2; ++skipped) {
+    g.SkipShooterList = skipped == 0 ? 1 : 0;
+    league::Program().InternetClient = skipped == 0 ? "N" : "Y";
+    for (int k = 1; k <= 6; ++k) {
+      g.AttackerSpot[k] = 0;
+      g.ShooterStars[k] = 9;
+      g.AttackerSpotText[k] = "kept";
+    }
+    g.Manpower = "kept";
+    Calls().defenders = 0;
+    BuildShooterCallList();
+    EXPECT_EQ(Calls().defenders, 0) << skipped;
+    EXPECT_EQ(g.Manpower, "kept") << skipped;
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_EQ(g.AttackerSpot[k], 0) << k;
+      EXPECT_EQ(g.ShooterStars[k], 9) << k;
+      EXPECT_EQ(g.AttackerSpotText[k], "kept") << k;
+    }
+  }
+  // Neither: the list is built and a defending skater picked.
+  g.SkipShooterList = 0;
+  league::Program().InternetClient = "N";
+  BuildShooterCallList();
+  EXPECT_EQ(Calls().defenders, 1);
+  EXPECT_EQ(g.AttackerSpot[6], 5);
+  EXPECT_EQ(g.Manpower, "5-5");
+}
+
 TEST_F(PlayBoxTest, ShooterCallListEndsWithoutAFittingSavedDisplay) {
   GameState& g = OffenceZoneCallForSideOne();
   league::SeedRandom(7);
@@ -366,6 +399,62 @@ TEST_F(PlayBoxTest, ShooterCallListRowsShowStarsAndUnavailablePositions) {
   g.ShooterStars[2] = 2;
   ShowShooterCallList();
   EXPECT_EQ(g.ShooterStars[2], 2);
+}
+
+// Positions the manpower leaves empty still take a row, shown as dashes.
+TEST_F(PlayBoxTest, ShooterCallListDashesThePositionsTheManpowerLeavesEmpty) {
+  struct Case {
+    int own, other, unit;
+    std::vector<int> dashed;
+  };
+  const Case cases[] = {
+      {4, 5, 1, {2}},     {4, 3, 2, {2}},    {3, 4, 1, {1, 3}}, {3, 5, 2, {1, 3}},
+      {3, 3, 1, {2, 5}},  {3, 3, 2, {2, 3}}, {3, 3, 0, {1, 3}}, {3, 3, 3, {1, 3}},
+      {5, 5, 1, {}},      {5, 3, 1, {}},
+  };
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.PlayStep = 4;
+  for (const Case& c : cases) {
+    g.SkatersOnIce[1] = c.own;
+    g.SkatersOnIce[2] = c.other;
+    league::GamePlans(league::Program().GameTeam[1]).ThreeOnThreeUnit = static_cast<league::Byte>(c.unit);
+    ShowShooterCallList();
+    ASSERT_EQ(g.ShooterListCount, 5);
+    for (int k = 1; k <= 5; ++k) {
+      const bool dashed = std::find(c.dashed.begin(), c.dashed.end(), k) != c.dashed.end();
+      EXPECT_EQ(g.ShooterListRows[k] == std::string(99, '-'), dashed)
+          << c.own << " v " << c.other << " unit " << c.unit << " position " << k;
+    }
+  }
+}
+
+// With the goalie pulled the sixth row is the extra attacker's; his row is
+// selected only once he has joined the play.
+TEST_F(PlayBoxTest, ShooterCallListShowsTheExtraAttackerInASixthRow) {
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  GameState& g = Game();
+  g.PuckSide = 1;
+  g.SkatersOnIce[1] = 5;
+  g.SkatersOnIce[2] = 5;
+  g.PlaySideTable[1] = 1;
+  g.FaceoffTable[1] = 0;
+  g.PlayStep = 6;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterListCount, 6);
+  EXPECT_EQ(g.ShooterListRows[6].substr(0, 3), "XA ");
+  EXPECT_NE(g.ShooterListRows[6].find("Puck"), std::string::npos);
+  EXPECT_EQ(g.ShooterListSelected, 0);
+  g.FaceoffTable[1] = 1;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterListSelected, 6);
+  g.PlaySideTable[1] = 0;
+  g.FaceoffTable[1] = 0;
+  g.PlayStep = 2;
+  ShowShooterCallList();
+  EXPECT_EQ(g.ShooterListCount, 5);
+  EXPECT_EQ(g.ShooterListSelected, 2);
 }
 
 TEST_F(PlayBoxTest, ShooterCallListRowsCutLongNamesAndClearRowsPastTheList) {
