@@ -175,17 +175,26 @@ void RenameOver(const std::filesystem::path& scratch, const std::filesystem::pat
   }
 }
 
+namespace {
+
+// Every byte to fd from where it stands; false on an error (errno).
+bool WriteAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+}  // namespace
+
 void WriteWholeFile(const std::filesystem::path& target, const std::string& bytes) {
   std::filesystem::path scratch = target;
   scratch += ".tmp~";
   const int fd = OpenScratch(scratch);
-  bool written = true;
-  for (std::size_t done = 0; written && done < bytes.size();) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    written = put > 0;
-    if (written) done += static_cast<std::size_t>(put);
-  }
+  bool written = WriteAll(fd, bytes);
   written = written && ::fdatasync(fd) == 0;
   const int err = errno;
   ::close(fd);
@@ -201,13 +210,7 @@ bool WriteUserFile(const std::filesystem::path& path, const std::string& bytes, 
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
   if (opened) *opened = fd >= 0;
   if (fd < 0) return false;
-  bool written = true;
-  for (std::size_t done = 0; written && done < bytes.size();) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    written = put > 0;
-    if (written) done += static_cast<std::size_t>(put);
-  }
+  bool written = WriteAll(fd, bytes);
   return ::close(fd) == 0 && written;
 }
 
