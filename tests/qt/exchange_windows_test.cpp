@@ -413,6 +413,8 @@ TEST_F(ExchangeWindowsOnScreen, TheOpponentChooserAndTheGamePlanMail) {
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
   ASSERT_EQ(w.List1.ListCount(), 1);
+  EXPECT_EQ(host.WindowOf(w)->windowTitle().toStdString(), "Email Gameplan");
+  Save(w, "game-plan-mail.png");
   prompts.clear();
   ClickLine(w, w.List1, "Coach One", true);
   platform::SetMailer(nullptr);
