@@ -98,11 +98,49 @@ std::string WholeNumber(const std::string& text) {
   return std::to_string(static_cast<long long>(std::llround(std::stod(digits))));
 }
 
-std::string CsvField(std::string cell) {
-  // A text a spreadsheet would take for a formula starts with an apostrophe.
-  if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@') && !LooksNumeric(cell))
-    cell.insert(0, "'");
-  return cell;
+bool SignChar(char c) { return c == '+' || c == '-' || c == '@' || c == '='; }
+
+// What can open an operand of a formula: a name, function or reference
+// (a letter, "_", "\\", "$", a byte above 127), a number, a group, a text,
+// an error value or an array.
+bool OperandStart(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return std::isalnum(u) || u >= 0x80 || c == '_' || c == '\\' || c == '$' || c == '.' || c == '(' || c == '"' ||
+         c == '\'' || c == '#' || c == '{';
+}
+
+// A cell a spreadsheet runs as a formula when the file is opened: "=" with
+// anything after it; or "+", "-" or "@" (past further signs and blanks)
+// before an operand, unless all that follows is a plain number. So "-",
+// "+/-", "-3", "+1.5" and "-12%" are values as they stand, while "=1+1",
+// "@home", "-A1" and "-1+cmd|..." are formulas.
+bool RunsAsFormula(const std::string& cell) {
+  if (cell.size() < 2 || !SignChar(cell[0])) return false;
+  if (cell[0] == '=') return true;
+  std::size_t k = 1;
+  while (k < cell.size() && (SignChar(cell[k]) || cell[k] == ' ')) ++k;
+  if (k == cell.size() || !OperandStart(cell[k])) return false;
+  std::string rest = cell.substr(k);
+  if (rest.back() == '%') rest.pop_back();
+  return !LooksNumeric(rest);
+}
+
+// Cells are written unquoted, so each piece between commas is a cell of its
+// own to the spreadsheet; only a piece that would run as a formula is kept
+// as text by an apostrophe before it.
+std::string CsvField(const std::string& cell) {
+  std::string out;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t comma = cell.find(',', from);
+    std::string piece = cell.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    const std::size_t first = piece.find_first_not_of(' ');
+    if (first != std::string::npos && RunsAsFormula(piece.substr(first))) piece.insert(first, "'");
+    out += piece;
+    if (comma == std::string::npos) return out;
+    out += ',';
+    from = comma + 1;
+  }
 }
 
 }  // namespace

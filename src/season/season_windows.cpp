@@ -14,7 +14,6 @@ struct Slots {
   ui::FormSlot<QVNEWSCHEDULE> name;
   ui::FormSlot<QVCOMPUTERSCHEDULE> generator;
   ui::FormSlot<QvImportCsvSchedule> import;
-  ui::FormSlot<QvCsv> csv;
 };
 Slots& TheSlots() {
   static Slots s;
@@ -28,7 +27,6 @@ QVSCHEDULE& ScheduleWindow() { return TheSlots().schedule(); }
 QVNEWSCHEDULE& NewScheduleWindow() { return TheSlots().name(); }
 QVCOMPUTERSCHEDULE& GeneratorWindow() { return TheSlots().generator(); }
 QvImportCsvSchedule& ImportWindow() { return TheSlots().import(); }
-QvCsv& CsvWindow() { return TheSlots().csv(); }
 
 void ResetSeasonWindows() {
   Slots& s = TheSlots();
@@ -37,7 +35,6 @@ void ResetSeasonWindows() {
   s.name.Reset();
   s.generator.Reset();
   s.import.Reset();
-  s.csv.Reset();
   ResetPlayoffWindow();
 }
 

@@ -368,9 +368,9 @@ struct RecordingMailer : platform::Mailer {
   void Send(const platform::MailMessage& m) override { sent.push_back(m); }
 };
 
-// The opponent chooser: the current team is refused, another is taken; then
-// the same choice made inside the e-mail window reaches the message.
-TEST_F(ExchangeWindowsOnScreen, ChooseTheGamePlanOpponentAndMailIt) {
+// The opponent chooser: the current team is refused, another is taken. The
+// e-mail window sends on the double click itself, with no chooser between.
+TEST_F(ExchangeWindowsOnScreen, TheOpponentChooserAndTheGamePlanMail) {
   int team = 1;
   while (!league::TeamInUse(team)) ++team;
   int other = team + 1;
@@ -398,7 +398,6 @@ TEST_F(ExchangeWindowsOnScreen, ChooseTheGamePlanOpponentAndMailIt) {
     EXPECT_TRUE(w.Visible());
     ClickLine(w, w.TeamList, theirs, true);
     EXPECT_FALSE(w.Visible());
-    EXPECT_EQ(w.Chosen(), other);
   }
 
   RecordingMailer mailer;
@@ -414,30 +413,17 @@ TEST_F(ExchangeWindowsOnScreen, ChooseTheGamePlanOpponentAndMailIt) {
   host.SyncAll();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
   ASSERT_EQ(w.List1.ListCount(), 1);
-  // Picks the opponent once the chooser shows, by a double click on its line.
-  bool picked = false;
-  std::function<void()> pick = [&] {
-    host.SyncAll();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (!top->isVisible() || !top->windowTitle().startsWith("Choose Opponent")) continue;
-      auto* list = top->findChild<QListWidget*>();
-      if (!list) continue;
-      const auto found = list->findItems(QString::fromStdString(theirs), Qt::MatchStartsWith);
-      if (found.isEmpty()) continue;
-      const QPoint at = list->viewport()->mapTo(top, list->visualItemRect(found.front()).center());
-      QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-      picked = true;
-      return;
-    }
-    QTimer::singleShot(50, pick);
-  };
-  QTimer::singleShot(0, pick);
+  EXPECT_EQ(host.WindowOf(w)->windowTitle().toStdString(), "Email Gameplan");
+  Save(w, "game-plan-mail.png");
   prompts.clear();
   ClickLine(w, w.List1, "Coach One", true);
   platform::SetMailer(nullptr);
-  EXPECT_TRUE(picked);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && top->windowTitle().startsWith("Choose Opponent"));
   ASSERT_EQ(mailer.sent.size(), 1u);
-  EXPECT_EQ(mailer.sent[0].Body.find("games against"), std::string::npos);
+  const std::string coach = league::RTrim(own) + ".coa";
+  EXPECT_EQ(mailer.sent[0].Subject, coach + " gameplan file.");
+  EXPECT_EQ(mailer.sent[0].Body, "Attached please find the following .coa file in zipped format:\r\n" + coach + " ");
   EXPECT_EQ(mailer.sent[0].Recipients, std::vector<std::string>{"coach@example.org"});
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_NE(prompts[0].find(" gameplan sent to Coach One"), std::string::npos);

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "league/setup_file.h"
+#include "reports/save_dialogs.h"
 #include "season/console/console_window.h"
+#include "season/schedule/schedule_csv.h"
 #include "season/schedule/schedule_window.h"
 #include "season/season_state.h"
 #include "season/season_windows.h"
@@ -45,6 +50,33 @@ TEST_F(SeasonWindowsOnScreen, ScheduleWindow) {
   host.SyncAll();
   EXPECT_GT(window.Grid.Rows(), 1);
   Save(host.WindowOf(window), "schedule-window.png");
+
+  // "Export CSV Schedule" shows the shared export dialog; its Save writes the
+  // games one a line, four fields, no heading, no quoting.
+  reports::QvCsv& dialog = reports::CsvForm();
+  bool saved = false;
+  std::function<void()> save = [&] {
+    if (!dialog.Visible() || !host.WindowOf(dialog) || !host.WindowOf(dialog)->isVisible()) {
+      QTimer::singleShot(50, save);
+      return;
+    }
+    host.SyncAll();
+    EXPECT_EQ(host.WindowOf(dialog)->windowTitle().toStdString(), "Export To CSV File");
+    Save(host.WindowOf(dialog), "schedule-csv.png");
+    dialog.FileNameText.SetText("sked");
+    dialog.SaveCommand.UserClick();
+    saved = true;
+  };
+  QTimer::singleShot(0, save);
+  ui::Dispatch([&] { window.ExportCSVScheduleMenu.UserClick(); });
+  EXPECT_TRUE(saved);
+  EXPECT_FALSE(dialog.Visible());
+  std::ifstream in(leagueDir / "sked.csv", std::ios::binary);
+  std::string first;
+  ASSERT_TRUE(std::getline(in, first));
+  const std::vector<season::CsvRow> rows = season::ScheduleCsvRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(first, rows[0][0] + "," + rows[0][1] + "," + rows[0][2] + "," + rows[0][3] + "\r");
   window.Hide();
 }
 

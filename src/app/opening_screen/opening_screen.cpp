@@ -919,9 +919,9 @@ void FollowOpeningLink(QVMAINMENU& window, int index) {
                                     news.Players.PlayerDatabase[static_cast<std::size_t>(number)], slotOne);
     p.SideSlot = 1;
     p.SelectedPlayer = 1;
-    // The slot's team becomes the current one; the slot shows the copy's.
-    p.CurrentTeam = p.GameTeam[1];
+    // Slot 1 and the current team are the player's own team code.
     p.GameTeam[1] = slotOne.TeamCode;
+    p.CurrentTeam = slotOne.TeamCode;
     players::CardContext context;
     context.Opener = players::CardOpener::OpeningScreen;
     context.TeamSlot = 1;
@@ -960,11 +960,13 @@ bool ShowOpeningBox(const std::string& boxFile) {
                "Box Score");
     return false;
   }
+  league::LoadTeams();
   p.GameInProgress = "N";
   p.BoxFileName = name;
   reports::WriteReport(lines, "BOX");
   reports::StatReport();
   reports::Reports().ReportWordA = 0;
+  reports::Reports().ReportScrollRedraw = 0;
   return true;
 }
 

@@ -80,22 +80,20 @@ void QVEMAILGAMEPLAN::Form_Activate() {
 void QVEMAILGAMEPLAN::List1_DblClick() {
   const int line = List1.ListIndex();
   if (line < 0 || line >= static_cast<int>(listed_.size())) return;
-  const int member = listed_[static_cast<std::size_t>(line)];
-  const int opponent = ChooseGamePlanOpponent();
-  if (opponent < 0) return;
-  const league::ProgramState& p = league::Program();
-  const std::string city = league::Trim(league::Teams().LeagueTeams[p.CurrentTeam].City.str());
-  const std::string name = league::Trim(Book().MemberName[member].str());
   SetMousePointer(ui::vbHourglass);
+  const int member = listed_[static_cast<std::size_t>(line)];
+  const std::string name = league::Trim(Book().MemberName[member].str());
+  const league::ProgramState& p = league::Program();
   std::string error;
-  const bool sent = MailGamePlan(p.CurrentTeam, p.SideSlot, member, error);
-  SetMousePointer(ui::vbDefault);
-  if (!sent) {
+  if (!MailGamePlan(p.CurrentTeam, p.SideSlot, member, error)) {
+    SetMousePointer(ui::vbDefault);
     ui::MsgBox(error, ui::vbOKOnly | ui::vbCritical, "Email Gameplan");
     return;
   }
+  const std::string city = league::Trim(league::Teams().LeagueTeams[p.CurrentTeam].City.str());
   const std::string done = city + " gameplan sent to " + name;
   ui::MsgBox(done, ui::vbOKOnly, done);
+  SetMousePointer(ui::vbDefault);
   Hide();
 }
 
@@ -117,7 +115,6 @@ void QvGamePlanTeamChoose::Form_Load() {
 }
 
 void QvGamePlanTeamChoose::Form_Activate() {
-  chosen_ = -1;
   ListedTeams_.assign(1, 0);
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::Teams().LeagueTeams[t].InUse == 1) ListedTeams_.push_back(t);
@@ -138,14 +135,7 @@ void QvGamePlanTeamChoose::TeamList_DblClick() {
     ui::MsgBox("Please choose a different team!", ui::vbOKOnly, "Please choose a different team!");
     return;
   }
-  chosen_ = team;
   Hide();
-}
-
-int ChooseGamePlanOpponent() {
-  QvGamePlanTeamChoose chooser;
-  chooser.Show(ui::vbModal);
-  return chooser.Chosen();
 }
 
 void ShowEmailGamePlan() {

@@ -1,7 +1,7 @@
 // The game-plan e-mail window QVEMAILGAMEPLAN ("Email Gameplan"): the
-// current team's coach file, zipped, mailed to one member of the league's
-// address book after the user has picked the opponent the plan is for
-// (QvGamePlanTeamChoose) and seen the recipient.
+// current team's coach file, zipped, mailed to the member double-clicked in
+// the list of the league's address book. The opponent chooser
+// (QvGamePlanTeamChoose) is a window of its own; the send does not ask it.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +22,7 @@ std::vector<int> GamePlanRecipients();
 // when a file cannot be written or the mail client does not take it.
 bool MailGamePlan(int team, int sideSlot, int member, std::string& error);
 
-// The message text: it names the coach file, whatever opponent was chosen.
+// The message text: it names the coach file.
 std::string GamePlanMailText(const std::string& coachFile);
 
 // The opponent chooser "Choose Opponent For Game Plan Number": the teams
@@ -34,11 +34,10 @@ class QvGamePlanTeamChoose : public ui::Form {
   ui::ListBox TeamList{*this, "TeamList"};
   ui::CommandButton Command1{*this, "Command1"};
 
+  // Hides on "No specific team" or another team; the current team is
+  // refused. The choice is kept nowhere.
   void TeamList_DblClick();
 
-  // What the last showing chose: a team number, 0 for "No specific team",
-  // -1 when it was cancelled.
-  int Chosen() const { return chosen_; }
   // Team number of each line below "No specific team" (entry 0 unused).
   const std::vector<int>& ListedTeams() const { return ListedTeams_; }
 
@@ -48,11 +47,7 @@ class QvGamePlanTeamChoose : public ui::Form {
 
  private:
   std::vector<int> ListedTeams_;
-  int chosen_ = -1;
 };
-
-// Shows the chooser modally; its choice as Chosen() gives it.
-int ChooseGamePlanOpponent();
 
 class QVEMAILGAMEPLAN : public ui::Form {
  public:

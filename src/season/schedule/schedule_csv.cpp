@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string>
 
-#include "league/csv_text.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
@@ -70,21 +69,6 @@ int TeamOfText(const std::string& text) {
 }
 
 }  // namespace
-
-std::string CsvField(const std::string& text) {
-  std::string t = text;
-  if (!t.empty() && FormulaStart(t[0])) t = "'" + t;
-  return league::CsvField(t);
-}
-
-std::string CsvLine(const CsvRow& fields) {
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i) line += ',';
-    line += CsvField(fields[i]);
-  }
-  return line;
-}
 
 namespace {
 
@@ -193,16 +177,6 @@ std::vector<CsvRow> ScheduleCsvRows() {
   return rows;
 }
 
-bool WriteCsvFile(const std::filesystem::path& path, const std::vector<CsvRow>& rows) {
-  std::string text;
-  for (const CsvRow& r : rows) text += CsvLine(r) + "\r\n";
-  try {
-    league::WriteTextFileAtomically(path, text);
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
 
 CsvImportResult ImportCsvSchedule(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

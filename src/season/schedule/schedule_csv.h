@@ -12,23 +12,15 @@ namespace season {
 
 using CsvRow = std::vector<std::string>;
 
-// One field as a line of the file holds it: quoted (embedded quotes
-// doubled) when it holds a comma, quote, line end or outer blank; a text
-// starting with "=", "+", "-" or "@" gets a leading apostrophe first, so a
-// spreadsheet never reads it as a formula.
-std::string CsvField(const std::string& text);
-std::string CsvLine(const CsvRow& fields);
 // The fields of a file: separated by commas and line ends, blanks before a
 // field skipped, quotes removed ("" inside quotes is one quote), blank
-// lines and a leading byte-order mark ignored, and the apostrophe that
-// CsvField put before a formula character taken off again.
+// lines and a leading byte-order mark ignored, and the apostrophe that the
+// export puts before a formula taken off again.
 std::vector<std::string> ParseCsvFields(const std::string& content);
 
 // The rows of the export: every game with status "N", "P" or "U", in table
 // order: month name, day, visitor city, home city.
 std::vector<CsvRow> ScheduleCsvRows();
-// Writes rows as the whole file; false when it cannot be written.
-bool WriteCsvFile(const std::filesystem::path& path, const std::vector<CsvRow>& rows);
 
 struct CsvImportResult {
   bool Ok = false;

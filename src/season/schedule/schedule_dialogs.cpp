@@ -267,45 +267,4 @@ void QvImportCsvSchedule::ImportCommand_Click() {
     ui::MsgBox(r.Message);
 }
 
-// ------------------------------------------------------------- export dialog
-
-QvCsv::QvCsv() : Form("QvCsv") {
-  SetCaption("Export CSV");
-  SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 7800, 2700);
-  FolderLabel.SetCaption("Folder");
-  FolderLabel.Move(240, 240, 1200, 255);
-  FolderText.Move(240, 510, 7200, 315);
-  FolderText.SetText(league::Program().LeagueFolder);
-  NameLabel.SetCaption("File Name");
-  NameLabel.Move(240, 960, 1200, 255);
-  NameText.Move(240, 1230, 4200, 315);
-  NameText.SetText("Schedule.csv");
-  SaveCommand.SetCaption("Save");
-  SaveCommand.SetDefault(true);
-  SaveCommand.Move(4800, 1200, 1200, 375);
-  SaveCommand.Click = [this] { SaveCommand_Click(); };
-  CancelCommand.SetCaption("Cancel");
-  CancelCommand.SetCancel(true);
-  CancelCommand.Move(6120, 1200, 1200, 375);
-  CancelCommand.Click = [this] { Hide(); };
-}
-
-void QvCsv::SaveCommand_Click() {
-  std::string name = league::Trim(NameText.Text());
-  if (name.empty()) return Message("Please enter a file name.");
-  if (name.find_first_of("/\\") != std::string::npos) return Message("Please enter a file name without a folder.");
-  if (name.find('.') == std::string::npos) name += ".csv";
-  std::error_code ec;
-  const fs::path folder = league::ToPath(league::Trim(FolderText.Text()));
-  if (!fs::is_directory(folder, ec)) return Message("The folder " + folder.string() + " does not exist.");
-  const fs::path path = folder / name;
-  if (fs::exists(path, ec)) {
-    const std::string q = "Replace the file " + name + "?";
-    if (ui::MsgBox(q, ui::vbYesNo + ui::vbQuestion, q) != ui::vbYes) return;
-  }
-  if (!WriteCsvFile(path, Rows)) return Message("The file " + path.string() + " could not be written.");
-  Hide();
-}
-
 }  // namespace season

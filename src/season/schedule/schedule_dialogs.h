@@ -86,20 +86,4 @@ class QvImportCsvSchedule : public ui::Form {
 };
 QvImportCsvSchedule& ImportWindow();
 
-// The export dialog: folder and file name of the comma-separated file; Save
-// writes the rows given to it.
-class QvCsv : public ui::Form {
- public:
-  QvCsv();
-  ui::Label FolderLabel{*this, "FolderLabel"};
-  ui::TextBox FolderText{*this, "FolderText"};
-  ui::Label NameLabel{*this, "NameLabel"};
-  ui::TextBox NameText{*this, "NameText"};
-  ui::CommandButton SaveCommand{*this, "SaveCommand"};
-  ui::CommandButton CancelCommand{*this, "CancelCommand"};
-  std::vector<CsvRow> Rows;
-  void SaveCommand_Click();
-};
-QvCsv& CsvWindow();
-
 }  // namespace season

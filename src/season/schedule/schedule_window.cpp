@@ -6,6 +6,7 @@
 #include "league/rules_file.h"
 #include "league/season_date.h"
 #include "league/team_file.h"
+#include "reports/save_dialogs.h"
 #include "season/game_runner.h"
 #include "season/schedule/schedule_dialogs.h"
 #include "season/season_state.h"
@@ -508,8 +509,21 @@ void QVSCHEDULE::PrintCommand_Click() {
 }
 
 void QVSCHEDULE::ExportCSVScheduleMenu_Click() {
-  QvCsv& dialog = CsvWindow();
-  dialog.Rows = ScheduleCsvRows();
+  // The shared export dialog writes the games as they are: no heading row,
+  // four visible columns.
+  reports::QvCsv& dialog = reports::CsvForm();
+  ui::Grid& g = dialog.Grid;
+  g.Clear();
+  g.SetFixedRows(0);
+  g.SetFixedCols(0);
+  g.SetCols(4);
+  g.SetRows(0);
+  for (int c = 0; c < 4; ++c) g.SetColWidth(c, 1000);
+  const std::vector<CsvRow> rows = ScheduleCsvRows();
+  g.SetRows(static_cast<int>(rows.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < 4 && c < rows[r].size(); ++c)
+      g.SetTextMatrix(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
   dialog.Show(ui::vbModal);
 }
 

@@ -29,6 +29,7 @@
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
 #include "reports/league_reports/standings.h"
 #include "season/game_runner.h"
 #include "season/playoffs/playoffs.h"
@@ -138,24 +139,22 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   }
   EXPECT_EQ(program.SelectedPlayer, 1);
   EXPECT_EQ(cards[0].ReadOnly, listed.TeamCode == 777);  // a combined entry is only shown
-  // The current team becomes slot 1's former team; slot 1's team is the
-  // copy's code, whatever it is (a combined entry's 777 too).
-  EXPECT_EQ(program.CurrentTeam, 3);
+  // Slot 1's team and the current team are both the player's team code,
+  // whatever it is (a combined entry's 777 too), not the team slot 1 held.
+  ASSERT_NE(listed.TeamCode, 3);
+  EXPECT_EQ(program.CurrentTeam, listed.TeamCode);
   EXPECT_EQ(program.GameTeam[1], listed.TeamCode);
   EXPECT_EQ(program.SideSlot, 1);
-  // Any player's code, a league team's or not, goes to slot 1, and the one
-  // before it becomes the current team.
   {
     league::PlayerRecord& record = app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(entry)];
-    int before = program.GameTeam[1];
-    for (int code : {999, 777, 2, 999}) {
+    for (int code : {999, 777, 2, 5}) {
+      program.CurrentTeam = 1;
       record.TeamCode = static_cast<league::Integer>(code);
       window.Llab[playerLabel + 3].UserClick();
-      EXPECT_EQ(program.CurrentTeam, before) << code;
+      EXPECT_EQ(program.CurrentTeam, code);
       EXPECT_EQ(program.GameTeam[1], code);
       EXPECT_EQ(teams::Slots().GamePlayers(1, 1).TeamCode, code);
       EXPECT_EQ(cards.back().ReadOnly, code == 777);
-      before = code;
     }
     EXPECT_EQ(cards.size(), 5u);
   }
@@ -165,9 +164,24 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   const int gameLabel = FirstLink(app::OpeningGameLink);
   ASSERT_NE(gameLabel, 0);
   int routed = 0;
-  reports::SetStatReport([&] { ++routed; });
+  std::string cityShown;
+  // The viewer leaves both of its words set; the link clears them afterwards.
+  reports::SetStatReport([&] {
+    ++routed;
+    cityShown = league::Teams().LeagueTeams[1].City.str();
+    reports::Reports().ReportWordA = 1;
+    reports::Reports().ReportScrollRedraw = 1;
+  });
+  // The teams are reloaded from the league's file before the box is shown.
+  const std::string storedCity = league::Teams().LeagueTeams[1].City.str();
+  league::Teams().LeagueTeams[1].City = "Not Saved";
   window.Llab[gameLabel].UserClick();
   EXPECT_EQ(routed, 1);
+  EXPECT_EQ(cityShown, storedCity);
+  EXPECT_EQ(league::Teams().LeagueTeams[1].City.str(), storedCity);
+  EXPECT_EQ(reports::Reports().ReportWordA, 0);
+  EXPECT_EQ(reports::Reports().ReportScrollRedraw, 0);
+  EXPECT_EQ(league::Program().GameInProgress, "N");
   EXPECT_EQ(league::Program().ReportKind, "BOX");
   EXPECT_EQ(league::Program().BoxFileName,
             league::Trim(app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(gameLabel)]));

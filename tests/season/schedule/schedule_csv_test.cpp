@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <istream>
 #include <streambuf>
 
+#include "reports/save_dialogs.h"
 #include "season/schedule/schedule_order.h"
+#include "season/schedule/schedule_window.h"
 #include "season/season_fixture.h"
 
 using namespace league;
@@ -15,24 +18,46 @@ namespace {
 
 class CsvTest : public season_test::DemoLeagueTest {};
 
-TEST(CsvFieldTest, QuotesAndNeutralisesFormulaStarts) {
-  EXPECT_EQ(CsvField("Boston"), "Boston");
-  EXPECT_EQ(CsvField("Port, \"Old\" Town"), "\"Port, \"\"Old\"\" Town\"");
-  EXPECT_EQ(CsvField("=SUM(A1)"), "'=SUM(A1)");
-  EXPECT_EQ(CsvField("-1+2"), "'-1+2");
-  EXPECT_EQ(CsvField("@x,y"), "\"'@x,y\"");
+TEST(CsvFieldTest, FieldsOfAFile) {
   EXPECT_EQ(ParseCsvFields("\xEF\xBB\xBFOct, 5 ,\"A, \"\"B\"\"\",'=C\r\n\r\nJan,,x,y\r\n"),
             (std::vector<std::string>{"Oct", "5", "A, \"B\"", "=C", "Jan", "", "x", "y"}));
 }
 
-TEST_F(CsvTest, ExportAndImportRoundTripCitiesWithCommasAndQuotes) {
-  TeamOf(1).City = "Lake, \"North\"";
+// "Export CSV Schedule" goes through the shared export dialog: four fields a
+// game, no heading line, no quoting; the file reads back as the schedule.
+TEST_F(CsvTest, ExportThroughTheSharedDialogAndImportBack) {
+  TeamOf(1).City = "Lake \"North\"";
   TeamOf(2).City = "=Hill";
   SaveTeams();
   const std::vector<CsvRow> before = ScheduleCsvRows();
   ASSERT_EQ(before.size(), 24u * 82 / 2);
+  host.modalScripts["QVSCHEDULE"] = [&](ui::Form& f) {
+    host.modalScripts["QvCsv"] = [&](ui::Form& d) {
+      auto& csv = static_cast<reports::QvCsv&>(d);
+      csv.Dir1.SetFolder(root.string());
+      csv.FileNameText.SetText("sked");
+      csv.SaveCommand.UserClick();
+    };
+    static_cast<QVSCHEDULE&>(f).ExportCSVScheduleMenu_Click();
+    f.Hide();
+  };
+  ShowScheduleWindow();
   const auto file = root / "sked.csv";
-  ASSERT_TRUE(WriteCsvFile(file, before));
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    ASSERT_FALSE(line.empty());
+    ASSERT_EQ(line.back(), '\r');
+    line.pop_back();
+    lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), before.size());
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const CsvRow& r = before[k];
+    // A city a spreadsheet would run as a formula is kept as text.
+    const auto field = [](const std::string& city) { return city == "=Hill" ? "'=Hill" : city; };
+    EXPECT_EQ(lines[k], r[0] + "," + r[1] + "," + field(r[2]) + "," + field(r[3])) << k;
+  }
   // Shuffle the schedule away, then import the file back.
   Sked().Schedule[1].Status = "P";
   const CsvImportResult r = ImportCsvSchedule(file);

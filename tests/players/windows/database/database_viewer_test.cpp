@@ -201,6 +201,26 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderA
         EXPECT_LE(std::atof(v.DATAgrid.TextMatrix(r - 1, gaa).c_str()),
                   std::atof(v.DATAgrid.TextMatrix(r, gaa).c_str()));
       }
+    // Its CSV: a "-" cell (no average) is written as it stands, as is every
+    // average (one field on for the name's comma).
+    host.modalScripts["QvCsv"] = [&](ui::Form& f) {
+      auto& d = static_cast<reports::QvCsv&>(f);
+      d.Dir1.SetFolder(outside.string());
+      d.FileNameText.SetText("goalies");
+      d.SaveCommand.UserClick();
+    };
+    v.CsvCommand.UserClick();
+    const auto goalies = ReadCsv(outside / "goalies.csv");
+    ASSERT_EQ(static_cast<int>(goalies.size()), v.DATAgrid.Rows());
+    int dashes = 0;
+    for (int r = 1; r < v.DATAgrid.Rows(); ++r) {
+      ASSERT_NE(v.DATAgrid.TextMatrix(r, 1).find(','), std::string::npos);
+      ASSERT_GT(goalies[static_cast<std::size_t>(r)].size(), static_cast<std::size_t>(gaa + 1));
+      EXPECT_EQ(goalies[static_cast<std::size_t>(r)][static_cast<std::size_t>(gaa + 1)],
+                league::Trim(v.DATAgrid.TextMatrix(r, gaa)));
+      dashes += v.DATAgrid.TextMatrix(r, gaa) == "-";
+    }
+    EXPECT_GT(dashes, 0);
 
     // One team: its players and its former players only.
     v.ReportList.UserSelect(0);  // "Basic"
