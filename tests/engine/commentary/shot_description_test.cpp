@@ -382,6 +382,64 @@ TEST_F(ShotDescriptionTest, LongShotInTheLastSeconds) {
   }
 }
 
+// A one-timer from in close is never told on a penetration, a breakaway,
+// a shot the shooter carried in himself or a play that started as a rush.
+TEST_F(ShotDescriptionTest, OneTimerFromInCloseAndWhenItIsUndone) {
+  GameState& g = Game();
+  g.AttackerSpot[2] = 3;
+  const struct {
+    const char *what, *call, *oddMan, *startState;
+    int carrier;
+    bool undone;
+  } cases[] = {
+      {"after a pass", "SHOOT", "", "OFFENSE-ZONE", 9, false},
+      {"penetration", "PENETRATE", "", "OFFENSE-ZONE", 9, true},
+      {"breakaway", "SHOOT", "1-0", "OFFENSE-ZONE", 9, true},
+      {"carried in", "SHOOT", "", "OFFENSE-ZONE", 7, true},
+      {"rush start", "SHOOT", "", "RUSH", 9, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.PlayTextCount = 0;
+    g.ShotKind.clear();
+    g.PlayCall = c.call;
+    g.OddManRush = c.oddMan;
+    g.PlayStartIceState = c.startState;
+    g.CarrierSlot = c.carrier;
+    std::vector<float> script = {VideoDie(), Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(3, 10), Roll(1, 20)};
+    if (c.undone) script.push_back(Roll(1, 20));
+    script = Join(script, QuietEnd());
+    ScriptedRandom dice(script);
+    DescribePlay();
+    EXPECT_EQ(Lines(), (Strings{c.undone ? "Tarvo shoots" : "Tarvo with a one-timer!"}));
+    EXPECT_EQ(g.ShotKind, c.undone ? "SLAP" : "ONETIMER");
+    EXPECT_EQ(g.StepSound[1], 7);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
+// The shooter's first name replaces his short name on a 1 of the 1..10
+// roll only once the play has at least 4 plus a 1..4 roll lines.
+TEST_F(ShotDescriptionTest, FirstNameFormFromTheFifthToEighthLineOn) {
+  GameState& g = Game();
+  g.AttackerSpot[2] = 4;
+  const struct {
+    int before, roll4;
+    const char* line;
+  } cases[] = {{4, 1, "Tarvo shoots"}, {5, 1, "Tuomo shoots"}, {7, 4, "Tarvo shoots"}, {8, 4, "Tuomo shoots"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " lines, d4 " + std::to_string(c.roll4));
+    g.PlayTextCount = 0;
+    for (int k = 1; k <= c.before; ++k) AppendPlayLine("line " + std::to_string(k));
+    const std::vector<float> script =
+        Join({VideoDie(), Roll(2, 40), Roll(1, 10), Roll(c.roll4, 4), Roll(4, 10), Roll(1, 20)}, QuietEnd());
+    ScriptedRandom dice(script);
+    DescribePlay();
+    EXPECT_EQ(LastLine(), c.line);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(ShotDescriptionTest, PuckCarrierLine) {
   GameState& g = Game();
   g.PlayResult = "SAVE";
