@@ -221,7 +221,10 @@ void ShotLineByLocation(const std::string& name, const std::string& shooter, int
     }
     return;
   }
-  const int roll = Roll(10);
+  // An early team's shot from the point reads the same whatever the die,
+  // so that row draws none (as behind the net).
+  const bool earlyPoint = spot == 5 && AttackingTeamYear() <= 1939;
+  const int roll = earlyPoint ? 0 : Roll(10);
   if (spot == 3) {
     if (roll <= 2) {
       const int phrase = 32 + Roll(2);

@@ -128,8 +128,48 @@ TEST_F(LineTexts, TextNamesPlayerAtEitherEndOnly) {
       {"Tarvo", "", true},
       {"x Tarvo", "Tarvo", true},
       {"Tarvo x", "Tarvo", true},
+      {"to Ilves and Kaare", "Ilves", false},
+      {"Jussi Ilves passes to Kaare", "Jussi Ilves", true},
+      {"Jussi Ilves passes to Kaare", "Ilves", false},
   };
   for (const auto& c : cases) EXPECT_EQ(TextNamesPlayer(c.text, c.name), c.named) << c.text << " / " << c.name;
+}
+
+// A pass that opens a stretch of play (the first line, or right after "..")
+// becomes the receiver's possession line on the attacking side; after any
+// other line it stays. The separator check looks only for "..".
+TEST_F(LineTexts, OpeningRuleAndSeparatorCheck) {
+  using league::ScriptedRandom;
+  const struct {
+    const char* what;
+    std::vector<std::string> before;
+    bool separatorCheck;
+    std::vector<float> dice;
+    std::string line;
+    int side;
+  } cases[] = {
+      {"first line", {}, false, {Roll(1, 3), Roll(1, 20)}, "Tarvo has control", 2},
+      {"after a pause", {"Ilves has it", ".."}, false, {Roll(2, 3), Roll(1, 20)}, "Tarvo has the puck", 2},
+      {"after another line", {"Ilves has it"}, false, {}, "to Tarvo", 0},
+      {"check after a pause", {".."}, true, {Roll(3, 3), Roll(1, 20)}, "Tarvo in possession", 0},
+      {"check on the first line", {}, true, {}, "to Tarvo", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = EmptyLines();
+    g.PuckSide = 2;
+    g.PlayTextSide.Fill(0);
+    for (const std::string& line : c.before) AppendPlayLine(line);
+    AppendPlayLine("to Tarvo");
+    ScriptedRandom dice(c.dice);
+    if (c.separatorCheck)
+      ApplySeparatorCheck("Tarvo");
+    else
+      ApplyOpeningRule("Tarvo");
+    EXPECT_EQ(LastLine(), c.line);
+    EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], c.side);
+    EXPECT_EQ(dice.Used(), c.dice.size());
+  }
 }
 
 // A log emptied after a play hands its entries' buffers to the next play's

@@ -109,5 +109,39 @@ TEST_F(PassLinesTest, BuildUpTellsTheAssistersPasses) {
   EXPECT_EQ(dice.Used(), 11u);
 }
 
+// A shot without assisters: a pass to a random team-mate only with at
+// least 4 skaters on the ice, no assister passes, and the assisters picked
+// at the end.
+TEST_F(PassLinesTest, BuildUpWithoutAssisters) {
+  GameState& g = Game();
+  int assists = 0;
+  CommentaryServices().SetOffensivePositions = [] {};
+  CommentaryServices().PickAssistingPlayers = [&] { ++assists; };
+  g.CarrierSlot = 9;
+  const struct {
+    int skaters;
+    std::vector<float> dice;
+    Strings lines;
+  } cases[] = {
+      {4, {Roll(2, 3), Roll(1, 6), Roll(1, 3), Roll(2, 100), Roll(1, 5), Roll(1, 20), Roll(2, 4), Roll(2, 4)},
+       {"passes to Ilves"}},
+      {3, {Roll(2, 3), Roll(1, 6), Roll(1, 3)}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skaters);
+    g.PlayTextCount = 0;
+    g.LastNamedPlayer.clear();
+    g.Assist1Slot = g.Assist2Slot = 0;
+    g.SkatersOnIce[1] = c.skaters;
+    assists = 0;
+    ScriptedRandom dice(c.dice);
+    DescribeShotBuildUp();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(assists, 1);
+    EXPECT_EQ(g.LastPuckHolderSlot, 7);
+    EXPECT_EQ(dice.Used(), c.dice.size());
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "app/program_state.h"
 #include "commentary_fixture.h"
 #include "engine/commentary/video_steps.h"
+#include "league/team_file.h"
 #include "teams/team_slots.h"
 
 namespace engine {
@@ -175,6 +176,55 @@ TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
   }
 }
 
+// The screener's deflection by the shooter's location and the penalty
+// clock: never from in close, from mid range only on a 9 or 10 of the
+// 1..10 roll, never within 5 + d5 seconds of a penalty's end.
+TEST_F(ShotDescriptionTest, DeflectionByLocationAndPenaltyClock) {
+  GameState& g = Game();
+  g.PlayStep = 4;
+  g.CarrierSlot = 11;
+  g.Assist1Name = "Kaare";
+  g.AttackerSpot[1] = 2;
+  g.ScreenerPosition = 1;
+  g.ShotChance = 0.04;
+  teams::Slots().GamePlayers(1, 5).ScoringInsideRating = 8;  // a chance of 35.1 per cent
+  const struct {
+    const char* what;
+    int spot, midRoll, penaltyLeft, penaltyRoll;
+    bool deflected;
+  } cases[] = {
+      {"point", 5, 1, 999, 5, true},          {"penalty ends in 6, d5 1", 5, 1, 6, 1, false},
+      {"penalty ends in 7, d5 1", 5, 1, 7, 1, true}, {"penalty ends in 10, d5 5", 5, 1, 10, 5, false},
+      {"penalty ends in 11, d5 5", 5, 1, 11, 5, true}, {"mid range, 8", 4, 8, 999, 5, false},
+      {"mid range, 9", 4, 9, 999, 5, true},    {"in close", 3, 10, 999, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.PlayTextCount = 0;
+    g.PlayResult = "SAVE";
+    g.ShooterSlot = 11, g.ActorName = "Mikko", g.Assist1Slot = 9, g.Assist2Slot = 0, g.ShotKind.clear();
+    g.ScreenerSlot = 5;
+    g.ScoringPlayText.assign(2, EventLogRow{});
+    g.PlayCount = 1;
+    g.ShotLogEntry = 1;
+    g.LastShotChancePct = 50;
+    g.AttackerSpot[4] = c.spot;
+    g.ShortestPenaltyLeft = c.penaltyLeft;
+    // The shot line "Mikko shoots" at each location (in close: its 4..10 row).
+    std::vector<float> script = {VideoDie(), Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(6, 10), Roll(1, 20),
+                                 Roll(2, 60), Roll(2, 30), Roll(1, 10), Roll(c.midRoll, 10), Roll(c.penaltyRoll, 5),
+                                 0.5f,        Roll(10, 100)};
+    if (c.deflected) script.insert(script.end(), {Roll(2, 10), Roll(23, 100), Roll(5, 10), Roll(3, 10), Roll(1, 20)});
+    ScriptedRandom dice(script);
+    DescribePlay();
+    const std::string shot = c.spot == 3 ? "Mikko shoots!" : "Mikko shoots";
+    const Strings lines = c.deflected ? Strings{shot, "Ilves with the deflection"} : Strings{shot};
+    EXPECT_EQ(Lines(), lines);
+    EXPECT_EQ(g.PlayResult, c.deflected ? "GOAL" : "SAVE");
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(ShotDescriptionTest, MissedShotBreaksTheShootersStick) {
   GameState& g = Game();
   g.PlayResult = "MISS";
@@ -234,6 +284,159 @@ TEST_F(ShotDescriptionTest, WeakShotByTheOffenseRatingsByte) {
     EXPECT_EQ(Lines(), lines) << what;
     EXPECT_EQ(g.ShotKind, c.weak ? "WEAK" : "SLAP") << what;
     EXPECT_EQ(dice.Used(), script.size()) << what;
+  }
+}
+
+// A team of 1939 or earlier never shoots a slap shot from the point: the
+// shot reads as phrase 24 or, one time in five, as a wrist shot; that row
+// draws no location die. From 1940 on the point row's die is drawn.
+TEST_F(ShotDescriptionTest, PointShotBySeasonYear) {
+  GameState& g = Game();
+  g.AttackerSpot[2] = 5;
+  g.CarrierSlot = 9;
+  const struct {
+    int year;
+    std::vector<float> shot;  // the dice of the shot line itself
+    const char* line;
+    const char* kind;
+    int sound;
+  } cases[] = {
+      {1939, {Roll(1, 20), Roll(1, 5), Roll(1, 20)}, "Tarvo with a wrist shot", "WRIST", 7},
+      {1939, {Roll(1, 20), Roll(2, 5)}, "Tarvo shoots", "", 5},
+      {1940, {Roll(2, 10), Roll(1, 20), Roll(1, 20)}, "Tarvo with a slap shot", "SLAP", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.year);
+    g.PlayTextCount = 0;
+    g.ShotKind.clear();
+    league::Teams().LeagueTeams[1].SeasonYear = static_cast<league::Integer>(c.year);
+    const std::vector<float> script =
+        Join(Join({VideoDie(), Roll(2, 40), Roll(5, 10), Roll(1, 4)}, c.shot), QuietEnd());
+    ScriptedRandom dice(script);
+    DescribePlay();
+    EXPECT_EQ(Lines(), (Strings{c.line}));
+    EXPECT_EQ(g.ShotKind, c.kind);
+    EXPECT_EQ(g.StepSound[1], c.sound);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
+// The power-play counter goes up at a shot on goal while the shooting side
+// has more skaters, is reset at even strength and left short-handed.
+TEST_F(ShotDescriptionTest, PowerPlayShotCounter) {
+  GameState& g = Game();
+  g.PlaySideTable[2] = 1;  // the empty-net line ends the description early
+  const struct {
+    int us, them;
+    const char* result;
+    int after;
+  } cases[] = {{5, 4, "SAVE", 4}, {5, 4, "GOAL", 4}, {5, 4, "MISS", 3}, {5, 5, "SAVE", 0}, {4, 5, "SAVE", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.us) + "-" + std::to_string(c.them) + " " + c.result);
+    g.PlayTextCount = 0;
+    g.GameCounterA = 3;
+    g.SkatersOnIce[1] = c.us, g.SkatersOnIce[2] = c.them;
+    g.PlayResult = c.result;
+    ScriptedRandom dice{VideoDie(), Roll(1, 20), Roll(2, 2)};
+    DescribePlay();
+    EXPECT_EQ(g.GameCounterA, c.after);
+    EXPECT_EQ(Lines(), (Strings{"Tarvo shoots for the empty net"}));
+  }
+}
+
+// A shot in the last seconds from the neutral zone is told in two lines,
+// the pass opening the play and a center-ice line, whenever it is not a
+// goal; a goal gets them when the 1..10 roll is at most 7.
+TEST_F(ShotDescriptionTest, LongShotInTheLastSeconds) {
+  GameState& g = Game();
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlayCall = "PASS";
+  g.LastSecondsShot = 1;
+  g.PlaySideTable[2] = 1;  // a goal told normally ends at the empty-net line
+  const struct {
+    const char* result;
+    int roll;
+    std::vector<float> dice;
+    Strings lines;
+  } cases[] = {
+      {"SAVE", 8, {Roll(8, 10), Roll(5, 10), Roll(1, 3), Roll(1, 20), Roll(1, 10), VideoDie()},
+       {"Tarvo has control", "Tarvo lets it fly from center ice"}},
+      {"GOAL", 7, {Roll(7, 10), Roll(5, 10), Roll(2, 3), Roll(1, 20), Roll(5, 10), VideoDie()},
+       {"Tarvo has the puck", "Tarvo shoots from center ice"}},
+      {"GOAL", 8, {Roll(8, 10), Roll(1, 3), Roll(1, 20), VideoDie(), Roll(1, 20), Roll(2, 2)},
+       {"..", "Tarvo has control", "Tarvo shoots for the empty net"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.roll));
+    g.PlayTextCount = 0;
+    g.ShotKind.clear();
+    g.LastNamedPlayer.clear();
+    g.PlayResult = c.result;
+    tallies = 0;
+    ScriptedRandom dice(c.dice);
+    DescribePlay();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.ShotKind, c.lines.size() == 2 ? "LONG" : "");
+    EXPECT_EQ(tallies, 1);
+    EXPECT_EQ(dice.Used(), c.dice.size());
+  }
+}
+
+// A one-timer from in close is never told on a penetration, a breakaway,
+// a shot the shooter carried in himself or a play that started as a rush.
+TEST_F(ShotDescriptionTest, OneTimerFromInCloseAndWhenItIsUndone) {
+  GameState& g = Game();
+  g.AttackerSpot[2] = 3;
+  const struct {
+    const char *what, *call, *oddMan, *startState;
+    int carrier;
+    bool undone;
+  } cases[] = {
+      {"after a pass", "SHOOT", "", "OFFENSE-ZONE", 9, false},
+      {"penetration", "PENETRATE", "", "OFFENSE-ZONE", 9, true},
+      {"breakaway", "SHOOT", "1-0", "OFFENSE-ZONE", 9, true},
+      {"carried in", "SHOOT", "", "OFFENSE-ZONE", 7, true},
+      {"rush start", "SHOOT", "", "RUSH", 9, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.PlayTextCount = 0;
+    g.ShotKind.clear();
+    g.PlayCall = c.call;
+    g.OddManRush = c.oddMan;
+    g.PlayStartIceState = c.startState;
+    g.CarrierSlot = c.carrier;
+    std::vector<float> script = {VideoDie(), Roll(2, 40), Roll(5, 10), Roll(1, 4), Roll(3, 10), Roll(1, 20)};
+    if (c.undone) script.push_back(Roll(1, 20));
+    script = Join(script, QuietEnd());
+    ScriptedRandom dice(script);
+    DescribePlay();
+    EXPECT_EQ(Lines(), (Strings{c.undone ? "Tarvo shoots" : "Tarvo with a one-timer!"}));
+    EXPECT_EQ(g.ShotKind, c.undone ? "SLAP" : "ONETIMER");
+    EXPECT_EQ(g.StepSound[1], 7);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
+// The shooter's first name replaces his short name on a 1 of the 1..10
+// roll only once the play has at least 4 plus a 1..4 roll lines.
+TEST_F(ShotDescriptionTest, FirstNameFormFromTheFifthToEighthLineOn) {
+  GameState& g = Game();
+  g.AttackerSpot[2] = 4;
+  const struct {
+    int before, roll4;
+    const char* line;
+  } cases[] = {{4, 1, "Tarvo shoots"}, {5, 1, "Tuomo shoots"}, {7, 4, "Tarvo shoots"}, {8, 4, "Tuomo shoots"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " lines, d4 " + std::to_string(c.roll4));
+    g.PlayTextCount = 0;
+    for (int k = 1; k <= c.before; ++k) AppendPlayLine("line " + std::to_string(k));
+    const std::vector<float> script =
+        Join({VideoDie(), Roll(2, 40), Roll(1, 10), Roll(c.roll4, 4), Roll(4, 10), Roll(1, 20)}, QuietEnd());
+    ScriptedRandom dice(script);
+    DescribePlay();
+    EXPECT_EQ(LastLine(), c.line);
+    EXPECT_EQ(dice.Used(), script.size());
   }
 }
 

@@ -31,6 +31,14 @@ TEST_F(SituationLinesTest, LineThreeOfATwentyCharacterCityFallsBackToTheShortFor
   EXPECT_EQ(g.SlotFlagC[1], 2);
   EXPECT_EQ(g.PlayTextSide[1], 1);
   EXPECT_EQ(dice.Used(), 10u);
+
+  // A city one shorter makes exactly 45 characters: the number text stays.
+  g.PlayTextCount = 0;
+  league::Teams().LeagueTeams[1].City = "Kestrel Harbour Bay";
+  ScriptedRandom again{Roll(7, 10), Roll(2, 3), Roll(1, 20), Roll(2, 2), Roll(1, 40), Roll(5, 10),
+                       Roll(1, 4),  Roll(1, 3), Roll(1, 10), Roll(2, 3)};
+  DescribeLineChange();
+  EXPECT_EQ(Lines(), (Strings{"line three on the ice for Kestrel Harbour Bay", ".."}));
 }
 
 // A fourth line keeps its star's name: the number die is drawn and a 1 on it
@@ -60,6 +68,45 @@ TEST_F(SituationLinesTest, FourthLineKeepsTheStarsName) {
     const std::string named = side == 2 ? "Forward2 line for the " + TeamNickname(2) : "Forward2 line for " + city;
     EXPECT_EQ(Lines(), (Strings{named, ".."}));
     EXPECT_EQ(dice.Used(), 8u);
+  }
+}
+
+// A line is named after its star by his real-life points: 110 or more
+// always, 50 or fewer never; a side not at five skaters gets only its change
+// line.
+TEST_F(SituationLinesTest, StarNamedLineByPoints) {
+  GameState& g = Game();
+  for (int pos = 1; pos <= 3; ++pos) teams::Slots().LineMembers(g.OnIce(pos, 1), 1, 1) = static_cast<league::Byte>(pos);
+  const std::vector<float> change = {Roll(7, 10), Roll(2, 3)};  // "<city> with a line change"
+  const std::vector<float> worst = {Roll(20, 20), Roll(2, 2), Roll(40, 40)};
+  const std::vector<float> best = {Roll(1, 20), Roll(1, 2), Roll(1, 40)};
+  const struct {
+    const char* what;
+    int points, skaters;
+    std::vector<float> draw, named;
+    Strings lines;
+  } cases[] = {
+      {"110 points, worst dice", 110, 5, worst, {Roll(5, 10), Roll(1, 4), Roll(2, 3)},
+       {"Tarvo line on the ice for Kestrel", ".."}},
+      {"109 points, worst dice", 109, 5, worst, {}, {"Kestrel with a line change"}},
+      {"50 points, best dice", 50, 5, best, {}, {"Kestrel with a line change"}},
+      {"52 points, best dice", 52, 5, best, {Roll(1, 10), Roll(1, 4), Roll(2, 3)}, {"Tarvo line for Kestrel", ".."}},
+      {"short handed", 120, 4, {}, {}, {"Kestrel with a line change"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.PlayTextCount = 0;
+    g.LineChanged[1] = 1, g.LineChanged[2] = 0;
+    g.SkatersOnIce[1] = c.skaters;
+    teams::Slots().GamePlayers(1, 7).SeasonStats[1].Goals = 0;
+    teams::Slots().GamePlayers(1, 7).SeasonStats[1].Assists = static_cast<league::Integer>(c.points);
+    std::vector<float> dice = change;
+    dice.insert(dice.end(), c.draw.begin(), c.draw.end());
+    dice.insert(dice.end(), c.named.begin(), c.named.end());
+    ScriptedRandom script(dice);
+    DescribeLineChange();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(script.Used(), dice.size());
   }
 }
 

@@ -187,7 +187,9 @@ TEST_F(CommandsTest, ShootoutChanceIsHeldBetweenItsBounds) {
     g().ActorName = "Shooter";
     // late round 3, forced 3, plays 20, rounds 3: no rule moves the chance
     league::ScriptedRandom dice({0.9f, 0.9f, 0.99f, 0.9f, 0.9985f}, true);
-    ShootoutCommandClicked();
+    // Stopped after the attempt: how the rest of the shootout runs on the
+    // generator's own dice is not this test's.
+    StartsPlay(ShootoutCommandClicked);
     EXPECT_DOUBLE_EQ(g().ShootoutChance, c.chance) << c.shootPen << " vs " << c.goalieRating;
   }
 }
