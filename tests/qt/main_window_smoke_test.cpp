@@ -179,10 +179,10 @@ TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
     const std::vector<std::string> captions = {"Play",    "Exhibition", "Rosters",  "Standings",    "Team Reports",
                                                "Compare", "Leaders",    "Database", "Encyclopedia", "Rules",
                                                "Tools",   "Setup",      "Season",   "Exit"};
-    // The row's rule over the inside width: gap g = width / 1000, widths by
-    // the captions' shares (+2 for "Play", -2 for "Exhibition"), top 1.5 g;
-    // font Int(9.5 x outer height / 9000), designed height 32 x 9.75.
-    const double w = window.ScaleWidth(), h = window.Height();
+    // The row's rule over the window's outer size: gap g = width / 1000,
+    // widths by the captions' shares (+2 for "Play", -2 for "Exhibition"),
+    // top 1.5 g; font Int(9.5 x height / 9000), designed height 32 x 9.75.
+    const double w = window.Width(), h = window.Height();
     const double g = w * 0.001;
     double total = 0;
     for (const std::string& c : captions) total += static_cast<double>(c.size()) + 2;
@@ -210,7 +210,7 @@ TEST(MainWindowOnScreen, ButtonRowAtDesignScale) {
       EXPECT_NEAR(label->width(), b.Width() / 15, 1);
       left += width + g;
     }
-    // The row ends about a gap short of the window's inside edge, in sight.
+    // The widths and gaps add up to the outer width less about one gap.
     const double end = window.MainCommand[13].Left() + window.MainCommand[13].Width();
     EXPECT_LE(end, w);
     EXPECT_GE(end, w - 3 * g);

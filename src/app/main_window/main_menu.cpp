@@ -667,11 +667,9 @@ void QVMAINMENU::PlaceMainButtons() {
   MainWindowData().ButtonNormalColor = MainCommand[0].BackColor();
   std::vector<std::string> captions(std::begin(kMainCaptions), std::end(kMainCaptions));
   for (int n = 0; n <= 13; ++n) MainCommand[n].SetCaption(captions[static_cast<std::size_t>(n)]);
-  // The row's rule is made for the window's outer size, whose frame here
-  // stands outside the client area: laid on the outer width, "Exit" would
-  // end past the window's inside edge, so the row takes the inside width.
-  // The font follows the outer height, as the rule has it.
-  const MainButtonBar bar = LayOutMainButtons(ScaleWidth(), Height(), captions, MainCommand[0].FontSize());
+  // The row is laid on the window's outer size, as at the moment the window
+  // is sized: the last button may end under the right-hand frame.
+  const MainButtonBar bar = LayOutMainButtons(Width(), Height(), captions, MainCommand[0].FontSize());
   for (int n = 0; n <= 13; ++n) {
     const ButtonPlace& place = bar.Buttons[static_cast<std::size_t>(n)];
     ui::Label& b = MainCommand[n];

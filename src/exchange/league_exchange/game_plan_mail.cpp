@@ -139,6 +139,12 @@ void QvGamePlanTeamChoose::TeamList_DblClick() {
 }
 
 void ShowEmailGamePlan() {
+  // The opponent the plan is meant for is asked first; the choice is kept
+  // nowhere, and the send then goes as the e-mail window makes it.
+  {
+    QvGamePlanTeamChoose chooser;
+    chooser.Show(ui::vbModal);
+  }
   QVEMAILGAMEPLAN window;
   window.Show(ui::vbModal);
 }

@@ -66,6 +66,7 @@ class QVEMAILGAMEPLAN : public ui::Form {
   std::vector<int> listed_;
 };
 
+// The roster's e-mail command: the opponent chooser, then the e-mail window.
 void ShowEmailGamePlan();
 
 }  // namespace exchange

@@ -598,6 +598,28 @@ TEST_F(PlayStagesTest, ClockRunningOutOnAShot) {
     ShotSetupAndClock();
     EXPECT_EQ(g.PeriodEndingFlag, e.ends);
   }
+  // The period ends with the play when ClockSeconds is below k + d(n) by
+  // the zone: 5 + d2 on a rush, 7 + d3 in the zone, 9 + d3 in the neutral
+  // zone, 10 + d3 elsewhere (at the top face, and one second past it).
+  struct Zone {
+    const char* state;
+    int k, n, struggleFaces;
+  } zones[] = {{"RUSH", 5, 2, 3}, {"OFFENSE-ZONE", 7, 3, 4}, {"NEUTRAL-ZONE", 9, 3, 5}, {"DEFENSE-ZONE", 10, 3, 6}};
+  for (const Zone& z : zones)
+    for (int past = 0; past <= 1; ++past) {
+      SCOPED_TRACE(std::string(z.state) + " " + std::to_string(past));
+      SetUp();
+      auto& g = Game();
+      g.PlayResult = "SAVE";
+      g.IceState = z.state;
+      g.ClockSeconds = z.k + z.n - 1 + past;
+      const std::vector<float> dice = ClockDice(z.state, Die(1, z.struggleFaces), Die(z.n, z.n), Die(2, 3), 0.5f);
+      ScriptedRandom script(dice);
+      ShotSetupAndClock();
+      EXPECT_EQ(script.Used(), dice.size());
+      EXPECT_EQ(g.PlayResult, "SAVE");
+      EXPECT_EQ(g.PeriodEndingFlag, past == 0 ? 1 : 0);
+    }
 }
 
 // The back zones' no-play test of a shot with the clock nearly out holds

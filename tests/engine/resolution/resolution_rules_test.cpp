@@ -1097,6 +1097,22 @@ TEST_F(ResolutionRulesTest, PenalisedPlayerWeights) {
     EXPECT_EQ(script.Used(), 21u);
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == c.position ? 1 : 0) << p;
   }
+  // The draw's total is 12 exactly: a face just under 10/12 is roll 10
+  // (position 3), just over it roll 11 (position 4). A total of 11 or 13
+  // would move the edge.
+  for (const auto& [fraction, position] : {std::pair{0.8330f, 3}, std::pair{0.8340f, 4}}) {
+    SCOPED_TRACE(fraction);
+    SetUp();
+    auto& g = Game();
+    g.SidePenaltyCount[1] = 1;
+    teams::Weights().OtherPenaltyMinutesPer60(3, 1, 1) = 0.07;
+    std::vector<float> dice;
+    for (int p = 1; p <= 5; ++p) dice.insert(dice.end(), {Die(1, 3), Die(1, 10), Die(1, 10), Die(1, 10)});
+    dice.push_back(fraction);
+    ScriptedRandom script(std::move(dice));
+    PickPenalizedPlayers();
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(g.PenaltyOffender(p, 1), p == position ? 1 : 0) << p;
+  }
 }
 
 // Everyone in the box weighs 0: the fall-back draws a position, Rnd and a

@@ -185,4 +185,29 @@ TEST_F(GamePlanMailTest, TheChooserRefusesTheCurrentTeam) {
   EXPECT_TRUE(mailer.sent.empty());
 }
 
+// The command shows the opponent chooser, then the e-mail window, whatever
+// the chooser's answer (Cancel included): nothing reads the choice.
+TEST_F(GamePlanMailTest, TheCommandAsksTheOpponentThenOpensTheMailWindow) {
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel);
+    host.shown.clear();
+    host.modalScripts["QvGamePlanTeamChoose"] = [&](ui::Form& f) {
+      auto& c = dynamic_cast<exchange::QvGamePlanTeamChoose&>(f);
+      EXPECT_EQ(c.TeamList.List(0), "No specific team");
+      if (cancel) {
+        c.Command1.UserClick();
+      } else {
+        c.TeamList.SetListIndex(0);
+        c.TeamList_DblClick();
+      }
+    };
+    host.modalScripts["QVEMAILGAMEPLAN"] = [&](ui::Form& f) { f.Hide(); };
+    exchange::ShowEmailGamePlan();
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0], "QvGamePlanTeamChoose");
+    EXPECT_EQ(host.shown[1], "QVEMAILGAMEPLAN");
+  }
+  EXPECT_TRUE(mailer.sent.empty());
+}
+
 }  // namespace
