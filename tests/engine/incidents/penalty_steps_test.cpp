@@ -148,6 +148,23 @@ TEST_F(PenaltyStepTest, OrdinaryMisconductByTheRuleWithAServingForward) {
   }
 }
 
+// A side with no penalised players is skipped whatever its offender flags
+// say; the other side's marked player is handled.
+TEST_F(PenaltyStepTest, ASideWithoutPenaltiesIsSkipped) {
+  GameState& g = Game();
+  g.PenaltyOffender(3, 1) = 1;
+  g.SidePenaltyCount[1] = 0;
+  g.SidePenaltyCount[2] = 1;
+  g.PenaltyOffender(3, 2) = 1;
+  ScriptedRandom dice({0.5f, Die(500, 1000), 0.5f, Die(100, 100)}, true);
+  CallPenalty();
+  EXPECT_EQ(g.PenaltySeconds(1, 3), 0);
+  EXPECT_EQ(g.InPenaltyBox(1, 3), 0);
+  EXPECT_EQ(g.JustPenalized(1, 3), 0);
+  EXPECT_EQ(g.PenaltySeconds(2, 3), 120);
+  EXPECT_EQ(g.PenaltySummaryCount, 1);
+}
+
 // Matching minors: no substitution unless the rule says so, and then the
 // player waits for a stoppage; the play-text line before the call notes his
 // position. A fight at the stoppage still makes them majors.
