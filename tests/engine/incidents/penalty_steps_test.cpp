@@ -327,6 +327,73 @@ TEST_F(PenaltyStepTest, HighStickLines) {
   }
 }
 
+// The match penalty's two lines by their dice, on the side of the line
+// before them; an empty victim position falls back to a defenceman.
+TEST_F(PenaltyStepTest, MatchPenaltyLinesByTheirDice) {
+  struct Case {
+    int victimAt, d10, t;
+    const char* shot;
+    const char* hurt;
+  };
+  const Case cases[] = {
+      {1, 5, 3, "Last23(5) took a cheap shot at Last11(5)!", "Last23 tried to injure Last11!"},
+      {2, 6, 4, "Last23(5) took a shot at Last12(5)!", "Last23 tried to hurt Last12!"},
+      {3, 8, 10, "Last23(5) took a shot at Last13(5)!", "Last23 tried to hurt Last13!"},
+      {5, 9, 1, "Last23(5) took a poke at Last15(5)!", "Last23 tried to injure Last15!"},
+      {0, 10, 4, "Last23(5) took a poke at Last15(5)!", "Last23 tried to hurt Last15!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d10);
+    Restart();
+    GameState& g = Game();
+    g.PenaltyTurnSide = 2;
+    g.PenaltyTurnSlot = 3;
+    g.OnIce(1, 1) = 0;  // the victim's place empty in the last row
+    g.PlayTextCount = 1;
+    g.PlayText[1] = "penalty called";
+    g.PlayTextSide[1] = 2;
+    Dice victim = c.victimAt != 0 ? Dice{Die(c.victimAt, 5)} : Dice{Die(1, 5), Die(2, 2)};
+    if (c.victimAt == 1) g.OnIce(1, 1) = 1;
+    ScriptedRandom dice(victim + Dice{Die(c.d10, 10), Die(c.t, 10)});
+    incident::MatchPenaltyLines();
+    EXPECT_EQ(dice.Used(), victim.size() + 2);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", c.shot, c.hurt}));
+    EXPECT_EQ(g.PlayTextSide[2], 2);
+    EXPECT_EQ(g.PlayTextSide[3], 2);
+  }
+}
+
+// A goalie's delay of game: "to" the player when the commentary named
+// another last, the dump-in and the goalie's lines on his side, then over
+// the glass on 1..9 or outside the trapezoid on 10.
+TEST_F(PenaltyStepTest, GoaliesDelayOfGameLeadIn) {
+  const struct {
+    const char* previous;
+    int d10;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Abel", 9, {"Abel dumps it in", "Nolde plays the puck", "sends it out", "and over the glass"}},
+      {"Brisk", 10, {"to Abel", "Abel dumps it in", "Nolde plays the puck", "he was outside the trapezoid"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.d10);
+    Restart();
+    GameState& g = Game();
+    g.GoaliePenalty = 1;
+    g.GoaliePenaltyKind = "DELAY";
+    g.GoalieName = "Nolde";
+    g.ActorName = "Abel";
+    engine::ShownGame().PreviousActorName = c.previous;
+    ScriptedRandom dice({Die(c.d10, 10)});
+    incident::GoaliePenaltyLeadIn();
+    EXPECT_EQ(dice.Used(), 1u);
+    EXPECT_EQ(Lines(), c.lines);
+    // The goalie's lines are on his side (the side without the puck).
+    for (int i = 1; i <= g.PlayTextCount; ++i)
+      if (g.PlayText[i].find("Abel") == std::string::npos) EXPECT_EQ(g.PlayTextSide[i], 2) << g.PlayText[i];
+  }
+}
+
 // The spoken number clause: a blank number is left out, "0" and "00" are
 // spoken, a number whose value is 0 ("A1") is not; for the goalie and the
 // skater who serves his penalty, and for an ordinary penalty's player.
