@@ -216,11 +216,16 @@ void AnnounceDelayedPenalty() {
       g.HitterName = ShortName(o, slot);
     }
   }
+  // The check that drew the penalty is told even after a dump-in the
+  // defenders won back, which otherwise stops the hit line.
+  const int dumpRecovered = g.DumpRecovered;
+  g.DumpRecovered = 0;
   if (g.DelayedPenaltyKind != "MISC"sv) {
     g.HitOnPlay = 1;
     DescribeHit();
     SetLastLineSide(g.PuckSide);
   }
+  g.DumpRecovered = dumpRecovered;
   int line = AppendLine("delayed penalty called");
   if (line == 0) line = g.PlayTextCount;
   g.SlotFlagC[line] = 1;

@@ -2,7 +2,8 @@
 // watched play by play, see fights (at the whistle and drawn by the chart,
 // goalie fights, brawls), their majors and misconducts, injuries applied at
 // a stoppage, delay of game for the puck over the glass and too many men,
-// and an instigator's side whole again once his two minutes are over.
+// an instigator's side whole again once his two minutes are over, and
+// delayed, goalie and ordinary-misconduct penalties.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,6 +30,7 @@ struct Incidents : engine::PlayObserver {
   int goalieFights = 0, goalieFightsAfterWhistle = 0, brawls = 0, instigators = 0, misconducts = 0, gameMisconducts = 0;
   int overGlass = 0, overGlassNamedOther = 0;
   int tooManyMen = 0, tooManyMenAnnounced = 0;
+  int delayedSignals = 0, delayedAfterWonBackDump = 0, ordinaryMisconducts = 0, goaliePenalties = 0;
   int injuries = 0, carried = 0, carriedApplied = 0;
   int pendingSide = 0, pendingSlot = 0;
   bool gameMisconductSeen = false;
@@ -77,11 +79,21 @@ struct Incidents : engine::PlayObserver {
       lastTooManyMen = row;
     }
     if (g.InjuryThisPlay == 1) ++injuries;
+    if (g.DelayedPenaltyAnnounced == 1) CountDelayedSignal();
+    if (g.GoaliePenalty == 1) ++goaliePenalties;
+    if (g.PenaltyName.find(" + misconduct") != std::string::npos) ++ordinaryMisconducts;
 
     if (pendingSlot != 0 && g.PlayFlagA == "N") {
       if (g.InjuryState(pendingSide, pendingSlot) != 0) ++carriedApplied;
       pendingSide = pendingSlot = 0;
     }
+  }
+  // A delayed check signalled on a play whose dump-in the defenders won
+  // back: the signal still tells the check.
+  void CountDelayedSignal() {
+    const engine::GameState& g = Game();
+    ++delayedSignals;
+    if (g.DelayedPenaltyKind == "HIT" && g.DumpRecovered == 1) ++delayedAfterWonBackDump;
   }
   void CountFight() {
     const engine::GameState& g = Game();
@@ -327,6 +339,20 @@ TEST_F(IncidentSeasonTest, OverTheGlassAndTooManyMenAreCalledByName) {
   EXPECT_EQ(s.overGlassNamedOther, 0);
   ASSERT_GT(s.tooManyMen, 0);
   EXPECT_EQ(s.tooManyMenAnnounced, s.tooManyMen) << s.lastTooManyMen;
+}
+
+// Penalties are signalled as delayed, also after a dump-in the defenders
+// won back; goalies' own penalties and misconducts on ordinary penalties
+// are called.
+TEST_F(IncidentSeasonTest, DelayedGoalieAndMisconductPenaltiesAreCalled) {
+  // The signal after a won-back dump-in is rare: a few in a thousand games.
+  const Incidents s = Play(1500, false, [](const Incidents& i) {
+    return i.delayedAfterWonBackDump > 0 && i.goaliePenalties > 0 && i.ordinaryMisconducts > 0;
+  });
+  EXPECT_GT(s.delayedSignals, 0);
+  EXPECT_GT(s.delayedAfterWonBackDump, 0) << s.delayedSignals;
+  EXPECT_GT(s.goaliePenalties, 0);
+  EXPECT_GT(s.ordinaryMisconducts, 0);
 }
 
 }  // namespace

@@ -538,6 +538,42 @@ TEST_F(PenaltyCallTest, CalledLineReplacesTheDelayedSignal) {
   EXPECT_EQ(g.StepSound[1], 2);
 }
 
+// The check that drew a delayed penalty is told, then the signal, even when
+// the defenders had won back a dump-in on the play (which stops other hit
+// lines); the dump mark is left as it was. A "MISC" penalty tells no check.
+TEST_F(PenaltyCallTest, DelayedSignalTellsTheCheckThatCausedIt) {
+  const struct {
+    const char* kind;
+    int dumpRecovered;
+    bool hitTold;
+  } cases[] = {{"HIT", 0, true}, {"HIT", 1, true}, {"MISC", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.dumpRecovered));
+    Restart();
+    GameState& g = Game();
+    g.ShooterSlot = 2;
+    g.DelayedPenalty = 1;
+    g.DelayedPenaltyKind = c.kind;
+    g.DumpRecovered = c.dumpRecovered;
+    g.SidePenaltyCount[2] = 1;
+    g.PenaltyOffender(4, 2) = 1;
+    ScriptedRandom dice(std::vector<float>{}, true);
+    AnnounceDelayedPenalty();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "delayed penalty called");
+    EXPECT_EQ(g.SlotFlagC[g.PlayTextCount], 1);
+    EXPECT_EQ(g.HitterName, "Lorne");
+    bool named = false;
+    for (const std::string& l : lines) named = named || l.find("Lorne") != std::string::npos;
+    EXPECT_EQ(named, c.hitTold);
+    EXPECT_EQ(g.HitOnPlay, c.hitTold ? 1 : 0);
+    EXPECT_EQ(g.DumpRecovered, c.dumpRecovered);
+    EXPECT_EQ(g.DelayedPenaltyAnnounced, 1);
+    EXPECT_EQ(g.PbpLines.at(1), "delayed penalty called against Southfield");
+  }
+}
+
 struct SpotCase {
   int puckPenalties, otherPenalties, delayed, overGlass;
   std::string expected;
