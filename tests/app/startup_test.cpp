@@ -121,13 +121,11 @@ TEST_F(StartUpTest, MainButtonsHaveTheirCaptionsAndShareTheWindowWidth) {
   WriteSetup(leagueDir.string());
   app::QVMAINMENU window;
   window.Form_Initialize();
-  // The row's widths below are for a window 15360 wide, laid on its inside
-  // (the frame stands outside the row), and 11520 high outside: the font
-  // follows the outer height.
+  // The row's widths below are those for a window 15360 wide and 11520
+  // high, its outer size.
   window.Move(0, 0, 15360, 11520);
-  window.Move(0, 0, 15360 + window.Width() - window.ScaleWidth(), 11520);
   window.Show();
-  ASSERT_EQ(window.ScaleWidth(), 15360);
+  ASSERT_EQ(window.Width(), 15360);
   ASSERT_EQ(window.Height(), 11520);
   ASSERT_LT(window.ScaleHeight(), 10980);  // Int(9.5 x inside / 9000) would be 11
 

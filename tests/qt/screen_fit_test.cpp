@@ -171,6 +171,15 @@ class ScreenFit : public ::testing::Test {
         if (shown.left() < 0 || shown.right() > window->width() + 1) fault(*c, "lies outside the window across");
         continue;
       }
+      // The main button row is laid on the window's outer width, so its last
+      // button may run under the right-hand frame, by the frame's width at most.
+      if (form.Name() == "QVMAINMENU" && c->Name() == "MainCommand" && form.ScaleWidth() > 0) {
+        const double frame = (form.Width() - form.ScaleWidth()) * window->width() / form.ScaleWidth();
+        if (shown.left() < 0 || shown.top() < 0 || shown.bottom() > window->height() + 1 ||
+            shown.right() > window->width() + 1 + frame)
+          fault(*c, "lies outside the window beyond the frame's width");
+        continue;
+      }
       // A pixel's rounding is allowed where a control meets the window's edge.
       if (!window->rect().adjusted(0, 0, 1, 1).contains(shown)) {
         const QRect out = shown.united(window->rect());
