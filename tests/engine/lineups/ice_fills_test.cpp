@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/lineups/lineups.h"
@@ -182,30 +183,37 @@ TEST_F(IceFillsTest, LateRestOfTheRegularsInADecidedGame) {
   EXPECT_EQ(g.SkaterRested(3), 0);
 }
 
-// Three on three the plan's formation holds the places, not the short-handed
-// row: a side whose wings the count emptied gets them back, and the count
-// then keeps all three.
-TEST_F(IceFillsTest, ThreeOnThreeRefillsTheFormationsPlaces) {
+// At three skaters the short-handed row's places (centre, both defencemen)
+// are refilled and an empty wing stays empty; only three on three, where the
+// plan's formation plays a wing that row has no place for, is that wing
+// refilled too, so that the count keeps three on the ice.
+TEST_F(IceFillsTest, ThreeSkatersRefillTheRowAndAtThreeOnThreeTheFormationsWings) {
   struct Case {
-    int formation;
-    int filled, open;  // a forward's place the formation uses, and one it leaves empty
+    int formation, opp;
+    bool filled[6];  // positions 1..5 held after the fill (4 was held before)
+    bool kept[6];    // held after the next count
   };
-  for (const Case c : {Case{1, 3, 5}, Case{2, 5, 3}}) {
-    SCOPED_TRACE(c.formation);
+  const Case cases[] = {
+      {1, 3, {false, true, true, true, true, true}, {false, true, false, true, true, false}},
+      {2, 3, {false, true, true, false, true, true}, {false, true, false, false, true, true}},
+      {0, 3, {false, false, true, false, true, true}, {false, false, true, false, true, true}},
+      {1, 4, {false, false, true, false, true, true}, {false, false, true, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.formation) + " against " + std::to_string(c.opp));
     SetUp();
     GameState& g = Game();
     league::GamePlans(league::Program().GameTeam[1]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
-    g.SkatersOnIce(1) = g.SkatersOnIce(2) = 3;
+    g.SkatersOnIce(1) = 3;
+    g.SkatersOnIce(2) = c.opp;
     for (int k = 1; k <= 5; ++k) g.OnIce(k, 1) = 0;
     g.OnIce(4, 1) = 13;
     league::SeedRandom(6);
     FillOpenIcePositions();
-    EmptyUnusedIcePositions(1);
-    EXPECT_NE(g.OnIce(1, 1), 0);
-    EXPECT_NE(g.OnIce(c.filled, 1), 0);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1) != 0, c.filled[k]) << "fill, position " << k;
     EXPECT_EQ(g.OnIce(4, 1), 13);
-    EXPECT_EQ(g.OnIce(2, 1), 0);
-    EXPECT_EQ(g.OnIce(c.open, 1), 0);
+    EmptyUnusedIcePositions(1);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1) != 0, c.kept[k]) << "count, position " << k;
   }
 }
 
