@@ -183,6 +183,40 @@ TEST_F(IceFillsTest, LateRestOfTheRegularsInADecidedGame) {
   EXPECT_EQ(g.SkaterRested(3), 0);
 }
 
+// The second and third tiers of the late rest, each with its own die (r2,
+// r3 drawn after r1): a die of 0.99 puts a tier at its top, 0 at its foot.
+TEST_F(IceFillsTest, LateRestTiersByTheirOwnDice) {
+  GameState& g = Game();
+  g.Period = 3;
+  auto& real = P(1, 1).SeasonStats[1];
+  real.GamesPlayed = 10;
+  struct Case {
+    double minutes;
+    float r2;
+    int goals1, clock;
+    int rested;
+  } cases[] = {
+      // 18.5 a game: not the first tier (17 + 3.96), the second (14 + 3.96).
+      {18.5, 0.99f, 6, 89, 1}, {18.5, 0.99f, 6, 90, 0}, {18.5, 0.99f, 5, 60, 1}, {18.5, 0.99f, 5, 61, 0},
+      // 15.5: only the third tier (11 + 3.96), at three goals and 60 seconds.
+      {15.5, 0.99f, 5, 60, 1}, {15.5, 0.99f, 5, 61, 0}, {15.5, 0.99f, 6, 89, 0},
+      // The second die at 0 sets the second tier at 14.
+      {15.5, 0.0f, 6, 89, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.minutes) + " " + std::to_string(c.r2) + " " + std::to_string(c.clock));
+    real.TimeOnIce = static_cast<league::Long>(c.minutes * 60 * 10.1 + 0.5);
+    g.Goals(1) = c.goals1;
+    g.Goals(2) = 2;
+    g.ClockSeconds = c.clock;
+    std::vector<float> dice(200, 0.99f);
+    dice[1] = c.r2;  // the first player's r2
+    league::ScriptedRandom scripted{dice};
+    ClearLineWork(1);
+    EXPECT_EQ(g.SkaterRested(1), c.rested);
+  }
+}
+
 // At three skaters the short-handed row's places (centre, both defencemen)
 // are refilled and an empty wing stays empty; only three on three, where the
 // plan's formation plays a wing that row has no place for, is that wing
