@@ -111,6 +111,32 @@ TEST_F(IceFillsTest, PenaltyOverRefillsTheOpenPlaces) {
   EXPECT_EQ(g.OnIce(2, 1), 0);
 }
 
+// A tired player keeps 0.3 of his fill score for each fatigue step that
+// holds (energy under his threshold + 3, - 17, - 37): 30 points under it,
+// the top left wing's 10100 falls to 909 (+1..3) and loses to a wing of
+// 1100 (+1..3); 17 points under or less, one step, he keeps 3030 and
+// still wins. The line change's leeway counts as energy.
+TEST_F(IceFillsTest, ATiredPlayerKeepsThreeTenthsOfHisScorePerStep) {
+  struct Case {
+    int energy, leeway, chosen;
+  } cases[] = {{40, 0, 2}, {52, 0, 2}, {53, 0, 1}, {60, 0, 1}, {100, 0, 1}, {40, 13, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.energy) + " + " + std::to_string(c.leeway));
+    SetUp();
+    GameState& g = Game();
+    DressOnly({1, 2});
+    P(1, 1).DepthLW = 10;
+    P(1, 2).DepthLW = 1;
+    P(1, 1).PullWhenFatigueBelow = 70;
+    g.Energy(1, 1) = c.energy;
+    g.FatigueLeeway = c.leeway;
+    g.OnIce(1, 1) = 0;
+    league::SeedRandom(4);
+    FillOpenIcePositions();
+    EXPECT_EQ(g.OnIce(1, 1), c.chosen);
+  }
+}
+
 TEST_F(IceFillsTest, GoalieByDepthStarterOfTheDateAndRestAfterARun) {
   GameState& g = Game();
   auto& prog = league::Program();
