@@ -448,6 +448,14 @@ TEST_F(GameScreenPlayBox, APendingLineChangeShowsUnderTheRink) {
                      f.IceImage.Height() - f.LineChangePendingLabel.Height() - 20);
     EXPECT_DOUBLE_EQ(f.LineChangePendingLabel.Left(), f.IceImage.Width() / 2 - f.LineChangePendingLabel.Width() / 2);
   }
+  // On the upright rink the label stands at the top of the rink.
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  engine::ShowPendingLineChange();
+  s.host.SyncAll();
+  EXPECT_TRUE(f.LineChangePendingLabel.Visible());
+  EXPECT_DOUBLE_EQ(f.LineChangePendingLabel.Top(), 0);
+  EXPECT_DOUBLE_EQ(f.LineChangePendingLabel.Left(), f.IceImage.Width() / 2 - f.LineChangePendingLabel.Width() / 2);
+  league::Settings().ProgramSetup.VerticalRink = 0;
 }
 
 // The lines panel's grids as a person sees them: the forwards grid's
