@@ -448,6 +448,14 @@ TEST_F(GameScreenPlayBox, APendingLineChangeShowsUnderTheRink) {
                      f.IceImage.Height() - f.LineChangePendingLabel.Height() - 20);
     EXPECT_DOUBLE_EQ(f.LineChangePendingLabel.Left(), f.IceImage.Width() / 2 - f.LineChangePendingLabel.Width() / 2);
   }
+  // On the upright rink the label stands at the top of the rink.
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  engine::ShowPendingLineChange();
+  s.host.SyncAll();
+  EXPECT_TRUE(f.LineChangePendingLabel.Visible());
+  EXPECT_DOUBLE_EQ(f.LineChangePendingLabel.Top(), 0);
+  EXPECT_DOUBLE_EQ(f.LineChangePendingLabel.Left(), f.IceImage.Width() / 2 - f.LineChangePendingLabel.Width() / 2);
+  league::Settings().ProgramSetup.VerticalRink = 0;
 }
 
 // The lines panel's grids as a person sees them: the forwards grid's
@@ -523,6 +531,57 @@ TEST_F(GameScreenPlayBox, TheLinesPanelGridsTakeTheirShares) {
     EXPECT_EQ(defence->rowHeight(r), px(share(0.51, DH))) << r;
   }
   EXPECT_DOUBLE_EQ(f.DefensemenGridHeader.Width(), f.DefensemenGrid.Width());
+}
+
+// The lines panel's fixed cells: the forwards grid's header row and the
+// first three columns of both grids, drawn in the team's colours; the
+// header grids have none and wear the team's colours all over. The defence
+// grid has no fixed row: a click on its left-defence row under "Pair 2"
+// sends that pair's left defenceman on.
+TEST_F(GameScreenPlayBox, TheLinesPanelsFixedCellsAndItsLeftDefenceRow) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("NEUTRAL-ZONE");
+  s.Show();
+  engine::SetPlayBox();
+  ASSERT_EQ(engine::Game().PlayBoxShown, 1);
+  s.host.SyncAll();
+  EXPECT_EQ(f.ForwardsGrid.FixedRows(), 1);
+  EXPECT_EQ(f.ForwardsGrid.FixedCols(), 3);
+  EXPECT_EQ(f.DefensemenGrid.FixedRows(), 0);
+  EXPECT_EQ(f.DefensemenGrid.FixedCols(), 3);
+  for (const ui::Grid* header : {&f.ForwardsGridHeader, &f.DefensemenGridHeader}) {
+    EXPECT_EQ(header->FixedRows(), 0) << header->Name();
+    EXPECT_EQ(header->FixedCols(), 0) << header->Name();
+  }
+  auto* forwards = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.ForwardsGrid));
+  auto* defence = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.DefensemenGrid));
+  auto* header = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.ForwardsGridHeader));
+  ASSERT_TRUE(forwards && defence && header);
+  const QColor team(static_cast<int>(Team(1).HomeBackColor & 0xFF), static_cast<int>(Team(1).HomeBackColor >> 8 & 0xFF),
+                    static_cast<int>(Team(1).HomeBackColor >> 16 & 0xFF));
+  auto back = [](QTableWidget* t, int r, int c) { return t->item(r, c)->background().color(); };
+  for (int c = 0; c <= 2; ++c) {
+    EXPECT_EQ(back(forwards, 1, c), team) << c;
+    EXPECT_EQ(back(defence, 0, c), team) << c;
+    EXPECT_EQ(back(defence, 1, c), team) << c;
+  }
+  EXPECT_NE(back(forwards, 1, 4), team);
+  EXPECT_NE(back(defence, 0, 4), team);
+  EXPECT_EQ(back(defence, 0, 4), back(defence, 1, 4));
+  EXPECT_EQ(back(header, 0, 4), team);
+  EXPECT_EQ(header->item(0, 4)->text().toStdString(), " Line 1");
+
+  const engine::GameState& g = engine::Game();
+  const int leftOfPair2 = g.LineChoiceA(1, 1, 2), right = g.OnIce(5, 1);
+  ASSERT_NE(leftOfPair2, 0);
+  ASSERT_NE(leftOfPair2, g.OnIce(4, 1));
+  ASSERT_EQ(defence->item(0, 6)->text().toStdString(), league::Trim(teams::Slots().GamePlayers(1, leftOfPair2).ShortName.str()));
+  QTest::mouseClick(defence->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    defence->visualItemRect(defence->item(0, 6)).center());
+  s.host.SyncAll();
+  EXPECT_EQ(g.OnIce(4, 1), leftOfPair2);
+  EXPECT_EQ(g.OnIce(5, 1), right);
 }
 
 // The quick substitution opened by a click on the lines panel's left wing

@@ -30,45 +30,56 @@ int FatigueSteps(int side, int slot) {
 
 }  // namespace
 
+namespace {
+
+// The best free player of the side for an open ice position k, by depth
+// chart and position flags, tired players marked down, a die against ties.
+void FillOpenIcePosition(int side, int k) {
+  GameState& g = Game();
+  long best = 0;
+  int bestSlot = 0;
+  for (int i = 1; i <= 50; ++i) {
+    if (g.SkaterAvailable(i) != 1 || AtPosition(side, i)) continue;
+    const auto& p = Player(side, i);
+    const int lw = Plays(p, 1), c = Plays(p, 2), rw = Plays(p, 3);
+    double score = 0;
+    switch (k) {
+      case 1: score = p.DepthLW * 1000 + lw * 100 + c * 10 + rw * 10; break;
+      case 2: score = p.DepthC * 1000 + c * 100 + lw * 10 + rw * 10; break;
+      case 3: score = p.DepthRW * 1000 + rw * 100 + lw * 10 + c * 10; break;
+      default: score = p.DepthDef * 1000 + Plays(p, 4) * 100; break;
+    }
+    if (PlaysGoal(p)) score = 0;
+    for (int step = FatigueSteps(side, i); step > 0; --step) score = Round(score * 0.3);
+    if (!PlaysGoal(p)) {
+      const int roll = league::RandomInt(3);
+      score += roll;
+    }
+    if (score > best) {
+      best = static_cast<long>(score);
+      bestSlot = i;
+    }
+  }
+  if (bestSlot > 0) g.OnIce(k, side) = bestSlot;
+}
+
+}  // namespace
+
 void FillOpenIcePositions() {
   GameState& g = Game();
   for (int side = 1; side <= 2; ++side) {
     ClearLineWork(side);
     const int count = g.SkatersOnIce(side);
     const int row = count == 5 ? 1 : count == 4 ? 7 : 15;
-    // At three on three the plan's formation, not the short-handed row, holds
-    // the places: filled from that row they would be emptied again at once.
-    const int formation = count == 3 && g.SkatersOnIce(Other(side)) == 3 ? Formation(side) : 0;
-    for (int k = 1; k <= 5; ++k) {
-      const bool used = formation == 1   ? k == 1 || k == 3 || k == 4
-                        : formation == 2 ? k == 1 || k == 4 || k == 5
-                                         : g.UnitPositions(row, k) == 1;
-      if (!used || g.OnIce(k, side) != 0) continue;
-      long best = 0;
-      int bestSlot = 0;
-      for (int i = 1; i <= 50; ++i) {
-        if (g.SkaterAvailable(i) != 1 || AtPosition(side, i)) continue;
-        const auto& p = Player(side, i);
-        const int lw = Plays(p, 1), c = Plays(p, 2), rw = Plays(p, 3);
-        double score = 0;
-        switch (k) {
-          case 1: score = p.DepthLW * 1000 + lw * 100 + c * 10 + rw * 10; break;
-          case 2: score = p.DepthC * 1000 + c * 100 + lw * 10 + rw * 10; break;
-          case 3: score = p.DepthRW * 1000 + rw * 100 + lw * 10 + c * 10; break;
-          default: score = p.DepthDef * 1000 + Plays(p, 4) * 100; break;
-        }
-        if (PlaysGoal(p)) score = 0;
-        for (int step = FatigueSteps(side, i); step > 0; --step) score = Round(score * 0.3);
-        if (!PlaysGoal(p)) {
-          const int roll = league::RandomInt(3);
-          score += roll;
-        }
-        if (score > best) {
-          best = static_cast<long>(score);
-          bestSlot = i;
-        }
-      }
-      if (bestSlot > 0) g.OnIce(k, side) = bestSlot;
+    for (int k = 1; k <= 5; ++k)
+      if (g.UnitPositions(row, k) == 1 && g.OnIce(k, side) == 0) FillOpenIcePosition(side, k);
+    // Three on three the plan's formation plays a wing the short-handed row
+    // has no place for; left open it would keep the side a skater or two
+    // short on the ice until its next line change.
+    if (count == 3 && g.SkatersOnIce(Other(side)) == 3) {
+      const int formation = Formation(side);
+      if ((formation == 1 || formation == 2) && g.OnIce(1, side) == 0) FillOpenIcePosition(side, 1);
+      if (formation == 1 && g.OnIce(3, side) == 0) FillOpenIcePosition(side, 3);
     }
   }
 }

@@ -422,8 +422,24 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   DefensemenGrid.SetToolTipText("Click to sub individual player.");
   ForwardsGridHeader.SetToolTipText("Click to change lines.");
   DefensemenGridHeader.SetToolTipText("Click to change pairs.");
-  // A header is one row of unit names: nothing to scroll to.
+  // The forwards grid's header row and the first three columns of both
+  // grids (position, the player on the ice, his energy) are fixed cells in
+  // the team's colours; the defence grid has no header row, so its left
+  // defence row is one to click like the right.
+  ForwardsGrid.SetRows(4);
+  ForwardsGrid.SetCols(12);
+  ForwardsGrid.SetFixedRows(1);
+  ForwardsGrid.SetFixedCols(3);
+  DefensemenGrid.SetRows(2);
+  DefensemenGrid.SetCols(10);
+  DefensemenGrid.SetFixedRows(0);
+  DefensemenGrid.SetFixedCols(3);
+  ForwardsGridHeader.SetCols(12);
+  DefensemenGridHeader.SetCols(11);
+  // A header is one row of unit names, no fixed cells: nothing to scroll to.
   for (ui::Grid* g : {&ForwardsGridHeader, &DefensemenGridHeader}) {
+    g->SetFixedRows(0);
+    g->SetFixedCols(0);
     g->SetRows(1);
     g->SetRow(0);
   }

@@ -80,6 +80,98 @@ TEST_F(GameLinesPanelTest, FaceoffTurnsToTheSideNamedAndSkipsTheComputer) {
   EXPECT_EQ(g.LinesPanel.FrameCaption, "");  // a computer side: nothing drawn
 }
 
+// At a faceoff the panel turns to the side the faceoff names and draws it
+// when a human coaches that side.
+TEST_F(GameLinesPanelTest, FaceoffDrawsTheNamedHumanSide) {
+  GameState& g = Game();
+  league::Teams().LeagueTeams[lineup_test::kTeam[2]].City = "Vell Harbour   ";
+  g.IceState = "FACEOFF-CENTER-2";
+  DisplayGameLines();
+  EXPECT_EQ(g.PuckSide, 2);
+  EXPECT_EQ(g.LinesPanel.FrameCaption, "Vell Harbour Lines");
+  EXPECT_EQ(g.LinesPanel.Forwards(1, 1), "P2-" + std::to_string(g.OnIce(1, 2)));
+}
+
+// Four on four and three on three: the unit rows the strength does not use
+// keep the placeholder, the others name the units of the strength's slots.
+TEST_F(GameLinesPanelTest, UnitRowsByStrengthAndFormation) {
+  const std::string unused = "---------------------";
+  struct Case {
+    const char* what;
+    int fourOnFour, threeOnThree, formation;
+    int first;
+    bool forwardRow[4];  // rows 1..3 of the first forward unit filled
+    bool defenceRow[2];  // rows 0..1 of the first pair filled
+  } cases[] = {
+      {"4-4", 255, 0, 1, 20, {false, true, false, true}, {true, true}},
+      {"3-3, formation 1", 0, 255, 1, 22, {false, true, false, true}, {true, false}},
+      {"3-3, formation 2", 0, 255, 2, 22, {false, true, false, false}, {true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    g.Period = 4;
+    league::Rules().Overtime4on4 = static_cast<league::Byte>(c.fourOnFour);
+    league::Rules().Overtime3on3 = static_cast<league::Byte>(c.threeOnThree);
+    league::GamePlans(lineup_test::kTeam[1]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
+    // The unit lists a player at every place, used at this strength or not.
+    for (int k = 1; k <= 3; ++k) teams::Slots().LineMembers(4 * k - 3, 1, c.first) = static_cast<league::Byte>(k);
+    for (int k = 1; k <= 2; ++k) teams::Slots().LineMembersB(12 + k, 1, c.first) = static_cast<league::Byte>(k);
+    teams::LineMembersChanged();
+    DisplayGameLines();
+    const GameLinesPanel& panel = g.LinesPanel;
+    EXPECT_EQ(panel.GroupFirst, c.first);
+    EXPECT_EQ(panel.GroupLast, c.first + 1);
+    for (int k = 1; k <= 3; ++k) {
+      const int p = g.LineChoiceB(k, 1, c.first);
+      if (c.forwardRow[k]) {
+        EXPECT_EQ(panel.Forwards(k, 4), "P1-" + std::to_string(p)) << k;
+        EXPECT_EQ(panel.Forwards(k, 6), "P1-" + std::to_string(g.LineChoiceB(k, 1, c.first + 1))) << k;
+      } else {
+        // Three on three the unit keeps every place: listed, but not shown.
+        if (c.threeOnThree != 0) EXPECT_NE(p, 0) << k;
+        EXPECT_EQ(panel.Forwards(k, 4), unused) << k;
+      }
+      EXPECT_EQ(panel.Forwards(k, 8), unused) << k;  // a group of two slots
+    }
+    for (int k = 1; k <= 2; ++k) {
+      if (c.defenceRow[k - 1]) {
+        EXPECT_EQ(panel.Defence(k - 1, 4), "P1-" + std::to_string(g.LineChoiceA(k, 1, c.first))) << k;
+        EXPECT_EQ(panel.Defence(k - 1, 6), "P1-" + std::to_string(g.LineChoiceA(k, 1, c.first + 1))) << k;
+      } else {
+        EXPECT_NE(g.LineChoiceA(k, 1, c.first), 0) << k;
+        EXPECT_EQ(panel.Defence(k - 1, 4), unused) << k;
+        EXPECT_EQ(panel.Defence(k - 1, 1), "----------------");
+        EXPECT_EQ(panel.Defence(k - 1, 2), "---");
+      }
+      EXPECT_EQ(panel.Defence(k - 1, 8), unused) << k;
+    }
+  }
+}
+
+// A player who came on while the side's change is pending is marked before
+// his name; the mark needs the pending flag and the pending side.
+TEST_F(GameLinesPanelTest, IncomingPlayersOfAPendingChangeAreMarked) {
+  GameState& g = Game();
+  DisplayGameLines();
+  const int onIce = g.OnIce(2, 1);
+  g.PrevOnIce = g.OnIce;
+  g.PrevOnIce(2, 1) = onIce == 6 ? 7 : 6;
+  struct Case {
+    int flag, side;
+    const char* mark;
+  } cases[] = {{1, 1, "*"}, {0, 1, ""}, {1, 2, ""}};
+  for (const Case& c : cases) {
+    g.PlayFlagB = c.flag;
+    g.PendingChangeSide = c.side;
+    DisplayGameLines();
+    EXPECT_EQ(g.LinesPanel.Forwards(2, 1), c.mark + ("P1-" + std::to_string(onIce))) << c.flag << c.side;
+    EXPECT_EQ(g.LinesPanel.Forwards(1, 1), "P1-" + std::to_string(g.OnIce(1, 1)));  // unchanged: no mark
+  }
+}
+
 // The panel runs the unit selection on the game's own dice: the dice it
 // draws are spent, as the selection alone spends them.
 TEST_F(GameLinesPanelTest, TheUnitSelectionSpendsTheGamesDice) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/lineups/lineups.h"
@@ -110,6 +111,32 @@ TEST_F(IceFillsTest, PenaltyOverRefillsTheOpenPlaces) {
   EXPECT_EQ(g.OnIce(2, 1), 0);
 }
 
+// A tired player keeps 0.3 of his fill score for each fatigue step that
+// holds (energy under his threshold + 3, - 17, - 37): 30 points under it,
+// the top left wing's 10100 falls to 909 (+1..3) and loses to a wing of
+// 1100 (+1..3); 17 points under or less, one step, he keeps 3030 and
+// still wins. The line change's leeway counts as energy.
+TEST_F(IceFillsTest, ATiredPlayerKeepsThreeTenthsOfHisScorePerStep) {
+  struct Case {
+    int energy, leeway, chosen;
+  } cases[] = {{40, 0, 2}, {52, 0, 2}, {53, 0, 1}, {60, 0, 1}, {100, 0, 1}, {40, 13, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.energy) + " + " + std::to_string(c.leeway));
+    SetUp();
+    GameState& g = Game();
+    DressOnly({1, 2});
+    P(1, 1).DepthLW = 10;
+    P(1, 2).DepthLW = 1;
+    P(1, 1).PullWhenFatigueBelow = 70;
+    g.Energy(1, 1) = c.energy;
+    g.FatigueLeeway = c.leeway;
+    g.OnIce(1, 1) = 0;
+    league::SeedRandom(4);
+    FillOpenIcePositions();
+    EXPECT_EQ(g.OnIce(1, 1), c.chosen);
+  }
+}
+
 TEST_F(IceFillsTest, GoalieByDepthStarterOfTheDateAndRestAfterARun) {
   GameState& g = Game();
   auto& prog = league::Program();
@@ -182,30 +209,71 @@ TEST_F(IceFillsTest, LateRestOfTheRegularsInADecidedGame) {
   EXPECT_EQ(g.SkaterRested(3), 0);
 }
 
-// Three on three the plan's formation holds the places, not the short-handed
-// row: a side whose wings the count emptied gets them back, and the count
-// then keeps all three.
-TEST_F(IceFillsTest, ThreeOnThreeRefillsTheFormationsPlaces) {
+// The second and third tiers of the late rest, each with its own die (r2,
+// r3 drawn after r1): a die of 0.99 puts a tier at its top, 0 at its foot.
+TEST_F(IceFillsTest, LateRestTiersByTheirOwnDice) {
+  GameState& g = Game();
+  g.Period = 3;
+  auto& real = P(1, 1).SeasonStats[1];
+  real.GamesPlayed = 10;
   struct Case {
-    int formation;
-    int filled, open;  // a forward's place the formation uses, and one it leaves empty
+    double minutes;
+    float r2;
+    int goals1, clock;
+    int rested;
+  } cases[] = {
+      // 18.5 a game: not the first tier (17 + 3.96), the second (14 + 3.96).
+      {18.5, 0.99f, 6, 89, 1}, {18.5, 0.99f, 6, 90, 0}, {18.5, 0.99f, 5, 60, 1}, {18.5, 0.99f, 5, 61, 0},
+      // 15.5: only the third tier (11 + 3.96), at three goals and 60 seconds.
+      {15.5, 0.99f, 5, 60, 1}, {15.5, 0.99f, 5, 61, 0}, {15.5, 0.99f, 6, 89, 0},
+      // The second die at 0 sets the second tier at 14.
+      {15.5, 0.0f, 6, 89, 1},
   };
-  for (const Case c : {Case{1, 3, 5}, Case{2, 5, 3}}) {
-    SCOPED_TRACE(c.formation);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.minutes) + " " + std::to_string(c.r2) + " " + std::to_string(c.clock));
+    real.TimeOnIce = static_cast<league::Long>(c.minutes * 60 * 10.1 + 0.5);
+    g.Goals(1) = c.goals1;
+    g.Goals(2) = 2;
+    g.ClockSeconds = c.clock;
+    std::vector<float> dice(200, 0.99f);
+    dice[1] = c.r2;  // the first player's r2
+    league::ScriptedRandom scripted{dice};
+    ClearLineWork(1);
+    EXPECT_EQ(g.SkaterRested(1), c.rested);
+  }
+}
+
+// At three skaters the short-handed row's places (centre, both defencemen)
+// are refilled and an empty wing stays empty; only three on three, where the
+// plan's formation plays a wing that row has no place for, is that wing
+// refilled too, so that the count keeps three on the ice.
+TEST_F(IceFillsTest, ThreeSkatersRefillTheRowAndAtThreeOnThreeTheFormationsWings) {
+  struct Case {
+    int formation, opp;
+    bool filled[6];  // positions 1..5 held after the fill (4 was held before)
+    bool kept[6];    // held after the next count
+  };
+  const Case cases[] = {
+      {1, 3, {false, true, true, true, true, true}, {false, true, false, true, true, false}},
+      {2, 3, {false, true, true, false, true, true}, {false, true, false, false, true, true}},
+      {0, 3, {false, false, true, false, true, true}, {false, false, true, false, true, true}},
+      {1, 4, {false, false, true, false, true, true}, {false, false, true, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.formation) + " against " + std::to_string(c.opp));
     SetUp();
     GameState& g = Game();
     league::GamePlans(league::Program().GameTeam[1]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
-    g.SkatersOnIce(1) = g.SkatersOnIce(2) = 3;
+    g.SkatersOnIce(1) = 3;
+    g.SkatersOnIce(2) = c.opp;
     for (int k = 1; k <= 5; ++k) g.OnIce(k, 1) = 0;
     g.OnIce(4, 1) = 13;
     league::SeedRandom(6);
     FillOpenIcePositions();
-    EmptyUnusedIcePositions(1);
-    EXPECT_NE(g.OnIce(1, 1), 0);
-    EXPECT_NE(g.OnIce(c.filled, 1), 0);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1) != 0, c.filled[k]) << "fill, position " << k;
     EXPECT_EQ(g.OnIce(4, 1), 13);
-    EXPECT_EQ(g.OnIce(2, 1), 0);
-    EXPECT_EQ(g.OnIce(c.open, 1), 0);
+    EmptyUnusedIcePositions(1);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1) != 0, c.kept[k]) << "count, position " << k;
   }
 }
 

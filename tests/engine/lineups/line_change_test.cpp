@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <utility>
 
 #include <vector>
@@ -84,6 +86,54 @@ TEST_F(LineupTest, RebuildMovesPlayersUpIntoHolesAndClearsTheUnavailable) {
   EXPECT_EQ(ForwardAt(1, 1, 1), 2);
   EXPECT_EQ(ForwardAt(1, 2, 1), 3);
   EXPECT_EQ(ForwardAt(1, 3, 1), 4);
+}
+
+// The saved line set of the date replaces the lines only when the plan
+// uses daily lines and names a set 1..5; two players saved at one place of
+// a unit: the lower roster slot plays it, the other's saved entry is cleared.
+TEST_F(LineupTest, DailyLineSetOfTheDateAndItsRepair) {
+  struct Case {
+    int useDaily, set;
+    int centre;     // centre of "Line 2" after the rebuild
+    int savedOf8;   // slot 8's saved centre entry of line 2 in set 2
+  } cases[] = {{1, 2, 7, 0}, {1, 0, 6, 2}, {1, 6, 6, 2}, {0, 2, 6, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.useDaily) + " " + std::to_string(c.set));
+    TearDown();
+    SetUp();
+    auto& prog = league::Program();
+    prog.TodayMonth = 3;
+    prog.TodayDay = 14;
+    auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+    plan.UseDailyLineups = static_cast<league::Byte>(c.useDaily);
+    plan.DailyLineSet(3, 14) = static_cast<league::Byte>(c.set);
+    // Set 2 as the fixture's lines, but slots 7 and 8 both at centre of line 2.
+    for (int i = 1; i <= 50; ++i)
+      for (int n = 1; n <= 30; ++n) {
+        P(1, i).LineSetForwardPositions(2, n) = teams::Slots().LineMembers(i, 1, n);
+        P(1, i).LineSetDefensePositions(2, n) = teams::Slots().LineMembersB(i, 1, n);
+      }
+    P(1, 6).LineSetForwardPositions(2, 2) = 0;
+    P(1, 7).LineSetForwardPositions(2, 3) = 0;
+    P(1, 7).LineSetForwardPositions(2, 2) = 2;
+    P(1, 8).LineSetForwardPositions(2, 2) = 2;
+    league::SeedRandom(3);
+    RebuildLinesFromGamePlan(1);
+    EXPECT_EQ(ForwardAt(1, 2, 2), c.centre);
+    EXPECT_EQ(P(1, 8).LineSetForwardPositions(2, 2), c.savedOf8);
+    EXPECT_EQ(P(1, 7).LineSetForwardPositions(2, 2), 2);
+  }
+}
+
+// Holes move up only inside the first units of a group: a left wing of
+// "Line 6" under an empty "Line 5" stays where he is (the units of every
+// strength built afterwards may add players, never take him out).
+TEST_F(LineupTest, RebuildMovesNoPlayerUpIntoLineFive) {
+  teams::Slots().LineMembers(4, 1, 6) = 1;
+  teams::LineMembersChanged();
+  league::SeedRandom(3);
+  RebuildLinesFromGamePlan(1);
+  EXPECT_EQ(Fwd(1, 4, 6), 1);
 }
 
 TEST_F(LineupTest, PowerPlayPenaltyKillAndExtraAttackerUnitsGoOn) {

@@ -363,5 +363,39 @@ TEST_F(SkaterCountsTest, PendingChangeOnlyInTheDefensiveZone) {
   SetScreenPort(nullptr);
 }
 
+// A place empty before the change (a player back from the box) is no
+// pending change; a list of one name keeps its "-" while it is no longer
+// than 2 characters.
+TEST_F(SkaterCountsTest, PendingChangeNeedsAPlayerBeforeAndTrimsOnlyAListPastTwoCharacters) {
+  GameState& g = Game();
+  ShownScreen screen;
+  SetScreenPort(&screen);
+  league::Program().SideSlot = 1;
+  g.PuckSide = 1;
+  g.PendingAction = "NONE";
+  g.NoDisplay = 0;
+  g.IceState = "DEFENSE-ZONE";
+  g.PrevOnIce = g.OnIce;
+  g.PrevOnIce(4, 1) = 0;
+  g.OnIce(4, 1) = 15;  // back from the box into an empty place
+  ShowPendingLineChange();
+  EXPECT_EQ(g.PlayFlagB, 0);
+  EXPECT_EQ(g.LineChangePendingVisible, 0);
+  struct Case {
+    const char* name;
+    const char* caption;
+  } cases[] = {{"X", " * Line Change Pending: X- "}, {"Ox", " * Line Change Pending: Ox "},
+               {"Tolv   ", " * Line Change Pending: Tolv "}};
+  for (const Case& c : cases) {
+    P(1, 7).ShortName = c.name;
+    g.OnIce(2, 1) = 7;
+    ShowPendingLineChange();
+    EXPECT_EQ(g.PlayFlagB, 1) << c.name;
+    EXPECT_EQ(g.LineChangePendingVisible, 1) << c.name;
+    EXPECT_EQ(g.LineChangePendingCaption, c.caption) << c.name;
+  }
+  SetScreenPort(nullptr);
+}
+
 }  // namespace
 }  // namespace engine
