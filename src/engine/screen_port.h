@@ -36,6 +36,10 @@ class ScreenPort {
   virtual void AwaitPause() {}
   // The game screen is showing (the engine's messages need it).
   virtual bool Visible() const { return false; }
+  // The starting line-ups panel (StartingLineupPicture) covers the rink;
+  // a call made puts it away.
+  virtual bool StartingLineupsShown() const { return false; }
+  virtual void HideStartingLineups() {}
   // A message box with an OK button over the game screen.
   virtual void ShowMessage(const std::string& prompt, const std::string& title) {
     (void)prompt;

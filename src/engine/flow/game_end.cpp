@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_end_port.h"
 #include "engine/internet_calls.h"
+#include "engine/lineups/lineups.h"
 #include "engine/playbox/playbox.h"
 #include "engine/play_observer.h"
 #include "engine/screen_port.h"
@@ -161,6 +162,9 @@ void EndSimulateAhead() {
   RefreshTeamLabelCaptions();
   if (g.NoDisplay == 0) Screen().ShowGameScreen();
   Screen().Refresh();
+  // The run drew the lines panel last at its last faceoff; the changes made
+  // since would leave it naming players no longer on the ice.
+  if (g.NoDisplay == 0) DisplayGameLines();
 }
 
 }  // namespace engine

@@ -221,6 +221,8 @@ bool PlayStart() {
     }
     g.ShortHandedGoalsTotal = total;
   }
+  // A run ahead plays nothing while the starting line-ups cover the rink.
+  if (!WordIs(g.PendingAction, "NONE") && g.NoDisplay == 0 && Screen().StartingLineupsShown()) return false;
   if (Shown()) Screen().SetGameScreenPointer(0);
   for (int side = 1; side <= 2; ++side)
     if (g.PlaySideTable[side] == 1 && IsGoalie(Player(side, g.OnIce(6, side)))) g.PlaySideTable[side] = 0;

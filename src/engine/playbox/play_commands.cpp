@@ -289,6 +289,8 @@ void OffenseCommandClicked() {
   if (!IsSide(g.PuckSide)) return;
   ShownGame().PlayFlagC = 0;
   const int option = g.SideFlagE[0];
+  // Every call, the computer's too, puts the starting line-ups away.
+  Screen().HideStartingLineups();
   prog.SideSlot = g.PuckSide;
   teams::CountDressedPlayers(g.PuckSide, prog.GameTeam.at(static_cast<std::size_t>(g.PuckSide)));
   if (!DressLimitsAccepted(g.PuckSide)) return;

@@ -74,6 +74,14 @@ void GameScreenPort::AwaitPause() {
 
 bool GameScreenPort::Visible() const { return GameScreenExists() && GameScreenForm().Visible(); }
 
+bool GameScreenPort::StartingLineupsShown() const {
+  return GameScreenExists() && GameScreenForm().StartingLineupPicture.Visible();
+}
+
+void GameScreenPort::HideStartingLineups() {
+  if (StartingLineupsShown()) GameScreenForm().StartingLineupPicture.SetVisible(false);
+}
+
 void GameScreenPort::ShowCoachSettings() { gamescreen::ShowCoachSettings(); }
 
 void GameScreenPort::HideSkaterMarkers() {

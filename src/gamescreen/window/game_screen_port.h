@@ -22,6 +22,8 @@ class GameScreenPort : public engine::ScreenPort {
   // state has it (the window's Pause/Continue calls SetPlayBox again).
   void AwaitPause() override;
   bool Visible() const override;
+  bool StartingLineupsShown() const override;
+  void HideStartingLineups() override;
   void ShowCoachSettings() override;
   void HideSkaterMarkers() override;
   void ShowPendingLineChange() override;

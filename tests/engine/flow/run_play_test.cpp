@@ -38,6 +38,46 @@ TEST_F(RunPlayTest, StopRequestRunsNothing) {
   EXPECT_EQ(g.ClockSeconds, before.ClockSeconds);
 }
 
+// A run ahead leaves the play while the starting line-ups are up on the
+// screen; without a target, unshown, or with the line-ups put away, the play
+// runs.
+TEST_F(RunPlayTest, ARunAheadPlaysNothingWhileTheStartingLineupsAreUp) {
+  struct LineupsScreen : ScreenPort {
+    bool up = true;
+    bool StartingLineupsShown() const override { return up; }
+  };
+  const struct {
+    const char* pending;
+    int noDisplay;
+    bool lineupsUp, runs;
+  } cases[] = {{"End 1st Period", 0, true, false},
+               {"NONE", 0, true, true},
+               {"End 1st Period", 1, true, true},
+               {"End 1st Period", 0, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pending) + " " + std::to_string(c.noDisplay) + " " + std::to_string(c.lineupsUp));
+    SetUp();
+    GameState& g = Game();
+    g.PendingAction = c.pending;
+    g.NoDisplay = c.noDisplay;
+    g.ClockSeconds = 1000;
+    g.LastPlayCall = "SAFE";
+    g.ClearDestination.clear();
+    LineupsScreen screen;
+    screen.up = c.lineupsUp;
+    SetScreenPort(&screen);
+    {
+      league::ScriptedRandom dice({Face(2, 4)}, true);
+      RunPlay();
+    }
+    SetScreenPort(nullptr);
+    EXPECT_EQ(g.ClockSeconds != 1000, c.runs);
+    EXPECT_EQ(g.LastPlayCall, c.runs ? "BALANCED" : "SAFE");
+    // The steps before the leave have run.
+    EXPECT_EQ(g.ClearDestination, "DEFENSE-ZONE");
+  }
+}
+
 TEST_F(RunPlayTest, InternetClientStopsAfterTheThreeOnThreeFormation) {
   GameState& g = Game();
   league::Program().InternetClient = "Y";

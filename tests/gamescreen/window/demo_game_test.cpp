@@ -1437,6 +1437,56 @@ TEST_F(StartedGameTest, NoEmptyNetCallOutlastsThePeriodItWasOfferedIn) {
   }
 }
 
+// A run ahead plays nothing while the starting line-ups cover the rink; the
+// panel's "Hide" runs it on to its target, and the lines panel then names
+// the players on the ice, not those of the run's last faceoff.
+TEST_F(StartedGameTest, ARunAheadWaitsForTheStartingLineupsAndTheirHideRunsItOn) {
+  GameState& g = Game();
+  int checked = 0;
+  for (const unsigned seed : {4u, 6u, 9u})
+    for (const int item : {1, 4, 5, 9, 11}) {
+      SCOPED_TRACE(std::to_string(seed) + " " + engine::ZoomCaption(item));
+      OpenAtFirstDecision(seed);
+      PlayQuietlyOnScreen();
+      ASSERT_TRUE(screen->StartingLineupPicture.Visible());
+      const std::string before = Course();
+      g.PendingAction = engine::ZoomCaption(item);
+      engine::RunPlay();
+      EXPECT_EQ(Course(), before);
+      EXPECT_EQ(g.PendingAction, engine::ZoomCaption(item));
+      screen->HideStartingLineupCommand.UserClick();
+      EXPECT_FALSE(screen->StartingLineupPicture.Visible());
+      EXPECT_EQ(g.PendingAction, "NONE") << Course();
+      EXPECT_NE(Course(), before);
+      if (screen->LineChangeFrame.Visible() && g.PuckSide == 2) {
+        ++checked;
+        for (int k = 1; k <= 5; ++k) {
+          const int slot = g.OnIce(k, 2);
+          if (slot == 0) continue;
+          const ui::Grid& grid = k <= 3 ? screen->ForwardsGrid : screen->DefensemenGrid;
+          std::string shown = league::Trim(grid.TextMatrix(k <= 3 ? k : k - 4, 1));
+          if (!shown.empty() && shown[0] == '*') shown.erase(0, 1);
+          EXPECT_EQ(shown, league::Trim(teams::Slots().GamePlayers(2, slot).ShortName.str()))
+              << "position " << k << " at " << Course();
+        }
+      }
+      screen->Hide();
+      gamescreen::ResetGameScreen();
+    }
+  EXPECT_GE(checked, 5);
+  // A zoom chosen while they are up: the first call puts them away and the
+  // run goes on.
+  OpenAtFirstDecision(4);
+  PlayQuietlyOnScreen();
+  ASSERT_TRUE(screen->StartingLineupPicture.Visible());
+  screen->ZoomMenu[3].UserClick();  // "End 1st Period"
+  EXPECT_FALSE(screen->StartingLineupPicture.Visible());
+  EXPECT_EQ(g.PendingAction, "NONE");
+  EXPECT_EQ(g.Period, 2) << Course();
+  screen->Hide();
+  gamescreen::ResetGameScreen();
+}
+
 // After a zoom, and again at the next period's first faceoff, the lines
 // panel's on-ice column names the players the rink has on the ice.
 TEST_F(StartedGameTest, AfterAZoomTheLinesPanelNamesThePlayersOnTheIce) {
