@@ -275,8 +275,6 @@ class PlayerPass {
     if (30 * x + 10 < static_cast<float>(w_.FightRate(i_, side_, s_))) perFight += 0.5;
     double& other = w_.OtherPenaltyMinutesPer60(i_, side_, s_);
     other = w_.PenaltyMinutesPer60(i_, side_, s_) - perFight * w_.FightRate(i_, side_, s_) * 60 / 1000;
-    // The figure weights a draw: never negative.
-    if (s_ != 1) other = std::max(other, 0.0);
     double& real = w_.OtherPenaltyMinutesPer60(i_, side_, 1);
     real = std::max(real, 0.35 * w_.PenaltyMinutesPer60(i_, side_, 1));
     real = std::max(real, 0.01);

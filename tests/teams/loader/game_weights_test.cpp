@@ -255,7 +255,10 @@ TEST_F(GameWeightsTest, FightRatesAndPenaltyMinutesOutsideFights) {
   EXPECT_NEAR(W().FightRate(1, kSide, 1), 10, 1e-9);
   EXPECT_NEAR(W().FightRate(2, kSide, 1), 30, 1e-9);
   EXPECT_GT(W().FightRate(3, kSide, 2), 0);
-  EXPECT_DOUBLE_EQ(W().OtherPenaltyMinutesPer60(3, kSide, 2), 0);  // would be negative
+  // The replay figure is left as it comes, below 0 here: 5 fights in 20
+  // minutes is a rate of 250, above 30x + 10 for any draw, so 5.6 a fight.
+  EXPECT_NEAR(W().OtherPenaltyMinutesPer60(3, kSide, 2), W().PenaltyMinutesPer60(3, kSide, 2) - 5.6 * 250 * 0.06, 1e-9);
+  EXPECT_LT(W().OtherPenaltyMinutesPer60(3, kSide, 2), 0);
   EXPECT_GE(W().OtherPenaltyMinutesPer60(2, kSide, 1), 0.01);
 }
 
@@ -281,6 +284,29 @@ TEST_F(GameWeightsTest, SameSeedSameFigures) {
 // shoots 0.10 x 1.15 when neither draw adds 0.06. A fight rate of 30 takes
 // 5.1 x 30 x 0.06 from the penalty minutes: set 1 is raised to 35 % of its
 // rate, set 2 (no replay games) stays at 0.
+// The replay pass: penalty minutes per 60 of about 2.0 and a fight rate of
+// 30 (36 fights in 1200 minutes), the draw adding nothing: 2.0 - 5.1 x 30 x
+// 0.06 = -7.18, and the replay figure stays negative (only set 1 is raised).
+TEST_F(GameWeightsTest, ReplayPenaltyMinutesOutsideFightsMayBeNegative) {
+  PlayerRecord& fighter = Player(2, 2);
+  fighter.SportsmanshipRating = 0;
+  fighter.SeasonStats[1].GamesPlayed = 60;
+  fighter.SeasonStats[1].TimeOnIce = 60 * 20 * 60;
+  fighter.SeasonStats[1].PenaltyMinutes = 40;
+  fighter.Fights[2] = 36;
+  fighter.SeasonStats[2].GamesPlayed = 60;
+  fighter.SeasonStats[2].TimeOnIce = 1200 * 60;
+  fighter.SeasonStats[2].PenaltyMinutes = 40;
+  league::Program().GameType = "E";  // an exhibition: no replay correction
+  league::ScriptedRandom dice(std::vector<float>(40, 0.99f));
+  ComputePlayerGameWeights(kTeam, kSide);
+  EXPECT_NEAR(W().FightRate(2, kSide, 2), 30, 1e-9);
+  const double pim60 = W().PenaltyMinutesPer60(2, kSide, 2);
+  EXPECT_NEAR(pim60, 2.0, 1e-3);
+  EXPECT_NEAR(W().OtherPenaltyMinutesPer60(2, kSide, 2), pim60 - 5.1 * 30 * 0.06, 1e-9);
+  EXPECT_NEAR(W().OtherPenaltyMinutesPer60(2, kSide, 2), -7.18, 1e-3);
+}
+
 TEST_F(GameWeightsTest, EstimatedShootingAndPenaltyMinutesOutsideFights) {
   PlayerRecord& shooter = Player(1, 2);
   shooter.ScoringInsideRating = shooter.ScoringOutsideRating = 5;
