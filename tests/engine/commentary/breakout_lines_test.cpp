@@ -153,6 +153,37 @@ TEST_F(BreakoutLinesTest, BreakoutPassTable) {
   }
 }
 
+// Nothing is told after a foul by the side with the puck, on a clear that
+// scores or is saved, or with 4 + RandomInt(3) seconds or less left; the
+// clock's roll is drawn in every case.
+TEST_F(BreakoutLinesTest, BreakoutPassSilencedButTheClocksRollDrawn) {
+  struct Case {
+    int penalty;
+    const char* result;
+    int clock;
+    int late;  // RandomInt(3)
+    bool told;
+  } cases[] = {
+      {1, "TO-NEUTRAL", 600, 3, false}, {0, "CLEAR-SAVE", 600, 3, false}, {0, "CLEAR-GOAL", 600, 3, false},
+      {0, "TO-NEUTRAL", 7, 3, false},   {0, "TO-NEUTRAL", 8, 3, true},    {0, "TO-NEUTRAL", 5, 1, false},
+      {0, "TO-NEUTRAL", 6, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.clock));
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.OverGlassPenalty = c.penalty;
+    g.PlayResult = c.result;
+    g.ClockSeconds = c.clock;
+    std::vector<float> script = {Roll(c.late, 3)};
+    if (c.told) script.insert(script.end(), {Roll(4, 5), Roll(1, 5), Roll(1, 3), Roll(1, 20), Roll(20, 33), Roll(2, 3)});
+    ScriptedRandom dice(script);
+    DescribeBreakoutPass();
+    EXPECT_EQ(Lines(), c.told ? (Strings{"Ilves has control", "breakout pass to Mikko"}) : Strings{});
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(BreakoutLinesTest, ExhibitionsHaveNoLastGameRemark) {
   league::Program().GameType = "E";
   teams::Slots().GamePlayers(1, 11).LastGameGoals = 3;

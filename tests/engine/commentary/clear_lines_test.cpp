@@ -24,6 +24,29 @@ TEST_F(ClearLinesTest, ReceiverWithoutAStickIsNeverPicked) {
   EXPECT_EQ(dice.Used(), 101u);
 }
 
+// The 101st try gives up whatever it draws; the 100th still takes its receiver.
+TEST_F(ClearLinesTest, ReceiverDrawGivesUpOnTheHundredAndFirstTry) {
+  struct Case {
+    int refused;
+    const char* receiver;
+    int breakoutPassing;
+  } cases[] = {{99, "Kaare", 0}, {100, "Tarvo", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    GameState& g = Game();
+    g.CarrierName = "Tarvo";
+    g.BreakoutPassing = 0;
+    g.PlayerGameFlagB(1, 5) = 1;
+    std::vector<float> script(static_cast<std::size_t>(c.refused), Roll(1, 5));
+    script.push_back(Roll(3, 5));
+    ScriptedRandom dice(script);
+    PickPassReceiverName();
+    EXPECT_EQ(g.ReceiverName, c.receiver);
+    EXPECT_EQ(g.BreakoutPassing, c.breakoutPassing);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(ClearLinesTest, BackPassWithItsPasserLine) {
   GameState& g = Game();
   g.CarrierName = "Tarvo";
