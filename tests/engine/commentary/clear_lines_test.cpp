@@ -268,23 +268,26 @@ TEST_F(ClearLinesTest, IcingNotWavedOffWhenCalledOrNotShortHanded) {
 }
 
 // With the breakout call still to come, breakout passing leaves the puck with
-// the carrier (the drawn position stays); an offside during breakout passing
-// gives the carrier with his own position.
+// the carrier (the drawn position stays), unless no carrier is named, when the
+// pass keeps the player it reaches; an offside during breakout passing gives
+// the carrier with his own position.
 TEST_F(ClearLinesTest, ReceiverIsTheCarrierBeforeTheBreakoutCallAndOnAnOffside) {
   struct Case {
     int pending;
+    const char* carrier;
     const char* result;
     const char* receiver;
     int position;
   } cases[] = {
-      {1, "TO-NEUTRAL", "Tarvo", 3},
-      {0, "TO-NEUTRAL", "Kaare", 3},
-      {0, "OFFSIDES", "Tarvo", 2},
+      {1, "Tarvo", "TO-NEUTRAL", "Tarvo", 3},
+      {1, "", "TO-NEUTRAL", "Kaare", 3},
+      {0, "Tarvo", "TO-NEUTRAL", "Kaare", 3},
+      {0, "Tarvo", "OFFSIDES", "Tarvo", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.pending));
     GameState& g = Game();
-    g.CarrierName = "Tarvo";
+    g.CarrierName = c.carrier;
     g.BreakoutPassing = 1;
     g.BreakoutCallPending = c.pending;
     g.PlayResult = c.result;
