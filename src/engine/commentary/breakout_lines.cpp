@@ -303,8 +303,11 @@ void DescribeBreakout() {
 
 void DescribeBreakoutPass() {
   GameState& g = Game();
-  if (g.OverGlassPenalty == 1 || WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL")) return;
-  if (g.ClockSeconds <= 4 + Roll(3)) return;
+  // The clock's roll belongs to the one test and is drawn whatever the rest.
+  const int late = Roll(3);
+  if (g.OverGlassPenalty == 1 || WordIs(g.PlayResult, "CLEAR-SAVE") || WordIs(g.PlayResult, "CLEAR-GOAL") ||
+      g.ClockSeconds <= 4 + late)
+    return;
   PickPassReceiverName();
   const std::string r = g.ReceiverName;
   if (g.PlayTextCount <= 2) AppendPasserLine(r);

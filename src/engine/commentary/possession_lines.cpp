@@ -43,14 +43,14 @@ void DescribePuckCarrier() {
   if (r == "MOVE-UP"sv || r == "CLEAR-SAVE"sv || r == "CLEAR-GOAL"sv || r == "NO-PLAY"sv) return;
   // Nor on a shot after the goalie's outlet, nor on a shot in the period's
   // last seconds: the shot's own lines tell who has the puck.
-  if (g.PlayFlagD == 1 || g.OverGlassPenalty == 1 || g.PlayFlagG == 1 || g.GoaliePassPlay == 1 ||
-      g.LastSecondsShot == 1)
+  if (g.PlayFlagD == 1 || g.OverGlassPenalty == 1 || g.GoaliePassPlay == 1 || g.LastSecondsShot == 1)
     return;
   if (g.PlayTextCount >= 3) return;
   bool onIce = false;
   for (int pos = 1; pos <= 5 && !onIce; ++pos) {
+    // An empty position holds slot 0, whose names are empty: it matches an
+    // empty carrier name, so that carrier stays unnamed.
     const int slot = g.OnIce(pos, g.PuckSide);
-    if (slot < 1) continue;  // an empty position names nobody
     const league::PlayerRecord& p = teams::Slots().GamePlayers(g.PuckSide, slot);
     // The full name "first last" is compared piece by piece, not built.
     const std::string_view name = g.PuckCarrierName;

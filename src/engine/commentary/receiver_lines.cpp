@@ -48,12 +48,13 @@ void PickPassReceiverName() {
     g.ReceiverName = ShortNameOf(g.PuckSide, slot);
     const bool accepted = slot > 0 && !(g.ReceiverName == g.CarrierName && g.BreakoutPassing != 1) &&
                           g.PlayerGameFlagB(g.PuckSide, slot) != 1;
-    if (accepted) break;
+    // The last try gives up even on a receiver it would have taken.
     if (tries >= kReceiverTries) {
       g.BreakoutPassing = 1;
       CarrierAsReceiver();
       break;
     }
+    if (accepted) break;
   }
   // With the breakout call still to come the carrier keeps the puck, when
   // one was named: an empty name would leave the pass line without its player.

@@ -46,7 +46,6 @@ void ClearCommentaryMarks() {
   g.LastNamedPlayer.clear();
   g.GoalReviewed = g.FreezeDescribed = g.MissOutOfPlay = 0;
   g.DelayedPenaltyAnnounced = g.DumpRecovered = g.ScrambleSide = 0;
-  g.PlayFlagG = 0;
   g.LastSecondsShot = 0;
   g.ZoneEntryDone = g.AcrobaticSave = 0;
   g.BreakoutCallDone = g.CarryNeutralDone = g.CarryUpIceDone = g.DumpAndChaseDone = 0;

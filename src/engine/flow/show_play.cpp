@@ -47,6 +47,10 @@ void ClearShownTexts(GameState& g, int reach) {
   ClearUpTo(g.PbpSideCodes, reach);
   ClearUpTo(g.PbpLineZones, reach);
   g.SideValueB.Fill(0);
+  // The screen empties the banners after the lines it shows; an unseen
+  // play's banners would be raised on the next shown play's lines.
+  ClearUpTo(ShownGame().PbpLineKinds, reach);
+  ShownGame().PbpLineValues.Fill(0);
   g.PlayTextHigh = 0;
 }
 

@@ -155,7 +155,6 @@ struct FlowState {
   std::string PrevLastNamedPlayer;
   int ShootoutUnderway = 0;          // the shootout has started
   int LastSecondsShot = 0;           // shot in the last seconds of the period
-  int PlayFlagG = 0;  // no puck-carrier line this play
   int ZoneEntryForced = 0;           // the zone entry is told without its entry test
 
   int PlayAttackSide = 1;  // PuckSide as the play starts

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "commentary_fixture.h"
+#include "engine/state_words.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "teams/team_slots.h"
 
 namespace engine {
@@ -153,12 +155,125 @@ TEST_F(BreakoutLinesTest, BreakoutPassTable) {
   }
 }
 
+// Nothing is told after a foul by the side with the puck, on a clear that
+// scores or is saved, or with 4 + RandomInt(3) seconds or less left; the
+// clock's roll is drawn in every case.
+TEST_F(BreakoutLinesTest, BreakoutPassSilencedButTheClocksRollDrawn) {
+  struct Case {
+    int penalty;
+    const char* result;
+    int clock;
+    int late;  // RandomInt(3)
+    bool told;
+  } cases[] = {
+      {1, "TO-NEUTRAL", 600, 3, false}, {0, "CLEAR-SAVE", 600, 3, false}, {0, "CLEAR-GOAL", 600, 3, false},
+      {0, "TO-NEUTRAL", 7, 3, false},   {0, "TO-NEUTRAL", 8, 3, true},    {0, "TO-NEUTRAL", 5, 1, false},
+      {0, "TO-NEUTRAL", 6, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.clock));
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.OverGlassPenalty = c.penalty;
+    g.PlayResult = c.result;
+    g.ClockSeconds = c.clock;
+    std::vector<float> script = {Roll(c.late, 3)};
+    if (c.told) script.insert(script.end(), {Roll(4, 5), Roll(1, 5), Roll(1, 3), Roll(1, 20), Roll(20, 33), Roll(2, 3)});
+    ScriptedRandom dice(script);
+    DescribeBreakoutPass();
+    EXPECT_EQ(Lines(), c.told ? (Strings{"Ilves has control", "breakout pass to Mikko"}) : Strings{});
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 TEST_F(BreakoutLinesTest, ExhibitionsHaveNoLastGameRemark) {
   league::Program().GameType = "E";
   teams::Slots().GamePlayers(1, 11).LastGameGoals = 3;
   ScriptedRandom dice{Roll(3, 3), Roll(4, 5), Roll(1, 5), Roll(1, 3), Roll(1, 20), Roll(20, 33), Roll(1, 3)};
   DescribeBreakoutPass();
   EXPECT_EQ(Game().PlayTextCount, 2);
+}
+
+// With 4 + RandomInt(3) seconds or less left the breakout is not told.
+TEST_F(BreakoutLinesTest, NoBreakoutInThePeriodsLastSeconds) {
+  GameState& g = Game();
+  g.ClockSeconds = 7;
+  ScriptedRandom dice{Roll(3, 3)};
+  DescribeBreakout();
+  EXPECT_EQ(g.PlayTextCount, 0);
+  EXPECT_EQ(dice.Used(), 1u);
+}
+
+// A tag-up is told only under the tag-up offside rule, with more than two
+// minutes left and the other goalie in his net; after it nothing else is
+// told. A play started in the neutral zone tells no breakout pass.
+TEST_F(BreakoutLinesTest, TagUpAndItsConditions) {
+  struct Case {
+    const char* name;
+    int rule, clock, pulled;
+    const char* result;
+    float count;  // both pass-count rolls
+    bool tagUp;
+  } cases[] = {
+      {"told", 0, 121, 0, "TO-NEUTRAL", Roll(50, 100), true},
+      {"two minutes left", 0, 120, 0, "TO-NEUTRAL", Roll(50, 100), false},
+      {"delayed rule", 1, 1200, 0, "TO-NEUTRAL", Roll(50, 100), false},
+      {"goalie pulled", 0, 1200, 1, "TO-NEUTRAL", Roll(50, 100), false},
+      {"neutral-zone start", 1, 1200, 0, "MOVE-UP", Roll(1, 100), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.PlayStartIceState = "NEUTRAL-ZONE";
+    g.PlayResult = c.result;
+    g.PlayCall = "SAFE";
+    g.ClockSeconds = c.clock;
+    g.PlaySideTable[2] = c.pulled;
+    g.NewCarrierSlot = 12;
+    league::Rules().Offsides = c.rule;
+    std::vector<float> script = {Roll(3, 3), Roll(2, 3),    Roll(2, 2), Roll(1, 3), Roll(50, 100),
+                                 Roll(1, 3), c.count,       c.count,    Roll(1, 200)};
+    if (c.tagUp) {
+      script.insert(script.end(), {Roll(2, 2), Roll(3, 4), Roll(2, 4), Roll(1, 20)});
+    } else {
+      script.insert(script.end(), {Roll(50, 100), Roll(50, 100), Roll(50, 100)});  // no forced retreat
+      if (WordIs(g.PlayResult, "TO-NEUTRAL")) script.push_back(Roll(5, 10));         // no pass
+      script.insert(script.end(), {Roll(2, 100), Roll(1, 3), Roll(2, 150), Roll(2, 200), Roll(50, 100), Roll(1, 4)});
+    }
+    ScriptedRandom dice(script);
+    DescribeBreakout();
+    EXPECT_EQ(Lines(), c.tagUp ? (Strings{"Kestrel has a player over the line", "tags up"}) : Strings{});
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
+// A pass right after a pause becomes the receiver's possession line, and
+// unless a neutral-zone carry was told the possession line is written anew.
+TEST_F(BreakoutLinesTest, PassAfterAPauseBecomesThePossessionLine) {
+  struct Case {
+    int carried;
+    std::vector<float> dice;
+    const char* line;
+  } cases[] = {
+      {1, {Roll(3, 3), Roll(4, 5), Roll(20, 33), Roll(1, 3), Roll(1, 20), Roll(2, 3)}, "Mikko has control"},
+      {0, {Roll(3, 3), Roll(4, 5), Roll(20, 33), Roll(1, 3), Roll(1, 20), Roll(3, 3), Roll(1, 20), Roll(2, 3)},
+       "Mikko in possession"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.carried);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    for (const char* line : {"a", "b", ".."}) AppendPlayLine(line);
+    g.CarryNeutralDone = c.carried;
+    g.CarrierSide = 1;
+    ScriptedRandom dice(c.dice);
+    DescribeBreakoutPass();
+    EXPECT_EQ(Lines(), (Strings{"a", "b", "..", c.line}));
+    EXPECT_EQ(g.PlayTextSide[4], 1);
+    EXPECT_EQ(g.ActorName, "Tarvo");
+    EXPECT_EQ(dice.Used(), c.dice.size());
+  }
 }
 
 }  // namespace

@@ -172,6 +172,28 @@ TEST_F(LineTexts, OpeningRuleAndSeparatorCheck) {
   }
 }
 
+// With one line the line before the last is an empty entry, naming no one;
+// a line taken back is overwritten by the next append; a pause line is not
+// doubled by the routines that add one only after another line.
+TEST_F(LineTexts, LookBacksTakeBacksAndPauseLines) {
+  GameState& g = EmptyLines();
+  AppendPlayLine("Tarvo has the puck");
+  EXPECT_EQ(LineText(g.PlayTextCount - 1), "");
+  EXPECT_FALSE(LineNamesPlayer(g.PlayTextCount - 1, "Tarvo"));
+  EXPECT_EQ(LineText(g.PlayTextCount - 2), "");
+  AppendPlayLine("taken back");
+  TakeBackLine();
+  EXPECT_EQ(g.PlayTextCount, 1);
+  AppendPlayLine("to Kaare");
+  EXPECT_EQ(g.PlayText[2], "to Kaare");
+  AppendSeparatorOnce();
+  AppendSeparatorOnce();
+  EXPECT_EQ(g.PlayTextCount, 3);
+  EXPECT_TRUE(IsPauseLine(3));
+  AppendSeparator();
+  EXPECT_EQ(g.PlayTextCount, 4);
+}
+
 // A log emptied after a play hands its entries' buffers to the next play's
 // entries: those start empty, whichever way they are written, and the log
 // holds as many entries as a fresh one would.

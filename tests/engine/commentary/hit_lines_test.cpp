@@ -105,5 +105,119 @@ TEST_F(HitLinesTest, AnnouncedDelayedPenaltyTellsNothing) {
   EXPECT_EQ(Game().HitDescribed, 0);
 }
 
+// A dump-in won back by the defenders leaves only the carrier's lines: no
+// hit line, banner or change of possession follows.
+TEST_F(HitLinesTest, DumpRecoveredLeavesOnlyTheCarrierLines) {
+  GameState& g = Game();
+  g.DumpRecovered = 1;
+  ScriptedRandom dice{Roll(2, 5), Roll(2, 5), Roll(2, 3), Roll(1, 20), Roll(2, 5)};
+  DescribeHit();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo has the puck"}));
+  EXPECT_EQ(ShownGame().PbpLineKinds[1], "");
+  EXPECT_EQ(g.HitDescribed, 1);
+  EXPECT_EQ(dice.Used(), 5u);
+}
+
+// One line of play text becomes the carrier line; the carrier named last in
+// the previous play has it taken back and written afresh, unless he is also
+// the player named last, when the text stays empty until the hit line.
+TEST_F(HitLinesTest, OneLineTextBecomesTheCarrierLine) {
+  struct Case {
+    const char* prev;
+    const char* last;
+    std::vector<float> dice;
+    Strings lines;
+  } cases[] = {
+      {"", "", {Roll(2, 3), Roll(1, 20)}, {"Tarvo has the puck"}},
+      {"Tarvo", "", {Roll(2, 3), Roll(1, 20), Roll(2, 5), Roll(2, 5), Roll(3, 3), Roll(1, 20), Roll(2, 5)},
+       {"Tarvo in possession"}},
+      {"Tarvo", "Tarvo", {Roll(2, 3), Roll(1, 20), Roll(2, 5), Roll(2, 5), Roll(2, 5)}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prev) + "/" + c.last);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    AppendPlayLine("a line of the play");
+    g.PrevLastNamedPlayer = c.prev;
+    g.LastNamedPlayer = c.last;
+    g.DumpRecovered = 1;
+    ScriptedRandom dice(c.dice);
+    DescribeHit();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(dice.Used(), c.dice.size());
+  }
+}
+
+// The named hitter rewrites the last line, so a remark "and into the bench!"
+// appended after the hit line is the line replaced.
+TEST_F(HitLinesTest, NamedHitterReplacesTheBenchRemark) {
+  GameState& g = Game();
+  ScriptedRandom dice{Roll(2, 5),  Roll(2, 5),  Roll(2, 3), Roll(1, 20), Roll(2, 5),  Roll(2, 100),
+                      Roll(6, 20), Roll(1, 20), Roll(1, 100), Roll(1, 10), Roll(1, 10), Roll(2, 2),
+                      Roll(5, 10), Roll(5, 10), Roll(1, 20), Roll(2, 6),  Roll(2, 40)};
+  DescribeHit();
+  EXPECT_EQ(Lines(), (Strings{"Tarvo has the puck", "Dahl checks him into the boards", "hit by Dahl!",
+                              "Osprey in possession"}));
+  EXPECT_EQ(ShownGame().PbpLineKinds[3], "H");
+  EXPECT_EQ(g.TensionFlag, 1);
+  EXPECT_EQ(g.HitPlayerSlot, 7);
+  EXPECT_EQ(dice.Used(), 17u);
+}
+
+// The hitter's nickname is announced only for a home hitter and only when it
+// is longer than three characters.
+TEST_F(HitLinesTest, NicknameOnlyForAHomeHitterLongerThanThree) {
+  struct Case {
+    bool homeHitter;
+    const char* nickname;
+    const char* line;
+  } cases[] = {
+      {true, "Ace", "nailed by Dahl!"},
+      {true, "Aces", "nailed by Aces!"},
+      {false, "The Wall", "nailed by Ilves!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nickname);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.HitDescribed = 0;
+    if (c.homeHitter) {
+      g.PuckSide = 1, g.OtherSide = 2, g.ShooterSlot = 7;
+      g.HitterName = "Dahl", g.HitterSlot = 3;
+      teams::Slots().GamePlayers(2, 3).Nickname = c.nickname;
+    } else {
+      g.PuckSide = 2, g.OtherSide = 1, g.ShooterSlot = 3;
+      g.HitterName = "Ilves", g.HitterSlot = 5;
+      teams::Slots().GamePlayers(1, 5).Nickname = c.nickname;
+    }
+    ScriptedRandom dice{Roll(2, 5),   Roll(2, 5),  Roll(2, 3),  Roll(1, 20), Roll(2, 5), Roll(2, 100), Roll(16, 20),
+                        Roll(1, 10),  Roll(9, 10), Roll(2, 2),  Roll(5, 10), Roll(5, 10), Roll(1, 20), Roll(2, 6),
+                        Roll(2, 40)};
+    DescribeHit();
+    ASSERT_EQ(g.PlayTextCount, 3);
+    EXPECT_EQ(g.PlayText[2], c.line);
+    EXPECT_EQ(dice.Used(), 15u);
+  }
+}
+
+// A delayed penalty signalled but not yet announced: the hit line takes the
+// side with the puck, nobody is hurt, and no possession or upset line follows.
+TEST_F(HitLinesTest, PendingDelayedPenaltyHurtsNobodyAndKeepsThePuck) {
+  GameState& g = Game();
+  league::Rules().Injuries = 1;
+  teams::Slots().GamePlayers(1, 7).DurabilityRating = 1;
+  g.ClockSeconds = 600;
+  g.LastNamedPlayer = "Tarvo";
+  g.DelayedPenalty = 1;
+  ScriptedRandom dice{Roll(2, 5),  Roll(2, 5),  Roll(2, 5), Roll(2, 100), Roll(16, 20),
+                      Roll(2, 10), Roll(5, 10), Roll(1, 10), Roll(1, 9),  Roll(1, 4), Roll(1, 2)};
+  DescribeHit();
+  EXPECT_EQ(Lines(), (Strings{"hit by Dahl"}));
+  EXPECT_EQ(g.PlayTextSide[1], 1);
+  EXPECT_EQ(ShownGame().PbpLineKinds[1], "H");
+  EXPECT_EQ(g.PlayFlagA, "N");
+  EXPECT_EQ(dice.Used(), 11u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -88,6 +88,26 @@ TEST_F(SaveLinesTest, PossessionAfterShotLooksBackFromThreeLines) {
   }
 }
 
+// An empty name matches every line: with three lines the possession line is
+// taken back, except after a block.
+TEST_F(SaveLinesTest, PossessionAfterShotWithAnEmptyName) {
+  for (const char* result : {"SAVE", "BLOCK"}) {
+    SCOPED_TRACE(result);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    AppendPlayLine("line");
+    AppendPlayLine("Tarvo shoots");
+    g.PlayResult = result;
+    g.ActorName = "";
+    g.CarrierSide = 1;
+    ScriptedRandom dice{Roll(1, 10), Roll(1, 20)};
+    DescribePossessionAfterShot();
+    EXPECT_EQ(g.PlayTextCount, std::string(result) == "BLOCK" ? 3 : 2);
+    EXPECT_EQ(g.LastNamedPlayer, "");
+    EXPECT_EQ(dice.Used(), 2u);
+  }
+}
+
 TEST_F(SaveLinesTest, HeldSaveIsOneLineWithoutTheSaveSound) {
   GameState& g = Game();
   g.SaveDestination = "FREEZE";

@@ -461,6 +461,28 @@ TEST_F(ShotDescriptionTest, PuckCarrierLine) {
   EXPECT_EQ(g.PlayTextCount, 3);
 }
 
+// An empty carrier name matches an empty on-ice position, so the team's line
+// is written; with all five skaters on the ice the shooter is named instead.
+TEST_F(ShotDescriptionTest, EmptyCarrierNameWithAnEmptyPositionGivesTheTeamLine) {
+  struct Case {
+    int emptyPosition;
+    const char* line;
+    const char* named;
+  } cases[] = {{0, "Tarvo with the puck", "Tarvo"}, {3, "Kestrel in control", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.emptyPosition);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.PlayResult = "SAVE";
+    g.OnIce(3, 1) = c.emptyPosition == 3 ? 0 : 9;
+    g.PuckCarrierName = "";
+    ScriptedRandom dice{Roll(1, 10)};
+    DescribePuckCarrier();
+    EXPECT_EQ(Lines(), (Strings{c.line}));
+    EXPECT_EQ(g.LastNamedPlayer, c.named);
+  }
+}
+
 // The carrier line is left out on a shot at an empty net, after a foul by
 // the side with the puck, on a shot after the goalie's outlet and on a shot
 // in the period's last seconds, and from the third line on; no die is drawn.

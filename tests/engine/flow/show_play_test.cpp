@@ -170,6 +170,8 @@ TEST_F(ShowPlayTest, AShownPlaysTextsStayAndAnUnshownPlaysGo) {
     AppendPbpLine("short line");
     g.PbpSideCodes[1] = "N";
     g.SideValueB[1] = 2;
+    ShownGame().PbpLineKinds[1] = "H";
+    ShownGame().PbpLineValues[1] = 1;
     g.NoDisplay = c.noDisplay;
     g.PendingAction = c.pending;
     ShowPlayResult();
@@ -178,6 +180,9 @@ TEST_F(ShowPlayTest, AShownPlaysTextsStayAndAnUnshownPlaysGo) {
     EXPECT_EQ(g.PbpLineCount, c.count);
     EXPECT_EQ(g.PbpSideCodes[1], c.count == 1 ? "N" : "");
     EXPECT_EQ(g.SideValueB[1], c.count == 1 ? 2 : 0);
+    // The screen empties the banners after showing them; an unseen play's go here.
+    EXPECT_EQ(ShownGame().PbpLineKinds[1], c.count == 1 ? "H" : "");
+    EXPECT_EQ(ShownGame().PbpLineValues[1], c.count == 1 ? 1 : 0);
     ExpectCleared();
   }
 }
