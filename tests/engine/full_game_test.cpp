@@ -304,8 +304,10 @@ TEST_F(FullGameTest, OvertimePenaltyReturnFromFourOnThree) {
                  std::to_string(r.before[2]));
     EXPECT_TRUE(r.allowed == 3 || r.allowed == 4);
     EXPECT_TRUE(r.extraMarked);
-    // His return never costs his side a skater.
-    EXPECT_GE(r.after[r.side], r.before[r.side]);
+    // His return never costs a short side a skater. With both sides
+    // penalised (five against five in four-on-four) the return may leave
+    // four against four or four against three.
+    if (r.before[r.side] < r.before[3 - r.side]) EXPECT_GE(r.after[r.side], r.before[r.side]);
     if (r.before[r.side] == 3 && r.before[3 - r.side] == 4 && !r.othersPenalised) {
       EXPECT_EQ(r.after[1], r.allowed);
       EXPECT_EQ(r.after[2], r.allowed);
