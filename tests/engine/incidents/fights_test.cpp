@@ -72,6 +72,71 @@ TEST_F(FightTest, FightersPickedByFightRating) {
   EXPECT_EQ(g.PenaltyOffender(2, 2), 1);
 }
 
+// Side 1 in two fights and side 2 in one: side 1's best fighter of the
+// first fight is not picked again, its next best fights the second; side 2
+// records no second fighter.
+TEST_F(FightTest, SideInTwoFightsPicksAnotherFighterForTheSecond) {
+  GameState& g = Game();
+  g.NumFights = 2;
+  g.SidePenaltyCount[1] = 2;
+  g.SidePenaltyCount[2] = 1;
+  teams::Weights().FightRate(4, 1, 1) = 10;
+  teams::Weights().FightRate(2, 1, 1) = 8;
+  teams::Weights().FightRate(2, 2, 1) = 20;
+  Dice dice = {Die(1, 5), Die(50, 100)};  // no goalie fight
+  dice.resize(dice.size() + 4 * (5 + 5 + 4), 0.5f);  // four draws a candidate; the first pick is no candidate again
+  ScriptedRandom script(dice);
+  CheckForFight();
+  EXPECT_EQ(script.Used(), dice.size());
+  EXPECT_EQ(g.FighterPositions(1, 1), 4);
+  EXPECT_EQ(g.FighterPositions(2, 1), 2);
+  EXPECT_EQ(g.FighterPositions(1, 2), 2);
+  EXPECT_EQ(g.FighterNames(1, 2), "Brisk");
+  EXPECT_EQ(g.FighterSlots(2, 2), 0);
+  EXPECT_EQ(g.FighterNames(2, 2), "");
+  EXPECT_EQ(g.PenaltyOffender(2, 1), 1);
+  EXPECT_EQ(g.PenaltyOffender(4, 1), 1);
+}
+
+// A goalie fight: the skater at the drawn position fights the goalie even
+// from the penalty box (no test for him); one fight.
+TEST_F(FightTest, GoalieFightTakesTheSkaterAtTheDrawnPosition) {
+  GameState& g = Game();
+  g.NumFights = 3;
+  g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 3;
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+  g.PenaltySeconds(1, 3) = 60;
+  P(2, 6).SeasonStats[1].PenaltyMinutes = 20;
+  P(2, 6).SeasonStats[1].GamesPlayed = 40;
+  teams::Weights().FightRate(6, 2, 1) = 5;
+  // k = 3, d100 of 5, the ratio's r1 r2, then r3 below 20/41 and 2 + 7 r4 below 5.
+  const Dice dice = {Die(3, 5), Die(5, 100), 0.5f, 0.5f, 0.1f, 0.1f};
+  ScriptedRandom script(dice);
+  CheckForFight();
+  EXPECT_EQ(script.Used(), dice.size());
+  EXPECT_EQ(g.GoalieFight, 1);
+  EXPECT_EQ(g.NumFights, 1);
+  EXPECT_EQ(g.FighterPositions(1, 1), 3);
+  EXPECT_EQ(g.FighterSlots(1, 1), 3);
+  EXPECT_EQ(g.FighterNames(1, 1), "Corder");
+  EXPECT_EQ(g.FighterPositions(2, 1), 6);
+  EXPECT_EQ(g.FighterNames(2, 1), "Nolde");
+  EXPECT_EQ(g.PenaltyOffender(3, 1), 1);
+  EXPECT_EQ(g.PenaltyOffender(6, 2), 1);
+  // A d100 of 6 leaves the normal choice: no goalie fight.
+  Restart();
+  Game().NumFights = 1;
+  Game().SidePenaltyCount[1] = Game().SidePenaltyCount[2] = 1;
+  Game().SkatersOnIce[1] = Game().SkatersOnIce[2] = 5;
+  P(2, 6).SeasonStats[1].PenaltyMinutes = 20;
+  P(2, 6).SeasonStats[1].GamesPlayed = 40;
+  teams::Weights().FightRate(6, 2, 1) = 5;
+  ScriptedRandom past(Dice{Die(3, 5), Die(6, 100)}, true);
+  CheckForFight();
+  EXPECT_EQ(Game().GoalieFight, 0);
+  EXPECT_NE(Game().FighterPositions(2, 1), 6);
+}
+
 TEST_F(FightTest, SideWithoutCandidatesRecordsPositionZero) {
   GameState& g = Game();
   g.NumFights = 1;
