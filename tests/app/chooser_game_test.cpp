@@ -81,8 +81,11 @@ TEST_F(ChooserGameTest, ComputerSidesPlayToTheEndAndPostToTheScheduledGame) {
   const league::GameRecord& played = sked.Schedule[1];
   ASSERT_EQ(played.Status.str(), "P") << (host.messages.empty() ? "" : host.messages.back().prompt);
   EXPECT_EQ(engine::Game().GameOver, "Y");
-  EXPECT_EQ(played.Goals[1], engine::Game().Goals[1]);
-  EXPECT_EQ(played.Goals[2], engine::Game().Goals[2]);
+  // After a shootout the winner's posted count holds one goal more.
+  const auto& shots = engine::Game().ShootoutGoals;
+  const int shootoutWinner = shots[1] + shots[2] == 0 ? 0 : shots[1] > shots[2] ? 1 : 2;
+  for (int s = 1; s <= 2; ++s)
+    EXPECT_EQ(played.Goals[s], engine::Game().Goals[s] + (s == shootoutWinner ? 1 : 0));
   EXPECT_NE(played.Goals[1], played.Goals[2]);
   EXPECT_FALSE(league::TrimText(played.BoxFile.str()).empty());
   EXPECT_EQ(sked.PlayedGamesCount, 1);

@@ -304,8 +304,10 @@ TEST_F(FullGameTest, OvertimePenaltyReturnFromFourOnThree) {
                  std::to_string(r.before[2]));
     EXPECT_TRUE(r.allowed == 3 || r.allowed == 4);
     EXPECT_TRUE(r.extraMarked);
-    // His return never costs his side a skater.
-    EXPECT_GE(r.after[r.side], r.before[r.side]);
+    // His return never costs a short side a skater. With both sides
+    // penalised (five against five in four-on-four) the return may leave
+    // four against four or four against three.
+    if (r.before[r.side] < r.before[3 - r.side]) EXPECT_GE(r.after[r.side], r.before[r.side]);
     if (r.before[r.side] == 3 && r.before[3 - r.side] == 4 && !r.othersPenalised) {
       EXPECT_EQ(r.after[1], r.allowed);
       EXPECT_EQ(r.after[2], r.allowed);
@@ -526,7 +528,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // is the last named player, whom later lines' branches (and dice) read.
   // Then when the shooter's set-up drew its possession phrase's dice in their
   // order and the point-or-mid-range die for a defenceman too.
-  EXPECT_EQ(all, "3/38/4 4/28/4 3 1; 2/40/6 4/38/8 3 1; 0/37/15 3/37/7 3 1; 3/29/15 6/39/13 3 1; ");
+  // Then when an applied injury drew the softening d10 for every player of
+  // the injured player's team.
+  EXPECT_EQ(all, "7/43/11 4/41/11 3 1; 7/38/16 6/40/16 4 1; 4/40/8 3/47/6 4 1; 3/40/18 4/26/18 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

@@ -181,9 +181,9 @@ void FightResult(int f) {
       if (b.SportsmanshipRating + bRoll < a.SportsmanshipRating + aRoll) w = 2;
       if (D(10) <= 9) {
         int x = D(20);
-        if (w == 1 && FightRating(2, FighterSlot(2, f)) > x + 15) w = 2;
+        if (w == 1 && BelowRating(x + 15, FightRating(2, FighterSlot(2, f)))) w = 2;
         int y = D(20);
-        if (w == 2 && FightRating(1, FighterSlot(1, f)) > y + 15) w = 1;
+        if (w == 2 && BelowRating(y + 15, FightRating(1, FighterSlot(1, f)))) w = 1;
       }
     }
     int clean = D(2);
@@ -300,10 +300,10 @@ void CheckBrawl() {
   long w = Rounded(sum / 2);
   double r1 = U();
   double r2 = U();
-  if (best[1] > 10 + 15 * r1 && best[2] > 10 + 15 * r2) w *= 3;
+  if (BelowRating(10 + 15 * r1, best[1]) && BelowRating(10 + 15 * r2, best[2])) w *= 3;
   double r3 = U();
   double r4 = U();
-  if (best[1] > 10 + 30 * r3 && best[2] > 10 + 30 * r4) w *= 3;
+  if (BelowRating(10 + 30 * r3, best[1]) && BelowRating(10 + 30 * r4, best[2])) w *= 3;
   if (D(5) == 1) g.AngryFaces = 0;
   if (g.BadBlood == 1 || g.AngryFaces == 1)
     w *= 7;
@@ -354,13 +354,17 @@ void CheckBrawl() {
       if (visitorsPlayed >= needVisitors) {
         int needHome = D(10) + 10;
         if (homePlayed >= needHome) {
+          // Each team's fight rate is tested on its own draw; the home draw
+          // only once the visitors' rate has passed.
           double q1 = U();
-          double q2 = U();
           double rate1 = static_cast<double>(SideTeam(1).Fights[2]) / visitorsPlayed;
-          double rate2 = static_cast<double>(SideTeam(2).Fights[2]) / homePlayed;
-          if (rate1 > 0.5 + 0.8 * q1 && rate2 > 0.5 + 0.8 * q2) {
-            int staged = D(30);
-            if (staged == 1) w = 750;
+          if (rate1 > 0.5 + 0.8 * q1) {
+            double q2 = U();
+            double rate2 = static_cast<double>(SideTeam(2).Fights[2]) / homePlayed;
+            if (rate2 > 0.5 + 0.8 * q2) {
+              int staged = D(30);
+              if (staged == 1) w = 750;
+            }
           }
         }
       }

@@ -244,11 +244,9 @@ void ApplyInjury(bool byTestA, const int (&listed)[3]) {
     if (mate.TeamCode != team) continue;
     if (mate.InjuryReturnMonth != 0 || g.InjuryState(s, slot) == 99) ++outCount;
     // Every player of the side out for the game, this one included, may be
-    // softened to hurt.
-    if (g.InjuryState(s, slot) == 99) {
-      int a = D(10);
-      if (a <= 3) g.InjuryState(s, slot) = D(3);
-    }
+    // softened to hurt; the d10 is drawn for every player of the team.
+    int a = D(10);
+    if (g.InjuryState(s, slot) == 99 && a <= 3) g.InjuryState(s, slot) = D(3);
   }
   { int a = D(10); if (outCount >= 3 + a) hurt(); }
   { int a = D(2); int b = D(5); if (g.Period <= a && b == 1) hurt(); }

@@ -72,6 +72,71 @@ TEST_F(FightTest, FightersPickedByFightRating) {
   EXPECT_EQ(g.PenaltyOffender(2, 2), 1);
 }
 
+// Side 1 in two fights and side 2 in one: side 1's best fighter of the
+// first fight is not picked again, its next best fights the second; side 2
+// records no second fighter.
+TEST_F(FightTest, SideInTwoFightsPicksAnotherFighterForTheSecond) {
+  GameState& g = Game();
+  g.NumFights = 2;
+  g.SidePenaltyCount[1] = 2;
+  g.SidePenaltyCount[2] = 1;
+  teams::Weights().FightRate(4, 1, 1) = 10;
+  teams::Weights().FightRate(2, 1, 1) = 8;
+  teams::Weights().FightRate(2, 2, 1) = 20;
+  Dice dice = {Die(1, 5), Die(50, 100)};  // no goalie fight
+  dice.resize(dice.size() + 4 * (5 + 5 + 4), 0.5f);  // four draws a candidate; the first pick is no candidate again
+  ScriptedRandom script(dice);
+  CheckForFight();
+  EXPECT_EQ(script.Used(), dice.size());
+  EXPECT_EQ(g.FighterPositions(1, 1), 4);
+  EXPECT_EQ(g.FighterPositions(2, 1), 2);
+  EXPECT_EQ(g.FighterPositions(1, 2), 2);
+  EXPECT_EQ(g.FighterNames(1, 2), "Brisk");
+  EXPECT_EQ(g.FighterSlots(2, 2), 0);
+  EXPECT_EQ(g.FighterNames(2, 2), "");
+  EXPECT_EQ(g.PenaltyOffender(2, 1), 1);
+  EXPECT_EQ(g.PenaltyOffender(4, 1), 1);
+}
+
+// A goalie fight: the skater at the drawn position fights the goalie even
+// from the penalty box (no test for him); one fight.
+TEST_F(FightTest, GoalieFightTakesTheSkaterAtTheDrawnPosition) {
+  GameState& g = Game();
+  g.NumFights = 3;
+  g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 3;
+  g.SkatersOnIce[1] = g.SkatersOnIce[2] = 5;
+  g.PenaltySeconds(1, 3) = 60;
+  P(2, 6).SeasonStats[1].PenaltyMinutes = 20;
+  P(2, 6).SeasonStats[1].GamesPlayed = 40;
+  teams::Weights().FightRate(6, 2, 1) = 5;
+  // k = 3, d100 of 5, the ratio's r1 r2, then r3 below 20/41 and 2 + 7 r4 below 5.
+  const Dice dice = {Die(3, 5), Die(5, 100), 0.5f, 0.5f, 0.1f, 0.1f};
+  ScriptedRandom script(dice);
+  CheckForFight();
+  EXPECT_EQ(script.Used(), dice.size());
+  EXPECT_EQ(g.GoalieFight, 1);
+  EXPECT_EQ(g.NumFights, 1);
+  EXPECT_EQ(g.FighterPositions(1, 1), 3);
+  EXPECT_EQ(g.FighterSlots(1, 1), 3);
+  EXPECT_EQ(g.FighterNames(1, 1), "Corder");
+  EXPECT_EQ(g.FighterPositions(2, 1), 6);
+  EXPECT_EQ(g.FighterNames(2, 1), "Nolde");
+  EXPECT_EQ(g.PenaltyOffender(3, 1), 1);
+  EXPECT_EQ(g.PenaltyOffender(6, 2), 1);
+  // A d100 of 6 leaves the normal choice: no goalie fight.
+  Restart();
+  Game().NumFights = 1;
+  Game().SidePenaltyCount[1] = Game().SidePenaltyCount[2] = 1;
+  Game().SkatersOnIce[1] = Game().SkatersOnIce[2] = 5;
+  P(2, 6).SeasonStats[1].PenaltyMinutes = 20;
+  P(2, 6).SeasonStats[1].GamesPlayed = 40;
+  teams::Weights().FightRate(6, 2, 1) = 5;
+  ScriptedRandom past(Dice{Die(3, 5), Die(6, 100)}, true);
+  CheckForFight();
+  EXPECT_EQ(Game().GoalieFight, 0);
+  EXPECT_NE(Game().FighterPositions(2, 1), 6);
+}
+
 TEST_F(FightTest, SideWithoutCandidatesRecordsPositionZero) {
   GameState& g = Game();
   g.NumFights = 1;
@@ -266,6 +331,114 @@ TEST_F(FightTest, BeatenFighterHandedToTheInjuryCheck) {
   EXPECT_EQ(g.InjuredSlot, 4);
   EXPECT_DOUBLE_EQ(g.PlayBalance, -0.1);
   EXPECT_EQ(g.IceState, "FACEOFF-OFFENSE-1-1");
+}
+
+// The restart after a fight: a faceoff in the zone of the play, a rush or a
+// faceoff left as it is.
+TEST_F(FightTest, FaceoffSpotAfterTheFight) {
+  struct Case {
+    const char* ice;
+    int puck;
+    const char* after;
+  } cases[] = {
+      {"OFFENSE-ZONE", 2, "FACEOFF-OFFENSE-2-1"},    {"OFFENSE-ZONE", 1, "FACEOFF-OFFENSE-1-1"},
+      {"DEFENSE-ZONE", 2, "FACEOFF-DEFENSE-1-1"},    {"NEUTRAL-ZONE", 1, "FACEOFF-NEUTRAL-2-1"},
+      {"RUSH", 2, "RUSH"},                           {"FACEOFF-CENTER-1", 2, "FACEOFF-CENTER-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ice) + " " + std::to_string(c.puck));
+    Restart();
+    GameState& g = Game();
+    PairDefencemen();
+    g.IceState = c.ice;
+    g.PuckSide = c.puck;
+    g.OtherSide = 3 - c.puck;
+    ScriptedRandom dice(Dice{}, true);
+    RunFight();
+    EXPECT_EQ(g.IceState, c.after);
+  }
+}
+
+// The opening lines of a single fight by their dice and options, and the
+// winner's lines: labels, the goalie fight's "!!!", the punch sentence and
+// its swap, the heavyweights' names, "down goes", and the beaten fighter's
+// injury, never after icing.
+TEST_F(FightTest, SingleFightLinesByTheirDice) {
+  // Not a brawl (d2 + 1 = 3 above one fight), no contact, melee or skip.
+  const Dice start = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2)};
+  const Dice call = {Die(2, 10), Die(2, 10), Die(1, 5)};  // no punch, "we have a fight!", the calm die
+  const Dice quiet = {Die(2, 2), Die(2, 2)};              // no gloves line, no heavyweights
+  // Side 1 wins: the outcome d10, separation, one momentum step, then the
+  // injury sentence's d10 and the fight injury's d100.
+  auto win = [](int outcome, int tell, int chance) {
+    return Dice{Die(10, 100), Die(1, 2), Die(2, 2), Die(2, 2), Die(2, 50), Die(outcome, 10), Die(6, 10), Die(2, 2),
+                Die(tell, 10),  Die(chance, 100)};
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    Dice dice;
+    std::vector<std::string> lines;
+    const char* pending = "N";
+  };
+  GameState& g = Game();
+  auto labels = [&](int a, int b) {
+    league::Settings().ProgramSetup.SportsmanshipInFights = 1;
+    P(1, 4).SportsmanshipRating = static_cast<league::Byte>(a);
+    P(2, 4).SportsmanshipRating = static_cast<league::Byte>(b);
+  };
+  const Case cases[] = {
+      {"no labels", [] {}, start + call + quiet + win(8, 2, 50),
+       {"we have a fight!", "Dunmore and Lorne", "Dunmore is winning this fight!", "they're separated"}},
+      {"labels 2 and 7", [&] { labels(2, 7); }, start + call + quiet,
+       {"we have a fight!", "Dunmore(2) and Lorne(7)"}},
+      {"label 3", [&] { labels(3, 4); }, start + call + quiet, {"we have a fight!", "Dunmore(3) and Lorne(4)"}},
+      {"goalie fight pairing", [&] { g.GoalieFight = 1; }, start + call + quiet,
+       {"we have a fight!", "Dunmore and Lorne!!!"}},
+      {"goalie fight punch left as it is", [&] { g.GoalieFight = 1; },
+       start + Dice{Die(1, 10), Die(1, 10), Die(2, 2)} + quiet, {"Dunmore drilled Lorne!"}},
+      {"punch swapped", [] {}, start + Dice{Die(1, 10), Die(4, 10), Die(1, 2)} + quiet, {"Lorne punched Dunmore!"}},
+      {"a scene opens the brawl for one fight", [&] { g.LineBrawlFlag = 1; },
+       Dice{Die(2, 2), Die(1, 2), Die(3, 10), Die(2, 2), Die(2, 2), Die(2, 3), Die(2, 20), Die(2, 3), Die(2, 2)} + call +
+           quiet,
+       {"we have multiple fights!", "we have a fight!", "Dunmore and Lorne"}},
+      {"heavyweights named side 2 first",
+       [&] {
+         P(1, 4).EnforcerFlag = 1;
+         P(2, 4).EnforcerFlag = 1;
+       },
+       start + call + Dice{Die(2, 2), Die(1, 2), Die(2, 2), Die(2, 2), Die(1, 2), Die(2, 2)},
+       {"we have a fight!", "Dunmore and Lorne", "lots of punches landed!", "Last24 and Last14!"}},
+      {"down goes", [] {}, start + call + quiet + win(6, 2, 50),
+       {"we have a fight!", "Dunmore and Lorne", "down goes Lorne!"}},
+      {"injury told", [] {}, start + call + quiet + win(8, 1, 1) + Dice{Die(50, 100)},
+       {"we have a fight!", "Dunmore and Lorne", "Dunmore is winning this fight!", "they're separated",
+        "Lorne will need a quick doctor visit"},
+       "Y"},
+      {"injured untold on a d100 of 10", [] {}, start + call + quiet + win(8, 2, 10),
+       {"we have a fight!", "Dunmore and Lorne", "Dunmore is winning this fight!", "they're separated"}, "Y"},
+      {"not on a d100 of 11", [] {}, start + call + quiet + win(8, 2, 11),
+       {"we have a fight!", "Dunmore and Lorne", "Dunmore is winning this fight!", "they're separated"}, "N"},
+      {"never after icing", [&] { g.ClearDestination = "ICING"; }, start + call + quiet + win(8, 1, 1),
+       {"we have a fight!", "Dunmore and Lorne", "Dunmore is winning this fight!", "they're separated"}, "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    PairDefencemen();
+    c.set();
+    ScriptedRandom dice(c.dice, true);
+    RunFight();
+    std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), c.lines.size());
+    lines.resize(c.lines.size());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(g.PlayFlagA, c.pending);
+    if (std::string(c.pending) == "Y") {
+      EXPECT_EQ(g.InjuredSide, 2);
+      EXPECT_EQ(g.InjuredSlot, 4);
+    }
+  }
 }
 
 TEST_F(FightTest, BrawlEndsWhenTheHomeBenchIsEmpty) {
@@ -725,6 +898,11 @@ TEST_F(FightTest, FightResultByItsThresholds) {
        Dice{Die(10, 100), Die(2, 2), Die(1, 2), Die(1, 5), Die(1, 5), Die(9, 10), Die(5, 20), Die(20, 20), Die(2, 2)} +
            winnerTail,
        5, 20, 0, "Dunmore wins a fight with Lorne", 0.2},
+      // Compared in single precision: 35.000001 is 35 there, not above d20 + 15 = 35.
+      {"rated above d20 + 15 only in double precision",
+       Dice{Die(10, 100), Die(2, 2), Die(1, 2), Die(1, 5), Die(1, 5), Die(9, 10), Die(20, 20), Die(20, 20), Die(2, 2)} +
+           winnerTail,
+       5, 35.000001, 0, "Dunmore wins a fight with Lorne", 0.2},
       {"at most 0.5", quietWin, 5, 0, 0.45, "Dunmore wins a fight with Lorne", 0.5},
       {"the winner's bound only", quietWin, 5, 0, -0.9, "Dunmore wins a fight with Lorne", -0.7},
   };
@@ -824,6 +1002,26 @@ TEST_F(FightTest, FightWeightFactorsOneAtATime) {
          }
        },
        750},
+      {"staged opener, visitors' rate short: no home draw",
+       quietBadBlood + middle +
+           Dice{Die(4, 4), Die(300, 300), Die(7, 7), Die(1, 200), Die(1, 10), Die(1, 10), 0.5f},
+       [&] {
+         g.ClockSeconds = 1200;
+         league::Teams().LeagueTeams(1).Wins = league::Teams().LeagueTeams(2).Wins = 20;
+         league::Teams().LeagueTeams(1).Fights[2] = 9;
+         league::Teams().LeagueTeams(2).Fights[2] = 19;
+       },
+       132},
+      {"staged opener, home rate short: no d30",
+       quietBadBlood + middle +
+           Dice{Die(4, 4), Die(300, 300), Die(7, 7), Die(1, 200), Die(1, 10), Die(1, 10), 0.5f, 0.5f},
+       [&] {
+         g.ClockSeconds = 1200;
+         league::Teams().LeagueTeams(1).Wins = league::Teams().LeagueTeams(2).Wins = 20;
+         league::Teams().LeagueTeams(1).Fights[2] = 19;
+         league::Teams().LeagueTeams(2).Fights[2] = 9;
+       },
+       132},
       {"staged opener's d30 of 2", quietBadBlood + middle +
                                        Dice{Die(4, 4), Die(300, 300), Die(7, 7), Die(1, 200), Die(1, 10), Die(1, 10),
                                             0.5f, 0.5f, Die(2, 30)},

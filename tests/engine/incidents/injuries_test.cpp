@@ -35,6 +35,19 @@ const Dice kOpenGate = {0.5f, 0.5f, Die(2, 2), 0.5f, 0.5f, Die(2, 2)};
 // except rule 2 (the goalie) which draws nothing.
 const Dice kQuietRules = {Die(50, 100), 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
                           Die(2, 2), 0.5f, 0.5f, 0.5f, Die(3, 3), Die(9, 10), 0.5f, Die(2, 20), 0.5f, 0.5f};
+// Rule 17's d10 for each of the side's eight players in slot order, none of
+// them softened; a row may give a slot its own dice (a softened player's d3
+// follows his d10).
+Dice Rule17(std::initializer_list<std::pair<int, Dice>> own = {}) {
+  Dice d;
+  for (int slot = 1; slot <= 8; ++slot) {
+    Dice his = {Die(4, 10)};
+    for (const auto& [at, dice] : own)
+      if (at == slot) his = dice;
+    d = d + his;
+  }
+  return d;
+}
 // Rules 18 and 19 with no change, the injury flag and kind 4.
 const Dice kQuietTail = {0.5f, 0.5f, Die(2, 5), Die(2, 5), 0.5f, Die(2, 3), Die(4, 11), Die(2, 3), Die(2, 10), 0.5f};
 
@@ -42,9 +55,9 @@ TEST_F(InjuryTest, PendingInjuryAppliedAsHurt) {
   GameState& g = Game();
   Pending(2, 3);
   Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
-  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + kQuietTail + texts);
+  ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + Rule17() + kQuietTail + texts);
   CheckInGameInjury();
-  EXPECT_EQ(dice.Used(), kOpenGate.size() + 1 + kQuietRules.size() + kQuietTail.size() + texts.size());
+  EXPECT_EQ(dice.Used(), kOpenGate.size() + 1 + kQuietRules.size() + 8 + kQuietTail.size() + texts.size());
   std::string kind = league::InjuryName(4);
   ASSERT_FALSE(kind.empty());
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Kettle is hurt (" + kind + ")", "..", "he should return"}));
@@ -62,7 +75,7 @@ TEST_F(InjuryTest, InjuredGoalieOutForTheGameUnderTheOneGameRule) {
   league::Rules().OneGameInjuryLimit = 1;
   g.GoalieSlot[2] = 6;
   Pending(2, 6);
-  Dice rule17 = {Die(5, 10)};  // his own out verdict holds
+  Dice rule17 = Rule17({{6, {Die(5, 10)}}});  // his own out verdict holds
   Dice texts = {Die(1, 10), Die(2, 3), Die(7, 10), Die(50, 100), 0.5f};
   ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + rule17 + kQuietTail + texts);
   CheckInGameInjury();
@@ -79,13 +92,16 @@ TEST_F(InjuryTest, InjuredGoalieOutForTheGameUnderTheOneGameRule) {
 
 // Rule 17: every player of the side out for the game, the injured player's
 // team-mates too, is softened to a fresh d3 on a d10 of 3 or less; he is
-// counted as out before that.
+// counted as out before that. The d10 is drawn for every player of the
+// team: a healthy one with a d10 of 1 stays healthy and draws no d3.
 TEST_F(InjuryTest, TeamMateOutForTheGameMayBeSoftenedToHurt) {
   struct Case {
-    Dice rule17;
+    Dice mate, healthy;
     int mateAfter;
   };
-  const Case cases[] = {{{Die(3, 10), Die(1, 3)}, 1}, {{Die(4, 10)}, 99}};
+  const Case cases[] = {{{Die(3, 10), Die(1, 3)}, {Die(4, 10)}, 1},
+                        {{Die(4, 10)}, {Die(4, 10)}, 99},
+                        {{Die(4, 10)}, {Die(1, 10)}, 99}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mateAfter);
     Restart();
@@ -97,12 +113,14 @@ TEST_F(InjuryTest, TeamMateOutForTheGameMayBeSoftenedToHurt) {
     g.InjuryState(2, 7) = 99;
     Pending(2, 3);
     Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
-    Dice script = kOpenGate + Dice{Die(2, 3)} + kQuietRules + c.rule17 + kQuietTail + texts;
+    Dice script = kOpenGate + Dice{Die(2, 3)} + kQuietRules + Rule17({{5, c.healthy}, {7, c.mate}}) + kQuietTail + texts;
     ScriptedRandom dice(script);
     CheckInGameInjury();
     EXPECT_EQ(dice.Used(), script.size());
     EXPECT_EQ(g.InjuryState(2, 7), c.mateAfter);
+    EXPECT_EQ(g.InjuryState(2, 5), 0);
     EXPECT_EQ(g.InjuryState(2, 3), 2);
+    EXPECT_EQ(Lines().back(), "he should return");
   }
 }
 
@@ -122,7 +140,7 @@ TEST_F(InjuryTest, KindsOfTheFiftiesRunToSixty) {
     tail[8] = Die(1, 10);  // the 50s kinds
     tail.insert(tail.begin() + 9, Die(face, 10));
     Dice texts = {Die(5, 10), Die(1, 3), Die(4, 10), Die(3, 10)};
-    ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + tail + texts);
+    ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + Rule17() + tail + texts);
     CheckInGameInjury();
     EXPECT_EQ(P(2, 3).InjuryName, 50 + face);
     const std::string name = league::InjuryName(50 + face);
@@ -355,8 +373,7 @@ TEST_F(InjuryTest, OwedGamesOfTheSeasonExceptionAndCollegeTeams) {
     Pending(2, 3);
     Dice texts = c.out ? Dice{Die(5, 10), Die(2, 3), Die(1, 10), Die(2, 100), Die(1, 10)}
                        : Dice{Die(5, 10), Die(2, 3), Die(4, 10), Die(3, 10)};
-    Dice rule17 = c.out ? Dice{Die(4, 10)} : Dice{};  // the injured player himself, out, stays out
-    Dice script = kOpenGate + Dice{Die(2, 3)} + rules + rule17 + kQuietTail + texts;
+    Dice script = kOpenGate + Dice{Die(2, 3)} + rules + Rule17() + kQuietTail + texts;
     ScriptedRandom dice(script);
     CheckInGameInjury();
     EXPECT_EQ(dice.Used(), script.size());
@@ -379,7 +396,7 @@ TEST_F(InjuryTest, InjuryTextsForOutAndHurtPlayers) {
   rules[2] = Die(40, 100);
   rules[13] = Die(61, 100);
   Dice texts = {Die(4, 10), Die(2, 3), Die(4, 10), Die(1, 100), Die(2, 10)};
-  Dice script = kOpenGate + Dice{Die(2, 3)} + rules + Dice{Die(4, 10)} + kQuietTail + texts;
+  Dice script = kOpenGate + Dice{Die(2, 3)} + rules + Rule17() + kQuietTail + texts;
   ScriptedRandom dice(script);
   CheckInGameInjury();
   EXPECT_EQ(dice.Used(), script.size());
