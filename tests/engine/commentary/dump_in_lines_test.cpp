@@ -182,5 +182,70 @@ TEST_F(DumpInLinesTest, DumpLineTable) {
   }
 }
 
+// On a turnover the defenders win only when the kind is none of "GIVEAWAY",
+// "TAKEAWAY" and "HIT/TAKEAWAY"; the goalie never plays the dump with "No
+// Goalie Passing" on or after a told battle. The first line, the chase line
+// and the battle line come before the recovery.
+TEST_F(DumpInLinesTest, TurnoverRecoveriesAndTheLinesBeforeThem) {
+  GameState& g = Game();
+  struct Case {
+    const char* kind;
+    int noGoaliePassing;
+    std::vector<float> before, after;
+    Strings lines;
+    int recovered;
+  } cases[] = {
+      {"TAKEAWAY", 0, {Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100)}, {Roll(1, 3), Roll(5, 100)},
+       {"shot in behind the Osprey net", "Ilves recovers it"}, 0},
+      {"GIVEAWAY", 0, {Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100)}, {Roll(1, 3), Roll(5, 100)},
+       {"shot in behind the Osprey net", "Ilves recovers it"}, 0},
+      {"HIT/TAKEAWAY", 0, {Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100)}, {Roll(1, 3), Roll(5, 100)},
+       {"shot in behind the Osprey net", "Ilves recovers it"}, 0},
+      {"LOST", 1, {Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100)}, {Roll(1, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       {"shot in behind the Osprey net", "Dahl recovers it"}, 1},
+      {"LOST",
+       0,
+       {Roll(14, 100), Roll(10, 10), Roll(68, 85), Roll(19, 100), Roll(3, 10), Roll(14, 100), Roll(10, 20)},
+       {Roll(1, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       {"nowhere to go", "shot in behind the Osprey net", "racing to the puck", "the puck is moving along the boards",
+        "Dahl recovers it"},
+       1},
+      {"LOST",
+       0,
+       {Roll(1, 100), Roll(3, 10), Roll(1, 20), Roll(68, 85), Roll(1, 100), Roll(4, 10), Roll(50, 100)},
+       {Roll(8, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       {"in trouble", "shot in behind the Osprey net", "they'll chase it down", "Dahl recovers it"},
+       1},
+      {"LOST",
+       0,
+       {Roll(1, 100), Roll(8, 10), Roll(1, 20), Roll(68, 85), Roll(1, 100), Roll(1, 10), Roll(50, 100)},
+       {Roll(8, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       {"circles back", "shot in behind the Osprey net", "dump and chase", "Dahl recovers it"},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.lines.size()));
+    g.PlayTextCount = 0;
+    g.PlayTextSide.Fill(0);
+    g.PlayResult = "TO";
+    g.TurnoverKind = c.kind;
+    league::Rules().NoGoaliePassing = static_cast<league::Byte>(c.noGoaliePassing);
+    std::vector<float> script = {Roll(1, 3), Roll(5, 100)};
+    script.insert(script.end(), c.before.begin(), c.before.end());
+    script.insert(script.end(), {Roll(9, 12), Roll(50, 100)});
+    script.insert(script.end(), c.after.begin(), c.after.end());
+    ScriptedRandom dice(script);
+    DescribeDumpAndChase();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.NoShotBuildUp, c.recovered);
+    EXPECT_EQ(g.DumpRecovered, c.recovered);
+    EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], c.recovered ? 2 : 0);
+    if (c.lines.front() == "nowhere to go") {
+      EXPECT_EQ(g.PlayTextSide[1], 1);
+    }
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "commentary_fixture.h"
 #include "league/rules_file.h"
+#include "league/setup_file.h"
 
 namespace engine {
 namespace {
@@ -229,6 +230,37 @@ TEST_F(GoalLinesTest, DisallowedGoalRulingAndReasonTables) {
     EXPECT_EQ(dice.Used(), 4u);
     DescribeGoalieFreeze();
     EXPECT_EQ(g.PlayTextCount, 7);
+  }
+}
+
+// With the short play-by-play the log entry's own line (at the log's index)
+// gets the goal lamp and the goal sound; with the long one it gets neither.
+TEST_F(GoalLinesTest, ShortPlayByPlayMarksTheLogEntrysLine) {
+  GameState& g = Game();
+  struct Case {
+    int option, side;
+    const char* neutral;
+    int lamp, sound;
+  } cases[] = {
+      {1, 2, "N", 99, 99},
+      {1, 1, "N", 99, 98},
+      {1, 2, "Y", 99, 98},
+      {2, 2, "N", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.option) + " " + std::to_string(c.side) + c.neutral);
+    Reset();
+    g.SlotFlagC.Fill(0);
+    AppendPbpLine("one");
+    AppendPbpLine("two");
+    league::Settings().ProgramSetup.PbpOption = static_cast<league::Byte>(c.option);
+    g.PuckSide = c.side, g.OtherSide = 3 - c.side;
+    g.NeutralIce = c.neutral;
+    ScriptedRandom dice{Roll(100, 300), Roll(1, 20)};
+    DescribeGoal();
+    EXPECT_EQ(g.PbpLineCount, 3);
+    EXPECT_EQ(g.SlotFlagC[3], c.lamp);
+    EXPECT_EQ(g.StepSound[3], c.sound);
   }
 }
 
