@@ -264,5 +264,16 @@ TEST_F(GoalLinesTest, ShortPlayByPlayMarksTheLogEntrysLine) {
   }
 }
 
+// A penalty-shot goal's log entry whatever the shot's kind word.
+TEST_F(GoalLinesTest, PenaltyShotGoalLogEntry) {
+  GameState& g = Game();
+  g.IceState = "PENALTY-SHOT";
+  g.ShotKind = "RUSH";
+  g.Goals[1] = 0, g.Goals[2] = 3;
+  ScriptedRandom dice{Roll(100, 300), Roll(1, 20)};
+  DescribeGoal();
+  EXPECT_EQ(Log(), (Strings{"Tarvo SCORES on a penalty shot (KTR 1 OSP 3) " + std::string(99, '-')}));
+}
+
 }  // namespace
 }  // namespace engine
