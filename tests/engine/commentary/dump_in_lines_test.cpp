@@ -116,5 +116,136 @@ TEST_F(DumpInLinesTest, DrawsEndWhenNobodyIsOnTheIce) {
   EXPECT_EQ(LastLine().find(' '), 0u);  // no name before the recovery words
 }
 
+// The dump line by its roll of 85, a row at each end of every range; the
+// defending team is named only behind its net and into its zone.
+TEST_F(DumpInLinesTest, DumpLineTable) {
+  GameState& g = Game();
+  g.PlayResult = "SAVE";
+  struct Case {
+    int roll;
+    const char* line;
+  } cases[] = {
+      {1, "he just gets it deep"},
+      {9, "he just gets it deep"},
+      {10, "Tarvo dumps it to the far corner"},
+      {14, "Tarvo dumps it to the far corner"},
+      {15, "Tarvo dumps it to the near corner"},
+      {19, "Tarvo dumps it to the near corner"},
+      {20, "Tarvo will dump it in"},
+      {29, "Tarvo will dump it in"},
+      {30, "shot hard around the boards"},
+      {34, "shot hard around the boards"},
+      {35, "Tarvo fires it around the boards"},
+      {39, "Tarvo fires it around the boards"},
+      {40, "softly dumped to the corner"},
+      {44, "softly dumped to the corner"},
+      {45, "played ahead into space"},
+      {49, "played ahead into space"},
+      {50, "Tarvo chips it into the zone"},
+      {53, "Tarvo chips it into the zone"},
+      {54, "forced to move it ahead"},
+      {56, "forced to move it ahead"},
+      {57, "passed it to open ice"},
+      {59, "passed it to open ice"},
+      {60, "shot in by Tarvo"},
+      {63, "shot in by Tarvo"},
+      {64, "Tarvo steers it in deep"},
+      {67, "Tarvo steers it in deep"},
+      {68, "shot in behind the Osprey net"},
+      {70, "shot in behind the Osprey net"},
+      {71, "slapped in by Tarvo"},
+      {73, "slapped in by Tarvo"},
+      {74, "steered into the Osprey zone"},
+      {76, "steered into the Osprey zone"},
+      {77, "Tarvo gets it deep"},
+      {79, "Tarvo gets it deep"},
+      {80, "flipped into the corner by Tarvo"},
+      {82, "flipped into the corner by Tarvo"},
+      {83, "shot into the corner by Tarvo"},
+      {85, "shot into the corner by Tarvo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    g.PlayTextCount = 0;
+    g.StepSound.Fill(0);
+    const bool phrase = c.roll <= 39;  // the six phrase variants
+    // Ilves chases (not the dumper); no first line, no chase line, no battle.
+    std::vector<float> script = {Roll(1, 3), Roll(50, 100), Roll(15, 100), Roll(c.roll, 85)};
+    if (phrase) script.push_back(Roll(1, 20));
+    script.insert(script.end(), {Roll(20, 100), Roll(15, 100), Roll(9, 12)});
+    ScriptedRandom dice(script);
+    DescribeDumpAndChase();
+    EXPECT_EQ(Lines(), (Strings{c.line, "Ilves recovers it"}));
+    EXPECT_EQ(g.StepSound[1], 3);
+    EXPECT_EQ(g.ChaseRecoveryLine, 2);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
+// On a turnover the defenders win only when the kind is none of "GIVEAWAY",
+// "TAKEAWAY" and "HIT/TAKEAWAY"; the goalie never plays the dump with "No
+// Goalie Passing" on or after a told battle. The first line, the chase line
+// and the battle line come before the recovery.
+TEST_F(DumpInLinesTest, TurnoverRecoveriesAndTheLinesBeforeThem) {
+  GameState& g = Game();
+  struct Case {
+    const char* kind;
+    int noGoaliePassing;
+    std::vector<float> before, after;
+    Strings lines;
+    int recovered;
+  } cases[] = {
+      {"TAKEAWAY", 0, {Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100)}, {Roll(1, 3), Roll(5, 100)},
+       {"shot in behind the Osprey net", "Ilves recovers it"}, 0},
+      {"GIVEAWAY", 0, {Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100)}, {Roll(1, 3), Roll(5, 100)},
+       {"shot in behind the Osprey net", "Ilves recovers it"}, 0},
+      {"HIT/TAKEAWAY", 0, {Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100)}, {Roll(1, 3), Roll(5, 100)},
+       {"shot in behind the Osprey net", "Ilves recovers it"}, 0},
+      {"LOST", 1, {Roll(50, 100), Roll(68, 85), Roll(50, 100), Roll(50, 100)}, {Roll(1, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       {"shot in behind the Osprey net", "Dahl recovers it"}, 1},
+      {"LOST",
+       0,
+       {Roll(14, 100), Roll(10, 10), Roll(68, 85), Roll(19, 100), Roll(3, 10), Roll(14, 100), Roll(10, 20)},
+       {Roll(1, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       {"nowhere to go", "shot in behind the Osprey net", "racing to the puck", "the puck is moving along the boards",
+        "Dahl recovers it"},
+       1},
+      {"LOST",
+       0,
+       {Roll(1, 100), Roll(3, 10), Roll(1, 20), Roll(68, 85), Roll(1, 100), Roll(4, 10), Roll(50, 100)},
+       {Roll(8, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       {"in trouble", "shot in behind the Osprey net", "they'll chase it down", "Dahl recovers it"},
+       1},
+      {"LOST",
+       0,
+       {Roll(1, 100), Roll(8, 10), Roll(1, 20), Roll(68, 85), Roll(1, 100), Roll(1, 10), Roll(50, 100)},
+       {Roll(8, 10), Roll(1, 5), Roll(5, 10), Roll(1, 2)},
+       {"circles back", "shot in behind the Osprey net", "dump and chase", "Dahl recovers it"},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.lines.size()));
+    g.PlayTextCount = 0;
+    g.PlayTextSide.Fill(0);
+    g.PlayResult = "TO";
+    g.TurnoverKind = c.kind;
+    league::Rules().NoGoaliePassing = static_cast<league::Byte>(c.noGoaliePassing);
+    std::vector<float> script = {Roll(1, 3), Roll(5, 100)};
+    script.insert(script.end(), c.before.begin(), c.before.end());
+    script.insert(script.end(), {Roll(9, 12), Roll(50, 100)});
+    script.insert(script.end(), c.after.begin(), c.after.end());
+    ScriptedRandom dice(script);
+    DescribeDumpAndChase();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.NoShotBuildUp, c.recovered);
+    EXPECT_EQ(g.DumpRecovered, c.recovered);
+    EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], c.recovered ? 2 : 0);
+    if (c.lines.front() == "nowhere to go") {
+      EXPECT_EQ(g.PlayTextSide[1], 1);
+    }
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 }  // namespace
 }  // namespace engine

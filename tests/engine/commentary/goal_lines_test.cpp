@@ -2,6 +2,7 @@
 
 #include "commentary_fixture.h"
 #include "league/rules_file.h"
+#include "league/setup_file.h"
 
 namespace engine {
 namespace {
@@ -189,6 +190,89 @@ TEST_F(GoalLinesTest, FrozenShotToldAsAGoalReviewTakesAway) {
   EXPECT_EQ(g.PlayResult, "SAVE");
   EXPECT_EQ(g.Goals[1], 1);
   EXPECT_EQ(g.GoalReviewed, 1);
+}
+
+// The taken-away goal's ruling and reason at each end of their ranges: the
+// ruling in the defending side's colours, the reason on the preset side; on
+// a rush the crease reason reads that it never crossed the line.
+TEST_F(GoalLinesTest, DisallowedGoalRulingAndReasonTables) {
+  GameState& g = Game();
+  g.PlayResult = "SAVE";
+  struct Case {
+    int ruling, reason;
+    const char* ice;
+    const char* rulingLine;
+    const char* reasonLine;
+  } cases[] = {
+      {1, 1, "OFFENSE-ZONE", "they're saying no goal!", "a player was in the crease"},
+      {2, 1, "RUSH", "they're saying no goal!", "it never crossed the line"},
+      {3, 2, "OFFENSE-ZONE", "the ruling is no goal!", "the net was off its moorings"},
+      {4, 3, "OFFENSE-ZONE", "the ruling is no goal!", "Rask barely kept it out!"},
+      {5, 4, "OFFENSE-ZONE", "this one's coming off the board!", "the goalie was interfered with"},
+      {6, 5, "OFFENSE-ZONE", "that goal is disallowed", "it didn't quite cross the line!"},
+      {7, 6, "OFFENSE-ZONE", "no goal!", "it never crossed the line"},
+      {10, 10, "OFFENSE-ZONE", "no goal!", "it never crossed the line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ruling);
+    Reset();
+    g.GoalReviewed = 0;
+    g.IceState = c.ice;
+    g.SlotFlagC.Fill(0);
+    g.PlayTextSide.Fill(1);  // the preset side: the shooting side's
+    ScriptedRandom dice{Roll(200, 300), Roll(1, 20), Roll(c.ruling, 10), Roll(c.reason, 10)};
+    DescribeGoalDisallowed();
+    EXPECT_EQ(Lines(), (Strings{"GOAL!", "this one is under review", "..", "..", "..", c.rulingLine, c.reasonLine}));
+    EXPECT_EQ(g.SlotFlagC[1], 99);
+    EXPECT_EQ(g.PlayTextSide[6], 2);
+    EXPECT_EQ(g.PlayTextSide[7], 1);
+    EXPECT_EQ(g.GoalReviewed, 1);
+    EXPECT_EQ(dice.Used(), 4u);
+    DescribeGoalieFreeze();
+    EXPECT_EQ(g.PlayTextCount, 7);
+  }
+}
+
+// With the short play-by-play the log entry's own line (at the log's index)
+// gets the goal lamp and the goal sound; with the long one it gets neither.
+TEST_F(GoalLinesTest, ShortPlayByPlayMarksTheLogEntrysLine) {
+  GameState& g = Game();
+  struct Case {
+    int option, side;
+    const char* neutral;
+    int lamp, sound;
+  } cases[] = {
+      {1, 2, "N", 99, 99},
+      {1, 1, "N", 99, 98},
+      {1, 2, "Y", 99, 98},
+      {2, 2, "N", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.option) + " " + std::to_string(c.side) + c.neutral);
+    Reset();
+    g.SlotFlagC.Fill(0);
+    AppendPbpLine("one");
+    AppendPbpLine("two");
+    league::Settings().ProgramSetup.PbpOption = static_cast<league::Byte>(c.option);
+    g.PuckSide = c.side, g.OtherSide = 3 - c.side;
+    g.NeutralIce = c.neutral;
+    ScriptedRandom dice{Roll(100, 300), Roll(1, 20)};
+    DescribeGoal();
+    EXPECT_EQ(g.PbpLineCount, 3);
+    EXPECT_EQ(g.SlotFlagC[3], c.lamp);
+    EXPECT_EQ(g.StepSound[3], c.sound);
+  }
+}
+
+// A penalty-shot goal's log entry whatever the shot's kind word.
+TEST_F(GoalLinesTest, PenaltyShotGoalLogEntry) {
+  GameState& g = Game();
+  g.IceState = "PENALTY-SHOT";
+  g.ShotKind = "RUSH";
+  g.Goals[1] = 0, g.Goals[2] = 3;
+  ScriptedRandom dice{Roll(100, 300), Roll(1, 20)};
+  DescribeGoal();
+  EXPECT_EQ(Log(), (Strings{"Tarvo SCORES on a penalty shot (KTR 1 OSP 3) " + std::string(99, '-')}));
 }
 
 }  // namespace

@@ -200,5 +200,46 @@ TEST_F(MissedShotTest, PenetrationLines) {
   }
 }
 
+// The outcome of a penetration by the result word and its roll of 10, a row
+// at each bound and one past it.
+TEST_F(MissedShotTest, PenetrationOutcomeBounds) {
+  GameState& g = Game();
+  g.PlayCall = "PENETRATE";
+  g.DefenderName = "Dahl";
+  struct Case {
+    const char* result;
+    int roll;
+    std::vector<float> dice;
+    const char* second;
+    int side;
+  } cases[] = {
+      {"TO", 6, {Roll(3, 10)}, "poked loose by Dahl", 0},
+      {"TO", 7, {Roll(4, 6), Roll(1, 20)}, "Dahl takes it away", 2},
+      {"TO-NEUTRAL", 4, {Roll(3, 10)}, "poked loose by Dahl", 0},
+      {"TO-NEUTRAL", 5, {Roll(1, 6), Roll(1, 20)}, "poked away by Dahl", 2},
+      {"TO-RUSH", 2, {Roll(2, 10)}, "cancelled out by Dahl", 0},
+      {"TO-RUSH", 3, {Roll(2, 6), Roll(1, 20)}, "Dahl steals it!", 2},
+      {"GOAL", 8, {Roll(4, 7)}, "dekes past Dahl!", 0},
+      {"GOAL", 9, {Roll(2, 10)}, "forced wide by Dahl", 0},
+      {"SAVE", 5, {Roll(2, 7)}, "gets around Dahl", 0},
+      {"SAVE", 6, {Roll(1, 10)}, "drives around Dahl", 0},
+      {"MISS", 3, {Roll(5, 7)}, "gets by Dahl!", 0},
+      {"MISS", 4, {Roll(7, 10)}, "he can't get by Dahl", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.roll));
+    g.PlayTextCount = 0;
+    g.PlayTextSide.Fill(0);
+    g.PlayResult = c.result;
+    std::vector<float> script = {Roll(c.roll, 10), Roll(2, 10)};
+    script.insert(script.end(), c.dice.begin(), c.dice.end());
+    ScriptedRandom dice(script);
+    DescribePenetration();
+    EXPECT_EQ(Lines(), (Strings{"Tarvo makes a move", c.second}));
+    EXPECT_EQ(g.PlayTextSide[2], c.side);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
 }  // namespace
 }  // namespace engine
