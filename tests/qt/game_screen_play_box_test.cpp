@@ -1,6 +1,7 @@
 // The game screen on the desktop front-end, offscreen, drawing what the
 // play box decided: a game of the generated league stopped at a decision,
 // the box built by the engine and the screen's controls read.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -314,6 +315,34 @@ TEST_F(GameScreenPlayBox, TheComputersEmptyNetFaceoffColoursTheEmptyNetLabel) {
   EXPECT_EQ(f.EmptyNetLabel.ForeColor(), Team(1).HomeForeColor);
   EXPECT_EQ(f.EmptyNetLabel.BackColor(), Team(1).HomeBackColor);
   EXPECT_TRUE(f.LineChangeFrame.Enabled());
+}
+
+// The option box's buttons stack from the top of the team picture, each
+// the button's height plus 75 below the last, rounded; a hidden one (option
+// 1 in the neutral zone) takes no room.
+TEST_F(GameScreenPlayBox, OptionButtonsStackSeventyFiveApart) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  for (const char* state : {"DEFENSE-ZONE", "NEUTRAL-ZONE"}) {
+    SCOPED_TRACE(state);
+    GameAt(state);
+    s.Show();
+    engine::SetPlayBox();
+    f.ShowPlayBox();
+    s.host.SyncAll();
+    ASSERT_TRUE(f.BalancedPlayCallPicture.Visible());
+    EXPECT_EQ(f.OffenseCommand[1].Visible(), std::string(state) != "NEUTRAL-ZONE");
+    double top = f.BalancedImage.Top();
+    int shown = 0;
+    for (int i = 1; i <= 4; ++i) {
+      const ui::CommandButton& b = f.OffenseCommand[i];
+      if (!b.Visible()) continue;
+      ++shown;
+      EXPECT_DOUBLE_EQ(b.Top(), top) << i;
+      top += std::round(b.Height() + 75);
+    }
+    EXPECT_EQ(shown, std::string(state) == "NEUTRAL-ZONE" ? 3 : 4);
+  }
 }
 
 // A pending penalty shot: the notice stands right above the play-box

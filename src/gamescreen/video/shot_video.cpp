@@ -63,9 +63,9 @@ Shot ReadShot(QvGamescreen& f, int k) {
   s.ph = RinkRound(f.PuckShape.Height());
   const int player = std::clamp(View().StepPlayer, 1, 6);
   s.marker = AttemptStep(s.ice) ? 1 : (s.side - 1) * 6 + player;
-  // A reviewed goal goes in only when it stood; an overturned one does not.
-  const bool overturned = g.GoalReviewed == 1 && g.PlayResult != "GOAL";
-  s.intoNet = (s.result == "GOAL" || g.GoalReviewed == 1) && !overturned;
+  // A reviewed goal goes in, as the call tells it, whether it stands or is
+  // then taken away.
+  s.intoNet = s.result == "GOAL" || g.GoalReviewed == 1;
   return s;
 }
 

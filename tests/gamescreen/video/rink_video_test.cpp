@@ -286,7 +286,7 @@ TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {
   EXPECT_EQ(host.sleeps, 0);
 }
 
-TEST_F(RinkVideoTest, AGoalGoesBehindTheLampAndAnOverturnedOneDoesNot) {
+TEST_F(RinkVideoTest, AGoalAndAReviewedOneGoBehindTheLamp) {
   View().ShowDice.fallBackToEngine = true;
   for (int side = 1; side <= 2; ++side) {
     SCOPED_TRACE(side);
@@ -301,11 +301,17 @@ TEST_F(RinkVideoTest, AGoalGoesBehindTheLampAndAnOverturnedOneDoesNot) {
       EXPECT_LE(f->PuckShape.Left() - (lamp.Left() + lamp.Width()), 50);
     }
   }
-  Step(1, "GOAL");
-  Game().GoalReviewed = 1;
-  Game().PlayResult = "SAVE";  // the review took the goal away
-  AnimateShotHorizontal(3);
-  EXPECT_EQ(f->PuckShape.Left(), View().GoalieMarkerLeft[2]) << "the shot stops at the net";
+  // A goal the review takes away, and a save told as a goal and then taken
+  // away, go in as the call tells them.
+  for (const char* step : {"GOAL", "SAVE"}) {
+    SCOPED_TRACE(step);
+    Step(1, step);
+    Game().GoalReviewed = 1;
+    Game().PlayResult = "SAVE";
+    AnimateShotHorizontal(3);
+    EXPECT_GE(f->RoundLampShape.Left() - f->PuckShape.Left(), 21);
+    EXPECT_LE(f->RoundLampShape.Left() - f->PuckShape.Left(), 50);
+  }
   // The last frame's spot is left for the rink routines.
   EXPECT_EQ(View().RinkX, f->PuckShape.Left());
   EXPECT_EQ(View().RinkY, f->PuckShape.Top());
