@@ -198,52 +198,6 @@ void FightLengthsAndStatistics(int s, int k, int p) {
   }
 }
 
-std::string Fit(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-// The penalty summary line, the event-log entry, and the cancellation of a
-// penalty that a goal on a delayed penalty ended.
-void SummaryAndEventLog(int s, int p) {
-  GameState& g = Game();
-  std::string abr = Abbrev(s);
-  int c = g.ChargedSlot;
-  std::string name = ShortName(s, c);
-  int pim = Player(s, c).SeasonStats[2].PenaltyMinutes;
-  std::string line = abr + " " + name;
-  if (league::Program().GameType != "E"sv) line += " (" + Num(pim) + "),";
-  if (g.MisconductSeconds(s, p) != 0) {
-    std::string misc = MisconductText(g.GameMisconduct(s, p) == 1);
-    if (s == g.OtherSide && g.InstigatorCalled == 1)
-      line += " " + Num(g.PenaltyLength - 2) + ":00/2:00/" + misc + " - " + g.PenaltyName;
-    else
-      line += " " + Num(g.PenaltyLength) + ":00/" + misc + " - " + g.PenaltyName;
-  } else {
-    line += " " + Num(g.PenaltyLength) + ":00 - " + g.PenaltyName;
-    if (g.TooManyMenPenalty == 1) line = abr + " Team, " + Num(g.PenaltyLength) + ":00 - " + g.PenaltyName;
-    if (GoalOnDelayedPenalty()) line = abr + " " + name + " - " + g.PenaltyName;
-  }
-  AddSummaryLine(line);
-
-  EventLogRow& row = NextEventRow();
-  row.Period = g.Period;
-  row.Time = "-----";
-  row.Team = Fit(abr, 3);
-  row.Strength = "EV";
-  if (g.SkatersOnIce[s] > g.SkatersOnIce[Other(s)]) row.Strength = "PP";
-  if (g.SkatersOnIce[s] < g.SkatersOnIce[Other(s)]) row.Strength = "PK";
-  row.Kind = Fit("Penalty", 10);
-  row.Text = Fit(name + " (" + Num(pim) + "), " + Num(g.PenaltyLength) + ":00 - " + g.PenaltyName, 60);
-
-  if (GoalOnDelayedPenalty()) {
-    g.PenaltyKind(s, p) = 0;
-    g.PenaltySeconds(s, p) = 0;
-    g.InPenaltyBox(s, p) = 0;
-    g.ServesFullTime(s, p) = 0;
-  }
-}
-
 // A fighter who took two fighting majors in this call (he went after a
 // second opponent) is put out of the game.
 void EjectionStep(int s, int k, int p) {
@@ -340,6 +294,60 @@ void Aftermath(int linesBefore) {
 }
 
 }  // namespace
+
+namespace incident {
+
+namespace {
+
+std::string Fit(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+// The penalty summary line, the event-log entry, and the cancellation of a
+// penalty that a goal on a delayed penalty ended.
+void SummaryAndEventLog(int s, int p) {
+  GameState& g = Game();
+  std::string abr = Abbrev(s);
+  int c = g.ChargedSlot;
+  std::string name = ShortName(s, c);
+  int pim = Player(s, c).SeasonStats[2].PenaltyMinutes;
+  std::string line = abr + " " + name;
+  if (league::Program().GameType != "E"sv) line += " (" + Num(pim) + "),";
+  if (g.MisconductSeconds(s, p) != 0) {
+    std::string misc = MisconductText(g.GameMisconduct(s, p) == 1);
+    if (s == g.OtherSide && g.InstigatorCalled == 1)
+      line += " " + Num(g.PenaltyLength - 2) + ":00/2:00/" + misc + " - " + g.PenaltyName;
+    else
+      line += " " + Num(g.PenaltyLength) + ":00/" + misc + " - " + g.PenaltyName;
+  } else {
+    line += " " + Num(g.PenaltyLength) + ":00 - " + g.PenaltyName;
+    if (g.TooManyMenPenalty == 1) line = abr + " Team, " + Num(g.PenaltyLength) + ":00 - " + g.PenaltyName;
+    if (GoalOnDelayedPenalty()) line = abr + " " + name + " - " + g.PenaltyName;
+  }
+  AddSummaryLine(line);
+
+  EventLogRow& row = NextEventRow();
+  row.Period = g.Period;
+  row.Time = "-----";
+  row.Team = Fit(abr, 3);
+  row.Strength = "EV";
+  if (g.SkatersOnIce[s] > g.SkatersOnIce[Other(s)]) row.Strength = "PP";
+  if (g.SkatersOnIce[s] < g.SkatersOnIce[Other(s)]) row.Strength = "PK";
+  row.Kind = Fit("Penalty", 10);
+  row.Text = Fit(name + " (" + Num(pim) + "), " + Num(g.PenaltyLength) + ":00 - " + g.PenaltyName, 60);
+
+  if (GoalOnDelayedPenalty()) {
+    g.PenaltyKind(s, p) = 0;
+    g.PenaltySeconds(s, p) = 0;
+    g.InPenaltyBox(s, p) = 0;
+    g.ServesFullTime(s, p) = 0;
+  }
+}
+
+}  // namespace incident
 
 void CallPenalty() {
   GameState& g = Game();

@@ -120,6 +120,8 @@ void DrawSuspension(int side, int slot, SuspensionKind kind) {
     games = D(n);
     g.PlayedFlag(side, slot) = games;
   }
+  // Games still owed from an earlier suspension stay owed: the new ones come
+  // on top (with nothing owed this is the drawn length).
   AddCapped(p.SuspensionGames, games);
   AddCapped(p.GamesSuspended, games);
   g.GameSuspensionText += Abbrev(side) + " " + LastName(side, slot) + "(" + Num(games) + ")";

@@ -22,6 +22,10 @@ void OrdinaryMisconduct();
 void MatchPenaltyStep();
 void FightMisconduct();
 void HitMisconduct();
+// The penalty summary line and event-log entry of offender slot p of side s
+// (charged to ChargedSlot), and the cancellation after a goal on a delayed
+// penalty.
+void SummaryAndEventLog(int s, int p);
 
 // Fight steps after the per-player turns.
 void BenchClearingBrawl();

@@ -29,14 +29,6 @@ std::string SpokenName(int side, int slot) {
   return NumberClause(Player(side, slot)) + FirstName(side, slot) + " " + LastName(side, slot) + " , ";
 }
 
-// The sentence says the league's length in words.
-std::string MinutesInWords(int minutes) {
-  static const char* words[] = {"zero", "one", "two", "three", "four", "five",
-                                "six",  "seven", "eight", "nine", "ten"};
-  std::string w = minutes >= 0 && minutes <= 10 ? words[minutes] : Num(minutes);
-  return w + (minutes == 1 ? " minute" : " minutes");
-}
-
 }  // namespace
 
 std::string WillServeLine(int side, int slot, int minutes) {
@@ -188,7 +180,9 @@ void TooManyMen() {
     AppendLine(r <= 2 ? "confusion on the " + City(s) + " line change"
                : r <= 4 ? "bad line change there" : "sloppy line change there");
   }
-  g.PenaltyAnnouncement = City(s) + " penalty , " + MinutesInWords(g.PenaltyLength) + ",  to many men on the ice , " +
+  // The bench minor is announced as two minutes whatever the league's minor
+  // length; the will-serve line above states the real length.
+  g.PenaltyAnnouncement = City(s) + " penalty , two minutes,  to many men on the ice , " +
                           " the penalty is served by " + NumberClause(Player(s, p)) + FirstName(s, p) + " " +
                           LastName(s, p) + " ";
 }

@@ -634,6 +634,97 @@ TEST_F(FightTest, FightMisconductByTheClockAndTheThirdMajor) {
   }
 }
 
+// The third fighting major: with "3 Fight Majors Results In Game
+// Misconduct" on and misconducts otherwise off, a fighter with exactly two
+// fights in the game gets the misconduct; one or three fights, or the rule
+// off, give none (and the misconduct step draws no dice).
+TEST_F(FightTest, ThirdFightMajorOfTheGameBringsTheMisconduct) {
+  const struct {
+    int rule, fightsBefore;
+    bool given;
+  } cases[] = {{1, 2, true}, {1, 1, false}, {1, 3, false}, {0, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rule) + "/" + std::to_string(c.fightsBefore));
+    Restart();
+    GameState& g = Game();
+    PairDefencemen();
+    league::RulesRecord& r = league::Rules();
+    r.Misconducts = 0;
+    r.PossibleGameMisconduct = 0;
+    r.ThreeFightMajorsMisconduct = static_cast<league::Byte>(c.rule);
+    P(1, 4).Fights[3] = static_cast<league::Byte>(c.fightsBefore);
+    teams::Weights().FightRate(4, 1, 1) = 10;
+    teams::Weights().FightRate(4, 2, 1) = 20;
+    Dice script = PairedFightCall();
+    if (c.rule == 1 && c.fightsBefore == 2) {
+      // Side 1's turn: severity, name, then the misconduct step's three dice
+      // before the hit misconduct's.
+      const std::size_t turn1 = script.size() - (6 + 6 + 3 + 48 + 4) + 3;
+      script.insert(script.begin() + static_cast<std::ptrdiff_t>(turn1), {Die(2, 50), Die(2, 2), Die(2, 3)});
+    }
+    ScriptedRandom dice(script, true);
+    CallPenalty();
+    EXPECT_EQ(P(1, 4).Fights[3], c.fightsBefore + 1);
+    EXPECT_EQ(g.MisconductThisGame(1, 4), c.given ? 1 : 0);
+    EXPECT_EQ(g.MisconductSeconds(1, 4), c.given ? 600 : 0);
+    EXPECT_EQ(g.GameMisconduct(1, 4), 0);
+    EXPECT_EQ(g.MisconductThisGame(2, 4), 0);
+  }
+}
+
+// The fight misconduct by the misconduct rule and the candidates: "Game
+// Only" ejects even with game misconducts off; a fighter who is not his
+// side's first-fight fighter becomes a candidate (and a game-misconduct
+// candidate) on a d2 of 1; the side's first-fight fighter never does.
+TEST_F(FightTest, FightMisconductByTheRuleAndTheFirstFighter) {
+  struct Case {
+    const char* what;
+    int rule, possibleGame, instigator, firstFighter, half;
+    bool given;
+    int seconds, game, scratched;
+  };
+  const Case cases[] = {
+      {"the instigator, Game Only, game misconducts off", 0, 0, 1, 4, 2, true, 600, 1, 1},
+      {"the instigator, 20:00", 3, 0, 1, 4, 2, true, 1200, 0, 0},
+      {"a second fighter on d2 = 1", 2, 1, 0, 5, 1, true, 600, 1, 1},
+      {"a second fighter on d2 = 2", 2, 1, 0, 5, 2, false, 0, 0, 0},
+      {"the first-fight fighter himself", 2, 1, 0, 4, 1, false, 0, 0, 0},
+      {"no first fight recorded", 2, 1, 0, 0, 1, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::RulesRecord& r = league::Rules();
+    r.Misconducts = 1;
+    r.PossibleGameMisconduct = static_cast<league::Byte>(c.possibleGame);
+    r.MisconductLength = static_cast<league::Byte>(c.rule);
+    r.Suspensions = 0;
+    g.ScrumKind = 2;
+    g.Period = 2;  // a candidate's misconduct needs no t of 1
+    g.ClockSeconds = 1200;
+    g.PenaltyTurnSide = 1;
+    g.PenaltyTurnPosition = 4;
+    g.PenaltyTurnSlot = 4;
+    g.ChargedSlot = 4;
+    g.PenaltyFlagH(1, 4) = c.instigator;
+    g.FirstFighterSlot[1] = c.firstFighter;
+    Dice dice = {Die(2, 50), Die(c.half, 2), Die(2, 3)};
+    // The suspension's eligibility dice of a game misconduct; suspensions are off.
+    if (c.game == 1 && c.possibleGame == 1) dice = dice + Dice{Die(1, 3), Die(1, 10), Die(1, 50)};
+    ScriptedRandom script(dice);
+    incident::FightMisconduct();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.MisconductThisGame(1, 4), c.given ? 1 : 0);
+    EXPECT_EQ(g.MisconductSeconds(1, 4), c.seconds);
+    EXPECT_EQ(g.GameMisconduct(1, 4), c.game);
+    EXPECT_EQ(teams::Slots().Scratched(1, 4), c.scratched);
+    EXPECT_EQ(g.PenaltyMinutes[1], c.seconds / 60);
+    EXPECT_EQ(P(1, 4).SeasonStats[2].PenaltyMinutes, c.seconds / 60);
+    EXPECT_EQ(g.PenaltyKind(1, 4), c.given ? 3 : 0);
+  }
+}
+
 // Each heavyweight test triples the weight when both best ratings pass
 // 10 + 15r (then 10 + 30r): with both best at 17.5 the bounds are r = 0.5
 // and r = 0.25. (17.5 + 17.5) / 2 = 18; tripled once 18 x 3 x 0.2 x 0.6 = 7,

@@ -32,6 +32,7 @@ struct Incidents : engine::PlayObserver {
   int tooManyMen = 0, tooManyMenAnnounced = 0;
   int delayedSignals = 0, delayedAfterWonBackDump = 0, ordinaryMisconducts = 0, goaliePenalties = 0;
   int injuries = 0, carried = 0, carriedApplied = 0;
+  int matchPenalties = 0, matchPenaltiesListed = 0, hitMisconducts = 0, hitMisconductsListed = 0;
   int pendingSide = 0, pendingSlot = 0;
   bool gameMisconductSeen = false;
   std::string lastTooManyMen;  // summary row of the last bench minor
@@ -82,6 +83,19 @@ struct Incidents : engine::PlayObserver {
     if (g.DelayedPenaltyAnnounced == 1) CountDelayedSignal();
     if (g.GoaliePenalty == 1) ++goaliePenalties;
     if (g.PenaltyName.find(" + misconduct") != std::string::npos) ++ordinaryMisconducts;
+    if (g.PlayResult == "PENALTY" && (g.MatchPenalty == 1 || g.PenaltyName.ends_with("/misconduct"))) {
+      const int n = g.PenaltySummaryCount;
+      const std::string row =
+          n >= 1 && n < static_cast<int>(g.PenaltySummaryLines.size()) ? g.PenaltySummaryLines[n] : "";
+      if (g.MatchPenalty == 1) {
+        ++matchPenalties;
+        // Ejected, listed for a suspension (also of 0 games) and in the summary.
+        if (!g.GameSuspensionText.empty() && row.ends_with(":00 - match")) ++matchPenaltiesListed;
+      } else {
+        ++hitMisconducts;
+        if (row.ends_with("/misconduct")) ++hitMisconductsListed;
+      }
+    }
 
     if (pendingSlot != 0 && g.PlayFlagA == "N") {
       if (g.InjuryState(pendingSide, pendingSlot) != 0) ++carriedApplied;
@@ -353,6 +367,21 @@ TEST_F(IncidentSeasonTest, DelayedGoalieAndMisconductPenaltiesAreCalled) {
   EXPECT_GT(s.delayedAfterWonBackDump, 0) << s.delayedSignals;
   EXPECT_GT(s.goaliePenalties, 0);
   EXPECT_GT(s.ordinaryMisconducts, 0);
+}
+
+// Match penalties eject their player and list his suspension, and ordinary
+// majors turn into dangerous hits with a misconduct; both reach the penalty
+// summary.
+TEST_F(IncidentSeasonTest, MatchPenaltiesAndDangerousHitMisconductsAreCalled) {
+  league::RulesRecord& r = league::Rules();
+  r.MatchPenalties = 1;
+  r.Misconducts = 1;
+  r.Suspensions = 1;
+  const Incidents s = Play(1500, false, [](const Incidents& i) { return i.matchPenalties > 0 && i.hitMisconducts > 0; });
+  ASSERT_GT(s.matchPenalties, 0);
+  EXPECT_EQ(s.matchPenaltiesListed, s.matchPenalties);
+  ASSERT_GT(s.hitMisconducts, 0);
+  EXPECT_EQ(s.hitMisconductsListed, s.hitMisconducts);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/incidents/incidents.h"
 #include "engine/incidents/incident_fixture.h"
+#include "engine/incidents/penalty_steps.h"
 #include "engine/state_screen.h"
 
 namespace engine::testing {
@@ -406,24 +407,34 @@ TEST_F(PenaltyCallTest, AnOrdinaryCallAsksForNoServer) {
   EXPECT_EQ(g.GoaliePenaltyPending, 0);
 }
 
-TEST_F(PenaltyCallTest, TooManyMenSaysTheLeaguesMinorLength) {
-  GameState& g = Game();
-  league::Rules().MinorLength = 0;  // one-minute minors
-  g.TooManyMenPenalty = 1;
-  MarkOffender(2, 1);
-  Dice remark = {Die(1, 2), Die(1, 10)};
-  ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + remark + kNoHitMisconduct + kQuietAftermath);
-  CallPenalty();
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "too many men on the ice", "Ivers will serve the 1 minutes",
-                                               "confusion on the Southfield line change"}));
-  EXPECT_EQ(g.PenaltyAnnouncement,
-            "Southfield penalty , one minute,  to many men on the ice ,  the penalty is served by   number 11 , First21 "
-            "Last21 ");
-  EXPECT_EQ(g.PbpLines.at(1), "Southfield 1:00, too many men on the ice");
-  EXPECT_EQ(g.PenaltyMinutes[2], 1);
-  EXPECT_EQ(P(2, 1).SeasonStats[2].PenaltyMinutes, 0);  // a bench minor
-  EXPECT_EQ(g.GamePenaltyCount(2, 1), 0);
-  EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Team, 1:00 - too many men on the ice");
+// The bench minor's sentence says "two minutes" whatever the league's minor
+// length; the will-serve line, the play-by-play line, the summary and the
+// side's minutes carry the real length.
+TEST_F(PenaltyCallTest, TooManyMenSentenceSaysTwoMinutesWhateverTheLength) {
+  for (int index : {0, 2, 4}) {  // "1:00", "3:00", "5:00"
+    const int minutes = index + 1;
+    const std::string len = std::to_string(minutes);
+    SCOPED_TRACE(len);
+    Restart();
+    GameState& g = Game();
+    league::Rules().MinorLength = static_cast<league::Byte>(index);
+    g.TooManyMenPenalty = 1;
+    MarkOffender(2, 1);
+    Dice remark = {Die(1, 2), Die(1, 10)};
+    ScriptedRandom dice(kTrippingMinor + Dice{Die(2, 2)} + remark + kNoHitMisconduct + kQuietAftermath);
+    CallPenalty();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", "too many men on the ice",
+                                                 "Ivers will serve the " + len + " minutes",
+                                                 "confusion on the Southfield line change"}));
+    EXPECT_EQ(g.PenaltyAnnouncement,
+              "Southfield penalty , two minutes,  to many men on the ice ,  the penalty is served by   number 11 , "
+              "First21 Last21 ");
+    EXPECT_EQ(g.PbpLines.at(1), "Southfield " + len + ":00, too many men on the ice");
+    EXPECT_EQ(g.PenaltyMinutes[2], minutes);
+    EXPECT_EQ(P(2, 1).SeasonStats[2].PenaltyMinutes, 0);  // a bench minor
+    EXPECT_EQ(g.GamePenaltyCount(2, 1), 0);
+    EXPECT_EQ(g.PenaltySummaryLines.at(1), "SOU Team, " + len + ":00 - too many men on the ice");
+  }
 }
 
 // The line-change remark on a coin of 1, by a d10: the city on 1-2, "bad" on
@@ -497,6 +508,104 @@ TEST_F(PenaltyCallTest, GoalOnADelayedPenaltyWithNobodyMarkedLeavesOtherLinesAlo
   EXPECT_EQ(g.PenaltySummaryCount, 1);
   EXPECT_EQ(g.PenaltySummaryLines.at(1), award);
   EXPECT_EQ(g.IceState, "FACEOFF-CENTER-1");
+}
+
+// The summary line and the event-log entry of one penalised player, by the
+// summary's cases: Kettle (side 2, slot 3) with 12 penalty minutes in the
+// replay set, his side without the puck.
+TEST_F(PenaltyCallTest, SummaryLineAndEventLogEntryByTheirCases) {
+  struct Case {
+    const char* what;
+    int length;
+    const char* name;
+    int rule, miscSeconds, gameMisc, instigator, side, tooMany, delayed;
+    const char* result;
+    const char* gameType;
+    int skaters1, skaters2, charged;
+    const char* summary;
+    const char* logText;
+    const char* strength;
+    bool cancelled;
+  };
+  const Case cases[] = {
+      {"a tripping minor", 2, "tripping", 2, 0, 0, 0, 2, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Kettle (12), 2:00 - tripping", "Kettle (12), 2:00 - tripping", "EV", false},
+      {"a roughing minor with a 10-minute misconduct", 2, "roughing", 2, 600, 0, 0, 2, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Kettle (12), 2:00/10:00 - roughing", "Kettle (12), 2:00 - roughing", "EV", false},
+      {"the instigator with a game misconduct", 7, "fighting", 2, 600, 1, 1, 2, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Kettle (12), 5:00/2:00/GAME - fighting", "Kettle (12), 7:00 - fighting", "EV", false},
+      {"the instigator without misconduct time", 7, "fighting", 2, 0, 0, 1, 2, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Kettle (12), 7:00 - fighting", "Kettle (12), 7:00 - fighting", "EV", false},
+      {"the other fighter of an instigated fight", 5, "fighting", 2, 600, 0, 1, 1, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "NOR Corder (12), 5:00/10:00 - fighting", "Corder (12), 5:00 - fighting", "EV", false},
+      {"Game Only", 2, "roughing", 0, 600, 1, 0, 2, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Kettle (12), 2:00/GAME - roughing", "Kettle (12), 2:00 - roughing", "EV", false},
+      {"5:00", 2, "roughing", 1, 300, 0, 0, 2, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Kettle (12), 2:00/5:00 - roughing", "Kettle (12), 2:00 - roughing", "EV", false},
+      {"20:00", 2, "roughing", 3, 1200, 0, 0, 2, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Kettle (12), 2:00/20:00 - roughing", "Kettle (12), 2:00 - roughing", "EV", false},
+      {"20:00 flagged a game misconduct", 2, "roughing", 3, 1200, 1, 0, 2, 0, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Kettle (12), 2:00/GAME - roughing", "Kettle (12), 2:00 - roughing", "EV", false},
+      {"a bench minor", 2, "too many men on the ice", 2, 0, 0, 0, 2, 1, 0, "PENALTY", "L", 5, 5, 3,
+       "SOU Team, 2:00 - too many men on the ice", "Kettle (12), 2:00 - too many men on the ice", "EV", false},
+      {"an exhibition", 2, "tripping", 2, 0, 0, 0, 2, 0, 0, "PENALTY", "E", 5, 5, 3, "SOU Kettle 2:00 - tripping",
+       "Kettle (12), 2:00 - tripping", "EV", false},
+      {"a goal on a delayed penalty under way", 2, "tripping", 2, 0, 0, 0, 2, 0, 2, "GOAL", "L", 5, 5, 3,
+       "SOU Kettle - tripping", "Kettle (12), 2:00 - tripping", "EV", true},
+      {"a goal on a delayed penalty signalled", 2, "tripping", 2, 0, 0, 0, 2, 0, 1, "GOAL", "L", 5, 5, 3,
+       "SOU Kettle - tripping", "Kettle (12), 2:00 - tripping", "EV", true},
+      {"a goal with no delayed penalty", 2, "tripping", 2, 0, 0, 0, 2, 0, 0, "GOAL", "L", 5, 5, 3,
+       "SOU Kettle (12), 2:00 - tripping", "Kettle (12), 2:00 - tripping", "EV", false},
+      {"the penalised side with more skaters", 2, "tripping", 2, 0, 0, 0, 2, 0, 0, "PENALTY", "L", 4, 5, 3,
+       "SOU Kettle (12), 2:00 - tripping", "Kettle (12), 2:00 - tripping", "PP", false},
+      {"the penalised side with fewer skaters", 2, "tripping", 2, 0, 0, 0, 2, 0, 0, "PENALTY", "L", 5, 4, 3,
+       "SOU Kettle (12), 2:00 - tripping", "Kettle (12), 2:00 - tripping", "PK", false},
+      {"four skaters each", 2, "tripping", 2, 0, 0, 0, 2, 0, 0, "PENALTY", "L", 4, 4, 3,
+       "SOU Kettle (12), 2:00 - tripping", "Kettle (12), 2:00 - tripping", "EV", false},
+      {"a goalie penalty names the goalie", 2, "delay of game", 2, 0, 0, 0, 2, 0, 0, "PENALTY", "L", 5, 5, 6,
+       "SOU Nolde (12), 2:00 - delay of game", "Nolde (12), 2:00 - delay of game", "EV", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::Rules().MisconductLength = static_cast<league::Byte>(c.rule);
+    league::Program().GameType = c.gameType;
+    g.Period = 2;
+    g.PenaltyLength = c.length;
+    g.PenaltyName = c.name;
+    g.ChargedSlot = c.charged;
+    g.InstigatorCalled = c.instigator;
+    g.TooManyMenPenalty = c.tooMany;
+    g.DelayedPenalty = c.delayed;
+    g.PlayResult = c.result;
+    g.SkatersOnIce[1] = c.skaters1;
+    g.SkatersOnIce[2] = c.skaters2;
+    const int s = c.side;
+    g.MisconductSeconds(s, 3) = c.miscSeconds;
+    g.GameMisconduct(s, 3) = c.gameMisc;
+    P(s, c.charged).SeasonStats[2].PenaltyMinutes = 12;
+    g.PenaltyKind(s, 3) = 1;
+    g.PenaltySeconds(s, 3) = 120;
+    g.InPenaltyBox(s, 3) = 1;
+    g.ServesFullTime(s, 3) = 1;
+    incident::SummaryAndEventLog(s, 3);
+    ASSERT_EQ(g.PenaltySummaryCount, 1);
+    EXPECT_EQ(g.PenaltySummaryLines.at(1), c.summary);
+    ASSERT_EQ(g.PlayCount, 1);
+    const EventLogRow& row = g.ScoringPlayText.at(1);
+    EXPECT_EQ(row.Period, 2);
+    EXPECT_EQ(row.Time, "-----");
+    EXPECT_EQ(row.Team, s == 1 ? "NOR" : "SOU");
+    EXPECT_EQ(row.Strength, c.strength);
+    EXPECT_EQ(row.Kind, "Penalty   ");
+    EXPECT_EQ(row.Text, (c.logText + std::string(60, ' ')).substr(0, 60));
+    const int kept = c.cancelled ? 0 : 1;
+    EXPECT_EQ(g.PenaltyKind(s, 3), kept);
+    EXPECT_EQ(g.PenaltySeconds(s, 3), 120 * kept);
+    EXPECT_EQ(g.InPenaltyBox(s, 3), kept);
+    EXPECT_EQ(g.ServesFullTime(s, 3), kept);
+  }
 }
 
 // Past the event log's 350 rows the penalty's row goes after them, as the
@@ -625,6 +734,28 @@ TEST_F(PenaltyCallTest, MatchSuspensionLengthFollowsTheRulesList) {
     EXPECT_EQ(P(2, 3).SuspensionGames, c.longest);
     EXPECT_EQ(P(2, 3).GamesSuspended, c.longest);
     EXPECT_EQ(g.GameSuspensionText, "SOU Last23(" + std::to_string(c.longest) + ")");
+  }
+}
+
+// A player who still owes games of an earlier suspension keeps owing them:
+// the new suspension's games come on top (with suspensions off, 0 games).
+TEST_F(PenaltyCallTest, ANewSuspensionAddsToGamesStillOwed) {
+  GameState& g = Game();
+  struct Case {
+    int on, owed, drawn, owedAfter;
+  } cases[] = {{1, 2, 3, 5}, {0, 2, 0, 2}, {1, 0, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.on) + "/" + std::to_string(c.owed));
+    league::Rules().Suspensions = static_cast<league::Byte>(c.on);
+    league::Rules().SuspensionLength = 2;  // up to 5 games
+    g.GameSuspensionText.clear();
+    P(2, 3).SuspensionGames = static_cast<league::Byte>(c.owed);
+    P(2, 3).GamesSuspended = 4;
+    ScriptedRandom dice(c.on == 1 ? std::vector<float>{Die(c.drawn, 5)} : std::vector<float>{});
+    DrawSuspension(2, 3, SuspensionKind::Match);
+    EXPECT_EQ(P(2, 3).SuspensionGames, c.owedAfter);
+    EXPECT_EQ(P(2, 3).GamesSuspended, 4 + c.drawn);
+    EXPECT_EQ(g.GameSuspensionText, "SOU Last23(" + std::to_string(c.drawn) + ")");
   }
 }
 

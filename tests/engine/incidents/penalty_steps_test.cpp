@@ -148,6 +148,149 @@ TEST_F(PenaltyStepTest, OrdinaryMisconductByTheRuleWithAServingForward) {
   }
 }
 
+// Kettle (side 2, slot and position 3) has just been given a five-minute
+// major, its line the last of the play.
+void SlashingMajorOfKettle() {
+  GameState& g = Game();
+  g.PenaltyTurnSide = 2;
+  g.PenaltyTurnPosition = 3;
+  g.PenaltyTurnSlot = 3;
+  g.ChargedSlot = 3;
+  g.PenaltyLength = 5;
+  g.PenaltySeverity = "major";
+  g.PenaltyName = "slashing";
+  g.PenaltySeconds(2, 3) = 300;
+  g.SubstituteAllowed(2, 3) = 0;
+  g.PenaltyKind(2, 3) = 2;
+  g.ServesFullTime(2, 3) = 1;
+  g.InPenaltyBox(2, 3) = 1;
+  g.PenaltyMinutes[2] = 5;
+  g.PlayTextCount = 2;
+  g.PlayText[1] = "penalty called";
+  g.PlayText[2] = "Kettle 5:00, slashing";
+  league::Rules().Misconducts = 1;
+}
+
+// The dangerous-hit misconduct is given only to an ordinary major (no
+// goalie penalty, no icing, no scrum or fight) under the misconduct rule,
+// on a d3 of 1 and with sportsmanship at most d3 + 4 or a d50 of 1; its
+// three dice are drawn every time.
+TEST_F(PenaltyStepTest, HitMisconductDecision) {
+  struct Case {
+    const char* what;
+    int a, b, c, sportsmanship;
+    const char* severity;
+    int scrum, goalie, misconducts;
+    const char* result;
+    bool given;
+  };
+  const Case cases[] = {
+      {"sportsmanship 5 with b = 1", 1, 1, 2, 5, "major", 0, 0, 1, "PENALTY", true},
+      {"sportsmanship 6 with b = 1", 1, 1, 2, 6, "major", 0, 0, 1, "PENALTY", false},
+      {"sportsmanship 7 with b = 3", 1, 3, 2, 7, "major", 0, 0, 1, "PENALTY", true},
+      {"sportsmanship 8 with b = 3", 1, 3, 2, 8, "major", 0, 0, 1, "PENALTY", false},
+      {"a clean player on c = 1", 1, 1, 1, 10, "major", 0, 0, 1, "PENALTY", true},
+      {"a = 2", 2, 3, 1, 0, "major", 0, 0, 1, "PENALTY", false},
+      {"a minor", 1, 3, 1, 0, "minor", 0, 0, 1, "PENALTY", false},
+      {"a double minor", 1, 3, 1, 0, "double minor", 0, 0, 1, "PENALTY", false},
+      {"a match penalty", 1, 3, 1, 0, "match", 0, 0, 1, "PENALTY", false},
+      {"matching penalties", 1, 3, 1, 0, "major", 1, 0, 1, "PENALTY", false},
+      {"a fight", 1, 3, 1, 0, "major", 2, 0, 1, "PENALTY", false},
+      {"a goalie penalty", 1, 3, 1, 0, "major", 0, 1, 1, "PENALTY", false},
+      {"an icing play", 1, 3, 1, 0, "major", 0, 0, 1, "ICING", false},
+      {"misconducts off", 1, 3, 1, 0, "major", 0, 0, 0, "PENALTY", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    SlashingMajorOfKettle();
+    league::Rules().Misconducts = static_cast<league::Byte>(c.misconducts);
+    g.PenaltySeverity = c.severity;
+    g.ScrumKind = c.scrum;
+    g.GoaliePenalty = c.goalie;
+    g.PlayResult = c.result;
+    P(2, 3).SportsmanshipRating = static_cast<league::Byte>(c.sportsmanship);
+    Dice dice = {Die(c.a, 3), Die(c.b, 3), Die(c.c, 50)};
+    if (c.given) dice = dice + Dice{Die(1, 10)};
+    ScriptedRandom script(dice);
+    incident::HitMisconduct();
+    EXPECT_EQ(script.Used(), dice.size());
+    EXPECT_EQ(g.MisconductThisGame(2, 3), c.given ? 1 : 0);
+    EXPECT_EQ(g.PenaltyName, c.given ? "checking from behind/misconduct" : "slashing");
+    EXPECT_EQ(g.PlayTextCount, c.given ? 4 : 2);
+  }
+}
+
+// A given hit misconduct by the misconduct rule and the game-misconduct
+// mark: the renamed line, the misconduct line, the forward who serves the
+// major, the minutes and the offender's state.
+TEST_F(PenaltyStepTest, HitMisconductByTheRuleWithAServingForward) {
+  struct Case {
+    const char* what;
+    int rule, possibleGame, candidate, nameRoll;
+    const char* name;
+    const char* line;
+    int seconds, game, scratched, minutes;
+  };
+  const Case cases[] = {
+      {"Game Only, game misconducts off", 0, 0, 0, 4, "checking from behind", "plus game misconduct!", 600, 1, 1, 10},
+      {"5:00", 1, 0, 0, 5, "boarding", "plus 5 minute misconduct!", 300, 0, 0, 5},
+      {"10:00", 2, 0, 0, 7, "boarding", "plus 10 minute misconduct!", 600, 0, 0, 10},
+      {"20:00", 3, 0, 0, 8, "charging", "plus 20 minute misconduct!", 1200, 0, 0, 20},
+      {"a candidate, game misconducts off", 2, 0, 1, 10, "charging", "plus game misconduct!", 0, 1, 0, 0},
+      {"a candidate, game misconducts on", 2, 1, 1, 1, "checking from behind", "plus game misconduct!", 600, 1, 1, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    SlashingMajorOfKettle();
+    league::RulesRecord& r = league::Rules();
+    r.MisconductLength = static_cast<league::Byte>(c.rule);
+    r.PossibleGameMisconduct = static_cast<league::Byte>(c.possibleGame);
+    r.Suspensions = 0;
+    g.GameMisconductCandidate(3, 2) = c.candidate;
+    P(2, 1).DefenseRating = 40;  // Ivers and Jorum tie: the earlier position serves
+    P(2, 2).DefenseRating = 40;
+    P(2, 4).DefenseRating = 10;  // a defenceman is not asked
+    Dice dice = {Die(1, 3), Die(1, 3), Die(2, 50), Die(c.nameRoll, 10)};
+    // The suspension's eligibility dice; suspensions are off.
+    if (c.possibleGame == 1 && c.candidate == 1) dice = dice + Dice{Die(1, 10), Die(1, 25)};
+    ScriptedRandom script(dice);
+    incident::HitMisconduct();
+    EXPECT_EQ(script.Used(), dice.size());
+    const std::string named = std::string("Kettle 5:00, ") + c.name;
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"penalty called", named, c.line, "Ivers will serve the 5 minutes"}));
+    EXPECT_EQ(g.PlayTextSide[3], 2);
+    EXPECT_EQ(g.PlayTextSide[4], 2);
+    EXPECT_EQ(g.PenaltyName, std::string(c.name) + "/misconduct");
+    EXPECT_EQ(g.PenaltyKind(2, 3), 3);
+    EXPECT_EQ(g.MisconductThisGame(2, 3), 1);
+    EXPECT_EQ(g.StoppageWait(2, 3), 99);
+    EXPECT_EQ(g.StoppageWaitCalled, 1);
+    EXPECT_EQ(g.MisconductSeconds(2, 3), c.seconds);
+    EXPECT_EQ(g.GameMisconduct(2, 3), c.game);
+    EXPECT_EQ(teams::Slots().Scratched(2, 3), c.scratched);
+    EXPECT_EQ(g.PenaltyMinutes[2], 5 + c.minutes);
+    EXPECT_EQ(P(2, 3).SeasonStats[2].PenaltyMinutes, c.minutes);
+    EXPECT_EQ(P(2, 3).SeasonStats[3].PenaltyMinutes, c.minutes);
+    // The offender keeps his own box settings.
+    EXPECT_EQ(g.PenaltySeconds(2, 3), 300);
+    EXPECT_EQ(g.InPenaltyBox(2, 3), 1);
+    // Ivers serves the major in his place.
+    EXPECT_EQ(g.ServingOnly(2, 1), 1);
+    EXPECT_EQ(g.ServingOnlyB(2, 1), 1);
+    EXPECT_EQ(g.SubstituteAllowed(2, 1), 0);
+    EXPECT_EQ(g.PenaltySeconds(2, 1), 300);
+    EXPECT_EQ(g.PenaltyKind(2, 1), 1);
+    EXPECT_EQ(g.JustPenalized(2, 1), -99);
+    EXPECT_EQ(g.InPenaltyBox(2, 1), 1);
+    EXPECT_EQ(g.InPenaltyBox(2, 2), 0);
+    EXPECT_EQ(g.InPenaltyBox(2, 4), 0);
+  }
+}
+
 // A side with no penalised players is skipped whatever its offender flags
 // say; the other side's marked player is handled.
 TEST_F(PenaltyStepTest, ASideWithoutPenaltiesIsSkipped) {
