@@ -17,6 +17,7 @@
 #include "app/main_window/outside_services.h"
 #include "app/startup.h"
 #include "league/program_state.h"
+#include "league/stock_pictures.h"
 #include "reports/encyclopedia/encyclopedia_window.h"
 #include "league/record_file.h"
 #include "league/league_lock.h"
@@ -392,24 +393,37 @@ TEST_F(MainWindowCommands, ClosingTheWindowEndsTheProgramDuringAGame) {
   league::Program().GameInProgress = "N";
 }
 
-// The about box shows the splash logo at its top, the text below it; without
-// the logo its place stays hidden and the text keeps the top.
-TEST_F(MainWindowCommands, AboutBoxShowsTheSplashLogo) {
+// The about box shows its two pictures, the splash logo and the program's
+// crest, at its top, the text below them both; a picture missing from the
+// program folder leaves its place hidden, and without either the text keeps
+// the top.
+TEST_F(MainWindowCommands, AboutBoxShowsItsTwoPictures) {
   const fs::path logo = programDir / app::kLogoPicture;
-  for (bool present : {true, false}) {
+  const fs::path crest = programDir / league::GenericTeamPictureName;
+  for (int present = 0; present < 4; ++present) {
+    const bool withLogo = present & 1, withCrest = present & 2;
     fs::remove(logo);
-    if (present) std::ofstream(logo) << "BM picture";
+    fs::remove(crest);
+    if (withLogo) std::ofstream(logo) << "BM picture";
+    if (withCrest) std::ofstream(crest) << "BM picture";
     app::QVabout box;
     box.Load();
-    EXPECT_EQ(box.Image2.Visible(), present);
-    EXPECT_EQ(box.Image2.Picture(), present ? logo.string() : std::string());
-    const double textTop = present ? box.Image2.Top() + box.Image2.Height() : 0;
+    EXPECT_EQ(box.Image2.Visible(), withLogo);
+    EXPECT_EQ(box.Image2.Picture(), withLogo ? logo.string() : std::string());
+    EXPECT_EQ(box.Image1.Visible(), withCrest);
+    EXPECT_EQ(box.Image1.Picture(), withCrest ? crest.string() : std::string());
+    double textTop = 0;
+    for (const ui::Image* image : {&box.Image1, &box.Image2})
+      if (image->Visible()) textTop = std::max(textTop, image->Top() + image->Height());
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{&box.Label1, &box.OwnershipLabel,
-                                                                           &box.CurrentFileLabel, &box.Command1})
+                                                                           &box.CurrentFileLabel, &box.Command1}) {
       EXPECT_GE(c->Top(), textTop) << c->Name() << " " << present;
-    EXPECT_EQ(box.Label1.Top(), present ? box.Image2.Top() + box.Image2.Height() + 240 : 240);
+      EXPECT_LE(c->Top() + c->Height(), box.Height()) << c->Name() << " " << present;
+    }
+    EXPECT_EQ(box.Label1.Top(), textTop + 240) << present;
   }
   fs::remove(logo);
+  fs::remove(crest);
 }
 
 // A manual under 100 bytes counts as missing; from 100 bytes it is opened,
