@@ -1328,7 +1328,9 @@ void QVMAINMENU::OpenManual(const std::string& fileName) {
     ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
     return;
   }
-  ui::OpenFileOrTell(path.string());
+  // The system's default program takes it from here; what it answers is not
+  // looked at, and nothing more is said.
+  ui::TheHost().OpenDocument(path.string());
 }
 
 void QVMAINMENU::VevudaManualMenu_Click() { OpenManual(kManual); }

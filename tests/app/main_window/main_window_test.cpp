@@ -426,8 +426,9 @@ TEST_F(MainWindowCommands, AboutBoxShowsItsTwoPictures) {
   fs::remove(crest);
 }
 
-// A manual under 100 bytes counts as missing; from 100 bytes it is opened,
-// and when no program on the desktop opens it the user is told which file.
+// A manual under 100 bytes counts as missing; from 100 bytes it is handed to
+// the desktop to open, and what the desktop answers is not looked at: no
+// message follows, whether a program opened it or not.
 TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
   struct Case {
     long bytes;  // -1 missing
@@ -446,13 +447,8 @@ TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
 
     if (c.opened) {
       EXPECT_EQ(host.opened, std::vector<std::string>{guide.string()});
-      if (c.desktopOpens) {
-        EXPECT_TRUE(host.messages.empty());
-      } else {
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_NE(host.messages[0].prompt.find(guide.string()), std::string::npos) << host.messages[0].prompt;
-        EXPECT_TRUE(fs::exists(guide));
-      }
+      EXPECT_TRUE(host.messages.empty()) << c.desktopOpens;
+      EXPECT_TRUE(fs::exists(guide));
     } else {
       ASSERT_EQ(host.messages.size(), 1u) << c.bytes;
       const std::string expected = "Unable to locate '2012 Zareze Strategy Guide.pdf' in " + programDir.string();
@@ -463,13 +459,37 @@ TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
   }
 }
 
+// Each web page item hands its address to the desktop; when the request
+// fails, the item's own message is the prompt and the title.
 TEST_F(MainWindowCommands, WebPagesGoThroughTheHost) {
-  window.ShopForSeasonsMenu.UserClick();
-  window.VisitWRQVADEDE.UserClick();
-  EXPECT_EQ(host.opened,
-            (std::vector<std::string>{"https://vantorzareze.example/seasons", "https://vantorzareze.example/"}));
+  struct Case {
+    ui::Menu* item;
+    const char* address;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {&window.ServiceUpdates, "https://vantorzareze.example/updates", "Unable To Find Find Page!"},
+      {&window.ShopForSeasonsMenu, "https://vantorzareze.example/seasons", "Unable To Connect To Page!"},
+      {&window.VisitWRQVADEDE, "https://vantorzareze.example/", "Unable To Find Find Page!"},
+  };
+  for (const Case& c : cases)
+    for (bool opens : {true, false}) {
+      host.opened.clear();
+      host.messages.clear();
+      host.documentsOpen = opens;
+      c.item->UserClick();
+      EXPECT_EQ(host.opened, std::vector<std::string>{c.address});
+      EXPECT_EQ(window.MousePointer(), ui::vbDefault) << c.address;
+      if (opens) {
+        EXPECT_TRUE(host.messages.empty()) << c.address;
+      } else {
+        ASSERT_EQ(host.messages.size(), 1u) << c.address;
+        EXPECT_EQ(host.messages[0].prompt, c.failure);
+        EXPECT_EQ(host.messages[0].title, c.failure);
+      }
+    }
+  host.documentsOpen = true;
   EXPECT_EQ(window.VisitWRQVADEDE.Caption(), "Visit vantorzareze.example");
-  EXPECT_TRUE(host.messages.empty());
 }
 
 // The internet menu's page and port commands run under the busy pointer
