@@ -820,7 +820,9 @@ void QVMAINMENU::SetOpeningSeasonList() {
   std::error_code ec;
   for (fs::directory_iterator it(SeasonsRoot(), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code kindError;
-    if (!it->is_directory(kindError) || kindError) continue;
+    const bool folder = it->is_directory(kindError);
+    if (kindError) break;
+    if (!folder) continue;
     const std::string name = it->path().filename().string();
     OpeningSeasonList.AddItem(name);
     if (OpeningSeasonList.ListCount() < 999)

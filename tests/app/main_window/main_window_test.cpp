@@ -582,6 +582,29 @@ TEST_F(MainWindowCommands, SeasonListHoldsEveryFolderAndTheTableTheFirst998) {
   EXPECT_EQ(names[0], "");
 }
 
+// An entry of the seasons root whose kind cannot be read (a link that leads
+// back to itself) ends the list: the folders the walk met before it stay.
+TEST_F(MainWindowCommands, SeasonListEndsAtAnUnreadableEntry) {
+  Start();
+  const fs::path seasons = root / "Seasons";
+  for (int year = 1990; year < 2020; ++year) fs::create_directories(seasons / std::to_string(year));
+  fs::create_symlink(seasons / "Loop", seasons / "Loop");
+  std::vector<std::string> expected;
+  for (const fs::directory_entry& e : fs::directory_iterator(seasons)) {
+    if (e.path().filename() == "Loop") break;
+    if (fs::is_directory(e.path())) expected.push_back(e.path().filename().string());
+  }
+  // The file system's own order decides where the link falls.
+  if (expected.size() == 31) GTEST_SKIP() << "the file system lists the link last";
+  window.SetOpeningSeasonList();
+  std::vector<std::string> listed;
+  for (int n = 0; n < window.OpeningSeasonList.ListCount(); ++n) listed.push_back(window.OpeningSeasonList.List(n));
+  EXPECT_EQ(listed, expected);
+  fs::remove(seasons / "Loop");
+  window.SetOpeningSeasonList();
+  EXPECT_EQ(window.OpeningSeasonList.ListCount(), 31);  // with the test league
+}
+
 TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
   Start();
   const fs::path other = root / "Seasons" / "2018";
