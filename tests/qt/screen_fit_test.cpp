@@ -25,6 +25,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/main_window/about_window.h"
 #include "app/main_window/main_menu.h"
 #include "app/opening_screen/opening_screen.h"
 #include "app/program_state.h"
@@ -62,6 +63,7 @@
 #include "gamescreen/view_state.h"
 #include "opening_faceoff.h"
 #include <QTimer>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -772,6 +774,44 @@ TEST_F(ScreenFit, RulesTabFrameKeepsItsMarginOnBothSides) {
   EXPECT_NEAR(right, left, 1) << "left " << left << " px, right " << right << " px";
   ui::Dispatch([&] { rules.Hide(); });
   main->Hide();
+}
+
+// The about box shows both its pictures, the logo and the crest, whole and
+// in sight, and none of its text or its button runs under either of them.
+TEST_F(ScreenFit, AboutBoxShowsBothPicturesClearOfItsText) {
+  for (const char* file : {"Splash Logo.bmp", "Generic Team.bmp"})
+    fs::copy_file(testing_support::SourceDataFolder() / file, root / "program" / file);
+  std::unique_ptr<ui::Form> form = ui::CreateForm("QVabout");
+  ASSERT_NE(form, nullptr);
+  auto& about = static_cast<app::QVabout&>(*form);
+  ui::Dispatch([&] { about.Show(); });
+  Settle();
+  QWidget* window = host->WindowOf(about);
+  ASSERT_NE(window, nullptr);
+  const QImage shot = window->grab().toImage();
+  auto at = [&](const ui::Control& c) {
+    QWidget* w = host->WidgetOf(c);
+    return w ? QRect(w->mapTo(window, QPoint(0, 0)), w->size()) : QRect();
+  };
+  for (const ui::Image* image : {&about.Image2, &about.Image1}) {
+    QWidget* w = host->WidgetOf(*image);
+    ASSERT_NE(w, nullptr) << image->Name();
+    EXPECT_TRUE(w->isVisibleTo(window)) << image->Name();
+    const QRect picture = at(*image);
+    EXPECT_TRUE(window->rect().contains(picture)) << image->Name();
+    // Painted: more than one colour inside its place.
+    std::set<QRgb> colours;
+    for (int y = picture.top(); y <= picture.bottom(); y += 3)
+      for (int x = picture.left(); x <= picture.right(); x += 3) colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 2u) << image->Name();
+    for (const ui::Control* text : std::initializer_list<const ui::Control*>{
+             &about.Label1, &about.OwnershipLabel, &about.CurrentFileLabel, &about.Command1})
+      EXPECT_FALSE(at(*text).intersects(picture)) << text->Name() << " under " << image->Name();
+  }
+  EXPECT_EQ(Faults(about), std::vector<std::string>{});
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    window->grab().save(QString::fromStdString((fs::path(dir) / "about-box.png").string()), "PNG");
+  ui::Dispatch([&] { about.Hide(); });
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "app/main_window/about_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 
 #include "league/program_state.h"
+#include "league/stock_pictures.h"
 
 namespace app {
 
@@ -30,12 +32,13 @@ QVabout::QVabout() : Form("QVabout") {
   SetBorderStyle(ui::vbFixedDialog);
   Move(0, 0, 7200, 3240);
 
-  // Both pictures stay hidden until a picture is put in them, so that no
-  // empty place shows; the text starts at the top of the box.
+  // Both pictures stand in one row at the top: the logo at the left, the
+  // crest at the right. Each stays hidden until its picture is put in it, so
+  // that no empty place shows; the text starts at the top of the box then.
   Image2.Move(240, 240, 2865, 705);
   Image2.SetStretch(true);
   Image2.SetVisible(false);
-  Image1.Move(5280, 240, 1560, 1560);
+  Image1.Move(5760, 240, 1080, 1080);
   Image1.SetStretch(true);
   Image1.SetVisible(false);
 
@@ -62,20 +65,27 @@ void QVabout::Form_Load() {
       "may not be sold or passed on without their permission. Some of the historical statistics come from a public "
       "hockey statistics web site.");
   CurrentFileLabel.SetCaption(EditionLine(BuildVersion()));
-  ShowLogo();
+  ShowPictures();
 }
 
-// The splash logo at the top; the text moves down below it.
-void QVabout::ShowLogo() {
-  std::string picture;
-  try {
-    picture = ui::LoadPicture(league::ProgramFile(kLogoPicture).string());
-  } catch (const std::exception&) {
-    return;  // no logo in the program folder: the text keeps the top
+// The splash logo and the program's crest at the top; the text moves down
+// below the taller of the two shown, so that it never runs under a picture.
+void QVabout::ShowPictures() {
+  double shift = 0;
+  const std::pair<ui::Image*, const char*> pictures[] = {{&Image2, kLogoPicture},
+                                                         {&Image1, league::GenericTeamPictureName}};
+  for (const auto& [image, file] : pictures) {
+    std::string picture;
+    try {
+      picture = ui::LoadPicture(league::ProgramFile(file).string());
+    } catch (const std::exception&) {
+      continue;  // not in the program folder: its place stays hidden
+    }
+    image->SetPicture(picture);
+    image->SetVisible(true);
+    shift = std::max(shift, image->Top() + image->Height());
   }
-  Image2.SetPicture(picture);
-  Image2.SetVisible(true);
-  const double shift = Image2.Top() + Image2.Height();
+  if (shift == 0) return;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &OwnershipLabel, &CurrentFileLabel, &Command1})
     c->SetTop(c->Top() + shift);
   SetHeight(Height() + shift);

@@ -24,7 +24,9 @@ ProgramVersion BuildVersion();
 // "2020 Edition   " & minor & "-" & revision & "-" & major.
 std::string EditionLine(const ProgramVersion& version);
 
-// The program's logo (the splash montage and the about box), shipped in the program folder.
+// The program's logo (the splash montage and the about box), shipped in the
+// program folder; the about box shows the program's crest (the stock team
+// picture) beside it.
 inline constexpr const char* kLogoPicture = "Splash Logo.bmp";
 
 class QVabout : public ui::Form {
@@ -43,7 +45,7 @@ class QVabout : public ui::Form {
 
  private:
   void Command1_Click();
-  void ShowLogo();
+  void ShowPictures();
 };
 
 }  // namespace app

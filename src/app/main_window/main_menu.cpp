@@ -818,7 +818,9 @@ void QVMAINMENU::SetOpeningSeasonList() {
   std::error_code ec;
   for (fs::directory_iterator it(SeasonsRoot(), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code kindError;
-    if (!it->is_directory(kindError) || kindError) continue;
+    const bool folder = it->is_directory(kindError);
+    if (kindError) break;
+    if (!folder) continue;
     const std::string name = it->path().filename().string();
     OpeningSeasonList.AddItem(name);
     if (OpeningSeasonList.ListCount() < 999)
@@ -1326,7 +1328,9 @@ void QVMAINMENU::OpenManual(const std::string& fileName) {
     ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
     return;
   }
-  ui::OpenFileOrTell(path.string());
+  // The system's default program takes it from here; what it answers is not
+  // looked at, and nothing more is said.
+  ui::TheHost().OpenDocument(path.string());
 }
 
 void QVMAINMENU::VevudaManualMenu_Click() { OpenManual(kManual); }

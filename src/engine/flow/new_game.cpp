@@ -258,13 +258,16 @@ void Calibrate() {
     ppChances += team.PowerPlayChancesTotal[2];
     ppGoals += team.PowerPlayGoalsTotal[2];
   }
-  // A rate without a figure (no games, no shots, no era values) leaves its factor at 1.0.
+  // A zero divisor (no games, no era values) leaves its factor at 1.0; a
+  // replay count of nothing (no penalty minutes, no fights) is a rate of 0
+  // and takes the factor's lower bound.
   auto factor = [&](double replay, double expected, double lo, double hi) {
-    if (games <= 0 || eTeams <= 0 || expected <= 0 || replay <= 0) return 1.0;
+    if (games <= 0 || eTeams <= 0 || expected <= 0) return 1.0;
     const double q = (replay / games) / (expected / eTeams);
     return std::clamp(q * q, lo, hi);
   };
-  g.ShotRateFactor = factor(shots, eShots, 0.85, 1.15);
+  // No shots recorded at all: the shot rate stays at 1.0, as the shooting rate does.
+  if (shots > 0) g.ShotRateFactor = factor(shots, eShots, 0.85, 1.15);
   g.PenaltyRateFactor = factor(pim, ePim, 0.7, 1.5);
   g.FightRateFactor = factor(fights, eFights, 0.5, 1.5);
   if (shots > 0 && eShots > 0 && eGoals > 0 && goals > 0) {

@@ -17,6 +17,7 @@
 #include "app/main_window/outside_services.h"
 #include "app/startup.h"
 #include "league/program_state.h"
+#include "league/stock_pictures.h"
 #include "reports/encyclopedia/encyclopedia_window.h"
 #include "league/record_file.h"
 #include "league/league_lock.h"
@@ -392,28 +393,42 @@ TEST_F(MainWindowCommands, ClosingTheWindowEndsTheProgramDuringAGame) {
   league::Program().GameInProgress = "N";
 }
 
-// The about box shows the splash logo at its top, the text below it; without
-// the logo its place stays hidden and the text keeps the top.
-TEST_F(MainWindowCommands, AboutBoxShowsTheSplashLogo) {
+// The about box shows its two pictures, the splash logo and the program's
+// crest, at its top, the text below them both; a picture missing from the
+// program folder leaves its place hidden, and without either the text keeps
+// the top.
+TEST_F(MainWindowCommands, AboutBoxShowsItsTwoPictures) {
   const fs::path logo = programDir / app::kLogoPicture;
-  for (bool present : {true, false}) {
+  const fs::path crest = programDir / league::GenericTeamPictureName;
+  for (int present = 0; present < 4; ++present) {
+    const bool withLogo = present & 1, withCrest = present & 2;
     fs::remove(logo);
-    if (present) std::ofstream(logo) << "BM picture";
+    fs::remove(crest);
+    if (withLogo) std::ofstream(logo) << "BM picture";
+    if (withCrest) std::ofstream(crest) << "BM picture";
     app::QVabout box;
     box.Load();
-    EXPECT_EQ(box.Image2.Visible(), present);
-    EXPECT_EQ(box.Image2.Picture(), present ? logo.string() : std::string());
-    const double textTop = present ? box.Image2.Top() + box.Image2.Height() : 0;
+    EXPECT_EQ(box.Image2.Visible(), withLogo);
+    EXPECT_EQ(box.Image2.Picture(), withLogo ? logo.string() : std::string());
+    EXPECT_EQ(box.Image1.Visible(), withCrest);
+    EXPECT_EQ(box.Image1.Picture(), withCrest ? crest.string() : std::string());
+    double textTop = 0;
+    for (const ui::Image* image : {&box.Image1, &box.Image2})
+      if (image->Visible()) textTop = std::max(textTop, image->Top() + image->Height());
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{&box.Label1, &box.OwnershipLabel,
-                                                                           &box.CurrentFileLabel, &box.Command1})
+                                                                           &box.CurrentFileLabel, &box.Command1}) {
       EXPECT_GE(c->Top(), textTop) << c->Name() << " " << present;
-    EXPECT_EQ(box.Label1.Top(), present ? box.Image2.Top() + box.Image2.Height() + 240 : 240);
+      EXPECT_LE(c->Top() + c->Height(), box.Height()) << c->Name() << " " << present;
+    }
+    EXPECT_EQ(box.Label1.Top(), textTop + 240) << present;
   }
   fs::remove(logo);
+  fs::remove(crest);
 }
 
-// A manual under 100 bytes counts as missing; from 100 bytes it is opened,
-// and when no program on the desktop opens it the user is told which file.
+// A manual under 100 bytes counts as missing; from 100 bytes it is handed to
+// the desktop to open, and what the desktop answers is not looked at: no
+// message follows, whether a program opened it or not.
 TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
   struct Case {
     long bytes;  // -1 missing
@@ -432,13 +447,8 @@ TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
 
     if (c.opened) {
       EXPECT_EQ(host.opened, std::vector<std::string>{guide.string()});
-      if (c.desktopOpens) {
-        EXPECT_TRUE(host.messages.empty());
-      } else {
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_NE(host.messages[0].prompt.find(guide.string()), std::string::npos) << host.messages[0].prompt;
-        EXPECT_TRUE(fs::exists(guide));
-      }
+      EXPECT_TRUE(host.messages.empty()) << c.desktopOpens;
+      EXPECT_TRUE(fs::exists(guide));
     } else {
       ASSERT_EQ(host.messages.size(), 1u) << c.bytes;
       const std::string expected = "Unable to locate '2012 Zareze Strategy Guide.pdf' in " + programDir.string();
@@ -449,13 +459,37 @@ TEST_F(MainWindowCommands, ManualsOpenFromTheProgramFolder) {
   }
 }
 
+// Each web page item hands its address to the desktop; when the request
+// fails, the item's own message is the prompt and the title.
 TEST_F(MainWindowCommands, WebPagesGoThroughTheHost) {
-  window.ShopForSeasonsMenu.UserClick();
-  window.VisitWRQVADEDE.UserClick();
-  EXPECT_EQ(host.opened,
-            (std::vector<std::string>{"https://vantorzareze.example/seasons", "https://vantorzareze.example/"}));
+  struct Case {
+    ui::Menu* item;
+    const char* address;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {&window.ServiceUpdates, "https://vantorzareze.example/updates", "Unable To Find Find Page!"},
+      {&window.ShopForSeasonsMenu, "https://vantorzareze.example/seasons", "Unable To Connect To Page!"},
+      {&window.VisitWRQVADEDE, "https://vantorzareze.example/", "Unable To Find Find Page!"},
+  };
+  for (const Case& c : cases)
+    for (bool opens : {true, false}) {
+      host.opened.clear();
+      host.messages.clear();
+      host.documentsOpen = opens;
+      c.item->UserClick();
+      EXPECT_EQ(host.opened, std::vector<std::string>{c.address});
+      EXPECT_EQ(window.MousePointer(), ui::vbDefault) << c.address;
+      if (opens) {
+        EXPECT_TRUE(host.messages.empty()) << c.address;
+      } else {
+        ASSERT_EQ(host.messages.size(), 1u) << c.address;
+        EXPECT_EQ(host.messages[0].prompt, c.failure);
+        EXPECT_EQ(host.messages[0].title, c.failure);
+      }
+    }
+  host.documentsOpen = true;
   EXPECT_EQ(window.VisitWRQVADEDE.Caption(), "Visit vantorzareze.example");
-  EXPECT_TRUE(host.messages.empty());
 }
 
 // The internet menu's page and port commands run under the busy pointer
@@ -546,6 +580,29 @@ TEST_F(MainWindowCommands, SeasonListHoldsEveryFolderAndTheTableTheFirst998) {
   EXPECT_EQ(names[998], window.OpeningSeasonList.List(997));
   EXPECT_EQ(names[999], "");
   EXPECT_EQ(names[0], "");
+}
+
+// An entry of the seasons root whose kind cannot be read (a link that leads
+// back to itself) ends the list: the folders the walk met before it stay.
+TEST_F(MainWindowCommands, SeasonListEndsAtAnUnreadableEntry) {
+  Start();
+  const fs::path seasons = root / "Seasons";
+  for (int year = 1990; year < 2020; ++year) fs::create_directories(seasons / std::to_string(year));
+  fs::create_symlink(seasons / "Loop", seasons / "Loop");
+  std::vector<std::string> expected;
+  for (const fs::directory_entry& e : fs::directory_iterator(seasons)) {
+    if (e.path().filename() == "Loop") break;
+    if (fs::is_directory(e.path())) expected.push_back(e.path().filename().string());
+  }
+  // The file system's own order decides where the link falls.
+  if (expected.size() == 31) GTEST_SKIP() << "the file system lists the link last";
+  window.SetOpeningSeasonList();
+  std::vector<std::string> listed;
+  for (int n = 0; n < window.OpeningSeasonList.ListCount(); ++n) listed.push_back(window.OpeningSeasonList.List(n));
+  EXPECT_EQ(listed, expected);
+  fs::remove(seasons / "Loop");
+  window.SetOpeningSeasonList();
+  EXPECT_EQ(window.OpeningSeasonList.ListCount(), 31);  // with the test league
 }
 
 TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {

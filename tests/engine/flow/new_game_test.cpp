@@ -67,9 +67,45 @@ TEST_F(NewGameTest, CalibrationNeedsEnoughLeagueGames) {
     } else {
       EXPECT_DOUBLE_EQ(Game().ShotRateFactor, 1.0) << c.games;
     }
-    // Nothing recorded: the factors without a figure stay at 1.0.
-    EXPECT_DOUBLE_EQ(Game().FightRateFactor, 1.0);
+    // No penalty minutes and no fights recorded: rates of 0, held at the
+    // lower bounds when the calibration runs; under 100 power-play
+    // opportunities the power-play factor stays at 1.0.
+    EXPECT_DOUBLE_EQ(Game().PenaltyRateFactor, c.calibrated ? 0.7 : 1.0) << c.games;
+    EXPECT_DOUBLE_EQ(Game().FightRateFactor, c.calibrated ? 0.5 : 1.0) << c.games;
     EXPECT_DOUBLE_EQ(Game().PowerPlayFactor, 1.0);
+  }
+}
+
+// Penalty minutes and fights per team-game against the era's, squared and
+// held within their bounds.
+TEST_F(NewGameTest, PenaltyAndFightRatesFollowTheReplay) {
+  auto& teams = league::Teams().LeagueTeams;
+  auto& era = league::EraTable().Era;
+  era[2008].GoalsPerGamePro = 3;
+  era[2008].SavePctPro = 90;
+  era[2008].PimPerGamePro = 20;  // 10 a team-game
+  era[2008].FightsPerGame = 0.5;
+  league::Rules().GameEra = 60;  // 2008
+  league::Program().GameType = "L";
+  teams[1].Wins = 20;  // 20 games in all, 2 teams
+  struct Case {
+    int pim, fights;
+    double penaltyFactor, fightFactor;
+  };
+  const Case cases[] = {
+      {0, 0, 0.7, 0.5},                 // nothing recorded: the lower bounds
+      {240, 8, 1.44, 0.64},             // 12 against 10; 0.4 against 0.5
+      {160, 7, 0.7, 0.5},               // 0.8 and 0.7 squared (0.64, 0.49): held
+      {400, 20, 1.5, 1.5},              // 20 against 10, 1.0 against 0.5: held
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pim << " " << c.fights);
+    teams[1].TeamTotals[2].PenaltyMinutes = static_cast<league::Integer>(c.pim);
+    teams[1].Fights[2] = static_cast<league::Integer>(c.fights);
+    league::ScriptedRandom dice({Face(1, 10)}, true);
+    flow::Calibrate();
+    EXPECT_NEAR(Game().PenaltyRateFactor, c.penaltyFactor, 1e-12);
+    EXPECT_NEAR(Game().FightRateFactor, c.fightFactor, 1e-12);
   }
 }
 
@@ -211,6 +247,36 @@ TEST_F(NewGameTest, NewGameDuesAFreshPlayBoxAndStartsEveryGameCountAtZero) {
     EXPECT_EQ(count, 0);
   EXPECT_EQ(goalie.ConsecutiveGoalieGames[2], 4);
   EXPECT_EQ(skater.Fights[2], 7);
+}
+
+// The special season applies when the visitors are of 1973 and the players
+// file's first record carries the set surname exactly, with season 1973.
+TEST_F(NewGameTest, SpecialSeasonCaseNeedsTheVisitorsOf1973AndTheSurname) {
+  SetSpecialSeasonSurname("Harrowgate");
+  league::Program().GameType = "E";
+  struct Case {
+    int visitorsYear;
+    const char* surname;
+    int recordYear;
+    int caseYear;
+  };
+  const Case cases[] = {{1973, "Harrowgate", 1973, 1973},
+                        {1972, "Harrowgate", 1973, 0},
+                        {1973, "harrowgate", 1973, 0},
+                        {1973, "Harrowgate", 1974, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.visitorsYear << " " << c.surname << " " << c.recordYear);
+    league::PlayerRecord first;
+    first.PlayerNumber = 1;
+    first.LastName = c.surname;
+    first.SeasonYear = static_cast<league::Integer>(c.recordYear);
+    league::WritePlayerRecord(first);
+    league::Teams().LeagueTeams[1].SeasonYear = static_cast<league::Integer>(c.visitorsYear);
+    league::ScriptedRandom dice({}, true);
+    InitNewGame();
+    EXPECT_EQ(Game().SeasonCaseYear, c.caseYear);
+  }
+  SetSpecialSeasonSurname("");
 }
 
 TEST_F(NewGameTest, StartGameAfterTheEndDoesNothing) {
