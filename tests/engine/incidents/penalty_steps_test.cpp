@@ -538,7 +538,7 @@ TEST_F(PenaltyStepTest, GoaliesDelayOfGameLeadIn) {
 }
 
 // The spoken number clause: a blank number is left out, "0" and "00" are
-// spoken, a number whose value is 0 ("A1") is not; for the goalie and the
+// spoken, a number whose value is 0 ("A1") is not, one of value 1 is; for the goalie and the
 // skater who serves his penalty, and for an ordinary penalty's player.
 TEST_F(PenaltyStepTest, SpokenNumberClauses) {
   const struct {
@@ -551,6 +551,7 @@ TEST_F(PenaltyStepTest, SpokenNumberClauses) {
       {"0", "00", "  number 0 , ", "  number 00 , "},
       {"A1", "7", "", "  number 7 , "},
       {"30", "A1", "  number 30 , ", ""},
+      {"1", "1A", "  number 1 , ", "  number 1A , "},  // a value of 1 is above 0
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.goalie) + "/" + c.server);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/lineups/lineups.h"
@@ -134,6 +135,39 @@ TEST_F(IceFillsTest, ATiredPlayerKeepsThreeTenthsOfHisScorePerStep) {
     league::SeedRandom(4);
     FillOpenIcePositions();
     EXPECT_EQ(g.OnIce(1, 1), c.chosen);
+  }
+}
+
+// Each forward place weighs its own flag x 100 and the two other forward
+// flags x 10: two free players without depth values, one with each of the
+// other two flags, score 10 apiece, so the die (1..3, in roster order)
+// decides; a weight of 1 for either flag would hand the place to the other.
+TEST_F(IceFillsTest, TheOtherForwardFlagsWeighTenEach) {
+  struct Case {
+    int k, firstFlag, secondFlag;
+  } cases[] = {{1, 2, 3}, {1, 3, 2}, {2, 3, 1}, {2, 1, 3}, {3, 2, 1}, {3, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("place " + std::to_string(c.k) + ", flags " + std::to_string(c.firstFlag) + " and " +
+                 std::to_string(c.secondFlag));
+    SetUp();
+    GameState& g = Game();
+    DressOnly({1, 2});
+    for (int slot : {1, 2}) {
+      league::PlayerRecord& p = P(1, slot);
+      p.DepthLW = p.DepthC = p.DepthRW = p.DepthDef = 0;
+      for (int f = 1; f <= 5; ++f) p.PositionFlags[f] = 0;
+    }
+    P(1, 1).PositionFlags[c.firstFlag] = 1;
+    P(1, 2).PositionFlags[c.secondFlag] = 1;
+    for (int k = 1; k <= 5; ++k) g.OnIce(k, 1) = 40 + k;
+    g.OnIce(c.k, 1) = 0;
+    for (int k = 1; k <= 5; ++k) g.OnIce(k, 2) = k;
+    for (const auto& [first, second, chosen] : {std::tuple{3, 1, 1}, std::tuple{1, 3, 2}}) {
+      g.OnIce(c.k, 1) = 0;
+      league::ScriptedRandom dice({(first - 0.5f) / 3, (second - 0.5f) / 3});
+      FillOpenIcePositions();
+      EXPECT_EQ(g.OnIce(c.k, 1), chosen) << first << " against " << second;
+    }
   }
 }
 

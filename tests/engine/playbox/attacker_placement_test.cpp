@@ -112,6 +112,30 @@ TEST_F(AttackerPlacementTest, NoScreenIsRejectedNineTimesInTen) {
   }
 }
 
+// One defenceman at mid range stands; two are thrown away (at most one of
+// positions 4 and up at mid range), after the dice of the rules before.
+TEST_F(AttackerPlacementTest, NoMoreThanOneDefencemanAtMidRange) {
+  const Dice forwards = Forward(3, 50, 10, 1, 5, 9, 0, 2) + Forward(3, 50, 50, 0, 0, 9, 0, 2) +
+                        Forward(8, 50, 50, 0, 0, 1, 0.1f, 2);
+  const Dice midMan = {Die(1, 100)};
+  {
+    SCOPED_TRACE("one at mid range");
+    const Dice first = forwards + midMan + kPointMan + Rejections(1, 1, 1, 1);
+    league::ScriptedRandom dice(first, true);
+    DrawAttackerPlacement(1, 0);
+    EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 4, 5, 0}));
+    EXPECT_EQ(dice.Used(), first.size());
+  }
+  {
+    SCOPED_TRACE("two at mid range");
+    const Dice first = forwards + midMan + midMan + Dice{Die(1, 2), Die(1, 10), Die(1, 2)};
+    league::ScriptedRandom dice(first + kScreenInBehind + Rejections(1, 1, 1, 1), true);
+    DrawAttackerPlacement(1, 0);
+    EXPECT_EQ(Codes(), (std::array<int, 7>{0, 2, 3, 1, 5, 5, 0}));
+    EXPECT_EQ(dice.Used(), first.size() + 41u);
+  }
+}
+
 // Behind the net: three are always thrown away, before any rule's die; two
 // only on the coin's 1.
 TEST_F(AttackerPlacementTest, NoMoreThanTwoBehindTheNetAndTwoOnlyOnACoin) {
