@@ -766,6 +766,69 @@ TEST_F(FightTest, BrawlRunsAnotherPassForOneJoinerEachOnACoin) {
                                                "Orrin joins the brawl", "the penalties.."}));
 }
 
+// The coin's extra pass for one joiner a side runs below 20 play-text
+// lines only: at 19 the coin of 1 brings a pass, at 20 it is drawn but
+// brings none.
+TEST_F(FightTest, BrawlsExtraPassStopsAtTwentyLines) {
+  for (int before : {15, 16}) {
+    SCOPED_TRACE(before);
+    Restart();
+    GameState& g = Game();
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    for (int s = 1; s <= 2; ++s) {
+      g.TimeOnIce(s, 7) = 300;
+      P(s, 7).SportsmanshipRating = 0;
+    }
+    for (int i = 1; i <= before; ++i) incident::AppendLine("line", 0);
+    Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(1, 3), Die(2, 10), Die(2, 100)};
+    Dice side = Dice{Die(7, 50), Die(5, 9), Die(4, 10), Die(5, 10)} + Dice(49, Die(50, 50));
+    Dice script = start + side + side + Dice{Die(1, 2)};
+    if (before + 4 < 20) script = script + Dice(100, Die(7, 50)) + Dice{Die(2, 2)};
+    ScriptedRandom dice(script);
+    incident::BenchClearingBrawl();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.PlayTextCount, before + 5);
+  }
+}
+
+// A bench player with sportsmanship 10 is never willing on his first d9;
+// once both sides have a joiner his second chance is a d9 and a d1000, both
+// drawn, and the d1000 of 1 sends him in.
+TEST_F(FightTest, CleanestPlayerJoinsOnlyOnTheOneInAThousand) {
+  for (int rare : {1, 2}) {
+    SCOPED_TRACE(rare);
+    Restart();
+    GameState& g = Game();
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    for (int s = 1; s <= 2; ++s) {
+      g.TimeOnIce(s, 7) = 300;
+      P(s, 7).SportsmanshipRating = 0;
+    }
+    g.TimeOnIce(1, 8) = 300;
+    P(1, 8).SportsmanshipRating = 10;
+    Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(3, 3), Die(2, 10), Die(2, 100)};  // at most 4 joiners
+    Dice join = {Die(4, 10), Die(5, 10)};
+    Dice pass1 = Dice{Die(8, 50), Die(9, 9), Die(7, 50), Die(5, 9)} + join + Dice(48, Die(50, 50)) +
+                 Dice{Die(7, 50), Die(5, 9)} + join + Dice(49, Die(50, 50)) + Dice{Die(1, 2)};
+    Dice pass2 = Dice{Die(8, 50), Die(9, 9), Die(9, 9), Die(rare, 1000)};
+    if (rare == 1) pass2 = pass2 + join;
+    pass2 = pass2 + Dice(49, Die(50, 50)) + Dice(50, Die(50, 50)) + Dice{Die(2, 2)};
+    // Behind still, a third pass finds nobody and ends the brawl.
+    Dice pass3 = rare == 1 ? Dice(100, Die(50, 50)) + Dice{Die(2, 2)} : Dice{};
+    Dice script = start + pass1 + pass2 + pass3;
+    ScriptedRandom dice(script);
+    incident::BenchClearingBrawl();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.BrawlJoiner(1, 8), rare == 1 ? 1 : 0);
+    EXPECT_EQ(g.BrawlJoinerCount[1], rare == 1 ? 2 : 1);
+    std::vector<std::string> lines = {"and the benches are clearing!", "..", "Garro joins the brawl",
+                                      "Orrin joins the brawl"};
+    if (rare == 1) lines.push_back("Hollin joins the brawl");
+    lines.push_back("the penalties..");
+    EXPECT_EQ(Lines(), lines);
+  }
+}
+
 // Fighters, brawl joiners and the forward serving a goalie's major are all
 // marked as penalised for fighting; nobody else is.
 TEST_F(FightTest, FightPenalisedMarksFightersJoinersAndServers) {
