@@ -69,6 +69,10 @@ void ClearPerPlayMarks() {
     for (auto& line : g.AnnouncerLines) line.clear();
   g.StoppageKindFlags.Fill(0);
   g.LineBrawlFlag = g.GoalieFightFlag = 0;
+  // A brawl's joiners belong to the play that had it: a later fight call
+  // without a brawl must find none to penalise again.
+  g.BrawlJoinerCount.Fill(0);
+  g.BrawlJoiner.Fill(0);
   g.BadAngleShot = 0;
   EraseVideoSteps();
   g.BlockerPosition = 0;  // the defender a step shows is picked anew each play

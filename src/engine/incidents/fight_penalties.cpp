@@ -277,7 +277,10 @@ void GoalieFightPenalties() {
     sides[0] = g.OtherSide;
     count = 1;
   }
-  // One length everywhere: texts, team minutes, box time and summary.
+  // One length everywhere: texts, team minutes, box time and summary. A
+  // fixed 5 in the texts and the team's minutes would tell and count a
+  // length the server does not sit, and leave the team's minutes short of
+  // its goalie's.
   int major = MajorMinutes();
   for (int i = 0; i < count; ++i) {
     int s = sides[i];

@@ -121,6 +121,22 @@ TEST_F(RunPlayTest, PlayStartClearsTheLastPlaysCommentaryMarks) {
   EXPECT_EQ(g.TensionFlag, 1);
 }
 
+// A brawl's joiners are forgotten when the next play starts: a fight there
+// without a brawl finds nobody left to penalise.
+TEST_F(RunPlayTest, PlayStartForgetsTheLastBrawlsJoiners) {
+  GameState& g = Game();
+  league::Program().InternetClient = "Y";  // the play stops once the marks are cleared
+  g.BrawlJoinerCount[1] = 2;
+  g.BrawlJoinerCount[2] = 1;
+  g.BrawlJoiner(1, 7) = g.BrawlJoiner(1, 8) = g.BrawlJoiner(2, 50) = 1;
+  league::ScriptedRandom dice({Face(2, 4)});
+  RunPlay();
+  EXPECT_EQ(g.BrawlJoinerCount[1], 0);
+  EXPECT_EQ(g.BrawlJoinerCount[2], 0);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 0; slot <= 51; ++slot) EXPECT_EQ(g.BrawlJoiner(side, slot), 0) << side << " " << slot;
+}
+
 // Every sentence line goes, the first and the last of the table too, and
 // a line already empty stays empty.
 TEST_F(RunPlayTest, PlayStartClearsEveryAnnouncerLine) {

@@ -314,6 +314,38 @@ TEST_F(FightTest, FightListingMisconductLines) {
   }
 }
 
+// The listing's penalty lines: a double fighting major says 10 minutes
+// and is announced so; in a skater's fight with the goalie, the goalie at
+// position 6 is left to his own step. Only penalty lines reach the log.
+TEST_F(FightTest, FightListingOfADoubleMajorAndAGoalie) {
+  const struct {
+    int goalieFight;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {1, {"Dunmore 10 minutes, fighting", "plus 10 minutes misconduct"}},
+      {0, {"Dunmore 10 minutes, fighting", "plus 10 minutes misconduct", "Nolde 5 minutes, fighting"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.goalieFight);
+    Restart();
+    GameState& g = Game();
+    g.ScrumKind = 2;
+    g.PenaltyOffender(4, 1) = 1;
+    g.PenaltyOffender(6, 2) = 1;
+    g.DoubleFightMajor(4, 1) = 1;
+    g.MisconductSeconds(1, 4) = 600;
+    g.GoalieFight = c.goalieFight;
+    incident::FightPenaltyListing();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.PbpLineCount, c.goalieFight ? 1 : 2);
+    EXPECT_EQ(g.PbpLines.at(1), "Dunmore 10 minutes, fighting");
+    EXPECT_EQ(g.FightPenalised(2, 6), c.goalieFight ? 0 : 1);
+    EXPECT_EQ(g.PenaltyAnnouncement.rfind(" Northport penalty to   number 14 , First14 Last14 ,  ,  10 minutes for fighting  ,  ", 0),
+              0u)
+        << g.PenaltyAnnouncement;
+  }
+}
+
 TEST_F(FightTest, BeatenFighterHandedToTheInjuryCheck) {
   GameState& g = Game();
   PairDefencemen();
@@ -524,37 +556,168 @@ TEST_F(FightTest, FightRatingByTheFightsOfTheGame) {
   }
 }
 
+// The joiners' majors; the first joiner handled on each side also ends
+// with a game misconduct whatever the misconduct rule, his minutes counted.
 TEST_F(FightTest, BrawlJoinersGetMajorsAndTheFirstAGameMisconduct) {
-  GameState& g = Game();
-  g.BrawlJoinerCount[1] = g.BrawlJoinerCount[2] = 1;
-  g.BrawlJoiner(1, 7) = 1;
-  g.BrawlJoiner(2, 7) = 1;
-  // Each side spends all its 1000 tries; only the first finds the joiner.
-  Dice tries = Dice{Die(7, 50)} + Dice(999, Die(1, 50));
-  ScriptedRandom dice(tries + tries);
-  incident::BrawlJoinerPenalties();
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"and..", "Garro 5 minutes, fighting", "plus game misconduct!",
-                                               "Orrin 5 minutes, fighting", "plus game misconduct!"}));
-  EXPECT_EQ(g.PenaltyMinutes[1], 15);
-  EXPECT_EQ(g.PenaltySeconds(1, 7), 300);
-  EXPECT_EQ(g.GameMisconduct(1, 7), 1);
-  EXPECT_EQ(g.MisconductSeconds(1, 7), 0);
-  EXPECT_EQ(P(1, 7).SeasonStats[2].PenaltyMinutes, 15);
-  EXPECT_EQ(g.PenaltySummaryLines.at(1), "NOR Garro (15), 5:00/GAME - fighting");
+  struct Case {
+    const char* what;
+    int rule, homeJoiners;
+    Dice visitorTries;
+    std::vector<std::string> lines;
+    int team1, team2;
+    int hollinMinutes, hollinSeconds, hollinMisconduct, hollinGame, hollinOut;
+    int garroMinutes, garroGame;
+    std::vector<std::string> summary;
+  };
+  const Dice rest998(998, Die(1, 50));
+  const Dice rest999(999, Die(1, 50));
+  const Case cases[] = {
+      {"rule 3, two visitors", 3, 1, Dice{Die(8, 50), Die(7, 50)} + rest998,
+       {"and..", "Hollin 5 minutes, fighting", "plus game misconduct!", "Garro 5 minutes, fighting",
+        "Orrin 5 minutes, fighting", "plus game misconduct!"},
+       30, 25, 25, 0, 1, 1, 0, 5, 0,
+       {"NOR Hollin (25), 5:00/GAME - fighting", "NOR Garro (5), 5:00 - fighting", "SOU Orrin (25), 5:00/GAME - fighting"}},
+      {"rule 2, a visitor never drawn", 2, 1, Dice{Die(8, 50)} + rest999,
+       {"and..", "Hollin 5 minutes, fighting", "plus game misconduct!", "Orrin 5 minutes, fighting",
+        "plus game misconduct!"},
+       15, 15, 15, 0, 1, 1, 0, 0, 0, {"NOR Hollin (15), 5:00/GAME - fighting", "SOU Orrin (15), 5:00/GAME - fighting"}},
+      {"game only", 0, 1, Dice{Die(8, 50)} + rest999,
+       {"and..", "Hollin 5 minutes, fighting", "plus game misconduct!", "Orrin 5 minutes, fighting",
+        "plus game misconduct!"},
+       15, 15, 15, 600, 1, 1, 1, 0, 0, {"NOR Hollin (15), 5:00/GAME - fighting", "SOU Orrin (15), 5:00/GAME - fighting"}},
+      {"visitors only", 2, 0, {}, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    league::Rules().MisconductLength = static_cast<league::Byte>(c.rule);
+    g.BrawlJoinerCount[1] = 2;
+    g.BrawlJoinerCount[2] = c.homeJoiners;
+    g.BrawlJoiner(1, 7) = g.BrawlJoiner(1, 8) = 1;
+    g.BrawlJoiner(2, 7) = 1;
+    teams::Weights().FightRate(8, 1, 1) = 10;
+    Dice script = c.visitorTries;
+    if (c.homeJoiners > 0) script = script + Dice{Die(7, 50)} + rest999;
+    ScriptedRandom dice(script);
+    incident::BrawlJoinerPenalties();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.PenaltyMinutes[1], c.team1);
+    EXPECT_EQ(g.PenaltyMinutes[2], c.team2);
+    EXPECT_EQ(P(1, 8).SeasonStats[2].PenaltyMinutes, c.hollinMinutes);
+    EXPECT_EQ(P(1, 8).SeasonStats[3].PenaltyMinutes, c.hollinMinutes);
+    EXPECT_EQ(g.PenaltySeconds(1, 8), c.homeJoiners ? 300 : 0);
+    EXPECT_EQ(g.MisconductSeconds(1, 8), c.hollinSeconds);
+    EXPECT_EQ(P(1, 8).Misconducts[2], c.hollinMisconduct);
+    EXPECT_EQ(P(1, 8).Misconducts[3], c.hollinMisconduct);
+    EXPECT_EQ(g.GameMisconduct(1, 8), c.hollinGame);
+    EXPECT_EQ(teams::Slots().Scratched(1, 8), c.hollinOut);
+    EXPECT_EQ(P(1, 8).MajorPenalties[3], c.homeJoiners ? 1 : 0);
+    EXPECT_EQ(P(1, 8).Fights[3], c.homeJoiners ? 1 : 0);
+    EXPECT_DOUBLE_EQ(teams::Weights().FightRate(8, 1, 1), c.homeJoiners ? 3.0 : 10.0);
+    EXPECT_EQ(P(1, 7).SeasonStats[2].PenaltyMinutes, c.garroMinutes);
+    EXPECT_EQ(g.GameMisconduct(1, 7), c.garroGame);
+    EXPECT_EQ(g.PenaltySummaryCount, static_cast<int>(c.summary.size()));
+    for (std::size_t i = 0; i < c.summary.size(); ++i) EXPECT_EQ(g.PenaltySummaryLines.at(i + 1), c.summary[i]);
+    if (c.rule == 3) {
+      EXPECT_NE(g.PenaltyAnnouncement.find("  number 18 , First18 Last18 ,  ,  5 minutes for fighting  ,  "
+                                           " , plus 20 minutes misconduct ,  , plus game misconduct , "),
+                std::string::npos)
+          << g.PenaltyAnnouncement;
+    }
+  }
 }
 
-TEST_F(FightTest, GoalieFightMajorHasOneLengthEverywhere) {
-  GameState& g = Game();
-  league::Rules().MajorLength = 6;  // 8-minute majors
-  g.GoalieFightFlag = 1;
-  incident::GoalieFightPenalties();
-  EXPECT_EQ(g.PlayText[1], "Last16 8:00, fighting");
-  EXPECT_EQ(g.PlayText[2], "Abel will serve the 8 minutes");
-  EXPECT_EQ(g.PenaltySeconds(1, 1), 480);
-  EXPECT_EQ(g.PenaltyMinutes[1], 8);
-  EXPECT_EQ(P(1, 6).SeasonStats[2].PenaltyMinutes, 8);
-  EXPECT_EQ(g.PenaltySummaryLines.at(1), "NOR Falk (8), 8:00 - fighting");
-  EXPECT_EQ(g.PenaltySummaryLines.at(2), "SOU Nolde (8), 8:00 - fighting");
+// Both goalies' fighting majors: 5-minute majors say 5 everywhere; with
+// 8-minute majors the texts and the team's minutes say 8 too, so that the
+// team's minutes stay the sum of its players' (the box time and the
+// goalie's own minutes are the league's length either way).
+TEST_F(FightTest, GoalieFightMajorsByTheLeaguesLength) {
+  const struct {
+    int index;
+    std::vector<std::string> lines;
+    int seconds, minutes;
+    std::string summary1, summary2;
+  } cases[] = {
+      {3,
+       {"Last16 5:00, fighting", "Abel will serve the 5 minutes", "Last26 5:00, fighting", "Ivers will serve the 5 minutes"},
+       300, 5, "NOR Falk (5), 5:00 - fighting", "SOU Nolde (5), 5:00 - fighting"},
+      {6,
+       {"Last16 8:00, fighting", "Abel will serve the 8 minutes", "Last26 8:00, fighting", "Ivers will serve the 8 minutes"},
+       480, 8, "NOR Falk (8), 8:00 - fighting", "SOU Nolde (8), 8:00 - fighting"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    Restart();
+    GameState& g = Game();
+    league::Rules().MajorLength = static_cast<league::Byte>(c.index);
+    g.GoalieFightFlag = 1;
+    g.PenaltySeconds(1, 1) = 120;  // the server's box time is set, not added to
+    teams::Weights().FightRate(6, 1, 1) = 10;
+    incident::GoalieFightPenalties();
+    EXPECT_EQ(Lines(), c.lines);
+    for (int s = 1; s <= 2; ++s) {
+      SCOPED_TRACE(s);
+      EXPECT_EQ(g.PlayTextSide[2 * s - 1], s);
+      EXPECT_EQ(g.PlayTextSide[2 * s], s);
+      EXPECT_EQ(g.PenaltySeconds(s, 1), c.seconds);
+      EXPECT_EQ(g.PenaltyKind(s, 1), 2);
+      EXPECT_EQ(g.SubstituteAllowed(s, 1), 1);
+      EXPECT_EQ(g.ServesFullTime(s, 1), 1);
+      EXPECT_EQ(g.FightPenaltyFlag(s, 1), 1);
+      EXPECT_EQ(g.InPenaltyBox(s, 1), 1);
+      EXPECT_EQ(g.PenaltyMinutes[s], c.minutes);
+      EXPECT_EQ(P(s, 6).SeasonStats[2].PenaltyMinutes, c.minutes);
+      EXPECT_EQ(P(s, 6).SeasonStats[3].PenaltyMinutes, c.minutes);
+      EXPECT_EQ(P(s, 6).MajorPenalties[2], 1);
+      EXPECT_EQ(P(s, 6).MajorPenalties[3], 1);
+      EXPECT_EQ(P(s, 6).Fights[2], 1);
+      EXPECT_EQ(P(s, 6).Fights[3], 1);
+      EXPECT_EQ(g.GamePenaltyCount(s, 6), 1);
+      EXPECT_EQ(g.InPenaltyBox(s, 6), 1);
+      EXPECT_EQ(g.PenaltySeconds(s, 6), 0);  // the goalie stays in the net
+    }
+    EXPECT_DOUBLE_EQ(teams::Weights().FightRate(6, 1, 1), 3.0);  // his first fight of the game
+    EXPECT_EQ(g.PenaltySummaryLines.at(1), c.summary1);
+    EXPECT_EQ(g.PenaltySummaryLines.at(2), c.summary2);
+    EXPECT_EQ(g.ChargedSlot, 6);
+    EXPECT_EQ(g.PenaltyName, "major");
+    EXPECT_EQ(g.PenaltyLength, c.index + 2);
+  }
+}
+
+// Who serves a goalie's fighting major: the forward with the lowest Defense
+// rating, the later position on a tie, never one penalised in this call;
+// a skater's fight with the goalie handles only the goalie of OtherSide.
+TEST_F(FightTest, GoalieFightServerAndSides) {
+  const struct {
+    const char* what;
+    int bothGoalies, skaterOnGoalie;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"both goalies", 1, 0,
+       {"Last16 5:00, fighting", "Corder will serve the 5 minutes", "Last26 5:00, fighting",
+        "Jorum will serve the 5 minutes"}},
+      {"a skater on the goalie", 1, 1, {"Last26 5:00, fighting", "Jorum will serve the 5 minutes"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    GameState& g = Game();
+    g.GoalieFightFlag = c.bothGoalies;
+    g.GoalieFight = c.skaterOnGoalie;
+    P(1, 1).DefenseRating = P(1, 3).DefenseRating = 40;  // a tie: the later position serves
+    g.PenaltyOffender(1, 2) = 1;                          // the fighter himself never serves
+    incident::GoalieFightPenalties();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(g.InPenaltyBox(1, 3), c.skaterOnGoalie ? 0 : 1);
+    EXPECT_EQ(g.InPenaltyBox(1, 1), 0);
+    EXPECT_EQ(g.InPenaltyBox(2, 2), 1);
+    EXPECT_EQ(g.InPenaltyBox(2, 1), 0);
+    EXPECT_EQ(g.PenaltyMinutes[1], c.skaterOnGoalie ? 0 : 5);
+    EXPECT_EQ(g.PenaltyMinutes[2], 5);
+  }
 }
 
 TEST_F(FightTest, FightWeightOfTwoHeavyweights) {
@@ -865,6 +1028,69 @@ TEST_F(FightTest, BrawlRunsAnotherPassForOneJoinerEachOnACoin) {
   EXPECT_EQ(g.BrawlJoinerCount[2], 1);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"and the benches are clearing!", "..", "Garro joins the brawl",
                                                "Orrin joins the brawl", "the penalties.."}));
+}
+
+// The coin's extra pass for one joiner a side runs below 20 play-text
+// lines only: at 19 the coin of 1 brings a pass, at 20 it is drawn but
+// brings none.
+TEST_F(FightTest, BrawlsExtraPassStopsAtTwentyLines) {
+  for (int before : {15, 16}) {
+    SCOPED_TRACE(before);
+    Restart();
+    GameState& g = Game();
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    for (int s = 1; s <= 2; ++s) {
+      g.TimeOnIce(s, 7) = 300;
+      P(s, 7).SportsmanshipRating = 0;
+    }
+    for (int i = 1; i <= before; ++i) incident::AppendLine("line", 0);
+    Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(1, 3), Die(2, 10), Die(2, 100)};
+    Dice side = Dice{Die(7, 50), Die(5, 9), Die(4, 10), Die(5, 10)} + Dice(49, Die(50, 50));
+    Dice script = start + side + side + Dice{Die(1, 2)};
+    if (before + 4 < 20) script = script + Dice(100, Die(7, 50)) + Dice{Die(2, 2)};
+    ScriptedRandom dice(script);
+    incident::BenchClearingBrawl();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.PlayTextCount, before + 5);
+  }
+}
+
+// A bench player with sportsmanship 10 is never willing on his first d9;
+// once both sides have a joiner his second chance is a d9 and a d1000, both
+// drawn, and the d1000 of 1 sends him in.
+TEST_F(FightTest, CleanestPlayerJoinsOnlyOnTheOneInAThousand) {
+  for (int rare : {1, 2}) {
+    SCOPED_TRACE(rare);
+    Restart();
+    GameState& g = Game();
+    g.SidePenaltyCount[1] = g.SidePenaltyCount[2] = 1;
+    for (int s = 1; s <= 2; ++s) {
+      g.TimeOnIce(s, 7) = 300;
+      P(s, 7).SportsmanshipRating = 0;
+    }
+    g.TimeOnIce(1, 8) = 300;
+    P(1, 8).SportsmanshipRating = 10;
+    Dice start = {Die(1, 100), Die(1, 3), Die(1, 3), Die(3, 3), Die(2, 10), Die(2, 100)};  // at most 4 joiners
+    Dice join = {Die(4, 10), Die(5, 10)};
+    Dice pass1 = Dice{Die(8, 50), Die(9, 9), Die(7, 50), Die(5, 9)} + join + Dice(48, Die(50, 50)) +
+                 Dice{Die(7, 50), Die(5, 9)} + join + Dice(49, Die(50, 50)) + Dice{Die(1, 2)};
+    Dice pass2 = Dice{Die(8, 50), Die(9, 9), Die(9, 9), Die(rare, 1000)};
+    if (rare == 1) pass2 = pass2 + join;
+    pass2 = pass2 + Dice(49, Die(50, 50)) + Dice(50, Die(50, 50)) + Dice{Die(2, 2)};
+    // Behind still, a third pass finds nobody and ends the brawl.
+    Dice pass3 = rare == 1 ? Dice(100, Die(50, 50)) + Dice{Die(2, 2)} : Dice{};
+    Dice script = start + pass1 + pass2 + pass3;
+    ScriptedRandom dice(script);
+    incident::BenchClearingBrawl();
+    EXPECT_EQ(dice.Used(), script.size());
+    EXPECT_EQ(g.BrawlJoiner(1, 8), rare == 1 ? 1 : 0);
+    EXPECT_EQ(g.BrawlJoinerCount[1], rare == 1 ? 2 : 1);
+    std::vector<std::string> lines = {"and the benches are clearing!", "..", "Garro joins the brawl",
+                                      "Orrin joins the brawl"};
+    if (rare == 1) lines.push_back("Hollin joins the brawl");
+    lines.push_back("the penalties..");
+    EXPECT_EQ(Lines(), lines);
+  }
 }
 
 // Fighters, brawl joiners and the forward serving a goalie's major are all
@@ -1211,6 +1437,9 @@ TEST_F(FightTest, MisconductsForOtherSkatersByTheirChances) {
     EXPECT_EQ(g.PenaltyOffender(1, 1), given ? 1 : 0);
     EXPECT_EQ(g.PenaltyKind(1, 1), given ? 3 : 0);
     EXPECT_EQ(g.StoppageWait(1, 1), given ? 99 : 0);
+    const char* spoken[] = {" with a game misconduct , ", " , 5 minutes misconduct , ", " , 10 minutes misconduct , ",
+                            " , 20 minutes misconduct , "};
+    EXPECT_EQ(g.PenaltyAnnouncement, given ? spoken[c.rule] : "");
   }
 }
 

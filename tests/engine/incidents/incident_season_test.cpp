@@ -33,6 +33,7 @@ struct Incidents : engine::PlayObserver {
   int delayedSignals = 0, delayedAfterWonBackDump = 0, ordinaryMisconducts = 0, goaliePenalties = 0;
   int injuries = 0, carried = 0, carriedApplied = 0;
   int matchPenalties = 0, matchPenaltiesListed = 0, hitMisconducts = 0, hitMisconductsListed = 0;
+  int joinedBrawls = 0, staleJoiners = 0;  // plays ending with joiners on both sides; of them without a brawl
   int pendingSide = 0, pendingSlot = 0;
   bool gameMisconductSeen = false;
   std::string lastTooManyMen;  // summary row of the last bench minor
@@ -78,6 +79,11 @@ struct Incidents : engine::PlayObserver {
           row.find("too many men on the ice") != std::string::npos)
         ++tooManyMenAnnounced;
       lastTooManyMen = row;
+    }
+    // Joiners on both sides belong to a brawl of this very play.
+    if (g.BrawlJoinerCount[1] > 0 && g.BrawlJoinerCount[2] > 0) {
+      ++joinedBrawls;
+      if (g.BenchesCleared != 1) ++staleJoiners;
     }
     if (g.InjuryThisPlay == 1) ++injuries;
     if (g.DelayedPenaltyAnnounced == 1) CountDelayedSignal();
@@ -299,7 +305,7 @@ TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   league::Rules().FightInstigator = 1;
   const Incidents s = Play(1500, true, [](const Incidents& i) {
     return i.goalieFights > 0 && i.afterWhistle > 0 && i.brawls > 0 && i.instigators > 0 && i.misconducts > 0 &&
-           i.gameMisconducts > 0;
+           i.gameMisconducts > 0 && i.joinedBrawls > 0;
   });
   EXPECT_GT(s.goalieFights, 0);
   EXPECT_GT(s.afterWhistle, 0);
@@ -308,6 +314,8 @@ TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   EXPECT_GT(s.instigators, 0);
   EXPECT_GT(s.misconducts, 0);
   EXPECT_GT(s.gameMisconducts, 0);
+  EXPECT_GT(s.joinedBrawls, 0);
+  EXPECT_EQ(s.staleJoiners, 0);
 }
 
 // The instigator's two minutes end during play: his side has all its

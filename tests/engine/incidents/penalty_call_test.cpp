@@ -831,6 +831,7 @@ TEST_F(PenaltyCallTest, CoachComplainsByItsChances) {
        "Coach Two is not happy with that call!"},
       {"15 lines", "Coach Two", 1, 0, 0, 14, "minor", {}, ""},
       {"coach's name begins with a blank", " Coach Two", 1, 0, 0, 0, "minor", {}, ""},
+      {"no coach's name", "", 1, 0, 0, 0, "minor", {}, ""},
       {"two penalised", "Coach Two", 2, 0, 0, 0, "minor", {}, ""},
       {"matching penalties", "Coach Two", 1, 1, 0, 0, "minor", {}, ""},
   };
@@ -852,6 +853,7 @@ TEST_F(PenaltyCallTest, CoachComplainsByItsChances) {
     EXPECT_EQ(g.PlayText[g.PlayTextCount], said ? c.said : "penalty called");
     if (said) EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 2);
     EXPECT_EQ(g.BadBlood, said ? 1 : 0);
+    EXPECT_EQ(league::Program().SideSlot, said ? 2 : 0);
   }
 }
 
@@ -863,6 +865,7 @@ TEST_F(PenaltyCallTest, RoughGameRemarkByItsBounds) {
     int period, scrum;
     Dice dice;  // a, e1, e2 and the wording
     std::string said;
+    int minutes = 15;  // each team's
   };
   const Case cases[] = {
       {"15 minutes at 5 + 10", 2, 1, {Die(1, 3), Die(5, 10), Die(5, 10), Die(3, 10)}, "this one is getting physical"},
@@ -874,6 +877,12 @@ TEST_F(PenaltyCallTest, RoughGameRemarkByItsBounds) {
       {"a d3 of 2", 2, 1, {Die(2, 3), Die(1, 10), Die(1, 10)}, ""},
       {"first period", 1, 1, {Die(1, 3), Die(1, 10), Die(1, 10)}, ""},
       {"an ordinary penalty", 2, 0, {Die(1, 3), Die(1, 10), Die(1, 10)}, ""},
+      {"20 minutes pass any d10", 2, 1, {Die(1, 3), Die(10, 10), Die(10, 10), Die(1, 10)}, "this one is getting physical",
+       20},
+      {"19 minutes at a d10 of 10", 2, 1, {Die(1, 3), Die(10, 10), Die(1, 10)}, "", 19},
+      {"11 minutes at a d10 of 1", 2, 1, {Die(1, 3), Die(1, 10), Die(1, 10), Die(10, 10)}, "tensions are running high",
+       11},
+      {"10 minutes", 2, 1, {Die(1, 3), Die(1, 10), Die(1, 10)}, "", 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -881,13 +890,17 @@ TEST_F(PenaltyCallTest, RoughGameRemarkByItsBounds) {
     GameState& g = Game();
     g.Period = c.period;
     g.ScrumKind = c.scrum;
-    g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = 15;
+    g.PenaltyMinutes[1] = g.PenaltyMinutes[2] = c.minutes;
+    g.PlayTextSide[2] = 7;  // the remark leaves its line's side entry as it was
     Dice script = Dice{Die(2, 2)} + c.dice;
     ScriptedRandom dice(script);
     CallPenalty();
     EXPECT_EQ(dice.Used(), script.size());
     const bool said = !c.said.empty();
     EXPECT_EQ(g.PlayText[g.PlayTextCount], said ? c.said : "penalty called");
+    if (said) {
+      EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 7);
+    }
     EXPECT_EQ(g.BadBlood, said ? 1 : 0);
   }
 }
