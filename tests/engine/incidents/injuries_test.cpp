@@ -70,6 +70,37 @@ TEST_F(InjuryTest, PendingInjuryAppliedAsHurt) {
   EXPECT_EQ(g.PbpLines.at(1), "Kettle injured-temp");
 }
 
+// A hurt player's outcome line: d10 1..3 "he could be back", 4..10 "he may
+// return"; in the first two periods or with more than 10:00 left a second
+// d10 words it again: 1..2 "he'll be back", 3..5 "he should return", 6..7
+// "he'll return", 8..10 "he should be back".
+TEST_F(InjuryTest, HurtOutcomeLineByItsDice) {
+  struct Case {
+    int period, clock;
+    Dice outcome;
+    const char* line;
+  } cases[] = {
+      {3, 600, {Die(3, 10)}, "he could be back"},      {3, 600, {Die(4, 10)}, "he may return"},
+      {3, 601, {Die(3, 10), Die(2, 10)}, "he'll be back"}, {2, 100, {Die(9, 10), Die(3, 10)}, "he should return"},
+      {3, 900, {Die(1, 10), Die(5, 10)}, "he should return"}, {3, 900, {Die(1, 10), Die(6, 10)}, "he'll return"},
+      {3, 900, {Die(1, 10), Die(7, 10)}, "he'll return"},   {3, 900, {Die(1, 10), Die(8, 10)}, "he should be back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.period) + " " + std::to_string(c.clock) + " " + c.line);
+    SetUp();
+    GameState& g = Game();
+    g.Period = c.period;
+    g.ClockSeconds = c.clock;
+    Pending(2, 3);
+    const Dice texts = Dice{Die(5, 10), Die(2, 3)} + c.outcome;
+    ScriptedRandom dice(kOpenGate + Dice{Die(2, 3)} + kQuietRules + Rule17() + kQuietTail + texts);
+    CheckInGameInjury();
+    ASSERT_EQ(g.InjuryState(2, 3), 2);
+    EXPECT_EQ(Lines().back(), c.line);
+    EXPECT_EQ(dice.Used(), kOpenGate.size() + 1 + kQuietRules.size() + 8 + kQuietTail.size() + texts.size());
+  }
+}
+
 TEST_F(InjuryTest, InjuredGoalieOutForTheGameUnderTheOneGameRule) {
   GameState& g = Game();
   league::Rules().OneGameInjuryLimit = 1;
