@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
 #include "engine/state_screen.h"
@@ -348,9 +349,17 @@ TEST_F(PlayPanelTest, AWatchedComputerGameRefreshesOnADieOfThree) {
 
 // A computer game's first play waits while the starting lineups are up,
 // until "Hide" is clicked, and is not shown.
+// The play that comes while they are up is neither shown nor filmed, nor
+// logged; the next play is.
 TEST_F(PlayPanelTest, AComputerGameWaitsForItsStartingLineupsToBeHidden) {
   league::ProgramState& p = league::Program();
   p.SideControl = {"", "C", "C"};
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  engine::GameState& g = engine::Game();
+  g.NoDisplay = 0;
+  g.PendingAction = "NONE";
+  engine::ShownGame().FilmFrameCount = 0;
+  engine::ShownGame().ShownPlayCount = 0;
   Play(2);
   QvGamescreen& f = GameScreenForm();
   f.PbpLabel[0].SetCaption("");
@@ -360,11 +369,18 @@ TEST_F(PlayPanelTest, AComputerGameWaitsForItsStartingLineupsToBeHidden) {
     upWhileWaiting = f.StartingLineupPicture.Visible();
     f.HideStartingLineupCommand.UserClick();
   });
-  ShowPlayOnScreen();
+  engine::ShowPlayResult();
   EXPECT_TRUE(upWhileWaiting);
   EXPECT_FALSE(f.StartingLineupPicture.Visible());
   EXPECT_EQ(host.stalls, 0);
   EXPECT_EQ(f.PbpLabel[0].Caption(), "");  // the play itself is not shown
+  EXPECT_EQ(engine::ShownGame().FilmFrameCount, 0);
+  EXPECT_EQ(engine::ShownGame().ShownPlayCount, 0);
+  Play(2);
+  engine::ShowPlayResult();
+  EXPECT_EQ(engine::ShownGame().FilmFrameCount, 1);
+  EXPECT_EQ(engine::ShownGame().ShownPlayCount, 1);
+  EXPECT_EQ(f.PbpLabel[0].Caption(), " line 1");
   p.SideControl = {"", "", ""};
 }
 
