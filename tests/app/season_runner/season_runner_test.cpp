@@ -298,11 +298,12 @@ TEST_F(SeasonRunnerTest, TheLiveTabHoldsAnInstantGameAtEachGoal) {
   league::SeedRandom(7);
   league::Settings().ProgramSetup.InstantPlay = 0;
   const league::ScheduleState& sked = league::ScheduleTables();
-  int holds = 0, midGame = 0;
+  int holds = 0, atGoals = 0, midGame = 0;
   host.whileWaiting = [&] {
     season::QVAUTOPLAY& c = season::ConsoleWindow();
     ++holds;
     const engine::GameState& g = engine::Game();
+    if (g.PlayResult == "GOAL") ++atGoals;
     if (g.GameOver != "Y" && g.PlayResult == "GOAL") ++midGame;
     EXPECT_TRUE(c.ContinueCommand.Enabled());
     EXPECT_FALSE(c.Grid.Enabled());
@@ -326,8 +327,10 @@ TEST_F(SeasonRunnerTest, TheLiveTabHoldsAnInstantGameAtEachGoal) {
   season::ResetSeasonWindows();
   season::SetRunner(nullptr);
   EXPECT_EQ(host.stalls, 0);
+  // Every hold came at a goal (a game's last goal holds too), some in the
+  // middle of a game.
   EXPECT_GT(midGame, 0);
-  EXPECT_EQ(holds, midGame);
+  EXPECT_EQ(holds, atGoals);
   EXPECT_GE(sked.PlayedGamesCount, 1);
 }
 
