@@ -13,6 +13,9 @@ class ScreenPort {
   virtual ~ScreenPort() = default;
   // Shows the play just resolved (its play text, markers, sounds).
   virtual void ShowPlay() {}
+  // A computer game's starting lineups are up: waits until they are put
+  // away ("Hide"), hides them and says so; false when they are not up.
+  virtual bool AwaitStartingLineups() { return false; }
   // Redraws the game screen from the game state.
   virtual void Refresh() {}
   // The mouse pointer over the game screen, or over the game options window

@@ -18,6 +18,7 @@
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
+#include "engine/state_screen.h"
 #include "engine/playbox/play_box_steps.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/show_play.h"
@@ -241,6 +242,74 @@ TEST_F(GameScreenRinkOnScreen, ZoneFormationRingsItsMarkersAndTheExtraList) {
   ASSERT_GT(slot, 0);
   const std::string name = league::RTrim(teams::Slots().GamePlayers(1, slot).ShortName.str());
   EXPECT_TRUE(pp.starts_with("  PP-1  LW  " + name.substr(0, std::min<std::size_t>(name.size(), 11)))) << pp;
+}
+
+// A play shown on the panel: its header, its lines with their marks, the
+// result word; read back from the widgets.
+TEST_F(GameScreenRinkOnScreen, APlayShownOnThePanel) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  setup.PbpPause = 0;
+  setup.PbpSpeed = 0;
+  setup.SoundOn = 0;
+  setup.TeamColorsOnPbp = 0;
+  setup.PbpOption = 2;
+  engine::GameState& g = engine::Game();
+  g.PendingAction = "NONE";
+  g.PrevIceState = "RUSH";
+  g.PlayStartSide = 1;
+  g.PlayResult = "SAVE";  // a goal would save the game for resumption
+  g.ScrumKind = 0;
+  g.PlayTextCount = 3;
+  g.PlayText[1] = "the rush is on";
+  g.PlayText[2] = "HE SCORES!";
+  g.PlayText[3] = "the crowd goes wild";
+  g.SlotFlagC[1] = 101;
+  g.SlotFlagC[2] = 99;
+  g.SideValueB[1] = 1;
+  g.PbpSideCodes[1] = "O";
+  g.ShownSkaterCount = {0, 5, 5};
+  g.PeriodRecapPending = 0;  // the finished game's last one
+  engine::ShownGame().PbpLabelOffset = 0;
+  ShowPlayOnScreen();
+  host.SyncAll();
+  const league::TeamRecord& visitors = league::Teams().LeagueTeams[league::Program().GameTeam[1]];
+  EXPECT_EQ(f.PbpHeader.Caption(), " " + league::Trim(visitors.City.str()) + " - Rush");
+  EXPECT_EQ(f.PbpLabel[0].Caption(), " the rush is on");
+  EXPECT_EQ(f.PbpLabel[1].Caption(), " HE SCORES!");
+  EXPECT_EQ(f.PbpLabel[2].Caption(), " the crowd goes wild");
+  EXPECT_EQ(f.PbpIconLabel[0].Caption(), "S");
+  EXPECT_EQ(f.PbpIconLabel[1].Caption(), "G!");
+  EXPECT_FALSE(f.PbpIconLabel[2].Visible());
+  EXPECT_EQ(f.PbpStatLabel.Caption(), " Save ");
+  EXPECT_EQ(f.PbpStatLabel.BackColor(), 16777215);
+  // The marks and the result word stand on their colours.
+  EXPECT_EQ(f.PbpIconLabel[0].BackColor(), 255);
+  EXPECT_EQ(f.PbpIconLabel[1].BackColor(), 65280);
+  for (const ui::Label* l : {&f.PbpIconLabel[0], &f.PbpIconLabel[1], &f.PbpStatLabel}) {
+    auto* w = qobject_cast<QLabel*>(host.WidgetOf(*l));
+    ASSERT_NE(w, nullptr);
+    // As the window shows it, not the label drawn alone.
+    QWidget* window = host.WindowOf(f);
+    const QImage shot = window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QPoint at = w->mapTo(window, QPoint(1, 1));
+    const long shown = ui::RGB(qRed(shot.pixel(at)), qGreen(shot.pixel(at)), qBlue(shot.pixel(at)));
+    EXPECT_EQ(shown, l->BackColor()) << l->Caption();
+  }
+  auto* line = qobject_cast<QLabel*>(host.WidgetOf(f.PbpLabel[1]));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text().toStdString(), " HE SCORES!");
+  Save(host.WindowOf(f), "game-screen-play-panel.png");
+  g.SlotFlagC.Fill(0);
+  g.SideValueB.Fill(0);
 }
 
 // The play box a person is given: Continue lit green (red 0, green 192,

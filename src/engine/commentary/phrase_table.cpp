@@ -367,7 +367,9 @@ void LoadPhraseTable() {
     problems += std::string(e.what()) + "\n";
   }
   std::string name = PhraseFileName();
-  if (!HasPhraseExtension(name) || !IsPlainFileName(name)) {
+  // A name with a folder in it would read or make a file outside the
+  // program folder.
+  if (!HasPhraseExtension(name) || name.find_first_of("/\\") != std::string::npos) {
     name = kStandardPhraseFile;
     SetPhraseFileName(name);
   }

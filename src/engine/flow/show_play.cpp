@@ -91,6 +91,11 @@ void ShowPlayResult() {
   if (unseen) ClearUpTo(g.AnnouncerLines, WrittenReach(g));
   // A goal waives the delayed penalty: its call is not announced.
   if (WordIs(g.PlayResult, "GOAL")) g.PenaltyAnnouncement.clear();
+  // A computer game's play that comes while its starting lineups are up is
+  // neither shown nor filmed: the game waits for them to be put away.
+  if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv && g.NoDisplay == 0 &&
+      Screen().AwaitStartingLineups())
+    return;
   // The remembered play-box buttons stand enabled until the next box sets
   // them, and a computer call asked for a human side lasts one play.
   g.SavedRetreatEnabled = g.SavedShootEnabled = g.SavedPassEnabled = -1;

@@ -71,9 +71,11 @@ bool AutoPlayPauseDue() {
   if (r.PauseOnFight == 1 && g.FightThisPlay == 1) hold = true;
   if (r.PauseOnInjury == 1 && g.InjuryThisPlay == 1) hold = true;
   if (r.SkipPausesInBlowouts == 1 && margin >= 4) hold = false;
-  // The real end of a decided game holds the last play (its last line's
-  // wording varies, so the end itself is what counts).
-  if (r.PauseAtEndOfGame == 1 && g.GameOver == "Y" && g.Goals[1] != g.Goals[2]) hold = true;
+  // A decided game whose last period has run out holds its last play. The
+  // game's end marks that last play (its last line's wording varies).
+  if (r.PauseAtEndOfGame == 1 && g.Period >= regulation && g.ClockSeconds <= 0 && g.Goals[1] != g.Goals[2] &&
+      g.GameOver == "Y")
+    hold = true;
   if (r.PauseAtEndOfPeriod == 1 && g.Period <= regulation && g.PeriodEndingFlag == 1) hold = true;
   if (s.PauseAfterNextPlay == 1) hold = true;
   s.PauseAfterNextPlay = 0;
@@ -98,9 +100,11 @@ season::QVAUTOPLAY* LiveConsole() {
 void ListPlayOnConsole(season::QVAUTOPLAY& console) {
   engine::GameState& g = engine::Game();
   const auto& control = league::Program().SideControl;
-  if (control[1] != "C" || control[2] != "C" || g.PlayTextCount <= 1) return;
-  // A game's first play opens a fresh list, so no play of the game is lost.
+  if (control[1] != "C" || control[2] != "C") return;
+  // A game's first play opens a fresh list, so no play of the game is lost;
+  // a first play of one line still clears the last game's.
   if (engine::ShownGame().NowPlayingShown == 0) console.PBPlist.Clear();
+  if (g.PlayTextCount <= 1) return;
   const int count = std::min(g.PlayTextCount, 100);
   for (int n = 1; n <= count; ++n) console.PBPlist.AddItem(g.PlayText[n]);
   console.PBPlist.AddItem(std::string(99, '-'));
@@ -186,8 +190,16 @@ void CheckAutoPlayPause(season::QVAUTOPLAY& console) {
   if (g.Goals[1] != g.Goals[2] && g.PeriodEndingFlag == 1 && g.Period > league::Rules().RegulationPeriods)
     for (ui::CommandButton* b : {&console.JoinGameCommand, &console.NextPlayCommand, &console.ExitCommand})
       b->SetEnabled(false);
-  // The console's commands and countdown end the hold; the run waits on it
-  // between plays (no loop waits here).
+  // The console's commands, its countdown and the game screen's activation
+  // end the hold.
+  ui::RunEventsUntil([&s] { return s.NowPlayingHold != 1; });
+  console.NowPlayingTimerLabel.SetVisible(false);
+  for (ui::CommandButton* b : {&console.ContinueCommand, &console.JoinGameCommand, &console.NextPlayCommand,
+                               &console.ExitCommand, &console.BoxCommand, &console.FinishGameCommand})
+    b->SetEnabled(false);
+  console.Frame1.SetEnabled(true);
+  console.Grid.SetEnabled(true);
+  if (g.GameOver != "Y") console.SetMousePointer(ui::vbHourglass);
 }
 
 }  // namespace gamescreen

@@ -327,6 +327,17 @@ void ShowZoneFormation(int n) {
   ui::DoEvents();
 }
 
+bool AwaitStartingLineupsPutAway() {
+  if (!GameScreenExists()) return false;
+  QvGamescreen& f = GameScreenForm();
+  const auto& control = league::Program().SideControl;
+  if (control[1] != "C" || control[2] != "C" || !f.StartingLineupPicture.Visible()) return false;
+  // A closed screen ends the wait.
+  ui::RunEventsUntil([&f] { return !GameScreenExists() || !f.Visible() || !f.StartingLineupPicture.Visible(); });
+  if (GameScreenExists()) f.StartingLineupPicture.SetVisible(false);
+  return true;
+}
+
 void ShowPlayOnScreen() {
   engine::GameState& g = engine::Game();
   league::ProgramState& program = league::Program();
@@ -335,13 +346,6 @@ void ShowPlayOnScreen() {
   QvGamescreen& f = GameScreenForm();
   const bool bothComputer = program.SideControl[1] == "C" && program.SideControl[2] == "C";
   v.LastDrawnZone.clear();
-  // A computer game waits for its starting lineups to be put away ("Hide");
-  // this play is not shown. A closed screen ends the wait.
-  if (bothComputer && f.StartingLineupPicture.Visible()) {
-    ui::RunEventsUntil([&f] { return !GameScreenExists() || !f.Visible() || !f.StartingLineupPicture.Visible(); });
-    if (GameScreenExists()) f.StartingLineupPicture.SetVisible(false);
-    return;
-  }
   // The lines' waits let a lost connection clear the roles mid-play.
   const bool client = program.InternetClient == "Y";
   StopSoundEffects();

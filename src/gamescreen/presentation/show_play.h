@@ -7,6 +7,9 @@
 namespace gamescreen {
 
 void ShowPlayOnScreen();
+// A computer game's starting lineups up on the screen: waits until they are
+// put away (or the screen closes), hides them and returns true.
+bool AwaitStartingLineupsPutAway();
 
 // Draws the zone formation of play-by-play line n (PuckSide holds its side).
 void ShowZoneFormation(int n);

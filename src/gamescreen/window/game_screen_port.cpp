@@ -29,6 +29,8 @@ void GameScreenPort::ShowPlay() {
   if (Visible()) ShowPlayOnScreen();
 }
 
+bool GameScreenPort::AwaitStartingLineups() { return Visible() && AwaitStartingLineupsPutAway(); }
+
 void GameScreenPort::Refresh() { RefreshGameScreen(); }
 
 void GameScreenPort::SetGameScreenPointer(int pointer) {

@@ -11,6 +11,7 @@ namespace gamescreen {
 class GameScreenPort : public engine::ScreenPort {
  public:
   void ShowPlay() override;
+  bool AwaitStartingLineups() override;
   void Refresh() override;
   void SwapMarkerCaptions(int markerA, int markerB) override;
   void TakePlayStartSnapshot() override;

@@ -187,6 +187,8 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     b.SetVisible(false);
   }
   Text(TurnoverIcon, "Turnover", -9999, -9999, 900, 225);
+  // The banner stands in the colours of a team: the rink must not show through.
+  TurnoverIcon.SetBackStyle(ui::vbOpaque);
   TurnoverIcon.SetVisible(false);
   Text(LineChangePendingLabel, "Team Line Change Pending", 120, 9240, 3840, 255);
   LineChangePendingLabel.SetAlignment(ui::vbCenter);
@@ -257,6 +259,9 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   PbpLabel[0].SetFontName("Arial Narrow");
   Text(PbpIconLabel.Add(0), "", 40, 350, 219, 219);
   Text(PbpStatLabel, "", 60, 4260, 3480, 255);
+  // A line's mark and the result word show their colours on the panel.
+  PbpIconLabel[0].SetBackStyle(ui::vbOpaque);
+  PbpStatLabel.SetBackStyle(ui::vbOpaque);
   Text(PlayerReturnLabel, "", 60, 3990, 3480, 255);
   PlayerReturnLabel.SetVisible(false);
   Command(ClickToShootCommand, "Click Or Press Any Key To Shoot", 90, 3420, 3420, 480);

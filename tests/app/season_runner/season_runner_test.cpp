@@ -289,6 +289,51 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
   EXPECT_NE(sked.Schedule[2].Status.str(), "P");
 }
 
+// The console's Live tab holds an instant game after each goal of a pausing
+// team's game until "Continue": the game stands still mid-play with the
+// pause commands offered, then plays on to its posting.
+TEST_F(SeasonRunnerTest, TheLiveTabHoldsAnInstantGameAtEachGoal) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(7);
+  league::Settings().ProgramSetup.InstantPlay = 0;
+  const league::ScheduleState& sked = league::ScheduleTables();
+  int holds = 0, atGoals = 0, midGame = 0;
+  host.whileWaiting = [&] {
+    season::QVAUTOPLAY& c = season::ConsoleWindow();
+    ++holds;
+    const engine::GameState& g = engine::Game();
+    if (g.PlayResult == "GOAL") ++atGoals;
+    if (g.GameOver != "Y" && g.PlayResult == "GOAL") ++midGame;
+    EXPECT_TRUE(c.ContinueCommand.Enabled());
+    EXPECT_FALSE(c.Grid.Enabled());
+    c.ContinueCommand.UserClick();
+  };
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    league::RulesRecord& r = league::Rules();
+    r.PauseOnGoal = 1;
+    r.PauseAtEndOfGame = 0;
+    r.SkipPausesInBlowouts = 0;
+    for (int t = 0; t <= 288; ++t) r.PauseTeams[t] = 255;
+    c.SSTab2.SetTab(1);
+    c.PlayDayCommand[1].UserClick();  // "Play Day"
+    for (int tick = 0; season::Season().RunActive == "Y" && tick < 20; ++tick) host.FireTimer(c.Timer1);
+    EXPECT_FALSE(c.ContinueCommand.Enabled());
+    EXPECT_TRUE(c.Grid.Enabled());
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  EXPECT_EQ(host.stalls, 0);
+  // Every hold came at a goal (a game's last goal holds too), some in the
+  // middle of a game.
+  EXPECT_GT(midGame, 0);
+  EXPECT_EQ(holds, atGoals);
+  EXPECT_GE(sked.PlayedGamesCount, 1);
+}
+
 // A watched game brings the console back to the front when its screen
 // closes: the console keeps its own table then. A game left unfinished
 // loses its own mark only; the day's other games stay marked for the next

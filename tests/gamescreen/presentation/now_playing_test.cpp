@@ -116,6 +116,13 @@ TEST_F(NowPlayingTest, EndOfGamePauseFiresOnTheRealEnd) {
   g.Goals = {0, 2, 2};
   EXPECT_FALSE(AutoPlayPauseDue());
   g.Goals = {0, 3, 2};
+  // Only once the clock has run out: an overtime goal with time left does
+  // not hold; the same goal as the clock runs out does.
+  g.Period = 4;
+  g.ClockSeconds = 1;
+  EXPECT_FALSE(AutoPlayPauseDue());
+  g.ClockSeconds = 0;
+  EXPECT_TRUE(AutoPlayPauseDue());
   // A finished game holds even after "Finish".
   season::Season().FinishWithoutPause = 1;
   EXPECT_FALSE(AutoPlayPauseDue());
@@ -125,6 +132,12 @@ TEST_F(NowPlayingTest, PanelKeepsTheFirstPlayAndFollowsTheRegulationPeriods) {
   season::QVAUTOPLAY& console = season::ConsoleWindow();
   engine::GameState& g = engine::Game();
   league::Program().SideControl = {"C", "C", "C"};
+  console.PBPlist.AddItem("a line of the previous game");
+  // A first play of one line is not listed, but the list is the new game's.
+  g.PlayTextCount = 1;
+  g.PlayText[1] = "one line";
+  ListPlayOnConsole(console);
+  EXPECT_EQ(console.PBPlist.ListCount(), 0);
   console.PBPlist.AddItem("a line of the previous game");
   g.PlayTextCount = 2;
   g.PlayText[1] = "first play";
@@ -159,29 +172,53 @@ TEST_F(NowPlayingTest, PanelKeepsTheFirstPlayAndFollowsTheRegulationPeriods) {
   EXPECT_EQ(console.TeamLabel1.Caption(), " Harbor Town");
 }
 
-TEST_F(NowPlayingTest, AHeldPlayOffersThePauseCommands) {
+// A held play waits, the pause commands offered, until a command or the
+// countdown ends the hold; then the commands go and the console's own
+// controls come back.
+TEST_F(NowPlayingTest, AHeldPlayWaitsWithThePauseCommands) {
   season::QVAUTOPLAY& console = season::ConsoleWindow();
   league::Rules().PauseOnGoal = 1;
   league::Rules().KeyPlayPauseTime = 5;
   engine::Game().PlayResult = "GOAL";
+  bool offered = false;
+  std::string timerShown;
+  host.queuedEvents.push_back([&] {
+    EXPECT_EQ(season::Season().NowPlayingHold, 1);
+    timerShown = console.NowPlayingTimerLabel.Caption();
+    offered = console.ContinueCommand.Enabled() && console.JoinGameCommand.Enabled() &&
+              console.NextPlayCommand.Enabled() && console.ExitCommand.Enabled() && console.BoxCommand.Enabled() &&
+              console.FinishGameCommand.Enabled() && !console.Grid.Enabled() && !console.Frame1.Enabled();
+    console.ContinueCommand_Click();
+  });
   CheckAutoPlayPause(console);
-  EXPECT_EQ(season::Season().NowPlayingHold, 1);
-  EXPECT_EQ(console.NowPlayingTimerLabel.Caption(), ":05");
-  EXPECT_TRUE(console.ContinueCommand.Enabled());
-  EXPECT_FALSE(console.Grid.Enabled());
+  EXPECT_EQ(host.stalls, 0);
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(timerShown, ":05");
+  EXPECT_EQ(season::Season().NowPlayingHold, 0);
+  for (const ui::CommandButton* b : {&console.ContinueCommand, &console.JoinGameCommand, &console.NextPlayCommand,
+                                     &console.ExitCommand, &console.BoxCommand, &console.FinishGameCommand})
+    EXPECT_FALSE(b->Enabled());
+  EXPECT_TRUE(console.Grid.Enabled());
+  EXPECT_TRUE(console.Frame1.Enabled());
+  EXPECT_FALSE(console.NowPlayingTimerLabel.Visible());
+  // Not held: no wait at all.
   engine::Game().PlayResult = "SAVE";
+  const int waits = host.waits;
   CheckAutoPlayPause(console);
+  EXPECT_EQ(host.waits, waits);
   EXPECT_EQ(season::Season().NowPlayingHold, 0);
   // A held goal counts down a second a tick; at ":00" the game goes on.
   engine::Game().PlayResult = "GOAL";
-  CheckAutoPlayPause(console);
-  EXPECT_EQ(console.NowPlayingTimer.Interval(), 1000);
   std::vector<std::string> shown;
-  for (int tick = 1; tick <= 5; ++tick) {
-    EXPECT_EQ(season::Season().NowPlayingHold, 1) << tick;
-    host.FireTimer(console.NowPlayingTimer);
-    shown.push_back(console.NowPlayingTimerLabel.Caption());
-  }
+  for (int tick = 1; tick <= 5; ++tick)
+    host.queuedEvents.push_back([&, tick] {
+      EXPECT_EQ(season::Season().NowPlayingHold, 1) << tick;
+      EXPECT_EQ(console.NowPlayingTimer.Interval(), 1000);
+      host.FireTimer(console.NowPlayingTimer);
+      shown.push_back(console.NowPlayingTimerLabel.Caption());
+    });
+  CheckAutoPlayPause(console);
+  EXPECT_EQ(host.stalls, 0);
   EXPECT_EQ(shown, (std::vector<std::string>{":04", ":03", ":02", ":01", ":00"}));
   EXPECT_EQ(season::Season().NowPlayingHold, 0);
   EXPECT_FALSE(console.NowPlayingTimer.Enabled());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
 #include "engine/state_screen.h"
@@ -149,6 +150,69 @@ TEST_F(PlayPanelTest, TheRinkShowsThePlaysSkaterCounts) {
   EXPECT_TRUE(f.oLab[7].Visible());
   EXPECT_TRUE(f.oLab[8].Visible());
   EXPECT_TRUE(f.oLab[9].Visible());
+}
+
+// What a formation line draws and when it draws nothing: a rush, the zone
+// already drawn, an action pending; the pause by the zone.
+TEST_F(PlayPanelTest, AFormationDrawsOnlyANewZoneAndHoldsItsPause) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::Settings().ProgramSetup.PbpPause = 0;
+  g.PuckSide = 1;
+  g.PendingAction = "NONE";
+  g.ShownSkaterCount = {0, 5, 5};
+  g.PbpSideCodes[1] = "N";
+  struct Case {
+    const char* name;
+    const char* iceState;
+    const char* drawn;
+    const char* pending;
+    bool moves;
+    long pauseMs;
+    const char* drawnAfter;
+  } cases[] = {
+      {"a new zone", "NEUTRAL-ZONE", "", "NONE", true, 500, "N"},
+      {"the zone already drawn", "NEUTRAL-ZONE", "N", "NONE", false, 0, "N"},
+      {"a rush", "RUSH", "", "NONE", false, 0, ""},
+      {"an action pending", "NEUTRAL-ZONE", "O", "SHOOT", true, 0, "O"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.IceState = c.iceState;
+    g.PendingAction = c.pending;
+    View().LastDrawnZone = c.drawn;
+    f.oLab[1].Move(-7000, -7000);
+    host.sleptMilliseconds = 0;
+    ShowZoneFormation(1);
+    EXPECT_EQ(f.oLab[1].Left() != -7000, c.moves);
+    EXPECT_EQ(host.sleptMilliseconds, c.pauseMs);
+    EXPECT_EQ(View().LastDrawnZone, c.drawnAfter);
+  }
+  g.PendingAction = "NONE";
+}
+
+// Vertical rink, side 2 in possession with its goalie pulled: the extra
+// attacker's marker 12 is placed above the defencemen, then hidden with the
+// side's goalie; side 1's goalie shows.
+TEST_F(PlayPanelTest, TheVerticalRinkHidesThePuckSidesGoalieMarker) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  g.IceState = "OFFENSE-ZONE";
+  g.PendingAction = "NONE";
+  g.PuckSide = 2;
+  g.PlaySideTable = {0, 0, 1};
+  g.ShownSkaterCount = {0, 5, 5};
+  g.PbpSideCodes[1] = "O";
+  View().LastDrawnZone.clear();
+  ShowZoneFormation(1);
+  const double h = f.IcePicture.Height(), lh = f.oLab[1].Height();
+  EXPECT_NEAR(f.oLab[12].Top(), 0.79 * h - 1.1 * lh, 1.0);
+  EXPECT_FALSE(f.oLab[12].Visible());
+  EXPECT_TRUE(f.oLab[6].Visible());
+  EXPECT_EQ(f.IceImage.Top(), 0);
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  g.PlaySideTable = {0, 0, 0};
 }
 
 // A formation drawn puts each marker's circle round its marker, shown where
@@ -348,9 +412,17 @@ TEST_F(PlayPanelTest, AWatchedComputerGameRefreshesOnADieOfThree) {
 
 // A computer game's first play waits while the starting lineups are up,
 // until "Hide" is clicked, and is not shown.
+// The play that comes while they are up is neither shown nor filmed, nor
+// logged; the next play is.
 TEST_F(PlayPanelTest, AComputerGameWaitsForItsStartingLineupsToBeHidden) {
   league::ProgramState& p = league::Program();
   p.SideControl = {"", "C", "C"};
+  league::Settings().ProgramSetup.InstantPlay = 1;
+  engine::GameState& g = engine::Game();
+  g.NoDisplay = 0;
+  g.PendingAction = "NONE";
+  engine::ShownGame().FilmFrameCount = 0;
+  engine::ShownGame().ShownPlayCount = 0;
   Play(2);
   QvGamescreen& f = GameScreenForm();
   f.PbpLabel[0].SetCaption("");
@@ -360,11 +432,18 @@ TEST_F(PlayPanelTest, AComputerGameWaitsForItsStartingLineupsToBeHidden) {
     upWhileWaiting = f.StartingLineupPicture.Visible();
     f.HideStartingLineupCommand.UserClick();
   });
-  ShowPlayOnScreen();
+  engine::ShowPlayResult();
   EXPECT_TRUE(upWhileWaiting);
   EXPECT_FALSE(f.StartingLineupPicture.Visible());
   EXPECT_EQ(host.stalls, 0);
   EXPECT_EQ(f.PbpLabel[0].Caption(), "");  // the play itself is not shown
+  EXPECT_EQ(engine::ShownGame().FilmFrameCount, 0);
+  EXPECT_EQ(engine::ShownGame().ShownPlayCount, 0);
+  Play(2);
+  engine::ShowPlayResult();
+  EXPECT_EQ(engine::ShownGame().FilmFrameCount, 1);
+  EXPECT_EQ(engine::ShownGame().ShownPlayCount, 1);
+  EXPECT_EQ(f.PbpLabel[0].Caption(), " line 1");
   p.SideControl = {"", "", ""};
 }
 
