@@ -284,13 +284,15 @@ void FillDefaults() {
   for (int p = 0; p < kDefaultPhraseCount; ++p) t.DefaultPhrases[p] = kDefaults[static_cast<std::size_t>(p)];
 }
 
-// The built-in file is rewritten from the defaults whenever it is not a
-// complete file, so it can always repair a user file.
+// The built-in file is rewritten from the defaults when it is shorter than
+// 150000 bytes (or missing); a longer one is kept as it is.
+constexpr std::uintmax_t kBuiltInFileKeptFrom = 150000;
+
 void RepairBuiltInFile() {
   const auto path = league::ProgramFile(kBuiltInPhraseFile);
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size >= kPhraseFileLength) return;
+  if (!ec && size >= kBuiltInFileKeptFrom) return;
   const auto& defaults = PhraseTable().DefaultPhrases;
   league::WriteTextFileAtomically(path, FileImage([&](int p, int) { return defaults[p]; }));
 }

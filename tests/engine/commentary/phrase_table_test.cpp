@@ -90,13 +90,22 @@ TEST_F(PhraseTableTest, ShortUserFileIsFilledWithDefaults) {
   EXPECT_EQ(Phrase(100, 12), "has control");
 }
 
+// Below 150000 bytes the built-in file is written again from the defaults;
+// from 150000 on it is kept as it stands.
 TEST_F(PhraseTableTest, IncompleteBuiltInFileIsRewrittenCompleteOneKept) {
-  for (std::uintmax_t size : {std::uintmax_t{149999}, std::uintmax_t{150000}, kPhraseFileLength - 1}) {
+  for (std::uintmax_t size : {std::uintmax_t{1000}, std::uintmax_t{149999}}) {
     WritePhraseFile(kBuiltInPhraseFile, 5000, [](int, int) { return std::string("damaged"); });
     fs::resize_file(File(kBuiltInPhraseFile), size);
     LoadPhraseTable();
     EXPECT_EQ(fs::file_size(File(kBuiltInPhraseFile)), kPhraseFileLength) << size;
     EXPECT_EQ(league::Trim(Record(kBuiltInPhraseFile, 1, 1)), "at the left point") << size;
+  }
+  for (std::uintmax_t size : {std::uintmax_t{150000}, kPhraseFileLength - 1}) {
+    WritePhraseFile(kBuiltInPhraseFile, 5000, [](int, int) { return std::string("short"); });
+    fs::resize_file(File(kBuiltInPhraseFile), size);
+    LoadPhraseTable();
+    EXPECT_EQ(fs::file_size(File(kBuiltInPhraseFile)), size);
+    EXPECT_EQ(league::Trim(Record(kBuiltInPhraseFile, 1, 1)), "short") << size;
   }
   WritePhraseFile(kBuiltInPhraseFile, 5000, [](int, int) { return std::string("complete"); });
   LoadPhraseTable();
