@@ -328,6 +328,44 @@ TEST_F(PlayPanelTest, AGoalShownSavesTheGameUnlessItIsAClientsPlay) {
   }
 }
 
+// The moments the game is saved at for resumption: a goal, a penalty, a
+// stoppage that penalised both sides, or a faceoff with less than 61
+// seconds left; nothing else.
+TEST_F(PlayPanelTest, TheGameIsSavedAtItsTellingMoments) {
+  struct Boxes : league::BoxScoreWriter {
+    int saved = 0;
+    void WriteBoxScoreText() override {}
+    void SaveBoxScore(const std::string&) override { ++saved; }
+  };
+  struct Row {
+    const char* result;
+    const char* state;
+    int clock, scrumKind;
+    bool saved;
+  };
+  for (const Row& row : {Row{"GOAL", "DEFENSE-ZONE", 500, 0, true}, Row{"PENALTY", "DEFENSE-ZONE", 500, 0, true},
+                         Row{"PASS", "DEFENSE-ZONE", 500, 2, true}, Row{"PASS", "DEFENSE-ZONE", 500, 1, false},
+                         Row{"SAVE", "FACEOFF-DEFENSE-1-1", 60, 0, true},
+                         Row{"SAVE", "FACEOFF-DEFENSE-1-1", 61, 0, false},
+                         Row{"SAVE", "NEUTRAL-ZONE", 30, 0, false}}) {
+    SCOPED_TRACE(std::string(row.result) + " " + row.state + " " + std::to_string(row.clock));
+    engine::GameState& g = engine::Game();
+    Play(3);
+    g.PlayResult = row.result;
+    g.IceState = row.state;
+    g.ClockSeconds = row.clock;
+    g.ScrumKind = row.scrumKind;
+    g.PendingAction = "NONE";
+    g.NoDisplay = 0;
+    league::Program().InternetClient = "N";
+    Boxes boxes;
+    league::SetBoxScoreWriter(&boxes);
+    ShowPlayOnScreen();
+    league::SetBoxScoreWriter(nullptr);
+    EXPECT_EQ(boxes.saved, row.saved ? 1 : 0);
+  }
+}
+
 // A command given while the lines are shown (a zoom) holds a shown shot-video
 // step for the video pause, unless a sound of that line or the next two
 // would fill the time; then "Pause" is offered.
