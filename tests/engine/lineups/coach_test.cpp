@@ -200,6 +200,34 @@ TEST_F(CoachTest, PassTargetNeverAScreenerAndAPlainPassWithoutCandidates) {
   }
 }
 
+// The draw repeats until it lands on a skater, however often it lands on a
+// goalie first; only with no skater within its reach is the pass plain.
+TEST_F(CoachTest, PassTargetDrawRepeatsUntilASkater) {
+  g().IceState = "OFFENSE-ZONE";
+  g().PlayStep = 0;
+  for (int k = 1; k <= 5; ++k) g().AttackerSpot(k) = 2;
+  ASSERT_EQ(P(1, 20).PositionFlags[5], 1);
+  g().OnIce(1, 1) = 20;  // a goalie at left wing, heavily weighted
+  g().AttackerSpot(1) = 4;
+  g().ShooterStars(1) = 3;
+  {
+    league::ScriptedRandom none{};
+    ChoosePassTarget();
+  }
+  EXPECT_EQ(g().PassTargetResult, -99);
+
+  g().AttackerSpot(3) = 4;  // the right wing, no stars, the top of the roll
+  g().ShooterStars(3) = 0;
+  std::vector<float> dice(150, 0.0f);  // 150 rolls of 1: the goalie
+  dice.push_back(0.9999f);             // the last face: the right wing
+  dice.push_back(0.0f);                // r = 0 < x: no plain-pass chance
+  dice.push_back(0.5f);
+  league::ScriptedRandom script(dice);
+  ChoosePassTarget();
+  EXPECT_EQ(script.Used(), dice.size());
+  EXPECT_EQ(g().PassTargetResult, 3);
+}
+
 TEST_F(CoachTest, PassTargetCarrierBehindTheNetOnALooseRebound) {
   g().IceState = "OFFENSE-ZONE";
   for (int k = 1; k <= 5; ++k) g().AttackerSpot(k) = 4;
