@@ -193,13 +193,15 @@ TEST_F(UnitScoresTest, ForwardsOnThePointAndPowerPlayBalance) {
       {3, 1014, 2271},
       // Four marks of 0.9, each rounded: 913, 822, 740, 666; 2044, 1840, 1656, 1490.
       {4, 666, 1490},
+      // Even strength: no power play, no factor.
+      {5, 1014, 1009},
   };
   for (const Case& c : cases) {
     g().SkatersOnIce(1) = 5;
     g().SkatersOnIce(2) = c.opp;
     league::ScriptedRandom dice(std::vector<float>(20, 0.0f));
     SelectUnitsWorker(1, 7, 7);
-    EXPECT_EQ(dice.Used(), c.opp == 4 ? 3u + 8u : 3u) << c.opp;
+    EXPECT_EQ(dice.Used(), c.opp == 4 ? 3u + 8u : 3u) << c.opp;  // stars, then the balance
     EXPECT_EQ(g().ForwardUnitScore(7, 1), c.forward) << c.opp;
     EXPECT_EQ(g().DefenceUnitScore(7, 1), c.defence) << c.opp;
   }
