@@ -86,6 +86,34 @@ TEST_F(CoachTest, BreakoutCallLateInAGame) {
     }
 }
 
+// At potential 10 the high-potential steps always hold: A is 80 and F is 0
+// before the score steps, so a tied game early turns "AGGRESSIVE" on an
+// aggression roll of 80 and stays "BALANCED" on 81, never "SAFE".
+TEST_F(CoachTest, BreakoutCallAtTopPotential) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.Breakout = plan.BreakoutAdjHighPotential = plan.BreakoutAdjLowPotential = plan.BreakoutAdjLeading =
+      plan.BreakoutAdjTrailing = plan.BreakoutAdjOvermatched = plan.BreakoutAdjUndermatched = 4;
+  g().PlayCallValue = 10;
+  g().Period = 1;
+  g().ClockSeconds = 900;
+  g().Goals(1) = g().Goals(2) = 0;
+  g().SkatersOnIce(1) = g().SkatersOnIce(2) = 5;
+  g().UnitOffense(1) = g().UnitDefense(2) = 50;
+  g().IceState = "DEFENSE-ZONE";
+  struct Case {
+    float roll;
+    const char* call;
+  } cases[] = {{0.795f, "AGGRESSIVE"}, {0.805f, "BALANCED"}};
+  for (const Case& c : cases) {
+    std::vector<float> script(34, 0.0f);
+    script[0] = 0.5f;     // the default call's d10: 6, "BALANCED"
+    script[16] = c.roll;  // the aggression roll, after sixteen draws
+    league::ScriptedRandom dice(script);
+    ChooseBreakoutCall();
+    EXPECT_EQ(g().PlayCall, c.call) << c.roll;
+  }
+}
+
 // Dice whose face cannot change the call are spent, not read: the count
 // drawn stays the same in every situation, so the games that follow do too.
 TEST_F(CoachTest, BreakoutCallSpendsItsDiceWhateverTheScore) {
