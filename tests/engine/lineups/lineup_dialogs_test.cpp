@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/internet_calls.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/lineups/lineups.h"
 #include "engine/lineups/quick_sub_window.h"
@@ -218,6 +219,46 @@ TEST_F(GoalieServerTest, ReplacementGetsTheRemainingPenaltyAndOnlyFreeSkatersMay
   EXPECT_EQ(g.PenaltySeconds(1, 5), 0);
   EXPECT_EQ(g.InPenaltyBox(1, 5), 0);
   EXPECT_EQ(g.PenaltySeconds(1, 9), 40);  // his own penalty untouched
+}
+
+// The computer's own choice picked again changes nothing and sends nothing;
+// another skater is sent to the host from a client only.
+TEST_F(GoalieServerTest, OnlyAClientsChangedChoiceIsSent) {
+  GameState& g = Game();
+  std::vector<std::string> sent;
+  InternetSenders senders;
+  senders.ClientSendData = [&](const std::string& m) { sent.push_back(m); };
+  SetInternetSenders(senders);
+  struct Case {
+    const char* client;
+    int row, chosen;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"Y", 1, 5, {}},                           // the centre, the computer's choice
+      {"N", 3, 13, {}},                          // a local game
+      {"Y", 3, 13, {"CLIENT-GOALIE-SUB   13"}},  // a client
+  };
+  for (const Case& c : cases) {
+    // The major back on the centre, the left defenceman free.
+    g.PenaltySeconds(1, 5) = 300;
+    g.PenaltyKind(1, 5) = 2;
+    g.InPenaltyBox(1, 5) = 1;
+    g.PenaltySeconds(1, 13) = g.PenaltyKind(1, 13) = g.InPenaltyBox(1, 13) = 0;
+    sent.clear();
+    league::Program().InternetClient = c.client;
+    QvGoaliePenaltyServer form;
+    host.modalScripts["QvGoaliePenaltyServer"] = [&](ui::Form&) {
+      form.PlayerList.SetListIndex(c.row);
+      form.PlayerList.UserDblClick();
+    };
+    form.Show(ui::vbModal);
+    EXPECT_EQ(form.ChosenSlot(), c.chosen) << c.client << c.row;
+    EXPECT_EQ(sent, c.sent) << c.client << c.row;
+    EXPECT_EQ(g.PenaltySeconds(1, c.chosen), 300) << c.client << c.row;
+    EXPECT_EQ(g.PenaltyKind(1, c.chosen), 2) << c.client << c.row;
+  }
+  league::Program().InternetClient = "N";
+  SetInternetSenders({});
 }
 
 TEST_F(GoalieServerTest, ClientMessageAndTheHostsStrictHandling) {
