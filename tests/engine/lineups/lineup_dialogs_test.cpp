@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "league/team_file.h"
 #include "lineup_fixture.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 
 namespace engine {
 namespace {
@@ -50,6 +52,62 @@ TEST_F(LineupDialogsTest, QuickSubRowsShowRatingsUnlessHidden) {
   league::Rules().HideRealStats = 0;
   P(1, 21).GoalieRating = 92;
   EXPECT_EQ(QuickSubRow(1, 21, 6, false), "G First Last21         100  Goalie: 9.2");
+}
+
+// Ratings of 100 in tenths, above 100 as "10+"; the name cut at 20.
+TEST_F(LineupDialogsTest, QuickSubRowsAtTheRatingBoundAndALongName) {
+  auto& p = P(1, 2);
+  p.FirstName = "Bartholomew";
+  p.LastName = "Vanderhoeven";
+  p.PositionFlags = {};
+  p.PositionFlags[2] = 1;
+  p.PositionFlags[4] = 1;
+  p.OffenseRating = 100;
+  p.DefenseRating = 0;
+  p.FaceoffRating = 101;
+  p.GoalieRating = 101;
+  Game().Energy(1, 2) = 5;
+  EXPECT_EQ(QuickSubRow(1, 2, 2, false), "C D     Bartholomew Vanderho   5   Off: 10.0   Def: 0.0   FO:  10+");
+  EXPECT_EQ(QuickSubRow(1, 2, 6, false), "G Bartholomew Vanderho   5  Goalie: 10+");
+  EXPECT_EQ(QuickSubRow(1, 2, 6, true), "C       Bartholomew Vanderho   5   Off: 10.0   Def: 0.0");
+}
+
+// Nobody in the box, waiting for a stoppage, under a misconduct, out of the
+// game or inactive is listed; with the goalie pulled and position 6 empty the
+// caption and the label ask for the extra attacker, and Ok asks for a goalie
+// once the box is unticked.
+TEST_F(LineupDialogsTest, QuickSubLeavesOutTheUnavailableAndAsksForTheExtraAttacker) {
+  GameState& g = Game();
+  g.StoppageWait(1, 2) = 1;
+  g.MisconductSeconds(1, 3) = 600;
+  g.GameMisconduct(1, 4) = 1;
+  teams::Slots().Scratched(1, 5) = 1;
+  P(1, 6).InactiveFlag = 99;
+  g.OnIce(6, 1) = 0;
+  g.PlaySideTable(1) = 1;
+  ShownGame().QuickSubPosition = 6;
+  ShownGame().QuickSubSavedEmptyNet(1) = 1;
+  ShownGame().QuickSubSavedGoalie(1) = 0;
+  QVQUICKSUB form;
+  std::vector<int> listed;
+  std::string caption, label;
+  host.modalScripts["QVQUICKSUB"] = [&](ui::Form&) {
+    listed = form.ListedSlots();
+    caption = form.Caption();
+    label = form.SubLabel.Caption();
+    form.PullGoalieCheck.SetValue(0);
+    form.OKCommand.UserClick();
+    form.Command1.UserClick();
+  };
+  form.Show(ui::vbModal);
+  EXPECT_EQ(caption, "Select Extra Attacker");
+  EXPECT_EQ(label, "  Select Extra Attacker  ");
+  ASSERT_FALSE(listed.empty());
+  for (int slot : {2, 3, 4, 5, 6}) EXPECT_EQ(std::count(listed.begin(), listed.end(), slot), 0) << slot;
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You Must Select A Goalie!");
+  EXPECT_EQ(g.PlaySideTable(1), 1);
+  EXPECT_EQ(g.OnIce(6, 1), 0);
 }
 
 TEST_F(LineupDialogsTest, QuickSubListsFitsFirstAndPutsThePickOn) {
