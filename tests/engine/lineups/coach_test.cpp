@@ -12,7 +12,9 @@
 #include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/team_file.h"
+#include "league/rules_file.h"
 #include "lineup_fixture.h"
+#include "teams/team_slots.h"
 
 namespace engine {
 namespace {
@@ -392,6 +394,55 @@ TEST_F(CoachTest, PlanAdjustmentsFromTheLineOnTheIceAndTheHumanGate) {
   ApplyGamePlanAdjustments();
   EXPECT_EQ(g().Forecheck(1), 5);
   EXPECT_EQ(g().OtherSide, 0);
+}
+
+// Short-handed, the penalty-kill slot 11 matches with its centre empty; a
+// mix of two lines takes no line settings; a human side late with "don't
+// adjust" ticked only has the side without the puck set.
+TEST_F(CoachTest, PlanAdjustmentsPenaltyKillLineMixedLinesAndTheLateHumanGate) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  auto& slots = teams::Slots();
+  plan.Forecheck = 5;
+  plan.PkForecheck = 1;
+  plan.LineForecheck[11] = 2;
+  plan.LineSystem[11] = 3;
+  slots.LineMembers(1, 1, 11) = 1;
+  slots.LineMembers(9, 1, 11) = 3;
+  league::Program().SideSlot = 1;
+  g().Period = 1;
+  g().StrategyOptionA(1) = 3;
+  g().StrategyOptionE(1) = 0;
+  g().SkatersOnIce(1) = 4;
+  g().SkatersOnIce(2) = 5;
+  g().OnIce(1, 1) = 1;
+  g().OnIce(2, 1) = 0;
+  g().OnIce(3, 1) = 9;
+  league::SeedRandom(3);
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 2);
+  EXPECT_EQ(g().PkForecheck(1), 2);
+  EXPECT_EQ(g().StrategyOptionE(1), 3);
+  EXPECT_EQ(g().StrategyOptionA(1), 3);  // short-handed: not from the line
+
+  // Line 1's wings with line 2's centre at even strength.
+  g().SkatersOnIce(1) = 5;
+  g().OnIce(2, 1) = 6;
+  g().StrategyOptionE(1) = 0;
+  league::SeedRandom(3);
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 5);
+  EXPECT_EQ(g().PkForecheck(1), 1);
+  EXPECT_EQ(g().StrategyOptionE(1), 0);
+
+  league::Program().SideControl[1] = "H";
+  g().SideFlagA(1) = 1;
+  plan.DontAdjustWhenHuman = 1;
+  g().Period = league::Rules().RegulationPeriods;
+  g().Forecheck(1) = 7;
+  g().OtherSide = 0;
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 7);
+  EXPECT_EQ(g().OtherSide, 2);
 }
 
 // A visible game screen that records its message boxes.
