@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -632,6 +634,7 @@ TEST_F(GameScreenPlayBox, TheQuickSubWearsTheMainWindowsBackground) {
   });
   QColor seen, expected;
   std::string title;
+  bool buttonsInside = true;
   // Read while the dialog is up, then its Cancel clicked.
   QTimer poll;
   int polls = 0;
@@ -646,6 +649,10 @@ TEST_F(GameScreenPlayBox, TheQuickSubWearsTheMainWindowsBackground) {
       if (client == nullptr || client->height() < 10) continue;
       poll.stop();
       title = w->windowTitle().toStdString();
+      if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+        w->grab().save(QString::fromStdString((std::filesystem::path(dir) / "quick-sub.png").string()), "PNG");
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        buttonsInside = buttonsInside && w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size()));
       const QPoint at(4, client->height() - 4);  // a corner no control covers
       seen = client->grab().toImage().pixelColor(at);
       expected = QImage(QString::fromStdString(picture)).pixelColor(at);
@@ -667,6 +674,7 @@ TEST_F(GameScreenPlayBox, TheQuickSubWearsTheMainWindowsBackground) {
   EXPECT_EQ(box, "");
   ASSERT_FALSE(title.empty()) << "the dialog showed";
   EXPECT_TRUE(title.starts_with("Sub for LW ")) << title;
+  EXPECT_TRUE(buttonsInside) << "Ok and Cancel lie inside the window";
   EXPECT_TRUE(expected.isValid());
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(engine::Game().OnIce(1, 1), before) << "Cancel changes nobody";

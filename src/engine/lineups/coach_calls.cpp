@@ -27,9 +27,6 @@ int Adj(int setting) { return 2 * (setting - 4); }
 
 bool LastPeriod() { return Game().Period == RegulationPeriods(); }
 
-// Most draws the pass-target draw repeats before it gives up.
-constexpr int kPassDrawTries = 100;
-
 }  // namespace
 
 void ChooseShootOrPenetrate() {
@@ -220,23 +217,24 @@ void ChoosePassTarget() {
     W(k) += 1;
     C(k) = C(k - 1) + W(k);
   }
-  // No one to play to (every attacker screening or the ice empty): a plain pass.
-  if (C(n) <= 0) {
+  if (C(n) > 30000) C(n) = 30000;
+  // A skater the draw can land on: a candidate whose share starts below the
+  // top of the roll. Without one (every attacker screening, the ice empty,
+  // only goalies within reach) the draw would repeat for ever: a plain pass.
+  auto takes = [&](int k) { return g.OnIce(k, s) != 0 && !PlaysGoal(Player(s, g.OnIce(k, s))); };
+  bool reachable = false;
+  for (int k = 1; k <= n && !reachable; ++k) reachable = C(k) > C(k - 1) && C(k - 1) < C(n) && takes(k);
+  if (!reachable) {
     g.PassTargetResult = -99;
     return;
   }
-  if (C(n) > 30000) C(n) = 30000;
   int chosen = 0;
-  for (int tries = 0; tries < kPassDrawTries && chosen == 0; ++tries) {
+  while (chosen == 0) {
     const int roll = league::RandomInt(static_cast<int>(C(n)));
     int k = 0;
     for (int j = 1; j <= n && k == 0; ++j)
       if (roll <= C(j)) k = j;
-    if (k != 0 && g.OnIce(k, s) != 0 && !PlaysGoal(Player(s, g.OnIce(k, s)))) chosen = k;
-  }
-  if (chosen == 0) {
-    g.PassTargetResult = -99;
-    return;
+    if (k != 0 && takes(k)) chosen = k;
   }
   g.PassTargetResult = chosen;
   const double f = Aggressiveness(Player(s, g.OnIce(chosen, s)).ShotAggressionOffensiveZone);

@@ -80,7 +80,7 @@ bool ApplyClientGoalieSub(int clientSide, const std::string& message) {
 QvGoaliePenaltyServer::QvGoaliePenaltyServer() : Form("QvGoaliePenaltyServer") {
   SetCaption("Choose Skater To Serve Penalty");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 5400, 3600);
+  Move(0, 0, 5400, 3840);
   Label1.SetCaption("Choose skater to serve goalie penalty");
   Label1.SetWordWrap(true);
   Label1.Move(120, 120, 5040, 600);

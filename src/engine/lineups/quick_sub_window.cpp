@@ -83,7 +83,7 @@ std::string QuickSubRow(int side, int slot, int position, bool goaliePulled) {
 QVQUICKSUB::QVQUICKSUB() : Form("QVQUICKSUB") {
   SetCaption("Quick Sub");
   SetBorderStyle(ui::vbFixedDialog);
-  Move(0, 0, 8400, 5400);
+  Move(0, 0, 8400, 5700);
   TeamImage.Move(120, 120, 960, 960);
   TeamImage.SetStretch(true);
   TeamLabel.Move(1200, 120, 6960, 360);

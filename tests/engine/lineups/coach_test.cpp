@@ -12,7 +12,9 @@
 #include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/team_file.h"
+#include "league/rules_file.h"
 #include "lineup_fixture.h"
+#include "teams/team_slots.h"
 
 namespace engine {
 namespace {
@@ -84,6 +86,34 @@ TEST_F(CoachTest, BreakoutCallLateInAGame) {
       EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), g().PlayCall), c.allowed.end())
           << c.what << " seed " << seed << ": " << g().PlayCall;
     }
+}
+
+// At potential 10 the high-potential steps always hold: A is 80 and F is 0
+// before the score steps, so a tied game early turns "AGGRESSIVE" on an
+// aggression roll of 80 and stays "BALANCED" on 81, never "SAFE".
+TEST_F(CoachTest, BreakoutCallAtTopPotential) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.Breakout = plan.BreakoutAdjHighPotential = plan.BreakoutAdjLowPotential = plan.BreakoutAdjLeading =
+      plan.BreakoutAdjTrailing = plan.BreakoutAdjOvermatched = plan.BreakoutAdjUndermatched = 4;
+  g().PlayCallValue = 10;
+  g().Period = 1;
+  g().ClockSeconds = 900;
+  g().Goals(1) = g().Goals(2) = 0;
+  g().SkatersOnIce(1) = g().SkatersOnIce(2) = 5;
+  g().UnitOffense(1) = g().UnitDefense(2) = 50;
+  g().IceState = "DEFENSE-ZONE";
+  struct Case {
+    float roll;
+    const char* call;
+  } cases[] = {{0.795f, "AGGRESSIVE"}, {0.805f, "BALANCED"}};
+  for (const Case& c : cases) {
+    std::vector<float> script(34, 0.0f);
+    script[0] = 0.5f;     // the default call's d10: 6, "BALANCED"
+    script[16] = c.roll;  // the aggression roll, after sixteen draws
+    league::ScriptedRandom dice(script);
+    ChooseBreakoutCall();
+    EXPECT_EQ(g().PlayCall, c.call) << c.roll;
+  }
 }
 
 // Dice whose face cannot change the call are spent, not read: the count
@@ -198,6 +228,34 @@ TEST_F(CoachTest, PassTargetNeverAScreenerAndAPlainPassWithoutCandidates) {
     ChoosePassTarget();
     EXPECT_EQ(g().PassTargetResult, 3) << seed;
   }
+}
+
+// The draw repeats until it lands on a skater, however often it lands on a
+// goalie first; only with no skater within its reach is the pass plain.
+TEST_F(CoachTest, PassTargetDrawRepeatsUntilASkater) {
+  g().IceState = "OFFENSE-ZONE";
+  g().PlayStep = 0;
+  for (int k = 1; k <= 5; ++k) g().AttackerSpot(k) = 2;
+  ASSERT_EQ(P(1, 20).PositionFlags[5], 1);
+  g().OnIce(1, 1) = 20;  // a goalie at left wing, heavily weighted
+  g().AttackerSpot(1) = 4;
+  g().ShooterStars(1) = 3;
+  {
+    league::ScriptedRandom none{};
+    ChoosePassTarget();
+  }
+  EXPECT_EQ(g().PassTargetResult, -99);
+
+  g().AttackerSpot(3) = 4;  // the right wing, no stars, the top of the roll
+  g().ShooterStars(3) = 0;
+  std::vector<float> dice(150, 0.0f);  // 150 rolls of 1: the goalie
+  dice.push_back(0.9999f);             // the last face: the right wing
+  dice.push_back(0.0f);                // r = 0 < x: no plain-pass chance
+  dice.push_back(0.5f);
+  league::ScriptedRandom script(dice);
+  ChoosePassTarget();
+  EXPECT_EQ(script.Used(), dice.size());
+  EXPECT_EQ(g().PassTargetResult, 3);
 }
 
 TEST_F(CoachTest, PassTargetCarrierBehindTheNetOnALooseRebound) {
@@ -336,6 +394,55 @@ TEST_F(CoachTest, PlanAdjustmentsFromTheLineOnTheIceAndTheHumanGate) {
   ApplyGamePlanAdjustments();
   EXPECT_EQ(g().Forecheck(1), 5);
   EXPECT_EQ(g().OtherSide, 0);
+}
+
+// Short-handed, the penalty-kill slot 11 matches with its centre empty; a
+// mix of two lines takes no line settings; a human side late with "don't
+// adjust" ticked only has the side without the puck set.
+TEST_F(CoachTest, PlanAdjustmentsPenaltyKillLineMixedLinesAndTheLateHumanGate) {
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  auto& slots = teams::Slots();
+  plan.Forecheck = 5;
+  plan.PkForecheck = 1;
+  plan.LineForecheck[11] = 2;
+  plan.LineSystem[11] = 3;
+  slots.LineMembers(1, 1, 11) = 1;
+  slots.LineMembers(9, 1, 11) = 3;
+  league::Program().SideSlot = 1;
+  g().Period = 1;
+  g().StrategyOptionA(1) = 3;
+  g().StrategyOptionE(1) = 0;
+  g().SkatersOnIce(1) = 4;
+  g().SkatersOnIce(2) = 5;
+  g().OnIce(1, 1) = 1;
+  g().OnIce(2, 1) = 0;
+  g().OnIce(3, 1) = 9;
+  league::SeedRandom(3);
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 2);
+  EXPECT_EQ(g().PkForecheck(1), 2);
+  EXPECT_EQ(g().StrategyOptionE(1), 3);
+  EXPECT_EQ(g().StrategyOptionA(1), 3);  // short-handed: not from the line
+
+  // Line 1's wings with line 2's centre at even strength.
+  g().SkatersOnIce(1) = 5;
+  g().OnIce(2, 1) = 6;
+  g().StrategyOptionE(1) = 0;
+  league::SeedRandom(3);
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 5);
+  EXPECT_EQ(g().PkForecheck(1), 1);
+  EXPECT_EQ(g().StrategyOptionE(1), 0);
+
+  league::Program().SideControl[1] = "H";
+  g().SideFlagA(1) = 1;
+  plan.DontAdjustWhenHuman = 1;
+  g().Period = league::Rules().RegulationPeriods;
+  g().Forecheck(1) = 7;
+  g().OtherSide = 0;
+  ApplyGamePlanAdjustments();
+  EXPECT_EQ(g().Forecheck(1), 7);
+  EXPECT_EQ(g().OtherSide, 2);
 }
 
 // A visible game screen that records its message boxes.

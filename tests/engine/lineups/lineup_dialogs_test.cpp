@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/internet_calls.h"
 #include "engine/lineups/goalie_penalty_server_window.h"
 #include "engine/lineups/lineups.h"
 #include "engine/lineups/quick_sub_window.h"
@@ -11,6 +13,7 @@
 #include "league/team_file.h"
 #include "lineup_fixture.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 
 namespace engine {
 namespace {
@@ -49,6 +52,62 @@ TEST_F(LineupDialogsTest, QuickSubRowsShowRatingsUnlessHidden) {
   league::Rules().HideRealStats = 0;
   P(1, 21).GoalieRating = 92;
   EXPECT_EQ(QuickSubRow(1, 21, 6, false), "G First Last21         100  Goalie: 9.2");
+}
+
+// Ratings of 100 in tenths, above 100 as "10+"; the name cut at 20.
+TEST_F(LineupDialogsTest, QuickSubRowsAtTheRatingBoundAndALongName) {
+  auto& p = P(1, 2);
+  p.FirstName = "Bartholomew";
+  p.LastName = "Vanderhoeven";
+  p.PositionFlags = {};
+  p.PositionFlags[2] = 1;
+  p.PositionFlags[4] = 1;
+  p.OffenseRating = 100;
+  p.DefenseRating = 0;
+  p.FaceoffRating = 101;
+  p.GoalieRating = 101;
+  Game().Energy(1, 2) = 5;
+  EXPECT_EQ(QuickSubRow(1, 2, 2, false), "C D     Bartholomew Vanderho   5   Off: 10.0   Def: 0.0   FO:  10+");
+  EXPECT_EQ(QuickSubRow(1, 2, 6, false), "G Bartholomew Vanderho   5  Goalie: 10+");
+  EXPECT_EQ(QuickSubRow(1, 2, 6, true), "C       Bartholomew Vanderho   5   Off: 10.0   Def: 0.0");
+}
+
+// Nobody in the box, waiting for a stoppage, under a misconduct, out of the
+// game or inactive is listed; with the goalie pulled and position 6 empty the
+// caption and the label ask for the extra attacker, and Ok asks for a goalie
+// once the box is unticked.
+TEST_F(LineupDialogsTest, QuickSubLeavesOutTheUnavailableAndAsksForTheExtraAttacker) {
+  GameState& g = Game();
+  g.StoppageWait(1, 2) = 1;
+  g.MisconductSeconds(1, 3) = 600;
+  g.GameMisconduct(1, 4) = 1;
+  teams::Slots().Scratched(1, 5) = 1;
+  P(1, 6).InactiveFlag = 99;
+  g.OnIce(6, 1) = 0;
+  g.PlaySideTable(1) = 1;
+  ShownGame().QuickSubPosition = 6;
+  ShownGame().QuickSubSavedEmptyNet(1) = 1;
+  ShownGame().QuickSubSavedGoalie(1) = 0;
+  QVQUICKSUB form;
+  std::vector<int> listed;
+  std::string caption, label;
+  host.modalScripts["QVQUICKSUB"] = [&](ui::Form&) {
+    listed = form.ListedSlots();
+    caption = form.Caption();
+    label = form.SubLabel.Caption();
+    form.PullGoalieCheck.SetValue(0);
+    form.OKCommand.UserClick();
+    form.Command1.UserClick();
+  };
+  form.Show(ui::vbModal);
+  EXPECT_EQ(caption, "Select Extra Attacker");
+  EXPECT_EQ(label, "  Select Extra Attacker  ");
+  ASSERT_FALSE(listed.empty());
+  for (int slot : {2, 3, 4, 5, 6}) EXPECT_EQ(std::count(listed.begin(), listed.end(), slot), 0) << slot;
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You Must Select A Goalie!");
+  EXPECT_EQ(g.PlaySideTable(1), 1);
+  EXPECT_EQ(g.OnIce(6, 1), 0);
 }
 
 TEST_F(LineupDialogsTest, QuickSubListsFitsFirstAndPutsThePickOn) {
@@ -218,6 +277,46 @@ TEST_F(GoalieServerTest, ReplacementGetsTheRemainingPenaltyAndOnlyFreeSkatersMay
   EXPECT_EQ(g.PenaltySeconds(1, 5), 0);
   EXPECT_EQ(g.InPenaltyBox(1, 5), 0);
   EXPECT_EQ(g.PenaltySeconds(1, 9), 40);  // his own penalty untouched
+}
+
+// The computer's own choice picked again changes nothing and sends nothing;
+// another skater is sent to the host from a client only.
+TEST_F(GoalieServerTest, OnlyAClientsChangedChoiceIsSent) {
+  GameState& g = Game();
+  std::vector<std::string> sent;
+  InternetSenders senders;
+  senders.ClientSendData = [&](const std::string& m) { sent.push_back(m); };
+  SetInternetSenders(senders);
+  struct Case {
+    const char* client;
+    int row, chosen;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"Y", 1, 5, {}},                           // the centre, the computer's choice
+      {"N", 3, 13, {}},                          // a local game
+      {"Y", 3, 13, {"CLIENT-GOALIE-SUB   13"}},  // a client
+  };
+  for (const Case& c : cases) {
+    // The major back on the centre, the left defenceman free.
+    g.PenaltySeconds(1, 5) = 300;
+    g.PenaltyKind(1, 5) = 2;
+    g.InPenaltyBox(1, 5) = 1;
+    g.PenaltySeconds(1, 13) = g.PenaltyKind(1, 13) = g.InPenaltyBox(1, 13) = 0;
+    sent.clear();
+    league::Program().InternetClient = c.client;
+    QvGoaliePenaltyServer form;
+    host.modalScripts["QvGoaliePenaltyServer"] = [&](ui::Form&) {
+      form.PlayerList.SetListIndex(c.row);
+      form.PlayerList.UserDblClick();
+    };
+    form.Show(ui::vbModal);
+    EXPECT_EQ(form.ChosenSlot(), c.chosen) << c.client << c.row;
+    EXPECT_EQ(sent, c.sent) << c.client << c.row;
+    EXPECT_EQ(g.PenaltySeconds(1, c.chosen), 300) << c.client << c.row;
+    EXPECT_EQ(g.PenaltyKind(1, c.chosen), 2) << c.client << c.row;
+  }
+  league::Program().InternetClient = "N";
+  SetInternetSenders({});
 }
 
 TEST_F(GoalieServerTest, ClientMessageAndTheHostsStrictHandling) {

@@ -143,6 +143,70 @@ TEST_F(UnitScoresTest, ZoneFaceoffUnitsAndStartOfPeriod) {
   }
 }
 
+// An unused line scores 0; a regulation period's first faceoff multiplies
+// the starting units by a thousand; a zone faceoff moves nothing while the
+// side has four skaters.
+TEST_F(UnitScoresTest, UnusedLineStartOfPeriodAndFourSkaterFaceoff) {
+  ListUnits();
+  NeutralFatigue();
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.StartingForwardLine = 2;
+  plan.StartingDefensePair = 2;
+  plan.DefZoneFaceoffForwardLine = 2;
+  plan.OffZoneFaceoffForwardLine = 1;
+  for (int k = 1; k <= 3; ++k) g().OnIce(k, 1) = 8 + k;
+  g().Period = 1;
+  g().ClockSeconds = league::Rules().PeriodMinutes * 60;
+  {
+    league::ScriptedRandom dice(std::vector<float>(40, 0.0f));
+    SelectUnitsWorker(1, 1, 3);
+  }
+  EXPECT_EQ(g().ForwardUnitScore(1, 1), 1012);
+  EXPECT_EQ(g().ForwardUnitScore(2, 1), 1010000);
+  EXPECT_EQ(g().DefenceUnitScore(2, 1), 1009000);
+  plan.LineUsage[3] = 0;
+  g().ClockSeconds = league::Rules().PeriodMinutes * 60 - 1;
+  g().IceState = "FACEOFF-DEFENSE-1-1";
+  g().SkatersOnIce(1) = 4;
+  {
+    league::ScriptedRandom dice(std::vector<float>(40, 0.0f));
+    SelectUnitsWorker(1, 1, 3);
+  }
+  // The weights now sum to 14: 6 x 39 / 15 and 5 x 39 / 15.
+  EXPECT_EQ(g().ForwardUnitScore(1, 1), 1016);
+  EXPECT_EQ(g().ForwardUnitScore(2, 1), 1013);
+  EXPECT_EQ(g().ForwardUnitScore(3, 1), 0);
+}
+
+// Forwards on the point multiply the pair's score by 1.5 each on any power
+// play; the balance of use marks the units down only five on four.
+TEST_F(UnitScoresTest, ForwardsOnThePointAndPowerPlayBalance) {
+  g().LineChoiceA(1, 1, 7) = 13;
+  g().LineChoiceA(2, 1, 7) = 14;
+  NeutralFatigue();
+  g().ForwardOnDefence(13) = g().ForwardOnDefence(14) = 1;
+  g().ForwardUnitUsage(7, 1) = g().DefenceUnitUsage(7, 1) = 10;
+  struct Case {
+    int opp, forward, defence;
+  } cases[] = {
+      // 1000 + 5 x 25 / 9; 1000 + 5 x 0.666 x 25 / 9 = 1009, x 1.5 = 1514, x 1.5.
+      {3, 1014, 2271},
+      // Four marks of 0.9, each rounded: 913, 822, 740, 666; 2044, 1840, 1656, 1490.
+      {4, 666, 1490},
+      // Even strength: no power play, no factor.
+      {5, 1014, 1009},
+  };
+  for (const Case& c : cases) {
+    g().SkatersOnIce(1) = 5;
+    g().SkatersOnIce(2) = c.opp;
+    league::ScriptedRandom dice(std::vector<float>(20, 0.0f));
+    SelectUnitsWorker(1, 7, 7);
+    EXPECT_EQ(dice.Used(), c.opp == 4 ? 3u + 8u : 3u) << c.opp;  // stars, then the balance
+    EXPECT_EQ(g().ForwardUnitScore(7, 1), c.forward) << c.opp;
+    EXPECT_EQ(g().DefenceUnitScore(7, 1), c.defence) << c.opp;
+  }
+}
+
 TEST_F(UnitScoresTest, ShadowsAndEmptyAssignments) {
   ListUnits();
   NeutralFatigue();
