@@ -786,3 +786,150 @@ TEST_F(LineupTest, AnIcingSideKeepsItsSkatersForTheFaceoffOnly) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The forwards' energy sum is divided by the skaters less two: at three on
+// three with the plan's two forwards that is 1, so two forwards at 80 stay
+// on; at five skaters three forwards at 80 average 80 and change.
+TEST_F(LineupTest, ForwardsEnergySumOverSkatersLessTwo) {
+  for (const bool threeOnThree : {true, false}) {
+    SCOPED_TRACE(threeOnThree ? "three on three" : "five on five");
+    GameState& g = FreshNeutralZoneGame();
+    if (threeOnThree) {
+      g.Period = 4;
+      g.ClockSeconds = 200;
+      league::Rules().Overtime3on3 = 255;
+    } else {
+      g.Period = 2;
+      g.ClockSeconds = 600;
+    }
+    for (int slot = 1; slot <= 50; ++slot) P(1, slot).PullWhenFatigueBelow = 0;
+    AutoLineChange(1);
+    AutoLineChange(2);
+    int before[4] = {}, on = 0;
+    for (int k = 1; k <= 3; ++k) {
+      before[k] = g.OnIce(k, 1);
+      if (before[k] == 0) continue;
+      ++on;
+      g.Energy(1, before[k]) = 80;
+    }
+    ASSERT_EQ(on, threeOnThree ? 2 : 3);
+    AutoLineChange(1);
+    int kept = 0;
+    for (int k = 1; k <= 3; ++k) kept += before[k] != 0 && g.OnIce(k, 1) == before[k];
+    EXPECT_EQ(kept, threeOnThree ? 2 : 0);
+  }
+}
+
+// The rebuild of the units: a later roster slot at the same place wins; a
+// hole moves down its group by the rotation and never takes a player from
+// the next group (line slot 6 from 7), while line slot 22 takes 23's; the
+// rotation leaves the lines themselves alone, and a plan without it keeps
+// the hole for the fill.
+TEST_F(LineupTest, UnitsRebuiltAndRotatedWithinTheirGroups) {
+  for (const int rotate : {1, 255, 0}) {
+    SCOPED_TRACE(rotate);
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    auto& slots = teams::Slots();
+    g.NoDisplay = 0;
+    league::Program().GameScreenShown = "Y";
+    g.IceState = "NEUTRAL-ZONE";
+    league::GamePlans(lineup_test::kTeam[1]).RotateLines = static_cast<league::Byte>(rotate);
+    for (int r = 22; r <= 25; ++r) Put(1, r, 1, 1);  // left wings off every chart's top
+    slots.LineMembers(22, 1, 5) = 1;
+    slots.LineMembers(23, 1, 6) = 1;
+    slots.LineMembers(24, 1, 7) = 1;
+    slots.LineMembers(25, 1, 23) = 1;
+    slots.LineMembers(1, 1, 1) = 0;  // line 1 without its left wing
+    slots.LineMembers(5, 1, 2) = 2;  // two centres named for line 2
+    teams::LineMembersChanged();
+    league::SeedRandom(3);
+    SelectUnitsForSituation(1);
+    EXPECT_EQ(g.LineChoiceB(2, 1, 2), 6);  // the later roster slot
+    if (rotate != 0) {
+      EXPECT_EQ(g.LineChoiceB(1, 1, 1), 2);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 3), 4);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 4), 22);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 5), 23);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 6), 0);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 22), 25);
+      EXPECT_EQ(Fwd(1, 2, 2), 1);  // the lines keep their places
+      EXPECT_EQ(Fwd(1, 2, 1), 0);
+    } else {
+      EXPECT_EQ(g.LineChoiceB(1, 1, 2), 2);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 5), 22);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 6), 23);
+      EXPECT_NE(g.LineChoiceB(1, 1, 1), 0);  // filled
+      EXPECT_NE(g.LineChoiceB(1, 1, 1), 2);
+    }
+  }
+}
+
+// One player at both places of a pair: both places are emptied in every
+// line slot of the group but its last, where the pair stays as it is.
+TEST_F(LineupTest, APairOfOnePlayerIsBrokenUpButInTheGroupsLastSlot) {
+  struct Case {
+    const char* what;
+    int slot, player;
+    bool kept;
+  } cases[] = {{"line slot 2", 2, 15, false}, {"line slot 4, the group's last", 4, 19, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    auto& slots = teams::Slots();
+    g.NoDisplay = 1;
+    league::Program().GameScreenShown = "Y";
+    g.IceState = "NEUTRAL-ZONE";
+    // The pair's left place is empty and the next slot's left defenceman
+    // is its right one: the rotation moves him up beside himself.
+    for (int r = 13; r <= 19; ++r)
+      for (int n = 1; n <= 30; ++n) slots.LineMembersB(r, 1, n) = 0;
+    const int pairs[3][2] = {{13, 14}, {15, 16}, {17, 18}};
+    for (int n = 1; n <= 3; ++n)
+      if (n != c.slot) {
+        slots.LineMembersB(pairs[n - 1][0], 1, n) = 1;
+        slots.LineMembersB(pairs[n - 1][1], 1, n) = 2;
+      }
+    slots.LineMembersB(c.player, 1, c.slot) = 2;
+    slots.LineMembersB(c.player, 1, c.slot + 1) = 1;
+    teams::LineMembersChanged();
+    league::SeedRandom(3);
+    SelectUnitsForSituation(1);
+    ASSERT_EQ(g.UnitGroupLast, 4);
+    EXPECT_EQ(g.LineChoiceA(1, 1, c.slot) == c.player && g.LineChoiceA(2, 1, c.slot) == c.player, c.kept);
+    if (!c.kept) EXPECT_NE(g.LineChoiceA(1, 1, c.slot), g.LineChoiceA(2, 1, c.slot));
+  }
+}
+
+// While the lines are rebuilt from the plan the penalty-kill group is line
+// slots 11 and 12 and the 4-man power play 17 and 18.
+TEST_F(LineupTest, TheRebuildPreparesTwoPenaltyKillAndTwoPowerPlayUnits) {
+  GameState& g = Game();
+  g.NoDisplay = 0;
+  league::Program().GameScreenShown = "Y";
+  g.IceState = "NEUTRAL-ZONE";
+  for (const int flag : {1, 0}) {
+    SCOPED_TRACE(flag);
+    g.LineRebuildFlag = flag;
+    league::SeedRandom(3);
+    SelectUnitsForSituation(1);
+    g.LineRebuildFlag = 0;
+    for (int n = 11; n <= 19; ++n) {
+      if (n == 15 || n == 16) continue;
+      const bool prepared = flag == 0 || n == 11 || n == 12 || n == 17 || n == 18;
+      EXPECT_EQ(g.ForwardUnitScore(n, 1) != 0, prepared) << n;
+      int members = 0;
+      for (int k = 1; k <= 3; ++k) members += g.LineChoiceB(k, 1, n) != 0;
+      EXPECT_EQ(members != 0, prepared) << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
