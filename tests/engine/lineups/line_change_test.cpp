@@ -933,3 +933,174 @@ TEST_F(LineupTest, TheRebuildPreparesTwoPenaltyKillAndTwoPowerPlayUnits) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The unit fill's score on small staged groups (players 22 and up, the
+// others out): the penalty-kill right wing by the centre's chart, x 0.1
+// for a player without the right-wing flag in the fill and not in the
+// refill; a decided game's rest; the preferred side of forwards only at
+// five skaters; the best score held rounded; the late special-teams charts.
+TEST_F(LineupTest, UnitFillScoresOnStagedGroups) {
+  GameState& g = Game();
+  auto stage = [&](std::initializer_list<int> available, int first, int last) {
+    ClearLineWork(1);
+    for (int r = 1; r <= 50; ++r) g.SkaterAvailable(r) = 0;
+    for (int r : available) g.SkaterAvailable(r) = 1;
+    g.LineChoiceB.Fill(0);
+    g.LineChoiceA.Fill(0);
+    g.UnitGroupFirst = first;
+    g.UnitGroupLast = last;
+  };
+  g.GameDecided = 0;
+  g.LateSpecialTeamsMode = 0;
+
+  // Short-handed, line slot 12: 23 a right wing off the centre's kill chart,
+  // 22 a left wing on top of it.
+  g.SkatersOnIce(1) = 4;
+  g.SkatersOnIce(2) = 5;
+  Put(1, 22, 1, 1).DepthPenaltyKillC = 10;
+  P(1, 22).PenaltyKillRating = 150;
+  Put(1, 23, 3, 1).PenaltyKillRating = 40;
+  Put(1, 24, 1, 1);
+  // Fill: 23 scores 2200 + 400 + 11000 = 13600; 22 (200 + 2000) x 0.1 +
+  // 10000 + 1500 + 1000 = 12610.
+  stage({22, 23, 24}, 12, 12);
+  g.LineChoiceB(1, 1, 12) = 24;
+  FillUnitPositions(1);
+  EXPECT_EQ(g.LineChoiceB(3, 1, 12), 23);
+  // Refill, both already in line slot 11: 23 scores 1000 + 400 + 11000,
+  // 22 1000 + 10000 + 1500 + 1000.
+  stage({22, 23, 24}, 11, 12);
+  g.LineChoiceB(1, 1, 11) = 22;
+  g.LineChoiceB(3, 1, 11) = 23;
+  g.LineChoiceB(1, 1, 12) = 24;
+  FillUnitPositions(1);
+  EXPECT_EQ(g.LineChoiceB(3, 1, 12), 0);
+  RefillUnitPositions(1);
+  EXPECT_EQ(g.LineChoiceB(3, 1, 12), 22);
+
+  // Even strength, line slot 1, left wing: 22 on top of the chart, 23 second.
+  g.SkatersOnIce(1) = g.SkatersOnIce(2) = 5;
+  Put(1, 22, 1, 10);
+  Put(1, 23, 1, 9);
+  struct Case {
+    const char* what;
+    int decided, option;
+    const char* control;
+    double minutes22, minutes23;
+    float die;
+    int chosen;
+  } rests[] = {
+      // 12200 past 1000: 25 minutes is above 18 + 2r for any r.
+      {"25 minutes, r 0.99", 1, 3, "C", 25, 13, 0.99f, 23},
+      {"25 minutes, r 0", 1, 3, "C", 25, 13, 0.0f, 23},
+      // 13 minutes is never above 14 + 2r.
+      {"13 minutes", 1, 3, "C", 13, 13, 0.0f, 22},
+      {"a person's side's rest, computer side", 1, 1, "C", 25, 13, 0.0f, 22},
+      {"a person's side's rest, a person's side", 1, 1, "H", 25, 13, 0.0f, 23},
+      {"not decided", 0, 3, "C", 25, 13, 0.0f, 22},
+  };
+  for (const Case& c : rests) {
+    SCOPED_TRACE(c.what);
+    g.GameDecided = c.decided;
+    league::GamePlans(lineup_test::kTeam[1]).LineupRuleScope = static_cast<league::Byte>(c.option);
+    league::Program().SideControl[1] = c.control;
+    teams::Weights().PlayerWeight(22, 1, 1) = c.minutes22;
+    teams::Weights().PlayerWeight(23, 1, 1) = c.minutes23;
+    stage({22, 23}, 1, 1);
+    league::ScriptedRandom dice(std::vector<float>(16, c.die));
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), c.chosen);
+  }
+  g.GameDecided = 0;
+  league::Program().SideControl[1] = "C";
+
+  // The top wing prefers the right side: x 0.1 at five skaters only.
+  P(1, 22).PreferredSide = 2;
+  for (const int skaters : {5, 4}) {
+    SCOPED_TRACE(skaters);
+    g.SkatersOnIce(1) = g.SkatersOnIce(2) = skaters;
+    stage({22, 23}, 1, 1);
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), skaters == 5 ? 23 : 22);
+  }
+  // A left defenceman who prefers the right side, at four skaters too.
+  Put(1, 25, 4, 10).PreferredSide = 2;
+  Put(1, 26, 4, 9);
+  stage({25, 26}, 1, 1);
+  FillUnitPositions(1);
+  EXPECT_EQ(g.LineChoiceA(1, 1, 1), 26);
+  EXPECT_EQ(g.LineChoiceA(2, 1, 1), 25);
+  g.SkatersOnIce(1) = g.SkatersOnIce(2) = 5;
+  P(1, 22).PreferredSide = 0;
+
+  // Two alike: 15200 each, the lower slot stays best; without their
+  // sticks 4200 x 0.0001 + 11000 = 11000.42 each, held as 11000, and the
+  // later one wins.
+  Put(1, 22, 1, 2);
+  Put(1, 23, 1, 2);
+  for (const int stick : {0, 1}) {
+    SCOPED_TRACE(stick);
+    g.PlayerGameFlagB(1, 22) = g.PlayerGameFlagB(1, 23) = stick;
+    stage({22, 23}, 1, 1);
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), stick == 0 ? 22 : 23);
+  }
+  g.PlayerGameFlagB(1, 22) = g.PlayerGameFlagB(1, 23) = 0;
+
+  // Late special teams, power-play slot 7: 22 tops the kill chart (and never
+  // plays the power play), 23 the power-play chart. Leading, the kill chart
+  // and no usage limit; tied, the power-play chart.
+  Put(1, 22, 1, 1).DepthPenaltyKillLW = 10;
+  P(1, 22).NeverUseOnPowerPlay = 1;
+  Put(1, 23, 1, 1).DepthPowerPlayLW = 10;
+  g.LateSpecialTeamsMode = 1;
+  for (const int lead : {1, 0}) {
+    SCOPED_TRACE(lead);
+    g.Goals(1) = lead;
+    g.Goals(2) = 0;
+    stage({22, 23}, 7, 7);
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 7), lead == 1 ? 22 : 23);
+  }
+  g.LateSpecialTeamsMode = 0;
+  g.Goals(1) = 0;
+
+  // Outside a game the placement goes into the lines too; in a game not.
+  for (const char* inGame : {"N", "Y"}) {
+    SCOPED_TRACE(inGame);
+    league::Program().GameInProgress = inGame;
+    teams::Slots().LineMembers(23, 1, 1) = 0;
+    stage({23}, 1, 1);
+    FillUnitPositions(1);
+    ASSERT_EQ(g.LineChoiceB(1, 1, 1), 23);
+    EXPECT_EQ(Fwd(1, 23, 1), inGame[0] == 'N' ? 1 : 0);
+  }
+}
+
+// A defenceman never used late with a lead leaves his pair with fewer than
+// 300 seconds left in the last regulation period, not at 300.
+TEST_F(LineupTest, LateLeadLimitFromUnderFiveMinutes) {
+  GameState& g = Game();
+  g.Period = 3;
+  g.Goals(1) = 2;
+  g.Goals(2) = 1;
+  const int limited = 13;
+  P(1, limited).NeverUseLateInGameWithLead = 1;
+  for (const int clock : {299, 300}) {
+    SCOPED_TRACE(clock);
+    g.ClockSeconds = clock;
+    ClearLineWork(1);
+    g.LineChoiceB.Fill(0);
+    g.LineChoiceA.Fill(0);
+    g.LineChoiceA(1, 1, 1) = limited;
+    g.UnitGroupFirst = g.UnitGroupLast = 1;
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceA(1, 1, 1) == limited, clock == 300);
+  }
+}
+
+}  // namespace
+}  // namespace engine
