@@ -1104,3 +1104,39 @@ TEST_F(LineupTest, LateLeadLimitFromUnderFiveMinutes) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The goalie of record back in net at a period's start while he also holds
+// a skater's place (a locked side keeps its skaters): that place is given
+// to the best free player, so nobody stands twice. With the goalie of
+// record off the skaters' places the skaters stay as they are.
+TEST_F(LineupTest, TheOneBackInNetLeavesASkatersPlace) {
+  for (const bool twice : {true, false}) {
+    SCOPED_TRACE(twice ? "in net and at left wing" : "in net only");
+    GameState& g = FreshNeutralZoneGame();
+    g.Period = 2;
+    g.ClockSeconds = 1200;
+    g.IceState = "FACEOFF-CENTER-1";
+    g.SideFlagD(1) = 1;
+    int before[6] = {};
+    for (int k = 1; k <= 5; ++k) before[k] = g.OnIce(k, 1);
+    const int back = twice ? before[1] : 20;
+    g.GoalieSlot(1) = back;
+    g.OnIce(6, 1) = 0;
+    league::SeedRandom(4);
+    AutoLineChange(1);
+    EXPECT_EQ(g.OnIce(6, 1), back);
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1), before[k]) << k;
+    if (twice) {
+      EXPECT_NE(g.OnIce(1, 1), back);
+      EXPECT_NE(g.OnIce(1, 1), 0);
+    } else {
+      EXPECT_EQ(g.OnIce(1, 1), before[1]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
