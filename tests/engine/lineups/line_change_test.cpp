@@ -1140,3 +1140,42 @@ TEST_F(LineupTest, TheOneBackInNetLeavesASkatersPlace) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A shadowing defenceman is marked 2 while the opponent he shadows is on
+// the ice, 1 while that opponent plays in the game off it, and 0 when the
+// opponent is out of the game or no opponent is named.
+TEST_F(LineupTest, ShadowMarksOfTheLineChange) {
+  struct Case {
+    const char* what;
+    int target;
+    bool onIce, outOfGame;
+    int mark;
+  } cases[] = {
+      {"on the ice", 5, true, false, 2},
+      {"off the ice", 5, false, false, 1},
+      {"out of the game", 5, false, true, 0},
+      {"nobody named", 0, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = FreshNeutralZoneGame();
+    g.ClockSeconds = 900;
+    g.ShadowDefenseSlot(1, 1) = 15;
+    g.ShadowOffenseSlot(1, 1) = c.target;
+    for (int k = 1; k <= 5; ++k)
+      if (g.OnIce(k, 2) == 5) g.OnIce(k, 2) = 0;
+    if (c.onIce) g.OnIce(2, 2) = 5;
+    teams::Slots().Scratched(2, 5) = c.outOfGame ? 1 : 0;
+    g.ShadowState(15) = 7;
+    g.ShadowState(16) = 7;  // another available defenceman's old mark is cleared
+    AutoLineChange(1);
+    EXPECT_EQ(g.ShadowState(15), c.mark);
+    EXPECT_EQ(g.ShadowState(16), 0);
+  }
+}
+
+}  // namespace
+}  // namespace engine
