@@ -1179,3 +1179,37 @@ TEST_F(LineupTest, ShadowMarksOfTheLineChange) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// At the opening faceoff on a shown screen a complete lineup stays as it
+// was chosen before the screen opened: nothing scored or counted, no die
+// drawn. With a place empty the change runs.
+TEST_F(LineupTest, TheOpeningFaceoffKeepsACompleteStartingLineup) {
+  for (const bool complete : {true, false}) {
+    SCOPED_TRACE(complete ? "complete" : "a place empty");
+    TearDown();
+    SetUp();
+    league::SeedRandom(31);
+    StartGame();
+    GameState& g = Game();
+    league::Program().GameScreenShown = "Y";
+    ASSERT_EQ(g.Period, 1);
+    ASSERT_EQ(g.ClockSeconds, 1200);
+    if (!complete) g.OnIce(2, 1) = 0;
+    const auto onIce = g.OnIce.items;
+    const auto usage = g.ForwardUnitUsage.items;
+    league::SeedRandom(77);
+    AutoLineChange(1);
+    const int next = league::RandomInt(1000000);
+    league::SeedRandom(77);
+    const int fresh = league::RandomInt(1000000);
+    EXPECT_EQ(g.OnIce.items == onIce, complete);
+    EXPECT_EQ(g.ForwardUnitUsage.items == usage, complete);
+    EXPECT_EQ(next == fresh, complete);
+  }
+}
+
+}  // namespace
+}  // namespace engine
