@@ -1213,3 +1213,27 @@ TEST_F(LineupTest, TheOpeningFaceoffKeepsACompleteStartingLineup) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Two forward units with the same best score: the lower line slot goes on.
+TEST_F(LineupTest, EqualBestUnitsSendTheLowerLineSlot) {
+  GameState& g = FreshNeutralZoneGame();
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.LineUsage[1] = plan.LineUsage[2] = 5;
+  g.ForwardUnitUsage.Fill(0);
+  g.IceState = "FACEOFF-CENTER-1";
+  g.ClockSeconds = 900;
+  league::ScriptedRandom dice(std::vector<float>(4096, 0.0f));
+  AutoLineChange(1);
+  ASSERT_GT(g.ForwardUnitScore(1, 1), 0);
+  ASSERT_EQ(g.ForwardUnitScore(1, 1), g.ForwardUnitScore(2, 1));
+  for (int n = 3; n <= 6; ++n) ASSERT_LT(g.ForwardUnitScore(n, 1), g.ForwardUnitScore(1, 1)) << n;
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 1), g.LineChoiceB(k, 1, 1)) << k;
+  EXPECT_EQ(g.ForwardUnitUsage(1, 1), 1);
+  EXPECT_EQ(g.ForwardUnitUsage(2, 1), 0);
+}
+
+}  // namespace
+}  // namespace engine
