@@ -504,6 +504,62 @@ TEST_F(CoachTest, LineupCheckMessagesForAHumanCoach) {
   SetScreenPort(nullptr);
 }
 
+// The places a strength needs: at four skaters the listed centre is taken
+// off before the check; three on three by the plan's formation (1: both
+// wings and the left defenceman, 2: the left wing and both defencemen). A
+// computer side's gap is repaired, not told, also on a shown screen.
+TEST_F(CoachTest, LineupCheckByStrengthAndFormation) {
+  FakeScreen screen;
+  struct Case {
+    const char* what;
+    int box;        // a side-1 skater in the box: four against five
+    int formation;  // three-on-three overtime with this formation, 0 none
+    int empty;      // the place left empty
+    const char* control;
+    int valid;
+    const char* text;
+  } cases[] = {
+      {"four skaters, a centre still listed", 5, 0, 0, "H", 1, ""},
+      {"four skaters, no left wing", 5, 0, 1, "H", 0, "Left Wing"},
+      {"three on three, formation 1, no right defenceman", 0, 1, 5, "H", 1, ""},
+      {"three on three, formation 1, no right wing", 0, 1, 3, "H", 0, "Right Wing"},
+      {"three on three, formation 2, no right defenceman", 0, 2, 5, "H", 0, "Right Defenseman"},
+      {"three on three, formation 2, no right wing", 0, 2, 3, "H", 1, ""},
+      {"a computer side without its left wing", 0, 0, 1, "C", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    SetScreenPort(&screen);
+    screen.prompts.clear();
+    league::Teams().LeagueTeams[lineup_test::kTeam[1]].City = "Port Merrow";
+    league::Program().SideControl[1] = c.control;
+    g().NoDisplay = 0;
+    g().IceState = "NEUTRAL-ZONE";
+    g().ClockSeconds = 200;
+    if (c.formation) {
+      g().Period = 4;
+      league::Rules().Overtime3on3 = 255;
+      for (int side = 1; side <= 2; ++side)
+        league::GamePlans(lineup_test::kTeam[side]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
+    }
+    if (c.box) g().InPenaltyBox(1, 6) = 1;
+    if (c.empty) g().OnIce(c.empty, 1) = 0;
+    ValidateLineup();
+    EXPECT_EQ(g().LineupValid, c.valid);
+    if (c.text[0] != 0) {
+      ASSERT_EQ(screen.prompts.size(), 1u);
+      EXPECT_EQ(screen.prompts[0], std::string("Port Merrow Lineup Is Invalid!\r\r") + c.text);
+    } else {
+      EXPECT_TRUE(screen.prompts.empty());
+    }
+    if (c.box) EXPECT_EQ(g().OnIce(2, 1), 0);
+    if (c.control[0] == 'C') EXPECT_NE(g().OnIce(1, 1), 0);
+  }
+  SetScreenPort(nullptr);
+}
+
 TEST_F(CoachTest, ComputerSideLineupIsRepairedNotReported) {
   g().OnIce(2, 1) = 0;
   league::SeedRandom(7);

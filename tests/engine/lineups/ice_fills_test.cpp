@@ -6,6 +6,8 @@
 
 #include "engine/lineups/lineups.h"
 #include "league/dice.h"
+#include "league/era_file.h"
+#include "league/team_file.h"
 #include "lineup_fixture.h"
 
 namespace engine {
@@ -308,6 +310,169 @@ TEST_F(IceFillsTest, ThreeSkatersRefillTheRowAndAtThreeOnThreeTheFormationsWings
     EXPECT_EQ(g.OnIce(4, 1), 13);
     EmptyUnusedIcePositions(1);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1) != 0, c.kept[k]) << "count, position " << k;
+  }
+}
+
+// The fill's score for a wing, every die the same for each candidate: the
+// natural position and the chart decide (a centre on top of the left-wing
+// chart scores 11000 below a left wing there and 1000 below one off it),
+// ties go to the lower roster slot, the star bonus x 1.3 comes above 24 +
+// 4 r1 minutes, and a decided game rests the stars by the plan's choice.
+TEST_F(IceFillsTest, WingScoreByPositionChartStarsAndRest) {
+  struct Case {
+    const char* what;
+    int first, second;    // the candidates, lower slot first
+    double secondMinutes;  // the second one's minutes a game
+    float die;             // every draw
+    int decided, restOption;
+    int chosen;
+  } cases[] = {
+      {"a centre on top of the chart, a left wing off it", 5, 22, 15, 0.5f, 0, 0, 22},
+      {"the same score", 22, 23, 15, 0.5f, 0, 0, 22},
+      {"24 minutes at r1 0: no star", 1, 3, 24.0, 0.0f, 0, 0, 1},
+      {"24.01 minutes at r1 0: star", 1, 3, 24.01, 0.0f, 0, 0, 3},
+      {"26 minutes at r1 0.5: no star", 1, 3, 26.0, 0.5f, 0, 0, 1},
+      {"26.01 minutes at r1 0.5: star", 1, 3, 26.01, 0.5f, 0, 0, 3},
+      {"a decided game, rest always", 1, 2, 15, 0.0f, 1, 3, 2},
+      {"a decided game, rest never", 1, 2, 15, 0.0f, 1, 0, 1},
+      {"a decided game, rest for a person's side", 1, 2, 15, 0.0f, 1, 1, 1},
+      {"a decided game, rest for the computer's", 1, 2, 15, 0.0f, 1, 2, 2},
+      {"not decided, rest always", 1, 2, 15, 0.0f, 0, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    GameState& g = Game();
+    P(1, 5).DepthLW = 10;
+    Put(1, 22, 1, 0);
+    Put(1, 23, 1, 0);
+    // The first 21 minutes a game: the one the decided game rests.
+    teams::Weights().PlayerWeight(c.first, 1, 1) = c.decided == 1 ? 21 : 15;
+    teams::Weights().PlayerWeight(c.second, 1, 1) = c.secondMinutes;
+    league::GamePlans(lineup_test::kTeam[1]).LineupRuleScope = static_cast<league::Byte>(c.restOption);
+    g.GameDecided = c.decided;
+    DressOnly({c.first, c.second});
+    g.OnIce(1, 1) = 0;
+    ClearLineWork(1);
+    league::ScriptedRandom dice(std::vector<float>(64, c.die));
+    FillOpenSkaterPositions(1, 1);
+    EXPECT_EQ(g.OnIce(1, 1), c.chosen);
+  }
+}
+
+// The goalie's score: a projection league counts the depth chart twice
+// and not the planned starts; a run of starts at 70% of the limit sets the
+// starter aside outside the playoffs; a skater minds the net only when no
+// goalie may.
+TEST_F(IceFillsTest, GoalieByProjectionFolderRunAndLastResort) {
+  struct Case {
+    const char* what;
+    const char* folder;
+    int planned;  // the second goalie's planned starts
+    int starts;   // the starter's run, limit 20
+    bool goaliesHurt;
+    int chosen;
+  } cases[] = {
+      {"planned starts", "/leagues/Demo", 5, 0, false, 21},
+      {"a projection league", "/leagues/NHL Projection", 5, 0, false, 20},
+      {"a projection folder with its separator", "/leagues/PROJECTION\\", 5, 0, false, 20},
+      {"a run of 13", "/leagues/Demo", 0, 13, false, 20},
+      {"a run of 14", "/leagues/Demo", 0, 14, false, 21},
+      {"no goalie left", "/leagues/Demo", 0, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    GameState& g = Game();
+    league::Program().LeagueFolder = c.folder;
+    P(1, 21).GoalieTargetStarts = static_cast<league::Byte>(c.planned);  // second on the chart
+    P(1, 20).ConsecutiveGoalieGames[2] = static_cast<league::Integer>(c.starts);
+    if (c.goaliesHurt) g.InjuryState(1, 20) = g.InjuryState(1, 21) = 99;
+    g.OnIce(6, 1) = 0;
+    ClearLineWork(1);
+    league::SeedRandom(3);
+    ChooseGoalie(1);
+    if (c.chosen != 0) {
+      EXPECT_EQ(g.OnIce(6, 1), c.chosen);
+    } else {
+      const int net = g.OnIce(6, 1);
+      ASSERT_NE(net, 0);
+      EXPECT_EQ(P(1, net).PositionFlags[5], 0);
+      for (int k = 1; k <= 5; ++k) EXPECT_NE(g.OnIce(k, 1), net);
+    }
+  }
+}
+
+// The rotation: a goalie with planned starts, more than one replay game and
+// a run at least the RandomInt(2) roll is set aside when his replay share
+// of the team's games runs ahead of his planned share by more than 1 +
+// 0.2 r1 (again past 1.1 + 0.2 r2). Planned 40 of 80 games, every draw the
+// same.
+TEST_F(IceFillsTest, GoalieRotationByPlannedShare) {
+  struct Case {
+    const char* what;
+    int planned, replay, teamGames, run;
+    float die;
+    bool weakBackup;  // 21 unrated, off the chart, one real game
+    int chosen;
+  } cases[] = {
+      // 11 of 20 against 40 of 80.1: 1.1014.
+      {"1.1014 against 1.1 (r 0.5)", 40, 11, 19, 2, 0.5f, false, 21},
+      {"1.1014 against 1.198 (r 0.99)", 40, 11, 19, 2, 0.99f, false, 20},
+      {"no planned starts", 0, 11, 19, 2, 0.5f, false, 20},
+      // 1 of 1 and 2 of 1: far ahead, but one replay game skips the test.
+      {"one replay game", 40, 1, 0, 2, 0.5f, false, 20},
+      {"two replay games", 40, 2, 0, 2, 0.5f, false, 21},
+      {"a run below the roll", 40, 2, 0, 0, 0.5f, false, 20},
+      // Against a backup of 1001 + 8 (the dice at 0.5): set aside once the
+      // starter's 1008.59 is held as 1009, which the backup does not pass;
+      // twice, 1008 is held and the backup wins. 12 of 20: 1.2015 past 1.2.
+      {"1.1014: once", 40, 11, 19, 2, 0.5f, true, 20},
+      {"1.2015: twice", 40, 12, 19, 2, 0.5f, true, 21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    GameState& g = Game();
+    league::EraTable().Era[2005].GamesPro = 80;
+    auto& team = league::Teams().LeagueTeams[lineup_test::kTeam[1]];
+    team.Wins = static_cast<league::Integer>(c.teamGames);
+    team.Losses = team.Ties = team.OvertimeLosses = 0;
+    P(1, 20).GoalieTargetStarts = static_cast<league::Byte>(c.planned);
+    P(1, 20).SeasonStats[2].GamesPlayed = static_cast<league::Byte>(c.replay);
+    P(1, 20).ConsecutiveGoalieGames[2] = static_cast<league::Integer>(c.run);
+    if (c.weakBackup) {
+      P(1, 21).GoalieRating = 0;
+      P(1, 21).DepthGoalie = 0;
+      P(1, 21).SeasonStats[1].GamesPlayed = 1;
+    }
+    g.OnIce(6, 1) = 0;
+    ClearLineWork(1);
+    league::ScriptedRandom dice(std::vector<float>(256, c.die));
+    ChooseGoalie(1);
+    EXPECT_EQ(g.OnIce(6, 1), c.chosen);
+  }
+}
+
+// On the power play a forward named on a defence pair or on the power-play
+// defence chart plays defence ahead of a defenceman off that chart; at even
+// strength the defenceman plays.
+TEST_F(IceFillsTest, PointForwardOnThePowerPlay) {
+  for (const bool powerPlay : {true, false}) {
+    SCOPED_TRACE(powerPlay ? "power play" : "even strength");
+    SetUp();
+    GameState& g = Game();
+    P(1, 13).DepthPowerPlayDef = 0;
+    P(1, 1).DepthPowerPlayDef = 10;
+    g.SkatersOnIce(1) = 5;
+    g.SkatersOnIce(2) = powerPlay ? 4 : 5;
+    DressOnly({1, 13, 20});
+    g.OnIce(4, 1) = 0;
+    ClearLineWork(1);
+    ASSERT_EQ(g.ForwardOnDefence(1), 1);
+    league::SeedRandom(2);
+    FillOpenSkaterPositions(1, 4);
+    EXPECT_EQ(g.OnIce(4, 1), powerPlay ? 1 : 13);
   }
 }
 

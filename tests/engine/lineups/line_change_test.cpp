@@ -786,3 +786,454 @@ TEST_F(LineupTest, AnIcingSideKeepsItsSkatersForTheFaceoffOnly) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The forwards' energy sum is divided by the skaters less two: at three on
+// three with the plan's two forwards that is 1, so two forwards at 80 stay
+// on; at five skaters three forwards at 80 average 80 and change.
+TEST_F(LineupTest, ForwardsEnergySumOverSkatersLessTwo) {
+  for (const bool threeOnThree : {true, false}) {
+    SCOPED_TRACE(threeOnThree ? "three on three" : "five on five");
+    GameState& g = FreshNeutralZoneGame();
+    if (threeOnThree) {
+      g.Period = 4;
+      g.ClockSeconds = 200;
+      league::Rules().Overtime3on3 = 255;
+    } else {
+      g.Period = 2;
+      g.ClockSeconds = 600;
+    }
+    for (int slot = 1; slot <= 50; ++slot) P(1, slot).PullWhenFatigueBelow = 0;
+    AutoLineChange(1);
+    AutoLineChange(2);
+    int before[4] = {}, on = 0;
+    for (int k = 1; k <= 3; ++k) {
+      before[k] = g.OnIce(k, 1);
+      if (before[k] == 0) continue;
+      ++on;
+      g.Energy(1, before[k]) = 80;
+    }
+    ASSERT_EQ(on, threeOnThree ? 2 : 3);
+    AutoLineChange(1);
+    int kept = 0;
+    for (int k = 1; k <= 3; ++k) kept += before[k] != 0 && g.OnIce(k, 1) == before[k];
+    EXPECT_EQ(kept, threeOnThree ? 2 : 0);
+  }
+}
+
+// The rebuild of the units: a later roster slot at the same place wins; a
+// hole moves down its group by the rotation and never takes a player from
+// the next group (line slot 6 from 7), while line slot 22 takes 23's; the
+// rotation leaves the lines themselves alone, and a plan without it keeps
+// the hole for the fill.
+TEST_F(LineupTest, UnitsRebuiltAndRotatedWithinTheirGroups) {
+  for (const int rotate : {1, 255, 0}) {
+    SCOPED_TRACE(rotate);
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    auto& slots = teams::Slots();
+    g.NoDisplay = 0;
+    league::Program().GameScreenShown = "Y";
+    g.IceState = "NEUTRAL-ZONE";
+    league::GamePlans(lineup_test::kTeam[1]).RotateLines = static_cast<league::Byte>(rotate);
+    for (int r = 22; r <= 25; ++r) Put(1, r, 1, 1);  // left wings off every chart's top
+    slots.LineMembers(22, 1, 5) = 1;
+    slots.LineMembers(23, 1, 6) = 1;
+    slots.LineMembers(24, 1, 7) = 1;
+    slots.LineMembers(25, 1, 23) = 1;
+    slots.LineMembers(1, 1, 1) = 0;  // line 1 without its left wing
+    slots.LineMembers(5, 1, 2) = 2;  // two centres named for line 2
+    teams::LineMembersChanged();
+    league::SeedRandom(3);
+    SelectUnitsForSituation(1);
+    EXPECT_EQ(g.LineChoiceB(2, 1, 2), 6);  // the later roster slot
+    if (rotate != 0) {
+      EXPECT_EQ(g.LineChoiceB(1, 1, 1), 2);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 3), 4);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 4), 22);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 5), 23);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 6), 0);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 22), 25);
+      EXPECT_EQ(Fwd(1, 2, 2), 1);  // the lines keep their places
+      EXPECT_EQ(Fwd(1, 2, 1), 0);
+    } else {
+      EXPECT_EQ(g.LineChoiceB(1, 1, 2), 2);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 5), 22);
+      EXPECT_EQ(g.LineChoiceB(1, 1, 6), 23);
+      EXPECT_NE(g.LineChoiceB(1, 1, 1), 0);  // filled
+      EXPECT_NE(g.LineChoiceB(1, 1, 1), 2);
+    }
+  }
+}
+
+// One player at both places of a pair: both places are emptied in every
+// line slot of the group but its last, where the pair stays as it is.
+TEST_F(LineupTest, APairOfOnePlayerIsBrokenUpButInTheGroupsLastSlot) {
+  struct Case {
+    const char* what;
+    int slot, player;
+    bool kept;
+  } cases[] = {{"line slot 2", 2, 15, false}, {"line slot 4, the group's last", 4, 19, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    GameState& g = Game();
+    auto& slots = teams::Slots();
+    g.NoDisplay = 1;
+    league::Program().GameScreenShown = "Y";
+    g.IceState = "NEUTRAL-ZONE";
+    // The pair's left place is empty and the next slot's left defenceman
+    // is its right one: the rotation moves him up beside himself.
+    for (int r = 13; r <= 19; ++r)
+      for (int n = 1; n <= 30; ++n) slots.LineMembersB(r, 1, n) = 0;
+    const int pairs[3][2] = {{13, 14}, {15, 16}, {17, 18}};
+    for (int n = 1; n <= 3; ++n)
+      if (n != c.slot) {
+        slots.LineMembersB(pairs[n - 1][0], 1, n) = 1;
+        slots.LineMembersB(pairs[n - 1][1], 1, n) = 2;
+      }
+    slots.LineMembersB(c.player, 1, c.slot) = 2;
+    slots.LineMembersB(c.player, 1, c.slot + 1) = 1;
+    teams::LineMembersChanged();
+    league::SeedRandom(3);
+    SelectUnitsForSituation(1);
+    ASSERT_EQ(g.UnitGroupLast, 4);
+    EXPECT_EQ(g.LineChoiceA(1, 1, c.slot) == c.player && g.LineChoiceA(2, 1, c.slot) == c.player, c.kept);
+    if (!c.kept) EXPECT_NE(g.LineChoiceA(1, 1, c.slot), g.LineChoiceA(2, 1, c.slot));
+  }
+}
+
+// While the lines are rebuilt from the plan the penalty-kill group is line
+// slots 11 and 12 and the 4-man power play 17 and 18.
+TEST_F(LineupTest, TheRebuildPreparesTwoPenaltyKillAndTwoPowerPlayUnits) {
+  GameState& g = Game();
+  g.NoDisplay = 0;
+  league::Program().GameScreenShown = "Y";
+  g.IceState = "NEUTRAL-ZONE";
+  for (const int flag : {1, 0}) {
+    SCOPED_TRACE(flag);
+    g.LineRebuildFlag = flag;
+    league::SeedRandom(3);
+    SelectUnitsForSituation(1);
+    g.LineRebuildFlag = 0;
+    for (int n = 11; n <= 19; ++n) {
+      if (n == 15 || n == 16) continue;
+      const bool prepared = flag == 0 || n == 11 || n == 12 || n == 17 || n == 18;
+      EXPECT_EQ(g.ForwardUnitScore(n, 1) != 0, prepared) << n;
+      int members = 0;
+      for (int k = 1; k <= 3; ++k) members += g.LineChoiceB(k, 1, n) != 0;
+      EXPECT_EQ(members != 0, prepared) << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The unit fill's score on small staged groups (players 22 and up, the
+// others out): the penalty-kill right wing by the centre's chart, x 0.1
+// for a player without the right-wing flag in the fill and not in the
+// refill; a decided game's rest; the preferred side of forwards only at
+// five skaters; the best score held rounded; the late special-teams charts.
+TEST_F(LineupTest, UnitFillScoresOnStagedGroups) {
+  GameState& g = Game();
+  auto stage = [&](std::initializer_list<int> available, int first, int last) {
+    ClearLineWork(1);
+    for (int r = 1; r <= 50; ++r) g.SkaterAvailable(r) = 0;
+    for (int r : available) g.SkaterAvailable(r) = 1;
+    g.LineChoiceB.Fill(0);
+    g.LineChoiceA.Fill(0);
+    g.UnitGroupFirst = first;
+    g.UnitGroupLast = last;
+  };
+  g.GameDecided = 0;
+  g.LateSpecialTeamsMode = 0;
+
+  // Short-handed, line slot 12: 23 a right wing off the centre's kill chart,
+  // 22 a left wing on top of it.
+  g.SkatersOnIce(1) = 4;
+  g.SkatersOnIce(2) = 5;
+  Put(1, 22, 1, 1).DepthPenaltyKillC = 10;
+  P(1, 22).PenaltyKillRating = 150;
+  Put(1, 23, 3, 1).PenaltyKillRating = 40;
+  Put(1, 24, 1, 1);
+  // Fill: 23 scores 2200 + 400 + 11000 = 13600; 22 (200 + 2000) x 0.1 +
+  // 10000 + 1500 + 1000 = 12610.
+  stage({22, 23, 24}, 12, 12);
+  g.LineChoiceB(1, 1, 12) = 24;
+  FillUnitPositions(1);
+  EXPECT_EQ(g.LineChoiceB(3, 1, 12), 23);
+  // Refill, both already in line slot 11: 23 scores 1000 + 400 + 11000,
+  // 22 1000 + 10000 + 1500 + 1000.
+  stage({22, 23, 24}, 11, 12);
+  g.LineChoiceB(1, 1, 11) = 22;
+  g.LineChoiceB(3, 1, 11) = 23;
+  g.LineChoiceB(1, 1, 12) = 24;
+  FillUnitPositions(1);
+  EXPECT_EQ(g.LineChoiceB(3, 1, 12), 0);
+  RefillUnitPositions(1);
+  EXPECT_EQ(g.LineChoiceB(3, 1, 12), 22);
+
+  // Even strength, line slot 1, left wing: 22 on top of the chart, 23 second.
+  g.SkatersOnIce(1) = g.SkatersOnIce(2) = 5;
+  Put(1, 22, 1, 10);
+  Put(1, 23, 1, 9);
+  struct Case {
+    const char* what;
+    int decided, option;
+    const char* control;
+    double minutes22, minutes23;
+    float die;
+    int chosen;
+  } rests[] = {
+      // 12200 past 1000: 25 minutes is above 18 + 2r for any r.
+      {"25 minutes, r 0.99", 1, 3, "C", 25, 13, 0.99f, 23},
+      {"25 minutes, r 0", 1, 3, "C", 25, 13, 0.0f, 23},
+      // 13 minutes is never above 14 + 2r.
+      {"13 minutes", 1, 3, "C", 13, 13, 0.0f, 22},
+      {"a person's side's rest, computer side", 1, 1, "C", 25, 13, 0.0f, 22},
+      {"a person's side's rest, a person's side", 1, 1, "H", 25, 13, 0.0f, 23},
+      {"not decided", 0, 3, "C", 25, 13, 0.0f, 22},
+  };
+  for (const Case& c : rests) {
+    SCOPED_TRACE(c.what);
+    g.GameDecided = c.decided;
+    league::GamePlans(lineup_test::kTeam[1]).LineupRuleScope = static_cast<league::Byte>(c.option);
+    league::Program().SideControl[1] = c.control;
+    teams::Weights().PlayerWeight(22, 1, 1) = c.minutes22;
+    teams::Weights().PlayerWeight(23, 1, 1) = c.minutes23;
+    stage({22, 23}, 1, 1);
+    league::ScriptedRandom dice(std::vector<float>(16, c.die));
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), c.chosen);
+  }
+  g.GameDecided = 0;
+  league::Program().SideControl[1] = "C";
+
+  // The top wing prefers the right side: x 0.1 at five skaters only.
+  P(1, 22).PreferredSide = 2;
+  for (const int skaters : {5, 4}) {
+    SCOPED_TRACE(skaters);
+    g.SkatersOnIce(1) = g.SkatersOnIce(2) = skaters;
+    stage({22, 23}, 1, 1);
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), skaters == 5 ? 23 : 22);
+  }
+  // A left defenceman who prefers the right side, at four skaters too.
+  Put(1, 25, 4, 10).PreferredSide = 2;
+  Put(1, 26, 4, 9);
+  stage({25, 26}, 1, 1);
+  FillUnitPositions(1);
+  EXPECT_EQ(g.LineChoiceA(1, 1, 1), 26);
+  EXPECT_EQ(g.LineChoiceA(2, 1, 1), 25);
+  g.SkatersOnIce(1) = g.SkatersOnIce(2) = 5;
+  P(1, 22).PreferredSide = 0;
+
+  // Two alike: 15200 each, the lower slot stays best; without their
+  // sticks 4200 x 0.0001 + 11000 = 11000.42 each, held as 11000, and the
+  // later one wins.
+  Put(1, 22, 1, 2);
+  Put(1, 23, 1, 2);
+  for (const int stick : {0, 1}) {
+    SCOPED_TRACE(stick);
+    g.PlayerGameFlagB(1, 22) = g.PlayerGameFlagB(1, 23) = stick;
+    stage({22, 23}, 1, 1);
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 1), stick == 0 ? 22 : 23);
+  }
+  g.PlayerGameFlagB(1, 22) = g.PlayerGameFlagB(1, 23) = 0;
+
+  // Late special teams, power-play slot 7: 22 tops the kill chart (and never
+  // plays the power play), 23 the power-play chart. Leading, the kill chart
+  // and no usage limit; tied, the power-play chart.
+  Put(1, 22, 1, 1).DepthPenaltyKillLW = 10;
+  P(1, 22).NeverUseOnPowerPlay = 1;
+  Put(1, 23, 1, 1).DepthPowerPlayLW = 10;
+  g.LateSpecialTeamsMode = 1;
+  for (const int lead : {1, 0}) {
+    SCOPED_TRACE(lead);
+    g.Goals(1) = lead;
+    g.Goals(2) = 0;
+    stage({22, 23}, 7, 7);
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceB(1, 1, 7), lead == 1 ? 22 : 23);
+  }
+  g.LateSpecialTeamsMode = 0;
+  g.Goals(1) = 0;
+
+  // Outside a game the placement goes into the lines too; in a game not.
+  for (const char* inGame : {"N", "Y"}) {
+    SCOPED_TRACE(inGame);
+    league::Program().GameInProgress = inGame;
+    teams::Slots().LineMembers(23, 1, 1) = 0;
+    stage({23}, 1, 1);
+    FillUnitPositions(1);
+    ASSERT_EQ(g.LineChoiceB(1, 1, 1), 23);
+    EXPECT_EQ(Fwd(1, 23, 1), inGame[0] == 'N' ? 1 : 0);
+  }
+}
+
+// A defenceman never used late with a lead leaves his pair with fewer than
+// 300 seconds left in the last regulation period, not at 300.
+TEST_F(LineupTest, LateLeadLimitFromUnderFiveMinutes) {
+  GameState& g = Game();
+  g.Period = 3;
+  g.Goals(1) = 2;
+  g.Goals(2) = 1;
+  const int limited = 13;
+  P(1, limited).NeverUseLateInGameWithLead = 1;
+  for (const int clock : {299, 300}) {
+    SCOPED_TRACE(clock);
+    g.ClockSeconds = clock;
+    ClearLineWork(1);
+    g.LineChoiceB.Fill(0);
+    g.LineChoiceA.Fill(0);
+    g.LineChoiceA(1, 1, 1) = limited;
+    g.UnitGroupFirst = g.UnitGroupLast = 1;
+    FillUnitPositions(1);
+    EXPECT_EQ(g.LineChoiceA(1, 1, 1) == limited, clock == 300);
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The goalie of record back in net at a period's start while he also holds
+// a skater's place (a locked side keeps its skaters): that place is given
+// to the best free player, so nobody stands twice. With the goalie of
+// record off the skaters' places the skaters stay as they are.
+TEST_F(LineupTest, TheOneBackInNetLeavesASkatersPlace) {
+  for (const bool twice : {true, false}) {
+    SCOPED_TRACE(twice ? "in net and at left wing" : "in net only");
+    GameState& g = FreshNeutralZoneGame();
+    g.Period = 2;
+    g.ClockSeconds = 1200;
+    g.IceState = "FACEOFF-CENTER-1";
+    g.SideFlagD(1) = 1;
+    int before[6] = {};
+    for (int k = 1; k <= 5; ++k) before[k] = g.OnIce(k, 1);
+    const int back = twice ? before[1] : 20;
+    g.GoalieSlot(1) = back;
+    g.OnIce(6, 1) = 0;
+    league::SeedRandom(4);
+    AutoLineChange(1);
+    EXPECT_EQ(g.OnIce(6, 1), back);
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 1), before[k]) << k;
+    if (twice) {
+      EXPECT_NE(g.OnIce(1, 1), back);
+      EXPECT_NE(g.OnIce(1, 1), 0);
+    } else {
+      EXPECT_EQ(g.OnIce(1, 1), before[1]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A shadowing defenceman is marked 2 while the opponent he shadows is on
+// the ice, 1 while that opponent plays in the game off it, and 0 when the
+// opponent is out of the game or no opponent is named.
+TEST_F(LineupTest, ShadowMarksOfTheLineChange) {
+  struct Case {
+    const char* what;
+    int target;
+    bool onIce, outOfGame;
+    int mark;
+  } cases[] = {
+      {"on the ice", 5, true, false, 2},
+      {"off the ice", 5, false, false, 1},
+      {"out of the game", 5, false, true, 0},
+      {"nobody named", 0, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& g = FreshNeutralZoneGame();
+    g.ClockSeconds = 900;
+    g.ShadowDefenseSlot(1, 1) = 15;
+    g.ShadowOffenseSlot(1, 1) = c.target;
+    for (int k = 1; k <= 5; ++k)
+      if (g.OnIce(k, 2) == 5) g.OnIce(k, 2) = 0;
+    if (c.onIce) g.OnIce(2, 2) = 5;
+    teams::Slots().Scratched(2, 5) = c.outOfGame ? 1 : 0;
+    g.ShadowState(15) = 7;
+    g.ShadowState(16) = 7;  // another available defenceman's old mark is cleared
+    AutoLineChange(1);
+    EXPECT_EQ(g.ShadowState(15), c.mark);
+    EXPECT_EQ(g.ShadowState(16), 0);
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// At the opening faceoff on a shown screen a complete lineup stays as it
+// was chosen before the screen opened: nothing scored or counted, no die
+// drawn. With a place empty the change runs.
+TEST_F(LineupTest, TheOpeningFaceoffKeepsACompleteStartingLineup) {
+  for (const bool complete : {true, false}) {
+    SCOPED_TRACE(complete ? "complete" : "a place empty");
+    TearDown();
+    SetUp();
+    league::SeedRandom(31);
+    StartGame();
+    GameState& g = Game();
+    league::Program().GameScreenShown = "Y";
+    ASSERT_EQ(g.Period, 1);
+    ASSERT_EQ(g.ClockSeconds, 1200);
+    if (!complete) g.OnIce(2, 1) = 0;
+    const auto onIce = g.OnIce.items;
+    const auto usage = g.ForwardUnitUsage.items;
+    league::SeedRandom(77);
+    AutoLineChange(1);
+    const int next = league::RandomInt(1000000);
+    league::SeedRandom(77);
+    const int fresh = league::RandomInt(1000000);
+    EXPECT_EQ(g.OnIce.items == onIce, complete);
+    EXPECT_EQ(g.ForwardUnitUsage.items == usage, complete);
+    EXPECT_EQ(next == fresh, complete);
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Two forward units with the same best score: the lower line slot goes on.
+TEST_F(LineupTest, EqualBestUnitsSendTheLowerLineSlot) {
+  GameState& g = FreshNeutralZoneGame();
+  auto& plan = league::GamePlans(lineup_test::kTeam[1]);
+  plan.LineUsage[1] = plan.LineUsage[2] = 5;
+  g.ForwardUnitUsage.Fill(0);
+  g.IceState = "FACEOFF-CENTER-1";
+  g.ClockSeconds = 900;
+  league::ScriptedRandom dice(std::vector<float>(4096, 0.0f));
+  AutoLineChange(1);
+  ASSERT_GT(g.ForwardUnitScore(1, 1), 0);
+  ASSERT_EQ(g.ForwardUnitScore(1, 1), g.ForwardUnitScore(2, 1));
+  for (int n = 3; n <= 6; ++n) ASSERT_LT(g.ForwardUnitScore(n, 1), g.ForwardUnitScore(1, 1)) << n;
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 1), g.LineChoiceB(k, 1, 1)) << k;
+  EXPECT_EQ(g.ForwardUnitUsage(1, 1), 1);
+  EXPECT_EQ(g.ForwardUnitUsage(2, 1), 0);
+}
+
+}  // namespace
+}  // namespace engine
