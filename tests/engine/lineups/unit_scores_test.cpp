@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,37 @@ TEST_F(UnitScoresTest, DefaultUsageWeightsOnFreshUnits) {
   // Pair slot 4 is empty: 1000 after the usage step, then a fifth for each of
   // its two empty places against each of the two empty shadow assignments.
   EXPECT_EQ(g().DefenceUnitScore(4, 1), 2);
+}
+
+// The special units' planned usage with weights 5 and 3 (sum + 1 = 9):
+// power-play forwards 1000 + 5 x 25 / 9 and + 3 x 25 / 9 (1014, 1008), their
+// defence two thirds of that (1009, 1006); penalty-kill units two thirds for
+// both (1009, 1006).
+TEST_F(UnitScoresTest, SpecialUnitsPlannedUsage) {
+  NeutralFatigue();
+  league::GamePlan& plan = league::GamePlans(league::Program().GameTeam[1]);
+  plan.PowerPlayUsage[1] = plan.PenaltyKillUsage[1] = 5;
+  plan.PowerPlayUsage[2] = plan.PenaltyKillUsage[2] = 3;
+  for (int L : {7, 8, 11, 12}) {
+    const int n = L == 7 || L == 11 ? 1 : 2;
+    g().LineChoiceB(1, 1, L) = n;
+    g().LineChoiceB(2, 1, L) = 4 + n;
+    g().LineChoiceB(3, 1, L) = 8 + n;
+    g().LineChoiceA(1, 1, L) = 11 + 2 * n;
+    g().LineChoiceA(2, 1, L) = 12 + 2 * n;
+  }
+  std::vector<float> zeros(3, 0.0f);  // the stars of unit 7, then of unit 11
+  for (const auto& [first, last, f1, d1, f2, d2] :
+       {std::tuple{7, 8, 1014, 1009, 1008, 1006}, std::tuple{11, 12, 1009, 1009, 1006, 1006}}) {
+    SCOPED_TRACE(first);
+    league::ScriptedRandom dice(zeros);
+    SelectUnitsWorker(1, first, last);
+    EXPECT_EQ(dice.Used(), zeros.size());
+    EXPECT_EQ(g().ForwardUnitScore(first, 1), f1);
+    EXPECT_EQ(g().DefenceUnitScore(first, 1), d1);
+    EXPECT_EQ(g().ForwardUnitScore(last, 1), f2);
+    EXPECT_EQ(g().DefenceUnitScore(last, 1), d2);
+  }
 }
 
 TEST_F(UnitScoresTest, TiredForwardOnALongShift) {
