@@ -172,6 +172,7 @@ void QVDESCRIPS::SmallSaveAsCommandCommand_Click() {
                ui::vbOKOnly + ui::vbExclamation, "Save As");
     return;
   }
+  SavePhraseTable();  // the edits go to the file in use as well
   SaveAsFrame.SetVisible(false);
   const std::string previous = PhraseFileName();
   SetPhraseFileName(file);

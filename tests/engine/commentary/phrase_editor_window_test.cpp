@@ -126,11 +126,11 @@ TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndKeepsTheListsChoice) {
   editor.PBPtext[5].UserEdit("lets a rocket go");
   SaveAs("Foo.QVp");
   EXPECT_EQ(Stored("Foo.QVp", 24, 5), "lets a rocket go");
-  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");  // the file in use is not written behind the user's back
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");  // the file in use gets the edits first
   EXPECT_NE(FileIndex("Foo.QVp"), -1);
   EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
-  EXPECT_EQ(Phrase(24, 5), "shoots");  // the standard file's phrases again
-  EXPECT_EQ(editor.PBPtext[5].Text(), "shoots");
+  EXPECT_EQ(Phrase(24, 5), "lets a rocket go");  // the standard file's phrases again, as just saved
+  EXPECT_EQ(editor.PBPtext[5].Text(), "lets a rocket go");
 
   SaveAs("Foo.qvp");
   EXPECT_TRUE(fs::exists(programDir / "Foo.qvp.QVp"));
@@ -146,6 +146,7 @@ TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndKeepsTheListsChoice) {
   EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "Foo.QVp");
   EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
   EXPECT_NE(Stored("Foo.QVp", 24, 6), "rips a wrister");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 6), "rips a wrister");  // the file in use when Save As was clicked
 }
 
 TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
