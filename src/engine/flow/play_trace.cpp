@@ -49,7 +49,9 @@ void TracePlay() {
   GameState& g = Game();
   if (g.PlayTraceSwitch == 1) {
     // No ends the program there and then: nothing asked, nothing saved.
-    if (!Screen().AskYesNo(PlayDebugTraceText(), true)) std::_Exit(0);
+    std::string& text = league::Program().MessageText;
+    text = PlayDebugTraceText();
+    if (!Screen().AskYesNo(text, true)) std::_Exit(0);
   }
   g.PlayTraceSwitch = 0;
 }

@@ -70,6 +70,22 @@ TEST_F(PhraseEditorTest, ListsThePhrasesAndEditsWriteThroughToTheTable) {
   EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
 }
 
+// Short variants and variant 1 are saved as typed; the next load gives
+// them the default again. Five characters stay.
+TEST_F(PhraseEditorTest, ShortVariantsAndVariantOneComeBackAsTheDefault) {
+  editor.PBPlist.UserSelect(23);
+  editor.PBPtext[1].UserEdit("lets a rocket go");
+  editor.PBPtext[7].UserEdit("zips");   // 4 characters
+  editor.PBPtext[8].UserEdit("zips!");  // 5 characters
+  editor.SaveCommand.UserClick();
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 1), "lets a rocket go");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 7), "zips");
+  editor.Show();
+  EXPECT_EQ(Phrase(24, 1), "shoots");
+  EXPECT_EQ(Phrase(24, 7), "shoots");
+  EXPECT_EQ(Phrase(24, 8), "zips!");
+}
+
 TEST_F(PhraseEditorTest, CancelAndSetDefaultLeaveTheFileAlone) {
   editor.PBPlist.UserSelect(23);
   editor.PBPtext[5].UserEdit("lets a rocket go");
