@@ -165,6 +165,23 @@ TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndKeepsTheListsChoice) {
   EXPECT_EQ(Stored("QVpbp.QVp", 24, 6), "rips a wrister");  // the file in use when Save As was clicked
 }
 
+// The window is only hidden: shown again it keeps the file chosen in its
+// list, and Save As goes on with that file.
+TEST_F(PhraseEditorTest, ShownAgainTheListKeepsItsChoiceForSaveAs) {
+  SaveAs("Foo");
+  host.answers = {ui::vbYes};
+  editor.PbpFileList.UserSelect(FileIndex("Foo.QVp"));
+  ASSERT_EQ(PhraseFileName(), "Foo.QVp");
+  editor.SaveCommand.UserClick();
+  editor.Show();
+  EXPECT_EQ(editor.Label8.Caption(), "Play-by-play file: Foo.QVp");
+  EXPECT_EQ(editor.PbpFileList.FileName(), "Foo.QVp");
+  SaveAs("Bar");
+  EXPECT_TRUE(fs::exists(programDir / "Bar.QVp"));
+  EXPECT_EQ(PhraseFileName(), "Foo.QVp");
+  EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "Foo.QVp");
+}
+
 TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
   for (const char* name : {"../Outside", "/tmp/Outside", "sub/Inner", "..", "NUL"}) {
     host.messages.clear();
