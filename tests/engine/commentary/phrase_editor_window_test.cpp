@@ -191,6 +191,15 @@ TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
     EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
   }
   EXPECT_FALSE(fs::exists(root / "Outside.QVp"));
+  // The setup's name field holds 50 characters: a file name that fits is
+  // written, one past it refused rather than written under a cut name.
+  host.messages.clear();
+  SaveAs(std::string(46, 'n'));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(fs::exists(programDir / (std::string(46, 'n') + ".QVp")));
+  SaveAs(std::string(47, 'n'));
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_FALSE(fs::exists(programDir / (std::string(47, 'n') + ".QVp")));
   const int beeps = host.beeps;
   SaveAs("   ");
   EXPECT_EQ(host.beeps, beeps + 1);
