@@ -127,7 +127,7 @@ TEST_F(PhraseEditorOnScreen, SaveAsKeepsTheListsChoiceAndDeleteLeavesTheBuiltInP
   EXPECT_TRUE(fs::exists(programDir / "Foo.QVp"));
   EXPECT_NE(Row(w.PbpFileList, "Foo.QVp"), -1);
   EXPECT_EQ(engine::PhraseFileName(), "QVpbp.QVp");
-  EXPECT_EQ(Text(w.PBPtext[5]), "shoots");
+  EXPECT_EQ(Text(w.PBPtext[5]), "lets a rocket go");  // saved to the file in use too
 
   // Chosen in the list (and the change declined): that file is used.
   answerNo = true;

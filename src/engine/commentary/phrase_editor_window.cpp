@@ -80,14 +80,18 @@ QVDESCRIPS::QVDESCRIPS() : Form("QVDESCRIPS") {
   Image2.SetStretch(true);
 }
 
-void QVDESCRIPS::Form_Load() { ui::TakeBackground(*this); }
+// The file list is read once here; a later showing keeps its choice, which
+// Save As goes back to.
+void QVDESCRIPS::Form_Load() {
+  ui::TakeBackground(*this);
+  RefreshFileList();
+}
 
 void QVDESCRIPS::Form_Activate() {
   Label8.SetCaption("Play-by-play file: " + PhraseFileName());
   LoadPhraseTable();
   PBPlist.Clear();
   for (int p = 1; p <= kListedPhrases; ++p) PBPlist.AddItem(std::to_string(p) + " " + BuiltInPhrase(p));
-  RefreshFileList();
   CurrentPhrase = 1;
   DISPLAYpbp();
 }
@@ -172,6 +176,7 @@ void QVDESCRIPS::SmallSaveAsCommandCommand_Click() {
                ui::vbOKOnly + ui::vbExclamation, "Save As");
     return;
   }
+  SavePhraseTable();  // the edits go to the file in use as well
   SaveAsFrame.SetVisible(false);
   const std::string previous = PhraseFileName();
   SetPhraseFileName(file);

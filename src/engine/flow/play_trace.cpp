@@ -32,8 +32,8 @@ std::string PlayDebugTraceText() {
   t += cr + "Clockticks:" + Num(g.ClockSeconds);
   t += cr + "TestingPlayboxStartPlay$:" + g.PlayStartIceState;
   t += cr + "PlayResult: " + g.PlayResult;
-  t += cr + "PlayStartedWithFaceoff:" + Num(g.PlayFromFaceoff == 1 ? 1 : 0);
-  t += cr + "FaceoffWonInOpponentZone:" + Num(g.PlayFromFaceoff == 999 ? 1 : 0);
+  t += cr + "PlayStartedWithFaceoff:" + Num(g.TraceFromFaceoff);
+  t += cr + "FaceoffWonInOpponentZone:" + Num(g.TraceZoneDrawWon);
   t += cr + cr + ShownGame().PlaySummaryLine + cr + cr;
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int k = 1; k <= count; ++k) t += g.PlayText[k] + cr;
@@ -49,7 +49,9 @@ void TracePlay() {
   GameState& g = Game();
   if (g.PlayTraceSwitch == 1) {
     // No ends the program there and then: nothing asked, nothing saved.
-    if (!Screen().AskYesNo(PlayDebugTraceText(), true)) std::_Exit(0);
+    std::string& text = league::Program().MessageText;
+    text = PlayDebugTraceText();
+    if (!Screen().AskYesNo(text, true)) std::_Exit(0);
   }
   g.PlayTraceSwitch = 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/flow/flow_chart.h"
 #include "engine/flow/flow_internal.h"
 #include "engine/flow/flow_util.h"
+#include "engine/flow/play_trace.h"
 #include "engine/engine.h"
 #include "engine/game_copy.h"
 #include "engine/internet_calls.h"
@@ -348,6 +349,7 @@ void AfterPlay() {
   // before the game was posted: shown again it would be filmed twice.
   const bool shownAtEnd = !closedBefore && WordIs(g.GameStopFlag, "Y");
   FillInCommentary();
+  TracePlay();
   if (!shownAtEnd) ShowPlayResult();
   g.SideFlagE[1] = 1;
   g.PlayTextSide.Fill(0);

@@ -4,7 +4,6 @@
 
 #include "engine/commentary/commentary_lines.h"
 #include "engine/flow/flow.h"
-#include "engine/flow/play_trace.h"
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
 #include "engine/play_record_port.h"
@@ -81,7 +80,6 @@ void ShowPlayResult() {
   league::ProgramState& program = league::Program();
   const int count = std::clamp(g.PlayTextCount, 0, 100);
   for (int n = 1; n <= count; ++n) TrimBlanks(g.PlayText[n]);
-  TracePlay();
   if (WordIs(ShownGame().ResumedGame, "Y")) return;
   // The client shows the play together with this computer.
   if (league::HostsInternetGame()) SendPlayByPlay();

@@ -1266,6 +1266,8 @@ void StartPlay() {
     strength += n < 0 ? '-' : ' ';
     strength.append(number, end);
   }
+  g.TraceFromFaceoff = g.PlayFromFaceoff;
+  g.TraceZoneDrawWon = g.OffensiveZoneDraw;
   for (int team = 1; team <= 2; ++team)
     if (g.StartingGoalie[team] == 0) g.StartingGoalie[team] = SlotAt(6, team);
   // A shown play takes the call's pictures down, a run ahead's too.

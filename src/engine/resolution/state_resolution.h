@@ -138,6 +138,8 @@ struct ResolutionState {
   // BreakoutCallMarkB BreakoutCallDone, FaceoffCallMark PuckDumpedIn, CarryMark ZoneEntryDone.
   std::string LastFaceoffState;
   std::string TraceStrength;
+  // PlayFromFaceoff and OffensiveZoneDraw as the play started, for the trace.
+  int TraceFromFaceoff = 0, TraceZoneDrawWon = 0;
   // 1 while the play runs that the coach called from the offensive zone's
   // pass list (set by the list's play, cleared once the play is applied).
   int PassTargetChosen = 0;

@@ -70,6 +70,22 @@ TEST_F(PhraseEditorTest, ListsThePhrasesAndEditsWriteThroughToTheTable) {
   EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
 }
 
+// Short variants and variant 1 are saved as typed; the next load gives
+// them the default again. Five characters stay.
+TEST_F(PhraseEditorTest, ShortVariantsAndVariantOneComeBackAsTheDefault) {
+  editor.PBPlist.UserSelect(23);
+  editor.PBPtext[1].UserEdit("lets a rocket go");
+  editor.PBPtext[7].UserEdit("zips");   // 4 characters
+  editor.PBPtext[8].UserEdit("zips!");  // 5 characters
+  editor.SaveCommand.UserClick();
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 1), "lets a rocket go");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 7), "zips");
+  editor.Show();
+  EXPECT_EQ(Phrase(24, 1), "shoots");
+  EXPECT_EQ(Phrase(24, 7), "shoots");
+  EXPECT_EQ(Phrase(24, 8), "zips!");
+}
+
 TEST_F(PhraseEditorTest, CancelAndSetDefaultLeaveTheFileAlone) {
   editor.PBPlist.UserSelect(23);
   editor.PBPtext[5].UserEdit("lets a rocket go");
@@ -126,11 +142,11 @@ TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndKeepsTheListsChoice) {
   editor.PBPtext[5].UserEdit("lets a rocket go");
   SaveAs("Foo.QVp");
   EXPECT_EQ(Stored("Foo.QVp", 24, 5), "lets a rocket go");
-  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "");  // the file in use is not written behind the user's back
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 5), "lets a rocket go");  // the file in use gets the edits first
   EXPECT_NE(FileIndex("Foo.QVp"), -1);
   EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
-  EXPECT_EQ(Phrase(24, 5), "shoots");  // the standard file's phrases again
-  EXPECT_EQ(editor.PBPtext[5].Text(), "shoots");
+  EXPECT_EQ(Phrase(24, 5), "lets a rocket go");  // the standard file's phrases again, as just saved
+  EXPECT_EQ(editor.PBPtext[5].Text(), "lets a rocket go");
 
   SaveAs("Foo.qvp");
   EXPECT_TRUE(fs::exists(programDir / "Foo.qvp.QVp"));
@@ -146,6 +162,24 @@ TEST_F(PhraseEditorTest, SaveAsWritesTheNewFileAndKeepsTheListsChoice) {
   EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "Foo.QVp");
   EXPECT_EQ(Phrase(24, 5), "lets a rocket go");
   EXPECT_NE(Stored("Foo.QVp", 24, 6), "rips a wrister");
+  EXPECT_EQ(Stored("QVpbp.QVp", 24, 6), "rips a wrister");  // the file in use when Save As was clicked
+}
+
+// The window is only hidden: shown again it keeps the file chosen in its
+// list, and Save As goes on with that file.
+TEST_F(PhraseEditorTest, ShownAgainTheListKeepsItsChoiceForSaveAs) {
+  SaveAs("Foo");
+  host.answers = {ui::vbYes};
+  editor.PbpFileList.UserSelect(FileIndex("Foo.QVp"));
+  ASSERT_EQ(PhraseFileName(), "Foo.QVp");
+  editor.SaveCommand.UserClick();
+  editor.Show();
+  EXPECT_EQ(editor.Label8.Caption(), "Play-by-play file: Foo.QVp");
+  EXPECT_EQ(editor.PbpFileList.FileName(), "Foo.QVp");
+  SaveAs("Bar");
+  EXPECT_TRUE(fs::exists(programDir / "Bar.QVp"));
+  EXPECT_EQ(PhraseFileName(), "Foo.QVp");
+  EXPECT_EQ(league::Trim(league::Settings().ProgramSetup.PhraseFileName.str()), "Foo.QVp");
 }
 
 TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
@@ -157,6 +191,15 @@ TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
     EXPECT_EQ(PhraseFileName(), "QVpbp.QVp");
   }
   EXPECT_FALSE(fs::exists(root / "Outside.QVp"));
+  // The setup's name field holds 50 characters: a file name that fits is
+  // written, one past it refused rather than written under a cut name.
+  host.messages.clear();
+  SaveAs(std::string(46, 'n'));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(fs::exists(programDir / (std::string(46, 'n') + ".QVp")));
+  SaveAs(std::string(47, 'n'));
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_FALSE(fs::exists(programDir / (std::string(47, 'n') + ".QVp")));
   const int beeps = host.beeps;
   SaveAs("   ");
   EXPECT_EQ(host.beeps, beeps + 1);

@@ -442,3 +442,53 @@ TEST_F(RunPlayTest, EnergyRestoredAtAPeriodStart) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The trace belongs to a play: asked by the play, after its commentary, and
+// cleared after every play; showing a play by any other way asks nothing.
+TEST_F(RunPlayTest, TheTraceIsAskedByThePlayOnly) {
+  struct Asked : ScreenPort {
+    int traces = 0;
+    int linesThen = -1;
+    std::string text;
+    bool AskYesNo(const std::string& asked, bool answer) override {
+      if (asked.find("\rClockticks:") != std::string::npos) {
+        ++traces;
+        text = asked;
+        linesThen = Game().PlayTextCount;
+      }
+      return answer;
+    }
+  } screen;
+  SetScreenPort(&screen);
+  GameState& g = Game();
+  g.PlayTraceSwitch = 1;
+  ShowPlayResult();  // as the shoot-out and the time-out show theirs
+  EXPECT_EQ(screen.traces, 0);
+  EXPECT_EQ(g.PlayTraceSwitch, 1);
+  // A play after an attacking-zone draw win: the trace shows the marks as
+  // the play started, though the play itself resets them.
+  g.PlayFromFaceoff = 999;
+  g.OffensiveZoneDraw = 1;
+  {
+    league::ScriptedRandom dice({}, true);
+    RunPlay();
+  }
+  EXPECT_EQ(screen.traces, 1);
+  EXPECT_GT(screen.linesThen, 0);
+  EXPECT_NE(screen.text.find("\rPlayStartedWithFaceoff: 999\rFaceoffWonInOpponentZone: 1\r"), std::string::npos)
+      << screen.text;
+  EXPECT_EQ(g.PlayFromFaceoff, 1);
+  EXPECT_EQ(g.PlayTraceSwitch, 0);
+  {
+    league::ScriptedRandom dice({}, true);
+    RunPlay();
+  }
+  EXPECT_EQ(screen.traces, 1);
+  SetScreenPort(nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/state_screen.h"
 #include "gamescreen/presentation/film_recording.h"
 #include "gamescreen/presentation/formations.h"
+#include "gamescreen/view_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/team_file.h"
@@ -325,6 +326,101 @@ TEST_F(FaceoffDisplayTest, RushPlacesTheRushersAndShakesEveryoneLessThanOneStep)
   EXPECT_NEAR(engine::ShownGame().IcePositionY(2, 5), 0.95, 0.07);
   // The shake is the screen's own: the game's dice are where they were.
   EXPECT_TRUE(league::Dice().engine == gameDice);
+}
+
+}  // namespace
+
+namespace {
+
+// The defensive-zone layouts and the view correction, with w 0.1 and h 0.04
+// (c 0.45, g 0.11, R 0.76).
+TEST_F(FaceoffDisplayTest, DefensiveLayoutsAndTheViewCorrection) {
+  engine::GameState& g = engine::Game();
+  g.FaceoffTakerPosition = {0, 2, 2};
+  g.PlayLane = 1;
+  FaceoffMetrics m;
+  m.w = 0.1;
+  m.h = 0.04;
+  m.PictureTop = 0;
+  m.ViewOverPicture = 0.602;  // K = 0
+  const double R = 0.76, h = 0.04;
+  auto at = [](int side, int k) {
+    return std::pair{engine::ShownGame().IcePositionX(side, k), engine::ShownGame().IcePositionY(side, k)};
+  };
+  auto expectAt = [&](int side, int k, double x, double y) {
+    EXPECT_NEAR(at(side, k).first, x, 1e-12) << side << " " << k;
+    EXPECT_NEAR(at(side, k).second, y, 1e-12) << side << " " << k;
+  };
+  // Picture at the top, first digit 1: shifted, side 1 rearranged, +0.02.
+  PlaceFaceoffDisplay("FACEOFF-DEFENSE-1-2", m);
+  expectAt(1, 2, R - 0.51, 0.23 - h + 0.02);
+  expectAt(1, 1, R - 0.62, 0.195 - h + 0.02);
+  expectAt(1, 3, 0.45, 0.195 - h + 0.02);
+  expectAt(1, 4, R - 0.51, 0.11 - h + 0.02);
+  expectAt(1, 5, R - 0.40, 0.195 - h + 0.02);
+  expectAt(2, 2, R - 0.51, h + 0.23 + 0.02);
+  expectAt(2, 4, R + 0.11 - 0.51, h + 0.51 + 0.02);
+
+  // Picture moved, first digit 2: no rearrangement, -0.02 - K.
+  m.PictureTop = -500;
+  m.ViewOverPicture = 0.502;  // K = 0.1 x 0.6
+  PlaceFaceoffDisplay("FACEOFF-DEFENSE-2-1", m);
+  const double k = 0.1 * 0.6;
+  expectAt(1, 4, R - 0.11 - 0.51, 0.50 - 0.02 - k);
+  expectAt(1, 5, R + 0.11 - 0.51, 0.50 - 0.02 - k);
+  expectAt(1, 1, R - 0.11 - 0.51, 0.70 - h - 0.02 - k);
+  expectAt(2, 3, 0.35, h + 0.79 - 0.02 - k);
+  expectAt(2, 4, R - 0.51, h + 0.90 - 0.02 - k);
+
+  // Neutral, first digit 2: -0.005 - K with K x 1.35; the centre none.
+  PlaceFaceoffDisplay("FACEOFF-NEUTRAL-2-2", m);
+  expectAt(2, 2, R, h + 0.33 - 0.005 - 0.1 * 1.35);
+  expectAt(1, 4, R - 0.11, 0.10 - 0.005 - 0.1 * 1.35);
+  PlaceFaceoffDisplay("FACEOFF-CENTER", m);
+  expectAt(1, 4, 0.45 - 0.11, 0.28 + h / 2);
+  expectAt(2, 5, 0.45 - 0.11, 0.66 + h / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The rush table with the shake held at zero (every draw 0.5): attackers
+// of side 2 flagged on 1, 3 and 5, side 1's right defenceman back; w 0.1
+// gives c 0.45.
+TEST_F(FaceoffDisplayTest, RushTableOnBothRinks) {
+  engine::GameState& g = engine::Game();
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.SlotFlagA = {0, 1, 0, 1, 0, 1, 0};
+  g.SlotFlagB = {0, 0, 0, 0, 0, 1, 0};
+  struct Spot {
+    int side, k;
+    double vx, vy;  // vertical rink
+    double hx, hy;  // horizontal rink
+  };
+  const double c = 0.45;
+  const Spot spots[] = {
+      {2, 1, c - 0.3, 0.63, c - 0.3, 0.63},   {2, 2, 2.0, 2.0, c, 1.1},
+      {2, 3, c + 0.3, 0.63, c + 0.3, 0.63},   {2, 4, 2.0, 2.0, c - 0.25, 1.25},
+      {2, 5, c + 0.25, 0.78, c + 0.25, 0.78}, {1, 1, 2.0, 2.0, c - 0.4, 0.9},
+      {1, 2, 2.0, 2.0, c, 0.9},               {1, 3, 2.0, 2.0, c + 0.4, 0.9},
+      {1, 4, 2.0, 2.0, c - 0.25, 0.95},       {1, 5, c + 0.2, 0.35, c + 0.2, 0.35},
+  };
+  for (bool vertical : {true, false}) {
+    {
+      league::ScriptedRandom still(std::vector<float>(40, 0.5f));
+      std::swap(View().ShowDice, league::Dice());
+      PlaceRushFormation(vertical, 0.1);
+      std::swap(View().ShowDice, league::Dice());
+    }
+    for (const Spot& s : spots) {
+      EXPECT_NEAR(engine::ShownGame().IcePositionX(s.side, s.k), vertical ? s.vx : s.hx, 1e-9)
+          << vertical << " " << s.side << " " << s.k;
+      EXPECT_NEAR(engine::ShownGame().IcePositionY(s.side, s.k), vertical ? s.vy : s.hy, 1e-9)
+          << vertical << " " << s.side << " " << s.k;
+    }
+  }
 }
 
 }  // namespace

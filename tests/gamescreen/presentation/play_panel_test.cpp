@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
@@ -583,6 +584,63 @@ TEST_F(PlayPanelTest, TheInternetHandshakeComesBeforeTheHandBack) {
     EXPECT_FALSE(enabled);
     EXPECT_EQ(GameScreenForm().Enabled(), row.enabledAfter);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The photos stand beside their markers and inside the rink: 40 units from
+// its edges, the marker moved to the photo's far side when it is pushed in.
+TEST_F(PlayPanelTest, PhotosStandBesideTheMarkersAndInsideTheRink) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  ViewState& v = View();
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  league::Settings().ProgramSetup.HorizontalPlayerLabels = 4;
+  f.IcePicture.Move(0, 0, 6000, 3000);
+  v.MarkerPhotoSize = 300;
+  v.MarkerPhotoSizeLarge = 450;
+  v.MarkerWidth = 500;
+  for (int k = 1; k <= 12; ++k) {
+    f.OlabImage[k].Move(0, 0, 300, 450);
+    f.oLab[k].Move(1000, 1000, 500, 200);
+    f.oLab[k].SetCaption("old");
+  }
+  teams::Slots().GamePlayers(1, 3).ShortName = "Smith";
+  g.OnIce(1, 1) = 3;
+  for (int k = 1; k <= 5; ++k) {
+    if (k > 1) g.OnIce(k, 1) = g.PrevOnIce(k, 1) = 0;
+    g.OnIce(k, 2) = g.PrevOnIce(k, 2) = 0;
+  }
+  f.oLab[1].Move(30, 1000, 500, 200);   // side 1, 30 from the left edge
+  f.oLab[2].Move(400, 1000, 500, 200);  // photo at 100: no push
+  f.oLab[7].Move(5400, 10, 500, 200);   // side 2, near the right edge and the top
+  f.oLab[8].Move(1000, 2900, 500, 200); // near the bottom
+  LabelBothSides();
+  EXPECT_EQ(f.oLab[1].Caption(), "Smith");
+  EXPECT_EQ(f.oLab[2].Caption(), "old");  // nobody there: the caption stays
+  EXPECT_EQ(f.OlabImage[1].Left(), 40);
+  EXPECT_EQ(f.oLab[1].Left(), 340);
+  EXPECT_EQ(f.OlabImage[1].Top(), 1000 + 100 - 225);
+  EXPECT_EQ(f.OlabImage[2].Left(), 100);
+  EXPECT_EQ(f.oLab[2].Left(), 400);
+  // Side 2 to the right: 5900 + 300 + 40 passes 6000, so 6000 - 40 - 300.
+  EXPECT_EQ(f.OlabImage[7].Left(), 5660);
+  EXPECT_EQ(f.oLab[7].Left(), 5660 - 500 - 40);
+  EXPECT_EQ(f.OlabImage[7].Top(), 40);
+  EXPECT_EQ(f.OlabImage[8].Left(), 1500);
+  EXPECT_EQ(f.OlabImage[8].Top(), 3000 - 450 - 40);
+
+  // The vertical rink: photos to the left, kept inside the window's height.
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  f.oLab[1].Move(30, 1000, 500, 200);
+  f.oLab[7].Move(2000, f.Height() - 100, 500, 200);
+  LabelBothSides();
+  EXPECT_EQ(f.OlabImage[1].Left(), 40);
+  EXPECT_EQ(f.oLab[1].Left(), 340);
+  EXPECT_EQ(f.OlabImage[7].Left(), 1700);
+  EXPECT_EQ(f.OlabImage[7].Top(), std::round(f.Height() - 450 - 40));
 }
 
 }  // namespace
