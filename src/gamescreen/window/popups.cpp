@@ -153,8 +153,9 @@ void QvGamescreen::DisplayPlayerMouseOver(const CardPlayer& c, double x, double 
     l->SetBackColor(MouseOverLabel.BackColor());
     l->SetForeColor(MouseOverLabel.ForeColor());
   }
-  MouseOverAccentLine.SetBorderColor(t.ThirdColor == MouseOverOffenseLabel.ForeColor() ? MouseOverOffenseLabel.BackColor()
-                                                                                       : t.ThirdColor);
+  // A third colour beyond the colour range is drawn black.
+  const long third = t.ThirdColor > 99999999 ? 0 : t.ThirdColor;
+  MouseOverAccentLine.SetBorderColor(third == MouseOverOffenseLabel.ForeColor() ? MouseOverOffenseLabel.BackColor() : third);
 
   // The photo, a generic picture, or the team's abbreviation; a picture
   // that cannot be loaded leaves the abbreviation.

@@ -20,6 +20,7 @@
 #include "postgame/postgame_state.h"
 #include "reports/pipeline/report_state.h"
 #include "teams/team_slots.h"
+#include "ui/colour.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 
@@ -498,6 +499,22 @@ TEST_F(GameScreenWindowTest, PlayerCardNameLinePictureAndEmptyPositions) {
     EXPECT_EQ(w.MouseOverOffenseLabel.Visible(), c.ratings);
     g.OnIce(c.position, 1) = 0;
   }
+  // The accent line in the team's third colour, black beyond the colour
+  // range, the name line's ground where it would not show.
+  w.TeamLabel[1].SetBackColor(ui::vbWhite);
+  w.TeamLabel[1].SetForeColor(ui::vbRed);
+  g.OnIce(1, 1) = 5;
+  struct Accent { long third, line; };
+  for (const Accent& a : {Accent{99999999, 99999999}, Accent{100000000, 0}, Accent{ui::vbWhite, ui::vbRed},
+                          Accent{ui::vbBlue, ui::vbBlue}}) {
+    league::Teams().LeagueTeams[1].ThirdColor = a.third;
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[1].UserMouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w.MouseOverLabel.BackColor(), ui::vbRed);
+    EXPECT_EQ(w.MouseOverOffenseLabel.ForeColor(), ui::vbWhite);
+    EXPECT_EQ(w.MouseOverAccentLine.BorderColor(), a.line) << a.third;
+  }
+  g.OnIce(1, 1) = 0;
   // Dashes in the position's row of the lineup grid: no card; a name there
   // and the card opens.
   g.IceState = "NEUTRAL-ZONE";
