@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
@@ -29,6 +31,7 @@
 #include "gamescreen/window/game_screen_window.h"
 #include "league/dice.h"
 #include "league/program_state.h"
+#include "league/record.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -536,4 +539,42 @@ TEST_F(GameScreenRinkOnScreen, ThePlayerCardOverAMarkerReadsInTheSidesColours) {
     EXPECT_TRUE(foreSeen) << l->Name();
   }
   }
+}
+
+// The box score over the clock: the short box score printed line under line
+// in a fixed-width face, below the scoreboard.
+TEST_F(GameScreenRinkOnScreen, TheBoxScoreOverTheClock) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  ColourTeamLabels(f);
+  host.SyncAll();
+  f.MouseOverBoxPicture.SetVisible(false);
+  f.ClockLabel.UserMouseMove(0, 0, 5, 5);
+  host.SyncAll();
+  ASSERT_TRUE(f.MouseOverBoxPicture.Visible());
+  Save(host.WindowOf(f), "game-screen-box-score.png");
+  auto* text = qobject_cast<QLabel*>(host.WidgetOf(f.MouseOverBoxText));
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(text->isVisible());
+  EXPECT_EQ(f.MouseOverBoxText.FontName(), "Courier New");
+  EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+  // Each line of the report file on a line of its own, a blank in.
+  std::ifstream in(league::LeagueFile("VZ.txt"), std::ios::binary);
+  const std::string shown = text->text().toStdString();
+  int lines = 0;
+  for (std::string line; std::getline(in, line); ++lines) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (league::Trim(line).empty()) continue;
+    EXPECT_NE(shown.find(" " + league::RTrim(line)), std::string::npos) << line;
+  }
+  EXPECT_GT(lines, 20);
+  auto* panel = host.WidgetOf(f.MouseOverBoxPicture);
+  auto* board = host.WidgetOf(f.ScoreboardPicture);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(board, nullptr);
+  EXPECT_GE(panel->geometry().top(), board->geometry().bottom());
 }

@@ -111,6 +111,10 @@ std::string PlayerCardStats(const league::StatLine& s, int fights, bool goalie, 
 std::string LineupCardRatings(const league::PlayerRecord& p, int energy, bool forward, bool hideRatings);
 // A rating in tenths on the card: "Offense 8.5", "Offense 10+" above 100.
 std::string RatingText(const char* what, int rating);
+// Reads the report text file into the report lines from entry 1 for the box
+// score pop-up; past 9999 lines each further one overwrites entry 9999.
+// Returns the count of entries filled.
+int ReadBoxPopupLines();
 
 class QvGamescreen : public ui::Form {
  public:

@@ -116,7 +116,7 @@ void QvGamescreen::VisitorMenu_Click() {
   p.SideSlot = 1;
   OpenLinkedWindow("QVROSTER");
   engine::ComputeEffectiveRatings();
-  ShowLinesPanel();
+  FillTeamLineupGrid();
 }
 
 // The "Strategy" button opens the plan of the side in possession, whoever

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/game_state.h"
 #include "gamescreen/media_files.h"
@@ -16,6 +17,7 @@
 #include "league/team_file.h"
 #include "postgame/box_score_text.h"
 #include "postgame/postgame_state.h"
+#include "reports/pipeline/report_state.h"
 #include "teams/team_slots.h"
 #include "ui/colour.h"
 
@@ -32,6 +34,13 @@ std::string Tenths(int rating) {
   std::snprintf(buffer, sizeof buffer, "%.1f", rating / 10.0);
   return buffer;
 }
+
+// A photo counts when its name ends as a picture and its file is longer
+// than 10 bytes.
+// The report lines the box score pop-up reads back at most.
+constexpr int kBoxPopupLines = 9999;
+
+const league::PictureRule kCardPhotoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 
 std::string Count(int n, const char* one, const char* many) {
   return std::to_string(n) + (n == 1 ? one : many);
@@ -119,6 +128,9 @@ void QvGamescreen::HorOlabImage_MouseMove(int index) {
 void QvGamescreen::DisplayPlayerMouseOver(const CardPlayer& c, double x, double y) {
   const GameState& g = Game();
   if (!IsSide(c.side) || c.slot < 1 || c.slot > 50 || c.position < 1 || c.position > 6) return;
+  // An empty position: its row of the side's lineup grid is dashes.
+  const ui::Grid& grid = TeamGrid[c.side];
+  if (grid.Rows() > c.position && grid.Cols() > 1 && grid.TextMatrix(c.position, 1).starts_with("---")) return;
   const league::PlayerRecord& p = teams::SlotPlayer(c.side, c.slot);
   const int team = league::Program().GameTeam.at(static_cast<std::size_t>(c.side));
   const league::TeamRecord& t = league::Teams().LeagueTeams[team >= 1 && team <= 288 ? team : 0];
@@ -141,31 +153,25 @@ void QvGamescreen::DisplayPlayerMouseOver(const CardPlayer& c, double x, double 
     l->SetBackColor(MouseOverLabel.BackColor());
     l->SetForeColor(MouseOverLabel.ForeColor());
   }
-  MouseOverAccentLine.SetBorderColor(t.ThirdColor == MouseOverOffenseLabel.ForeColor() ? MouseOverOffenseLabel.BackColor()
-                                                                                       : t.ThirdColor);
+  // A third colour beyond the colour range is drawn black.
+  const long third = t.ThirdColor > 99999999 ? 0 : t.ThirdColor;
+  MouseOverAccentLine.SetBorderColor(third == MouseOverOffenseLabel.ForeColor() ? MouseOverOffenseLabel.BackColor() : third);
 
-  // The photo, a generic picture, or the team's abbreviation.
+  // The photo, a generic picture, or the team's abbreviation; a picture
+  // that cannot be loaded leaves the abbreviation.
   MouseOverAbbrevLabel.SetVisible(true);
   MouseOverImage.SetVisible(false);
-  const std::string photo = league::RTrim(p.PhotoFile.str());
-  std::string upper = photo;
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  const bool picture = upper.ends_with(".BMP") || upper.ends_with(".JPG") || upper.ends_with("JPEG") ||
-                       upper.ends_with(".GIF");
-  const bool bare = photo.find('/') == std::string::npos && photo.find('\\') == std::string::npos &&
-                    photo.find("..") == std::string::npos && !photo.empty();
-  std::error_code ec;
-  const std::filesystem::path file = league::ToPath(league::Program().PhotoFolder) / photo;
-  const std::uintmax_t size = picture && bare ? std::filesystem::file_size(file, ec) : 0;
-  if (picture && bare && !ec && size > 10) {
-    MouseOverImage.SetPicture(file.string());
-    MouseOverImage.SetVisible(true);
-    MouseOverAbbrevLabel.SetVisible(false);
-  } else if (league::Settings().ProgramSetup.UseGenericPhotos == 1) {
-    // Generic pictures: 1 skater, 4 defenceman, 5 goalie.
-    MouseOverImage.SetPicture(GenericPicture(c.position <= 3 || (c.position == 6 && pulled) ? 1 : c.position <= 5 ? 4 : 5));
-    MouseOverImage.SetVisible(true);
-    MouseOverAbbrevLabel.SetVisible(false);
+  std::string picture = league::MediaPicture(league::Program().PhotoFolder, p.PhotoFile.str(), kCardPhotoRule);
+  // Generic pictures: 1 skater, 4 defenceman, 5 goalie.
+  if (picture.empty() && league::Settings().ProgramSetup.UseGenericPhotos == 1)
+    picture = GenericPicture(c.position <= 3 || (c.position == 6 && pulled) ? 1 : c.position <= 5 ? 4 : 5);
+  if (!picture.empty()) {
+    if (ShowPicture(MouseOverImage, picture)) {
+      MouseOverImage.SetVisible(true);
+      MouseOverAbbrevLabel.SetVisible(false);
+    } else {
+      MouseOverImage.SetVisible(false);
+    }
   }
   MouseOverImage.SetWidth(MouseOverImage.Height() * 0.666);
 
@@ -200,7 +206,21 @@ void QvGamescreen::DisplayPlayerMouseOver(const CardPlayer& c, double x, double 
   MouseOverPicture.SetVisible(true);
 }
 
-// The live box score: its short form, built in memory, under the scoreboard.
+int ReadBoxPopupLines() {
+  reports::ReportState& r = reports::Reports();
+  std::ifstream in(reports::ReportTextPath(), std::ios::binary);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (n < kBoxPopupLines) ++n;
+    r.ReportLines[static_cast<std::size_t>(n)] = std::move(line);
+  }
+  return n;
+}
+
+// The live box score under the scoreboard: its short form written to the
+// report text file and read back line by line.
 void QvGamescreen::DisplayMouseOverBox() {
   MouseOverBoxPicture.SetWidth(0.9 * Width());
   MouseOverBoxPicture.SetHeight(Height() - 1.5 * ScoreboardPicture.Height());
@@ -208,17 +228,18 @@ void QvGamescreen::DisplayMouseOverBox() {
                            ScoreboardPicture.Top() + ScoreboardPicture.Height());
   MouseOverBoxPicture.SetVisible(true);
   postgame::PostgameState& post = postgame::Post();
-  const int was = post.BoxSummaryOnly;
   post.BoxSummaryOnly = 1;
-  std::vector<std::string> lines = postgame::BoxScoreLines();
-  post.BoxSummaryOnly = was;
-  // Past 9999 lines the last one read takes the last place.
-  if (lines.size() > 9999) {
-    lines[9998] = lines.back();
-    lines.resize(9999);
+  bool written = true;
+  try {
+    postgame::WriteBoxScoreText();
+  } catch (const std::exception&) {
+    written = false;  // the panel stays empty
   }
+  post.BoxSummaryOnly = 0;
+  const int n = written ? ReadBoxPopupLines() : 0;
+  const reports::ReportState& r = reports::Reports();
   std::string text;
-  for (const std::string& l : lines) text += " " + l + "\r";
+  for (int i = 1; i <= n; ++i) text += " " + r.ReportLines[static_cast<std::size_t>(i)] + "\r";
   MouseOverBoxText.Move(0, 0, MouseOverBoxPicture.Width(), MouseOverBoxPicture.Height());
   MouseOverBoxText.SetCaption(text);
 }

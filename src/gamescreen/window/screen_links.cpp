@@ -55,17 +55,17 @@ void QvGamescreen::TeamLabel_Click(int side) {
 
 void QvGamescreen::TeamGrid_Click(int side) {
   if (!IsSide(side) || TurnGuard() || PauseGuard() || !LocalSide(side)) return;
+  league::ProgramState& p = league::Program();
+  p.SideSlot = side;
   const ui::Grid& grid = TeamGrid[side];
   const int row = grid.MouseRow();
   if (row < 1 || row > 6 || row >= grid.Rows()) return;
   for (int col = 0; col < std::min(grid.Cols(), 2); ++col)
     if (grid.TextMatrix(row, col).starts_with("---")) return;
-  league::ProgramState& p = league::Program();
-  p.SideSlot = side;
   const int slot = engine::Game().OnIce(row, side);
-  if (slot == 0) return;
   p.SelectedPlayer = slot;
   p.CurrentTeam = p.GameTeam[static_cast<std::size_t>(side)];
+  if (slot == 0) return;
   players::CardContext card;
   card.Opener = players::CardOpener::GameScreen;
   card.TeamSlot = side;

@@ -82,8 +82,6 @@ void QvUpcomingGamePreview::Form_Activate() {
   for (int side = 1; side <= 2; ++side) {
     const int team = game.Team[side];
     ui::Label& label = TeamLabel[side];
-    TeamImage[side].SetVisible(false);
-    TeamImage[side].SetPicture("");
     if (!league::IsTeamNumber(team)) {
       label.SetCaption("");
       continue;
@@ -92,13 +90,23 @@ void QvUpcomingGamePreview::Form_Activate() {
     label.SetCaption(PreviewTeamText(t, exhibition, overtimeLosses));
     label.SetBackColor(t.HomeForeColor);
     label.SetForeColor(t.HomeBackColor);
-    const std::string logo = MediaPicture(p.LogoFolder, t.LogoFile.str(), kTeamLogoRule);
-    if (!logo.empty() && ShowPicture(TeamImage[side], logo)) TeamImage[side].SetVisible(true);
   }
   const int home = game.Team[2];
   ArenaLabel.SetCaption(league::IsTeamNumber(home) ? league::Trim(league::Teams().LeagueTeams[home].ArenaName.str())
                                                    : "");
   GameDateLabel.SetCaption(PreviewLinks().GameDate ? PreviewLinks().GameDate() : "");
+  // The logos last; a logo that fails to load ends the filling, and a logo
+  // not yet loaded stays hidden.
+  for (int side = 1; side <= 2; ++side) {
+    TeamImage[side].SetVisible(false);
+    TeamImage[side].SetPicture("");
+    const int team = game.Team[side];
+    if (!league::IsTeamNumber(team)) continue;
+    const std::string logo = MediaPicture(p.LogoFolder, league::Teams().LeagueTeams[team].LogoFile.str(), kTeamLogoRule);
+    if (logo.empty()) continue;
+    if (!ShowPicture(TeamImage[side], logo)) break;
+    TeamImage[side].SetVisible(true);
+  }
 }
 
 void QvUpcomingGamePreview::PlayNowCommand_Click() {

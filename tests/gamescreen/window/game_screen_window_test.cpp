@@ -15,7 +15,12 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "league/stock_pictures.h"
+#include "league/team_file.h"
+#include "postgame/postgame_state.h"
+#include "reports/pipeline/report_state.h"
 #include "teams/team_slots.h"
+#include "ui/colour.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 
@@ -423,6 +428,109 @@ TEST_F(GameScreenWindowTest, PlayerCardRatingsBySituation) {
   }
 }
 
+// The card's name line, its picture (the photo over 10 bytes, else a
+// generic picture or the team's abbreviation; a picture that cannot be
+// loaded leaves the abbreviation), the ratings left out under "Hide Real
+// Stats", and nothing at all over an empty position of the lineup grid.
+TEST_F(GameScreenWindowTest, PlayerCardNameLinePictureAndEmptyPositions) {
+  QvGamescreen w;
+  w.Load();
+  engine::GameState& g = Game();
+  league::Program().GameTeam = {0, 1, 2};
+  league::Teams().LeagueTeams[1].Abbrev = "NOR";
+  const char* const abbrevs[] = {"LW", "C", "RW", "LD", "RD", "G"};
+  for (int k = 1; k <= 6; ++k) league::Labels().PositionAbbrev[k] = abbrevs[k - 1];
+  const std::filesystem::path photos = leagueDir / "photos";
+  std::filesystem::create_directories(photos);
+  league::Program().PhotoFolder = photos.string() + "/";
+  auto bytes = [&](const std::string& name, int n) { std::ofstream(photos / name) << std::string(n, 'x'); };
+  bytes("ten.jpg", 10);
+  bytes("eleven.jpg", 11);
+  bytes("photo.gif", 40);
+  bytes("photo.png", 40);
+  bytes("broken.jpg", 40);
+  host.unreadablePictures.push_back(
+      league::ResolveName(league::ToPath(league::Program().PhotoFolder), "broken.jpg").string());
+  for (int element : {1, 4, 5})
+    std::ofstream(programDir / league::GenericPictureName(element)) << std::string(40, 'g');
+  league::PlayerRecord& p = teams::SlotPlayer(1, 5);
+  p.FirstName = "Ari";
+  p.LastName = "Vale";
+  p.OffenseRating = 85;
+  struct Case {
+    int position, pulled;
+    const char* state;
+    const char* photo;
+    int generic, hide;
+    const char* line;
+    const char* picture;  // the image's file, "" the abbreviation shown
+    bool ratings;
+  };
+  const Case cases[] = {
+      {1, 0, "NEUTRAL-ZONE", "eleven.jpg", 0, 0, "LW Ari Vale", "eleven.jpg", true},
+      {1, 0, "NEUTRAL-ZONE", "ten.jpg", 0, 0, "LW Ari Vale", "", true},
+      {1, 0, "NEUTRAL-ZONE", "ten.jpg", 1, 0, "LW Ari Vale", "Generic Skater.bmp", true},
+      {4, 0, "NEUTRAL-ZONE", "photo.png", 1, 0, "LD Ari Vale", "Generic Defenseman.bmp", true},
+      {6, 0, "NEUTRAL-ZONE", "", 1, 0, "G Ari Vale", "Generic Goalie.bmp", true},
+      {6, 1, "NEUTRAL-ZONE", "", 1, 0, "XA Ari Vale", "Generic Skater.bmp", true},
+      {2, 0, "NEUTRAL-ZONE", "photo.gif", 1, 1, "C Ari Vale", "photo.gif", false},
+      {2, 0, "NEUTRAL-ZONE", "broken.jpg", 1, 0, "C Ari Vale", "", true},
+      {3, 0, "SHOOTOUT", "", 0, 0, "Ari Vale", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + " " + c.photo);
+    g.OnIce(c.position, 1) = 5;
+    g.PlaySideTable(1) = c.pulled;
+    g.IceState = c.state;
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.ShooterSlot = 5;
+    p.PhotoFile = c.photo;
+    league::Settings().ProgramSetup.UseGenericPhotos = static_cast<league::Byte>(c.generic);
+    league::Rules().HideRealStats = static_cast<league::Byte>(c.hide);
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[c.position].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    EXPECT_EQ(w.MouseOverLabel.Caption(), c.line);
+    EXPECT_EQ(w.MouseOverImage.Visible(), *c.picture != '\0');
+    EXPECT_EQ(w.MouseOverAbbrevLabel.Visible(), *c.picture == '\0');
+    if (*c.picture) EXPECT_EQ(std::filesystem::path(w.MouseOverImage.Picture()).filename(), c.picture);
+    EXPECT_EQ(w.MouseOverAbbrevLabel.Caption(), "NOR");
+    EXPECT_EQ(w.MouseOverOffenseLabel.Visible(), c.ratings);
+    g.OnIce(c.position, 1) = 0;
+  }
+  // The accent line in the team's third colour, black beyond the colour
+  // range, the name line's ground where it would not show.
+  w.TeamLabel[1].SetBackColor(ui::vbWhite);
+  w.TeamLabel[1].SetForeColor(ui::vbRed);
+  g.OnIce(1, 1) = 5;
+  struct Accent { long third, line; };
+  for (const Accent& a : {Accent{99999999, 99999999}, Accent{100000000, 0}, Accent{ui::vbWhite, ui::vbRed},
+                          Accent{ui::vbBlue, ui::vbBlue}}) {
+    league::Teams().LeagueTeams[1].ThirdColor = a.third;
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[1].UserMouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w.MouseOverLabel.BackColor(), ui::vbRed);
+    EXPECT_EQ(w.MouseOverOffenseLabel.ForeColor(), ui::vbWhite);
+    EXPECT_EQ(w.MouseOverAccentLine.BorderColor(), a.line) << a.third;
+  }
+  g.OnIce(1, 1) = 0;
+  // Dashes in the position's row of the lineup grid: no card; a name there
+  // and the card opens.
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlaySideTable(1) = 0;
+  g.OnIce(2, 1) = 5;
+  ui::Grid& grid = w.TeamGrid[1];
+  grid.SetRows(7);
+  grid.SetCols(3);
+  for (const char* cell : {"---------------", "Vale"}) {
+    grid.SetTextMatrix(2, 1, cell);
+    w.MouseOverPicture.SetVisible(false);
+    w.oLab[2].UserMouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w.MouseOverPicture.Visible(), std::string(cell) == "Vale") << cell;
+  }
+}
+
 TEST_F(GameScreenWindowTest, PlayerCardAndLineCardStandAtTheirDesignPlaces) {
   QvGamescreen w;
   w.Load();
@@ -527,19 +635,68 @@ TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {
   EXPECT_FALSE(w.MouseOverPicture.Visible());
 }
 
-TEST_F(GameScreenWindowTest, BoxScorePopupIsBuiltInMemory) {
+std::vector<std::string> FileLines(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Over the clock the short box score is written to the report file, read
+// back and printed a blank in, under the scoreboard and centred; kept over
+// the clock it is not rebuilt.
+TEST_F(GameScreenWindowTest, BoxScorePopupWritesTheShortBoxScoreAndReadsItBack) {
   QvGamescreen w;
   w.Load();
+  league::Rules().OvertimeLossRule = 1;
   const std::filesystem::path report = leagueDir / "VZ.txt";
   std::ofstream(report) << "kept";
   w.ClockLabel.UserMouseMove(0, 0, 0, 0);
   ASSERT_TRUE(w.MouseOverBoxPicture.Visible());
-  EXPECT_FALSE(w.MouseOverBoxText.Caption().empty());
+  EXPECT_DOUBLE_EQ(w.MouseOverBoxPicture.Width(), 0.9 * w.Width());
+  EXPECT_DOUBLE_EQ(w.MouseOverBoxPicture.Height(), w.Height() - 1.5 * w.ScoreboardPicture.Height());
   EXPECT_DOUBLE_EQ(w.MouseOverBoxPicture.Top(), w.ScoreboardPicture.Top() + w.ScoreboardPicture.Height());
-  std::ifstream in(report);
-  std::string text;
-  std::getline(in, text);
-  EXPECT_EQ(text, "kept");
+  EXPECT_DOUBLE_EQ(w.MouseOverBoxPicture.Left(), (w.Width() - w.MouseOverBoxPicture.Width()) / 2);
+  const std::vector<std::string> lines = FileLines(report);
+  ASSERT_GT(lines.size(), 1u);
+  EXPECT_NE(lines[0], "kept");
+  std::string printed;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(reports::Reports().ReportLines[i + 1], lines[i]) << i + 1;
+    printed += " " + lines[i] + "\r";
+    // The short form stops before the goaltender lines.
+    EXPECT_EQ(lines[i].find(" GA SV  Save%"), std::string::npos) << lines[i];
+  }
+  EXPECT_EQ(w.MouseOverBoxText.Caption(), printed);
+  EXPECT_EQ(postgame::Post().BoxSummaryOnly, 0);
+  EXPECT_EQ(league::Program().ReportKind, "BOXSCORE");
+
+  std::ofstream(report, std::ios::trunc) << "other";
+  w.ClockLabel.UserMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(w.MouseOverBoxText.Caption(), printed);
+  EXPECT_EQ(FileLines(report), std::vector<std::string>{"other"});
+  // Hidden by the play-by-play panel, it is built again at the next visit.
+  w.PlayByPlayPicture.UserMouseMove(0, 0, 0, 0);
+  EXPECT_FALSE(w.MouseOverBoxPicture.Visible());
+  w.ClockLabel.UserMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(FileLines(report), lines);
+}
+
+// Entries 1 to 9999 take the lines read; past 9999 each further line
+// overwrites entry 9999.
+TEST_F(GameScreenWindowTest, BoxScorePopupReadsAtMost9999Lines) {
+  for (const int count : {9999, 10001}) {
+    {
+      std::ofstream out(leagueDir / "VZ.txt", std::ios::binary | std::ios::trunc);
+      for (int i = 1; i <= count; ++i) out << "L" << i << "\r\n";
+    }
+    EXPECT_EQ(ReadBoxPopupLines(), 9999) << count;
+    EXPECT_EQ(reports::Reports().ReportLines[9998], "L9998") << count;
+    EXPECT_EQ(reports::Reports().ReportLines[9999], "L" + std::to_string(count)) << count;
+  }
 }
 
 }  // namespace

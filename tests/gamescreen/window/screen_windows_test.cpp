@@ -3,6 +3,9 @@
 // rink and the windows of a side that other parts of the program own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/chat.h"
@@ -20,6 +23,8 @@
 #include "engine/internet_calls.h"
 #include "support/test_host.h"
 #include "teams/roster/roster_window.h"
+#include "teams/team_slots.h"
+#include "ui/colour.h"
 #include "gamescreen/view_state.h"
 
 using namespace gamescreen;
@@ -256,6 +261,50 @@ TEST_F(PreviewTest, PlayNowIsReportedAndCancelIsNot) {
   }
 }
 
+// A logo is shown when its name ends as a picture and its file is over 10
+// bytes; one that fails to load ends the filling, so the home logo after a
+// broken visitors' logo stays hidden. The labels take the team's first
+// colour as ground and its second as text.
+TEST_F(PreviewTest, LogosAndTheTeamsColours) {
+  const std::filesystem::path logos = leagueDir / "logos";
+  std::filesystem::create_directories(logos);
+  league::Program().LogoFolder = logos.string() + "/";
+  auto bytes = [&](const std::string& name, int n) { std::ofstream(logos / name) << std::string(n, 'x'); };
+  bytes("ten.bmp", 10);
+  bytes("eleven.bmp", 11);
+  bytes("home.gif", 40);
+  bytes("logo.png", 40);
+  bytes("broken.jpg", 40);
+  host.unreadablePictures.push_back(league::ResolveName(league::ToPath(league::Program().LogoFolder), "broken.jpg").string());
+  league::TeamRecord& visitors = league::Teams().LeagueTeams[kVisitors];
+  league::TeamRecord& home = league::Teams().LeagueTeams[kHome];
+  visitors.HomeForeColor = ui::vbRed;
+  visitors.HomeBackColor = ui::vbWhite;
+  struct Case {
+    const char *visitorsLogo, *homeLogo;
+    bool visitorsShown, homeShown;
+  };
+  for (const Case& c : {Case{"eleven.bmp", "home.gif", true, true}, Case{"ten.bmp", "home.gif", false, true},
+                        Case{"logo.png", "home.gif", false, true}, Case{"broken.jpg", "home.gif", false, false},
+                        Case{"eleven.bmp", "broken.jpg", true, false}}) {
+    visitors.LogoFile = c.visitorsLogo;
+    home.LogoFile = c.homeLogo;
+    bool seen = false;
+    host.modalScripts["QvUpcomingGamePreview"] = [&](ui::Form& f) {
+      auto& w = static_cast<QvUpcomingGamePreview&>(f);
+      seen = true;
+      EXPECT_EQ(w.TeamImage[1].Visible(), c.visitorsShown) << c.visitorsLogo << " " << c.homeLogo;
+      EXPECT_EQ(w.TeamImage[2].Visible(), c.homeShown) << c.visitorsLogo << " " << c.homeLogo;
+      EXPECT_EQ(w.TeamLabel[1].BackColor(), ui::vbRed);
+      EXPECT_EQ(w.TeamLabel[1].ForeColor(), ui::vbWhite);
+      EXPECT_EQ(w.ArenaLabel.Caption(), "Harbour Gardens");
+      w.OKCommand.UserClick();
+    };
+    ShowUpcomingGamePreview();
+    EXPECT_TRUE(seen);
+  }
+}
+
 TEST_F(PreviewTest, NoSelectedGameShowsNothing) {
   for (const int game : {0, 4}) {
     league::Program().SelectedGame = game;
@@ -346,6 +395,29 @@ TEST_F(ScreenWindowsTest, TheTeamLabelOpensTheRosterAndALineupCellThePlayersCard
   EXPECT_TRUE(host.messages.empty());
 }
 
+// The visitors' roster from the menu: afterwards the ratings and the
+// visitors' lineup grid follow what the roster window changed.
+TEST_F(ScreenWindowsTest, TheVisitorRosterMenuRefillsTheLineupGrid) {
+  QvGamescreen& screen = Screen();
+  league::Program().GameInProgress = "Y";
+  engine::GameState& g = engine::Game();
+  g.NoDisplay = 0;
+  g.SkatersOnIce(1) = g.SkatersOnIce(2) = 5;
+  teams::Slots().GamePlayers(1, 3).ShortName = "Renamed";
+  std::vector<std::string> opened;
+  GameScreenLinks().OpenWindow = [&](const std::string& window) {
+    opened.push_back(window);
+    g.OnIce(1, 1) = 3;  // the user put another left wing on
+  };
+  screen.TeamGrid[1].SetTextMatrix(1, 1, "stale");
+  screen.VisitorMenu.UserClick();
+  GameScreenLinks().OpenWindow = {};
+  EXPECT_EQ(opened, (std::vector<std::string>{"QVROSTER"}));
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(league::Program().CurrentTeam, kVisitors);
+  EXPECT_EQ(league::Trim(screen.TeamGrid[1].TextMatrix(1, 1)), "Renamed");
+}
+
 TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
   QvGamescreen& screen = Screen();
   std::vector<std::string> opened;
@@ -357,6 +429,12 @@ TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
   engine::Game().OnIce(3, 1) = 0;
   engine::Game().OnIce(4, 1) = 8;
   grid.SetTextMatrix(4, 1, "---");
+  // A position with nobody there still names the side and the empty slot.
+  league::Program().SideSlot = 2;
+  league::Program().SelectedPlayer = 99;
+  grid.UserClickCell(3, 1);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(league::Program().SelectedPlayer, 0);
   for (const int row : {0, 3, 4}) grid.UserClickCell(row, 1);
   EXPECT_TRUE(opened.empty()) << "header, nobody there, empty position";
   engine::ShownGame().LocalSlotB = 2;  // an internet game: the other side's card stays closed
