@@ -499,6 +499,100 @@ TEST_F(StartedGameTest, TheFirstCallSpeaksTheStartingLineupsAtOnce) {
   gamescreen::ResetGameScreen();
 }
 
+// Before a game starts each "CPU" click plays one anthem and runs no step:
+// the visitors' first, then the home team's (only the home team's when the
+// two are the same); the next click lets the computer decide.
+TEST_F(StartedGameTest, TheFirstCallsPlayTheAnthemsOneByOne) {
+  struct Case {
+    int visitors, home;
+    std::vector<int> sounds;  // the sound code of each click before the step
+  } cases[] = {{0, 1, {81, 82}}, {1, 0, {82, 81}}, {1, 1, {82}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.visitors) + " " + std::to_string(c.home));
+    OpenAtFirstDecision(3);
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.Anthems = 1;
+    setup.SoundOn = 0;
+    setup.NarratorOn = 0;
+    const auto& teams = league::Program().GameTeam;
+    league::Teams().LeagueTeams[teams[1]].Anthem = static_cast<league::Byte>(c.visitors);
+    league::Teams().LeagueTeams[teams[2]].Anthem = static_cast<league::Byte>(c.home);
+    GameState& g = Game();
+    const std::string before = Course();
+    for (int sound : c.sounds) {
+      g.StepSound(1) = 0;
+      screen->CPUCommand.UserClick();
+      EXPECT_EQ(g.StepSound(1), sound);
+      EXPECT_EQ(Course(), before) << "an anthem click runs no step";
+    }
+    EXPECT_EQ(engine::ShownGame().AnthemPlayed(1), 1);
+    EXPECT_EQ(engine::ShownGame().AnthemPlayed(2), 1);
+    FirstPlay step;
+    engine::PlayObserver* observer = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&step);
+    g.StepSound(1) = 0;
+    screen->CPUCommand.UserClick();
+    engine::SetPlayObserver(observer);
+    EXPECT_TRUE(step.seen) << "the next click lets the computer decide";
+    EXPECT_NE(Course(), before);
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// A typed key counts only with the display on, no run ahead pending and no
+// hourglass; "C" then lets the computer decide.
+TEST_F(StartedGameTest, KeysAreDroppedWhileTheyMayNotCount) {
+  enum Block { Hourglass, RunAhead, NoDisplay, Nothing };
+  for (Block block : {Hourglass, RunAhead, NoDisplay, Nothing}) {
+    SCOPED_TRACE(block);
+    league::Settings().ProgramSetup.Anthems = 0;
+    OpenAtFirstDecision(5);
+    GameState& g = Game();
+    if (block == Hourglass) screen->SetMousePointer(ui::vbHourglass);
+    if (block == RunAhead) g.PendingAction = engine::ZoomCaption(1);
+    if (block == NoDisplay) g.NoDisplay = 1;
+    engine::ShownGame().KeyWaiting = 1;
+    FirstPlay step;
+    engine::PlayObserver* before = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&step);
+    screen->KeyPressList.UserKeyPress('c');
+    engine::SetPlayObserver(before);
+    screen->SetMousePointer(ui::vbDefault);
+    g.PendingAction = "NONE";
+    g.NoDisplay = 0;
+    EXPECT_EQ(step.seen, block == Nothing);
+    EXPECT_EQ(engine::ShownGame().KeyWaiting, block == Nothing ? 0 : 1);
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// "Setup" does nothing while a watched computer game runs ("Pause" up);
+// once paused ("Continue") it opens the game options.
+TEST_F(StartedGameTest, SetupWaitsForAPausedComputerGame) {
+  league::Settings().ProgramSetup.Anthems = 0;
+  OpenAtFirstDecision(5);
+  int shown = 0;
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    ++shown;
+    f.Hide();
+  };
+  screen->PauseCommand.SetCaption("Pause");
+  screen->PauseCommand.SetVisible(true);
+  screen->SetupCommand.UserClick();
+  EXPECT_EQ(shown, 0);
+  screen->PauseCommand.SetCaption("Continue");
+  screen->SetupCommand.UserClick();
+  EXPECT_EQ(shown, 1);
+  screen->PauseCommand.SetVisible(false);
+  screen->SetupCommand.UserClick();
+  EXPECT_EQ(shown, 2);
+  host.modalScripts.erase("QVGAMEsetup");
+  screen->Hide();
+  gamescreen::ResetGameScreen();
+}
+
 TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
   OpenAtFirstDecision(3);
   GameState& g = Game();

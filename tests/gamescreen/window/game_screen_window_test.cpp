@@ -630,6 +630,41 @@ TEST_F(GameScreenWindowTest, FocusGoesToTheKeyListOnlyWhenAKeyMayCount) {
   EXPECT_TRUE(w.KeyPressList.Enabled());
 }
 
+// Putting the starting lineups away in a watched computer game brings up
+// its button: "Start" before the screen's first showing is done,
+// "Continue" after it, green, centred at the bottom of the rink.
+TEST_F(GameScreenWindowTest, HidingTheStartingLineupsPutsUpTheWatchedGamesButton) {
+  ASSERT_TRUE(gamescreen::LoadGameScreen());
+  QvGamescreen& w = gamescreen::GameScreenForm();
+  struct Case {
+    const char *shown, *visitors, *home;
+    int view;
+    const char* caption;  // nullptr: the button stays hidden
+  } cases[] = {{"N", "C", "C", 1, "Start"},   {"Y", "C", "C", 1, "Continue"}, {"Y", "H", "C", 1, nullptr},
+               {"Y", "C", "H", 1, nullptr},   {"Y", "C", "C", 0, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + c.visitors + c.home + std::to_string(c.view));
+    league::ProgramState& p = league::Program();
+    p.GameScreenShown = c.shown;
+    p.SideControl = {"", c.visitors, c.home};
+    league::Settings().ProgramSetup.InstantPlay = static_cast<league::Byte>(c.view);
+    Game().PendingAction = "NONE";
+    w.PauseCommand.SetVisible(false);
+    w.PauseCommand.SetCaption("Pause");
+    w.PauseCommand.SetBackColor(255);
+    w.StartingLineupPicture.SetVisible(true);
+    w.HideStartingLineupCommand.UserClick();
+    EXPECT_FALSE(w.StartingLineupPicture.Visible());
+    ASSERT_EQ(w.PauseCommand.Visible(), c.caption != nullptr);
+    if (!c.caption) continue;
+    EXPECT_EQ(w.PauseCommand.Caption(), c.caption);
+    EXPECT_EQ(w.PauseCommand.BackColor(), 65280);
+    EXPECT_DOUBLE_EQ(w.PauseCommand.Left(), (w.IcePicture.Width() - w.PauseCommand.Width()) / 2);
+    EXPECT_DOUBLE_EQ(w.PauseCommand.Top(), w.IcePicture.Height() - 1.5 * w.PauseCommand.Height());
+  }
+  league::Program().SideControl = {"", "", ""};
+}
+
 TEST_F(GameScreenWindowTest, ScreenWithoutAGameRunsNothing) {
   league::Program().GameInProgress = "N";
   league::Program().GameScreenShown = "N";
