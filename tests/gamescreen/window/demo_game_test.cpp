@@ -2,6 +2,7 @@
 // screen, on the headless host, through the window's handlers only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1294,6 +1295,206 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   const int beeps = host.beeps;
   screen->ForwardsGrid.UserClick();
   EXPECT_EQ(host.beeps, beeps + 1);
+}
+
+// The line grids at the user's faceoff: one position from a unit (a player
+// taken from a unit leaves his other place on the ice), a whole line through
+// the header (nothing compared), the three-on-three pair by the formation;
+// the situation stands as before after each click.
+TEST_F(StartedGameTest, LineGridsPutUnitsOnByStrengthAndColumn) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  ASSERT_TRUE(Faceoff());
+  ASSERT_EQ(engine::StrengthCode(2), "5-5");
+  auto onIce = [&] {
+    std::vector<int> v;
+    for (int k = 1; k <= 6; ++k) v.push_back(g.OnIce(k, 2));
+    return v;
+  };
+  auto click = [&](ui::Grid& grid, int row, int col) {
+    grid.SetRow(row);
+    grid.SetCol(col);
+    grid.UserClick();
+    EXPECT_EQ(g.PuckSide, 2);
+    EXPECT_EQ(g.IceState, state);
+  };
+  // A roster slot of the side that is not on the ice.
+  int spare = 0;
+  for (int s = 1; s <= 50 && spare == 0; ++s) {
+    const auto v = onIce();
+    if (std::find(v.begin(), v.end(), s) == v.end()) spare = s;
+  }
+  ASSERT_GT(spare, 0);
+  const std::vector<int> start = onIce();
+  const int lw = start[0], c = start[1], ld = start[3];
+
+  // "5-5", column 8, row 2: the centre of unit 3 at centre, no other forward moved.
+  g.LineChoiceB(2, 2, 3) = spare;
+  click(screen->ForwardsGrid, 2, 9);
+  EXPECT_EQ(onIce(), start) << "an energy column does nothing";
+  click(screen->ForwardsGrid, 2, 8);
+  std::vector<int> expected = start;
+  expected[1] = spare;
+  EXPECT_EQ(onIce(), expected);
+
+  // A forward taken from a unit who stands on the ice as a defenceman
+  // leaves the defence position empty.
+  g.LineChoiceB(1, 2, 1) = ld;
+  click(screen->ForwardsGrid, 1, 4);
+  EXPECT_EQ(g.OnIce(1, 2), ld);
+  EXPECT_EQ(g.OnIce(4, 2), 0);
+  // A defenceman taken from a pair who stands on the ice as a forward leaves
+  // the forward position empty.
+  g.LineChoiceA(2, 2, 2) = spare;
+  click(screen->DefensemenGrid, 1, 6);
+  EXPECT_EQ(g.OnIce(5, 2), spare);
+  EXPECT_EQ(g.OnIce(2, 2), 0);
+
+  // The whole line through the header: a defence position holding one of
+  // its players keeps him.
+  g.OnIce(4, 2) = ld;
+  g.OnIce(5, 2) = start[4];
+  g.LineChoiceB(1, 2, 2) = ld;
+  g.LineChoiceB(2, 2, 2) = c;
+  g.LineChoiceB(3, 2, 2) = lw;
+  click(screen->ForwardsGridHeader, 0, 6);
+  EXPECT_EQ(g.OnIce(1, 2), ld);
+  EXPECT_EQ(g.OnIce(2, 2), c);
+  EXPECT_EQ(g.OnIce(3, 2), lw);
+  EXPECT_EQ(g.OnIce(4, 2), ld);
+  // Header columns 0 to 3 (0 to 2 for pairs) do nothing.
+  const std::vector<int> now = onIce();
+  for (int col = 0; col <= 3; ++col) click(screen->ForwardsGridHeader, 0, col);
+  for (int col = 0; col <= 2; ++col) click(screen->DefensemenGridHeader, 0, col);
+  EXPECT_EQ(onIce(), now);
+
+  // Three on three in overtime: a pair through the header puts on one
+  // defenceman with "2 Forwards, 1 Defenseman", both with "1 Forward, 2
+  // Defensemen".
+  g.Period = league::Rules().RegulationPeriods + 1;
+  league::Rules().Overtime4on4 = 0;
+  league::Rules().Overtime3on3 = 1;
+  const int team = league::Program().GameTeam[2];
+  for (int formation : {1, 2}) {
+    SCOPED_TRACE(formation);
+    league::GamePlans(team).ThreeOnThreeUnit = static_cast<league::Byte>(formation);
+    g.LineChoiceA(1, 2, 22) = ld;
+    g.LineChoiceA(2, 2, 22) = spare;
+    g.OnIce(4, 2) = g.OnIce(5, 2) = 0;
+    click(screen->DefensemenGridHeader, 0, 4);
+    ASSERT_EQ(engine::StrengthCode(2), "3-3");
+    EXPECT_EQ(g.OnIce(4, 2), ld);
+    EXPECT_EQ(g.OnIce(5, 2), formation == 1 ? 0 : spare);
+  }
+}
+
+// After icing by the side to decide, every cell, unit header and "+" click
+// and Cancel is refused with the icing message; header columns 0 to 3 say
+// nothing. A short-handed side may change at a faceoff and at "CONTINUE-BOX".
+TEST_F(StartedGameTest, IcingAndClearingRulesOfTheLineGrids) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  league::Rules().LineChangesOnIcing = 0;
+  g.PlayFlagA = "N";
+  g.SideFlagD(2) = 1;
+  const std::vector<int> before = {g.OnIce(1, 2), g.OnIce(2, 2), g.OnIce(3, 2), g.OnIce(4, 2), g.OnIce(5, 2)};
+  for (int col = 0; col <= 3; ++col) {
+    screen->ForwardsGridHeader.SetCol(col);
+    screen->ForwardsGridHeader.UserClick();
+  }
+  EXPECT_TRUE(host.messages.empty());
+  struct Click {
+    ui::Control* control;
+    ui::Grid* grid;
+    int row, col;
+  } clicks[] = {{nullptr, &screen->ForwardsGrid, 1, 0},        {nullptr, &screen->DefensemenGrid, 0, 4},
+                {nullptr, &screen->ForwardsGridHeader, 0, 8},  {nullptr, &screen->DefensemenGridHeader, 0, 6},
+                {nullptr, &screen->ForwardsGridHeader, 0, 11}, {&screen->CancelLineChangesCommand, nullptr, 0, 0}};
+  int subs = 0;
+  host.modalScripts["QVQUICKSUB"] = [&](ui::Form&) { ++subs; };
+  std::size_t n = 0;
+  for (const Click& k : clicks) {
+    SCOPED_TRACE(n);
+    if (k.grid) {
+      k.grid->SetRow(k.row);
+      k.grid->SetCol(k.col);
+      k.grid->UserClick();
+    } else {
+      k.control->UserClick();
+    }
+    ASSERT_EQ(host.messages.size(), ++n);
+    EXPECT_EQ(host.messages.back().prompt, "You may not change lines after icing!");
+  }
+  EXPECT_EQ(subs, 0);
+  EXPECT_FALSE(screen->ExtraForwardLineFrame.Visible());
+  EXPECT_EQ((std::vector<int>{g.OnIce(1, 2), g.OnIce(2, 2), g.OnIce(3, 2), g.OnIce(4, 2), g.OnIce(5, 2)}), before);
+  host.modalScripts.erase("QVQUICKSUB");
+  // The rules allow it: the unit goes on.
+  league::Rules().LineChangesOnIcing = 1;
+  screen->ForwardsGridHeader.SetCol(6);
+  screen->ForwardsGridHeader.UserClick();
+  EXPECT_EQ(host.messages.size(), n);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), g.LineChoiceB(k, 2, 2));
+  g.SideFlagD(2) = 0;
+
+  // Short-handed with the puck: free at the faceoff and at "CONTINUE-BOX".
+  for (const std::string& at : {state, std::string("CONTINUE-BOX")}) {
+    SCOPED_TRACE(at);
+    g.IceState = at;
+    g.SkatersOnIce(2) = 4;
+    g.OnIce(1, 2) = 0;
+    screen->ForwardsGrid.SetRow(1);
+    screen->ForwardsGrid.SetCol(4);
+    screen->ForwardsGrid.UserClick();
+    EXPECT_EQ(host.messages.size(), n);
+    EXPECT_EQ(g.OnIce(1, 2), g.LineChoiceB(1, 2, engine::StrengthCode(2) == "5-5" ? 1 : 11));
+    EXPECT_EQ(g.IceState, at);
+  }
+  g.IceState = state;
+}
+
+// Cancel brings back the play box's five skaters and the potential the box
+// set; position 6 keeps what was put there meanwhile. "Auto-Lines" ticks
+// "Auto-Lines FO" as well; unticking it leaves "Auto-Lines FO" alone.
+TEST_F(StartedGameTest, CancelAndTheAutoLinesBoxes) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  for (int col : {6, 8}) {
+    screen->ForwardsGridHeader.SetCol(col);
+    screen->ForwardsGridHeader.UserClick();
+    screen->DefensemenGridHeader.SetCol(col);
+    screen->DefensemenGridHeader.UserClick();
+  }
+  g.OnIce(6, 2) = g.LineChoiceB(1, 2, 4);
+  const int sixth = g.OnIce(6, 2);
+  g.PlayCallValue = 7.5;
+  g.PlayCallValueBeforeChanges = 5.0;
+  screen->CancelLineChangesCommand.UserClick();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 2), g.PlayBoxOnIce(k, 2)) << k;
+  EXPECT_EQ(g.OnIce(6, 2), sixth);
+  EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.0);
+  EXPECT_EQ(g.PuckSide, 2);
+  EXPECT_EQ(g.IceState, state);
+
+  gamescreen::View().LinesPanelFilling = 1;
+  screen->AutoLinesCheck[0].SetValue(ui::vbUnchecked);
+  screen->AutoLinesCheck[1].SetValue(ui::vbUnchecked);
+  gamescreen::View().LinesPanelFilling = 0;
+  g.SideSettingB(2) = g.SideSettingC(2) = 0;
+  screen->AutoLinesCheck[0].UserClick();
+  EXPECT_EQ(g.SideSettingB(2), 1);
+  EXPECT_EQ(g.SideSettingC(2), 1);
+  EXPECT_EQ(screen->AutoLinesCheck[1].Value(), ui::vbChecked);
+  screen->AutoLinesCheck[0].UserClick();
+  EXPECT_EQ(g.SideSettingB(2), 0);
+  EXPECT_EQ(g.SideSettingC(2), 1);
+  EXPECT_EQ(screen->AutoLinesCheck[1].Value(), ui::vbChecked);
+  screen->AutoLinesCheck[1].UserClick();
+  EXPECT_EQ(g.SideSettingC(2), 0);
+  EXPECT_EQ(g.SideSettingB(2), 0);
 }
 
 // A line changed in the attacking zone leaves only the dump-in: the play
