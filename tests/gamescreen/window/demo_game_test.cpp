@@ -1529,6 +1529,34 @@ TEST_F(StartedGameTest, LineChangedInTheAttackingZoneShutsThePlayListForTheCompu
 
 namespace {
 
+// On the other computer's turn "1-Shoot" does nothing; the shootout's
+// "1-Continue" has no guard and takes the penalty shot.
+TEST_F(StartedGameTest, OnlyTheContinueButtonTakesAPenaltyShotOnTheOthersTurn) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  g.IceState = "PENALTY-SHOT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = g.OnIce(2, 2);
+  engine::ShownGame().LocalSlotB = 1;
+  screen->ControlShape.SetFillColor(ui::vbRed);
+  const int shots = g.ShotsOnGoal(2);
+  screen->PenaltyShotCommand_Click();
+  EXPECT_EQ(g.IceState, "PENALTY-SHOT");
+  EXPECT_EQ(g.ShotsOnGoal(2), shots);
+  screen->PenaltyShootoutContinuePicture.SetVisible(true);
+  {
+    league::ScriptedRandom dice({0.999f, 0.5f}, true);  // saved
+    screen->PenaltyShootoutContinueCommand_Click();
+  }
+  EXPECT_FALSE(screen->PenaltyShootoutContinuePicture.Visible());
+  EXPECT_EQ(g.ShotsOnGoal(2), shots + 1);
+  EXPECT_TRUE(g.IceState.starts_with("FACEOFF-DEFENSE-1")) << g.IceState;
+  engine::ShownGame().LocalSlotB = 0;
+  screen->Hide();
+  gamescreen::ResetGameScreen();
+}
+
 TEST_F(StartedGameTest, PenaltyShotChanceFromShooterAndGoalie) {
   struct Case {
     int shooter, goalie;
