@@ -1626,6 +1626,132 @@ TEST_F(StartedGameTest, LineupCardFollowsTheHeaderColumn) {
   EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
 }
 
+// The lineup card is drawn once per column change: moving within a column
+// leaves it as drawn, the first move coming from the defence header draws
+// it, and during a penalty shot a move only beeps.
+TEST_F(StartedGameTest, LineupCardIsRedrawnOnlyWhenItsColumnChanges) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  screen->ShowLinesPanel();
+  ui::Grid& header = screen->ForwardsGridHeader;
+  auto columnLeft = [&](ui::Grid& grid, int column) {
+    double x = 0;
+    for (int c = 0; c < column; ++c) x += grid.ColWidth(c) >= 0 ? grid.ColWidth(c) : grid.Width() / grid.Cols();
+    return x;
+  };
+  auto nameOf = [&](int slot) {
+    const league::PlayerRecord& p = teams::SlotPlayer(2, slot);
+    return league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str());
+  };
+  const double line1 = columnLeft(header, 4), line2 = columnLeft(header, 6);
+  ASSERT_EQ(league::Trim(header.TextMatrix(0, 4)), "Line 1");
+  const int first = g.LineChoiceB(1, 2, 1), other = g.LineChoiceB(1, 2, 3);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(other, 0);
+  ASSERT_NE(nameOf(first), nameOf(other));
+  header.UserMouseMove(0, 0, line1 + 5, 5);
+  ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(), nameOf(first));
+  // The unit changes behind the card: a move within the column keeps it.
+  g.LineChoiceB(1, 2, 1) = other;
+  header.UserMouseMove(0, 0, line1 + 15, 5);
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(), nameOf(first));
+  // To Line 2 and back: drawn again.
+  header.UserMouseMove(0, 0, line2 + 5, 5);
+  header.UserMouseMove(0, 0, line1 + 5, 5);
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(), nameOf(other));
+  // Coming from the defence header, the same column is drawn at once.
+  g.LineChoiceB(1, 2, 1) = first;
+  screen->DefensemenGridHeader.UserMouseMove(0, 0, columnLeft(screen->DefensemenGridHeader, 4) + 5, 5);
+  header.UserMouseMove(0, 0, line1 + 5, 5);
+  ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(), nameOf(first));
+  // A penalty shot: a beep and nothing else.
+  screen->LineupMouseOverPicture.SetVisible(false);
+  const std::string state = g.IceState;
+  g.IceState = "PENALTY-SHOT";
+  const int beeps = host.beeps;
+  header.UserMouseMove(0, 0, line2 + 5, 5);
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
+  g.IceState = state;
+}
+
+// A second click on "+" closes the list as it was filled; a pair chosen from
+// the list at three on three puts both defencemen on (the lines display then
+// empties the place the formation leaves unused).
+TEST_F(StartedGameTest, ExtraListsCloseUnrefilledAndTheirPairsIgnoreTheFormation) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  screen->DefensemenGridHeader.SetCol(9);
+  screen->DefensemenGridHeader.UserClick();
+  ASSERT_TRUE(screen->ExtraDefensePairFrame.Visible());
+  const std::string row = screen->ExtraDefensePairList.List(0);
+  const int ld = g.LineChoiceA(1, 2, 1);
+  g.LineChoiceA(1, 2, 22) = 0;
+  g.LineChoiceA(1, 2, 1) = 0;  // the tables change while the list is up
+  screen->DefensemenGridHeader.UserClick();
+  EXPECT_FALSE(screen->ExtraDefensePairFrame.Visible());
+  EXPECT_EQ(screen->ExtraDefensePairList.ListCount(), 21);
+  EXPECT_EQ(screen->ExtraDefensePairList.List(0), row) << "closing does not refill";
+  g.LineChoiceA(1, 2, 1) = ld;
+
+  g.Period = league::Rules().RegulationPeriods + 1;
+  league::Rules().Overtime4on4 = 0;
+  league::Rules().Overtime3on3 = 1;
+  // The list's own step puts on both members of the pair; with the display
+  // on, the lines display that follows then empties the place the side's
+  // three-on-three formation leaves unused.
+  struct Case {
+    int formation, noDisplay;
+    bool rightStays;
+  } cases[] = {{2, 0, true}, {1, 1, true}, {1, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.formation) + " " + std::to_string(c.noDisplay));
+    league::GamePlans(league::Program().GameTeam[2]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
+    screen->ExtraDefensePairFrame.SetVisible(false);
+    screen->DefensemenGridHeader.UserClick();
+    ASSERT_TRUE(screen->ExtraDefensePairFrame.Visible());
+    ASSERT_EQ(engine::StrengthCode(2), "3-3");
+    const int left = g.LineChoiceA(1, 2, 1), right = g.LineChoiceA(2, 2, 1);
+    ASSERT_GT(left, 0);
+    ASSERT_GT(right, 0);
+    g.OnIce(4, 2) = g.OnIce(5, 2) = 0;
+    g.NoDisplay = c.noDisplay;
+    screen->ExtraDefensePairList.UserSelect(0);
+    screen->ExtraDefensePairList.UserDblClick();
+    g.NoDisplay = 0;
+    EXPECT_FALSE(screen->ExtraDefensePairFrame.Visible());
+    EXPECT_EQ(g.OnIce(4, 2), left);
+    EXPECT_EQ(g.OnIce(5, 2), c.rightStays ? right : 0);
+  }
+}
+
+// Choosing a tab redraws the screen and leaves the rink's markers, the puck
+// and the shown play-call panel where they were; a puck at the view's
+// corner is taken off the rink.
+TEST_F(StartedGameTest, ChoosingALineupTabLeavesTheRinkAsItWas) {
+  OpenAtFirstDecision(5);
+  struct Case {
+    double puckLeft, puckTop, left, top;
+  } cases[] = {{2000, 1500, 2000, 1500}, {100, 1500, -100, 1500}, {2000, 101, 2000, 101}, {50, 80, -100, -100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.puckLeft) + "," + std::to_string(c.puckTop));
+    screen->oLab[3].Move(1234, 2345);
+    screen->PuckShape.Move(c.puckLeft, c.puckTop);
+    screen->BalancedPlayCallPicture.SetVisible(true);
+    screen->PowerPlayPlayCallPicture.SetVisible(false);
+    screen->LineupTab.UserSelectTab(screen->LineupTab.Tab() == 1 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(screen->oLab[3].Left(), 1234);
+    EXPECT_DOUBLE_EQ(screen->oLab[3].Top(), 2345);
+    EXPECT_DOUBLE_EQ(screen->PuckShape.Left(), c.left);
+    EXPECT_DOUBLE_EQ(screen->PuckShape.Top(), c.top);
+    EXPECT_TRUE(screen->BalancedPlayCallPicture.Visible());
+    EXPECT_FALSE(screen->PowerPlayPlayCallPicture.Visible());
+    EXPECT_EQ(engine::ShownGame().HoldMarkers, 0);
+  }
+}
+
 // The scoreboard's manpower word, red while the skater counts differ and
 // white while they are equal; the shots label with its blank before 0.
 TEST_F(StartedGameTest, ScoreboardManpowerColourAndShots) {
