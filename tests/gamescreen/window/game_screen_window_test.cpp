@@ -259,6 +259,57 @@ TEST_F(CoachPanelTest, FillingThePanelStoresNothingAndNoneClearsAShadow) {
   EXPECT_EQ(Game().ShadowDefenseSlot(2, 2), 0);
 }
 
+// On the other computer's turn, or with the watched game's button up, the
+// bars and the system list store nothing and the forecheck label stays;
+// the shadow lists have no guard.
+TEST_F(CoachPanelTest, LockedPanelStoresOnlyTheShadows) {
+  Strength(5, 5);
+  View().ShadowOpponentSlots[1] = 9;
+  View().ShadowOwnSlots[1] = 17;
+  for (const char* item : {"None", "Skater"}) {
+    w.ShadowOffenseList[1].AddItem(item);
+    w.ShadowDefenseList[2].AddItem(item);
+  }
+  enum Lock { Turn, Pause };
+  for (Lock lock : {Turn, Pause}) {
+    SCOPED_TRACE(lock);
+    Game().ShadowOffenseSlot(2, 1) = Game().ShadowDefenseSlot(2, 2) = 0;
+    w.ShadowOffenseList[1].SetListIndex(-1);
+    w.ShadowDefenseList[2].SetListIndex(-1);
+    if (lock == Turn) {
+      engine::ShownGame().LocalSlotB = 2;
+      w.ControlShape.SetFillColor(255);
+    } else {
+      w.PauseCommand.SetVisible(true);
+    }
+    w.ForecheckLabel.SetCaption("Forecheck: 1-2");
+    w.ForecheckScroll.UserChange(7);
+    w.AggressivenessScroll.UserChange(5);
+    w.DefDepthScroll.UserChange(5);
+    w.OffenseZoneScroll.UserChange(5);
+    w.OffenseSystemList.UserSelect(3);
+    EXPECT_EQ(Game().Forecheck(2), 0);
+    EXPECT_EQ(Game().StrategyOptionA(2), 0);
+    EXPECT_EQ(Game().StrategyOptionC(2), 0);
+    EXPECT_EQ(Game().ZoneEntry(2), 0);
+    EXPECT_EQ(Game().StrategyOptionE(2), 0);
+    EXPECT_EQ(w.ForecheckLabel.Caption(), "Forecheck: 1-2");
+    w.ShadowOffenseList[1].UserSelect(1);
+    w.ShadowDefenseList[2].UserSelect(1);
+    EXPECT_EQ(Game().ShadowOffenseSlot(2, 1), 9);
+    EXPECT_EQ(Game().ShadowDefenseSlot(2, 2), 17);
+    engine::ShownGame().LocalSlotB = 0;
+    w.ControlShape.SetFillColor(65280);
+    w.PauseCommand.SetVisible(false);
+  }
+  // Unlocked, on this computer's turn: stored.
+  engine::ShownGame().LocalSlotB = 2;
+  w.ForecheckScroll.UserChange(6);
+  EXPECT_EQ(Game().Forecheck(2), 6);
+  EXPECT_EQ(w.ForecheckLabel.Caption(), "Forecheck: 2-3");
+  engine::ShownGame().LocalSlotB = 0;
+}
+
 TEST(LineSlots, StrengthAndColumnGiveTheUnit) {
   struct Case {
     const char* strength;
