@@ -578,6 +578,48 @@ TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {
   EXPECT_FALSE(w.MouseOverPicture.Visible());
 }
 
+// An edge photo's card stands 90 inside the rink's left edge for a visitor,
+// 90 inside its right edge for a home player, centred on the rink's height;
+// a card never passes 40 short of the window's right edge. A right click on
+// the rink opens the Options menu, a left click does not.
+TEST_F(GameScreenWindowTest, EdgePhotoCardsTheWindowsEdgeAndTheRightClick) {
+  QvGamescreen w;
+  w.Load();
+  league::Program().GameTeam = {0, 1, 2};
+  engine::GameState& g = Game();
+  g.OnIce(2, 1) = 5;
+  g.OnIce(3, 2) = 6;
+  const double W = w.MouseOverPicture.Width(), H = w.MouseOverPicture.Height();
+  const double top = w.IcePicture.Height() / 2 - H / 2;
+  for (const auto& [photo, left] : {std::pair{2, 90.0}, std::pair{9, w.IcePicture.Width() - W - 90}}) {
+    SCOPED_TRACE(photo);
+    w.MouseOverPicture.SetVisible(false);
+    w.HorOlabImage[photo].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Left(), std::round(left));
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Top(), std::round(top));
+  }
+  // A rink wider than the window: the window's edge holds the card.
+  w.IcePicture.SetWidth(w.Width() + 2000);
+  for (const double past : {0.0, 1.0}) {
+    SCOPED_TRACE(past);
+    w.MouseOverPicture.SetVisible(false);
+    const double left = w.Width() - 40 - W + past;
+    w.OlabImage[2].Move(left, 500);
+    w.OlabImage[2].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Left(), std::round(past > 0 ? w.Width() - W - 40 : left));
+  }
+  for (ui::Control* rink : std::initializer_list<ui::Control*>{&w.IceImage, &w.IcePicture}) {
+    host.popups.clear();
+    rink->UserMouseDown(ui::vbLeftButton, 0, 100, 100);
+    EXPECT_TRUE(host.popups.empty());
+    rink->UserMouseDown(ui::vbRightButton, 0, 100, 100);
+    ASSERT_EQ(host.popups.size(), 1u);
+    EXPECT_EQ(host.popups[0].form, w.Name());
+  }
+}
+
 TEST_F(GameScreenWindowTest, BoxScorePopupIsBuiltInMemory) {
   QvGamescreen w;
   w.Load();
