@@ -41,6 +41,8 @@
 #include "ui/qt/qt_host.h"
 #include "support/fixture.h"
 #include "ui/qt/qt_widgets.h"
+#include "scroll_bar_clicks.h"
+#include "gamescreen/panels/panels.h"
 #include "ui/window_looks.h"
 
 namespace {
@@ -659,6 +661,40 @@ TEST_F(GameScreenPlayBox, TheExtraForwardListOnTheScreen) {
   EXPECT_EQ(f.ExtraForwardLineList.ListIndex(), 7);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 1), g.LineChoiceB(k, 1, 8)) << k;
   EXPECT_FALSE(f.ExtraForwardLineFrame.Visible());
+}
+
+// On the screen: the coach tab of the person's side; a click in the
+// forecheck bar's trough moves it one step, stores the new forecheck and
+// relabels it.
+TEST_F(GameScreenPlayBox, TheCoachTabsForecheckBarOnTheScreen) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("NEUTRAL-ZONE");
+  engine::GameState& g = engine::Game();
+  g.Forecheck(1) = 3;
+  s.Show();
+  engine::SetPlayBox();
+  ui::Dispatch([&] {
+    f.LineupTab.SetTab(2);
+    ShowCoachSettings();
+  });
+  s.host.SyncAll();
+  auto* bar = qobject_cast<QScrollBar*>(s.host.WidgetOf(f.ForecheckScroll));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_EQ(bar->value(), 3);
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    bar->window()->grab().save(QString::fromStdString(std::string(dir) + "/coach-tab.png"), "PNG");
+  const QPoint trough = qt_tests::ScrollBarPart(bar, QStyle::SC_ScrollBarAddPage).center();
+  qt_tests::MouseOnBar(bar, QEvent::MouseButtonPress, trough, Qt::LeftButton);
+  qt_tests::MouseOnBar(bar, QEvent::MouseButtonRelease, trough, Qt::NoButton);
+  s.host.SyncAll();
+  EXPECT_EQ(bar->value(), 4);
+  EXPECT_EQ(g.Forecheck(1), 4);
+  EXPECT_EQ(f.ForecheckLabel.Caption(), "Forecheck: 1-2");
+  auto* label = s.host.WidgetOf(f.ForecheckLabel);
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->isVisible());
 }
 
 // The quick substitution opened by a click on the lines panel's left wing
