@@ -27,6 +27,7 @@
 #include "gamescreen/video/shot_prompt.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/line_slots.h"
 #include "gamescreen/window/shown_game.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
@@ -1513,6 +1514,32 @@ TEST_F(StartedGameTest, LineChangedInTheAttackingZoneShutsThePlayListForTheCompu
   ASSERT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
   EXPECT_FALSE(screen->PlayCallList.Enabled());
   EXPECT_EQ(g.PlayCallListEnabled, 0);
+  // Only the dump-in is left.
+  EXPECT_FALSE(screen->OffensePlayCallShootCommand.Enabled());
+  EXPECT_FALSE(screen->OffensePlayCallPassCommand.Enabled());
+  EXPECT_FALSE(screen->RetreatCommand.Enabled());
+  EXPECT_TRUE(screen->OffensePlayCallClearCommand.Enabled());
+  {
+    // The previous play's forwards put back through a unit: no change, and
+    // the commands get the states the play box gave them.
+    const int slot = gamescreen::LineSlotFor(engine::StrengthCode(2), 4);
+    ASSERT_GT(slot, 0);
+    for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, 2, slot) = g.PrevOnIce(k, 2);
+    screen->ForwardsGridHeader.SetCol(4);
+    screen->ForwardsGridHeader.UserClick();
+    EXPECT_EQ(g.LineChangeState, "");
+    EXPECT_TRUE(screen->PlayCallList.Enabled());
+    EXPECT_TRUE(screen->OffensePlayCallClearCommand.Enabled());
+    EXPECT_EQ(screen->OffensePlayCallShootCommand.Enabled(), g.SavedShootEnabled != 0);
+    EXPECT_EQ(screen->OffensePlayCallPassCommand.Enabled(), g.SavedPassEnabled != 0);
+    EXPECT_EQ(screen->RetreatCommand.Enabled(), g.SavedRetreatEnabled != 0);
+  }
+  // Changed again for the computer's call below.
+  for (int col = 6; col <= 10 && g.LineChangeState != "LINE-CHANGE-MADE"; ++col) {
+    screen->ForwardsGridHeader.SetCol(col);
+    screen->ForwardsGridHeader.UserClick();
+  }
+  ASSERT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
   struct Call : engine::PlayObserver {
     std::string call;
     void PlayStarting() override {
