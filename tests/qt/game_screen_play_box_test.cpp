@@ -2,9 +2,12 @@
 // play box decided: a game of the generated league stopped at a decision,
 // the box built by the engine and the screen's controls read.
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontInfo>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QImage>
 #include <QTest>
@@ -40,6 +43,8 @@
 #include "ui/qt/qt_host.h"
 #include "support/fixture.h"
 #include "ui/qt/qt_widgets.h"
+#include "scroll_bar_clicks.h"
+#include "gamescreen/panels/panels.h"
 #include "ui/window_looks.h"
 
 namespace {
@@ -613,6 +618,85 @@ TEST_F(GameScreenPlayBox, TheLinesPanelsFixedCellsAndItsLeftDefenceRow) {
   s.host.SyncAll();
   EXPECT_EQ(g.OnIce(4, 1), leftOfPair2);
   EXPECT_EQ(g.OnIce(5, 1), right);
+}
+
+// On the screen: a click on the forward header's "+  " opens the list of
+// all 21 forward units in a fixed-pitch font, the rows lined up; a double
+// click on row 8 puts power-play unit 2 on and closes it.
+TEST_F(GameScreenPlayBox, TheExtraForwardListOnTheScreen) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("NEUTRAL-ZONE");
+  s.Show();
+  engine::SetPlayBox();
+  ui::Dispatch([&] {
+    f.ShowLinesPanel();
+    f.LineChangeFrame.SetVisible(true);
+  });
+  s.host.SyncAll();
+  auto* header = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.ForwardsGridHeader));
+  ASSERT_NE(header, nullptr);
+  ASSERT_EQ(header->item(0, 11)->text().toStdString(), "+  ");
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    header->visualItemRect(header->item(0, 11)).center());
+  s.host.SyncAll();
+  ASSERT_TRUE(f.ExtraForwardLineFrame.Visible());
+  auto* list = qobject_cast<QListWidget*>(s.host.WidgetOf(f.ExtraForwardLineList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->count(), 21);
+  EXPECT_TRUE(list->item(0)->text().startsWith("  EV-1  LW")) << list->item(0)->text().toStdString();
+  EXPECT_TRUE(list->item(6)->text().startsWith("  PP-1  LW"));
+  EXPECT_TRUE(list->item(14)->text().startsWith(" 3PK-1  LW"));
+  EXPECT_TRUE(list->item(19)->text().startsWith(" 4EV-1  LW"));
+  EXPECT_TRUE(QFontInfo(list->font()).fixedPitch()) << list->font().family().toStdString();
+  // The frame stands inside the window.
+  const QRect frame(list->mapTo(list->window(), QPoint(0, 0)), list->size());
+  EXPECT_TRUE(list->window()->rect().contains(frame)) << frame.x() << "," << frame.y();
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    list->window()->grab().save(QString::fromStdString(std::string(dir) + "/extra-forward-list.png"), "PNG");
+  const engine::GameState& g = engine::Game();
+  const QPoint row8 = list->visualItemRect(list->item(7)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row8);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row8);
+  s.host.SyncAll();
+  EXPECT_EQ(f.ExtraForwardLineList.ListIndex(), 7);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 1), g.LineChoiceB(k, 1, 8)) << k;
+  EXPECT_FALSE(f.ExtraForwardLineFrame.Visible());
+}
+
+// On the screen: the coach tab of the person's side; a click in the
+// forecheck bar's trough moves it one step, stores the new forecheck and
+// relabels it.
+TEST_F(GameScreenPlayBox, TheCoachTabsForecheckBarOnTheScreen) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("NEUTRAL-ZONE");
+  engine::GameState& g = engine::Game();
+  g.Forecheck(1) = 3;
+  s.Show();
+  engine::SetPlayBox();
+  ui::Dispatch([&] {
+    f.LineupTab.SetTab(2);
+    ShowCoachSettings();
+  });
+  s.host.SyncAll();
+  auto* bar = qobject_cast<QScrollBar*>(s.host.WidgetOf(f.ForecheckScroll));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_EQ(bar->value(), 3);
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    bar->window()->grab().save(QString::fromStdString(std::string(dir) + "/coach-tab.png"), "PNG");
+  const QPoint trough = qt_tests::ScrollBarPart(bar, QStyle::SC_ScrollBarAddPage).center();
+  qt_tests::MouseOnBar(bar, QEvent::MouseButtonPress, trough, Qt::LeftButton);
+  qt_tests::MouseOnBar(bar, QEvent::MouseButtonRelease, trough, Qt::NoButton);
+  s.host.SyncAll();
+  EXPECT_EQ(bar->value(), 4);
+  EXPECT_EQ(g.Forecheck(1), 4);
+  EXPECT_EQ(f.ForecheckLabel.Caption(), "Forecheck: 1-2");
+  auto* label = s.host.WidgetOf(f.ForecheckLabel);
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->isVisible());
 }
 
 // The quick substitution opened by a click on the lines panel's left wing

@@ -518,9 +518,7 @@ void QvGamescreen::HideStartingLineupCommand_Click() {
   if (g.PendingAction != "NONE") RunStep([] { engine::SetPlayBox(); });
   const league::ProgramState& p = league::Program();
   if (p.SideControl.at(1) == "C" && p.SideControl.at(2) == "C" && league::Settings().ProgramSetup.InstantPlay == 1) {
-    // Before its Start the game waits for that one click (a "Continue"
-    // there would only bring the Start up again).
-    const std::string caption = p.GameScreenShown == "Y" && g.StartClicked == 1 ? "Continue" : "Start";
+    const std::string caption = p.GameScreenShown == "Y" ? "Continue" : "Start";
     PauseCommand.SetCaption(caption);
     g.PauseCaption = caption;
     g.PauseVisible = 1;

@@ -202,14 +202,21 @@ TEST_F(SeasonRunnerTest, RegularPlayWatchesTheDaysFirstComputerGameToItsEnd) {
     engine::GameState& g = engine::Game();
     EXPECT_EQ(g.NoDisplay, 0) << "the game is shown";
     auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
-    // The starting lineups are read and put away: the game waits for its
-    // Start, and one click on it starts the game.
+    // The starting lineups are read and put away once the screen is shown:
+    // the button reads "Continue"; that click brings up the game's Start,
+    // and Start starts the game.
     ASSERT_TRUE(screen.StartingLineupPicture.Visible());
+    ASSERT_EQ(league::Program().GameScreenShown, "Y");
     screen.HideStartingLineupCommand.UserClick();
+    ASSERT_TRUE(screen.PauseCommand.Visible());
+    EXPECT_EQ(screen.PauseCommand.Caption(), "Continue");
+    EXPECT_EQ(screen.PauseCommand.BackColor(), 65280);
+    screen.PauseCommand.UserClick();
     ASSERT_TRUE(screen.PauseCommand.Visible());
     // Nothing is played before Start.
     EXPECT_FALSE(screen.PauseWindowTimer.Enabled());
     EXPECT_EQ(engine::ShownGame().ShownPlayCount, 0);
+    EXPECT_EQ(g.StartClicked, 0);
     ASSERT_EQ(screen.PauseCommand.Caption(), "Start");
     screen.PauseCommand.UserClick();
     EXPECT_EQ(screen.PauseCommand.Caption(), "Pause");

@@ -311,6 +311,158 @@ TEST_F(CommandsTest, PenaltyShotChanceDrawsAndNextFaceoff) {
   SetPlayRecordPort(nullptr);
 }
 
+// A saved shot and a goal credit the shooter and the goalie in sets 2 and 3,
+// the side's shots and goals of the period; a goal also names its scorer,
+// leaves the scoring team current and writes its scoring summary line.
+TEST_F(CommandsTest, PenaltyShotCreditsSetsTwoAndThreeAndTheScoringSummary) {
+  const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  league::PlayerRecord& s = teams::Slots().GamePlayers(1, shooter);
+  league::PlayerRecord& k = teams::Slots().GamePlayers(2, goalie);
+  s.FirstName = " Pat ";
+  s.LastName = "Shooter";
+  std::string abbrev = league::TrimText(league::Teams().LeagueTeams(league::Program().GameTeam.at(1)).Abbrev.view());
+  abbrev.resize(3, ' ');
+  for (const bool scores : {false, true}) {
+    SCOPED_TRACE(scores ? "goal" : "save");
+    for (int set = 2; set <= 3; ++set) {
+      s.SeasonStats(set) = {};
+      k.SeasonStats(set) = {};
+    }
+    s.SeasonStats(2).Goals = 4;
+    g().Goals.Fill(0);
+    g().ShotsOnGoal.Fill(0);
+    g().PeriodGoals = {};
+    g().PeriodShots = {};
+    g().GoalScorers = {};
+    g().ScoringSummaryLines.clear();
+    g().ScoringSummaryCount = 0;
+    league::Program().CurrentTeam = 0;
+    g().Period = 2;
+    g().ClockSeconds = league::Rules().PeriodMinutes * 60 - 313;  // 5:13 played
+    g().GameOver = "N";
+    g().IceState = "PENALTY-SHOT";
+    g().ShooterSlot = shooter;
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().StopRequest = 1;
+    {
+      league::ScriptedRandom dice({scores ? 0.0f : 0.999f, 0.5f}, true);
+      PenaltyShotCommandClicked();
+    }
+    g().StopRequest = 0;
+    const int goal = scores ? 1 : 0;
+    for (int set = 2; set <= 3; ++set) {
+      SCOPED_TRACE(set);
+      const league::StatLine& a = s.SeasonStats(set);
+      EXPECT_EQ(a.PenaltyShotAttempts, 1);
+      EXPECT_EQ(a.ShotsOnGoal, 1);
+      EXPECT_EQ(a.PenaltyShotGoals, goal);
+      EXPECT_EQ(a.Goals, (set == 2 ? 4 : 0) + goal);
+      const league::StatLine& d = k.SeasonStats(set);
+      EXPECT_EQ(d.PenaltyShotsFaced, 1);
+      EXPECT_EQ(d.Saves, 1 - goal);
+      EXPECT_EQ(d.GoalsAgainst, goal);
+      EXPECT_EQ(d.PenaltyShotGoalsAgainst, goal);
+    }
+    EXPECT_EQ(g().ShotsOnGoal(1), 1);
+    EXPECT_EQ(g().PeriodShots(1, 2), 1);
+    EXPECT_EQ(g().Goals(1), goal);
+    EXPECT_EQ(g().PeriodGoals(1, 2), goal);
+    EXPECT_EQ(g().ShotsOnGoal(2), 0);
+    EXPECT_EQ(g().GoalScorers(1, 1), scores ? shooter : 0);
+    EXPECT_EQ(league::Program().CurrentTeam, scores ? league::Program().GameTeam.at(1) : 0);
+    ASSERT_EQ(g().ScoringSummaryCount, goal);
+    ASSERT_EQ(g().ScoringSummaryLines.size(), static_cast<std::size_t>(goal));
+    if (scores) EXPECT_EQ(g().ScoringSummaryLines[0], " 2  5:13  PN  " + abbrev + " Pat Shooter(5) - Penalty Shot");
+  }
+}
+
+// A shot taken when the game is over: "Game Over" once, without a side, the
+// final score spoken, and the game's end instead of a new play box.
+TEST_F(CommandsTest, PenaltyShotAtTheGamesEnd) {
+  struct Heard : ScreenPort {
+    int shown = 0, gameOverLines = 0, flag = -1, side = -1;
+    std::string speech;
+    void ShowPlay() override {
+      if (shown++ > 0) return;
+      const GameState& s = Game();
+      speech = s.SpokenSummaryText;
+      for (int n = 1; n <= s.PlayTextCount; ++n)
+        if (league::Trim(s.PlayText(n)) == "Game Over") {
+          ++gameOverLines;
+          flag = s.SlotFlagC(n);
+          side = s.PlayTextSide(n);
+        }
+    }
+  };
+  const std::string visitors = league::Trim(league::Teams().LeagueTeams(league::Program().GameTeam.at(1)).City.str());
+  const std::string hosts = league::Trim(league::Teams().LeagueTeams(league::Program().GameTeam.at(2)).City.str());
+  const int regulation = league::Rules().RegulationPeriods;
+  struct Case {
+    int period, visitorGoals, hostGoals;
+    std::string speech;
+  } cases[] = {
+      {regulation, 3, 1, " the final score ,  " + visitors + "  3 ,  " + hosts + "  1 , "},
+      {regulation, 1, 2, " the final score ,  " + hosts + "  2 ,  " + visitors + "  1 , "},
+      {regulation, 2, 2, " at the end of regulation , the score ,  " + visitors + "  2 ,  " + hosts + "  2 , "},
+      {regulation + 1, 2, 2, " at the end of overtime , the score ,  " + visitors + "  2 ,  " + hosts + "  2 , "},
+  };
+  league::Program().SideControl = {"", "H", "H"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speech);
+    Heard screen;
+    SetScreenPort(&screen);
+    g().NoDisplay = 0;
+    g().PendingAction = "NONE";
+    g().Period = c.period;
+    g().Goals(1) = c.visitorGoals;
+    g().Goals(2) = c.hostGoals;
+    g().ShootoutGoals.Fill(0);
+    g().GameOver = "Y";
+    g().GameStopFlag = "N";
+    g().IceState = "PENALTY-SHOT";
+    g().ShooterSlot = g().OnIce(1, 1);
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    {
+      league::ScriptedRandom dice({0.999f, 0.5f}, true);  // saved
+      PenaltyShotCommandClicked();
+    }
+    SetScreenPort(nullptr);
+    EXPECT_EQ(screen.gameOverLines, 1);
+    EXPECT_EQ(screen.flag, 1);
+    EXPECT_EQ(screen.side, 0);
+    EXPECT_EQ(screen.speech, c.speech);
+    EXPECT_EQ(g().GameStopFlag, "Y") << "the game ended";
+    EXPECT_EQ(g().IceState, "PENALTY-SHOT") << "no faceoff follows";
+  }
+  g().NoDisplay = 1;
+}
+
+// On an internet client the shot is the host's: only "PENALTY-SHOT" is sent.
+TEST_F(CommandsTest, AClientOnlySendsThePenaltyShot) {
+  int sent = 0;
+  InternetSenders senders;
+  senders.SendPlayCall = [&] { ++sent; };
+  SetInternetSenders(senders);
+  league::Program().InternetClient = "Y";
+  g().IceState = "PENALTY-SHOT";
+  g().ShooterSlot = g().OnIce(1, 1);
+  g().Goals.Fill(0);
+  g().ShotsOnGoal.Fill(0);
+  {
+    league::ScriptedRandom dice{};
+    PenaltyShotCommandClicked();
+    EXPECT_EQ(dice.Used(), 0u);
+  }
+  league::Program().InternetClient = "N";
+  SetInternetSenders({});
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(g().RemoteCommand, "PENALTY-SHOT");
+  EXPECT_EQ(g().IceState, "PENALTY-SHOT");
+  EXPECT_EQ(g().ShotsOnGoal(1), 0);
+}
+
 // After a penalty shot the visitors change first whoever shot; once they
 // have, the home side has the box and the visitors are the side without
 // the puck.

@@ -2,6 +2,7 @@
 // screen, on the headless host, through the window's handlers only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "gamescreen/video/shot_prompt.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/line_slots.h"
 #include "gamescreen/window/shown_game.h"
 #include "league/dice.h"
 #include "league/halted_game.h"
@@ -495,6 +497,100 @@ TEST_F(StartedGameTest, TheFirstCallSpeaksTheStartingLineupsAtOnce) {
   EXPECT_EQ(engine::ShownGame().StartingLineupsSpoken, "Y");
   EXPECT_EQ(lineupsSaid(), 1);
   platform::SetSpeechVoice(nullptr);
+  screen->Hide();
+  gamescreen::ResetGameScreen();
+}
+
+// Before a game starts each "CPU" click plays one anthem and runs no step:
+// the visitors' first, then the home team's (only the home team's when the
+// two are the same); the next click lets the computer decide.
+TEST_F(StartedGameTest, TheFirstCallsPlayTheAnthemsOneByOne) {
+  struct Case {
+    int visitors, home;
+    std::vector<int> sounds;  // the sound code of each click before the step
+  } cases[] = {{0, 1, {81, 82}}, {1, 0, {82, 81}}, {1, 1, {82}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.visitors) + " " + std::to_string(c.home));
+    OpenAtFirstDecision(3);
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.Anthems = 1;
+    setup.SoundOn = 0;
+    setup.NarratorOn = 0;
+    const auto& teams = league::Program().GameTeam;
+    league::Teams().LeagueTeams[teams[1]].Anthem = static_cast<league::Byte>(c.visitors);
+    league::Teams().LeagueTeams[teams[2]].Anthem = static_cast<league::Byte>(c.home);
+    GameState& g = Game();
+    const std::string before = Course();
+    for (int sound : c.sounds) {
+      g.StepSound(1) = 0;
+      screen->CPUCommand.UserClick();
+      EXPECT_EQ(g.StepSound(1), sound);
+      EXPECT_EQ(Course(), before) << "an anthem click runs no step";
+    }
+    EXPECT_EQ(engine::ShownGame().AnthemPlayed(1), 1);
+    EXPECT_EQ(engine::ShownGame().AnthemPlayed(2), 1);
+    FirstPlay step;
+    engine::PlayObserver* observer = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&step);
+    g.StepSound(1) = 0;
+    screen->CPUCommand.UserClick();
+    engine::SetPlayObserver(observer);
+    EXPECT_TRUE(step.seen) << "the next click lets the computer decide";
+    EXPECT_NE(Course(), before);
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// A typed key counts only with the display on, no run ahead pending and no
+// hourglass; "C" then lets the computer decide.
+TEST_F(StartedGameTest, KeysAreDroppedWhileTheyMayNotCount) {
+  enum Block { Hourglass, RunAhead, NoDisplay, Nothing };
+  for (Block block : {Hourglass, RunAhead, NoDisplay, Nothing}) {
+    SCOPED_TRACE(block);
+    league::Settings().ProgramSetup.Anthems = 0;
+    OpenAtFirstDecision(5);
+    GameState& g = Game();
+    if (block == Hourglass) screen->SetMousePointer(ui::vbHourglass);
+    if (block == RunAhead) g.PendingAction = engine::ZoomCaption(1);
+    if (block == NoDisplay) g.NoDisplay = 1;
+    engine::ShownGame().KeyWaiting = 1;
+    FirstPlay step;
+    engine::PlayObserver* before = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&step);
+    screen->KeyPressList.UserKeyPress('c');
+    engine::SetPlayObserver(before);
+    screen->SetMousePointer(ui::vbDefault);
+    g.PendingAction = "NONE";
+    g.NoDisplay = 0;
+    EXPECT_EQ(step.seen, block == Nothing);
+    EXPECT_EQ(engine::ShownGame().KeyWaiting, block == Nothing ? 0 : 1);
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// "Setup" does nothing while a watched computer game runs ("Pause" up);
+// once paused ("Continue") it opens the game options.
+TEST_F(StartedGameTest, SetupWaitsForAPausedComputerGame) {
+  league::Settings().ProgramSetup.Anthems = 0;
+  OpenAtFirstDecision(5);
+  int shown = 0;
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    ++shown;
+    f.Hide();
+  };
+  screen->PauseCommand.SetCaption("Pause");
+  screen->PauseCommand.SetVisible(true);
+  screen->SetupCommand.UserClick();
+  EXPECT_EQ(shown, 0);
+  screen->PauseCommand.SetCaption("Continue");
+  screen->SetupCommand.UserClick();
+  EXPECT_EQ(shown, 1);
+  screen->PauseCommand.SetVisible(false);
+  screen->SetupCommand.UserClick();
+  EXPECT_EQ(shown, 2);
+  host.modalScripts.erase("QVGAMEsetup");
   screen->Hide();
   gamescreen::ResetGameScreen();
 }
@@ -1202,6 +1298,206 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   EXPECT_EQ(host.beeps, beeps + 1);
 }
 
+// The line grids at the user's faceoff: one position from a unit (a player
+// taken from a unit leaves his other place on the ice), a whole line through
+// the header (nothing compared), the three-on-three pair by the formation;
+// the situation stands as before after each click.
+TEST_F(StartedGameTest, LineGridsPutUnitsOnByStrengthAndColumn) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  ASSERT_TRUE(Faceoff());
+  ASSERT_EQ(engine::StrengthCode(2), "5-5");
+  auto onIce = [&] {
+    std::vector<int> v;
+    for (int k = 1; k <= 6; ++k) v.push_back(g.OnIce(k, 2));
+    return v;
+  };
+  auto click = [&](ui::Grid& grid, int row, int col) {
+    grid.SetRow(row);
+    grid.SetCol(col);
+    grid.UserClick();
+    EXPECT_EQ(g.PuckSide, 2);
+    EXPECT_EQ(g.IceState, state);
+  };
+  // A roster slot of the side that is not on the ice.
+  int spare = 0;
+  for (int s = 1; s <= 50 && spare == 0; ++s) {
+    const auto v = onIce();
+    if (std::find(v.begin(), v.end(), s) == v.end()) spare = s;
+  }
+  ASSERT_GT(spare, 0);
+  const std::vector<int> start = onIce();
+  const int lw = start[0], c = start[1], ld = start[3];
+
+  // "5-5", column 8, row 2: the centre of unit 3 at centre, no other forward moved.
+  g.LineChoiceB(2, 2, 3) = spare;
+  click(screen->ForwardsGrid, 2, 9);
+  EXPECT_EQ(onIce(), start) << "an energy column does nothing";
+  click(screen->ForwardsGrid, 2, 8);
+  std::vector<int> expected = start;
+  expected[1] = spare;
+  EXPECT_EQ(onIce(), expected);
+
+  // A forward taken from a unit who stands on the ice as a defenceman
+  // leaves the defence position empty.
+  g.LineChoiceB(1, 2, 1) = ld;
+  click(screen->ForwardsGrid, 1, 4);
+  EXPECT_EQ(g.OnIce(1, 2), ld);
+  EXPECT_EQ(g.OnIce(4, 2), 0);
+  // A defenceman taken from a pair who stands on the ice as a forward leaves
+  // the forward position empty.
+  g.LineChoiceA(2, 2, 2) = spare;
+  click(screen->DefensemenGrid, 1, 6);
+  EXPECT_EQ(g.OnIce(5, 2), spare);
+  EXPECT_EQ(g.OnIce(2, 2), 0);
+
+  // The whole line through the header: a defence position holding one of
+  // its players keeps him.
+  g.OnIce(4, 2) = ld;
+  g.OnIce(5, 2) = start[4];
+  g.LineChoiceB(1, 2, 2) = ld;
+  g.LineChoiceB(2, 2, 2) = c;
+  g.LineChoiceB(3, 2, 2) = lw;
+  click(screen->ForwardsGridHeader, 0, 6);
+  EXPECT_EQ(g.OnIce(1, 2), ld);
+  EXPECT_EQ(g.OnIce(2, 2), c);
+  EXPECT_EQ(g.OnIce(3, 2), lw);
+  EXPECT_EQ(g.OnIce(4, 2), ld);
+  // Header columns 0 to 3 (0 to 2 for pairs) do nothing.
+  const std::vector<int> now = onIce();
+  for (int col = 0; col <= 3; ++col) click(screen->ForwardsGridHeader, 0, col);
+  for (int col = 0; col <= 2; ++col) click(screen->DefensemenGridHeader, 0, col);
+  EXPECT_EQ(onIce(), now);
+
+  // Three on three in overtime: a pair through the header puts on one
+  // defenceman with "2 Forwards, 1 Defenseman", both with "1 Forward, 2
+  // Defensemen".
+  g.Period = league::Rules().RegulationPeriods + 1;
+  league::Rules().Overtime4on4 = 0;
+  league::Rules().Overtime3on3 = 1;
+  const int team = league::Program().GameTeam[2];
+  for (int formation : {1, 2}) {
+    SCOPED_TRACE(formation);
+    league::GamePlans(team).ThreeOnThreeUnit = static_cast<league::Byte>(formation);
+    g.LineChoiceA(1, 2, 22) = ld;
+    g.LineChoiceA(2, 2, 22) = spare;
+    g.OnIce(4, 2) = g.OnIce(5, 2) = 0;
+    click(screen->DefensemenGridHeader, 0, 4);
+    ASSERT_EQ(engine::StrengthCode(2), "3-3");
+    EXPECT_EQ(g.OnIce(4, 2), ld);
+    EXPECT_EQ(g.OnIce(5, 2), formation == 1 ? 0 : spare);
+  }
+}
+
+// After icing by the side to decide, every cell, unit header and "+" click
+// and Cancel is refused with the icing message; header columns 0 to 3 say
+// nothing. A short-handed side may change at a faceoff and at "CONTINUE-BOX".
+TEST_F(StartedGameTest, IcingAndClearingRulesOfTheLineGrids) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  league::Rules().LineChangesOnIcing = 0;
+  g.PlayFlagA = "N";
+  g.SideFlagD(2) = 1;
+  const std::vector<int> before = {g.OnIce(1, 2), g.OnIce(2, 2), g.OnIce(3, 2), g.OnIce(4, 2), g.OnIce(5, 2)};
+  for (int col = 0; col <= 3; ++col) {
+    screen->ForwardsGridHeader.SetCol(col);
+    screen->ForwardsGridHeader.UserClick();
+  }
+  EXPECT_TRUE(host.messages.empty());
+  struct Click {
+    ui::Control* control;
+    ui::Grid* grid;
+    int row, col;
+  } clicks[] = {{nullptr, &screen->ForwardsGrid, 1, 0},        {nullptr, &screen->DefensemenGrid, 0, 4},
+                {nullptr, &screen->ForwardsGridHeader, 0, 8},  {nullptr, &screen->DefensemenGridHeader, 0, 6},
+                {nullptr, &screen->ForwardsGridHeader, 0, 11}, {&screen->CancelLineChangesCommand, nullptr, 0, 0}};
+  int subs = 0;
+  host.modalScripts["QVQUICKSUB"] = [&](ui::Form&) { ++subs; };
+  std::size_t n = 0;
+  for (const Click& k : clicks) {
+    SCOPED_TRACE(n);
+    if (k.grid) {
+      k.grid->SetRow(k.row);
+      k.grid->SetCol(k.col);
+      k.grid->UserClick();
+    } else {
+      k.control->UserClick();
+    }
+    ASSERT_EQ(host.messages.size(), ++n);
+    EXPECT_EQ(host.messages.back().prompt, "You may not change lines after icing!");
+  }
+  EXPECT_EQ(subs, 0);
+  EXPECT_FALSE(screen->ExtraForwardLineFrame.Visible());
+  EXPECT_EQ((std::vector<int>{g.OnIce(1, 2), g.OnIce(2, 2), g.OnIce(3, 2), g.OnIce(4, 2), g.OnIce(5, 2)}), before);
+  host.modalScripts.erase("QVQUICKSUB");
+  // The rules allow it: the unit goes on.
+  league::Rules().LineChangesOnIcing = 1;
+  screen->ForwardsGridHeader.SetCol(6);
+  screen->ForwardsGridHeader.UserClick();
+  EXPECT_EQ(host.messages.size(), n);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.OnIce(k, 2), g.LineChoiceB(k, 2, 2));
+  g.SideFlagD(2) = 0;
+
+  // Short-handed with the puck: free at the faceoff and at "CONTINUE-BOX".
+  for (const std::string& at : {state, std::string("CONTINUE-BOX")}) {
+    SCOPED_TRACE(at);
+    g.IceState = at;
+    g.SkatersOnIce(2) = 4;
+    g.OnIce(1, 2) = 0;
+    screen->ForwardsGrid.SetRow(1);
+    screen->ForwardsGrid.SetCol(4);
+    screen->ForwardsGrid.UserClick();
+    EXPECT_EQ(host.messages.size(), n);
+    EXPECT_EQ(g.OnIce(1, 2), g.LineChoiceB(1, 2, engine::StrengthCode(2) == "5-5" ? 1 : 11));
+    EXPECT_EQ(g.IceState, at);
+  }
+  g.IceState = state;
+}
+
+// Cancel brings back the play box's five skaters and the potential the box
+// set; position 6 keeps what was put there meanwhile. "Auto-Lines" ticks
+// "Auto-Lines FO" as well; unticking it leaves "Auto-Lines FO" alone.
+TEST_F(StartedGameTest, CancelAndTheAutoLinesBoxes) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  const std::string state = g.IceState;
+  for (int col : {6, 8}) {
+    screen->ForwardsGridHeader.SetCol(col);
+    screen->ForwardsGridHeader.UserClick();
+    screen->DefensemenGridHeader.SetCol(col);
+    screen->DefensemenGridHeader.UserClick();
+  }
+  g.OnIce(6, 2) = g.LineChoiceB(1, 2, 4);
+  const int sixth = g.OnIce(6, 2);
+  g.PlayCallValue = 7.5;
+  g.PlayCallValueBeforeChanges = 5.0;
+  screen->CancelLineChangesCommand.UserClick();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 2), g.PlayBoxOnIce(k, 2)) << k;
+  EXPECT_EQ(g.OnIce(6, 2), sixth);
+  EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.0);
+  EXPECT_EQ(g.PuckSide, 2);
+  EXPECT_EQ(g.IceState, state);
+
+  gamescreen::View().LinesPanelFilling = 1;
+  screen->AutoLinesCheck[0].SetValue(ui::vbUnchecked);
+  screen->AutoLinesCheck[1].SetValue(ui::vbUnchecked);
+  gamescreen::View().LinesPanelFilling = 0;
+  g.SideSettingB(2) = g.SideSettingC(2) = 0;
+  screen->AutoLinesCheck[0].UserClick();
+  EXPECT_EQ(g.SideSettingB(2), 1);
+  EXPECT_EQ(g.SideSettingC(2), 1);
+  EXPECT_EQ(screen->AutoLinesCheck[1].Value(), ui::vbChecked);
+  screen->AutoLinesCheck[0].UserClick();
+  EXPECT_EQ(g.SideSettingB(2), 0);
+  EXPECT_EQ(g.SideSettingC(2), 1);
+  EXPECT_EQ(screen->AutoLinesCheck[1].Value(), ui::vbChecked);
+  screen->AutoLinesCheck[1].UserClick();
+  EXPECT_EQ(g.SideSettingC(2), 0);
+  EXPECT_EQ(g.SideSettingB(2), 0);
+}
+
 // A line changed in the attacking zone leaves only the dump-in: the play
 // list is shut, and the computer asked to call for the side retreats.
 TEST_F(StartedGameTest, LineChangedInTheAttackingZoneShutsThePlayListForTheComputerCall) {
@@ -1218,6 +1514,32 @@ TEST_F(StartedGameTest, LineChangedInTheAttackingZoneShutsThePlayListForTheCompu
   ASSERT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
   EXPECT_FALSE(screen->PlayCallList.Enabled());
   EXPECT_EQ(g.PlayCallListEnabled, 0);
+  // Only the dump-in is left.
+  EXPECT_FALSE(screen->OffensePlayCallShootCommand.Enabled());
+  EXPECT_FALSE(screen->OffensePlayCallPassCommand.Enabled());
+  EXPECT_FALSE(screen->RetreatCommand.Enabled());
+  EXPECT_TRUE(screen->OffensePlayCallClearCommand.Enabled());
+  {
+    // The previous play's forwards put back through a unit: no change, and
+    // the commands get the states the play box gave them.
+    const int slot = gamescreen::LineSlotFor(engine::StrengthCode(2), 4);
+    ASSERT_GT(slot, 0);
+    for (int k = 1; k <= 3; ++k) g.LineChoiceB(k, 2, slot) = g.PrevOnIce(k, 2);
+    screen->ForwardsGridHeader.SetCol(4);
+    screen->ForwardsGridHeader.UserClick();
+    EXPECT_EQ(g.LineChangeState, "");
+    EXPECT_TRUE(screen->PlayCallList.Enabled());
+    EXPECT_TRUE(screen->OffensePlayCallClearCommand.Enabled());
+    EXPECT_EQ(screen->OffensePlayCallShootCommand.Enabled(), g.SavedShootEnabled != 0);
+    EXPECT_EQ(screen->OffensePlayCallPassCommand.Enabled(), g.SavedPassEnabled != 0);
+    EXPECT_EQ(screen->RetreatCommand.Enabled(), g.SavedRetreatEnabled != 0);
+  }
+  // Changed again for the computer's call below.
+  for (int col = 6; col <= 10 && g.LineChangeState != "LINE-CHANGE-MADE"; ++col) {
+    screen->ForwardsGridHeader.SetCol(col);
+    screen->ForwardsGridHeader.UserClick();
+  }
+  ASSERT_EQ(g.LineChangeState, "LINE-CHANGE-MADE");
   struct Call : engine::PlayObserver {
     std::string call;
     void PlayStarting() override {
@@ -1233,6 +1555,34 @@ TEST_F(StartedGameTest, LineChangedInTheAttackingZoneShutsThePlayListForTheCompu
 }  // namespace
 
 namespace {
+
+// On the other computer's turn "1-Shoot" does nothing; the shootout's
+// "1-Continue" has no guard and takes the penalty shot.
+TEST_F(StartedGameTest, OnlyTheContinueButtonTakesAPenaltyShotOnTheOthersTurn) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  g.IceState = "PENALTY-SHOT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = g.OnIce(2, 2);
+  engine::ShownGame().LocalSlotB = 1;
+  screen->ControlShape.SetFillColor(ui::vbRed);
+  const int shots = g.ShotsOnGoal(2);
+  screen->PenaltyShotCommand_Click();
+  EXPECT_EQ(g.IceState, "PENALTY-SHOT");
+  EXPECT_EQ(g.ShotsOnGoal(2), shots);
+  screen->PenaltyShootoutContinuePicture.SetVisible(true);
+  {
+    league::ScriptedRandom dice({0.999f, 0.5f}, true);  // saved
+    screen->PenaltyShootoutContinueCommand_Click();
+  }
+  EXPECT_FALSE(screen->PenaltyShootoutContinuePicture.Visible());
+  EXPECT_EQ(g.ShotsOnGoal(2), shots + 1);
+  EXPECT_TRUE(g.IceState.starts_with("FACEOFF-DEFENSE-1")) << g.IceState;
+  engine::ShownGame().LocalSlotB = 0;
+  screen->Hide();
+  gamescreen::ResetGameScreen();
+}
 
 TEST_F(StartedGameTest, PenaltyShotChanceFromShooterAndGoalie) {
   struct Case {
@@ -1301,6 +1651,132 @@ TEST_F(StartedGameTest, LineupCardFollowsTheHeaderColumn) {
   // Over a cell naming no unit the card goes away.
   header.UserMouseMove(0, 0, 5, 5);
   EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
+}
+
+// The lineup card is drawn once per column change: moving within a column
+// leaves it as drawn, the first move coming from the defence header draws
+// it, and during a penalty shot a move only beeps.
+TEST_F(StartedGameTest, LineupCardIsRedrawnOnlyWhenItsColumnChanges) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  screen->ShowLinesPanel();
+  ui::Grid& header = screen->ForwardsGridHeader;
+  auto columnLeft = [&](ui::Grid& grid, int column) {
+    double x = 0;
+    for (int c = 0; c < column; ++c) x += grid.ColWidth(c) >= 0 ? grid.ColWidth(c) : grid.Width() / grid.Cols();
+    return x;
+  };
+  auto nameOf = [&](int slot) {
+    const league::PlayerRecord& p = teams::SlotPlayer(2, slot);
+    return league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str());
+  };
+  const double line1 = columnLeft(header, 4), line2 = columnLeft(header, 6);
+  ASSERT_EQ(league::Trim(header.TextMatrix(0, 4)), "Line 1");
+  const int first = g.LineChoiceB(1, 2, 1), other = g.LineChoiceB(1, 2, 3);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(other, 0);
+  ASSERT_NE(nameOf(first), nameOf(other));
+  header.UserMouseMove(0, 0, line1 + 5, 5);
+  ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(), nameOf(first));
+  // The unit changes behind the card: a move within the column keeps it.
+  g.LineChoiceB(1, 2, 1) = other;
+  header.UserMouseMove(0, 0, line1 + 15, 5);
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(), nameOf(first));
+  // To Line 2 and back: drawn again.
+  header.UserMouseMove(0, 0, line2 + 5, 5);
+  header.UserMouseMove(0, 0, line1 + 5, 5);
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(), nameOf(other));
+  // Coming from the defence header, the same column is drawn at once.
+  g.LineChoiceB(1, 2, 1) = first;
+  screen->DefensemenGridHeader.UserMouseMove(0, 0, columnLeft(screen->DefensemenGridHeader, 4) + 5, 5);
+  header.UserMouseMove(0, 0, line1 + 5, 5);
+  ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
+  EXPECT_EQ(screen->LineupMouseOverPlayerLabel[1].Caption(), nameOf(first));
+  // A penalty shot: a beep and nothing else.
+  screen->LineupMouseOverPicture.SetVisible(false);
+  const std::string state = g.IceState;
+  g.IceState = "PENALTY-SHOT";
+  const int beeps = host.beeps;
+  header.UserMouseMove(0, 0, line2 + 5, 5);
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
+  g.IceState = state;
+}
+
+// A second click on "+" closes the list as it was filled; a pair chosen from
+// the list at three on three puts both defencemen on (the lines display then
+// empties the place the formation leaves unused).
+TEST_F(StartedGameTest, ExtraListsCloseUnrefilledAndTheirPairsIgnoreTheFormation) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  screen->DefensemenGridHeader.SetCol(9);
+  screen->DefensemenGridHeader.UserClick();
+  ASSERT_TRUE(screen->ExtraDefensePairFrame.Visible());
+  const std::string row = screen->ExtraDefensePairList.List(0);
+  const int ld = g.LineChoiceA(1, 2, 1);
+  g.LineChoiceA(1, 2, 22) = 0;
+  g.LineChoiceA(1, 2, 1) = 0;  // the tables change while the list is up
+  screen->DefensemenGridHeader.UserClick();
+  EXPECT_FALSE(screen->ExtraDefensePairFrame.Visible());
+  EXPECT_EQ(screen->ExtraDefensePairList.ListCount(), 21);
+  EXPECT_EQ(screen->ExtraDefensePairList.List(0), row) << "closing does not refill";
+  g.LineChoiceA(1, 2, 1) = ld;
+
+  g.Period = league::Rules().RegulationPeriods + 1;
+  league::Rules().Overtime4on4 = 0;
+  league::Rules().Overtime3on3 = 1;
+  // The list's own step puts on both members of the pair; with the display
+  // on, the lines display that follows then empties the place the side's
+  // three-on-three formation leaves unused.
+  struct Case {
+    int formation, noDisplay;
+    bool rightStays;
+  } cases[] = {{2, 0, true}, {1, 1, true}, {1, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.formation) + " " + std::to_string(c.noDisplay));
+    league::GamePlans(league::Program().GameTeam[2]).ThreeOnThreeUnit = static_cast<league::Byte>(c.formation);
+    screen->ExtraDefensePairFrame.SetVisible(false);
+    screen->DefensemenGridHeader.UserClick();
+    ASSERT_TRUE(screen->ExtraDefensePairFrame.Visible());
+    ASSERT_EQ(engine::StrengthCode(2), "3-3");
+    const int left = g.LineChoiceA(1, 2, 1), right = g.LineChoiceA(2, 2, 1);
+    ASSERT_GT(left, 0);
+    ASSERT_GT(right, 0);
+    g.OnIce(4, 2) = g.OnIce(5, 2) = 0;
+    g.NoDisplay = c.noDisplay;
+    screen->ExtraDefensePairList.UserSelect(0);
+    screen->ExtraDefensePairList.UserDblClick();
+    g.NoDisplay = 0;
+    EXPECT_FALSE(screen->ExtraDefensePairFrame.Visible());
+    EXPECT_EQ(g.OnIce(4, 2), left);
+    EXPECT_EQ(g.OnIce(5, 2), c.rightStays ? right : 0);
+  }
+}
+
+// Choosing a tab redraws the screen and leaves the rink's markers, the puck
+// and the shown play-call panel where they were; a puck at the view's
+// corner is taken off the rink.
+TEST_F(StartedGameTest, ChoosingALineupTabLeavesTheRinkAsItWas) {
+  OpenAtFirstDecision(5);
+  struct Case {
+    double puckLeft, puckTop, left, top;
+  } cases[] = {{2000, 1500, 2000, 1500}, {100, 1500, -100, 1500}, {2000, 101, 2000, 101}, {50, 80, -100, -100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.puckLeft) + "," + std::to_string(c.puckTop));
+    screen->oLab[3].Move(1234, 2345);
+    screen->PuckShape.Move(c.puckLeft, c.puckTop);
+    screen->BalancedPlayCallPicture.SetVisible(true);
+    screen->PowerPlayPlayCallPicture.SetVisible(false);
+    screen->LineupTab.UserSelectTab(screen->LineupTab.Tab() == 1 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(screen->oLab[3].Left(), 1234);
+    EXPECT_DOUBLE_EQ(screen->oLab[3].Top(), 2345);
+    EXPECT_DOUBLE_EQ(screen->PuckShape.Left(), c.left);
+    EXPECT_DOUBLE_EQ(screen->PuckShape.Top(), c.top);
+    EXPECT_TRUE(screen->BalancedPlayCallPicture.Visible());
+    EXPECT_FALSE(screen->PowerPlayPlayCallPicture.Visible());
+    EXPECT_EQ(engine::ShownGame().HoldMarkers, 0);
+  }
 }
 
 // The scoreboard's manpower word, red while the skater counts differ and

@@ -264,6 +264,57 @@ TEST_F(CoachPanelTest, FillingThePanelStoresNothingAndNoneClearsAShadow) {
   EXPECT_EQ(Game().ShadowDefenseSlot(2, 2), 0);
 }
 
+// On the other computer's turn, or with the watched game's button up, the
+// bars and the system list store nothing and the forecheck label stays;
+// the shadow lists have no guard.
+TEST_F(CoachPanelTest, LockedPanelStoresOnlyTheShadows) {
+  Strength(5, 5);
+  View().ShadowOpponentSlots[1] = 9;
+  View().ShadowOwnSlots[1] = 17;
+  for (const char* item : {"None", "Skater"}) {
+    w.ShadowOffenseList[1].AddItem(item);
+    w.ShadowDefenseList[2].AddItem(item);
+  }
+  enum Lock { Turn, Pause };
+  for (Lock lock : {Turn, Pause}) {
+    SCOPED_TRACE(lock);
+    Game().ShadowOffenseSlot(2, 1) = Game().ShadowDefenseSlot(2, 2) = 0;
+    w.ShadowOffenseList[1].SetListIndex(-1);
+    w.ShadowDefenseList[2].SetListIndex(-1);
+    if (lock == Turn) {
+      engine::ShownGame().LocalSlotB = 2;
+      w.ControlShape.SetFillColor(255);
+    } else {
+      w.PauseCommand.SetVisible(true);
+    }
+    w.ForecheckLabel.SetCaption("Forecheck: 1-2");
+    w.ForecheckScroll.UserChange(7);
+    w.AggressivenessScroll.UserChange(5);
+    w.DefDepthScroll.UserChange(5);
+    w.OffenseZoneScroll.UserChange(5);
+    w.OffenseSystemList.UserSelect(3);
+    EXPECT_EQ(Game().Forecheck(2), 0);
+    EXPECT_EQ(Game().StrategyOptionA(2), 0);
+    EXPECT_EQ(Game().StrategyOptionC(2), 0);
+    EXPECT_EQ(Game().ZoneEntry(2), 0);
+    EXPECT_EQ(Game().StrategyOptionE(2), 0);
+    EXPECT_EQ(w.ForecheckLabel.Caption(), "Forecheck: 1-2");
+    w.ShadowOffenseList[1].UserSelect(1);
+    w.ShadowDefenseList[2].UserSelect(1);
+    EXPECT_EQ(Game().ShadowOffenseSlot(2, 1), 9);
+    EXPECT_EQ(Game().ShadowDefenseSlot(2, 2), 17);
+    engine::ShownGame().LocalSlotB = 0;
+    w.ControlShape.SetFillColor(65280);
+    w.PauseCommand.SetVisible(false);
+  }
+  // Unlocked, on this computer's turn: stored.
+  engine::ShownGame().LocalSlotB = 2;
+  w.ForecheckScroll.UserChange(6);
+  EXPECT_EQ(Game().Forecheck(2), 6);
+  EXPECT_EQ(w.ForecheckLabel.Caption(), "Forecheck: 2-3");
+  engine::ShownGame().LocalSlotB = 0;
+}
+
 TEST(LineSlots, StrengthAndColumnGiveTheUnit) {
   struct Case {
     const char* strength;
@@ -635,6 +686,48 @@ TEST_F(GameScreenWindowTest, PlayerCardStaysInsideTheRink) {
   EXPECT_FALSE(w.MouseOverPicture.Visible());
 }
 
+// An edge photo's card stands 90 inside the rink's left edge for a visitor,
+// 90 inside its right edge for a home player, centred on the rink's height;
+// a card never passes 40 short of the window's right edge. A right click on
+// the rink opens the Options menu, a left click does not.
+TEST_F(GameScreenWindowTest, EdgePhotoCardsTheWindowsEdgeAndTheRightClick) {
+  QvGamescreen w;
+  w.Load();
+  league::Program().GameTeam = {0, 1, 2};
+  engine::GameState& g = Game();
+  g.OnIce(2, 1) = 5;
+  g.OnIce(3, 2) = 6;
+  const double W = w.MouseOverPicture.Width(), H = w.MouseOverPicture.Height();
+  const double top = w.IcePicture.Height() / 2 - H / 2;
+  for (const auto& [photo, left] : {std::pair{2, 90.0}, std::pair{9, w.IcePicture.Width() - W - 90}}) {
+    SCOPED_TRACE(photo);
+    w.MouseOverPicture.SetVisible(false);
+    w.HorOlabImage[photo].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Left(), std::round(left));
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Top(), std::round(top));
+  }
+  // A rink wider than the window: the window's edge holds the card.
+  w.IcePicture.SetWidth(w.Width() + 2000);
+  for (const double past : {0.0, 1.0}) {
+    SCOPED_TRACE(past);
+    w.MouseOverPicture.SetVisible(false);
+    const double left = w.Width() - 40 - W + past;
+    w.OlabImage[2].Move(left, 500);
+    w.OlabImage[2].UserMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(w.MouseOverPicture.Visible());
+    EXPECT_DOUBLE_EQ(w.MouseOverPicture.Left(), std::round(past > 0 ? w.Width() - W - 40 : left));
+  }
+  for (ui::Control* rink : std::initializer_list<ui::Control*>{&w.IceImage, &w.IcePicture}) {
+    host.popups.clear();
+    rink->UserMouseDown(ui::vbLeftButton, 0, 100, 100);
+    EXPECT_TRUE(host.popups.empty());
+    rink->UserMouseDown(ui::vbRightButton, 0, 100, 100);
+    ASSERT_EQ(host.popups.size(), 1u);
+    EXPECT_EQ(host.popups[0].form, w.Name());
+  }
+}
+
 std::vector<std::string> FileLines(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::vector<std::string> lines;
@@ -785,6 +878,41 @@ TEST_F(GameScreenWindowTest, FocusGoesToTheKeyListOnlyWhenAKeyMayCount) {
   w.KeyPressList.SetEnabled(true);
   w.FocusPlayList();
   EXPECT_TRUE(w.KeyPressList.Enabled());
+}
+
+// Putting the starting lineups away in a watched computer game brings up
+// its button: "Start" before the screen's first showing is done,
+// "Continue" after it, green, centred at the bottom of the rink.
+TEST_F(GameScreenWindowTest, HidingTheStartingLineupsPutsUpTheWatchedGamesButton) {
+  ASSERT_TRUE(gamescreen::LoadGameScreen());
+  QvGamescreen& w = gamescreen::GameScreenForm();
+  struct Case {
+    const char *shown, *visitors, *home;
+    int view;
+    const char* caption;  // nullptr: the button stays hidden
+  } cases[] = {{"N", "C", "C", 1, "Start"},   {"Y", "C", "C", 1, "Continue"}, {"Y", "H", "C", 1, nullptr},
+               {"Y", "C", "H", 1, nullptr},   {"Y", "C", "C", 0, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + c.visitors + c.home + std::to_string(c.view));
+    league::ProgramState& p = league::Program();
+    p.GameScreenShown = c.shown;
+    p.SideControl = {"", c.visitors, c.home};
+    league::Settings().ProgramSetup.InstantPlay = static_cast<league::Byte>(c.view);
+    Game().PendingAction = "NONE";
+    w.PauseCommand.SetVisible(false);
+    w.PauseCommand.SetCaption("Pause");
+    w.PauseCommand.SetBackColor(255);
+    w.StartingLineupPicture.SetVisible(true);
+    w.HideStartingLineupCommand.UserClick();
+    EXPECT_FALSE(w.StartingLineupPicture.Visible());
+    ASSERT_EQ(w.PauseCommand.Visible(), c.caption != nullptr);
+    if (!c.caption) continue;
+    EXPECT_EQ(w.PauseCommand.Caption(), c.caption);
+    EXPECT_EQ(w.PauseCommand.BackColor(), 65280);
+    EXPECT_DOUBLE_EQ(w.PauseCommand.Left(), (w.IcePicture.Width() - w.PauseCommand.Width()) / 2);
+    EXPECT_DOUBLE_EQ(w.PauseCommand.Top(), w.IcePicture.Height() - 1.5 * w.PauseCommand.Height());
+  }
+  league::Program().SideControl = {"", "", ""};
 }
 
 TEST_F(GameScreenWindowTest, ScreenWithoutAGameRunsNothing) {
