@@ -443,8 +443,16 @@ TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
   EXPECT_TRUE(opened.empty());
   engine::ShownGame().LocalSlotB = 0;
   grid.UserClickCell(4, 1);
+  // Row 6, the goalie's place, is the last the grid's positions reach.
+  engine::Game().OnIce(6, 1) = 9;
+  grid.SetTextMatrix(6, 1, "Goalie");
+  if (grid.Rows() > 7) {
+    grid.SetTextMatrix(7, 1, "Below");
+    grid.UserClickCell(7, 1);
+  }
+  grid.UserClickCell(6, 1);
   players::SetPlayerCardWindow({});
-  EXPECT_EQ(opened, (std::vector<std::string>{"QVPLAYERCARD side 1 slot 8"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"QVPLAYERCARD side 1 slot 8", "QVPLAYERCARD side 1 slot 9"}));
 }
 
 TEST_F(ScreenWindowsTest, TheTickerScrollsOverFiftyPlaces) {
