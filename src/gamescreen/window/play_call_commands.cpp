@@ -124,6 +124,7 @@ void QvGamescreen::EmptyNetShootCommandCalled() {
     if (Client()) return SendWord("SHOOT");
     engine::ShownGame().PreviousActorName = g.ActorName;
     if (Faceoff()) {
+      engine::KeepEmptyNetFaceoffCall();
       engine::ContinueRoutine();
       EmptyNetPlayCallPicture.SetVisible(false);
     } else {
@@ -144,10 +145,12 @@ void QvGamescreen::EmptyNetAdvanceCommandCalled() {
     g.PlayCall = "ADVANCE";
     if (Client()) return SendWord("ADVANCE");
     engine::ShownGame().PreviousActorName = g.ActorName;
-    if (Faceoff())
+    if (Faceoff()) {
+      engine::KeepEmptyNetFaceoffCall();
       engine::ContinueRoutine();
-    else
+    } else {
       engine::RunPlay();
+    }
   });
 }
 
@@ -158,10 +161,12 @@ void QvGamescreen::EmptyNetClearCommandCalled() {
     g.PlayCall = "CLEAR";
     if (Client()) return SendWord("CLEAR");
     engine::ShownGame().PreviousActorName = g.ActorName;
-    if (Faceoff())
+    if (Faceoff()) {
+      engine::KeepEmptyNetFaceoffCall();
       engine::ContinueRoutine();
-    else
+    } else {
       engine::RunPlay();
+    }
   });
 }
 

@@ -370,23 +370,40 @@ class StartedGameTest : public DemoGameTest {
   }
 };
 
+// The home side changes last: the second phase of a faceoff takes the call
+// it was given as the home side's call for the draw, except in the home
+// side's own zone, where its earlier call stands. An empty-net call is the
+// side's call at every faceoff.
 TEST_F(StartedGameTest, SecondFaceoffPhaseStoresTheHomeSidesCall) {
-  for (const char* state : {"FACEOFF-CENTER-2", "FACEOFF-DEFENSE-1-2", "FACEOFF-NEUTRAL-1-2", "FACEOFF-DEFENSE-2-2",
-                            "FACEOFF-NEUTRAL-2-2"}) {
-    SCOPED_TRACE(state);
+  struct Case {
+    const char* state;
+    bool emptyNet;  // the empty-net panel's "3-Clear", else the Continue key with "SAFE"
+    const char* call;
+  };
+  for (const Case& c : {Case{"FACEOFF-CENTER-2", false, "SAFE"}, Case{"FACEOFF-DEFENSE-1-2", false, "SAFE"},
+                        Case{"FACEOFF-NEUTRAL-1-2", false, "SAFE"}, Case{"FACEOFF-DEFENSE-2-2", false, "BALANCED"},
+                        Case{"FACEOFF-NEUTRAL-2-2", false, "SAFE"}, Case{"FACEOFF-CENTER-2", true, "CLEAR"},
+                        Case{"FACEOFF-DEFENSE-1-2", true, "CLEAR"}, Case{"FACEOFF-NEUTRAL-1-2", true, "CLEAR"},
+                        Case{"FACEOFF-DEFENSE-2-2", true, "CLEAR"}, Case{"FACEOFF-NEUTRAL-2-2", true, "CLEAR"}}) {
+    SCOPED_TRACE(std::string(c.state) + (c.emptyNet ? " empty net" : " continue"));
     OpenAtFirstDecision(11);
     GameState& g = Game();
-    g.IceState = state;
+    g.IceState = c.state;
     g.PuckSide = 2;
     g.OtherSide = 2;  // the routine hands the decision to side 2
     g.FaceoffCalls(2) = "BALANCED";
-    // The faceoff is the first play the click starts.
+    // The faceoff is the first play the command starts.
     FirstPlay faceoff;
     engine::PlayObserver* before = engine::ActivePlayObserver();
     engine::SetPlayObserver(&faceoff);
-    screen->EmptyNetClearCommand.UserClick();
+    if (c.emptyNet) {
+      screen->EmptyNetClearCommand.UserClick();
+    } else {
+      g.PlayCall = "SAFE";
+      screen->ContinueRoutine();
+    }
     engine::SetPlayObserver(before);
-    EXPECT_EQ(faceoff.homeFaceoffCall, "CLEAR");
+    EXPECT_EQ(faceoff.homeFaceoffCall, c.call);
     screen->Hide();
     gamescreen::ResetGameScreen();
   }
