@@ -138,7 +138,6 @@ void QvGamescreen::EmptyNetAdvanceCommandCalled() {
     GameState& g = Game();
     if (!LineupValid()) return;
     if (AdvanceRefused()) {
-      engine::Screen().Beep();
       ui::Beep();
       return;
     }

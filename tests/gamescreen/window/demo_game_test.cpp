@@ -894,6 +894,127 @@ TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
   EXPECT_LT(g.ClockSeconds, league::Rules().PeriodMinutes * 60);
 }
 
+// The continue, empty-net and retreat buttons do nothing while the other
+// computer decides or while the game runs on its own.
+TEST_F(StartedGameTest, TheTurnAndPauseGuardsStopEveryPlayCallButton) {
+  OpenAtFirstDecision(11);
+  GameState& g = Game();
+  struct Button {
+    const char* name;
+    ui::CommandButton& button;
+  };
+  const std::string course = Course();
+  const std::string call = g.PlayCall;
+  for (const Button& b : {Button{"EmptyNetShootCommand", screen->EmptyNetShootCommand},
+                          Button{"EmptyNetAdvanceCommand", screen->EmptyNetAdvanceCommand},
+                          Button{"EmptyNetClearCommand", screen->EmptyNetClearCommand},
+                          Button{"RetreatCommand", screen->RetreatCommand},
+                          Button{"ContinueCommand", screen->ContinueCommand},
+                          Button{"ContinueOffenseZoneCommand", screen->ContinueOffenseZoneCommand}}) {
+    SCOPED_TRACE(b.name);
+    b.button.SetEnabled(true);
+    b.button.SetVisible(true);
+    engine::ShownGame().LocalSlotB = 2;
+    screen->ControlShape.SetFillColor(ui::vbRed);
+    b.button.UserClick();
+    engine::ShownGame().LocalSlotB = 0;
+    screen->ControlShape.SetFillColor(ui::vbGreen);
+    screen->PauseCommand.SetVisible(true);
+    b.button.UserClick();
+    screen->PauseCommand.SetVisible(false);
+    EXPECT_EQ(Course(), course);
+    EXPECT_EQ(g.PlayCall, call);
+    EXPECT_EQ(host.beeps, 0);
+  }
+  // The marker's colour alone blocks nothing outside internet play.
+  screen->ControlShape.SetFillColor(ui::vbRed);
+  screen->EmptyNetClearCommand.UserClick();
+  EXPECT_NE(Course(), course);
+}
+
+// "2-Advance" is refused with one beep at a centre-ice faceoff and in the
+// opponent's zone, on a client too; in its own zone the side's faceoff is
+// taken with the call.
+TEST_F(StartedGameTest, AdvanceAtAFaceoffOnlyOutOfTheOwnZone) {
+  struct Case {
+    const char* state;
+    bool client;
+    bool refused;
+  };
+  for (const Case& c : {Case{"FACEOFF-CENTER-2", false, true}, Case{"FACEOFF-CENTER-1", false, true},
+                        Case{"FACEOFF-CENTER-2", true, true}, Case{"FACEOFF-DEFENSE-1-2", false, true},
+                        Case{"FACEOFF-DEFENSE-2-2", false, false}, Case{"FACEOFF-NEUTRAL-1-2", false, false}}) {
+    SCOPED_TRACE(std::string(c.state) + (c.client ? " client" : ""));
+    OpenAtFirstDecision(11);
+    GameState& g = Game();
+    g.IceState = c.state;
+    g.PuckSide = 2;
+    g.OtherSide = 2;
+    g.FaceoffCalls(2) = "BALANCED";
+    g.PlayCall = "BALANCED";
+    int sent = 0;
+    engine::InternetSenders senders;
+    senders.SendPlayCall = [&] { ++sent; };
+    engine::SetInternetSenders(senders);
+    league::Program().InternetClient = c.client ? "Y" : "N";
+    const int beeps = host.beeps;
+    FirstPlay faceoff;
+    engine::PlayObserver* before = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&faceoff);
+    screen->EmptyNetAdvanceCommand.SetEnabled(true);
+    screen->EmptyNetAdvanceCommand.UserClick();
+    engine::SetPlayObserver(before);
+    league::Program().InternetClient = "N";
+    engine::SetInternetSenders({});
+    EXPECT_EQ(host.beeps - beeps, c.refused ? 1 : 0);
+    EXPECT_EQ(sent, 0);
+    if (c.refused) {
+      EXPECT_EQ(g.IceState, c.state);
+      EXPECT_EQ(g.PlayCall, "BALANCED");
+      EXPECT_EQ(faceoff.homeFaceoffCall, "(no play)");
+    } else {
+      EXPECT_EQ(faceoff.homeFaceoffCall, "ADVANCE");
+    }
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// A client's empty-net shot goes to the host as "SHOOT" and runs nothing here.
+TEST_F(StartedGameTest, AClientsEmptyNetShotIsOnlySent) {
+  OpenAtFirstDecision(11);
+  GameState& g = Game();
+  std::string word;
+  engine::InternetSenders senders;
+  senders.SendPlayCall = [&] { word = g.RemoteCommand; };
+  engine::SetInternetSenders(senders);
+  league::Program().InternetClient = "Y";
+  const std::string course = Course();
+  screen->EmptyNetShootCommand.UserClick();
+  league::Program().InternetClient = "N";
+  engine::SetInternetSenders({});
+  EXPECT_EQ(word, "SHOOT");
+  EXPECT_EQ(g.PlayCall, "SHOOT");
+  EXPECT_EQ(Course(), course);
+}
+
+// The computer's call at a faceoff is both the call shown with the play and
+// the side's call for the draw.
+TEST_F(StartedGameTest, TheComputersFaceoffCallIsShownAndKeptForTheDraw) {
+  OpenAtFirstDecision(11);
+  GameState& g = Game();
+  ASSERT_TRUE(Faceoff());
+  g.ShownPlayCall.clear();
+  g.FaceoffCalls(2) = "";
+  const int side = g.PuckSide;
+  g.StopRequest = 1;  // the play it starts returns at once
+  screen->CPUCommand.SetEnabled(true);
+  screen->CPUcommandCalled();
+  g.StopRequest = 0;
+  EXPECT_FALSE(g.ShownPlayCall.empty());
+  EXPECT_EQ(g.FaceoffCalls(side), g.ShownPlayCall);
+}
+
 // The "Strategy" button opens the plan of the side with the puck at a
 // faceoff, a computer side's too, and leaves the situation as it was.
 TEST_F(StartedGameTest, StrategyButtonOpensThePlanAndKeepsTheFaceoff) {
