@@ -38,6 +38,7 @@
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
+#include "season/season_state.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -514,6 +515,76 @@ TEST_F(StartedGameTest, TheFirstCallSpeaksTheStartingLineupsAtOnce) {
   platform::SetSpeechVoice(nullptr);
   screen->Hide();
   gamescreen::ResetGameScreen();
+}
+
+// Every later activation re-lays the window, unless a command's own window
+// is over it (then only the console's hold ends) or a shot waits for its
+// click (then the rink and the tabs only).
+TEST_F(StartedGameTest, ALaterActivationReLaysTheWindowUnlessAWindowOrTheShotPromptIsOver) {
+  struct Case {
+    const char* what;
+    bool ownWindow, shotPrompt;
+    double width;
+  };
+  for (const Case& c : {Case{"plain", false, false, 0}, Case{"own window", true, false, 0},
+                        Case{"shot prompt", false, true, 0}, Case{"minimised", false, false, 500},
+                        Case{"just wider than minimised", false, false, 501}}) {
+    SCOPED_TRACE(c.what);
+    OpenAtFirstDecision(3);
+    season::Season().NowPlayingHold = 1;
+    engine::ShownGame().PlayFlagC = c.ownWindow ? 1 : 0;
+    screen->ClickToShootCommand.SetVisible(c.shotPrompt);
+    if (c.width > 0) screen->SetWidth(c.width);
+    screen->IcePicture.SetTop(1);
+    screen->IceImage.SetVisible(false);
+    screen->LineupTab.SetTabHeight(7);
+    screen->PauseCommand.Move(0, 0);
+    screen->Activate();
+    EXPECT_EQ(season::Season().NowPlayingHold, 0);
+    const bool relaid = !c.ownWindow && !c.shotPrompt;
+    EXPECT_EQ(screen->IceImage.Visible(), !c.ownWindow);
+    EXPECT_EQ(screen->LineupTab.TabHeight() == 7, c.ownWindow || c.width == 500);
+    if (!c.ownWindow && c.width != 500)
+      EXPECT_DOUBLE_EQ(screen->LineupTab.TabHeight(), screen->LineupTab.Height() * 300 / 2694);
+    EXPECT_EQ(screen->IcePicture.Top() != 1, relaid);
+    if (relaid) {
+      EXPECT_DOUBLE_EQ(screen->IcePicture.Top(),
+                       screen->ScoreboardPicture.Top() + screen->ScoreboardPicture.Height() + 45);
+      EXPECT_DOUBLE_EQ(screen->PauseCommand.Left(), (screen->IcePicture.Width() - screen->PauseCommand.Width()) / 2);
+      EXPECT_DOUBLE_EQ(screen->PauseCommand.Top(),
+                       screen->IcePicture.Height() - 1.5 * screen->PauseCommand.Height());
+    }
+    engine::ShownGame().PlayFlagC = 0;
+    screen->ClickToShootCommand.SetVisible(false);
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// The starting lineups show at an activation only at the very start of the
+// game, and not while the roster window is up.
+TEST_F(StartedGameTest, TheStartingLineupsShowOnActivationOnlyAtTheStartWithoutTheRoster) {
+  struct Case {
+    const char* what;
+    bool roster;
+    int clockLess;
+    bool shown;
+  };
+  for (const Case& c : {Case{"at the start", false, 0, true}, Case{"roster up", true, 0, false},
+                        Case{"a second in", false, 1, false}}) {
+    SCOPED_TRACE(c.what);
+    OpenAtFirstDecision(3);
+    league::Settings().ProgramSetup.DisplayPregameLineups = 1;
+    engine::ShownGame().PregameLineupsShown = "N";
+    Game().ClockSeconds = league::Rules().PeriodMinutes * 60 - c.clockLess;
+    screen->StartingLineupPicture.SetVisible(!c.shown);
+    if (c.roster) teams::RosterWindow().SetVisible(true);
+    screen->Activate();
+    EXPECT_EQ(screen->StartingLineupPicture.Visible(), c.shown);
+    teams::ResetRosterWindow();
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
 }
 
 TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
