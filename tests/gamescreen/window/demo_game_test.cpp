@@ -587,6 +587,49 @@ TEST_F(StartedGameTest, TheStartingLineupsShowOnActivationOnlyAtTheStartWithoutT
   }
 }
 
+// The first activation offers the roster window to each human side before
+// the first play box, visitors first; an internet game offers none.
+TEST_F(DemoGameTest, TheFirstActivationShowsEachHumanSidesRosterVisitorsFirst) {
+  struct Case {
+    const char* what;
+    bool visitorsHuman, host;
+    std::vector<int> sides;
+  };
+  for (const Case& c : {Case{"home human", false, false, {2}}, Case{"both human", true, false, {1, 2}},
+                        Case{"internet host", true, true, {}}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> teams;
+    gamescreen::GameScreenLinks().OpenWindow = [&](const std::string& w) {
+      EXPECT_EQ(w, "QVROSTER");
+      teams.push_back(league::Program().CurrentTeam);
+    };
+    StartHumanGame(3);
+    league::ProgramState& p = league::Program();
+    if (c.visitorsHuman) p.SideControl.at(1) = "H";
+    if (c.host) {
+      p.InternetHost = "Y";
+      p.RemoteSlot = 1;
+    }
+    engine::InternetSenders quiet;
+    quiet.SendPlayBox = [] {};
+    quiet.SendUpdate = [] {};
+    engine::SetInternetSenders(quiet);
+    ASSERT_TRUE(gamescreen::LoadGameScreen());
+    QvGamescreen& w = gamescreen::GameScreenForm();
+    w.Show();
+    engine::SetInternetSenders({});
+    std::vector<int> expected;
+    for (int side : c.sides) expected.push_back(p.GameTeam.at(static_cast<std::size_t>(side)));
+    EXPECT_EQ(teams, expected);
+    EXPECT_EQ(p.GameScreenShown, "Y");
+    p.InternetHost = "N";
+    p.RemoteSlot = 0;
+    w.Hide();
+    gamescreen::ResetGameScreen();
+    gamescreen::ResetViewState();
+  }
+}
+
 TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
   OpenAtFirstDecision(3);
   GameState& g = Game();
@@ -907,6 +950,31 @@ TEST_F(StartedGameTest, ClosingAGameThatCannotBeStoredAsksAgain) {
   EXPECT_NE(host.messages[2].prompt.find("could not be saved"), std::string::npos);
   EXPECT_TRUE(screen->Loaded());
   EXPECT_EQ(league::Program().GameInProgress, "Y");
+}
+
+// Yes at the start of a later period writes the halted game twice: under
+// the label in use and under one made from the clock and period.
+TEST_F(StartedGameTest, ClosingAtTheStartOfALaterPeriodKeepsTwoHaltedGames) {
+  struct Case {
+    int period, secondsGone;
+    int files;
+  };
+  for (const Case& c : {Case{2, 0, 2}, Case{3, 0, 2}, Case{2, 1, 1}, Case{1, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(c.period) + " " + std::to_string(c.secondsGone));
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+      if (e.path().extension() == ".HAL") std::filesystem::remove(e.path());
+    league::ResetHaltLabels();
+    OpenAtFirstDecision(3);
+    Game().Period = c.period;
+    Game().ClockSeconds = league::Rules().PeriodMinutes * 60 - c.secondsGone;
+    host.answers = {ui::vbYes};
+    screen->UserClose();
+    EXPECT_FALSE(screen->Loaded());
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir)) files += e.path().extension() == ".HAL";
+    EXPECT_EQ(files, c.files);
+    gamescreen::ResetGameScreen();
+  }
 }
 
 TEST_F(StartedGameTest, ClosingAFinishedGameAsksNothing) {
