@@ -630,6 +630,36 @@ TEST_F(DemoGameTest, TheFirstActivationShowsEachHumanSidesRosterVisitorsFirst) {
   }
 }
 
+// The roster entries name the game's two teams, anew at every game's first
+// activation; the first Options entry follows the rink setting, with the
+// load's wording for the upright rink until the first redraw.
+TEST_F(DemoGameTest, TheMenusNameTheGamesTeamsAndTheRinkToSwitchTo) {
+  const league::GameRecord& record = league::ScheduleTables().Schedule[1];
+  auto city = [](int team) { return league::Trim(league::Teams().LeagueTeams[team].City.str()); };
+  struct Case {
+    int visitors, home, vertical;
+    const char* loaded;
+    const char* redrawn;
+  };
+  for (const Case& c : {Case{record.Team[1], record.Team[2], 1, "Switch To Horizontal Ice", "Switch To Horizontal Rink"},
+                        Case{record.Team[2], record.Team[1], 0, "Switch To Vertical Rink", "Switch To Vertical Rink"}}) {
+    SCOPED_TRACE(c.vertical);
+    league::Settings().ProgramSetup.VerticalRink = static_cast<league::Byte>(c.vertical);
+    gamescreen::StartHomeCoachedGame(c.visitors, c.home);
+    ASSERT_TRUE(gamescreen::LoadGameScreen());
+    QvGamescreen& w = gamescreen::GameScreenForm();
+    EXPECT_EQ(w.OptionMenu[0].Caption(), c.loaded);
+    w.Show();
+    EXPECT_EQ(w.VisitorMenu.Caption(), city(c.visitors) + " Roster");
+    EXPECT_EQ(w.HomeMenu.Caption(), city(c.home) + " Roster");
+    gamescreen::RefreshGameScreen();
+    EXPECT_EQ(w.OptionMenu[0].Caption(), c.redrawn);
+    w.Hide();
+    ASSERT_TRUE(w.Unload());
+    gamescreen::ResetViewState();
+  }
+}
+
 TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
   OpenAtFirstDecision(3);
   GameState& g = Game();
