@@ -45,14 +45,44 @@ class DisplayDecisionsTest : public testing_support::ProgramTest {
   }
 };
 
-TEST_F(DisplayDecisionsTest, NoSavedDisplayDrawsNothingAndChangesNothing) {
-  GameState& g = Situation("DEFENSE-ZONE", "5-5");
-  g.PlayStep = 3;
-  league::ScriptedRandom dice{};
-  engine::FindIceDisplay();
-  EXPECT_EQ(dice.Used(), 0u);
-  EXPECT_EQ(g.PlayStep, 3);
-  EXPECT_EQ(g.GameWordA, 0);
+// With nothing saved there is nothing to choose: no dice, and the carrier,
+// the spots and the places stay as they were. One saved record, however
+// empty, is searched for and taken whole after the 10001st draw.
+TEST_F(DisplayDecisionsTest, NoSavedDisplayDrawsNothingButOneEmptyRecordIsTaken) {
+  for (int saved : {0, 1}) {
+    SCOPED_TRACE(saved);
+    if (saved == 1) {
+      league::IceDisplayTable& t = league::SavedIceDisplays();
+      t.IceDisplays[1] = league::IceDisplayRecord{};
+      t.IceDisplaysCount = 1;
+    }
+    GameState& g = Situation("DEFENSE-ZONE", "5-5");
+    g.PlayStep = 3;
+    g.GameWordA = 0;
+    g.PendingIceDisplay = 0;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 5; ++k) {
+        engine::ShownGame().IcePositionX(side, k) = 0.1 * k;
+        engine::ShownGame().IcePositionY(side, k) = 0.5;
+      }
+    std::size_t used = 0;
+    {
+      league::ScriptedRandom dice(std::vector<float>(12000, 0.5f));
+      engine::FindIceDisplay();
+      used = dice.Used();
+    }
+    if (saved == 0) {
+      EXPECT_EQ(used, 0u);
+      EXPECT_EQ(g.GameWordA, 0);
+      EXPECT_EQ(g.PlayStep, 3);
+    } else {
+      EXPECT_GE(used, 10001u);
+      EXPECT_EQ(g.GameWordA, 1);
+      EXPECT_EQ(g.PlayStep, 0);
+    }
+    EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionX(1, 2), saved == 0 ? 0.2 : 0.0);
+    EXPECT_DOUBLE_EQ(engine::ShownGame().IcePositionY(2, 4), saved == 0 ? 0.5 : 0.0);
+  }
 }
 
 TEST_F(DisplayDecisionsTest, ManpowerZoneAndCarrierDecideTheDisplay) {
