@@ -441,8 +441,9 @@ void ContinueRoutine() {
       g.PuckSide = 2;
       if (!LineupPlayable()) return;
       if (s == "FACEOFF-DEFENSE-1-2"sv || s == "FACEOFF-NEUTRAL-1-2"sv) g.LineChangeState.clear();
-      // Side 2 changes last: its call for this faceoff is the one just made.
-      g.FaceoffCalls(2) = g.PlayCall;
+      // Side 2 changes last: its call for this faceoff is the one just made,
+      // except in its own zone, where the call it gave before stands.
+      if (s != "FACEOFF-DEFENSE-2-2"sv) g.FaceoffCalls(2) = g.PlayCall;
       if (display) {
         Screen().Refresh();
         DisplayGameLines();
@@ -466,6 +467,11 @@ void ContinueRoutine() {
   // as it is built: the state between the play and it (a new period's
   // strength not yet counted, say) is no box.
   if (league::HostsInternetGame() && !PlayBoxPassPending() && g.PlayBoxDue != 1) SendPlayBox();
+}
+
+void KeepEmptyNetFaceoffCall() {
+  GameState& g = Game();
+  if (Faceoff() && IsSide(g.PuckSide)) g.FaceoffCalls(g.PuckSide) = g.PlayCall;
 }
 
 void CPUcommandCalled() {

@@ -34,6 +34,10 @@ void PlayCallListDoubleClickCalled();
 void OffenseCommandClicked();
 // Moves a stopped game on: the faceoff line-change protocol or the parked play.
 void ContinueRoutine();
+// An empty-net call made at a faceoff: it is the side's call for the draw
+// (the line-change protocol keeps the home side's earlier call in its own
+// zone and never takes the visitors').
+void KeepEmptyNetFaceoffCall();
 // The computer makes the call of the side to move.
 void CPUcommandCalled();
 // A watched computer game's Start: the play box goes on from where it

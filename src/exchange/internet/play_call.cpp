@@ -140,6 +140,7 @@ void CarryOut(const std::string& word) {
     // coaches: the game goes on as after the same command made here.
     if (g.IceState.starts_with("FACEOFF")) {
       engine::ShownGame().PreviousActorName = g.ActorName;
+      engine::KeepEmptyNetFaceoffCall();
       return engine::ContinueRoutine();
     }
     return engine::RunPlay();
@@ -150,7 +151,10 @@ void CarryOut(const std::string& word) {
   if (word == "ADVANCE") {
     g.PlayCall = "ADVANCE";
     engine::ShownGame().PreviousActorName = g.ActorName;
-    if (g.IceState.starts_with("FACEOFF")) return engine::ContinueRoutine();
+    if (g.IceState.starts_with("FACEOFF")) {
+      engine::KeepEmptyNetFaceoffCall();
+      return engine::ContinueRoutine();
+    }
     return engine::RunPlay();
   }
   if (word == "RETREAT") return engine::OffenseCalledRetreat();

@@ -25,6 +25,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "season/season_state.h"
+#include "teams/roster/roster_window.h"
 #include "ui/colour.h"
 #include "ui/host.h"
 
@@ -140,7 +141,7 @@ bool QvGamescreen::ActivateOnce() {
   }
   engine::ShownGame().ResumedGame = "N";
   const bool atStart = g.Period == 1 && g.ClockSeconds == league::Rules().PeriodMinutes * 60;
-  if (league::Settings().ProgramSetup.DisplayPregameLineups == 1 && atStart &&
+  if (league::Settings().ProgramSetup.DisplayPregameLineups == 1 && atStart && !teams::RosterWindowVisible() &&
       engine::ShownGame().PregameLineupsShown != "Y")
     DisplayStartingLineupPicture();
   else

@@ -124,6 +124,7 @@ void QvGamescreen::EmptyNetShootCommandCalled() {
     if (Client()) return SendWord("SHOOT");
     engine::ShownGame().PreviousActorName = g.ActorName;
     if (Faceoff()) {
+      engine::KeepEmptyNetFaceoffCall();
       engine::ContinueRoutine();
       EmptyNetPlayCallPicture.SetVisible(false);
     } else {
@@ -137,17 +138,18 @@ void QvGamescreen::EmptyNetAdvanceCommandCalled() {
     GameState& g = Game();
     if (!LineupValid()) return;
     if (AdvanceRefused()) {
-      engine::Screen().Beep();
       ui::Beep();
       return;
     }
     g.PlayCall = "ADVANCE";
     if (Client()) return SendWord("ADVANCE");
     engine::ShownGame().PreviousActorName = g.ActorName;
-    if (Faceoff())
+    if (Faceoff()) {
+      engine::KeepEmptyNetFaceoffCall();
       engine::ContinueRoutine();
-    else
+    } else {
       engine::RunPlay();
+    }
   });
 }
 
@@ -158,10 +160,12 @@ void QvGamescreen::EmptyNetClearCommandCalled() {
     g.PlayCall = "CLEAR";
     if (Client()) return SendWord("CLEAR");
     engine::ShownGame().PreviousActorName = g.ActorName;
-    if (Faceoff())
+    if (Faceoff()) {
+      engine::KeepEmptyNetFaceoffCall();
       engine::ContinueRoutine();
-    else
+    } else {
       engine::RunPlay();
+    }
   });
 }
 

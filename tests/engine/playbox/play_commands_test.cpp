@@ -505,6 +505,70 @@ TEST_F(CommandsTest, PenaltyShotHandsTheFaceoffToTheVisitorsFirst) {
   }
 }
 
+// Before a faceoff the visitors change first and the home side last: a
+// computer side changes at once, a human side is waited for; once both have
+// changed the puck is dropped and the play run, all within one call.
+TEST_F(CommandsTest, TheFaceoffProtocolWaitsOnlyForAHumanHomeSide) {
+  struct Case {
+    const char* home;
+    const char* state;
+    bool played;
+    const char* after;  // when nothing was played
+    int advance;        // 2-Advance offered to the side deciding first
+  };
+  for (const Case& c : {Case{"C", "FACEOFF-CENTER-1", true, "", 0},
+                        Case{"H", "FACEOFF-CENTER-1", false, "FACEOFF-CENTER-2", 0},
+                        Case{"H", "FACEOFF-DEFENSE-1-1", false, "FACEOFF-DEFENSE-1-2", 1},
+                        Case{"H", "FACEOFF-DEFENSE-2-1", false, "FACEOFF-DEFENSE-2-2", 0},
+                        Case{"C", "FACEOFF-NEUTRAL-2-1", true, "", 1}}) {
+    SCOPED_TRACE(std::string(c.home) + " " + c.state);
+    league::Program().SideControl = {"C", "C", c.home};
+    g().GameOver = "N";
+    g().PendingAction = "NONE";
+    g().IceState = c.state;
+    g().PuckSide = 2;
+    g().OtherSide = 1;  // the routine hands the decision to side 1 first
+    g().TurnSide = 1;
+    const bool played = StartsPlay([] { ContinueRoutine(); });
+    EXPECT_EQ(played, c.played);
+    EXPECT_EQ(g().Panel.EmptyNetAdvanceEnabled, c.advance);
+    if (c.played) {
+      EXPECT_FALSE(g().IceState == c.state || g().IceState.ends_with("-2") && g().IceState.starts_with("FACEOFF"))
+          << g().IceState;
+      continue;
+    }
+    EXPECT_EQ(g().IceState, c.after);
+    EXPECT_EQ(g().TurnSide, 2);
+    EXPECT_EQ(g().PuckSide, 2);
+  }
+}
+
+// An internet client runs nothing of the routine: the host gets "CONTINUE".
+TEST_F(CommandsTest, AClientsContinueOnlyGoesToTheHost) {
+  int sent = 0;
+  std::string word;
+  InternetSenders senders;
+  senders.SendPlayCall = [&] {
+    ++sent;
+    word = g().RemoteCommand;
+  };
+  SetInternetSenders(senders);
+  league::Program().InternetClient = "Y";
+  league::Program().SideControl = {"C", "C", "C"};
+  g().IceState = "FACEOFF-CENTER-1";
+  g().PuckSide = 2;
+  g().OtherSide = 1;
+  const bool played = StartsPlay([] { ContinueRoutine(); });
+  league::Program().InternetClient = "N";
+  SetInternetSenders({});
+  EXPECT_FALSE(played);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(word, "CONTINUE");
+  EXPECT_EQ(g().IceState, "FACEOFF-CENTER-1");
+  EXPECT_EQ(g().PuckSide, 2);
+  EXPECT_EQ(g().OtherSide, 1);
+}
+
 // A shown penalty-shot goal is told by the shot's own lines: no goal call
 // of the announcer's (it would name the scorer and his assistant) and no
 // time of the goal.

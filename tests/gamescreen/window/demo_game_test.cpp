@@ -40,6 +40,7 @@
 #include "postgame/box_file.h"
 #include "postgame/box_load.h"
 #include "postgame/post_game.h"
+#include "season/season_state.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -372,23 +373,40 @@ class StartedGameTest : public DemoGameTest {
   }
 };
 
+// The home side changes last: the second phase of a faceoff takes the call
+// it was given as the home side's call for the draw, except in the home
+// side's own zone, where its earlier call stands. An empty-net call is the
+// side's call at every faceoff.
 TEST_F(StartedGameTest, SecondFaceoffPhaseStoresTheHomeSidesCall) {
-  for (const char* state : {"FACEOFF-CENTER-2", "FACEOFF-DEFENSE-1-2", "FACEOFF-NEUTRAL-1-2", "FACEOFF-DEFENSE-2-2",
-                            "FACEOFF-NEUTRAL-2-2"}) {
-    SCOPED_TRACE(state);
+  struct Case {
+    const char* state;
+    bool emptyNet;  // the empty-net panel's "3-Clear", else the Continue key with "SAFE"
+    const char* call;
+  };
+  for (const Case& c : {Case{"FACEOFF-CENTER-2", false, "SAFE"}, Case{"FACEOFF-DEFENSE-1-2", false, "SAFE"},
+                        Case{"FACEOFF-NEUTRAL-1-2", false, "SAFE"}, Case{"FACEOFF-DEFENSE-2-2", false, "BALANCED"},
+                        Case{"FACEOFF-NEUTRAL-2-2", false, "SAFE"}, Case{"FACEOFF-CENTER-2", true, "CLEAR"},
+                        Case{"FACEOFF-DEFENSE-1-2", true, "CLEAR"}, Case{"FACEOFF-NEUTRAL-1-2", true, "CLEAR"},
+                        Case{"FACEOFF-DEFENSE-2-2", true, "CLEAR"}, Case{"FACEOFF-NEUTRAL-2-2", true, "CLEAR"}}) {
+    SCOPED_TRACE(std::string(c.state) + (c.emptyNet ? " empty net" : " continue"));
     OpenAtFirstDecision(11);
     GameState& g = Game();
-    g.IceState = state;
+    g.IceState = c.state;
     g.PuckSide = 2;
     g.OtherSide = 2;  // the routine hands the decision to side 2
     g.FaceoffCalls(2) = "BALANCED";
-    // The faceoff is the first play the click starts.
+    // The faceoff is the first play the command starts.
     FirstPlay faceoff;
     engine::PlayObserver* before = engine::ActivePlayObserver();
     engine::SetPlayObserver(&faceoff);
-    screen->EmptyNetClearCommand.UserClick();
+    if (c.emptyNet) {
+      screen->EmptyNetClearCommand.UserClick();
+    } else {
+      g.PlayCall = "SAFE";
+      screen->ContinueRoutine();
+    }
     engine::SetPlayObserver(before);
-    EXPECT_EQ(faceoff.homeFaceoffCall, "CLEAR");
+    EXPECT_EQ(faceoff.homeFaceoffCall, c.call);
     screen->Hide();
     gamescreen::ResetGameScreen();
   }
@@ -593,6 +611,149 @@ TEST_F(StartedGameTest, SetupWaitsForAPausedComputerGame) {
   host.modalScripts.erase("QVGAMEsetup");
   screen->Hide();
   gamescreen::ResetGameScreen();
+}
+
+// Every later activation re-lays the window, unless a command's own window
+// is over it (then only the console's hold ends) or a shot waits for its
+// click (then the rink and the tabs only).
+TEST_F(StartedGameTest, ALaterActivationReLaysTheWindowUnlessAWindowOrTheShotPromptIsOver) {
+  struct Case {
+    const char* what;
+    bool ownWindow, shotPrompt;
+    double width;
+  };
+  for (const Case& c : {Case{"plain", false, false, 0}, Case{"own window", true, false, 0},
+                        Case{"shot prompt", false, true, 0}, Case{"minimised", false, false, 500},
+                        Case{"just wider than minimised", false, false, 501}}) {
+    SCOPED_TRACE(c.what);
+    OpenAtFirstDecision(3);
+    season::Season().NowPlayingHold = 1;
+    engine::ShownGame().PlayFlagC = c.ownWindow ? 1 : 0;
+    screen->ClickToShootCommand.SetVisible(c.shotPrompt);
+    if (c.width > 0) screen->SetWidth(c.width);
+    screen->IcePicture.SetTop(1);
+    screen->IceImage.SetVisible(false);
+    screen->LineupTab.SetTabHeight(7);
+    screen->PauseCommand.Move(0, 0);
+    screen->Activate();
+    EXPECT_EQ(season::Season().NowPlayingHold, 0);
+    const bool relaid = !c.ownWindow && !c.shotPrompt;
+    EXPECT_EQ(screen->IceImage.Visible(), !c.ownWindow);
+    EXPECT_EQ(screen->LineupTab.TabHeight() == 7, c.ownWindow || c.width == 500);
+    if (!c.ownWindow && c.width != 500)
+      EXPECT_DOUBLE_EQ(screen->LineupTab.TabHeight(), screen->LineupTab.Height() * 300 / 2694);
+    EXPECT_EQ(screen->IcePicture.Top() != 1, relaid);
+    if (relaid) {
+      EXPECT_DOUBLE_EQ(screen->IcePicture.Top(),
+                       screen->ScoreboardPicture.Top() + screen->ScoreboardPicture.Height() + 45);
+      EXPECT_DOUBLE_EQ(screen->PauseCommand.Left(), (screen->IcePicture.Width() - screen->PauseCommand.Width()) / 2);
+      EXPECT_DOUBLE_EQ(screen->PauseCommand.Top(),
+                       screen->IcePicture.Height() - 1.5 * screen->PauseCommand.Height());
+    }
+    engine::ShownGame().PlayFlagC = 0;
+    screen->ClickToShootCommand.SetVisible(false);
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// The starting lineups show at an activation only at the very start of the
+// game, and not while the roster window is up.
+TEST_F(StartedGameTest, TheStartingLineupsShowOnActivationOnlyAtTheStartWithoutTheRoster) {
+  struct Case {
+    const char* what;
+    bool roster;
+    int clockLess;
+    bool shown;
+  };
+  for (const Case& c : {Case{"at the start", false, 0, true}, Case{"roster up", true, 0, false},
+                        Case{"a second in", false, 1, false}}) {
+    SCOPED_TRACE(c.what);
+    OpenAtFirstDecision(3);
+    league::Settings().ProgramSetup.DisplayPregameLineups = 1;
+    engine::ShownGame().PregameLineupsShown = "N";
+    Game().ClockSeconds = league::Rules().PeriodMinutes * 60 - c.clockLess;
+    screen->StartingLineupPicture.SetVisible(!c.shown);
+    if (c.roster) teams::RosterWindow().SetVisible(true);
+    screen->Activate();
+    EXPECT_EQ(screen->StartingLineupPicture.Visible(), c.shown);
+    teams::ResetRosterWindow();
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// The first activation offers the roster window to each human side before
+// the first play box, visitors first; an internet game offers none.
+TEST_F(DemoGameTest, TheFirstActivationShowsEachHumanSidesRosterVisitorsFirst) {
+  struct Case {
+    const char* what;
+    bool visitorsHuman, host;
+    std::vector<int> sides;
+  };
+  for (const Case& c : {Case{"home human", false, false, {2}}, Case{"both human", true, false, {1, 2}},
+                        Case{"internet host", true, true, {}}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> teams;
+    gamescreen::GameScreenLinks().OpenWindow = [&](const std::string& w) {
+      EXPECT_EQ(w, "QVROSTER");
+      teams.push_back(league::Program().CurrentTeam);
+    };
+    StartHumanGame(3);
+    league::ProgramState& p = league::Program();
+    if (c.visitorsHuman) p.SideControl.at(1) = "H";
+    if (c.host) {
+      p.InternetHost = "Y";
+      p.RemoteSlot = 1;
+    }
+    engine::InternetSenders quiet;
+    quiet.SendPlayBox = [] {};
+    quiet.SendUpdate = [] {};
+    engine::SetInternetSenders(quiet);
+    ASSERT_TRUE(gamescreen::LoadGameScreen());
+    QvGamescreen& w = gamescreen::GameScreenForm();
+    w.Show();
+    engine::SetInternetSenders({});
+    std::vector<int> expected;
+    for (int side : c.sides) expected.push_back(p.GameTeam.at(static_cast<std::size_t>(side)));
+    EXPECT_EQ(teams, expected);
+    EXPECT_EQ(p.GameScreenShown, "Y");
+    p.InternetHost = "N";
+    p.RemoteSlot = 0;
+    w.Hide();
+    gamescreen::ResetGameScreen();
+    gamescreen::ResetViewState();
+  }
+}
+
+// The roster entries name the game's two teams, anew at every game's first
+// activation; the first Options entry follows the rink setting, with the
+// load's wording for the upright rink until the first redraw.
+TEST_F(DemoGameTest, TheMenusNameTheGamesTeamsAndTheRinkToSwitchTo) {
+  const league::GameRecord& record = league::ScheduleTables().Schedule[1];
+  auto city = [](int team) { return league::Trim(league::Teams().LeagueTeams[team].City.str()); };
+  struct Case {
+    int visitors, home, vertical;
+    const char* loaded;
+    const char* redrawn;
+  };
+  for (const Case& c : {Case{record.Team[1], record.Team[2], 1, "Switch To Horizontal Ice", "Switch To Horizontal Rink"},
+                        Case{record.Team[2], record.Team[1], 0, "Switch To Vertical Rink", "Switch To Vertical Rink"}}) {
+    SCOPED_TRACE(c.vertical);
+    league::Settings().ProgramSetup.VerticalRink = static_cast<league::Byte>(c.vertical);
+    gamescreen::StartHomeCoachedGame(c.visitors, c.home);
+    ASSERT_TRUE(gamescreen::LoadGameScreen());
+    QvGamescreen& w = gamescreen::GameScreenForm();
+    EXPECT_EQ(w.OptionMenu[0].Caption(), c.loaded);
+    w.Show();
+    EXPECT_EQ(w.VisitorMenu.Caption(), city(c.visitors) + " Roster");
+    EXPECT_EQ(w.HomeMenu.Caption(), city(c.home) + " Roster");
+    gamescreen::RefreshGameScreen();
+    EXPECT_EQ(w.OptionMenu[0].Caption(), c.redrawn);
+    w.Hide();
+    ASSERT_TRUE(w.Unload());
+    gamescreen::ResetViewState();
+  }
 }
 
 TEST_F(StartedGameTest, ClosingMidGameAsksAndKeepsTheGame) {
@@ -917,6 +1078,31 @@ TEST_F(StartedGameTest, ClosingAGameThatCannotBeStoredAsksAgain) {
   EXPECT_EQ(league::Program().GameInProgress, "Y");
 }
 
+// Yes at the start of a later period writes the halted game twice: under
+// the label in use and under one made from the clock and period.
+TEST_F(StartedGameTest, ClosingAtTheStartOfALaterPeriodKeepsTwoHaltedGames) {
+  struct Case {
+    int period, secondsGone;
+    int files;
+  };
+  for (const Case& c : {Case{2, 0, 2}, Case{3, 0, 2}, Case{2, 1, 1}, Case{1, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(c.period) + " " + std::to_string(c.secondsGone));
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir))
+      if (e.path().extension() == ".HAL") std::filesystem::remove(e.path());
+    league::ResetHaltLabels();
+    OpenAtFirstDecision(3);
+    Game().Period = c.period;
+    Game().ClockSeconds = league::Rules().PeriodMinutes * 60 - c.secondsGone;
+    host.answers = {ui::vbYes};
+    screen->UserClose();
+    EXPECT_FALSE(screen->Loaded());
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(leagueDir)) files += e.path().extension() == ".HAL";
+    EXPECT_EQ(files, c.files);
+    gamescreen::ResetGameScreen();
+  }
+}
+
 TEST_F(StartedGameTest, ClosingAFinishedGameAsksNothing) {
   OpenAtFirstDecision(3);
   Game().GameOver = "Y";
@@ -971,6 +1157,127 @@ TEST_F(StartedGameTest, GuardedClicksChangeNothing) {
   engine::ShownGame().LocalSlotB = 0;
   screen->OffenseCommand[1].UserClick();
   EXPECT_LT(g.ClockSeconds, league::Rules().PeriodMinutes * 60);
+}
+
+// The continue, empty-net and retreat buttons do nothing while the other
+// computer decides or while the game runs on its own.
+TEST_F(StartedGameTest, TheTurnAndPauseGuardsStopEveryPlayCallButton) {
+  OpenAtFirstDecision(11);
+  GameState& g = Game();
+  struct Button {
+    const char* name;
+    ui::CommandButton& button;
+  };
+  const std::string course = Course();
+  const std::string call = g.PlayCall;
+  for (const Button& b : {Button{"EmptyNetShootCommand", screen->EmptyNetShootCommand},
+                          Button{"EmptyNetAdvanceCommand", screen->EmptyNetAdvanceCommand},
+                          Button{"EmptyNetClearCommand", screen->EmptyNetClearCommand},
+                          Button{"RetreatCommand", screen->RetreatCommand},
+                          Button{"ContinueCommand", screen->ContinueCommand},
+                          Button{"ContinueOffenseZoneCommand", screen->ContinueOffenseZoneCommand}}) {
+    SCOPED_TRACE(b.name);
+    b.button.SetEnabled(true);
+    b.button.SetVisible(true);
+    engine::ShownGame().LocalSlotB = 2;
+    screen->ControlShape.SetFillColor(ui::vbRed);
+    b.button.UserClick();
+    engine::ShownGame().LocalSlotB = 0;
+    screen->ControlShape.SetFillColor(ui::vbGreen);
+    screen->PauseCommand.SetVisible(true);
+    b.button.UserClick();
+    screen->PauseCommand.SetVisible(false);
+    EXPECT_EQ(Course(), course);
+    EXPECT_EQ(g.PlayCall, call);
+    EXPECT_EQ(host.beeps, 0);
+  }
+  // The marker's colour alone blocks nothing outside internet play.
+  screen->ControlShape.SetFillColor(ui::vbRed);
+  screen->EmptyNetClearCommand.UserClick();
+  EXPECT_NE(Course(), course);
+}
+
+// "2-Advance" is refused with one beep at a centre-ice faceoff and in the
+// opponent's zone, on a client too; in its own zone the side's faceoff is
+// taken with the call.
+TEST_F(StartedGameTest, AdvanceAtAFaceoffOnlyOutOfTheOwnZone) {
+  struct Case {
+    const char* state;
+    bool client;
+    bool refused;
+  };
+  for (const Case& c : {Case{"FACEOFF-CENTER-2", false, true}, Case{"FACEOFF-CENTER-1", false, true},
+                        Case{"FACEOFF-CENTER-2", true, true}, Case{"FACEOFF-DEFENSE-1-2", false, true},
+                        Case{"FACEOFF-DEFENSE-2-2", false, false}, Case{"FACEOFF-NEUTRAL-1-2", false, false}}) {
+    SCOPED_TRACE(std::string(c.state) + (c.client ? " client" : ""));
+    OpenAtFirstDecision(11);
+    GameState& g = Game();
+    g.IceState = c.state;
+    g.PuckSide = 2;
+    g.OtherSide = 2;
+    g.FaceoffCalls(2) = "BALANCED";
+    g.PlayCall = "BALANCED";
+    int sent = 0;
+    engine::InternetSenders senders;
+    senders.SendPlayCall = [&] { ++sent; };
+    engine::SetInternetSenders(senders);
+    league::Program().InternetClient = c.client ? "Y" : "N";
+    const int beeps = host.beeps;
+    FirstPlay faceoff;
+    engine::PlayObserver* before = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&faceoff);
+    screen->EmptyNetAdvanceCommand.SetEnabled(true);
+    screen->EmptyNetAdvanceCommand.UserClick();
+    engine::SetPlayObserver(before);
+    league::Program().InternetClient = "N";
+    engine::SetInternetSenders({});
+    EXPECT_EQ(host.beeps - beeps, c.refused ? 1 : 0);
+    EXPECT_EQ(sent, 0);
+    if (c.refused) {
+      EXPECT_EQ(g.IceState, c.state);
+      EXPECT_EQ(g.PlayCall, "BALANCED");
+      EXPECT_EQ(faceoff.homeFaceoffCall, "(no play)");
+    } else {
+      EXPECT_EQ(faceoff.homeFaceoffCall, "ADVANCE");
+    }
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// A client's empty-net shot goes to the host as "SHOOT" and runs nothing here.
+TEST_F(StartedGameTest, AClientsEmptyNetShotIsOnlySent) {
+  OpenAtFirstDecision(11);
+  GameState& g = Game();
+  std::string word;
+  engine::InternetSenders senders;
+  senders.SendPlayCall = [&] { word = g.RemoteCommand; };
+  engine::SetInternetSenders(senders);
+  league::Program().InternetClient = "Y";
+  const std::string course = Course();
+  screen->EmptyNetShootCommand.UserClick();
+  league::Program().InternetClient = "N";
+  engine::SetInternetSenders({});
+  EXPECT_EQ(word, "SHOOT");
+  EXPECT_EQ(g.PlayCall, "SHOOT");
+  EXPECT_EQ(Course(), course);
+}
+
+// The computer's call at a faceoff is both the call shown with the play and
+// the side's call for the draw.
+TEST_F(StartedGameTest, TheComputersFaceoffCallIsShownAndKeptForTheDraw) {
+  OpenAtFirstDecision(11);
+  GameState& g = Game();
+  ASSERT_TRUE(Faceoff());
+  g.ShownPlayCall.clear();
+  g.FaceoffCalls(2) = "";
+  const int side = g.PuckSide;
+  g.StopRequest = 1;  // the play it starts returns at once
+  screen->CPUCommand.SetEnabled(true);
+  screen->CPUcommandCalled();
+  g.StopRequest = 0;
+  EXPECT_FALSE(g.ShownPlayCall.empty());
+  EXPECT_EQ(g.FaceoffCalls(side), g.ShownPlayCall);
 }
 
 // The "Strategy" button opens the plan of the side with the puck at a

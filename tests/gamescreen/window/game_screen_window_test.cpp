@@ -80,6 +80,8 @@ TEST_F(GameScreenWindowTest, LoadBuildsEveryRunTimeArray) {
   EXPECT_DOUBLE_EQ(w.IceImage.Height(), w.IcePicture.Width() * 200 / 85);
   EXPECT_DOUBLE_EQ(w.ShooterScoringLabel[3].Top(),
                    w.ShooterScoringLabel[2].Top() + 1.7 * w.ShooterScoringLabel[1].Height());
+  // The ticker's labels: each in front of those made before it.
+  for (int i = 1; i <= 300; ++i) EXPECT_GT(w.TickerLabel[i].StackOrder(), w.TickerLabel[i - 1].StackOrder()) << i;
 }
 
 // The simulate-ahead list and the Options entries, in their order.
@@ -106,7 +108,8 @@ TEST_F(GameScreenWindowTest, PlayByPlayFontFollowsTheWindowHeight) {
   struct Case {
     double height, rowHeight, font;
   };
-  for (const Case& c : {Case{11685, 259, 8}, Case{11685 * 0.8, 259 * 0.8, 7}, Case{11685 * 1.25, 259 * 1.25, 10}}) {
+  for (const Case& c : {Case{11685, 259, 8}, Case{11685 * 0.8, 259 * 0.8, 7}, Case{10224, 10224 * 259 / 11685.0, 7},
+                        Case{10225, 10225 * 259 / 11685.0, 10225 * 8 / 11685.0}, Case{11685 * 1.25, 259 * 1.25, 10}}) {
     QvGamescreen w;
     w.SetHeight(c.height);
     w.Load();
