@@ -155,6 +155,34 @@ TEST_F(RushLinesTest, CarrierWhoShootsGetsThePuckBack) {
   EXPECT_EQ(dice.Used(), 17u);
 }
 
+// The defenders line by its rolls: the three plain forms, and one time in
+// three the "alone" forms for one defender back.
+TEST_F(RushLinesTest, DefendersLineByItsRolls) {
+  GameState& g = Game();
+  g.OddManRush = "2-1";
+  g.SlotFlagB[5] = 1;
+  g.PlayResult = "TO-NEUTRAL";
+  const struct {
+    int a, alone, b;
+    const char* line;
+  } cases[] = {{2, 2, 0, "Falk back on defense"},  {3, 2, 0, "Falk on defense"},
+               {4, 2, 0, "Falk back to defend"},   {10, 2, 0, "Falk back to defend"},
+               {1, 1, 3, "Falk back alone to defend"}, {1, 1, 4, "Falk alone to defend"},
+               {1, 1, 5, "Falk alone to defend"},  {1, 1, 6, "Falk back alone"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.alone << " " << c.b);
+    g.PlayTextCount = 0;
+    std::vector<float> script = {Roll(1, 2), Roll(c.a, 10), Roll(c.alone, 3)};
+    if (c.alone == 1) script.push_back(Roll(c.b, 10));
+    script.push_back(Roll(2, 5));
+    script.push_back(Roll(2, 50));
+    ScriptedRandom dice(script, true);
+    DescribeRush();
+    ASSERT_GE(g.PlayTextCount, 1);
+    EXPECT_EQ(LineText(1), c.line);
+  }
+}
+
 TEST_F(RushLinesTest, SkatePastAndFall) {
   GameState& g = Game();
   g.OddManRush = "3-2";

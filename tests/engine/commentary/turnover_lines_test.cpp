@@ -168,6 +168,23 @@ TEST_F(DescribeTurnoverTest, LostPuckNamesThePlayerEarlyOrAfterAPause) {
   }
 }
 
+// The lost-puck line by its roll of 10, past the second line of the play.
+TEST_F(DescribeTurnoverTest, LostPuckLineByItsRoll) {
+  GameState& g = Game();
+  const char* lines[] = {"",           "lost the puck", "they'll turn it over", "they lost possession",
+                         "loose puck", "lost the puck", "lost control",         "puck is loose",
+                         "they lost the puck", "they lost the puck", "they lost the puck"};
+  for (int roll = 1; roll <= 10; ++roll) {
+    g.PlayTextCount = 0;
+    AppendPlayLine("Tarvo skates");
+    AppendPlayLine("Kaare shoots");
+    g.TurnoverKind = "LOST";
+    ScriptedRandom dice{Roll(roll, 10)};
+    DescribeTurnover();
+    EXPECT_EQ(LastLine(), lines[roll]) << roll;
+  }
+}
+
 // The intercepted pass: the takeaway line is taken back and the pass
 // routine's last line becomes the interception; when the pass routine writes
 // nothing, the line before is the one replaced.
