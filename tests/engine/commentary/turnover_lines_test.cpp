@@ -109,13 +109,14 @@ TEST_F(DescribeTurnoverTest, TakeawayCarriesTheBanner) {
   GameState& g = Game();
   g.TurnoverKind = "TAKEAWAY";
   g.PlayResult = "TO-NEUTRAL";
+  g.PlayZoneLetter = "N";  // the rink shows the line's zone
   ScriptedRandom dice{Roll(2, 2), Roll(8, 10), Roll(1, 20)};
   DescribeTurnover();
   EXPECT_EQ(Lines(), (Strings{"stolen by Dahl"}));
   EXPECT_EQ(Log(), "takeaway by Dahl in the neutral zone");
   EXPECT_EQ(ShownGame().PbpLineKinds[1], "T");
   EXPECT_EQ(ShownGame().PbpLineValues[1], 1);
-  EXPECT_EQ(g.PbpLineZones[1], "O");
+  EXPECT_EQ(g.PbpSideCodes[1], "N");
   EXPECT_EQ(g.PlayTextSide[1], 2);
   EXPECT_EQ(g.LastNamedPlayer, "Dahl");
 }
