@@ -530,7 +530,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // order and the point-or-mid-range die for a defenceman too.
   // Then when an applied injury drew the softening d10 for every player of
   // the injured player's team.
-  EXPECT_EQ(all, "7/43/11 4/41/11 3 1; 7/38/16 6/40/16 4 1; 4/40/8 3/47/6 4 1; 3/40/18 4/26/18 3 1; ");
+  // Then when the scramble after a save recovered in the defensive zone was
+  // won by the defending side, whose battler draw spends other dice.
+  EXPECT_EQ(all, "5/43/25 6/39/19 3 1; 5/36/6 4/38/2 3 1; 6/31/9 4/38/13 3 1; 2/45/6 4/30/12 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

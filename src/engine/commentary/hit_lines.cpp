@@ -225,7 +225,7 @@ void DescribeHit() {
   if (g.DelayedPenalty != 0) MarkLineSide(g.PuckSide);
   InjuryMark();
   SetLineBanner("H", g.PuckSide);
-  if (g.PbpLineZones.InRange(g.PlayTextCount)) g.PbpLineZones[g.PlayTextCount] = g.PlayZoneLetter;
+  if (g.PbpSideCodes.InRange(g.PlayTextCount)) g.PbpSideCodes[g.PlayTextCount] = g.PlayZoneLetter;
   if (g.DelayedPenalty >= 1) return;
 
   const std::string_view team = TeamNameView(g.OtherSide);

@@ -48,7 +48,6 @@ struct CommentaryState {
   int HitDescribed = 0;
   int NoShotBuildUp = 0;
   int PuckDumpedIn = 0, DumpAndChaseDone = 0;  // PuckDumpedIn: alias DumpInPending, NoOffsideFlag
-  Arr<std::string, 0, 100> PbpLineZones;  // zone letter of a line ("D", "N", "O")
   Arr<int, 0, 100> SideValueB{};          // possession side per line (alias PlayTextZoneSide)
   int HitPending = 0, DumpRecovered = 0;
   int TwoLinePassCalled = 0;
@@ -83,7 +82,7 @@ struct CommentaryState {
   int SetupReceiverSlot = 0;  // roster slot of SetupReceiverName (aliases PassToSlot, ShotSetupShooterSlot)
   int BreakoutCallDone = 0, ZoneEntryDone = 0;             // told once a play
   int CarryNeutralDone = 0, CarryUpIceDone = 0;
-  Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O" attacking zone)
+  Arr<std::string, 0, 100> PbpSideCodes;  // rink-view zone code of a play step ("O", "N", "D"; alias PbpLineZones)
   std::string RushDefenderNames;          // defenders back on a rush (only while DescribeRush runs)
   PlayerInts LastGameTold{};              // (side, slot) the last-game remark was made
   int PressureDescribed = 0;              // the pressure lines were told this play

@@ -48,7 +48,7 @@ std::string Battler(int side) {
 void Banner(const std::string& kind) {
   const GameState& g = Game();
   SetLineBanner(kind, g.PuckSide);
-  if (g.PbpLineZones.InRange(g.PlayTextCount)) Game().PbpLineZones[g.PlayTextCount] = g.PlayZoneLetter;
+  if (g.PbpSideCodes.InRange(g.PlayTextCount)) Game().PbpSideCodes[g.PlayTextCount] = g.PlayZoneLetter;
 }
 
 // Rewrites the turnover's own log entry (none when the log was full).

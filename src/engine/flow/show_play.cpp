@@ -44,7 +44,6 @@ void ClearShownTexts(GameState& g, int reach) {
   g.PbpLineCount = 0;
   ClearPbpLog(g.PbpLines);
   ClearUpTo(g.PbpSideCodes, reach);
-  ClearUpTo(g.PbpLineZones, reach);
   g.SideValueB.Fill(0);
   // The screen empties the banners after the lines it shows; an unseen
   // play's banners would be raised on the next shown play's lines.

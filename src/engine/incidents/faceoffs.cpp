@@ -137,12 +137,12 @@ void ClearPlayText(bool withText) {
   GameState& g = Game();
   // Every per-line table spans lines 0..PlayTextLines: each is cleared whole.
   static_assert(decltype(g.PlayTextSide)::Low == 0 && decltype(g.PlayTextSide)::High == PlayTextLines);
-  static_assert(decltype(g.PbpLineZones)::Low == 0 && decltype(g.PbpLineZones)::High == PlayTextLines);
+  static_assert(decltype(g.PbpSideCodes)::Low == 0 && decltype(g.PbpSideCodes)::High == PlayTextLines);
   if (withText) ClearTextLines(g.PlayText);
   for (auto* table : {&g.PlayTextSide, &g.StepSound, &g.SlotFlagC, &g.SideValueB,
                       &g.FaceoffCueLines, &g.FaceoffCueSides})
     table->Fill(0);
-  ClearTextLines(g.PbpLineZones);
+  ClearTextLines(g.PbpSideCodes);
   // Sides 1 and 2 of every line, side 0 kept; the side varies fastest.
   using TableB = decltype(g.PlayerTableB);
   static_assert(TableB::Count1 == 3 && TableB::Count2 == PlayTextLines + 1);
@@ -239,9 +239,9 @@ void ResolveFaceoffDraw() {
 
   int line = std::clamp(g.PlayTextCount, 0, PlayTextLines);
   if ((WordIs(state, "FACEOFF-DEFENSE-1-2") && winner == 1) || (WordIs(state, "FACEOFF-DEFENSE-2-2") && winner == 2))
-    g.PbpLineZones[line] = "D";
+    g.PbpSideCodes[line] = "D";
   if ((WordIs(state, "FACEOFF-NEUTRAL-1-2") && winner == 1) || (WordIs(state, "FACEOFF-NEUTRAL-2-2") && winner == 2))
-    g.PbpLineZones[line] = "N";
+    g.PbpSideCodes[line] = "N";
   g.FaceoffSpot = state;
   g.OffensiveZoneDraw = 0;
   if (((WordIs(state, "FACEOFF-DEFENSE-1-1") || WordIs(state, "FACEOFF-DEFENSE-1-2")) && winner == 2) ||

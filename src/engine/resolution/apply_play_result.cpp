@@ -476,6 +476,9 @@ void DelayedPenaltiesAndHits() {
     PickRushPartners();
     DescribeRush();
   }
+  // The loose puck's carrier is told by the rush of the next play only.
+  g.RushCarrierName.clear();
+  g.RushCarrierSlot = 0;
   g.OtherSide = Other(g.PuckSide);
 }
 

@@ -229,6 +229,8 @@ bool AfterSave() {
     DescribeClear();
   } else if (dest == "DEFENSE-ZONE"sv) {
     if (Roll(2) == 1) DescribeRebound();
+    // The defenders come out of a scramble here with the puck.
+    g.ScrambleSide = other;
     if (Roll(4) == 1) DescribeScramble();
     g.CarrierSide = other;
     PickPuckCarrier();

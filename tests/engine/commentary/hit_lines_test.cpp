@@ -37,7 +37,7 @@ TEST_F(HitLinesTest, CarrierNamedThenCheckedIntoTheBoardsAndThePuckChangesHands)
   EXPECT_EQ(g.PlayTextSide[3], 2);
   EXPECT_EQ(ShownGame().PbpLineKinds[2], "H");
   EXPECT_EQ(ShownGame().PbpLineValues[2], 1);
-  EXPECT_EQ(g.PbpLineZones[2], "O");
+  EXPECT_EQ(g.PbpSideCodes[2], "O");
   EXPECT_EQ(g.HitDescribed, 1);
   EXPECT_EQ(g.PlayFlagA, "N");
   EXPECT_EQ(dice.Used(), 15u);

@@ -38,6 +38,35 @@ TEST_F(PeriodEndTest, EndOfAPeriodSpeaksScoreAndShotsLeaderFirst) {
   EXPECT_EQ(g.StepSound[1], 10);
 }
 
+// A period that ends level names the visitors first; past the fifth period
+// the ordinal word is empty.
+TEST_F(PeriodEndTest, LevelPeriodAndPeriodsPastTheFifth) {
+  GameState& g = Game();
+  g.Goals[1] = 1, g.Goals[2] = 1;
+  const struct {
+    int period, regulation;
+    std::string log, spoken;
+  } cases[] = {
+      {2, 3, "end of period 2",
+       " Score after the  second  period ,  V  1 ,  H  1 ,  shots on goal in the  second  period ,  V  0 ,  H  0 , "},
+      {5, 8, "end of period 5",
+       " Score after the  fifth  period ,  V  1 ,  H  1 ,  shots on goal in the  fifth  period ,  V  0 ,  H  0 , "},
+      {6, 8, "end of period 6",
+       " Score after the  period ,  V  1 ,  H  1 ,  shots on goal in the  period ,  V  0 ,  H  0 , "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.period);
+    g.PlayTextCount = 0;
+    g.Period = c.period;
+    league::Rules().RegulationPeriods = static_cast<league::Byte>(c.regulation);
+    ScriptedRandom dice{Roll(7, 15)};
+    DescribeEndOfPeriod();
+    EXPECT_EQ(Lines(), (Strings{"end of the period"}));
+    EXPECT_EQ(LastLog(), c.log);
+    EXPECT_EQ(g.SpokenSummaryText, c.spoken);
+  }
+}
+
 TEST_F(PeriodEndTest, EndOfRegulationAndOvertime) {
   GameState& g = Game();
   // Overtime type 0 is sudden death: a tied overtime period ends the game

@@ -129,6 +129,74 @@ TEST_F(ReboundLinesTest, RushWithNobodyToPickEndsItsDrawsAndNamesNobody) {
   EXPECT_EQ(g.PlayTextCount, 2);
 }
 
+// A play that came to nothing tells no rush and draws nothing.
+TEST_F(ReboundLinesTest, NoPlayTellsNoRush) {
+  GameState& g = Game();
+  g.PlayResult = "NO-PLAY";
+  g.ShotKind = "WRIST";
+  g.SlotFlagA = {0, 1, 1, 1, 0, 0, 0};
+  g.OddManRush = "2-1";
+  ScriptedRandom dice{};
+  DescribeLoosePuck();
+  EXPECT_EQ(g.PlayTextCount, 0);
+  EXPECT_EQ(g.ShotKind, "WRIST");
+  EXPECT_EQ(dice.Used(), 0u);
+}
+
+// The lone attacker is named by his short name, or one time in five by his
+// first and last name, before the breakaway phrase.
+TEST_F(ReboundLinesTest, BreakawayByFullNameOneTimeInFive) {
+  for (const int roll : {1, 2}) {
+    SCOPED_TRACE(roll);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    g.SlotFlagA = {0, 0, 1, 0, 0, 0, 0};
+    g.OddManRush = "1-0";
+    g.LoneRusherSlot = 7;
+    std::vector<float> script = {Roll(2, 6), Roll(2, 6), Roll(9, 10), Roll(2, 50), Roll(5, 20),
+                                 Roll(1, 5), Roll(2, 4),  Roll(1, 5),  Roll(roll, 5)};
+    if (roll == 1) script.push_back(Roll(1, 5));
+    ScriptedRandom dice(script);
+    DescribeLoosePuck();
+    EXPECT_EQ(Lines().back(), roll == 1 ? "Tuomo Tarvo with a breakaway!" : "Tarvo with a breakaway!");
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
+// The fall before a breakaway: a 1 of 50, four lines with the carrier line,
+// the attacker deep (spot 4 or more) and no "down" standing in the next slot;
+// it names the player named last, not the lone attacker.
+TEST_F(ReboundLinesTest, BreakawayFallNamesThePlayerNamedLast) {
+  const struct {
+    int fall, before, spot;
+    const char* nextSlot;
+    bool falls;
+  } cases[] = {{1, 3, 4, "", true},  {2, 3, 4, "", false}, {1, 2, 4, "", false},
+               {1, 3, 3, "", false}, {1, 3, 4, "he went down", false}, {1, 3, 4, "downs", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fall << " " << c.before << " " << c.spot << " " << c.nextSlot);
+    GameState& g = Game();
+    g.PlayTextCount = 0;
+    for (int k = 1; k <= c.before; ++k) AppendPlayLine("line " + std::to_string(k));
+    g.PlayText[c.before + 2] = c.nextSlot;
+    g.SlotFlagA = {0, 0, 1, 0, 0, 0, 0};
+    g.OddManRush = "1-0";
+    g.LoneRusherSlot = 7;
+    g.AttackerSpot.Fill(0);
+    g.AttackerSpot[2] = c.spot;
+    g.LastNamedPlayer = "Kaare";
+    ScriptedRandom dice{Roll(2, 6), Roll(2, 6), Roll(9, 10), Roll(c.fall, 50), Roll(5, 20),
+                        Roll(1, 5), Roll(2, 4),  Roll(1, 5),  Roll(2, 5)};
+    DescribeLoosePuck();
+    const Strings all = Lines();
+    const Strings tail(all.begin() + c.before, all.end());
+    const Strings expected = c.falls ? Strings{"Tarvo with the puck", "Kaare fell down!", "Tarvo with a breakaway!"}
+                                     : Strings{"Tarvo with the puck", "Tarvo with a breakaway!"};
+    EXPECT_EQ(tail, expected);
+    if (c.falls) EXPECT_EQ(g.PlayTextSide[c.before + 2], 1);
+  }
+}
+
 TEST_F(ReboundLinesTest, Rebounds) {
   GameState& g = Game();
   AddPlayer(2, 4, "Nils", "Dahl");

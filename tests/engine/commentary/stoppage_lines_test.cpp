@@ -54,6 +54,74 @@ TEST_F(StoppageLinesTest, GoalieRunOverAfterASave) {
   EXPECT_EQ(Lines(), (Strings{"a little scrum in front of the net", "Rask just got leveled!"}));
 }
 
+// The run-over line: on a 1 of 20, and only while the defending net is not empty.
+TEST_F(StoppageLinesTest, NoRunOverLineAtAnEmptyNet) {
+  GameState& g = Game();
+  g.IceState = "FACEOFF-DEFENSE-2-1";
+  g.PlayAttackSide = 1, g.PlayDefendSide = 2;
+  const struct {
+    int runRoll, netEmpty;
+    bool runOver;
+  } cases[] = {{1, 0, true}, {2, 0, false}, {1, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.runRoll << " " << c.netEmpty);
+    g.PlayTextCount = 0;
+    g.PlaySideTable[2] = c.netEmpty;
+    std::vector<float> script = {Roll(6, 10), Roll(c.runRoll, 20)};
+    if (c.runOver) script.push_back(Roll(8, 10));
+    ScriptedRandom dice(script);
+    DescribeWhistleScrum();
+    EXPECT_EQ(Lines(), c.runOver ? (Strings{"some shoving after the whistle", "Rask just got run over!"})
+                                 : (Strings{"some shoving after the whistle"}));
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+}
+
+// A goalie without his stick on the ice keeps the side from a stick break.
+TEST_F(StoppageLinesTest, NoStickBreakWhileTheGoalieIsMarked) {
+  GameState& g = Game();
+  g.PlayerGameFlagB(2, 1) = 1;
+  ScriptedRandom dice{};
+  PickStickBreaker();
+  EXPECT_EQ(g.PlayFlagF, 0);
+  EXPECT_EQ(g.StickBreakerSlot, 0);
+}
+
+// Neither retreat word: the first line only, and an empty log entry.
+TEST_F(StoppageLinesTest, ForcedBackOutsideARetreatIsOneLineAndAnEmptyLogEntry) {
+  GameState& g = Game();
+  g.IceState = "OFFENSE-ZONE";
+  ScriptedRandom dice{Roll(7, 12)};
+  DescribeForcedBack();
+  EXPECT_EQ(Lines(), (Strings{"forced to regroup"}));
+  EXPECT_EQ(g.PbpLineCount, 1);
+  EXPECT_EQ(g.PbpLines[1], "");
+  EXPECT_EQ(dice.Used(), 1u);
+}
+
+TEST_F(StoppageLinesTest, ForecheckWinsThePuckBack) {
+  GameState& g = Game();
+  const struct {
+    int roll;
+    const char* line;
+  } cases[] = {{1, "Kestrel wins it back"},
+               {2, "won back by Kestrel"},
+               {3, "the forecheck wins it back"},
+               {4, "but Kestrel wins it back"},
+               {5, "taken back by the forecheck"},
+               {6, "but the forecheck keeps control"},
+               {7, "but Kestrel keeps control"},
+               {8, "Kestrel wins it back on the forecheck"},
+               {9, "but Kestrel recovers the puck"},
+               {10, "but Kestrel recovers the puck"}};
+  for (const auto& c : cases) {
+    g.PlayTextCount = 0;
+    ScriptedRandom dice{Roll(c.roll, 10)};
+    DescribeForecheck();
+    EXPECT_EQ(Lines(), (Strings{c.line})) << c.roll;
+  }
+}
+
 TEST_F(StoppageLinesTest, StickBreakerSkipsEmptyPositionsAndGivesUpAfterNineDraws) {
   GameState& g = Game();
   g.OnIce(1, 2) = 0;  // left wing empty

@@ -109,15 +109,117 @@ TEST_F(DescribeTurnoverTest, TakeawayCarriesTheBanner) {
   GameState& g = Game();
   g.TurnoverKind = "TAKEAWAY";
   g.PlayResult = "TO-NEUTRAL";
+  g.PlayZoneLetter = "N";  // the rink shows the line's zone
   ScriptedRandom dice{Roll(2, 2), Roll(8, 10), Roll(1, 20)};
   DescribeTurnover();
   EXPECT_EQ(Lines(), (Strings{"stolen by Dahl"}));
   EXPECT_EQ(Log(), "takeaway by Dahl in the neutral zone");
   EXPECT_EQ(ShownGame().PbpLineKinds[1], "T");
   EXPECT_EQ(ShownGame().PbpLineValues[1], 1);
-  EXPECT_EQ(g.PbpLineZones[1], "O");
+  EXPECT_EQ(g.PbpSideCodes[1], "N");
   EXPECT_EQ(g.PlayTextSide[1], 2);
   EXPECT_EQ(g.LastNamedPlayer, "Dahl");
+}
+
+// After the body check was told, a chosen pass that is lost draws the taker
+// and writes nothing, and the last line keeps its side.
+TEST_F(DescribeTurnoverTest, ChosenPassAfterAToldHitWritesNothing) {
+  GameState& g = Game();
+  int picks = 0;
+  CommentaryServices().PickTurnoverPlayer = [&picks] { ++picks; };
+  g.PlayCall = "PLAY-TO";
+  g.HitDescribed = 1;
+  AppendPlayLine("Dahl hits Tarvo");
+  ScriptedRandom dice{};
+  DescribeTurnover();
+  EXPECT_EQ(picks, 1);
+  EXPECT_EQ(Lines(), (Strings{"Dahl hits Tarvo"}));
+  EXPECT_EQ(g.PlayTextSide[1], 0);
+  EXPECT_EQ(Log(), "turnover in the Osprey zone");
+}
+
+// A lost puck names the player as the first or second line of the play, or
+// after a pause line, then with " in the neutral zone" on a "TO-NEUTRAL".
+TEST_F(DescribeTurnoverTest, LostPuckNamesThePlayerEarlyOrAfterAPause) {
+  GameState& g = Game();
+  const struct {
+    Strings before;
+    const char* result;
+    std::string line;
+  } cases[] = {
+      {{}, "TO", "Tarvo lost the puck"},
+      {{}, "TO-NEUTRAL", "Tarvo lost the puck"},
+      {{"Tarvo skates"}, "TO", "Tarvo lost the puck"},
+      {{"Tarvo skates", "Kaare shoots"}, "TO", "lost control"},
+      {{"Tarvo skates", ".."}, "TO-NEUTRAL", "Tarvo lost the puck in the neutral zone"},
+      {{"Tarvo skates", ".."}, "TO", "Tarvo lost the puck"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.before.size() << " lines before, " << c.result);
+    g.PlayTextCount = 0;
+    g.PlayTextSide.Fill(0);
+    for (const std::string& line : c.before) AppendPlayLine(line);
+    g.TurnoverKind = "LOST";
+    g.PlayResult = c.result;
+    ScriptedRandom dice{Roll(6, 10)};
+    DescribeTurnover();
+    EXPECT_EQ(LastLine(), c.line);
+    EXPECT_EQ(g.PlayTextCount, static_cast<int>(c.before.size()) + 1);
+    EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 2);
+  }
+}
+
+// The lost-puck line by its roll of 10, past the second line of the play.
+TEST_F(DescribeTurnoverTest, LostPuckLineByItsRoll) {
+  GameState& g = Game();
+  const char* lines[] = {"",           "lost the puck", "they'll turn it over", "they lost possession",
+                         "loose puck", "lost the puck", "lost control",         "puck is loose",
+                         "they lost the puck", "they lost the puck", "they lost the puck"};
+  for (int roll = 1; roll <= 10; ++roll) {
+    g.PlayTextCount = 0;
+    AppendPlayLine("Tarvo skates");
+    AppendPlayLine("Kaare shoots");
+    g.TurnoverKind = "LOST";
+    ScriptedRandom dice{Roll(roll, 10)};
+    DescribeTurnover();
+    EXPECT_EQ(LastLine(), lines[roll]) << roll;
+  }
+}
+
+// The intercepted pass: the takeaway line is taken back and the pass
+// routine's last line becomes the interception; when the pass routine writes
+// nothing, the line before is the one replaced.
+TEST_F(DescribeTurnoverTest, InterceptionReplacesTheLineBeforeWhenThePassTellsNothing) {
+  GameState& g = Game();
+  g.TurnoverKind = "TAKEAWAY";
+  g.PlayResult = "TO-NEUTRAL";
+  g.ClockSeconds = 3;  // no time for the back pass to be told
+  AppendPlayLine("Tarvo skates");
+  ScriptedRandom dice{Roll(2, 2), Roll(6, 10), Roll(3, 3), Roll(1, 20)};
+  DescribeTurnover();
+  EXPECT_EQ(Lines(), (Strings{"Dahl picks it off"}));
+  EXPECT_EQ(ShownGame().PbpLineKinds[1], "T");
+  EXPECT_EQ(ShownGame().PbpLineValues[1], 1);
+  EXPECT_EQ(g.PlayTextSide[1], 2);
+  EXPECT_EQ(dice.Used(), 4u);
+}
+
+// A poke check that ends in a scramble: the banner "T" goes on the last line,
+// the scramble's winner line.
+TEST_F(DescribeTurnoverTest, PokeCheckScrambleCarriesTheBannerOnItsWinnerLine) {
+  GameState& g = Game();
+  g.TurnoverKind = "TAKEAWAY";
+  g.ClockSeconds = 600;
+  ScriptedRandom dice({Roll(2, 2), Roll(2, 10), Roll(1, 20)}, true);
+  DescribeTurnover();
+  ASSERT_GE(g.PlayTextCount, 5);
+  EXPECT_EQ(LineText(1), "poked away by Dahl");
+  const std::string& winner = LastLine();
+  EXPECT_TRUE(winner.find("Dahl") != std::string::npos || winner.find("Falk") != std::string::npos) << winner;
+  EXPECT_EQ(ShownGame().PbpLineKinds[g.PlayTextCount], "T");
+  EXPECT_EQ(ShownGame().PbpLineValues[g.PlayTextCount], 1);
+  EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 2);
+  EXPECT_EQ(g.ScrambleSide, 2);
 }
 
 TEST_F(DescribeTurnoverTest, GiveawayAndLostPuck) {

@@ -127,7 +127,7 @@ TEST_F(ShowPlayTest, LinesWrittenBeyondTheFinalCountAreCleared) {
     GameState& g = Game();
     for (int n = 1; n <= 7; ++n) AppendPlayLine("line " + std::to_string(n));
     g.PbpSideCodes[8] = "O";
-    g.PbpLineZones[7] = "N";
+    g.PbpSideCodes[7] = "N";
     g.AnnouncerLines[7] = "announced";
     if (c.finalCount == 0)
       g.PlayTextCount = 0;  // as the timeout's clear leaves it
@@ -138,7 +138,6 @@ TEST_F(ShowPlayTest, LinesWrittenBeyondTheFinalCountAreCleared) {
     for (int n = 0; n <= 100; ++n) {
       EXPECT_EQ(g.PlayText[n], "") << n;
       EXPECT_EQ(g.PbpSideCodes[n], "") << n;
-      EXPECT_EQ(g.PbpLineZones[n], "") << n;
     }
     for (int n = 0; n <= 150; ++n) EXPECT_EQ(g.AnnouncerLines[n], "") << n;
     // A later play clears as far as its own lines go.

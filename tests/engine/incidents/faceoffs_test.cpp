@@ -172,7 +172,7 @@ TEST_F(FaceoffTest, HumanDrawCallInTheDefensiveZone) {
   EXPECT_EQ(g.OffensiveZoneDraw, 1);
   EXPECT_EQ(g.PlayFromFaceoff, 999);
   EXPECT_EQ(g.PlayText[1], "faceoff in the Northport zone");
-  EXPECT_EQ(g.PbpLineZones[g.PlayTextCount], "");
+  EXPECT_EQ(g.PbpSideCodes[g.PlayTextCount], "");
 
   Restart();
   league::Program().SideControl = {"C", "C", "H"};
@@ -185,7 +185,7 @@ TEST_F(FaceoffTest, HumanDrawCallInTheDefensiveZone) {
   }
   EXPECT_EQ(Game().PuckSide, 1);
   EXPECT_EQ(Game().OffensiveZoneDraw, 0);
-  EXPECT_EQ(Game().PbpLineZones[Game().PlayTextCount], "D");
+  EXPECT_EQ(Game().PbpSideCodes[Game().PlayTextCount], "D");
 }
 
 // The draw starts from clean per-line tables over the whole table; the old
@@ -195,7 +195,7 @@ TEST_F(FaceoffTest, FaceoffClearsTheLastPlaysLinesOverTheWholeTable) {
     GameState& g = Game();
     for (int n : {0, 1, 2, 60, 99, 100}) {
       g.PlayText[n] = "stale line";
-      g.PbpLineZones[n] = "D";
+      g.PbpSideCodes[n] = "D";
       g.FaceoffCueLines[n] = 1;
       g.PlayerTableB(1, n) = g.PlayerTableB(2, n) = 3;
     }
@@ -208,7 +208,7 @@ TEST_F(FaceoffTest, FaceoffClearsTheLastPlaysLinesOverTheWholeTable) {
   staleLines();
   RunFaceoff();
   for (int n = 0; n <= 100; ++n) {
-    EXPECT_EQ(g.PbpLineZones[n], "") << n;
+    EXPECT_EQ(g.PbpSideCodes[n], "") << n;
     EXPECT_EQ(g.FaceoffCueLines[n], 0) << n;
     EXPECT_EQ(g.PlayerTableB(1, n), 0) << n;
     EXPECT_EQ(g.PlayerTableB(2, n), 0) << n;
@@ -229,7 +229,7 @@ TEST_F(FaceoffTest, FaceoffClearsTheLastPlaysLinesOverTheWholeTable) {
   EXPECT_EQ(g.PlayText[0], "");
   for (int n = g.PlayTextCount + 1; n <= 100; ++n) {
     EXPECT_EQ(g.PlayText[n], "") << n;
-    EXPECT_EQ(g.PbpLineZones[n], "") << n;
+    EXPECT_EQ(g.PbpSideCodes[n], "") << n;
   }
   for (int n = 1; n <= g.PlayTextCount; ++n) EXPECT_NE(g.PlayText[n], "stale line") << n;
 }

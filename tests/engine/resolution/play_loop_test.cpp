@@ -217,6 +217,35 @@ TEST_F(PlayLoopTest, SavedLongClear) {
   }
 }
 
+// The defenders recover the save in their own zone: a scramble told there is
+// won by the defending side, and its winner line is in that side's colours.
+TEST_F(PlayLoopTest, ScrambleAfterASaveIsWonByTheDefenders) {
+  for (const int attack : {1, 2}) {
+    SCOPED_TRACE(attack);
+    SetUp();
+    auto& g = Game();
+    g.PuckSide = attack, g.OtherSide = 3 - attack;
+    g.SaveDestination = "DEFENSE-ZONE";
+    g.PlayResult = "SAVE";
+    g.ClockSeconds = 600;
+    g.PlayTextCount = 0;
+    ScriptedRandom script({Die(2, 2), Die(1, 4)}, true);  // no rebound line, a scramble
+    AfterSave();
+    EXPECT_EQ(g.ScrambleSide, 3 - attack);
+    int names = 0;
+    for (int n = 1; n <= g.PlayTextCount && names == 0; ++n)
+      if (g.PlayText(n).ends_with("..") && g.PlayText(n).find(" and ") != std::string::npos) names = n;
+    ASSERT_GT(names, 0);
+    ASSERT_GE(g.PlayTextCount, names + 2);
+    const std::string text = g.PlayText(names);
+    const std::size_t at = text.find(" and ");
+    // Visitors are named first, whoever has the puck.
+    const std::string winner = attack == 2 ? text.substr(0, at) : text.substr(at + 5, text.size() - at - 7);
+    EXPECT_NE(g.PlayText(names + 2).find(winner), std::string::npos) << g.PlayText(names + 2);
+    EXPECT_EQ(g.PlayTextSide[names + 2], 3 - attack);
+  }
+}
+
 // The rebound after a save: the first shooter and the assist candidates
 // move on, the chance is the shooter's rate x 100 + 20 rounded halves to
 // even (1 below 0.003). The goalie may cover it and drop it on a d200 of 1:

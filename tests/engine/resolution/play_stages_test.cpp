@@ -1108,16 +1108,20 @@ TEST_F(PlayStagesTest, PlayToCallTellsTheCarrierThenDrawsItsD10) {
 }
 
 // The play's resets clear the carrier's name with the other texts of the
-// play before.
+// play before, and the rush carrier once the rush commentary is past.
 TEST_F(PlayStagesTest, PlayResetsClearTheCarrierName) {
   auto& g = Game();
   g.PlayResult = "PASS";
   g.PuckCarrierName = "V3";
   g.TakeawayName = "H1";
+  g.RushCarrierSlot = 5, g.RushCarrierName = "V5";
   ScriptedRandom script(Filler(12));
   DelayedPenaltiesAndHits();
   EXPECT_EQ(g.PuckCarrierName, "");
   EXPECT_EQ(g.TakeawayName, "");
+  // The rush carrier is emptied after the point of the rush commentary.
+  EXPECT_EQ(g.RushCarrierSlot, 0);
+  EXPECT_EQ(g.RushCarrierName, "");
 }
 
 // An instigator in a fight (rule on, d100 at most 3, both sides with one

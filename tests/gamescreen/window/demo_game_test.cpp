@@ -2171,7 +2171,10 @@ TEST_F(StartedGameTest, LineupCardAveragesAndPhotoSize) {
 // overtime's first faceoff the user's panel offers no empty-net call once
 // both goalies are back.
 TEST_F(StartedGameTest, NoEmptyNetCallOutlastsThePeriodItWasOfferedIn) {
-  for (const unsigned seed : {3u, 5u, 8u}) {
+  // Three games whose user has a faceoff in the last 150 s of the third.
+  int played = 0;
+  for (const unsigned seed : {3u, 5u, 8u, 11u, 13u, 17u, 19u, 23u}) {
+    if (played == 3) break;
     SCOPED_TRACE(seed);
     league::Rules().OvertimeLength = 5;
     OpenAtFirstDecision(seed);
@@ -2189,8 +2192,13 @@ TEST_F(StartedGameTest, NoEmptyNetCallOutlastsThePeriodItWasOfferedIn) {
     };
     // Late in the third, the visitors' goalie out for an extra skater at
     // the user's faceoff.
-    PlayOn(w, [&] { return g.Period == 3 && g.ClockSeconds <= 150 && UsersTurn() && Faceoff(); });
-    ASSERT_EQ(g.Period, 3) << Course();
+    const auto lateFaceoff = [&] { return g.Period == 3 && g.ClockSeconds <= 150 && UsersTurn() && Faceoff(); };
+    PlayOn(w, [&] { return lateFaceoff() || g.Period > 3; });
+    if (!lateFaceoff()) {
+      screen->Hide();  // this game gave the user no such faceoff
+      continue;
+    }
+    ++played;
     int extra = 0;
     for (int slot = 1; slot <= 50 && extra == 0; ++slot) {
       const league::PlayerRecord& r = teams::Slots().GamePlayers(1, slot);
@@ -2218,6 +2226,7 @@ TEST_F(StartedGameTest, NoEmptyNetCallOutlastsThePeriodItWasOfferedIn) {
     EXPECT_FALSE(w.EmptyNetPlayCallPicture.Visible()) << Course();
     screen->Hide();
   }
+  EXPECT_EQ(played, 3);
 }
 
 // A run ahead plays nothing while the starting line-ups cover the rink; the
