@@ -70,7 +70,11 @@ TEST_F(GameScreenWindowTest, LoadBuildsEveryRunTimeArray) {
   EXPECT_FALSE(w.LineupTab.Visible());
   EXPECT_EQ(w.LineupTab.Tab(), 0);
   EXPECT_EQ(w.AutoLinesCheck[1].Caption(), "Auto-Lines FO");
+  EXPECT_EQ(w.AutoLinesCheck[1].ToolTipText(), " Auto-Lines On Faceoffs ");
   EXPECT_TRUE(w.AutoLinesCheck[1].Visible());
+  // Below the first box by 1.1 of its height, at its left.
+  EXPECT_DOUBLE_EQ(w.AutoLinesCheck[1].Left(), w.AutoLinesCheck[0].Left());
+  EXPECT_DOUBLE_EQ(w.AutoLinesCheck[1].Top(), w.AutoLinesCheck[0].Top() + 1.1 * w.AutoLinesCheck[0].Height());
   EXPECT_EQ(w.ZoomMenu[11].Caption(), "3rd Period - 1 Minute");
   EXPECT_EQ(w.ZoomMenu[12].Caption(), "End 3rd Period");
   EXPECT_EQ(w.OptionMenu[6].Caption(), "Rules");
