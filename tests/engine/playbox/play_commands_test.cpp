@@ -571,6 +571,56 @@ TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {
   EXPECT_EQ(g().CommandMessage, "You must select a shooter!");
 }
 
+// A shootout longer than the side's bench: once every home player who may
+// shoot has shot, all of them may shoot again, so the computer's pick and
+// the list find a shooter; while one is still to shoot the others wait.
+TEST_F(CommandsTest, ABenchThatHasAllShotShootsAgain) {
+  league::Rules().Shootout = 1;  // 3 shooters: round 8 is sudden death
+  const struct {
+    const char* name;
+    int stillToShoot;  // home slot not yet shot, 0 = none
+  } cases[] = {{"every home player has shot", 0}, {"one home player still to shoot", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    league::Program().SideControl = {"C", "C", "H"};  // the home shooter waits for its coach
+    g().IceState = "SHOOTOUT";
+    g().Period = 5;
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().ShootoutRound = 8;
+    g().ShootoutGoals = {};
+    g().PlayCount = 0;
+    g().GameOver = "N";
+    g().ShootoutShotTaken = {};
+    for (int slot = 1; slot <= 50; ++slot) g().ShootoutShotTaken(2, slot) = slot == c.stillToShoot ? 0 : 1;
+    g().ShooterSlot = g().OnIce(1, 1);
+    league::ScriptedRandom dice({0.9f, 0.9f, 0.0f, 0.0f, 0.9985f}, true);  // the visitors miss
+    ShootoutCommandClicked();
+    ASSERT_EQ(g().GameOver, "N");
+    ASSERT_EQ(g().PuckSide, 2);
+    if (c.stillToShoot == 0) {
+      EXPECT_NE(g().ShooterSlot, 0);
+      for (int slot = 1; slot <= 50; ++slot) EXPECT_EQ(g().ShootoutShotTaken(2, slot), 0) << slot;
+    } else {
+      EXPECT_EQ(g().ShooterSlot, c.stillToShoot);
+      EXPECT_EQ(g().ShootoutShotTaken(2, 1), 1);
+    }
+    EXPECT_EQ(g().ShootoutShotTaken(1, g().OnIce(1, 1)), 1);  // the visitors' own marks stay
+  }
+  // Both sides played by the computer: the shootout goes on to its end.
+  league::Program().SideControl = {"C", "C", "C"};
+  g().PuckSide = 1;
+  g().OtherSide = 2;
+  g().ShootoutRound = 8;
+  g().ShootoutGoals = {};
+  g().GameOver = "N";
+  for (int slot = 1; slot <= 50; ++slot) g().ShootoutShotTaken(2, slot) = 1;
+  g().ShooterSlot = g().OnIce(1, 1);
+  league::SeedRandom(42u);
+  ShootoutCommandClicked();
+  EXPECT_EQ(g().GameOver, "Y");
+}
+
 TEST_F(CommandsTest, OverlongShootoutGoesToTheFavouredSide) {
   g().ShooterSlot = g().OnIce(1, 2);
   g().PuckSide = 2;
