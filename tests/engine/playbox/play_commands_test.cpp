@@ -571,6 +571,128 @@ TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {
   EXPECT_EQ(g().CommandMessage, "You must select a shooter!");
 }
 
+// The late-round and overlong-game rules move the chance after its bounds:
+// each row gives the draws of 1..3, 1..3, 1..20 and 1..3 in their order.
+TEST_F(CommandsTest, ShootoutChanceInLateRoundsAndOverlongGames) {
+  league::Rules().Shootout = 3;  // 5 shooters
+  league::Program().SideControl = {"C", "H", "H"};  // the next shooter waits for a coach
+  auto roll = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  struct Case {
+    const char* what;
+    int side, round, visitorsGoals, plays, favoured;
+    int late, forced, playDraw, roundDraw;
+    double chance;
+  };
+  const Case cases[] = {
+      {"round 2, late from 3", 1, 2, 0, 0, 1, 1, 3, 20, 3, 421},
+      {"round 3, late from 3: visitors halved", 1, 3, 0, 0, 1, 1, 3, 20, 3, 210.5},
+      {"round 3, late from 4", 1, 3, 0, 0, 1, 2, 3, 20, 3, 421},
+      {"round 3, late: home times 1.5 past 600", 2, 3, 0, 0, 1, 1, 3, 20, 3, 631.5},
+      {"home, round 5, forced from 5, level", 2, 5, 0, 0, 1, 3, 1, 20, 3, 1000},
+      {"home, round 5, forced from 5, behind", 2, 5, 1, 0, 1, 3, 1, 20, 3, 0},
+      {"home, round 5, forced from 6", 2, 5, 0, 0, 1, 3, 2, 20, 3, 631.5},
+      {"visitors, round 7: never forced", 1, 7, 0, 0, 1, 3, 1, 20, 3, 210.5},
+      {"251 plays past 250, round 3 of 3: the favoured visitors", 1, 3, 0, 251, 1, 3, 3, 20, 3, 1000},
+      {"250 plays, not past 230 + 20", 1, 3, 0, 250, 1, 3, 3, 20, 3, 421},
+      {"251 plays, round 2 below 3", 1, 2, 0, 251, 1, 3, 3, 20, 3, 421},
+      {"251 plays, the visitors not favoured", 1, 3, 0, 251, 2, 3, 3, 20, 3, 0},
+      {"232 plays past 230 + 1, round 1 of 1", 1, 1, 0, 232, 1, 3, 3, 1, 1, 1000},
+      {"231 plays, not past 230 + 1", 1, 1, 0, 231, 1, 3, 3, 1, 1, 421},
+      {"home level but the visitors favoured", 2, 5, 0, 251, 1, 3, 1, 20, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int shooter = g().OnIce(1, c.side), keeper = g().OnIce(6, 3 - c.side);
+    teams::Slots().GamePlayers(c.side, shooter).PenaltyShotRating = 10;
+    teams::Slots().GamePlayers(3 - c.side, keeper).GoalieRating = 90;
+    g().IceState = "SHOOTOUT";
+    g().PuckSide = c.side;
+    g().OtherSide = 3 - c.side;
+    g().ShooterSlot = shooter;
+    g().ShootoutRound = c.round;
+    g().ShootoutGoals = {};
+    g().ShootoutGoals(1) = c.visitorsGoals;
+    g().ShootoutFavouredSide = c.favoured;
+    g().PlayCount = c.plays;
+    g().GameOver = "N";
+    g().GameStopFlag = "N";
+    league::ScriptedRandom dice({roll(c.late, 3), roll(c.forced, 3), roll(c.playDraw, 20), roll(c.roundDraw, 3), 0.9995f},
+                                true);
+    StartsPlay(ShootoutCommandClicked);
+    EXPECT_DOUBLE_EQ(g().ShootoutChance, c.chance);
+  }
+}
+
+// The scorer remark by the shooter's penalty-shot rating, on a roll of 1..10
+// below 5; and a penalty shot with no shot off has no summary line, no
+// video step and "(no shot)" in the penalty summary.
+TEST_F(CommandsTest, ShootoutNarrationRemarksAndAPenaltyShotWithNoShot) {
+  auto roll = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  teams::Weights().PlayerShortNames(2, goalie) = "Keeper";
+  struct Case {
+    int rating, remarkDraw, pick;  // pick 0: not drawn
+    const char* remark;            // "" when line 2 is the approach
+  };
+  const Case cases[] = {
+      {10, 4, 1, "he can score"},
+      {9, 4, 4, "Keeper will be very happy with a save"},
+      {10, 1, 5, "Shooter is a great scorer"},
+      {10, 1, 6, "he's an excellent scorer"},
+      {10, 1, 7, "he's a great scorer"},
+      {8, 1, 0, "he's a good scorer"},
+      {1, 1, 2, "Shooter doesn't usually do this"},
+      {0, 1, 3, "not known for his scoring ability"},
+      {1, 1, 4, "not much of a scorer"},
+      {2, 1, 0, ""},
+      {7, 1, 0, ""},
+      {10, 5, 0, ""},  // 5 is not below 5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rating) + " " + c.remark);
+    teams::Slots().GamePlayers(1, shooter).PenaltyShotRating = static_cast<league::Byte>(c.rating);
+    g().IceState = "SHOOTOUT";
+    g().PuckSide = 1;
+    g().ShooterSlot = shooter;
+    g().ActorName = "Shooter";
+    g().PlayResult = "SHOOTOUT-MISS";
+    g().PlayTextCount = g().PbpLineCount = 0;
+    std::vector<float> script = {roll(c.remarkDraw, 10)};
+    if (c.pick > 0) script.push_back(roll(c.pick, 10));
+    script.push_back(roll(150, 150));  // "he skates in"
+    {
+      league::ScriptedRandom dice(script, true);
+      DesShootOut();
+    }
+    ASSERT_GE(g().PlayTextCount, 3);
+    EXPECT_EQ(g().PlayText(1), "Shooter will shoot against Keeper");
+    EXPECT_EQ(g().PlayText(2), *c.remark ? c.remark : "he skates in");
+    if (*c.remark) {
+      EXPECT_EQ(g().PlayText(3), "he skates in");
+    }
+  }
+  // A penalty shot with no shot off.
+  teams::Slots().GamePlayers(1, shooter).PenaltyShotRating = 5;
+  g().IceState = "PENALTY-SHOT";
+  g().PlayResult = "NO-SHOT";
+  g().PenaltySummaryLines = {""};
+  g().PenaltySummaryCount = 0;
+  g().PlayTextCount = g().PbpLineCount = 0;
+  {
+    // no remark, "he skates in", no deke shot, no slap shot, "makes a move", "lost the puck!"
+    league::ScriptedRandom dice({roll(10, 10), roll(150, 150), roll(1000, 1000), roll(25, 25), roll(1, 35), roll(1, 2)},
+                                true);
+    DesShootOut();
+  }
+  EXPECT_EQ(g().PbpLineCount, 0);
+  EXPECT_EQ(g().VideoStep, 0);
+  EXPECT_EQ(g().PlayText(g().PlayTextCount - 1), "Shooter lost the puck!");
+  EXPECT_EQ(g().PlayText(g().PlayTextCount), "he won't get a shot off");
+  ASSERT_EQ(g().PenaltySummaryCount, 1);
+  const std::string line = g().PenaltySummaryLines.at(1);
+  EXPECT_EQ(line.substr(line.size() - std::string("Shooter(no shot)").size()), "Shooter(no shot)");
+}
+
 // A shootout longer than the side's bench: once every home player who may
 // shoot has shot, all of them may shoot again, so the computer's pick and
 // the list find a shooter; while one is still to shoot the others wait.
