@@ -943,6 +943,17 @@ TEST_F(CommandsTest, ZoomTargetsByPeriodAndClock) {
   ZoomMenuChosen(3);
   EXPECT_EQ(g().PendingAction, "NONE");
   EXPECT_EQ(g().ZoomMessage, "Invalid Zoom Choice!");
+
+  // In an internet game only the local side, while it decides, may choose.
+  g().ZoomMessage.clear();
+  ShownGame().LocalSlotB = 1;
+  g().TurnSide = 2;
+  ZoomMenuChosen(3);
+  EXPECT_EQ(g().ZoomMessage, "");  // the click does nothing
+  g().TurnSide = 1;
+  ZoomMenuChosen(3);
+  EXPECT_EQ(g().ZoomMessage, "Invalid Zoom Choice!");  // checked as any choice
+  ShownGame().LocalSlotB = 0;
 }
 
 // The dress-limit questions of the game's start, asked only on a shown
