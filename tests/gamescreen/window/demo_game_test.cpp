@@ -1202,6 +1202,49 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   EXPECT_EQ(host.beeps, beeps + 1);
 }
 
+// The rink's substitutions refused: a marker of the side not deciding
+// beeps; the deciding side's goalie marker away from a faceoff with his net
+// occupied does nothing; the goalie button with the extra attacker on during
+// a rush says why, and at the next faceoff opens the substitution.
+TEST_F(StartedGameTest, RinkSubstitutionRefusals) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_EQ(g.TurnSide, 2);
+  int subs = 0;
+  host.modalScripts["QVQUICKSUB"] = [&](ui::Form& f) {
+    ++subs;
+    f.Hide();
+  };
+  const int beeps = host.beeps;
+  screen->oLab[1].UserClick();  // the visitors' left wing
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_EQ(subs, 0);
+  const std::string faceoff = g.IceState;
+  g.IceState = "NEUTRAL-ZONE";
+  g.SkatersOnIce(1) = g.SkatersOnIce(2);
+  g.PlaySideTable(2) = 0;
+  screen->oLab[12].UserClick();  // the home goalie, his net occupied
+  EXPECT_EQ(subs, 0);
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_TRUE(host.messages.empty());
+  screen->oLab[8].UserClick();  // a home skater: the window opens
+  EXPECT_EQ(subs, 1);
+  // The goalie pulled, the extra attacker on, during a rush.
+  g.PlaySideTable(2) = 1;
+  g.FaceoffTable(2) = 1;
+  g.IceState = "RUSH";
+  screen->PullGoalieCommand.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You may not replace the goalie during an offensive zone play in progress!");
+  EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
+  EXPECT_EQ(subs, 1);
+  g.IceState = faceoff;
+  screen->PullGoalieCommand.UserClick();
+  EXPECT_EQ(subs, 2);
+  EXPECT_EQ(host.messages.size(), 1u);
+  host.modalScripts.erase("QVQUICKSUB");
+}
+
 // A line changed in the attacking zone leaves only the dump-in: the play
 // list is shut, and the computer asked to call for the side retreats.
 TEST_F(StartedGameTest, LineChangedInTheAttackingZoneShutsThePlayListForTheComputerCall) {
