@@ -328,7 +328,8 @@ void QvGamescreen::RushClearCommand_Click() {
 }
 void QvGamescreen::OffensePlayCallShootCommand_Click() {
   if (TurnGuard() || PauseGuard()) return;
-  if (!engine::OffenseShotAllowed()) return ui::Beep();
+  // A refused spot has beeped once already.
+  if (!engine::OffenseShotAllowed()) return;
   OffensePlayCallShootCommandCalled();
 }
 void QvGamescreen::OffensePlayCallPassCommand_Click() {

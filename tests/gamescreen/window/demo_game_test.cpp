@@ -1202,6 +1202,33 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   EXPECT_EQ(host.beeps, beeps + 1);
 }
 
+// "7-Shoot" in the attacking zone by the carrier's spot: behind the net only
+// when this play allows it, never from the second spot; a refused shot is
+// one beep and no play.
+TEST_F(StartedGameTest, AttackingZoneShotBySpotBeepsOnceWhenRefused) {
+  league::Settings().ProgramSetup.Anthems = 0;
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  PlayOn(*screen, [&] { return UsersTurn() && g.IceState == "OFFENSE-ZONE"; });
+  ASSERT_EQ(g.IceState, "OFFENSE-ZONE") << Course();
+  ASSERT_GE(g.PlayStep, 1);
+  ASSERT_LE(g.PlayStep, 6);
+  const int plays = g.PlayCount;
+  struct Case {
+    int spot, behindNet;
+    bool shot;
+  } cases[] = {{2, 1, false}, {1, 0, false}, {1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("spot " + std::to_string(c.spot) + " allowance " + std::to_string(c.behindNet));
+    g.AttackerSpot(g.PlayStep) = c.spot;
+    g.BehindNetShotAllowed = c.behindNet;
+    const int beeps = host.beeps;
+    screen->OffensePlayCallShootCommand_Click();
+    EXPECT_EQ(host.beeps, beeps + (c.shot ? 0 : 1));
+    EXPECT_EQ(g.PlayCount > plays, c.shot);
+  }
+}
+
 // The rink's substitutions refused: a marker of the side not deciding
 // beeps; the deciding side's goalie marker away from a faceoff with his net
 // occupied does nothing; the goalie button with the extra attacker on during
