@@ -336,7 +336,9 @@ void QvGamescreen::OffensePlayCallPassCommand_Click() {
   if (!TurnGuard() && !PauseGuard()) OffenseCalledPass();
 }
 void QvGamescreen::OffensePlayCallClearCommand_Click() {
-  if (!TurnGuard() && !PauseGuard()) OffensePlayCallClearCommandCalled();
+  if (TurnGuard() || PauseGuard()) return;
+  LineupMouseOverPicture.SetVisible(false);
+  OffensePlayCallClearCommandCalled();
 }
 void QvGamescreen::PlayCallList_DblClick() {
   if (TurnGuard() || PauseGuard()) return;

@@ -1202,6 +1202,43 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   EXPECT_EQ(host.beeps, beeps + 1);
 }
 
+// A call puts away what stood over the panels: the offence call the extra
+// line and pair choosers, the special-teams strip and the lineup pop-up;
+// "9-Dump" the lineup pop-up.
+TEST_F(StartedGameTest, ACallPutsAwayTheChoosersTheStripAndTheLineupPopup) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.Anthems = 0;
+  setup.DisplayPregameLineups = 0;
+  setup.NarratorStartingLineups = 0;
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ui::Control* const over[] = {&screen->ExtraForwardLineFrame, &screen->ExtraDefensePairFrame,
+                               &screen->PowerPlayStatPicture, &screen->LineupMouseOverPicture};
+  for (ui::Control* c : over) c->SetVisible(true);
+  // Seen as the call is made, before the play's redraw.
+  std::vector<bool> seen;
+  struct Seen : engine::PlayObserver {
+    std::function<void()> f;
+    void PlayStarting() override { f(); }
+  } observer;
+  observer.f = [&] {
+    if (!seen.empty()) return;
+    for (ui::Control* c : over) seen.push_back(c->Visible());
+  };
+  engine::PlayObserver* const before = engine::ActivePlayObserver();
+  engine::SetPlayObserver(&observer);
+  screen->OffenseCommand[1].UserClick();
+  engine::SetPlayObserver(before);
+  ASSERT_EQ(seen.size(), 4u) << "no play started: " << Course();
+  for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_FALSE(seen[k]) << over[k]->Name();
+
+  PlayOn(*screen, [&] { return UsersTurn() && g.IceState == "OFFENSE-ZONE"; });
+  ASSERT_EQ(g.IceState, "OFFENSE-ZONE") << Course();
+  screen->LineupMouseOverPicture.SetVisible(true);
+  screen->OffensePlayCallClearCommand_Click();
+  EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
+}
+
 // "7-Shoot" in the attacking zone by the carrier's spot: behind the net only
 // when this play allows it, never from the second spot; a refused shot is
 // one beep and no play.
