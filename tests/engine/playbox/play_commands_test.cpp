@@ -916,6 +916,88 @@ TEST_F(CommandsTest, AShootoutAttemptAndATimeoutAreFilmedAndSent) {
   SetPlayRecordPort(nullptr);
 }
 
+// On a client the calls are only sent: the word each option makes. The
+// power-play and short-handed options set their own word; the offence call
+// takes it from the chosen button's caption; a short-handed clear at an
+// empty net is a shot with no assists, by a skater drawn from 1 to 5 (a
+// defenceman when the drawn place is empty).
+TEST_F(CommandsTest, CallWordsOfTheNumberedPanels) {
+  std::string sent;
+  InternetSenders senders;
+  senders.SendPlayCall = [&] { sent = Game().RemoteCommand; };
+  SetInternetSenders(senders);
+  league::Program().InternetClient = "Y";
+  auto roll = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  enum Entry { PowerPlay, ShortHand, Offence };
+  struct Case {
+    const char* what;
+    Entry entry;
+    int option;
+    bool shortHandShown, emptyNet;
+    const char* caption;  // OffenseCommand(option) for the offence call
+    std::vector<float> dice;
+    const char* word;
+    int shooterPlace;  // 0: not a shot at the empty net
+  };
+  const Case cases[] = {
+      {"1-Power Play", PowerPlay, 1, false, false, "", {}, "BALANCED", 0},
+      {"2-Continue Safe", PowerPlay, 2, false, false, "", {}, "SAFE", 0},
+      {"no third power-play option", PowerPlay, 3, false, false, "", {}, "UNCHANGED", 0},
+      {"1-Clear", ShortHand, 1, true, false, "", {}, "CLEAR", 0},
+      {"2-Safe", ShortHand, 2, true, false, "", {}, "SAFE", 0},
+      {"3-Aggressive", ShortHand, 3, true, false, "", {}, "AGGRESSIVE", 0},
+      {"1-Clear at an empty net", ShortHand, 1, true, true, "", {roll(3, 5)}, "SHOOT", 3},
+      {"1-Clear at an empty net, drawn place empty", ShortHand, 1, true, true, "", {roll(2, 5), roll(2, 2)}, "SHOOT",
+       5},
+      {"offence 2-Aggressive", Offence, 2, false, false, "2-Aggressive", {}, "AGGRESSIVE", 0},
+      {"offence 3-Draw Forward", Offence, 3, false, false, "3-Draw Forward", {}, "DRAW FORWARD", 0},
+      {"offence Dump And Chase", Offence, 1, false, false, "1-Dump And Chase", {}, "DUMP/CHASE", 0},
+      {"offence Skate Or Pass", Offence, 4, false, false, "4-Skate Or Pass", {}, "SKATE/PASS", 0},
+      {"offence on the short-handed panel", Offence, 3, true, false, "3-Safe", {}, "AGGRESSIVE", 0},
+      {"offence 1-Clear at an empty net", Offence, 1, true, true, "1-Balanced", {roll(1, 5)}, "SHOOT", 1},
+      {"offence option 0", Offence, 0, false, false, "1-Balanced", {}, "UNCHANGED", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sent.clear();
+    g().IceState = "NEUTRAL-ZONE";
+    g().PuckSide = 1;
+    g().PlayCall = "UNCHANGED";
+    g().SideFlagE[0] = c.option;
+    g().Panel.ShortHandPicture = c.shortHandShown ? 1 : 0;
+    g().PlaySideTable(2) = c.emptyNet ? 1 : 0;
+    // Four skaters: the centre's place is the empty one.
+    g().SkatersOnIce(1) = c.shooterPlace == 5 ? 4 : 5;
+    g().OnIce(2, 1) = c.shooterPlace == 5 ? 0 : 5;
+    g().PlayStep = 0;
+    g().Assist1Slot = 7;
+    g().Assist2Slot = 8;
+    if (c.option >= 1 && c.option <= 4) g().OffenseCaptions(c.option) = c.caption;
+    {
+      league::ScriptedRandom dice(c.dice, true);
+      if (c.entry == PowerPlay) PowerPlayCommandCalled();
+      if (c.entry == ShortHand) ShortHandCommandCalled();
+      if (c.entry == Offence) OffenseCommandClicked();
+    }
+    EXPECT_EQ(sent, c.word);
+    EXPECT_EQ(g().PlayCall, c.word);
+    if (c.shooterPlace > 0) {
+      EXPECT_EQ(g().PlayStep, c.shooterPlace);
+      EXPECT_EQ(g().Assist1Slot, 0);
+      EXPECT_EQ(g().Assist2Slot, 0);
+    } else {
+      EXPECT_EQ(g().PlayStep, 0);
+      EXPECT_EQ(g().Assist1Slot, 7);
+    }
+  }
+  g().OnIce(2, 1) = 5;
+  g().SkatersOnIce(1) = 5;
+  g().PlaySideTable(2) = 0;
+  g().Panel.ShortHandPicture = 0;
+  league::Program().InternetClient = "N";
+  SetInternetSenders({});
+}
+
 TEST_F(CommandsTest, ZoomTargetsByPeriodAndClock) {
   league::Program().GameScreenShown = "Y";
   struct Case { int period, clock; const char* caption; bool valid; };
