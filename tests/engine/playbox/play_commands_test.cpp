@@ -1095,7 +1095,61 @@ TEST_F(CommandsTest, DressLimitQuestionsOnlyOnAShownScreen) {
   screen.asked.clear();
   EXPECT_TRUE(DressLimitsAccepted(1));
   EXPECT_TRUE(screen.asked.empty());
+  // One goalie over his limit: asked once; after "Yes" never again in the
+  // game, in any period; in 25-minute periods the check runs from 1190 on.
+  league::Rules().PeriodMinutes = 25;
+  slots.SideCodeA(1) = 18;
+  slots.DressedSkaterCount(1) = 18;
+  slots.SideCodeB(1) = 2;
+  slots.DressedGoalieCount(1) = 3;
+  screen.answer = true;
+  screen.asked.clear();
+  g().ClockSeconds = 1300;
+  EXPECT_TRUE(DressLimitsAccepted(1));
+  ASSERT_EQ(screen.asked.size(), 1u);
+  EXPECT_EQ(screen.asked[0], "Riverton is over the skater or goalie limit. Allow?");
+  for (int period : {1, 2}) {
+    g().Period = period;
+    g().ClockSeconds = 1500;
+    EXPECT_TRUE(DressLimitsAccepted(1));
+  }
+  EXPECT_EQ(screen.asked.size(), 1u);
+  g().Period = 1;
+  league::Rules().PeriodMinutes = 20;
   SetScreenPort(nullptr);
+}
+
+// A call right after a line change is held in "CONTINUE-BOX" to be seen,
+// except on a power play away from the defensive zone, where it runs at once.
+TEST_F(CommandsTest, ACallAfterALineChangeIsHeldExceptOnAPowerPlayAwayFromTheDefensiveZone) {
+  league::Program().SideControl = {"C", "H", "H"};
+  struct Case {
+    const char* state;
+    int own, theirs;
+    bool held;
+  } cases[] = {{"OFFENSE-ZONE", 5, 4, false}, {"OFFENSE-ZONE", 5, 5, true}, {"NEUTRAL-ZONE", 5, 4, false},
+               {"DEFENSE-ZONE", 5, 4, true},  {"OFFENSE-ZONE", 4, 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.own) + "-" + std::to_string(c.theirs));
+    g().IceState = c.state;
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().SkatersOnIce(1) = c.own;
+    g().SkatersOnIce(2) = c.theirs;
+    for (int k = 1; k <= 6; ++k) g().PrevOnIce(k, 1) = g().OnIce(k, 1);
+    g().PrevOnIce(1, 1) = 2;  // a new left wing
+    g().PlayCall = "BALANCED";
+    g().SideFlagE[0] = 0;
+    const bool ran = StartsPlay(OffenseCommandClicked);
+    EXPECT_EQ(ran, !c.held);
+    EXPECT_EQ(g().IceState, c.held ? "CONTINUE-BOX" : c.state);
+    if (c.held) {
+      EXPECT_EQ(g().HeldIceState, c.state);
+      EXPECT_EQ(g().HeldPlayCall, "BALANCED");
+      EXPECT_EQ(g().HeldPuckSide, 1);
+    }
+  }
+  g().SkatersOnIce(1) = g().SkatersOnIce(2) = 5;
 }
 
 }  // namespace

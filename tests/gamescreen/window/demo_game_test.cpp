@@ -1202,6 +1202,63 @@ TEST_F(StartedGameTest, LineChangeRefusals) {
   EXPECT_EQ(host.beeps, beeps + 1);
 }
 
+// Before the first call the anthems: two different ones take two clicks,
+// the visitors' first; one shared anthem is played once, as the home
+// team's; with a goalie missing from the ice none is played.
+TEST_F(StartedGameTest, TheAnthemsTakeTheClicksBeforeTheFirstCall) {
+  struct Case {
+    const char* what;
+    bool sameAnthem, goalieMissing;
+    std::vector<int> sides;  // the side whose anthem each click plays
+  } cases[] = {{"two anthems", false, false, {1, 2}}, {"one shared anthem", true, false, {2}},
+               {"a goalie missing", false, true, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.Anthems = 1;
+    setup.DisplayPregameLineups = 0;
+    setup.NarratorStartingLineups = 0;
+    OpenAtFirstDecision(5);
+    GameState& g = Game();
+    league::TeamRecord& visitors = league::Teams().LeagueTeams[league::Program().GameTeam[1]];
+    league::TeamRecord& home = league::Teams().LeagueTeams[league::Program().GameTeam[2]];
+    visitors.Anthem = 3;
+    home.Anthem = c.sameAnthem ? 3 : 5;
+    const int goalie = g.OnIce(6, 1);
+    if (c.goalieMissing) g.OnIce(6, 1) = 0;
+    int plays = 0;
+    struct Count : engine::PlayObserver {
+      int* n;
+      void PlayStarting() override { ++*n; }
+    } observer;
+    observer.n = &plays;
+    engine::PlayObserver* const before = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&observer);
+    for (int side : c.sides) {
+      g.StepSound(1) = 0;
+      screen->OffenseCommand[1].UserClick();
+      EXPECT_EQ(g.StepSound(1), 81 + (side == 1 ? visitors.Anthem : home.Anthem));
+      EXPECT_EQ(engine::ShownGame().AnthemPlayed(side), 1);
+      EXPECT_EQ(plays, 0);
+    }
+    if (c.goalieMissing) {
+      screen->OffenseCommand[1].UserClick();
+      EXPECT_EQ(engine::ShownGame().AnthemPlayed(2), 0);
+      g.OnIce(6, 1) = goalie;
+    }
+    if (!c.goalieMissing) {
+      EXPECT_EQ(engine::ShownGame().AnthemPlayed(1), 1);
+      EXPECT_EQ(engine::ShownGame().AnthemPlayed(2), 1);
+      screen->OffenseCommand[1].UserClick();  // the call itself
+      EXPECT_GT(plays, 0);
+    }
+    engine::SetPlayObserver(before);
+    setup.Anthems = 0;
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
 // A call puts away what stood over the panels: the offence call the extra
 // line and pair choosers, the special-teams strip and the lineup pop-up;
 // "9-Dump" the lineup pop-up.
