@@ -21,6 +21,7 @@
 #include "support/test_host.h"
 #include "teams/roster/roster_window.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/video/sound_effects.h"
 
 using namespace gamescreen;
 
@@ -407,6 +408,34 @@ TEST_F(ScreenWindowsTest, TheGoalMusicStopsAfterItsLengthInTicksAndWaitsForTheRo
   EXPECT_EQ(screen.CrowdPlayer.URL, "");
   EXPECT_FALSE(screen.PlateTimer.Enabled());
   teams::ResetRosterWindow();
+  // The next goal song starts the count again from 0; the starting lineups
+  // over the rink hold it as the roster does.
+  View().GoalMusicTicks = 2;
+  engine::Game().StepSound[1] = 99;
+  engine::Game().PlayStartSide = 2;
+  engine::Game().GameOver = "N";
+  View().StepIndex = 1;
+  PlaySoundEffect();
+  EXPECT_EQ(View().GoalMusicTicks, 0);
+  EXPECT_TRUE(screen.PlateTimer.Enabled());
+  screen.AnthemPlayer.URL = "goal song";
+  screen.PlateTimer_Timer();
+  screen.StartingLineupPicture.SetVisible(true);
+  screen.PlateTimer_Timer();
+  EXPECT_EQ(View().GoalMusicTicks, 1);
+  screen.StartingLineupPicture.SetVisible(false);
+  screen.PlateTimer_Timer();
+  screen.PlateTimer_Timer();
+  EXPECT_EQ(screen.AnthemPlayer.URL, "");
+  EXPECT_FALSE(screen.PlateTimer.Enabled());
+}
+
+// The cut-off's timer runs from the window's load on.
+TEST_F(ScreenWindowsTest, TheGoalMusicTimerRunsFromTheLoad) {
+  ResetGameScreen();
+  ASSERT_TRUE(LoadGameScreen());
+  EXPECT_TRUE(GameScreenForm().PlateTimer.Enabled());
+  EXPECT_EQ(GameScreenForm().PlateTimer.Interval(), 1000);
 }
 
 // Switching the rink lets the rink pictures load again and saves the setup.
