@@ -691,6 +691,36 @@ TEST_F(CommandsTest, ShootoutNarrationRemarksAndAPenaltyShotWithNoShot) {
   ASSERT_EQ(g().PenaltySummaryCount, 1);
   const std::string line = g().PenaltySummaryLines.at(1);
   EXPECT_EQ(line.substr(line.size() - std::string("Shooter(no shot)").size()), "Shooter(no shot)");
+
+  // A saved deke is told as a shot, not as the kind of shot an earlier play
+  // left; a wrist shot keeps its word.
+  for (const bool deke : {true, false}) {
+    SCOPED_TRACE(deke ? "deke" : "wrist shot");
+    teams::Slots().GamePlayers(1, shooter).ScoringInsideRating = 0;
+    g().IceState = "SHOOTOUT";
+    g().PlayResult = "SHOOTOUT-MISS";
+    g().ShotKind = "REBOUND-SHOT";
+    g().PlayFlagD = 0;
+    g().PlayTextCount = g().PbpLineCount = 0;
+    std::vector<float> script = {roll(10, 10), roll(150, 150), roll(deke ? 1 : 1000, 1000), roll(25, 25), roll(1, 35),
+                                 roll(2, 3)};
+    if (deke) {
+      script.push_back(roll(7, 10));  // "he shoots"
+    } else {
+      script.push_back(roll(1, 100));
+      script.push_back(roll(1, 20));
+    }
+    script.push_back(roll(500, 1000));  // saved, no summary line of a miss
+    {
+      league::ScriptedRandom dice(script, true);
+      DesShootOut();
+    }
+    bool told = false;
+    for (int k = 1; k <= g().PbpLineCount; ++k)
+      told = told || g().PbpLines.at(static_cast<std::size_t>(k)) ==
+                         (deke ? "Shooter shot saved by Keeper" : "Shooter wrist shot saved by Keeper");
+    EXPECT_TRUE(told);
+  }
 }
 
 // A shootout longer than the side's bench: once every home player who may
