@@ -43,6 +43,11 @@ class ScreenPort {
   // a call made puts it away.
   virtual bool StartingLineupsShown() const { return false; }
   virtual void HideStartingLineups() {}
+  // A call made puts away what stood over the panels: the extra line and
+  // pair choosers, the special-teams strip, the lineup pop-up.
+  virtual void HideExtraUnitFrames() {}
+  virtual void HidePowerPlayStrip() {}
+  virtual void HideLineupPopup() {}
   // A message box with an OK button over the game screen.
   virtual void ShowMessage(const std::string& prompt, const std::string& title) {
     (void)prompt;

@@ -9,6 +9,7 @@
 #include "engine/playbox/command_support.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
+#include "engine/resolution/resolution.h"
 #include "engine/resolution/resolution_support.h"
 #include "engine/screen_port.h"
 #include "league/dice.h"
@@ -166,6 +167,7 @@ void ShootoutCommandClicked() {
   }
   // The side that shot defends the next attempt: the box names it so.
   g.OtherSide = Other(g.PuckSide);
+  LetShootersGoAgainWhenAllHaveShot(g.PuckSide);
   g.TurnSide = g.PuckSide;  // the next shooter's side
   SetPlayBox();
   if (g.NoDisplay != 1) Screen().Refresh();

@@ -108,7 +108,7 @@ bool LineupPlayable() {
 void SpecialTeamsCall(const char* const* words, int count, bool shortHanded) {
   GameState& g = Game();
   if (!LineupPlayable()) return;
-  g.Panel.OptionVisible = {};  // extra-unit frames hidden with the option panel redrawn
+  Screen().HideExtraUnitFrames();
   const int option = g.SideFlagE[0];
   if (option >= 1 && option <= count) g.PlayCall = words[option - 1];
   if (shortHanded && WordIs(g.PlayCall, "CLEAR")) {
@@ -294,6 +294,10 @@ void OffenseCommandClicked() {
   prog.SideSlot = g.PuckSide;
   teams::CountDressedPlayers(g.PuckSide, prog.GameTeam.at(static_cast<std::size_t>(g.PuckSide)));
   if (!DressLimitsAccepted(g.PuckSide)) return;
+  if (g.NoDisplay != 1) {
+    Screen().HidePowerPlayStrip();
+    Screen().HideExtraUnitFrames();
+  }
   if (!LineupPlayable()) return;
 
   const bool shortHandShown = g.Panel.ShortHandPicture == 1;
@@ -314,6 +318,7 @@ void OffenseCommandClicked() {
     return;
   }
 
+  Screen().HideLineupPopup();
   // The panel is game state the next calls read (the shorthanded set):
   // kept alike shown or not.
   {

@@ -547,6 +547,13 @@ void PickPassReceivers() {
     if (slotAt(p) == g.ReceiverSlot) g.ReceiverPosition = p;
 }
 
+namespace {
+// A player of the side who plays in the game and is not hurt in it.
+bool MayShoot(int side, int slot) {
+  return OnTeam(side, slot) && !Unavailable(side, slot) && Game().InjuryState(side, slot) == 0;
+}
+}  // namespace
+
 void PickPenaltyShooter() {
   auto& g = Game();
   int side = g.PuckSide;
@@ -554,9 +561,7 @@ void PickPenaltyShooter() {
   long best = 0;
   g.ShooterSlot = 0;
   for (int s = 1; s <= 50; ++s) {
-    if (!OnTeam(side, s) || Unavailable(side, s) || g.InjuryState(side, s) != 0 ||
-        g.ShootoutShotTaken(side, s) != 0)
-      continue;
+    if (!MayShoot(side, s) || g.ShootoutShotTaken(side, s) != 0) continue;
     const auto& pl = Player(side, s);
     long score = 1000L * pl.ShootoutRank + 100L * pl.PenaltyShotRating + pl.ScoringOutsideRating + Roll(5);
     if (score > best) {
@@ -565,6 +570,19 @@ void PickPenaltyShooter() {
     }
   }
   g.ActorName = ShortName(side, g.ShooterSlot);
+}
+
+void LetShootersGoAgainWhenAllHaveShot(int side) {
+  auto& g = Game();
+  if (!IsSide(side)) return;
+  bool anyShot = false;
+  for (int s = 1; s <= 50; ++s) {
+    if (!MayShoot(side, s)) continue;
+    if (g.ShootoutShotTaken(side, s) == 0) return;  // someone is still to shoot
+    anyShot = true;
+  }
+  if (!anyShot) return;
+  for (int s = 1; s <= 50; ++s) g.ShootoutShotTaken(side, s) = 0;
 }
 
 void PickDefendingSkater() {

@@ -73,6 +73,10 @@ void PickShooter();
 void PickAssistingPlayers();
 void PickPassReceivers();
 void PickPenaltyShooter();
+// A long shootout on a short bench: once every player of the side who may
+// shoot has shot, all of them may shoot again (else no shooter is left to
+// pick and the shootout waits for ever).
+void LetShootersGoAgainWhenAllHaveShot(int side);
 void PickDefendingSkater();
 void PickRandomSkaterName();
 void PickTurnoverPlayer();

@@ -46,23 +46,12 @@ void Start(MediaChannel channel, const std::string& name) {
   if (!path.empty()) Player(channel).SetUrl(path);
 }
 
-// The game screen's PlateTimer counts the goal song's seconds.
+// The game screen's PlateTimer counts the goal song's seconds again.
 void StartGoalSongTimer() {
-  View().GoalSongTimerOn = 1;
-  if (!GameScreenExists()) return;
-  QvGamescreen& form = GameScreenForm();
-  form.PlateTimer.Tick = [] { PlateTimer_Tick(); };
-  form.PlateTimer.SetEnabled(true);
+  if (GameScreenExists()) GameScreenForm().PlateTimer.SetEnabled(true);
 }
 
 }  // namespace
-
-void PlateTimer_Tick() {
-  if (!GameScreenExists()) return;
-  QvGamescreen& form = GameScreenForm();
-  GoalSongTimerTick(form.Visible() && !form.StartingLineupPicture.Visible());
-  if (View().GoalSongTimerOn != 1) form.PlateTimer.SetEnabled(false);
-}
 
 std::string SoundFilePath(const std::string& name) {
   if (!engine::IsPlainFileName(name)) return "";
@@ -204,18 +193,6 @@ void PlayCrowdReaction() {
     Start(MediaChannel::Crowd, file);
   } catch (const std::exception&) {
   }
-}
-
-void GoalSongTimerTick(bool screenShown) {
-  ViewState& v = View();
-  if (v.GoalSongTimerOn != 1) return;
-  const int seconds = league::Settings().ProgramSetup.GoalMusic;
-  if (seconds <= 0 || !screenShown) return;
-  v.GoalMusicTicks = v.GoalMusicTicks + 1;
-  if (v.GoalMusicTicks < seconds) return;
-  v.GoalMusicTicks = 0;
-  StopSoundEffects();
-  v.GoalSongTimerOn = 0;
 }
 
 }  // namespace gamescreen

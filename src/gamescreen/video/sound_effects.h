@@ -19,13 +19,5 @@ void PlaySoundEffect();
 void StopSoundEffects();
 // The crowd's reaction of the line at View().StepIndex.
 void PlayCrowdReaction();
-// One second of the goal-song cut-off timer: after GoalMusic seconds the
-// three players are stopped and the timer stops itself. `screenShown` is
-// false while the game screen is hidden or the roster window or starting
-// lineup picture covers it.
-void GoalSongTimerTick(bool screenShown);
-// The game screen's PlateTimer tick: the cut-off, counted while the screen
-// shows and its starting-lineup picture does not cover it.
-void PlateTimer_Tick();
 
 }  // namespace gamescreen

@@ -9,7 +9,6 @@ namespace gamescreen {
 
 struct VideoState {
   int StepIndex = 0;        // play-text line whose sound or crowd reaction plays
-  int GoalSongTimerOn = 0;  // the goal-song cut-off counts (PlateTimer)
   int SpeakFlags = 0;       // 1 queued, 2 cut off and wait; left by the last speaker
   // 1 while a shot video or a rink animation runs: play commands wait.
   int Animating = 0;

@@ -84,6 +84,20 @@ void GameScreenPort::HideStartingLineups() {
   if (StartingLineupsShown()) GameScreenForm().StartingLineupPicture.SetVisible(false);
 }
 
+void GameScreenPort::HideExtraUnitFrames() {
+  if (!GameScreenExists()) return;
+  GameScreenForm().ExtraForwardLineFrame.SetVisible(false);
+  GameScreenForm().ExtraDefensePairFrame.SetVisible(false);
+}
+
+void GameScreenPort::HidePowerPlayStrip() {
+  if (GameScreenExists()) GameScreenForm().PowerPlayStatPicture.SetVisible(false);
+}
+
+void GameScreenPort::HideLineupPopup() {
+  if (GameScreenExists()) GameScreenForm().LineupMouseOverPicture.SetVisible(false);
+}
+
 void GameScreenPort::ShowCoachSettings() { gamescreen::ShowCoachSettings(); }
 
 void GameScreenPort::HideSkaterMarkers() {

@@ -25,6 +25,9 @@ class GameScreenPort : public engine::ScreenPort {
   bool Visible() const override;
   bool StartingLineupsShown() const override;
   void HideStartingLineups() override;
+  void HideExtraUnitFrames() override;
+  void HidePowerPlayStrip() override;
+  void HideLineupPopup() override;
   void ShowCoachSettings() override;
   void HideSkaterMarkers() override;
   void ShowPendingLineChange() override;

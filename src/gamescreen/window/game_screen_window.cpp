@@ -718,7 +718,8 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   AltLCommand.Move(12240, 10200, 600, 315);
   KeyPressTimer.SetInterval(500);
   PlateTimer.SetInterval(1000);
-  PlateTimer.SetEnabled(false);
+  // The goal music cut-off counts from the window's load on.
+  PlateTimer.SetEnabled(true);
   PauseWindowTimer.SetInterval(10 * 150);  // ten waits of 150 ms
   PauseWindowTimer.SetEnabled(false);
   for (int side = 1; side <= 2; ++side) {

@@ -61,7 +61,8 @@ void OpenManual(const std::string& fileName) {
     ui::MsgBox(text, ui::vbOKOnly, text);
     return;
   }
-  ui::OpenFileOrTell(file.string());
+  // What the desktop answers is not looked at.
+  ui::TheHost().OpenDocument(file.string());
 }
 
 void QvGamescreen::BoxScoreView() {

@@ -332,14 +332,17 @@ void QvGamescreen::RushClearCommand_Click() {
 }
 void QvGamescreen::OffensePlayCallShootCommand_Click() {
   if (TurnGuard() || PauseGuard()) return;
-  if (!engine::OffenseShotAllowed()) return ui::Beep();
+  // A refused spot has beeped once already.
+  if (!engine::OffenseShotAllowed()) return;
   OffensePlayCallShootCommandCalled();
 }
 void QvGamescreen::OffensePlayCallPassCommand_Click() {
   if (!TurnGuard() && !PauseGuard()) OffenseCalledPass();
 }
 void QvGamescreen::OffensePlayCallClearCommand_Click() {
-  if (!TurnGuard() && !PauseGuard()) OffensePlayCallClearCommandCalled();
+  if (TurnGuard() || PauseGuard()) return;
+  LineupMouseOverPicture.SetVisible(false);
+  OffensePlayCallClearCommandCalled();
 }
 void QvGamescreen::PlayCallList_DblClick() {
   if (TurnGuard() || PauseGuard()) return;

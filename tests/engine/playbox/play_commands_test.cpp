@@ -787,6 +787,208 @@ TEST_F(CommandsTest, ShootoutWithoutShooterAsksForOne) {
   EXPECT_EQ(g().CommandMessage, "You must select a shooter!");
 }
 
+// The late-round and overlong-game rules move the chance after its bounds:
+// each row gives the draws of 1..3, 1..3, 1..20 and 1..3 in their order.
+TEST_F(CommandsTest, ShootoutChanceInLateRoundsAndOverlongGames) {
+  league::Rules().Shootout = 3;  // 5 shooters
+  league::Program().SideControl = {"C", "H", "H"};  // the next shooter waits for a coach
+  auto roll = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  struct Case {
+    const char* what;
+    int side, round, visitorsGoals, plays, favoured;
+    int late, forced, playDraw, roundDraw;
+    double chance;
+  };
+  const Case cases[] = {
+      {"round 2, late from 3", 1, 2, 0, 0, 1, 1, 3, 20, 3, 421},
+      {"round 3, late from 3: visitors halved", 1, 3, 0, 0, 1, 1, 3, 20, 3, 210.5},
+      {"round 3, late from 4", 1, 3, 0, 0, 1, 2, 3, 20, 3, 421},
+      {"round 3, late: home times 1.5 past 600", 2, 3, 0, 0, 1, 1, 3, 20, 3, 631.5},
+      {"home, round 5, forced from 5, level", 2, 5, 0, 0, 1, 3, 1, 20, 3, 1000},
+      {"home, round 5, forced from 5, behind", 2, 5, 1, 0, 1, 3, 1, 20, 3, 0},
+      {"home, round 5, forced from 6", 2, 5, 0, 0, 1, 3, 2, 20, 3, 631.5},
+      {"visitors, round 7: never forced", 1, 7, 0, 0, 1, 3, 1, 20, 3, 210.5},
+      {"251 plays past 250, round 3 of 3: the favoured visitors", 1, 3, 0, 251, 1, 3, 3, 20, 3, 1000},
+      {"250 plays, not past 230 + 20", 1, 3, 0, 250, 1, 3, 3, 20, 3, 421},
+      {"251 plays, round 2 below 3", 1, 2, 0, 251, 1, 3, 3, 20, 3, 421},
+      {"251 plays, the visitors not favoured", 1, 3, 0, 251, 2, 3, 3, 20, 3, 0},
+      {"232 plays past 230 + 1, round 1 of 1", 1, 1, 0, 232, 1, 3, 3, 1, 1, 1000},
+      {"231 plays, not past 230 + 1", 1, 1, 0, 231, 1, 3, 3, 1, 1, 421},
+      {"home level but the visitors favoured", 2, 5, 0, 251, 1, 3, 1, 20, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int shooter = g().OnIce(1, c.side), keeper = g().OnIce(6, 3 - c.side);
+    teams::Slots().GamePlayers(c.side, shooter).PenaltyShotRating = 10;
+    teams::Slots().GamePlayers(3 - c.side, keeper).GoalieRating = 90;
+    g().IceState = "SHOOTOUT";
+    g().PuckSide = c.side;
+    g().OtherSide = 3 - c.side;
+    g().ShooterSlot = shooter;
+    g().ShootoutRound = c.round;
+    g().ShootoutGoals = {};
+    g().ShootoutGoals(1) = c.visitorsGoals;
+    g().ShootoutFavouredSide = c.favoured;
+    g().PlayCount = c.plays;
+    g().GameOver = "N";
+    g().GameStopFlag = "N";
+    league::ScriptedRandom dice({roll(c.late, 3), roll(c.forced, 3), roll(c.playDraw, 20), roll(c.roundDraw, 3), 0.9995f},
+                                true);
+    StartsPlay(ShootoutCommandClicked);
+    EXPECT_DOUBLE_EQ(g().ShootoutChance, c.chance);
+  }
+}
+
+// The scorer remark by the shooter's penalty-shot rating, on a roll of 1..10
+// below 5; and a penalty shot with no shot off has no summary line, no
+// video step and "(no shot)" in the penalty summary.
+TEST_F(CommandsTest, ShootoutNarrationRemarksAndAPenaltyShotWithNoShot) {
+  auto roll = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
+  teams::Weights().PlayerShortNames(2, goalie) = "Keeper";
+  struct Case {
+    int rating, remarkDraw, pick;  // pick 0: not drawn
+    const char* remark;            // "" when line 2 is the approach
+  };
+  const Case cases[] = {
+      {10, 4, 1, "he can score"},
+      {9, 4, 4, "Keeper will be very happy with a save"},
+      {10, 1, 5, "Shooter is a great scorer"},
+      {10, 1, 6, "he's an excellent scorer"},
+      {10, 1, 7, "he's a great scorer"},
+      {8, 1, 0, "he's a good scorer"},
+      {1, 1, 2, "Shooter doesn't usually do this"},
+      {0, 1, 3, "not known for his scoring ability"},
+      {1, 1, 4, "not much of a scorer"},
+      {2, 1, 0, ""},
+      {7, 1, 0, ""},
+      {10, 5, 0, ""},  // 5 is not below 5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rating) + " " + c.remark);
+    teams::Slots().GamePlayers(1, shooter).PenaltyShotRating = static_cast<league::Byte>(c.rating);
+    g().IceState = "SHOOTOUT";
+    g().PuckSide = 1;
+    g().ShooterSlot = shooter;
+    g().ActorName = "Shooter";
+    g().PlayResult = "SHOOTOUT-MISS";
+    g().PlayTextCount = g().PbpLineCount = 0;
+    std::vector<float> script = {roll(c.remarkDraw, 10)};
+    if (c.pick > 0) script.push_back(roll(c.pick, 10));
+    script.push_back(roll(150, 150));  // "he skates in"
+    {
+      league::ScriptedRandom dice(script, true);
+      DesShootOut();
+    }
+    ASSERT_GE(g().PlayTextCount, 3);
+    EXPECT_EQ(g().PlayText(1), "Shooter will shoot against Keeper");
+    EXPECT_EQ(g().PlayText(2), *c.remark ? c.remark : "he skates in");
+    if (*c.remark) {
+      EXPECT_EQ(g().PlayText(3), "he skates in");
+    }
+  }
+  // A penalty shot with no shot off.
+  teams::Slots().GamePlayers(1, shooter).PenaltyShotRating = 5;
+  g().IceState = "PENALTY-SHOT";
+  g().PlayResult = "NO-SHOT";
+  g().PenaltySummaryLines = {""};
+  g().PenaltySummaryCount = 0;
+  g().PlayTextCount = g().PbpLineCount = 0;
+  {
+    // no remark, "he skates in", no deke shot, no slap shot, "makes a move", "lost the puck!"
+    league::ScriptedRandom dice({roll(10, 10), roll(150, 150), roll(1000, 1000), roll(25, 25), roll(1, 35), roll(1, 2)},
+                                true);
+    DesShootOut();
+  }
+  EXPECT_EQ(g().PbpLineCount, 0);
+  EXPECT_EQ(g().VideoStep, 0);
+  EXPECT_EQ(g().PlayText(g().PlayTextCount - 1), "Shooter lost the puck!");
+  EXPECT_EQ(g().PlayText(g().PlayTextCount), "he won't get a shot off");
+  ASSERT_EQ(g().PenaltySummaryCount, 1);
+  const std::string line = g().PenaltySummaryLines.at(1);
+  EXPECT_EQ(line.substr(line.size() - std::string("Shooter(no shot)").size()), "Shooter(no shot)");
+
+  // A saved deke is told as a shot, not as the kind of shot an earlier play
+  // left; a wrist shot keeps its word.
+  for (const bool deke : {true, false}) {
+    SCOPED_TRACE(deke ? "deke" : "wrist shot");
+    teams::Slots().GamePlayers(1, shooter).ScoringInsideRating = 0;
+    g().IceState = "SHOOTOUT";
+    g().PlayResult = "SHOOTOUT-MISS";
+    g().ShotKind = "REBOUND-SHOT";
+    g().PlayFlagD = 0;
+    g().PlayTextCount = g().PbpLineCount = 0;
+    std::vector<float> script = {roll(10, 10), roll(150, 150), roll(deke ? 1 : 1000, 1000), roll(25, 25), roll(1, 35),
+                                 roll(2, 3)};
+    if (deke) {
+      script.push_back(roll(7, 10));  // "he shoots"
+    } else {
+      script.push_back(roll(1, 100));
+      script.push_back(roll(1, 20));
+    }
+    script.push_back(roll(500, 1000));  // saved, no summary line of a miss
+    {
+      league::ScriptedRandom dice(script, true);
+      DesShootOut();
+    }
+    bool told = false;
+    for (int k = 1; k <= g().PbpLineCount; ++k)
+      told = told || g().PbpLines.at(static_cast<std::size_t>(k)) ==
+                         (deke ? "Shooter shot saved by Keeper" : "Shooter wrist shot saved by Keeper");
+    EXPECT_TRUE(told);
+  }
+}
+
+// A shootout longer than the side's bench: once every home player who may
+// shoot has shot, all of them may shoot again, so the computer's pick and
+// the list find a shooter; while one is still to shoot the others wait.
+TEST_F(CommandsTest, ABenchThatHasAllShotShootsAgain) {
+  league::Rules().Shootout = 1;  // 3 shooters: round 8 is sudden death
+  const struct {
+    const char* name;
+    int stillToShoot;  // home slot not yet shot, 0 = none
+  } cases[] = {{"every home player has shot", 0}, {"one home player still to shoot", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    league::Program().SideControl = {"C", "C", "H"};  // the home shooter waits for its coach
+    g().IceState = "SHOOTOUT";
+    g().Period = 5;
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().ShootoutRound = 8;
+    g().ShootoutGoals = {};
+    g().PlayCount = 0;
+    g().GameOver = "N";
+    g().ShootoutShotTaken = {};
+    for (int slot = 1; slot <= 50; ++slot) g().ShootoutShotTaken(2, slot) = slot == c.stillToShoot ? 0 : 1;
+    g().ShooterSlot = g().OnIce(1, 1);
+    league::ScriptedRandom dice({0.9f, 0.9f, 0.0f, 0.0f, 0.9985f}, true);  // the visitors miss
+    ShootoutCommandClicked();
+    ASSERT_EQ(g().GameOver, "N");
+    ASSERT_EQ(g().PuckSide, 2);
+    if (c.stillToShoot == 0) {
+      EXPECT_NE(g().ShooterSlot, 0);
+      for (int slot = 1; slot <= 50; ++slot) EXPECT_EQ(g().ShootoutShotTaken(2, slot), 0) << slot;
+    } else {
+      EXPECT_EQ(g().ShooterSlot, c.stillToShoot);
+      EXPECT_EQ(g().ShootoutShotTaken(2, 1), 1);
+    }
+    EXPECT_EQ(g().ShootoutShotTaken(1, g().OnIce(1, 1)), 1);  // the visitors' own marks stay
+  }
+  // Both sides played by the computer: the shootout goes on to its end.
+  league::Program().SideControl = {"C", "C", "C"};
+  g().PuckSide = 1;
+  g().OtherSide = 2;
+  g().ShootoutRound = 8;
+  g().ShootoutGoals = {};
+  g().GameOver = "N";
+  for (int slot = 1; slot <= 50; ++slot) g().ShootoutShotTaken(2, slot) = 1;
+  g().ShooterSlot = g().OnIce(1, 1);
+  league::SeedRandom(42u);
+  ShootoutCommandClicked();
+  EXPECT_EQ(g().GameOver, "Y");
+}
+
 TEST_F(CommandsTest, OverlongShootoutGoesToTheFavouredSide) {
   g().ShooterSlot = g().OnIce(1, 2);
   g().PuckSide = 2;
@@ -960,6 +1162,88 @@ TEST_F(CommandsTest, AShootoutAttemptAndATimeoutAreFilmedAndSent) {
   SetPlayRecordPort(nullptr);
 }
 
+// On a client the calls are only sent: the word each option makes. The
+// power-play and short-handed options set their own word; the offence call
+// takes it from the chosen button's caption; a short-handed clear at an
+// empty net is a shot with no assists, by a skater drawn from 1 to 5 (a
+// defenceman when the drawn place is empty).
+TEST_F(CommandsTest, CallWordsOfTheNumberedPanels) {
+  std::string sent;
+  InternetSenders senders;
+  senders.SendPlayCall = [&] { sent = Game().RemoteCommand; };
+  SetInternetSenders(senders);
+  league::Program().InternetClient = "Y";
+  auto roll = [](int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); };
+  enum Entry { PowerPlay, ShortHand, Offence };
+  struct Case {
+    const char* what;
+    Entry entry;
+    int option;
+    bool shortHandShown, emptyNet;
+    const char* caption;  // OffenseCommand(option) for the offence call
+    std::vector<float> dice;
+    const char* word;
+    int shooterPlace;  // 0: not a shot at the empty net
+  };
+  const Case cases[] = {
+      {"1-Power Play", PowerPlay, 1, false, false, "", {}, "BALANCED", 0},
+      {"2-Continue Safe", PowerPlay, 2, false, false, "", {}, "SAFE", 0},
+      {"no third power-play option", PowerPlay, 3, false, false, "", {}, "UNCHANGED", 0},
+      {"1-Clear", ShortHand, 1, true, false, "", {}, "CLEAR", 0},
+      {"2-Safe", ShortHand, 2, true, false, "", {}, "SAFE", 0},
+      {"3-Aggressive", ShortHand, 3, true, false, "", {}, "AGGRESSIVE", 0},
+      {"1-Clear at an empty net", ShortHand, 1, true, true, "", {roll(3, 5)}, "SHOOT", 3},
+      {"1-Clear at an empty net, drawn place empty", ShortHand, 1, true, true, "", {roll(2, 5), roll(2, 2)}, "SHOOT",
+       5},
+      {"offence 2-Aggressive", Offence, 2, false, false, "2-Aggressive", {}, "AGGRESSIVE", 0},
+      {"offence 3-Draw Forward", Offence, 3, false, false, "3-Draw Forward", {}, "DRAW FORWARD", 0},
+      {"offence Dump And Chase", Offence, 1, false, false, "1-Dump And Chase", {}, "DUMP/CHASE", 0},
+      {"offence Skate Or Pass", Offence, 4, false, false, "4-Skate Or Pass", {}, "SKATE/PASS", 0},
+      {"offence on the short-handed panel", Offence, 3, true, false, "3-Safe", {}, "AGGRESSIVE", 0},
+      {"offence 1-Clear at an empty net", Offence, 1, true, true, "1-Balanced", {roll(1, 5)}, "SHOOT", 1},
+      {"offence option 0", Offence, 0, false, false, "1-Balanced", {}, "UNCHANGED", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sent.clear();
+    g().IceState = "NEUTRAL-ZONE";
+    g().PuckSide = 1;
+    g().PlayCall = "UNCHANGED";
+    g().SideFlagE[0] = c.option;
+    g().Panel.ShortHandPicture = c.shortHandShown ? 1 : 0;
+    g().PlaySideTable(2) = c.emptyNet ? 1 : 0;
+    // Four skaters: the centre's place is the empty one.
+    g().SkatersOnIce(1) = c.shooterPlace == 5 ? 4 : 5;
+    g().OnIce(2, 1) = c.shooterPlace == 5 ? 0 : 5;
+    g().PlayStep = 0;
+    g().Assist1Slot = 7;
+    g().Assist2Slot = 8;
+    if (c.option >= 1 && c.option <= 4) g().OffenseCaptions(c.option) = c.caption;
+    {
+      league::ScriptedRandom dice(c.dice, true);
+      if (c.entry == PowerPlay) PowerPlayCommandCalled();
+      if (c.entry == ShortHand) ShortHandCommandCalled();
+      if (c.entry == Offence) OffenseCommandClicked();
+    }
+    EXPECT_EQ(sent, c.word);
+    EXPECT_EQ(g().PlayCall, c.word);
+    if (c.shooterPlace > 0) {
+      EXPECT_EQ(g().PlayStep, c.shooterPlace);
+      EXPECT_EQ(g().Assist1Slot, 0);
+      EXPECT_EQ(g().Assist2Slot, 0);
+    } else {
+      EXPECT_EQ(g().PlayStep, 0);
+      EXPECT_EQ(g().Assist1Slot, 7);
+    }
+  }
+  g().OnIce(2, 1) = 5;
+  g().SkatersOnIce(1) = 5;
+  g().PlaySideTable(2) = 0;
+  g().Panel.ShortHandPicture = 0;
+  league::Program().InternetClient = "N";
+  SetInternetSenders({});
+}
+
 TEST_F(CommandsTest, ZoomTargetsByPeriodAndClock) {
   league::Program().GameScreenShown = "Y";
   struct Case { int period, clock; const char* caption; bool valid; };
@@ -987,6 +1271,17 @@ TEST_F(CommandsTest, ZoomTargetsByPeriodAndClock) {
   ZoomMenuChosen(3);
   EXPECT_EQ(g().PendingAction, "NONE");
   EXPECT_EQ(g().ZoomMessage, "Invalid Zoom Choice!");
+
+  // In an internet game only the local side, while it decides, may choose.
+  g().ZoomMessage.clear();
+  ShownGame().LocalSlotB = 1;
+  g().TurnSide = 2;
+  ZoomMenuChosen(3);
+  EXPECT_EQ(g().ZoomMessage, "");  // the click does nothing
+  g().TurnSide = 1;
+  ZoomMenuChosen(3);
+  EXPECT_EQ(g().ZoomMessage, "Invalid Zoom Choice!");  // checked as any choice
+  ShownGame().LocalSlotB = 0;
 }
 
 // The dress-limit questions of the game's start, asked only on a shown
@@ -1046,7 +1341,61 @@ TEST_F(CommandsTest, DressLimitQuestionsOnlyOnAShownScreen) {
   screen.asked.clear();
   EXPECT_TRUE(DressLimitsAccepted(1));
   EXPECT_TRUE(screen.asked.empty());
+  // One goalie over his limit: asked once; after "Yes" never again in the
+  // game, in any period; in 25-minute periods the check runs from 1190 on.
+  league::Rules().PeriodMinutes = 25;
+  slots.SideCodeA(1) = 18;
+  slots.DressedSkaterCount(1) = 18;
+  slots.SideCodeB(1) = 2;
+  slots.DressedGoalieCount(1) = 3;
+  screen.answer = true;
+  screen.asked.clear();
+  g().ClockSeconds = 1300;
+  EXPECT_TRUE(DressLimitsAccepted(1));
+  ASSERT_EQ(screen.asked.size(), 1u);
+  EXPECT_EQ(screen.asked[0], "Riverton is over the skater or goalie limit. Allow?");
+  for (int period : {1, 2}) {
+    g().Period = period;
+    g().ClockSeconds = 1500;
+    EXPECT_TRUE(DressLimitsAccepted(1));
+  }
+  EXPECT_EQ(screen.asked.size(), 1u);
+  g().Period = 1;
+  league::Rules().PeriodMinutes = 20;
   SetScreenPort(nullptr);
+}
+
+// A call right after a line change is held in "CONTINUE-BOX" to be seen,
+// except on a power play away from the defensive zone, where it runs at once.
+TEST_F(CommandsTest, ACallAfterALineChangeIsHeldExceptOnAPowerPlayAwayFromTheDefensiveZone) {
+  league::Program().SideControl = {"C", "H", "H"};
+  struct Case {
+    const char* state;
+    int own, theirs;
+    bool held;
+  } cases[] = {{"OFFENSE-ZONE", 5, 4, false}, {"OFFENSE-ZONE", 5, 5, true}, {"NEUTRAL-ZONE", 5, 4, false},
+               {"DEFENSE-ZONE", 5, 4, true},  {"OFFENSE-ZONE", 4, 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.own) + "-" + std::to_string(c.theirs));
+    g().IceState = c.state;
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().SkatersOnIce(1) = c.own;
+    g().SkatersOnIce(2) = c.theirs;
+    for (int k = 1; k <= 6; ++k) g().PrevOnIce(k, 1) = g().OnIce(k, 1);
+    g().PrevOnIce(1, 1) = 2;  // a new left wing
+    g().PlayCall = "BALANCED";
+    g().SideFlagE[0] = 0;
+    const bool ran = StartsPlay(OffenseCommandClicked);
+    EXPECT_EQ(ran, !c.held);
+    EXPECT_EQ(g().IceState, c.held ? "CONTINUE-BOX" : c.state);
+    if (c.held) {
+      EXPECT_EQ(g().HeldIceState, c.state);
+      EXPECT_EQ(g().HeldPlayCall, "BALANCED");
+      EXPECT_EQ(g().HeldPuckSide, 1);
+    }
+  }
+  g().SkatersOnIce(1) = g().SkatersOnIce(2) = 5;
 }
 
 }  // namespace

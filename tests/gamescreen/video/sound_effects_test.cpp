@@ -111,7 +111,6 @@ TEST_F(SoundEffectsTest, TheGoalSongIsTheScorersSongOrTheCheerAndStartsTheCutOff
   ASSERT_EQ(device.Anthem().urls.size(), 1u);
   EXPECT_EQ(device.Anthem().urls[0], Sound("Our Song.wav"));
   EXPECT_EQ(View().GoalMusicTicks, 0);
-  EXPECT_EQ(View().GoalSongTimerOn, 1);
 
   home.GoalSongSet = 0;
   Play(99);
@@ -136,7 +135,6 @@ TEST_F(SoundEffectsTest, AtTheFinalBuzzerTheGoalSongPlaysOnlyForAHomeWin) {
   Game().Goals[2] = 3;
   Play(99);
   EXPECT_TRUE(device.Anthem().urls.empty());
-  EXPECT_EQ(View().GoalSongTimerOn, 0);
   Game().Goals[2] = 4;
   Play(99);
   EXPECT_EQ(device.Anthem().Url(), Sound("VZ Cheer 5.wav")) << "the home team's song, not the last scorer's";
@@ -192,20 +190,6 @@ TEST_F(SoundEffectsTest, CrowdReactionsPlayTheirFileAtAtMostSixty) {
   Game().CrowdCode[4] = 5;
   PlayCrowdReaction();
   EXPECT_TRUE(device.Crowd().urls.empty());
-}
-
-TEST_F(SoundEffectsTest, TheGoalSongIsCutOffAfterTheChosenSeconds) {
-  league::Settings().ProgramSetup.GoalMusic = 3;
-  View().GoalSongTimerOn = 1;
-  GoalSongTimerTick(true);
-  GoalSongTimerTick(false);  // covered: the song's seconds do not count
-  GoalSongTimerTick(true);
-  EXPECT_TRUE(device.Anthem().urls.empty());
-  GoalSongTimerTick(true);
-  EXPECT_EQ(device.Anthem().Url(), "");
-  EXPECT_EQ(device.Anthem().urls.size(), 1u);
-  EXPECT_EQ(View().GoalSongTimerOn, 0);
-  EXPECT_EQ(View().GoalMusicTicks, 0);
 }
 
 // The variant and the volume are the game's own dice, drawn while shown.

@@ -1805,6 +1805,170 @@ TEST_F(StartedGameTest, CancelAndTheAutoLinesBoxes) {
   EXPECT_EQ(g.SideSettingB(2), 0);
 }
 
+// Before the first call the anthems: two different ones take two clicks,
+// the visitors' first; one shared anthem is played once, as the home
+// team's; with a goalie missing from the ice none is played.
+TEST_F(StartedGameTest, TheAnthemsTakeTheClicksBeforeTheFirstCall) {
+  struct Case {
+    const char* what;
+    bool sameAnthem, goalieMissing;
+    std::vector<int> sides;  // the side whose anthem each click plays
+  } cases[] = {{"two anthems", false, false, {1, 2}}, {"one shared anthem", true, false, {2}},
+               {"a goalie missing", false, true, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.Anthems = 1;
+    setup.DisplayPregameLineups = 0;
+    setup.NarratorStartingLineups = 0;
+    OpenAtFirstDecision(5);
+    GameState& g = Game();
+    league::TeamRecord& visitors = league::Teams().LeagueTeams[league::Program().GameTeam[1]];
+    league::TeamRecord& home = league::Teams().LeagueTeams[league::Program().GameTeam[2]];
+    visitors.Anthem = 3;
+    home.Anthem = c.sameAnthem ? 3 : 5;
+    const int goalie = g.OnIce(6, 1);
+    if (c.goalieMissing) g.OnIce(6, 1) = 0;
+    int plays = 0;
+    struct Count : engine::PlayObserver {
+      int* n;
+      void PlayStarting() override { ++*n; }
+    } observer;
+    observer.n = &plays;
+    engine::PlayObserver* const before = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&observer);
+    for (int side : c.sides) {
+      g.StepSound(1) = 0;
+      screen->OffenseCommand[1].UserClick();
+      EXPECT_EQ(g.StepSound(1), 81 + (side == 1 ? visitors.Anthem : home.Anthem));
+      EXPECT_EQ(engine::ShownGame().AnthemPlayed(side), 1);
+      EXPECT_EQ(plays, 0);
+    }
+    if (c.goalieMissing) {
+      screen->OffenseCommand[1].UserClick();
+      EXPECT_EQ(engine::ShownGame().AnthemPlayed(2), 0);
+      g.OnIce(6, 1) = goalie;
+    }
+    if (!c.goalieMissing) {
+      EXPECT_EQ(engine::ShownGame().AnthemPlayed(1), 1);
+      EXPECT_EQ(engine::ShownGame().AnthemPlayed(2), 1);
+      screen->OffenseCommand[1].UserClick();  // the call itself
+      EXPECT_GT(plays, 0);
+    }
+    engine::SetPlayObserver(before);
+    setup.Anthems = 0;
+    screen->Hide();
+    gamescreen::ResetGameScreen();
+  }
+}
+
+// A call puts away what stood over the panels: the offence call the extra
+// line and pair choosers, the special-teams strip and the lineup pop-up;
+// "9-Dump" the lineup pop-up.
+TEST_F(StartedGameTest, ACallPutsAwayTheChoosersTheStripAndTheLineupPopup) {
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.Anthems = 0;
+  setup.DisplayPregameLineups = 0;
+  setup.NarratorStartingLineups = 0;
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ui::Control* const over[] = {&screen->ExtraForwardLineFrame, &screen->ExtraDefensePairFrame,
+                               &screen->PowerPlayStatPicture, &screen->LineupMouseOverPicture};
+  for (ui::Control* c : over) c->SetVisible(true);
+  // Seen as the call is made, before the play's redraw.
+  std::vector<bool> seen;
+  struct Seen : engine::PlayObserver {
+    std::function<void()> f;
+    void PlayStarting() override { f(); }
+  } observer;
+  observer.f = [&] {
+    if (!seen.empty()) return;
+    for (ui::Control* c : over) seen.push_back(c->Visible());
+  };
+  engine::PlayObserver* const before = engine::ActivePlayObserver();
+  engine::SetPlayObserver(&observer);
+  screen->OffenseCommand[1].UserClick();
+  engine::SetPlayObserver(before);
+  ASSERT_EQ(seen.size(), 4u) << "no play started: " << Course();
+  for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_FALSE(seen[k]) << over[k]->Name();
+
+  PlayOn(*screen, [&] { return UsersTurn() && g.IceState == "OFFENSE-ZONE"; });
+  ASSERT_EQ(g.IceState, "OFFENSE-ZONE") << Course();
+  screen->LineupMouseOverPicture.SetVisible(true);
+  screen->OffensePlayCallClearCommand_Click();
+  EXPECT_FALSE(screen->LineupMouseOverPicture.Visible());
+}
+
+// "7-Shoot" in the attacking zone by the carrier's spot: behind the net only
+// when this play allows it, never from the second spot; a refused shot is
+// one beep and no play.
+TEST_F(StartedGameTest, AttackingZoneShotBySpotBeepsOnceWhenRefused) {
+  league::Settings().ProgramSetup.Anthems = 0;
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  PlayOn(*screen, [&] { return UsersTurn() && g.IceState == "OFFENSE-ZONE"; });
+  ASSERT_EQ(g.IceState, "OFFENSE-ZONE") << Course();
+  ASSERT_GE(g.PlayStep, 1);
+  ASSERT_LE(g.PlayStep, 6);
+  const int plays = g.PlayCount;
+  struct Case {
+    int spot, behindNet;
+    bool shot;
+  } cases[] = {{2, 1, false}, {1, 0, false}, {1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("spot " + std::to_string(c.spot) + " allowance " + std::to_string(c.behindNet));
+    g.AttackerSpot(g.PlayStep) = c.spot;
+    g.BehindNetShotAllowed = c.behindNet;
+    const int beeps = host.beeps;
+    screen->OffensePlayCallShootCommand_Click();
+    EXPECT_EQ(host.beeps, beeps + (c.shot ? 0 : 1));
+    EXPECT_EQ(g.PlayCount > plays, c.shot);
+  }
+}
+
+// The rink's substitutions refused: a marker of the side not deciding
+// beeps; the deciding side's goalie marker away from a faceoff with his net
+// occupied does nothing; the goalie button with the extra attacker on during
+// a rush says why, and at the next faceoff opens the substitution.
+TEST_F(StartedGameTest, RinkSubstitutionRefusals) {
+  OpenAtFirstDecision(5);
+  GameState& g = Game();
+  ASSERT_EQ(g.TurnSide, 2);
+  int subs = 0;
+  host.modalScripts["QVQUICKSUB"] = [&](ui::Form& f) {
+    ++subs;
+    f.Hide();
+  };
+  const int beeps = host.beeps;
+  screen->oLab[1].UserClick();  // the visitors' left wing
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_EQ(subs, 0);
+  const std::string faceoff = g.IceState;
+  g.IceState = "NEUTRAL-ZONE";
+  g.SkatersOnIce(1) = g.SkatersOnIce(2);
+  g.PlaySideTable(2) = 0;
+  screen->oLab[12].UserClick();  // the home goalie, his net occupied
+  EXPECT_EQ(subs, 0);
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_TRUE(host.messages.empty());
+  screen->oLab[8].UserClick();  // a home skater: the window opens
+  EXPECT_EQ(subs, 1);
+  // The goalie pulled, the extra attacker on, during a rush.
+  g.PlaySideTable(2) = 1;
+  g.FaceoffTable(2) = 1;
+  g.IceState = "RUSH";
+  screen->PullGoalieCommand.UserClick();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You may not replace the goalie during an offensive zone play in progress!");
+  EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
+  EXPECT_EQ(subs, 1);
+  g.IceState = faceoff;
+  screen->PullGoalieCommand.UserClick();
+  EXPECT_EQ(subs, 2);
+  EXPECT_EQ(host.messages.size(), 1u);
+  host.modalScripts.erase("QVQUICKSUB");
+}
+
 // A line changed in the attacking zone leaves only the dump-in: the play
 // list is shut, and the computer asked to call for the side retreats.
 TEST_F(StartedGameTest, LineChangedInTheAttackingZoneShutsThePlayListForTheComputerCall) {

@@ -362,9 +362,16 @@ TEST_F(GameScreenWindowTest, ExtraForwardListRows) {
 TEST_F(GameScreenWindowTest, ManualUnder100BytesCannotBeFound) {
   const std::string name = "2020 Vantor Zareze Manual.pdf";
   std::filesystem::path file = programDir / name;
-  for (const auto& [size, found] : {std::pair{99, false}, std::pair{100, true}}) {
+  // From 100 bytes it is handed to the desktop, whose answer is not looked
+  // at: no message whether a program opened it or not.
+  struct Case {
+    int size;
+    bool found, desktopOpens;
+  };
+  for (const auto& [size, found, desktopOpens] : {Case{99, false, true}, Case{100, true, true}, Case{100, true, false}}) {
     host.messages.clear();
     host.opened.clear();
+    host.documentsOpen = desktopOpens;
     std::ofstream(file, std::ios::binary) << std::string(static_cast<std::size_t>(size), 'x');
     gamescreen::OpenManual(name);
     if (found) {

@@ -26,6 +26,7 @@
 #include "teams/team_slots.h"
 #include "ui/colour.h"
 #include "gamescreen/view_state.h"
+#include "gamescreen/video/sound_effects.h"
 
 using namespace gamescreen;
 
@@ -493,6 +494,111 @@ TEST_F(ScreenWindowsTest, TheGoalMusicStopsAfterItsLengthInTicksAndWaitsForTheRo
   EXPECT_EQ(screen.CrowdPlayer.URL, "");
   EXPECT_FALSE(screen.PlateTimer.Enabled());
   teams::ResetRosterWindow();
+  // The next goal song starts the count again from 0; the starting lineups
+  // over the rink hold it as the roster does.
+  View().GoalMusicTicks = 2;
+  engine::Game().StepSound[1] = 99;
+  engine::Game().PlayStartSide = 2;
+  engine::Game().GameOver = "N";
+  View().StepIndex = 1;
+  PlaySoundEffect();
+  EXPECT_EQ(View().GoalMusicTicks, 0);
+  EXPECT_TRUE(screen.PlateTimer.Enabled());
+  screen.AnthemPlayer.URL = "goal song";
+  screen.PlateTimer_Timer();
+  screen.StartingLineupPicture.SetVisible(true);
+  screen.PlateTimer_Timer();
+  EXPECT_EQ(View().GoalMusicTicks, 1);
+  screen.StartingLineupPicture.SetVisible(false);
+  screen.PlateTimer_Timer();
+  screen.PlateTimer_Timer();
+  EXPECT_EQ(screen.AnthemPlayer.URL, "");
+  EXPECT_FALSE(screen.PlateTimer.Enabled());
+}
+
+// The cut-off's timer runs from the window's load on.
+TEST_F(ScreenWindowsTest, TheGoalMusicTimerRunsFromTheLoad) {
+  ResetGameScreen();
+  ASSERT_TRUE(LoadGameScreen());
+  EXPECT_TRUE(GameScreenForm().PlateTimer.Enabled());
+  EXPECT_EQ(GameScreenForm().PlateTimer.Interval(), 1000);
+}
+
+// Options 1 to 3 switch 0 and 1 (another value stays) and are in the setup
+// file at once; "Shot Video" waits while the click-to-shoot prompt is up;
+// "Strategy" for a computer-coached side only beeps and saves nothing.
+TEST_F(ScreenWindowsTest, OptionSwitchesAreSavedAtOnceAndStrategyForTheComputerOnlyBeeps) {
+  QvGamescreen& screen = Screen();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  struct Case {
+    int item;
+    league::Byte* field;
+  } cases[] = {{1, &setup.DisplayShotVideo}, {2, &setup.SoundOn}, {3, &setup.NarratorOn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    *c.field = 0;
+    screen.OptionMenu_Click(c.item);
+    EXPECT_EQ(*c.field, 1);
+    *c.field = 0;  // unsaved: the file has the switch's new value
+    ASSERT_TRUE(league::ReadSetupRecordBack());
+    EXPECT_EQ(*c.field, 1);
+    screen.OptionMenu_Click(c.item);
+    EXPECT_EQ(*c.field, 0);
+    *c.field = 5;
+    screen.OptionMenu_Click(c.item);
+    EXPECT_EQ(*c.field, 5);
+    *c.field = 0;
+  }
+  screen.ClickToShootCommand.SetVisible(true);
+  screen.OptionMenu_Click(1);
+  EXPECT_EQ(setup.DisplayShotVideo, 0);
+  screen.OptionMenu_Click(2);
+  EXPECT_EQ(setup.SoundOn, 1);  // the others at any time
+  screen.ClickToShootCommand.SetVisible(false);
+  league::SaveSetup();
+
+  engine::Game().PuckSide = 1;
+  league::Program().SideControl = {"", "C", "H"};
+  setup.SoundOn = 0;  // not saved
+  const int beeps = host.beeps;
+  screen.OptionMenu_Click(4);
+  EXPECT_EQ(host.beeps, beeps + 1);
+  ASSERT_TRUE(league::ReadSetupRecordBack());
+  EXPECT_EQ(setup.SoundOn, 1);  // the setup was not saved
+}
+
+// "Chat" shows the chat panel only in an internet game; the replay panel
+// covers the play-by-play rows with its last line selected and its "Hide"
+// centred across it.
+TEST_F(ScreenWindowsTest, ChatOnlyInAnInternetGameAndTheReplayPanelLaidOut) {
+  QvGamescreen& screen = Screen();
+  screen.ChatFrame.SetVisible(false);
+  screen.ChatMenu_Click();
+  EXPECT_FALSE(screen.ChatFrame.Visible());
+  league::Program().InternetHost = "Y";
+  screen.ChatMenu_Click();
+  EXPECT_TRUE(screen.ChatFrame.Visible());
+  league::Program().InternetHost = "N";
+  screen.ChatFrame.SetVisible(false);
+
+  screen.PlayByPlayPicture.Move(300, 400, 7000, 5000);
+  screen.HideReplayCommand.Move(0, 0, 1000, 400);
+  screen.ReplayList.Clear();
+  for (const char* line : {"first", "second", "third"}) screen.ReplayList.AddItem(line);
+  screen.ReplayCommand_Click();
+  EXPECT_TRUE(screen.ReplayFrame.Visible());
+  EXPECT_EQ(screen.ReplayFrame.Left(), 0);
+  EXPECT_EQ(screen.ReplayFrame.Top(), 0);
+  EXPECT_EQ(screen.ReplayFrame.Width(), 7000);
+  EXPECT_EQ(screen.ReplayFrame.Height(), 5000);
+  EXPECT_EQ(screen.ReplayList.Width(), 6750);
+  EXPECT_EQ(screen.ReplayList.Height(), 5000 - 3.5 * 400);
+  EXPECT_EQ(screen.HideReplayCommand.Left(), 3000);
+  EXPECT_EQ(screen.HideReplayCommand.Top(), 5000 - 400 - 500);
+  EXPECT_EQ(screen.ReplayList.ListIndex(), 2);
+  screen.HideReplayCommand_Click();
+  EXPECT_FALSE(screen.ReplayFrame.Visible());
+  EXPECT_EQ(screen.ReplayList.ListCount(), 3);  // kept while hidden
 }
 
 // Switching the rink lets the rink pictures load again and saves the setup.
