@@ -186,6 +186,26 @@ TEST_F(DescribeTurnoverTest, LostPuckLineByItsRoll) {
   }
 }
 
+// A turnover on a hit, by its roll: 1-3 "taken away by", 4 "with the puck",
+// 5 "has it", 6-8 "stolen by", 9-10 "turnover"; the hit already told.
+TEST_F(DescribeTurnoverTest, HitTakeawayLineByItsRoll) {
+  GameState& g = Game();
+  g.HitterName = "Holm";
+  g.HitPending = 1;
+  g.HitDescribed = 1;
+  const char* lines[] = {"",                 "taken away by Holm", "taken away by Holm", "taken away by Holm",
+                         "Holm with the puck", "Holm has it",        "stolen by Holm",     "stolen by Holm",
+                         "stolen by Holm",     "turnover",           "turnover"};
+  for (int roll = 1; roll <= 10; ++roll) {
+    g.PlayTextCount = 0;
+    g.TurnoverKind = "HIT/TAKEAWAY";
+    ScriptedRandom dice{Roll(roll, 10)};
+    DescribeTurnover();
+    EXPECT_EQ(LastLine(), lines[roll]) << roll;
+    EXPECT_EQ(g.PlayTextSide[g.PlayTextCount], 2) << roll;
+  }
+}
+
 // The intercepted pass: the takeaway line is taken back and the pass
 // routine's last line becomes the interception; when the pass routine writes
 // nothing, the line before is the one replaced.
