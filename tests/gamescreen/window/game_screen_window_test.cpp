@@ -268,7 +268,10 @@ TEST(LineSlots, StrengthAndColumnGiveTheUnit) {
   };
   for (const Case& c : {Case{"5-5", 8, 3}, Case{"5-5", 9, 0}, Case{"5-3", 4, 7}, Case{"5-4", 10, 10},
                         Case{"4-5", 6, 12}, Case{"4-3", 10, 0}, Case{"4-3", 8, 19}, Case{"4-4", 8, 0},
-                        Case{"3-3", 6, 23}, Case{"3-5", 6, 16}, Case{"3-4", 8, 0}, Case{"6-5", 4, 0}})
+                        Case{"3-3", 6, 23}, Case{"3-5", 6, 16}, Case{"3-4", 8, 0}, Case{"6-5", 4, 0},
+                        // The side in possession short-handed: the penalty-kill units.
+                        Case{"4-5", 4, 11}, Case{"4-5", 8, 13}, Case{"4-5", 10, 14},
+                        Case{"5-3", 8, 9}, Case{"3-5", 8, 0}, Case{"4-4", 6, 21}})
     EXPECT_EQ(gamescreen::LineSlotFor(c.strength, c.column), c.slot) << c.strength << " column " << c.column;
 }
 
@@ -557,6 +560,7 @@ TEST_F(GameScreenWindowTest, LineupCardRatingLines) {
   };
   for (const Case& c : {Case{100, 101, true, false, "Offense 10.0\rDefense: 10+\rFaceoff 55\rFatigue 88"},
                         Case{101, 5, false, false, "Offense 10+\rDefense 0.5\rFatigue 88"},
+                        Case{5, 100, true, false, "Offense 0.5\rDefense 10.0\rFaceoff 55\rFatigue 88"},
                         Case{50, 50, true, true, "Fatigue 88"}}) {
     p.OffenseRating = static_cast<league::Byte>(c.offence);
     p.DefenseRating = static_cast<league::Byte>(c.defence);
