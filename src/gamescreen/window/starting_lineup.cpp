@@ -18,6 +18,7 @@
 #include "league/record.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
+#include "ui/controls.h"
 
 namespace gamescreen {
 
@@ -181,8 +182,12 @@ void QvGamescreen::DisplayStartingLineupPicture() {
         !std::filesystem::exists(league::ToPath(prog.PhotoFolder) / Trim(photo), missing)) {
       p.PhotoFile = DefaultPhotoName(p);
     } else if (MediaFileOfSize(prog.PhotoFolder, Trim(photo), 20)) {
-      StartingImage[m].SetPicture((league::ToPath(prog.PhotoFolder) / Trim(photo)).string());
-      StartingImage[m].SetVisible(true);
+      // A file that cannot be read as a picture gives the generic one.
+      try {
+        StartingImage[m].SetPicture(ui::LoadPicture((league::ToPath(prog.PhotoFolder) / Trim(photo)).string()));
+        StartingImage[m].SetVisible(true);
+      } catch (const ui::ControlError&) {
+      }
     }
     if (!StartingImage[m].Visible()) {
       // The generic pictures are the skater (1), defenceman (4) and goalie (5).

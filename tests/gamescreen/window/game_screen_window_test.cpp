@@ -749,21 +749,24 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
   for (const Case& c : {Case{"", -1, "Kestrel_Pim.jpg"}, Case{"Pim_Kestrel_gone.jpg", -1, "Kestrel_Pim.jpg"},
                         Case{"Pim_Kestrel_19.jpg", 19, "Pim_Kestrel_19.jpg"},
                         Case{"Pim_Kestrel_20.jpg", 20, "Pim_Kestrel_20.jpg"},
-                        Case{"Pim..Kestrel.jpg", 20, "Pim..Kestrel.jpg"}}) {
+                        Case{"Pim..Kestrel.jpg", 20, "Pim..Kestrel.jpg"},
+                        // 40 bytes that hold no picture: the generic one, the name kept.
+                        Case{"Pim_Kestrel_bad.jpg", 40, "Pim_Kestrel_bad.jpg"}}) {
     SCOPED_TRACE(c.stored);
     player.PhotoFile = c.stored;
     const auto own = root / "PlayerPhotos" / c.stored;
     if (c.bytes >= 0) std::ofstream(own, std::ios::binary) << std::string(static_cast<std::size_t>(c.bytes), 'x');
+    const bool readable = c.bytes >= 20 && c.bytes != 40;
+    if (c.bytes == 40) host.unreadablePictures.push_back(own.string());
     engine::ShownGame().PregameLineupsShown = "N";
     w.DisplayStartingLineupPicture();
-    EXPECT_EQ(w.StartingImage[1].Picture(), c.bytes >= 20 ? own.string() : league::GenericPicture(1));
+    EXPECT_EQ(w.StartingImage[1].Picture(), readable ? own.string() : league::GenericPicture(1));
     EXPECT_TRUE(w.StartingImage[1].Visible());
     EXPECT_EQ(league::Trim(player.PhotoFile.str()), c.storedAfter);
     engine::ShownGame().PregameLineupsShown = "N";
     w.DisplayStartingLineupPicture();
     const bool defaulted = std::string(c.storedAfter) == "Kestrel_Pim.jpg";
-    EXPECT_EQ(w.StartingImage[1].Picture(),
-              defaulted ? file : c.bytes >= 20 ? own.string() : league::GenericPicture(1));
+    EXPECT_EQ(w.StartingImage[1].Picture(), defaulted ? file : readable ? own.string() : league::GenericPicture(1));
   }
 }
 
