@@ -296,7 +296,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     for (int k = 1; k <= 10; ++k) {
       g.SideTableD(side, k) = e.SideTableD(k, side);
       g.GoalieStatA(side, k) = e.GoalieStatA(k, side);
-      p.GoalieStatB(side, k) = e.GoalieStatB(k, side);
+      g.PowerPlayGoalsByPeriod(side, k) = e.GoalieStatB(k, side);
       g.GoalieStatC(side, k) = e.GoalieStatC(k, side);
     }
   for (int k = 1; k <= 6; ++k) {

@@ -187,7 +187,7 @@ void FillSide(BoxFile& box, int side) {
   for (int k = 1; k <= 10; ++k) {
     box.Events.SideTableD(k, side) = B(g.SideTableD(side, k));
     box.Events.GoalieStatA(k, side) = B(g.GoalieStatA(side, k));
-    box.Events.GoalieStatB(k, side) = B(p.GoalieStatB(side, k));
+    box.Events.GoalieStatB(k, side) = B(g.PowerPlayGoalsByPeriod(side, k));
     box.Events.GoalieStatC(k, side) = B(g.GoalieStatC(side, k));
   }
   h.Team[side] = B(team);

@@ -44,7 +44,6 @@ struct PostgameState {
   int GameWordC = 0, GameWordD = 0, GameWordE = 0, GameWordF = 0, GameWordG = 0;
   int SetupWordA = 0, GoalieSlotC = 0;
   Arr2<int, 0, 2, 0, 9> SideTableE{};
-  PeriodInts GoalieStatB{};
   PlayerInts PlayerGameFlagE{}, PlayerGameFlagF{};
 
   // --- the film of the game, recorded by the play-by-play presentation ---

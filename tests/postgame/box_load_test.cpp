@@ -166,6 +166,23 @@ TEST_F(BoxLoadTest, RestoreCutsTheSummaryCounts) {
   }
 }
 
+// The per-period figures of the period recap go into the box as the game
+// counted them and come back from it: power-play goals with the chances.
+TEST_F(BoxLoadTest, PerPeriodPowerPlaysGoIntoTheBoxAndBack) {
+  auto& g = engine::Game();
+  g.PowerPlayGoalsByPeriod(1, 2) = 1;
+  g.GoalieStatA(1, 2) = 3;
+  g.PowerPlayGoalsByPeriod(2, 3) = 2;
+  auto box = BuildBox({});
+  EXPECT_EQ(box->Events.GoalieStatB(2, 1), 1);
+  EXPECT_EQ(box->Events.GoalieStatA(2, 1), 3);
+  EXPECT_EQ(box->Events.GoalieStatB(3, 2), 2);
+  g.PowerPlayGoalsByPeriod(1, 2) = g.PowerPlayGoalsByPeriod(2, 3) = 0;
+  RestoreGameFromBox(*box, false);
+  EXPECT_EQ(g.PowerPlayGoalsByPeriod(1, 2), 1);
+  EXPECT_EQ(g.PowerPlayGoalsByPeriod(2, 3), 2);
+}
+
 TEST_F(BoxLoadTest, TeamAboveWhatTheBoxHoldsIsReportedAndNotStored) {
   testing_support::TestHost host;
   league::Program().GameTeam[2] = 260;

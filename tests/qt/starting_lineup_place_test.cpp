@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <cstdlib>
+#include <filesystem>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +18,7 @@
 #include "engine/lineups/lineups.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "gamescreen/window/period_recap_window.h"
 #include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -88,6 +92,10 @@ TEST_F(StartingLineupPlace, CentredInEveryGameOfARun) {
       const ui::PictureBox& panel = f.StartingLineupPicture;
       seen = {panel.Visible(), panel.Left(), panel.Top(), panel.Width(), panel.Height(), f.ClientWidth(),
               f.ClientHeight()};
+      if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"); dir && game == 0)
+        if (QWidget* window = host.WindowOf(f))
+          window->grab().save(QString::fromStdString((std::filesystem::path(dir) / "starting-lineups.png").string()),
+                              "PNG");
       ui::Dispatch([&] { f.Hide(); });
     });
     ui::Dispatch([&] { ShowGameScreen(); });
@@ -108,6 +116,65 @@ TEST_F(StartingLineupPlace, CentredInEveryGameOfARun) {
     f.PlateTimer.SetEnabled(false);
     Settle();
   }
+}
+
+// The period recap over the game screen on the desktop: after the second
+// period its title, the teams as the scoreboard shows them and the second
+// period's figures, read from the real labels; "Continue" closes it.
+TEST_F(StartingLineupPlace, PeriodRecapOverTheGameScreen) {
+  ui::qt::QtHost host;
+  GameAtOpeningFaceoff();
+  if (HasFatalFailure()) return;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  league::Program().GameInProgress = "N";
+  league::Program().GameScreenShown = "N";
+  league::Settings().ProgramSetup.DisplayPregameLineups = 0;
+  engine::GameState& g = engine::Game();
+  std::vector<std::string> seen;
+  bool shown = false;
+  QvPeriodRecap recap;
+  // Over the shown game screen: the figures of the period just ended, the
+  // recap shown modally as a play's presentation shows it.
+  QTimer::singleShot(300, [&] {
+    g.Period = 3;
+    g.GameOver = "N";
+    g.IceState = "FACEOFF-CENTER-1";
+    g.Goals[1] = 2;
+    g.Goals[2] = 1;
+    g.PeriodShots(1, 2) = 11;
+    g.PeriodShots(2, 2) = 7;
+    g.PeriodShots(1, 1) = 9;
+    g.GoalieStatC(1, 2) = 4;
+    g.GoalieStatC(2, 2) = 0;
+    g.SideTableD(1, 2) = 0;
+    g.SideTableD(2, 2) = 3;
+    g.PowerPlayGoalsByPeriod(1, 2) = 1;
+    g.PowerPlayGoalsByPeriod(2, 2) = 0;
+    g.GoalieStatA(1, 2) = 3;
+    g.GoalieStatA(2, 2) = 0;
+    QTimer::singleShot(300, [&] {
+      if (QWidget* w = host.WindowOf(recap); w && w->isVisible()) {
+        shown = true;
+        if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+          w->grab().save(QString::fromStdString((std::filesystem::path(dir) / "period-recap.png").string()), "PNG");
+      }
+      seen.push_back(recap.PeridoRecapLabelQuarter.Caption());
+      for (int k = 0; k <= 7; ++k) seen.push_back(recap.StatLabel[k].Caption());
+      seen.push_back(recap.RecapScoreLabel[1].Caption() + ":" + recap.RecapScoreLabel[2].Caption());
+      EXPECT_EQ(recap.RecapTeamLabel[2].BackColor(), f.TeamLabel[2].BackColor());
+      recap.HidePeriodRecapPictureCommand.UserClick();
+    });
+    ui::Dispatch([&] { recap.Show(ui::vbModal); });
+    ui::Dispatch([&] { f.Hide(); });
+  });
+  ui::Dispatch([&] { ShowGameScreen(); });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(recap.Visible());
+  EXPECT_EQ(seen, (std::vector<std::string>{"2nd Period Stats", "11", "7", "4", "0", "0", "3", "1-3", "0-0", "2:1"}));
+  f.KeyPressTimer.SetEnabled(false);
+  f.PlateTimer.SetEnabled(false);
+  Settle();
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void Layout(IO& io, int count, int after) {
       const int at = (s - 1) * 10 + (period - 1);
       io.U8(13155 + at, g.PeriodShots(s, period));
       io.U8(13195 + at, g.GoalieStatA(s, period));
+      io.U8(13215 + at, g.PowerPlayGoalsByPeriod(s, period));
       io.U8(13235 + at, g.GoalieStatC(s, period));
     }
   }

@@ -115,7 +115,7 @@ void QvGamescreen::DisplayLineupMouseOverPicture(bool forwards, int column) {
     bool used = false;
     if ((upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".JPEG")) &&
         file.find('*') == std::string::npos && file.find('/') == std::string::npos &&
-        file.find('\\') == std::string::npos && file.find("..") == std::string::npos) {
+        file.find('\\') == std::string::npos) {
       std::error_code ec;
       const std::filesystem::path path = league::ToPath(league::Program().PhotoFolder) / file;
       const std::uintmax_t size = std::filesystem::file_size(path, ec);

@@ -18,6 +18,7 @@
 #include "league/record.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
+#include "ui/controls.h"
 
 namespace gamescreen {
 
@@ -39,9 +40,9 @@ bool EndsWithAny(const std::string& upper, std::initializer_list<const char*> en
 
 // A bare file name inside a media folder, of at least `minBytes` bytes.
 bool MediaFileOfSize(const std::string& folder, const std::string& name, std::uintmax_t minBytes) {
-  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-      name.find("..") != std::string::npos || name.find(':') != std::string::npos)
-    return false;
+  // A separator (either kind: stored names are read with both) would
+  // reach outside the folder.
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
   std::error_code ec;
   const std::filesystem::path file = league::ToPath(folder) / name;
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
@@ -90,8 +91,7 @@ bool UsablePhotoName(const std::string& stored) {
   if (name.size() < 6 || stored.empty() || stored[0] == ' ') return false;
   const char first = name[0];
   if (!std::isalpha(static_cast<unsigned char>(first)) && !(first >= '1' && first <= '9')) return false;
-  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
+  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
 }
 
 std::string DefaultPhotoName(const league::PlayerRecord& p) {
@@ -135,7 +135,7 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     if (!team) continue;
     std::string name = Trim(team->City.str());
     const std::string nick = Trim(team->Nickname.str());
-    if (nick != name && !nick.empty()) name += " " + nick;
+    if (nick != name) name += " " + nick;
     ui::Label& header = StartingTeamLabel[side - 1];
     header.SetCaption(name);
     header.SetForeColor(TeamLabel[side].ForeColor());
@@ -166,26 +166,28 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     StartingImage[m].SetVisible(false);
     const int slot = g.OnIce(position, side);
     if (slot < 1 || slot > 50) continue;
-    const league::PlayerRecord& p = teams::SlotPlayer(side, slot);
+    league::PlayerRecord& p = teams::SlotPlayer(side, slot);
     StartingPlayerLabel[m].SetCaption(Trim(p.FirstName.str()) + " " + Trim(p.LastName.str()) + "   " +
                                       league::Labels().PositionAbbrev[position]);
     const league::StatLine& stats = p.SeasonStats[set];
     const std::string line =
         position == 6 ? GoalieStartingLine(stats) : SkaterStartingLine(stats, p.Fights[set], replaySet);
     StartingPlayerText[m].SetCaption("\r" + Trim(line));
-    // The photo; an unusable name gives the generic picture and the default
-    // name, which the presentations after this one look up in its place.
-    std::string photo = p.PhotoFile.str();
+    // The photo. An unusable name (a missing file too) is replaced in the
+    // player by the default name, which the next presentation judges; this
+    // one shows the generic picture.
+    const std::string photo = p.PhotoFile.str();
     std::error_code missing;
     if (!UsablePhotoName(photo) ||
         !std::filesystem::exists(league::ToPath(prog.PhotoFolder) / Trim(photo), missing)) {
-      const std::string fallback = DefaultPhotoName(p);
-      const std::string key = std::to_string(prog.GameTeam.at(static_cast<std::size_t>(side))) + ":" + fallback;
-      photo = View().DefaultPhotoNames.insert(key).second ? "" : fallback;
-    }
-    if (UsablePhotoName(photo) && MediaFileOfSize(prog.PhotoFolder, Trim(photo), 20)) {
-      StartingImage[m].SetPicture((league::ToPath(prog.PhotoFolder) / Trim(photo)).string());
-      StartingImage[m].SetVisible(true);
+      p.PhotoFile = DefaultPhotoName(p);
+    } else if (MediaFileOfSize(prog.PhotoFolder, Trim(photo), 20)) {
+      // A file that cannot be read as a picture gives the generic one.
+      try {
+        StartingImage[m].SetPicture(ui::LoadPicture((league::ToPath(prog.PhotoFolder) / Trim(photo)).string()));
+        StartingImage[m].SetVisible(true);
+      } catch (const ui::ControlError&) {
+      }
     }
     if (!StartingImage[m].Visible()) {
       // The generic pictures are the skater (1), defenceman (4) and goalie (5).

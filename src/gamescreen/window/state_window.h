@@ -1,7 +1,6 @@
 // The game screen's own state for the game screen window and its commands.
 #pragma once
 
-#include <set>
 #include <string>
 
 
@@ -26,10 +25,6 @@ struct WindowState {
   std::string HoveredHeaderGrid;
   // Whole seconds the home goal music has played.
   int GoalMusicTicks = 0;
-  // Players whose unusable photo name the starting lineups replaced by the
-  // default name (team number, then the default name): from the next
-  // presentation on that name is looked up. The player record keeps its own.
-  std::set<std::string> DefaultPhotoNames;
 };
 
 }  // namespace gamescreen

@@ -411,6 +411,7 @@ const LayoutField kLayout[] = {
     {"Period", 13154, false, 3, [](G& g) -> int& { return g.Period; }, nullptr},
     {"PeriodShots 2,3", 13167, false, 21, [](G& g) -> int& { return g.PeriodShots(2, 3); }, nullptr},
     {"GoalieStatA 2,3", 13207, false, 22, [](G& g) -> int& { return g.GoalieStatA(2, 3); }, nullptr},
+    {"PowerPlayGoalsByPeriod 2,3", 13227, false, 23, [](G& g) -> int& { return g.PowerPlayGoalsByPeriod(2, 3); }, nullptr},
     {"GoalieStatC 2,3", 13247, false, 24, [](G& g) -> int& { return g.GoalieStatC(2, 3); }, nullptr},
     {"PlayerTableB 2,7", 13323, false, 25, [](G& g) -> int& { return g.PlayerTableB(2, 7); }, nullptr},
     {"PlayWordC", 13367, false, 1, [](G& g) -> int& { return g.PlayWordC; }, nullptr},

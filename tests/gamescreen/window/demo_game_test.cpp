@@ -2325,6 +2325,35 @@ TEST_F(StartedGameTest, LineupCardAveragesAndPhotoSize) {
   EXPECT_EQ(screen->LineupMouseOverPlayerImage[1].Picture(), league::GenericPicture(1));
   EXPECT_EQ(screen->LineupMouseOverPlayerImage[2].Picture(), (folder / "eleven.JPEG").string());
   EXPECT_EQ(screen->LineupMouseOverPlayerImage[3].Picture(), league::GenericPicture(1));
+
+  // Four a side (line slot 21 under the second column): the forward unit's
+  // size is 2. "Hide Real Stats" on: only the Fatigue row gets a value and
+  // each rating label reads only its Fatigue line. A lower-case .jpeg
+  // qualifies, a .gif does not. The caption: a blank, the trimmed team
+  // name, the header cell unchanged (" Line 2") and a blank.
+  g.SkatersOnIce(1) = g.SkatersOnIce(2) = 4;
+  g.LineChoiceB(1, side, 21) = a;
+  g.LineChoiceB(2, side, 21) = b;
+  g.LineChoiceB(3, side, 21) = 0;
+  std::ofstream(folder / "pic.gif") << std::string(40, 'x');
+  std::ofstream(folder / "pic.jpeg") << std::string(40, 'x');
+  pa.PhotoFile = "pic.gif";
+  pb.PhotoFile = "pic.jpeg";
+  league::Rules().HideRealStats = 1;
+  for (int r = 0; r < 5; ++r) screen->LineupMouseOverGrid.SetTextMatrix(r, 1, "");
+  ASSERT_EQ(header.TextMatrix(0, 6), " Line 2");
+  header.UserMouseMove(0, 0, 5, 5);
+  header.UserMouseMove(0, 0, x + 10, 5);
+  ASSERT_TRUE(screen->LineupMouseOverPicture.Visible());
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(grid.TextMatrix(r, 1), "") << names[r];
+  EXPECT_EQ(grid.TextMatrix(4, 1), "75.0  ");
+  EXPECT_EQ(screen->LineupMouseOverRatingLabel[1].Caption(), "Fatigue 80");
+  EXPECT_EQ(screen->LineupMouseOverPlayerImage[1].Picture(), league::GenericPicture(1));
+  EXPECT_EQ(screen->LineupMouseOverPlayerImage[2].Picture(), (folder / "pic.jpeg").string());
+  const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
+  EXPECT_EQ(screen->MouseOverTeamLineupLabel.Caption(),
+            " " + league::Trim(league::Teams().LeagueTeams[team].City.str()) + "  Line 2 ");
+  league::Rules().HideRealStats = 0;
   std::filesystem::remove_all(folder);
 }
 

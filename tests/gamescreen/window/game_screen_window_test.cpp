@@ -15,6 +15,7 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "league/media_pictures.h"
 #include "league/stock_pictures.h"
 #include "league/team_file.h"
 #include "postgame/postgame_state.h"
@@ -329,7 +330,10 @@ TEST(LineSlots, StrengthAndColumnGiveTheUnit) {
   };
   for (const Case& c : {Case{"5-5", 8, 3}, Case{"5-5", 9, 0}, Case{"5-3", 4, 7}, Case{"5-4", 10, 10},
                         Case{"4-5", 6, 12}, Case{"4-3", 10, 0}, Case{"4-3", 8, 19}, Case{"4-4", 8, 0},
-                        Case{"3-3", 6, 23}, Case{"3-5", 6, 16}, Case{"3-4", 8, 0}, Case{"6-5", 4, 0}})
+                        Case{"3-3", 6, 23}, Case{"3-5", 6, 16}, Case{"3-4", 8, 0}, Case{"6-5", 4, 0},
+                        // The side in possession short-handed: the penalty-kill units.
+                        Case{"4-5", 4, 11}, Case{"4-5", 8, 13}, Case{"4-5", 10, 14},
+                        Case{"5-3", 8, 9}, Case{"3-5", 8, 0}, Case{"4-4", 6, 21}})
     EXPECT_EQ(gamescreen::LineSlotFor(c.strength, c.column), c.slot) << c.strength << " column " << c.column;
 }
 
@@ -819,6 +823,7 @@ TEST_F(GameScreenWindowTest, LineupCardRatingLines) {
   };
   for (const Case& c : {Case{100, 101, true, false, "Offense 10.0\rDefense: 10+\rFaceoff 55\rFatigue 88"},
                         Case{101, 5, false, false, "Offense 10+\rDefense 0.5\rFatigue 88"},
+                        Case{5, 100, true, false, "Offense 0.5\rDefense 10.0\rFaceoff 55\rFatigue 88"},
                         Case{50, 50, true, true, "Fatigue 88"}}) {
     p.OffenseRating = static_cast<league::Byte>(c.offence);
     p.DefenseRating = static_cast<league::Byte>(c.defence);
@@ -1027,43 +1032,133 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
   EXPECT_EQ(w.StartingPlayerText[5].Caption().substr(0, 1), "\r");
   EXPECT_EQ(engine::ShownGame().PregameLineupsShown, "Y");
 
-  // An unusable photo name: the generic picture this time, the default name
-  // from the next presentation on; the record keeps its own name.
+  // An unusable photo name: the generic picture this time, and the player's
+  // photo field takes the default name, which the next presentation shows.
   league::Program().PhotoFolder = (root / "PlayerPhotos").string() + "/";
   std::filesystem::create_directories(root / "PlayerPhotos");
   league::PlayerRecord& player = teams::Slots().GamePlayers(1, 2);
   player.FirstName = "Pim";
   player.LastName = "Kestrel";
-  player.PhotoFile = "";
   std::ofstream(root / "PlayerPhotos" / "Kestrel_Pim.jpg", std::ios::binary) << std::string(40, 'x');
   const std::string file = (root / "PlayerPhotos" / "Kestrel_Pim.jpg").string();
-  for (int presentation = 1; presentation <= 2; ++presentation) {
-    engine::ShownGame().PregameLineupsShown = "N";
-    w.DisplayStartingLineupPicture();
-    EXPECT_EQ(w.StartingImage[1].Picture() == file, presentation == 2) << presentation;
-    EXPECT_TRUE(w.StartingImage[1].Visible());
-    EXPECT_EQ(league::Trim(player.PhotoFile.str()), "");
-  }
-  // A usable name whose file is missing counts as unusable: the default
-  // name from the next presentation on. A file of 19 bytes is no picture,
-  // but its name stays the one looked up.
-  struct Case { const char* stored; int bytes; bool defaultNext; };
-  for (const Case& c : {Case{"Pim_Kestrel_gone.jpg", -1, true}, Case{"Pim_Kestrel_19.jpg", 19, false},
-                        Case{"Pim_Kestrel_20.jpg", 20, false}}) {
+  // A usable name whose file is missing counts as unusable. A file of 19
+  // bytes is no picture, but its usable name is kept; one of 20 is shown.
+  struct Case { const char* stored; int bytes; const char* storedAfter; };
+  for (const Case& c : {Case{"", -1, "Kestrel_Pim.jpg"}, Case{"Pim_Kestrel_gone.jpg", -1, "Kestrel_Pim.jpg"},
+                        Case{"Pim_Kestrel_19.jpg", 19, "Pim_Kestrel_19.jpg"},
+                        Case{"Pim_Kestrel_20.jpg", 20, "Pim_Kestrel_20.jpg"},
+                        Case{"Pim..Kestrel.jpg", 20, "Pim..Kestrel.jpg"},
+                        // 40 bytes that hold no picture: the generic one, the name kept.
+                        Case{"Pim_Kestrel_bad.jpg", 40, "Pim_Kestrel_bad.jpg"}}) {
     SCOPED_TRACE(c.stored);
-    gamescreen::View().DefaultPhotoNames.clear();
     player.PhotoFile = c.stored;
     const auto own = root / "PlayerPhotos" / c.stored;
     if (c.bytes >= 0) std::ofstream(own, std::ios::binary) << std::string(static_cast<std::size_t>(c.bytes), 'x');
-    for (int presentation = 1; presentation <= 2; ++presentation) {
-      engine::ShownGame().PregameLineupsShown = "N";
-      w.DisplayStartingLineupPicture();
-      const std::string shown = w.StartingImage[1].Picture();
-      if (c.bytes >= 20) EXPECT_EQ(shown, own.string()) << presentation;
-      else if (presentation == 2 && c.defaultNext) EXPECT_EQ(shown, file);
-      else EXPECT_NE(shown, file) << presentation;
-      EXPECT_TRUE(w.StartingImage[1].Visible());
+    const bool readable = c.bytes >= 20 && c.bytes != 40;
+    if (c.bytes == 40) host.unreadablePictures.push_back(own.string());
+    engine::ShownGame().PregameLineupsShown = "N";
+    w.DisplayStartingLineupPicture();
+    EXPECT_EQ(w.StartingImage[1].Picture(), readable ? own.string() : league::GenericPicture(1));
+    EXPECT_TRUE(w.StartingImage[1].Visible());
+    EXPECT_EQ(league::Trim(player.PhotoFile.str()), c.storedAfter);
+    engine::ShownGame().PregameLineupsShown = "N";
+    w.DisplayStartingLineupPicture();
+    const bool defaulted = std::string(c.storedAfter) == "Kestrel_Pim.jpg";
+    EXPECT_EQ(w.StartingImage[1].Picture(), defaulted ? file : readable ? own.string() : league::GenericPicture(1));
+  }
+}
+
+// Built once a game and only with both goalies on the ice; the home team's
+// record chooses the statistics set of both sides; the generic picture by
+// the row and the defence flag; a uniform shown from 50 bytes on.
+TEST_F(GameScreenWindowTest, StartingLineupOncePerGameStatisticsSetPicturesAndUniforms) {
+  QvGamescreen w;
+  w.Load();
+  league::LoadWordTables();
+  engine::GameState& g = Game();
+  league::ProgramState& prog = league::Program();
+  prog.GameTeam = {0, 1, 2};
+  prog.GameType = "L";
+  prog.SideControl = {"", "H", "H"};
+  league::Settings().ProgramSetup.DisplayPregameLineups = 1;
+  prog.PhotoFolder = (root / "PlayerPhotos").string() + "/";
+  prog.UniformFolder = (root / "Uniforms").string();
+  std::filesystem::create_directories(root / "PlayerPhotos");
+  std::filesystem::create_directories(root / "Uniforms");
+  for (int side = 1; side <= 2; ++side)
+    for (int position = 1; position <= 6; ++position) {
+      g.OnIce(position, side) = position;
+      league::PlayerRecord& p = teams::Slots().GamePlayers(side, position);
+      p = {};
+      p.FirstName = "Ada";
+      p.LastName = "Quill";
+      p.SeasonStats[1].Goals = 1;  // real
+      p.SeasonStats[2].Goals = 2;  // replay
     }
+  league::TeamRecord& visitors = league::Teams().LeagueTeams[1];
+  league::TeamRecord& home = league::Teams().LeagueTeams[2];
+  visitors.City = "Northfield";
+  visitors.Nickname = "Owls";
+  home.City = "Harbour";
+  home.Nickname = "Harbour";
+  home.Wins = home.Losses = home.Ties = home.OvertimeLosses = 0;
+  visitors.Wins = 10;
+
+  // No goalie for one side: nothing built, nothing marked.
+  g.OnIce(6, 2) = 0;
+  engine::ShownGame().PregameLineupsShown = "N";
+  w.StartingPlayerLabel[0].SetCaption("before");
+  w.DisplayStartingLineupPicture();
+  EXPECT_EQ(w.StartingPlayerLabel[0].Caption(), "before");
+  EXPECT_EQ(engine::ShownGame().PregameLineupsShown, "N");
+  g.OnIce(6, 2) = 6;
+
+  // The home team without a game played: real statistics for both sides,
+  // although the visitors have played. A club named as its city once.
+  w.DisplayStartingLineupPicture();
+  EXPECT_EQ(w.StartingTeamLabel[0].Caption(), "Northfield Owls");
+  EXPECT_EQ(w.StartingTeamLabel[1].Caption(), "Harbour");
+  EXPECT_EQ(w.StartingPlayerLabel[0].Caption(), "Ada Quill   LW");
+  EXPECT_EQ(w.StartingPlayerText[0].Caption(), "\r1 Goal");
+  EXPECT_EQ(w.StartingPlayerText[6].Caption(), "\r1 Goal");
+  // A second call in the same game changes nothing.
+  home.Wins = 1;
+  w.DisplayStartingLineupPicture();
+  EXPECT_EQ(w.StartingPlayerText[6].Caption(), "\r1 Goal");
+  // A new game builds it again: one win of the home team, the replay set;
+  // an exhibition game, the real set.
+  for (const char* type : {"L", "E"}) {
+    prog.GameType = type;
+    engine::ShownGame().PregameLineupsShown = "N";
+    w.DisplayStartingLineupPicture();
+    const char* expected = std::string(type) == "L" ? "\r2 Goals" : "\r1 Goal";
+    EXPECT_EQ(w.StartingPlayerText[0].Caption(), expected) << type;
+    EXPECT_EQ(w.StartingPlayerText[7].Caption(), expected) << type;
+  }
+
+  // Generic pictures: the goalie row the goalie's, a right defenceman
+  // without the defence flag the skater's, a forward with it the
+  // defenceman's.
+  teams::Slots().GamePlayers(1, 1).PositionFlags[4] = 1;
+  teams::Slots().GamePlayers(1, 6).PositionFlags[4] = 1;
+  engine::ShownGame().PregameLineupsShown = "N";
+  w.DisplayStartingLineupPicture();
+  EXPECT_EQ(w.StartingImage[0].Picture(), league::GenericPicture(4));
+  EXPECT_EQ(w.StartingImage[4].Picture(), league::GenericPicture(1));
+  EXPECT_EQ(w.StartingImage[5].Picture(), league::GenericPicture(5));
+
+  // Uniform files: 50 bytes shown, 49 not, a missing one neither (and not
+  // made).
+  struct Uniform { const char* name; int bytes; bool shown; };
+  for (const Uniform& c : {Uniform{"road50.jpg", 50, true}, Uniform{"road49.jpg", 49, false},
+                           Uniform{"gone.jpg", -1, false}, Uniform{"r.jpg", 50, false}}) {
+    visitors.UniformFiles[1] = c.name;
+    const auto path = root / "Uniforms" / c.name;
+    if (c.bytes >= 0) std::ofstream(path, std::ios::binary) << std::string(static_cast<std::size_t>(c.bytes), 'x');
+    engine::ShownGame().PregameLineupsShown = "N";
+    w.DisplayStartingLineupPicture();
+    EXPECT_EQ(w.UniformImage[1].Visible(), c.shown) << c.name;
+    if (c.bytes < 0) EXPECT_FALSE(std::filesystem::exists(path));
   }
 }
 
@@ -1074,7 +1169,8 @@ TEST(StartingLineup, PhotoNames) {
   };
   for (const Case& c : {Case{"smith.JPG", true}, Case{"a.jpg", false}, Case{" smith.jpg", false},
                         Case{"0smith.jpg", false}, Case{"smith.jpeg", true}, Case{"smith.PNG", false},
-                        Case{"../x/smith.jpg", false}})
+                        Case{"smith.gif", true}, Case{"smith.Wmf", true}, Case{"J..Smith.jpg", true},
+                        Case{"../x/smith.jpg", false}, Case{"x\\smith.jpg", false}})
     EXPECT_EQ(gamescreen::UsablePhotoName(c.name), c.usable) << c.name;
   league::PlayerRecord p;
   p.FirstName = "John";
@@ -1083,8 +1179,10 @@ TEST(StartingLineup, PhotoNames) {
   p.LastName = "Abcdefghijklmno";
   p.FirstName = "Pqrstuvwxyzabcd";
   EXPECT_EQ(gamescreen::DefaultPhotoName(p).size(), 25u);
-  // The record keeps its own field.
-  EXPECT_EQ(league::Trim(p.PhotoFile.str()), "");
+  // Cut to the field's 25 characters inside ".jpg".
+  p.LastName = "Abcdefghijkl";
+  p.FirstName = "Mnopqrstuv";
+  EXPECT_EQ(gamescreen::DefaultPhotoName(p), "Abcdefghijkl_Mnopqrstuv.j");
 }
 
 }  // namespace
