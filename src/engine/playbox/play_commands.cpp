@@ -312,6 +312,11 @@ void OffenseCommandClicked() {
   }
   if (shortHandShown && WordIs(g.PlayCall, "CLEAR") && g.PlaySideTable(Other(g.PuckSide)) == 1) EmptyNetShot();
   g.LastPlayCall = g.PlayCall;
+  // A person's breakout call from the buttons is the call the play-by-play
+  // header shows; without it the header would show whatever call the
+  // computer last made, even the other side's.
+  if (option > 0 && (WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")))
+    g.ShownPlayCall = g.PlayCall;
   DetectLineChange();
   if (Client()) {
     SendWord(g.PlayCall);

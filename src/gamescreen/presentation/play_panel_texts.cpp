@@ -91,7 +91,7 @@ std::string PanelHeaderText() {
       text = team + " " + note;
     } else {
       text = team;
-      const std::string& call = g.LastPlayCall;
+      const std::string& call = g.ShownPlayCall;
       if (!call.empty() && g.PlayCall != "PLAY-TO" && g.PlayCall != "PLAY-SHOOT") {
         std::string upper = call;
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

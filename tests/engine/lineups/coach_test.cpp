@@ -66,13 +66,14 @@ TEST_F(CoachTest, BreakoutCallLateInAGame) {
     const char* ice;
     int ownGoaliePulled, otherGoaliePulled, shorthanded;
     std::vector<std::string> allowed;
+    const char* shown = nullptr;  // the call shown with the play, when fixed
   } cases[] = {
       {"trailing by one, under a minute", 1, 2, 55, "DEFENSE-ZONE", 0, 0, 0, {"AGGRESSIVE"}},
       {"trailing by two, 1:50 left", 1, 3, 110, "NEUTRAL-ZONE", 0, 0, 0, {"AGGRESSIVE"}},
       {"opposing net empty", 3, 1, 55, "NEUTRAL-ZONE", 0, 1, 0, {"AGGRESSIVE"}},
-      {"leading by two, 2:00 left", 3, 1, 120, "DEFENSE-ZONE", 0, 0, 0, {"SAFE"}},
-      {"short-handed with the own net empty", 2, 2, 900, "DEFENSE-ZONE", 1, 0, 1, {"SAFE"}},
-      {"leading, the neutral zone", 4, 1, 100, "NEUTRAL-ZONE", 0, 0, 0, {"DUMP/CHASE"}},
+      {"leading by two, 2:00 left", 3, 1, 120, "DEFENSE-ZONE", 0, 0, 0, {"SAFE"}, "SAFE"},
+      {"short-handed with the own net empty", 2, 2, 900, "DEFENSE-ZONE", 1, 0, 1, {"SAFE"}, "SAFE"},
+      {"leading, the neutral zone", 4, 1, 100, "NEUTRAL-ZONE", 0, 0, 0, {"DUMP/CHASE"}, "SAFE"},
   };
   for (const Case& c : cases)
     for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -85,6 +86,7 @@ TEST_F(CoachTest, BreakoutCallLateInAGame) {
       ChooseBreakoutCall();
       EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), g().PlayCall), c.allowed.end())
           << c.what << " seed " << seed << ": " << g().PlayCall;
+      if (c.shown) EXPECT_EQ(g().ShownPlayCall, c.shown) << c.what << " seed " << seed;
     }
 }
 
@@ -719,6 +721,47 @@ TEST_F(CoachTest, AShortHandedFaceoffLeavesTheNextCallsButtonsAlone) {
   g().StopRequest = 0;
   EXPECT_EQ(g().IceState, "CONTINUE-BOX");
   EXPECT_EQ(g().HeldPlayCall, "BALANCED");
+}
+
+// The call a person presses in the defensive or neutral zone is the call the
+// play is shown with; the computer's turn (no button) leaves the call its
+// coach chose, before the neutral-zone renaming; a faceoff button is no
+// call shown with a play.
+TEST_F(CoachTest, APersonsBreakoutCallIsTheCallShown) {
+  struct Case {
+    const char* what;
+    const char* ice;
+    const char* control;
+    int option;
+    const char* shown;  // the call shown before the command
+    const char* played;
+    const char* after;
+  } cases[] = {
+      {"a person's 3-Safe, defensive zone", "DEFENSE-ZONE", "H", 3, "AGGRESSIVE", "SAFE", "SAFE"},
+      {"a person's 2-Aggressive, neutral zone", "NEUTRAL-ZONE", "H", 2, "SAFE", "AGGRESSIVE", "AGGRESSIVE"},
+      {"a person's 4-Clear, defensive zone", "DEFENSE-ZONE", "H", 4, "", "CLEAR", "CLEAR"},
+      {"the computer's call stands", "NEUTRAL-ZONE", "C", 0, "SAFE", "DUMP/CHASE", "SAFE"},
+      {"a faceoff button", "FACEOFF-CENTER-1", "H", 1, "AGGRESSIVE", "", "AGGRESSIVE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    league::Program().SideControl[1] = c.control;
+    g().IceState = c.ice;
+    g().ClockSeconds = 900;
+    g().PuckSide = 1;
+    g().OtherSide = 2;
+    g().Panel.ShortHandPicture = 0;
+    g().ShownPlayCall = c.shown;
+    g().PlayCall = c.option == 0 ? c.played : "BALANCED";
+    g().SideFlagE[0] = c.option;
+    g().StopRequest = 1;
+    OffenseCommandClicked();
+    g().StopRequest = 0;
+    if (c.played[0] != 0) EXPECT_EQ(g().LastPlayCall, c.played);
+    EXPECT_EQ(g().ShownPlayCall, c.after);
+  }
 }
 
 }  // namespace

@@ -86,11 +86,34 @@ TEST_F(ShowTextsTest, PanelHeaderByTheSituationAtThePlaysStart) {
   g.PlaySeconds = 20;
   g.PlayStartSide = 1;
   g.PlayStartPotential = 3.2;
-  g.LastPlayCall = "Balanced";
+  g.ShownPlayCall = "Balanced";
+  g.LastPlayCall = "CLEAR";  // the call remembered for the next play is not the one shown
   g.PlayCall = "BALANCED";
   g.ManpowerWords.clear();
   g.PrevIceState = "DEFENSE-ZONE";
   EXPECT_EQ(PanelHeaderText(), " Harbor Town - BALANCED (3.2)");
+  // The shown call: the computer's neutral-zone call is shown as it chose it,
+  // not renamed; a pass-list play and an empty call show none.
+  struct Case {
+    const char* zone;
+    const char* shown;
+    const char* call;
+    const char* header;
+  };
+  for (const Case& c : {Case{"NEUTRAL-ZONE", "SAFE", "DUMP/CHASE", " Harbor Town - SAFE (3.2)"},
+                        Case{"NEUTRAL-ZONE", "AGGRESSIVE", "SKATE/PASS", " Harbor Town - AGGRESSIVE (3.2)"},
+                        Case{"DEFENSE-ZONE", "SAFE", "PLAY-TO", " Harbor Town (3.2)"},
+                        Case{"DEFENSE-ZONE", "SAFE", "PLAY-SHOOT", " Harbor Town (3.2)"},
+                        Case{"DEFENSE-ZONE", "SAFE", "PASS", " Harbor Town - SAFE (3.2)"},
+                        Case{"DEFENSE-ZONE", "", "BALANCED", " Harbor Town (3.2)"}}) {
+    g.PrevIceState = c.zone;
+    g.ShownPlayCall = c.shown;
+    g.PlayCall = c.call;
+    EXPECT_EQ(PanelHeaderText(), c.header) << c.zone << " " << c.shown << " " << c.call;
+  }
+  g.PrevIceState = "DEFENSE-ZONE";
+  g.ShownPlayCall = "Balanced";
+  g.PlayCall = "BALANCED";
   // The strength note is the one the play's resolution wrote.
   g.ManpowerWords = " - Power Play";
   EXPECT_EQ(PanelHeaderText(), " Harbor Town  - Power Play");

@@ -2510,3 +2510,79 @@ TEST_F(StartedGameTest, AfterAZoomTheLinesPanelNamesThePlayersOnTheIce) {
     }
   EXPECT_GE(checked, 15);
 }
+
+namespace {
+
+// The play-by-play header of a defensive- or neutral-zone play names the call
+// shown with it: the person's own call, and for the computer the breakout
+// call its coach chose, before any neutral-zone renaming.
+TEST_F(StartedGameTest, ThePlayByPlayHeaderShowsTheCallOfThePlay) {
+  struct Row {
+    int side = 0;
+    std::string zone, call, header;
+    bool even = false;
+  };
+  struct Plays : engine::PlayObserver {
+    std::vector<Row> rows;
+    void PlayStarting() override {
+      const GameState& g = Game();
+      Row r;
+      r.side = g.PuckSide;
+      r.zone = g.IceState;
+      r.call = g.PlayCall;
+      r.even = g.SkatersOnIce(1) == g.SkatersOnIce(2) && g.PlaySideTable(1) == 0 && g.PlaySideTable(2) == 0;
+      rows.push_back(r);
+    }
+    void PlayEnded() override {
+      const GameState& g = Game();
+      if (rows.empty()) return;
+      Row& r = rows.back();
+      r.even = r.even && g.ManpowerWords.empty();
+      r.header = gamescreen::GameScreenForm().PbpHeader.Caption();
+    }
+  } plays;
+  engine::PlayObserver* before = engine::ActivePlayObserver();
+  engine::SetPlayObserver(&plays);
+  OpenAtFirstDecision(7);
+  PlayQuietlyOnScreen();
+  PlayOn(*screen, [] { return false; });
+  engine::SetPlayObserver(before);
+  ASSERT_EQ(Game().GameOver, "Y");
+
+  auto team = [&](int side) {
+    return league::Trim(league::Teams().LeagueTeams[league::Program().GameTeam.at(static_cast<std::size_t>(side))].City.str());
+  };
+  int person = 0, computer = 0, renamed = 0;
+  for (const Row& r : plays.rows) {
+    if (!r.even || (r.zone != "DEFENSE-ZONE" && r.zone != "NEUTRAL-ZONE")) continue;
+    if (r.call == "PLAY-TO" || r.call == "PLAY-SHOOT" || r.header == " Faceoff") continue;
+    const std::string lead = " " + team(r.side) + " - ";
+    SCOPED_TRACE(r.zone + " " + r.call + ": " + r.header);
+    ASSERT_EQ(r.header.rfind(lead, 0), 0u);
+    const std::string shown = r.header.substr(lead.size(), r.header.rfind(" (") - lead.size());
+    if (r.side == 2) {
+      // The person's breakout and zone-entry buttons.
+      if (r.call != "BALANCED" && r.call != "SAFE" && r.call != "AGGRESSIVE" && r.call != "CLEAR" &&
+          r.call != "DUMP/CHASE" && r.call != "SKATE/PASS")
+        continue;
+      ++person;
+      EXPECT_EQ(shown, r.call);
+    } else {
+      ++computer;
+      std::string chosen = r.call == "DUMP/CHASE" ? "SAFE" : r.call == "SKATE/PASS" ? "AGGRESSIVE" : r.call;
+      if (chosen != r.call) ++renamed;
+      // An empty opposing net or a late deficit turns any chosen call into "AGGRESSIVE".
+      if (r.call == "AGGRESSIVE")
+        EXPECT_TRUE(shown == "BALANCED" || shown == "SAFE" || shown == "AGGRESSIVE" || shown == "CLEAR") << shown;
+      else
+        EXPECT_EQ(shown, chosen);
+    }
+  }
+  EXPECT_GE(person, 5);
+  EXPECT_GE(computer, 5);
+  EXPECT_GE(renamed, 1);
+  screen->Hide();
+  gamescreen::ResetGameScreen();
+}
+
+}  // namespace
