@@ -1029,3 +1029,25 @@ TEST_F(RedrawTest, TeamNamesFitTheirCaptionsAndTheMarkerStandsBesideThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A faceoff's word gives the side in its last character the puck for the
+// redraw (the faceoff panels are that side's); a word without a side
+// keeps the puck side. The game's own side is back afterwards.
+TEST_F(RedrawTest, AFaceoffsLastCharacterTakesThePuckWhileDrawing) {
+  engine::GameState& g = engine::Game();
+  struct Case { const char* state; int puck, drawnFor; };
+  for (const Case& c : {Case{"FACEOFF-DEFENSE-2-1", 2, 1}, Case{"FACEOFF-NEUTRAL-1-2", 1, 2},
+                        Case{"FACEOFF-CENTER", 2, 2}}) {
+    g.IceState = c.state;
+    g.PuckSide = c.puck;
+    g.OtherSide = 3 - c.puck;
+    league::Program().SideSlot = 0;
+    RefreshGameScreen();
+    EXPECT_EQ(league::Program().SideSlot, c.drawnFor) << c.state;
+    EXPECT_EQ(g.PuckSide, c.puck) << c.state;
+  }
+}
+
+}  // namespace
