@@ -1051,3 +1051,25 @@ TEST_F(RedrawTest, AFaceoffsLastCharacterTakesThePuckWhileDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The play-by-play result word on pure red is taken away at a faceoff; on
+// any other colour, or outside a faceoff, it stays.
+TEST_F(RedrawTest, TheRedResultWordIsTakenAwayAtAFaceoff) {
+  QvGamescreen& f = GameScreenForm();
+  engine::GameState& g = engine::Game();
+  struct Case { const char* state; long colour; bool shown; };
+  for (const Case& c : {Case{"FACEOFF-CENTER-1", 255, false}, Case{"NEUTRAL-ZONE", 255, true},
+                        Case{"FACEOFF-CENTER-1", 254, true}}) {
+    g.IceState = c.state;
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    f.PbpStatLabel.SetBackColor(c.colour);
+    f.PbpStatLabel.SetVisible(true);
+    RefreshGameScreen();
+    EXPECT_EQ(f.PbpStatLabel.Visible(), c.shown) << c.state << " " << c.colour;
+  }
+}
+
+}  // namespace
