@@ -1073,3 +1073,25 @@ TEST_F(RedrawTest, TheRedResultWordIsTakenAwayAtAFaceoff) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pause button the laid-out rink would cut off comes to the rink's foot;
+// one the rink holds stays where it was put.
+TEST_F(RedrawTest, APauseButtonOffTheRinkComesBackToItsFoot) {
+  QvGamescreen& f = GameScreenForm();
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  RefreshGameScreen();
+  const double w = f.IcePicture.Width(), h = f.IcePicture.Height();
+  ui::CommandButton& pause = f.PauseCommand;
+  struct Case { double left, top; bool moved; };
+  for (const Case& c : {Case{100, h - pause.Height() + 1, true}, Case{100, h - pause.Height(), false},
+                        Case{w - pause.Width() + 1, 100, true}, Case{100, 100, false}}) {
+    pause.Move(c.left, c.top);
+    RefreshGameScreen();
+    EXPECT_DOUBLE_EQ(pause.Left(), c.moved ? (w - pause.Width()) / 2 : c.left) << c.left << " " << c.top;
+    EXPECT_DOUBLE_EQ(pause.Top(), c.moved ? h - 1.5 * pause.Height() : c.top) << c.left << " " << c.top;
+  }
+}
+
+}  // namespace
