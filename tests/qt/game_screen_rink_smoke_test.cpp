@@ -24,6 +24,7 @@
 #include "engine/playbox/play_box_steps.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/show_play.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/redraw/redraw_sections.h"
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
@@ -578,3 +579,58 @@ TEST_F(GameScreenRinkOnScreen, TheBoxScoreOverTheClock) {
   ASSERT_NE(board, nullptr);
   EXPECT_GE(panel->geometry().top(), board->geometry().bottom());
 }
+
+namespace {
+
+// The full redraw on the real window: each team name as wide as its text,
+// the home name 45 twips before its picture, the border on each name, the
+// intimidation marker at the end of the visitors' name and the title with
+// both teams' seasons.
+TEST_F(GameScreenRinkOnScreen, TheRedrawFitsTheNamesAndPutsTheMarkerAfterThem) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  setup.SoundOn = 0;
+  engine::GameState& g = engine::Game();
+  g.PendingAction = "NONE";
+  g.Goals = {0, 2, 10};
+  g.PlayBalance = -0.3;
+  RefreshGameScreen();
+  RefreshGameScreen();
+  host.SyncAll();
+  const auto& teams = league::Teams().LeagueTeams;
+  const std::string visitors = league::Trim(teams[league::Program().GameTeam[1]].City.str());
+  const std::string home = league::Trim(teams[league::Program().GameTeam[2]].City.str());
+  auto* one = qobject_cast<QLabel*>(host.WidgetOf(f.TeamLabel[1]));
+  auto* two = qobject_cast<QLabel*>(host.WidgetOf(f.TeamLabel[2]));
+  auto* mark = qobject_cast<QLabel*>(host.WidgetOf(f.IntimidationLabel));
+  ASSERT_TRUE(one != nullptr && two != nullptr && mark != nullptr);
+  EXPECT_EQ(one->text().toStdString(), " " + visitors + " 2 ");
+  EXPECT_EQ(two->text().toStdString(), " " + home + " 10 ");
+  // As wide as the text, a few pixels either way for the font's rounding.
+  for (QLabel* l : {one, two})
+    EXPECT_NEAR(l->width(), l->fontMetrics().horizontalAdvance(l->text()), 6) << l->text().toStdString();
+  EXPECT_DOUBLE_EQ(f.TeamLabel[2].Left() + f.TeamLabel[2].Width() + 45, f.TeamImage[2].Left());
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_DOUBLE_EQ(f.TeamBorder[side].Left(), f.TeamLabel[side].Left());
+    EXPECT_DOUBLE_EQ(f.TeamBorder[side].Width(), f.TeamLabel[side].Width());
+  }
+  EXPECT_TRUE(mark->isVisible());
+  EXPECT_EQ(mark->text().toStdString(), ".3");
+  EXPECT_EQ(mark->toolTip().toStdString(), " " + visitors + " is being intimidated! ");
+  // The marker's left overlaps the visitors' name by 5 % of its width.
+  const QWidget* board = host.WidgetOf(f.ScoreboardPicture);
+  ASSERT_NE(board, nullptr);
+  const int nameEnd = one->mapTo(board, QPoint(one->width(), 0)).x();
+  EXPECT_NEAR(mark->mapTo(board, QPoint(0, 0)).x(), nameEnd - 0.05 * mark->width(), 3);
+  EXPECT_EQ(host.WindowOf(f)->windowTitle().toStdString().rfind("Vantor Zareze      ", 0), 0u);
+  Save(host.WindowOf(f), "game-screen-scoreboard.png");
+  g.PlayBalance = 0;
+}
+
+}  // namespace

@@ -21,7 +21,6 @@
 #include "gamescreen/redraw/screen_geometry.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
-#include "league/internet_game.h"
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/rules_file.h"
@@ -48,9 +47,6 @@ std::string CityOf(int side) {
   return t != nullptr ? Trim(t->City.str()) : "";
 }
 
-// Sizes never go below 0, whatever the window's size.
-double Size(double v) { return std::max(0.0, v); }
-
 std::string TitlePart(int side) {
   const league::TeamRecord* t = TeamOf(side);
   if (t == nullptr) return "";
@@ -76,7 +72,7 @@ void ShowMenus(QvGamescreen& f) {
   f.OptionMenu[1].SetChecked(s.DisplayShotVideo != 0);
   f.OptionMenu[2].SetChecked(s.SoundOn != 0);
   f.OptionMenu[3].SetChecked(s.NarratorOn != 0);
-  f.OptionMenu[6].SetEnabled(!league::HostsInternetGame() && p.InternetClient != "Y");
+  f.OptionMenu[6].SetEnabled(p.InternetHost != "Y" && p.InternetClient != "Y");
   for (int item = 0; item <= 12; ++item) f.ZoomMenu[item].SetEnabled(ZoomItemEnabled(item, g.Period, g.ClockSeconds));
   View().NameLabelMode = s.HorizontalPlayerLabels == 4 ? 1 : 0;
 }
@@ -159,11 +155,25 @@ void ShowTeamLabels(QvGamescreen& f) {
   }
   f.TeamImage[1].SetLeft(45);
   f.TeamLabel[1].SetLeft(f.TeamImage[1].Left() + f.TeamImage[1].Width() + 45);
-  f.TeamImage[2].SetLeft(Size(f.ScoreboardPicture.Width() - f.TeamImage[2].Width() - 45));
-  f.TeamLabel[2].SetLeft(Size(f.TeamImage[2].Left() - f.TeamLabel[2].Width() - 45));
+  f.TeamImage[2].SetLeft(f.ScoreboardPicture.Width() - f.TeamImage[2].Width() - 45);
+  f.TeamLabel[2].SetLeft(f.TeamImage[2].Left() - f.TeamLabel[2].Width() - 45);
   for (int side = 1; side <= 2; ++side) {
     f.TeamBorder[side].SetLeft(f.TeamLabel[side].Left());
     f.TeamBorder[side].SetWidth(f.TeamLabel[side].Width());
+  }
+}
+
+// Each name fitted to its caption, its border following; the places the
+// labels were given above keep their left edges.
+void FitTeamLabels(QvGamescreen& f) {
+  const engine::GameState& g = engine::Game();
+  for (int side = 1; side <= 2; ++side) {
+    ui::Label& l = f.TeamLabel[side];
+    l.SetAutoSize(true);
+    l.SetCaption(" " + CityOf(side) + " " + std::to_string(g.Goals[side]) + " ");
+    l.SetAutoSize(false);
+    f.TeamBorder[side].SetLeft(l.Left());
+    f.TeamBorder[side].SetWidth(l.Width());
   }
 }
 
@@ -491,6 +501,8 @@ void RefreshGameScreen() {
     ShowTeamLabels(f);
     PeriodStartAndSituation();
     if (g.IceState.rfind("FACEOFF", 0) == 0 && (f.PbpStatLabel.BackColor() == 255)) f.PbpStatLabel.SetVisible(false);
+    f.PlayerShootImage.SetWidth(f.PlayerShootImage.Height());
+    FitTeamLabels(f);
     if (g.IceState == "SHOOTOUT" || g.IceState == "PENALTY-SHOT")
       for (int k = 1; k <= kMarkers; ++k) {
         if (k != 6 && k != 12) f.oLab[k].SetVisible(false);

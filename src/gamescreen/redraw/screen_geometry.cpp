@@ -145,11 +145,14 @@ void LayOutScreen(QvGamescreen& f) {
     LayOutUprightRink(f, formW, formH);
   else
     LayOutHorizontalRink(f, formW, formH);
-  // The rink's size changed: its inner units follow, and the pause button
-  // stays at the foot of the rink, where it can be seen and clicked.
+  // The rink's size changed: its inner units follow. A pause button the
+  // smaller rink would cut off (the game waiting on its Start or Continue)
+  // comes back to the rink's foot, where it can be seen and clicked.
   ScaleToSize(f.IcePicture);
-  f.PauseCommand.Move((f.IcePicture.Width() - f.PauseCommand.Width()) / 2,
-                      f.IcePicture.Height() - 1.5 * f.PauseCommand.Height());
+  ui::CommandButton& pause = f.PauseCommand;
+  if (pause.Left() < 0 || pause.Top() < 0 || pause.Left() + pause.Width() > f.IcePicture.Width() ||
+      pause.Top() + pause.Height() > f.IcePicture.Height())
+    pause.Move((f.IcePicture.Width() - pause.Width()) / 2, f.IcePicture.Height() - 1.5 * pause.Height());
 }
 
 }  // namespace gamescreen

@@ -184,6 +184,8 @@ TEST(RedrawTexts, ZoomItemsFollowThePeriodAndClock) {
     return on;
   };
   EXPECT_EQ(enabled(1, 120), "0011111111111");
+  EXPECT_EQ(enabled(1, 119), "0001111111111");
+  EXPECT_EQ(enabled(3, 59), "0000000000001");
   EXPECT_EQ(enabled(1, 600), "1111111111111");
   EXPECT_EQ(enabled(1, 599), "0111111111111");
   EXPECT_EQ(enabled(1, 300), "0111111111111");
@@ -230,6 +232,10 @@ TEST_F(ShowTextsTest, WindowTitleWithRecordsArenaAndPlayoffMark) {
   v.Losses = 1;
   h.ArenaName = "North Hall";
   EXPECT_EQ(GameScreenTitle(), "Vantor Zareze      1999-00 Harbor Town(3-1-0-0) vs 1999-00 Lakeside @ North Hall");
+  // Two overtime losses make a record; a league game shows it.
+  v.Wins = v.Losses = 0;
+  v.OvertimeLosses = 2;
+  EXPECT_EQ(GameScreenTitle(), "Vantor Zareze      1999-00 Harbor Town(0-0-0-2) vs 1999-00 Lakeside @ North Hall");
   league::Program().GameType = "E";
   league::Program().PlayoffGame = "Y";
   EXPECT_EQ(GameScreenTitle(),

@@ -29,6 +29,7 @@
 #include "support/fixture.h"
 #include "support/test_host.h"
 #include "teams/team_slots.h"
+#include "ui/container_scale.h"
 #include "gamescreen/window/shown_screen.h"
 
 using namespace gamescreen;
@@ -846,3 +847,251 @@ TEST_F(RedrawTest, ExtraAttackersAndUprightMarkersPushedApart) {
   EXPECT_DOUBLE_EQ(f.oLab[2].Top(), 3000 + 0.5 * h1);
   g.PendingAction = "NONE";
 }
+
+namespace {
+
+// The menus follow the setup on every redraw; the rules item is closed to
+// both computers of an internet game, the host whether or not its game has
+// a side coached from the other computer.
+TEST_F(RedrawTest, MenusFollowTheSetupAndTheInternetRoles) {
+  QvGamescreen& f = GameScreenForm();
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  league::ProgramState& p = league::Program();
+  struct Case {
+    int vertical, switches;
+    const char *host, *client;
+    int remote;
+    const char* rotate;
+    bool rules;
+  };
+  for (const Case& c : {Case{0, 0, "N", "N", 0, "Switch To Vertical Rink", true},
+                        Case{1, 1, "Y", "N", 0, "Switch To Horizontal Rink", false},
+                        Case{0, 2, "Y", "N", 1, "Switch To Vertical Rink", false},
+                        Case{1, 0, "N", "Y", 0, "Switch To Horizontal Rink", false}}) {
+    SCOPED_TRACE(std::string(c.host) + c.client + std::to_string(c.remote));
+    s.VerticalRink = static_cast<league::Byte>(c.vertical);
+    s.DisplayShotVideo = s.SoundOn = s.NarratorOn = static_cast<league::Byte>(c.switches);
+    p.InternetHost = c.host;
+    p.InternetClient = c.client;
+    p.RemoteSlot = c.remote;
+    f.OptionMenu[6].SetEnabled(!c.rules);
+    RefreshGameScreen();
+    EXPECT_EQ(f.OptionMenu[0].Caption(), c.rotate);
+    for (int item = 1; item <= 3; ++item) EXPECT_EQ(f.OptionMenu[item].Checked(), c.switches != 0) << item;
+    EXPECT_EQ(f.OptionMenu[6].Enabled(), c.rules);
+  }
+  p.InternetHost = p.InternetClient = "N";
+  p.RemoteSlot = 0;
+  for (int labels : {3, 4}) {
+    s.HorizontalPlayerLabels = static_cast<league::Byte>(labels);
+    RefreshGameScreen();
+    EXPECT_EQ(View().NameLabelMode, labels == 4 ? 1 : 0) << labels;
+  }
+}
+
+// Lines asked on the rink alone, or a simulate-ahead target pending on a
+// shown screen: only the menus follow the game. Before the screen has been
+// shown the whole screen is drawn.
+TEST_F(RedrawTest, OnIceOnlyAndPendingRedrawsKeepTheScoreboard) {
+  QvGamescreen& f = GameScreenForm();
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  g.Period = 1;
+  g.ClockSeconds = 1000;
+  struct Case {
+    int flagC;
+    const char *pending, *shown;
+    bool whole;
+  };
+  for (const Case& c : {Case{1, "NONE", "Y", false}, Case{0, "End 2nd Period", "Y", false},
+                        Case{0, "End 2nd Period", "N", true}, Case{0, "NONE", "Y", true}}) {
+    SCOPED_TRACE(std::to_string(c.flagC) + c.pending + c.shown);
+    engine::ShownGame().PlayFlagC = c.flagC;
+    g.PendingAction = c.pending;
+    p.GameScreenShown = c.shown;
+    f.ZoomMenu[0].SetEnabled(false);
+    f.ClockLabel.SetCaption("kept");
+    f.TeamLabel[1].SetCaption("kept");
+    f.SetCaption("kept");
+    RefreshGameScreen();
+    EXPECT_TRUE(f.ZoomMenu[0].Enabled());
+    EXPECT_EQ(f.ClockLabel.Caption(), c.whole ? "16:40" : "kept");
+    EXPECT_EQ(f.TeamLabel[1].Caption(), c.whole ? " Harbor Town 3 " : "kept");
+    EXPECT_EQ(f.Caption() == "kept", !c.whole);
+  }
+  engine::ShownGame().PlayFlagC = 0;
+  g.PendingAction = "NONE";
+  p.GameScreenShown = "Y";
+}
+
+// The marker photos by the oLab height and the photo size of the layout,
+// the time-out command at faceoffs by the puck side's time-outs left, and
+// the marker widths by the label option.
+TEST_F(RedrawTest, MarkerPhotoSizesTimeoutAndMarkerWidths) {
+  QvGamescreen& f = GameScreenForm();
+  engine::GameState& g = engine::Game();
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  struct Photo { int vertical, size, photo, large; };
+  for (const Photo& c : {Photo{0, 2, 462, 693}, Photo{0, 1, 396, 594}, Photo{0, 0, 330, 495},
+                         Photo{1, 0, 200, 300}, Photo{1, 2, 280, 420}}) {
+    s.VerticalRink = static_cast<league::Byte>(c.vertical);
+    s.PhotoSize[0] = s.PhotoSize[1] = 0;
+    s.PhotoSize[c.vertical] = static_cast<league::Byte>(c.size);
+    f.oLab[1].SetHeight(300);
+    RefreshGameScreen();
+    EXPECT_EQ(View().MarkerPhotoSize, c.photo) << c.vertical << " " << c.size;
+    EXPECT_EQ(View().MarkerPhotoSizeLarge, c.large) << c.vertical << " " << c.size;
+  }
+  struct Timeout { const char* state; int left; bool before, after; };
+  for (const Timeout& c : {Timeout{"FACEOFF-CENTER-1", 0, true, false}, Timeout{"FACEOFF-CENTER-1", 1, false, true},
+                           Timeout{"NEUTRAL-ZONE", 0, true, true}, Timeout{"NEUTRAL-ZONE", 1, false, false}}) {
+    g.IceState = c.state;
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.StepValues = {0, c.left, 1};
+    f.TimeoutCommand.SetEnabled(c.before);
+    RefreshGameScreen();
+    EXPECT_EQ(f.TimeoutCommand.Enabled(), c.after) << c.state << " " << c.left;
+  }
+  g.IceState = "NEUTRAL-ZONE";
+  struct Width { int vertical, labels; double share, font; };
+  for (const Width& c : {Width{0, 4, 0.35, 0.7}, Width{0, 1, 0.15, 1.0}, Width{1, 4, 0, 1.0}}) {
+    s.VerticalRink = static_cast<league::Byte>(c.vertical);
+    s.HorizontalPlayerLabels = static_cast<league::Byte>(c.labels);
+    RefreshGameScreen();
+    const double w = f.IcePicture.Width();
+    const double width = c.vertical == 0 ? std::floor(w * 1430 / 7364) * c.share : std::floor(1420.0 / 7364.0 * w);
+    for (int k : {1, 12}) {
+      EXPECT_DOUBLE_EQ(f.oLab[k].Width(), width) << c.vertical << " " << c.labels;
+      EXPECT_DOUBLE_EQ(f.oLab[k].FontSize(), f.oLabDummy.FontSize() * c.font) << c.vertical << " " << c.labels;
+    }
+  }
+}
+
+// Each team name fits its caption, blanks of the stored city dropped; the
+// home name stays 45 from its picture as it widens, each border on its
+// name; the shooter's picture is square; the intimidation marker stands at
+// the end of the visitors' name or just before the home name.
+TEST_F(RedrawTest, TeamNamesFitTheirCaptionsAndTheMarkerStandsBesideThem) {
+  QvGamescreen& f = GameScreenForm();
+  engine::GameState& g = engine::Game();
+  league::Teams().LeagueTeams[7].City = "Harbor Town       ";
+  auto fitted = [&](const ui::Label& l) {
+    const ui::TextSize t = host.MeasureText(l.Caption(), l.FontName(), l.FontSize(), l.FontBold());
+    double sx = 1, sy = 1;
+    ui::TwipsPerUnit(f, l.Container(), sx, sy);
+    return t.Width / sx;
+  };
+  double homeLeft = 0;
+  for (int goals : {9, 10}) {
+    g.Goals = {0, 0, goals};
+    RefreshGameScreen();
+    RefreshGameScreen();  // the labels are placed by the widths the last redraw fitted
+    EXPECT_EQ(f.TeamLabel[1].Caption(), " Harbor Town 0 ");
+    EXPECT_EQ(f.TeamLabel[2].Caption(), " Lakeside " + std::to_string(goals) + " ");
+    for (int side = 1; side <= 2; ++side) {
+      EXPECT_NEAR(f.TeamLabel[side].Width(), fitted(f.TeamLabel[side]), 1e-6) << side;
+      EXPECT_DOUBLE_EQ(f.TeamBorder[side].Left(), f.TeamLabel[side].Left()) << side;
+      EXPECT_DOUBLE_EQ(f.TeamBorder[side].Width(), f.TeamLabel[side].Width()) << side;
+      EXPECT_EQ(f.HideTeamLabel[side].Caption(), f.TeamLabel[side].Caption()) << side;
+    }
+    EXPECT_DOUBLE_EQ(f.TeamLabel[1].Left(), f.TeamImage[1].Left() + f.TeamImage[1].Width() + 45);
+    EXPECT_DOUBLE_EQ(f.TeamLabel[2].Left() + f.TeamLabel[2].Width() + 45, f.TeamImage[2].Left());
+    if (goals == 10) {
+      EXPECT_LT(f.TeamLabel[2].Left(), homeLeft);
+    }
+    homeLeft = f.TeamLabel[2].Left();
+  }
+  f.PlayerShootImage.Move(60, 60, 800, 1200);
+  RefreshGameScreen();
+  EXPECT_DOUBLE_EQ(f.PlayerShootImage.Width(), 1200);
+
+  ui::Label& mark = f.IntimidationLabel;
+  struct Case { double balance; int side; };
+  for (const Case& c : {Case{-0.1, 1}, Case{1.5, 2}}) {
+    g.PlayBalance = c.balance;
+    RefreshGameScreen();
+    const ui::Label &one = f.TeamLabel[1], &two = f.TeamLabel[2];
+    const double left = c.side == 1 ? one.Left() + one.Width() - 0.05 * mark.Width() : two.Left() - 0.95 * mark.Width();
+    EXPECT_TRUE(mark.Visible());
+    EXPECT_DOUBLE_EQ(mark.Left(), std::round(left)) << c.balance;
+    EXPECT_DOUBLE_EQ(mark.Top(), std::round(one.Top())) << c.balance;
+    EXPECT_EQ(mark.ToolTipText(), c.side == 1 ? " Harbor Town is being intimidated! " : " Lakeside is being intimidated! ");
+  }
+  g.PlayBalance = 0;
+
+  for (int tab : {0, 3}) {
+    f.LineupTab.SetTab(tab);
+    RefreshGameScreen();
+    EXPECT_EQ(f.Image1.Visible(), tab == 3) << tab;
+  }
+  f.LineupTab.SetTab(0);
+}
+
+}  // namespace
+
+namespace {
+
+// A faceoff's word gives the side in its last character the puck for the
+// redraw (the faceoff panels are that side's); a word without a side
+// keeps the puck side. The game's own side is back afterwards.
+TEST_F(RedrawTest, AFaceoffsLastCharacterTakesThePuckWhileDrawing) {
+  engine::GameState& g = engine::Game();
+  struct Case { const char* state; int puck, drawnFor; };
+  for (const Case& c : {Case{"FACEOFF-DEFENSE-2-1", 2, 1}, Case{"FACEOFF-NEUTRAL-1-2", 1, 2},
+                        Case{"FACEOFF-CENTER", 2, 2}}) {
+    g.IceState = c.state;
+    g.PuckSide = c.puck;
+    g.OtherSide = 3 - c.puck;
+    league::Program().SideSlot = 0;
+    RefreshGameScreen();
+    EXPECT_EQ(league::Program().SideSlot, c.drawnFor) << c.state;
+    EXPECT_EQ(g.PuckSide, c.puck) << c.state;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The play-by-play result word on pure red is taken away at a faceoff; on
+// any other colour, or outside a faceoff, it stays.
+TEST_F(RedrawTest, TheRedResultWordIsTakenAwayAtAFaceoff) {
+  QvGamescreen& f = GameScreenForm();
+  engine::GameState& g = engine::Game();
+  struct Case { const char* state; long colour; bool shown; };
+  for (const Case& c : {Case{"FACEOFF-CENTER-1", 255, false}, Case{"NEUTRAL-ZONE", 255, true},
+                        Case{"FACEOFF-CENTER-1", 254, true}}) {
+    g.IceState = c.state;
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    f.PbpStatLabel.SetBackColor(c.colour);
+    f.PbpStatLabel.SetVisible(true);
+    RefreshGameScreen();
+    EXPECT_EQ(f.PbpStatLabel.Visible(), c.shown) << c.state << " " << c.colour;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A pause button the laid-out rink would cut off comes to the rink's foot;
+// one the rink holds stays where it was put.
+TEST_F(RedrawTest, APauseButtonOffTheRinkComesBackToItsFoot) {
+  QvGamescreen& f = GameScreenForm();
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  RefreshGameScreen();
+  const double w = f.IcePicture.Width(), h = f.IcePicture.Height();
+  ui::CommandButton& pause = f.PauseCommand;
+  struct Case { double left, top; bool moved; };
+  for (const Case& c : {Case{100, h - pause.Height() + 1, true}, Case{100, h - pause.Height(), false},
+                        Case{w - pause.Width() + 1, 100, true}, Case{100, 100, false}}) {
+    pause.Move(c.left, c.top);
+    RefreshGameScreen();
+    EXPECT_DOUBLE_EQ(pause.Left(), c.moved ? (w - pause.Width()) / 2 : c.left) << c.left << " " << c.top;
+    EXPECT_DOUBLE_EQ(pause.Top(), c.moved ? h - 1.5 * pause.Height() : c.top) << c.left << " " << c.top;
+  }
+}
+
+}  // namespace
