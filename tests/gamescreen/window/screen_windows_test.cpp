@@ -95,6 +95,7 @@ TEST(PeriodRecapTexts, TitleAndPeriodOfTheFigures) {
                         // Before a shootout: the overtime just played, or the third
                         // period when no overtime is played.
                         Case{4, false, true, "Overtime Stats", 4}, Case{3, false, true, "Overtime Stats", 3},
+                        Case{10, false, false, "9th Period Stats", 9}, Case{10, true, false, " Period Stats", 10},
                         Case{11, false, false, " Period Stats", 10},
                         Case{25, true, false, " Period Stats", 20}}) {
     EXPECT_EQ(RecapTitle(RecapTitlePeriod(c.period, c.over || c.shootout), c.shootout), c.title) << c.period;
