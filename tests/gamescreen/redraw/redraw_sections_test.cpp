@@ -362,11 +362,35 @@ TEST_F(RedrawSectionsTest, FaceoffPromptAndLineChangeLabel) {
   // A faceoff asks the puck side for its lines from no change on: the state
   // and both flags are cleared, the puck side's team is the current team,
   // and the next redraw hides the label.
+  // Outside a faceoff the lines to cancel back to are left alone.
+  g.OnIce(3, 1) = 9;
+  g.PlayBoxOnIce(3, 1) = 3;
+  RefreshGameScreen();
+  EXPECT_EQ(g.PlayBoxOnIce(3, 1), 3);
   g.IceState = "FACEOFF-DEFENSE-2-1";
   g.ForwardLineChanged = 1;
   g.DefencePairChanged = 1;
   league::Program().CurrentTeam = 0;
+  league::Teams().LeagueTeams[7].RoadForeColor = 25000001;
+  league::Teams().LeagueTeams[9].RoadForeColor = 25000001;
   RefreshGameScreen();
+  // The snapshot of both sides' lines as the faceoff shows them.
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.PlayBoxOnIce(k, side), g.OnIce(k, side)) << side << k;
+  EXPECT_EQ(g.PlayBoxOnIce(3, 1), 9);
+  // The puck side's road text colour beyond the range is repaired; the
+  // other side's is not, and the prompt keeps the home colours.
+  EXPECT_EQ(league::Teams().LeagueTeams[7].RoadForeColor, 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[9].RoadForeColor, 25000001);
+  EXPECT_EQ(f.PlayCallLabel.ForeColor(), 0x111111);
+  // A rink-only redraw (a line picked at the faceoff) keeps the snapshot.
+  g.OnIce(3, 1) = 3;
+  engine::ShownGame().PlayFlagC = 1;
+  RefreshGameScreen();
+  engine::ShownGame().PlayFlagC = 0;
+  EXPECT_EQ(g.PlayBoxOnIce(3, 1), 9);
+  g.OnIce(3, 1) = 3;
+  league::Teams().LeagueTeams[7].RoadForeColor = 25000000;
   EXPECT_EQ(f.PlayCallLabel.Caption(), "Faceoff - Harbor Town make line changes.");
   EXPECT_EQ(f.PlayCallLabel.BackColor(), 0x222222);
   EXPECT_EQ(g.LineChangeState, "");
@@ -385,6 +409,8 @@ TEST_F(RedrawSectionsTest, FaceoffPromptAndLineChangeLabel) {
   RefreshGameScreen();
   EXPECT_EQ(f.PlayCallLabel.Caption(), "Faceoff - Lakeside make line changes.");
   EXPECT_EQ(league::Program().CurrentTeam, 9);
+  EXPECT_EQ(league::Teams().LeagueTeams[9].RoadForeColor, 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[7].RoadForeColor, 25000000);
 }
 
 // The game values the redraw settles while it shows them: momentum below
@@ -626,14 +652,15 @@ TEST_F(RedrawSectionsTest, TheRinkViewChoosesTheSavedDisplay) {
   }
 }
 
-TEST_F(RedrawSectionsTest, ThirdColourRepairedOnScreenOnly) {
+TEST_F(RedrawSectionsTest, ThirdColourRepairedInTheTeamTable) {
   QvGamescreen& f = GameScreenForm();
   league::Teams().LeagueTeams[7].ThirdColor = 99999999;
   league::Teams().LeagueTeams[9].ThirdColor = 100000000;
   RefreshGameScreen();
   EXPECT_EQ(f.TeamBorder[1].BorderColor(), 99999999);
   EXPECT_EQ(f.TeamBorder[2].BorderColor(), 0);
-  EXPECT_EQ(league::Teams().LeagueTeams[9].ThirdColor, 100000000);
+  EXPECT_EQ(league::Teams().LeagueTeams[7].ThirdColor, 99999999);
+  EXPECT_EQ(league::Teams().LeagueTeams[9].ThirdColor, 0);
   EXPECT_EQ(f.TeamLabel[1].BackColor(), 0x222222);
   EXPECT_EQ(f.HideTeamLabel[1].BackColor(), 0x222222);
   // The home label in the home markers' colours.
