@@ -3,6 +3,7 @@
 // shooter panel, the shootout shooter, the puck and the extra-line frames.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <filesystem>
 
@@ -650,6 +651,39 @@ TEST_F(RedrawSectionsTest, TheRinkViewChoosesTheSavedDisplay) {
     EXPECT_EQ(dice.Used(), 1u) << round;
     EXPECT_EQ(g.GameWordA, 2) << round;
   }
+}
+
+// Upright, the rink picture scrolls by the situation's row; a faceoff
+// without a row of its own (after a fight in the attacking zone) shows the
+// top end, and a rink-only redraw leaves the picture where it stands.
+TEST_F(RedrawSectionsTest, UprightRinkScrolledByTheSituation) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  struct Case {
+    const char* state;
+    int side;
+    bool bottom;
+  };
+  for (const Case& c : {Case{"FACEOFF-DEFENSE-2-1", 1, true}, Case{"FACEOFF-OFFENSE-2-1", 2, false},
+                        Case{"FACEOFF-OFFENSE-1-1", 1, false}, Case{"OFFENSE-ZONE", 1, true},
+                        Case{"OFFENSE-ZONE", 2, false}}) {
+    g.IceState = c.state;
+    g.PuckSide = c.side;
+    g.OtherSide = 3 - c.side;
+    RefreshGameScreen();
+    ASSERT_GT(f.IceImage.Height(), f.IcePicture.Height());
+    const double bottom = std::round(f.IcePicture.Height() - f.IceImage.Height());
+    EXPECT_DOUBLE_EQ(f.IceImage.Top(), c.bottom ? bottom : 0) << c.state << " " << c.side;
+  }
+  g.IceState = "FACEOFF-DEFENSE-2-1";
+  RefreshGameScreen();
+  f.IceImage.SetTop(-123);
+  engine::ShownGame().PlayFlagC = 1;
+  RefreshGameScreen();
+  engine::ShownGame().PlayFlagC = 0;
+  EXPECT_DOUBLE_EQ(f.IceImage.Top(), -123);
+  league::Settings().ProgramSetup.VerticalRink = 0;
 }
 
 TEST_F(RedrawSectionsTest, ThirdColourRepairedInTheTeamTable) {
