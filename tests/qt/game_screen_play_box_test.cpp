@@ -324,6 +324,68 @@ TEST_F(GameScreenPlayBox, TheComputersEmptyNetFaceoffColoursTheEmptyNetLabel) {
   EXPECT_TRUE(f.LineChangeFrame.Enabled());
 }
 
+// A power play on the screen: the visitors five against four, their power
+// play panel, the label with its shots right beside it, the manpower in red
+// and the strip of both teams' special-teams records over the panel.
+TEST_F(GameScreenPlayBox, APowerPlayOnTheScreen) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  GameAt("DEFENSE-ZONE");
+  s.Show();
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  const int boxed = SpareSkater[2];
+  g.InPenaltyBox(2, boxed) = 1;
+  g.PenaltySeconds(2, boxed) = 90;
+  g.GameCounterA = 0;
+  league::TeamRecord& visitors = league::Teams().LeagueTeams[p.GameTeam[1]];
+  league::TeamRecord& home = league::Teams().LeagueTeams[p.GameTeam[2]];
+  visitors.PowerPlayGoalsTotal[2] = 7;
+  visitors.PowerPlayChancesTotal[2] = 33;
+  home.PenaltyKillChances[2] = 3;
+  home.PenaltyKillGoalsAgainst[2] = 1;
+  g.PowerPlayRank[p.GameTeam[1]] = 2;
+  g.PenaltyKillRank[p.GameTeam[2]] = 11;
+  engine::SetPlayBox();
+  f.ShowPlayBox();
+  s.host.SyncAll();
+  ASSERT_EQ(g.SkatersOnIce(1), 5);
+  ASSERT_EQ(g.SkatersOnIce(2), 4);
+  QWidget* window = s.host.WidgetOf(f.PowerPlayStatPicture)->window();
+  if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
+    window->grab().save(QString::fromStdString(std::string(dir) + "/power-play.png"), "PNG");
+  EXPECT_TRUE(f.PowerPlayPlayCallPicture.Visible());
+  EXPECT_FALSE(f.BalancedPlayCallPicture.Visible());
+  EXPECT_EQ(f.PowerPlayCommand[1].Caption(), "1-Power Play");
+  EXPECT_TRUE(f.PowerPlayCommand[2].Visible());
+  EXPECT_EQ(f.IceStatusLabel.Caption(), "5-4");
+  EXPECT_EQ(f.IceStatusLabel.ForeColor(), 0xFF);
+  EXPECT_EQ(f.PowerPlayLabel[1].Caption(), " Power Play ");
+  EXPECT_EQ(f.PowerPlayShotsLabel.Caption(), " Shots: 0 ");
+  // On the screen: the shots label just right of the power-play label, the
+  // strip over the power-play panel, all inside the window.
+  QWidget* label = s.host.WidgetOf(f.PowerPlayLabel[1]);
+  QWidget* shots = s.host.WidgetOf(f.PowerPlayShotsLabel);
+  QWidget* strip = s.host.WidgetOf(f.PowerPlayStatPicture);
+  QWidget* panel = s.host.WidgetOf(f.PowerPlayPlayCallPicture);
+  for (QWidget* w : {label, shots, strip, panel}) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(window->rect().contains(r)) << w->objectName().toStdString();
+  }
+  const QRect l(label->mapTo(window, QPoint(0, 0)), label->size()), sh(shots->mapTo(window, QPoint(0, 0)), shots->size());
+  EXPECT_NEAR(sh.left(), l.right(), 3);
+  EXPECT_EQ(sh.top(), l.top());
+  const QRect st(strip->mapTo(window, QPoint(0, 0)), strip->size()), pa(panel->mapTo(window, QPoint(0, 0)), panel->size());
+  EXPECT_TRUE(st.intersects(pa));
+  EXPECT_GT(st.bottom(), pa.bottom() - st.height());
+  EXPECT_EQ(f.PowerPlayStatPictureLabel[0].Caption(),
+            league::Trim(visitors.City.str()) + " Power Play:  21% (2nd/" + std::to_string(league::Teams().TeamsInUse) + ") ");
+  EXPECT_EQ(f.PowerPlayStatPictureLabel[1].Caption(),
+            league::Trim(home.City.str()) + " Penalty Kill:  67% (11th/" + std::to_string(league::Teams().TeamsInUse) + ") ");
+}
+
 // The option box's buttons stack from the top of the team picture, each
 // the button's height plus 75 below the last, rounded; a hidden one (option
 // 1 in the neutral zone) takes no room.

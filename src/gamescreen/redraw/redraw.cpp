@@ -434,12 +434,6 @@ void RefreshRinkView() {
   const std::string& state = v.DisplayState;
   const bool vertical = Setup().VerticalRink == 1;
   const double iceW = std::max(1.0, f.IcePicture.Width()), iceH = std::max(1.0, f.IcePicture.Height());
-  if (state.rfind("FACEOFF", 0) == 0) {
-    const bool first = state.size() > 16 && state[16] == '1';
-    const bool centre = state.rfind("FACEOFF-CENTER", 0) == 0;
-    const double top = centre ? iceH / 2 - f.IceImage.Height() / 2 : first ? 0 : iceH - f.IceImage.Height();
-    f.IceImage.Move(0, top);
-  }
   if (state == "RUSH") {
     PlaceRushFormation(vertical, f.oLab[1].Width() / iceW);
     // Without a side in possession the banner stays as it was, but shows.

@@ -169,17 +169,23 @@ void ShowSpecialTeamsAndPrompts(QvGamescreen& f, const StripSides& sides) {
   f.IceQualityLabel.SetCaption("Ice:" + SignedNumber(engine::ShownGame().IceQuality));
 
   // At a faceoff the puck side is asked for its lines, starting over from
-  // no change. The lines to cancel back to are the engine's copy of the play
-  // box (PlayBoxOnIce), taken once per decision: a copy taken here would
-  // hold the lines already changed when the grids redraw the screen.
+  // no change: the lines on the ice now are the ones "Cancel" goes back to.
+  // The grids' own redraws at a faceoff are rink-only and leave this copy.
   if (View().DisplayState.rfind("FACEOFF", 0) == 0) {
     const int puck = g.PuckSide == 2 ? 2 : 1;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) g.PlayBoxOnIce(k, side) = g.OnIce(k, side);
     f.LineChangeLabel.SetCaption("");
     g.LineChangeState.clear();
     g.ForwardLineChanged = 0;
     g.DefencePairChanged = 0;
     f.PlayCallLabel.SetCaption("Faceoff - " + City(puck) + " make line changes.");
-    if (TeamNumber(puck) != 0) league::Program().CurrentTeam = TeamNumber(puck);
+    if (TeamNumber(puck) != 0) {
+      league::Program().CurrentTeam = TeamNumber(puck);
+      // A road text colour beyond the colour range is black from here on.
+      league::TeamRecord& t = league::Teams().LeagueTeams[TeamNumber(puck)];
+      if (t.RoadForeColor > 25000000) t.RoadForeColor = 0;
+    }
     if (const league::TeamRecord* t = GameTeamRecord(puck)) {
       f.PlayCallLabel.SetForeColor(t->HomeForeColor);
       f.PlayCallLabel.SetBackColor(t->HomeBackColor);

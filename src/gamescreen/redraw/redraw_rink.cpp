@@ -26,11 +26,22 @@ using league::Trim;
 
 bool Vertical() { return league::Settings().ProgramSetup.VerticalRink == 1; }
 
-// A third colour beyond the colour range is drawn black; the team keeps its value.
+// A third colour beyond the colour range is drawn black.
 long ThirdColour(int side) {
   const league::TeamRecord* t = GameTeamRecord(side);
   if (t == nullptr) return 0;
   return t->ThirdColor > 99999999 ? 0 : t->ThirdColor;
+}
+
+// A third colour beyond the colour range becomes black in the team table
+// (not saved from here).
+void RepairThirdColours() {
+  for (int side = 1; side <= 2; ++side) {
+    const int team = league::Program().GameTeam[static_cast<std::size_t>(side)];
+    if (!league::IsTeamNumber(team)) continue;
+    league::TeamRecord& t = league::Teams().LeagueTeams[team];
+    if (t.ThirdColor > 99999999) t.ThirdColor = 0;
+  }
 }
 
 bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
@@ -170,6 +181,7 @@ void ScrollRinkAndColourTeams(QvGamescreen& f) {
   v.RinkY = RinkScrollTop(v.DisplayState, g.PuckSide == 2 ? 2 : 1, f.IcePicture.Height(), f.IceImage.Height());
   f.IceImage.Move(0, v.RinkY);
 
+  RepairThirdColours();
   ColourTeamLabels(f);
 
   f.PuckShape.Move(-999, -999);

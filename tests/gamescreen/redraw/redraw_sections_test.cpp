@@ -3,6 +3,7 @@
 // shooter panel, the shootout shooter, the puck and the extra-line frames.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <filesystem>
 
@@ -362,11 +363,35 @@ TEST_F(RedrawSectionsTest, FaceoffPromptAndLineChangeLabel) {
   // A faceoff asks the puck side for its lines from no change on: the state
   // and both flags are cleared, the puck side's team is the current team,
   // and the next redraw hides the label.
+  // Outside a faceoff the lines to cancel back to are left alone.
+  g.OnIce(3, 1) = 9;
+  g.PlayBoxOnIce(3, 1) = 3;
+  RefreshGameScreen();
+  EXPECT_EQ(g.PlayBoxOnIce(3, 1), 3);
   g.IceState = "FACEOFF-DEFENSE-2-1";
   g.ForwardLineChanged = 1;
   g.DefencePairChanged = 1;
   league::Program().CurrentTeam = 0;
+  league::Teams().LeagueTeams[7].RoadForeColor = 25000001;
+  league::Teams().LeagueTeams[9].RoadForeColor = 25000001;
   RefreshGameScreen();
+  // The snapshot of both sides' lines as the faceoff shows them.
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.PlayBoxOnIce(k, side), g.OnIce(k, side)) << side << k;
+  EXPECT_EQ(g.PlayBoxOnIce(3, 1), 9);
+  // The puck side's road text colour beyond the range is repaired; the
+  // other side's is not, and the prompt keeps the home colours.
+  EXPECT_EQ(league::Teams().LeagueTeams[7].RoadForeColor, 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[9].RoadForeColor, 25000001);
+  EXPECT_EQ(f.PlayCallLabel.ForeColor(), 0x111111);
+  // A rink-only redraw (a line picked at the faceoff) keeps the snapshot.
+  g.OnIce(3, 1) = 3;
+  engine::ShownGame().PlayFlagC = 1;
+  RefreshGameScreen();
+  engine::ShownGame().PlayFlagC = 0;
+  EXPECT_EQ(g.PlayBoxOnIce(3, 1), 9);
+  g.OnIce(3, 1) = 3;
+  league::Teams().LeagueTeams[7].RoadForeColor = 25000000;
   EXPECT_EQ(f.PlayCallLabel.Caption(), "Faceoff - Harbor Town make line changes.");
   EXPECT_EQ(f.PlayCallLabel.BackColor(), 0x222222);
   EXPECT_EQ(g.LineChangeState, "");
@@ -385,6 +410,8 @@ TEST_F(RedrawSectionsTest, FaceoffPromptAndLineChangeLabel) {
   RefreshGameScreen();
   EXPECT_EQ(f.PlayCallLabel.Caption(), "Faceoff - Lakeside make line changes.");
   EXPECT_EQ(league::Program().CurrentTeam, 9);
+  EXPECT_EQ(league::Teams().LeagueTeams[9].RoadForeColor, 0);
+  EXPECT_EQ(league::Teams().LeagueTeams[7].RoadForeColor, 25000000);
 }
 
 // The game values the redraw settles while it shows them: momentum below
@@ -626,14 +653,48 @@ TEST_F(RedrawSectionsTest, TheRinkViewChoosesTheSavedDisplay) {
   }
 }
 
-TEST_F(RedrawSectionsTest, ThirdColourRepairedOnScreenOnly) {
+// Upright, the rink picture scrolls by the situation's row; a faceoff
+// without a row of its own (after a fight in the attacking zone) shows the
+// top end, and a rink-only redraw leaves the picture where it stands.
+TEST_F(RedrawSectionsTest, UprightRinkScrolledByTheSituation) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  struct Case {
+    const char* state;
+    int side;
+    bool bottom;
+  };
+  for (const Case& c : {Case{"FACEOFF-DEFENSE-2-1", 1, true}, Case{"FACEOFF-OFFENSE-2-1", 2, false},
+                        Case{"FACEOFF-OFFENSE-1-1", 1, false}, Case{"OFFENSE-ZONE", 1, true},
+                        Case{"OFFENSE-ZONE", 2, false}}) {
+    g.IceState = c.state;
+    g.PuckSide = c.side;
+    g.OtherSide = 3 - c.side;
+    RefreshGameScreen();
+    ASSERT_GT(f.IceImage.Height(), f.IcePicture.Height());
+    const double bottom = std::round(f.IcePicture.Height() - f.IceImage.Height());
+    EXPECT_DOUBLE_EQ(f.IceImage.Top(), c.bottom ? bottom : 0) << c.state << " " << c.side;
+  }
+  g.IceState = "FACEOFF-DEFENSE-2-1";
+  RefreshGameScreen();
+  f.IceImage.SetTop(-123);
+  engine::ShownGame().PlayFlagC = 1;
+  RefreshGameScreen();
+  engine::ShownGame().PlayFlagC = 0;
+  EXPECT_DOUBLE_EQ(f.IceImage.Top(), -123);
+  league::Settings().ProgramSetup.VerticalRink = 0;
+}
+
+TEST_F(RedrawSectionsTest, ThirdColourRepairedInTheTeamTable) {
   QvGamescreen& f = GameScreenForm();
   league::Teams().LeagueTeams[7].ThirdColor = 99999999;
   league::Teams().LeagueTeams[9].ThirdColor = 100000000;
   RefreshGameScreen();
   EXPECT_EQ(f.TeamBorder[1].BorderColor(), 99999999);
   EXPECT_EQ(f.TeamBorder[2].BorderColor(), 0);
-  EXPECT_EQ(league::Teams().LeagueTeams[9].ThirdColor, 100000000);
+  EXPECT_EQ(league::Teams().LeagueTeams[7].ThirdColor, 99999999);
+  EXPECT_EQ(league::Teams().LeagueTeams[9].ThirdColor, 0);
   EXPECT_EQ(f.TeamLabel[1].BackColor(), 0x222222);
   EXPECT_EQ(f.HideTeamLabel[1].BackColor(), 0x222222);
   // The home label in the home markers' colours.

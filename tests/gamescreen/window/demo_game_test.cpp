@@ -1770,22 +1770,41 @@ TEST_F(StartedGameTest, CancelAndTheAutoLinesBoxes) {
   OpenAtFirstDecision(5);
   GameState& g = Game();
   const std::string state = g.IceState;
-  for (int col : {6, 8}) {
-    screen->ForwardsGridHeader.SetCol(col);
-    screen->ForwardsGridHeader.UserClick();
-    screen->DefensemenGridHeader.SetCol(col);
-    screen->DefensemenGridHeader.UserClick();
-  }
+  ASSERT_EQ(state.rfind("FACEOFF", 0), 0u);
+  std::vector<int> shown;
+  for (int k = 1; k <= 5; ++k) shown.push_back(g.OnIce(k, 2));
+  auto changeUnits = [&] {
+    for (int col : {6, 8}) {
+      screen->ForwardsGridHeader.SetCol(col);
+      screen->ForwardsGridHeader.UserClick();
+      screen->DefensemenGridHeader.SetCol(col);
+      screen->DefensemenGridHeader.UserClick();
+    }
+  };
+  changeUnits();
+  std::vector<int> changed;
+  for (int k = 1; k <= 5; ++k) changed.push_back(g.OnIce(k, 2));
+  ASSERT_NE(changed, shown);
   g.OnIce(6, 2) = g.LineChoiceB(1, 2, 4);
   const int sixth = g.OnIce(6, 2);
   g.PlayCallValue = 7.5;
   g.PlayCallValueBeforeChanges = 5.0;
   screen->CancelLineChangesCommand.UserClick();
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 2), g.PlayBoxOnIce(k, 2)) << k;
+  // The grids' redraws leave the lines the faceoff was shown with.
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 2), shown[static_cast<std::size_t>(k - 1)]) << k;
   EXPECT_EQ(g.OnIce(6, 2), sixth);
   EXPECT_DOUBLE_EQ(g.PlayCallValue, 5.0);
   EXPECT_EQ(g.PuckSide, 2);
   EXPECT_EQ(g.IceState, state);
+  // A whole redraw of the faceoff after the changes (a tab picked) takes
+  // the changed lines as the ones to go back to.
+  changeUnits();
+  screen->LineupTab.SetTab(1);
+  screen->LineupTab.UserClick();
+  screen->LineupTab.SetTab(0);
+  screen->LineupTab.UserClick();
+  screen->CancelLineChangesCommand.UserClick();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.OnIce(k, 2), changed[static_cast<std::size_t>(k - 1)]) << k;
 
   gamescreen::View().LinesPanelFilling = 1;
   screen->AutoLinesCheck[0].SetValue(ui::vbUnchecked);
