@@ -283,6 +283,11 @@ TEST_F(RedrawSectionsTest, SpecialTeamsStripOverThePowerPlayPanel) {
   for (int k = 0; k <= 1; ++k) EXPECT_EQ(f.PowerPlayStatPictureLabel[k].BackStyle(), ui::vbOpaque) << k;
   const ui::PictureBox& box = f.PlayBoxPicture;
   EXPECT_NEAR(f.PowerPlayStatPicture.Left() + f.PowerPlayStatPicture.Width() / 2, box.Left() + box.Width() / 2, 1);
+  // It overlaps the power-play panel's lower part: its top 1.15 of its
+  // height above the panel's bottom.
+  const ui::PictureBox& panel = f.PowerPlayPlayCallPicture;
+  EXPECT_NEAR(f.PowerPlayStatPicture.Top(),
+              box.Top() + panel.Top() + panel.Height() - 1.15 * f.PowerPlayStatPicture.Height(), 1);
 }
 
 // The strip goes with the power-play or short-handed panel as shown: at
