@@ -19,7 +19,6 @@
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
-#include "league/internet_game.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -256,7 +255,7 @@ void ShowPlayCallAnalysis() {
   const league::ProgramState& prog = league::Program();
   ui::Grid& grid = f.AnalGrid;
   f.AnalNotAvailableForInteretPicture.SetVisible(false);
-  if (prog.InternetClient == "Y" || league::HostsInternetGame() || league::Rules().AlternateReality == 1) {
+  if (prog.InternetClient == "Y" || prog.InternetHost == "Y" || league::Rules().AlternateReality == 1) {
     f.AnalNotAvailableForInteretPicture.SetVisible(true);
     return;
   }

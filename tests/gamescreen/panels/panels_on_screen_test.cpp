@@ -461,12 +461,12 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   auto& p = league::Program();
   p.GameScreenShown = "Y";
   g.PuckSide = 1;
-  // remote: the side coached from the other computer (0: the host's own
-  // game, begun before it took the call).
+  // remote: the side coached from the other computer. A host refuses
+  // whatever the side; the grid keeps its visibility.
   struct Case { const char* state; int tab; const char* host; int remote; bool grid, picture; };
   for (Case c : {Case{"CONTINUE-BOX", 3, "N", 0, true, false}, Case{"OFFENSE-ZONE", 3, "N", 0, false, true},
                  Case{"CONTINUE-BOX", 2, "N", 0, false, false}, Case{"CONTINUE-BOX", 3, "Y", 2, true, true},
-                 Case{"CONTINUE-BOX", 3, "Y", 0, true, false}}) {
+                 Case{"CONTINUE-BOX", 3, "Y", 0, true, true}, Case{"CONTINUE-BOX", 2, "Y", 0, true, true}}) {
     g.IceState = c.state;
     p.InternetHost = c.host;
     p.RemoteSlot = c.remote;
