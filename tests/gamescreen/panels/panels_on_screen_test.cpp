@@ -134,6 +134,19 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   EXPECT_EQ(g.StrategyOptionB[1], 3);
   EXPECT_EQ(f.AggressivenessScroll.Value(), 3);
   EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Penalty Kill Settings ");
+  // No side in possession: the gate asks of side 0, whose settings were
+  // never set up, and nothing is filled, not even the skater count.
+  g.PuckSide = 0;
+  league::Program().SideControl = {"H", "H", "H"};
+  g.StrategyOptionC[0] = 0;
+  g.StrategyOptionC[2] = 3;
+  g.SkatersOnIce[2] = 99;
+  ShowCoachSettings();
+  EXPECT_EQ(g.SkatersOnIce[2], 99);
+  g.StrategyOptionC[0] = 3;  // once set up, the home side's settings show
+  ShowCoachSettings();
+  EXPECT_NE(g.SkatersOnIce[2], 99);
+  g.StrategyOptionC[0] = 0;
   f.Hide();
 }
 
