@@ -634,3 +634,77 @@ TEST_F(GameScreenRinkOnScreen, TheRedrawFitsTheNamesAndPutsTheMarkerAfterThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A faceoff the visitors won while one of them sits in the box: the home
+// side's grids stay hidden from its computer coach's opponent, the
+// visitors' penalty shows in their box grid and beside the clock, and the
+// analysis tab offers the short-handed pair.
+TEST_F(GameScreenRinkOnScreen, ThePanelsOfAShortHandedFaceoff) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  engine::GameState& g = engine::Game();
+  league::ProgramState& p = league::Program();
+  p.SideControl = {"H", "H", "C"};
+  p.GameScreenShown = "Y";
+  g.IceState = "FACEOFF-CENTER-1";
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  g.PlayWordsD = 0;
+  // One visitor off the ice with a minor: 4 against 5.
+  int boxed = 0;
+  for (int slot = 1; slot <= 50 && boxed == 0; ++slot) {
+    bool onIce = false;
+    for (int k = 1; k <= 6; ++k) onIce = onIce || g.OnIce(k, 1) == slot;
+    if (!onIce && !league::Trim(teams::Slots().GamePlayers(1, slot).ShortName.str()).empty()) boxed = slot;
+  }
+  ASSERT_GT(boxed, 0);
+  g.InPenaltyBox(1, boxed) = 1;
+  g.PenaltySeconds(1, boxed) = 105;
+  g.PenaltyKind(1, boxed) = 1;
+  g.MisconductSeconds(1, boxed) = 0;
+  g.StoppageWait(1, boxed) = 0;
+  engine::CountAvailableSkaters();
+  ASSERT_EQ(g.SkatersOnIce[1], 4);
+  ASSERT_EQ(g.SkatersOnIce[2], 5);
+  ui::Dispatch([&] { f.LineupTab.UserSelectTab(3); });
+  ui::Dispatch([&] {
+    g.IceState = "FACEOFF-CENTER-1";
+    g.PuckSide = 1;
+    FillTeamLineupGrid();
+    ShowPenaltyBox();
+    ShowPlayCallAnalysis();
+  });
+  host.SyncAll();
+  // The home lineup: hyphens under the nickname; the visitors' without a centre.
+  EXPECT_FALSE(league::Trim(f.TeamGrid[2].TextMatrix(0, 1)).empty());
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(f.TeamGrid[2].TextMatrix(k, 1), std::string(99, '-')) << k;
+  EXPECT_EQ(f.TeamGrid[1].TextMatrix(2, 0), std::string(99, '-'));
+  EXPECT_EQ(f.TeamGrid[1].TextMatrix(1, 0), "LW");
+  // The box grid and the label beside the clock.
+  ASSERT_EQ(f.PenaltyBoxGrid[1].Rows(), 2);
+  EXPECT_EQ(f.PenaltyBoxGrid[1].TextMatrix(1, 1), "1:45");
+  EXPECT_EQ(f.PenaltyBoxGrid[1].TextMatrix(1, 3), "Minor");
+  const std::string name = league::Trim(teams::Slots().GamePlayers(1, boxed).ShortName.str());
+  EXPECT_EQ(f.PenaltyBoxLabel[1].Caption(), " " + name + " 1:45 ");
+  // Short-handed: two columns, "Safe" and "Aggressive", with figures.
+  auto* grid = host.WidgetOf(f.AnalGrid);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->isVisible());
+  EXPECT_FALSE(f.AnalNotAvailableForInteretPicture.Visible());
+  EXPECT_EQ(league::Trim(f.AnalGrid.TextMatrix(0, 1)), "Safe");
+  EXPECT_EQ(league::Trim(f.AnalGrid.TextMatrix(0, 2)), "Aggressive");
+  EXPECT_EQ(f.AnalGrid.ColWidth(3), 0);
+  EXPECT_EQ(f.AnalGrid.ColWidth(4), 0);
+  EXPECT_NE(f.AnalGrid.TextMatrix(1, 1), "---------------");
+  EXPECT_EQ(f.AnalGrid.TextMatrix(1, 1).substr(f.AnalGrid.TextMatrix(1, 1).size() - 2), "  ");
+  EXPECT_EQ(g.SkipShooterList, 0);
+  Save(host.WindowOf(f), "game-screen-short-handed-faceoff.png");
+}
+
+}  // namespace

@@ -80,6 +80,17 @@ std::vector<BoxRow> PenaltyRows(int side) {
   return rows;
 }
 
+// The home grids at a faceoff the visitors won, while the home lineup is
+// not yet to be seen: the host's reveal of the markers does not reach them.
+bool HomeGridMasked() {
+  const engine::GameState& g = engine::Game();
+  const league::ProgramState& p = league::Program();
+  const int other = g.OtherSide >= 0 && g.OtherSide <= 2 ? g.OtherSide : 2;
+  return g.IceState.rfind("FACEOFF", 0) == 0 && g.PuckSide == 1 && g.PlayWordsD == 0 &&
+         (p.SideControl[static_cast<std::size_t>(other)] == "C" || p.RemoteSlot == 2 ||
+          engine::ShownGame().LocalSlotA == 2);
+}
+
 void CopyColours(const ui::Grid& from, ui::Grid& to) {
   to.SetForeColor(from.ForeColor());
   to.SetBackColor(from.BackColor());
@@ -136,7 +147,7 @@ void FillSide(LineupGrids& grids, int side) {
   rating.SetBackColorBkg(rating.BackColor());
 
   const bool pending = g.PlayFlagB == 1 && side == g.PendingChangeSide;
-  const bool masked = side == 2 && HomeLineupMasked();
+  const bool masked = side == 2 && HomeGridMasked();
   for (int k = 1; k <= 6; ++k) {
     int slot = pending ? g.PrevOnIce(k, side) : g.OnIce(k, side);
     if (!RowShown(side, k) || masked) {

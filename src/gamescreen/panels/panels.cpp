@@ -19,7 +19,6 @@
 #include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
-#include "league/internet_game.h"
 #include "league/labels.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -136,12 +135,14 @@ void ShowCoachSettings() {
   QvGamescreen& f = GameScreenForm();
   engine::GameState& g = engine::Game();
   const league::ProgramState& prog = league::Program();
-  // One side value for the gate, the fill and the handlers.
+  // The fill is for the side in possession, the home side while none has
+  // the puck; the gate asks of the puck's side itself.
   const int S = g.PuckSide == 1 ? 1 : 2, O = Opponent(S);
-  if (prog.SideControl[static_cast<std::size_t>(S)] == "C") return;
-  if (prog.InternetHost == "Y" && S == prog.RemoteSlot) return;
-  if (prog.InternetClient == "Y" && S == engine::ShownGame().LocalSlotA) return;
-  if (g.StrategyOptionC[S] <= 0 || !f.Visible()) return;
+  const int P = g.PuckSide >= 0 && g.PuckSide <= 2 ? g.PuckSide : S;
+  if (prog.SideControl[static_cast<std::size_t>(P)] == "C") return;
+  if (prog.InternetHost == "Y" && g.PuckSide == prog.RemoteSlot) return;
+  if (prog.InternetClient == "Y" && g.PuckSide == engine::ShownGame().LocalSlotA) return;
+  if (g.StrategyOptionC[P] <= 0 || !f.Visible()) return;
   ViewState& v = View();
   v.CoachPanelSide = S;
   v.CoachPanelFilling = 1;
@@ -256,7 +257,7 @@ void ShowPlayCallAnalysis() {
   const league::ProgramState& prog = league::Program();
   ui::Grid& grid = f.AnalGrid;
   f.AnalNotAvailableForInteretPicture.SetVisible(false);
-  if (prog.InternetClient == "Y" || league::HostsInternetGame() || league::Rules().AlternateReality == 1) {
+  if (prog.InternetClient == "Y" || prog.InternetHost == "Y" || league::Rules().AlternateReality == 1) {
     f.AnalNotAvailableForInteretPicture.SetVisible(true);
     return;
   }

@@ -23,8 +23,10 @@ std::vector<PenaltyBoxEntry> PenaltyBoxListing(int side) {
     if (g.InPenaltyBox(side, i) != 1 || seconds < 1) continue;
     if (teams::Slots().GamePlayers(side, i).TeamCode != team) continue;
     // Coincidental penalties come first, then the least time left; slot
-    // order among equals. Every penalised player is listed, however long.
-    found.push_back({i, g.SubstituteAllowed(side, i) == 1 ? 1 : seconds});
+    // order among equals. The listing looks no further than 900 seconds.
+    const int key = g.SubstituteAllowed(side, i) == 1 ? 1 : seconds;
+    if (key > 900) continue;
+    found.push_back({i, key});
   }
   std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
   for (const Candidate& c : found) {

@@ -134,6 +134,19 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   EXPECT_EQ(g.StrategyOptionB[1], 3);
   EXPECT_EQ(f.AggressivenessScroll.Value(), 3);
   EXPECT_EQ(f.CoachTabStrengthLabel.Caption(), " Penalty Kill Settings ");
+  // No side in possession: the gate asks of side 0, whose settings were
+  // never set up, and nothing is filled, not even the skater count.
+  g.PuckSide = 0;
+  league::Program().SideControl = {"H", "H", "H"};
+  g.StrategyOptionC[0] = 0;
+  g.StrategyOptionC[2] = 3;
+  g.SkatersOnIce[2] = 99;
+  ShowCoachSettings();
+  EXPECT_EQ(g.SkatersOnIce[2], 99);
+  g.StrategyOptionC[0] = 3;  // once set up, the home side's settings show
+  ShowCoachSettings();
+  EXPECT_NE(g.SkatersOnIce[2], 99);
+  g.StrategyOptionC[0] = 0;
   f.Hide();
 }
 
@@ -461,12 +474,12 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   auto& p = league::Program();
   p.GameScreenShown = "Y";
   g.PuckSide = 1;
-  // remote: the side coached from the other computer (0: the host's own
-  // game, begun before it took the call).
+  // remote: the side coached from the other computer. A host refuses
+  // whatever the side; the grid keeps its visibility.
   struct Case { const char* state; int tab; const char* host; int remote; bool grid, picture; };
   for (Case c : {Case{"CONTINUE-BOX", 3, "N", 0, true, false}, Case{"OFFENSE-ZONE", 3, "N", 0, false, true},
                  Case{"CONTINUE-BOX", 2, "N", 0, false, false}, Case{"CONTINUE-BOX", 3, "Y", 2, true, true},
-                 Case{"CONTINUE-BOX", 3, "Y", 0, true, false}}) {
+                 Case{"CONTINUE-BOX", 3, "Y", 0, true, true}, Case{"CONTINUE-BOX", 2, "Y", 0, true, true}}) {
     g.IceState = c.state;
     p.InternetHost = c.host;
     p.RemoteSlot = c.remote;
@@ -478,6 +491,23 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   }
   p.InternetHost = "N";
   p.RemoteSlot = 0;
+  // Alternate reality refuses on any tab; before the screen was shown the
+  // picture replaces the grid; a shot from the spot keeps the placeholders.
+  struct More { int reality; const char* shown; const char* state; int tab; bool grid, picture; };
+  for (More c : {More{1, "Y", "DEFENSE-ZONE", 0, true, true}, More{0, "N", "DEFENSE-ZONE", 3, false, true},
+                 More{0, "Y", "SHOOTOUT", 3, true, false}, More{0, "Y", "PENALTY-SHOT", 3, true, false}}) {
+    league::Rules().AlternateReality = static_cast<league::Byte>(c.reality);
+    p.GameScreenShown = c.shown;
+    g.IceState = c.state;
+    f.LineupTab.SetTab(c.tab);
+    f.AnalGrid.SetVisible(true);
+    ShowPlayCallAnalysis();
+    EXPECT_EQ(f.AnalGrid.Visible(), c.grid) << c.state << c.reality << c.shown;
+    EXPECT_EQ(f.AnalNotAvailableForInteretPicture.Visible(), c.picture) << c.state << c.reality << c.shown;
+    if (c.grid && !c.picture) EXPECT_EQ(f.AnalGrid.TextMatrix(7, 2), "---------------") << c.state;
+  }
+  league::Rules().AlternateReality = 0;
+  p.GameScreenShown = "Y";
   g.IceState = "CONTINUE-BOX";
   f.LineupTab.SetTab(3);
   ShowPlayCallAnalysis();
@@ -507,6 +537,39 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
     g.OtherSide = puck;
     ShowPlayPotential();
     EXPECT_EQ(g.OtherSide, 3 - puck);
+  }
+}
+
+// The potential line speaks for the side asked to make its changes after it
+// lost the puck at a stoppage, in that team's home colours.
+TEST_F(OnScreenTest, PotentialLineOfTheSideMakingChanges) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  auto& teams = league::Teams().LeagueTeams;
+  teams[2].HomeForeColor = 16711680, teams[2].HomeBackColor = 16777215;
+  g.PlayCallValue = 12.34;
+  g.UnitOffense = {0, 6.5, 3.0};
+  g.UnitDefense = {0, 0.0, 4.0};
+  g.SideWordsA = {0, 0, 2};
+  g.PuckSide = 1;
+  const std::string own = "Potential 12.3     O-6.5   D-4.0   Fore-2";
+  const std::string changes = "Potential 12.3     O-3.0   D-0.0   Fore-0";
+  struct Case { const char* state; int boxSide; const char* prompt; const std::string& text; bool colours; };
+  for (Case c : {Case{"FACEOFF-CENTER-1", 2, "Faceoff - Lakeport make line changes.", own, false},
+                 Case{"CONTINUE-BOX", 1, "Riverton make line changes.", own, false},
+                 Case{"CONTINUE-BOX", 2, "Lakeport make line changes and click continue.", own, false},
+                 Case{"CONTINUE-BOX", 2, "  Lakeport make line changes.   ", changes, true}}) {
+    g.IceState = c.state;
+    g.HeldPuckSide = c.boxSide;
+    f.PlayCallLabel.SetCaption(c.prompt);
+    f.PlayPotentialLabel.SetForeColor(255);
+    f.PlayPotentialLabel.SetBackColor(0);
+    ShowPlayPotential();
+    EXPECT_EQ(f.PlayPotentialLabel.Caption(), c.text) << c.prompt;
+    EXPECT_EQ(f.PlayPotentialLabel.ForeColor(), c.colours ? 16711680 : 255) << c.prompt;
+    EXPECT_EQ(f.PlayPotentialLabel.BackColor(), c.colours ? 16777215 : 0) << c.prompt;
+    EXPECT_EQ(g.OtherSide, 2);
   }
 }
 

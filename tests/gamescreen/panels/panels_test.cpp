@@ -137,9 +137,23 @@ TEST_F(PanelTest, HomeFaceoffLineupMaskedForComputerHome) {
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(team[1].TextMatrix(k, 1), std::string(99, '-')) << k;
   EXPECT_EQ(rating[1].TextMatrix(3, 1), std::string(99, '-'));
   EXPECT_EQ(team[0].TextMatrix(1, 1).substr(0, 7), "Skater1");  // visitors never masked
-  league::Program().SideControl = {"C", "H", "H"};
+  // The host's reveal of the home markers leaves the grids masked.
+  g.RevealLineupFlag = 1;
   FillTeamLineupGrid(grids);
-  EXPECT_EQ(team[1].TextMatrix(1, 1).substr(0, 7), "Skater1");
+  EXPECT_EQ(team[1].TextMatrix(1, 1), std::string(99, '-'));
+  EXPECT_EQ(rating[1].TextMatrix(0, 0), std::string(99, '-'));
+  g.RevealLineupFlag = 0;
+  // The coach looked at is the other side's; with the result on display the
+  // lineup shows.
+  struct Case { const char* control2; int otherSide; int words; bool masked; };
+  for (Case c : {Case{"C", 2, 0, true}, Case{"C", 2, 1, false}, Case{"H", 2, 0, false}}) {
+    league::Program().SideControl = {"H", "H", c.control2};
+    g.OtherSide = c.otherSide;
+    g.PlayWordsD = c.words;
+    FillTeamLineupGrid(grids);
+    EXPECT_EQ(team[1].TextMatrix(1, 1) == std::string(99, '-'), c.masked) << c.control2 << c.words;
+  }
+  g.PlayWordsD = 0;
 }
 
 TEST_F(PanelTest, PenaltyBoxGridListsInOrderAndMovesThePenaltyStateOn) {
@@ -199,13 +213,22 @@ TEST_F(PanelTest, PenaltyBoxLabelsByTimeLeft) {
   ASSERT_EQ(list.size(), 6u);
   std::string order;
   for (const auto& e : list) order += std::to_string(e.Slot);
-  EXPECT_EQ(order, "724561");  // 1000 s is listed last and falls off the six
+  EXPECT_EQ(order, "724561");
   EXPECT_EQ(list[5].Caption, " P1 1:40 ");
   EXPECT_EQ(list[1].Caption, " P2 0:30 ");
-  g.InPenaltyBox(2, 6) = 0;  // one fewer: the 1000 s player shows
-  list = PenaltyBoxListing(2);
-  ASSERT_EQ(list.size(), 6u);
-  EXPECT_EQ(list[5].Slot, 3);
+  // The listing looks no further than 900 seconds: 900 is listed, 901 not,
+  // unless the penalty is coincidental.
+  g.InPenaltyBox(2, 6) = 0;
+  struct Long { int seconds; int coincidental; bool listed; };
+  for (Long c : {Long{1000, 0, false}, Long{901, 0, false}, Long{900, 0, true}, Long{1000, 1, true}}) {
+    g.PenaltySeconds(2, 3) = c.seconds;
+    g.SubstituteAllowed(2, 3) = c.coincidental;
+    list = PenaltyBoxListing(2);
+    bool found = false;
+    for (const auto& e : list) found = found || e.Slot == 3;
+    EXPECT_EQ(found, c.listed) << c.seconds << " " << c.coincidental;
+    EXPECT_EQ(list.size(), c.listed ? 6u : 5u) << c.seconds;
+  }
 }
 
 TEST_F(PanelTest, PotentialComparisonAndShootoutTexts) {

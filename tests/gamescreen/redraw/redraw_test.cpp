@@ -848,6 +848,79 @@ TEST_F(RedrawTest, ExtraAttackersAndUprightMarkersPushedApart) {
   g.PendingAction = "NONE";
 }
 
+// Upright pairs: a marker at Left 10 or less, a hidden one and the goalies
+// are left where they stand; 11 is far enough in.
+TEST_F(RedrawTest, UprightMarkersLeftAloneByThePairPass) {
+  engine::GameState& g = engine::Game();
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  QvGamescreen& f = GameScreenForm();
+  g.PendingAction = "Sim To End";
+  g.IceState = "NEUTRAL-ZONE";
+  g.PlaySideTable = {0, 0, 0};
+  f.IceImage.SetTop(0);
+  const double h1 = f.oLab[1].Height();
+  auto& hidden = View().HiddenMarkerPositions;
+  struct Case { double left; bool secondHidden; bool moved; };
+  for (Case c : {Case{10, false, false}, Case{11, false, true}, Case{2000, true, false}}) {
+    for (int s = 1; s <= 2; ++s)
+      for (int p = 1; p <= 6; ++p) hidden(s, p) = (s == 1 && (p == 1 || (p == 2 && !c.secondHidden))) ? 0 : 1;
+    f.oLab[1].Move(c.left, 3000);
+    f.oLab[2].Move(c.left, 3000 + 0.5 * h1);
+    RefreshIcePlayers();
+    EXPECT_DOUBLE_EQ(f.oLab[2].Top(), c.moved ? 3000 + 1.5 * h1 : 3000 + 0.5 * h1) << c.left << c.secondHidden;
+  }
+  // The goalies: a skater on top of the visitors' goalie moves off him, the
+  // goalie stays; the home goalie and a skater on him both stay.
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= 6; ++p) hidden(s, p) = (p == 1 || p == 6) ? 0 : 1;
+  g.OnIce(1, 1) = g.OnIce(1, 2) = 5;  // the goalie pass looks at filled positions
+  f.oLab[6].Move(2000, 500);
+  f.oLab[1].Move(2000, 500 + 0.5 * h1);
+  f.oLab[12].Move(2000, 6000);
+  f.oLab[7].Move(2000, 6000 + 0.5 * h1);
+  RefreshIcePlayers();
+  EXPECT_DOUBLE_EQ(f.oLab[6].Top(), 500);
+  EXPECT_DOUBLE_EQ(f.oLab[1].Top(), 500 + 1.5 * h1);
+  EXPECT_DOUBLE_EQ(f.oLab[12].Top(), 6000);
+  EXPECT_DOUBLE_EQ(f.oLab[7].Top(), 6000 + 0.5 * h1);
+  g.OnIce(1, 1) = g.OnIce(1, 2) = 0;
+  g.PendingAction = "NONE";
+}
+
+// The shootout upright: the shooter centred across with his top at
+// mid-height, the puck at his feet 130 left of his centre, below him for the
+// visitors and above him by its width for the home side; the defending
+// goalie centred near his end, the other goalie where he stood.
+TEST_F(RedrawTest, TheUprightShootoutPlacesShooterPuckAndGoalie) {
+  engine::GameState& g = engine::Game();
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  QvGamescreen& f = GameScreenForm();
+  g.PendingAction = "Sim To End";
+  g.IceState = "SHOOTOUT";
+  g.PlaySideTable = {0, 0, 0};
+  const double W = f.IcePicture.Width(), H = f.IcePicture.Height();
+  const double w1 = f.oLab[1].Width(), h1 = f.oLab[1].Height();
+  struct Case { int puck; int goalie; int stays; double goalieTop; };
+  for (Case c : {Case{1, 12, 6, H * 0.87}, Case{2, 6, 12, H * 0.1}}) {
+    g.PuckSide = c.puck;
+    f.oLab[c.stays].Move(1234, 2345);
+    f.OlabShape[c.stays].Move(0, 0);
+    RefreshIcePlayers();
+    const double left = league::RoundHalfEven(W / 2 - w1 / 2), top = league::RoundHalfEven(H / 2);
+    EXPECT_DOUBLE_EQ(f.oLab[1].Left(), left) << c.puck;
+    EXPECT_DOUBLE_EQ(f.oLab[1].Top(), top) << c.puck;
+    EXPECT_NEAR(f.PuckShape.Left(), w1 / 2 + left - 130, 0.5) << c.puck;
+    EXPECT_NEAR(f.PuckShape.Top(), c.puck == 1 ? top + h1 : top - f.PuckShape.Width(), 0.5) << c.puck;
+    EXPECT_NEAR(f.oLab[c.goalie].Left(), W / 2 - f.oLab[c.goalie].Width() / 2, 0.5) << c.puck;
+    EXPECT_NEAR(f.oLab[c.goalie].Top(), c.goalieTop, 0.5) << c.puck;
+    EXPECT_DOUBLE_EQ(f.oLab[c.stays].Left(), 1234) << c.puck;
+    EXPECT_DOUBLE_EQ(f.oLab[c.stays].Top(), 2345) << c.puck;
+    for (int m : {6, 12})
+      EXPECT_DOUBLE_EQ(f.OlabShape[m].Left(), f.oLab[m].Left() - f.OlabShape[m].BorderWidth()) << m;
+  }
+  g.PendingAction = "NONE";
+}
+
 namespace {
 
 // The menus follow the setup on every redraw; the rules item is closed to
