@@ -1,5 +1,6 @@
 // The panels and the editor on their windows: media names, the penalty-box
 // labels, the coach tab's ranges, the ticker and the ice display editor.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -513,6 +514,16 @@ TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {
   ShowPlayCallAnalysis();
   EXPECT_EQ(f.AnalGrid.TextMatrix(1, 1), "---------------");
   EXPECT_EQ(f.AnalGrid.TextMatrix(13, 0), "Misc");
+  // Columns from a grid 0.6 of the tab wide: 0.32 of it for the labels,
+  // 0.23 for each option; the grid then takes the columns' width and 0.3 of
+  // row 0's height.
+  const ui::Grid& grid = f.AnalGrid;
+  const double laid = 0.6 * f.LineupTab.Width();
+  EXPECT_EQ(grid.ColWidth(0), static_cast<int>(std::nearbyint(0.32 * laid)));
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(grid.ColWidth(c), static_cast<int>(std::nearbyint(0.23 * laid))) << c;
+  double columns = 0;
+  for (int c = 0; c < grid.Cols(); ++c) columns += grid.ColWidth(c);
+  EXPECT_NEAR(grid.Width(), 0.3 * grid.RowHeight(0) + columns, 1);
   EXPECT_EQ(f.AnalGrid.ColWidth(4), 0);
   EXPECT_EQ(g.SkipShooterList, 0);
   // A wide form, more than 1.66 times as wide as its height + 1, puts nine
