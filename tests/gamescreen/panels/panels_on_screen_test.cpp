@@ -151,7 +151,7 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   f.Hide();
 }
 
-TEST_F(OnScreenTest, TickerLooksForTodaysRecordsFromTheFilesEndOnly) {
+TEST_F(OnScreenTest, TickerReadsTodaysRecordsAnywhereInTheFileInRecordOrder) {
   auto& p = league::Program();
   p.TodayMonth = 3, p.TodayDay = 4;
   league::Ticker().TickerSequence = 20;
@@ -167,8 +167,8 @@ TEST_F(OnScreenTest, TickerLooksForTodaysRecordsFromTheFilesEndOnly) {
     return r;
   };
   {
-    // A record of today's date before 5000 of other days (a season ago, in
-    // a file never emptied), then the evening's: many at another slot.
+    // Today's records may stand anywhere: one before 5000 records of other
+    // days, then the evening's, many at another slot.
     league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);
     file.Put(1, record(20, 3, 4, 0));
     file.Put(5002, record(20, 5, 6, 0));
@@ -176,11 +176,13 @@ TEST_F(OnScreenTest, TickerLooksForTodaysRecordsFromTheFilesEndOnly) {
     file.Put(6501, record(10, 7, 8, 1));
   }
   const auto entries = TickerEntries();
-  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].Kind, TickerEntry::InProgress);
-  EXPECT_EQ(entries[0].Visitor, 5);
-  EXPECT_EQ(entries[1].Kind, TickerEntry::Final);
-  EXPECT_EQ(entries[1].Visitor, 7);
+  EXPECT_EQ(entries[0].Visitor, 3);
+  EXPECT_EQ(entries[1].Kind, TickerEntry::InProgress);
+  EXPECT_EQ(entries[1].Visitor, 5);
+  EXPECT_EQ(entries[2].Kind, TickerEntry::Final);
+  EXPECT_EQ(entries[2].Visitor, 7);
 }
 
 TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
