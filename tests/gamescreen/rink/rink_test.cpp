@@ -73,6 +73,53 @@ TEST_F(RinkTest, FaceoffVariantsAndTaker) {
   EXPECT_DOUBLE_EQ(swapped.Markers[2].Top, plain.Markers[1].Top);
 }
 
+// The defensive-zone draw on a 9000 x 4500 rink, 600 x 300 markers, a
+// 150 x 150 puck: goalies at Left 735 (510 with names) and 7965, Top 2100.
+TEST_F(RinkTest, DefensiveZoneFaceoffVariants) {
+  struct Want { int marker; double left, top; };
+  struct Case { const char* state; int lane, names; std::vector<Want> want; };
+  const Case cases[] = {
+      {"FACEOFF-DEFENSE-1-1", 1, 0,
+       {{2, 513, 945}, {8, 1863, 945}, {1, 513, 135}, {5, 513, 1755}, {4, 735, 945}, {3, 513, 2100},
+        {9, 1863, 135}, {7, 1863, 1755}, {11, 2430, 135}, {10, 2430, 1755}}},
+      {"FACEOFF-DEFENSE-1-1", 1, 1, {{5, 513, 1305}, {4, 150, 495}, {3, 513, 1650}, {11, 2430, 135}}},
+      {"FACEOFF-DEFENSE-1-2", 2, 0,
+       {{2, 513, 3226.5}, {8, 1863, 3226.5}, {3, 513, 4036.5}, {4, 513, 2416.5}, {5, 735, 3226.5},
+        {1, 513, 2100}, {9, 1863, 2416.5}, {7, 1863, 4036.5}, {11, 2430, 2416.5}, {10, 2430, 4036.5}}},
+      {"FACEOFF-DEFENSE-2-1", 1, 0,
+       {{2, 6678, 945}, {8, 8028, 945}, {1, 6678, 135}, {3, 6678, 1755}, {4, 6300, 135}, {5, 6300, 1755},
+        {9, 8028, 135}, {10, 8028, 1755}, {7, 8028, 2100}, {11, 7965, 945}}},
+      {"FACEOFF-DEFENSE-2-1", 1, 1, {{4, 5700, 135}, {10, 7668, 1455}, {7, 8028, 1650}, {11, 8265, 1395}}},
+      {"FACEOFF-DEFENSE-2-2", 2, 0,
+       {{2, 6678, 3226.5}, {8, 8028, 3226.5}, {1, 6678, 2416.5}, {3, 6678, 4036.5}, {4, 5778, 2416.5},
+        {5, 5778, 4036.5}, {11, 8028, 2416.5}, {7, 8028, 4036.5}, {9, 8028, 2100}, {10, 7965, 3226.5}}},
+      // Another board side or end: the centres move, the others stay.
+      {"FACEOFF-DEFENSE-1-1", 3, 0, {{2, 513, 945}, {8, 1863, 945}, {1, 0, 0}, {11, 0, 0}}},
+      {"FACEOFF-DEFENSE-3-1", 1, 0, {{2, 513, 945}, {1, 0, 0}, {10, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " lane " + std::to_string(c.lane) + " names " + std::to_string(c.names));
+    g.IceState = c.state;
+    g.PlayLane = c.lane;
+    v.NameLabelMode = c.names;
+    RinkScene s = Scene();
+    ASSERT_TRUE(PlaceMarkersHorizontal(s));
+    EXPECT_DOUBLE_EQ(s.Markers[6].Left, c.names == 1 ? 510 : 735);
+    for (const Want& w : c.want) {
+      EXPECT_DOUBLE_EQ(s.Markers[w.marker].Left, w.left) << w.marker;
+      EXPECT_DOUBLE_EQ(s.Markers[w.marker].Top, w.top) << w.marker;
+    }
+  }
+  // Names on: the centre-draw defencemen stand on the blue lines.
+  g.IceState = "FACEOFF-CENTER-1";
+  v.NameLabelMode = 1;
+  RinkScene s = Scene();
+  PlaceMarkersHorizontal(s);
+  for (int k : {4, 5}) EXPECT_DOUBLE_EQ(s.Markers[k].Left, 3060) << k;
+  for (int k : {10, 11}) EXPECT_DOUBLE_EQ(s.Markers[k].Left, 5715) << k;
+  v.NameLabelMode = 0;
+}
+
 TEST_F(RinkTest, HeldMarkersAndLockedLayout) {
   g.IceState = "FACEOFF-CENTER-1";
   engine::ShownGame().HoldMarkers = 1;
