@@ -674,10 +674,19 @@ TEST_F(OnScreenTest, AttemptPanelGoalieCaptionsAndTheShootoutGrid) {
     goalie.GoalieRating = side == 1 ? 75 : 100;
     goalie.OffenseRating = 41;
   }
-  struct Case { int labels, vertical, pulled2; const char* visitors; const char* home; };
-  for (Case c : {Case{0, 0, 0, "7.5", "10.0"}, Case{0, 0, 1, "7.5", "4.1"}, Case{1, 0, 0, "AV", "AV"},
-                 Case{2, 0, 0, "30", "30"}, Case{3, 0, 0, "G", "G"}, Case{4, 0, 0, "AV", "AV"},
-                 Case{9, 0, 0, "AV", "AV"}, Case{0, 1, 0, "Voss", "Voss"}}) {
+  league::PlayerRecord& shooter = teams::Slots().GamePlayers(1, 3);
+  shooter.FirstName = "Brant ";
+  shooter.LastName = "Kell ";
+  shooter.UniformNumber = "17";
+  shooter.ShortName = " Kell ";
+  shooter.OffenseRating = 83;
+  // The shooter's marker by the same rule, his skating rating and his
+  // display name; on the upright rink his caption is not set here.
+  struct Case { int labels, vertical, pulled2; const char* visitors; const char* home; const char* shooter; };
+  for (Case c : {Case{0, 0, 0, "7.5", "10.0", "8.3"}, Case{0, 0, 1, "7.5", "4.1", "8.3"},
+                 Case{1, 0, 0, "AV", "AV", "BK"}, Case{2, 0, 0, "30", "30", "17"}, Case{3, 0, 0, "G", "G", nullptr},
+                 Case{4, 0, 0, "AV", "AV", "Kell"}, Case{9, 0, 0, "AV", "AV", "BK"},
+                 Case{0, 1, 0, "Voss", "Voss", nullptr}}) {
     SCOPED_TRACE(std::to_string(c.labels) + " " + std::to_string(c.vertical) + " " + std::to_string(c.pulled2));
     setup.HorizontalPlayerLabels = static_cast<league::Byte>(c.labels);
     setup.VerticalRink = static_cast<league::Byte>(c.vertical);
@@ -686,7 +695,12 @@ TEST_F(OnScreenTest, AttemptPanelGoalieCaptionsAndTheShootoutGrid) {
     f.CPUCommand.SetEnabled(true);
     f.ContinueCommand.SetEnabled(true);
     f.TimeoutCommand.SetEnabled(true);
+    f.oLab[1].SetCaption("before");
     ShowPenaltyShotPanel();
+    if (c.shooter) EXPECT_EQ(f.oLab[1].Caption(), c.shooter);
+    // Centred on the rink: half its width less half the marker's, half its height.
+    EXPECT_DOUBLE_EQ(f.oLab[1].Left(), f.IcePicture.ScaleWidth() / 2 - f.oLab[1].Width() / 2);
+    EXPECT_DOUBLE_EQ(f.oLab[1].Top(), f.IcePicture.ScaleHeight() / 2);
     EXPECT_FALSE(f.CPUCommand.Enabled());
     EXPECT_FALSE(f.ContinueCommand.Enabled());
     EXPECT_FALSE(f.TimeoutCommand.Enabled());
@@ -706,7 +720,9 @@ TEST_F(OnScreenTest, AttemptPanelGoalieCaptionsAndTheShootoutGrid) {
   EXPECT_TRUE(f.PlayPotentialLabel.Visible());
   g.IceState = "SHOOTOUT";
   g.ShootoutRound = 1;
+  f.oLab[1].SetVisible(false);
   ShowPenaltyShotPanel();
+  EXPECT_TRUE(f.oLab[1].Visible());  // shown again after the markers' redraw
   EXPECT_TRUE(f.ShootOutGrid.Visible());
   EXPECT_DOUBLE_EQ(f.ShootOutGrid.Left(), 2000 + 1050);
   EXPECT_DOUBLE_EQ(f.ShootOutGrid.Top(), 3000 + 900);
