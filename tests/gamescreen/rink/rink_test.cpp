@@ -120,6 +120,31 @@ TEST_F(RinkTest, DefensiveZoneFaceoffVariants) {
   v.NameLabelMode = 0;
 }
 
+// Names shown: no jitter and no cell snapping, so the state's formation
+// shows plainly. Every position at PosY 0.5, each on its own row; the
+// visitors have the puck.
+TEST_F(RinkTest, DefendersShiftTowardsTheAttackBySituation) {
+  g.PuckSide = 1, g.OtherSide = 2;
+  v.NameLabelMode = 1;
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) FormationX()(side, k) = 0.05 + 0.2 * (k - 1), FormationY()(side, k) = 0.5;
+  struct Case { const char* state; double attacker, forward, defence; };
+  // LH 300: each shift 450, the anchor 120 back.
+  for (Case c : {Case{"NEUTRAL-ZONE", 4455 - 120, 4455 + 450 - 120, 4455 + 900 - 120},
+                 Case{"DEFENSE-ZONE", 1890 - 120, 1890 + 450 - 120, 1890 + 900 - 120},
+                 Case{"OFFENSE-ZONE", 6300 - 120, 6300 - 120, 6300 - 120},
+                 Case{"OFFENSE-SHOOTER", 6300 - 120, 6300 + 450 - 120, 6300 + 450 - 120}}) {
+    g.IceState = c.state;
+    RinkScene s = Scene();
+    PlaceMarkersHorizontal(s);
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_DOUBLE_EQ(s.Markers[k].Left, c.attacker) << c.state << " " << k;
+      EXPECT_DOUBLE_EQ(s.Markers[6 + k].Left, k >= 4 ? c.defence : c.forward) << c.state << " " << k;
+    }
+  }
+  v.NameLabelMode = 0;
+}
+
 TEST_F(RinkTest, HeldMarkersAndLockedLayout) {
   g.IceState = "FACEOFF-CENTER-1";
   engine::ShownGame().HoldMarkers = 1;
