@@ -192,6 +192,7 @@ TEST_F(GameScreenRinkOnScreen, ComparisonGridsStandAtTheWindowsEdges) {
   QWidget* logo = host.WidgetOf(f.HorTeamImage[2]);
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(logo->x(), home->x());
+  Save(host.WindowOf(f), "game-screen-comparison.png");
 }
 
 // A zone formation on the upright rink: each shown marker gets its circle

@@ -2,8 +2,6 @@
 // the current game's ticker slot, from "QvTicker" and the schedule.
 #include <algorithm>
 #include <array>
-#include <map>
-#include <utility>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -24,50 +22,31 @@ namespace {
 
 bool ValidTeam(int team) { return team >= 1 && team <= 288; }
 
-// The file is only ever appended to as the league's days are played, so
-// today's records lie at its end, a resumed game of an earlier day perhaps
-// among them: it is read backwards, and this many records of other days in
-// a row end the search.
-constexpr long OtherDayRecordsToStop = 4096;
 constexpr long RecordsPerRead = 512;
 
 // Today's records that may make an entry, per pass (in progress, final), in
-// record order: of each pairing only its first record in the file, as no
-// later one of it is ever listed. The record count is the writer's: the
-// last record as it writes it (its image, without the slot's unused end)
-// counts, a few bytes of one do not.
+// record order. The record count is the writer's: the last record as it
+// writes it (its image, without the slot's unused end) counts, a few bytes
+// of one do not.
 std::array<std::vector<league::TickerRecord>, 2> TodaysTickerRecords(int slot) {
   const league::ProgramState& prog = league::Program();
   league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);
-  // (visitor, home) -> (record number, record) of the earliest seen so far.
-  std::array<std::map<std::pair<int, int>, std::pair<long, league::TickerRecord>>, 2> first;
+  std::array<std::vector<league::TickerRecord>, 2> records;
   std::vector<league::Byte> block(static_cast<std::size_t>(RecordsPerRead) * league::TickerRecordLength);
-  long otherDays = 0;
-  for (long last = file.Count(0.5); last >= 1 && otherDays < OtherDayRecordsToStop;) {
-    const long from = std::max(1L, last - RecordsPerRead + 1);
+  const long count = file.Count(0.5);
+  for (long from = 1; from <= count; from += RecordsPerRead) {
+    const long last = std::min(count, from + RecordsPerRead - 1);
     file.GetBytes(from, block.data(), static_cast<std::size_t>(last - from + 1) * league::TickerRecordLength);
-    for (long n = last; n >= from && otherDays < OtherDayRecordsToStop; --n) {
+    for (long n = from; n <= last; ++n) {
       league::TickerRecord r;
       league::Unpack(r, block.data() + static_cast<std::size_t>(n - from) * league::TickerRecordLength,
                      league::TickerRecordLength);
-      if (r.TickerMonth != prog.TodayMonth || r.TickerDay != prog.TodayDay) {
-        ++otherDays;
-        continue;
-      }
-      otherDays = 0;
+      if (r.TickerMonth != prog.TodayMonth || r.TickerDay != prog.TodayDay) continue;
       if (!ValidTeam(r.TickerVisitors) || !ValidTeam(r.TickerHome)) continue;
       const bool final = r.TickerFinal == 1;
       if (final ? r.TickerSequence > slot : r.TickerFinal != 0 || r.TickerSequence != slot) continue;
-      first[final ? 1 : 0][{r.TickerVisitors, r.TickerHome}] = {n, r};
+      records[final ? 1 : 0].push_back(r);
     }
-    last = from - 1;
-  }
-  std::array<std::vector<league::TickerRecord>, 2> records;
-  for (int pass = 0; pass <= 1; ++pass) {
-    std::vector<std::pair<long, league::TickerRecord>> inOrder;
-    for (const auto& [pairing, numbered] : first[pass]) inOrder.push_back(numbered);
-    std::sort(inOrder.begin(), inOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [n, r] : inOrder) records[pass].push_back(r);
   }
   return records;
 }

@@ -23,12 +23,8 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 // The 17th character of a faceoff word: the end of the rink, '1' left.
 char EndDigit(const std::string& iceState) { return iceState.size() >= 17 ? iceState[16] : ' '; }
 
-// Board side of the last play: 1 the upper half, 2 the lower (any other
-// value the upper).
-int BoardSide() {
-  int lane = engine::Game().PlayLane;
-  return lane == 2 ? 2 : 1;
-}
+// Board side of the last play: 1 the upper half, 2 the lower.
+int BoardSide() { return engine::Game().PlayLane; }
 
 struct Formation {
   RinkScene& s;
@@ -88,6 +84,7 @@ void PlaceFaceoff(RinkScene& scene, ViewState& v, const std::string& state) {
     f.Move(10, v.ZoneLine[2] - MW + N * MW, f.T(5));
     ColorIceMarkers(scene);
   } else if (state.compare(0, 15, "FACEOFF-NEUTRAL") == 0) {
+    // Any other board side takes the upper dot, any other end the left one.
     double baseY = board == 2 ? H * 0.727 : H * 0.22;
     double baseX = end == '2' ? W * 0.615 : W * 0.38;
     centres(baseX, baseY);
@@ -106,6 +103,7 @@ void PlaceFaceoff(RinkScene& scene, ViewState& v, const std::string& state) {
     double baseY = board == 2 ? H * 0.727 : H * 0.22;
     centres(baseX, baseY);
     homeCentre(baseX);
+    // With another end or board side only the two centres move.
     auto GL = [&](int s) { return static_cast<double>(v.GoalieMarkerLeft[s]); };
     auto GT = [&](int s) { return static_cast<double>(v.GoalieMarkerTop[s]); };
     if (end == '1' && board == 1) {

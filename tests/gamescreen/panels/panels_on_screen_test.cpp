@@ -151,7 +151,7 @@ TEST_F(OnScreenTest, PenaltyBoxLabelsAndCoachTabOnTheScreen) {
   f.Hide();
 }
 
-TEST_F(OnScreenTest, TickerLooksForTodaysRecordsFromTheFilesEndOnly) {
+TEST_F(OnScreenTest, TickerReadsTodaysRecordsAnywhereInTheFileInRecordOrder) {
   auto& p = league::Program();
   p.TodayMonth = 3, p.TodayDay = 4;
   league::Ticker().TickerSequence = 20;
@@ -167,8 +167,8 @@ TEST_F(OnScreenTest, TickerLooksForTodaysRecordsFromTheFilesEndOnly) {
     return r;
   };
   {
-    // A record of today's date before 5000 of other days (a season ago, in
-    // a file never emptied), then the evening's: many at another slot.
+    // Today's records may stand anywhere: one before 5000 records of other
+    // days, then the evening's, many at another slot.
     league::RecordFile file(league::LeagueFile(league::TickerFileName), league::TickerRecordLength);
     file.Put(1, record(20, 3, 4, 0));
     file.Put(5002, record(20, 5, 6, 0));
@@ -176,11 +176,13 @@ TEST_F(OnScreenTest, TickerLooksForTodaysRecordsFromTheFilesEndOnly) {
     file.Put(6501, record(10, 7, 8, 1));
   }
   const auto entries = TickerEntries();
-  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].Kind, TickerEntry::InProgress);
-  EXPECT_EQ(entries[0].Visitor, 5);
-  EXPECT_EQ(entries[1].Kind, TickerEntry::Final);
-  EXPECT_EQ(entries[1].Visitor, 7);
+  EXPECT_EQ(entries[0].Visitor, 3);
+  EXPECT_EQ(entries[1].Kind, TickerEntry::InProgress);
+  EXPECT_EQ(entries[1].Visitor, 5);
+  EXPECT_EQ(entries[2].Kind, TickerEntry::Final);
+  EXPECT_EQ(entries[2].Visitor, 7);
 }
 
 TEST_F(OnScreenTest, TickerListsTodaysGamesOnceAndStopsWhenLabelsRunOut) {
@@ -672,10 +674,19 @@ TEST_F(OnScreenTest, AttemptPanelGoalieCaptionsAndTheShootoutGrid) {
     goalie.GoalieRating = side == 1 ? 75 : 100;
     goalie.OffenseRating = 41;
   }
-  struct Case { int labels, vertical, pulled2; const char* visitors; const char* home; };
-  for (Case c : {Case{0, 0, 0, "7.5", "10.0"}, Case{0, 0, 1, "7.5", "4.1"}, Case{1, 0, 0, "AV", "AV"},
-                 Case{2, 0, 0, "30", "30"}, Case{3, 0, 0, "G", "G"}, Case{4, 0, 0, "AV", "AV"},
-                 Case{9, 0, 0, "AV", "AV"}, Case{0, 1, 0, "Voss", "Voss"}}) {
+  league::PlayerRecord& shooter = teams::Slots().GamePlayers(1, 3);
+  shooter.FirstName = "Brant ";
+  shooter.LastName = "Kell ";
+  shooter.UniformNumber = "17";
+  shooter.ShortName = " Kell ";
+  shooter.OffenseRating = 83;
+  // The shooter's marker by the same rule, his skating rating and his
+  // display name; on the upright rink his caption is not set here.
+  struct Case { int labels, vertical, pulled2; const char* visitors; const char* home; const char* shooter; };
+  for (Case c : {Case{0, 0, 0, "7.5", "10.0", "8.3"}, Case{0, 0, 1, "7.5", "4.1", "8.3"},
+                 Case{1, 0, 0, "AV", "AV", "BK"}, Case{2, 0, 0, "30", "30", "17"}, Case{3, 0, 0, "G", "G", nullptr},
+                 Case{4, 0, 0, "AV", "AV", "Kell"}, Case{9, 0, 0, "AV", "AV", "BK"},
+                 Case{0, 1, 0, "Voss", "Voss", nullptr}}) {
     SCOPED_TRACE(std::to_string(c.labels) + " " + std::to_string(c.vertical) + " " + std::to_string(c.pulled2));
     setup.HorizontalPlayerLabels = static_cast<league::Byte>(c.labels);
     setup.VerticalRink = static_cast<league::Byte>(c.vertical);
@@ -684,7 +695,12 @@ TEST_F(OnScreenTest, AttemptPanelGoalieCaptionsAndTheShootoutGrid) {
     f.CPUCommand.SetEnabled(true);
     f.ContinueCommand.SetEnabled(true);
     f.TimeoutCommand.SetEnabled(true);
+    f.oLab[1].SetCaption("before");
     ShowPenaltyShotPanel();
+    if (c.shooter) EXPECT_EQ(f.oLab[1].Caption(), c.shooter);
+    // Centred on the rink: half its width less half the marker's, half its height.
+    EXPECT_DOUBLE_EQ(f.oLab[1].Left(), f.IcePicture.ScaleWidth() / 2 - f.oLab[1].Width() / 2);
+    EXPECT_DOUBLE_EQ(f.oLab[1].Top(), f.IcePicture.ScaleHeight() / 2);
     EXPECT_FALSE(f.CPUCommand.Enabled());
     EXPECT_FALSE(f.ContinueCommand.Enabled());
     EXPECT_FALSE(f.TimeoutCommand.Enabled());
@@ -704,7 +720,9 @@ TEST_F(OnScreenTest, AttemptPanelGoalieCaptionsAndTheShootoutGrid) {
   EXPECT_TRUE(f.PlayPotentialLabel.Visible());
   g.IceState = "SHOOTOUT";
   g.ShootoutRound = 1;
+  f.oLab[1].SetVisible(false);
   ShowPenaltyShotPanel();
+  EXPECT_TRUE(f.oLab[1].Visible());  // shown again after the markers' redraw
   EXPECT_TRUE(f.ShootOutGrid.Visible());
   EXPECT_DOUBLE_EQ(f.ShootOutGrid.Left(), 2000 + 1050);
   EXPECT_DOUBLE_EQ(f.ShootOutGrid.Top(), 3000 + 900);

@@ -277,7 +277,36 @@ TEST_F(PanelTest, SkaterStatsAndEdgePhotoSizes) {
   EXPECT_EQ(grid.TextMatrix(6, 1), "");  // goalie in net: no sixth row
   FillSkaterStatGrid(grid, 1, 2);
   EXPECT_EQ(grid.TextMatrix(0, 2), " GP");
+  EXPECT_EQ(grid.TextMatrix(0, 3), "   G");
   EXPECT_EQ(grid.TextMatrix(3, 2), "  41");
+  // Nickname as stored; both sides in their home colours, the header pair swapped.
+  auto& visitors = league::Teams().LeagueTeams[1];
+  visitors.HomeForeColor = 128, visitors.HomeBackColor = 32768;
+  FillSkaterStatGrid(grid, 1, 1);
+  EXPECT_EQ(grid.TextMatrix(0, 1), visitors.Nickname.str());
+  EXPECT_EQ(grid.TextMatrix(3, 1), "Skater3");  // the same players as the other season set
+  EXPECT_EQ(grid.TextMatrix(3, 2), "   0");
+  EXPECT_EQ(grid.ForeColor(), 128);
+  EXPECT_EQ(grid.BackColor(), 32768);
+  EXPECT_EQ(grid.ForeColorFixed(), 32768);
+  EXPECT_EQ(grid.BackColorFixed(), 128);
+  EXPECT_EQ(grid.BackColorBkg(), 128);
+  // A change pending for the side lists its old players; the goalie pulled,
+  // row 6 is the extra attacker.
+  g.OnIce(4, 1) = 4;
+  g.PrevOnIce(2, 1) = 5;
+  g.PlayFlagB = 1;
+  for (int pending : {1, 2}) {
+    g.PendingChangeSide = pending;
+    FillSkaterStatGrid(grid, 1, 3);
+    EXPECT_EQ(grid.TextMatrix(2, 1), pending == 1 ? "Skater5" : "Skater2") << pending;
+  }
+  g.PlayFlagB = 0;
+  g.PlaySideTable[1] = 1;
+  FillSkaterStatGrid(grid, 1, 3);
+  EXPECT_EQ(grid.TextMatrix(6, 0), "XA");
+  EXPECT_EQ(grid.TextMatrix(6, 1), "Skater6");
+  g.PlaySideTable[1] = 0;
 
   struct Case { double height, left; long w, h; };
   for (Case c : {Case{2000, 5000, 242, 364}, Case{2000, 800, 200, 300}, Case{100, 5000, 0, 0}, Case{2000, 100, 0, 0}}) {

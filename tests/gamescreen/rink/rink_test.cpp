@@ -73,6 +73,78 @@ TEST_F(RinkTest, FaceoffVariantsAndTaker) {
   EXPECT_DOUBLE_EQ(swapped.Markers[2].Top, plain.Markers[1].Top);
 }
 
+// The defensive-zone draw on a 9000 x 4500 rink, 600 x 300 markers, a
+// 150 x 150 puck: goalies at Left 735 (510 with names) and 7965, Top 2100.
+TEST_F(RinkTest, DefensiveZoneFaceoffVariants) {
+  struct Want { int marker; double left, top; };
+  struct Case { const char* state; int lane, names; std::vector<Want> want; };
+  const Case cases[] = {
+      {"FACEOFF-DEFENSE-1-1", 1, 0,
+       {{2, 513, 945}, {8, 1863, 945}, {1, 513, 135}, {5, 513, 1755}, {4, 735, 945}, {3, 513, 2100},
+        {9, 1863, 135}, {7, 1863, 1755}, {11, 2430, 135}, {10, 2430, 1755}}},
+      {"FACEOFF-DEFENSE-1-1", 1, 1, {{5, 513, 1305}, {4, 150, 495}, {3, 513, 1650}, {11, 2430, 135}}},
+      {"FACEOFF-DEFENSE-1-2", 2, 0,
+       {{2, 513, 3226.5}, {8, 1863, 3226.5}, {3, 513, 4036.5}, {4, 513, 2416.5}, {5, 735, 3226.5},
+        {1, 513, 2100}, {9, 1863, 2416.5}, {7, 1863, 4036.5}, {11, 2430, 2416.5}, {10, 2430, 4036.5}}},
+      {"FACEOFF-DEFENSE-2-1", 1, 0,
+       {{2, 6678, 945}, {8, 8028, 945}, {1, 6678, 135}, {3, 6678, 1755}, {4, 6300, 135}, {5, 6300, 1755},
+        {9, 8028, 135}, {10, 8028, 1755}, {7, 8028, 2100}, {11, 7965, 945}}},
+      {"FACEOFF-DEFENSE-2-1", 1, 1, {{4, 5700, 135}, {10, 7668, 1455}, {7, 8028, 1650}, {11, 8265, 1395}}},
+      {"FACEOFF-DEFENSE-2-2", 2, 0,
+       {{2, 6678, 3226.5}, {8, 8028, 3226.5}, {1, 6678, 2416.5}, {3, 6678, 4036.5}, {4, 5778, 2416.5},
+        {5, 5778, 4036.5}, {11, 8028, 2416.5}, {7, 8028, 4036.5}, {9, 8028, 2100}, {10, 7965, 3226.5}}},
+      // Another board side or end: the centres move, the others stay.
+      {"FACEOFF-DEFENSE-1-1", 3, 0, {{2, 513, 945}, {8, 1863, 945}, {1, 0, 0}, {11, 0, 0}}},
+      {"FACEOFF-DEFENSE-3-1", 1, 0, {{2, 513, 945}, {1, 0, 0}, {10, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " lane " + std::to_string(c.lane) + " names " + std::to_string(c.names));
+    g.IceState = c.state;
+    g.PlayLane = c.lane;
+    v.NameLabelMode = c.names;
+    RinkScene s = Scene();
+    ASSERT_TRUE(PlaceMarkersHorizontal(s));
+    EXPECT_DOUBLE_EQ(s.Markers[6].Left, c.names == 1 ? 510 : 735);
+    for (const Want& w : c.want) {
+      EXPECT_DOUBLE_EQ(s.Markers[w.marker].Left, w.left) << w.marker;
+      EXPECT_DOUBLE_EQ(s.Markers[w.marker].Top, w.top) << w.marker;
+    }
+  }
+  // Names on: the centre-draw defencemen stand on the blue lines.
+  g.IceState = "FACEOFF-CENTER-1";
+  v.NameLabelMode = 1;
+  RinkScene s = Scene();
+  PlaceMarkersHorizontal(s);
+  for (int k : {4, 5}) EXPECT_DOUBLE_EQ(s.Markers[k].Left, 3060) << k;
+  for (int k : {10, 11}) EXPECT_DOUBLE_EQ(s.Markers[k].Left, 5715) << k;
+  v.NameLabelMode = 0;
+}
+
+// Names shown: no jitter and no cell snapping, so the state's formation
+// shows plainly. Every position at PosY 0.5, each on its own row; the
+// visitors have the puck.
+TEST_F(RinkTest, DefendersShiftTowardsTheAttackBySituation) {
+  g.PuckSide = 1, g.OtherSide = 2;
+  v.NameLabelMode = 1;
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) FormationX()(side, k) = 0.05 + 0.2 * (k - 1), FormationY()(side, k) = 0.5;
+  struct Case { const char* state; double attacker, forward, defence; };
+  // LH 300: each shift 450, the anchor 120 back.
+  for (Case c : {Case{"NEUTRAL-ZONE", 4455 - 120, 4455 + 450 - 120, 4455 + 900 - 120},
+                 Case{"DEFENSE-ZONE", 1890 - 120, 1890 + 450 - 120, 1890 + 900 - 120},
+                 Case{"OFFENSE-ZONE", 6300 - 120, 6300 - 120, 6300 - 120},
+                 Case{"OFFENSE-SHOOTER", 6300 - 120, 6300 + 450 - 120, 6300 + 450 - 120}}) {
+    g.IceState = c.state;
+    RinkScene s = Scene();
+    PlaceMarkersHorizontal(s);
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_DOUBLE_EQ(s.Markers[k].Left, c.attacker) << c.state << " " << k;
+      EXPECT_DOUBLE_EQ(s.Markers[6 + k].Left, k >= 4 ? c.defence : c.forward) << c.state << " " << k;
+    }
+  }
+  v.NameLabelMode = 0;
+}
+
 TEST_F(RinkTest, HeldMarkersAndLockedLayout) {
   g.IceState = "FACEOFF-CENTER-1";
   engine::ShownGame().HoldMarkers = 1;
