@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
@@ -260,6 +261,12 @@ TEST_F(PanelTest, PotentialComparisonAndShootoutTexts) {
   EXPECT_EQ(grid.TextMatrix(1, 1), " G");
   EXPECT_EQ(grid.TextMatrix(1, 10), "  2");
   EXPECT_EQ(grid.TextMatrix(2, 0), "Lakeport");
+  // Rows 0.3 of the grid's height; columns 0.26, nine of 0.07 and 0.11 of
+  // its width, each rounded.
+  for (int r = 0; r <= 2; ++r) EXPECT_EQ(grid.RowHeight(r), static_cast<int>(std::nearbyint(0.3 * grid.Height()))) << r;
+  EXPECT_EQ(grid.ColWidth(0), static_cast<int>(std::nearbyint(0.26 * grid.Width())));
+  for (int c = 1; c <= 9; ++c) EXPECT_EQ(grid.ColWidth(c), static_cast<int>(std::nearbyint(0.07 * grid.Width()))) << c;
+  EXPECT_EQ(grid.ColWidth(10), static_cast<int>(std::nearbyint(0.11 * grid.Width())));
 }
 
 TEST_F(PanelTest, SkaterStatsAndEdgePhotoSizes) {
