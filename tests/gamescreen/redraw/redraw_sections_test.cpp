@@ -23,9 +23,11 @@
 #include "league/dice.h"
 #include "league/ice_display_file.h"
 #include "league/labels.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "league/stock_pictures.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -771,6 +773,54 @@ TEST_F(RedrawSectionsTest, ShootoutShowsTheShooterAndTheGoaliesOnly) {
   EXPECT_TRUE(f.oLab[1].Visible());
   EXPECT_NEAR(f.oLab[1].Left(), 0.21 * f.IcePicture.Width(), 1);
   for (int k : {2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_FALSE(f.oLab[k].Visible()) << k;
+}
+
+// The shooter from the penalty spot in his photo: a name ending (in any
+// letter case) ".JPG", ".BMP" or "JPEG", a file longer than 10 bytes; a file
+// of 10 bytes gives the generic player by the option, else the team's
+// picture; another ending keeps the team's picture.
+TEST_F(RedrawSectionsTest, ShooterFromTheSpotInHisPhoto) {
+  namespace fs = std::filesystem;
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::ProgramState& p = league::Program();
+  const fs::path photos = root / "SpotPhotos";
+  fs::create_directories(photos);
+  for (const char* name : {"long.jpg", "Wide.BMP", "tall.jpeg", "flatJPEG", "other.gif"})
+    testing_support::WriteFileBytes(photos / name, std::vector<league::Byte>(11, 1));
+  testing_support::WriteFileBytes(photos / "short.jpg", std::vector<league::Byte>(10, 1));
+  p.PhotoFolder = photos.string() + "/";
+  const auto stock = league::ResolveName(league::ToPath(p.ProgramFolder), league::GenericPictureName(1));
+  fs::create_directories(stock.parent_path());
+  std::ofstream(stock, std::ios::binary) << std::string(100, 'x');
+  const std::string generic = league::GenericPicture(1);
+  ASSERT_FALSE(generic.empty());
+  league::PlayerRecord& shooter = teams::Slots().GamePlayers(2, 3);
+  g.IceState = "PENALTY-SHOT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = 3;
+  struct Case {
+    const char* photo;
+    int generic;           // the option "Display Generic Photo ..."
+    const char* shown;     // "" the team's picture, "*" the generic player
+    double widthOverHeight;
+  };
+  for (const Case& c : {Case{"long.jpg", 0, "long.jpg", 0.666}, Case{"Wide.BMP", 0, "Wide.BMP", 0.666},
+                        Case{"tall.jpeg", 0, "tall.jpeg", 0.666}, Case{"flatJPEG", 0, "flatJPEG", 0.666},
+                        Case{"short.jpg", 0, "", 1}, Case{"short.jpg", 1, "*", 0.66},
+                        Case{"other.gif", 1, "", 1}, Case{"missing.jpg", 1, "", 1}}) {
+    shooter.PhotoFile = c.photo;
+    league::Settings().ProgramSetup.UseGenericPhotos = static_cast<league::Byte>(c.generic);
+    RefreshGameScreen();
+    const ui::Image& image = f.PlayerShootImage;
+    const std::string shown = std::string(c.shown) == "*" ? generic
+                              : *c.shown == 0        ? f.TeamImage[2].Picture()
+                                                     : (photos / c.shown).string();
+    EXPECT_EQ(image.Picture(), shown) << c.photo << " " << c.generic;
+    EXPECT_TRUE(image.Visible()) << c.photo;
+    EXPECT_NEAR(image.Width(), c.widthOverHeight * image.Height(), 1) << c.photo << " " << c.generic;
+  }
 }
 
 TEST_F(RedrawSectionsTest, PuckBesideTheTakeawayPlayer) {

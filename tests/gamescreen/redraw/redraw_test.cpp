@@ -408,6 +408,16 @@ TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
   home.RinkFile = "Rink.jpeg";
   LoadRinkPicture();
   EXPECT_EQ(ice.Picture(), (rinks / "abc.jpg").string());
+  // A rink setting other than 0 and 1 sets no default picture; the vertical
+  // file is still the one looked at.
+  setup.VerticalRink = 2;
+  home.VerticalRinkFile = "Rink.gif";
+  shown.NoRinkPictures = 0;
+  ice.SetPicture("");
+  LoadRinkPicture();
+  EXPECT_EQ(ice.Picture(), "");
+  EXPECT_EQ(shown.NoRinkPictures, 0);
+  setup.VerticalRink = 0;
   // Without the default rink the picture stays empty.
   fs::remove(rinks / "VZ Rink-h.bmp");
   home.RinkFile = "";
@@ -689,6 +699,33 @@ TEST_F(RedrawTest, TheGameClockTextByTheSecondsLeft) {
   ShowGameClock();
   EXPECT_EQ(p.MessageText, "");
   g.NoDisplay = 0;
+}
+
+// The clock text goes to MessageText only: the labels keep what the redraw
+// or the game's end put there, and the shown scoreboard is repainted.
+TEST_F(RedrawTest, TheGameClockLeavesTheClockLabelsAndRepaintsTheScoreboard) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.PendingAction = "NONE";
+  g.ClockSeconds = 0;
+  g.ClockTenths = 0;
+  f.ClockLabel.SetCaption("0:00");
+  f.ExtraPbpHeader.SetCaption("0:00");
+  for (bool visible : {true, false}) {
+    if (!visible) f.SetVisible(false);
+    const int before = host.refreshes;
+    ShowGameClock();
+    EXPECT_EQ(league::Program().MessageText, "00.0");
+    EXPECT_EQ(f.ClockLabel.Caption(), "0:00");
+    EXPECT_EQ(f.ExtraPbpHeader.Caption(), "0:00");
+    EXPECT_EQ(host.refreshes > before, visible) << visible;
+  }
+  // The redraw's scoreboard shows the clock in both labels.
+  g.ClockSeconds = 605;
+  testing_support::ShowGameScreenQuietly();
+  RefreshGameScreen();
+  EXPECT_EQ(f.ClockLabel.Caption(), "10:05");
+  EXPECT_EQ(f.ExtraPbpHeader.Caption(), "10:05");
 }
 
 // The marker captions: on the upright rink the name, then the position word
