@@ -509,7 +509,10 @@ TEST_F(RedrawSectionsTest, MarkersShownByTheRushAndTheVacantPositions) {
   g.SkatersOnIce = {0, 5, 4};
   RefreshGameScreen();
   EXPECT_TRUE(f.oLab[3].Visible());
-  EXPECT_EQ(f.oLab[3].Caption(), "");
+  // Captioned from the blank record: the rating label reads a rating of 0.
+  league::Settings().ProgramSetup.HorizontalPlayerLabels = 0;
+  RefreshGameScreen();
+  EXPECT_EQ(f.oLab[3].Caption(), "0.0");
   // 5-4: the short side's centre is vacant.
   EXPECT_FALSE(f.oLab[8].Visible());
   EXPECT_TRUE(f.oLab[2].Visible());

@@ -773,6 +773,9 @@ TEST_F(RedrawTest, MarkerCaptionsByTheRinkAndTheLabelOption) {
   g.PlaySideTable[1] = 1;
   EXPECT_EQ(IceMarkerCaption(1, 6, 3), "Smith-XA");
   g.PlaySideTable[1] = 0;
+  // A position without a player still has its caption: an empty name and
+  // number leave the position word.
+  EXPECT_EQ(IceMarkerCaption(1, 1, 0), "-LW");
 
   // Across: initials, or by the option; the rating by the situation.
   setup.VerticalRink = 0;
@@ -788,6 +791,12 @@ TEST_F(RedrawTest, MarkerCaptionsByTheRinkAndTheLabelOption) {
     g.IceState = c.state;
     const int slot = c.side == 1 ? 3 : 4;
     EXPECT_EQ(IceMarkerCaption(c.side, c.position, slot), c.caption) << c.option << " " << c.state << " " << c.side;
+  }
+  // Without a player: a rating of 0, the position word, empty initials.
+  for (Across c : {Across{0, 1, 1, "RUSH", "0.0"}, Across{3, 1, 3, "RUSH", "RW"}, Across{1, 1, 3, "RUSH", ""}}) {
+    setup.HorizontalPlayerLabels = static_cast<league::Byte>(c.option);
+    g.IceState = c.state;
+    EXPECT_EQ(IceMarkerCaption(c.side, c.position, 0), c.caption) << c.option;
   }
 
   // A faceoff with the visitors' puck and a computer-coached home side hides
