@@ -858,11 +858,37 @@ TEST_F(RedrawSectionsTest, ExtraLineFramesFollowTheRink) {
   EXPECT_NEAR(f.ExtraDefensePairList.Height(), 0.66 * f.ExtraDefensePairFrame.Height(), 1);
   EXPECT_DOUBLE_EQ(f.xLabel1.Left() + f.xLabel1.Width(), f.ExtraForwardLineList.Left() + f.ExtraForwardLineList.Width());
 
+  EXPECT_DOUBLE_EQ(f.xLabel1.Top(), f.ExtraForwardLineList.Top() + f.ExtraForwardLineList.Height() + 60);
+  EXPECT_DOUBLE_EQ(f.XLabel2.Left() + f.XLabel2.Width(), f.ExtraDefensePairList.Left() + f.ExtraDefensePairList.Width());
+  EXPECT_DOUBLE_EQ(f.XLabel2.Top(), f.ExtraDefensePairList.Top() + f.ExtraDefensePairList.Height() + 60);
+  for (int side = 1; side <= 2; ++side) EXPECT_DOUBLE_EQ(f.TeamBorder[side].Width(), f.TeamLabel[side].Width());
+
   league::Settings().ProgramSetup.VerticalRink = 1;
   RefreshGameScreen();
   for (const ui::Frame* frame : {&f.ExtraForwardLineFrame, &f.ExtraDefensePairFrame}) {
     EXPECT_DOUBLE_EQ(frame->Left(), f.LineChangeFrame.Left());
     EXPECT_DOUBLE_EQ(frame->Top(), f.LineChangeFrame.Top() + f.LineChangeFrame.Height() + 40);
+  }
+}
+
+// The shooter panel beside the photo: the grid 60 right of the picture, as
+// wide as the name label less the picture and 200; the rating label takes
+// the grid's width from before. Without display the scoreboard is not
+// repainted, and the layout still runs.
+TEST_F(RedrawSectionsTest, ShooterPanelLayoutBesideThePhoto) {
+  QvGamescreen& f = GameScreenForm();
+  f.PlayerShootImage.Move(60, 60, 800, 1200);
+  f.PlayerShootLabel.SetWidth(2640);
+  f.PlayerShootGrid.SetWidth(3480);
+  for (int redraw = 1; redraw <= 2; ++redraw) {
+    const int before = host.refreshes;
+    engine::Game().NoDisplay = redraw == 1 ? 1 : 0;
+    RefreshPanelsAndFrames(f);
+    EXPECT_EQ(host.refreshes > before, redraw == 2);
+    EXPECT_DOUBLE_EQ(f.PlayerShootGrid.Left(), 60 + 800 + 60);
+    EXPECT_DOUBLE_EQ(f.PlayerShootGrid.Width(), 2640 - 800 - 200);
+    EXPECT_DOUBLE_EQ(f.PlayerShootRatingLabel.Left(), f.PlayerShootGrid.Left());
+    EXPECT_DOUBLE_EQ(f.PlayerShootRatingLabel.Width(), redraw == 1 ? 3480 : 2640 - 800 - 200) << redraw;
   }
 }
 
