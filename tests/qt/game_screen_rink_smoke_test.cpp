@@ -634,6 +634,67 @@ TEST_F(GameScreenRinkOnScreen, TheRedrawFitsTheNamesAndPutsTheMarkerAfterThem) {
   g.PlayBalance = 0;
 }
 
+// The shooter panel over the rink on the screen: a set-up shooter across
+// the rink at the visitors' end, then a shootout on the upright rink with
+// the shooter's name on the play-call line; read back from the widgets.
+TEST_F(GameScreenRinkOnScreen, TheShooterPanelOverTheRink) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  setup.SoundOn = 0;
+  engine::GameState& g = engine::Game();
+  g.PendingAction = "NONE";
+  g.IceState = "OFFENSE-SHOOTER";
+  g.PlayStep = 2;
+  g.ShooterSlot = g.OnIce(2, 1);
+  g.DefenderSlot = g.OnIce(4, 2);
+  const league::PlayerRecord& shooter = teams::Slots().GamePlayers(1, g.ShooterSlot);
+  RefreshGameScreen();
+  host.SyncAll();
+  auto* panel = host.WidgetOf(f.PlayerShootPicture);
+  auto* name = qobject_cast<QLabel*>(host.WidgetOf(f.PlayerShootLabel));
+  auto* rink = host.WidgetOf(f.IcePicture);
+  ASSERT_TRUE(panel != nullptr && name != nullptr && rink != nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  const std::string caption =
+      league::Trim(shooter.FirstName.str()) + " " + league::Trim(shooter.LastName.str()) + " C";
+  EXPECT_TRUE(name->text().toStdString().ends_with(caption)) << name->text().toStdString();
+  // The visitors' panel stands 90 twips (6 pixels) in from the rink's left edge.
+  EXPECT_NEAR(panel->mapTo(rink, QPoint(0, 0)).x(), 6, 2);
+  const QRect inRink(panel->mapTo(rink, QPoint(0, 0)), panel->size());
+  EXPECT_TRUE(rink->rect().contains(inRink)) << inRink.x() << "," << inRink.y() << " " << inRink.width();
+  // The name and the team are painted in the team's home colours.
+  const league::TeamRecord& team = league::Teams().LeagueTeams[league::Program().GameTeam[1]];
+  const QImage shot = host.WindowOf(f)->grab().toImage();
+  for (const ui::Label* l : {&f.PlayerShootLabel, &f.TeamPlayerShootLabel}) {
+    const QWidget* w = host.WidgetOf(*l);
+    const QPoint corner = w->mapTo(host.WindowOf(f), QPoint(1, 1));
+    EXPECT_EQ(shot.pixelColor(corner).rgb() & 0xFFFFFF, ui::qt::ToQColor(team.HomeBackColor).rgb() & 0xFFFFFF)
+        << l->Name();
+  }
+  EXPECT_EQ(f.PlayerShootGrid.TextMatrix(0, 1), " GP   G Ast Pts PIM  +/-    S%");
+  EXPECT_TRUE(f.PlayPotentialLabel.Caption().starts_with("Defended by ")) << f.PlayPotentialLabel.Caption();
+  Save(host.WindowOf(f), "game-screen-shooter-panel.png");
+
+  setup.VerticalRink = 1;
+  engine::ShownGame().NoRinkPictures = 0;
+  g.IceState = "SHOOTOUT";
+  RefreshGameScreen();
+  host.SyncAll();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(name->text().toStdString().ends_with(" C"), false) << name->text().toStdString();
+  EXPECT_TRUE(f.PlayCallLabel.Caption().ends_with(") now shooting")) << f.PlayCallLabel.Caption();
+  // The visitors' shootout panel: 1700 twips below the rink picture's top.
+  EXPECT_NEAR(f.PlayerShootPicture.Top(), 1700, 1);
+  for (int k : {2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_FALSE(host.WidgetOf(f.oLab[k])->isVisible()) << k;
+  Save(host.WindowOf(f), "game-screen-shootout-panel.png");
+}
+
 }  // namespace
 
 namespace {

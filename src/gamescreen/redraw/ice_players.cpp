@@ -208,7 +208,9 @@ void SeparateVerticalMarkers(QvGamescreen& f) {
 }  // namespace
 
 std::string IceMarkerCaption(int side, int position, int slot) {
-  if (!IsRosterSlot(slot) || (side != 1 && side != 2) || position < 1 || position > 6) return "";
+  // An empty position (slot 0) is captioned from the blank record, as any
+  // marker is; only indexes off the tables give nothing.
+  if (slot < 0 || slot > 51 || (side != 1 && side != 2) || position < 1 || position > 6) return "";
   const engine::GameState& g = engine::Game();
   const league::PlayerRecord& p = teams::Slots().GamePlayers(side, slot);
   const bool pulled = g.PlaySideTable[side] == 1;

@@ -315,7 +315,10 @@ void LoadRinkPicture() {
   ui::Image& ice = GameScreenForm().IceImage;
   // The default rink, shipped into the rink folder; a team's own rink
   // replaces it below.
-  ice.SetPicture(MediaFile(league::Program().RinkFolder, Setup().VerticalRink == 0 ? "VZ Rink-h.bmp" : "VZ Rink.bmp"));
+  if (Setup().VerticalRink == 0)
+    ice.SetPicture(MediaFile(league::Program().RinkFolder, "VZ Rink-h.bmp"));
+  else if (Setup().VerticalRink == 1)
+    ice.SetPicture(MediaFile(league::Program().RinkFolder, "VZ Rink.bmp"));
   const league::TeamRecord* home = TeamOf(2);
   if (home == nullptr) return;
   // Each orientation has its own file in the team record.
@@ -386,9 +389,15 @@ void ShowGameClock() {
       t.RoadBackColor = t.HomeBackColor;
     }
   }
-  // The period's clock, also where no clock label shows it.
+  // The period's clock as text only: the clock labels keep what the redraw
+  // (or the game's end) put there.
   league::Program().MessageText = PbpClockText(g.ClockSeconds, g.ClockTenths, "");
+  if (GameScreenExists() && GameScreenForm().Visible()) GameScreenForm().ScoreboardPicture.Refresh();
+}
+
+void ShowClockLabels() {
   if (!GameScreenExists()) return;
+  const engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
   const std::string text = PbpClockText(g.ClockSeconds, g.ClockTenths, View().DisplayState);
   f.ClockLabel.SetCaption(text);
@@ -400,6 +409,7 @@ void ShowScoreboard() {
   QvGamescreen& f = GameScreenForm();
   f.PeriodLabel.SetCaption(PeriodText(g.Period, league::Rules().RegulationPeriods, View().DisplayState));
   ShowGameClock();
+  ShowClockLabels();
   for (int side = 1; side <= 2; ++side) f.ShotsLabel[side].SetCaption("Shots: " + std::to_string(g.ShotsOnGoal[side]));
   // Under the names: the visitors' shots from the name's left edge, the
   // home shots ending where the home name ends.

@@ -42,7 +42,10 @@ void ShowScoreboard();
 // The clock runs on screen only with the display on, and while something is
 // pending only before the screen was first shown.
 bool GameClockShows(int noDisplay, const std::string& pendingAction, const std::string& gameScreenShown);
-// The clock text into the scoreboard and the panel header.
+// The teams' road colours repaired, the clock text into MessageText and the
+// scoreboard repainted.
 void ShowGameClock();
+// The redraw's clock text in the clock label and the play-by-play header.
+void ShowClockLabels();
 
 }  // namespace gamescreen

@@ -215,6 +215,8 @@ std::string ShootoutMarkerCaption(const league::PlayerRecord& p, int labelStyle)
 
 void FinishRedraw(QvGamescreen& f) {
   engine::GameState& g = engine::Game();
+  // The shooter's marker by the situation and side the redraw drew.
+  if (g.IceState == "PENALTY-SHOT" || g.IceState == "SHOOTOUT") ShowShootoutMarker(f, g.PuckSide == 2 ? 2 : 1);
   // The situation and the puck side as this redraw found them (a faceoff's
   // redraw gives the puck to the side its word names meanwhile). A rink-only
   // redraw took no copies: an older one would undo the plays since.
@@ -223,8 +225,7 @@ void FinishRedraw(QvGamescreen& f) {
     g.PuckSide = View().SavedPuckSide;
     View().SavedIceState.clear();
   }
-  const int puck = g.PuckSide == 2 ? 2 : 1;
-  if (g.IceState == "PENALTY-SHOT" || g.IceState == "SHOOTOUT") ShowShootoutMarker(f, puck);
+  if (g.IceState == "SHOOTOUT") f.oLab[1].SetVisible(true);
   f.EmptyNetAdvanceCommand.SetEnabled(EmptyNetAdvanceAllowed(g.IceState, g.PuckSide));
   if (View().DisplayState.rfind("FACEOFF", 0) == 0) PlaceFaceoffPuck(f);
   for (int k : {0, 13})

@@ -101,6 +101,10 @@ void ShowScoringLabels(QvGamescreen& f, const league::PlayerRecord& p, int other
   ColourAs(f.PlayPotentialLabel, goalie.ForeColor(), goalie.BackColor());
 }
 
+// The endings of the photo of a shooter from the penalty spot ("JPEG"
+// takes ".JPEG" in).
+const PictureRule kSpotShooterPhotoRule{{".JPG", ".BMP", "JPEG"}, 0, 11};
+
 // The endings of a shooter's photo on the rink view of a set-up shot.
 const PictureRule kRinkViewPhotoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 
@@ -155,7 +159,7 @@ void PresentShooter(QvGamescreen& f, int puck) {
   image.SetPicture(f.TeamImage[puck].Picture());
   image.SetVisible(true);
   image.SetWidth(image.Height());
-  if (g.ShooterSlot >= 1) ShowShooterPhoto(f, p, kShooterPhotoRule, false);
+  if (g.ShooterSlot >= 1) ShowShooterPhoto(f, p, kSpotShooterPhotoRule, false);
 }
 
 // On the upright rink the puck sits at a corner of the carrier's marker.

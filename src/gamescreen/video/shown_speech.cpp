@@ -8,6 +8,7 @@
 #include "gamescreen/video/announcer.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
+#include "league/program_state.h"
 #include "league/record.h"
 #include "league/setup_file.h"
 #include "platform/sound.h"
@@ -33,6 +34,14 @@ void Say(const std::string& text, int mode) {
   SpeakText(words);
 }
 
+// The clock on the scoreboard as the call is spoken.
+void ShowSpokenClock() {
+  const engine::GameState& g = engine::Game();
+  if (!GameClockShows(g.NoDisplay, g.PendingAction, league::Program().GameScreenShown)) return;
+  ShowGameClock();
+  ShowClockLabels();
+}
+
 void WaitForPlayer(platform::MediaChannel channel) {
   const platform::MediaPlayer& player = platform::Sound().Player(channel);
   for (int waited = 0; waited < kMediaWaitLimitMs && player.Playing(); waited += kMediaWaitStepMs)
@@ -49,7 +58,7 @@ void ShowScoreForGoalCall() {
     const std::string name = t != nullptr ? league::Trim(t->City.str()) : "";
     f.TeamLabel[side].SetCaption(" " + name + " " + std::to_string(g.Goals[side]) + " ");
   }
-  ShowGameClock();
+  ShowSpokenClock();
 }
 
 }  // namespace
@@ -89,7 +98,7 @@ void SpeakPlayCalls() {
       Say(goalCall, faceoffCall.size() > 10 ? platform::SpeakPurgeAndWait : platform::SpeakQueued);
     }
     if (penalty) {
-      ShowGameClock();
+      ShowSpokenClock();
       Say(penaltyCall, platform::SpeakQueued);
     }
     if (faceoff) Say(faceoffCall, platform::SpeakQueued);

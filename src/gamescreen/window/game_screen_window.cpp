@@ -233,7 +233,11 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
   Text(PlayerShootAbbrevLabel, "", 900, 330, 2640);
   Text(PlayerShootRatingLabel, "", 900, 600, 2640);
   Text(TeamPlayerShootLabel, "", 900, 870, 2640);
+  // The shooter's name and team show in his team's colours, fore and back.
+  for (ui::Label* l : {&PlayerShootLabel, &PlayerShootAbbrevLabel, &TeamPlayerShootLabel}) l->SetBackStyle(ui::vbOpaque);
   PlayerShootGrid.Move(60, 1320, 3480, 1020);
+  // Sized to show its four rows whole: no scroll bars over them.
+  PlayerShootGrid.SetScrollBars(ui::flexScrollBarNone);
 
   // Play-by-play panel.
   // The play-by-play panel and the play box share the bottom of the window's

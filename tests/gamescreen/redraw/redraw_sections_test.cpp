@@ -23,9 +23,11 @@
 #include "league/dice.h"
 #include "league/ice_display_file.h"
 #include "league/labels.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
+#include "league/stock_pictures.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -507,7 +509,10 @@ TEST_F(RedrawSectionsTest, MarkersShownByTheRushAndTheVacantPositions) {
   g.SkatersOnIce = {0, 5, 4};
   RefreshGameScreen();
   EXPECT_TRUE(f.oLab[3].Visible());
-  EXPECT_EQ(f.oLab[3].Caption(), "");
+  // Captioned from the blank record: the rating label reads a rating of 0.
+  league::Settings().ProgramSetup.HorizontalPlayerLabels = 0;
+  RefreshGameScreen();
+  EXPECT_EQ(f.oLab[3].Caption(), "0.0");
   // 5-4: the short side's centre is vacant.
   EXPECT_FALSE(f.oLab[8].Visible());
   EXPECT_TRUE(f.oLab[2].Visible());
@@ -773,6 +778,54 @@ TEST_F(RedrawSectionsTest, ShootoutShowsTheShooterAndTheGoaliesOnly) {
   for (int k : {2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_FALSE(f.oLab[k].Visible()) << k;
 }
 
+// The shooter from the penalty spot in his photo: a name ending (in any
+// letter case) ".JPG", ".BMP" or "JPEG", a file longer than 10 bytes; a file
+// of 10 bytes gives the generic player by the option, else the team's
+// picture; another ending keeps the team's picture.
+TEST_F(RedrawSectionsTest, ShooterFromTheSpotInHisPhoto) {
+  namespace fs = std::filesystem;
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::ProgramState& p = league::Program();
+  const fs::path photos = root / "SpotPhotos";
+  fs::create_directories(photos);
+  for (const char* name : {"long.jpg", "Wide.BMP", "tall.jpeg", "flatJPEG", "other.gif"})
+    testing_support::WriteFileBytes(photos / name, std::vector<league::Byte>(11, 1));
+  testing_support::WriteFileBytes(photos / "short.jpg", std::vector<league::Byte>(10, 1));
+  p.PhotoFolder = photos.string() + "/";
+  const auto stock = league::ResolveName(league::ToPath(p.ProgramFolder), league::GenericPictureName(1));
+  fs::create_directories(stock.parent_path());
+  std::ofstream(stock, std::ios::binary) << std::string(100, 'x');
+  const std::string generic = league::GenericPicture(1);
+  ASSERT_FALSE(generic.empty());
+  league::PlayerRecord& shooter = teams::Slots().GamePlayers(2, 3);
+  g.IceState = "PENALTY-SHOT";
+  g.PuckSide = 2;
+  g.OtherSide = 1;
+  g.ShooterSlot = 3;
+  struct Case {
+    const char* photo;
+    int generic;           // the option "Display Generic Photo ..."
+    const char* shown;     // "" the team's picture, "*" the generic player
+    double widthOverHeight;
+  };
+  for (const Case& c : {Case{"long.jpg", 0, "long.jpg", 0.666}, Case{"Wide.BMP", 0, "Wide.BMP", 0.666},
+                        Case{"tall.jpeg", 0, "tall.jpeg", 0.666}, Case{"flatJPEG", 0, "flatJPEG", 0.666},
+                        Case{"short.jpg", 0, "", 1}, Case{"short.jpg", 1, "*", 0.66},
+                        Case{"other.gif", 1, "", 1}, Case{"missing.jpg", 1, "", 1}}) {
+    shooter.PhotoFile = c.photo;
+    league::Settings().ProgramSetup.UseGenericPhotos = static_cast<league::Byte>(c.generic);
+    RefreshGameScreen();
+    const ui::Image& image = f.PlayerShootImage;
+    const std::string shown = std::string(c.shown) == "*" ? generic
+                              : *c.shown == 0        ? f.TeamImage[2].Picture()
+                                                     : (photos / c.shown).string();
+    EXPECT_EQ(image.Picture(), shown) << c.photo << " " << c.generic;
+    EXPECT_TRUE(image.Visible()) << c.photo;
+    EXPECT_NEAR(image.Width(), c.widthOverHeight * image.Height(), 1) << c.photo << " " << c.generic;
+  }
+}
+
 TEST_F(RedrawSectionsTest, PuckBesideTheTakeawayPlayer) {
   engine::GameState& g = engine::Game();
   QvGamescreen& f = GameScreenForm();
@@ -805,11 +858,37 @@ TEST_F(RedrawSectionsTest, ExtraLineFramesFollowTheRink) {
   EXPECT_NEAR(f.ExtraDefensePairList.Height(), 0.66 * f.ExtraDefensePairFrame.Height(), 1);
   EXPECT_DOUBLE_EQ(f.xLabel1.Left() + f.xLabel1.Width(), f.ExtraForwardLineList.Left() + f.ExtraForwardLineList.Width());
 
+  EXPECT_DOUBLE_EQ(f.xLabel1.Top(), f.ExtraForwardLineList.Top() + f.ExtraForwardLineList.Height() + 60);
+  EXPECT_DOUBLE_EQ(f.XLabel2.Left() + f.XLabel2.Width(), f.ExtraDefensePairList.Left() + f.ExtraDefensePairList.Width());
+  EXPECT_DOUBLE_EQ(f.XLabel2.Top(), f.ExtraDefensePairList.Top() + f.ExtraDefensePairList.Height() + 60);
+  for (int side = 1; side <= 2; ++side) EXPECT_DOUBLE_EQ(f.TeamBorder[side].Width(), f.TeamLabel[side].Width());
+
   league::Settings().ProgramSetup.VerticalRink = 1;
   RefreshGameScreen();
   for (const ui::Frame* frame : {&f.ExtraForwardLineFrame, &f.ExtraDefensePairFrame}) {
     EXPECT_DOUBLE_EQ(frame->Left(), f.LineChangeFrame.Left());
     EXPECT_DOUBLE_EQ(frame->Top(), f.LineChangeFrame.Top() + f.LineChangeFrame.Height() + 40);
+  }
+}
+
+// The shooter panel beside the photo: the grid 60 right of the picture, as
+// wide as the name label less the picture and 200; the rating label takes
+// the grid's width from before. Without display the scoreboard is not
+// repainted, and the layout still runs.
+TEST_F(RedrawSectionsTest, ShooterPanelLayoutBesideThePhoto) {
+  QvGamescreen& f = GameScreenForm();
+  f.PlayerShootImage.Move(60, 60, 800, 1200);
+  f.PlayerShootLabel.SetWidth(2640);
+  f.PlayerShootGrid.SetWidth(3480);
+  for (int redraw = 1; redraw <= 2; ++redraw) {
+    const int before = host.refreshes;
+    engine::Game().NoDisplay = redraw == 1 ? 1 : 0;
+    RefreshPanelsAndFrames(f);
+    EXPECT_EQ(host.refreshes > before, redraw == 2);
+    EXPECT_DOUBLE_EQ(f.PlayerShootGrid.Left(), 60 + 800 + 60);
+    EXPECT_DOUBLE_EQ(f.PlayerShootGrid.Width(), 2640 - 800 - 200);
+    EXPECT_DOUBLE_EQ(f.PlayerShootRatingLabel.Left(), f.PlayerShootGrid.Left());
+    EXPECT_DOUBLE_EQ(f.PlayerShootRatingLabel.Width(), redraw == 1 ? 3480 : 2640 - 800 - 200) << redraw;
   }
 }
 

@@ -408,6 +408,16 @@ TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
   home.RinkFile = "Rink.jpeg";
   LoadRinkPicture();
   EXPECT_EQ(ice.Picture(), (rinks / "abc.jpg").string());
+  // A rink setting other than 0 and 1 sets no default picture; the vertical
+  // file is still the one looked at.
+  setup.VerticalRink = 2;
+  home.VerticalRinkFile = "Rink.gif";
+  shown.NoRinkPictures = 0;
+  ice.SetPicture("");
+  LoadRinkPicture();
+  EXPECT_EQ(ice.Picture(), "");
+  EXPECT_EQ(shown.NoRinkPictures, 0);
+  setup.VerticalRink = 0;
   // Without the default rink the picture stays empty.
   fs::remove(rinks / "VZ Rink-h.bmp");
   home.RinkFile = "";
@@ -691,6 +701,33 @@ TEST_F(RedrawTest, TheGameClockTextByTheSecondsLeft) {
   g.NoDisplay = 0;
 }
 
+// The clock text goes to MessageText only: the labels keep what the redraw
+// or the game's end put there, and the shown scoreboard is repainted.
+TEST_F(RedrawTest, TheGameClockLeavesTheClockLabelsAndRepaintsTheScoreboard) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  g.PendingAction = "NONE";
+  g.ClockSeconds = 0;
+  g.ClockTenths = 0;
+  f.ClockLabel.SetCaption("0:00");
+  f.ExtraPbpHeader.SetCaption("0:00");
+  for (bool visible : {true, false}) {
+    if (!visible) f.SetVisible(false);
+    const int before = host.refreshes;
+    ShowGameClock();
+    EXPECT_EQ(league::Program().MessageText, "00.0");
+    EXPECT_EQ(f.ClockLabel.Caption(), "0:00");
+    EXPECT_EQ(f.ExtraPbpHeader.Caption(), "0:00");
+    EXPECT_EQ(host.refreshes > before, visible) << visible;
+  }
+  // The redraw's scoreboard shows the clock in both labels.
+  g.ClockSeconds = 605;
+  testing_support::ShowGameScreenQuietly();
+  RefreshGameScreen();
+  EXPECT_EQ(f.ClockLabel.Caption(), "10:05");
+  EXPECT_EQ(f.ExtraPbpHeader.Caption(), "10:05");
+}
+
 // The marker captions: on the upright rink the name, then the position word
 // and the number while each fits in 14 characters; across, by the label
 // option; the home side's pending faceoff lineup masked.
@@ -736,6 +773,9 @@ TEST_F(RedrawTest, MarkerCaptionsByTheRinkAndTheLabelOption) {
   g.PlaySideTable[1] = 1;
   EXPECT_EQ(IceMarkerCaption(1, 6, 3), "Smith-XA");
   g.PlaySideTable[1] = 0;
+  // A position without a player still has its caption: an empty name and
+  // number leave the position word.
+  EXPECT_EQ(IceMarkerCaption(1, 1, 0), "-LW");
 
   // Across: initials, or by the option; the rating by the situation.
   setup.VerticalRink = 0;
@@ -751,6 +791,12 @@ TEST_F(RedrawTest, MarkerCaptionsByTheRinkAndTheLabelOption) {
     g.IceState = c.state;
     const int slot = c.side == 1 ? 3 : 4;
     EXPECT_EQ(IceMarkerCaption(c.side, c.position, slot), c.caption) << c.option << " " << c.state << " " << c.side;
+  }
+  // Without a player: a rating of 0, the position word, empty initials.
+  for (Across c : {Across{0, 1, 1, "RUSH", "0.0"}, Across{3, 1, 3, "RUSH", "RW"}, Across{1, 1, 3, "RUSH", ""}}) {
+    setup.HorizontalPlayerLabels = static_cast<league::Byte>(c.option);
+    g.IceState = c.state;
+    EXPECT_EQ(IceMarkerCaption(c.side, c.position, 0), c.caption) << c.option;
   }
 
   // A faceoff with the visitors' puck and a computer-coached home side hides
