@@ -653,6 +653,20 @@ TEST_F(GameScreenRinkOnScreen, MarkerPicturesAndEdgePhotosOnTheRink) {
     EXPECT_TRUE(host.WidgetOf(edge)->isVisible()) << m;
     EXPECT_TRUE(m <= 6 ? edge.Left() + edge.Width() < 2400 : edge.Left() > 2400 + 9000) << m;
   }
+  // The visitors' road uniform beside their logo, whole in its box.
+  const std::filesystem::path uniforms = root / "Uniforms";
+  std::filesystem::create_directories(uniforms);
+  std::filesystem::copy_file(GenericPicture(1), uniforms / "Road.jpg", std::filesystem::copy_options::overwrite_existing);
+  league::Program().UniformFolder = uniforms.string() + "/";
+  league::Teams().LeagueTeams[league::Program().GameTeam[1]].UniformFiles[1] = "Road.jpg";
+  ShowGameUniforms(1);
+  ShowTeamComparison();
+  host.SyncAll();
+  auto* uniform = qobject_cast<QLabel*>(host.WidgetOf(f.HiddenUniformImage[1]));
+  ASSERT_NE(uniform, nullptr);
+  EXPECT_TRUE(uniform->isVisible());
+  EXPECT_TRUE(uniform->hasScaledContents());
+  EXPECT_DOUBLE_EQ(f.HiddenUniformImage[1].Height(), f.HorTeamImage[1].Height());
   Save(host.WindowOf(f), "game-screen-marker-pictures.png");
 }
 

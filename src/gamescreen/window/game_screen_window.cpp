@@ -739,6 +739,7 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     HorTeamImage.Add(side).Move(-9999, -9999, 900, 900);
     HorTeamImage[side].SetVisible(false);
     HiddenUniformImage.Add(side).Move(-9999, -9999, 600, 600);
+    HiddenUniformImage[side].SetStretch(true);  // the uniform beside the logo fills its box
     HiddenUniformImage[side].SetVisible(false);
   }
   HorOlabImage.Add(1).Move(-9999, -9999, 600, 900);
