@@ -17,8 +17,9 @@ const PictureRule kTeamLogoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 bool IsBareFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   if (name.find_first_of("/\\:") != std::string::npos) return false;
-  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; })) return false;
-  return name.find("..") == std::string::npos;
+  // Without separators only the name ".." itself climbs out; "Smith Jr..jpg"
+  // stays in its folder.
+  return std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
 }
 
 std::string MediaPicture(const std::string& folder, const std::string& stored, const PictureRule& rule) {

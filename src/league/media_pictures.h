@@ -1,6 +1,6 @@
 // Picture files named in league records (photos, uniforms, logos, rinks,
 // arenas): a bare file name inside its media folder. Names with a folder
-// part, a drive, ".." or control characters are refused; a missing, short or
+// part, a drive, the name ".." or control characters are refused; a missing, short or
 // badly named file gives "" and the picture falls back quietly.
 #pragma once
 

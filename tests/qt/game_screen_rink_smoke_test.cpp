@@ -22,6 +22,7 @@
 #include "engine/lineups/lineups.h"
 #include "engine/state_screen.h"
 #include "engine/playbox/play_box_steps.h"
+#include "gamescreen/media_files.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/presentation/show_play.h"
 #include "gamescreen/redraw/redraw.h"
@@ -587,6 +588,88 @@ namespace {
 // the home name 45 twips before its picture, the border on each name, the
 // intimidation marker at the end of the visitors' name and the title with
 // both teams' seasons.
+// At the centre faceoff every marker's picture stands on the real rink
+// beside its marker, the visitors' left of theirs, the home side's right,
+// the goalies' 40 in from the ends; the edge photos stand in their columns.
+TEST_F(GameScreenRinkOnScreen, MarkerPicturesAndEdgePhotosOnTheRink) {
+  GameInProgress();
+  ui::qt::QtHost host;
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  ui::Dispatch([&] { f.Show(); });
+  HideAtEnd hideAtEnd{f};
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  setup.GoaliePhotos[0] = 1;
+  setup.SkaterPhotos[0] = 2;
+  setup.PhotoSize[0] = 0;
+  setup.UseGenericPhotos = 0;
+  setup.DisplayBorderPhotos = 1;
+  engine::GameState& g = engine::Game();
+  g.PendingAction = "NONE";
+  g.IceState = "FACEOFF-CENTER-1";
+  g.FaceoffTakerPosition = {0, 2, 2};
+  g.PuckSide = 2;  // no home lineup pending
+  g.OtherSide = 1;
+  // Every player on the ice has a photo: the program's generic skater's.
+  ASSERT_FALSE(GenericPicture(1).empty());
+  const std::filesystem::path photos = root / "PlayerPhotos";
+  std::filesystem::create_directories(photos);
+  std::filesystem::copy_file(GenericPicture(1), photos / "Face.jpg", std::filesystem::copy_options::overwrite_existing);
+  league::Program().PhotoFolder = photos.string() + "/";
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) teams::Slots().GamePlayers(side, g.OnIce(k, side)).PhotoFile = "Face.jpg";
+  f.IcePicture.Move(2400, 960, 9000, 4200);
+  f.IcePicture.SetScaleWidth(9000);
+  f.IcePicture.SetScaleHeight(4200);
+  f.IceImage.Move(0, 0, 9000, 4200);
+  CaptionMarkers(f);
+  PlaceMarkersHorizontal();
+  View().HiddenMarkerPositions.Fill(0);
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) ShowMarkerPictures(MarkerOf(side, k), side, k, g.OnIce(k, side));
+  ColorIceMarkers();
+  host.SyncAll();
+  const int PW = static_cast<int>(RoundHalfEven(RoundHalfEven(f.oLab[1].Height() * 1.1) * 1.26));
+  for (int m = 1; m <= 12; ++m) {
+    const ui::Label& marker = f.oLab[m];
+    const ui::Image& photo = f.OlabImage[m];
+    QWidget* shown = host.WidgetOf(photo);
+    ASSERT_NE(shown, nullptr) << m;
+    EXPECT_TRUE(shown->isVisible()) << m;
+    // The whole photo at the photo's size, not its corner.
+    auto* label = qobject_cast<QLabel*>(shown);
+    ASSERT_NE(label, nullptr) << m;
+    EXPECT_TRUE(label->hasScaledContents()) << m;
+    if (m == 6 || m == 12) {
+      EXPECT_DOUBLE_EQ(photo.Left(), m == 6 ? 40 : 9000 - photo.Width() - 40) << m;
+    } else {
+      EXPECT_DOUBLE_EQ(photo.Width(), PW) << m;
+      EXPECT_DOUBLE_EQ(photo.Left(), m <= 6 ? marker.Left() - PW - 40 : marker.Left() + marker.Width() + 40) << m;
+    }
+    EXPECT_FALSE(photo.ToolTipText().empty()) << m;
+    // Edge photos: the visitors' left of the rink, the home side's right.
+    const ui::Image& edge = f.HorOlabImage[m];
+    EXPECT_TRUE(host.WidgetOf(edge)->isVisible()) << m;
+    EXPECT_TRUE(m <= 6 ? edge.Left() + edge.Width() < 2400 : edge.Left() > 2400 + 9000) << m;
+  }
+  // The visitors' road uniform beside their logo, whole in its box.
+  const std::filesystem::path uniforms = root / "Uniforms";
+  std::filesystem::create_directories(uniforms);
+  std::filesystem::copy_file(GenericPicture(1), uniforms / "Road.jpg", std::filesystem::copy_options::overwrite_existing);
+  league::Program().UniformFolder = uniforms.string() + "/";
+  league::Teams().LeagueTeams[league::Program().GameTeam[1]].UniformFiles[1] = "Road.jpg";
+  ShowGameUniforms(1);
+  ShowTeamComparison();
+  host.SyncAll();
+  auto* uniform = qobject_cast<QLabel*>(host.WidgetOf(f.HiddenUniformImage[1]));
+  ASSERT_NE(uniform, nullptr);
+  EXPECT_TRUE(uniform->isVisible());
+  EXPECT_TRUE(uniform->hasScaledContents());
+  EXPECT_DOUBLE_EQ(f.HiddenUniformImage[1].Height(), f.HorTeamImage[1].Height());
+  Save(host.WindowOf(f), "game-screen-marker-pictures.png");
+}
+
 TEST_F(GameScreenRinkOnScreen, TheRedrawFitsTheNamesAndPutsTheMarkerAfterThem) {
   GameInProgress();
   ui::qt::QtHost host;

@@ -160,7 +160,11 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     s.SetShapeType(ui::vbShapeCircle);
     s.SetFillStyle(ui::vbFSTransparent);
     s.Move(-9999, -9999, 330, 330);
-    if (k <= 12) OlabImage.Add(k).Move(-9999, -9999, 600, 900);
+    if (k <= 12) {
+      // The photo beside a marker fills the size the rink gives it.
+      OlabImage.Add(k).Move(-9999, -9999, 600, 900);
+      OlabImage[k].SetStretch(true);
+    }
     Text(oLab.Add(k), "oLab", -9999, -9999, 1200, 225);
     oLab[k].SetFontSize(7);
     // The marker stands on its side's back colour.
@@ -735,6 +739,7 @@ QvGamescreen::QvGamescreen() : Form("QvGamescreen") {
     HorTeamImage.Add(side).Move(-9999, -9999, 900, 900);
     HorTeamImage[side].SetVisible(false);
     HiddenUniformImage.Add(side).Move(-9999, -9999, 600, 600);
+    HiddenUniformImage[side].SetStretch(true);  // the uniform beside the logo fills its box
     HiddenUniformImage[side].SetVisible(false);
   }
   HorOlabImage.Add(1).Move(-9999, -9999, 600, 900);

@@ -10,6 +10,7 @@
 #include "gamescreen/panels/panel_figures.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/rink/ice_display_editor.h"
+#include "gamescreen/rink/rink_scene.h"
 #include "gamescreen/view_state.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "league/labels.h"
@@ -59,11 +60,12 @@ TEST_F(OnScreenTest, MediaNamesStayInTheirFolder) {
   WriteBytes(root / "PlayerPhotos" / "A.jpg", 40);
   WriteBytes(root / "outside.jpg", 40);
   WriteBytes(root / "PlayerPhotos" / "Photo.png", 40);
+  WriteBytes(root / "PlayerPhotos" / "Smith Jr..jpg", 40);
   struct Case { const char* name; bool usable; };
   const std::string outside = (root / "outside.jpg").string();
   for (Case c : {Case{"Skater.jpg", true}, Case{" skater.JPG ", true}, Case{"Short.jpg", false}, Case{"A.jpg", false},
                  Case{"../outside.jpg", false}, Case{"..\\outside.jpg", false}, Case{"C:outside.jpg", false},
-                 Case{outside.c_str(), false}, Case{"Photo.png", false},
+                 Case{outside.c_str(), false}, Case{"Photo.png", false}, Case{"Smith Jr..jpg", true}, Case{"..", false},
                  Case{"Missing.jpg", false}}) {
     EXPECT_EQ(!MediaPicture(folder, c.name, kPlayerPhotoRule).empty(), c.usable) << c.name;
   }
@@ -468,6 +470,330 @@ TEST_F(OnScreenTest, MarkerPhotoAndEdgePhotoPlaces) {
   EXPECT_DOUBLE_EQ(f.HorOlabImage[1].Left(), 3000 - f.HorOlabImage[1].Width() - 90);
   EXPECT_EQ(f.HorOlabImage[1].ToolTipText(), "  LW P1  ");
   EXPECT_FALSE(f.HorOlabImage[1].Visible());  // no photo and no generic picture
+
+  // The goalie's place in the column further out, level with the middle;
+  // an extra attacker there is "XA" with the generic skater's picture.
+  league::Program().ProgramFolder = std::string(ZZ_SOURCE_DIR) + "/data";
+  league::Settings().ProgramSetup.UseGenericPhotos = 1;
+  g.PlaySideTable = {0, 1, 0};
+  ShowRinkEdgePhotos(1, 6, 6);
+  ShowRinkEdgePhotos(2, 6, 6);
+  const double EW = f.HorOlabImage[1].Width();  // 400 x 0.666 = 266.4
+  EXPECT_EQ(EW, 266);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[6].Left(), 3000 - 266 * 2 - 270);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[12].Left(), 3000 + 9000 + 266 + 270);
+  EXPECT_DOUBLE_EQ(f.HorOlabImage[6].Top(), Y + H / 2 - EH / 2);
+  EXPECT_EQ(f.HorOlabImage[6].ToolTipText(), "  XA P6  ");
+  EXPECT_EQ(f.HorOlabImage[12].ToolTipText(), "  G P6  ");
+  EXPECT_EQ(f.HorOlabImage[6].Picture(), GenericPicture(1));
+  EXPECT_EQ(f.HorOlabImage[12].Picture(), GenericPicture(5));
+  EXPECT_TRUE(f.HorOlabImage[6].Visible());
+  g.PlaySideTable = {0, 0, 0};
+  // The home side's pending faceoff lineup hides its skaters' edge photos,
+  // not its goalie's.
+  g.IceState = "FACEOFF-DEFENSE-1-1";
+  g.PuckSide = 1;
+  g.PlayWordsD = 0;
+  league::Program().SideControl = {"C", "H", "C"};
+  ShowRinkEdgePhotos(2, 1, 1);
+  ShowRinkEdgePhotos(2, 6, 6);
+  ShowRinkEdgePhotos(1, 1, 1);
+  EXPECT_FALSE(f.HorOlabImage[7].Visible());
+  EXPECT_TRUE(f.HorOlabImage[12].Visible());
+  EXPECT_TRUE(f.HorOlabImage[1].Visible());
+  league::Program().SideControl = {"C", "C", "C"};
+  league::Settings().ProgramSetup.UseGenericPhotos = 0;
+}
+
+// Away from centre ice the taker's photo goes 30 above his marker, centred
+// on it; the others and every centre faceoff keep the photo beside the
+// marker. The photo's top keeps 40 from either edge, on both rinks.
+TEST_F(OnScreenTest, MarkerPhotoOfTheFaceoffTakerAndTheMargins) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  g.PuckSide = 2;
+  g.FaceoffTakerPosition = {0, 2, 2};
+  View().MarkerWidth = 600;
+  const double H = f.IcePicture.ScaleHeight();
+  ASSERT_GT(H, 2000);
+  struct Case { const char* state; int marker, position; double top; long x, y; };
+  // Beside: 2000 - 300; level: 3000 + 112.5 - 225 = 2887.5, kept as 2888.
+  // Lifted: 2000 + 300 - 150 and 3000 - 450 - 30.
+  for (Case c : {Case{"FACEOFF-DEFENSE-1-1", 2, 2, 3000, 2150, 2520}, Case{"FACEOFF-NEUTRAL", 2, 2, 3000, 2150, 2520},
+                 Case{"FACEOFF-DEFENSE-1-1", 1, 1, 3000, 1700, 2888}, Case{"FACEOFF-CENTER-1", 2, 2, 3000, 1700, 2888},
+                 Case{"OFFENSE-ZONE", 2, 2, 3000, 1700, 2888}, Case{"OFFENSE-ZONE", 2, 2, 100, 1700, 40},
+                 Case{"OFFENSE-ZONE", 2, 2, 153.5, 1700, 41}, Case{"OFFENSE-ZONE", 2, 2, H - 100, 1700, long(H) - 490}}) {
+    g.IceState = c.state;
+    f.oLab[c.marker].Move(2000, c.top, 600, 225);
+    f.OlabImage[c.marker].SetHeight(450);
+    PlaceMarkerPhoto(c.marker, 1, c.position, 300, 450);
+    EXPECT_EQ(View().RinkX, c.x) << c.state << " " << c.marker << " " << c.top;
+    EXPECT_EQ(View().RinkY, c.y) << c.state << " " << c.marker << " " << c.top;
+  }
+  // The other side's taker is not this one's.
+  g.IceState = "FACEOFF-DEFENSE-1-1";
+  g.FaceoffTakerPosition = {0, 2, 1};
+  f.oLab[8].Move(2000, 3000, 600, 225);
+  PlaceMarkerPhoto(8, 2, 2, 300, 450);
+  EXPECT_EQ(View().RinkX, 2600);
+  EXPECT_EQ(View().RinkY, 2888);
+
+  // Upright: left of the marker, its Left moved on at the edge; the top and
+  // the form's bottom keep 40.
+  setup.VerticalRink = 1;
+  g.IceState = "OFFENSE-ZONE";
+  const double formH = f.Height();
+  struct Up { double left, top; long x, y; double markerLeft; };
+  for (Up c : {Up{2000, 3000, 1700, 2888, 2000}, Up{100, 3000, 40, 2888, 340}, Up{2000, 50, 1700, 40, 2000},
+               Up{2000, formH - 100, 1700, long(formH) - 490, 2000}}) {
+    f.oLab[3].Move(c.left, c.top, 600, 225);
+    PlaceMarkerPhoto(3, 1, 3, 300, 450);
+    EXPECT_EQ(View().RinkX, c.x) << c.left << " " << c.top;
+    EXPECT_EQ(View().RinkY, c.y) << c.left << " " << c.top;
+    EXPECT_DOUBLE_EQ(f.oLab[3].Left(), c.markerLeft) << c.left << " " << c.top;
+  }
+  // Without display, or on neither rink, the place stays as it was.
+  View().RinkX = 12345;
+  View().RinkY = 678;
+  setup.VerticalRink = 2;
+  PlaceMarkerPhoto(3, 1, 3, 300, 450);
+  setup.VerticalRink = 0;
+  g.NoDisplay = 1;
+  PlaceMarkerPhoto(3, 1, 3, 300, 450);
+  g.NoDisplay = 0;
+  EXPECT_EQ(View().RinkX, 12345);
+  EXPECT_EQ(View().RinkY, 678);
+}
+
+// Which markers show their pictures, how large and where: at a zone faceoff
+// the takers' and the goalies', at the centre faceoff every visible
+// marker's at 1.26 times the base beside it, a goalie's 40 in from its end.
+TEST_F(OnScreenTest, MarkerPicturesBySituation) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  engine::GameState& g = Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  setup.GoaliePhotos[0] = 1;
+  setup.SkaterPhotos[0] = 2;
+  setup.PhotoSize[0] = 0;
+  setup.UseGenericPhotos = 0;
+  g.PendingAction = "NONE";
+  g.PlaySideTable = {0, 0, 0};
+  g.FaceoffTakerPosition = {0, 2, 2};
+  g.PuckSide = 1;
+  g.OtherSide = 2;
+  league::Program().SideControl = {"C", "H", "H"};
+  const std::string folder = (root / "PlayerPhotos").string() + "/";
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 6; ++k) {
+      league::PlayerRecord& p = teams::Slots().GamePlayers(side, k);
+      p.FirstName = "F" + std::to_string(k);
+      p.LastName = "L" + std::to_string(side * 10 + k);
+      const std::string photo = "P" + std::to_string(side * 10 + k) + ".jpg";
+      p.PhotoFile = photo;
+      WriteBytes(root / "PlayerPhotos" / photo, 40);
+      // Visitors in a column at 1500, the home side at 2500; goalies low.
+      f.oLab[MarkerOf(side, k)].Move(side == 1 ? 1500 : 2500, k == 6 ? 6000 + 500 * (side - 1) : 1000 * k, 600, 225);
+      f.oLab[MarkerOf(side, k)].SetVisible(true);
+    }
+  auto run = [&](const char* state) {
+    g.IceState = state;
+    league::Program().PhotoFolder = folder;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 6; ++k) ShowMarkerPictures(MarkerOf(side, k), side, k, k);
+  };
+  auto file = [&](int m) { return std::filesystem::path(f.OlabImage[m].Picture()).filename().string(); };
+  auto shown = [&] {
+    std::string on;
+    for (int m = 1; m <= 12; ++m) on += f.OlabImage[m].Visible() ? '1' : '0';
+    return on;
+  };
+  run("FACEOFF-DEFENSE-1-1");
+  EXPECT_EQ(shown(), "010001010001");
+  run("FACEOFF-CENTER-1");
+  EXPECT_EQ(shown(), "111111111111");
+  // Base 225 x 1.1 = 247.5, kept as 248; x 1.26 = 312.48 -> 312 wide, 468 high.
+  EXPECT_DOUBLE_EQ(f.OlabImage[1].Width(), 312);
+  EXPECT_DOUBLE_EQ(f.OlabImage[1].Height(), 468);
+  EXPECT_DOUBLE_EQ(f.OlabImage[1].Left(), 1500 - 312 - 40);
+  EXPECT_DOUBLE_EQ(f.OlabImage[1].Top(), 878);  // 1000 + 112.5 - 234 = 878.5
+  EXPECT_DOUBLE_EQ(f.OlabImage[7].Left(), 2500 + 600 + 40);
+  // A goalie in net: 1.2 times the base (298 wide), 40 in from his end.
+  EXPECT_DOUBLE_EQ(f.OlabImage[6].Width(), 298);
+  EXPECT_DOUBLE_EQ(f.OlabImage[6].Left(), 40);
+  EXPECT_DOUBLE_EQ(f.OlabImage[6].Top(), 5889);  // 6000 + 112.5 - 223.5
+  EXPECT_DOUBLE_EQ(f.OlabImage[12].Left(), f.IceImage.Width() - 298 - 40);
+  EXPECT_EQ(f.OlabImage[1].ToolTipText(), " LW F1 L11 ");
+  EXPECT_EQ(f.OlabImage[12].ToolTipText(), " G F6 L26 ");
+  EXPECT_EQ(file(1), "P11.jpg");
+  EXPECT_EQ(View().MarkerPictureLoaded[1], 1);
+
+  // The option "Puck Handler" shows the carrier's in the attack; "All Key
+  // Skaters" the whole attacking side's; "None" no skater's at all.
+  g.PlayStep = 3;
+  setup.SkaterPhotos[0] = 1;
+  run("OFFENSE-ZONE");
+  EXPECT_EQ(shown(), "001001000001");
+  setup.SkaterPhotos[0] = 2;
+  run("OFFENSE-ZONE");
+  EXPECT_EQ(shown(), "111111000001");
+  setup.SkaterPhotos[0] = 0;
+  run("FACEOFF-CENTER-1");
+  EXPECT_EQ(shown(), "000001000001");
+  setup.SkaterPhotos[0] = 2;
+  setup.GoaliePhotos[0] = 0;
+  run("FACEOFF-CENTER-1");
+  EXPECT_EQ(shown(), "111110111110");
+  setup.GoaliePhotos[0] = 1;
+  f.ClickToShootCommand.SetVisible(true);
+  run("FACEOFF-CENTER-1");
+  EXPECT_EQ(shown(), "000000000000");
+  f.ClickToShootCommand.SetVisible(false);
+
+  // A pulled goalie's place holds an extra attacker.
+  g.PlaySideTable = {0, 1, 0};
+  run("FACEOFF-CENTER-1");
+  EXPECT_EQ(f.OlabImage[6].ToolTipText(), " XA F6 L16 ");
+  EXPECT_DOUBLE_EQ(f.OlabImage[6].Width(), 312);
+  g.PlaySideTable = {0, 0, 0};
+
+  // In a shootout every marker drawn, a goalie's too, looks up the shooter.
+  g.ShooterSlot = 3;
+  run("SHOOTOUT");
+  for (int m : {1, 7, 12}) EXPECT_EQ(file(m), "P13.jpg") << m;
+
+  // Photo names: 5 characters refused, 6 taken; 19 bytes refused, 20 taken;
+  // "JPEG" passes without a dot before it.
+  league::PlayerRecord& lw = teams::Slots().GamePlayers(1, 1);
+  WriteBytes(root / "PlayerPhotos" / "A.jpg", 40);
+  WriteBytes(root / "PlayerPhotos" / "AB.jpg", 20);
+  WriteBytes(root / "PlayerPhotos" / "AC.jpg", 19);
+  WriteBytes(root / "PlayerPhotos" / "PhotoJPEG", 40);
+  struct Name { const char* file; bool usable; };
+  for (Name c : {Name{"A.jpg", false}, Name{"AB.jpg", true}, Name{"AC.jpg", false}, Name{"PhotoJPEG", true}}) {
+    lw.PhotoFile = c.file;
+    run("FACEOFF-CENTER-1");
+    EXPECT_EQ(f.OlabImage[1].Visible(), c.usable) << c.file;
+    EXPECT_EQ(View().MarkerPictureLoaded[1], c.usable ? 1 : 0) << c.file;
+  }
+
+  // The home side's pending faceoff lineup: its skaters' pictures stay as
+  // they were, its goalie's is drawn.
+  league::Program().SideControl = {"C", "H", "C"};
+  g.PlayWordsD = 0;
+  g.RevealLineupFlag = 0;
+  f.OlabImage[8].SetPicture("kept");
+  f.OlabImage[8].SetVisible(true);
+  f.OlabImage[12].SetVisible(false);
+  run("FACEOFF-DEFENSE-1-1");
+  EXPECT_EQ(f.OlabImage[8].Picture(), "kept");
+  EXPECT_TRUE(f.OlabImage[8].Visible());
+  EXPECT_TRUE(f.OlabImage[12].Visible());
+  g.RevealLineupFlag = 1;
+  run("FACEOFF-DEFENSE-1-1");
+  EXPECT_EQ(file(8), "P22.jpg");
+  g.RevealLineupFlag = 0;
+  league::Program().SideControl = {"C", "H", "H"};
+
+  // Without display nothing changes, not even the photo folder.
+  g.NoDisplay = 1;
+  league::Program().PhotoFolder = (root / "PlayerPhotos").string();
+  f.OlabImage[1].SetPicture("before");
+  ShowMarkerPictures(1, 1, 1, 1);
+  EXPECT_EQ(league::Program().PhotoFolder, (root / "PlayerPhotos").string());
+  EXPECT_EQ(f.OlabImage[1].Picture(), "before");
+  g.NoDisplay = 0;
+}
+
+// A side's uniform: its own element of the team's two, a picture name of at
+// least 6 characters with a known ending and a file of at least 50 bytes.
+TEST_F(OnScreenTest, UniformPictureRulesAndTheUprightRink) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.VerticalRink = 0;
+  league::Program().UniformFolder = (root / "Uniforms").string() + "/";
+  std::filesystem::create_directories(root / "Uniforms");
+  for (auto [name, bytes] : {std::pair{"Home.JPEG", 60}, {"Home.jpe", 60}, {"H.jpg", 60}, {"Home49.jpg", 49},
+                             {"Home50.jpg", 50}, {"Home.png", 60}, {"Road.gif", 60}})
+    WriteBytes(root / "Uniforms" / name, static_cast<std::size_t>(bytes));
+  auto& teams = league::Teams().LeagueTeams;
+  teams[2].UniformFiles[1] = "Road.gif";  // the home side wears its home uniform
+  struct Case { const char* name; bool shown; };
+  for (Case c : {Case{"Home.JPEG", true}, Case{"Home.jpe", true}, Case{"H.jpg", false}, Case{"Home49.jpg", false},
+                 Case{"Home50.jpg", true}, Case{"Home.png", false}, Case{"", false}}) {
+    teams[2].UniformFiles[2] = c.name;
+    f.HiddenUniformImage[2].SetVisible(true);
+    ShowGameUniforms(2);
+    EXPECT_EQ(f.HiddenUniformImage[2].Visible(), c.shown) << c.name;
+    if (c.shown)
+      EXPECT_EQ(std::filesystem::path(f.HiddenUniformImage[2].Picture()).filename().string(), c.name) << c.name;
+  }
+  EXPECT_DOUBLE_EQ(f.HiddenUniformImage[2].Width(), f.HiddenUniformImage[2].Height() * 0.666);
+  teams[1].UniformFiles[1] = "Road.gif";
+  teams[1].UniformFiles[2] = "Home50.jpg";
+  ShowGameUniforms(1);
+  EXPECT_EQ(std::filesystem::path(f.HiddenUniformImage[1].Picture()).filename().string(), "Road.gif");
+  // Upright: loaded, shown, but off the form.
+  setup.VerticalRink = 1;
+  ShowGameUniforms(1);
+  EXPECT_TRUE(f.HiddenUniformImage[1].Visible());
+  EXPECT_DOUBLE_EQ(f.HiddenUniformImage[1].Left(), -999);
+  EXPECT_DOUBLE_EQ(f.HiddenUniformImage[1].Top(), -999);
+  setup.VerticalRink = 0;
+}
+
+// The league logo is any picture file that is there; a team logo needs one
+// of four endings and more than 10 bytes, else the stock picture.
+TEST_F(OnScreenTest, LeagueAndTeamLogoRules) {
+  QvGamescreen& f = GameScreenForm();
+  ASSERT_TRUE(LoadGameScreen());
+  auto& p = league::Program();
+  p.LogoFolder = (root / "TeamLogos").string() + "/";
+  std::filesystem::create_directories(root / "TeamLogos");
+  WriteBytes(root / "TeamLogos" / "Tiny.png", 1);
+  WriteBytes(root / "TeamLogos" / "Logo.wmf", 40);
+  WriteBytes(root / "TeamLogos" / "JPG", 40);
+  WriteBytes(root / "TeamLogos" / "Team.bmp", 40);
+  WriteBytes(root / "TeamLogos" / "Broken.jpg", 40);
+  host.unreadablePictures.push_back(league::ResolveName(league::ToPath(p.LogoFolder), "Broken.jpg").string());
+  struct League { const char* name; bool shown; };
+  for (League c : {League{"Tiny.png", true}, League{"", false}, League{"LeagueLogo.jpg", false},
+                   League{"Broken.jpg", false}}) {
+    league::Rules().LeagueLogoFile = c.name;
+    f.LeagueLogoImage.SetPicture("before");
+    f.LeagueLogoImage.SetVisible(true);
+    ShowGameLeagueLogo();
+    EXPECT_EQ(f.LeagueLogoImage.Visible(), c.shown) << c.name;
+    EXPECT_EQ(f.LeagueLogoImage.Picture().empty(), !c.shown) << c.name;
+  }
+  GameScreenLinks().SkateImage = "stock";
+  auto& teams = league::Teams().LeagueTeams;
+  teams[1].LogoFile = "Team.bmp";
+  f.TeamImage[1].SetVisible(false);
+  ShowGameTeamLogo(1);
+  EXPECT_TRUE(f.TeamImage[1].Visible());
+  // Shown once, it stays shown with the stock picture.
+  for (const char* name : {"Logo.wmf", "JPG", "Tiny.png", "Broken.jpg"}) {
+    teams[1].LogoFile = name;
+    ShowGameTeamLogo(1);
+    EXPECT_EQ(f.TeamImage[1].Picture(), "stock") << name;
+    EXPECT_TRUE(f.TeamImage[1].Visible()) << name;
+  }
+  // Without display neither image changes.
+  Game().NoDisplay = 1;
+  teams[1].LogoFile = "Team.bmp";
+  league::Rules().LeagueLogoFile = "Tiny.png";
+  ShowGameTeamLogo(1);
+  ShowGameLeagueLogo();
+  Game().NoDisplay = 0;
+  EXPECT_EQ(f.TeamImage[1].Picture(), "stock");
+  EXPECT_FALSE(f.LeagueLogoImage.Visible());
+  GameScreenLinks().SkateImage.clear();
 }
 
 TEST_F(OnScreenTest, AnalysisTabOffersOrRefuses) {

@@ -316,7 +316,11 @@ TEST_F(PanelTest, SkaterStatsAndEdgePhotoSizes) {
   g.PlaySideTable[1] = 0;
 
   struct Case { double height, left; long w, h; };
-  for (Case c : {Case{2000, 5000, 242, 364}, Case{2000, 800, 200, 300}, Case{100, 5000, 0, 0}, Case{2000, 100, 0, 0}}) {
+  // The two columns need 2 EW + 360 left of the rink: 844 for EW 242.
+  // Sizes below 0 are kept at 0.
+  for (Case c : {Case{2000, 5000, 242, 364}, Case{2000, 800, 200, 300}, Case{2000, 844, 242, 364},
+                 Case{2000, 843, 217, 326}, Case{100, 5000, 0, 0}, Case{185, 5000, 1, 1}, Case{2000, 100, 0, 0},
+                 Case{2000, 310, 4, 6}}) {
     EdgePhotoSize s = EdgePhotoSizeFor(c.height, c.left);
     EXPECT_EQ(s.Width, c.w) << c.height << " " << c.left;
     EXPECT_EQ(s.Height, c.h) << c.height << " " << c.left;
