@@ -35,11 +35,11 @@ std::string Tenths(int rating) {
   return buffer;
 }
 
-// A photo counts when its name ends as a picture and its file is longer
-// than 10 bytes.
 // The report lines the box score pop-up reads back at most.
 constexpr int kBoxPopupLines = 9999;
 
+// A photo counts when its name ends as a picture and its file is longer
+// than 10 bytes.
 const league::PictureRule kCardPhotoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 
 std::string Count(int n, const char* one, const char* many) {
