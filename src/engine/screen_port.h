@@ -23,7 +23,8 @@ class ScreenPort {
   virtual void SetGameScreenPointer(int pointer) { (void)pointer; }
   virtual void SetGameOptionsPointer(int pointer) { (void)pointer; }
   // A centre thrown out of the faceoff circle: rink markers a and b (1..12)
-  // trade captions until the play is shown, redraws included.
+  // trade captions and the screen is painted; the next redraw captions them
+  // from the players on the ice again.
   virtual void SwapMarkerCaptions(int markerA, int markerB) {
     (void)markerA;
     (void)markerB;

@@ -195,7 +195,6 @@ void ResolveFaceoffDraw() {
     if (g.NoDisplay == 0) {
       const int first = (side - 1) * 6;
       Screen().SwapMarkerCaptions(first + 2, first + wing);
-      Screen().Refresh();
     }
   }
 

@@ -237,17 +237,6 @@ std::string IceMarkerCaption(int side, int position, int slot) {
   }
 }
 
-void ApplySwappedMarkerCaptions() {
-  const RedrawState& v = View();
-  const auto [a, b] = v.SwappedMarkers;
-  if (v.SwappedMarkersPlay != engine::ShownGame().ShownPlayCount || a == b) return;
-  QvGamescreen& f = GameScreenForm();
-  if (a < 1 || b < 1 || a > kMarkers || b > kMarkers || !f.oLab.Exists(a) || !f.oLab.Exists(b)) return;
-  const std::string caption = f.oLab[a].Caption();
-  f.oLab[a].SetCaption(f.oLab[b].Caption());
-  f.oLab[b].SetCaption(caption);
-}
-
 void RefreshIcePlayers() {
   if (!ScreenDrawing()) return;
   engine::GameState& g = engine::Game();
@@ -269,7 +258,6 @@ void RefreshIcePlayers() {
       if (hidden(side, k) == 1) f.oLab[m].SetVisible(false);
       f.OlabShape[m].SetVisible(f.oLab[m].Visible());
     }
-  ApplySwappedMarkerCaptions();
   const int puck = g.PuckSide == 2 ? 2 : 1;
   const int puckGoalie = puck * 6;
   if (g.IceState == "OFFENSE-SHOOTER" && g.PlaySideTable[puck] == 1 && g.PlayStep != 6) {

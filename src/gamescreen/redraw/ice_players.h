@@ -12,8 +12,4 @@ namespace gamescreen {
 // number, position, name). The home side's pending faceoff lineup is masked.
 std::string IceMarkerCaption(int side, int position, int slot);
 
-// Trades the captions of the two markers RedrawState::SwappedMarkers names
-// while their swap holds (see there); nothing otherwise.
-void ApplySwappedMarkerCaptions();
-
 }  // namespace gamescreen

@@ -13,11 +13,6 @@ struct RedrawState {
   // Set by the redraw before drawing.
   league::Arr2<int, 0, 2, 0, 6> HiddenMarkerPositions{};  // (side, position) 1 = hide
   int NameLabelMode = 0;                                  // 1 = markers show names
-  // Two markers trading captions (a centre thrown out of the faceoff circle
-  // and the skater taking the draw for him), while ShownPlayCount still
-  // equals SwappedMarkersPlay: until that play has been shown.
-  std::array<int, 2> SwappedMarkers{};
-  int SwappedMarkersPlay = -1;
 
   // The redraw's copy of the situation (alias ShownIceState).
   std::string DisplayState;

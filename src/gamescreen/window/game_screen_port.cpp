@@ -44,10 +44,12 @@ void GameScreenPort::SetGameOptionsPointer(int pointer) {
 
 void GameScreenPort::SwapMarkerCaptions(int markerA, int markerB) {
   if (!GameScreenExists()) return;
-  RedrawState& v = View();
-  v.SwappedMarkers = {markerA, markerB};
-  v.SwappedMarkersPlay = engine::ShownGame().ShownPlayCount;
-  ApplySwappedMarkerCaptions();
+  QvGamescreen& f = GameScreenForm();
+  if (markerA == markerB || !f.oLab.Exists(markerA) || !f.oLab.Exists(markerB)) return;
+  const std::string caption = f.oLab[markerA].Caption();
+  f.oLab[markerA].SetCaption(f.oLab[markerB].Caption());
+  f.oLab[markerB].SetCaption(caption);
+  f.Refresh();
 }
 
 void GameScreenPort::TakePlayStartSnapshot() { gamescreen::TakePlayStartSnapshot(); }

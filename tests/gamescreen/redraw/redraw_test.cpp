@@ -257,7 +257,7 @@ TEST_F(RedrawTest, EntryChecksRunInOrderAndTeamsUpTo288AreDrawn) {
 
 // A centre thrown out of the circle (removal die R of 8 or less, 5 on 5, away
 // from centre ice) gives his marker's caption to the wing taking the draw,
-// and the wing's to him, through every redraw until the play is shown.
+// and the wing's to him, until the next redraw.
 TEST_F(RedrawTest, ACentreThrownOutTradesCaptionsWithTheWingTakingTheDraw) {
   league::SetupRecord& setup = league::Settings().ProgramSetup;
   setup.VerticalRink = 0;
@@ -287,7 +287,7 @@ TEST_F(RedrawTest, ACentreThrownOutTradesCaptionsWithTheWingTakingTheDraw) {
         teams::Weights().PlayerShortNames(side, slot) = names[side][k];
         p.FaceoffRating = static_cast<league::Byte>(k == 3 ? c.rightRating : 5);
       }
-    const int shown = engine::ShownGame().ShownPlayCount;
+    RefreshGameScreen();  // the faceoff's markers, captioned from the players
     GameScreenPort port;
     engine::SetScreenPort(&port);
     {
@@ -301,14 +301,10 @@ TEST_F(RedrawTest, ACentreThrownOutTradesCaptionsWithTheWingTakingTheDraw) {
     const std::string centreName = names[c.side][2], wingName = names[c.side][c.wingMarker - (c.side - 1) * 6];
     const std::string expectCentre = c.removed ? wingName : centreName, expectWing = c.removed ? centreName : wingName;
     EXPECT_EQ(g.PlayText[1] == centreName + " is removed from the circle", c.removed);
-    for (int redraw = 0; redraw < 2; ++redraw) {
-      EXPECT_EQ(f.oLab[centre].Caption(), expectCentre);
-      EXPECT_EQ(f.oLab[c.wingMarker].Caption(), expectWing);
-      EXPECT_EQ(f.oLab[10 - centre].Caption(), names[3 - c.side][2]);  // the other centre keeps his own
-      RefreshGameScreen();
-    }
-    // The play shown, the markers are their own players' again.
-    engine::ShownGame().ShownPlayCount = shown + 1;
+    EXPECT_EQ(f.oLab[centre].Caption(), expectCentre);
+    EXPECT_EQ(f.oLab[c.wingMarker].Caption(), expectWing);
+    EXPECT_EQ(f.oLab[10 - centre].Caption(), names[3 - c.side][2]);  // the other centre keeps his own
+    // The next redraw captions every marker from the players on the ice.
     RefreshGameScreen();
     EXPECT_EQ(f.oLab[centre].Caption(), centreName);
     EXPECT_EQ(f.oLab[c.wingMarker].Caption(), wingName);
