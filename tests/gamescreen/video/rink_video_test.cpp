@@ -1117,6 +1117,25 @@ TEST_F(RinkVideoTest, WithNameLabelsOnlyFilledTeamMatesOnOneRowArePulledApart) {
   }
 }
 
+// Name labels roll the screening attacker's row once, and once more after a
+// rebound; the tail then puts him before the goalie with three draws.
+TEST_F(RinkVideoTest, WithNameLabelsTheScreeningAttackerIsRolledForOnceOrTwiceAfterARebound) {
+  View().NameLabelMode = 1;  // no grid snap, whose search draws by the cells taken
+  for (int rebound = 0; rebound <= 1; ++rebound) {
+    std::size_t used[2] = {};
+    for (int screen = 0; screen <= 1; ++screen) {
+      Step(1, "SAVE");
+      ShooterAt(1, 2);
+      Game().StepRebound[3] = rebound;
+      Game().StepScreen[3] = screen == 1 ? 3 : 0;
+      ScriptGameDice(std::vector<float>(80, 0.0f));
+      ShowPlayStep(3);
+      used[screen] = league::Dice().scriptPos;
+    }
+    EXPECT_EQ(used[1] - used[0], rebound == 1 ? 5u : 4u) << rebound;
+  }
+}
+
 // The screening attacker one to two marker heights out from the defended
 // goalie's stored spot, whatever the shot; the deflection point is his new
 // spot. Without one the point is the provisional marker's.
