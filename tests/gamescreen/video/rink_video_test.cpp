@@ -753,9 +753,6 @@ TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIs
   }
 }
 
-// A shot at an empty net stands along the rink's length W / 0.9999, by the
-// game's own dice: on a picture twice as wide as high every case falls on
-// the lower clamp 0.91 H.
 TEST_F(RinkVideoTest, TheGoalieLeansOnlyOutsideTheMiddleFiftiethsOfTheRink) {
   // A rebound puts the shooter level with the defended goalie's stored Top
   // (all draws 0): his centre is that Top plus half the 400 marker width.
@@ -808,6 +805,9 @@ TEST_F(RinkVideoTest, ABadAngleShooterIsHeldOnHisBoard) {
   }
 }
 
+// A shot at an empty net stands along the rink's length W / 0.9999, by the
+// game's own dice: on a picture twice as wide as high every case falls on
+// the lower clamp 0.91 H.
 TEST_F(RinkVideoTest, AnEmptyNetShooterStandsAlongTheRinksLength) {
   const struct {
     double w, h;
@@ -870,6 +870,382 @@ TEST_F(RinkVideoTest, AShootoutShooterWithoutAPhotoShowsTheGenericSkater) {
     ShowPlayStep(3);
     EXPECT_EQ(f->OlabImage[1].Visible(), c.shown);
     EXPECT_EQ(f->OlabImage[1].Picture(), c.shown ? generic : "");
+  }
+}
+
+// The step's player of `side` stands at on-ice `position` (roster slot 12);
+// every other position of both sides is filled.
+void ShooterAt(int side, int position) {
+  engine::GameState& g = Game();
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= 6; ++p) g.OnIce(p, s) = 20 + p;
+  g.OnIce(position, side) = 12;
+}
+
+// The horizontal shooter's spot on a 9000 x 4500 rink with 400 x 300
+// markers, every uniform draw and die from one value.
+TEST_F(RinkVideoTest, TheHorizontalShooterStandsWhereTheCallTheRangeAndTheReboundPutHim) {
+  const struct {
+    const char* name;
+    int side, position;
+    const char* call;
+    int range, spot, rebound, badAngle;
+    double markerTop;
+    float draw;
+    double left, top;
+  } cases[] = {
+      {"rush, visitors: centre line at 0.74 W", 1, 2, "RUSH", 2, 0, 0, 0, 1000, 0, 6660, 2100},
+      {"shootout call, home: 0.22 W", 2, 2, "SHOOTOUT", 2, 0, 0, 0, 1000, 0, 1980, 2100},
+      {"penalty-shot call, visitors' wing: no lane", 1, 1, "PENALTY-SHOT", 3, 0, 0, 0, 1000, 0.5f, 6660, 2100},
+      // 2100, then -0.5 x 0.15 H = -337.5 (a half to the even number)
+      {"in close, visitors' left wing: up", 1, 1, "SHOOT", 1, 0, 0, 0, 1000, 0.5f, 7470, 1762},
+      {"in close, home left wing: down", 2, 1, "SHOOT", 1, 0, 0, 0, 1000, 0.5f, 1260, 2438},
+      {"behind the net, visitors, marker above the middle", 1, 2, "SHOOT", 1, 1, 0, 0, 2249, 0, 8610, 1275},
+      {"behind the net, visitors, marker at the middle", 1, 2, "SHOOT", 1, 1, 0, 0, 2250, 0, 8610, 2925},
+      {"behind the net, home", 2, 2, "SHOOT", 1, 1, 0, 0, 3000, 0, 90, 2925},
+      {"mid range, home left wing: down", 2, 1, "SHOOT", 2, 0, 0, 0, 1000, 0.5f, 1890, 3045},
+      {"long range, visitors' right wing", 1, 3, "SHOOT", 3, 0, 0, 0, 1000, 0.5f, 6120, 3472},
+      {"rebound, visitors: three heights before the right goalie", 1, 2, "SHOOT", 2, 0, 1, 0, 1000, 0, 7100, 2100},
+      {"rebound, home", 2, 2, "SHOOT", 2, 0, 1, 0, 1000, 0, 1500, 2100},
+      {"rebound after a rush", 1, 2, "RUSH", 2, 0, 1, 0, 1000, 0, 7100, 2100},
+      // Long range left wing: 1515 - 1575 d; right wing: 2685 + 1575 d.
+      {"upper clamp: one past", 1, 1, "SHOOT", 3, 0, 0, 0, 1000, 1291.0f / 1575, 6120, 225},
+      {"upper clamp: inside", 1, 1, "SHOOT", 3, 0, 0, 0, 1000, 1289.0f / 1575, 6120, 226},
+      {"lower clamp: one past", 1, 3, "SHOOT", 3, 0, 0, 0, 1000, 1411.0f / 1575, 6120, 4095},
+      {"lower clamp: inside", 1, 3, "SHOOT", 3, 0, 0, 0, 1000, 1409.0f / 1575, 6120, 4094},
+      {"visitors' centre's bad angle, die 1: lower board", 1, 2, "SHOOT", 2, 0, 0, 1, 1000, 0.25f, 6840, 3375},
+      {"visitors' centre's bad angle, die 2: upper board", 1, 2, "SHOOT", 2, 0, 0, 1, 1000, 0.75f, 6840, 1125},
+      {"home centre's bad angle, die 1: lower board", 2, 2, "SHOOT", 2, 0, 0, 1, 1000, 0.25f, 1890, 3375},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(c.side, "SAVE");
+    ShooterAt(c.side, c.position);
+    engine::GameState& g = Game();
+    g.StepPlayCall[3] = c.call;
+    g.StepShotRange[3] = c.range;
+    g.StepShooterSpot[3] = c.spot;
+    g.StepRebound[3] = c.rebound;
+    g.StepBadAngle[3] = c.badAngle;
+    const int m = (c.side - 1) * 6 + c.position;
+    f->oLab[m].Move(1000 + 300 * m, c.markerTop, 400, 300);
+    ScriptGameDice(std::vector<float>(80, c.draw));
+    ShowPlayStep(3);
+    EXPECT_EQ(f->oLab[m].Left(), c.left);
+    EXPECT_EQ(f->oLab[m].Top(), c.top);
+  }
+}
+
+TEST_F(RinkVideoTest, OnlyACentresBadAngleStepDrawsAnExtraDie) {
+  View().NameLabelMode = 1;  // no grid snap, whose search draws by the cells taken
+  for (int position : {1, 2, 3}) {
+    std::size_t used[2] = {};
+    for (int bad = 0; bad <= 1; ++bad) {
+      Step(1, "SAVE");
+      ShooterAt(1, position);
+      Game().StepBadAngle[3] = bad;
+      ScriptGameDice(std::vector<float>(80, 0.25f));
+      ShowPlayStep(3);
+      used[bad] = league::Dice().scriptPos;
+    }
+    EXPECT_EQ(used[1] - used[0], position == 2 ? 1u : 0u) << position;
+  }
+}
+
+// The blocking defender between the carrier and his goalie's stored spot.
+// The visitors' centre carries from (6840, 2100), the home side's from
+// (1890, 2100); the defending goalies' stored Tops are 2100.
+TEST_F(RinkVideoTest, TheHorizontalBlockerStandsByWeightTowardsHisGoalieAndInsideHisEnd) {
+  const struct {
+    const char* name;
+    int side;
+    const char* ice;
+    const char* call;
+    long goalieLeft;
+    int nameLabels;
+    double left;
+  } cases[] = {
+      {"weight 2: half-way", 1, "OFFENSE-ZONE", "SHOOT", 8000, 0, 7420},
+      {"rush: three quarters with a draw of 0", 1, "RUSH", "SHOOT", 8000, 0, 7710},
+      {"penetrate call: likewise", 1, "OFFENSE-ZONE", "PENETRATE", 8000, 0, 7710},
+      {"right net: inside 0.86 W", 1, "RUSH", "SHOOT", 8036, 0, 7737},
+      {"right net: at 0.86 W", 1, "RUSH", "SHOOT", 8040, 0, 7740},
+      {"right net: past 0.86 W", 1, "RUSH", "SHOOT", 8044, 0, 7740},
+      {"left net: half-way", 2, "OFFENSE-ZONE", "SHOOT", 600, 0, 1245},
+      {"left net: inside 0.13 W", 2, "OFFENSE-ZONE", "SHOOT", 460, 0, 1175},
+      {"left net: past 0.13 W", 2, "OFFENSE-ZONE", "SHOOT", 400, 0, 1170},
+      {"name labels, right net: 0.85 W", 1, "OFFENSE-ZONE", "SHOOT", 8000, 1, 7650},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(c.side, "BLOCK", c.ice);
+    ShooterAt(c.side, 2);
+    Game().StepPlayCall[3] = c.call;
+    Game().StepDefender[3] = 4;
+    const int defending = c.side == 1 ? 2 : 1;
+    View().GoalieMarkerLeft[defending] = c.goalieLeft;
+    View().NameLabelMode = c.nameLabels;
+    ScriptGameDice(std::vector<float>(80, 0.0f));
+    ShowPlayStep(3);
+    const ui::Label& blocker = f->oLab[4 + (c.side == 1 ? 6 : 0)];
+    EXPECT_EQ(blocker.Left(), c.left);
+    EXPECT_TRUE(blocker.Visible());
+    if (c.nameLabels == 0) {
+      EXPECT_EQ(blocker.Top(), 2100);
+      EXPECT_EQ(View().BlockPointX, c.left);
+      EXPECT_EQ(View().BlockPointY, 2100 - 50);
+    }
+  }
+  // Without a defender the block point reads the visitors' goalie, the
+  // home side's step too.
+  Step(2, "SAVE");
+  ShooterAt(2, 2);
+  Game().StepDefender[3] = 0;
+  View().NameLabelMode = 0;
+  ScriptGameDice(std::vector<float>(80, 0.0f));
+  ShowPlayStep(3);
+  EXPECT_EQ(View().BlockPointX, f->oLab[6].Left());
+}
+
+// Name labels: each skater's row from his Top (rows of 225 on a 4500 high
+// image), the attackers on even rows, the defenders on odd ones; near an
+// end rows 9 to 11 are cleared. Every draw 0: a carrying centre stands at
+// (6840, 2100) on a mid-range step, (7470, 2100) in close.
+TEST_F(RinkVideoTest, WithNameLabelsEverySkaterTakesTheRowTheRulesGiveHim) {
+  struct Place {
+    int marker;
+    double left, top;  // before the step
+    double want;       // Top after it
+  };
+  const struct {
+    const char* name;
+    int range, nameLabels;
+    std::vector<Place> places;
+  } cases[] = {
+      {"mid range",
+       2,
+       1,
+       {{1, 1000, 1575, 1350},   // attacking winger row 7 -> 6
+        {2, 0, 1000, 2250},      // the carrier on row 9 -> 10
+        {3, 3000, 2700, 2700},   // row 12 kept
+        {4, 5000, 1575, 1800},   // attacking defenceman row 7 -> 8
+        {5, 2000, 3150, 3150},   // row 14 kept
+        {7, 1000, 0, -225},      // defending winger row 0 -> -1
+        {8, 3000, 2925, 2925},   // row 13 kept
+        {9, 5000, 4500, 4725},   // row 20 -> 21
+        {10, 1500, 2700, 2475},  // defending defenceman row 12 -> 11
+        {11, 4000, 2250, 2475},  // row 10 -> 11
+        {6, 600, 1000, 1000}}},  // the goalie stays
+      {"mid range, markers without names",
+       2,
+       0,
+       {{1, 1000, 1575, 1575}, {4, 5000, 1575, 1575}, {7, 1000, 0, 0}, {10, 1500, 2700, 2700}}},
+      {"in close near the right end",
+       1,
+       1,
+       {{1, 1000, 0, 0},
+        {2, 0, 1000, 1800},     // row 10 -> 8
+        {3, 3000, 4500, 4500},
+        {4, 2000, 2025, 1800},  // row 9 -> 10 -> 8
+        {5, 5000, 3600, 3600},
+        {7, 1000, 450, 225},    // row 2 -> 1
+        {8, 4000, 3375, 3375},
+        {9, 5000, 4275, 4275},
+        {10, 1500, 2250, 2925},  // row 10 -> 11 -> 13
+        {11, 3000, 2025, 1575}}},  // row 9 -> 7
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(1, "SAVE");
+    ShooterAt(1, 2);
+    Game().StepShotRange[3] = c.range;
+    View().NameLabelMode = c.nameLabels;
+    for (const Place& p : c.places) f->oLab[p.marker].Move(p.left, p.top, 400, 300);
+    ScriptGameDice(std::vector<float>(80, 0.0f));
+    ShowPlayStep(3);
+    for (const Place& p : c.places) EXPECT_EQ(f->oLab[p.marker].Top(), p.want) << "marker " << p.marker;
+  }
+}
+
+// Name labels with a blocker: on a home step he is pushed to 0.13 IW and
+// takes the middle row; on a visitors' step he stands at 0.85 W, whose
+// right edge is past 0.85 of the image, so the middle rows clear: 10 -> 8.
+TEST_F(RinkVideoTest, WithNameLabelsTheBlockerTakesTheMiddleRowNearHisNet) {
+  const struct {
+    int side;
+    double left, top;
+  } cases[] = {{2, 1170, 2250}, {1, 7650, 1800}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    Step(c.side, "BLOCK");
+    ShooterAt(c.side, 2);
+    Game().StepDefender[3] = 4;
+    View().NameLabelMode = 1;
+    ScriptGameDice(std::vector<float>(80, 0.0f));
+    ShowPlayStep(3);
+    const ui::Label& blocker = f->oLab[4 + (c.side == 1 ? 6 : 0)];
+    EXPECT_EQ(blocker.Left(), c.left);
+    EXPECT_EQ(blocker.Top(), c.top);
+  }
+}
+
+// Team-mates close together are pulled apart only when both positions are
+// filled and they share a row.
+TEST_F(RinkVideoTest, WithNameLabelsOnlyFilledTeamMatesOnOneRowArePulledApart) {
+  View().NameLabelMode = 1;
+  const struct {
+    const char* name;
+    double top5;
+    int slot5;
+    double want4, want5;
+  } cases[] = {{"same row", 900, 25, 1800, 2360},
+               {"different rows", 1350, 25, 2000, 2100},
+               {"the other position empty", 900, 0, 2000, 2100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(1, "SAVE");
+    ShooterAt(1, 2);
+    Game().OnIce(5, 1) = c.slot5;
+    f->oLab[1].Move(500, 0.05 * 14 * 4500, 400, 300);
+    f->oLab[3].Move(500, 0.05 * 16 * 4500, 400, 300);
+    f->oLab[4].Move(2000, 900, 400, 300);
+    f->oLab[5].Move(2100, c.top5, 400, 300);
+    ScriptGameDice(std::vector<float>(80, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_EQ(f->oLab[4].Left(), c.want4);
+    EXPECT_EQ(f->oLab[5].Left(), c.want5);
+  }
+}
+
+// Name labels roll the screening attacker's row once, and once more after a
+// rebound; the tail then puts him before the goalie with three draws.
+TEST_F(RinkVideoTest, WithNameLabelsTheScreeningAttackerIsRolledForOnceOrTwiceAfterARebound) {
+  View().NameLabelMode = 1;  // no grid snap, whose search draws by the cells taken
+  for (int rebound = 0; rebound <= 1; ++rebound) {
+    std::size_t used[2] = {};
+    for (int screen = 0; screen <= 1; ++screen) {
+      Step(1, "SAVE");
+      ShooterAt(1, 2);
+      Game().StepRebound[3] = rebound;
+      Game().StepScreen[3] = screen == 1 ? 3 : 0;
+      ScriptGameDice(std::vector<float>(80, 0.0f));
+      ShowPlayStep(3);
+      used[screen] = league::Dice().scriptPos;
+    }
+    EXPECT_EQ(used[1] - used[0], rebound == 1 ? 5u : 4u) << rebound;
+  }
+}
+
+// The screening attacker one to two marker heights out from the defended
+// goalie's stored spot, whatever the shot; the deflection point is his new
+// spot. Without one the point is the provisional marker's.
+TEST_F(RinkVideoTest, TheScreeningAttackerStandsBeforeTheGoalieAndTakesTheDeflectionPoint) {
+  const struct {
+    int side, range, screen;
+    double left;  // of the screening marker, every draw 0
+  } cases[] = {{1, 1, 3, 7700}, {1, 3, 3, 7700}, {2, 2, 3, 900}, {1, 2, 0, 0}, {2, 2, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.range) + " " + std::to_string(c.screen));
+    Step(c.side, "SAVE");
+    ShooterAt(c.side, 2);
+    Game().StepShotRange[3] = c.range;
+    Game().StepScreen[3] = c.screen;
+    f->oLab[0].Move(123, 456, 400, 300);
+    ScriptGameDice(std::vector<float>(80, 0.0f));
+    ShowPlayStep(3);
+    if (c.screen == 0) {
+      const ui::Label& provisional = f->oLab[c.side == 1 ? 6 : 0];
+      EXPECT_EQ(View().DeflectPointX, provisional.Left());
+      continue;
+    }
+    const ui::Label& screen = f->oLab[c.screen + (c.side == 1 ? 0 : 6)];
+    EXPECT_EQ(screen.Left(), c.left);
+    EXPECT_EQ(screen.Top(), 2100);
+    EXPECT_EQ(View().DeflectPointX, c.left);
+    EXPECT_EQ(View().DeflectPointY, 2100 - 50);
+  }
+}
+
+// The upright shooter's spot (V = 9000.9 on a 9000 x 4500 picture, the net
+// at X 4300) and the puck on his forward corner, 70 inside it.
+TEST_F(RinkVideoTest, TheUprightShooterStandsInHisLaneWithThePuckOnHisForwardCorner) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  const struct {
+    const char* name;
+    int side, position;
+    const char* ice;
+    int range, spot, badAngle;
+    double markerLeft;
+    double left, top, puckDx, puckDy;
+  } cases[] = {
+      // From the net: 4300 - 200, then 0.1 x 0.2 W = 180 by the left wing's side.
+      {"penalty shot, visitors", 1, 1, "PENALTY-SHOT", 2, 0, 0, 1000, 4280, -2551, -70, 230},
+      {"penalty shot, home", 2, 1, "PENALTY-SHOT", 2, 0, 0, 1000, 3920, 6751, 330, -70},
+      // 0.25 IW - 400 - 200 + 180 for the home centre; depth 0.06 IH.
+      {"behind the net, home, marker left", 2, 2, "OFFENSE-ZONE", 1, 1, 0, 1600, 1830, 270, -70, -70},
+      {"behind the net, visitors, marker at the middle", 1, 2, "OFFENSE-ZONE", 1, 1, 0, 4500, 6370, 3930, 330, 230},
+      {"behind the net, visitors, marker left: held in the lane", 1, 2, "OFFENSE-ZONE", 1, 1, 0, 4499, 1800, 3930,
+       330, 230},
+      // Long range home left wing: Left + 100 - 200 - 180; depth 0.53 V.
+      {"left lane: one past", 2, 1, "OFFENSE-ZONE", 3, 0, 0, 2079, 1800, 4770, 330, -70},
+      {"left lane: at it", 2, 1, "OFFENSE-ZONE", 3, 0, 0, 2080, 1800, 4770, 330, -70},
+      {"left lane: inside", 2, 1, "OFFENSE-ZONE", 3, 0, 0, 2081, 1801, 4770, 330, -70},
+      // Home right wing: Left + 100 - 200 + 180.
+      {"right lane: inside", 2, 3, "OFFENSE-ZONE", 3, 0, 0, 6719, 6799, 4770, 330, -70},
+      {"right lane: one past", 2, 3, "OFFENSE-ZONE", 3, 0, 0, 6721, 6800, 4770, 330, -70},
+      // Mid range depth 0.41 V; the boards at 0.01 W and 0.99 W - w.
+      {"bad angle, home left wing: right board", 2, 1, "OFFENSE-ZONE", 2, 0, 1, 1000, 8510, 3690, 330, -70},
+      {"bad angle, visitors' left wing: left board", 1, 1, "OFFENSE-ZONE", 2, 0, 1, 1000, 90, 510, -70, 230},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(c.side, "SAVE", c.ice);
+    ShooterAt(c.side, c.position);
+    engine::GameState& g = Game();
+    g.StepPlayCall[3] = std::string(c.ice) == "PENALTY-SHOT" ? "PENALTY-SHOT" : "SHOOT";
+    g.StepShotRange[3] = c.range;
+    g.StepShooterSpot[3] = c.spot;
+    g.StepBadAngle[3] = c.badAngle;
+    const int m = std::string(c.ice) == "PENALTY-SHOT" ? 1 : (c.side - 1) * 6 + c.position;
+    f->oLab[m].Move(c.markerLeft, 1000, 400, 300);
+    ScriptGameDice(std::vector<float>(80, 0.0f));
+    ShowPlayStep(3);
+    // The puck shows the spot the stage gave; the marker's picture may then
+    // push a marker at the left board clear of the picture.
+    EXPECT_EQ(f->PuckShape.Left(), c.left + c.puckDx);
+    EXPECT_EQ(f->PuckShape.Top(), c.top + c.puckDy);
+    if (c.left >= 1000) EXPECT_EQ(f->oLab[m].Left(), c.left);
+    EXPECT_EQ(f->oLab[m].Top(), c.top);
+    EXPECT_TRUE(f->oLab[m].Visible());
+  }
+}
+
+// An upright shot at an empty net: 0.75 V, 0.65 V for a goal or a first
+// die of 1, V - 2 h for a miss or a second die of 1 (home side, no mirror).
+TEST_F(RinkVideoTest, AnUprightEmptyNetShooterStandsByResultAndDice) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  const struct {
+    const char* result;
+    int first, second;
+    double top;
+  } cases[] = {{"SAVE", 2, 2, 6751}, {"SAVE", 1, 2, 5851}, {"GOAL", 2, 2, 5851}, {"MISS", 2, 2, 8401},
+               {"GOAL", 2, 1, 8401}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.first) + std::to_string(c.second));
+    Step(2, c.result);
+    Game().StepShotRange[3] = 99;
+    const std::string result = c.result;
+    // The centre's stick die, the defender's weight, r1, RandomInt(4), r2
+    // when it applies, RandomInt(2), r3 when it applies; then the shifts.
+    std::vector<float> draws = {Face(2, 2), 0.5f, 0.5f, 0.0f, Face(c.first, 4)};
+    if (result == "GOAL" || c.first == 1) draws.push_back(0.0f);
+    draws.push_back(Face(c.second, 2));
+    if (result == "MISS" || c.second == 1) draws.push_back(0.0f);
+    draws.insert(draws.end(), {0.0f, 0.5f, 0.5f});
+    ScriptGameDice(draws, true);
+    ShowPlayStep(3);
+    EXPECT_GE(league::Dice().scriptPos, draws.size());
+    EXPECT_EQ(f->oLab[8].Top(), c.top);
   }
 }
 
