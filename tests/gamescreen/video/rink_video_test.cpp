@@ -508,11 +508,134 @@ TEST_F(RinkVideoTest, AScrumPairTheResolverRecordedScufflesShortAndSilent) {
 }
 
 TEST_F(RinkVideoTest, AScrumWithNobodyOnTheIceAndALinePastTheTablesShowNothing) {
-  Game().PlayWordC = 1;
+  engine::GameState& g = Game();
+  g.PlayWordC = 1;
   AnimateFight(7);
-  Game().PlayerTableB(1, 100) = 1;
+  EXPECT_EQ(host.sleeps, 0);
+  // One past a play of 99 lines: line 100 lies beyond the scene's tables.
+  for (int p = 1; p <= 5; ++p) g.OnIce(p, 1) = g.OnIce(p, 2) = p;
+  g.PlayerTableB(1, 100) = 2;
+  g.PlayerTableB(2, 100) = 3;
+  AnimateFight(100);
   AnimateFight(101);
   EXPECT_EQ(host.sleeps, 0);
+  EXPECT_EQ(g.PlayerTableB(1, 100), 2);
+  EXPECT_EQ(g.PlayerTableB(2, 100), 3);
+  // Line 99 is the last the scene shows.
+  View().ShowDice.fallBackToEngine = true;
+  ScriptGameDice({}, true);
+  AnimateFight(99);
+  EXPECT_GT(host.sleeps, 0);
+  EXPECT_GE(g.PlayerTableB(1, 99), 1);
+  EXPECT_GE(g.PlayerTableB(2, 99), 1);
+}
+
+// A fight, scripted die by die: the approach ends with the visitors' fighter
+// a marker width plus 20 left of the home fighter (short of the meeting
+// point when N is not whole), the boo comes in round Int(R x 0.25 + 0.5),
+// punches on rolls up to 8, blood one marker height below the meeting point.
+TEST_F(RinkVideoTest, AFightsApproachRoundsSoundsAndBloodFollowTheirDice) {
+  struct Case {
+    const char* name;
+    int scrumKind, soundOn;
+    bool blood;
+    int frames;                  // approach frames
+    double visitorAt, homeAt;    // the fighters' Left after the approach
+  } cases[] = {
+      {"fight, heard", 2, 1, false, 14, 3100 - 400 - 20, 3100},
+      // N = 14 x 0.6 = 8.4: 8 frames, 8 / 8.4 of the way.
+      {"not a fight: silent", 1, 1, true, 8, 2675, 3143},
+      {"sound off", 2, 0, false, 14, 2680, 3100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device = RecordingDevice{};
+    host.sleeps = 0;
+    engine::GameState& g = Game();
+    g.ScrumKind = c.scrumKind;
+    g.PlayWordC = 0;
+    g.ScrumPairRecorded = 0;
+    league::Settings().ProgramSetup.SoundOn = c.soundOn;
+    g.OnIce(2, 1) = 12;
+    g.OnIce(3, 2) = 14;
+    for (int s = 1; s <= 2; ++s) {
+      teams::Slots().GamePlayers(s, s == 1 ? 12 : 14).SportsmanshipRating = 9;
+      teams::Slots().GamePlayers(s, s == 1 ? 12 : 14).EnforcerFlag = 0;
+    }
+    g.PlayerTableB(1, 4) = 2;
+    g.PlayerTableB(2, 4) = 3;
+    f->oLab[2].Move(3000, 2000, 400, 300);
+    f->oLab[9].Move(4000, 2000, 400, 300);
+    for (int k = 0; k <= 9; ++k) f->BloodShape[k].SetVisible(false);
+    // Meeting point (3500 - 400, 2000 - 150) = (3100, 1850), unshaken.
+    std::vector<float> dice = {0.5f, 0.5f, 0.5f, 0.5f, Face(1, 4)};
+    // R = 15 + 1; no extra rounds.
+    for (float d : {Face(1, 10), Face(2, 2), Face(1, 7), Face(2, 2), Face(2, 2)}) dice.push_back(d);
+    if (c.blood) {
+      for (float d : {Face(1, 3), Face(1, 100), Face(2, 5), Face(1, 5), Face(1, 5), Face(2, 2)}) dice.push_back(d);
+    } else {
+      dice.push_back(Face(2, 3));
+    }
+    const bool heard = c.soundOn == 1 && c.scrumKind == 2;
+    for (int round = 1; round <= 16; ++round) {
+      for (int k = 0; k < 4; ++k) dice.push_back(0.0f);
+      if (heard) {
+        dice.push_back(round == 1 ? Face(8, 10) : Face(9, 10));
+        if (round == 1)
+          for (float d : {Face(2, 3), Face(3, 4)}) dice.push_back(d);
+      }
+      if (c.blood)
+        for (float d : {0.5f, 0.5f, 0.5f, 0.5f, Face(3, 10), Face(4, 6), Face(10, 50), Face(20, 50)}) dice.push_back(d);
+    }
+    ScriptGameDice(dice);
+    double visitorAt = 0, homeAt = 0;
+    std::vector<std::size_t> boosHeardBy;
+    int pauses = 0;
+    host.onSleep = [&] {
+      ++pauses;
+      if (pauses == c.frames) visitorAt = f->oLab[2].Left(), homeAt = f->oLab[9].Left();
+      boosHeardBy.push_back(device.Anthem().urls.size());
+    };
+    AnimateFight(4);
+    host.onSleep = nullptr;
+    EXPECT_EQ(league::Dice().scriptPos, dice.size());
+    EXPECT_EQ(pauses, c.frames + 1 + 16 + 1);
+    EXPECT_EQ(visitorAt, c.visitorAt);
+    EXPECT_EQ(homeAt, c.homeAt);
+    // The last round's spot, unshaken.
+    EXPECT_EQ(f->oLab[2].Left(), 2680);
+    EXPECT_EQ(f->oLab[9].Left(), 3100);
+    EXPECT_EQ(f->oLab[9].Top(), 1850);
+    if (heard) {
+      // Round 1 punches variant 3 on the crowd player; round 4 of 16 boos.
+      ASSERT_EQ(device.Crowd().urls.size(), 1u);
+      EXPECT_EQ(device.Crowd().urls[0], Sound("VZ Punch 3.mp3"));
+      EXPECT_EQ(device.Crowd().volume, 100);
+      ASSERT_EQ(device.Anthem().urls.size(), 1u);
+      EXPECT_EQ(device.Anthem().urls[0], Sound("VZ Boo 2.mp3"));
+      EXPECT_EQ(device.Anthem().volume, 25);
+      EXPECT_EQ(boosHeardBy[c.frames + 1 + 3 - 1], 0u) << "not yet after round 3";
+      EXPECT_EQ(boosHeardBy[c.frames + 1 + 4 - 1], 1u) << "in round 4";
+      EXPECT_TRUE(device.Action().urls.empty());
+    } else {
+      for (RecordingPlayer* p : {&device.Anthem(), &device.Crowd(), &device.Action()}) {
+        EXPECT_TRUE(p->urls.empty());
+        EXPECT_EQ(p->volume, 100);
+      }
+    }
+    for (int k = 0; k <= 9; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(f->BloodShape[k].Visible(), c.blood && k == 2);
+    }
+    if (c.blood) {
+      const ui::Shape& spot = f->BloodShape[2];
+      EXPECT_EQ(spot.ShapeType(), 3);
+      EXPECT_EQ(spot.Left(), 3100);
+      EXPECT_EQ(spot.Top(), 1850 + 300);
+      EXPECT_EQ(spot.Width(), 40);
+      EXPECT_EQ(spot.Height(), 50);
+    }
+  }
 }
 
 TEST_F(RinkVideoTest, TheDrawsWinnerClosesOnThePuckWhichSlidesHisWay) {
