@@ -125,7 +125,7 @@ void AnimateGoalCelebration() {
         f.oLab[k].Move(v.RinkX, v.RinkY);
         RingMarker(f.oLab[k], f.OlabShape[k]);
       }
-      for (int k = 1; k <= 12; ++k) f.OlabShape[k].SetVisible(f.oLab[k].Visible());
+      for (int k = 1; k <= 11; ++k) f.OlabShape[k].SetVisible(f.oLab[k].Visible());
       FramePause(40);
     }
     const int frames = 8 + league::RandomInt(3);

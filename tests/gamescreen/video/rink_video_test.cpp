@@ -409,17 +409,29 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   const double goalie6 = f->oLab[6].Left(), goalie12 = f->oLab[12].Left();
   // Share 0.7 + 0.2 x 0.5 - 0.2 x 0.5 = 0.7; spots 1, 5 (refused), 1 (taken), 2, 3, 4.
   ScriptGameDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9), 0.5f, 0.5f,
-                  0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f},
+                  0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f,
+                  // 9 jostle frames; the first moves marker 1 by +89, -89 (amplitude 0.3 x 300 = 90).
+                  Face(1, 3), Face(90, 90), Face(1, 90), Face(1, 90), Face(90, 90)},
                  true);
+  // The frames of markers 1 to 11 take their marker's visibility, 6 included.
+  f->oLab[6].SetVisible(false);
+  f->OlabShape[6].SetVisible(true);
+  f->oLab[12].SetVisible(false);
+  f->OlabShape[12].SetVisible(true);
   std::vector<std::pair<double, double>> gathered;
+  std::pair<double, double> firstJostle;
   int pauses = 0;
   host.onSleep = [&] {
     if (++pauses == 15)
       for (int m : {1, 3, 4, 5}) gathered.emplace_back(f->oLab[m].Left(), f->oLab[m].Top());
+    if (pauses == 16) firstJostle = {f->oLab[1].Left(), f->oLab[1].Top()};
   };
   AnimateGoalCelebration();
   EXPECT_EQ(f->oLab[6].Left(), goalie6);
   EXPECT_EQ(f->oLab[12].Left(), goalie12);
+  EXPECT_FALSE(f->OlabShape[6].Visible());
+  EXPECT_TRUE(f->OlabShape[12].Visible());
+  EXPECT_EQ(firstJostle, std::make_pair(1300.0 - 600 + 89, 2000.0 - 450 - 89));
   // Spots round the scorer's target (1300, 2000), each 1.5 markers away.
   ASSERT_EQ(gathered.size(), 4u);
   EXPECT_EQ(gathered[0], std::make_pair(1300.0 - 600, 2000.0 - 450));  // spot 1
@@ -429,8 +441,7 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   // The glide's last spot, marker 11's (a home skater who keeps his place).
   EXPECT_EQ(View().RinkX, f->oLab[11].Left());
   EXPECT_EQ(View().RinkY, f->oLab[11].Top());
-  EXPECT_GE(pauses, 15 + 9);
-  EXPECT_LE(pauses, 15 + 11);
+  EXPECT_EQ(pauses, 15 + 9);
 }
 
 TEST_F(RinkVideoTest, AFightMeetsInsideTheBoardsAndIsHeard) {
@@ -706,6 +717,71 @@ TEST_F(RinkVideoTest, AFaceoffPuckNearTheBoardsStartsFromCentreIceAndStaysOutOfT
   EXPECT_LE(y, 4500 - 100);
   if (y / 4500 <= 0.12 || y / 4500 >= 0.88) {
     EXPECT_GE(x, 9000 * 0.055 - 1);
+  }
+}
+
+// An end-zone draw, scripted die by die: the puck's horizontal shake is 0.15
+// of the usual, each taker gets a pass sound on a roll up to 9 and the
+// winner always in the last frame, and the slide of a defensive-zone draw
+// (M 14 halved to 7) runs into the corner mark along the top board.
+TEST_F(RinkVideoTest, AnEndZoneDrawShakesLessSoundsItsPassesAndSlidesIntoTheCornerMark) {
+  for (int soundOn : {1, 0}) {
+    SCOPED_TRACE(soundOn);
+    device = RecordingDevice{};
+    engine::GameState& g = Game();
+    league::Settings().ProgramSetup.SoundOn = soundOn;
+    g.FaceoffCueSides[5] = 1;
+    g.FaceoffCueSteps = 2;
+    g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+    g.PrevIceState = "FACEOFF-DEFENSE-1";
+    g.DrawCallSide = 2;
+    g.DrawCall = "DRAW FORWARD";  // the loser's call turns nothing
+    f->PuckShape.Move(1000, 1000, 100, 100);
+    for (int k = 1; k <= 12; ++k) f->OlabImage[k].SetVisible(true);
+    const float y300 = Face(10, 300), x150 = Face(1, 150);
+    std::vector<float> dice = {0.8f, 0.0f, 0.5f, 0.5f};  // x 1000 + 0.8 x 180 x 0.15 = 1022
+    auto taker = [&](float roll, std::vector<float> pass) {
+      for (float d : {y300, y300, x150}) dice.push_back(d);
+      if (soundOn == 1) {
+        dice.push_back(roll);
+        for (float d : pass) dice.push_back(d);
+      }
+    };
+    taker(Face(9, 10), {Face(1, 4), Face(3, 3)});  // "VZ QV Pass 1.wav" on the action player
+    taker(Face(10, 10), {});
+    for (float d : {0.0f, 0.0f, 0.5f, 0.5f}) dice.push_back(d);
+    taker(Face(10, 10), {Face(4, 4), Face(1, 3)});  // the winner's last move: "VZ QV Pass 4.wav"
+    taker(Face(10, 10), {});
+    // M = 14, DY = -150, DX = -175.
+    for (float d : {Face(7, 7), Face(100, 100), Face(1, 2), Face(100, 100)}) dice.push_back(d);
+    ScriptGameDice(dice);
+    std::vector<std::pair<double, double>> puckAt;
+    host.onSleep = [&] { puckAt.emplace_back(f->PuckShape.Left(), f->PuckShape.Top()); };
+    AnimateFaceoff(5);
+    host.onSleep = nullptr;
+    EXPECT_EQ(league::Dice().scriptPos, dice.size());
+    ASSERT_EQ(puckAt.size(), 1u + 2 + 7 + 1);
+    EXPECT_EQ(puckAt[1], std::make_pair(1022.0, 1000.0));
+    // Along the top board past 5 per cent of the width: put on 5.5 per cent.
+    EXPECT_EQ(puckAt[3], std::make_pair(847.0, 850.0));
+    EXPECT_EQ(puckAt[5], std::make_pair(497.0, 550.0));
+    EXPECT_EQ(puckAt[6], std::make_pair(495.0, 400.0));
+    EXPECT_EQ(puckAt[9], std::make_pair(495.0, 100.0));
+    EXPECT_EQ(f->PuckShape.Left(), 495);
+    // The winner touches the puck; the loser stands 30 + 1 right of it.
+    EXPECT_EQ(f->oLab[2].Left(), 1022 - 400);
+    EXPECT_EQ(f->oLab[2].Top(), 900);
+    EXPECT_EQ(f->oLab[8].Left(), 1022 + 100 + 31);
+    EXPECT_EQ(f->oLab[8].Top(), 900);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(f->OlabImage[k].Visible(), k == 6 || k == 12) << k;
+    if (soundOn == 1) {
+      EXPECT_EQ(device.Action().urls, std::vector<std::string>{Sound("VZ QV Pass 1.wav")});
+      EXPECT_EQ(device.Anthem().urls, std::vector<std::string>{Sound("VZ QV Pass 4.wav")});
+      EXPECT_EQ(device.Anthem().volume, 100);
+      EXPECT_TRUE(device.Crowd().urls.empty());
+    } else {
+      for (RecordingPlayer* p : {&device.Anthem(), &device.Crowd(), &device.Action()}) EXPECT_TRUE(p->urls.empty());
+    }
   }
 }
 
