@@ -95,7 +95,6 @@ std::vector<NarratorEntry> ParseNarratorFile(const std::string& text) {
 
 void LoadNarratorTranslations() {
   NarratorTable& table = Storage();
-  table.Entries.clear();
   try {
     const std::filesystem::path file = TableFile();
     std::error_code ec;
@@ -106,6 +105,8 @@ void LoadNarratorTranslations() {
     if (std::filesystem::file_size(file, ec) < 10 || ec) return;
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
+    // A file read a second time in one run replaces its entries rather than
+    // adding them again, or each save would write the table twice over.
     table.Entries = ParseNarratorFile(text);
   } catch (const std::exception&) {
     // No sound folder: the announcer speaks every word as written.

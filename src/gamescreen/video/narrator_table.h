@@ -29,7 +29,7 @@ void ResetNarratorTable();
 int NarratorTranslationCount();
 
 // Fills the table from the file, replacing what was in memory; a missing
-// file is created empty, a file under 10 bytes holds nothing.
+// file is created empty, and a file under 10 bytes leaves the table as it is.
 void LoadNarratorTranslations();
 // Writes the whole table to the file; league::FileError when it cannot.
 void SaveNarratorTranslations();

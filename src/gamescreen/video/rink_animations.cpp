@@ -125,7 +125,7 @@ void AnimateGoalCelebration() {
         f.oLab[k].Move(v.RinkX, v.RinkY);
         RingMarker(f.oLab[k], f.OlabShape[k]);
       }
-      for (int k = 1; k <= 12; ++k) f.OlabShape[k].SetVisible(f.oLab[k].Visible());
+      for (int k = 1; k <= 11; ++k) f.OlabShape[k].SetVisible(f.oLab[k].Visible());
       FramePause(40);
     }
     const int frames = 8 + league::RandomInt(3);
@@ -184,7 +184,10 @@ void PlayOnPlayer(platform::MediaChannel channel, int volume, const std::string&
 void AnimateFight(int line) {
   if (!RinkAnimates()) return;
   const engine::GameState& g = engine::Game();
-  if (!g.PlayerTableB.InRange(1, line)) return;  // one past a play of 100 lines
+  // The scene's per-line tables stop at line 99: the call one past a play of
+  // 99 lines or more shows nothing.
+  constexpr int kLastSceneLine = 99;
+  if (line < 0 || line > kLastSceneLine) return;
   AnimationRuns runs;
   QvGamescreen& f = GameScreenForm();
   // A post-whistle scrum, its pair drawn here or recorded by the resolver:

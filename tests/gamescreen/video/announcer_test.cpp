@@ -76,9 +76,26 @@ TEST_F(AnnouncerTest, AShortFileHoldsNothingAndAMissingOneIsCreatedEmpty) {
   WriteTable("Abc,Defghi");  // 10 bytes
   LoadNarratorTranslations();
   EXPECT_EQ(NarratorTranslationCount(), 1);
+  WriteTable("Abc,Defgh");
+  LoadNarratorTranslations();
+  EXPECT_EQ(NarratorTranslationCount(), 1) << "a short file leaves the table unchanged";
   WriteTable("");
   LoadNarratorTranslations();
-  EXPECT_EQ(NarratorTranslationCount(), 0) << "each load starts from an empty table";
+  EXPECT_EQ(NarratorTranslationCount(), 1);
+}
+
+// Written as stored, one line per entry: the word, a comma, the replacement.
+TEST_F(AnnouncerTest, SavingThreeEntriesWritesThreeLinesAndKeepsARepeatedWord) {
+  for (const auto& [word, replacement] :
+       std::vector<std::pair<std::string, std::string>>{{"Aaa", "Bbb"}, {"aaa", "Ccc"}, {"Ddd", "Eee"}})
+    ASSERT_TRUE(AddNarratorTranslation(word, replacement));
+  SaveNarratorTranslations();
+  EXPECT_EQ(TableText(), "Aaa,Bbb\r\naaa,Ccc\r\nDdd,Eee\r\n");
+  LoadNarratorTranslations();
+  ASSERT_EQ(NarratorTranslationCount(), 3);
+  EXPECT_EQ(Narrator().Entries[0].Word, "Aaa");
+  EXPECT_EQ(Narrator().Entries[1].Word, "aaa");
+  EXPECT_EQ(Narrator().Entries[1].Replacement, "Ccc");
 }
 
 TEST_F(AnnouncerTest, WithoutASoundFolderTheTableStaysEmptyAndSavingSaysWhy) {

@@ -409,17 +409,29 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   const double goalie6 = f->oLab[6].Left(), goalie12 = f->oLab[12].Left();
   // Share 0.7 + 0.2 x 0.5 - 0.2 x 0.5 = 0.7; spots 1, 5 (refused), 1 (taken), 2, 3, 4.
   ScriptGameDice({0.5f, 0.5f, Face(1, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(5, 9), Face(1, 9), Face(2, 9), 0.5f, 0.5f,
-                  0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f},
+                  0.5f, 0.5f, Face(3, 9), 0.5f, 0.5f, 0.5f, 0.5f, Face(4, 9), 0.5f,       0.5f,       0.5f, 0.5f,
+                  // 9 jostle frames; the first moves marker 1 by +89, -89 (amplitude 0.3 x 300 = 90).
+                  Face(1, 3), Face(90, 90), Face(1, 90), Face(1, 90), Face(90, 90)},
                  true);
+  // The frames of markers 1 to 11 take their marker's visibility, 6 included.
+  f->oLab[6].SetVisible(false);
+  f->OlabShape[6].SetVisible(true);
+  f->oLab[12].SetVisible(false);
+  f->OlabShape[12].SetVisible(true);
   std::vector<std::pair<double, double>> gathered;
+  std::pair<double, double> firstJostle;
   int pauses = 0;
   host.onSleep = [&] {
     if (++pauses == 15)
       for (int m : {1, 3, 4, 5}) gathered.emplace_back(f->oLab[m].Left(), f->oLab[m].Top());
+    if (pauses == 16) firstJostle = {f->oLab[1].Left(), f->oLab[1].Top()};
   };
   AnimateGoalCelebration();
   EXPECT_EQ(f->oLab[6].Left(), goalie6);
   EXPECT_EQ(f->oLab[12].Left(), goalie12);
+  EXPECT_FALSE(f->OlabShape[6].Visible());
+  EXPECT_TRUE(f->OlabShape[12].Visible());
+  EXPECT_EQ(firstJostle, std::make_pair(1300.0 - 600 + 89, 2000.0 - 450 - 89));
   // Spots round the scorer's target (1300, 2000), each 1.5 markers away.
   ASSERT_EQ(gathered.size(), 4u);
   EXPECT_EQ(gathered[0], std::make_pair(1300.0 - 600, 2000.0 - 450));  // spot 1
@@ -429,8 +441,7 @@ TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
   // The glide's last spot, marker 11's (a home skater who keeps his place).
   EXPECT_EQ(View().RinkX, f->oLab[11].Left());
   EXPECT_EQ(View().RinkY, f->oLab[11].Top());
-  EXPECT_GE(pauses, 15 + 9);
-  EXPECT_LE(pauses, 15 + 11);
+  EXPECT_EQ(pauses, 15 + 9);
 }
 
 TEST_F(RinkVideoTest, AFightMeetsInsideTheBoardsAndIsHeard) {
@@ -508,11 +519,134 @@ TEST_F(RinkVideoTest, AScrumPairTheResolverRecordedScufflesShortAndSilent) {
 }
 
 TEST_F(RinkVideoTest, AScrumWithNobodyOnTheIceAndALinePastTheTablesShowNothing) {
-  Game().PlayWordC = 1;
+  engine::GameState& g = Game();
+  g.PlayWordC = 1;
   AnimateFight(7);
-  Game().PlayerTableB(1, 100) = 1;
+  EXPECT_EQ(host.sleeps, 0);
+  // One past a play of 99 lines: line 100 lies beyond the scene's tables.
+  for (int p = 1; p <= 5; ++p) g.OnIce(p, 1) = g.OnIce(p, 2) = p;
+  g.PlayerTableB(1, 100) = 2;
+  g.PlayerTableB(2, 100) = 3;
+  AnimateFight(100);
   AnimateFight(101);
   EXPECT_EQ(host.sleeps, 0);
+  EXPECT_EQ(g.PlayerTableB(1, 100), 2);
+  EXPECT_EQ(g.PlayerTableB(2, 100), 3);
+  // Line 99 is the last the scene shows.
+  View().ShowDice.fallBackToEngine = true;
+  ScriptGameDice({}, true);
+  AnimateFight(99);
+  EXPECT_GT(host.sleeps, 0);
+  EXPECT_GE(g.PlayerTableB(1, 99), 1);
+  EXPECT_GE(g.PlayerTableB(2, 99), 1);
+}
+
+// A fight, scripted die by die: the approach ends with the visitors' fighter
+// a marker width plus 20 left of the home fighter (short of the meeting
+// point when N is not whole), the boo comes in round Int(R x 0.25 + 0.5),
+// punches on rolls up to 8, blood one marker height below the meeting point.
+TEST_F(RinkVideoTest, AFightsApproachRoundsSoundsAndBloodFollowTheirDice) {
+  struct Case {
+    const char* name;
+    int scrumKind, soundOn;
+    bool blood;
+    int frames;                  // approach frames
+    double visitorAt, homeAt;    // the fighters' Left after the approach
+  } cases[] = {
+      {"fight, heard", 2, 1, false, 14, 3100 - 400 - 20, 3100},
+      // N = 14 x 0.6 = 8.4: 8 frames, 8 / 8.4 of the way.
+      {"not a fight: silent", 1, 1, true, 8, 2675, 3143},
+      {"sound off", 2, 0, false, 14, 2680, 3100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device = RecordingDevice{};
+    host.sleeps = 0;
+    engine::GameState& g = Game();
+    g.ScrumKind = c.scrumKind;
+    g.PlayWordC = 0;
+    g.ScrumPairRecorded = 0;
+    league::Settings().ProgramSetup.SoundOn = c.soundOn;
+    g.OnIce(2, 1) = 12;
+    g.OnIce(3, 2) = 14;
+    for (int s = 1; s <= 2; ++s) {
+      teams::Slots().GamePlayers(s, s == 1 ? 12 : 14).SportsmanshipRating = 9;
+      teams::Slots().GamePlayers(s, s == 1 ? 12 : 14).EnforcerFlag = 0;
+    }
+    g.PlayerTableB(1, 4) = 2;
+    g.PlayerTableB(2, 4) = 3;
+    f->oLab[2].Move(3000, 2000, 400, 300);
+    f->oLab[9].Move(4000, 2000, 400, 300);
+    for (int k = 0; k <= 9; ++k) f->BloodShape[k].SetVisible(false);
+    // Meeting point (3500 - 400, 2000 - 150) = (3100, 1850), unshaken.
+    std::vector<float> dice = {0.5f, 0.5f, 0.5f, 0.5f, Face(1, 4)};
+    // R = 15 + 1; no extra rounds.
+    for (float d : {Face(1, 10), Face(2, 2), Face(1, 7), Face(2, 2), Face(2, 2)}) dice.push_back(d);
+    if (c.blood) {
+      for (float d : {Face(1, 3), Face(1, 100), Face(2, 5), Face(1, 5), Face(1, 5), Face(2, 2)}) dice.push_back(d);
+    } else {
+      dice.push_back(Face(2, 3));
+    }
+    const bool heard = c.soundOn == 1 && c.scrumKind == 2;
+    for (int round = 1; round <= 16; ++round) {
+      for (int k = 0; k < 4; ++k) dice.push_back(0.0f);
+      if (heard) {
+        dice.push_back(round == 1 ? Face(8, 10) : Face(9, 10));
+        if (round == 1)
+          for (float d : {Face(2, 3), Face(3, 4)}) dice.push_back(d);
+      }
+      if (c.blood)
+        for (float d : {0.5f, 0.5f, 0.5f, 0.5f, Face(3, 10), Face(4, 6), Face(10, 50), Face(20, 50)}) dice.push_back(d);
+    }
+    ScriptGameDice(dice);
+    double visitorAt = 0, homeAt = 0;
+    std::vector<std::size_t> boosHeardBy;
+    int pauses = 0;
+    host.onSleep = [&] {
+      ++pauses;
+      if (pauses == c.frames) visitorAt = f->oLab[2].Left(), homeAt = f->oLab[9].Left();
+      boosHeardBy.push_back(device.Anthem().urls.size());
+    };
+    AnimateFight(4);
+    host.onSleep = nullptr;
+    EXPECT_EQ(league::Dice().scriptPos, dice.size());
+    EXPECT_EQ(pauses, c.frames + 1 + 16 + 1);
+    EXPECT_EQ(visitorAt, c.visitorAt);
+    EXPECT_EQ(homeAt, c.homeAt);
+    // The last round's spot, unshaken.
+    EXPECT_EQ(f->oLab[2].Left(), 2680);
+    EXPECT_EQ(f->oLab[9].Left(), 3100);
+    EXPECT_EQ(f->oLab[9].Top(), 1850);
+    if (heard) {
+      // Round 1 punches variant 3 on the crowd player; round 4 of 16 boos.
+      ASSERT_EQ(device.Crowd().urls.size(), 1u);
+      EXPECT_EQ(device.Crowd().urls[0], Sound("VZ Punch 3.mp3"));
+      EXPECT_EQ(device.Crowd().volume, 100);
+      ASSERT_EQ(device.Anthem().urls.size(), 1u);
+      EXPECT_EQ(device.Anthem().urls[0], Sound("VZ Boo 2.mp3"));
+      EXPECT_EQ(device.Anthem().volume, 25);
+      EXPECT_EQ(boosHeardBy[c.frames + 1 + 3 - 1], 0u) << "not yet after round 3";
+      EXPECT_EQ(boosHeardBy[c.frames + 1 + 4 - 1], 1u) << "in round 4";
+      EXPECT_TRUE(device.Action().urls.empty());
+    } else {
+      for (RecordingPlayer* p : {&device.Anthem(), &device.Crowd(), &device.Action()}) {
+        EXPECT_TRUE(p->urls.empty());
+        EXPECT_EQ(p->volume, 100);
+      }
+    }
+    for (int k = 0; k <= 9; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(f->BloodShape[k].Visible(), c.blood && k == 2);
+    }
+    if (c.blood) {
+      const ui::Shape& spot = f->BloodShape[2];
+      EXPECT_EQ(spot.ShapeType(), 3);
+      EXPECT_EQ(spot.Left(), 3100);
+      EXPECT_EQ(spot.Top(), 1850 + 300);
+      EXPECT_EQ(spot.Width(), 40);
+      EXPECT_EQ(spot.Height(), 50);
+    }
+  }
 }
 
 TEST_F(RinkVideoTest, TheDrawsWinnerClosesOnThePuckWhichSlidesHisWay) {
@@ -583,6 +717,71 @@ TEST_F(RinkVideoTest, AFaceoffPuckNearTheBoardsStartsFromCentreIceAndStaysOutOfT
   EXPECT_LE(y, 4500 - 100);
   if (y / 4500 <= 0.12 || y / 4500 >= 0.88) {
     EXPECT_GE(x, 9000 * 0.055 - 1);
+  }
+}
+
+// An end-zone draw, scripted die by die: the puck's horizontal shake is 0.15
+// of the usual, each taker gets a pass sound on a roll up to 9 and the
+// winner always in the last frame, and the slide of a defensive-zone draw
+// (M 14 halved to 7) runs into the corner mark along the top board.
+TEST_F(RinkVideoTest, AnEndZoneDrawShakesLessSoundsItsPassesAndSlidesIntoTheCornerMark) {
+  for (int soundOn : {1, 0}) {
+    SCOPED_TRACE(soundOn);
+    device = RecordingDevice{};
+    engine::GameState& g = Game();
+    league::Settings().ProgramSetup.SoundOn = soundOn;
+    g.FaceoffCueSides[5] = 1;
+    g.FaceoffCueSteps = 2;
+    g.FaceoffTakerPosition[1] = g.FaceoffTakerPosition[2] = 2;
+    g.PrevIceState = "FACEOFF-DEFENSE-1";
+    g.DrawCallSide = 2;
+    g.DrawCall = "DRAW FORWARD";  // the loser's call turns nothing
+    f->PuckShape.Move(1000, 1000, 100, 100);
+    for (int k = 1; k <= 12; ++k) f->OlabImage[k].SetVisible(true);
+    const float y300 = Face(10, 300), x150 = Face(1, 150);
+    std::vector<float> dice = {0.8f, 0.0f, 0.5f, 0.5f};  // x 1000 + 0.8 x 180 x 0.15 = 1022
+    auto taker = [&](float roll, std::vector<float> pass) {
+      for (float d : {y300, y300, x150}) dice.push_back(d);
+      if (soundOn == 1) {
+        dice.push_back(roll);
+        for (float d : pass) dice.push_back(d);
+      }
+    };
+    taker(Face(9, 10), {Face(1, 4), Face(3, 3)});  // "VZ QV Pass 1.wav" on the action player
+    taker(Face(10, 10), {});
+    for (float d : {0.0f, 0.0f, 0.5f, 0.5f}) dice.push_back(d);
+    taker(Face(10, 10), {Face(4, 4), Face(1, 3)});  // the winner's last move: "VZ QV Pass 4.wav"
+    taker(Face(10, 10), {});
+    // M = 14, DY = -150, DX = -175.
+    for (float d : {Face(7, 7), Face(100, 100), Face(1, 2), Face(100, 100)}) dice.push_back(d);
+    ScriptGameDice(dice);
+    std::vector<std::pair<double, double>> puckAt;
+    host.onSleep = [&] { puckAt.emplace_back(f->PuckShape.Left(), f->PuckShape.Top()); };
+    AnimateFaceoff(5);
+    host.onSleep = nullptr;
+    EXPECT_EQ(league::Dice().scriptPos, dice.size());
+    ASSERT_EQ(puckAt.size(), 1u + 2 + 7 + 1);
+    EXPECT_EQ(puckAt[1], std::make_pair(1022.0, 1000.0));
+    // Along the top board past 5 per cent of the width: put on 5.5 per cent.
+    EXPECT_EQ(puckAt[3], std::make_pair(847.0, 850.0));
+    EXPECT_EQ(puckAt[5], std::make_pair(497.0, 550.0));
+    EXPECT_EQ(puckAt[6], std::make_pair(495.0, 400.0));
+    EXPECT_EQ(puckAt[9], std::make_pair(495.0, 100.0));
+    EXPECT_EQ(f->PuckShape.Left(), 495);
+    // The winner touches the puck; the loser stands 30 + 1 right of it.
+    EXPECT_EQ(f->oLab[2].Left(), 1022 - 400);
+    EXPECT_EQ(f->oLab[2].Top(), 900);
+    EXPECT_EQ(f->oLab[8].Left(), 1022 + 100 + 31);
+    EXPECT_EQ(f->oLab[8].Top(), 900);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(f->OlabImage[k].Visible(), k == 6 || k == 12) << k;
+    if (soundOn == 1) {
+      EXPECT_EQ(device.Action().urls, std::vector<std::string>{Sound("VZ QV Pass 1.wav")});
+      EXPECT_EQ(device.Anthem().urls, std::vector<std::string>{Sound("VZ QV Pass 4.wav")});
+      EXPECT_EQ(device.Anthem().volume, 100);
+      EXPECT_TRUE(device.Crowd().urls.empty());
+    } else {
+      for (RecordingPlayer* p : {&device.Anthem(), &device.Crowd(), &device.Action()}) EXPECT_TRUE(p->urls.empty());
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_fixture.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "engine/game_state.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
@@ -133,11 +134,15 @@ TEST_F(SoundEffectsTest, AtTheFinalBuzzerTheGoalSongPlaysOnlyForAHomeWin) {
   Game().PlayStartSide = 1;
   Game().Goals[1] = 3;
   Game().Goals[2] = 3;
+  ui::Timer& cutOff = GameScreenForm().PlateTimer;
+  cutOff.SetEnabled(false);
   Play(99);
   EXPECT_TRUE(device.Anthem().urls.empty());
+  EXPECT_FALSE(cutOff.Enabled()) << "nothing played, nothing to cut off";
   Game().Goals[2] = 4;
   Play(99);
   EXPECT_EQ(device.Anthem().Url(), Sound("VZ Cheer 5.wav")) << "the home team's song, not the last scorer's";
+  EXPECT_TRUE(cutOff.Enabled());
 }
 
 TEST_F(SoundEffectsTest, BoosOfAVisitorsGoalQuietenWithTheMargin) {
