@@ -1395,6 +1395,8 @@ TEST_F(RinkVideoTest, TheUprightShooterStandsInHisLaneWithThePuckOnHisForwardCor
       // Mid range depth 0.41 V; the boards at 0.01 W and 0.99 W - w.
       {"bad angle, home left wing: right board", 2, 1, "OFFENSE-ZONE", 2, 0, 1, 1000, 8510, 3690, 330, -70},
       {"bad angle, visitors' left wing: left board", 1, 1, "OFFENSE-ZONE", 2, 0, 1, 1000, 90, 510, -70, 230},
+      {"bad angle, visitors' right defence: right board", 1, 5, "OFFENSE-ZONE", 2, 0, 1, 1000, 8510, 510, -70, 230},
+      {"bad angle, home right defence: left board", 2, 5, "OFFENSE-ZONE", 2, 0, 1, 1000, 90, 3690, 330, -70},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
