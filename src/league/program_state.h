@@ -60,6 +60,7 @@ struct ProgramState {
   int AutoPlayActive = 0;           // 1 while the season console is open from the main window
   int GameLaunchFlag = 0;           // 1 just before a launch shows the game screen
   int GameEndWordA = 0;             // 1 once the game-over window has come up
+  int SkipGameOverWindow = 0;       // 1: the game's end shows neither the game-over window nor the box
   std::string BoxFileName;          // box file of the league folder to load or store
   int PreviewPlayChoice = 0;        // 1: the upcoming-game preview chose "Play Now!"
   int PlayoffGameNumber = 0;

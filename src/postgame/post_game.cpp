@@ -178,6 +178,11 @@ std::function<void()>& NowPlayingFinal() {
   return final;
 }
 
+std::function<void()>& PostedGameHold() {
+  static std::function<void()> hold;
+  return hold;
+}
+
 void PostFinishedGame() {
   league::ProgramState& prog = league::Program();
   if (prog.InternetClient == "Y"sv) return;
@@ -239,6 +244,7 @@ void PostFinishedGame() {
   how.AdvancesSeries = false;
   PostIntoLeague(how);
   posting.Finish();
+  if (PostedGameHold()) PostedGameHold()();
 }
 
 int PostImportedGame(const BoxFile& box) {

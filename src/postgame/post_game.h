@@ -19,6 +19,9 @@ void PostFinishedGame();
 // season console's now-playing panel shows the game final while it is on
 // screen.
 std::function<void()>& NowPlayingFinal();
+// Called when the posting is done: the season console may hold the run on
+// the game just posted until the user goes on.
+std::function<void()>& PostedGameHold();
 
 // Posts a league or playoff game played in another copy of the league from
 // its box, as PostFinishedGame posts one played here: the two teams are

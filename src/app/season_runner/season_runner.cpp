@@ -7,6 +7,7 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "gamescreen/presentation/now_playing.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/league_lock.h"
@@ -260,6 +261,7 @@ void InstallSeasonRunner() {
     console.QuarterLabel.Refresh();
     console.ClockLabel.Refresh();
   };
+  postgame::PostedGameHold() = gamescreen::HoldPostedGame;
   // A posted game's highlights show on the console's grid while it is on screen.
   postgame::HighlightShown() = [](const std::string& text) {
     if (season::ConsoleExists() && season::ConsoleWindow().Visible()) season::ConsoleWindow().ShowNewHighlight(text);

@@ -105,8 +105,12 @@ void EndGame() {
   }
   g.GameStopFlag = "Y";
   // Games the season console plays unattended return quietly to it.
-  const bool show = program.GameBoxFlag != "Y"sv || program.GameLaunchFlag == 1 || IsPlayoff() ||
-                    (program.AutoPlayActive == 0 && g.NoDisplay == 1);
+  // The console's hold on a posted game shows nothing either; the word is
+  // this game's alone.
+  const bool show = program.SkipGameOverWindow != 1 &&
+                    (program.GameBoxFlag != "Y"sv || program.GameLaunchFlag == 1 || IsPlayoff() ||
+                     (program.AutoPlayActive == 0 && g.NoDisplay == 1));
+  program.SkipGameOverWindow = 0;
   if (show) {
     g.NoDisplay = 0;
     Screen().ShowGameResult();

@@ -14,6 +14,7 @@
 #include "league/team_file.h"
 #include "season/console/console_window.h"
 #include "season/season_state.h"
+#include "season/season_windows.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
 
@@ -161,6 +162,23 @@ void ShowNowPlayingLogo(season::QVAUTOPLAY& console, int side) {
   ui::Image& logo = console.TeamImage[side];
   const std::string path = t ? MediaPicture(league::Program().LogoFolder, t->LogoFile.str(), kNowPlayingLogoRule) : "";
   logo.SetVisible(!path.empty() && ShowPicture(logo, path));
+}
+
+void HoldPostedGame() {
+  if (!season::ConsoleExists() || GameScreenUp()) return;
+  season::QVAUTOPLAY& console = season::ConsoleWindow();
+  const auto& control = league::Program().SideControl;
+  if (!console.Visible() || console.SSTab2.Tab() != 1 || control[1] != "C" || control[2] != "C" ||
+      league::Rules().PauseAtEndOfGame != 1)
+    return;
+  season::SeasonState& s = season::Season();
+  s.NowPlayingHold = 1;
+  league::Program().SkipGameOverWindow = 1;
+  console.DisplaySked();
+  console.DisplayStandings();
+  console.FinishGameCommand.SetEnabled(true);
+  ui::RunEventsUntil([&s] { return s.NowPlayingHold != 1; });
+  console.FinishGameCommand.SetEnabled(false);
 }
 
 void CheckAutoPlayPause(season::QVAUTOPLAY& console) {

@@ -30,5 +30,10 @@ void ShowNowPlayingLogo(season::QVAUTOPLAY& console, int side);
 // The panel and the pause check after a play; a due pause sets the
 // console's hold and offers its pause commands.
 void CheckAutoPlayPause(season::QVAUTOPLAY& console);
+// A computer game just posted while the console shows its live tab and the
+// game screen is away: with the league's end-of-game pause the console
+// holds the run (its finish or join command, or another tab, lets it go on)
+// and the game's end shows no window of its own.
+void HoldPostedGame();
 
 }  // namespace gamescreen

@@ -341,6 +341,59 @@ TEST_F(SeasonRunnerTest, TheLiveTabHoldsAnInstantGameAtEachGoal) {
   EXPECT_GE(sked.PlayedGamesCount, 1);
 }
 
+// With the league's end-of-game pause the Live tab holds each game twice:
+// at its last play ("Continue"), then once it is posted, with the schedule
+// showing it played, until "Finish" lets the run go on; the game's end
+// then shows no window of its own. On another tab nothing holds.
+TEST_F(SeasonRunnerTest, TheLiveTabHoldsEachPostedGameUntilFinish) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  const league::ScheduleState& sked = league::ScheduleTables();
+  for (int tab : {1, 0}) {
+    SCOPED_TRACE(tab);
+    league::SeedRandom(7);
+    league::Settings().ProgramSetup.InstantPlay = 0;
+    int lastPlayHolds = 0, postedHolds = 0;
+    const int playedBefore = sked.PlayedGamesCount;
+    host.whileWaiting = [&] {
+      season::QVAUTOPLAY& c = season::ConsoleWindow();
+      const int game = league::Program().SelectedGame;
+      if (c.ContinueCommand.Enabled()) {
+        ++lastPlayHolds;
+        return c.ContinueCommand.UserClick();
+      }
+      ++postedHolds;
+      EXPECT_TRUE(c.FinishGameCommand.Enabled());
+      EXPECT_EQ(league::Program().SkipGameOverWindow, 1);
+      EXPECT_EQ(sked.Schedule[game].Status.str(), "P");
+      c.FinishGameCommand.UserClick();
+    };
+    host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+      auto& c = static_cast<season::QVAUTOPLAY&>(f);
+      league::RulesRecord& r = league::Rules();
+      r.PauseOnGoal = 0;
+      r.PauseAtEndOfGame = 1;
+      r.SkipPausesInBlowouts = 0;
+      for (int t = 0; t <= 288; ++t) r.PauseTeams[t] = 255;
+      c.SSTab2.SetTab(tab);
+      c.PlayDayCommand[1].UserClick();  // "Play Day"
+      for (int tick = 0; season::Season().RunActive == "Y" && tick < 20; ++tick) host.FireTimer(c.Timer1);
+      EXPECT_FALSE(c.FinishGameCommand.Enabled());
+      if (c.Visible()) c.Command1.UserClick();
+    };
+    season::ShowConsole();
+    season::ResetSeasonWindows();
+    EXPECT_EQ(host.stalls, 0);
+    const int played = sked.PlayedGamesCount - playedBefore;
+    EXPECT_GE(played, 1);
+    EXPECT_EQ(postedHolds, tab == 1 ? played : 0);
+    EXPECT_LE(lastPlayHolds, tab == 1 ? played : 0);
+    EXPECT_EQ(league::Program().SkipGameOverWindow, 0);
+    EXPECT_EQ(std::count(host.shown.begin(), host.shown.end(), "QVGAMEDONE"), 0);
+  }
+  season::SetRunner(nullptr);
+}
+
 // A watched game brings the console back to the front when its screen
 // closes: the console keeps its own table then. A game left unfinished
 // loses its own mark only; the day's other games stay marked for the next
