@@ -32,7 +32,8 @@ void PlaceMarkersVertical(RinkScene& scene) {
   const double W = scene.W, H = scene.H;
   const double w = scene.Markers[1].Width, h = scene.Markers[1].Height;
   const double r = scene.IH > 0 ? H / scene.IH : 0.602;
-  const std::string& view = v.DisplayState.empty() ? g.IceState : v.DisplayState;
+  // The situation the redraw draws (a copy of IceState it took).
+  const std::string& view = v.DisplayState;
   // The goalie entries and the clearance nudges stay in the table, so the
   // next placement of the same formation starts from them.
   FormationTable& tableX = FormationX();

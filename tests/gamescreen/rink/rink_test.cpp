@@ -437,7 +437,7 @@ TEST_F(RinkTest, UprightRinkGoaliesBySituationAndSkatersInside) {
 }
 
 TEST_F(RinkTest, UprightRinkOffenseZone) {
-  g.IceState = "OFFENSE-ZONE";
+  g.IceState = v.DisplayState = "OFFENSE-ZONE";
   g.PuckSide = 1;
   g.OtherSide = 2;
   RinkScene s = Scene(4000, 6020);
@@ -473,7 +473,7 @@ TEST_F(RinkTest, UprightRinkOffenseZone) {
 // each of the depth factor's steps it passes (above 1.07, 1.14, 1.21), then
 // takes the picture's correction.
 TEST_F(RinkTest, UprightRinkDefensiveGoalieByTheDepthFactor) {
-  g.IceState = "DEFENSE-ZONE";
+  g.IceState = v.DisplayState = "DEFENSE-ZONE";
   g.PuckSide = 1;
   g.OtherSide = 2;
   struct Case { double imageHeight; int steps; };  // q = 0.602 / (6020 / IH)
@@ -489,7 +489,7 @@ TEST_F(RinkTest, UprightRinkDefensiveGoalieByTheDepthFactor) {
 }
 
 TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
-  g.IceState = "DEFENSE-ZONE";
+  g.IceState = v.DisplayState = "DEFENSE-ZONE";
   g.PuckSide = 2;
   g.OtherSide = 1;
   RinkScene s = Scene(4000, 6020);
