@@ -91,7 +91,9 @@ void PlaceMarkersVertical(RinkScene& scene) {
       if (p <= 5) {
         if (view == "DEFENSE-ZONE" && s == g.OtherSide) depthScale = r / 0.602;
         if (attacking) depthScale = 0.602 / r;
-        if (std::fabs(posY(p, s) - posY(6, s)) <= 0.02 && std::fabs(posX(p, s) - posX(6, s)) <= across)
+        // Both bounds included, as the goalie's depth plus and minus 0.02.
+        const double y = posY(p, s), x = posX(p, s), gy = posY(6, s), gx = posX(6, s);
+        if (y >= gy - 0.02 && y <= gy + 0.02 && x >= gx - across && x <= gx + across)
           posY(p, s) += s == 1 ? 0.01 : -0.01;
       }
       Place& marker = scene.Markers[m];

@@ -502,7 +502,10 @@ TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
   FormationY()(2, 2) = 0.9;
   FormationX()(2, 3) = 0.5 - 300.0 / 4000;
   FormationY()(2, 3) = 0.93;  // 0.03 from his goalie: not moved
+  FormationX()(2, 4) = 0.5 - 300.0 / 4000;
+  FormationY()(2, 4) = 0.92;  // 0.02 from his goalie: the bound is included
   PlaceMarkersVertical(s);
+  EXPECT_DOUBLE_EQ(FormationY()(2, 4), 0.92 - 0.01);
   EXPECT_DOUBLE_EQ(s.Markers[7].Top, RoundHalfEven(0.89 * 6020 - 300) + 40);
   EXPECT_DOUBLE_EQ(s.Markers[8].Top, RoundHalfEven(0.9 * 6020 - 300) + 40);
   EXPECT_DOUBLE_EQ(s.Markers[9].Top, RoundHalfEven(0.93 * 6020 - 300) + 40);
