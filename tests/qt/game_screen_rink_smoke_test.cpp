@@ -68,6 +68,7 @@ class GameScreenRinkOnScreen : public testing_support::GeneratedLeagueTest {
     g.Period = 2;
     g.ClockSeconds = 754;
     g.IceState = "OFFENSE-ZONE";
+    View().DisplayState = g.IceState;  // as the redraw leaves it
     g.PuckSide = 1;
     g.OtherSide = 2;
     g.PlaySideTable = {0, 0, 0};

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gamescreen/rink/ice_display_editor.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
@@ -168,6 +169,37 @@ TEST_F(VornsToolOnScreen, ProjectionStarterBuildsTheActiveProjection) {
   Click(w.ExitCommand);
   std::error_code ec;
   fs::remove_all(shortRoot, ec);
+}
+
+// The ice display editor's markers are dragged with the mouse: let go on
+// open ice the marker moves by the drop's rule; let go on another marker
+// or outside the rink window it stays.
+TEST_F(VornsToolOnScreen, IceDisplayMarkersAreDraggedOntoTheRink) {
+  gamescreen::QvaaaaDisplayTestArea editor;
+  ui::Dispatch([&] {
+    editor.Load();
+    editor.Show();
+  });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(editor)));
+  ui::Label& marker = editor.oLab[1];
+  QWidget* w = host.WidgetOf(marker);
+  ASSERT_NE(w, nullptr);
+  const double left = marker.Left(), top = marker.Top();
+  const double gap = editor.oLab[2].Left() - left;  // marker 2 stands to the right
+  struct Case { QPoint release; bool moves; };
+  for (Case c : {Case{QPoint(5, 5 - static_cast<int>(1.5 * editor.oLab[1].Height() / 15)), true},
+                 Case{QPoint(5 + static_cast<int>(gap / 15), 5), false}, Case{QPoint(-400, 5), false}}) {
+    marker.Move(left, top);
+    host.SyncAll();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, c.release);
+    host.SyncAll();
+    const double dy = (c.release.y() - 5) * 15.0, y = top + c.release.y() * 15.0;  // the drop in the image
+    EXPECT_DOUBLE_EQ(marker.Left(), left) << c.release.x();
+    EXPECT_DOUBLE_EQ(marker.Top(), c.moves ? top + dy + y * 800 / 12000 : top) << c.release.x();
+  }
+  editor.Hide();
 }
 
 }  // namespace

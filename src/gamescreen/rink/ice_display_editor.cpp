@@ -78,6 +78,7 @@ QvaaaaDisplayTestArea::QvaaaaDisplayTestArea() : Form("QvaaaaDisplayTestArea") {
   oLab[12].SetCaption("GOALIE");
   oLab.On(&ui::Label::MouseDown,
           [this](int index, int, int, double x, double y) { oLab_MouseDown(index, x, y); });
+  oLab.On(&ui::Label::MouseUp, [this](int index, int, int, double x, double y) { oLab_MouseUp(index, x, y); });
   PuckShape.SetShapeType(ui::vbShapeCircle);
   PuckShape.SetFillStyle(ui::vbFSSolid);
   PuckShape.SetFillColor(0);
@@ -203,6 +204,25 @@ void QvaaaaDisplayTestArea::oLab_MouseDown(int index, double x, double y) {
   DraggedMarker = index;
   DragOffsetX = x;
   DragOffsetY = y;
+}
+
+// The drag ends where the button is let go (x, y of the pressed marker):
+// on the rink image the marker goes there; let go over a marker, itself
+// included, or outside the rink window, nothing moves.
+void QvaaaaDisplayTestArea::oLab_MouseUp(int index, double x, double y) {
+  if (index != DraggedMarker || !std::isfinite(x) || !std::isfinite(y)) return;
+  const double px = oLab[index].Left() + x, py = oLab[index].Top() + y;
+  bool onImage = px >= 0 && py >= 0 && px < IcePicture.ScaleWidth() && py < IcePicture.ScaleHeight();
+  for (int k = 1; k <= 12 && onImage; ++k) {
+    const ui::Label& m = oLab[k];
+    if (m.Visible() && px >= m.Left() && px < m.Left() + m.Width() && py >= m.Top() && py < m.Top() + m.Height())
+      onImage = false;
+  }
+  if (!onImage) {
+    DraggedMarker = 0;
+    return;
+  }
+  IceImage_DragDrop(px - IceImage.Left(), py - IceImage.Top());
 }
 
 void QvaaaaDisplayTestArea::IceImage_DragDrop(double x, double y) {

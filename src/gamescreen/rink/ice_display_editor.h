@@ -58,6 +58,7 @@ class QvaaaaDisplayTestArea : public ui::Form {
   void PuckGuyList_Click();
   void ForecheckersList_Click();
   void oLab_MouseDown(int index, double x, double y);
+  void oLab_MouseUp(int index, double x, double y);
   // A marker dropped on the rink image at (x, y) of the image.
   void IceImage_DragDrop(double x, double y);
   void SaveDisplayCommand_Click();

@@ -32,7 +32,8 @@ void PlaceMarkersVertical(RinkScene& scene) {
   const double W = scene.W, H = scene.H;
   const double w = scene.Markers[1].Width, h = scene.Markers[1].Height;
   const double r = scene.IH > 0 ? H / scene.IH : 0.602;
-  const std::string& view = v.DisplayState.empty() ? g.IceState : v.DisplayState;
+  // The situation the redraw draws (a copy of IceState it took).
+  const std::string& view = v.DisplayState;
   // The goalie entries and the clearance nudges stay in the table, so the
   // next placement of the same formation starts from them.
   FormationTable& tableX = FormationX();
@@ -90,7 +91,9 @@ void PlaceMarkersVertical(RinkScene& scene) {
       if (p <= 5) {
         if (view == "DEFENSE-ZONE" && s == g.OtherSide) depthScale = r / 0.602;
         if (attacking) depthScale = 0.602 / r;
-        if (std::fabs(posY(p, s) - posY(6, s)) <= 0.02 && std::fabs(posX(p, s) - posX(6, s)) <= across)
+        // Both bounds included, as the goalie's depth plus and minus 0.02.
+        const double y = posY(p, s), x = posX(p, s), gy = posY(6, s), gx = posX(6, s);
+        if (y >= gy - 0.02 && y <= gy + 0.02 && x >= gx - across && x <= gx + across)
           posY(p, s) += s == 1 ? 0.01 : -0.01;
       }
       Place& marker = scene.Markers[m];

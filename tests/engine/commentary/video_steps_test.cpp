@@ -146,6 +146,16 @@ TEST_F(VideoStepTest, TwoCallsWithoutALineBetweenLeaveOneStepWithTheSecondSnapsh
 
 TEST_F(VideoStepTest, ALinePastTheTableRecordsNothingAndDrawsNoDie) {
   GameState& g = Game();
+  // The first line of a play is step 1; line 50 is the table's last step.
+  for (int count : {0, 49}) {
+    EraseVideoSteps();
+    g.PlayTextCount = count;
+    RecordWithoutPick();
+    EXPECT_EQ(g.VideoStep, count + 1);
+    EXPECT_TRUE(StepRecordedAt(count + 1));
+  }
+  EraseVideoSteps();
+  g.PlayTextCount = 3;
   RecordWithoutPick();
   g.PlayTextCount = 50;
   league::ScriptedRandom dice{Face(1, 3)};

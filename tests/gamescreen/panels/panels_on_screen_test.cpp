@@ -1120,7 +1120,12 @@ class EditorTest : public OnScreenTest {};
 TEST_F(EditorTest, LocationCodesAndListLine) {
   struct Case { double left, top; int code; };
   for (Case c : {Case{3000, 1000, 2}, Case{1000, 2000, 4}, Case{6000, 500, 1}, Case{3000, 2000, 3},
-                 Case{3000, 3000, 4}, Case{3000, 5000, 5}}) {
+                 Case{3000, 3000, 4}, Case{3000, 5000, 5},
+                 // at each line: behind 855, box sides 1350 and 5310 and bottom 1575, in 2655, mid 4185
+                 Case{3000, 855, 2}, Case{3000, 854, 1}, Case{1350, 1000, 3}, Case{1351, 1000, 2},
+                 Case{5310, 1000, 3}, Case{5309, 1000, 2}, Case{1349, 2000, 4}, Case{5311, 2000, 4},
+                 Case{3000, 1575, 3}, Case{3000, 1574, 2}, Case{3000, 2655, 4}, Case{3000, 2654, 3},
+                 Case{3000, 4185, 5}, Case{3000, 4184, 4}}) {
     EXPECT_EQ(ShooterLocationCode(c.left, c.top), c.code) << c.left << "," << c.top;
   }
   league::IceDisplayRecord d;
@@ -1175,6 +1180,50 @@ TEST_F(EditorTest, SavingKeepsOtherDisplaysAndTheListSetsTheVisitorsForecheck) {
   editor.SetLocations();
   editor.SaveDisplayCommand_Click();
   EXPECT_EQ(t.IceDisplaysCount, 2);
+  editor.Hide();
+}
+
+// The same placement saved twice is two displays, each selected where the
+// order by zone and carrier put it; a "SHOOTER" display opens on
+// "OFFENSE"; deleting needs a selected line.
+TEST_F(EditorTest, SavingTwiceSelectingAndDeleting) {
+  league::IceDisplayTable& t = league::SavedIceDisplays();
+  t.IceDisplaysCount = 2;
+  for (int i : {1, 2}) {
+    t.IceDisplays[i].DisplayInUse = 1;
+    t.IceDisplays[i].DisplayPuckCarrier = 1;
+    t.IceDisplays[i].DisplayManpower = "5-5";
+  }
+  t.IceDisplays[1].DisplayZone = "OFFENSE";
+  t.IceDisplays[2].DisplayZone = "DEFENSE";
+  QvaaaaDisplayTestArea editor;
+  editor.Load();
+  editor.Show();
+  editor.PlayboxList.SetListIndex(1);  // NEUTRAL, carrier 2-C: between the two
+  editor.SaveDisplayCommand_Click();
+  ASSERT_EQ(t.IceDisplaysCount, 3);
+  EXPECT_EQ(editor.SavedDisplayList.ListIndex(), 1);
+  editor.SaveDisplayCommand_Click();
+  ASSERT_EQ(t.IceDisplaysCount, 4);
+  EXPECT_EQ(league::Trim(t.IceDisplays[2].DisplayZone.str()), "NEUTRAL");
+  EXPECT_EQ(league::Trim(t.IceDisplays[3].DisplayZone.str()), "NEUTRAL");
+  EXPECT_EQ(editor.SavedDisplayList.ListIndex(), 2);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.IceDisplays[i].LastSaved, 0) << i;
+
+  t.IceDisplays[1].DisplayZone = "SHOOTER";
+  editor.PlayboxList.SetListIndex(2);
+  editor.SavedDisplayList.SetListIndex(0);
+  EXPECT_EQ(editor.PlayboxList.ListIndex(), 0);
+
+  editor.SavedDisplayList.SetListIndex(-1);
+  const int beeps = host.beeps;
+  editor.DeleteCommand_Click();
+  EXPECT_EQ(host.beeps, beeps + 1);
+  EXPECT_EQ(t.IceDisplaysCount, 4);
+  editor.SavedDisplayList.SetListIndex(2);
+  editor.DeleteCommand_Click();
+  EXPECT_EQ(t.IceDisplaysCount, 3);
+  EXPECT_EQ(editor.SavedDisplayList.ListCount(), 3);
   editor.Hide();
 }
 

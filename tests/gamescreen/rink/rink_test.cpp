@@ -328,8 +328,116 @@ TEST_F(RinkTest, MarkerGridSearchWidensAfterTwentyTries) {
   EXPECT_EQ(v.MarkerGrid(3, 8), 1);
 }
 
+// Rounding to the lattice: a half goes to the right-hand or lower point;
+// spots off the picture go to its edge rows and columns. Names on the
+// markers leave the grid and the marker width alone.
+TEST_F(RinkTest, MarkerGridRoundsHalvesUpAndClampsToTheEdges) {
+  RinkScene s = Scene(1400, 800);
+  struct Case { long x, y; int row, col; };
+  // Points are 100 apart across and 100 down; (350, 250) lies half-way.
+  for (Case c : {Case{350, 250, 3, 4}, Case{349, 249, 2, 3}, Case{-500, -70, 0, 0}, Case{2000, 1500, 8, 14},
+                 Case{700, 800, 8, 7}}) {
+    v.MarkerGrid.Fill(0);
+    v.RinkX = c.x, v.RinkY = c.y;
+    SnapMarkerToGrid(s);
+    EXPECT_EQ(v.MarkerGrid(c.row, c.col), 1) << c.x << "," << c.y;
+    EXPECT_EQ(v.RinkY, c.row * 100) << c.x << "," << c.y;
+  }
+  // The same spot twice without clearing: the second marker goes elsewhere.
+  v.MarkerGrid.Fill(0);
+  v.RinkX = 700, v.RinkY = 400;
+  SnapMarkerToGrid(s);
+  const long x1 = v.RinkX, y1 = v.RinkY;
+  v.RinkX = 700, v.RinkY = 400;
+  SnapMarkerToGrid(s);
+  EXPECT_TRUE(v.RinkX != x1 || v.RinkY != y1);
+
+  v.MarkerGrid.Fill(0);
+  v.MarkerWidth = 77;
+  v.NameLabelMode = 1;
+  v.RinkX = 700, v.RinkY = 400;
+  SnapMarkerToGrid(s);
+  EXPECT_EQ(v.MarkerWidth, 77);
+  for (int r = 0; r <= 8; ++r)
+    for (int c = 0; c <= 14; ++c) EXPECT_EQ(v.MarkerGrid(r, c), 0);
+}
+
+// The upright rink's goalies by situation, the faceoff mirror, the home
+// side's 40 lower, the held placement, the extra attacker hidden at a shot
+// and the skaters kept inside the picture (r = 0.602 throughout).
+TEST_F(RinkTest, UprightRinkGoaliesBySituationAndSkatersInside) {
+  const double W = 4000, H = 6020;
+  auto place = [&](const char* state, int puck) {
+    g.IceState = v.DisplayState = state;
+    g.PuckSide = puck;
+    g.OtherSide = 3 - puck;
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 6; ++p) FormationX()(side, p) = 0.5, FormationY()(side, p) = 0.5;
+    FormationX()(2, 1) = 0.3, FormationY()(2, 1) = 0.25;
+    RinkScene s = Scene(W, H);
+    s.IH = 10000;
+    PlaceMarkersVertical(s);
+    return s;
+  };
+  RinkScene faceoff = place("FACEOFF-DEFENSE-1-2", 2);
+  EXPECT_DOUBLE_EQ(faceoff.Markers[6].Top, 0.09 * H);
+  EXPECT_DOUBLE_EQ(faceoff.Markers[6].Left, W / 2 - 300);
+  EXPECT_DOUBLE_EQ(faceoff.Markers[12].Top, 9999 * H);
+  EXPECT_DOUBLE_EQ(faceoff.Markers[7].Left, 0.7 * W - 600);
+  EXPECT_DOUBLE_EQ(faceoff.Markers[7].Top, 0.25 * H);  // no offset at a faceoff
+
+  RinkScene centre = place("FACEOFF-CENTER-1", 1);
+  EXPECT_DOUBLE_EQ(centre.Markers[6].Top, 9999 * H);
+  EXPECT_DOUBLE_EQ(centre.Markers[12].Top, 9999 * H);
+
+  RinkScene home = place("OFFENSE-ZONE", 2);
+  EXPECT_DOUBLE_EQ(home.Markers[6].Top, RoundHalfEven(0.12 * H - 300));
+  EXPECT_DOUBLE_EQ(home.Markers[12].Top, RoundHalfEven(9999 * H - 300));
+  EXPECT_DOUBLE_EQ(home.Markers[7].Left, 0.3 * W);
+  EXPECT_DOUBLE_EQ(home.Markers[7].Top, RoundHalfEven(0.25 * H - 300) + 40);
+  EXPECT_DOUBLE_EQ(home.Markers[1].Top, RoundHalfEven(0.5 * H - 300) + 40);
+
+  // A visitors' skater at depth 0 is drawn at the bottom edge: kept 20
+  // inside it; one drawn 300 above the picture comes down to 20.
+  g.IceState = v.DisplayState = "OFFENSE-ZONE";
+  g.PuckSide = 1, g.OtherSide = 2;
+  FormationY()(1, 1) = 0, FormationY()(1, 2) = 1 + 300 / H, FormationY()(1, 3) = 321 / H;
+  RinkScene inside = Scene(W, H);
+  inside.IH = 10000;
+  PlaceMarkersVertical(inside);
+  EXPECT_DOUBLE_EQ(inside.Markers[1].Top, H - 300 - 20);
+  EXPECT_DOUBLE_EQ(inside.Markers[2].Top, 20);
+  EXPECT_DOUBLE_EQ(inside.Markers[3].Top, 5699);  // one inside the bound: as drawn
+
+  // The extra attacker of the side in possession at a shot: hidden unless
+  // he takes it; his frame keeps the visibility he had.
+  g.PlaySideTable[1] = 1;
+  for (int step : {2, 6}) {
+    g.PlayStep = step;
+    RinkScene shot = place("OFFENSE-SHOOTER", 1);
+    EXPECT_EQ(shot.Markers[6].Visible, step == 6) << step;
+    EXPECT_TRUE(shot.Frames[6].Visible) << step;
+  }
+  g.PlaySideTable[1] = 0;
+
+  // Held for a lineup-tab redraw: nothing moves or hides, the zone mark stays.
+  engine::ShownGame().HoldMarkers = 1;
+  v.LastDrawnZone = "";
+  g.IceState = v.DisplayState = "NEUTRAL-ZONE";
+  RinkScene held = Scene(W, H);
+  held.Frames[3].Visible = true;
+  held.Markers[3].Left = 123;
+  PlaceMarkersVertical(held);
+  EXPECT_DOUBLE_EQ(held.Markers[3].Left, 123);
+  EXPECT_TRUE(held.Frames[3].Visible);
+  EXPECT_EQ(v.LastDrawnZone, "");
+  engine::ShownGame().HoldMarkers = 0;
+  PlaceMarkersVertical(held);
+  EXPECT_EQ(v.LastDrawnZone, "N");
+}
+
 TEST_F(RinkTest, UprightRinkOffenseZone) {
-  g.IceState = "OFFENSE-ZONE";
+  g.IceState = v.DisplayState = "OFFENSE-ZONE";
   g.PuckSide = 1;
   g.OtherSide = 2;
   RinkScene s = Scene(4000, 6020);
@@ -365,7 +473,7 @@ TEST_F(RinkTest, UprightRinkOffenseZone) {
 // each of the depth factor's steps it passes (above 1.07, 1.14, 1.21), then
 // takes the picture's correction.
 TEST_F(RinkTest, UprightRinkDefensiveGoalieByTheDepthFactor) {
-  g.IceState = "DEFENSE-ZONE";
+  g.IceState = v.DisplayState = "DEFENSE-ZONE";
   g.PuckSide = 1;
   g.OtherSide = 2;
   struct Case { double imageHeight; int steps; };  // q = 0.602 / (6020 / IH)
@@ -381,7 +489,7 @@ TEST_F(RinkTest, UprightRinkDefensiveGoalieByTheDepthFactor) {
 }
 
 TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
-  g.IceState = "DEFENSE-ZONE";
+  g.IceState = v.DisplayState = "DEFENSE-ZONE";
   g.PuckSide = 2;
   g.OtherSide = 1;
   RinkScene s = Scene(4000, 6020);
@@ -394,7 +502,10 @@ TEST_F(RinkTest, UprightRinkClearanceComparesLikeUnits) {
   FormationY()(2, 2) = 0.9;
   FormationX()(2, 3) = 0.5 - 300.0 / 4000;
   FormationY()(2, 3) = 0.93;  // 0.03 from his goalie: not moved
+  FormationX()(2, 4) = 0.5 - 300.0 / 4000;
+  FormationY()(2, 4) = 0.92;  // 0.02 from his goalie: the bound is included
   PlaceMarkersVertical(s);
+  EXPECT_DOUBLE_EQ(FormationY()(2, 4), 0.92 - 0.01);
   EXPECT_DOUBLE_EQ(s.Markers[7].Top, RoundHalfEven(0.89 * 6020 - 300) + 40);
   EXPECT_DOUBLE_EQ(s.Markers[8].Top, RoundHalfEven(0.9 * 6020 - 300) + 40);
   EXPECT_DOUBLE_EQ(s.Markers[9].Top, RoundHalfEven(0.93 * 6020 - 300) + 40);

@@ -807,6 +807,34 @@ TEST_F(RinkVideoTest, OnTheUprightRinkAPenaltyShotComesFromThreeQuartersAndInClo
   EXPECT_LE(std::abs(f->oLab[8].Left() - View().NetPuckX), 0.7 * 400);
 }
 
+// On the upright rink the attacked net's goalie stands centred across; the
+// attacking side's own sixth marker shows only when a skater took the
+// goalie's place at the play's start.
+TEST_F(RinkVideoTest, OnTheUprightRinkTheAttackersSixthMarkerShowsOnlyForAnExtraAttacker) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  View().ShowDice.fallBackToEngine = true;
+  View().SnapshotTaken = 1;
+  for (int side = 1; side <= 2; ++side) {
+    View().OnIceAtPlayStart(side, 6) = 30;
+    teams::Slots().GamePlayers(side, 30).PositionFlags[5] = 1;
+    View().OnIceAtPlayStart(side, 3) = 31;
+    teams::Slots().GamePlayers(side, 31).PositionFlags[5] = 0;
+  }
+  for (int side = 1; side <= 2; ++side)
+    for (int sixth : {30, 31}) {
+      SCOPED_TRACE(std::to_string(side) + " " + std::to_string(sixth));
+      View().OnIceAtPlayStart(side, 6) = sixth;
+      Step(side, "SAVE");
+      ShowPlayStep(3);
+      const int own = side == 1 ? 6 : 12, attacked = side == 1 ? 12 : 6;
+      EXPECT_EQ(f->oLab[own].Visible(), sixth == 31);
+      EXPECT_TRUE(f->oLab[attacked].Visible());
+      EXPECT_EQ(f->oLab[attacked].Left(), 9000 / 2 - 400 / 2);
+      EXPECT_EQ(View().NetPuckX, 9000 / 2 - 400 / 2);
+      View().OnIceAtPlayStart(side, 6) = 30;
+    }
+}
+
 TEST_F(RinkVideoTest, WithNameLabelsTheAttackersTakeEvenRowsAndTheDefendersOddOnes) {
   View().NameLabelMode = 1;
   View().ShowDice.fallBackToEngine = true;
