@@ -280,7 +280,6 @@ TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {
   const double puck = f->PuckShape.Left();
   ShowPlayStep(3);
   AnimateShotHorizontal(3);
-  AnimatePenalty();
   EXPECT_EQ(f->ClockLabel.Caption(), "20:00");
   EXPECT_EQ(f->PuckShape.Left(), puck);
   EXPECT_EQ(host.sleeps, 0);
@@ -381,6 +380,66 @@ TEST_F(RinkVideoTest, OnTheUprightRinkAVisitorsGoalEndsTwoMarkersBelowTheHomeGoa
   EXPECT_LE(f->PuckShape.Left(), 4000 + 0.6 * 400);
 }
 
+// An upright miss at an empty net wide "LEFT" or "RIGHT" takes the post on
+// the side it went, after drawing the wide spot; then it bounces on
+// (follow-up 2, here X1 + mw x 0.5 - mw x 0 and one marker height back).
+TEST_F(RinkVideoTest, OnTheUprightRinkAnEmptyNetMissTakesThePostAndBouncesOn) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  league::Settings().ProgramSetup.SoundOn = 0;
+  View().NetPuckX = 4000;
+  f->oLab[12].Move(4000, 4000, 400, 300);
+  f->oLab[6].Move(4000, 200, 400, 300);
+  const struct {
+    int side;
+    const char* text;
+    int postX, endY;
+  } cases[] = {{1, "LEFT", 4400, 4380 - 300}, {1, "RIGHT", 4000, 4380 - 300},
+               {2, "LEFT", 4000, 20 + 300},   {2, "RIGHT", 4400, 20 + 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + c.text);
+    Step(c.side, "MISS");
+    teams::Slots().GamePlayers(c.side, 12).OffenseRating = 0;  // no quick release
+    Game().VideoStepText[3] = c.text;
+    Game().StepShotRange[3] = 99;
+    // Base, wide spot, the three speed dice, the bounce's spread and depth.
+    ScriptGameDice({0.0f, 0.9f, 0.5f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f});
+    AnimateShotVertical(3);
+    EXPECT_EQ(f->PuckShape.Left(), c.postX + 200);
+    EXPECT_EQ(f->PuckShape.Top(), c.endY);
+  }
+}
+
+// With every sound off but the home goals' only a goal song sounds at the
+// shot and no landing sound plays; with all sounds a miss whose text is
+// " post " in any case lands with the post's code 21.
+TEST_F(RinkVideoTest, TheShotAndLandingSoundsFollowTheSoundSwitches) {
+  engine::GameState& g = Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  View().ShowDice.fallBackToEngine = true;
+  setup.SoundOn = 0;
+  setup.GoalSoundEffectsOnly = 1;
+  for (int code : {5, 99}) {
+    SCOPED_TRACE(code);
+    Step(1, "SAVE");
+    g.VideoStepText[3] = "";
+    g.StepSound[3] = code;
+    View().GoalMusicTicks = 5;
+    AnimateShotHorizontal(3);
+    // A sound played under "home goals only" clears any code but 99.
+    EXPECT_EQ(g.StepSound[3], code) << "not played, and no landing sound";
+    EXPECT_EQ(View().GoalMusicTicks, code == 99 ? 0 : 5) << "the goal song starts its clock";
+  }
+  setup.SoundOn = 1;
+  setup.GoalSoundEffectsOnly = 0;
+  Step(1, "MISS");
+  g.VideoStepText[3] = " post ";
+  g.StepSound[3] = 7;
+  g.StepSound[6] = 21;
+  AnimateShotHorizontal(3);
+  EXPECT_EQ(g.StepSound[3], 21);
+  EXPECT_EQ(g.StepSound[6], 0);
+}
+
 TEST_F(RinkVideoTest, PenalisedPlayersGlideToCentreIceInThirtyFiveFrames) {
   engine::GameState& g = Game();
   g.PenaltyOffender(3, 1) = 1;
@@ -398,6 +457,28 @@ TEST_F(RinkVideoTest, PenalisedPlayersGlideToCentreIceInThirtyFiveFrames) {
   EXPECT_EQ(f->oLab[10].Left(), 9000 * 0.52);
   EXPECT_EQ(f->oLab[1].Left(), 1300) << "the others stay";
   EXPECT_EQ(host.sleptMilliseconds, 35 * 30 + 500);
+
+  // A request given while the play was shown does not keep them on the ice.
+  g.PendingAction = "END-OF-PERIOD";
+  f->oLab[3].Move(1000, 2000, 400, 300);
+  frames.clear();
+  AnimatePenalty();
+  ASSERT_EQ(frames.size(), 36u);
+  EXPECT_EQ(frames[0], std::make_pair(1083.0, 1943.0));
+  EXPECT_EQ(f->oLab[3].Left(), 3920);
+  EXPECT_EQ(f->oLab[3].Top(), 20);
+
+  // Two of one side end on one spot; with nobody sent off the animation
+  // still takes its whole time.
+  g.PendingAction = "NONE";
+  g.PenaltyOffender(5, 1) = 1;
+  AnimatePenalty();
+  EXPECT_EQ(f->oLab[5].Left(), f->oLab[3].Left());
+  EXPECT_EQ(f->oLab[5].Top(), f->oLab[3].Top());
+  g.PenaltyOffender = {};
+  const long before = host.sleptMilliseconds;
+  AnimatePenalty();
+  EXPECT_EQ(host.sleptMilliseconds - before, 35 * 30 + 500);
 }
 
 TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
@@ -728,6 +809,193 @@ TEST_F(RinkVideoTest, OnTheUprightRinkTheBlockerStandsBetweenShooterAndGoalieAnd
     // downward), the bottom for the home side; a 100 high puck.
     EXPECT_EQ(View().VerticalBlockPointY, side == 1 ? blocker.Top() - 50 : blocker.Top() + 300 - 50);
   }
+}
+
+// On a rush the defender stands three quarters of the way to his goalie at
+// least (weight 3 + Rnd); a screening attacker stands one to two marker
+// heights out from the attacked net, towards the shooter, and the block
+// point of a step without a defender stays as it was.
+TEST_F(RinkVideoTest, OnTheUprightRinkARushBlockerStandsNearHisGoalieAndTheScreenInFrontOfTheNet) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  Step(1, "BLOCK", "RUSH");
+  Game().StepDefender[3] = 4;
+  ScriptGameDice(std::vector<float>(60, 0.0f));  // the rush's weight 3 + 0
+  ShowPlayStep(3);
+  const ui::Label& goalie = f->oLab[12];
+  const ui::Label& shooter = f->oLab[2];
+  EXPECT_EQ(f->oLab[10].Left(), std::nearbyint((goalie.Left() * 3 + shooter.Left()) / 4));
+  EXPECT_EQ(f->oLab[10].Top(), std::nearbyint((goalie.Top() * 3 + shooter.Top()) / 4));
+
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    Step(side, "SAVE");
+    Game().StepDefender[3] = 0;
+    Game().StepScreen[3] = 3;
+    View().BlockPointX = -7;
+    View().VerticalBlockPointY = -7;
+    ScriptGameDice(std::vector<float>(60, 0.0f));  // one marker height out
+    ShowPlayStep(3);
+    const ui::Label& screen = f->oLab[3 + (side == 1 ? 0 : 6)];
+    EXPECT_EQ(screen.Left(), View().NetPuckX);
+    EXPECT_EQ(screen.Top(), View().NetPuckY + (side == 1 ? -300 : 300));
+    EXPECT_EQ(View().DeflectPointX, screen.Left());
+    EXPECT_EQ(View().VerticalDeflectPointY, screen.Top() - 50) << "half the 100 high puck, both sides";
+    EXPECT_EQ(View().BlockPointX, -7);
+    EXPECT_EQ(View().VerticalBlockPointY, -7);
+  }
+}
+
+// The horizontal rink's pictures. A visitors' extra attacker (position 6,
+// his goalie pulled) shoots a rebound level with the home goalie's stored
+// Top: his 300 x 500 picture goes left of his marker, held 60 inside the
+// 3000 high rink.
+TEST_F(RinkVideoTest, TheStepPlayersPictureStaysSixtyInsideTheRinkAndFollowsThePhotoChoice) {
+  f->IcePicture.Move(0, 0, 9000, 3000);
+  f->IceImage.Move(0, 0, 9000, 3000);
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.GoaliePhotos[0] = 1;
+  struct Case {
+    double storedTop;  // the marker's Top; 300 high
+    double pictureTop;
+  } cases[] = {{150, 60},     // placed at 50: raised
+               {159, 60},     // placed at 59
+               {160, 60},     // placed at 60: stays
+               {1000, 900},   // inside
+               {2540, 2440},  // placed at 2440: stays
+               {2541, 2440},  // placed at 2441: lowered
+               {2700, 2440}};  // placed at 2600: lowered to 3000 - 500 - 60
+  ui::Image& picture = f->OlabImage[6];
+  picture.Move(0, 0, 300, 500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedTop);
+    Step(1, "SAVE");
+    Game().OnIce(2, 1) = 0;
+    Game().OnIce(6, 1) = 12;
+    Game().PlaySideTable[1] = 1;
+    Game().StepRebound[3] = 1;
+    View().GoalieMarkerTop[2] = c.storedTop;
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_EQ(f->oLab[6].Top(), c.storedTop);
+    EXPECT_EQ(picture.Left(), f->oLab[6].Left() - 300) << "left of the visitors' marker";
+    EXPECT_EQ(picture.Top(), c.pictureTop);
+  }
+  // Shown when a picture was loaded, hidden with the choice "None" even
+  // then, and otherwise left as it was (the pulled goalie's picture is not
+  // touched by the goalie-photo option).
+  struct Shown {
+    int choice, loaded;
+    bool before, after;
+  } shown[] = {{1, 1, false, true}, {0, 1, true, false}, {1, 0, true, true}, {1, 0, false, false}};
+  for (const Shown& c : shown) {
+    SCOPED_TRACE(c.choice * 10 + c.loaded);
+    Step(1, "SAVE");
+    Game().OnIce(2, 1) = 0;
+    Game().OnIce(6, 1) = 12;
+    Game().PlaySideTable[1] = 1;
+    setup.SkaterPhotos[0] = static_cast<league::Byte>(c.choice);
+    View().MarkerPictureLoaded[6] = c.loaded;
+    picture.SetVisible(c.before);
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_EQ(picture.Visible(), c.after);
+  }
+}
+
+// The defending goalie's picture at the end he guards, level with his
+// marker, and his lean with the rink 3000 high and markers 300 wide: a step
+// player centred at 900 lifts him (0.49 - 0.3) x 240 = 45.6, at 1500 he
+// stays, at 2100 he goes down 45.6.
+TEST_F(RinkVideoTest, TheDefendingGoaliesPictureStandsAtHisEndAndHeLeansByTheExample) {
+  f->IcePicture.Move(0, 0, 9000, 3000);
+  f->IceImage.Move(0, 0, 9000, 3000);
+  for (int m = 0; m <= 13; ++m) f->oLab[m].Move(1000 + 300 * m, 1000, 300, 300);
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.GoaliePhotos[0] = 1;
+  f->OlabImage[12].Move(0, 0, 300, 450);
+  const struct {
+    double shooterTop, lean;
+  } cases[] = {{750, -45.6}, {1350, 0}, {1950, 45.6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shooterTop);
+    Step(1, "SAVE");
+    Game().StepRebound[3] = 1;
+    View().GoalieMarkerTop[2] = c.shooterTop;
+    f->oLab[12].Move(8000, 2100, 300, 300);
+    f->OlabImage[6].SetVisible(false);
+    f->OlabImage[12].SetVisible(false);
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_NEAR(f->oLab[12].Top(), 2100 + c.lean, 1e-9);
+    EXPECT_EQ(f->OlabImage[12].Left(), 9000 - 300 - 40);
+    EXPECT_EQ(f->OlabImage[12].Top(), 2100 + 150 - 225) << "level with the marker before the lean";
+    EXPECT_TRUE(f->OlabImage[12].Visible());
+    EXPECT_TRUE(f->OlabImage[6].Visible());
+  }
+  // A home step: the visitors' goalie's picture at the left end, 40 in.
+  f->OlabImage[6].Move(0, 0, 300, 450);
+  Step(2, "SAVE");
+  f->oLab[6].Move(600, 1200, 300, 300);
+  ScriptGameDice(std::vector<float>(60, 0.0f));
+  ShowPlayStep(3);
+  EXPECT_EQ(f->OlabImage[6].Left(), 40);
+  // Goalie photos off hide both; a pulled goalie's picture keeps what it had.
+  setup.GoaliePhotos[0] = 0;
+  Step(1, "SAVE");
+  ScriptGameDice(std::vector<float>(60, 0.0f));
+  ShowPlayStep(3);
+  EXPECT_FALSE(f->OlabImage[6].Visible());
+  EXPECT_FALSE(f->OlabImage[12].Visible());
+  setup.GoaliePhotos[0] = 1;
+  Game().PlaySideTable[2] = 1;
+  Step(1, "SAVE");
+  ScriptGameDice(std::vector<float>(60, 0.0f));
+  ShowPlayStep(3);
+  EXPECT_FALSE(f->OlabImage[12].Visible()) << "the pulled side's sixth picture as it was";
+  EXPECT_TRUE(f->OlabImage[6].Visible());
+}
+
+// The lineup grids and labels after a step: the display name with all its
+// 15 characters and the energy, starred below 80; a position whose player
+// is off the ice now takes the one before the change; a position with
+// nobody now or before keeps its grid row and label, but its marker's
+// start-of-play caption comes back.
+TEST_F(RinkVideoTest, TheStepWritesTheLineupGridsAndTheMarkersLabels) {
+  engine::GameState& g = Game();
+  league::Settings().ProgramSetup.HorizontalPlayerLabels = 1;  // initials
+  ui::Grid& grid = f->TeamGrid[1];
+  grid.SetRows(7);
+  grid.SetCols(3);
+  for (int r = 1; r <= 5; ++r) grid.SetTextMatrix(r, 1, "old"), grid.SetTextMatrix(r, 2, "old");
+  Step(1, "SAVE");
+  league::PlayerRecord& smith = teams::Slots().GamePlayers(1, 12);
+  smith.FirstName = "John";
+  smith.ShortName = "Smith";
+  league::PlayerRecord& jones = teams::Slots().GamePlayers(1, 14);
+  jones.FirstName = "Ann";
+  jones.ShortName = "Jones";
+  g.Energy(1, 12) = 79;
+  g.Energy(1, 14) = 80;
+  g.PrevOnIce(3, 1) = 14;
+  TakePlayStartSnapshot();
+  f->oLab[4].SetCaption("changed");
+  f->oLab[4].SetVisible(false);
+  View().ShowDice.fallBackToEngine = true;
+  ShowPlayStep(3);
+  EXPECT_EQ(grid.TextMatrix(2, 1), "Smith          ");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "79*");
+  EXPECT_EQ(grid.TextMatrix(3, 1), "Jones          ");
+  EXPECT_EQ(grid.TextMatrix(3, 2), "80");
+  EXPECT_EQ(grid.TextMatrix(4, 1), "old");
+  EXPECT_EQ(f->oLab[2].Caption(), "JS");
+  EXPECT_EQ(f->oLab[3].Caption(), "AJ");
+  EXPECT_EQ(f->oLab[4].Caption(), "M4") << "the caption as the play began";
+  EXPECT_TRUE(f->oLab[4].Visible());
+  EXPECT_TRUE(f->OlabShape[4].Visible());
+  f->oLab[5].SetVisible(false);
+  TakePlayStartSnapshot();
+  ShowPlayStep(3);
+  EXPECT_FALSE(f->OlabShape[5].Visible()) << "a hidden marker loses its frame";
 }
 
 TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIsEmpty) {
