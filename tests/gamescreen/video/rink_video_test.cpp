@@ -440,6 +440,113 @@ TEST_F(RinkVideoTest, TheShotAndLandingSoundsFollowTheSoundSwitches) {
   EXPECT_EQ(g.StepSound[6], 0);
 }
 
+// Horizontal misses stop where the shot ends: a weak one of the visitors
+// (the word in any letter case) at W - ph - 20 - mw, of the home side at
+// mw + 20; a wide one at the end boards. A shot that left the rink flies
+// off the side it was heading for, within 0.2 H of the middle; on the
+// upright rink the flag changes nothing.
+TEST_F(RinkVideoTest, HorizontalMissesStopAtTheirTargetsAndOutOfPlayLeavesTheRink) {
+  engine::GameState& g = Game();
+  league::Settings().ProgramSetup.SoundOn = 0;
+  View().ShowDice.fallBackToEngine = true;
+  const struct {
+    int side;
+    const char* text;
+    int x;
+  } cases[] = {{1, " weak ", 9000 - 100 - 20 - 400}, {2, "Weak", 400 + 20}, {1, "LEFT", 9000 - 100 - 20},
+               {2, "RIGHT", 20},                     {1, "wide", 9000 - 100 - 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + c.text);
+    Step(c.side, "MISS");
+    g.VideoStepText[3] = c.text;
+    AnimateShotHorizontal(3);
+    EXPECT_EQ(f->PuckShape.Left(), c.x);
+  }
+  Step(1, "MISS");
+  g.VideoStepText[3] = "HIGH";
+  g.MissOutOfPlay = 1;
+  AnimateShotHorizontal(3);
+  EXPECT_EQ(f->PuckShape.Left(), 9000 + 200);
+  EXPECT_LE(std::abs(f->PuckShape.Top() - 2250), 0.2 * 4500);
+
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  View().NetPuckX = 4000;
+  f->oLab[12].Move(4000, 4000, 400, 300);
+  double spot[2][2] = {};
+  for (int out = 0; out <= 1; ++out) {
+    Step(1, "MISS");
+    teams::Slots().GamePlayers(1, 12).OffenseRating = 0;
+    g.VideoStepText[3] = "HIGH";
+    g.MissOutOfPlay = out;
+    ScriptGameDice({0.3f, 0.6f, 0.5f, 0.0f, 0.0f, 0.2f, 0.7f, 0.4f});
+    AnimateShotVertical(3);
+    spot[out][0] = f->PuckShape.Left();
+    spot[out][1] = f->PuckShape.Top();
+  }
+  EXPECT_EQ(spot[1][0], spot[0][0]);
+  EXPECT_EQ(spot[1][1], spot[0][1]);
+  g.MissOutOfPlay = 0;
+}
+
+// An upright block stops on the rink's inner side of the blocker: right of
+// his middle left of the rink's middle (0.5 W = 4500), otherwise left.
+TEST_F(RinkVideoTest, OnTheUprightRinkABlockedShotStopsOnTheInnerSideOfTheBlocker) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  league::Settings().ProgramSetup.SoundOn = 0;
+  View().NetPuckX = 4000;
+  f->oLab[12].Move(4000, 4000, 400, 300);
+  std::vector<std::pair<double, double>> frames;
+  host.onSleep = [&] { frames.emplace_back(f->PuckShape.Left(), f->PuckShape.Top()); };
+  const struct {
+    int blockX, x;
+  } cases[] = {{3000, 3000 + 200 + 80}, {4499, 4499 + 200 + 80}, {4500, 4500 + 200 - 80}, {6000, 6000 + 200 - 80}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blockX);
+    Step(1, "BLOCK");
+    View().BlockPointX = c.blockX;
+    View().VerticalBlockPointY = 3000;
+    f->PuckShape.Move(c.blockX, 500, 100, 100);
+    frames.clear();
+    // The follow-up code, the base spot, the blocker's side.
+    ScriptGameDice({0.0f, 0.0f, 0.5f}, true);
+    AnimateShotVertical(3);
+    EXPECT_NE(std::find(frames.begin(), frames.end(), std::make_pair(double(c.x), 3000.0)), frames.end());
+  }
+}
+
+// A deflected shot whose deflected result is a goal goes to the deflection
+// point, then (follow-up 13) into the net behind the lamp in follow-up
+// frames of 20 ms at the nominal puck speed.
+TEST_F(RinkVideoTest, ADeflectedGoalGoesByTheDeflectorIntoTheNet) {
+  engine::GameState& g = Game();
+  league::Settings().ProgramSetup.SoundOn = 0;
+  Step(1, "MISS");
+  g.StepDeflected[3] = 1;
+  g.StepDeflectResult[3] = "GOAL";
+  View().DeflectPointX = 6000;
+  View().DeflectPointY = 1500;
+  std::vector<std::pair<double, double>> frames;
+  std::vector<long> delays;
+  long last = 0;
+  host.onSleep = [&] {
+    frames.emplace_back(f->PuckShape.Left(), f->PuckShape.Top());
+    delays.push_back(host.sleptMilliseconds - last);
+    last = host.sleptMilliseconds;
+  };
+  View().ShowDice.fallBackToEngine = true;
+  AnimateShotHorizontal(3);
+  const auto at = std::find_if(frames.begin(), frames.end(), [](const auto& p) { return p.second == 1500; });
+  ASSERT_NE(at, frames.end()) << "the shot ends at the deflection point";
+  EXPECT_GE(at->first, 6000 + 200 - 80);
+  EXPECT_LE(at->first, 6000 + 200 + 80);
+  const double lamp = f->RoundLampShape.Left();
+  EXPECT_GE(lamp - f->PuckShape.Left(), 21);
+  EXPECT_LE(lamp - f->PuckShape.Left(), 50);
+  ASSERT_GE(delays.size(), 3u);
+  EXPECT_EQ(delays[delays.size() - 2], 20) << "the last follow-up frame, before the closing 250 ms";
+  EXPECT_EQ(delays.back(), 250);
+}
+
 TEST_F(RinkVideoTest, PenalisedPlayersGlideToCentreIceInThirtyFiveFrames) {
   engine::GameState& g = Game();
   g.PenaltyOffender(3, 1) = 1;
