@@ -378,6 +378,13 @@ TEST_F(RinkVideoTest, OnTheUprightRinkAVisitorsGoalEndsTwoMarkersBelowTheHomeGoa
   EXPECT_EQ(f->PuckShape.Top(), 4000 - 50 + 2 * 300);
   EXPECT_GE(f->PuckShape.Left(), 4000 + 0.3 * 400);
   EXPECT_LE(f->PuckShape.Left(), 4000 + 0.6 * 400);
+  // A save told after a goal that went to video review goes in as well.
+  Step(1, "SAVE");
+  Game().GoalReviewed = 1;
+  f->PuckShape.Move(4000, 2000, 100, 100);
+  AnimateShotVertical(3);
+  EXPECT_EQ(f->PuckShape.Top(), 4000 - 50 + 2 * 300);
+  Game().GoalReviewed = 0;
 }
 
 // An upright miss at an empty net wide "LEFT" or "RIGHT" takes the post on
