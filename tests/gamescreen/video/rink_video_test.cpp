@@ -495,6 +495,24 @@ TEST_F(RinkVideoTest, HorizontalMissesStopAtTheirTargetsAndOutOfPlayLeavesTheRin
   g.MissOutOfPlay = 0;
 }
 
+// A home shot at the visitors' net (n = 1) in name-label mode starts from
+// NetLeft(1) + 0.6 mw; a frozen save there adds the side 2 terms to it
+// (u = 0.15 x Int(9000 x 1420 / 7364) = 260.25, every draw 0).
+TEST_F(RinkVideoTest, WithNameLabelsAShotAtTheVisitorsNetStartsMoreThanHalfAMarkerIn) {
+  league::Settings().ProgramSetup.SoundOn = 0;
+  for (int labels = 0; labels <= 1; ++labels) {
+    SCOPED_TRACE(labels);
+    Step(2, "SAVE");
+    Game().VideoStepText[3] = "FREEZE";
+    View().NameLabelMode = labels;
+    ScriptGameDice(std::vector<float>(20, 0.0f));
+    AnimateShotHorizontal(3);
+    const double base = 600 + (labels ? 0.6 * 400 : 0);
+    EXPECT_EQ(f->PuckShape.Left(), std::nearbyint(base + 260.25 - 0.3 * 100 - 0.2 * 400));
+  }
+  View().NameLabelMode = 0;
+}
+
 // An upright block stops on the rink's inner side of the blocker: right of
 // his middle left of the rink's middle (0.5 W = 4500), otherwise left.
 TEST_F(RinkVideoTest, OnTheUprightRinkABlockedShotStopsOnTheInnerSideOfTheBlocker) {
