@@ -367,6 +367,31 @@ TEST_F(RinkVideoTest, PuckSpeedScalesEveryFrameAndAnEmptyNetIgnoresIt) {
   EXPECT_FALSE(delays.count(30));
 }
 
+// Puck speed 30 doubles every delay: the carry's 40 ms, the shot's 30, a
+// rebound's 40, the goalie's hold 400 and his clearing frames 100.
+TEST_F(RinkVideoTest, PuckSpeedThirtyDoublesEveryFrameAndTheGoaliesHold) {
+  league::Settings().ProgramSetup.PuckSpeed = 30;
+  View().ShowDice.fallBackToEngine = true;
+  const struct {
+    const char* text;
+    std::set<long> delays;
+  } cases[] = {{"", {40, 30, 250}}, {"CLEAR", {40, 30, 400, 100, 250}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Step(1, "SAVE", "RUSH");
+    teams::Slots().GamePlayers(1, 12).OffenseRating = 0;  // no quick release
+    Game().VideoStepText[3] = c.text;
+    std::set<long> delays;
+    long last = host.sleptMilliseconds;
+    host.onSleep = [&] {
+      delays.insert(host.sleptMilliseconds - last);
+      last = host.sleptMilliseconds;
+    };
+    AnimateShotHorizontal(3);
+    EXPECT_EQ(delays, c.delays);
+  }
+}
+
 TEST_F(RinkVideoTest, OnTheUprightRinkAVisitorsGoalEndsTwoMarkersBelowTheHomeGoalie) {
   league::Settings().ProgramSetup.VerticalRink = 1;
   Step(1, "GOAL");
