@@ -35,9 +35,10 @@ void MoveToSpot(int r, double w, double h, int& x, int& y) {
 }  // namespace
 
 // The players sent off on the play are the engine's PenaltyOffender marks
-// (position, side), cleared at each play's start.
+// (position, side), cleared at each play's start. They leave the ice also
+// when a request came in while the play was shown.
 void AnimatePenalty() {
-  if (!RinkAnimates()) return;
+  if (engine::Game().NoDisplay == 1 || !GameScreenExists()) return;
   AnimationRuns runs;
   QvGamescreen& f = GameScreenForm();
   const engine::GameState& g = engine::Game();

@@ -295,10 +295,9 @@ ShotPath UprightShotTarget(const Shot& s, const UprightRink& r, int startFollowU
     const bool emptyNet = s.range == 99;
     if (t == "LEFT" || t == "RIGHT") {
       const bool toRight = (t == "LEFT") == one;
-      if (emptyNet)
-        p.X1 = toRight ? RinkRound(r.NX + mw) : r.NX;
-      else
-        p.X1 = toRight ? WideRight(s, r) : WideLeft(s, r);
+      // Wide of the net first (its draw is made), then an empty net's post.
+      p.X1 = toRight ? WideRight(s, r) : WideLeft(s, r);
+      if (emptyNet) p.X1 = toRight ? RinkRound(r.NX + mw) : r.NX;
       p.FollowUp = 2;
     } else if (t == "CROSS" || t == "HIGH" || t == "OUT") {
       p.X1 = RinkRound(r.NX + 0.05 * mw + 0.9 * mw * Rnd());

@@ -280,7 +280,6 @@ TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {
   const double puck = f->PuckShape.Left();
   ShowPlayStep(3);
   AnimateShotHorizontal(3);
-  AnimatePenalty();
   EXPECT_EQ(f->ClockLabel.Caption(), "20:00");
   EXPECT_EQ(f->PuckShape.Left(), puck);
   EXPECT_EQ(host.sleeps, 0);
@@ -368,6 +367,31 @@ TEST_F(RinkVideoTest, PuckSpeedScalesEveryFrameAndAnEmptyNetIgnoresIt) {
   EXPECT_FALSE(delays.count(30));
 }
 
+// Puck speed 30 doubles every delay: the carry's 40 ms, the shot's 30, a
+// rebound's 40, the goalie's hold 400 and his clearing frames 100.
+TEST_F(RinkVideoTest, PuckSpeedThirtyDoublesEveryFrameAndTheGoaliesHold) {
+  league::Settings().ProgramSetup.PuckSpeed = 30;
+  View().ShowDice.fallBackToEngine = true;
+  const struct {
+    const char* text;
+    std::set<long> delays;
+  } cases[] = {{"", {40, 30, 250}}, {"CLEAR", {40, 30, 400, 100, 250}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Step(1, "SAVE", "RUSH");
+    teams::Slots().GamePlayers(1, 12).OffenseRating = 0;  // no quick release
+    Game().VideoStepText[3] = c.text;
+    std::set<long> delays;
+    long last = host.sleptMilliseconds;
+    host.onSleep = [&] {
+      delays.insert(host.sleptMilliseconds - last);
+      last = host.sleptMilliseconds;
+    };
+    AnimateShotHorizontal(3);
+    EXPECT_EQ(delays, c.delays);
+  }
+}
+
 TEST_F(RinkVideoTest, OnTheUprightRinkAVisitorsGoalEndsTwoMarkersBelowTheHomeGoalie) {
   league::Settings().ProgramSetup.VerticalRink = 1;
   Step(1, "GOAL");
@@ -379,6 +403,198 @@ TEST_F(RinkVideoTest, OnTheUprightRinkAVisitorsGoalEndsTwoMarkersBelowTheHomeGoa
   EXPECT_EQ(f->PuckShape.Top(), 4000 - 50 + 2 * 300);
   EXPECT_GE(f->PuckShape.Left(), 4000 + 0.3 * 400);
   EXPECT_LE(f->PuckShape.Left(), 4000 + 0.6 * 400);
+  // A save told after a goal that went to video review goes in as well.
+  Step(1, "SAVE");
+  Game().GoalReviewed = 1;
+  f->PuckShape.Move(4000, 2000, 100, 100);
+  AnimateShotVertical(3);
+  EXPECT_EQ(f->PuckShape.Top(), 4000 - 50 + 2 * 300);
+  Game().GoalReviewed = 0;
+}
+
+// An upright miss at an empty net wide "LEFT" or "RIGHT" takes the post on
+// the side it went, after drawing the wide spot; then it bounces on
+// (follow-up 2, here X1 + mw x 0.5 - mw x 0 and one marker height back).
+TEST_F(RinkVideoTest, OnTheUprightRinkAnEmptyNetMissTakesThePostAndBouncesOn) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  league::Settings().ProgramSetup.SoundOn = 0;
+  View().NetPuckX = 4000;
+  f->oLab[12].Move(4000, 4000, 400, 300);
+  f->oLab[6].Move(4000, 200, 400, 300);
+  const struct {
+    int side;
+    const char* text;
+    int postX, endY;
+  } cases[] = {{1, "LEFT", 4400, 4380 - 300}, {1, "RIGHT", 4000, 4380 - 300},
+               {2, "LEFT", 4000, 20 + 300},   {2, "RIGHT", 4400, 20 + 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + c.text);
+    Step(c.side, "MISS");
+    teams::Slots().GamePlayers(c.side, 12).OffenseRating = 0;  // no quick release
+    Game().VideoStepText[3] = c.text;
+    Game().StepShotRange[3] = 99;
+    // Base, wide spot, the three speed dice, the bounce's spread and depth.
+    ScriptGameDice({0.0f, 0.9f, 0.5f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f});
+    AnimateShotVertical(3);
+    EXPECT_EQ(f->PuckShape.Left(), c.postX + 200);
+    EXPECT_EQ(f->PuckShape.Top(), c.endY);
+  }
+}
+
+// With every sound off but the home goals' only a goal song sounds at the
+// shot and no landing sound plays; with all sounds a miss whose text is
+// " post " in any case lands with the post's code 21.
+TEST_F(RinkVideoTest, TheShotAndLandingSoundsFollowTheSoundSwitches) {
+  engine::GameState& g = Game();
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  View().ShowDice.fallBackToEngine = true;
+  setup.SoundOn = 0;
+  setup.GoalSoundEffectsOnly = 1;
+  for (int code : {5, 99}) {
+    SCOPED_TRACE(code);
+    Step(1, "SAVE");
+    g.VideoStepText[3] = "";
+    g.StepSound[3] = code;
+    View().GoalMusicTicks = 5;
+    AnimateShotHorizontal(3);
+    // A sound played under "home goals only" clears any code but 99.
+    EXPECT_EQ(g.StepSound[3], code) << "not played, and no landing sound";
+    EXPECT_EQ(View().GoalMusicTicks, code == 99 ? 0 : 5) << "the goal song starts its clock";
+  }
+  setup.SoundOn = 1;
+  setup.GoalSoundEffectsOnly = 0;
+  Step(1, "MISS");
+  g.VideoStepText[3] = " post ";
+  g.StepSound[3] = 7;
+  g.StepSound[6] = 21;
+  AnimateShotHorizontal(3);
+  EXPECT_EQ(g.StepSound[3], 21);
+  EXPECT_EQ(g.StepSound[6], 0);
+}
+
+// Horizontal misses stop where the shot ends: a weak one of the visitors
+// (the word in any letter case) at W - ph - 20 - mw, of the home side at
+// mw + 20; a wide one at the end boards. A shot that left the rink flies
+// off the side it was heading for, within 0.2 H of the middle; on the
+// upright rink the flag changes nothing.
+TEST_F(RinkVideoTest, HorizontalMissesStopAtTheirTargetsAndOutOfPlayLeavesTheRink) {
+  engine::GameState& g = Game();
+  league::Settings().ProgramSetup.SoundOn = 0;
+  View().ShowDice.fallBackToEngine = true;
+  const struct {
+    int side;
+    const char* text;
+    int x;
+  } cases[] = {{1, " weak ", 9000 - 100 - 20 - 400}, {2, "Weak", 400 + 20}, {1, "LEFT", 9000 - 100 - 20},
+               {2, "RIGHT", 20},                     {1, "wide", 9000 - 100 - 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + c.text);
+    Step(c.side, "MISS");
+    g.VideoStepText[3] = c.text;
+    AnimateShotHorizontal(3);
+    EXPECT_EQ(f->PuckShape.Left(), c.x);
+  }
+  Step(1, "MISS");
+  g.VideoStepText[3] = "HIGH";
+  g.MissOutOfPlay = 1;
+  AnimateShotHorizontal(3);
+  EXPECT_EQ(f->PuckShape.Left(), 9000 + 200);
+  EXPECT_LE(std::abs(f->PuckShape.Top() - 2250), 0.2 * 4500);
+
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  View().NetPuckX = 4000;
+  f->oLab[12].Move(4000, 4000, 400, 300);
+  double spot[2][2] = {};
+  for (int out = 0; out <= 1; ++out) {
+    Step(1, "MISS");
+    teams::Slots().GamePlayers(1, 12).OffenseRating = 0;
+    g.VideoStepText[3] = "HIGH";
+    g.MissOutOfPlay = out;
+    ScriptGameDice({0.3f, 0.6f, 0.5f, 0.0f, 0.0f, 0.2f, 0.7f, 0.4f});
+    AnimateShotVertical(3);
+    spot[out][0] = f->PuckShape.Left();
+    spot[out][1] = f->PuckShape.Top();
+  }
+  EXPECT_EQ(spot[1][0], spot[0][0]);
+  EXPECT_EQ(spot[1][1], spot[0][1]);
+  g.MissOutOfPlay = 0;
+}
+
+// A home shot at the visitors' net (n = 1) in name-label mode starts from
+// NetLeft(1) + 0.6 mw; a frozen save there adds the side 2 terms to it
+// (u = 0.15 x Int(9000 x 1420 / 7364) = 260.25, every draw 0).
+TEST_F(RinkVideoTest, WithNameLabelsAShotAtTheVisitorsNetStartsMoreThanHalfAMarkerIn) {
+  league::Settings().ProgramSetup.SoundOn = 0;
+  for (int labels = 0; labels <= 1; ++labels) {
+    SCOPED_TRACE(labels);
+    Step(2, "SAVE");
+    Game().VideoStepText[3] = "FREEZE";
+    View().NameLabelMode = labels;
+    ScriptGameDice(std::vector<float>(20, 0.0f));
+    AnimateShotHorizontal(3);
+    const double base = 600 + (labels ? 0.6 * 400 : 0);
+    EXPECT_EQ(f->PuckShape.Left(), std::nearbyint(base + 260.25 - 0.3 * 100 - 0.2 * 400));
+  }
+  View().NameLabelMode = 0;
+}
+
+// An upright block stops on the rink's inner side of the blocker: right of
+// his middle left of the rink's middle (0.5 W = 4500), otherwise left.
+TEST_F(RinkVideoTest, OnTheUprightRinkABlockedShotStopsOnTheInnerSideOfTheBlocker) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  league::Settings().ProgramSetup.SoundOn = 0;
+  View().NetPuckX = 4000;
+  f->oLab[12].Move(4000, 4000, 400, 300);
+  std::vector<std::pair<double, double>> frames;
+  host.onSleep = [&] { frames.emplace_back(f->PuckShape.Left(), f->PuckShape.Top()); };
+  const struct {
+    int blockX, x;
+  } cases[] = {{3000, 3000 + 200 + 80}, {4499, 4499 + 200 + 80}, {4500, 4500 + 200 - 80}, {6000, 6000 + 200 - 80}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blockX);
+    Step(1, "BLOCK");
+    View().BlockPointX = c.blockX;
+    View().VerticalBlockPointY = 3000;
+    f->PuckShape.Move(c.blockX, 500, 100, 100);
+    frames.clear();
+    // The follow-up code, the base spot, the blocker's side.
+    ScriptGameDice({0.0f, 0.0f, 0.5f}, true);
+    AnimateShotVertical(3);
+    EXPECT_NE(std::find(frames.begin(), frames.end(), std::make_pair(double(c.x), 3000.0)), frames.end());
+  }
+}
+
+// A deflected shot whose deflected result is a goal goes to the deflection
+// point, then (follow-up 13) into the net behind the lamp in follow-up
+// frames of 20 ms at the nominal puck speed.
+TEST_F(RinkVideoTest, ADeflectedGoalGoesByTheDeflectorIntoTheNet) {
+  engine::GameState& g = Game();
+  league::Settings().ProgramSetup.SoundOn = 0;
+  Step(1, "MISS");
+  g.StepDeflected[3] = 1;
+  g.StepDeflectResult[3] = "GOAL";
+  View().DeflectPointX = 6000;
+  View().DeflectPointY = 1500;
+  std::vector<std::pair<double, double>> frames;
+  std::vector<long> delays;
+  long last = 0;
+  host.onSleep = [&] {
+    frames.emplace_back(f->PuckShape.Left(), f->PuckShape.Top());
+    delays.push_back(host.sleptMilliseconds - last);
+    last = host.sleptMilliseconds;
+  };
+  View().ShowDice.fallBackToEngine = true;
+  AnimateShotHorizontal(3);
+  const auto at = std::find_if(frames.begin(), frames.end(), [](const auto& p) { return p.second == 1500; });
+  ASSERT_NE(at, frames.end()) << "the shot ends at the deflection point";
+  EXPECT_GE(at->first, 6000 + 200 - 80);
+  EXPECT_LE(at->first, 6000 + 200 + 80);
+  const double lamp = f->RoundLampShape.Left();
+  EXPECT_GE(lamp - f->PuckShape.Left(), 21);
+  EXPECT_LE(lamp - f->PuckShape.Left(), 50);
+  ASSERT_GE(delays.size(), 3u);
+  EXPECT_EQ(delays[delays.size() - 2], 20) << "the last follow-up frame, before the closing 250 ms";
+  EXPECT_EQ(delays.back(), 250);
 }
 
 TEST_F(RinkVideoTest, PenalisedPlayersGlideToCentreIceInThirtyFiveFrames) {
@@ -398,6 +614,28 @@ TEST_F(RinkVideoTest, PenalisedPlayersGlideToCentreIceInThirtyFiveFrames) {
   EXPECT_EQ(f->oLab[10].Left(), 9000 * 0.52);
   EXPECT_EQ(f->oLab[1].Left(), 1300) << "the others stay";
   EXPECT_EQ(host.sleptMilliseconds, 35 * 30 + 500);
+
+  // A request given while the play was shown does not keep them on the ice.
+  g.PendingAction = "END-OF-PERIOD";
+  f->oLab[3].Move(1000, 2000, 400, 300);
+  frames.clear();
+  AnimatePenalty();
+  ASSERT_EQ(frames.size(), 36u);
+  EXPECT_EQ(frames[0], std::make_pair(1083.0, 1943.0));
+  EXPECT_EQ(f->oLab[3].Left(), 3920);
+  EXPECT_EQ(f->oLab[3].Top(), 20);
+
+  // Two of one side end on one spot; with nobody sent off the animation
+  // still takes its whole time.
+  g.PendingAction = "NONE";
+  g.PenaltyOffender(5, 1) = 1;
+  AnimatePenalty();
+  EXPECT_EQ(f->oLab[5].Left(), f->oLab[3].Left());
+  EXPECT_EQ(f->oLab[5].Top(), f->oLab[3].Top());
+  g.PenaltyOffender = {};
+  const long before = host.sleptMilliseconds;
+  AnimatePenalty();
+  EXPECT_EQ(host.sleptMilliseconds - before, 35 * 30 + 500);
 }
 
 TEST_F(RinkVideoTest, TheScorersTeamGathersRoundHimAndTheGoaliesStay) {
@@ -955,6 +1193,193 @@ TEST_F(RinkVideoTest, OnTheUprightRinkTheBlockerStandsBetweenShooterAndGoalieAnd
     // downward), the bottom for the home side; a 100 high puck.
     EXPECT_EQ(View().VerticalBlockPointY, side == 1 ? blocker.Top() - 50 : blocker.Top() + 300 - 50);
   }
+}
+
+// On a rush the defender stands three quarters of the way to his goalie at
+// least (weight 3 + Rnd); a screening attacker stands one to two marker
+// heights out from the attacked net, towards the shooter, and the block
+// point of a step without a defender stays as it was.
+TEST_F(RinkVideoTest, OnTheUprightRinkARushBlockerStandsNearHisGoalieAndTheScreenInFrontOfTheNet) {
+  league::Settings().ProgramSetup.VerticalRink = 1;
+  Step(1, "BLOCK", "RUSH");
+  Game().StepDefender[3] = 4;
+  ScriptGameDice(std::vector<float>(60, 0.0f));  // the rush's weight 3 + 0
+  ShowPlayStep(3);
+  const ui::Label& goalie = f->oLab[12];
+  const ui::Label& shooter = f->oLab[2];
+  EXPECT_EQ(f->oLab[10].Left(), std::nearbyint((goalie.Left() * 3 + shooter.Left()) / 4));
+  EXPECT_EQ(f->oLab[10].Top(), std::nearbyint((goalie.Top() * 3 + shooter.Top()) / 4));
+
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    Step(side, "SAVE");
+    Game().StepDefender[3] = 0;
+    Game().StepScreen[3] = 3;
+    View().BlockPointX = -7;
+    View().VerticalBlockPointY = -7;
+    ScriptGameDice(std::vector<float>(60, 0.0f));  // one marker height out
+    ShowPlayStep(3);
+    const ui::Label& screen = f->oLab[3 + (side == 1 ? 0 : 6)];
+    EXPECT_EQ(screen.Left(), View().NetPuckX);
+    EXPECT_EQ(screen.Top(), View().NetPuckY + (side == 1 ? -300 : 300));
+    EXPECT_EQ(View().DeflectPointX, screen.Left());
+    EXPECT_EQ(View().VerticalDeflectPointY, screen.Top() - 50) << "half the 100 high puck, both sides";
+    EXPECT_EQ(View().BlockPointX, -7);
+    EXPECT_EQ(View().VerticalBlockPointY, -7);
+  }
+}
+
+// The horizontal rink's pictures. A visitors' extra attacker (position 6,
+// his goalie pulled) shoots a rebound level with the home goalie's stored
+// Top: his 300 x 500 picture goes left of his marker, held 60 inside the
+// 3000 high rink.
+TEST_F(RinkVideoTest, TheStepPlayersPictureStaysSixtyInsideTheRinkAndFollowsThePhotoChoice) {
+  f->IcePicture.Move(0, 0, 9000, 3000);
+  f->IceImage.Move(0, 0, 9000, 3000);
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.GoaliePhotos[0] = 1;
+  struct Case {
+    double storedTop;  // the marker's Top; 300 high
+    double pictureTop;
+  } cases[] = {{150, 60},     // placed at 50: raised
+               {159, 60},     // placed at 59
+               {160, 60},     // placed at 60: stays
+               {1000, 900},   // inside
+               {2540, 2440},  // placed at 2440: stays
+               {2541, 2440},  // placed at 2441: lowered
+               {2700, 2440}};  // placed at 2600: lowered to 3000 - 500 - 60
+  ui::Image& picture = f->OlabImage[6];
+  picture.Move(0, 0, 300, 500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedTop);
+    Step(1, "SAVE");
+    Game().OnIce(2, 1) = 0;
+    Game().OnIce(6, 1) = 12;
+    Game().PlaySideTable[1] = 1;
+    Game().StepRebound[3] = 1;
+    View().GoalieMarkerTop[2] = c.storedTop;
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_EQ(f->oLab[6].Top(), c.storedTop);
+    EXPECT_EQ(picture.Left(), f->oLab[6].Left() - 300) << "left of the visitors' marker";
+    EXPECT_EQ(picture.Top(), c.pictureTop);
+  }
+  // Shown when a picture was loaded, hidden with the choice "None" even
+  // then, and otherwise left as it was (the pulled goalie's picture is not
+  // touched by the goalie-photo option).
+  struct Shown {
+    int choice, loaded;
+    bool before, after;
+  } shown[] = {{1, 1, false, true}, {0, 1, true, false}, {1, 0, true, true}, {1, 0, false, false}};
+  for (const Shown& c : shown) {
+    SCOPED_TRACE(c.choice * 10 + c.loaded);
+    Step(1, "SAVE");
+    Game().OnIce(2, 1) = 0;
+    Game().OnIce(6, 1) = 12;
+    Game().PlaySideTable[1] = 1;
+    setup.SkaterPhotos[0] = static_cast<league::Byte>(c.choice);
+    View().MarkerPictureLoaded[6] = c.loaded;
+    picture.SetVisible(c.before);
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_EQ(picture.Visible(), c.after);
+  }
+}
+
+// The defending goalie's picture at the end he guards, level with his
+// marker, and his lean with the rink 3000 high and markers 300 wide: a step
+// player centred at 900 lifts him (0.49 - 0.3) x 240 = 45.6, at 1500 he
+// stays, at 2100 he goes down 45.6.
+TEST_F(RinkVideoTest, TheDefendingGoaliesPictureStandsAtHisEndAndHeLeansByTheExample) {
+  f->IcePicture.Move(0, 0, 9000, 3000);
+  f->IceImage.Move(0, 0, 9000, 3000);
+  for (int m = 0; m <= 13; ++m) f->oLab[m].Move(1000 + 300 * m, 1000, 300, 300);
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.GoaliePhotos[0] = 1;
+  f->OlabImage[12].Move(0, 0, 300, 450);
+  const struct {
+    double shooterTop, lean;
+  } cases[] = {{750, -45.6}, {1350, 0}, {1950, 45.6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shooterTop);
+    Step(1, "SAVE");
+    Game().StepRebound[3] = 1;
+    View().GoalieMarkerTop[2] = c.shooterTop;
+    f->oLab[12].Move(8000, 2100, 300, 300);
+    f->OlabImage[6].SetVisible(false);
+    f->OlabImage[12].SetVisible(false);
+    ScriptGameDice(std::vector<float>(60, 0.0f));
+    ShowPlayStep(3);
+    EXPECT_NEAR(f->oLab[12].Top(), 2100 + c.lean, 1e-9);
+    EXPECT_EQ(f->OlabImage[12].Left(), 9000 - 300 - 40);
+    EXPECT_EQ(f->OlabImage[12].Top(), 2100 + 150 - 225) << "level with the marker before the lean";
+    EXPECT_TRUE(f->OlabImage[12].Visible());
+    EXPECT_TRUE(f->OlabImage[6].Visible());
+  }
+  // A home step: the visitors' goalie's picture at the left end, 40 in.
+  f->OlabImage[6].Move(0, 0, 300, 450);
+  Step(2, "SAVE");
+  f->oLab[6].Move(600, 1200, 300, 300);
+  ScriptGameDice(std::vector<float>(60, 0.0f));
+  ShowPlayStep(3);
+  EXPECT_EQ(f->OlabImage[6].Left(), 40);
+  // Goalie photos off hide both; a pulled goalie's picture keeps what it had.
+  setup.GoaliePhotos[0] = 0;
+  Step(1, "SAVE");
+  ScriptGameDice(std::vector<float>(60, 0.0f));
+  ShowPlayStep(3);
+  EXPECT_FALSE(f->OlabImage[6].Visible());
+  EXPECT_FALSE(f->OlabImage[12].Visible());
+  setup.GoaliePhotos[0] = 1;
+  Game().PlaySideTable[2] = 1;
+  Step(1, "SAVE");
+  ScriptGameDice(std::vector<float>(60, 0.0f));
+  ShowPlayStep(3);
+  EXPECT_FALSE(f->OlabImage[12].Visible()) << "the pulled side's sixth picture as it was";
+  EXPECT_TRUE(f->OlabImage[6].Visible());
+}
+
+// The lineup grids and labels after a step: the display name with all its
+// 15 characters and the energy, starred below 80; a position whose player
+// is off the ice now takes the one before the change; a position with
+// nobody now or before keeps its grid row and label, but its marker's
+// start-of-play caption comes back.
+TEST_F(RinkVideoTest, TheStepWritesTheLineupGridsAndTheMarkersLabels) {
+  engine::GameState& g = Game();
+  league::Settings().ProgramSetup.HorizontalPlayerLabels = 1;  // initials
+  ui::Grid& grid = f->TeamGrid[1];
+  grid.SetRows(7);
+  grid.SetCols(3);
+  for (int r = 1; r <= 5; ++r) grid.SetTextMatrix(r, 1, "old"), grid.SetTextMatrix(r, 2, "old");
+  Step(1, "SAVE");
+  league::PlayerRecord& smith = teams::Slots().GamePlayers(1, 12);
+  smith.FirstName = "John";
+  smith.ShortName = "Smith";
+  league::PlayerRecord& jones = teams::Slots().GamePlayers(1, 14);
+  jones.FirstName = "Ann";
+  jones.ShortName = "Jones";
+  g.Energy(1, 12) = 79;
+  g.Energy(1, 14) = 80;
+  g.PrevOnIce(3, 1) = 14;
+  TakePlayStartSnapshot();
+  f->oLab[4].SetCaption("changed");
+  f->oLab[4].SetVisible(false);
+  View().ShowDice.fallBackToEngine = true;
+  ShowPlayStep(3);
+  EXPECT_EQ(grid.TextMatrix(2, 1), "Smith          ");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "79*");
+  EXPECT_EQ(grid.TextMatrix(3, 1), "Jones          ");
+  EXPECT_EQ(grid.TextMatrix(3, 2), "80");
+  EXPECT_EQ(grid.TextMatrix(4, 1), "old");
+  EXPECT_EQ(f->oLab[2].Caption(), "JS");
+  EXPECT_EQ(f->oLab[3].Caption(), "AJ");
+  EXPECT_EQ(f->oLab[4].Caption(), "M4") << "the caption as the play began";
+  EXPECT_TRUE(f->oLab[4].Visible());
+  EXPECT_TRUE(f->OlabShape[4].Visible());
+  f->oLab[5].SetVisible(false);
+  TakePlayStartSnapshot();
+  ShowPlayStep(3);
+  EXPECT_FALSE(f->OlabShape[5].Visible()) << "a hidden marker loses its frame";
 }
 
 TEST_F(RinkVideoTest, TheDefendingGoalieLeansTowardsTheStepsPlayerUnlessHisNetIsEmpty) {
