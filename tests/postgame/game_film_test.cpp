@@ -61,6 +61,50 @@ TEST_F(GameFilmTest, PostedFilmReplacesALongerOldOneAndReadsBack) {
   EXPECT_EQ(back[0].Version, FilmVersion);
 }
 
+// A game with no recorded play still gets its film, empty; an exhibition
+// gets none.
+TEST_F(GameFilmTest, AFilmWithoutFramesIsAnEmptyFileAndAnExhibitionHasNone) {
+  league::Rules().SaveGameFilms = 1;
+  league::Program().SelectedGame = 1;
+  league::Program().GameBoxFlag = "Y";
+  Post().GameFilm.clear();
+  PostFinishedGame();
+  const std::filesystem::path film = leagueDir / "1 0205 Oct 5 Port Merrow 2 Eastmarch 3.flm";
+  ASSERT_TRUE(std::filesystem::exists(film));
+  EXPECT_EQ(std::filesystem::file_size(film), 0u);
+  std::filesystem::remove(film);
+  PlayGame();
+  league::Program().GameType = "E";
+  league::Program().SelectedGame = 1;
+  Post().GameFilm.resize(2);
+  PostFinishedGame();
+  EXPECT_FALSE(std::filesystem::exists(film));
+}
+
+// A file whose first record does not carry 2017 at bytes 1867 and 1868 is
+// read in the older 1000-byte frames.
+TEST_F(GameFilmTest, AnOlderFilmIsReadInThousandByteFrames) {
+  std::vector<Byte> bytes;
+  for (int k = 1; k <= 3; ++k) {
+    OldFilmFrame o;
+    o.Period = static_cast<Byte>(k);
+    o.LineCount = 1;
+    o.Line[1] = "old line " + std::to_string(k);
+    o.FrameMark = 99;
+    std::vector<Byte> packed = league::Pack(o);
+    ASSERT_EQ(packed.size(), 959u);
+    packed.resize(k < 3 ? OldFilmRecordLength : 959, 0);
+    bytes.insert(bytes.end(), packed.begin(), packed.end());
+  }
+  std::ofstream(leagueDir / "old.flm", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const std::vector<FilmFrame> back = ReadGameFilm("old.flm");
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(back[2].Period, 3);
+  EXPECT_EQ(league::Trim(back[1].Line[1].str()), "old line 2");
+  EXPECT_EQ(back[0].FrameMark, 99);
+}
+
 TEST_F(GameFilmTest, ShortLastFrameStillCounts) {
   std::vector<FilmFrame> frames(2);
   WriteGameFilm("short.flm", frames);

@@ -120,6 +120,63 @@ TEST_F(InjuriesTest, TheShortSchedulesOfOneSeasonSetTheLengthOfAnInjury) {
   }
 }
 
+// A return on day 29 or later moves to the first of the next month, or to
+// a day drawn from 1 to 7 when the rest of the days beats a d5; a return in
+// month 13 lands in month 1.
+TEST_F(InjuriesTest, AReturnPastTheTwentyEighthMovesIntoTheNextMonth) {
+  struct Case {
+    int today;              // day of the game, in the twelfth season month
+    std::vector<float> d;   // the dice of the return day
+    int month, day;
+  } cases[] = {
+      {23, {}, 12, 28},                               // day 28 stays
+      {24, {Face(5, 5), Face(10, 10)}, 1, 1},         // day 29: the first of month 13, i.e. 1
+      {24, {Face(4, 5), Face(3, 7), Face(10, 10)}, 1, 3},  // rest 5 beats a 4: a day of the first week
+  };
+  league::Rules().Injuries = 0;
+  league::Rules().OneGameInjuryLimit = 0;
+  league::Rules().UniversalDurability = 0;
+  auto& g = engine::Game();
+  auto& prog = league::Program();
+  auto& leagueTeams = league::Teams().LeagueTeams;
+  leagueTeams[home].Wins = leagueTeams[home].Losses = leagueTeams[home].Ties = leagueTeams[home].OvertimeLosses = 0;
+  leagueTeams[1].City = "Chicago";
+  leagueTeams[home].City = "Ottawa";
+  leagueTeams[home].SeasonYear = 1975;
+  prog.CurrentTeam = home;
+  teams::Slots().SeasonGames[2] = 82;
+  const int slot = skater(2, 1);
+  league::PlayerRecord& pl = teams::Slots().GamePlayers(2, slot);
+  league::EraTable().Era[pl.SeasonYear].GamesPro = 82;
+  for (int extra = 1, k = 50; extra <= 2; --k) {
+    league::PlayerRecord& p = teams::Slots().GamePlayers(2, k);
+    if (p.TeamCode != 0) continue;
+    p.TeamCode = static_cast<league::Integer>(home);
+    p.PositionFlags[1] = 1;
+    ++extra;
+  }
+  prog.TodayMonth = 12;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.today);
+    prog.TodayDay = c.today;
+    pl.SeasonStats[1].GamesPlayed = 38;  // 3 games to miss: 5 days
+    pl.SeasonStats[2].GamesPlayed = 0;
+    pl.StartMonth = 1, pl.StartDay = 1, pl.EndMonth = 12;
+    pl.InjuryReturnMonth = pl.InjuryReturnDay = 0;
+    pl.InjuryName = 1;
+    g.InjuryState(2, slot) = 99;
+    teams::Slots().InjuryText.clear();
+    std::vector<float> dice(2 * (50 + slot), 0.5f);
+    dice.push_back(Face(1, 5));
+    dice.insert(dice.end(), {Face(30, 30), 0.5f, 0.5f, Face(2, 5), Face(20, 40), Face(8, 10), 0.5f});
+    dice.insert(dice.end(), c.d.begin(), c.d.end());
+    league::Arr<int, 0, 2> injured{};
+    league::ScriptedRandom script(dice, true);
+    ApplyPostGameInjuries(injured);
+    EXPECT_EQ((std::array<int, 2>{pl.InjuryReturnMonth, pl.InjuryReturnDay}), (std::array<int, 2>{c.month, c.day}));
+  }
+}
+
 // A forward is kept out only when more than twelve other forwards of his
 // team are healthy; with twelve his injury lasts the game alone.
 TEST_F(InjuriesTest, AnInjuredForwardNeedsThirteenHealthyForwardsBehindHim) {
@@ -219,6 +276,8 @@ TEST_F(InjuriesTest, NotableGamesAtTheirThresholds) {
       {"1 against, 25 saves", true, 0, 0, 0, 0, 1, 25, " 25 Saves"},
       {"2 against, 30 saves", true, 0, 0, 0, 0, 2, 30, ""},
       {"1 against, 24 saves", true, 0, 0, 0, 0, 1, 24, ""},
+      // The saves are added with no length test: here after 34 characters.
+      {"30 saves after a long line", true, 2, 3, 15, 2, 1, 30, " 2 Goals, 3 Ast, 15 PIM, 2 Fights, 30 Saves"},
   };
   for (const Case& c : cases) {
     league::PlayerRecord& p = teams::Slots().GamePlayers(1, c.isGoalie ? goalie[1] : skater(1, 4));

@@ -276,6 +276,32 @@ TEST_F(PostingTest, HatTricksAndShutoutRunsAtTheirThresholds) {
   }
 }
 
+// The game-winning goal is the winner's goal numbered one past the loser's
+// total, shootout goals counted on both sides; equal totals have none.
+TEST_F(PostingTest, TheWinningGoalCountsShootoutGoalsInBothTotals) {
+  struct Case {
+    const char* name;
+    int goals1, goals2, shootout1, shootout2;
+    int side, goal;  // the winner's goal taken, 0 for none
+  } cases[] = {
+      {"3-2 in play", 2, 3, 0, 0, 2, 3},
+      {"3-3, home wins the shootout 2-1", 3, 3, 1, 2, 2, 5},
+      {"3-3, visitors win the shootout 2-0", 3, 3, 2, 0, 1, 4},
+      {"equal totals", 3, 2, 0, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    PlayGame();
+    league::Program().GameType = "E";
+    auto& g = engine::Game();
+    g.Goals[1] = c.goals1, g.Goals[2] = c.goals2;
+    g.ShootoutGoals[1] = c.shootout1, g.ShootoutGoals[2] = c.shootout2;
+    for (int side = 1; side <= 2; ++side)
+      for (int n = 1; n <= 8; ++n) g.GoalScorers(side, n) = 10 * side + n;
+    PostFinishedGame();
+    EXPECT_EQ(Post().GwgScorer, c.side == 0 ? 0 : 10 * c.side + c.goal) << c.name;
+  }
+}
+
 TEST_F(PostingTest, TheResultsFileRefusesGamesBeyondItsSize) {
   testing_support::TestHost host;
   std::ofstream(leagueDir / "SCORES", std::ios::binary) << std::string(10000 * 200, '\0');

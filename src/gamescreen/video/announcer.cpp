@@ -114,8 +114,9 @@ void SpeakText(std::string& text) {
     for (std::size_t from = 1; from < words.size(); from += kWordsPerSentence) {
       const std::size_t to = std::min(words.size(), from + kWordsPerSentence);
       voice.Speak(Joined(words, from, to), flags);
-      // Each part is said to its end before the next cuts in.
-      if (flags == platform::SpeakPurgeAndWait) WaitUntilSpoken(voice, SpeechWaitLimitMs(to - from));
+      // Only a queued sentence returns at once: a cut-off one and one with
+      // no flags (the voice's plain speaking) are said to their end first.
+      if (flags != platform::SpeakQueued) WaitUntilSpoken(voice, SpeechWaitLimitMs(to - from));
     }
   } catch (const std::exception&) {
     // No speech engine or a failing voice: the announcer falls silent.

@@ -15,7 +15,8 @@ namespace gamescreen {
 // Speaks `text` with View().SpeakFlags; on return `text` holds the sentence
 // as rewritten. An empty text speaks nothing. Flags 1 queue the sentence
 // behind the ones being said; flags 2 cut them off and return only when
-// the sentence has been said.
+// the sentence has been said; flags 0 keep them and return only when it has
+// been said after them.
 void SpeakText(std::string& text);
 // The announcer's starting lineups: a text longer than 20 characters is
 // said at once, cutting off what is queued; a shorter one is not said.

@@ -83,6 +83,16 @@ TEST_F(SpeechWaitTest, QueuedSentencesReturnAtOnceAndAreSaidInTurn) {
   EXPECT_FALSE(timed.Speaking());
 }
 
+// Flags 0 (nothing spoken yet in the run) speak after what is queued and
+// return only when said.
+TEST_F(SpeechWaitTest, ASentenceWithoutFlagsWaitsBehindTheQueueAndReturnsWhenSaid) {
+  Say("he shoots", platform::SpeakQueued);
+  Say("he scores", 0);
+  EXPECT_EQ(timed.started, (std::vector<std::string>{" he shoots", " he scores"}));
+  EXPECT_FALSE(timed.Speaking());
+  EXPECT_GE(host.mediaPauses, 2 * timed.pollsPerSentence - 1);
+}
+
 TEST_F(SpeechWaitTest, QueuedSentencesFollowEachOtherToTheEnd) {
   Say("he shoots", platform::SpeakQueued);
   Say("he scores", platform::SpeakQueued);

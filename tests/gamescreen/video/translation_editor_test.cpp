@@ -94,6 +94,28 @@ TEST_F(TranslationEditorTest, AFileThatCannotBeWrittenKeepsThePairAndSaysSo) {
   EXPECT_EQ(NarratorTranslationCount(), 2);
 }
 
+// Emptying either box disables nothing; each showing starts empty again.
+TEST_F(TranslationEditorTest, EmptiedBoxesDisableNothingAndEachShowingStartsEmpty) {
+  editor.NameText.UserEdit("Vrtnik");
+  editor.NameText.UserEdit("");
+  EXPECT_EQ(editor.TranslationText.Text(), "");
+  EXPECT_TRUE(editor.NameSpeechCommand.Enabled());
+  EXPECT_TRUE(editor.TestTranslationCommand.Enabled());
+  EXPECT_TRUE(editor.SaveTranslationCommand.Enabled());
+  editor.NameText.UserEdit("Vrtnik");
+  editor.TranslationText.UserEdit("Vurtnik");
+  editor.SaveTranslationCommand.UserClick();
+  EXPECT_EQ(editor.TranslationSaveLabel.Caption(), "'Vrtnik' - 'Vurtnik' Saved!");
+  EXPECT_EQ(NarratorTranslationCount(), 1);
+  editor.NameText.UserEdit("Lahti");
+  editor.ExitCommand.UserClick();
+  editor.Show();
+  EXPECT_EQ(editor.NameText.Text(), "");
+  EXPECT_EQ(editor.TranslationText.Text(), "");
+  EXPECT_EQ(editor.TranslationSaveLabel.Caption(), "");
+  EXPECT_FALSE(AnyButtonEnabled());
+}
+
 TEST_F(TranslationEditorTest, ExitHidesTheWindow) {
   editor.ExitCommand.UserClick();
   EXPECT_FALSE(editor.Visible());

@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/chat.h"
+#include "gamescreen/window/game_screen_port.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/period_recap_window.h"
 #include "gamescreen/window/upcoming_game_preview.h"
@@ -376,6 +377,40 @@ TEST_F(ScreenWindowsTest, ARightClickOnTheRinkPopsUpTheOptions) {
   EXPECT_EQ(items[9].Items.size(), 13u);
   EXPECT_EQ(translations, 1) << "the option opens the pronunciation editor";
   EXPECT_EQ(host.popups[1].chosen, "");
+}
+
+// ---- Final score
+
+// The final score: the shootout's winner is shown one goal more than his
+// goals of play; a game without a shootout shows its goals.
+TEST_F(ScreenWindowsTest, TheFinalScoreGivesTheShootoutWinnerOneGoalMore) {
+  QvGamescreen& screen = Screen();
+  engine::GameState& g = engine::Game();
+  g.Goals[1] = g.Goals[2] = 3;
+  g.ShotsOnGoal[1] = 30;
+  g.ShotsOnGoal[2] = 7;
+  struct Case {
+    int round, shootout1, shootout2;
+    const char* visitors;
+    const char* home;
+  } cases[] = {
+      {2, 1, 2, " Northfield 3 ", " Southport 4 "},
+      {3, 2, 1, " Northfield 4 ", " Southport 3 "},
+      {1, 1, 2, " Northfield 3 ", " Southport 3 "},
+      {2, 1, 1, " Northfield 3 ", " Southport 3 "},
+  };
+  GameScreenPort port;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.visitors) + c.home);
+    g.ShootoutRound = c.round;
+    g.ShootoutGoals[1] = c.shootout1;
+    g.ShootoutGoals[2] = c.shootout2;
+    port.ShowFinalScore();
+    EXPECT_EQ(screen.TeamLabel[1].Caption(), c.visitors);
+    EXPECT_EQ(screen.TeamLabel[2].Caption(), c.home);
+    EXPECT_EQ(screen.ShotsLabel[1].Caption(), "Shots: 30");
+    EXPECT_EQ(screen.ShotsLabel[2].Caption(), "Shots: 7");
+  }
 }
 
 // ---- Windows of other parts
