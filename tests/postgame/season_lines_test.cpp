@@ -169,8 +169,12 @@ TEST_F(SeasonLinesTest, ShutoutsWithoutTheLastGameMark) {
       k.SeasonStats[3].Saves = static_cast<league::Integer>(c.saves);
     }
     const int winning = P(2, skater(2, 1)).SeasonStats[2].GameWinningGoals;
+    Post().PlayerGameFlagD = {0, 7, 7};  // an earlier game's shutout goalies
     PostPlayerSeasonStatistics(1);
     PostPlayerSeasonStatistics(2);
+    // The side's shutout goalie of this game, none for a side without one.
+    EXPECT_EQ(Post().PlayerGameFlagD[2], goalie[2]) << c.name;
+    EXPECT_EQ(Post().PlayerGameFlagD[1], c.goals2 == 0 ? goalie[1] : 0) << c.name;
     auto line = [&](int side) {
       const league::StatLine& l = P(side, goalie[side]).SeasonStats[2];
       return std::array<int, 4>{l.Shutouts, l.Wins, l.Losses, l.OvertimeLosses};
