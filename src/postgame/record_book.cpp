@@ -172,10 +172,11 @@ void EnterRecord(RecordBookRecord& r, int side, int slot, int set, int value) {
   const league::ProgramState& prog = league::Program();
   const league::PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
   const std::string year = std::to_string(prog.TodayYear);
-  // A season entry is dated by its season, whichever half of it the game
-  // that entered it fell in.
-  const std::string season =
-      std::to_string(league::Teams().LeagueTeams[prog.GameTeam[static_cast<std::size_t>(side)]].SeasonYear);
+  // A season entry is dated by the year its season began: a game from
+  // January on falls in the year after, which would give one season's
+  // list two years.
+  const bool secondHalf = prog.SelectedMonth >= 1 && prog.SelectedMonth <= 8;
+  const std::string season = std::to_string(prog.TodayYear - (secondHalf ? 1 : 0));
   auto fill = [&](int place, const std::string& date) {
     r.RecordValues[place] = Clamp<league::Integer>(value);
     r.RecordHolders[place] = pl.ShortName.str();

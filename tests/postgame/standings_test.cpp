@@ -2,6 +2,8 @@
 
 #include "league/playoff_file.h"
 #include "league/rules_file.h"
+#include "league/schedule_file.h"
+#include "league/setup_file.h"
 #include "postgame/game_records.h"
 #include "postgame/post_game.h"
 #include "postgame/season_posting.h"
@@ -238,5 +240,153 @@ TEST_F(StandingsTest, AWinnerReachingAFullSeriesGoesToItsPair) {
   EXPECT_EQ(b.NextGameDay[2], 31);
 }
 
-}  // namespace
+// Both game records of one game: the goals (the shootout winner one up),
+// the overtime mark (the entry by overtime reached, the results record by
+// the last period past regulation) and penalty minutes held at 255.
+TEST_F(StandingsTest, BothGameRecordsOfAGameByHowItEnded) {
+  struct Case {
+    const char* name;
+    int goals1, goals2, shootout1, shootout2, turn, overtime, period, minutes;
+    int entry1, entry2, entryMark, playedMark, storedMinutes;
+  } cases[] = {
+      {"shootout 3-3, 2-1 after overtime", 3, 3, 2, 1, 3, 1, 5, 260, 4, 3, 2, 2, 255},
+      {"shootout with the last period regulation's", 3, 3, 2, 1, 3, 1, 3, 255, 4, 3, 2, 0, 255},
+      {"overtime, no shootout", 2, 3, 0, 0, 1, 1, 4, 254, 2, 3, 1, 1, 254},
+      {"regulation", 2, 3, 0, 0, 1, 0, 3, 2, 2, 3, 0, 0, 2},
+  };
+  league::Rules().RegulationPeriods = 3;
+  league::Program().SelectedGame = 1;
+  for (const Case& c : cases) {
+    auto& g = engine::Game();
+    g.Goals = {0, c.goals1, c.goals2};
+    g.ShootoutGoals = {0, c.shootout1, c.shootout2};
+    g.ShootoutRound = c.turn;
+    g.GoalieOtLoss = c.overtime;
+    g.Period = c.period;
+    g.PenaltyMinutes[1] = c.minutes;
+    PostStandings();
+    MarkScheduleEntry("BOX1.BOX");
+    const int n = AppendPlayedGame();
+    ASSERT_GE(n, 1) << c.name;
+    const auto& entry = league::ScheduleTables().Schedule[1];
+    const auto& played = league::ScheduleTables().PlayedGames[n];
+    EXPECT_EQ((std::array<int, 4>{entry.Goals[1], entry.Goals[2], played.Goals[1], played.Goals[2]}),
+              (std::array<int, 4>{c.entry1, c.entry2, c.entry1, c.entry2}))
+        << c.name;
+    EXPECT_EQ(entry.Decision, c.entryMark) << c.name;
+    EXPECT_EQ(played.Decision, c.playedMark) << c.name;
+    EXPECT_EQ(entry.PenaltyMinutes[1], c.storedMinutes) << c.name;
+    EXPECT_EQ(played.PenaltyMinutes[1], c.storedMinutes) << c.name;
+    EXPECT_EQ(entry.Status.str(), "P") << c.name;
+    EXPECT_EQ(league::Trim(played.BoxFile.str()), "BOX" + std::to_string(n) + ".BOX") << c.name;
+  }
+}
 
+// The console's marks go back to unplayed when a person plays a side or
+// the games are shown; two computer sides played instantly keep them.
+TEST_F(StandingsTest, MarkedGamesGoBackToUnplayedOnlyForAWatchedOrManagedGame) {
+  struct Case {
+    const char *visitors, *homeSide;
+    int regularDisplay;
+    const char* status;
+  } cases[] = {{"C", "C", 0, "N"}, {"H", "C", 0, "U"}, {"C", "H", 0, "U"}, {"C", "C", 1, "U"}};
+  auto& prog = league::Program();
+  prog.SelectedGame = 1;
+  for (const Case& c : cases) {
+    auto& sked = league::ScheduleTables();
+    sked.Schedule[2].Status = "N";
+    prog.SideControl = {"", c.visitors, c.homeSide};
+    league::Settings().ProgramSetup.InstantPlay = static_cast<league::Byte>(c.regularDisplay);
+    PostStandings();
+    MarkScheduleEntry("BOX1.BOX");
+    EXPECT_EQ(sked.Schedule[2].Status.str(), c.status) << c.visitors << c.homeSide << c.regularDisplay;
+  }
+}
+
+// A series still open after a game on the year's last day but one plays on
+// the new year's first day; a shootout's last game score has the winner one up.
+TEST_F(StandingsTest, AnOpenSeriesAtTheYearsEndAndAShootoutScore) {
+  auto& b = InSeries(3, 2, 12, 30);
+  auto& g = engine::Game();
+  g.Goals = {0, 3, 3};
+  g.ShootoutGoals = {0, 1, 2};
+  g.ShootoutRound = 3;
+  AdvancePlayoffSeries();
+  EXPECT_EQ(b.TeamBWins[3], 1);
+  EXPECT_EQ((std::array<int, 4>{b.NextGameMonth[3], b.NextGameDay[3], b.LastGameMonth[3], b.LastGameDay[3]}),
+            (std::array<int, 4>{1, 1, 12, 30}));
+  EXPECT_EQ((std::array<int, 2>{b.LastGameGoals(3, 1), b.LastGameGoals(3, 2)}), (std::array<int, 2>{3, 4}));
+  EXPECT_EQ(league::Trim(b.GameResultText(3, 1).str()), "Port Merrow 3 Eastmarch 3");
+}
+
+// The first series winner to reach an empty next series is its first team
+// and clears its next date; the final's winner moves nowhere.
+TEST_F(StandingsTest, SeriesWinnersMoveOnByTheBracket) {
+  struct Case {
+    int series, next;  // next 0: nowhere
+  } cases[] = {{1, 9}, {4, 10}, {6, 11}, {8, 12}, {10, 13}, {11, 14}, {14, 15}, {15, 0}};
+  for (const Case& c : cases) {
+    league::Playoffs().Bracket = league::PlayoffRecord{};
+    auto& b = InSeries(c.series, 1, 4, 10);
+    for (int n = 9; n <= 15; ++n) {
+      b.NextGameMonth[n] = 5;
+      b.NextGameDay[n] = 1;
+    }
+    const league::PlayoffRecord before = b;
+    AdvancePlayoffSeries();  // home wins the one game needed
+    for (int n = 1; n <= 15; ++n) {
+      if (n == c.series) continue;
+      const bool target = n == c.next;
+      EXPECT_EQ(b.TeamA[n], target ? home : before.TeamA[n]) << c.series << " -> " << n;
+      EXPECT_EQ(b.TeamB[n], before.TeamB[n]) << c.series << " -> " << n;
+      EXPECT_EQ(b.NextGameMonth[n], target ? 0 : before.NextGameMonth[n]) << c.series << " -> " << n;
+    }
+  }
+}
+
+// The shared sides of the result and what a shootout, a tie, equal
+// shootout goals and neutral ice give the standings.
+TEST_F(StandingsTest, TheResultsSidesAndItsExtraGoal) {
+  struct Case {
+    const char* name;
+    int goals1, goals2, shootout1, shootout2, turn, otRule;
+    const char* neutral;
+    int win, loss;
+    int homeGoalsFor, visitorsGoalsAgainst, visitorsOtLosses, visitorsLosses, ties, streak, homeCounters;
+  } cases[] = {
+      {"shootout 2-2, 1-2, rule 0", 2, 2, 1, 2, 3, 0, "N", 2, 1, 1, 1, 1, 0, 0, 1, 1},
+      {"shootout 2-2, 1-2, rule 1", 2, 2, 1, 2, 3, 1, "N", 2, 1, 1, 1, 1, 0, 0, 1, 1},
+      {"tie", 2, 2, 0, 0, 1, 1, "N", 0, 0, 0, 0, 0, 0, 1, 99, 1},
+      {"equal shootout goals", 2, 2, 1, 1, 2, 1, "N", 1, 2, 0, 0, 0, 0, 0, -1, 1},
+      {"neutral ice", 2, 4, 0, 0, 1, 0, "Y", 2, 1, 0, 0, 0, 1, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    auto& t = league::Teams().LeagueTeams;
+    for (int team : {visitors, home}) {
+      auto& r = t[team];
+      r.Wins = r.Losses = r.Ties = r.OvertimeLosses = 0;
+      r.HomeWins = r.HomeLosses = r.HomeTies = r.HomeOvertimeLosses = 0;
+      r.TeamTotals[2].Goals = r.OpponentTotals[2].Goals = 0;
+      r.Streak = 0;
+    }
+    auto& g = engine::Game();
+    g.Goals = {0, c.goals1, c.goals2};
+    g.ShootoutGoals = {0, c.shootout1, c.shootout2};
+    g.ShootoutRound = c.turn;
+    g.GoalieOtLoss = 1;
+    g.NeutralIce = c.neutral;
+    league::Rules().OvertimeLossRule = static_cast<league::Byte>(c.otRule);
+    PostStandings();
+    const auto& v = t[visitors];
+    const auto& h = t[home];
+    EXPECT_EQ((std::array<int, 2>{Post().GoalieWinCredit, Post().GoalieLossCredit}), (std::array<int, 2>{c.win, c.loss}))
+        << c.name;
+    EXPECT_EQ((std::array<int, 5>{h.TeamTotals[2].Goals, v.OpponentTotals[2].Goals, v.OvertimeLosses, v.Losses, h.Ties}),
+              (std::array<int, 5>{c.homeGoalsFor, c.visitorsGoalsAgainst, c.visitorsOtLosses, c.visitorsLosses, c.ties}))
+        << c.name;
+    EXPECT_EQ(h.Streak, c.streak) << c.name;
+    EXPECT_EQ(h.HomeWins + h.HomeLosses + h.HomeTies + h.HomeOvertimeLosses, c.homeCounters) << c.name;
+  }
+}
+
+}  // namespace
