@@ -121,6 +121,28 @@ TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
   EXPECT_EQ(gameModeEnded, 1);
 }
 
+// The shootout winner's label shows the deciding goal; the goals stay as
+// they were. Without a shootout held the labels show the goals.
+TEST_F(GameOverTest, AShootoutWinnerShowsTheDecidingGoal) {
+  auto& g = engine::Game();
+  const struct {
+    int goals1, goals2, round, so1, so2;
+    const char *label1, *label2;
+  } cases[] = {{3, 3, 2, 2, 1, "  4", "  3"}, {3, 3, 2, 1, 2, "  3", "  4"}, {3, 3, 1, 2, 1, "  3", "  3"},
+               {2, 3, 1, 0, 0, "  2", "  3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.so1) + "-" + std::to_string(c.so2) + " round " + std::to_string(c.round));
+    g.Goals[1] = c.goals1, g.Goals[2] = c.goals2;
+    g.ShootoutRound = c.round;
+    g.ShootoutGoals[1] = c.so1, g.ShootoutGoals[2] = c.so2;
+    window = std::make_unique<QVGAMEDONE>();
+    Open();
+    EXPECT_EQ(window->PointsLabel[1].Caption(), c.label1);
+    EXPECT_EQ(window->PointsLabel[2].Caption(), c.label2);
+    EXPECT_EQ(g.Goals[1], c.goals1);
+  }
+}
+
 // A member gets mail with an address of more than six characters and a name
 // of more than two, both trimmed, and the flag of the mail asked for.
 // The event log and the play-by-play as report files: their headings, the
