@@ -82,7 +82,8 @@ bool IsBoxFileName(const std::string& name) {
     return AllDigits(std::string_view(name).substr(3, name.size() - 7));
   const std::string hal = league::HaltedGameExtension;
   if (name.size() > hal.size() && name.ends_with(hal)) {
-    return name.find("..") == std::string::npos && league::FileNameSafe(name) == name;
+    // Without a folder mark the label stays one file of the league folder.
+    return league::FileNameSafe(name) == name;
   }
   return false;
 }

@@ -302,7 +302,8 @@ std::unique_ptr<BoxFile> BuildBox(const std::vector<std::string>& boxText) {
     e.EventTeam[k] = row.Team;
     e.EventStrength[k] = row.Strength;
     e.EventKind[k] = row.Kind;
-    if (k <= BoxEventTextsHeld) e.EventText[k] = row.Text;
+    // A log longer than the texts the box holds keeps none of them.
+    if (events <= BoxEventTextsHeld) e.EventText[k] = row.Text;
   }
 
   // The box-score play-by-play log, as the presentation built it.
@@ -335,6 +336,9 @@ bool SaveBoxScore(const std::string& name) {
     return false;
   }
   league::Program().BoxFileName = name;
+  // The game's event log is held at what the box takes.
+  engine::GameState& g = engine::Game();
+  if (g.PlayCount > BoxEventsHeld) g.PlayCount = BoxEventsHeld;
   WriteBoxFile(name, *BuildBox(Post().BoxTextLines));
   return true;
 }

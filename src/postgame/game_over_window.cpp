@@ -49,9 +49,8 @@ bool UsablePhotoName(const std::string& field) {
   if (!picture || name.size() < 6 || field.empty()) return false;
   const char first = field[0];
   const bool letterOrDigit = std::isalpha(static_cast<unsigned char>(first)) || (first >= '1' && first <= '9');
-  // No folder part of any kind may reach outside the photo folder.
-  return letterOrDigit && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
+  // Without a "/" the name stays one file of the photo folder.
+  return letterOrDigit && name.find('/') == std::string::npos;
 }
 
 void ShowReport() {
@@ -308,8 +307,10 @@ void QVGAMEDONE::StatisticianCommand_Click() {
     std::string error;
     if (!ReadBoxFile(league::Program().BoxFileName, error, true)) throw platform::MailError(error);
     const std::string label = GameLabel();
-    // Only characters a file name may hold: the cities are league data.
-    const std::string stem = league::FileNameSafe(label);
+    // The cities are league data: a label that is no plain file name is an
+    // error of the command.
+    if (league::FileNameSafe(label) != label) throw platform::MailError("the game's label is no file name");
+    const std::string& stem = label;
     const std::string exportName = stem + ".QVX";
     const std::string zipName = stem + ".zip";
     {

@@ -258,15 +258,8 @@ void AddHighlights(const std::vector<std::string>& lines) {
   if (HighlightShown())
     for (const std::string& line : lines) HighlightShown()(line);
   std::string content;
-  // Appended in place: a character at a time into one text.
-  for (const std::string& line : lines) {
-    content += '"';
-    for (char c : line) {
-      if (c == '"') content += '"';
-      content += c;
-    }
-    content += "\"\r\n";
-  }
+  // The text goes in as it stands, a quote inside it included.
+  for (const std::string& line : lines) content.append(1, '"').append(line).append("\"\r\n");
   // Through the store, a byte a record: inside a posting the lines land with
   // the rest of the game or not at all.
   league::RecordFile file(league::LeagueFile("QvHighlights.txt"), 1);

@@ -220,7 +220,8 @@ TEST(LeadersSort, HighestFirstTiesInTheOrderTheSortLeaves) {
 }
 
 TEST(BoxFileNames, OnlyTheBareNamesTheLeagueWrites) {
-  for (const char* ok : {"BOX12.BOX", "BOX1.BOX", "BOX-EX.box", "TempBox", "Temp.box", "12-31-2024 Jan-5 ABC at DEF.HAL"})
+  for (const char* ok : {"BOX12.BOX", "BOX1.BOX", "BOX-EX.box", "TempBox", "Temp.box", "12-31-2024 Jan-5 ABC at DEF.HAL",
+                         "12-31-2024 Jan-5 .. at .HAL"})
     EXPECT_TRUE(IsBoxFileName(ok)) << ok;
   for (const char* bad : {"", "box12.box", "BOX.BOX", "BOX1a.BOX", "B\\..\\..\\x", "../BOX1.BOX", "..\\x.HAL",
                           "a/b.HAL", "BOX12.BOX.txt"})

@@ -127,12 +127,38 @@ TEST_F(BoxLoadTest, LongListsLoseTheirEndAndWideValuesSaturate) {
   EXPECT_EQ(box->Events.PenaltySummaryCount, 60);
   EXPECT_EQ(league::RTrim(box->Events.PenaltySummaryLines[50].str()), "penalty");
   EXPECT_EQ(box->Events.EventCount, 295);
-  EXPECT_EQ(league::RTrim(box->Events.EventText[290].str()), "a shot");
+  EXPECT_EQ(league::RTrim(box->Events.EventText[1].str()), "");  // 291 to 300 entries: no text
+  EXPECT_EQ(league::RTrim(box->Events.EventText[290].str()), "");
   EXPECT_EQ(box->Score.Head.PlayerGameLine(skater(1, 1), 1).PlusMinus, 17);
   EXPECT_EQ(box->Score.Head.PlayerGameLine(skater(1, 2), 1).PlusMinus, 0);
   EXPECT_EQ(box->Score.Head.PlayerGameLine(skater(1, 3), 1).Hits, 255);
   EXPECT_EQ(box->Score.Head.PenaltyMinutes[1], 255);
   EXPECT_EQ(g.PlayCount, 295);
+}
+
+// The event log: texts only while the log has at most 290 entries; a log
+// of more than 300 is stored as 300 and the game's count held there.
+TEST_F(BoxLoadTest, EventLogEntriesAndTextsAtTheirBounds) {
+  auto& g = engine::Game();
+  const struct {
+    int events, stored, countAfter;
+    bool texts;
+  } cases[] = {{290, 290, 290, true}, {291, 291, 291, false}, {295, 295, 295, false},
+               {300, 300, 300, false}, {301, 300, 300, false}, {350, 300, 300, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.events);
+    g.ScoringPlayText.assign(static_cast<std::size_t>(c.events) + 1, engine::EventLogRow{1, "10:00", "PMG", "EV", "SHOT", "a shot", ""});
+    g.PlayCount = c.events;
+    ASSERT_TRUE(SaveBoxScore("Temp.box"));
+    EXPECT_EQ(g.PlayCount, c.countAfter);
+    std::string error;
+    auto box = ReadBoxFile("Temp.box", error);
+    ASSERT_TRUE(box.has_value()) << error;
+    EXPECT_EQ(box->Events.EventCount, c.stored);
+    EXPECT_EQ(league::RTrim(box->Events.EventKind[c.stored].str()), "SHOT");
+    EXPECT_EQ(league::RTrim(box->Events.EventText[1].str()), c.texts ? "a shot" : "");
+    EXPECT_EQ(league::RTrim(box->Events.EventText[std::min(c.stored, 290)].str()), c.texts ? "a shot" : "");
+  }
 }
 
 // Wins, losses, ties and overtime losses joined by "-", cut to 8 characters.

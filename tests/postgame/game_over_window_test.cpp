@@ -121,6 +121,28 @@ TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
   EXPECT_EQ(gameModeEnded, 1);
 }
 
+// The shootout winner's label shows the deciding goal; the goals stay as
+// they were. Without a shootout held the labels show the goals.
+TEST_F(GameOverTest, AShootoutWinnerShowsTheDecidingGoal) {
+  auto& g = engine::Game();
+  const struct {
+    int goals1, goals2, round, so1, so2;
+    const char *label1, *label2;
+  } cases[] = {{3, 3, 2, 2, 1, "  4", "  3"}, {3, 3, 2, 1, 2, "  3", "  4"}, {3, 3, 1, 2, 1, "  3", "  3"},
+               {2, 3, 1, 0, 0, "  2", "  3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.so1) + "-" + std::to_string(c.so2) + " round " + std::to_string(c.round));
+    g.Goals[1] = c.goals1, g.Goals[2] = c.goals2;
+    g.ShootoutRound = c.round;
+    g.ShootoutGoals[1] = c.so1, g.ShootoutGoals[2] = c.so2;
+    window = std::make_unique<QVGAMEDONE>();
+    Open();
+    EXPECT_EQ(window->PointsLabel[1].Caption(), c.label1);
+    EXPECT_EQ(window->PointsLabel[2].Caption(), c.label2);
+    EXPECT_EQ(g.Goals[1], c.goals1);
+  }
+}
+
 // A member gets mail with an address of more than six characters and a name
 // of more than two, both trimmed, and the flag of the mail asked for.
 // The event log and the play-by-play as report files: their headings, the
@@ -188,7 +210,7 @@ TEST_F(GameOverTest, PhotoNamesThatAreNotUsedAsTheyStand) {
   } cases[] = {
       {"ab.jpg", true},   {"a.jpg", false},   // 6 characters, and 5
       {"0star.jpg", false}, {" star.jpg", false}, {"1star.JPEG", true},
-      {"star.png", false}, {"st/ar.jpg", false},
+      {"star.png", false}, {"st/ar.jpg", false}, {"O..Brannock.jpg", true}, {"Tey\\star.jpg", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -348,16 +370,32 @@ TEST_F(GameOverTest, NobodyToMailLeavesTheButtonUntilTheNextActivation) {
   EXPECT_FALSE(window->StatisticianCommand.Enabled());
 }
 
-TEST_F(GameOverTest, StatisticianGetsTheZippedGameFileWithASafeName) {
-  league::Teams().LeagueTeams[visitors].City = "..\\Port/Merrow";
+TEST_F(GameOverTest, StatisticianGetsTheZippedGameFileNamedByTheLabel) {
   Open();
   window->StatisticianCommand_Click();
   ASSERT_EQ(mailer.sent.size(), 1u);
   EXPECT_EQ(mailer.sent[0].Recipients, (std::vector<std::string>{"four@example.org"}));
+  EXPECT_EQ(mailer.sent[0].Subject, "Port Merrow 2 Eastmarch 3 .QVX game file");
   ASSERT_EQ(zipper.zipped.size(), 1u);
   EXPECT_EQ(zipper.zipped[0].parent_path(), leagueDir);
-  EXPECT_EQ(zipper.zipped[0].filename().string(), "..PortMerrow 2 Eastmarch 3.QVX");
+  EXPECT_EQ(zipper.zipped[0].filename().string(), "Port Merrow 2 Eastmarch 3.QVX");
   EXPECT_EQ(std::filesystem::file_size(zipper.zipped[0]), 4 * BoxRecordLength);
+  EXPECT_FALSE(window->StatisticianCommand.Enabled());
+}
+
+// A label that is no plain file name (a city holding a folder mark) is an
+// error of the command: nothing is written or sent.
+TEST_F(GameOverTest, AGameLabelThatIsNoFileNameCannotBeSent) {
+  league::Teams().LeagueTeams[visitors].City = "..\\Port/Merrow";
+  Open();
+  window->StatisticianCommand_Click();
+  EXPECT_TRUE(mailer.sent.empty());
+  EXPECT_TRUE(zipper.zipped.empty());
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().prompt, "Unable to send boxscore!");
+  EXPECT_FALSE(window->StatisticianCommand.Enabled());
+  for (const auto& entry : std::filesystem::directory_iterator(leagueDir))
+    EXPECT_NE(entry.path().extension().string(), ".QVX") << entry.path();
 }
 
 TEST_F(GameOverTest, StarPhotoFromThePhotoFolder) {

@@ -14,6 +14,7 @@
 #include "postgame/box_file.h"
 #include "league/record_book_file.h"
 #include "postgame/box_score_text.h"
+#include "postgame/injuries_highlights.h"
 #include "postgame/leaders_top40.h"
 #include "postgame/post_game.h"
 #include "postgame/season_posting.h"
@@ -360,12 +361,20 @@ TEST_F(PostingTest, TheLaterOfTwoMatchingEntriesIsPosted) {
   EXPECT_EQ(sched.Schedule[1].Status.str(), "U");
 }
 
-TEST_F(PostingTest, HighlightLinesDoubleTheirQuotes) {
-  league::PlayerRecord& scorer = teams::Slots().GamePlayers(2, skater(2, 1));
-  scorer.LastName = "O\"Dare";
+// Each highlight is one quoted line, its text unchanged: a quote inside it
+// stays one quote, a comma stays in the line.
+TEST_F(PostingTest, HighlightLinesAreQuotedAsTheyStand) {
+  const std::filesystem::path file = leagueDir / "QvHighlights.txt";
+  std::filesystem::remove(file);
+  AddHighlights({"Oct  7 ABC John Smith Injured"});
+  EXPECT_EQ(FileText(file), "\"Oct  7 ABC John Smith Injured\"\r\n");  // the first makes the file
+  AddHighlights({"Oct  7 ABC Jo O\"Dare 2 Goals, 1 Ast"});
+  EXPECT_EQ(FileText(file), "\"Oct  7 ABC John Smith Injured\"\r\n\"Oct  7 ABC Jo O\"Dare 2 Goals, 1 Ast\"\r\n");
+  // In a played game: the scorer's line as built.
+  std::filesystem::remove(file);
+  teams::Slots().GamePlayers(2, skater(2, 1)).LastName = "O\"Dare";
   PostFinishedGame();
-  std::string text = FileText(leagueDir / "QvHighlights.txt");
-  EXPECT_NE(text.find("O\"\"Dare 2 Goals, 1 Ast\"\r\n"), std::string::npos) << text;
+  EXPECT_NE(FileText(file).find("O\"Dare 2 Goals, 1 Ast\"\r\n"), std::string::npos) << FileText(file);
 }
 
 // A leader already listed (name and team padded in their fields) has his
@@ -534,6 +543,48 @@ TEST_F(PostingTest, LeadersQualifyAtTheirShareOfTheTeamsGames) {
 // two 2-goal scorers go in at place 11 (the later before the earlier, as
 // equal values go above), its 1-goal scorer at 13, and every entry from 11
 // down moves three places with its name, game and box, the last three dropping out.
+// A new file: the marker set, every list of categories 1 to 10 filled with
+// the game's players, the best first and zero entries behind; a playoff game
+// counts like any other; a month below 10 takes a blank before it.
+TEST_F(PostingTest, Top40FirstGameFillsEveryListAndAFullListTakesANewBest) {
+  auto& prog = league::Program();
+  prog.PlayoffGame = "Y";
+  prog.SelectedMonth = 3;
+  prog.TodayDay = 7;
+  Line(2, skater(2, 3)).Hits = 6;
+  UpdateTop40("BOX1.BOX");
+  auto top = std::make_unique<Top40Record>();
+  league::RecordFile(leagueDir / Top40FileName, 30000).Get(1, *top);
+  EXPECT_EQ(top->Top40Marker, Top40MarkerValue);
+  EXPECT_EQ(top->Top40Value(7, 1), 6.0f);
+  EXPECT_EQ(top->Top40Game(7, 1).str(), "EAS vs PMG  3/7     ");
+  EXPECT_EQ(top->Top40Value(2, 1), 2.0f);  // the home scorer of two
+  for (int c = 1; c <= 10; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(top->Top40Value(c, 40), 0.0f);
+    EXPECT_NE(league::Trim(top->Top40Name(c, 40).str()), "");  // a player with 0
+    EXPECT_EQ(league::Trim(top->Top40BoxFile(c, 40).str()), "BOX1.BOX");
+  }
+  EXPECT_EQ(league::Trim(top->Top40Name(11, 1).str()), "");
+  EXPECT_EQ(top->Top40Value(12, 40), 0.0f);
+  // A full list: a new best goes to place 1, the old 1 to 39 move down one
+  // place and the old 40 drops out.
+  for (int p = 1; p <= 40; ++p) {
+    top->Top40Value(7, p) = static_cast<float>(100 - p);
+    top->Top40Name(7, p) = "N" + std::to_string(p);
+  }
+  league::RecordFile(leagueDir / Top40FileName, 30000).Put(1, *top);
+  Line(2, skater(2, 3)).Hits = 100;
+  UpdateTop40("BOX2.BOX");
+  league::RecordFile(leagueDir / Top40FileName, 30000).Get(1, *top);
+  EXPECT_EQ(top->Top40Value(7, 1), 100.0f);
+  EXPECT_EQ(league::Trim(top->Top40BoxFile(7, 1).str()), "BOX2.BOX");
+  for (int p = 2; p <= 40; ++p) {
+    EXPECT_EQ(top->Top40Value(7, p), static_cast<float>(101 - p)) << p;
+    EXPECT_EQ(league::Trim(top->Top40Name(7, p).str()), "N" + std::to_string(p - 1)) << p;
+  }
+}
+
 TEST_F(PostingTest, Top40EntriesMoveDownWholeBelowANewOne) {
   auto seeded = std::make_unique<Top40Record>();
   seeded->Top40Marker = Top40MarkerValue;
