@@ -286,6 +286,35 @@ TEST_F(BoxTextTest, SkaterColumnsOfTheExpandedLayout) {
   EXPECT_EQ(line->substr(95, 7), "   2:00");  // PP
 }
 
+// Shifts in columns 85 to 89 (61 to 65 in BASIC, where the line ends) and
+// the average shift, rounded half up, in 90 to 95; no shift gives both
+// placeholders.
+TEST_F(BoxTextTest, ShiftsAndAverageShiftColumns) {
+  const int slot = skater(1, 3);
+  Line(1, slot).Shifts = 12;
+  engine::Game().TimeOnIce(1, slot) = 906;  // 75.5 seconds a shift: 1:16
+  const std::string name = teams::Slots().GamePlayers(1, slot).ShortName.str().substr(0, 12);
+  auto skaterLine = [&]() -> std::string {
+    Write();
+    auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() > 21 && l.substr(9, 12) == name; });
+    return it == lines.end() ? "" : *it;
+  };
+  league::Settings().ProgramSetup.BoxScoreType = 0;
+  std::string line = skaterLine();
+  ASSERT_EQ(line.size(), 65u) << line;
+  EXPECT_EQ(line.substr(60, 5), "   12");
+  league::Settings().ProgramSetup.BoxScoreType = 1;
+  line = skaterLine();
+  ASSERT_EQ(line.size(), 115u) << line;
+  EXPECT_EQ(line.substr(77, 7), "  15:06");
+  EXPECT_EQ(line.substr(84, 5), "   12");
+  EXPECT_EQ(line.substr(89, 6), "  1:16");
+  Line(1, slot).Shifts = 0;
+  line = skaterLine();
+  EXPECT_EQ(line.substr(84, 5), "    -");
+  EXPECT_EQ(line.substr(89, 6), "     -");
+}
+
 TEST_F(BoxTextTest, SkaterColumnsKeepTheLastDigitsOfWideValues) {
   Line(1, skater(1, 3)).Hits = 123;
   Line(1, skater(1, 3)).Goals = 0;
