@@ -391,6 +391,22 @@ TEST_F(BoxTextTest, OvertimeColumnYearNamedClubAndOvertimeLoss) {
   EXPECT_TRUE(Find("G " + name + " -L "));
 }
 
+// The heading line: the venue from column 35 (the home arena as stored, or
+// "Neutral Ice"), the computer's date of 10 characters from column 70.
+TEST_F(BoxTextTest, HeadingVenueAndDateColumns) {
+  league::Teams().LeagueTeams[home].ArenaName = "Stag Hall";
+  Write();
+  ASSERT_EQ(lines[0].size(), 79u) << lines[0];
+  EXPECT_EQ(lines[0].substr(0, 16), " October 5 2005 ");
+  EXPECT_EQ(lines[0].substr(34, 35), "Stag Hall" + std::string(26, ' '));
+  EXPECT_EQ(lines[0][71], '-');
+  EXPECT_EQ(lines[0][74], '-');
+  engine::Game().NeutralIce = "Y";
+  Write();
+  EXPECT_EQ(lines[0].substr(34, 12), "Neutral Ice ");
+  EXPECT_EQ(lines[0].size(), 79u);
+}
+
 // The mouse-over summary stops after the notables' blank line.
 TEST_F(BoxTextTest, SummaryOnlyEndsAfterTheNotables) {
   SelectThreeStars();
