@@ -127,10 +127,10 @@ void WriteBoxFile(const std::string& name, const BoxFile& box) {
   league::WriteFileAtomically(path, whole.data(), whole.size());
 }
 
-std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick) {
+std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick, bool quickLoad) {
   error.clear();
-  // A posted game's box is read under its name in any letter case.
-  if (!IsBoxFileName(name) && !IsPlayedGameBoxName(name)) {
+  const bool posted = IsPlayedGameBoxName(name) && (quickLoad || name.front() == 'B');
+  if (!IsBoxFileName(name) && !posted) {
     error = "box file name not accepted";
     return std::nullopt;
   }

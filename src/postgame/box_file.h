@@ -277,7 +277,10 @@ void WriteBoxFile(const std::string& name, const BoxFile& box);
 // Reads a box of the league folder into its own object. Nothing is created:
 // a name that is not a box name gives "box file name not accepted", a
 // missing file "box file missing" in error. With quick set only records 1
-// and 2 are read.
-std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick = false);
+// and 2 are read. A posted game's box is taken under a name that begins with
+// a capital "B" (its other letters in any case); a box search (quickLoad)
+// takes it in any letter case.
+std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick = false,
+                                   bool quickLoad = false);
 
 }  // namespace postgame

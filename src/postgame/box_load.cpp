@@ -259,9 +259,9 @@ void RestoreSide(const BoxFile& box, int side) {
 
 }  // namespace
 
-std::vector<std::string> BoxReportLines(const std::string& name, std::string& error) {
+std::vector<std::string> BoxReportLines(const std::string& name, std::string& error, bool quickLoad) {
   std::vector<std::string> lines;
-  auto box = ReadBoxFile(name, error, true);
+  auto box = ReadBoxFile(name, error, true, quickLoad);
   if (!box) return lines;
   const int count = std::clamp<int>(box->Score.Head.BoxTextCount, 0, 150);
   for (int k = 1; k <= count; ++k) lines.push_back(RTrim(box->Score.Head.BoxText[k].str()));

@@ -14,7 +14,7 @@ namespace postgame {
 
 // The stored box score text of a box (lines 1..BoxTextCount, right-trimmed)
 // for a report; empty with error set when the box is refused or missing.
-std::vector<std::string> BoxReportLines(const std::string& name, std::string& error);
+std::vector<std::string> BoxReportLines(const std::string& name, std::string& error, bool quickLoad = false);
 
 // Restores a stored game into the live game state and the players of the
 // two team slots (which must hold the box's teams). With addToSeason the

@@ -287,11 +287,21 @@ void SkaterLines(TextLines& t, int side) {
   t.Tab(10).Put(TeamOfSide(side).City.str().substr(0, 13)).Tab(25);
   t.Line(expanded ? "G A P +/-  PIM P#   S SC Ms Hit Gv Tk Bs  FW FL    F%    TOI Shft   Avg     PP    SH     EV"
                   : "G A P +/-  PIM   S Hit  FW FL    TOI Shft");
-  // Skaters by descending time on ice, equal times in slot order.
+  // Skaters by descending time on ice, equal times in slot order, from the
+  // longest time of a player with a skater's position down: one without any
+  // position who played longer than that is not listed.
+  long long longest = 0;
+  for (int slot = 1; slot <= 50; ++slot) {
+    const auto& flags = PlayerAt(side, slot).PositionFlags;
+    if (flags[1] == 1 || flags[2] == 1 || flags[3] == 1 || flags[4] == 1)
+      longest = std::max<long long>(longest, g.TimeOnIce(side, slot));
+  }
   std::vector<int> order;
   for (int slot = 1; slot <= 50; ++slot) {
     const league::PlayerRecord& pl = PlayerAt(side, slot);
-    if (OwnPlayer(side, slot) && pl.PositionFlags[5] != 1 && g.TimeOnIce(side, slot) >= 1) order.push_back(slot);
+    if (OwnPlayer(side, slot) && pl.PositionFlags[5] != 1 && g.TimeOnIce(side, slot) >= 1 &&
+        g.TimeOnIce(side, slot) <= longest)
+      order.push_back(slot);
   }
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return g.TimeOnIce(side, a) > g.TimeOnIce(side, b); });

@@ -57,6 +57,27 @@ TEST_F(BoxLoadTest, ReportLoadChangesNothingOfTheLeagueOrTheGame) {
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX2.BOX"));
 }
 
+// Without a quick load a posted game's box is taken only under a name whose
+// first letter is a capital "B"; the same name in small letters is refused,
+// and a box search (a quick load) takes it in any case.
+TEST_F(BoxLoadTest, PostedBoxNameTakenFromACapitalBOrByAQuickLoad) {
+  SelectThreeStars();
+  PostFinishedGame();
+  const struct {
+    const char* name;
+    bool quickLoad, loads;
+  } cases[] = {{"BOX1.BOX", false, true}, {"BOX1.box", false, true}, {"Box1.Box", false, true},
+               {"box1.box", false, false}, {"bOX1.BOX", false, false}, {"box1.box", true, true}};
+  for (const auto& c : cases) {
+    std::string error;
+    const std::vector<std::string> lines = BoxReportLines(c.name, error, c.quickLoad);
+    EXPECT_EQ(!lines.empty(), c.loads) << c.name << " " << c.quickLoad << " " << error;
+    if (!c.loads) {
+      EXPECT_EQ(error, "box file name not accepted") << c.name;
+    }
+  }
+}
+
 // A team's game goals at five on five or five on four past 20 send all its
 // game situation goals back to 0, in the team table and in the box; the
 // rest of the game stays as it was.

@@ -286,6 +286,35 @@ TEST_F(BoxTextTest, SkaterColumnsOfTheExpandedLayout) {
   EXPECT_EQ(line->substr(95, 7), "   2:00");  // PP
 }
 
+// Shifts in columns 85 to 89 (61 to 65 in BASIC, where the line ends) and
+// the average shift, rounded half up, in 90 to 95; no shift gives both
+// placeholders.
+TEST_F(BoxTextTest, ShiftsAndAverageShiftColumns) {
+  const int slot = skater(1, 3);
+  Line(1, slot).Shifts = 12;
+  engine::Game().TimeOnIce(1, slot) = 906;  // 75.5 seconds a shift: 1:16
+  const std::string name = teams::Slots().GamePlayers(1, slot).ShortName.str().substr(0, 12);
+  auto skaterLine = [&]() -> std::string {
+    Write();
+    auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() > 21 && l.substr(9, 12) == name; });
+    return it == lines.end() ? "" : *it;
+  };
+  league::Settings().ProgramSetup.BoxScoreType = 0;
+  std::string line = skaterLine();
+  ASSERT_EQ(line.size(), 65u) << line;
+  EXPECT_EQ(line.substr(60, 5), "   12");
+  league::Settings().ProgramSetup.BoxScoreType = 1;
+  line = skaterLine();
+  ASSERT_EQ(line.size(), 115u) << line;
+  EXPECT_EQ(line.substr(77, 7), "  15:06");
+  EXPECT_EQ(line.substr(84, 5), "   12");
+  EXPECT_EQ(line.substr(89, 6), "  1:16");
+  Line(1, slot).Shifts = 0;
+  line = skaterLine();
+  EXPECT_EQ(line.substr(84, 5), "    -");
+  EXPECT_EQ(line.substr(89, 6), "     -");
+}
+
 TEST_F(BoxTextTest, SkaterColumnsKeepTheLastDigitsOfWideValues) {
   Line(1, skater(1, 3)).Hits = 123;
   Line(1, skater(1, 3)).Goals = 0;
@@ -297,6 +326,122 @@ TEST_F(BoxTextTest, SkaterColumnsKeepTheLastDigitsOfWideValues) {
   EXPECT_EQ(line->substr(22, 3), "  -");   // no goals: the dash
   EXPECT_EQ(line->substr(29, 4), "2345");  // "+12345" cut to its last four
   EXPECT_EQ(line->substr(44, 2), "23");    // hits in two columns
+}
+
+// Star edge cases: a star with no goals, assists or saves is his abbreviation
+// and last name alone; of equal scores the later in the scan order is the
+// earlier star; a goalie who played without a save gets a skater's line; on
+// an internet client nothing is chosen or counted.
+TEST_F(BoxTextTest, StarLinesOfEqualScoresEmptyLinesAndTheInternetClient) {
+  auto& g = engine::Game();
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      g.TimeOnIce(side, slot) = 0;
+      Line(side, slot) = league::StatLine{};
+    }
+  g.Goals = {0, 1, 1};
+  const int first = skater(1, 1), later = skater(1, 2);
+  g.TimeOnIce(1, first) = g.TimeOnIce(1, later) = 600;
+  g.TimeOnIce(2, goalie[2]) = 3600;
+  Line(2, goalie[2]).Goals = 1;  // no save: 2 - 0.9 = 1.1, the first star
+  Line(2, goalie[2]).GoalsAgainst = 1;
+  SelectThreeStars();
+  const auto last = [](int side, int slot) { return league::Trim(teams::Slots().GamePlayers(side, slot).LastName.str()); };
+  EXPECT_EQ(Post().StarSide[1], 2);
+  EXPECT_EQ(Post().StarNames[1], "EAS " + last(2, goalie[2]) + " 1 G");
+  EXPECT_EQ(Post().StarSlot[2], later);
+  EXPECT_EQ(Post().StarNames[2], "PMG " + last(1, later));
+  EXPECT_EQ(Post().StarSlot[3], first);
+  EXPECT_EQ(Post().StarNames[3], "PMG " + last(1, first));
+
+  league::Program().InternetClient = "Y";
+  Post().StarSide[1] = 0;
+  const int counted = teams::Slots().GamePlayers(1, later).Stars[2];
+  SelectThreeStars();
+  EXPECT_EQ(Post().StarSide[1], 0);
+  EXPECT_EQ(teams::Slots().GamePlayers(1, later).Stars[2], counted);
+}
+
+// The line score of a game won in overtime has a fourth period column; a
+// club whose name begins with a year shows its trimmed name without the
+// season label; the loser after regulation is marked " -OL" under the
+// overtime-loss rule.
+TEST_F(BoxTextTest, OvertimeColumnYearNamedClubAndOvertimeLoss) {
+  auto& g = engine::Game();
+  g.Period = 4;
+  g.PeriodGoals(2, 4) = 1;
+  g.Goals[2] += 1;
+  g.GoalieOtLoss = 1;
+  Post().GoalieWinCredit = 2;
+  Post().GoalieLossCredit = 1;
+  league::Rules().OvertimeLossRule = 1;
+  league::Teams().LeagueTeams[home].City = "1972 Eastmarch";
+  Write();
+  const std::string* heading = Find(std::string(34, ' ') + "   1");
+  ASSERT_TRUE(heading);
+  EXPECT_EQ(heading->substr(34), "   1   2   3   4     F");
+  const std::string* score = Find("1972 Eastmarch");
+  ASSERT_TRUE(score);
+  EXPECT_EQ(score->substr(34), "   1   1   1   1     4");
+  const std::string name = league::Trim(teams::Slots().GamePlayers(1, goalie[1]).ShortName.str()).substr(0, 14);
+  EXPECT_TRUE(Find("G " + name + " -OL"));
+  league::Rules().OvertimeLossRule = 0;
+  g.GoalieOtLoss = 0;
+  Write();
+  EXPECT_TRUE(Find("G " + name + " -L "));
+}
+
+// The heading line: the venue from column 35 (the home arena as stored, or
+// "Neutral Ice"), the computer's date of 10 characters from column 70.
+TEST_F(BoxTextTest, HeadingVenueAndDateColumns) {
+  league::Teams().LeagueTeams[home].ArenaName = "Stag Hall";
+  Write();
+  ASSERT_EQ(lines[0].size(), 79u) << lines[0];
+  EXPECT_EQ(lines[0].substr(0, 16), " October 5 2005 ");
+  EXPECT_EQ(lines[0].substr(34, 35), "Stag Hall" + std::string(26, ' '));
+  EXPECT_EQ(lines[0][71], '-');
+  EXPECT_EQ(lines[0][74], '-');
+  engine::Game().NeutralIce = "Y";
+  Write();
+  EXPECT_EQ(lines[0].substr(34, 12), "Neutral Ice ");
+  EXPECT_EQ(lines[0].size(), 79u);
+}
+
+// The mouse-over summary stops after the notables' blank line.
+TEST_F(BoxTextTest, SummaryOnlyEndsAfterTheNotables) {
+  SelectThreeStars();
+  Post().BoxSummaryOnly = 1;
+  Write();
+  Post().BoxSummaryOnly = 0;
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), "");
+  EXPECT_TRUE(lines[lines.size() - 2].starts_with("          EAS ")) << lines[lines.size() - 2];
+  EXPECT_FALSE(Find("G "));
+}
+
+// The listing runs down from the longest time of a player with a skater's
+// position: one without any position is listed at that time or below, not
+// above it.
+TEST_F(BoxTextTest, UnflaggedPlayerListedOnlyUpToTheLongestSkaterTime) {
+  auto& g = engine::Game();
+  const int slot = skater(1, 3);
+  league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
+  for (int k = 1; k <= 6; ++k) pl.PositionFlags[k] = 0;
+  long long longest = 0;
+  for (int s = 1; s <= 50; ++s) {
+    const auto& f = teams::Slots().GamePlayers(1, s).PositionFlags;
+    if (f[1] == 1 || f[2] == 1 || f[3] == 1 || f[4] == 1) longest = std::max<long long>(longest, g.TimeOnIce(1, s));
+  }
+  ASSERT_GT(longest, 0);
+  const std::string name = pl.ShortName.str().substr(0, 12);
+  for (long long toi : {longest, longest + 1}) {
+    g.TimeOnIce(1, slot) = toi;
+    Write();
+    const bool listed = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.size() > 21 && l.substr(9, 12) == name;
+    });
+    EXPECT_EQ(listed, toi == longest) << toi;
+  }
 }
 
 }  // namespace
@@ -318,6 +463,21 @@ TEST_F(BoxTextTest, SummaryAndPlayByPlayReports) {
   EXPECT_EQ(pbp.size(), 3u);
   WritePlayByPlayText();
   EXPECT_EQ(league::Program().ReportKind, "PLAYBYPLAY");
+
+  // A two-letter home abbreviation keeps its blank: "Play" stays in column 30.
+  league::Teams().LeagueTeams[home].Abbrev = "EA";
+  EXPECT_EQ(PlayByPlayLines()[0], "Per  Time Team Zone  PM-EA   Play");
+  // A period of 10 moves its line one column right.
+  auto& g = engine::Game();
+  g.ScoringPlayText[1].Period = 10;
+  summary = ScoringSummaryLines();
+  EXPECT_EQ(summary[1].size(), 88u);
+  EXPECT_EQ(summary[1].substr(0, 27), "10 15:00 EV PMG GOAL       ");
+  // No logged event: the heading alone.
+  g.PlayCount = 0;
+  WriteScoringSummaryText();
+  EXPECT_EQ(league::Program().ReportKind, "SUMMARY");
+  EXPECT_EQ(ScoringSummaryLines(), std::vector<std::string>{"P  Time St     Event"});
 }
 
 }  // namespace

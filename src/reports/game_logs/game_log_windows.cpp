@@ -98,7 +98,7 @@ void ShowRowBox(const ui::Grid& grid, const std::vector<int>& rowGame) {
   const league::ScheduleState& s = league::ScheduleTables();
   const int g = rowGame[static_cast<std::size_t>(row)];
   if (g < 1 || g > s.PlayedGamesCount) return;
-  ShowPlayedGameBox(s.PlayedGames[g]);
+  ShowPlayedGameBox(s.PlayedGames[g], true);
   Reports().ReportWordA = 0;
   Reports().ReportScrollRedraw = 0;
 }

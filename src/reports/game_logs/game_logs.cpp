@@ -49,21 +49,22 @@ std::string Abbreviation(int team) {
 
 }  // namespace
 
-std::optional<postgame::BoxFile> ReadPlayedGameBox(const league::GameRecord& game, std::string& error) {
+std::optional<postgame::BoxFile> ReadPlayedGameBox(const league::GameRecord& game, std::string& error,
+                                                   bool quickLoad) {
   const std::string name = Trim(game.BoxFile.str());
   if (!postgame::IsPlayedGameBoxName(name)) {
     error = name.empty() ? "the game has no box file" : "\"" + name + "\" is not a box file name";
     return std::nullopt;
   }
-  return postgame::ReadBoxFile(name, error, true);
+  return postgame::ReadBoxFile(name, error, true, quickLoad);
 }
 
-bool ShowPlayedGameBox(const league::GameRecord& game) {
+bool ShowPlayedGameBox(const league::GameRecord& game, bool quickLoad) {
   const std::string name = Trim(game.BoxFile.str());
   std::string error;
   std::vector<std::string> lines;
   if (postgame::IsPlayedGameBoxName(name))
-    lines = postgame::BoxReportLines(name, error);
+    lines = postgame::BoxReportLines(name, error, quickLoad);
   else
     error = "the game has no box file";
   if (lines.empty()) {
@@ -118,7 +119,7 @@ GameLogRows PlayerGameLog(const PlayerLogFilter& filter, const std::vector<leagu
     if (filter.Team > 0 && game.Team[1] != filter.Team && game.Team[2] != filter.Team) continue;
     if (!postgame::IsPlayedGameBoxName(Trim(game.BoxFile.str()))) continue;
     std::string error;
-    const auto box = ReadPlayedGameBox(game, error);
+    const auto box = ReadPlayedGameBox(game, error, true);
     if (!box) {
       out.Problems.push_back(Trim(game.BoxFile.str()) + ": " + error);
       continue;

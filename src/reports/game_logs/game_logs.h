@@ -21,11 +21,13 @@ namespace reports {
 // ---- Box files of played games, shared by every box search.
 
 // The box of a played game, read-only; nullopt with error set when the name
-// is not a posted game's or the box is missing.
-std::optional<postgame::BoxFile> ReadPlayedGameBox(const league::GameRecord& game, std::string& error);
+// is not a posted game's or the box is missing. The box searches read as a
+// quick load (quickLoad), which takes the name in any letter case.
+std::optional<postgame::BoxFile> ReadPlayedGameBox(const league::GameRecord& game, std::string& error,
+                                                   bool quickLoad = false);
 // The game's box score text through the report router ("BOX"); a message
 // and false when it cannot be shown.
-bool ShowPlayedGameBox(const league::GameRecord& game);
+bool ShowPlayedGameBox(const league::GameRecord& game, bool quickLoad = false);
 
 // "October 15": the game's month (calendar with the month mark, season
 // month index otherwise) and day; an unknown month gives the day alone.
