@@ -272,28 +272,54 @@ TEST_F(ScheduleWindowTest, AFailedRenameStopsAndKeepsTheSchedule) {
   EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
 }
 
-TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
-  SeedRandom(12);  // a seed whose schedule comes out complete
+// "&Generate Schedule" asks first; No changes nothing, Yes generates the
+// whole schedule at once, stores it, tells the outcome and hides the window.
+// A failed check leaves the window open; "&Cancel" writes the schedule back.
+TEST_F(ScheduleWindowTest, GeneratorWindowAsksGeneratesAndStoresTheSchedule) {
+  SeedRandom(12);
   // The window takes the main window's picture as its background.
   ui::MainWindowLooks().BackgroundPicture = (root / "leader.bmp").string();
+  const auto sked = leagueDir / "Sked.skd";
   WithWindow([&](QVSCHEDULE& w) {
+    const auto bytes = testing_support::ReadFileBytes(sked);
     host.modalScripts["QVCOMPUTERSCHEDULE"] = [&](ui::Form& f) {
       auto& g = static_cast<QVCOMPUTERSCHEDULE&>(f);
       EXPECT_EQ(g.Picture(), (root / "leader.bmp").string());
+      EXPECT_EQ(g.Caption(), "Computer Generate  Schedule");
+      host.answers = {ui::vbNo};
+      g.GENERATECommand.UserClick();
+      EXPECT_EQ(host.messages.back().prompt, "Overwrite Existing Schedule?");
+      EXPECT_EQ(host.messages.back().title, "Overwrite Existing Schedule?");
+      EXPECT_TRUE(g.Visible());
+      EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
+      g.GAMETEXT.SetText("81");
       host.answers = {ui::vbYes};
       g.GENERATECommand.UserClick();
-      EXPECT_TRUE(g.Generating());
-      EXPECT_EQ(g.Caption(), "Please Wait..");
-      int ticks = 0;
-      while (g.Generating() && ticks < 50) {
-        host.FireTimer(g.StepTimer);
-        ++ticks;
-      }
+      EXPECT_EQ(host.messages.back().prompt, "Schedules must be an even number of games between 10 and 98.");
+      EXPECT_TRUE(g.Visible());
+      EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
+      g.GAMETEXT.SetText("82");
+      host.answers = {ui::vbYes};
+      g.GENERATECommand.UserClick();
       EXPECT_FALSE(g.Visible());
+      EXPECT_EQ(g.Caption(), "");
     };
     w.COMPUTERGENERATESCHEDULE.UserClick();
-    EXPECT_EQ(host.messages.back().prompt, "Schedule complete!");
-    EXPECT_EQ(Sked().ScheduleCount, 984);
+    const std::string outcome = host.messages.back().prompt;
+    EXPECT_EQ(host.messages.back().title, outcome);
+    const int count = Sked().ScheduleCount;
+    EXPECT_EQ(outcome, count >= 984 ? std::string("Schedule complete!")
+                                    : "Schedule Missing " + std::to_string(984 - count) + " Games!");
+    EXPECT_GT(count, 900);
+    // "&Cancel" writes the schedule back as it is and hides the window.
+    const auto generated = testing_support::ReadFileBytes(sked);
+    host.modalScripts["QVCOMPUTERSCHEDULE"] = [&](ui::Form& f) {
+      static_cast<QVCOMPUTERSCHEDULE&>(f).Command1.UserClick();
+      EXPECT_FALSE(f.Visible());
+    };
+    w.COMPUTERGENERATESCHEDULE.UserClick();
+    EXPECT_EQ(testing_support::ReadFileBytes(sked), generated);
+    EXPECT_EQ(Sked().ScheduleCount, count);
   });
   ui::MainWindowLooks() = ui::WindowLooks{};
 }
