@@ -8,6 +8,7 @@
 #include "app/program_state.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
+#include "reports/save_dialogs.h"
 #include "season/schedule/schedule_dialogs.h"
 #include "season/season_fixture.h"
 #include "ui/window_looks.h"
@@ -325,6 +326,72 @@ TEST_F(ScheduleWindowTest, GeneratorWindowAsksGeneratesAndStoresTheSchedule) {
 }
 
 }  // namespace
+
+// The whole schedule's listing holds the unplayed and played games only, the
+// date padded to column 16; the CSV export adds the marked games, leaves the
+// deleted ones out and quotes nothing. "Print" with no team line only beeps.
+TEST_F(ScheduleWindowTest, ScheduleListingAndExportRows) {
+  const auto vz = leagueDir / "VZ.txt";
+  auto text = [&] {
+    std::ifstream in(vz, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  WithWindow([&](QVSCHEDULE& w) {
+    const int a = built.TeamNumbers[0], b = built.TeamNumbers[1];
+    TeamOf(a).City = "Boston";
+    TeamOf(b).City = "Toronto";
+    auto& s = Sked();
+    auto game = [&](int i, int month, int day, const char* status) {
+      s.Schedule[i] = GameRecord{};
+      s.Schedule[i].Team[1] = static_cast<Integer>(a);
+      s.Schedule[i].Team[2] = static_cast<Integer>(b);
+      s.Schedule[i].Month = static_cast<Byte>(month);
+      s.Schedule[i].Day = static_cast<Byte>(day);
+      s.Schedule[i].Status = status;
+    };
+    s.ScheduleCount = 5;
+    game(1, 9, 30, "U");
+    game(2, 10, 5, "P");
+    s.Schedule[2].Goals[1] = 3;
+    s.Schedule[2].Goals[2] = 2;
+    s.Schedule[2].Decision = 2;
+    game(3, 10, 6, "D");
+    game(4, 10, 7, "N");
+    game(5, 10, 8, " ");
+    w.PRINTSCHEDULE.UserClick();
+    EXPECT_EQ(text(),
+              "Schedule\r\n\r\n"
+              "September  30  Boston @ Toronto\r\n"
+              "October  5     Boston 3 Toronto 2 (so)\r\n");
+    EXPECT_EQ(Program().ReportKind, "DATA");
+
+    TeamOf(a).City = "Boston, MA";
+    std::vector<std::string> lines;
+    host.modalScripts["QvCsv"] = [&](ui::Form& d) {
+      lines = reports::CsvLines(static_cast<reports::QvCsv&>(d).Grid);
+      d.Hide();
+    };
+    w.ExportCSVScheduleMenu.UserClick();
+    // The comma splits the city; the first line, taken as the dialog's
+    // heading, gets one more "," after a column whose cell below holds one.
+    EXPECT_EQ(lines, (std::vector<std::string>{"September,30,Boston, MA,,Toronto", "October,5,Boston, MA,Toronto",
+                                               "October,7,Boston, MA,Toronto"}));
+
+    // Only deleted and marked games: the two heading lines.
+    s.ScheduleCount = 2;
+    game(1, 10, 6, "D");
+    game(2, 10, 7, "N");
+    w.PRINTSCHEDULE.UserClick();
+    EXPECT_EQ(text(), "Schedule\r\n\r\n");
+
+    w.BoxList.Clear();
+    const int beeps = host.beeps;
+    std::filesystem::remove(vz);
+    w.PrintCommand.UserClick();
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_FALSE(std::filesystem::exists(vz));
+  });
+}
 
 // One team's printed list is "Schedule", an empty line, then the team list's
 // lines exactly as built: an unplayed game keeps its blank goal fields.
