@@ -1039,6 +1039,45 @@ TEST_F(ConsoleTest, ACardShowsRecordsCoachColoursAndEndsAtCard150) {
   });
 }
 
+// The console's loading takes the play mode and the information tab from
+// the setup: a mode other than 0 is "Regular" and stored as 1; a tab above 2
+// shows "Leaders" and is corrected to 0. No card is shown after the load;
+// the cards stand three a row, card 150 alone in row 51.
+TEST_F(ConsoleTest, LoadingTakesThePlayModeAndTheTabAndHidesTheCards) {
+  struct Case {
+    int mode, tab;
+    bool instant;
+    int storedMode, shownTab;
+  } cases[] = {{0, 2, true, 0, 2}, {1, 0, false, 1, 0}, {7, 3, false, 1, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.mode);
+    Settings().ProgramSetup.InstantPlay = static_cast<Byte>(k.mode);
+    Settings().ProgramSetup.AutoplayOption = static_cast<Byte>(k.tab);
+    host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+      auto& c = static_cast<QVAUTOPLAY&>(f);
+      EXPECT_EQ(c.InstantOption.Value(), k.instant);
+      EXPECT_EQ(c.RegularOption.Value(), !k.instant);
+      EXPECT_EQ(Settings().ProgramSetup.InstantPlay, k.storedMode);
+      EXPECT_EQ(c.SSTab2.Tab(), k.shownTab);
+      EXPECT_EQ(Settings().ProgramSetup.AutoplayOption, k.shownTab);
+      EXPECT_EQ(c.GameShape[3].Left(), c.GameShape[0].Left());
+      EXPECT_GT(c.GameShape[3].Top(), c.GameShape[0].Top());
+      EXPECT_EQ(c.GameShape[5].Left(), c.GameShape[2].Left());
+      EXPECT_EQ(c.GameShape[150].Left(), c.GameShape[0].Left());
+      EXPECT_GT(c.GameShape[150].Top(), c.GameShape[149].Top());
+      EXPECT_EQ(c.GameShape[149].Top(), c.GameShape[147].Top());
+      c.Hide();
+    };
+    // Built on its first use: the cards as the load leaves them.
+    QVAUTOPLAY& fresh = ConsoleWindow();
+    fresh.Load();
+    for (int card = 0; card <= 150; ++card) ASSERT_FALSE(fresh.GameShape[card].Visible()) << card;
+    EXPECT_EQ(fresh.DateLabel.Caption(), "Today");
+    ShowConsole();
+    fresh.Unload();
+  }
+}
+
 // The day grid's mark and coach columns toggle in memory only; a played
 // game says so; the card's coach button saves the schedule at once.
 TEST_F(ConsoleTest, GridTogglesStayInMemoryAndACardsCoachButtonSaves) {
