@@ -396,6 +396,37 @@ TEST_F(ConsoleTest, ComputerGamesOfADateGoBeforeItsHumanGame) {
   EXPECT_EQ(runner.played, expected);
 }
 
+// The earliest marked date goes first, whatever its coaches; on a date the
+// lower record first; coach letters other than "CC" (blank ones too) take
+// the path of a human game, with those letters as the game's sides.
+TEST_F(ConsoleTest, MarkedGamesArePlayedByDateThenRecord) {
+  std::vector<std::string> sides;
+  WithConsole([&](QVAUTOPLAY& c) {
+    struct Mark {
+      int record, day;
+      const char* coaches;
+    } marks[] = {{1, 4, "CC"}, {2, 3, "HC"}, {3, 5, "CC"}, {4, 5, "CC"}, {5, 6, "  "}};
+    for (const Mark& m : marks) {
+      GameRecord& g = Sked().Schedule[m.record];
+      g.Month = 10;
+      g.Day = static_cast<Byte>(m.day);
+      g.SideControl[1] = std::string(1, m.coaches[0]);
+      g.SideControl[2] = std::string(1, m.coaches[1]);
+      g.Status = "N";
+    }
+    runner.duringGame = [&] {
+      if (Program().SelectedGame == 5) sides.push_back(Program().SideControl[1] + Program().SideControl[2]);
+    };
+    for (int call = 0; call < 10 && AnyMarked() == "Y"; ++call) {
+      c.PlayCommandChosen();
+      RunToTheEnd(c);
+    }
+    runner.duringGame = nullptr;
+  });
+  EXPECT_EQ(runner.played, (std::vector<int>{2, 1, 3, 4, 5}));
+  EXPECT_EQ(sides, (std::vector<std::string>{"  "}));
+}
+
 TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
   // 160 games on one date.
   for (int i = 1; i <= 160; ++i) {
