@@ -427,6 +427,37 @@ TEST_F(ConsoleTest, MarkedGamesArePlayedByDateThenRecord) {
   EXPECT_EQ(sides, (std::vector<std::string>{"  "}));
 }
 
+// While a game is played the calendar shows the season's year; a computer
+// game moves it to the game's date (a day its month lacks leaves it on the
+// month's first), a human game leaves month and day where they were.
+TEST_F(ConsoleTest, TheCalendarFollowsComputerGamesOnly) {
+  std::vector<ui::Date> shown;
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2018, 10, 4});
+    struct Mark {
+      int record, month, day;
+      const char* coaches;
+    } marks[] = {{1, 10, 6, "HC"}, {2, 10, 7, "CC"}, {3, 4, 31, "CC"}};
+    for (const Mark& m : marks) {
+      GameRecord& g = Sked().Schedule[m.record];
+      g.Month = static_cast<Byte>(m.month);
+      g.Day = static_cast<Byte>(m.day);
+      g.SideControl[1] = std::string(1, m.coaches[0]);
+      g.SideControl[2] = std::string(1, m.coaches[1]);
+      g.Status = "N";
+    }
+    runner.duringGame = [&] { shown.push_back(c.MonthView.Value()); };
+    for (int call = 0; call < 5 && AnyMarked() == "Y"; ++call) {
+      c.PlayCommandChosen();
+      RunToTheEnd(c);
+    }
+    runner.duringGame = nullptr;
+  });
+  const int year = Sked().Schedule[1].Year;
+  EXPECT_EQ(runner.played, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(shown, (std::vector<ui::Date>{{year, 10, 4}, {year, 10, 7}, {year + 1, 4, 1}}));
+}
+
 TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
   // 160 games on one date.
   for (int i = 1; i <= 160; ++i) {
