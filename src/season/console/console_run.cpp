@@ -175,7 +175,10 @@ void QVAUTOPLAY::PlayCommandChosen() {
   }
   // The season year of the schedule's first record; January to August in the next year.
   p.TodayYear = league::ScheduleTables().Schedule[1].Year + (p.TodayMonth >= 5 ? 1 : 0);
-  if (MonthView.Month() != g.Month || MonthView.Day() != g.Day || MonthView.Year() != p.TodayYear)
+  // The calendar takes the year; a computer game moves it to its own date
+  // as well, a human one leaves month and day as they are.
+  if (MonthView.Year() != p.TodayYear) MoveCalendar(MonthView.Month(), MonthView.Day(), p.TodayYear);
+  if (computerGame && (MonthView.Month() != g.Month || MonthView.Day() != g.Day))
     MoveCalendar(g.Month, g.Day, p.TodayYear);
   Frame4.SetEnabled(true);
   // A game beyond the last card is shown playing on card 1.

@@ -432,7 +432,12 @@ int PlayThroughDateKey(int calendarMonth, int day) {
 void QVAUTOPLAY::MoveCalendar(int month, int day, int year) {
   // A year the calendar cannot show (no season year stored) keeps its own.
   if (year < 1800) year = MonthView.Year() >= 1800 ? MonthView.Year() : 2000;
-  MonthView.SetValue(ui::Date{year, month, day});
+  // The day goes in after the month: a day the month lacks (an imported
+  // April 31) leaves the calendar on the month's first.
+  ui::Date date{year, month, day};
+  if (!date.Valid()) date.Day = 1;
+  if (!date.Valid() || date < MonthView.MinDate() || date > MonthView.MaxDate()) return;
+  MonthView.SetValue(date);
 }
 
 void QVAUTOPLAY::Form_Activate() {

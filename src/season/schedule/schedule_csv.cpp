@@ -42,29 +42,31 @@ long LeadingNumber(const std::string& text) {
   return static_cast<long>(league::RoundHalfEven(LeadingValue(league::Trim(text))));
 }
 
-// Calendar month of a month text, 0 when none matches: its name, its first
-// three letters, or its number (the text's leading value, 1 to 12).
+// Calendar month of a month text, 0 when none matches. Season month k
+// (September 1 .. August 12) matches its full name, its first three letters
+// or the number k itself; the last match wins.
 int MonthOfText(const std::string& text) {
   const std::string t = league::UpperCase(league::Trim(text));
   const double value = LeadingValue(t);
   int found = 0;
   for (int k = 1; k <= 12; ++k) {
     const std::string name = league::UpperCase(league::SeasonMonthName(k));
-    if (t == name || (t.size() >= 3 && t.substr(0, 3) == name.substr(0, 3))) found = league::CalendarMonthOf(k);
+    if (t == name || (t.size() >= 3 && t.substr(0, 3) == name.substr(0, 3)) || value == k)
+      found = league::CalendarMonthOf(k);
   }
-  for (int m = 1; m <= 12; ++m)
-    if (value == m) found = m;
   return found;
 }
 
+// Days a month takes in an import: 29 in February, 31 in every other month.
+int ImportMonthLength(int calendarMonth) { return calendarMonth == 2 ? 29 : 31; }
+
+// Team slot of a city, in use or not (the save keeps only teams in use); the
+// last match wins, 0 for none.
 int TeamOfText(const std::string& text) {
   const std::string t = league::Trim(text);
   int found = 0;
-  for (int n = 1; n <= league::MaxTeams; ++n) {
-    if (!league::TeamInUse(n)) continue;
-    const std::string city = league::TrimText(league::Teams().LeagueTeams[n].City.str());
-    if (!city.empty() && league::EqualsNoCase(city, t)) found = n;
-  }
+  for (int n = 1; n <= league::MaxTeams; ++n)
+    if (league::EqualsNoCase(league::TrimText(league::Teams().LeagueTeams[n].City.str()), t)) found = n;
   return found;
 }
 
@@ -200,15 +202,12 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
             "This file holds more than " + std::to_string(MaxImportGames) + " games; a schedule takes at most " +
                 std::to_string(MaxImportGames) + ".",
             0};
-  if (reader.Overlong() || fields.empty() || fields.size() % 4 != 0)
+  if (reader.Overlong() || fields.size() % 4 != 0)
     return {false, "This file is not in the proper format!", 0};
   const int n = static_cast<int>(fields.size() / 4);
 
-  // The games carry team 1's season year, the date's year follows it; the
-  // days are checked against the league's season year.
+  // The games carry team 1's season year.
   const int teamYear = league::Teams().LeagueTeams[1].SeasonYear;
-  int seasonYear = league::Program().SeasonYear;
-  if (seasonYear <= 0) seasonYear = teamYear;
   std::vector<league::GameRecord> games(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
     const std::string& monthText = fields[static_cast<std::size_t>(4 * k)];
@@ -216,10 +215,7 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
     const int m = MonthOfText(monthText);
     if (m == 0) return {false, "Invalid month: " + monthText + " Game:" + league::NumberText(k + 1), 0};
     const long d = LeadingNumber(dayText);
-    // The calendar year of the date: the season year for September to
-    // December, the next one for January to August.
-    const int year = seasonYear > 0 ? seasonYear + (m <= 8 ? 1 : 0) : 0;
-    if (!RealDate(m, static_cast<int>(d), year))
+    if (d < 1 || d > ImportMonthLength(m))
       return {false, "Invalid Day For " + league::SeasonMonthName(SeasonMonthIndex(m)) + " : " + dayText, 0};
     games[static_cast<std::size_t>(k)].Month = static_cast<league::Byte>(m);
     games[static_cast<std::size_t>(k)].Day = static_cast<league::Byte>(d);
@@ -245,8 +241,9 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
     s.Schedule[k + 1] = g;
   }
   s.ScheduleCount = static_cast<league::Integer>(n);
-  const Renumbering kept = SaveScheduleKeepingNumbers();
-  (void)kept;
+  SaveScheduleKeepingNumbers();
+  // The games the save kept: a game of a team not in use is not stored, and
+  // is not counted as imported either.
   const int imported = s.ScheduleCount;
   return {true, "Imported" + league::NumberText(imported) + " games!", imported};
 }

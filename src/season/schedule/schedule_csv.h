@@ -28,9 +28,10 @@ struct CsvImportResult {
   int Imported = 0;
 };
 // Replaces the league's schedule with the games of the file: every field is
-// checked first (months as names, three-letter abbreviations or calendar
-// numbers 1..12, real dates of the season, teams in use by city), and the
-// first bad one stops the import with the schedule unchanged.
+// checked first (months as names, three-letter abbreviations or season month
+// numbers 1..12 from September, days 1..29 in February and 1..31 otherwise,
+// teams by city), and the first bad one stops the import with the schedule
+// unchanged.
 CsvImportResult ImportCsvSchedule(const std::filesystem::path& path);
 // The same on the file's content, and on a stream: read a field at a time,
 // no further than one past the largest schedule (MaxImportGames games).

@@ -118,7 +118,6 @@ QVCOMPUTERSCHEDULE::QVCOMPUTERSCHEDULE() : Form("QVCOMPUTERSCHEDULE") {
   DIVISIONTEXT.SetText("4");
   DIVISIONTEXT.SetToolTipText(" Divisional Games must be zero or an even number between 2 and 20 games. ");
   DIVISIONTEXT.Move(2640, 1260, 900, 315);
-  ProgressLabel.Move(120, 1860, 4900, 255);
   GENERATECommand.SetCaption("&Generate Schedule");
   GENERATECommand.Move(1200, 2700, 2160, 375);
   GENERATECommand.Click = [this] { GENERATECommand_Click(); };
@@ -126,9 +125,6 @@ QVCOMPUTERSCHEDULE::QVCOMPUTERSCHEDULE() : Form("QVCOMPUTERSCHEDULE") {
   Command1.SetCancel(true);
   Command1.Move(3480, 2700, 1200, 375);
   Command1.Click = [this] { Command1_Click(); };
-  StepTimer.SetInterval(1);
-  StepTimer.SetEnabled(false);
-  StepTimer.Tick = [this] { StepTimer_Timer(); };
 }
 
 void QVCOMPUTERSCHEDULE::Form_Load() {
@@ -142,56 +138,35 @@ void QVCOMPUTERSCHEDULE::Form_Load() {
 }
 
 void QVCOMPUTERSCHEDULE::GENERATECommand_Click() {
-  if (Generating()) return;
   const std::string q = "Overwrite Existing Schedule?";
   if (ui::MsgBox(q, ui::vbYesNo + ui::vbCritical, q) == ui::vbNo) return;
   COMPUTERGENERATESCHEDULE();
 }
 
-bool QVCOMPUTERSCHEDULE::COMPUTERGENERATESCHEDULE() {
+void QVCOMPUTERSCHEDULE::COMPUTERGENERATESCHEDULE() {
   GeneratorInput in;
   in.GamesPerTeam = GeneratorNumber(GAMETEXT.Text());
   in.DivisionalGames = GeneratorNumber(DIVISIONTEXT.Text());
   const int month = MonthList.ListIndex() < 0 ? 1 : MonthList.ListIndex();
   in.StartMonth = league::CalendarMonthOf(month + 1);
   in.StartDay = DayList.ListIndex() < 0 ? 1 : DayList.ListIndex() + 1;
-  if (const std::string bad = CheckGeneratorInput(in); !bad.empty()) {
-    Message(bad);
-    return false;
-  }
-  generator_ = std::make_unique<ScheduleGenerator>(in);
+  if (const std::string bad = CheckGeneratorInput(in); !bad.empty()) return Message(bad);
+  ScheduleGenerator generator(in);
   SetCaption("Please Wait..");
-  SetMousePointer(ui::vbHourglass);
-  GENERATECommand.SetEnabled(false);
-  Command1.SetEnabled(false);
-  StepTimer.SetEnabled(true);
-  return true;
-}
-
-void QVCOMPUTERSCHEDULE::StepTimer_Timer() {
-  if (!generator_) return;
-  const bool done = generator_->Step();
-  SetCaption(Caption() + ".");
-  ProgressLabel.SetCaption("Pass " + std::to_string(generator_->Passes()) + " of at most " +
-                           std::to_string(ScheduleGenerator::MostPasses));
-  if (done) Finish();
-}
-
-void QVCOMPUTERSCHEDULE::Finish() {
-  StepTimer.SetEnabled(false);
-  const std::string outcome = generator_->Store();
-  generator_.reset();
+  // A dot in the caption for every pass.
+  for (bool done = false; !done;) {
+    SetCaption(Caption() + ".");
+    SetMousePointer(ui::vbHourglass);
+    done = generator.Step();
+  }
+  const std::string outcome = generator.Store();
   SetCaption("");
-  ProgressLabel.SetCaption("");
-  GENERATECommand.SetEnabled(true);
-  Command1.SetEnabled(true);
-  SetMousePointer(ui::vbDefault);
   ui::MsgBox(outcome, ui::vbOKOnly, outcome);
+  SetMousePointer(ui::vbDefault);
   Hide();
 }
 
 void QVCOMPUTERSCHEDULE::Command1_Click() {
-  if (Generating()) return;
   league::SaveSchedule(ScheduleFile());
   Hide();
 }

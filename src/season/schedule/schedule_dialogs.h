@@ -2,7 +2,6 @@
 // generator window, the CSV import window and the CSV export dialog.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "reports/save_dialogs.h"
@@ -43,25 +42,17 @@ class QVCOMPUTERSCHEDULE : public ui::Form {
   ui::TextBox GAMETEXT{Frame1, "GAMETEXT"};
   ui::Label Label5{Frame1, "Label5"};
   ui::TextBox DIVISIONTEXT{Frame1, "DIVISIONTEXT"};
-  ui::Label ProgressLabel{Frame1, "ProgressLabel"};
   ui::CommandButton GENERATECommand{*this, "GENERATECommand"};
   ui::CommandButton Command1{*this, "Command1"};
-  // Runs the generation one pass a tick, so the window stays live.
-  ui::Timer StepTimer{*this, "StepTimer"};
 
   void GENERATECommand_Click();
   void Command1_Click();
-  // Starts a generation from the boxes; false after a check message.
-  bool COMPUTERGENERATESCHEDULE();
-  void StepTimer_Timer();
-  bool Generating() const { return generator_ != nullptr; }
+  // Generates from the boxes and stores the schedule, all passes in one go;
+  // a failed check shows its message and leaves the window open.
+  void COMPUTERGENERATESCHEDULE();
 
  protected:
   void Form_Load() override;
-
- private:
-  void Finish();
-  std::unique_ptr<ScheduleGenerator> generator_;
 };
 QVCOMPUTERSCHEDULE& GeneratorWindow();
 

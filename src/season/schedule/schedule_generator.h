@@ -1,9 +1,8 @@
 // The computer schedule generator: every team in use plays G games, D of
 // them against each division mate (divisions are blocks of 12 team slots),
 // no team twice on one game day, half at home where the league allows it.
-// The work runs in steps (one placement pass each), so a window can show
-// progress between them; a generation is bounded by its pass and restart
-// limits.
+// The work runs in passes (one placement each) until home and away games
+// balance; a generation is bounded by its pass and restart limits.
 #pragma once
 
 #include <array>

@@ -28,15 +28,6 @@ int ScheduleMonthLength(int m) {
   return 31;
 }
 
-bool RealDate(int m, int d, int year) {
-  if (m < 1 || m > 12 || d < 1) return false;
-  if (m == 2) {
-    const bool leap = year == 0 || (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0));
-    return d <= (leap ? 29 : 28);
-  }
-  return d <= ScheduleMonthLength(m);
-}
-
 int Renumbered(const Renumbering& map, int oldNumber) {
   if (oldNumber <= 0 || oldNumber >= static_cast<int>(map.size())) return 0;
   return map[static_cast<std::size_t>(oldNumber)];

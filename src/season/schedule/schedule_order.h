@@ -21,9 +21,6 @@ int SeasonMonthIndex(int calendarMonth);
 int GameDateKey(const league::GameRecord& g);
 // Days of a calendar month as the schedule counts them (February 28).
 int ScheduleMonthLength(int calendarMonth);
-// Whether month/day is a real calendar date in the given year (0: any year,
-// February 29 then allowed).
-bool RealDate(int calendarMonth, int day, int year);
 
 // Maps old record numbers to new ones after the table was renumbered
 // (entry 0 unused; 0 = the game is gone).

@@ -396,6 +396,68 @@ TEST_F(ConsoleTest, ComputerGamesOfADateGoBeforeItsHumanGame) {
   EXPECT_EQ(runner.played, expected);
 }
 
+// The earliest marked date goes first, whatever its coaches; on a date the
+// lower record first; coach letters other than "CC" (blank ones too) take
+// the path of a human game, with those letters as the game's sides.
+TEST_F(ConsoleTest, MarkedGamesArePlayedByDateThenRecord) {
+  std::vector<std::string> sides;
+  WithConsole([&](QVAUTOPLAY& c) {
+    struct Mark {
+      int record, day;
+      const char* coaches;
+    } marks[] = {{1, 4, "CC"}, {2, 3, "HC"}, {3, 5, "CC"}, {4, 5, "CC"}, {5, 6, "  "}};
+    for (const Mark& m : marks) {
+      GameRecord& g = Sked().Schedule[m.record];
+      g.Month = 10;
+      g.Day = static_cast<Byte>(m.day);
+      g.SideControl[1] = std::string(1, m.coaches[0]);
+      g.SideControl[2] = std::string(1, m.coaches[1]);
+      g.Status = "N";
+    }
+    runner.duringGame = [&] {
+      if (Program().SelectedGame == 5) sides.push_back(Program().SideControl[1] + Program().SideControl[2]);
+    };
+    for (int call = 0; call < 10 && AnyMarked() == "Y"; ++call) {
+      c.PlayCommandChosen();
+      RunToTheEnd(c);
+    }
+    runner.duringGame = nullptr;
+  });
+  EXPECT_EQ(runner.played, (std::vector<int>{2, 1, 3, 4, 5}));
+  EXPECT_EQ(sides, (std::vector<std::string>{"  "}));
+}
+
+// While a game is played the calendar shows the season's year; a computer
+// game moves it to the game's date (a day its month lacks leaves it on the
+// month's first), a human game leaves month and day where they were.
+TEST_F(ConsoleTest, TheCalendarFollowsComputerGamesOnly) {
+  std::vector<ui::Date> shown;
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2018, 10, 4});
+    struct Mark {
+      int record, month, day;
+      const char* coaches;
+    } marks[] = {{1, 10, 6, "HC"}, {2, 10, 7, "CC"}, {3, 4, 31, "CC"}};
+    for (const Mark& m : marks) {
+      GameRecord& g = Sked().Schedule[m.record];
+      g.Month = static_cast<Byte>(m.month);
+      g.Day = static_cast<Byte>(m.day);
+      g.SideControl[1] = std::string(1, m.coaches[0]);
+      g.SideControl[2] = std::string(1, m.coaches[1]);
+      g.Status = "N";
+    }
+    runner.duringGame = [&] { shown.push_back(c.MonthView.Value()); };
+    for (int call = 0; call < 5 && AnyMarked() == "Y"; ++call) {
+      c.PlayCommandChosen();
+      RunToTheEnd(c);
+    }
+    runner.duringGame = nullptr;
+  });
+  const int year = Sked().Schedule[1].Year;
+  EXPECT_EQ(runner.played, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(shown, (std::vector<ui::Date>{{year, 10, 4}, {year, 10, 7}, {year + 1, 4, 1}}));
+}
+
 TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
   // 160 games on one date.
   for (int i = 1; i <= 160; ++i) {
@@ -1037,6 +1099,45 @@ TEST_F(ConsoleTest, ACardShowsRecordsCoachColoursAndEndsAtCard150) {
     c.DisplayGame2019Format();
     EXPECT_EQ(c.PanelOfGame[static_cast<std::size_t>(g)], 150);
   });
+}
+
+// The console's loading takes the play mode and the information tab from
+// the setup: a mode other than 0 is "Regular" and stored as 1; a tab above 2
+// shows "Leaders" and is corrected to 0. No card is shown after the load;
+// the cards stand three a row, card 150 alone in row 51.
+TEST_F(ConsoleTest, LoadingTakesThePlayModeAndTheTabAndHidesTheCards) {
+  struct Case {
+    int mode, tab;
+    bool instant;
+    int storedMode, shownTab;
+  } cases[] = {{0, 2, true, 0, 2}, {1, 0, false, 1, 0}, {7, 3, false, 1, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.mode);
+    Settings().ProgramSetup.InstantPlay = static_cast<Byte>(k.mode);
+    Settings().ProgramSetup.AutoplayOption = static_cast<Byte>(k.tab);
+    host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+      auto& c = static_cast<QVAUTOPLAY&>(f);
+      EXPECT_EQ(c.InstantOption.Value(), k.instant);
+      EXPECT_EQ(c.RegularOption.Value(), !k.instant);
+      EXPECT_EQ(Settings().ProgramSetup.InstantPlay, k.storedMode);
+      EXPECT_EQ(c.SSTab2.Tab(), k.shownTab);
+      EXPECT_EQ(Settings().ProgramSetup.AutoplayOption, k.shownTab);
+      EXPECT_EQ(c.GameShape[3].Left(), c.GameShape[0].Left());
+      EXPECT_GT(c.GameShape[3].Top(), c.GameShape[0].Top());
+      EXPECT_EQ(c.GameShape[5].Left(), c.GameShape[2].Left());
+      EXPECT_EQ(c.GameShape[150].Left(), c.GameShape[0].Left());
+      EXPECT_GT(c.GameShape[150].Top(), c.GameShape[149].Top());
+      EXPECT_EQ(c.GameShape[149].Top(), c.GameShape[147].Top());
+      c.Hide();
+    };
+    // Built on its first use: the cards as the load leaves them.
+    QVAUTOPLAY& fresh = ConsoleWindow();
+    fresh.Load();
+    for (int card = 0; card <= 150; ++card) ASSERT_FALSE(fresh.GameShape[card].Visible()) << card;
+    EXPECT_EQ(fresh.DateLabel.Caption(), "Today");
+    ShowConsole();
+    fresh.Unload();
+  }
 }
 
 // The day grid's mark and coach columns toggle in memory only; a played

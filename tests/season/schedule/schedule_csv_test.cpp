@@ -72,16 +72,17 @@ TEST_F(CsvTest, ExportThroughTheSharedDialogAndImportBack) {
 TEST_F(CsvTest, ImportChecksEveryFieldAndChangesNothingOnAnError) {
   const int count = Sked().ScheduleCount;
   const std::string city1 = Trim(TeamOf(1).City.str()), city2 = Trim(TeamOf(2).City.str());
+  const std::string game = "Oct,5," + city1 + "," + city2 + "\n";
   struct Case {
     std::string text, message;
   } cases[] = {
       {"Oct,5," + city1, "This file is not in the proper format!"},
-      {"Oct,5,A,B\nSmarch,1,A,B\n", "Invalid month: Smarch Game: 2"},
+      {game + "Oct,6," + city1 + "," + city2 + "\nOct,7," + city1, "This file is not in the proper format!"},
+      {game + game + game + game + game + game + "Smarch,1,A,B\n", "Invalid month: Smarch Game: 7"},
       {"February,30," + city1 + "," + city2, "Invalid Day For February : 30"},
-      {"April,31," + city1 + "," + city2, "Invalid Day For April : 31"},
-      // 2018 season: February 2019 has 28 days.
-      {"Feb,29," + city1 + "," + city2, "Invalid Day For February : 29"},
       {"Oct,5," + city1 + ",Nowhere", "Invalid Team: Nowhere"},
+      // Every date is checked before any team.
+      {"Oct,5,Nowhere," + city2 + "\nOct,0," + city1 + "," + city2, "Invalid Day For October : 0"},
       // No city is that long: the field is not read whole.
       {"Oct,5," + city1 + "," + std::string(5000, 'x'), "This file is not in the proper format!"},
   };
@@ -91,9 +92,43 @@ TEST_F(CsvTest, ImportChecksEveryFieldAndChangesNothingOnAnError) {
     EXPECT_EQ(r.Message, c.message);
     EXPECT_EQ(Sked().ScheduleCount, count);
   }
-  // A team slot not in use is not a team of the league.
-  TeamOf(1).InUse = 0;
-  EXPECT_EQ(ImportCsvScheduleText("Oct,5," + city1 + "," + city2).Message, "Invalid Team: " + city1);
+  // A field of 1000 characters is still read whole: "Apr..." is April.
+  const CsvImportResult r = ImportCsvScheduleText("Apr" + std::string(997, 'x') + ",5," + city1 + "," + city2);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(Sked().Schedule[1].Month, 4);
+}
+
+// A city of a team slot not in use is a team of the import; the save keeps
+// only games of teams in use, and the count shown is of the games kept.
+TEST_F(CsvTest, ATeamNotInUseIsImportedAndLeftOutOfTheSave) {
+  const std::string city1 = Trim(TeamOf(1).City.str()), city2 = Trim(TeamOf(2).City.str());
+  int unused = 0;
+  for (int t = MaxTeams; t >= 1 && unused == 0; --t)
+    if (!TeamInUse(t)) unused = t;
+  ASSERT_GT(unused, 0);
+  TeamOf(unused).City = "Farfield";
+  const CsvImportResult r =
+      ImportCsvScheduleText("Oct,5," + city1 + "," + city2 + "\nOct,6,FARFIELD," + city1 + "\nOct,7," + city2 +
+                            "," + city2 + "\n");
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "Imported 2 games!");
+  LoadSchedule(ScheduleFile());
+  ASSERT_EQ(Sked().ScheduleCount, 2);
+  // The same team on both sides is imported as written.
+  EXPECT_EQ(Sked().Schedule[2].Team[1], Sked().Schedule[2].Team[2]);
+  EXPECT_EQ(Sked().Schedule[2].Day, 7);
+  // With every team in use, the count is the file's.
+  TeamOf(unused).InUse = 1;
+  EXPECT_EQ(ImportCsvScheduleText("Oct,5," + city1 + "," + city2 + "\nOct,6,Farfield," + city1).Message,
+            "Imported 2 games!");
+}
+
+// A file without fields holds no game: the schedule is replaced by none.
+TEST_F(CsvTest, AnEmptyFileImportsNoGame) {
+  const CsvImportResult r = ImportCsvScheduleText("");
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "Imported 0 games!");
+  EXPECT_EQ(Sked().ScheduleCount, 0);
 }
 
 // The same game's line without end, counting the bytes handed out.
@@ -132,19 +167,23 @@ TEST_F(CsvTest, ImportReadsNoFurtherThanTheLargestSchedule) {
   EXPECT_EQ(all.Imported, MaxImportGames);
 }
 
-TEST_F(CsvTest, NumericMonthsAreCalendarMonths) {
+// A month's number is its season month, September 1 to August 12.
+TEST_F(CsvTest, NumericMonthsAreSeasonMonths) {
   const std::string pair = "," + Trim(TeamOf(1).City.str()) + "," + Trim(TeamOf(2).City.str()) + "\n";
-  const CsvImportResult r = ImportCsvScheduleText("10,1" + pair + "Jun,2" + pair + "JUNE,3" + pair + "1,4" + pair);
+  const CsvImportResult r =
+      ImportCsvScheduleText("10,1" + pair + "Jun,2" + pair + "JUNE,3" + pair + "1,4" + pair + "5,5" + pair);
   ASSERT_TRUE(r.Ok) << r.Message;
-  EXPECT_EQ(r.Imported, 4);
-  EXPECT_EQ(Sked().Schedule[1].Month, 10);
+  EXPECT_EQ(r.Imported, 5);
+  EXPECT_EQ(Sked().Schedule[1].Month, 6);
   EXPECT_EQ(Sked().Schedule[2].Month, 6);
   EXPECT_EQ(Sked().Schedule[3].Month, 6);
-  EXPECT_EQ(Sked().Schedule[4].Month, 1);
+  EXPECT_EQ(Sked().Schedule[4].Month, 9);
+  EXPECT_EQ(Sked().Schedule[5].Month, 1);
 }
 
 // A month's number is the text's leading number, 1 to 12; a day runs from 1
-// to the month's last. The games carry team 1's season year.
+// to 29 in February and to 31 in every other month. The games carry team 1's
+// season year.
 TEST_F(CsvTest, MonthAndDayBounds) {
   const std::string pair = "," + Trim(TeamOf(1).City.str()) + "," + Trim(TeamOf(2).City.str()) + "\n";
   struct Case {
@@ -152,14 +191,19 @@ TEST_F(CsvTest, MonthAndDayBounds) {
     int calendarMonth;  // 0: refused
     std::string message;
   } cases[] = {
-      {"12", "1", 12, ""},
+      {"12", "1", 8, ""},
       {"13", "1", 0, "Invalid month: 13 Game: 1"},
       {"0", "1", 0, "Invalid month: 0 Game: 1"},
-      {"5th", "1", 5, ""},
+      {"5th", "1", 1, ""},
+      {"Aprxyz", "1", 4, ""},
       {"Oct", "31", 10, ""},
       {"Oct", "32", 0, "Invalid Day For October : 32"},
       {"Oct", "1", 10, ""},
       {"Oct", "0", 0, "Invalid Day For October : 0"},
+      {"April", "31", 4, ""},
+      {"April", "32", 0, "Invalid Day For April : 32"},
+      {"Feb", "29", 2, ""},
+      {"Feb", "30", 0, "Invalid Day For February : 30"},
   };
   TeamOf(1).SeasonYear = 2016;
   for (const Case& c : cases) {
@@ -174,6 +218,7 @@ TEST_F(CsvTest, MonthAndDayBounds) {
     }
     ASSERT_TRUE(r.Ok) << r.Message;
     EXPECT_EQ(Sked().Schedule[1].Month, c.calendarMonth);
+    EXPECT_EQ(Sked().Schedule[1].Day, std::stoi(c.day));
     EXPECT_EQ(Program().TodayYear, 2016);
   }
 }
@@ -183,31 +228,21 @@ TEST_F(CsvTest, MonthAndDayBounds) {
 namespace {
 
 // Every imported game is unplayed, computer-coached on both sides and not
-// on neutral ice, whatever the schedule held; February takes its 29th only
-// in a leap year (the season's January to August fall in the next year).
-TEST_F(CsvTest, ImportedGamesAreUnplayedComputerCoachedAndOnRealDates) {
+// on neutral ice, whatever the schedule held; February takes its 29th in
+// every season.
+TEST_F(CsvTest, ImportedGamesAreUnplayedAndComputerCoached) {
   const std::string pair = "," + Trim(TeamOf(1).City.str()) + "," + Trim(TeamOf(2).City.str()) + "\n";
-  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
-    Sked().Schedule[i].SideControl[1] = "H";
-    Sked().Schedule[i].SideControl[2] = "H";
-    Sked().Schedule[i].NeutralIce = 1;
-  }
-  struct Case {
-    int seasonYear;
-    std::string text;
-    bool ok;
-  } cases[] = {
-      {2018, "Feb,28" + pair, true},
-      {2018, "Feb,29" + pair, false},
-      {2019, "Feb,29" + pair, true},
-      {2019, "Feb,30" + pair, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text + std::to_string(c.seasonYear));
-    Program().SeasonYear = c.seasonYear;
-    const CsvImportResult r = ImportCsvScheduleText("Oct,5" + pair + c.text);
-    EXPECT_EQ(r.Ok, c.ok) << r.Message;
-    if (!c.ok) continue;
+  for (int seasonYear : {2018, 2019}) {
+    SCOPED_TRACE(seasonYear);
+    for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+      Sked().Schedule[i].SideControl[1] = "H";
+      Sked().Schedule[i].SideControl[2] = "H";
+      Sked().Schedule[i].NeutralIce = 1;
+      Sked().Schedule[i].Status = "P";
+    }
+    Program().SeasonYear = seasonYear;
+    const CsvImportResult r = ImportCsvScheduleText("Oct,5" + pair + "Feb,29" + pair);
+    ASSERT_TRUE(r.Ok) << r.Message;
     LoadSchedule(ScheduleFile());
     ASSERT_EQ(Sked().ScheduleCount, 2);
     for (int i = 1; i <= 2; ++i) {
@@ -218,10 +253,7 @@ TEST_F(CsvTest, ImportedGamesAreUnplayedComputerCoachedAndOnRealDates) {
       EXPECT_EQ(g.NeutralIce, 0);
     }
     EXPECT_EQ(Sked().Schedule[2].Month, 2);
-    for (int i = 1; i <= 2; ++i) {
-      Sked().Schedule[i].SideControl[1] = "H";
-      Sked().Schedule[i].NeutralIce = 1;
-    }
+    EXPECT_EQ(Sked().Schedule[2].Day, 29);
   }
 }
 

@@ -70,6 +70,16 @@ TEST_F(GeneratorTest, InputChecks) {
     in.DivisionalGames = c.divisional;
     EXPECT_EQ(CheckGeneratorInput(in), c.message) << c.games << "/" << c.divisional;
   }
+  for (const char* text : {"100", "", "abc"}) {
+    GeneratorInput in;
+    in.GamesPerTeam = GeneratorNumber(text);
+    EXPECT_EQ(CheckGeneratorInput(in), "Schedules must be an even number of games between 10 and 98.") << text;
+  }
+  for (const char* text : {"0", "2", "20", "abc"}) {
+    GeneratorInput in;
+    in.DivisionalGames = GeneratorNumber(text);
+    EXPECT_EQ(CheckGeneratorInput(in), "") << text;
+  }
   EXPECT_EQ(GeneratorNumber("abc"), 0);
   EXPECT_EQ(GeneratorNumber(" 82x"), 82);
 }
@@ -92,6 +102,55 @@ TEST_F(GeneratorTest, TwoTeamsOfOneDivisionAreUnbalancedButEven) {
   EXPECT_EQ(outcome, "Schedule complete!\rUnbalanced League.");
   EXPECT_EQ(gen.HomeCount(1), 5);
   EXPECT_EQ(gen.AwayCount(1), 5);
+}
+
+// Teams in use kept per division (slots 1-12 division 1, 13-24 division 2):
+// the rest are taken out of use.
+void KeepPerDivision(const std::vector<int>& built, std::map<int, int> perDivision) {
+  for (int t : built) {
+    int& left = perDivision[(t + 11) / 12];
+    if (left > 0)
+      --left;
+    else
+      Teams().LeagueTeams[t].InUse = 0;
+  }
+}
+
+// Two divisions of four, 4 games against each division mate: phase 1 gives
+// every team 12 divisional games, 6 at home, placed first; no unbalanced note.
+TEST_F(GeneratorTest, TwoDivisionsOfFourPlayTwelveDivisionalGamesFirst) {
+  KeepPerDivision(built.TeamNumbers, {{1, 4}, {2, 4}});
+  SeedRandom(6);
+  GeneratorInput in;  // 82 games, 4 against each division mate
+  ScheduleGenerator gen(in);
+  while (!gen.Step()) {
+  }
+  EXPECT_EQ(gen.ExtraDays(), 0);
+  std::map<int, int> games, home;
+  for (std::size_t k = 0; k < 8 * 12 / 2; ++k) {
+    const PlannedGame& p = gen.Games()[k];
+    EXPECT_EQ((p.Home + 11) / 12, (p.Visitor + 11) / 12) << k;
+    ++games[p.Home];
+    ++games[p.Visitor];
+    ++home[p.Home];
+  }
+  ASSERT_EQ(games.size(), 8u);
+  for (const auto& [team, n] : games) {
+    EXPECT_EQ(n, 12) << team;
+    EXPECT_EQ(home[team], 6) << team;
+  }
+  EXPECT_EQ(gen.Store().find("Unbalanced League."), std::string::npos);
+}
+
+// Divisions of 4 and 5 teams in use are unbalanced.
+TEST_F(GeneratorTest, DivisionsOfFourAndFiveAreUnbalanced) {
+  KeepPerDivision(built.TeamNumbers, {{1, 4}, {2, 5}});
+  SeedRandom(8);
+  GeneratorInput in;
+  ScheduleGenerator gen(in);
+  EXPECT_EQ(gen.ExtraDays(), 2);
+  const std::string outcome = gen.Store();
+  EXPECT_NE(outcome.find("\rUnbalanced League."), std::string::npos) << outcome;
 }
 
 TEST_F(GeneratorTest, OverfullDivisionsReportTheRealCounts) {
@@ -131,7 +190,9 @@ TEST_F(GeneratorTest, DatesCountFromTheStartAtTheInterval) {
     std::vector<int> dated, skipped;  // season month index x 100 + day
   } cases[] = {
       {48, 1, 31, {531, 603}, {601, 602}},
-      {50, 10, 30, {230, 301, 303}, {231, 302}},
+      {50, 10, 30, {230, 301, 303, 431, 502}, {231, 302, 501}},
+      // February 30 is dated February 28.
+      {48, 2, 30, {628, 703}, {701, 702}},
   };
   for (const Case& c : cases) {
     SeedRandom(9);

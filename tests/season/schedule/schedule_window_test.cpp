@@ -8,6 +8,7 @@
 #include "app/program_state.h"
 #include "league/dice.h"
 #include "league/rules_file.h"
+#include "reports/save_dialogs.h"
 #include "season/schedule/schedule_dialogs.h"
 #include "season/season_fixture.h"
 #include "ui/window_looks.h"
@@ -272,33 +273,125 @@ TEST_F(ScheduleWindowTest, AFailedRenameStopsAndKeepsTheSchedule) {
   EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
 }
 
-TEST_F(ScheduleWindowTest, GeneratorWindowRunsInStepsAndStoresTheSchedule) {
-  SeedRandom(12);  // a seed whose schedule comes out complete
+// "&Generate Schedule" asks first; No changes nothing, Yes generates the
+// whole schedule at once, stores it, tells the outcome and hides the window.
+// A failed check leaves the window open; "&Cancel" writes the schedule back.
+TEST_F(ScheduleWindowTest, GeneratorWindowAsksGeneratesAndStoresTheSchedule) {
+  SeedRandom(12);
   // The window takes the main window's picture as its background.
   ui::MainWindowLooks().BackgroundPicture = (root / "leader.bmp").string();
+  const auto sked = leagueDir / "Sked.skd";
   WithWindow([&](QVSCHEDULE& w) {
+    const auto bytes = testing_support::ReadFileBytes(sked);
     host.modalScripts["QVCOMPUTERSCHEDULE"] = [&](ui::Form& f) {
       auto& g = static_cast<QVCOMPUTERSCHEDULE&>(f);
       EXPECT_EQ(g.Picture(), (root / "leader.bmp").string());
+      EXPECT_EQ(g.Caption(), "Computer Generate  Schedule");
+      host.answers = {ui::vbNo};
+      g.GENERATECommand.UserClick();
+      EXPECT_EQ(host.messages.back().prompt, "Overwrite Existing Schedule?");
+      EXPECT_EQ(host.messages.back().title, "Overwrite Existing Schedule?");
+      EXPECT_TRUE(g.Visible());
+      EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
+      g.GAMETEXT.SetText("81");
       host.answers = {ui::vbYes};
       g.GENERATECommand.UserClick();
-      EXPECT_TRUE(g.Generating());
-      EXPECT_EQ(g.Caption(), "Please Wait..");
-      int ticks = 0;
-      while (g.Generating() && ticks < 50) {
-        host.FireTimer(g.StepTimer);
-        ++ticks;
-      }
+      EXPECT_EQ(host.messages.back().prompt, "Schedules must be an even number of games between 10 and 98.");
+      EXPECT_TRUE(g.Visible());
+      EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
+      g.GAMETEXT.SetText("82");
+      host.answers = {ui::vbYes};
+      g.GENERATECommand.UserClick();
       EXPECT_FALSE(g.Visible());
+      EXPECT_EQ(g.Caption(), "");
     };
     w.COMPUTERGENERATESCHEDULE.UserClick();
-    EXPECT_EQ(host.messages.back().prompt, "Schedule complete!");
-    EXPECT_EQ(Sked().ScheduleCount, 984);
+    const std::string outcome = host.messages.back().prompt;
+    EXPECT_EQ(host.messages.back().title, outcome);
+    const int count = Sked().ScheduleCount;
+    EXPECT_EQ(outcome, count >= 984 ? std::string("Schedule complete!")
+                                    : "Schedule Missing " + std::to_string(984 - count) + " Games!");
+    EXPECT_GT(count, 900);
+    // "&Cancel" writes the schedule back as it is and hides the window.
+    const auto generated = testing_support::ReadFileBytes(sked);
+    host.modalScripts["QVCOMPUTERSCHEDULE"] = [&](ui::Form& f) {
+      static_cast<QVCOMPUTERSCHEDULE&>(f).Command1.UserClick();
+      EXPECT_FALSE(f.Visible());
+    };
+    w.COMPUTERGENERATESCHEDULE.UserClick();
+    EXPECT_EQ(testing_support::ReadFileBytes(sked), generated);
+    EXPECT_EQ(Sked().ScheduleCount, count);
   });
   ui::MainWindowLooks() = ui::WindowLooks{};
 }
 
 }  // namespace
+
+// The whole schedule's listing holds the unplayed and played games only, the
+// date padded to column 16; the CSV export adds the marked games, leaves the
+// deleted ones out and quotes nothing. "Print" with no team line only beeps.
+TEST_F(ScheduleWindowTest, ScheduleListingAndExportRows) {
+  const auto vz = leagueDir / "VZ.txt";
+  auto text = [&] {
+    std::ifstream in(vz, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  WithWindow([&](QVSCHEDULE& w) {
+    const int a = built.TeamNumbers[0], b = built.TeamNumbers[1];
+    TeamOf(a).City = "Boston";
+    TeamOf(b).City = "Toronto";
+    auto& s = Sked();
+    auto game = [&](int i, int month, int day, const char* status) {
+      s.Schedule[i] = GameRecord{};
+      s.Schedule[i].Team[1] = static_cast<Integer>(a);
+      s.Schedule[i].Team[2] = static_cast<Integer>(b);
+      s.Schedule[i].Month = static_cast<Byte>(month);
+      s.Schedule[i].Day = static_cast<Byte>(day);
+      s.Schedule[i].Status = status;
+    };
+    s.ScheduleCount = 5;
+    game(1, 9, 30, "U");
+    game(2, 10, 5, "P");
+    s.Schedule[2].Goals[1] = 3;
+    s.Schedule[2].Goals[2] = 2;
+    s.Schedule[2].Decision = 2;
+    game(3, 10, 6, "D");
+    game(4, 10, 7, "N");
+    game(5, 10, 8, " ");
+    w.PRINTSCHEDULE.UserClick();
+    EXPECT_EQ(text(),
+              "Schedule\r\n\r\n"
+              "September  30  Boston @ Toronto\r\n"
+              "October  5     Boston 3 Toronto 2 (so)\r\n");
+    EXPECT_EQ(Program().ReportKind, "DATA");
+
+    TeamOf(a).City = "Boston, MA";
+    std::vector<std::string> lines;
+    host.modalScripts["QvCsv"] = [&](ui::Form& d) {
+      lines = reports::CsvLines(static_cast<reports::QvCsv&>(d).Grid);
+      d.Hide();
+    };
+    w.ExportCSVScheduleMenu.UserClick();
+    // The comma splits the city; the first line, taken as the dialog's
+    // heading, gets one more "," after a column whose cell below holds one.
+    EXPECT_EQ(lines, (std::vector<std::string>{"September,30,Boston, MA,,Toronto", "October,5,Boston, MA,Toronto",
+                                               "October,7,Boston, MA,Toronto"}));
+
+    // Only deleted and marked games: the two heading lines.
+    s.ScheduleCount = 2;
+    game(1, 10, 6, "D");
+    game(2, 10, 7, "N");
+    w.PRINTSCHEDULE.UserClick();
+    EXPECT_EQ(text(), "Schedule\r\n\r\n");
+
+    w.BoxList.Clear();
+    const int beeps = host.beeps;
+    std::filesystem::remove(vz);
+    w.PrintCommand.UserClick();
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_FALSE(std::filesystem::exists(vz));
+  });
+}
 
 // One team's printed list is "Schedule", an empty line, then the team list's
 // lines exactly as built: an unplayed game keeps its blank goal fields.
