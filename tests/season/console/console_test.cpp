@@ -1291,3 +1291,48 @@ TEST_F(ConsoleTest, AFirstStarLabelIsShownButNeverHiddenByTheCard) {
     EXPECT_FALSE(c.GameLabel[0].Visible());
   });
 }
+
+// A card shows the visitors in their road colours and the home side in its
+// home colours; a side's frame is bordered in the third colour, or in the
+// label's text colour when the third colour is the frame's own. A negative
+// third colour becomes 0 in the team table.
+TEST_F(ConsoleTest, ACardWearsRoadColoursForTheVisitorsAndHomeColoursForTheHomeSide) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_GE(c.Grid.Rows(), 2);
+    const int g = c.GameOfRow[1];
+    const GameRecord& game = Sked().Schedule[g];
+    TeamRecord& v = TeamOf(game.Team[1]);
+    TeamRecord& h = TeamOf(game.Team[2]);
+    v.RoadBackColor = ui::RGB(10, 20, 30), v.RoadForeColor = ui::RGB(200, 210, 220);
+    v.HomeBackColor = ui::RGB(1, 2, 3), v.HomeForeColor = ui::RGB(4, 5, 6);
+    h.HomeBackColor = ui::RGB(90, 0, 0), h.HomeForeColor = ui::RGB(250, 250, 0);
+    h.RoadBackColor = ui::RGB(7, 8, 9), h.RoadForeColor = ui::RGB(11, 12, 13);
+    const struct {
+      long visitorThird, homeThird;
+      long visitorBorder, homeBorder, homeThirdAfter;
+    } cases[] = {
+        {ui::RGB(0, 128, 0), ui::RGB(0, 0, 128), ui::RGB(0, 128, 0), ui::RGB(0, 0, 128), ui::RGB(0, 0, 128)},
+        {ui::RGB(10, 20, 30), ui::RGB(90, 0, 0), ui::RGB(200, 210, 220), ui::RGB(250, 250, 0), ui::RGB(90, 0, 0)},
+        {ui::RGB(10, 20, 30), -5, ui::RGB(200, 210, 220), 0, 0},
+    };
+    for (const auto& k : cases) {
+      v.ThirdColor = k.visitorThird;
+      h.ThirdColor = k.homeThird;
+      c.PanelIndex = 0;
+      c.PanelGame = g;
+      c.DisplayGame2019Format();
+      EXPECT_EQ(c.VisitorLabel[0].BackColor(), ui::RGB(10, 20, 30));
+      EXPECT_EQ(c.VisitorLabel[0].ForeColor(), ui::RGB(200, 210, 220));
+      EXPECT_EQ(c.VisitorRecordLabel[0].ForeColor(), ui::RGB(200, 210, 220));
+      EXPECT_EQ(c.VisitorShape[0].BackColor(), ui::RGB(10, 20, 30));
+      EXPECT_EQ(c.HomeLabel[0].BackColor(), ui::RGB(90, 0, 0));
+      EXPECT_EQ(c.HomeLabel[0].ForeColor(), ui::RGB(250, 250, 0));
+      EXPECT_EQ(c.HomeRecordLabel[0].ForeColor(), ui::RGB(250, 250, 0));
+      EXPECT_EQ(c.HomeShape[0].BackColor(), ui::RGB(90, 0, 0));
+      EXPECT_EQ(c.VisitorShape[0].BorderColor(), k.visitorBorder);
+      EXPECT_EQ(c.HomeShape[0].BorderColor(), k.homeBorder);
+      EXPECT_EQ(h.ThirdColor, k.homeThirdAfter);
+      EXPECT_EQ(c.VisitorLabel[0].ToolTipText(), "  " + c.VisitorLabel[0].Caption() + "  ");
+    }
+  });
+}
