@@ -17,6 +17,7 @@
 #include "league/stock_pictures.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
+#include "support/team_outside_game.h"
 #include "support/test_host.h"
 #include "teams/lines/ice_time.h"
 #include "teams/team_slots.h"
@@ -995,4 +996,125 @@ TEST_F(RosterWindowTest, MetricsAndGoalieRatesFollowTheirFormulas) {
       EXPECT_EQ(w.RosterGrid.TextMatrix(row, 7), k.gaa) << k.seconds;
     }
   });
+}
+
+namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The commands by game state: outside a game; a game set up, its screen not
+// yet shown, for a human and for a computer side; a game on the screen. A
+// game whose clock has not started counts as not yet shown, while the
+// starting-goalie frame keeps the state found on entry. In a game the team
+// list is off and its click does nothing, and "Exit" saves nothing.
+TEST_F(RosterWindowTest, CommandsFollowTheGameStateAndExitSavesOnlyOutsideAGame) {
+  const struct Case {
+    const char* name;
+    const char* inGame;
+    const char* shown;
+    const char* control;
+    bool clockStill;
+    // load/save line sets, daily+limit, active/inactive, coaching, player menu bar, team list, frame
+    bool lineSets, daily, active, coaching, playerBar, teamList, frame;
+    const char* shownAfter;
+  } cases[] = {
+      {"outside", "N", "N", "H", false, true, true, true, true, true, true, false, "N"},
+      {"human, not shown", "Y", "N", "H", false, true, false, true, true, false, false, true, "N"},
+      {"computer, not shown", "Y", "N", "C", false, true, false, true, false, false, false, true, "N"},
+      {"shown", "Y", "Y", "H", false, true, false, false, false, false, false, false, "Y"},
+      {"shown, clock still", "Y", "Y", "H", true, true, false, true, true, false, false, false, "N"},
+  };
+  teams::RosterHooks& links = teams::RosterLinks();
+  const teams::RosterHooks saved = links;
+  const std::filesystem::path players = league::LeagueFile(league::PlayersFileName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::LoadTeamOutsideAGame(1);
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = c.inGame;
+    p.GameScreenShown = c.shown;
+    p.SideControl[1] = c.control;
+    links.ClockNotStarted = [&] { return c.clockStill; };
+    int slot = 0;
+    for (int i = 1; i <= 50 && slot == 0; ++i)
+      if (teams::SlotPlayer(1, i).TeamCode == 1) slot = i;
+    ASSERT_NE(slot, 0);
+    const std::string before = FileBytes(players);
+    Open([&](QVROSTER& w) {
+      EXPECT_EQ(p.GameScreenShown, c.shownAfter);
+      EXPECT_EQ(w.StartingGoalieFrame.Visible(), c.frame);
+      for (const ui::Menu* m : {&w.LoadLineSetMain, &w.SaveLinesMain}) EXPECT_EQ(m->Enabled(), c.lineSets) << m->Name();
+      for (const ui::Menu* m : {&w.DailyLineupsMenu, &w.RosterLimitMenuMain, &w.DEFAULTRATINGS, &w.ReleaseAllPlayersMenu})
+        EXPECT_EQ(m->Enabled(), c.daily) << m->Name();
+      for (const ui::Menu* m : {&w.ActiveInactiveMenu, &w.SetAllPlayersActiveMenu})
+        EXPECT_EQ(m->Enabled(), c.active) << m->Name();
+      EXPECT_EQ(w.StartingGoalieList.Enabled(), c.coaching);
+      for (const ui::Menu* m : {&w.LineToolsMenu, &w.DepthToolsMenu, &w.TEAMMENU, &w.CoachMenu, &w.CREATEPLAYER,
+                                &w.ModifyPlayerMenu, &w.DELETEPLAYER, &w.TRADEPLAYER, &w.RELEASEPLAYER, &w.COPYPLAYER,
+                                &w.ImportPlayerMenu, &w.DRAFTMENU, &w.RosterManagementMenu, &w.DefaultPlayerUsageMenu,
+                                &w.GamePlanMenu})
+        EXPECT_EQ(m->Enabled(), c.coaching) << m->Name();
+      EXPECT_EQ(w.PLAYERMENU.Enabled(), c.playerBar);
+      EXPECT_EQ(w.TeamList.Enabled(), c.teamList);
+      EXPECT_EQ(w.TeamList.Text(), league::Trim(league::Teams().LeagueTeams[1].City.str()));
+      if (std::string(c.inGame) == "Y") {
+        // The team list's click does nothing during a game.
+        w.TeamList_Click();
+        EXPECT_EQ(p.CurrentTeam, 1);
+      }
+      teams::SlotPlayer(1, slot).HittingRating = static_cast<league::Byte>(teams::SlotPlayer(1, slot).HittingRating ^ 1);
+    });
+    EXPECT_EQ(FileBytes(players) == before, std::string(c.inGame) == "Y");
+    p.GameInProgress = "N";
+    teams::ResetRosterWindow();
+  }
+  links = saved;
+}
+
+// On an internet client "Exit" sends the coached side's plan and saves
+// nothing; the close box saves outside a game there too. The "Line Usage"
+// check serves only the side the client coaches.
+TEST_F(RosterWindowTest, AnInternetClientSendsOnExitAndTheCloseBoxSaves) {
+  teams::RosterHooks& links = teams::RosterLinks();
+  const teams::RosterHooks saved = links;
+  int sent = 0;
+  links.SendClientCoachData = [&] { ++sent; };
+  const std::filesystem::path players = league::LeagueFile(league::PlayersFileName);
+  league::ProgramState& p = league::Program();
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox);
+    testing_support::LoadTeamOutsideAGame(1);
+    p.InternetClient = "Y";
+    p.RemoteSlot = 2;
+    const std::string before = FileBytes(players);
+    sent = 0;
+    host.modalScripts["QVROSTER"] = [&](ui::Form& form) {
+      auto& w = static_cast<QVROSTER&>(form);
+      EXPECT_FALSE(w.LineUsageCheck.Enabled());
+      EXPECT_EQ(w.LineUsageCheck.Value(), 0);
+      league::PlayerRecord& changed = teams::SlotPlayer(1, w.RosterSlotTable[1]);
+      changed.HittingRating = static_cast<league::Byte>(changed.HittingRating ^ 1);
+      ui::Dispatch([&] {
+        if (closeBox)
+          w.UserClose();
+        else
+          w.OKCommand.UserClick();
+      });
+    };
+    teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+    EXPECT_EQ(sent, closeBox ? 0 : 1);
+    EXPECT_EQ(FileBytes(players) == before, !closeBox);
+    teams::ResetRosterWindow();
+  }
+  // The client's own side: the check is there.
+  testing_support::LoadTeamOutsideAGame(1);
+  p.RemoteSlot = 1;
+  Open([&](QVROSTER& w) { EXPECT_TRUE(w.LineUsageCheck.Enabled()); });
+  p.InternetClient = "N";
+  links = saved;
 }
