@@ -1118,3 +1118,22 @@ TEST_F(RosterWindowTest, AnInternetClientSendsOnExitAndTheCloseBoxSaves) {
   p.InternetClient = "N";
   links = saved;
 }
+
+// Choosing the team already shown saves it and loads it again.
+TEST_F(RosterWindowTest, ChoosingTheShownTeamSavesAndReloadsIt) {
+  const std::filesystem::path players = league::LeagueFile(league::PlayersFileName);
+  Open([&](QVROSTER& w) {
+    const int index = w.TeamList.ListIndex();
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(w.RosterListTeams[static_cast<std::size_t>(index + 1)], 1);
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& changed = teams::SlotPlayer(1, slot);
+    const int hitting = changed.HittingRating ^ 1;
+    changed.HittingRating = static_cast<league::Byte>(hitting);
+    const std::string before = FileBytes(players);
+    ui::Dispatch([&] { w.TeamList.UserSelect(index); });
+    EXPECT_NE(FileBytes(players), before);
+    EXPECT_EQ(league::Program().CurrentTeam, 1);
+    EXPECT_EQ(teams::SlotPlayer(1, slot).HittingRating, hitting);
+  });
+}
