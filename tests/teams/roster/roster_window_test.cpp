@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "league/game_plan.h"
 #include "league/labels.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
@@ -1135,5 +1137,97 @@ TEST_F(RosterWindowTest, ChoosingTheShownTeamSavesAndReloadsIt) {
     EXPECT_NE(FileBytes(players), before);
     EXPECT_EQ(league::Program().CurrentTeam, 1);
     EXPECT_EQ(teams::SlotPlayer(1, slot).HittingRating, hitting);
+  });
+}
+
+// Which players each tab lists: forward and defence flags on the skater
+// tabs, a player without flags on "Skaters" and "Metrics", a flag of 2
+// counting as none that still keeps a player off the flag-free rule, goalies
+// on "Goalies", everyone on "Status" and "Usage", nobody on "History"; a
+// slot of another team never; an inactive player only with "All Players".
+TEST_F(RosterWindowTest, EachTabListsThePlayersItsFlagsAllow) {
+  Open([&](QVROSTER& w) {
+    std::vector<int> slots;
+    for (int i = 1; i <= 50 && slots.size() < 6; ++i)
+      if (teams::SlotPlayer(1, i).TeamCode == 1) slots.push_back(i);
+    ASSERT_EQ(slots.size(), 6u);
+    const int both = slots[0], none = slots[1], goalie = slots[2], two = slots[3], other = slots[4], out = slots[5];
+    auto setFlags = [](int slot, std::array<int, 5> f) {
+      for (int k = 1; k <= 5; ++k) teams::SlotPlayer(1, slot).PositionFlags[k] = static_cast<league::Byte>(f[k - 1]);
+    };
+    setFlags(both, {1, 0, 0, 1, 0});
+    setFlags(none, {0, 0, 0, 0, 0});
+    setFlags(goalie, {0, 0, 0, 0, 1});
+    setFlags(two, {0, 2, 0, 0, 0});
+    setFlags(out, {0, 1, 0, 0, 0});
+    teams::SlotPlayer(1, other).TeamCode = 2;
+    teams::SlotPlayer(1, out).InactiveFlag = 99;
+    auto listed = [&](int slot) {
+      int n = 0;
+      for (int r = 1; r <= w.FormModeA; ++r) n += w.RosterSlotTable[static_cast<std::size_t>(r)] == slot;
+      return n;
+    };
+    const struct {
+      int tab;
+      int both, none, goalie, two;
+    } cases[] = {{teams::SkatersTab, 1, 1, 0, 0}, {teams::ForwardsTab, 1, 0, 0, 0}, {teams::DefensemenTab, 1, 0, 0, 0},
+                 {teams::GoaliesTab, 0, 0, 1, 0}, {teams::StatusTab, 1, 1, 1, 1},   {teams::UsageTab, 1, 1, 1, 1},
+                 {teams::MetricsTab, 1, 1, 0, 0}, {teams::HistoryTab, 0, 0, 0, 0}};
+    for (const int all : {1, 0}) {
+      league::Settings().ProgramSetup.RosterAllPlayersOption = static_cast<league::Byte>(all);
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tab) + " all " + std::to_string(all));
+        ui::Dispatch([&] { w.SSTab1.UserSelectTab(c.tab); });
+        w.DisplayRoster();
+        EXPECT_EQ(listed(both), c.both);
+        EXPECT_EQ(listed(none), c.none);
+        EXPECT_EQ(listed(goalie), c.goalie);
+        EXPECT_EQ(listed(two), c.two);
+        EXPECT_EQ(listed(other), 0);
+        const bool outListed =
+            all == 1 && c.tab != teams::DefensemenTab && c.tab != teams::GoaliesTab && c.tab != teams::HistoryTab;
+        EXPECT_EQ(listed(out), outListed ? 1 : 0);
+        EXPECT_EQ(w.RosterGrid.Rows(), w.FormModeA + 1);
+        if (c.tab == teams::HistoryTab) {
+          EXPECT_EQ(w.FormModeA, 0);
+          EXPECT_FALSE(w.Picture1.Visible());
+          EXPECT_FALSE(w.PlayerPhotoBox.Visible());
+          EXPECT_FALSE(w.DisplayAllPlayersCheck.Visible());
+        }
+        if (c.tab == teams::MetricsTab) {
+          EXPECT_FALSE(w.Picture1.Visible());
+          EXPECT_NE(w.RosterGrid.TextMatrix(0, w.RosterGrid.Cols() - 1), "Est TOI");
+        }
+      }
+    }
+  });
+}
+
+// The computer-GM mark follows the rules' switch and the team's daily
+// dressed flag, once per redraw; with "Hide Real Stats" the replay set is
+// shown whatever the stored choice.
+TEST_F(RosterWindowTest, TheComputerGmMarkAndTheStatisticsSet) {
+  Open([&](QVROSTER& w) {
+    const struct {
+      int gm, daily;
+      bool marked;
+    } cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+      league::Rules().ComputerGmRosterChanges = static_cast<league::Byte>(c.gm);
+      league::GamePlans(1).UseDailyLineups = static_cast<league::Byte>(c.daily);
+      w.DisplayRoster();
+      w.DisplayRoster();
+      const std::string caption = w.SkatersAndGoaliesLabel.Caption();
+      const std::string mark = " (Subject to computer GM)";
+      const bool ends = caption.size() > mark.size() && caption.compare(caption.size() - mark.size(), mark.size(), mark) == 0;
+      EXPECT_EQ(ends, c.marked) << caption;
+      EXPECT_EQ(caption.find(mark), caption.rfind(mark));
+    }
+    for (const int hide : {0, 1}) {
+      league::Settings().ProgramSetup.RosterViewOption = 1;
+      league::Rules().HideRealStats = static_cast<league::Byte>(hide);
+      w.DisplayRoster();
+      EXPECT_EQ(league::Program().StatSet, hide == 1 ? 2 : 1);
+    }
   });
 }
