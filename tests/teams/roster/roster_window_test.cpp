@@ -1231,3 +1231,28 @@ TEST_F(RosterWindowTest, TheComputerGmMarkAndTheStatisticsSet) {
     }
   });
 }
+
+// "Est TOI" caps a defenceman's range at 28 and a forward's at 25; the
+// defence flag decides, on every skater tab.
+TEST_F(RosterWindowTest, EstimatesCapDefencemenAt28AndForwardsAt25) {
+  Open([&](QVROSTER& w) {
+    int maxDef = 0, maxFwd = 0;
+    for (const int tab : {teams::SkatersTab, teams::ForwardsTab, teams::DefensemenTab}) {
+      ui::Dispatch([&] { w.SSTab1.UserSelectTab(tab); });
+      const int last = w.RosterGrid.Cols() - 1;
+      ASSERT_EQ(w.RosterGrid.TextMatrix(0, last), "Est TOI");
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+        const int slot = static_cast<int>(teams::LeadingNumber(w.RosterGrid.TextMatrix(r, 0)));
+        const bool defence = teams::SlotPlayer(1, slot).PositionFlags[4] == 1;
+        const int minutes = teams::LineUsage().EstimatedToi(1, slot);
+        (defence ? maxDef : maxFwd) = std::max(defence ? maxDef : maxFwd, minutes);
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, last),
+                  teams::EstimatedToiCell(minutes, defence, teams::Slots().Scratched(1, slot) == 1))
+            << tab << " row " << r;
+      }
+    }
+    // The league's top pair plays past a forward's cap: the caps tell apart.
+    EXPECT_GE(maxDef, 23);
+    EXPECT_GT(maxFwd, 0);
+  });
+}
