@@ -1148,10 +1148,11 @@ TEST_F(RosterWindowTest, ChoosingTheShownTeamSavesAndReloadsIt) {
 TEST_F(RosterWindowTest, EachTabListsThePlayersItsFlagsAllow) {
   Open([&](QVROSTER& w) {
     std::vector<int> slots;
-    for (int i = 1; i <= 50 && slots.size() < 6; ++i)
+    for (int i = 1; i <= 50 && slots.size() < 7; ++i)
       if (teams::SlotPlayer(1, i).TeamCode == 1) slots.push_back(i);
-    ASSERT_EQ(slots.size(), 6u);
-    const int both = slots[0], none = slots[1], goalie = slots[2], two = slots[3], other = slots[4], out = slots[5];
+    ASSERT_EQ(slots.size(), 7u);
+    const int both = slots[0], none = slots[1], goalie = slots[2], two = slots[3], other = slots[4], out = slots[5],
+              def = slots[6];
     auto setFlags = [](int slot, std::array<int, 5> f) {
       for (int k = 1; k <= 5; ++k) teams::SlotPlayer(1, slot).PositionFlags[k] = static_cast<league::Byte>(f[k - 1]);
     };
@@ -1160,6 +1161,7 @@ TEST_F(RosterWindowTest, EachTabListsThePlayersItsFlagsAllow) {
     setFlags(goalie, {0, 0, 0, 0, 1});
     setFlags(two, {0, 2, 0, 0, 0});
     setFlags(out, {0, 1, 0, 0, 0});
+    setFlags(def, {0, 0, 0, 1, 0});
     teams::SlotPlayer(1, other).TeamCode = 2;
     teams::SlotPlayer(1, out).InactiveFlag = 99;
     auto listed = [&](int slot) {
@@ -1169,10 +1171,11 @@ TEST_F(RosterWindowTest, EachTabListsThePlayersItsFlagsAllow) {
     };
     const struct {
       int tab;
-      int both, none, goalie, two;
-    } cases[] = {{teams::SkatersTab, 1, 1, 0, 0}, {teams::ForwardsTab, 1, 0, 0, 0}, {teams::DefensemenTab, 1, 0, 0, 0},
-                 {teams::GoaliesTab, 0, 0, 1, 0}, {teams::StatusTab, 1, 1, 1, 1},   {teams::UsageTab, 1, 1, 1, 1},
-                 {teams::MetricsTab, 1, 1, 0, 0}, {teams::HistoryTab, 0, 0, 0, 0}};
+      int both, none, goalie, two, def;
+    } cases[] = {{teams::SkatersTab, 1, 1, 0, 0, 1}, {teams::ForwardsTab, 1, 0, 0, 0, 0},
+                 {teams::DefensemenTab, 1, 0, 0, 0, 1}, {teams::GoaliesTab, 0, 0, 1, 0, 0},
+                 {teams::StatusTab, 1, 1, 1, 1, 1},    {teams::UsageTab, 1, 1, 1, 1, 1},
+                 {teams::MetricsTab, 1, 1, 0, 0, 1},   {teams::HistoryTab, 0, 0, 0, 0, 0}};
     for (const int all : {1, 0}) {
       league::Settings().ProgramSetup.RosterAllPlayersOption = static_cast<league::Byte>(all);
       for (const auto& c : cases) {
@@ -1183,6 +1186,7 @@ TEST_F(RosterWindowTest, EachTabListsThePlayersItsFlagsAllow) {
         EXPECT_EQ(listed(none), c.none);
         EXPECT_EQ(listed(goalie), c.goalie);
         EXPECT_EQ(listed(two), c.two);
+        EXPECT_EQ(listed(def), c.def);
         EXPECT_EQ(listed(other), 0);
         const bool outListed =
             all == 1 && c.tab != teams::DefensemenTab && c.tab != teams::GoaliesTab && c.tab != teams::HistoryTab;
@@ -1254,5 +1258,35 @@ TEST_F(RosterWindowTest, EstimatesCapDefencemenAt28AndForwardsAt25) {
     // The league's top pair plays past a forward's cap: the caps tell apart.
     EXPECT_GE(maxDef, 23);
     EXPECT_GT(maxFwd, 0);
+  });
+}
+
+// A redraw while the roster redraw is suspended, or for a team outside 1 to
+// 288, leaves the grid as it is (on the "Lines" set only the lines column
+// follows a suspended redraw).
+TEST_F(RosterWindowTest, ASuspendedRedrawOrATeamOutOfRangeLeavesTheGrid) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] {
+      w.DisplayOption[1].SetValue(true);
+      w.SSTab1.UserSelectTab(teams::SkatersTab);
+    });
+    ASSERT_EQ(w.RosterView, 1);
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int rows = w.RosterGrid.Rows();
+    w.RosterGrid.SetTextMatrix(1, 5, "kept");
+    w.RosterRedrawSuspended = 1;
+    w.DisplayRoster();
+    w.RosterRedrawSuspended = 0;
+    EXPECT_EQ(w.RosterGrid.TextMatrix(1, 5), "kept");
+    EXPECT_EQ(w.RosterGrid.Rows(), rows);
+    league::Program().CurrentTeam = 289;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(1, 5), "kept");
+    league::Program().CurrentTeam = 0;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(1, 5), "kept");
+    league::Program().CurrentTeam = 1;
+    w.DisplayRoster();
+    EXPECT_NE(w.RosterGrid.TextMatrix(1, 5), "kept");
   });
 }
