@@ -1290,3 +1290,22 @@ TEST_F(RosterWindowTest, ASuspendedRedrawOrATeamOutOfRangeLeavesTheGrid) {
     EXPECT_NE(w.RosterGrid.TextMatrix(1, 5), "kept");
   });
 }
+
+// After a tab change the rows come back sorted by the tab's remembered
+// column, highest first, "Metrics" included.
+TEST_F(RosterWindowTest, ATabChangeSortsByTheTabsRememberedColumn) {
+  Open([&](QVROSTER& w) {
+    for (const int tab : {teams::SkatersTab, teams::MetricsTab}) {
+      SCOPED_TRACE(tab);
+      league::Settings().ProgramSetup.SetupBoxOptions[tab] = 4;
+      ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::GoaliesTab); });
+      ui::Dispatch([&] { w.SSTab1.UserSelectTab(tab); });
+      ASSERT_GT(w.RosterGrid.Rows(), 2);
+      const std::vector<double> v = Column(w.RosterGrid, 4);
+      EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend()));
+      if (tab == teams::SkatersTab) EXPECT_LT(v.back(), v.front());  // games played differ
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+        EXPECT_EQ(std::to_string(w.RosterSlotTable[static_cast<std::size_t>(r)]), w.RosterGrid.TextMatrix(r, 0));
+    }
+  });
+}
