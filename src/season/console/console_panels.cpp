@@ -315,7 +315,8 @@ void QVAUTOPLAY::DisplayGame2019Format() {
     if (Season().HideDayResults != 1 && league::Rules().GameScoreTicker != 1)
       star.SetCaption(league::Trim(game.Stars[1].str()));
   }
-  if (league::Trim(star.Caption()).size() > 2) star.SetVisible(true); else star.SetVisible(false);
+  // A shorter caption leaves the label as it was.
+  if (league::Trim(star.Caption()).size() > 2) star.SetVisible(true);
   shape.SetVisible(true);
 }
 
@@ -332,7 +333,6 @@ void QVAUTOPLAY::DisplayStandings() {
   const double u = StandingsGrid.Width() / 6;
   static const double shares[] = {0.35, 0.12, 0.12, 0.12, 0.12, 0.16};
   auto& teams = league::Teams();
-  league::LoadTeams();
   const int tab = SSTab1.Tab();
   for (int b = 1; b <= 6; ++b) {
     const int division = 6 * tab + b;
@@ -342,14 +342,20 @@ void QVAUTOPLAY::DisplayStandings() {
     StandingsGrid.SetTextMatrix(0, col0, league::Rules().GroupNames[division].str() + " ");
     for (int c = 1; c <= 5; ++c) StandingsGrid.SetTextMatrix(0, col0 + c, wide ? wider[c - 1] : narrow[c - 1]);
   }
-  // Overtime and shootout wins from the posted games.
+  // The headers above take the blocks in use as the last team load left
+  // them; the rows below take them from this load.
+  league::LoadTeams();
+  // Overtime and shootout wins from the posted games, of the teams in use
+  // that have played.
   std::vector<int> otWins(league::MaxTeams + 1, 0);
   const auto& s = league::ScheduleTables();
   for (int i = 1; i <= s.PlayedGamesCount; ++i) {
     const GameRecord& g = s.PlayedGames[i];
     if (g.Decision == 0) continue;
     const int winner = g.Goals[1] > g.Goals[2] ? g.Team[1] : g.Goals[2] > g.Goals[1] ? g.Team[2] : 0;
-    if (league::IsTeamNumber(winner)) ++otWins[static_cast<std::size_t>(winner)];
+    if (!league::IsTeamNumber(winner)) continue;
+    const league::TeamRecord& r = teams.LeagueTeams[winner];
+    if (r.InUse == 1 && r.Wins + r.Losses + r.Ties + r.OvertimeLosses > 0) ++otWins[static_cast<std::size_t>(winner)];
   }
   std::vector<int> order;
   std::vector<double> points(league::MaxTeams + 1, 0);
@@ -533,16 +539,18 @@ void QVAUTOPLAY::GameBoxCommand_MouseMove(int k) {
     line.SetAlignment(ui::vbLeftJustify);
     line.SetBackColor(ui::RGB(255, 255, 255));
   }
-  // Record 1 of the box file, only looked at: a name that is not a box
-  // name of the league folder, a missing file or one too short to hold a
-  // box shows zeros, and nothing is created.
+  // Record 1 of the box file, only looked at: a name that would lead out
+  // of the league folder, a missing file or one too short to hold a box
+  // shows zeros, and nothing is created.
   postgame::BoxScoreRecord box;
   const std::string name = league::Trim(game.BoxFile.str());
   std::error_code ec;
-  const fs::path path = postgame::IsBoxFileName(name) ? league::LeagueFile(name) : fs::path();
+  const fs::path path = league::IsBareFileName(name) ? league::LeagueFile(name) : fs::path();
   if (!path.empty() && fs::is_regular_file(path, ec) && fs::file_size(path, ec) >= 1000 && !ec) {
-    std::string error;
-    if (const auto read = postgame::ReadBoxFile(name, error, true)) box = read->Score;
+    std::vector<league::Byte> image(postgame::BoxRecordLength, 0);
+    std::ifstream in(path, std::ios::binary);
+    if (in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size())) || in.gcount() > 0)
+      postgame::UnpackBoxScore(box, image);
   }
   const auto& h = box.Head;
   auto field = [](const std::string& value) { return (std::string(99, ' ') + value).substr(value.size() + 89); };

@@ -1221,3 +1221,219 @@ TEST_F(ConsoleTest, JoinMakesBothCoachesHumanOrBeeps) {
 }
 
 }  // namespace
+
+namespace {
+// The row of a team's city in its block of the standings, 0 when not listed.
+int StandingsRowOf(const QVAUTOPLAY& c, int team) {
+  const int col0 = 6 * ((TeamBlockOf(team) - 1) % 6);
+  for (int r = 1; r <= 12; ++r)
+    if (c.StandingsGrid.TextMatrix(r, col0) == Teams().LeagueTeams[team].City.str() + " ") return r;
+  return 0;
+}
+}  // namespace
+
+// One regulation and one shootout win: 5 points under 3-2-1-0, 4 under
+// 2-1-0 plus the overtime losses with their rule. A team that has not
+// played shows 0 everywhere, even with a won overtime game among the
+// results. The hidden day keeps team-number order with "***" in every
+// figure; a division of the tab without a team in use shows nothing.
+TEST_F(ConsoleTest, StandingsPointsTheUnplayedTeamTheHiddenDayAndAnEmptyDivision) {
+  const std::vector<int>& t = built.TeamNumbers;
+  const int team = t[0], fresh = t[1];
+  TeamOf(team).Wins = 2;
+  TeamOf(fresh).Wins = TeamOf(fresh).Losses = TeamOf(fresh).Ties = TeamOf(fresh).OvertimeLosses = 0;
+  SaveTeams();
+  GameRecord shootout;
+  shootout.Team[1] = static_cast<Integer>(team);
+  shootout.Team[2] = static_cast<Integer>(t[2]);
+  shootout.Goals[1] = 3;
+  shootout.Goals[2] = 2;
+  shootout.Decision = 2;
+  GameRecord stale = shootout;  // a result of a team without decisions
+  stale.Team[1] = static_cast<Integer>(fresh);
+  stale.Decision = 1;
+  Sked().PlayedGames[1] = shootout;
+  Sked().PlayedGames[2] = stale;
+  Sked().PlayedGamesCount = 2;
+  WithConsole([&](QVAUTOPLAY& c) {
+    const struct {
+      int scoring, otRule, otLosses;
+      const char* points;
+    } cases[] = {{1, 0, 0, "5"}, {1, 0, 1, "6"}, {0, 0, 0, "4"}, {0, 0, 1, "4"}, {0, 1, 1, "5"}};
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::to_string(k.scoring) + " " + std::to_string(k.otRule) + " " + std::to_string(k.otLosses));
+      TeamOf(team).OvertimeLosses = static_cast<Integer>(k.otLosses);
+      SaveTeams();
+      Rules().StandingsScoring = static_cast<Byte>(k.scoring);
+      Rules().OvertimeLossRule = static_cast<Byte>(k.otRule);
+      c.DisplayStandings();
+      const int row = StandingsRowOf(c, team);
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(c.StandingsGrid.TextMatrix(row, 6 * ((TeamBlockOf(team) - 1) % 6) + 5), k.points);
+      const int freshRow = StandingsRowOf(c, fresh);
+      ASSERT_GT(freshRow, 0);
+      for (int col = 1; col <= 5; ++col)
+        EXPECT_EQ(c.StandingsGrid.TextMatrix(freshRow, 6 * ((TeamBlockOf(fresh) - 1) % 6) + col), "0") << col;
+    }
+    // The hidden day: team-number order, every figure "***".
+    Season().HideDayResults = 1;
+    c.DisplayStandings();
+    const int division = TeamBlockOf(team);
+    const int col0 = 6 * ((division - 1) % 6);
+    int row = 0;
+    for (int n : t) {
+      if (TeamBlockOf(n) != division || row == 12) continue;
+      ++row;
+      EXPECT_EQ(c.StandingsGrid.TextMatrix(row, col0), TeamOf(n).City.str() + " ") << row;
+      for (int col = 1; col <= 5; ++col) EXPECT_EQ(c.StandingsGrid.TextMatrix(row, col0 + col), "***");
+    }
+    EXPECT_GE(row, 3);
+    Season().HideDayResults = 0;
+    // A division of the first tab without a team in use.
+    int empty = 0;
+    for (int d = 1; d <= 6 && empty == 0; ++d)
+      if (Teams().TeamBlockInUse[d] == 0) empty = d;
+    ASSERT_NE(empty, 0);
+    c.DisplayStandings();
+    for (int r = 0; r <= 12; ++r)
+      for (int col = 0; col < 6; ++col) EXPECT_EQ(c.StandingsGrid.TextMatrix(r, 6 * (empty - 1) + col), "");
+    // A team put in use there since the last load: its row shows at once,
+    // the division's headers from the next redraw on.
+    const int added = 12 * empty - 11;
+    TeamOf(added).InUse = 1;
+    TeamOf(added).City = "Marrow Creek";
+    SaveTeams();
+    c.DisplayStandings();
+    EXPECT_EQ(c.StandingsGrid.TextMatrix(0, 6 * (empty - 1)), "");
+    EXPECT_EQ(c.StandingsGrid.TextMatrix(1, 6 * (empty - 1)), TeamOf(added).City.str() + " ");
+    c.DisplayStandings();
+    EXPECT_EQ(c.StandingsGrid.TextMatrix(0, 6 * (empty - 1)), Rules().GroupNames[empty].str() + " ");
+    EXPECT_EQ(c.StandingsGrid.TextMatrix(0, 6 * (empty - 1) + 5), c.StandingsGrid.TextMatrix(0, 5));
+  });
+}
+
+// The hover box reads record 1 of any plain file name of the league folder;
+// a name leading out of it shows zeros. With the ticker set, or on a game
+// still to play, a hover changes nothing.
+TEST_F(ConsoleTest, HoverBoxReadsAPlainNameOnlyAndStaysAsItIsUnderTheTicker) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.GameAutoCommand[0].UserClick();
+    const int game = runner.played.at(0);
+    const int card = c.PanelOfGame[static_cast<std::size_t>(game)];
+    ASSERT_GE(card, 0);
+    GameRecord& g = Sked().Schedule[game];
+    postgame::BoxFile box;
+    box.Score.Head.ShotsOnGoal[1] = 31;
+    box.Score.Head.ShotsOnGoal[2] = 25;
+    postgame::WriteBoxFile("BOX9003.BOX", box);
+    std::filesystem::copy_file(leagueDir / "BOX9003.BOX", leagueDir / "Game 12.box");
+    std::filesystem::copy_file(leagueDir / "BOX9003.BOX", leagueDir.parent_path() / "BOX9003.BOX",
+                               std::filesystem::copy_options::overwrite_existing);
+    auto ten = [](const std::string& t) { return std::string(10 - t.size(), ' ') + t; };
+    const struct {
+      const char* name;
+      const char* sog;
+    } cases[] = {{"Game 12.box", "31"}, {"../BOX9003.BOX", "0"}, {"..\\BOX9003.BOX", "0"}, {"BOX9003.BOX", "31"}};
+    for (const auto& k : cases) {
+      SCOPED_TRACE(k.name);
+      g.BoxFile = k.name;
+      c.MouseBox.SetVisible(false);
+      c.GameBoxCommand[card].UserMouseMove(0, 0, 10, 10);
+      ASSERT_TRUE(c.MouseBox.Visible());
+      EXPECT_EQ(c.GameBoxStatLabel[3].Caption(), "  SOG  " + ten(k.sog) + ten(k.sog == std::string("0") ? "0" : "25"));
+    }
+    // The ticker: the box stays hidden.
+    c.MouseBox.SetVisible(false);
+    c.TickerCheck.SetValue(1);
+    c.GameBoxCommand[card].UserMouseMove(0, 0, 12, 12);
+    EXPECT_FALSE(c.MouseBox.Visible());
+    c.TickerCheck.SetValue(0);
+    // A card whose "Auto" button shows: nothing.
+    int open = -1;
+    for (int k = 0; k <= LastCard && open < 0; ++k)
+      if (c.GameAutoCommand[k].Visible()) open = k;
+    ASSERT_GE(open, 0);
+    c.GameBoxCommand[open].UserMouseMove(0, 0, 12, 12);
+    EXPECT_FALSE(c.MouseBox.Visible());
+  });
+}
+
+// The first star's label is shown for a caption longer than two characters
+// and otherwise left as it was.
+TEST_F(ConsoleTest, AFirstStarLabelIsShownButNeverHiddenByTheCard) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_GE(c.Grid.Rows(), 3);
+    const int played = c.GameOfRow[1], open = c.GameOfRow[2];
+    GameRecord& g = Sked().Schedule[played];
+    g.Status = "P";
+    g.Stars[1] = "Tey Brannock";
+    Rules().GameScoreTicker = 0;
+    Season().HideDayResults = 0;
+    c.TickerCheck.SetValue(0);
+    c.GameLabel[0].SetVisible(false);
+    const struct {
+      int game;
+      const char* caption;
+      bool visible;
+    } steps[] = {{open, "", false}, {played, "Tey Brannock", true}, {open, "", true}};
+    for (const auto& k : steps) {
+      c.PanelIndex = 0;
+      c.PanelGame = k.game;
+      c.DisplayGame2019Format();
+      EXPECT_EQ(c.GameLabel[0].Caption(), k.caption);
+      EXPECT_EQ(c.GameLabel[0].Visible(), k.visible) << k.game;
+    }
+    // Two characters are not enough.
+    g.Stars[1] = "Al";
+    c.GameLabel[0].SetVisible(false);
+    c.PanelGame = played;
+    c.DisplayGame2019Format();
+    EXPECT_EQ(c.GameLabel[0].Caption(), "Al");
+    EXPECT_FALSE(c.GameLabel[0].Visible());
+  });
+}
+
+// A card shows the visitors in their road colours and the home side in its
+// home colours; a side's frame is bordered in the third colour, or in the
+// label's text colour when the third colour is the frame's own. A negative
+// third colour becomes 0 in the team table.
+TEST_F(ConsoleTest, ACardWearsRoadColoursForTheVisitorsAndHomeColoursForTheHomeSide) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_GE(c.Grid.Rows(), 2);
+    const int g = c.GameOfRow[1];
+    const GameRecord& game = Sked().Schedule[g];
+    TeamRecord& v = TeamOf(game.Team[1]);
+    TeamRecord& h = TeamOf(game.Team[2]);
+    v.RoadBackColor = ui::RGB(10, 20, 30), v.RoadForeColor = ui::RGB(200, 210, 220);
+    v.HomeBackColor = ui::RGB(1, 2, 3), v.HomeForeColor = ui::RGB(4, 5, 6);
+    h.HomeBackColor = ui::RGB(90, 0, 0), h.HomeForeColor = ui::RGB(250, 250, 0);
+    h.RoadBackColor = ui::RGB(7, 8, 9), h.RoadForeColor = ui::RGB(11, 12, 13);
+    const struct {
+      long visitorThird, homeThird;
+      long visitorBorder, homeBorder, homeThirdAfter;
+    } cases[] = {
+        {ui::RGB(0, 128, 0), ui::RGB(0, 0, 128), ui::RGB(0, 128, 0), ui::RGB(0, 0, 128), ui::RGB(0, 0, 128)},
+        {ui::RGB(10, 20, 30), ui::RGB(90, 0, 0), ui::RGB(200, 210, 220), ui::RGB(250, 250, 0), ui::RGB(90, 0, 0)},
+        {ui::RGB(10, 20, 30), -5, ui::RGB(200, 210, 220), 0, 0},
+    };
+    for (const auto& k : cases) {
+      v.ThirdColor = k.visitorThird;
+      h.ThirdColor = k.homeThird;
+      c.PanelIndex = 0;
+      c.PanelGame = g;
+      c.DisplayGame2019Format();
+      EXPECT_EQ(c.VisitorLabel[0].BackColor(), ui::RGB(10, 20, 30));
+      EXPECT_EQ(c.VisitorLabel[0].ForeColor(), ui::RGB(200, 210, 220));
+      EXPECT_EQ(c.VisitorRecordLabel[0].ForeColor(), ui::RGB(200, 210, 220));
+      EXPECT_EQ(c.VisitorShape[0].BackColor(), ui::RGB(10, 20, 30));
+      EXPECT_EQ(c.HomeLabel[0].BackColor(), ui::RGB(90, 0, 0));
+      EXPECT_EQ(c.HomeLabel[0].ForeColor(), ui::RGB(250, 250, 0));
+      EXPECT_EQ(c.HomeRecordLabel[0].ForeColor(), ui::RGB(250, 250, 0));
+      EXPECT_EQ(c.HomeShape[0].BackColor(), ui::RGB(90, 0, 0));
+      EXPECT_EQ(c.VisitorShape[0].BorderColor(), k.visitorBorder);
+      EXPECT_EQ(c.HomeShape[0].BorderColor(), k.homeBorder);
+      EXPECT_EQ(h.ThirdColor, k.homeThirdAfter);
+      EXPECT_EQ(c.VisitorLabel[0].ToolTipText(), "  " + c.VisitorLabel[0].Caption() + "  ");
+    }
+  });
+}

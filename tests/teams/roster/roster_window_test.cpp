@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "league/game_plan.h"
 #include "league/labels.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
@@ -17,6 +19,7 @@
 #include "league/stock_pictures.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
+#include "support/team_outside_game.h"
 #include "support/test_host.h"
 #include "teams/lines/ice_time.h"
 #include "teams/team_slots.h"
@@ -993,6 +996,316 @@ TEST_F(RosterWindowTest, MetricsAndGoalieRatesFollowTheirFormulas) {
       ASSERT_GT(row, 0);
       EXPECT_EQ(w.RosterGrid.TextMatrix(row, 6), k.sv) << k.seconds;
       EXPECT_EQ(w.RosterGrid.TextMatrix(row, 7), k.gaa) << k.seconds;
+    }
+  });
+}
+
+namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The commands by game state: outside a game; a game set up, its screen not
+// yet shown, for a human and for a computer side; a game on the screen. A
+// game whose clock has not started counts as not yet shown, while the
+// starting-goalie frame keeps the state found on entry. In a game the team
+// list is off and its click does nothing, and "Exit" saves nothing.
+TEST_F(RosterWindowTest, CommandsFollowTheGameStateAndExitSavesOnlyOutsideAGame) {
+  const struct Case {
+    const char* name;
+    const char* inGame;
+    const char* shown;
+    const char* control;
+    bool clockStill;
+    // load/save line sets, daily+limit, active/inactive, coaching, player menu bar, team list, frame
+    bool lineSets, daily, active, coaching, playerBar, teamList, frame;
+    const char* shownAfter;
+  } cases[] = {
+      {"outside", "N", "N", "H", false, true, true, true, true, true, true, false, "N"},
+      {"human, not shown", "Y", "N", "H", false, true, false, true, true, false, false, true, "N"},
+      {"computer, not shown", "Y", "N", "C", false, true, false, true, false, false, false, true, "N"},
+      {"shown", "Y", "Y", "H", false, true, false, false, false, false, false, false, "Y"},
+      {"shown, clock still", "Y", "Y", "H", true, true, false, true, true, false, false, false, "N"},
+  };
+  teams::RosterHooks& links = teams::RosterLinks();
+  const teams::RosterHooks saved = links;
+  const std::filesystem::path players = league::LeagueFile(league::PlayersFileName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::LoadTeamOutsideAGame(1);
+    league::ProgramState& p = league::Program();
+    p.GameInProgress = c.inGame;
+    p.GameScreenShown = c.shown;
+    p.SideControl[1] = c.control;
+    links.ClockNotStarted = [&] { return c.clockStill; };
+    int slot = 0;
+    for (int i = 1; i <= 50 && slot == 0; ++i)
+      if (teams::SlotPlayer(1, i).TeamCode == 1) slot = i;
+    ASSERT_NE(slot, 0);
+    const std::string before = FileBytes(players);
+    Open([&](QVROSTER& w) {
+      EXPECT_EQ(p.GameScreenShown, c.shownAfter);
+      EXPECT_EQ(w.StartingGoalieFrame.Visible(), c.frame);
+      for (const ui::Menu* m : {&w.LoadLineSetMain, &w.SaveLinesMain}) EXPECT_EQ(m->Enabled(), c.lineSets) << m->Name();
+      for (const ui::Menu* m : {&w.DailyLineupsMenu, &w.RosterLimitMenuMain, &w.DEFAULTRATINGS, &w.ReleaseAllPlayersMenu})
+        EXPECT_EQ(m->Enabled(), c.daily) << m->Name();
+      for (const ui::Menu* m : {&w.ActiveInactiveMenu, &w.SetAllPlayersActiveMenu})
+        EXPECT_EQ(m->Enabled(), c.active) << m->Name();
+      EXPECT_EQ(w.StartingGoalieList.Enabled(), c.coaching);
+      for (const ui::Menu* m : {&w.LineToolsMenu, &w.DepthToolsMenu, &w.TEAMMENU, &w.CoachMenu, &w.CREATEPLAYER,
+                                &w.ModifyPlayerMenu, &w.DELETEPLAYER, &w.TRADEPLAYER, &w.RELEASEPLAYER, &w.COPYPLAYER,
+                                &w.ImportPlayerMenu, &w.DRAFTMENU, &w.RosterManagementMenu, &w.DefaultPlayerUsageMenu,
+                                &w.GamePlanMenu})
+        EXPECT_EQ(m->Enabled(), c.coaching) << m->Name();
+      EXPECT_EQ(w.PLAYERMENU.Enabled(), c.playerBar);
+      EXPECT_EQ(w.TeamList.Enabled(), c.teamList);
+      EXPECT_EQ(w.TeamList.Text(), league::Trim(league::Teams().LeagueTeams[1].City.str()));
+      if (std::string(c.inGame) == "Y") {
+        // The team list's click does nothing during a game.
+        w.TeamList_Click();
+        EXPECT_EQ(p.CurrentTeam, 1);
+      }
+      teams::SlotPlayer(1, slot).HittingRating = static_cast<league::Byte>(teams::SlotPlayer(1, slot).HittingRating ^ 1);
+    });
+    EXPECT_EQ(FileBytes(players) == before, std::string(c.inGame) == "Y");
+    p.GameInProgress = "N";
+    teams::ResetRosterWindow();
+  }
+  links = saved;
+}
+
+// On an internet client "Exit" sends the coached side's plan and saves
+// nothing; the close box saves outside a game there too. The "Line Usage"
+// check serves only the side the client coaches.
+TEST_F(RosterWindowTest, AnInternetClientSendsOnExitAndTheCloseBoxSaves) {
+  teams::RosterHooks& links = teams::RosterLinks();
+  const teams::RosterHooks saved = links;
+  int sent = 0;
+  links.SendClientCoachData = [&] { ++sent; };
+  const std::filesystem::path players = league::LeagueFile(league::PlayersFileName);
+  league::ProgramState& p = league::Program();
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox);
+    testing_support::LoadTeamOutsideAGame(1);
+    p.InternetClient = "Y";
+    p.RemoteSlot = 2;
+    const std::string before = FileBytes(players);
+    sent = 0;
+    host.modalScripts["QVROSTER"] = [&](ui::Form& form) {
+      auto& w = static_cast<QVROSTER&>(form);
+      EXPECT_FALSE(w.LineUsageCheck.Enabled());
+      EXPECT_EQ(w.LineUsageCheck.Value(), 0);
+      league::PlayerRecord& changed = teams::SlotPlayer(1, w.RosterSlotTable[1]);
+      changed.HittingRating = static_cast<league::Byte>(changed.HittingRating ^ 1);
+      ui::Dispatch([&] {
+        if (closeBox)
+          w.UserClose();
+        else
+          w.OKCommand.UserClick();
+      });
+    };
+    teams::OpenRoster(1, 1, teams::RosterOpener::Console);
+    EXPECT_EQ(sent, closeBox ? 0 : 1);
+    EXPECT_EQ(FileBytes(players) == before, !closeBox);
+    teams::ResetRosterWindow();
+  }
+  // The client's own side: the check is there.
+  testing_support::LoadTeamOutsideAGame(1);
+  p.RemoteSlot = 1;
+  Open([&](QVROSTER& w) { EXPECT_TRUE(w.LineUsageCheck.Enabled()); });
+  p.InternetClient = "N";
+  links = saved;
+}
+
+// Choosing the team already shown saves it and loads it again.
+TEST_F(RosterWindowTest, ChoosingTheShownTeamSavesAndReloadsIt) {
+  const std::filesystem::path players = league::LeagueFile(league::PlayersFileName);
+  Open([&](QVROSTER& w) {
+    const int index = w.TeamList.ListIndex();
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(w.RosterListTeams[static_cast<std::size_t>(index + 1)], 1);
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& changed = teams::SlotPlayer(1, slot);
+    const int hitting = changed.HittingRating ^ 1;
+    changed.HittingRating = static_cast<league::Byte>(hitting);
+    const std::string before = FileBytes(players);
+    ui::Dispatch([&] { w.TeamList.UserSelect(index); });
+    EXPECT_NE(FileBytes(players), before);
+    EXPECT_EQ(league::Program().CurrentTeam, 1);
+    EXPECT_EQ(teams::SlotPlayer(1, slot).HittingRating, hitting);
+  });
+}
+
+// Which players each tab lists: forward and defence flags on the skater
+// tabs, a player without flags on "Skaters" and "Metrics", a flag of 2
+// counting as none that still keeps a player off the flag-free rule, goalies
+// on "Goalies", everyone on "Status" and "Usage", nobody on "History"; a
+// slot of another team never; an inactive player only with "All Players".
+TEST_F(RosterWindowTest, EachTabListsThePlayersItsFlagsAllow) {
+  Open([&](QVROSTER& w) {
+    std::vector<int> slots;
+    for (int i = 1; i <= 50 && slots.size() < 7; ++i)
+      if (teams::SlotPlayer(1, i).TeamCode == 1) slots.push_back(i);
+    ASSERT_EQ(slots.size(), 7u);
+    const int both = slots[0], none = slots[1], goalie = slots[2], two = slots[3], other = slots[4], out = slots[5],
+              def = slots[6];
+    auto setFlags = [](int slot, std::array<int, 5> f) {
+      for (int k = 1; k <= 5; ++k) teams::SlotPlayer(1, slot).PositionFlags[k] = static_cast<league::Byte>(f[k - 1]);
+    };
+    setFlags(both, {1, 0, 0, 1, 0});
+    setFlags(none, {0, 0, 0, 0, 0});
+    setFlags(goalie, {0, 0, 0, 0, 1});
+    setFlags(two, {0, 2, 0, 0, 0});
+    setFlags(out, {0, 1, 0, 0, 0});
+    setFlags(def, {0, 0, 0, 1, 0});
+    teams::SlotPlayer(1, other).TeamCode = 2;
+    teams::SlotPlayer(1, out).InactiveFlag = 99;
+    auto listed = [&](int slot) {
+      int n = 0;
+      for (int r = 1; r <= w.FormModeA; ++r) n += w.RosterSlotTable[static_cast<std::size_t>(r)] == slot;
+      return n;
+    };
+    const struct {
+      int tab;
+      int both, none, goalie, two, def;
+    } cases[] = {{teams::SkatersTab, 1, 1, 0, 0, 1}, {teams::ForwardsTab, 1, 0, 0, 0, 0},
+                 {teams::DefensemenTab, 1, 0, 0, 0, 1}, {teams::GoaliesTab, 0, 0, 1, 0, 0},
+                 {teams::StatusTab, 1, 1, 1, 1, 1},    {teams::UsageTab, 1, 1, 1, 1, 1},
+                 {teams::MetricsTab, 1, 1, 0, 0, 1},   {teams::HistoryTab, 0, 0, 0, 0, 0}};
+    for (const int all : {1, 0}) {
+      league::Settings().ProgramSetup.RosterAllPlayersOption = static_cast<league::Byte>(all);
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tab) + " all " + std::to_string(all));
+        ui::Dispatch([&] { w.SSTab1.UserSelectTab(c.tab); });
+        w.DisplayRoster();
+        EXPECT_EQ(listed(both), c.both);
+        EXPECT_EQ(listed(none), c.none);
+        EXPECT_EQ(listed(goalie), c.goalie);
+        EXPECT_EQ(listed(two), c.two);
+        EXPECT_EQ(listed(def), c.def);
+        EXPECT_EQ(listed(other), 0);
+        const bool outListed =
+            all == 1 && c.tab != teams::DefensemenTab && c.tab != teams::GoaliesTab && c.tab != teams::HistoryTab;
+        EXPECT_EQ(listed(out), outListed ? 1 : 0);
+        EXPECT_EQ(w.RosterGrid.Rows(), w.FormModeA + 1);
+        if (c.tab == teams::HistoryTab) {
+          EXPECT_EQ(w.FormModeA, 0);
+          EXPECT_FALSE(w.Picture1.Visible());
+          EXPECT_FALSE(w.PlayerPhotoBox.Visible());
+          EXPECT_FALSE(w.DisplayAllPlayersCheck.Visible());
+        }
+        if (c.tab == teams::MetricsTab) {
+          EXPECT_FALSE(w.Picture1.Visible());
+          EXPECT_NE(w.RosterGrid.TextMatrix(0, w.RosterGrid.Cols() - 1), "Est TOI");
+        }
+      }
+    }
+  });
+}
+
+// The computer-GM mark follows the rules' switch and the team's daily
+// dressed flag, once per redraw; with "Hide Real Stats" the replay set is
+// shown whatever the stored choice.
+TEST_F(RosterWindowTest, TheComputerGmMarkAndTheStatisticsSet) {
+  Open([&](QVROSTER& w) {
+    const struct {
+      int gm, daily;
+      bool marked;
+    } cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+      league::Rules().ComputerGmRosterChanges = static_cast<league::Byte>(c.gm);
+      league::GamePlans(1).UseDailyLineups = static_cast<league::Byte>(c.daily);
+      w.DisplayRoster();
+      w.DisplayRoster();
+      const std::string caption = w.SkatersAndGoaliesLabel.Caption();
+      const std::string mark = " (Subject to computer GM)";
+      const bool ends = caption.size() > mark.size() && caption.compare(caption.size() - mark.size(), mark.size(), mark) == 0;
+      EXPECT_EQ(ends, c.marked) << caption;
+      EXPECT_EQ(caption.find(mark), caption.rfind(mark));
+    }
+    for (const int hide : {0, 1}) {
+      league::Settings().ProgramSetup.RosterViewOption = 1;
+      league::Rules().HideRealStats = static_cast<league::Byte>(hide);
+      w.DisplayRoster();
+      EXPECT_EQ(league::Program().StatSet, hide == 1 ? 2 : 1);
+    }
+  });
+}
+
+// "Est TOI" caps a defenceman's range at 28 and a forward's at 25; the
+// defence flag decides, on every skater tab.
+TEST_F(RosterWindowTest, EstimatesCapDefencemenAt28AndForwardsAt25) {
+  Open([&](QVROSTER& w) {
+    int maxDef = 0, maxFwd = 0;
+    for (const int tab : {teams::SkatersTab, teams::ForwardsTab, teams::DefensemenTab}) {
+      ui::Dispatch([&] { w.SSTab1.UserSelectTab(tab); });
+      const int last = w.RosterGrid.Cols() - 1;
+      ASSERT_EQ(w.RosterGrid.TextMatrix(0, last), "Est TOI");
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r) {
+        const int slot = static_cast<int>(teams::LeadingNumber(w.RosterGrid.TextMatrix(r, 0)));
+        const bool defence = teams::SlotPlayer(1, slot).PositionFlags[4] == 1;
+        const int minutes = teams::LineUsage().EstimatedToi(1, slot);
+        (defence ? maxDef : maxFwd) = std::max(defence ? maxDef : maxFwd, minutes);
+        EXPECT_EQ(w.RosterGrid.TextMatrix(r, last),
+                  teams::EstimatedToiCell(minutes, defence, teams::Slots().Scratched(1, slot) == 1))
+            << tab << " row " << r;
+      }
+    }
+    // The league's top pair plays past a forward's cap: the caps tell apart.
+    EXPECT_GE(maxDef, 23);
+    EXPECT_GT(maxFwd, 0);
+  });
+}
+
+// A redraw while the roster redraw is suspended, or for a team outside 1 to
+// 288, leaves the grid as it is (on the "Lines" set only the lines column
+// follows a suspended redraw).
+TEST_F(RosterWindowTest, ASuspendedRedrawOrATeamOutOfRangeLeavesTheGrid) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] {
+      w.DisplayOption[1].SetValue(true);
+      w.SSTab1.UserSelectTab(teams::SkatersTab);
+    });
+    ASSERT_EQ(w.RosterView, 1);
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int rows = w.RosterGrid.Rows();
+    w.RosterGrid.SetTextMatrix(1, 5, "kept");
+    w.RosterRedrawSuspended = 1;
+    w.DisplayRoster();
+    w.RosterRedrawSuspended = 0;
+    EXPECT_EQ(w.RosterGrid.TextMatrix(1, 5), "kept");
+    EXPECT_EQ(w.RosterGrid.Rows(), rows);
+    league::Program().CurrentTeam = 289;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(1, 5), "kept");
+    league::Program().CurrentTeam = 0;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(1, 5), "kept");
+    league::Program().CurrentTeam = 1;
+    w.DisplayRoster();
+    EXPECT_NE(w.RosterGrid.TextMatrix(1, 5), "kept");
+  });
+}
+
+// After a tab change the rows come back sorted by the tab's remembered
+// column, highest first, "Metrics" included.
+TEST_F(RosterWindowTest, ATabChangeSortsByTheTabsRememberedColumn) {
+  Open([&](QVROSTER& w) {
+    for (const int tab : {teams::SkatersTab, teams::MetricsTab}) {
+      SCOPED_TRACE(tab);
+      league::Settings().ProgramSetup.SetupBoxOptions[tab] = 4;
+      ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::GoaliesTab); });
+      ui::Dispatch([&] { w.SSTab1.UserSelectTab(tab); });
+      ASSERT_GT(w.RosterGrid.Rows(), 2);
+      const std::vector<double> v = Column(w.RosterGrid, 4);
+      EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend()));
+      if (tab == teams::SkatersTab) EXPECT_LT(v.back(), v.front());  // games played differ
+      for (int r = 1; r < w.RosterGrid.Rows(); ++r)
+        EXPECT_EQ(std::to_string(w.RosterSlotTable[static_cast<std::size_t>(r)]), w.RosterGrid.TextMatrix(r, 0));
     }
   });
 }
