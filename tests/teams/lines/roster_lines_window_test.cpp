@@ -250,3 +250,27 @@ TEST_F(RosterLinesWindowTest, ANamelessPlayersTagShowsOnlyOnTheClickThatAddsItsB
     EXPECT_EQ(w.DragLabel.Left(), 100);
   });
 }
+
+TEST_F(RosterLinesWindowTest, TabCaptionsAndARightClickOnTheShootoutEndsThePick) {
+  Open([&](QVROSTER& w) {
+    const char* const lines[] = {"Fwd", "Def", "X-Att", "Sh-Out", "Daily", "Misc"};
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(w.Linestab.TabCaption(t), lines[t]);
+    const char* const depth[] = {"Even", "Power", "Penalty", "Goalie"};
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(w.DepthTab.TabCaption(t), depth[t]);
+
+    ui::Dispatch([&] { w.RosterGrid.UserClickCell(1, 2); });
+    const int picked = w.PickedPlayer;
+    ASSERT_NE(picked, 0);
+    w.ShootOutGrid.SetMouseCell(1, 1);
+    w.ShootOutGrid.UserMouseDown(1, 0, 0, 0);
+    EXPECT_EQ(teams::SlotPlayer(1, picked).ShootoutRank, 15);
+    const std::string caption = w.DragLabel.Caption();
+    ASSERT_GT(caption.size(), 2u);
+    // A right click empties rank 15 and ends the pick; the tag keeps its caption.
+    w.ShootOutGrid.UserMouseDown(2, 0, 0, 0);
+    EXPECT_EQ(teams::SlotPlayer(1, picked).ShootoutRank, 0);
+    EXPECT_EQ(w.PickedPlayer, 0);
+    EXPECT_EQ(w.ShootOutGrid.TextMatrix(1, 1), "");
+    EXPECT_EQ(w.DragLabel.Caption(), caption);
+  });
+}
