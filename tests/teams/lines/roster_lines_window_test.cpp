@@ -14,6 +14,7 @@
 #include "support/test_host.h"
 #include "teams/lines/ice_time.h"
 #include "teams/roster/roster_window.h"
+#include "teams/strategy/strategy_window.h"
 #include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
@@ -273,4 +274,28 @@ TEST_F(RosterLinesWindowTest, TabCaptionsAndARightClickOnTheShootoutEndsThePick)
     EXPECT_EQ(w.ShootOutGrid.TextMatrix(1, 1), "");
     EXPECT_EQ(w.DragLabel.Caption(), caption);
   });
+}
+
+TEST_F(RosterLinesWindowTest, CoachOnAnInternetClientOpensOnlyItsOwnSide) {
+  int strategyShown = 0;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    ++strategyShown;
+    form.Hide();
+  };
+  Open([&](QVROSTER& w) {
+    league::Program().InternetClient = "Y";
+    league::Program().RemoteSlot = 2;  // the host's team is shown
+    ui::Dispatch([&] { w.CoachCommand.UserClick(); });
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(strategyShown, 0);
+    league::Program().RemoteSlot = 1;  // the client's own side
+    ui::Dispatch([&] { w.CoachCommand.UserClick(); });
+    EXPECT_EQ(strategyShown, 1);
+    league::Program().InternetClient = "N";
+    league::Program().RemoteSlot = 2;  // no internet game: it always opens
+    ui::Dispatch([&] { w.CoachCommand.UserClick(); });
+    EXPECT_EQ(strategyShown, 2);
+    EXPECT_EQ(host.beeps, 1);
+  });
+  teams::ResetTeamStrategyWindow();
 }
