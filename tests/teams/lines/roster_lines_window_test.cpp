@@ -299,3 +299,38 @@ TEST_F(RosterLinesWindowTest, CoachOnAnInternetClientOpensOnlyItsOwnSide) {
   });
   teams::ResetTeamStrategyWindow();
 }
+
+namespace {
+// Halves go to the even neighbour.
+int Even(double v) { return static_cast<int>(std::nearbyint(v)); }
+}  // namespace
+
+TEST_F(RosterLinesWindowTest, DisplayAllLinesShowsOrHidesTheSpareUnitsAndTheGridsShareTheirWidths) {
+  Open([&](QVROSTER& w) {
+    auto shows = [&](const ui::Grid& g, int r) { return g.RowHeight(r) != 0; };
+    ui::Dispatch([&] { w.DisplayAllLinesCheck.SetValue(0); });
+    const int head = w.ForwardLinesGrid.RowHeight(0);
+    ASSERT_GT(head, 0);
+    for (int r = 1; r <= 21; ++r) {
+      const bool spare = r == 5 || r == 6 || r == 9 || r == 10 || r == 13 || r == 14 || r == 19;
+      EXPECT_EQ(w.ForwardLinesGrid.RowHeight(r), spare ? 0 : head) << r;
+      EXPECT_EQ(shows(w.DefenseLinesGrid, r), !spare && r != 4) << r;
+    }
+    // Hidden rows are still filled.
+    EXPECT_EQ(w.ForwardLinesGrid.TextMatrix(13, 2), std::string(99, '-'));
+    ui::Dispatch([&] { w.DisplayAllLinesCheck.SetValue(1); });
+    for (int r = 1; r <= 21; ++r) {
+      EXPECT_EQ(w.ForwardLinesGrid.RowHeight(r), head) << r;
+      EXPECT_EQ(w.DefenseLinesGrid.RowHeight(r), head) << r;
+    }
+    const int width = w.ForwardLinesGrid.Width();
+    EXPECT_EQ(w.ForwardLinesGrid.ColWidth(0), Even(width * 0.21));
+    EXPECT_EQ(w.ForwardLinesGrid.ColWidth(1), Even((width - Even(width * 0.21)) / 3.0));
+    EXPECT_EQ(w.Even3ForwardGrid.ColWidth(2), 0);
+    EXPECT_EQ(w.Even3ForwardGrid.ColWidth(3), w.DefenseLinesGrid.ColWidth(1));
+    EXPECT_EQ(w.ExtraAttackerGrid.ColWidth(0), 300);
+    EXPECT_EQ(w.ExtraAttackerGrid.ColWidth(1), w.ExtraAttackerGrid.Width() - 300);
+    EXPECT_EQ(w.EvenDepthGrid.ColWidth(0), 350);
+    EXPECT_EQ(w.PenaltyDepthGrid.ColWidth(3), Even((w.PenaltyDepthGrid.Width() - 350) / 3.0));
+  });
+}
