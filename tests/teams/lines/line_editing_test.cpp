@@ -72,6 +72,7 @@ TEST_F(LineEditingTest, PlacingOnTheSpotGrids) {
   PlaceOnSpotGrid(SpotGrid::ForwardLines, 7, 3, false, picked);
   EXPECT_EQ(F(2, 7), 3);
   EXPECT_EQ(D(2, 7), 0);
+  EXPECT_EQ(F(2, 2), 1);  // he keeps his place on line 2 as well
   // Right click empties the spot and places the pick again.
   F(3, 4) = 2;
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true, picked), EditResult::Changed);
@@ -99,6 +100,11 @@ TEST_F(LineEditingTest, PlacingOnTheSpotGrids) {
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Defense, 1, 2, false, picked), EditResult::Changed);
   EXPECT_EQ(D(1, 22), 2);
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Forward, 2, 2, false, picked), EditResult::Ignored);
+  // On the defence pairs a forward is placed without a question.
+  const std::size_t asked = host.messages.size();
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::DefenseLines, 3, 1, false, picked), EditResult::Changed);
+  EXPECT_EQ(D(1, 3), 1);
+  EXPECT_EQ(host.messages.size(), asked);
   EXPECT_EQ(host.beeps, 0);
 }
 
@@ -145,6 +151,20 @@ TEST_F(LineEditingTest, OrderGridsDepthChartsAndTheDailyGoalie) {
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 10);
   ClickDepthChart(DepthChart::Even, 3, 2, picked);
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 8);
+  // Rank 8 taken by another: the previous holder loses it.
+  PickSlot(1);
+  ClickDepthChart(DepthChart::Even, 3, 2, picked);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthC, 8);
+  EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 0);
+  // No position check: a skater in the goalie chart, a goalie at defence.
+  ClickDepthChart(DepthChart::Goalie, 2, 1, picked);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthGoalie, 9);
+  PickSlot(4);
+  ClickDepthChart(DepthChart::Even, 1, 4, picked);
+  EXPECT_EQ(SlotPlayer(kSide, 4).DepthDef, 10);
+  PickSlot(2);
+  ClickDepthChart(DepthChart::Even, 3, 2, picked);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthC, 0);
   PickSlot(4);
   ClickDepthChart(DepthChart::Goalie, 1, 1, picked);
   ClickDepthChart(DepthChart::Penalty, 2, 3, picked);
