@@ -358,7 +358,8 @@ void QVROSTER::ExtraAttackerGrid_MouseDown(int button) {
       EditResult::Changed)
     return;
   DisplayLines();
-  DragLabel.SetCaption(TagCaption(PickedPlayer, RosterGrid));
+  // A right click ends the pick and leaves the tag's caption as it was.
+  if (button != 2) DragLabel.SetCaption(TagCaption(PickedPlayer, RosterGrid));
 }
 
 void QVROSTER::ShootOutGrid_MouseDown(int button) {
@@ -367,7 +368,7 @@ void QVROSTER::ShootOutGrid_MouseDown(int button) {
   if (PlaceOnOrderGrid(OrderGrid::ShootOut, ShootOutGrid.MouseRow(), button == 2, PickedPlayer) != EditResult::Changed)
     return;
   DisplayLines();
-  DragLabel.SetCaption(TagCaption(PickedPlayer, RosterGrid));
+  if (button != 2) DragLabel.SetCaption(TagCaption(PickedPlayer, RosterGrid));
 }
 
 void QVROSTER::GoalieDailyGrid_MouseDown(int button) {

@@ -321,7 +321,7 @@ void QVROSTER::LayOut() {
   CoachCommand.Move(14700, 8020, 1100, 340);
 
   DepthTab.Move(12600, 8460, 6480, 3267);
-  static const char* const depthTabs[] = {"Even Strength", "Power Play", "Penalty Kill", "Goalies"};
+  static const char* const depthTabs[] = {"Even", "Power", "Penalty", "Goalie"};
   for (int t = 0; t < 4; ++t) DepthTab.SetTabCaption(t, depthTabs[t]);
   int depthTab = 0;
   for (ui::Grid* g : {&EvenDepthGrid, &PowerDepthGrid, &PenaltyDepthGrid, &GoalieGrid}) {

@@ -72,6 +72,7 @@ TEST_F(LineEditingTest, PlacingOnTheSpotGrids) {
   PlaceOnSpotGrid(SpotGrid::ForwardLines, 7, 3, false, picked);
   EXPECT_EQ(F(2, 7), 3);
   EXPECT_EQ(D(2, 7), 0);
+  EXPECT_EQ(F(2, 2), 1);  // he keeps his place on line 2 as well
   // Right click empties the spot and places the pick again.
   F(3, 4) = 2;
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::ForwardLines, 4, 2, true, picked), EditResult::Changed);
@@ -99,6 +100,11 @@ TEST_F(LineEditingTest, PlacingOnTheSpotGrids) {
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Defense, 1, 2, false, picked), EditResult::Changed);
   EXPECT_EQ(D(1, 22), 2);
   EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::Even3Forward, 2, 2, false, picked), EditResult::Ignored);
+  // On the defence pairs a forward is placed without a question.
+  const std::size_t asked = host.messages.size();
+  EXPECT_EQ(PlaceOnSpotGrid(SpotGrid::DefenseLines, 3, 1, false, picked), EditResult::Changed);
+  EXPECT_EQ(D(1, 3), 1);
+  EXPECT_EQ(host.messages.size(), asked);
   EXPECT_EQ(host.beeps, 0);
 }
 
@@ -145,6 +151,20 @@ TEST_F(LineEditingTest, OrderGridsDepthChartsAndTheDailyGoalie) {
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 10);
   ClickDepthChart(DepthChart::Even, 3, 2, picked);
   EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 8);
+  // Rank 8 taken by another: the previous holder loses it.
+  PickSlot(1);
+  ClickDepthChart(DepthChart::Even, 3, 2, picked);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthC, 8);
+  EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 0);
+  // No position check: a skater in the goalie chart, a goalie at defence.
+  ClickDepthChart(DepthChart::Goalie, 2, 1, picked);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthGoalie, 9);
+  PickSlot(4);
+  ClickDepthChart(DepthChart::Even, 1, 4, picked);
+  EXPECT_EQ(SlotPlayer(kSide, 4).DepthDef, 10);
+  PickSlot(2);
+  ClickDepthChart(DepthChart::Even, 3, 2, picked);
+  EXPECT_EQ(SlotPlayer(kSide, 1).DepthC, 0);
   PickSlot(4);
   ClickDepthChart(DepthChart::Goalie, 1, 1, picked);
   ClickDepthChart(DepthChart::Penalty, 2, 3, picked);
@@ -261,4 +281,36 @@ TEST_F(LineEditingTest, LineGridsShowSpotsRanksAndRepairs) {
   EXPECT_EQ(d.Penalty[0].size(), 4u);
   EXPECT_EQ(SlotPlayer(kSide, 5).DepthC, 12);
   EXPECT_EQ(SlotPlayer(kSide, 4).DepthGoalie, 0);
+  // Two holders of one rank: the higher roster slot shows, both keep it.
+  SlotPlayer(kSide, 4).DepthC = 10;
+  EXPECT_EQ(BuildDepthGrids(kSide, kTeam, Text).Even[1][2], "p4o");
+  EXPECT_EQ(SlotPlayer(kSide, 2).DepthC, 10);
+}
+
+TEST_F(LineEditingTest, LineGridsShowTheLastHolderFillersAndTheFormationMark) {
+  // Two holders of line 1's centre and of shootout rank 15: the higher slot shows.
+  F(1, 1) = 2;
+  F(3, 1) = 2;
+  SlotPlayer(kSide, 1).ShootoutRank = 15;
+  SlotPlayer(kSide, 2).ShootoutRank = 15;
+  F(2, 15) = 1;  // a three-man penalty-kill wing: kept, covered by the filler
+  F(1, 23) = 3;
+  const LineGridSet g = BuildLineGrids(kSide, 2, Text);
+  EXPECT_EQ(g.ForwardLines[1][2], "p3o");
+  EXPECT_EQ(F(1, 1), 2);
+  EXPECT_EQ(g.ShootOut[1][1], "p2o");
+  EXPECT_EQ(SlotPlayer(kSide, 1).ShootoutRank, 15);
+  for (int r : {15, 16}) {
+    EXPECT_EQ(g.ForwardLines[r][1], UnusedSpotFiller()) << r;
+    EXPECT_EQ(g.ForwardLines[r][3], UnusedSpotFiller()) << r;
+    EXPECT_EQ(g.ForwardLines[r][2], "") << r;
+  }
+  EXPECT_EQ(g.ForwardLines[15][0], "3-Man PK 1    ");
+  EXPECT_EQ(F(2, 15), 1);
+  EXPECT_EQ(g.ForwardLines[10][2], "");  // power play 4 uses its centre
+  // Formation 2 marks "Forward 2" of both rows, and "Right Defense" stays plain.
+  EXPECT_EQ(g.Even3Forward[1][3], "*** ");
+  EXPECT_EQ(g.Even3Forward[2][3], "*** p1o");
+  EXPECT_EQ(g.Even3Defense[1][2], "");
+  EXPECT_EQ(g.Even3Forward[2][0], "3-Man Even 2 ");
 }

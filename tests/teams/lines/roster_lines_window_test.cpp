@@ -14,6 +14,7 @@
 #include "support/test_host.h"
 #include "teams/lines/ice_time.h"
 #include "teams/roster/roster_window.h"
+#include "teams/strategy/strategy_window.h"
 #include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_builder.h"
 #include "ui/dispatch.h"
@@ -248,5 +249,88 @@ TEST_F(RosterLinesWindowTest, ANamelessPlayersTagShowsOnlyOnTheClickThatAddsItsB
     EXPECT_TRUE(w.DragPicture.Visible());
     EXPECT_EQ(w.DragPicture.Width(), w.DragLabel.Width() + 200);
     EXPECT_EQ(w.DragLabel.Left(), 100);
+  });
+}
+
+TEST_F(RosterLinesWindowTest, TabCaptionsAndARightClickOnTheShootoutEndsThePick) {
+  Open([&](QVROSTER& w) {
+    const char* const lines[] = {"Fwd", "Def", "X-Att", "Sh-Out", "Daily", "Misc"};
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(w.Linestab.TabCaption(t), lines[t]);
+    const char* const depth[] = {"Even", "Power", "Penalty", "Goalie"};
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(w.DepthTab.TabCaption(t), depth[t]);
+
+    ui::Dispatch([&] { w.RosterGrid.UserClickCell(1, 2); });
+    const int picked = w.PickedPlayer;
+    ASSERT_NE(picked, 0);
+    w.ShootOutGrid.SetMouseCell(1, 1);
+    w.ShootOutGrid.UserMouseDown(1, 0, 0, 0);
+    EXPECT_EQ(teams::SlotPlayer(1, picked).ShootoutRank, 15);
+    const std::string caption = w.DragLabel.Caption();
+    ASSERT_GT(caption.size(), 2u);
+    // A right click empties rank 15 and ends the pick; the tag keeps its caption.
+    w.ShootOutGrid.UserMouseDown(2, 0, 0, 0);
+    EXPECT_EQ(teams::SlotPlayer(1, picked).ShootoutRank, 0);
+    EXPECT_EQ(w.PickedPlayer, 0);
+    EXPECT_EQ(w.ShootOutGrid.TextMatrix(1, 1), "");
+    EXPECT_EQ(w.DragLabel.Caption(), caption);
+  });
+}
+
+TEST_F(RosterLinesWindowTest, CoachOnAnInternetClientOpensOnlyItsOwnSide) {
+  int strategyShown = 0;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    ++strategyShown;
+    form.Hide();
+  };
+  Open([&](QVROSTER& w) {
+    league::Program().InternetClient = "Y";
+    league::Program().RemoteSlot = 2;  // the host's team is shown
+    ui::Dispatch([&] { w.CoachCommand.UserClick(); });
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(strategyShown, 0);
+    league::Program().RemoteSlot = 1;  // the client's own side
+    ui::Dispatch([&] { w.CoachCommand.UserClick(); });
+    EXPECT_EQ(strategyShown, 1);
+    league::Program().InternetClient = "N";
+    league::Program().RemoteSlot = 2;  // no internet game: it always opens
+    ui::Dispatch([&] { w.CoachCommand.UserClick(); });
+    EXPECT_EQ(strategyShown, 2);
+    EXPECT_EQ(host.beeps, 1);
+  });
+  teams::ResetTeamStrategyWindow();
+}
+
+namespace {
+// Halves go to the even neighbour.
+int Even(double v) { return static_cast<int>(std::nearbyint(v)); }
+}  // namespace
+
+TEST_F(RosterLinesWindowTest, DisplayAllLinesShowsOrHidesTheSpareUnitsAndTheGridsShareTheirWidths) {
+  Open([&](QVROSTER& w) {
+    auto shows = [&](const ui::Grid& g, int r) { return g.RowHeight(r) != 0; };
+    ui::Dispatch([&] { w.DisplayAllLinesCheck.SetValue(0); });
+    const int head = w.ForwardLinesGrid.RowHeight(0);
+    ASSERT_GT(head, 0);
+    for (int r = 1; r <= 21; ++r) {
+      const bool spare = r == 5 || r == 6 || r == 9 || r == 10 || r == 13 || r == 14 || r == 19;
+      EXPECT_EQ(w.ForwardLinesGrid.RowHeight(r), spare ? 0 : head) << r;
+      EXPECT_EQ(shows(w.DefenseLinesGrid, r), !spare && r != 4) << r;
+    }
+    // Hidden rows are still filled.
+    EXPECT_EQ(w.ForwardLinesGrid.TextMatrix(13, 2), std::string(99, '-'));
+    ui::Dispatch([&] { w.DisplayAllLinesCheck.SetValue(1); });
+    for (int r = 1; r <= 21; ++r) {
+      EXPECT_EQ(w.ForwardLinesGrid.RowHeight(r), head) << r;
+      EXPECT_EQ(w.DefenseLinesGrid.RowHeight(r), head) << r;
+    }
+    const int width = w.ForwardLinesGrid.Width();
+    EXPECT_EQ(w.ForwardLinesGrid.ColWidth(0), Even(width * 0.21));
+    EXPECT_EQ(w.ForwardLinesGrid.ColWidth(1), Even((width - Even(width * 0.21)) / 3.0));
+    EXPECT_EQ(w.Even3ForwardGrid.ColWidth(2), 0);
+    EXPECT_EQ(w.Even3ForwardGrid.ColWidth(3), w.DefenseLinesGrid.ColWidth(1));
+    EXPECT_EQ(w.ExtraAttackerGrid.ColWidth(0), 300);
+    EXPECT_EQ(w.ExtraAttackerGrid.ColWidth(1), w.ExtraAttackerGrid.Width() - 300);
+    EXPECT_EQ(w.EvenDepthGrid.ColWidth(0), 350);
+    EXPECT_EQ(w.PenaltyDepthGrid.ColWidth(3), Even((w.PenaltyDepthGrid.Width() - 350) / 3.0));
   });
 }
