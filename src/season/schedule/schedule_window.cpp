@@ -448,8 +448,9 @@ void QVSCHEDULE::EditScheduleNameMenu_Click() {
   const std::string current = ScheduleFile();
   Season().CurrentScheduleName = current;
   Season().ScheduleNameMode = "MODIFY";
+  // The name without its last four characters, its extension.
   std::string stem = current;
-  if (stem.size() >= 4 && league::EqualsNoCase(stem.substr(stem.size() - 4), ".skd")) stem.resize(stem.size() - 4);
+  if (stem.size() >= 4) stem.resize(stem.size() - 4);
   NewScheduleWindow().Text1.SetText(stem);
   NewScheduleWindow().Show(ui::vbModal);
   UpdateScheduleLists();

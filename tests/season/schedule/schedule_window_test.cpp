@@ -349,6 +349,30 @@ TEST_F(ScheduleWindowTest, TeamPrintWritesTheListLinesAsBuilt) {
 
 // A rename copies the file as saved and reloads the table from the new
 // file: an edit not yet saved is not carried over.
+// "Edit Schedule Name" offers the current name without its last four
+// characters; Cancel changes nothing.
+TEST_F(ScheduleWindowTest, TheNameBoxOffersTheNameWithoutItsExtension) {
+  const struct {
+    const char* current;
+    const char* offered;
+  } rows[] = {{"Sked.skd", "Sked"}, {"Spring.dat", "Spring"}};
+  WithWindow([&](QVSCHEDULE& w) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.current);
+      Rules().ScheduleFileName = row.current;
+      std::string offered = "unset";
+      host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+        auto& n = static_cast<QVNEWSCHEDULE&>(f);
+        offered = n.Text1.Text();
+        n.Command2.UserClick();
+      };
+      w.EditScheduleNameMenu.UserClick();
+      EXPECT_EQ(offered, row.offered);
+      EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), "Sked.skd");
+    }
+  });
+}
+
 TEST_F(ScheduleWindowTest, RenameCopiesTheFileAsSavedAndReloadsIt) {
   const auto bytes = testing_support::ReadFileBytes(leagueDir / "Sked.skd");
   WithWindow([&](QVSCHEDULE& w) {
