@@ -21,20 +21,20 @@ void ReadPlays(const fs::path& path, std::size_t recordLength, int lines) {
   FilmState& f = Films();
   league::RecordFile file(path, recordLength);
   const long count = static_cast<long>(static_cast<double>(file.Length()) / static_cast<double>(recordLength) + 0.9);
-  f.Cut = count > MostFilmPlays;
-  f.FilmFrameCount = static_cast<int>(std::min<long>(count, MostFilmPlays));
+  f.Cut = count > postgame::MaxFilmFrames;
+  f.FilmFrameCount = static_cast<int>(std::min<long>(count, postgame::MaxFilmFrames));
   for (int n = 1; n <= f.FilmFrameCount; ++n) {
     Frame frame;
     file.Get(n, frame);
     FilmPlay play;
-    play.Visitor = frame.VisitorName.str();
-    play.Home = frame.HomeName.str();
+    play.Visitor = frame.TeamName[1].str();
+    play.Home = frame.TeamName[2].str();
     play.Period = frame.Period;
-    play.SecondsLeft = frame.SecondsLeft;
-    play.VisitorGoals = frame.VisitorGoals;
-    play.HomeGoals = frame.HomeGoals;
+    play.SecondsLeft = static_cast<league::Integer>(frame.Clock);
+    play.VisitorGoals = frame.Score[1];
+    play.HomeGoals = frame.Score[2];
     const int shown = std::min<int>(frame.LineCount, lines);
-    for (int k = 1; k <= shown; ++k) play.Lines.push_back(frame.Lines_[k].str());
+    for (int k = 1; k <= shown; ++k) play.Lines.push_back(frame.Line[k].str());
     f.GameFilm.push_back(play);
   }
 }
@@ -56,15 +56,15 @@ bool LoadFilmFile(const std::string& fileName, std::string& message) {
     return false;
   }
   {
-    league::RecordFile file(path, 2000);
+    league::RecordFile file(path, postgame::FilmRecordLength);
     FilmFrame first;
     file.Get(1, first);
-    f.FilmVersion = first.Version;
+    f.FilmVersion = static_cast<league::Integer>(first.Version);
   }
-  if (f.FilmVersion == CurrentFilmVersion)
-    ReadPlays<FilmFrame>(path, 2000, 30);
+  if (f.FilmVersion == postgame::FilmVersion)
+    ReadPlays<FilmFrame>(path, postgame::FilmRecordLength, 30);
   else
-    ReadPlays<OldFilmFrame>(path, 1000, 20);
+    ReadPlays<OldFilmFrame>(path, postgame::OldFilmRecordLength, 20);
   return true;
 }
 

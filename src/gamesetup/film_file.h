@@ -6,44 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "league/record.h"
+#include "postgame/game_film.h"
 
 namespace gamesetup {
 
-inline constexpr league::Integer CurrentFilmVersion = 2017;
-inline constexpr int MostFilmPlays = 1500;
-
-template <int Lines, int Width>
-struct FilmFrameOf {
-  league::FixedString<15> VisitorName;
-  league::FixedString<15> HomeName;
-  league::Byte Period = 0;
-  league::Integer SecondsLeft = 0;
-  league::Byte VisitorGoals = 0;
-  league::Byte HomeGoals = 0;
-  league::Byte LineCount = 0;
-  league::Arr<league::FixedString<Width>, 1, Lines> Lines_;
-  league::Byte WriterByte = 0;
-  league::Arr<league::Byte, 1, Lines> LineBytes;
-  league::Integer Version = 0;
-
-  template <class V>
-  void Fields(V& v) {
-    v(VisitorName);
-    v(HomeName);
-    v(Period);
-    v(SecondsLeft);
-    v(VisitorGoals);
-    v(HomeGoals);
-    v(LineCount);
-    v(Lines_);
-    v(WriterByte);
-    v(LineBytes);
-    v(Version);
-  }
-};
-using FilmFrame = FilmFrameOf<30, 60>;     // 1869 bytes in 2000-byte records
-using OldFilmFrame = FilmFrameOf<20, 45>;  // 959 bytes in 1000-byte records
+// The film records are the game end's own (postgame/game_film.h).
+using postgame::FilmFrame;
+using postgame::OldFilmFrame;
 
 // One play as the viewer shows it, whatever the format.
 struct FilmPlay {
@@ -57,7 +26,7 @@ struct FilmState {
   int FilmVersion = 0;
   int FilmFrameCount = 0;
   std::vector<FilmPlay> GameFilm;  // the plays read, play n at n - 1
-  bool Cut = false;                // the file held more than MostFilmPlays plays
+  bool Cut = false;                // the file held more than postgame::MaxFilmFrames plays
 };
 FilmState& Films();
 

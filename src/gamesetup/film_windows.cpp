@@ -37,8 +37,8 @@ void QVGameFilmsList::File1_DblClick() {
     return;
   }
   if (Films().Cut)
-    ui::MsgBox("This film holds more than " + std::to_string(MostFilmPlays) + " plays; the first " +
-                   std::to_string(MostFilmPlays) + " are shown.",
+    ui::MsgBox("This film holds more than " + std::to_string(postgame::MaxFilmFrames) + " plays; the first " +
+                   std::to_string(postgame::MaxFilmFrames) + " are shown.",
                ui::vbOKOnly + ui::vbInformation, "Game Films");
   FilmViewer().Show(ui::vbModal);
 }

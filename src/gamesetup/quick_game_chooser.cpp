@@ -351,6 +351,7 @@ void QVGameTeams2008::PlayCommand_Click() {
   auto& p = league::Program();
   engine::GameState& g = engine::Game();
   GameSetupState& gs = GameSetup();
+  gs.InitNewGame();
   g.PendingAction = "NONE";
   p.GameScreenShown = "N";
   g.GameOver = "N";
@@ -379,9 +380,6 @@ void QVGameTeams2008::PlayCommand_Click() {
   // The slots hold the chosen teams; the team table is the open league's again.
   p.LeagueFolder = home;
   league::LoadTeams();
-  // The new game is prepared on the teams just loaded, never on the slots
-  // of an earlier game (the options window may be closed without Ok).
-  gs.InitNewGame();
   gs.MixedFolderGame = folders[1] != folders[2] && p.GameType == "E" ? "Y" : "N";
   g.PuckSide = 1;
   g.OtherSide = 2;
@@ -398,6 +396,8 @@ void QVGameTeams2008::PlayCommand_Click() {
 void QVGameTeams2008::SetUpScenario() {
   auto& p = league::Program();
   engine::GameState& g = engine::Game();
+  // Prepared again on the teams just reloaded, before its first lines.
+  GameSetup().InitNewGame();
   for (int side = 1; side <= 2; ++side) {
     p.SideSlot = side;
     engine::AutoLineChange(side);

@@ -24,14 +24,14 @@ class FilmTest : public testing_support::ProgramTest {
       league::RecordFile file(league::LeagueFile(name), 2000);
       for (int n = 1; n <= plays; ++n) {
         FilmFrame f;
-        f.VisitorName = "Visitors";
-        f.HomeName = "Home Side";
+        f.TeamName[1] = "Visitors";
+        f.TeamName[2] = "Home Side";
         f.Period = 2;
-        f.SecondsLeft = static_cast<league::Integer>(65);
-        f.HomeGoals = static_cast<league::Byte>(n % 7);
+        f.Clock = static_cast<league::Integer>(65);
+        f.Score[2] = static_cast<league::Byte>(n % 7);
         f.LineCount = n == 1 ? 35 : 1;
-        for (int k = 1; k <= 30; ++k) f.Lines_[k] = "Play " + std::to_string(n) + " line " + std::to_string(k);
-        f.Version = CurrentFilmVersion;
+        for (int k = 1; k <= 30; ++k) f.Line[k] = "Play " + std::to_string(n) + " line " + std::to_string(k);
+        f.Version = postgame::FilmVersion;
         file.Put(n, f);
       }
     }
@@ -101,12 +101,12 @@ TEST_F(FilmTest, AnOlderFilmAndTheFirstPlaysBounds) {
   {
     league::RecordFile file(league::LeagueFile("Old.flm"), 1000);
     OldFilmFrame f;
-    f.VisitorName = "Old Visitors";
-    f.HomeName = "Old Home";
+    f.TeamName[1] = "Old Visitors";
+    f.TeamName[2] = "Old Home";
     f.Period = 3;
-    f.SecondsLeft = static_cast<league::Integer>(9);
+    f.Clock = static_cast<league::Integer>(9);
     f.LineCount = 25;
-    for (int k = 1; k <= 20; ++k) f.Lines_[k] = "Old line " + std::to_string(k);
+    for (int k = 1; k <= 20; ++k) f.Line[k] = "Old line " + std::to_string(k);
     file.Put(1, f);
   }
   std::filesystem::resize_file(league::LeagueFile("Old.flm"), 959);
@@ -158,10 +158,10 @@ TEST_F(FilmTest, ALastRecordCountsFromATenthOfItsSlot) {
 }
 
 TEST_F(FilmTest, AnEmptyFilmShowsNoPlayAndALongOneIsCut) {
-  WriteFilm("Long.flm", MostFilmPlays + 2);
+  WriteFilm("Long.flm", postgame::MaxFilmFrames + 2);
   std::string message;
   ASSERT_TRUE(LoadFilmFile("Long.flm", message));
-  EXPECT_EQ(Films().FilmFrameCount, MostFilmPlays);
+  EXPECT_EQ(Films().FilmFrameCount, postgame::MaxFilmFrames);
   EXPECT_TRUE(Films().Cut);
   league::WriteTextFileAtomically(league::LeagueFile("Empty.flm"), "");
   ASSERT_TRUE(LoadFilmFile("Empty.flm", message));

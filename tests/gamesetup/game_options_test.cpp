@@ -8,6 +8,7 @@
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/program_state.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "support/fixture.h"
@@ -81,6 +82,28 @@ TEST_F(GameOptionsTest, OkStoresTheSettingsAndTheSides) {
   league::Settings().ProgramSetup.BoxScoreSort = 0;
   league::LoadSetupRecord();
   EXPECT_EQ(league::Settings().ProgramSetup.BoxScoreSort, 1);
+}
+
+// Ok recomputes the photo folder from the rules it reloads: the data
+// root's photo folder, or the league's own sub-folder of it, made when
+// missing. Both end in the separator that photo names are put after.
+TEST_F(GameOptionsTest, OkPutsThePhotoFolderWhereTheRulesSay) {
+  const std::string name = leagueDir.filename().string();
+  league::LoadRules();  // the rules with their markers set
+  for (int own : {0, 1}) {
+    SCOPED_TRACE(own);
+    league::Rules().LeaguePhotoFolder = static_cast<league::Byte>(own);
+    league::SaveRules();
+    league::Program().PhotoFolder = "elsewhere/";
+    WithWindow([&](QVGAMEsetup& w) {
+      // The test folder's path is longer than the setup file keeps.
+      league::Program().LeagueFolder = leagueDir.string();
+      w.SaveGameSetupCommand.UserClick();
+    });
+    const std::filesystem::path folder = own ? dataRoot / "PlayerPhotos" / name : dataRoot / "PlayerPhotos";
+    EXPECT_EQ(league::Program().PhotoFolder, folder.string() + "/");
+    if (own) EXPECT_TRUE(std::filesystem::is_directory(folder));
+  }
 }
 
 // A scheduled neutral site ticks the box for its own game only; a tick the
@@ -324,6 +347,59 @@ TEST_F(GameOptionsRepairTest, ActivationRepairsTheStoredRanges) {
       EXPECT_EQ(static_cast<ui::ScrollBar*>(w.SettingControl("SoundVolScroll"))->Value(), 33);
     });
   }
+}
+
+// Activation in a game: the zoom frame is closed to a launcher that locks
+// it and to an internet client; both team frames to an internet host or
+// client; the neutral-ice box is shown, and closed once the game screen has
+// been shown.
+TEST_F(GameOptionsRepairTest, WhoMayZoomChangeCoachesOrTheNeutralIce) {
+  auto& p = league::Program();
+  p.GameInProgress = "Y";
+  const struct {
+    int zoomLocked;
+    const char *host, *client, *shown;
+    bool zoomFrame, teamFrames, neutralEnabled;
+  } rows[] = {
+      {0, "N", "N", "N", true, true, true},   {1, "N", "N", "N", false, true, true},
+      {0, "N", "Y", "N", false, false, true}, {0, "Y", "N", "N", true, false, true},
+      {0, "N", "N", "Y", true, true, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.zoomLocked) + row.host + row.client + row.shown);
+    GameSetup().ZoomLocked = row.zoomLocked;
+    p.InternetHost = row.host;
+    p.InternetClient = row.client;
+    p.GameScreenShown = row.shown;
+    WithWindow([&](QVGAMEsetup& w) {
+      EXPECT_EQ(w.Frame4.Enabled(), row.zoomFrame);
+      EXPECT_TRUE(w.ZoomOption[2].Enabled());
+      for (int side = 1; side <= 2; ++side) {
+        EXPECT_TRUE(w.CoachFrame[side].Visible());
+        EXPECT_EQ(w.CoachFrame[side].Enabled(), row.teamFrames);
+      }
+      EXPECT_TRUE(w.NeutralCheck.Visible());
+      EXPECT_EQ(w.NeutralCheck.Enabled(), row.neutralEnabled);
+    });
+  }
+  GameSetup().ZoomLocked = 0;
+  p.InternetHost = p.InternetClient = "N";
+}
+
+// No speech voice installed: the voice list is empty with no entry
+// selected, and Ok leaves the stored voice as it was.
+TEST_F(GameOptionsRepairTest, WithoutVoicesOkKeepsTheStoredVoice) {
+  GameSetup().NarratorVoices.clear();
+  league::Settings().ProgramSetup.NarratorVoice = 2;
+  league::SaveSetupRecord();
+  WithWindow([&](QVGAMEsetup& w) {
+    auto* voices = static_cast<ui::ComboBox*>(w.SettingControl("VoiceList"));
+    EXPECT_EQ(voices->ListCount(), 0);
+    EXPECT_EQ(voices->ListIndex(), -1);
+    w.SaveGameSetupCommand.UserClick();
+  });
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.NarratorVoice, 2);
 }
 
 // With a local internet side set, neither side's coach can be changed.

@@ -237,6 +237,50 @@ TEST_F(ChooserTest, AScenarioStartsFromTheBoxesAsEntered) {
   GameSetup().ShowGameScreen = NoGameScreen;
 }
 
+// Play prepares a new game before its checks, so a refused Play has
+// prepared one too; a scenario is prepared again on the reloaded teams and
+// the options window's Ok then leaves it as set up, while any other game is
+// prepared again by that Ok.
+TEST_F(ChooserTest, PlayPreparesTheGameBeforeItsChecksAndAgainForAScenario) {
+  auto& p = league::Program();
+  p.GameType = "E";
+  league::Rules().PeriodMinutes = 20;
+  GameSetup().ShowGameScreen = [] { return false; };
+  std::vector<std::string> steps;
+  GameSetup().InitNewGame = [&] {
+    steps.push_back(p.GameTeam[1] == 0 || p.GameTeam[2] == 0 ? "refused" : "init");
+    EngineInitNewGame();
+  };
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    steps.push_back("options");
+    static_cast<QVGAMEsetup&>(f).SaveGameSetupCommand.UserClick();
+    if (f.Visible()) f.Hide();
+  };
+  const struct {
+    int scenario;
+    bool pick;
+    std::vector<std::string> steps;
+  } rows[] = {{0, false, {"refused"}},
+              {0, true, {"init", "options", "init"}},
+              {1, true, {"init", "init", "options"}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.scenario);
+    steps.clear();
+    p.ScenarioGame = row.scenario;
+    p.SideControl = {"H", "H", "H"};
+    WithChooser([&](QVGameTeams2008& c) {
+      if (row.pick) {
+        c.TeamList[1]->UserSelect(0);
+        c.TeamList[2]->UserSelect(1);
+      }
+      c.PlayCommand.UserClick();
+    });
+    EXPECT_EQ(steps, row.steps);
+  }
+  GameSetup().ShowGameScreen = NoGameScreen;
+  GameSetup().InitNewGame = EngineInitNewGame;
+}
+
 // The lists are sorted by city through exchanges: each place takes the
 // least city of those after it, so two teams of one city can change places.
 TEST_F(ChooserTest, TheTeamListsAreSortedByCityByExchanges) {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <random>
 
-#include "gamesetup/film_file.h"
 #include "league/address_book_file.h"
 #include "league/draft_file.h"
 #include "league/era_file.h"
@@ -105,8 +104,6 @@ TEST(RecordCopies, EveryRecordTypeMatchesItsFieldWalk) {
   ExpectCopiesMatchFields<TeamRecord>("TeamRecord");
   ExpectCopiesMatchFields<OldGamePlan>("OldGamePlan");
   ExpectCopiesMatchFields<TickerRecord>("TickerRecord");
-  ExpectCopiesMatchFields<gamesetup::FilmFrame>("gamesetup::FilmFrame");
-  ExpectCopiesMatchFields<gamesetup::OldFilmFrame>("gamesetup::OldFilmFrame");
   ExpectCopiesMatchFields<postgame::BoxPlayerLine>("BoxPlayerLine");
   ExpectCopiesMatchFields<postgame::BoxScoreHead>("BoxScoreHead");
   ExpectCopiesMatchFields<postgame::BoxScoreTail>("BoxScoreTail");

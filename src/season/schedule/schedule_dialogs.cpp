@@ -19,12 +19,11 @@ namespace season {
 namespace fs = std::filesystem;
 
 std::string CheckScheduleName(const std::string& name) {
-  if (name.empty()) return "Please enter a name for the schedule.";
+  // Refused only where the schedule loader would not take the name (a
+  // folder part, a drive or a control character); an empty name gives ".skd".
   for (unsigned char c : name)
-    if (c < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-        c == '>' || c == '|')
+    if (c < 0x20 || c == '/' || c == '\\' || c == ':')
       return "A schedule name may not hold the character \"" + std::string(1, static_cast<char>(c)) + "\".";
-  if (name == "." || name == "..") return "Please enter a name for the schedule.";
   if (name.size() + 4 > ScheduleNameLength)
     return "A schedule name may have at most " + std::to_string(ScheduleNameLength - 4) + " characters.";
   return "";
@@ -235,7 +234,6 @@ void QvImportCsvSchedule::ImportCommand_Click() {
   const std::string q = "Import " + file + " from " + File1.Path() + "?";
   if (ui::MsgBox(q, ui::vbYesNo, q) == ui::vbNo) return;
   const CsvImportResult r = ImportCsvSchedule(league::ToPath(File1.Path()) / file);
-  if (r.Ok) Imported = true;
   if (r.Message == "This file is not in the proper format!")
     Message(r.Message);
   else

@@ -72,8 +72,6 @@ class QvImportCsvSchedule : public ui::Form {
   void Drive1_Change();
   void Dir1_Change();
   void ImportCommand_Click();
-  // True once an import replaced the schedule.
-  bool Imported = false;
 };
 QvImportCsvSchedule& ImportWindow();
 

@@ -157,14 +157,7 @@ void QVSCHEDULE::Form_Load() {
 void QVSCHEDULE::Form_Activate() {
   Label4.SetCaption("");
   Grid.SetBackColorBkg(ui::MainWindowLooks().LabelBackColor);
-  // Edits not yet written are kept unless the user lets them go.
-  if (edited_ && ui::MsgBox("The schedule has changes that are not saved. Discard them and read the schedule file "
-                            "again?",
-                            ui::vbYesNo + ui::vbQuestion, "Schedule") != ui::vbYes) {
-    BuildTeamLists();
-    DisplaySked();
-    return;
-  }
+  // The schedule as its file holds it: edits not saved are dropped here.
   UpdateScheduleLists();
   BuildTeamLists();
   DisplaySked();
@@ -189,7 +182,6 @@ void QVSCHEDULE::UpdateScheduleLists() {
   league::LoadRules();
   Season().CurrentScheduleName = ScheduleFile();
   league::LoadSchedule(ScheduleFile());
-  edited_ = false;
   refreshing_ = true;
   for (int i = 0; i < ScheduleFileList.ListCount(); ++i)
     if (league::EqualsNoCase(ScheduleFileList.List(i), ScheduleFile())) ScheduleFileList.SetListIndex(i);
@@ -308,14 +300,12 @@ void QVSCHEDULE::Grid_Click() {
     case 0:
       if (played) return Message("This game has already been played");
       if (g.Status[0] == 'U') g.Status = "D"; else if (g.Status[0] == 'D') g.Status = "U";
-      edited_ = true;
       return DisplaySked();
     case 2:
     case 4: {
       if (played) return Message("This game has been played");
       const int side = Grid.Col() == 2 ? 1 : 2;
       if (g.SideControl[side][0] == 'C') g.SideControl[side] = "H"; else if (g.SideControl[side][0] == 'H') g.SideControl[side] = "C";
-      edited_ = true;
       return DisplaySked();
     }
     default:
@@ -381,7 +371,6 @@ void QVSCHEDULE::Command1_Click() {
   g.Day = static_cast<league::Byte>(p.TodayDay);
   g.Status = "U";
   s.Schedule[++s.ScheduleCount] = g;
-  edited_ = true;
   DisplaySked();
 }
 
@@ -393,7 +382,6 @@ void QVSCHEDULE::FavoriteTeamList_Click() {
   for (int i = 1; i <= s.ScheduleCount; ++i)
     for (int side = 1; side <= 2; ++side)
       if (s.Schedule[i].Team[side] == p.CurrentTeam) s.Schedule[i].SideControl[side] = "H";
-  edited_ = true;
   DisplaySked();
 }
 
@@ -407,13 +395,11 @@ static void SetAllCoaches(const char* letter) {
 
 void QVSCHEDULE::SETALLCOMPUTER_Click() {
   SetAllCoaches("C");
-  edited_ = true;
   DisplaySked();
 }
 
 void QVSCHEDULE::SETALLHUMAN_Click() {
   SetAllCoaches("H");
-  edited_ = true;
   DisplaySked();
 }
 
@@ -428,7 +414,6 @@ void QVSCHEDULE::Renumber(const Renumbering& map) {
 
 void QVSCHEDULE::UnloadSortedSchedule() {
   Renumber(season::UnloadSortedSchedule());
-  edited_ = false;
 }
 
 void QVSCHEDULE::SaveCommand_Click() {
@@ -439,9 +424,6 @@ void QVSCHEDULE::SaveCommand_Click() {
 void QVSCHEDULE::ScheduleFileList_Click() {
   if (refreshing_ || ScheduleFileList.ListIndex() < 0) return;
   const std::string name = ScheduleFileList.List(ScheduleFileList.ListIndex());
-  if (edited_ && ui::MsgBox("The schedule has changes that are not saved. Discard them and switch to " + name + "?",
-                            ui::vbYesNo + ui::vbQuestion, "Schedule") != ui::vbYes)
-    return;
   if (name.size() > ScheduleNameLength) {
     Message("The schedule file name " + name + " is longer than " + std::to_string(ScheduleNameLength) +
             " characters; rename the file to use it.");
@@ -459,7 +441,6 @@ void QVSCHEDULE::CreateNewBlankScheduleMenu_Click() {
   Season().ScheduleNameMode = "NEW";
   NewScheduleWindow().Text1.SetText("NewSchedule");
   NewScheduleWindow().Show(ui::vbModal);
-  edited_ = false;
   UpdateScheduleLists();
 }
 
@@ -467,8 +448,9 @@ void QVSCHEDULE::EditScheduleNameMenu_Click() {
   const std::string current = ScheduleFile();
   Season().CurrentScheduleName = current;
   Season().ScheduleNameMode = "MODIFY";
+  // The name without its last four characters, its extension.
   std::string stem = current;
-  if (stem.size() >= 4 && league::EqualsNoCase(stem.substr(stem.size() - 4), ".skd")) stem.resize(stem.size() - 4);
+  if (stem.size() >= 4) stem.resize(stem.size() - 4);
   NewScheduleWindow().Text1.SetText(stem);
   NewScheduleWindow().Show(ui::vbModal);
   UpdateScheduleLists();
@@ -485,7 +467,6 @@ void QVSCHEDULE::ERASESCHEDULE_Click() {
 
 void QVSCHEDULE::COMPUTERGENERATESCHEDULE_Click() {
   Renumber(SaveScheduleKeepingNumbers());
-  edited_ = false;
   GeneratorWindow().Show(ui::vbModal);
   league::LoadSchedule(ScheduleFile());
   DisplaySked();
@@ -528,10 +509,7 @@ void QVSCHEDULE::ExportCSVScheduleMenu_Click() {
 }
 
 void QVSCHEDULE::ImportCsvScheduleMenu_Click() {
-  QvImportCsvSchedule& w = ImportWindow();
-  w.Imported = false;
-  w.Show(ui::vbModal);
-  if (w.Imported) edited_ = false;
+  ImportWindow().Show(ui::vbModal);
   DisplaySked();
 }
 

@@ -61,8 +61,6 @@ class QVSCHEDULE : public ui::Form {
   std::vector<int> ListTeams{0};
   std::vector<int> GridGames{0};
   std::vector<int> BoxListGames{0};
-  // True while the table holds edits not yet written to the file.
-  bool Edited() const { return edited_; }
 
   void MonthView_DateClick();
   void Grid_Click();
@@ -97,7 +95,6 @@ class QVSCHEDULE : public ui::Form {
   void SetShownDate(int calendarMonth, int day);
   int ListedTeam(int position) const;  // position from 0
   void RefreshFileList();
-  bool edited_ = false;
   bool refreshing_ = false;  // a list filled by code raises no command
 };
 

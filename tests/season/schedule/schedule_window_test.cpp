@@ -103,17 +103,22 @@ TEST_F(ScheduleWindowTest, EarliestOpenDateAcrossTheYearsEnd) {
   }
 }
 
-TEST_F(ScheduleWindowTest, UnsavedEditsSurviveActivationUnlessTheUserDropsThem) {
+// Every activation reads the schedule file again, and so does choosing a
+// schedule file: edits not yet saved are dropped, without a question.
+TEST_F(ScheduleWindowTest, ActivationAndAFileChoiceDropUnsavedEdits) {
   WithWindow([&](QVSCHEDULE& w) {
     const int game = w.GridGames[1];
     w.Grid.UserClickCell(1, 0);
     EXPECT_EQ(Sked().Schedule[game].Status[0], 'D');
-    host.answers = {ui::vbNo};
+    host.messages.clear();
     w.Activate();
-    EXPECT_EQ(host.messages.back().prompt.substr(0, 40), "The schedule has changes that are not sa");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Sked().Schedule[game].Status[0], 'U');
+    w.Grid.UserClickCell(1, 0);
     EXPECT_EQ(Sked().Schedule[game].Status[0], 'D');
-    host.answers = {ui::vbYes};
-    w.Activate();
+    ASSERT_GE(w.ScheduleFileList.ListCount(), 1);
+    w.ScheduleFileList.UserSelect(0);
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(Sked().Schedule[game].Status[0], 'U');
   });
 }
@@ -213,7 +218,7 @@ TEST_F(ScheduleWindowTest, ScheduleNamesAreCheckedAndNothingIsLost) {
     EXPECT_EQ(testing_support::ReadFileBytes(sked), bytes);
     EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), "Sked.skd");
     // A name with a folder part or too long is refused; the rules keep theirs.
-    for (const char* bad : {"../x", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1", ""}) {
+    for (const char* bad : {"../x", "a:b", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1"}) {
       host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
         auto& n = static_cast<QVNEWSCHEDULE&>(f);
         n.Text1.SetText(bad);
@@ -247,6 +252,32 @@ TEST_F(ScheduleWindowTest, ScheduleNamesAreCheckedAndNothingIsLost) {
     EXPECT_EQ(Sked().ScheduleCount, 984);
   });
   ui::MainWindowLooks() = ui::WindowLooks{};
+}
+
+// A new blank schedule with an empty name is the file ".skd", named in the
+// rules; a name of 26 characters is taken, one of 27 refused.
+TEST_F(ScheduleWindowTest, ANewScheduleTakesAnEmptyNameAndTwentySixCharacters) {
+  const struct {
+    const char* stem;
+    const char* file;
+  } rows[] = {{"", ".skd"}, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.skd"}};
+  WithWindow([&](QVSCHEDULE& w) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.file);
+      host.messages.clear();
+      host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+        auto& n = static_cast<QVNEWSCHEDULE&>(f);
+        n.Text1.SetText(row.stem);
+        n.Command1.UserClick();
+        EXPECT_FALSE(n.Visible());
+      };
+      w.CreateNewBlankScheduleMenu.UserClick();
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), row.file);
+      EXPECT_TRUE(std::filesystem::is_regular_file(leagueDir / row.file));
+      EXPECT_EQ(Sked().ScheduleCount, 0);
+    }
+  });
 }
 
 // A rename whose copy fails stops with a message: the league keeps its
@@ -411,6 +442,30 @@ TEST_F(ScheduleWindowTest, TeamPrintWritesTheListLinesAsBuilt) {
 
 // A rename copies the file as saved and reloads the table from the new
 // file: an edit not yet saved is not carried over.
+// "Edit Schedule Name" offers the current name without its last four
+// characters; Cancel changes nothing.
+TEST_F(ScheduleWindowTest, TheNameBoxOffersTheNameWithoutItsExtension) {
+  const struct {
+    const char* current;
+    const char* offered;
+  } rows[] = {{"Sked.skd", "Sked"}, {"Spring.dat", "Spring"}};
+  WithWindow([&](QVSCHEDULE& w) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.current);
+      Rules().ScheduleFileName = row.current;
+      std::string offered = "unset";
+      host.modalScripts["QVNEWSCHEDULE"] = [&](ui::Form& f) {
+        auto& n = static_cast<QVNEWSCHEDULE&>(f);
+        offered = n.Text1.Text();
+        n.Command2.UserClick();
+      };
+      w.EditScheduleNameMenu.UserClick();
+      EXPECT_EQ(offered, row.offered);
+      EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), "Sked.skd");
+    }
+  });
+}
+
 TEST_F(ScheduleWindowTest, RenameCopiesTheFileAsSavedAndReloadsIt) {
   const auto bytes = testing_support::ReadFileBytes(leagueDir / "Sked.skd");
   WithWindow([&](QVSCHEDULE& w) {
