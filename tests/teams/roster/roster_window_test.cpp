@@ -525,6 +525,11 @@ TEST_F(RosterWindowTest, GoalieLinesAndStatusCellsFollowTheirRules) {
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), "Oct 12-knee");
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), "1,250,000");
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), "1250000");
+    // An injury type past the names' table has no name to show.
+    p.InjuryName = 230;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, player), 8), "Oct 12-");
+    p.InjuryName = 7;
     // The plain digits are kept out of sight.
     EXPECT_EQ(w.RosterGrid.ColWidth(10), 0);
     EXPECT_GT(w.RosterGrid.ColWidth(9), 0);
