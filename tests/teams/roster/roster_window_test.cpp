@@ -862,6 +862,20 @@ TEST_F(RosterWindowTest, TheDailyGoalieGridDatesEachGameAndNamesItsStarter) {
     const bool away = first.Team[1] == 1;
     const std::string other = league::Teams().LeagueTeams[away ? first.Team[2] : first.Team[1]].Abbrev.str();
     EXPECT_EQ(grid.TextMatrix(1, 1), (away ? "@ " : "     ") + other);
+    EXPECT_EQ(grid.ColWidth(0), static_cast<int>(std::nearbyint(grid.Width() * 0.3)));
+    EXPECT_EQ(grid.ColWidth(2), static_cast<int>(std::nearbyint(grid.Width() * 0.53)));
+    // Two games on one date share its starter.
+    sked.Schedule[own[1]].Month = 9;
+    w.DisplayDailyGoalieGrid();
+    EXPECT_EQ(grid.TextMatrix(2, 0), "September 5");
+    EXPECT_EQ(grid.TextMatrix(2, 2), starters[0]);
+    // A team without games: the header row alone.
+    for (int g : own)
+      for (int side = 1; side <= 2; ++side)
+        if (sked.Schedule[g].Team[side] == 1) sked.Schedule[g].Team[side] = 0;
+    w.DisplayDailyGoalieGrid();
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Starting Goalie");
     // The playoffs: rounds 1 to 4 of games 1 to 7.
     league::Rules().LeagueState = 1;
     w.DisplayDailyGoalieGrid();
