@@ -869,6 +869,12 @@ TEST_F(RosterWindowTest, TheDailyGoalieGridDatesEachGameAndNamesItsStarter) {
     w.DisplayDailyGoalieGrid();
     EXPECT_EQ(grid.TextMatrix(2, 0), "September 5");
     EXPECT_EQ(grid.TextMatrix(2, 2), starters[0]);
+    // A deleted game is gone from the schedule file: no row.
+    sked.Schedule[own[1]].Status = "D";
+    w.DisplayDailyGoalieGrid();
+    EXPECT_EQ(grid.Rows(), static_cast<int>(own.size()));
+    EXPECT_EQ(grid.TextMatrix(2, 0), "August 5");
+    sked.Schedule[own[1]].Status = "U";
     // A team without games: the header row alone.
     for (int g : own)
       for (int side = 1; side <= 2; ++side)
