@@ -518,7 +518,8 @@ void QVROSTER::FillStatusCells(int row, int slot) {
   cell(6, league::SeasonMonthName(pl.StartMonth) + " " + Num(pl.StartDay));
   cell(7, league::SeasonMonthName(pl.EndMonth) + " " + Num(pl.EndDay));
   std::string injury = league::SeasonMonthName(pl.InjuryReturnMonth).substr(0, 3) + " " + Num(pl.InjuryReturnDay);
-  if (pl.InjuryReturnMonth != 0) injury += "-" + league::Labels().InjuryNames[pl.InjuryName];
+  // An injury type without a name (above the table) shows none.
+  if (pl.InjuryReturnMonth != 0) injury += "-" + league::InjuryName(pl.InjuryName);
   if (league::Trim(injury).size() < 3) injury = "No";
   cell(8, injury);
   const long long amount = league::Rules().SalaryDisplay == 1 ? pl.Salary : pl.SalaryValue;

@@ -294,13 +294,16 @@ void QVROSTER::DisplayDailyGoalieGrid() {
       for (int game = 1; game <= 7; ++game)
         addRow(game == 1 ? "Round " + Num(round) : "", "    " + Num(game), round, game);
   } else if (league::Rules().LeagueState == 0) {
-    // The schedule in memory: drawing the grid writes no file.
+    // The schedule in memory: reloading the file would renumber the games
+    // other windows hold by number. A deleted game is one the file no longer
+    // holds, so it gets no row, as after a reload.
     const league::ScheduleState& sched = league::ScheduleTables();
     const auto& teams = league::Teams().LeagueTeams;
     for (int k = 1; k <= sched.ScheduleCount && g.Rows() < 1000; ++k) {
       const league::GameRecord& r = sched.Schedule[k];
       const bool away = r.Team[1] == p.CurrentTeam, home = r.Team[2] == p.CurrentTeam;
       if (!away && !home) continue;
+      if (r.Status[0] == league::GameStatus::Deleted) continue;
       const int m = league::SeasonMonthOf(r.Month);
       // A date outside the 12 by 31 table has no starter entry.
       if (m < 1 || m > 12 || r.Day < 1 || r.Day > 31) continue;

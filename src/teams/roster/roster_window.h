@@ -88,6 +88,9 @@ class QVROSTER : public ui::Form {
   void BuildExportCoach();
   void GetTeamRatings();
   void DisplayRoster();
+  // Widths by header word, scaled to the grid and shrunk to fit (a step of
+  // DisplayRoster).
+  void FitRosterColumnWidths();
   void DisplayLines();
   void DisplayDepthCharts();
   void DisplayCoachImage();
@@ -411,7 +414,6 @@ class QVROSTER : public ui::Form {
   // Steps of DisplayRoster (roster_display.cpp).
   PlayerStatusFacts StatusFactsOf(int slot) const;
   void ChooseRowsAndColumns();
-  void FitRosterColumnWidths();
   void FillRow(int row, int slot);
   void FillGoalieCells(int row, int slot);
   void FillLinesCells(int row, int slot);

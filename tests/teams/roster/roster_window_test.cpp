@@ -500,6 +500,13 @@ TEST_F(RosterWindowTest, GoalieLinesAndStatusCellsFollowTheirRules) {
     s.LineMembers(skater, 1, 5) = 1;  // not listed
     w.DisplayRoster();
     EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, skater), 7), "L2 PK2 D1 PP2 ");
+    // Minutes a game of each set; without real games the real figure is 0.0.
+    for (int set : {1, 2}) s.GamePlayers(1, skater).SeasonStats[set].TimeOnIce = 36000;
+    s.GamePlayers(1, skater).SeasonStats[1].GamesPlayed = 0;
+    s.GamePlayers(1, skater).SeasonStats[2].GamesPlayed = 30;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, skater), 8), "0.0");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, skater), 9), "20.0");
 
     // Status: injury text, age, uniform and the value in whole currency units.
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::StatusTab); });
@@ -521,6 +528,11 @@ TEST_F(RosterWindowTest, GoalieLinesAndStatusCellsFollowTheirRules) {
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), "Oct 12-knee");
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), "1,250,000");
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), "1250000");
+    // An injury type past the names' table has no name to show.
+    p.InjuryName = 230;
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, player), 8), "Oct 12-");
+    p.InjuryName = 7;
     // The plain digits are kept out of sight.
     EXPECT_EQ(w.RosterGrid.ColWidth(10), 0);
     EXPECT_GT(w.RosterGrid.ColWidth(9), 0);
@@ -853,6 +865,26 @@ TEST_F(RosterWindowTest, TheDailyGoalieGridDatesEachGameAndNamesItsStarter) {
     const bool away = first.Team[1] == 1;
     const std::string other = league::Teams().LeagueTeams[away ? first.Team[2] : first.Team[1]].Abbrev.str();
     EXPECT_EQ(grid.TextMatrix(1, 1), (away ? "@ " : "     ") + other);
+    EXPECT_EQ(grid.ColWidth(0), static_cast<int>(std::nearbyint(grid.Width() * 0.3)));
+    EXPECT_EQ(grid.ColWidth(2), static_cast<int>(std::nearbyint(grid.Width() * 0.53)));
+    // Two games on one date share its starter.
+    sked.Schedule[own[1]].Month = 9;
+    w.DisplayDailyGoalieGrid();
+    EXPECT_EQ(grid.TextMatrix(2, 0), "September 5");
+    EXPECT_EQ(grid.TextMatrix(2, 2), starters[0]);
+    // A deleted game is gone from the schedule file: no row.
+    sked.Schedule[own[1]].Status = "D";
+    w.DisplayDailyGoalieGrid();
+    EXPECT_EQ(grid.Rows(), static_cast<int>(own.size()));
+    EXPECT_EQ(grid.TextMatrix(2, 0), "August 5");
+    sked.Schedule[own[1]].Status = "U";
+    // A team without games: the header row alone.
+    for (int g : own)
+      for (int side = 1; side <= 2; ++side)
+        if (sked.Schedule[g].Team[side] == 1) sked.Schedule[g].Team[side] = 0;
+    w.DisplayDailyGoalieGrid();
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Starting Goalie");
     // The playoffs: rounds 1 to 4 of games 1 to 7.
     league::Rules().LeagueState = 1;
     w.DisplayDailyGoalieGrid();
@@ -968,6 +1000,22 @@ TEST_F(RosterWindowTest, MetricsAndGoalieRatesFollowTheirFormulas) {
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 9), "46.2");
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), "");
     EXPECT_EQ(w.RosterGrid.TextMatrix(r, 12), "");
+    // No shots for: no T-Shoot%, so no PDO beside the T-Save% shown.
+    totals(300, 100, 100, 250, 100, 50);
+    p.OnIceGoals[1] = 0, p.OnIceShots[1] = 0;
+    w.DisplayRoster();
+    r = RowOf(w, skater);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 6), "");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 7), "92.0");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 8), "");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 10), "-33.4");  // 22.2 - 55.6
+    // No attempts on the ice at all: no Corsi or Fenwick of his own, and no
+    // Rel figure made of the team's alone.
+    p.OnIceShots[2] = 0, p.OnIceGoals[2] = 0;
+    for (int k = 1; k <= 2; ++k) p.OnIceMissedShots[k] = 0, p.OnIceBlockedShots[k] = 0;
+    w.DisplayRoster();
+    r = RowOf(w, skater);
+    for (int c : {9, 10, 11, 12}) EXPECT_EQ(w.RosterGrid.TextMatrix(r, c), "") << c;
     // A goalie who is also a skater: nine empty cells.
     p.PositionFlags[5] = 1;
     w.DisplayRoster();
@@ -1309,3 +1357,120 @@ TEST_F(RosterWindowTest, ATabChangeSortsByTheTabsRememberedColumn) {
     }
   });
 }
+
+namespace {
+
+// Columns whose total passes the grid width less its 400-twip margin all
+// shrink by the same factor; at the margin they keep their widths.
+TEST_F(RosterWindowTest, ColumnsShrinkTogetherOnlyPastTheGridLessItsMargin) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] {
+      w.DisplayOption[1].SetValue(true);
+      w.SSTab1.UserSelectTab(teams::SkatersTab);
+    });
+    w.RosterGrid.SetWidth(12680);
+    w.DisplayRoster();
+    ASSERT_EQ(w.RosterGrid.Cols(), 23);
+    auto widths = [&] {
+      std::vector<int> v;
+      int total = 0;
+      for (int c = 0; c < w.RosterGrid.Cols(); ++c) {
+        v.push_back(w.RosterGrid.ColWidth(c));
+        total += v.back();
+      }
+      return std::make_pair(v, total);
+    };
+    const auto [before, total] = widths();
+    // "Player" is no header word of the table: it keeps what it is given.
+    const int atMargin = 1800 + (12680 - 400 - total);
+    w.RosterGrid.SetColWidth(3, atMargin);
+    w.FitRosterColumnWidths();
+    EXPECT_EQ(w.RosterGrid.ColWidth(3), atMargin);
+    EXPECT_EQ(w.RosterGrid.ColWidth(4), 380);
+    EXPECT_EQ(w.RosterGrid.ColWidth(22), 750);
+    // Twice the room: every column takes (12680 - 400) / total of its width.
+    const int wide = atMargin + 12280;
+    w.RosterGrid.SetColWidth(3, wide);
+    w.FitRosterColumnWidths();
+    const double factor = 12280.0 / (12280 + 12280);
+    for (int c = 0; c < 23; ++c) {
+      const int base = c == 3 ? wide : before[static_cast<std::size_t>(c)];
+      EXPECT_EQ(w.RosterGrid.ColWidth(c), static_cast<int>(std::nearbyint(base * factor))) << c;
+    }
+  });
+}
+
+// With "Use Transaction Dates if Available" on, a player whose start lies
+// after the league date shows the start's calendar month and day; off, or
+// a start of September 1, shows nothing.
+TEST_F(RosterWindowTest, AStartAfterTheLeagueDateShowsWithTransactionDatesOn) {
+  league::Settings().ProgramSetup.RosterAllPlayersOption = 1;
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::StatusTab); });
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    league::ProgramState& p = league::Program();
+    p.TodayMonth = 2;  // October 10
+    p.TodayDay = 10;
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& pl = teams::Slots().GamePlayers(1, slot);
+    pl.InjuryReturnMonth = 0;
+    pl.SuspensionGames = 0;
+    pl.InactiveFlag = 0;
+    pl.EndMonth = 12;
+    pl.EndDay = 31;
+    struct Case {
+      int option, month, day;
+      const char* status;
+    } cases[] = {{1, 3, 1, "11/1"}, {0, 3, 1, ""},  {1, 1, 1, ""},
+                 {1, 2, 10, ""},    {1, 2, 11, "10/11"}, {1, 5, 12, "1/12"}};
+    for (const Case& c : cases) {
+      league::Rules().UseTransactionDates = static_cast<league::Byte>(c.option);
+      pl.StartMonth = static_cast<league::Byte>(c.month);
+      pl.StartDay = static_cast<league::Byte>(c.day);
+      teams::Weights().SideByteTableA(slot, 1) = 100;
+      w.DisplayRoster();
+      const int r = RowOf(w, slot);
+      ASSERT_GT(r, 0);
+      std::string status = w.RosterGrid.TextMatrix(r, 1);
+      // Not yet with the team also means not available: "NA" under the date.
+      if (status == "   NA") status = "";
+      EXPECT_EQ(status, c.status) << c.option << " " << c.month << "/" << c.day;
+    }
+    league::Rules().UseTransactionDates = 0;
+  });
+}
+
+// Header clicks: a new column sorts highest first, the same one alternates;
+// a double click after a sort asks for a player to be highlighted.
+TEST_F(RosterWindowTest, HeaderClicksAlternateAndADoubleClickNeedsAHighlightedPlayer) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::SkatersTab); });
+    ASSERT_GT(w.RosterGrid.Rows(), 2);
+    // Distinct games and goals so that every order shows.
+    for (int i = 1; i <= 50; ++i)
+      for (int set : {1, 2}) {
+        teams::Slots().GamePlayers(1, i).SeasonStats[set].GamesPlayed = static_cast<league::Byte>(i);
+        teams::Slots().GamePlayers(1, i).SeasonStats[set].Goals = static_cast<league::Byte>(60 - i);
+      }
+    w.DisplayRoster();
+    struct Click {
+      int col;
+      bool descending;
+    } clicks[] = {{4, true}, {4, false}, {4, true}, {5, true}, {4, true}, {4, false}};
+    for (const Click& c : clicks) {
+      ui::Dispatch([&] { w.RosterGridHeader.UserClickCell(0, c.col); });
+      const std::vector<double> v = Column(w.RosterGrid, c.col);
+      if (c.descending)
+        EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend())) << c.col;
+      else
+        EXPECT_TRUE(std::is_sorted(v.begin(), v.end())) << c.col;
+      EXPECT_EQ(league::Settings().ProgramSetup.SetupBoxOptions[teams::SkatersTab], c.col);
+    }
+    const std::size_t before = host.messages.size();
+    w.RosterGrid_DblClick();
+    ASSERT_EQ(host.messages.size(), before + 1);
+    EXPECT_EQ(host.messages.back().prompt, "You must highlight a player!");
+  });
+}
+
+}  // namespace
