@@ -214,7 +214,7 @@ DressedCountLabel DressedCountText(int skaters, int skaterLimit, int goalies, in
 double LeadingNumber(const std::string& text) {
   const char* s = text.c_str();
   const char* const end = s + text.size();
-  while (s < end && *s == ' ') ++s;
+  while (s < end && (*s == ' ' || *s == '\t')) ++s;
   bool negative = false;
   if (s < end && (*s == '+' || *s == '-')) negative = *s++ == '-';
   // Digits or a point start a number; a word such as "Infield" or "Nantes"
