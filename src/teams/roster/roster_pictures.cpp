@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "league/file_door.h"
 #include "league/game_plan.h"
 #include "league/media_pictures.h"
 #include "league/program_state.h"
@@ -339,7 +340,9 @@ void QVROSTER::DisplayHistory() {
     if (word == "FIGHTS") base = 600;
     Grid.SetColWidth(c, static_cast<int>(std::nearbyint(base * scale)));
   }
-  // The encyclopedia's team seasons, read only: a missing file shows the header alone.
+  // The encyclopedia's team seasons. A missing file is opened as an empty
+  // one (made empty) and shows the header alone; a file that cannot be made
+  // shows the header alone too.
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   const int choice = setup.CurrentEncyclopedia;
   if (choice < 1 || choice > 10) return;
@@ -347,6 +350,13 @@ void QVROSTER::DisplayHistory() {
   if (!players::IsEncyclopediaName(base)) return;
   std::error_code ec;
   const std::filesystem::path file = players::HistoryFilesNamed(base).Teams;
+  if (!std::filesystem::exists(file, ec)) {
+    try {
+      league::TouchFile(file);
+    } catch (const league::FileError&) {
+    }
+    return;
+  }
   if (!std::filesystem::is_regular_file(file, ec)) return;
   std::ifstream in(file, std::ios::binary);
   if (!in) return;

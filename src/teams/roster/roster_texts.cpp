@@ -1,6 +1,7 @@
 #include "teams/roster/roster_texts.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -212,10 +213,17 @@ DressedCountLabel DressedCountText(int skaters, int skaterLimit, int goalies, in
 
 double LeadingNumber(const std::string& text) {
   const char* s = text.c_str();
-  while (*s == ' ') ++s;
-  char* end = nullptr;
-  const double v = std::strtod(s, &end);
-  return end == s ? 0.0 : v;
+  const char* const end = s + text.size();
+  while (s < end && (*s == ' ' || *s == '\t')) ++s;
+  bool negative = false;
+  if (s < end && (*s == '+' || *s == '-')) negative = *s++ == '-';
+  // Digits or a point start a number; a word such as "Infield" or "Nantes"
+  // reads as 0, and so does a "0x" prefix's letters.
+  if (s == end || !(std::isdigit(static_cast<unsigned char>(*s)) || *s == '.')) return 0.0;
+  double v = 0;
+  const auto [next, ec] = std::from_chars(s, end, v, std::chars_format::general);
+  if (ec != std::errc() || next == s) return 0.0;
+  return negative ? -v : v;
 }
 
 std::string FormatFixed(double value, int decimals) {

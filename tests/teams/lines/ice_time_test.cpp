@@ -89,6 +89,40 @@ TEST_F(IceTimeTest, ANoPenaltyEraGivesEvenStrengthOnlyAndTheLimitAtItsBound) {
   for (int s = 1; s <= 3; ++s) EXPECT_EQ(Estimate(s), 60) << s;  // 180: no scaling
 }
 
+// Line 1 alone, without a second centre, one defence pair, and players
+// ranked on the even-strength centre and defence charts: the minutes no
+// unit covers go to the ranked players, (20 - ES) x (rank / 55) / 20 of
+// them (0.1 at least), and every figure of the place is then multiplied by
+// TES / EES, which the hand-out leaves as it was.
+TEST_F(IceTimeTest, MinutesNoUnitCoversGoToTheRankedPlayers) {
+  Forward(1, {{1, 1}});
+  Forward(2, {{1, 2}});
+  Forward(3, {{1, 3}});
+  SlotPlayer(kSide, 2).DepthC = 10;  // 3.17 / 20 x 10 / 55 = 0.029: raised to 0.1
+  Forward(5, {});
+  SlotPlayer(kSide, 5).DepthC = 10;  // 0.18 of the missing minutes
+  Forward(6, {});
+  SlotPlayer(kSide, 6).DepthC = 1;  // 0.018: raised to 0.1
+  Forward(7, {{11, 2}});            // penalty-kill minutes in place 2 count 0
+  for (int d : {8, 9, 10}) Put(kSide, d, kTeam, {4});
+  Slots().LineMembersB(8, kSide, 1) = 1;
+  Slots().LineMembersB(9, kSide, 1) = 2;
+  SlotPlayer(kSide, 10).DepthDef = 10;
+  ComputeLineUsage(kTeam, kSide);
+  ComputeEstimatedToi(kTeam, kSide);
+  // Centres: TES 16.83 of EES 51, 34.17 missing, ratio 0.33.
+  EXPECT_EQ(Estimate(2), 7);  // 0.33 x (16.83 + 3.417) = 6.68
+  EXPECT_EQ(Estimate(5), 2);  // 0.33 x 6.21 = 2.05
+  EXPECT_EQ(Estimate(6), 1);  // 0.33 x 3.417 = 1.13
+  EXPECT_EQ(Estimate(1), 6);  // 0.33 x 16.83 = 5.55, no left wing ranked
+  EXPECT_EQ(Estimate(3), 6);
+  EXPECT_EQ(Estimate(7), 0);
+  // Defence: TES 42.84 of EES 102 (two on the ice), ratio 0.42.
+  EXPECT_EQ(Estimate(8), 9);   // 0.42 x 21.42 = 9.00
+  EXPECT_EQ(Estimate(9), 9);
+  EXPECT_EQ(Estimate(10), 5);  // 0.42 x 0.18 x 59.16 = 4.52
+}
+
 TEST_F(IceTimeTest, WhoIsEstimatedAndWhichSlotIsWritten) {
   Forward(1, {{1, 1}});
   Forward(2, {{1, 2}});

@@ -154,6 +154,17 @@ TEST_F(RosterLinesWindowTest, UsageBarsKeepTheirRules) {
     EXPECT_EQ(host.messages.back().prompt, "75% Is The Maximum Line Usage!");
     EXPECT_EQ(plan.PowerPlayUsage[1], 18);
     EXPECT_EQ(w.SpecialUsageScroll[1].Value(), 18);
+    // On the "Goalies" tab the last column is "Consec", no estimate: a move
+    // of a bar leaves it as the redraw wrote it.
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::GoaliesTab); });
+    ASSERT_TRUE(w.LineupStrategyBox.Visible());
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int last = w.RosterGrid.Cols() - 1;
+    ASSERT_EQ(w.RosterGrid.TextMatrix(0, last), "Consec");
+    const std::string consec = w.RosterGrid.TextMatrix(1, last);
+    w.LineUsageScroll[4].UserChange(2);
+    EXPECT_EQ(plan.LineUsage[4], 2);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(1, last), consec);
   });
 }
 

@@ -103,6 +103,10 @@ TEST(RosterTextsTest, PenaltyTimesInjuryDatesAndStatusPrefixes) {
   EXPECT_EQ(RosterPositionText(wings), "LW RW");
   EXPECT_EQ(RosterPositionText(all), "F D");
   EXPECT_EQ(RosterPositionText(goalie), "G");
+  const int forwards[5] = {1, 1, 1, 0, 0}, rightDefence[5] = {0, 0, 1, 1, 0}, defenceGoalie[5] = {0, 0, 0, 1, 1};
+  EXPECT_EQ(RosterPositionText(forwards), "F");
+  EXPECT_EQ(RosterPositionText(rightDefence), "RW D");
+  EXPECT_EQ(RosterPositionText(defenceGoalie), "D G");
 }
 
 TEST(RosterTextsTest, ProductionShootingAndRatings) {
@@ -120,6 +124,8 @@ TEST(RosterTextsTest, ProductionShootingAndRatings) {
   EXPECT_EQ(PenaltyKillMark(0), "   -");
   EXPECT_EQ(PerGameMinutesText(36000, 0), "0.0");
   EXPECT_EQ(PerGameMinutesText(36000, 30), "20.0");
+  EXPECT_EQ(PerGameMinutesText(400 * 60, 20), "20.0");
+  EXPECT_EQ(PenaltyKillMark(4), "   -");
 }
 
 TEST(RosterTextsTest, UsagePaceMarksProjectionsBeyondTheRealSeason) {
@@ -173,6 +179,13 @@ TEST(RosterTextsTest, HistoryCells) {
   EXPECT_EQ(FormatGrouped(3000000000LL), "3,000,000,000");
   EXPECT_DOUBLE_EQ(LeadingNumber("  52.5"), 52.5);
   EXPECT_DOUBLE_EQ(LeadingNumber(""), 0);
+  // A text read as a number: digits, sign, point and exponent only.
+  struct Read {
+    const char* text;
+    double value;
+  } reads[] = {{"1972 Harbour", 1972}, {"-3", -3}, {".5 Bay", 0.5}, {"Infield", 0},
+               {"Nantes", 0},          {"0x10", 0}, {"Harbour", 0},   {"1e2", 100}};
+  for (const Read& r : reads) EXPECT_DOUBLE_EQ(LeadingNumber(r.text), r.value) << r.text;
 }
 
 TEST(RosterTextsTest, DepthChartTextPlacesAndExtraAttackerOrder) {

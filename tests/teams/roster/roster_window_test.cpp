@@ -242,6 +242,52 @@ TEST_F(RosterWindowTest, ThePhotoStripHoldsWhatItsWidthAllowsUpToTwenty) {
   });
 }
 
+// The photo bar: hidden with photos off and on the tabs from "Usage" on;
+// one photo and caption a row for the first rows of the grid, as many as
+// the bar has places; the places past the rows stay hidden.
+TEST_F(RosterWindowTest, ThePhotoBarFollowsTheOptionTheTabAndTheRows) {
+  Open([&](QVROSTER& w) {
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.RosterOptionA = 1;
+    setup.RosterOptionB = 0;
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::DefensemenTab); });
+    ASSERT_TRUE(w.PlayerPhotoBox.Visible());
+    const int rows = w.RosterGrid.Rows() - 1;
+    ASSERT_GE(rows, 3);
+    ASSERT_LT(rows, 20);
+    struct Case {
+      int capacity, photos;
+    };
+    for (const Case c : {Case{20, rows}, Case{rows + 1, rows}, Case{rows, rows}, Case{rows - 1, rows - 1}, Case{2, 2}}) {
+      w.PhotoBarCapacity = c.capacity;
+      for (int k = 1; k <= 20; ++k) w.PlayerImage[k].SetVisible(true);
+      w.DisplayRosterPhotoBar();
+      EXPECT_EQ(w.PhotoBarCount, c.photos) << c.capacity;
+      for (int k = 1; k <= c.photos; ++k) {
+        EXPECT_EQ(w.PhotoBarSlots[static_cast<std::size_t>(k)], w.RosterSlotTable[static_cast<std::size_t>(k)]);
+        EXPECT_TRUE(w.PlayerImage[k].Visible()) << k;
+        EXPECT_TRUE(w.PlayerImageLabel[k].Visible()) << k;
+      }
+      for (int k = c.photos + 1; k <= c.capacity && k <= 20; ++k) EXPECT_FALSE(w.PlayerImage[k].Visible()) << k;
+    }
+    const league::PlayerRecord& first = teams::Slots().GamePlayers(1, w.RosterSlotTable[1]);
+    EXPECT_EQ(w.PlayerImageLabel[1].Caption(), league::Trim(first.LastName.str()) + "\r" + w.RosterGrid.TextMatrix(1, 2));
+    // Photos switched off: hidden whatever the grid holds.
+    setup.RosterOptionA = 0;
+    w.DisplayRosterPhotoBar();
+    EXPECT_FALSE(w.PlayerPhotoBox.Visible());
+    setup.RosterOptionA = 1;
+    // "Status" (tab 4) is filled; "Usage", "Metrics" and "History" hide the bar.
+    for (const int tab : {teams::StatusTab, teams::UsageTab, teams::MetricsTab, teams::HistoryTab}) {
+      ui::Dispatch([&] { w.SSTab1.UserSelectTab(tab); });
+      setup.RosterOptionA = 1;
+      w.PlayerPhotoBox.SetVisible(tab != teams::StatusTab);
+      w.DisplayRosterPhotoBar();
+      EXPECT_EQ(w.PlayerPhotoBox.Visible(), tab == teams::StatusTab) << tab;
+    }
+  });
+}
+
 TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
   const std::filesystem::path media = leagueDir / "media";
   std::filesystem::create_directories(media);
@@ -325,7 +371,7 @@ TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
     const std::string photos = prog.PhotoFolder;
     ASSERT_NE(photos, media.string() + "/");
     std::filesystem::create_directories(league::ToPath(photos));
-    for (int e : {1, 5}) {
+    for (int e : {1, 4, 5}) {
       const auto stock = league::ResolveName(league::ToPath(prog.ProgramFolder), league::GenericPictureName(e));
       std::filesystem::create_directories(stock.parent_path());
       std::ofstream(stock, std::ios::binary) << std::string(100, 'x');
@@ -357,6 +403,23 @@ TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
       EXPECT_EQ(shown, expected) << c.name;
       EXPECT_TRUE(w.PlayerImage[1].Visible()) << c.name;
     }
+    // No usable photo: the goalie's picture for a goalie, a defenceman too;
+    // the defenceman's for a defenceman; the skater's otherwise.
+    ASSERT_NE(league::GenericPicture(4), league::GenericPicture(5));
+    pl.PhotoFile = "";
+    struct Flags {
+      int defence, goalie, element;
+    };
+    for (const Flags f : {Flags{1, 1, 5}, Flags{1, 0, 4}, Flags{0, 1, 5}, Flags{0, 0, 1}}) {
+      pl.PositionFlags[4] = static_cast<league::Byte>(f.defence);
+      pl.PositionFlags[5] = static_cast<league::Byte>(f.goalie);
+      w.PhotoBarCount = 1;
+      w.PhotoBarSlots[1] = slot;
+      w.DisplayIndividualRosterPhoto();
+      EXPECT_EQ(w.PlayerImage[1].Picture(), league::GenericPicture(f.element)) << f.defence << f.goalie;
+    }
+    pl.PositionFlags[4] = 0;
+    pl.PositionFlags[5] = 0;
     // The second photo of a fill: no reading of the rules.
     file("ph51.jpg", 51);
     pl.PhotoFile = "ph51.jpg";
@@ -557,6 +620,21 @@ TEST_F(RosterWindowTest, GoalieLinesAndStatusCellsFollowTheirRules) {
     t.City = "00 Harbour";
     w.DisplayRoster();
     EXPECT_EQ(w.TeamLabel.Caption(), "00 HarbourGulls  ");
+    // A city that only begins like a word for a number does not read as one.
+    t.City = "Infield";
+    t.SeasonYear = 2099;
+    w.DisplayRoster();
+    EXPECT_EQ(w.TeamLabel.Caption(), " 2099-00 Infield Gulls  ");
+    // City and nickname alike: no nickname after the city.
+    t.Nickname = "Infield";
+    w.DisplayRoster();
+    EXPECT_EQ(w.TeamLabel.Caption(), " 2099-00 Infield ");
+    // During a game the label is the date alone, for today's game.
+    league::Program().GameInProgress = "Y";
+    w.DisplayRoster();
+    EXPECT_EQ(w.DateLabel.Caption(), "Oct 12 ");
+    EXPECT_EQ(w.DateLabel.ToolTipText(), " Today's Game ");
+    league::Program().GameInProgress = "N";
   });
 }
 
@@ -565,7 +643,7 @@ TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
   stored.EncyclopediaNames[1] = "Testopedia";
   stored.CurrentEncyclopedia = 1;
   league::SaveSetupRecord();
-  // No encyclopedia yet: the header alone, and no file made for it.
+  // No encyclopedia yet: the header alone, and the file is made empty.
   std::filesystem::path file;
   Open([&](QVROSTER& w) {
     const league::SetupRecord& setup = league::Settings().ProgramSetup;
@@ -574,7 +652,8 @@ TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
     EXPECT_EQ(w.Grid.Rows(), 1);
   });
   ASSERT_EQ(file.filename(), "Testopedia-Team");
-  EXPECT_FALSE(std::filesystem::exists(file));
+  ASSERT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
 
   const league::TeamRecord& own = league::Teams().LeagueTeams[1];
   std::vector<league::Byte> bytes;
@@ -596,17 +675,44 @@ TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
   add(2019, "ZZZ", 30, 0);
   add(2018, own.Abbrev.str(), 80, 250);
   add(2017, own.Abbrev.str(), 0, 0);  // no games: left out
+  // A season under an alternative abbreviation, in another case and with
+  // blanks around it, and a second season of 2018.
+  add(2018, " qX", 10, 0);
+  testing_support::WriteFileBytes(file, bytes);
+  // The 2020 season's own goals and shots: 150 goals on 0 shots.
+  league::TeamRecord goals;
+  league::Unpack(goals, bytes.data(), league::TeamRecordLength);
+  goals.TeamTotals[2].Goals = 150;
+  const std::vector<league::Byte> image = league::Pack(goals);
+  std::copy(image.begin(), image.end(), bytes.begin());
   testing_support::WriteFileBytes(file, bytes);
   Open([&](QVROSTER& w) {
+    league::Teams().LeagueTeams[1].AkaAbbrevs[2] = "Qx ";
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
-    ASSERT_EQ(w.Grid.Rows(), 3);
+    w.DisplayHistory();
+    ASSERT_EQ(w.Grid.Rows(), 4);
     EXPECT_EQ(w.Grid.TextMatrix(1, 0), "2018");
-    EXPECT_EQ(w.Grid.TextMatrix(2, 0), "2020");
-    EXPECT_EQ(w.Grid.TextMatrix(1, 2), "100");
-    EXPECT_EQ(w.Grid.TextMatrix(1, 23), "250");  // 250 fights over 100 games stand
-    EXPECT_EQ(w.Grid.TextMatrix(2, 23), "0");    // over 60 games they cannot
-    EXPECT_EQ(w.Grid.TextMatrix(1, 21), "100.0");
-    EXPECT_EQ(w.Grid.TextMatrix(1, 16), ".000");
+    EXPECT_EQ(w.Grid.TextMatrix(2, 0), "2018");
+    EXPECT_EQ(w.Grid.TextMatrix(3, 0), "2020");
+    const int own2018 = w.Grid.TextMatrix(1, 2) == "100" ? 1 : 2;
+    EXPECT_EQ(w.Grid.TextMatrix(own2018, 2), "100");
+    EXPECT_EQ(w.Grid.TextMatrix(3 - own2018, 2), "30");  // the alternative abbreviation's season
+    EXPECT_EQ(w.Grid.TextMatrix(own2018, 23), "250");  // 250 fights over 100 games stand
+    EXPECT_EQ(w.Grid.TextMatrix(3, 23), "0");          // over 60 games they cannot
+    EXPECT_EQ(w.Grid.TextMatrix(own2018, 21), "100.0");
+    EXPECT_EQ(w.Grid.TextMatrix(own2018, 16), ".000");
+    // 0 shots on goal: 0.0 under " S%"; no faceoffs: 0.0 under "FO%".
+    EXPECT_EQ(w.Grid.TextMatrix(3, 14), "0.0");
+    EXPECT_EQ(w.Grid.TextMatrix(3, 13), "0.0");
+    // Game averages by default; "Totals" changes the switch columns only.
+    EXPECT_EQ(w.Grid.TextMatrix(3, 8), "2.50");  // 150 goals over 60 games
+    EXPECT_EQ(w.Grid.TextMatrix(3, 10), "0.0");
+    ui::Dispatch([&] { w.TeamStatsTypeList.UserSelect(1); });
+    ASSERT_EQ(w.Grid.Rows(), 4);
+    EXPECT_EQ(w.Grid.TextMatrix(3, 8), "150");
+    EXPECT_EQ(w.Grid.TextMatrix(3, 10), "0");
+    EXPECT_EQ(w.Grid.TextMatrix(3, 14), "0.0");
+    EXPECT_EQ(w.Grid.TextMatrix(3, 2), "60");
   });
 }
 
@@ -765,6 +871,58 @@ TEST_F(RosterWindowTest, TheTeamRatingsWeighRealGamesOfAvailablePlayers) {
 }  // namespace
 
 namespace {
+
+// The Stats set of one player's figures, and the enforcer's mark of the
+// Ratings set.
+TEST_F(RosterWindowTest, StatsCellsShowTheFiguresOfTheStatisticsSet) {
+  Open([&](QVROSTER& w) {
+    ui::Dispatch([&] {
+      w.DisplayOption[1].SetValue(true);
+      w.SSTab1.UserSelectTab(teams::SkatersTab);
+    });
+    league::Rules().HideRealStats = 0;
+    league::Settings().ProgramSetup.RosterViewOption = 1;
+    ASSERT_GT(w.RosterGrid.Rows(), 1);
+    const int slot = w.RosterSlotTable[1];
+    league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+    league::StatLine& st = p.SeasonStats[1];
+    st = league::StatLine{};
+    st.Goals = 2;
+    st.Assists = 1;
+    st.PlusMinus = -3;
+    st.PenaltyMinutes = 14;
+    st.PowerPlayGoals = 1;
+    st.ShotsOnGoal = 7;
+    st.TimeOnIce = 1000;
+    st.PowerPlayTimeOnIce = 300;
+    st.ShortHandedTimeOnIce = 200;
+    st.ShortHandedGoals = 1;
+    st.Takeaways = 5;
+    st.Giveaways = 6;
+    st.Hits = 8;
+    st.BlockedShots = 9;
+    st.GamesPlayed = 0;
+    w.DisplayRoster();
+    int r = RowOf(w, slot);
+    ASSERT_GT(r, 0);
+    const char* const cells[] = {"2", "1", "3", "-3", "14", "1", "28.6", "7", "0.0", "0.0", "0.0", "5:33",
+                                 "1", "5", "6",  "8",  "9"};
+    for (int k = 0; k < 17; ++k) EXPECT_EQ(w.RosterGrid.TextMatrix(r, 5 + k), cells[k]) << 5 + k;
+    // 20 games with 400 minutes: 20.0 a game; no shots: 24 hyphens.
+    st.GamesPlayed = 20;
+    st.TimeOnIce = 400 * 60;
+    st.ShotsOnGoal = 0;
+    w.DisplayRoster();
+    r = RowOf(w, slot);
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 13), "20.0");
+    EXPECT_EQ(w.RosterGrid.TextMatrix(r, 11), std::string(24, '-'));
+    // An enforcer is marked under " Enf".
+    p.EnforcerFlag = 1;
+    ui::Dispatch([&] { w.DisplayOption[2].SetValue(true); });
+    w.DisplayRoster();
+    EXPECT_EQ(w.RosterGrid.TextMatrix(RowOf(w, slot), 19), "Enf");
+  });
+}
 
 // The Ratings set: "Pass" turns to "10+" from 101, "In" and "Out" from 11;
 // durability is the league's universal value alone there and the value with
