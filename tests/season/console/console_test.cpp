@@ -1120,3 +1120,111 @@ TEST_F(ConsoleTest, JoinMakesBothCoachesHumanOrBeeps) {
 }
 
 }  // namespace
+
+namespace {
+
+// The day grid of one date: results with their extra-time marks, the
+// marked, the unplayed and the repaired status, season records and stars;
+// deleted games and games without a team are not listed, though an unplayed
+// one without a team still counts. With the score ticker on and the date
+// partly played, results, stars and records are masked.
+TEST_F(ConsoleTest, TheDayGridListsTheDatesGamesAsTheyStand) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_GE(Sked().ScheduleCount, 23);
+    for (int i = 1; i <= Sked().ScheduleCount; ++i)
+      if (Sked().Schedule[i].Month == 8) Sked().Schedule[i].Month = 7;
+    struct Game {
+      int record;
+      const char* status;
+      int visitor, home, decision;
+      const char* result;  // column 0 before " X="
+    };
+    const Game games[] = {{17, "P", 4, 3, 1, "  4-3 (ot)"}, {18, "P", 2, 1, 2, "  2-1 (so)"},
+                          {19, "P", 5, 0, 0, "  5-0"},      {20, "N", 0, 0, 0, "Play Now"},
+                          {21, "Q", 0, 0, 0, "Unplayed"},   {22, "D", 0, 0, 0, nullptr},
+                          {23, "U", 0, 0, 0, nullptr}};
+    for (const Game& g : games) {
+      GameRecord& r = Sked().Schedule[g.record];
+      r.Month = 8;
+      r.Day = 3;
+      r.Status = g.status;
+      r.Goals[1] = static_cast<Integer>(g.visitor);
+      r.Goals[2] = static_cast<Integer>(g.home);
+      r.Decision = static_cast<Byte>(g.decision);
+      r.SideControl[1] = "H";
+      r.SideControl[2] = "C";
+      r.StandingText[1] = " 3-1-0-1";
+      r.StandingText[2] = "1-3-1";
+      for (int k = 1; k <= 3; ++k) r.Stars[k] = "Star " + std::to_string(k);
+    }
+    Sked().Schedule[23].Team[2] = 0;
+    Program().SelectedMonth = 8;
+    Program().TodayDay = 3;
+    Rules().GameScoreTicker = 0;
+    c.DisplaySked();
+    EXPECT_EQ(c.DayPlayedCount, 3);
+    EXPECT_EQ(c.DayUnplayedCount, 2);  // "N" and the teamless "U"; "Q" is not counted
+    EXPECT_EQ(Season().HideDayResults, 0);
+    ASSERT_EQ(c.Grid.Rows(), 6);
+    const char* const titles[] = {"   Score", "Visitor", "", "Home", "", "Star 1", "Star 2", "Star 3"};
+    for (int col = 0; col < 8; ++col) EXPECT_EQ(c.Grid.TextMatrix(0, col), titles[col]);
+    for (int row = 1; row <= 5; ++row) {
+      const Game& g = games[row - 1];
+      SCOPED_TRACE(g.record);
+      EXPECT_EQ(c.GameOfRow[static_cast<std::size_t>(row)], g.record);
+      EXPECT_EQ(c.Grid.TextMatrix(row, 0), std::string(g.result) + " X= " + std::to_string(g.record));
+      const GameRecord& r = Sked().Schedule[g.record];
+      const std::string visitor = RTrim(Teams().LeagueTeams[r.Team[1]].City.str());
+      const std::string home = RTrim(Teams().LeagueTeams[r.Team[2]].City.str());
+      const bool played = std::string(g.status) == "P";
+      EXPECT_EQ(c.Grid.TextMatrix(row, 1), played ? visitor + " (3-1-0-1)" : visitor);
+      EXPECT_EQ(c.Grid.TextMatrix(row, 3), played ? home + " (1-3-1)" : home);
+      EXPECT_EQ(c.Grid.TextMatrix(row, 2), "H");
+      EXPECT_EQ(c.Grid.TextMatrix(row, 4), "C");
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(c.Grid.TextMatrix(row, 4 + k), played ? "Star " + std::to_string(k) + std::string(19, ' ') : "");
+      EXPECT_TRUE(c.GameShape[row - 1].Visible());
+    }
+    EXPECT_EQ(Sked().Schedule[21].Status.str(), "U");
+    for (int k = 5; k <= 149; ++k) EXPECT_FALSE(c.GameShape[k].Visible()) << k;
+
+    // Ticker on, played and unplayed games on the date: masked.
+    Rules().GameScoreTicker = 1;
+    c.DisplaySked();
+    EXPECT_EQ(Season().HideDayResults, 1);
+    const std::string mask(99, '*');
+    for (int row = 1; row <= 3; ++row) {
+      const GameRecord& r = Sked().Schedule[c.GameOfRow[static_cast<std::size_t>(row)]];
+      EXPECT_EQ(c.Grid.TextMatrix(row, 0), mask + " X= " + std::to_string(c.GameOfRow[static_cast<std::size_t>(row)]));
+      EXPECT_EQ(c.Grid.TextMatrix(row, 1), RTrim(Teams().LeagueTeams[r.Team[1]].City.str()));
+      for (int k = 5; k <= 7; ++k) EXPECT_EQ(c.Grid.TextMatrix(row, k), mask);
+    }
+    EXPECT_EQ(c.Grid.TextMatrix(4, 0), "Play Now X= 20");
+    // Every game played, or none: nothing is hidden.
+    for (const char* status : {"P", "U"}) {
+      for (int i : {20, 21, 23}) Sked().Schedule[i].Status = status;
+      for (int i : {17, 18, 19}) Sked().Schedule[i].Status = status;
+      c.DisplaySked();
+      EXPECT_EQ(Season().HideDayResults, 0) << status;
+    }
+    EXPECT_EQ(c.Grid.TextMatrix(1, 0), "Unplayed X= 17");
+    Rules().GameScoreTicker = 0;
+
+    // A date without games: the title row only and every card hidden.
+    Program().TodayDay = 4;
+    c.DisplaySked();
+    EXPECT_EQ(c.Grid.Rows(), 1);
+    EXPECT_EQ(c.AutoPlayScroll.Max(), 0);
+    EXPECT_EQ(Season().HideDayResults, 0);
+    for (int k = 0; k <= 149; ++k) EXPECT_FALSE(c.GameShape[k].Visible()) << k;
+    EXPECT_TRUE(c.AutoplayInsidePicture.Visible());
+
+    // No date chosen yet: October 1.
+    Program().SelectedMonth = 0;
+    c.DisplaySked();
+    EXPECT_EQ(Program().SelectedMonth, 10);
+    EXPECT_EQ(Program().TodayDay, 1);
+  });
+}
+
+}  // namespace
