@@ -707,6 +707,24 @@ TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
     EXPECT_EQ(Program().TodayDay, 20);
     EXPECT_EQ(c.DateLabel.Caption(), "April 20");
   });
+  // Records in date order: the last record's date, a deleted game's too
+  // (the loader deletes a game without a valid team).
+  Sked().Schedule[7].Month = 10;
+  SaveSchedule(ScheduleFile());
+  {
+    RecordFile file(LeagueFile(ScheduleFile()), GameRecordLength);
+    GameRecord last = file.Get<GameRecord>(Sked().ScheduleCount);
+    last.Month = 4;
+    last.Day = 22;
+    last.Team[2] = 0;
+    file.Put(Sked().ScheduleCount, last);
+  }
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_EQ(Sked().Schedule[Sked().ScheduleCount].Status.str(), "D");
+    EXPECT_EQ(Program().SelectedMonth, 4);
+    EXPECT_EQ(Program().TodayDay, 22);
+    EXPECT_EQ(c.DateLabel.Caption(), "April 22");
+  });
 }
 
 // Save percentages are stored times 10000 and shown to three places, a
