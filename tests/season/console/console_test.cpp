@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -739,8 +740,27 @@ TEST_F(ConsoleTest, LeadersShowSavePercentagesToThreePlaces) {
     leaders->LeaderTeam[LeadersRecord::At(5, p)] = "ABC";
     leaders->LeaderValue[LeadersRecord::At(5, p)] = static_cast<Integer>(values[p - 1]);
   }
+  // A plus-minus category of 0 and below shows its heading only.
+  leaders->LeaderName[LeadersRecord::At(4, 1)] = "Skater 1";
+  leaders->LeaderValue[LeadersRecord::At(4, 1)] = 0;
+  leaders->LeaderName[LeadersRecord::At(4, 2)] = "Skater 2";
+  leaders->LeaderValue[LeadersRecord::At(4, 2)] = -3;
   WriteLeaders(*leaders);
   WithConsole([&](QVAUTOPLAY& c) {
+    const char* const headings[] = {"Points", "Goals", "Assists", " +/-", "Save%", "Shutouts", "PIM", "Fights"};
+    for (int k = 1; k <= 8; ++k) {
+      EXPECT_EQ(c.LeaderGrid[k].TextMatrix(0, 0) + "|" + c.LeaderGrid[k].TextMatrix(0, 1) + "|" +
+                    c.LeaderGrid[k].TextMatrix(0, 2),
+                std::string(headings[k - 1]) + "||");
+      EXPECT_EQ(c.LeaderGrid[k].ColWidth(0), std::round(c.LeaderGrid[k].Width() * 0.52));
+      EXPECT_EQ(c.LeaderGrid[k].ColWidth(1), std::round(c.LeaderGrid[k].Width() * 0.21));
+      EXPECT_EQ(c.LeaderGrid[k].ColWidth(2), std::round(c.LeaderGrid[k].Width() * 0.25));
+    }
+    for (int m = 1; m <= 5; ++m)
+      for (int col = 0; col < 3; ++col) EXPECT_EQ(c.LeaderGrid[4].TextMatrix(m, col), "") << m;
+    // The name as stored, with its trailing blanks.
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 0), "Goalie 1" + std::string(17, ' '));
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 1), "ABC");
     EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 2), "1.000");
     EXPECT_EQ(c.LeaderGrid[5].TextMatrix(2, 2), ".923");
     EXPECT_EQ(c.LeaderGrid[5].TextMatrix(3, 2), ".924");
