@@ -297,7 +297,7 @@ void QVAUTOPLAY::Timer1_Timer() {
 void QVAUTOPLAY::PlayDayCommand_Click(int i) {
   if (busy_) return;
   auto& p = league::Program();
-  const int through = PlayThroughDateKey(p.SelectedMonth, p.TodayDay);
+  const int m = p.SelectedMonth, d = p.TodayDay;
   auto& s = league::ScheduleTables();
   for (int n = 1; n <= s.ScheduleCount; ++n) {
     GameRecord& g = s.Schedule[n];
@@ -305,12 +305,11 @@ void QVAUTOPLAY::PlayDayCommand_Click(int i) {
     bool mark = false;
     switch (i) {
       case 1: mark = g.Month == p.SelectedMonth && g.Day == p.TodayDay; break;
-      case 2: {
+      case 2:
         // Unlike the season month index, this order puts August first.
-        const int key = PlayThroughDateKey(g.Month, g.Day);
-        mark = key != NoDateKey && key <= through;
+        mark = (g.Month == m && g.Day <= d) ||
+               (m >= 8 && m <= 12 ? g.Month >= 8 && g.Month < m : g.Month < m || g.Month >= 8);
         break;
-      }
       case 3: mark = g.Month == p.SelectedMonth; break;
       case 4: mark = true; break;
     }

@@ -337,6 +337,31 @@ TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
   const std::set<int> played(runner.played.begin(), runner.played.end());
   EXPECT_TRUE(throughNov15.count(lateAugust) && throughNov15.count(september));
   EXPECT_EQ(played, throughNov15);
+
+  // A date in March: every game of August to February and March's up to
+  // that day; a game whose month byte is 0 counts as an earlier month.
+  std::set<int> throughMar10;
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    if (g.Status[0] != 'U') continue;
+    if (g.Month == 1 || g.Month == 2 || g.Month >= 8 || (g.Month == 3 && g.Day <= 10)) throughMar10.insert(i);
+  }
+  ASSERT_FALSE(throughMar10.empty());
+  const int noMonth = add(0, 5);
+  SaveSchedule(ScheduleFile());
+  runner.played.clear();
+  std::string noMonthStatus;
+  runner.duringGame = [&] {
+    if (noMonthStatus.empty()) noMonthStatus = Sked().Schedule[noMonth].Status.str();
+  };
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2019, 3, 10});
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+  });
+  runner.duringGame = nullptr;
+  EXPECT_EQ(std::set<int>(runner.played.begin(), runner.played.end()), throughMar10);
+  EXPECT_EQ(noMonthStatus, "N");
 }
 
 // The day commands name the date the run has reached, the date whose games
