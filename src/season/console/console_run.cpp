@@ -533,7 +533,9 @@ void QVAUTOPLAY::ToggleCoach(int k, int side) {
   auto& letter = Game(g).SideControl[side];
   if (letter[0] == 'C') letter = "H"; else if (letter[0] == 'H') letter = "C";
   league::SaveUnlessLookOnly([] { SaveScheduleKeepingNumbers(); });
-  DisplaySked();  // the card shows the stored letter in its colours
+  ui::CommandButton& button = side == 1 ? VisitorGameCoachCommand[k] : HomeGameCoachCommand[k];
+  button.SetCaption(letter.str());
+  CoachButtonLook(button);
 }
 
 void QVAUTOPLAY::VisitorGameCoachCommand_Click(int k) { ToggleCoach(k, 1); }

@@ -1129,6 +1129,18 @@ TEST_F(ConsoleTest, GridTogglesStayInMemoryAndACardsCoachButtonSaves) {
     EXPECT_EQ(Sked().Schedule[g].SideControl[1].str(), "C");
     EXPECT_EQ(file.Get<GameRecord>(g).SideControl[1].str(), "C");
     EXPECT_EQ(c.VisitorGameCoachCommand[k].Caption(), "C");
+    EXPECT_EQ(c.VisitorGameCoachCommand[k].BackColor(), ui::RGB(224, 224, 224));
+    EXPECT_FALSE(c.VisitorGameCoachCommand[k].FontBold());
+    // The home side's button: "H" on light yellow in bold, nothing redrawn
+    // (the day grid keeps the letter it showed).
+    c.Grid.SetTextMatrix(1, 4, "C");
+    Sked().Schedule[g].SideControl[2] = "C";
+    c.HomeGameCoachCommand_Click(k);
+    EXPECT_EQ(file.Get<GameRecord>(g).SideControl[2].str(), "H");
+    EXPECT_EQ(c.HomeGameCoachCommand[k].Caption(), "H");
+    EXPECT_EQ(c.HomeGameCoachCommand[k].BackColor(), ui::RGB(255, 255, 192));
+    EXPECT_TRUE(c.HomeGameCoachCommand[k].FontBold());
+    EXPECT_EQ(c.Grid.TextMatrix(1, 4), "C");
     // A played game keeps its mark and letters.
     Sked().Schedule[g].Status = "P";
     host.messages.clear();
