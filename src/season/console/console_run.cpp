@@ -285,6 +285,7 @@ void QVAUTOPLAY::Timer1_Timer() {
   // The timer never starts a game while one is being played.
   if (!Visible() || busy_ || Runner().GamePlaying()) return;
   if (league::Program().GameType == "E") return;
+  SetMousePointer(ui::vbDefault);
   SeasonState& s = Season();
   if (s.NowPlayingHold != 1 && s.RunActive == "Y" && s.ConsoleExitFlag != 1 && s.FinishWithoutPause != 1 &&
       s.RunPaused != "Y") {

@@ -1302,4 +1302,18 @@ TEST_F(ConsoleTest, TheDayGridListsTheDatesGamesAsTheyStand) {
   });
 }
 
+// Each tick with no game in play puts the console's pointer back, a run
+// going on or not; an exhibition game leaves it.
+TEST_F(ConsoleTest, TheRunTimerPutsThePointerBack) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Season().RunActive = "N";
+    for (const char* type : {"E", "L"}) {
+      Program().GameType = type;
+      c.SetMousePointer(ui::vbHourglass);
+      host.FireTimer(c.Timer1);
+      EXPECT_EQ(c.MousePointer(), std::string(type) == "E" ? ui::vbHourglass : ui::vbDefault) << type;
+    }
+  });
+}
+
 }  // namespace
