@@ -1316,4 +1316,148 @@ TEST_F(ConsoleTest, TheRunTimerPutsThePointerBack) {
   });
 }
 
+// Pause in the middle of a game: that game ends, no further one starts,
+// every mark is gone, in the schedule file too.
+TEST_F(ConsoleTest, PauseLetsTheGameEndAndStartsNoOther) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    runner.duringGame = [&] {
+      if (runner.played.empty()) c.PauseCommand.UserClick();
+    };
+    c.PlayDayCommand[3].UserClick();  // the month
+    for (int tick = 0; tick < 20; ++tick) host.FireTimer(c.Timer1);
+    runner.duringGame = nullptr;
+    EXPECT_EQ(runner.played.size(), 1u);
+    EXPECT_EQ(Season().RunPaused, "Y");
+    EXPECT_EQ(Season().RunActive, "N");
+    RecordFile file(LeagueFile(ScheduleFile()), GameRecordLength);
+    for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+      ASSERT_NE(Sked().Schedule[i].Status[0], 'N') << i;
+      ASSERT_NE(file.Get<GameRecord>(i).Status[0], 'N') << i;
+    }
+  });
+}
+
+// The hold commands only change the hold words; leaving the Live tab
+// releases a held game and stops its countdown; the run timer starts no game
+// while a game is being finished.
+TEST_F(ConsoleTest, TheHoldCommandsReleaseTheHeldGame) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    SeasonState& s = Season();
+    struct Case {
+      const char* name;
+      std::function<void()> click;
+      int finish, nextPlay, countdown;
+    };
+    const Case cases[] = {
+        {"Continue", [&] { c.ContinueCommand_Click(); }, 0, 0, 1},
+        {"Next", [&] { c.NextPlayCommand_Click(); }, 0, 1, 1},
+        {"Finish", [&] { c.FinishGameCommand_Click(); }, 1, 0, 1},
+        {"Leaders tab", [&] { c.SSTab2.SetTab(0); }, 0, 0, 0},
+        {"Highlights tab", [&] { c.SSTab2.SetTab(2); }, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.name);
+      c.SSTab2.SetTab(1);
+      s.NowPlayingHold = 1;
+      s.FinishWithoutPause = s.PauseAfterNextPlay = 0;
+      s.NowPlayingCountdownActive = 1;
+      c.Grid.SetEnabled(false);
+      c.Frame1.SetEnabled(false);
+      k.click();
+      EXPECT_EQ(s.NowPlayingHold, 0);
+      EXPECT_EQ(s.FinishWithoutPause, k.finish);
+      EXPECT_EQ(s.PauseAfterNextPlay, k.nextPlay);
+      EXPECT_EQ(s.NowPlayingCountdownActive, k.countdown);
+      EXPECT_EQ(c.Grid.Enabled(), k.countdown == 1);
+      EXPECT_EQ(c.Frame1.Enabled(), k.countdown == 1);
+    }
+    EXPECT_EQ(Settings().ProgramSetup.AutoplayOption, 2);
+    // The Live tab chosen holds on.
+    s.NowPlayingHold = 1;
+    c.SSTab2.SetTab(1);
+    EXPECT_EQ(s.NowPlayingHold, 1);
+    s.NowPlayingHold = 0;
+    // Finishing: the run starts no next game until a new run.
+    c.FinishGameCommand_Click();
+    s.RunActive = "Y";
+    s.RunPaused = "N";
+    for (int tick = 0; tick < 5; ++tick) host.FireTimer(c.Timer1);
+    EXPECT_TRUE(runner.played.empty());
+    s.RunActive = "N";
+  });
+}
+
+// "Auto" plays the earliest marked game first and goes on through the marked
+// games; the run ends without its closing message. "Play" makes a game of
+// two computer sides human on both and keeps one with a human side.
+TEST_F(ConsoleTest, AutoAndPlayStartFromTheEarliestMarkedGame) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int card0 = c.GameOfPanel[0];
+    int earlier = 0;
+    for (int i = 1; i <= Sked().ScheduleCount && earlier == 0; ++i)
+      if (GameDateKey(Sked().Schedule[i]) < GameDateKey(Sked().Schedule[card0]) && Sked().Schedule[i].Status[0] == 'U')
+        earlier = i;
+    if (earlier == 0) {
+      earlier = Sked().ScheduleCount;
+      Sked().Schedule[earlier].Month = 9;
+      Sked().Schedule[earlier].Day = 1;
+      Sked().Schedule[earlier].Status = "U";
+    }
+    ASSERT_NE(earlier, card0);
+    Sked().Schedule[earlier].Status = "N";
+    for (int i : {earlier, card0}) Sked().Schedule[i].SideControl[1] = Sked().Schedule[i].SideControl[2] = "C";
+    host.messages.clear();
+    c.GameAutoCommand[0].UserClick();
+    RunToTheEnd(c);
+    ASSERT_GE(runner.played.size(), 2u);
+    EXPECT_EQ(runner.played[0], earlier);
+    EXPECT_EQ(runner.played[1], card0);
+    EXPECT_EQ(Season().SingleGameRun, 1);
+    EXPECT_FALSE(Told("All requested games have been played."));
+
+    struct Case {
+      const char* before;
+      const char* after;
+    };
+    for (const Case k : {Case{"CC", "HH"}, Case{"HC", "HC"}, Case{"CH", "CH"}}) {
+      SCOPED_TRACE(k.before);
+      int k0 = 0;
+      while (k0 < c.Grid.Rows() - 1 && Sked().Schedule[c.GameOfPanel[static_cast<std::size_t>(k0)]].Status[0] != 'U') ++k0;
+      const int g = c.GameOfPanel[static_cast<std::size_t>(k0)];
+      ASSERT_EQ(Sked().Schedule[g].Status[0], 'U');
+      Sked().Schedule[g].SideControl[1] = std::string(1, k.before[0]);
+      Sked().Schedule[g].SideControl[2] = std::string(1, k.before[1]);
+      runner.screenEnds = false;  // the game is left: it stays unplayed
+      c.GamePlayCommand[k0].UserClick();
+      EXPECT_EQ(Sked().Schedule[g].SideControl[1].str() + Sked().Schedule[g].SideControl[2].str(), k.after);
+    }
+    runner.screenEnds = true;
+  });
+}
+
+// "Set All Coaches To Human" and "... To Computer" set both letters of every
+// game, played ones too, in the schedule file as well.
+TEST_F(ConsoleTest, SetAllCoachesReachesEveryGameAndTheFile) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Sked().Schedule[2].Status = "P";
+    Sked().Schedule[3].Status = "D";
+    for (const char* letter : {"H", "C"}) {
+      SCOPED_TRACE(letter);
+      std::string(letter) == "H" ? c.SetAllCoachesHumanMenu.UserClick() : c.SetAllCoachesComputerMenu.UserClick();
+      RecordFile file(LeagueFile(ScheduleFile()), GameRecordLength);
+      for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+        ASSERT_EQ(Sked().Schedule[i].SideControl[1].str() + Sked().Schedule[i].SideControl[2].str(),
+                  std::string(2, letter[0])) << i;
+        if (i == 3) continue;
+        ASSERT_EQ(file.Get<GameRecord>(i).SideControl[2].str(), letter) << i;
+      }
+      EXPECT_EQ(c.Grid.TextMatrix(1, 2), letter);  // the day is drawn again
+    }
+    Sked().Schedule[2].Status = "U";
+  });
+}
+
 }  // namespace
+
