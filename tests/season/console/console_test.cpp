@@ -1019,6 +1019,21 @@ TEST_F(ConsoleTest, ADateClickTakesTheDateAndWritesTheRules) {
     Rules().PeriodMinutes = 20;
     ASSERT_TRUE(LoadRules());
     EXPECT_EQ(Rules().PeriodMinutes, 17);
+    // In the middle of a game the league's date stays the game's: its
+    // posting dates what it records by it.
+    int month = 0, day = 0;
+    runner.duringGame = [&] {
+      c.MonthView.UserClickDate(ui::Date{c.MonthView.Year(), 9, 7});
+      month = Program().SelectedMonth;
+      day = Program().TodayDay;
+    };
+    const GameRecord& first = Sked().Schedule[1];
+    c.MonthView.UserClickDate(ui::Date{c.MonthView.Year(), first.Month, first.Day});
+    c.PlayDayCommand[1].UserClick();
+    runner.duringGame = nullptr;
+    ASSERT_FALSE(runner.played.empty());
+    EXPECT_EQ(month, Sked().Schedule[runner.played[0]].Month);
+    EXPECT_EQ(day, Sked().Schedule[runner.played[0]].Day);
   });
 }
 
