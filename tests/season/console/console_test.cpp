@@ -444,8 +444,26 @@ TEST_F(ConsoleTest, BoxScoresAreCheckedAndThePreviewCreatesNoFile) {
     const int game = runner.played.at(0);
     const int card = c.PanelOfGame[static_cast<std::size_t>(game)];
     ASSERT_GE(card, 0);
+    Program().SelectedGame = 0;
+    Season().RunActive = "Y";
     c.GameBoxCommand[card].UserClick();
     ASSERT_EQ(runner.reports.size(), 1u);
+    EXPECT_EQ(runner.reports[0], "BOX");
+    EXPECT_EQ(Program().SelectedGame, game);
+    EXPECT_EQ(Season().RunActive, "Y");  // the run is left alone
+    Season().RunActive = "N";
+    // The box's lines go to the report file without their trailing blanks.
+    std::ifstream report(leagueDir / "VZ.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find(" \r\n"), std::string::npos);
+    // The console's next activation skips its refresh, once.
+    EXPECT_EQ(c.SkipNextActivate, 1);
+    c.SeasonCompleteLabel.SetVisible(true);
+    c.Activate();
+    EXPECT_EQ(c.SkipNextActivate, 0);
+    EXPECT_TRUE(c.SeasonCompleteLabel.Visible());
+    c.SeasonCompleteLabel.SetVisible(false);
     // A box file that is missing: a message, and no older box shown.
     Sked().Schedule[game].BoxFile = "BOX999.BOX";
     c.GameBoxCommand[card].UserClick();
