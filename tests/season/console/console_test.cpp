@@ -1492,5 +1492,14 @@ TEST_F(ConsoleTest, SetAllCoachesReachesEveryGameAndTheFile) {
   });
 }
 
-}  // namespace
+// The window's own close is never refused and marks the news stale.
+TEST_F(ConsoleTest, TheWindowsOwnCloseIsNeverRefused) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Program().NewsStale = "N";
+    c.UserClose();
+    EXPECT_FALSE(c.Visible());
+    EXPECT_EQ(Program().NewsStale, "Y");
+  });
+}
 
+}  // namespace
