@@ -1502,4 +1502,36 @@ TEST_F(ConsoleTest, TheWindowsOwnCloseIsNeverRefused) {
   });
 }
 
+// The default photo name keeps to the 25 characters of a photo name: 21
+// characters before ".jpg" keep the whole extension, 22 lose its last letter.
+TEST_F(ConsoleTest, TheDefaultPhotoNameKeepsToTwentyFiveCharacters) {
+  const struct {
+    const char* last;
+    const char* file;
+  } cases[] = {{"Abcdefghij", "Abcdefghij_Klmnopqrst.jpg"}, {"Abcdefghijk", "Abcdefghijk_Klmnopqrst.jp"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.last);
+    SetUp();
+    const std::filesystem::path photos = root / "photos";
+    std::filesystem::create_directories(photos);
+    Program().PhotoFolder = photos.string() + "/";
+    std::ofstream(photos / k.file, std::ios::binary) << std::string(30, 'x');
+    RecordFile players(leagueDir / PlayersFileName, PlayerRecordLength);
+    PlayerRecord pl = players.Get<PlayerRecord>(3);
+    pl.FirstName = "Klmnopqrst";
+    pl.LastName = k.last;
+    pl.PhotoFile = "";
+    players.Put(3, pl);
+    players.Close();
+    auto leaders = std::make_unique<LeadersRecord>();
+    leaders->LeadersMarker = 99;
+    leaders->LeaderPlayer[LeadersRecord::At(1, 1)] = 3;
+    leaders->LeaderValue[LeadersRecord::At(1, 1)] = 40;
+    WriteLeaders(*leaders);
+    WithConsole([&](QVAUTOPLAY& c) {
+      EXPECT_EQ(std::filesystem::path(c.PointsLeaderImage.Picture()).filename().string(), k.file);
+    });
+  }
+}
+
 }  // namespace
