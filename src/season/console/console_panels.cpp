@@ -114,13 +114,14 @@ std::vector<std::string> ReadItems(const std::string& text) {
 }  // namespace
 
 void QVAUTOPLAY::SetSeasonCompleteDate() {
-  // The season's real last date, whatever order the records are in.
+  // The last record's date where the records are in date order; generated
+  // schedules are stored in placing order, so the latest date of any record.
   const auto& s = league::ScheduleTables();
   int best = 0, month = 0, day = 0;
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     const GameRecord& g = s.Schedule[i];
     const int key = GameDateKey(g);
-    if (g.Status[0] == 'D' || key == NoDateKey || key < best) continue;
+    if (key == NoDateKey || key < best) continue;
     best = key;
     month = g.Month;
     day = g.Day;

@@ -288,6 +288,7 @@ void QVAUTOPLAY::Timer1_Timer() {
   // The timer never starts a game while one is being played.
   if (!Visible() || busy_ || Runner().GamePlaying()) return;
   if (league::Program().GameType == "E") return;
+  SetMousePointer(ui::vbDefault);
   SeasonState& s = Season();
   if (s.NowPlayingHold != 1 && s.RunActive == "Y" && s.ConsoleExitFlag != 1 && s.FinishWithoutPause != 1 &&
       s.RunPaused != "Y") {
@@ -300,7 +301,7 @@ void QVAUTOPLAY::Timer1_Timer() {
 void QVAUTOPLAY::PlayDayCommand_Click(int i) {
   if (busy_) return;
   auto& p = league::Program();
-  const int through = PlayThroughDateKey(p.SelectedMonth, p.TodayDay);
+  const int m = p.SelectedMonth, d = p.TodayDay;
   auto& s = league::ScheduleTables();
   for (int n = 1; n <= s.ScheduleCount; ++n) {
     GameRecord& g = s.Schedule[n];
@@ -308,12 +309,11 @@ void QVAUTOPLAY::PlayDayCommand_Click(int i) {
     bool mark = false;
     switch (i) {
       case 1: mark = g.Month == p.SelectedMonth && g.Day == p.TodayDay; break;
-      case 2: {
+      case 2:
         // Unlike the season month index, this order puts August first.
-        const int key = PlayThroughDateKey(g.Month, g.Day);
-        mark = key != NoDateKey && key <= through;
+        mark = (g.Month == m && g.Day <= d) ||
+               (m >= 8 && m <= 12 ? g.Month >= 8 && g.Month < m : g.Month < m || g.Month >= 8);
         break;
-      }
       case 3: mark = g.Month == p.SelectedMonth; break;
       case 4: mark = true; break;
     }
@@ -537,7 +537,9 @@ void QVAUTOPLAY::ToggleCoach(int k, int side) {
   auto& letter = Game(g).SideControl[side];
   if (letter[0] == 'C') letter = "H"; else if (letter[0] == 'H') letter = "C";
   league::SaveUnlessLookOnly([] { SaveScheduleKeepingNumbers(); });
-  DisplaySked();  // the card shows the stored letter in its colours
+  ui::CommandButton& button = side == 1 ? VisitorGameCoachCommand[k] : HomeGameCoachCommand[k];
+  button.SetCaption(letter.str());
+  CoachButtonLook(button);
 }
 
 void QVAUTOPLAY::VisitorGameCoachCommand_Click(int k) { ToggleCoach(k, 1); }

@@ -424,11 +424,6 @@ void QVAUTOPLAY::PlaceCard(int k) {
   GameShapeHomeImage[k].Move(HomeShape[k].Left() + HomeShape[k].Width() + 10, HomeShape[k].Top());
 }
 
-int PlayThroughDateKey(int calendarMonth, int day) {
-  if (calendarMonth < 1 || calendarMonth > 12 || day < 1 || day > 31) return NoDateKey;
-  return (calendarMonth >= 8 ? calendarMonth - 7 : calendarMonth + 5) * 100 + day;
-}
-
 void QVAUTOPLAY::MoveCalendar(int month, int day, int year) {
   // A year the calendar cannot show (no season year stored) keeps its own.
   if (year < 1800) year = MonthView.Year() >= 1800 ? MonthView.Year() : 2000;

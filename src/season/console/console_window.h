@@ -222,9 +222,4 @@ QVAUTOPLAY& ConsoleWindow();
 // The main window's Season command: shows the console modally.
 void ShowConsole();
 
-// Month x 100 + day of a calendar date in the order "Play Through" marks by:
-// August to December, then January to July (August 1, July 12). NoDateKey
-// when the month is not 1..12 or the day not 1..31.
-int PlayThroughDateKey(int calendarMonth, int day);
-
 }  // namespace season

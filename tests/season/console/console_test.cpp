@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -336,6 +337,31 @@ TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
   const std::set<int> played(runner.played.begin(), runner.played.end());
   EXPECT_TRUE(throughNov15.count(lateAugust) && throughNov15.count(september));
   EXPECT_EQ(played, throughNov15);
+
+  // A date in March: every game of August to February and March's up to
+  // that day; a game whose month byte is 0 counts as an earlier month.
+  std::set<int> throughMar10;
+  for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+    const GameRecord& g = Sked().Schedule[i];
+    if (g.Status[0] != 'U') continue;
+    if (g.Month == 1 || g.Month == 2 || g.Month >= 8 || (g.Month == 3 && g.Day <= 10)) throughMar10.insert(i);
+  }
+  ASSERT_FALSE(throughMar10.empty());
+  const int noMonth = add(0, 5);
+  SaveSchedule(ScheduleFile());
+  runner.played.clear();
+  std::string noMonthStatus;
+  runner.duringGame = [&] {
+    if (noMonthStatus.empty()) noMonthStatus = Sked().Schedule[noMonth].Status.str();
+  };
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.MonthView.UserClickDate(ui::Date{2019, 3, 10});
+    c.PlayDayCommand[2].UserClick();
+    RunToTheEnd(c);
+  });
+  runner.duringGame = nullptr;
+  EXPECT_EQ(std::set<int>(runner.played.begin(), runner.played.end()), throughMar10);
+  EXPECT_EQ(noMonthStatus, "N");
 }
 
 // The day commands name the date the run has reached, the date whose games
@@ -480,8 +506,26 @@ TEST_F(ConsoleTest, BoxScoresAreCheckedAndThePreviewCreatesNoFile) {
     const int game = runner.played.at(0);
     const int card = c.PanelOfGame[static_cast<std::size_t>(game)];
     ASSERT_GE(card, 0);
+    Program().SelectedGame = 0;
+    Season().RunActive = "Y";
     c.GameBoxCommand[card].UserClick();
     ASSERT_EQ(runner.reports.size(), 1u);
+    EXPECT_EQ(runner.reports[0], "BOX");
+    EXPECT_EQ(Program().SelectedGame, game);
+    EXPECT_EQ(Season().RunActive, "Y");  // the run is left alone
+    Season().RunActive = "N";
+    // The box's lines go to the report file without their trailing blanks.
+    std::ifstream report(leagueDir / "VZ.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find(" \r\n"), std::string::npos);
+    // The console's next activation skips its refresh, once.
+    EXPECT_EQ(c.SkipNextActivate, 1);
+    c.SeasonCompleteLabel.SetVisible(true);
+    c.Activate();
+    EXPECT_EQ(c.SkipNextActivate, 0);
+    EXPECT_TRUE(c.SeasonCompleteLabel.Visible());
+    c.SeasonCompleteLabel.SetVisible(false);
     // A box file that is missing: a message, and no older box shown.
     Sked().Schedule[game].BoxFile = "BOX999.BOX";
     c.GameBoxCommand[card].UserClick();
@@ -769,6 +813,24 @@ TEST_F(ConsoleTest, ACompleteSeasonShowsItsRealLastDate) {
     EXPECT_EQ(Program().TodayDay, 20);
     EXPECT_EQ(c.DateLabel.Caption(), "April 20");
   });
+  // Records in date order: the last record's date, a deleted game's too
+  // (the loader deletes a game without a valid team).
+  Sked().Schedule[7].Month = 10;
+  SaveSchedule(ScheduleFile());
+  {
+    RecordFile file(LeagueFile(ScheduleFile()), GameRecordLength);
+    GameRecord last = file.Get<GameRecord>(Sked().ScheduleCount);
+    last.Month = 4;
+    last.Day = 22;
+    last.Team[2] = 0;
+    file.Put(Sked().ScheduleCount, last);
+  }
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_EQ(Sked().Schedule[Sked().ScheduleCount].Status.str(), "D");
+    EXPECT_EQ(Program().SelectedMonth, 4);
+    EXPECT_EQ(Program().TodayDay, 22);
+    EXPECT_EQ(c.DateLabel.Caption(), "April 22");
+  });
 }
 
 // Save percentages are stored times 10000 and shown to three places, a
@@ -783,8 +845,27 @@ TEST_F(ConsoleTest, LeadersShowSavePercentagesToThreePlaces) {
     leaders->LeaderTeam[LeadersRecord::At(5, p)] = "ABC";
     leaders->LeaderValue[LeadersRecord::At(5, p)] = static_cast<Integer>(values[p - 1]);
   }
+  // A plus-minus category of 0 and below shows its heading only.
+  leaders->LeaderName[LeadersRecord::At(4, 1)] = "Skater 1";
+  leaders->LeaderValue[LeadersRecord::At(4, 1)] = 0;
+  leaders->LeaderName[LeadersRecord::At(4, 2)] = "Skater 2";
+  leaders->LeaderValue[LeadersRecord::At(4, 2)] = -3;
   WriteLeaders(*leaders);
   WithConsole([&](QVAUTOPLAY& c) {
+    const char* const headings[] = {"Points", "Goals", "Assists", " +/-", "Save%", "Shutouts", "PIM", "Fights"};
+    for (int k = 1; k <= 8; ++k) {
+      EXPECT_EQ(c.LeaderGrid[k].TextMatrix(0, 0) + "|" + c.LeaderGrid[k].TextMatrix(0, 1) + "|" +
+                    c.LeaderGrid[k].TextMatrix(0, 2),
+                std::string(headings[k - 1]) + "||");
+      EXPECT_EQ(c.LeaderGrid[k].ColWidth(0), std::round(c.LeaderGrid[k].Width() * 0.52));
+      EXPECT_EQ(c.LeaderGrid[k].ColWidth(1), std::round(c.LeaderGrid[k].Width() * 0.21));
+      EXPECT_EQ(c.LeaderGrid[k].ColWidth(2), std::round(c.LeaderGrid[k].Width() * 0.25));
+    }
+    for (int m = 1; m <= 5; ++m)
+      for (int col = 0; col < 3; ++col) EXPECT_EQ(c.LeaderGrid[4].TextMatrix(m, col), "") << m;
+    // The name as stored, with its trailing blanks.
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 0), "Goalie 1" + std::string(17, ' '));
+    EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 1), "ABC");
     EXPECT_EQ(c.LeaderGrid[5].TextMatrix(1, 2), "1.000");
     EXPECT_EQ(c.LeaderGrid[5].TextMatrix(2, 2), ".923");
     EXPECT_EQ(c.LeaderGrid[5].TextMatrix(3, 2), ".924");
@@ -1018,6 +1099,21 @@ TEST_F(ConsoleTest, ADateClickTakesTheDateAndWritesTheRules) {
     Rules().PeriodMinutes = 20;
     ASSERT_TRUE(LoadRules());
     EXPECT_EQ(Rules().PeriodMinutes, 17);
+    // In the middle of a game the league's date stays the game's: its
+    // posting dates what it records by it.
+    int month = 0, day = 0;
+    runner.duringGame = [&] {
+      c.MonthView.UserClickDate(ui::Date{c.MonthView.Year(), 9, 7});
+      month = Program().SelectedMonth;
+      day = Program().TodayDay;
+    };
+    const GameRecord& first = Sked().Schedule[1];
+    c.MonthView.UserClickDate(ui::Date{c.MonthView.Year(), first.Month, first.Day});
+    c.PlayDayCommand[1].UserClick();
+    runner.duringGame = nullptr;
+    ASSERT_FALSE(runner.played.empty());
+    EXPECT_EQ(month, Sked().Schedule[runner.played[0]].Month);
+    EXPECT_EQ(day, Sked().Schedule[runner.played[0]].Day);
   });
 }
 
@@ -1167,6 +1263,18 @@ TEST_F(ConsoleTest, GridTogglesStayInMemoryAndACardsCoachButtonSaves) {
     EXPECT_EQ(Sked().Schedule[g].SideControl[1].str(), "C");
     EXPECT_EQ(file.Get<GameRecord>(g).SideControl[1].str(), "C");
     EXPECT_EQ(c.VisitorGameCoachCommand[k].Caption(), "C");
+    EXPECT_EQ(c.VisitorGameCoachCommand[k].BackColor(), ui::RGB(224, 224, 224));
+    EXPECT_FALSE(c.VisitorGameCoachCommand[k].FontBold());
+    // The home side's button: "H" on light yellow in bold, nothing redrawn
+    // (the day grid keeps the letter it showed).
+    c.Grid.SetTextMatrix(1, 4, "C");
+    Sked().Schedule[g].SideControl[2] = "C";
+    c.HomeGameCoachCommand_Click(k);
+    EXPECT_EQ(file.Get<GameRecord>(g).SideControl[2].str(), "H");
+    EXPECT_EQ(c.HomeGameCoachCommand[k].Caption(), "H");
+    EXPECT_EQ(c.HomeGameCoachCommand[k].BackColor(), ui::RGB(255, 255, 192));
+    EXPECT_TRUE(c.HomeGameCoachCommand[k].FontBold());
+    EXPECT_EQ(c.Grid.TextMatrix(1, 4), "C");
     // A played game keeps its mark and letters.
     Sked().Schedule[g].Status = "P";
     host.messages.clear();
@@ -1437,3 +1545,310 @@ TEST_F(ConsoleTest, ACardWearsRoadColoursForTheVisitorsAndHomeColoursForTheHomeS
     }
   });
 }
+
+namespace {
+
+// The day grid of one date: results with their extra-time marks, the
+// marked, the unplayed and the repaired status, season records and stars;
+// deleted games and games without a team are not listed, though an unplayed
+// one without a team still counts. With the score ticker on and the date
+// partly played, results, stars and records are masked.
+TEST_F(ConsoleTest, TheDayGridListsTheDatesGamesAsTheyStand) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    ASSERT_GE(Sked().ScheduleCount, 23);
+    for (int i = 1; i <= Sked().ScheduleCount; ++i)
+      if (Sked().Schedule[i].Month == 8) Sked().Schedule[i].Month = 7;
+    struct Game {
+      int record;
+      const char* status;
+      int visitor, home, decision;
+      const char* result;  // column 0 before " X="
+    };
+    const Game games[] = {{17, "P", 4, 3, 1, "  4-3 (ot)"}, {18, "P", 2, 1, 2, "  2-1 (so)"},
+                          {19, "P", 5, 0, 0, "  5-0"},      {20, "N", 0, 0, 0, "Play Now"},
+                          {21, "Q", 0, 0, 0, "Unplayed"},   {22, "D", 0, 0, 0, nullptr},
+                          {23, "U", 0, 0, 0, nullptr}};
+    for (const Game& g : games) {
+      GameRecord& r = Sked().Schedule[g.record];
+      r.Month = 8;
+      r.Day = 3;
+      r.Status = g.status;
+      r.Goals[1] = static_cast<Integer>(g.visitor);
+      r.Goals[2] = static_cast<Integer>(g.home);
+      r.Decision = static_cast<Byte>(g.decision);
+      r.SideControl[1] = "H";
+      r.SideControl[2] = "C";
+      r.StandingText[1] = " 3-1-0-1";
+      r.StandingText[2] = "1-3-1";
+      for (int k = 1; k <= 3; ++k) r.Stars[k] = "Star " + std::to_string(k);
+    }
+    Sked().Schedule[23].Team[2] = 0;
+    Program().SelectedMonth = 8;
+    Program().TodayDay = 3;
+    Rules().GameScoreTicker = 0;
+    c.DisplaySked();
+    EXPECT_EQ(c.DayPlayedCount, 3);
+    EXPECT_EQ(c.DayUnplayedCount, 2);  // "N" and the teamless "U"; "Q" is not counted
+    EXPECT_EQ(Season().HideDayResults, 0);
+    ASSERT_EQ(c.Grid.Rows(), 6);
+    const char* const titles[] = {"   Score", "Visitor", "", "Home", "", "Star 1", "Star 2", "Star 3"};
+    for (int col = 0; col < 8; ++col) EXPECT_EQ(c.Grid.TextMatrix(0, col), titles[col]);
+    for (int row = 1; row <= 5; ++row) {
+      const Game& g = games[row - 1];
+      SCOPED_TRACE(g.record);
+      EXPECT_EQ(c.GameOfRow[static_cast<std::size_t>(row)], g.record);
+      EXPECT_EQ(c.Grid.TextMatrix(row, 0), std::string(g.result) + " X= " + std::to_string(g.record));
+      const GameRecord& r = Sked().Schedule[g.record];
+      const std::string visitor = RTrim(Teams().LeagueTeams[r.Team[1]].City.str());
+      const std::string home = RTrim(Teams().LeagueTeams[r.Team[2]].City.str());
+      const bool played = std::string(g.status) == "P";
+      EXPECT_EQ(c.Grid.TextMatrix(row, 1), played ? visitor + " (3-1-0-1)" : visitor);
+      EXPECT_EQ(c.Grid.TextMatrix(row, 3), played ? home + " (1-3-1)" : home);
+      EXPECT_EQ(c.Grid.TextMatrix(row, 2), "H");
+      EXPECT_EQ(c.Grid.TextMatrix(row, 4), "C");
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(c.Grid.TextMatrix(row, 4 + k), played ? "Star " + std::to_string(k) + std::string(19, ' ') : "");
+      EXPECT_TRUE(c.GameShape[row - 1].Visible());
+    }
+    EXPECT_EQ(Sked().Schedule[21].Status.str(), "U");
+    for (int k = 5; k <= 149; ++k) EXPECT_FALSE(c.GameShape[k].Visible()) << k;
+
+    // Ticker on, played and unplayed games on the date: masked.
+    Rules().GameScoreTicker = 1;
+    c.DisplaySked();
+    EXPECT_EQ(Season().HideDayResults, 1);
+    const std::string mask(99, '*');
+    for (int row = 1; row <= 3; ++row) {
+      const GameRecord& r = Sked().Schedule[c.GameOfRow[static_cast<std::size_t>(row)]];
+      EXPECT_EQ(c.Grid.TextMatrix(row, 0), mask + " X= " + std::to_string(c.GameOfRow[static_cast<std::size_t>(row)]));
+      EXPECT_EQ(c.Grid.TextMatrix(row, 1), RTrim(Teams().LeagueTeams[r.Team[1]].City.str()));
+      for (int k = 5; k <= 7; ++k) EXPECT_EQ(c.Grid.TextMatrix(row, k), mask);
+    }
+    EXPECT_EQ(c.Grid.TextMatrix(4, 0), "Play Now X= 20");
+    // Every game played, or none: nothing is hidden.
+    for (const char* status : {"P", "U"}) {
+      for (int i : {20, 21, 23}) Sked().Schedule[i].Status = status;
+      for (int i : {17, 18, 19}) Sked().Schedule[i].Status = status;
+      c.DisplaySked();
+      EXPECT_EQ(Season().HideDayResults, 0) << status;
+    }
+    EXPECT_EQ(c.Grid.TextMatrix(1, 0), "Unplayed X= 17");
+    Rules().GameScoreTicker = 0;
+
+    // A date without games: the title row only and every card hidden.
+    Program().TodayDay = 4;
+    c.DisplaySked();
+    EXPECT_EQ(c.Grid.Rows(), 1);
+    EXPECT_EQ(c.AutoPlayScroll.Max(), 0);
+    EXPECT_EQ(Season().HideDayResults, 0);
+    for (int k = 0; k <= 149; ++k) EXPECT_FALSE(c.GameShape[k].Visible()) << k;
+    EXPECT_TRUE(c.AutoplayInsidePicture.Visible());
+
+    // No date chosen yet: October 1.
+    Program().SelectedMonth = 0;
+    c.DisplaySked();
+    EXPECT_EQ(Program().SelectedMonth, 10);
+    EXPECT_EQ(Program().TodayDay, 1);
+  });
+}
+
+// Each tick with no game in play puts the console's pointer back, a run
+// going on or not; an exhibition game leaves it.
+TEST_F(ConsoleTest, TheRunTimerPutsThePointerBack) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Season().RunActive = "N";
+    for (const char* type : {"E", "L"}) {
+      Program().GameType = type;
+      c.SetMousePointer(ui::vbHourglass);
+      host.FireTimer(c.Timer1);
+      EXPECT_EQ(c.MousePointer(), std::string(type) == "E" ? ui::vbHourglass : ui::vbDefault) << type;
+    }
+  });
+}
+
+// Pause in the middle of a game: that game ends, no further one starts,
+// every mark is gone, in the schedule file too.
+TEST_F(ConsoleTest, PauseLetsTheGameEndAndStartsNoOther) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    runner.duringGame = [&] {
+      if (runner.played.empty()) c.PauseCommand.UserClick();
+    };
+    c.PlayDayCommand[3].UserClick();  // the month
+    for (int tick = 0; tick < 20; ++tick) host.FireTimer(c.Timer1);
+    runner.duringGame = nullptr;
+    EXPECT_EQ(runner.played.size(), 1u);
+    EXPECT_EQ(Season().RunPaused, "Y");
+    EXPECT_EQ(Season().RunActive, "N");
+    RecordFile file(LeagueFile(ScheduleFile()), GameRecordLength);
+    for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+      ASSERT_NE(Sked().Schedule[i].Status[0], 'N') << i;
+      ASSERT_NE(file.Get<GameRecord>(i).Status[0], 'N') << i;
+    }
+  });
+}
+
+// The hold commands only change the hold words; leaving the Live tab
+// releases a held game and stops its countdown; the run timer starts no game
+// while a game is being finished.
+TEST_F(ConsoleTest, TheHoldCommandsReleaseTheHeldGame) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    SeasonState& s = Season();
+    struct Case {
+      const char* name;
+      std::function<void()> click;
+      int finish, nextPlay, countdown;
+    };
+    const Case cases[] = {
+        {"Continue", [&] { c.ContinueCommand_Click(); }, 0, 0, 1},
+        {"Next", [&] { c.NextPlayCommand_Click(); }, 0, 1, 1},
+        {"Finish", [&] { c.FinishGameCommand_Click(); }, 1, 0, 1},
+        {"Leaders tab", [&] { c.SSTab2.SetTab(0); }, 0, 0, 0},
+        {"Highlights tab", [&] { c.SSTab2.SetTab(2); }, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.name);
+      c.SSTab2.SetTab(1);
+      s.NowPlayingHold = 1;
+      s.FinishWithoutPause = s.PauseAfterNextPlay = 0;
+      s.NowPlayingCountdownActive = 1;
+      c.Grid.SetEnabled(false);
+      c.Frame1.SetEnabled(false);
+      k.click();
+      EXPECT_EQ(s.NowPlayingHold, 0);
+      EXPECT_EQ(s.FinishWithoutPause, k.finish);
+      EXPECT_EQ(s.PauseAfterNextPlay, k.nextPlay);
+      EXPECT_EQ(s.NowPlayingCountdownActive, k.countdown);
+      EXPECT_EQ(c.Grid.Enabled(), k.countdown == 1);
+      EXPECT_EQ(c.Frame1.Enabled(), k.countdown == 1);
+    }
+    EXPECT_EQ(Settings().ProgramSetup.AutoplayOption, 2);
+    // The Live tab chosen holds on.
+    s.NowPlayingHold = 1;
+    c.SSTab2.SetTab(1);
+    EXPECT_EQ(s.NowPlayingHold, 1);
+    s.NowPlayingHold = 0;
+    // Finishing: the run starts no next game until a new run.
+    c.FinishGameCommand_Click();
+    s.RunActive = "Y";
+    s.RunPaused = "N";
+    for (int tick = 0; tick < 5; ++tick) host.FireTimer(c.Timer1);
+    EXPECT_TRUE(runner.played.empty());
+    s.RunActive = "N";
+  });
+}
+
+// "Auto" plays the earliest marked game first and goes on through the marked
+// games; the run ends without its closing message. "Play" makes a game of
+// two computer sides human on both and keeps one with a human side.
+TEST_F(ConsoleTest, AutoAndPlayStartFromTheEarliestMarkedGame) {
+  Settings().ProgramSetup.InstantPlay = 0;
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int card0 = c.GameOfPanel[0];
+    int earlier = 0;
+    for (int i = 1; i <= Sked().ScheduleCount && earlier == 0; ++i)
+      if (GameDateKey(Sked().Schedule[i]) < GameDateKey(Sked().Schedule[card0]) && Sked().Schedule[i].Status[0] == 'U')
+        earlier = i;
+    if (earlier == 0) {
+      earlier = Sked().ScheduleCount;
+      Sked().Schedule[earlier].Month = 9;
+      Sked().Schedule[earlier].Day = 1;
+      Sked().Schedule[earlier].Status = "U";
+    }
+    ASSERT_NE(earlier, card0);
+    Sked().Schedule[earlier].Status = "N";
+    for (int i : {earlier, card0}) Sked().Schedule[i].SideControl[1] = Sked().Schedule[i].SideControl[2] = "C";
+    host.messages.clear();
+    c.GameAutoCommand[0].UserClick();
+    RunToTheEnd(c);
+    ASSERT_GE(runner.played.size(), 2u);
+    EXPECT_EQ(runner.played[0], earlier);
+    EXPECT_EQ(runner.played[1], card0);
+    EXPECT_EQ(Season().SingleGameRun, 1);
+    EXPECT_FALSE(Told("All requested games have been played."));
+
+    struct Case {
+      const char* before;
+      const char* after;
+    };
+    for (const Case k : {Case{"CC", "HH"}, Case{"HC", "HC"}, Case{"CH", "CH"}}) {
+      SCOPED_TRACE(k.before);
+      int k0 = 0;
+      while (k0 < c.Grid.Rows() - 1 && Sked().Schedule[c.GameOfPanel[static_cast<std::size_t>(k0)]].Status[0] != 'U') ++k0;
+      const int g = c.GameOfPanel[static_cast<std::size_t>(k0)];
+      ASSERT_EQ(Sked().Schedule[g].Status[0], 'U');
+      Sked().Schedule[g].SideControl[1] = std::string(1, k.before[0]);
+      Sked().Schedule[g].SideControl[2] = std::string(1, k.before[1]);
+      runner.screenEnds = false;  // the game is left: it stays unplayed
+      c.GamePlayCommand[k0].UserClick();
+      EXPECT_EQ(Sked().Schedule[g].SideControl[1].str() + Sked().Schedule[g].SideControl[2].str(), k.after);
+    }
+    runner.screenEnds = true;
+  });
+}
+
+// "Set All Coaches To Human" and "... To Computer" set both letters of every
+// game, played ones too, in the schedule file as well.
+TEST_F(ConsoleTest, SetAllCoachesReachesEveryGameAndTheFile) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Sked().Schedule[2].Status = "P";
+    Sked().Schedule[3].Status = "D";
+    for (const char* letter : {"H", "C"}) {
+      SCOPED_TRACE(letter);
+      std::string(letter) == "H" ? c.SetAllCoachesHumanMenu.UserClick() : c.SetAllCoachesComputerMenu.UserClick();
+      RecordFile file(LeagueFile(ScheduleFile()), GameRecordLength);
+      for (int i = 1; i <= Sked().ScheduleCount; ++i) {
+        ASSERT_EQ(Sked().Schedule[i].SideControl[1].str() + Sked().Schedule[i].SideControl[2].str(),
+                  std::string(2, letter[0])) << i;
+        if (i == 3) continue;
+        ASSERT_EQ(file.Get<GameRecord>(i).SideControl[2].str(), letter) << i;
+      }
+      EXPECT_EQ(c.Grid.TextMatrix(1, 2), letter);  // the day is drawn again
+    }
+    Sked().Schedule[2].Status = "U";
+  });
+}
+
+// The window's own close is never refused and marks the news stale.
+TEST_F(ConsoleTest, TheWindowsOwnCloseIsNeverRefused) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Program().NewsStale = "N";
+    c.UserClose();
+    EXPECT_FALSE(c.Visible());
+    EXPECT_EQ(Program().NewsStale, "Y");
+  });
+}
+
+// The default photo name keeps to the 25 characters of a photo name: 21
+// characters before ".jpg" keep the whole extension, 22 lose its last letter.
+TEST_F(ConsoleTest, TheDefaultPhotoNameKeepsToTwentyFiveCharacters) {
+  const struct {
+    const char* last;
+    const char* file;
+  } cases[] = {{"Abcdefghij", "Abcdefghij_Klmnopqrst.jpg"}, {"Abcdefghijk", "Abcdefghijk_Klmnopqrst.jp"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.last);
+    SetUp();
+    const std::filesystem::path photos = root / "photos";
+    std::filesystem::create_directories(photos);
+    Program().PhotoFolder = photos.string() + "/";
+    std::ofstream(photos / k.file, std::ios::binary) << std::string(30, 'x');
+    RecordFile players(leagueDir / PlayersFileName, PlayerRecordLength);
+    PlayerRecord pl = players.Get<PlayerRecord>(3);
+    pl.FirstName = "Klmnopqrst";
+    pl.LastName = k.last;
+    pl.PhotoFile = "";
+    players.Put(3, pl);
+    players.Close();
+    auto leaders = std::make_unique<LeadersRecord>();
+    leaders->LeadersMarker = 99;
+    leaders->LeaderPlayer[LeadersRecord::At(1, 1)] = 3;
+    leaders->LeaderValue[LeadersRecord::At(1, 1)] = 40;
+    WriteLeaders(*leaders);
+    WithConsole([&](QVAUTOPLAY& c) {
+      EXPECT_EQ(std::filesystem::path(c.PointsLeaderImage.Picture()).filename().string(), k.file);
+    });
+  }
+}
+
+}  // namespace
