@@ -242,10 +242,9 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
   }
   s.ScheduleCount = static_cast<league::Integer>(n);
   SaveScheduleKeepingNumbers();
-  // The games the save kept: a game of a team not in use is not stored, and
-  // is not counted as imported either.
-  const int imported = s.ScheduleCount;
-  return {true, "Imported" + league::NumberText(imported) + " games!", imported};
+  // The count is of the games read, those of a team not in use (which the
+  // save leaves out) included.
+  return {true, "Imported" + league::NumberText(n) + " games!", n};
 }
 
 }  // namespace season
