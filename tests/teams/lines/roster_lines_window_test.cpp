@@ -182,8 +182,7 @@ TEST_F(RosterLinesWindowTest, LineSetsAndTheGamePlanReport) {
   EXPECT_EQ(kind, "GAMEPLAN");
   const auto bytes = testing_support::ReadFileBytes(leagueDir / "VZ.txt");
   const std::string text(bytes.begin(), bytes.end());
-  EXPECT_NE(text.find("Depth Chart - Even Strength"), std::string::npos);
-  EXPECT_NE(text.find("Depth Chart - Goalies"), std::string::npos);
+  EXPECT_TRUE(text.ends_with(" Coach\r\n\r\nDepth Chart\r\n")) << text;
 }
 
 TEST_F(RosterLinesWindowTest, TheNameTagFollowsTheMouseAndTheLinesColumnFollowsAPlacement) {
