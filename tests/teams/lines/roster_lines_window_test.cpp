@@ -277,6 +277,7 @@ TEST_F(RosterLinesWindowTest, DraftAndImportRoomTests) {
     EXPECT_EQ(host.messages.back().title, "This team is full!");
     EXPECT_TRUE(opened.empty());
     // A former player without replay games gives the draft room.
+    fill(team + 1000, 0, team);
     host.messages.clear();
     ui::Dispatch([&] { w.DRAFTMENU.UserClick(); });
     EXPECT_TRUE(host.messages.empty());
