@@ -214,8 +214,18 @@ TEST_F(PlayerRecordsTest, ReleaseMakesAFreeAgentOrSplitsAPlayedPlayer) {
   const long n1 = At(1).PlayerNumber;
   At(1).SeasonStats[2].GamesPlayed = 0;
   At(1).OriginalTeamMarker = 0;  // never released before
+  At(1).ExtraAttackerRank = 15;
+  At(1).DepthLW = 10;
+  Slots().LineMembers(1, kSide, 30) = 1;
+  Slots().LineMembersB(1, kSide, 1) = 2;
+  GamePlans(team).DailyGoalie(12, 31) = 1;
   host.answers = {ui::vbYes};
   ASSERT_TRUE(ReleasePlayer());
+  EXPECT_EQ(At(1).ExtraAttackerRank, 0);
+  EXPECT_EQ(At(1).DepthLW, 0);
+  EXPECT_EQ(Slots().LineMembers(1, kSide, 30), 0);
+  EXPECT_EQ(Slots().LineMembersB(1, kSide, 1), 0);
+  EXPECT_EQ(GamePlans(team).DailyGoalie(12, 31), 0);
   EXPECT_EQ(Stored(n1).TeamCode, PlayerTeamCode::FreeAgent);
   // The releasing team by its abbreviation, as the loader marks it.
   EXPECT_EQ(Trim(Stored(n1).OriginalTeam.view()), Trim(Team().Abbrev.view()));
