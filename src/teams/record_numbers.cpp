@@ -8,18 +8,18 @@
 
 namespace teams {
 
-long NextPlayerRecordNumberFor(std::uint64_t fileLength) {
-  return league::RecordCount(fileLength, league::PlayerRecordLength, 0.9) + 1;
+long NextPlayerRecordNumberFor(std::uint64_t fileLength, double rounding) {
+  return league::RecordCount(fileLength, league::PlayerRecordLength, rounding) + 1;
 }
 
-long AllocatePlayerRecordNumber() {
+long AllocatePlayerRecordNumber(double rounding) {
   const std::filesystem::path path = league::LeagueFile(league::PlayersFileName);
   std::error_code ec;
   long n = 1;
   if (std::filesystem::exists(path, ec)) {
     // Through the record file: it sees the writes a posting still holds.
     league::RecordFile file(path, league::PlayerRecordLength);
-    n = NextPlayerRecordNumberFor(file.Length());
+    n = NextPlayerRecordNumberFor(file.Length(), rounding);
   }
   return league::IsPlayerNumber(n) ? n : 0;
 }

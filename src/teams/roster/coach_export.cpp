@@ -69,12 +69,8 @@ void BuildExportCoach(int team, int slot) {
 }
 
 std::string CoachFileName(const std::string& teamName) {
-  // Only what would take the file out of the league folder (or hide it) goes.
-  std::string kept = league::RTrim(league::FileNameSafe(teamName));
-  const std::size_t first = kept.find_first_not_of('.');
-  kept = first == std::string::npos ? std::string() : kept.substr(first);
-  if (kept.find_first_not_of(" .") == std::string::npos) kept.clear();
-  return (kept.empty() ? std::string("Team") : kept) + ".coa";
+  // Only what would take the file out of the league folder goes.
+  return league::RTrim(league::FileNameSafe(teamName)) + ".coa";
 }
 
 std::filesystem::path ExportGamePlanCommand() {

@@ -10,6 +10,7 @@
 #include "players/card_entry.h"
 #include "players/zero_player.h"
 #include "teams/lines/line_editing.h"
+#include "teams/lines/line_members_version.h"
 #include "teams/decisions/roster_decisions.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
@@ -52,19 +53,18 @@ void MarkReleasingTeam(PlayerRecord& p) {
   p.OriginalTeam = league::TrimText(TeamRec().Abbrev.str());
 }
 
-// A slot for a new player. A former player who played replay games keeps
-// his slot, so that his games with the team stay on its roster.
+// The lowest slot whose player is not one of the team's. A former player
+// who played replay games keeps his slot, so that his games with the team
+// stay on its roster; without `formerToo` no former player gives his up.
 int NewPlayerSlot(bool formerToo) {
   const int former = Team() + league::PlayerTeamCode::FormerPlayerBase;
   for (int k = 1; k <= 50; ++k) {
     const PlayerRecord& p = SlotPlayer(Side(), k);
-    if (TeamRec().RosterPlayers[k] != p.PlayerNumber || (p.TeamCode != Team() && p.TeamCode != former)) return k;
+    if (TeamRec().RosterPlayers[k] != p.PlayerNumber) return k;
+    if (p.TeamCode == Team()) continue;
+    if (p.TeamCode == former && (!formerToo || HasReplayGames(p))) continue;
+    return k;
   }
-  if (formerToo)
-    for (int k = 1; k <= 50; ++k) {
-      const PlayerRecord& p = SlotPlayer(Side(), k);
-      if (p.TeamCode == former && !HasReplayGames(p)) return k;
-    }
   return 0;
 }
 
@@ -72,7 +72,7 @@ int NewPlayerSlot(bool formerToo) {
 
 bool HasReplayGames(const PlayerRecord& p) { return p.SeasonStats[league::StatSetReplay].GamesPlayed != 0; }
 
-bool ReleaseRosterSlot(int k) {
+bool ReleaseRosterSlot(int k, bool clearPlaces) {
   PlayerRecord& p = SlotPlayer(Side(), k);
   long copyNumber = 0;
   if (HasReplayGames(p)) {
@@ -82,7 +82,7 @@ bool ReleaseRosterSlot(int k) {
       return false;
     }
   }
-  ClearPlayerPlaces(Side(), k, Team());
+  if (clearPlaces) ClearPlayerPlaces(Side(), k, Team());
   MarkReleasingTeam(p);
   if (copyNumber == 0) {
     TeamRec().RosterPlayers[k] = 0;
@@ -109,7 +109,7 @@ int CreatePlayer(bool formerToo) {
     Tell(kRosterFull, kRosterFull);
     return 0;
   }
-  const long n = AllocatePlayerRecordNumber();
+  const long n = AllocatePlayerRecordNumber(0.5);
   if (n == 0) {
     Tell(kDataBaseFull, kDataBaseFull);
     return 0;
@@ -154,7 +154,7 @@ int CopyPlayer() {
     Tell(kRosterFull, kRosterFull);
     return 0;
   }
-  const long n = AllocatePlayerRecordNumber();
+  const long n = AllocatePlayerRecordNumber(0.5);
   if (n == 0) {
     Tell(kDataBaseFull, kDataBaseFull);
     return 0;
@@ -163,10 +163,14 @@ int CopyPlayer() {
   PlayerRecord copy;
   players::CopyThroughScratchFile(players::CopyPlayerFile, SlotPlayer(Side(), source), copy);
   copy.PlayerNumber = static_cast<league::Integer>(n);
-  // The copy's season starts empty, so no total counts it twice.
-  for (int set = league::StatSetReal; set <= league::StatSetGame; ++set) players::ZeroPlayerStatistics(copy, set);
   SlotPlayer(Side(), k) = copy;
-  ClearPlayerPlaces(Side(), k, Team());
+  // The empty entry's slot may hold spots of its earlier player; the copy
+  // keeps the source's ranks but takes no spot.
+  for (int line = 1; line <= 30; ++line) {
+    Slots().LineMembers(k, Side(), line) = 0;
+    Slots().LineMembersB(k, Side(), line) = 0;
+  }
+  LineMembersChanged();
   TeamRec().RosterPlayers[k] = static_cast<league::Integer>(n);
   SaveTeam(Team(), Side());
   LoadTeam(Team(), Side());
@@ -215,7 +219,7 @@ bool ReleaseAllPlayers() {
   if (!Ask("Release all " + name + " players to the free agent pool?")) return false;
   if (!Ask("Please confirm! Release all " + name + " players to the free agent pool?")) return false;
   for (int k = 1; k <= 50; ++k)
-    if (IsCurrentPlayer(k) && !ReleaseRosterSlot(k)) break;
+    if (IsCurrentPlayer(k) && !ReleaseRosterSlot(k, false)) break;
   P().SelectedPlayer = 0;
   return true;
 }

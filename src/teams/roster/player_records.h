@@ -17,7 +17,7 @@ namespace teams {
 // editor, redraws and saves again.
 int CreatePlayer(bool formerToo = true);
 // Copies SelectedPlayer into the lowest empty entry under a new record
-// number, with no statistics and no line or depth places; saves and
+// number, with its statistics and ranks but no line spot; saves and
 // reloads the team. Returns the new slot, 0 when refused.
 int CopyPlayer();
 // Marks SelectedPlayer deleted (team code 0) after the question; refused
@@ -36,6 +36,7 @@ bool ReleaseAllPlayers();
 // the team's former player. False at "Data base is full!".
 // True once the player has played a game of the replay season.
 bool HasReplayGames(const league::PlayerRecord& p);
-bool ReleaseRosterSlot(int k);
+// Without `clearPlaces` the player's ranks, spots and daily starts stay.
+bool ReleaseRosterSlot(int k, bool clearPlaces = true);
 
 }  // namespace teams

@@ -100,11 +100,6 @@ std::string RightText(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
-std::string RosterName(int slot, int s) {
-  const std::string& shown = Weights().RosterGridNames(slot, s);
-  return shown.empty() ? league::Trim(SlotPlayer(slot, s).ShortName.view()) : shown;
-}
-
 int FindByNumber(int slot, long number) {
   if (number <= 0) return 0;
   for (int s = 1; s <= 50; ++s)
@@ -183,41 +178,7 @@ Lines DraftReportLines(int team, int slot) {
   return out;
 }
 
-Lines GamePlanReportLines(int team, int slot) {
-  Lines out{TeamName(team) + " Coach", "", "Depth Chart"};
-  struct Block {
-    const char* title;
-    DepthChart chart;
-    std::vector<const char*> headings;
-  };
-  const Block blocks[] = {
-      {"Depth Chart - Even Strength", DepthChart::Even, {"Left Wing", "Center", "Right Wing", "Defense"}},
-      {"Depth Chart - Power Play", DepthChart::Power, {"Left Wing", "Center", "Right Wing", "Defense"}},
-      {"Depth Chart - Penalty Kill", DepthChart::Penalty, {"Wing", "Center", "Defense"}},
-      {"Depth Chart - Goalies", DepthChart::Goalie, {"Goalie"}},
-  };
-  for (const Block& b : blocks) {
-    out.emplace_back();
-    out.emplace_back(b.title);
-    ReportLine head;
-    for (std::size_t c = 0; c < b.headings.size(); ++c) head.Tab(5 + 20 * static_cast<int>(c)).Add(b.headings[c]);
-    Append(out, head);
-    for (int r = 1; r <= 10; ++r) {
-      ReportLine row;
-      row.Add(RightAligned(r, 3));
-      for (int c = 1; c <= DepthColumnCount(b.chart); ++c) {
-        std::string name;
-        for (int s = 1; s <= 50; ++s) {
-          const PlayerRecord& p = SlotPlayer(slot, s);
-          if (p.TeamCode == team && p.*DepthColumnField(b.chart, c) == 11 - r) name = RosterName(slot, s);
-        }
-        row.Tab(5 + 20 * (c - 1)).Add(name.substr(0, 19));
-      }
-      for (const std::string& l : row.Lines()) out.push_back(league::RTrim(l));
-    }
-  }
-  return out;
-}
+Lines GamePlanReportLines(int team, int /*slot*/) { return {TeamName(team) + " Coach", "", "Depth Chart"}; }
 
 Lines RealVsReplayLines(int team, int slot, const std::vector<int>& rows) {
   Lines out{league::RTrim(league::Teams().LeagueTeams[team].City.view()) + " Real Versus Replay", ""};

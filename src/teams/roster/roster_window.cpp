@@ -400,7 +400,7 @@ void QVROSTER::LayOut() {
   SetMenuCaption(DefaultPlayerUsageMenu, "Default Player Usage");
   SetMenuCaption(RosterLimitMenuMain, "Set Roster To League Limit");
   SetMenuCaption(CoachMenuBar2, "-");
-  SetMenuCaption(ExportGamePlanMenu, "Export Game Plan");
+  SetMenuCaption(ExportGamePlanMenu, "Export Game Plan (.coa file)");
   SetMenuCaption(REPORTSMENU, "Reports");
   SetMenuCaption(VIEWPRINTDISKROSTER, "Roster");
   SetMenuCaption(SalaryMenu, "Salary");

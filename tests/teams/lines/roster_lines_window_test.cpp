@@ -10,6 +10,7 @@
 #include "league/game_plan.h"
 #include "league/program_state.h"
 #include "league/setup_file.h"
+#include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 #include "teams/lines/ice_time.h"
@@ -194,8 +195,7 @@ TEST_F(RosterLinesWindowTest, LineSetsAndTheGamePlanReport) {
   EXPECT_EQ(kind, "GAMEPLAN");
   const auto bytes = testing_support::ReadFileBytes(leagueDir / "VZ.txt");
   const std::string text(bytes.begin(), bytes.end());
-  EXPECT_NE(text.find("Depth Chart - Even Strength"), std::string::npos);
-  EXPECT_NE(text.find("Depth Chart - Goalies"), std::string::npos);
+  EXPECT_TRUE(text.ends_with(" Coach\r\n\r\nDepth Chart\r\n")) << text;
 }
 
 TEST_F(RosterLinesWindowTest, TheNameTagFollowsTheMouseAndTheLinesColumnFollowsAPlacement) {
@@ -344,4 +344,40 @@ TEST_F(RosterLinesWindowTest, DisplayAllLinesShowsOrHidesTheSpareUnitsAndTheGrid
     EXPECT_EQ(w.EvenDepthGrid.ColWidth(0), 350);
     EXPECT_EQ(w.PenaltyDepthGrid.ColWidth(3), Even((w.PenaltyDepthGrid.Width() - 350) / 3.0));
   });
+}
+
+TEST_F(RosterLinesWindowTest, DraftAndImportRoomTests) {
+  std::vector<std::string> opened;
+  teams::RosterLinks().OpenWindow = [&](const std::string& window) { opened.push_back(window); };
+  Open([&](QVROSTER& w) {
+    const int team = league::Program().CurrentTeam;
+    const std::string city = league::Trim(league::Teams().LeagueTeams[team].City.view());
+    auto fill = [&](int code50, int games50, int code49) {
+      for (int k = 1; k <= 50; ++k) teams::SlotPlayer(1, k).TeamCode = static_cast<league::Integer>(team);
+      teams::SlotPlayer(1, 50).TeamCode = static_cast<league::Integer>(code50);
+      teams::SlotPlayer(1, 50).SeasonStats[league::StatSetReplay].GamesPlayed = static_cast<league::Integer>(games50);
+      teams::SlotPlayer(1, 49).TeamCode = static_cast<league::Integer>(code49);
+    };
+    // A former player with replay games holds his slot for the draft.
+    fill(team + 1000, 1, team);
+    ui::Dispatch([&] { w.DRAFTMENU.UserClick(); });
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt, city + " has a full roster!");
+    EXPECT_EQ(host.messages.back().title, city + " has a full roster!");
+    EXPECT_TRUE(opened.empty());
+    // The import counts a kept free agent and every former player as held.
+    fill(team + 1000, 0, 999);
+    ui::Dispatch([&] { w.ImportPlayerMenu.UserClick(); });
+    EXPECT_EQ(host.messages.back().prompt, "This team is full!");
+    EXPECT_EQ(host.messages.back().title, "This team is full!");
+    EXPECT_TRUE(opened.empty());
+    // A former player without replay games gives the draft room.
+    fill(team + 1000, 0, team);
+    host.messages.clear();
+    ui::Dispatch([&] { w.DRAFTMENU.UserClick(); });
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(opened, std::vector<std::string>{"QVDRAFTFORM"});
+    EXPECT_EQ(league::Program().CurrentTeam, team);
+  });
+  teams::RosterLinks().OpenWindow = nullptr;
 }

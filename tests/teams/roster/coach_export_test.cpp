@@ -138,13 +138,13 @@ TEST_F(CoachExportTest, ExportBytesSitAtTheirOffsets) {
   EXPECT_EQ(testing_support::ReadFileBytes(path), b);
 }
 
-TEST(CoachFileNames, OnlySafeCharactersAndABareName) {
+TEST(CoachFileNames, OnlyCharactersThatLeaveTheFolderGo) {
   struct Case {
     const char* team;
     const char* file;
   };
-  for (Case c : {Case{"Port Merrow         ", "Port Merrow.coa"}, Case{"..\\..\\Windows", "Windows.coa"},
-                 Case{"a/b:c*d?", "abcd.coa"}, Case{"  ...  ", "Team.coa"}, Case{"St-Ives_2", "St-Ives_2.coa"},
+  for (Case c : {Case{"Port Merrow         ", "Port Merrow.coa"}, Case{"..\\..\\Windows", "....Windows.coa"},
+                 Case{"a/b:c*d?", "abcd.coa"}, Case{"  ...  ", "  ....coa"}, Case{".Rivermouth", ".Rivermouth.coa"}, Case{"St-Ives_2", "St-Ives_2.coa"},
                  // Only trailing blanks go; points and apostrophes inside a name stay.
                  Case{"St. Ardent's       ", "St. Ardent's.coa"}, Case{"  Lowmere  ", "  Lowmere.coa"}})
     EXPECT_EQ(CoachFileName(c.team), c.file) << c.team;

@@ -62,18 +62,22 @@ class PlayerRecordsTest : public ProgramTest {
 TEST(PlayerRecordNumbers, OneRuleForEveryNewRecord) {
   struct Case {
     std::uint64_t length;
-    long next;
+    long next;      // counted at 0.9 (release)
+    long nextHalf;  // counted at 0.5 (create, copy)
   };
-  for (Case c :
-       {Case{0, 1}, Case{100, 1}, Case{1500, 2}, Case{7 * 1500, 8}, Case{7 * 1500 + 750, 9}, Case{7 * 1500 + 100, 8}})
+  for (Case c : {Case{0, 1, 1}, Case{100, 1, 1}, Case{1500, 2, 2}, Case{7 * 1500, 8, 8}, Case{7 * 1500 + 750, 9, 9},
+                 Case{7 * 1500 + 100, 8, 8}, Case{7 * 1500 + 300, 9, 8}, Case{7 * 1500 + 749, 9, 8}}) {
     EXPECT_EQ(NextPlayerRecordNumberFor(c.length), c.next) << c.length;
+    EXPECT_EQ(NextPlayerRecordNumberFor(c.length, 0.5), c.nextHalf) << c.length;
+  }
 }
 
 TEST_F(PlayerRecordsTest, CreateTakesAnEmptyEntryAndAppendsANonameCentre) {
   const long before = FileRecords();
-  // A former player's entry is kept, though his code is not the team's.
+  // A former player with replay games keeps his entry, though his code is not the team's.
   At(12) = At(1);
   At(12).TeamCode = static_cast<Integer>(team + PlayerTeamCode::FormerPlayerBase);
+  At(12).SeasonStats[StatSetReplay].GamesPlayed = 3;
   Team().RosterPlayers[12] = At(12).PlayerNumber;
   const int k = CreatePlayer();
   EXPECT_EQ(k, 13);
@@ -123,10 +127,11 @@ TEST_F(PlayerRecordsTest, CreateKeepsTheSlotsOtherFieldsAndEmptiesItsSeasons) {
   EXPECT_EQ(stored.Fights[StatSetReplay], 0);
 }
 
-TEST_F(PlayerRecordsTest, CopyGetsANewNumberAndNoStatistics) {
+TEST_F(PlayerRecordsTest, CopyKeepsTheStatisticsUnderANewNumber) {
   At(3).SeasonStats[2].GamesPlayed = 9;
   At(3).SeasonStats[2].Goals = 4;
-  // The season's other counts go with the statistics.
+  At(3).SeasonStats[1].GamesPlayed = 60;
+  At(3).ShootoutRank = 14;
   At(3).Fights[2] = 3;
   At(3).MinorPenalties[2] = 5;
   At(3).PointStreak = 4;
@@ -141,12 +146,16 @@ TEST_F(PlayerRecordsTest, CopyGetsANewNumberAndNoStatistics) {
   const PlayerRecord copy = Stored(before + 1);
   EXPECT_EQ(copy.PlayerNumber, before + 1);
   EXPECT_EQ(Trim(copy.LastName.view()), Trim(At(3).LastName.view()));
+  EXPECT_EQ(Trim(copy.ShortName.view()), Trim(At(3).ShortName.view()));
   EXPECT_EQ(copy.TeamCode, team);
-  EXPECT_EQ(copy.SeasonStats[2].GamesPlayed, 0);
-  EXPECT_EQ(copy.SeasonStats[1].GamesPlayed, 0);
-  for (int v : {int{copy.Fights[2]}, int{copy.MinorPenalties[2]}, int{copy.PointStreak}, int{copy.Stars[1]},
-                int{copy.LastGameGoals}, int{copy.OnIceGoals[1]}})
-    EXPECT_EQ(v, 0);
+  EXPECT_EQ(copy.SeasonStats[2].GamesPlayed, 9);
+  EXPECT_EQ(copy.SeasonStats[2].Goals, 4);
+  EXPECT_EQ(copy.SeasonStats[1].GamesPlayed, 60);
+  EXPECT_EQ(copy.ShootoutRank, 14);
+  const int kept[] = {3, 5, 4, 2, 1, 7};
+  const int got[] = {copy.Fights[2], copy.MinorPenalties[2], copy.PointStreak, copy.Stars[1], copy.LastGameGoals,
+                     copy.OnIceGoals[1]};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i], kept[i]) << i;
   EXPECT_EQ(copy.ForwardLinePositions[1], 0);  // the source keeps the spot, the copy takes none
   // The copy went through record 1 of "TEMPID" in the program folder.
   {
@@ -205,8 +214,18 @@ TEST_F(PlayerRecordsTest, ReleaseMakesAFreeAgentOrSplitsAPlayedPlayer) {
   const long n1 = At(1).PlayerNumber;
   At(1).SeasonStats[2].GamesPlayed = 0;
   At(1).OriginalTeamMarker = 0;  // never released before
+  At(1).ExtraAttackerRank = 15;
+  At(1).DepthLW = 10;
+  Slots().LineMembers(1, kSide, 30) = 1;
+  Slots().LineMembersB(1, kSide, 1) = 2;
+  GamePlans(team).DailyGoalie(12, 31) = 1;
   host.answers = {ui::vbYes};
   ASSERT_TRUE(ReleasePlayer());
+  EXPECT_EQ(At(1).ExtraAttackerRank, 0);
+  EXPECT_EQ(At(1).DepthLW, 0);
+  EXPECT_EQ(Slots().LineMembers(1, kSide, 30), 0);
+  EXPECT_EQ(Slots().LineMembersB(1, kSide, 1), 0);
+  EXPECT_EQ(GamePlans(team).DailyGoalie(12, 31), 0);
   EXPECT_EQ(Stored(n1).TeamCode, PlayerTeamCode::FreeAgent);
   // The releasing team by its abbreviation, as the loader marks it.
   EXPECT_EQ(Trim(Stored(n1).OriginalTeam.view()), Trim(Team().Abbrev.view()));
@@ -232,7 +251,7 @@ TEST_F(PlayerRecordsTest, ReleaseMakesAFreeAgentOrSplitsAPlayedPlayer) {
   EXPECT_EQ(Team().RosterPlayers[2], n2);
 }
 
-TEST_F(PlayerRecordsTest, ReleaseAllAsksTwiceAndClearsTheLines) {
+TEST_F(PlayerRecordsTest, ReleaseAllAsksTwiceAndLeavesTheLines) {
   host.answers = {ui::vbYes, ui::vbNo};
   EXPECT_FALSE(ReleaseAllPlayers());
   EXPECT_EQ(host.messages[0].prompt, "Release all Port Merrow players to the free agent pool?");
@@ -242,6 +261,8 @@ TEST_F(PlayerRecordsTest, ReleaseAllAsksTwiceAndClearsTheLines) {
   At(5).SeasonStats[2].GamesPlayed = 3;
   At(6).SeasonStats[2].GamesPlayed = 2;
   for (int s = 1; s <= 11; ++s) Slots().LineMembers(s, kSide, 1) = 1;
+  At(4).ShootoutRank = 15;
+  GamePlans(team).DailyGoalie(2, 5) = 4;
   const long before = FileRecords();
   host.answers = {ui::vbYes, ui::vbYes};
   EXPECT_TRUE(ReleaseAllPlayers());
@@ -250,8 +271,10 @@ TEST_F(PlayerRecordsTest, ReleaseAllAsksTwiceAndClearsTheLines) {
   EXPECT_EQ(Stored(before + 2).TeamCode, PlayerTeamCode::FreeAgent);
   for (int s = 1; s <= 11; ++s) {
     EXPECT_NE(At(s).TeamCode, team) << s;
-    EXPECT_EQ(Slots().LineMembers(s, kSide, 1), 0) << s;
+    EXPECT_EQ(Slots().LineMembers(s, kSide, 1), 1) << s;
   }
+  EXPECT_EQ(At(4).ShootoutRank, 15);
+  EXPECT_EQ(GamePlans(team).DailyGoalie(2, 5), 4);
 }
 
 TEST_F(PlayerRecordsTest, DuringAGameEveryCommandOnlyBeeps) {
@@ -268,7 +291,7 @@ TEST_F(PlayerRecordsTest, DuringAGameEveryCommandOnlyBeeps) {
   EXPECT_EQ(FileRecords(), before);
 }
 
-TEST_F(PlayerRecordsTest, CreateTakesAMovedPlayersSlotThenAFormerPlayerWithoutReplayGames) {
+TEST_F(PlayerRecordsTest, CreateTakesTheLowestSlotNotHeldByACurrentOrPlayedFormerPlayer) {
   struct Case {
     const char* what;
     bool full;           // entries 12..50 hold current players
@@ -280,7 +303,8 @@ TEST_F(PlayerRecordsTest, CreateTakesAMovedPlayersSlotThenAFormerPlayerWithoutRe
   };
   const Case cases[] = {
       {"moved player before an empty entry", false, 3, 0, 0, true, 3},
-      {"former player kept while an entry is free", false, 0, 4, 0, true, 12},
+      {"former player without replay games before an empty entry", false, 0, 4, 0, true, 4},
+      {"former player with replay games kept while an entry is free", false, 0, 4, 1, true, 12},
       {"full: former player without replay games", true, 0, 7, 0, true, 7},
       {"full: former player with replay games", true, 0, 7, 1, true, 0},
       {"full: transactions reuse no former player", true, 0, 7, 0, false, 0},

@@ -123,45 +123,16 @@ TEST_F(RosterReportsTest, DraftReportListsPicksOnTheRosterAndSignings) {
                                       " FA    Cy Orme - G"}));
 }
 
-TEST_F(RosterReportsTest, GamePlanReportPrintsTheDepthCharts) {
+TEST_F(RosterReportsTest, GamePlanReportIsItsThreeLines) {
   Named(1, "Ada", "Lenk", {2}).DepthC = 10;
-  Named(2, "Bo", "Tarrant", {4}).DepthPenaltyKillRW = 9;
   Named(3, "Cy", "Orme", {5}).DepthGoalie = 10;
-  Put(kSide, 4, kTeam + 1000, {2}).DepthC = 9;  // not the team's: left out
-  Weights().RosterGridNames(kSide, 1) = "Lenk";
-  Weights().RosterGridNames(kSide, 2) = "Tarrant";
-  Weights().RosterGridNames(kSide, 3) = "Orme";
   FakeRouter router;
   GamePlanReportCommand();
   EXPECT_EQ(router.calls, 1);
   EXPECT_EQ(router.kind, "GAMEPLAN");
   EXPECT_EQ(router.flag, 0);
-
-  const std::string text = [&] {
-    auto bytes = testing_support::ReadFileBytes(leagueDir / "VZ.txt");
-    return std::string(bytes.begin(), bytes.end());
-  }();
-  EXPECT_TRUE(text.starts_with("Port Merrow Coach\r\n\r\nDepth Chart\r\n")) << text;
-  const std::vector<std::string> lines = GamePlanReportLines(kTeam, kSide);
-  auto find = [&](const std::string& s) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i] == s) return static_cast<int>(i);
-    return -1;
-  };
-  const int even = find("Depth Chart - Even Strength");
-  const int penalty = find("Depth Chart - Penalty Kill");
-  const int goalies = find("Depth Chart - Goalies");
-  ASSERT_GT(even, 0);
-  ASSERT_GT(penalty, even);
-  ASSERT_GT(goalies, penalty);
-  EXPECT_EQ(find("Rotation"), -1);  // the report holds its heading's charts only
-  EXPECT_EQ(lines[static_cast<std::size_t>(even + 1)],
-            "    Left Wing           Center              Right Wing          Defense");
-  EXPECT_EQ(lines[static_cast<std::size_t>(even + 2)], "  1                     Lenk");
-  EXPECT_EQ(lines[static_cast<std::size_t>(penalty + 3)], "  2                                         Tarrant");
-  EXPECT_EQ(lines[static_cast<std::size_t>(goalies + 2)], "  1 Orme");
-  EXPECT_EQ(text.find("Lenk", text.find("Depth Chart - Power Play")), text.npos);
-  EXPECT_EQ(lines.size(), static_cast<std::size_t>(goalies + 12));  // the goalie chart ends the report
+  const auto bytes = testing_support::ReadFileBytes(leagueDir / "VZ.txt");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Port Merrow Coach\r\n\r\nDepth Chart\r\n");
 }
 
 TEST_F(RosterReportsTest, RealVsReplayShowsRatiosAndRefusesHiddenStatistics) {

@@ -1632,3 +1632,34 @@ TEST_F(RosterWindowTest, HeaderClicksAlternateAndADoubleClickNeedsAHighlightedPl
 }
 
 }  // namespace
+
+TEST_F(RosterWindowTest, PlayerTeamCoachAndReportCommandsCarryTheirCaptions) {
+  Open([&](QVROSTER& w) {
+    const std::pair<ui::Menu*, const char*> menus[] = {
+        {&w.CREATEPLAYER, "&Create Player"},
+        {&w.COPYPLAYER, "Copy Player"},
+        {&w.DELETEPLAYER, "&Delete Player"},
+        {&w.RELEASEPLAYER, "&Release Player"},
+        {&w.ReleaseAllPlayersMenu, "Release All Players"},
+        {&w.ExportGamePlanMenu, "Export Game Plan (.coa file)"},
+        {&w.EMAILGAMEPLAN, "E&mail Gameplan"},
+        {&w.REPORTSMENU, "Reports"},
+        {&w.VIEWPRINTDISKROSTER, "Roster"},
+        {&w.SalaryMenu, "Salary"},
+        {&w.RealVsReplayMenu, "Real vs Replay"},
+        {&w.DraftReportMenu, "Draft"},
+        {&w.GamePlanReportMenu, "Game Plan"},
+        {&w.DeleteReleaseMultiplePlayersMenu, "Delete\\Release Multiple Players"},
+        {&w.ActiveInactiveMenu, "Active/Inactive"},
+        {&w.SetAllPlayersActiveMenu, "Set All Players Active"},
+        {&w.DefaultPlayerUsageMenu, "Default Player Usage"},
+        {&w.RosterLimitMenuMain, "Set Roster To League Limit"},
+    };
+    for (const auto& [menu, caption] : menus) EXPECT_EQ(menu->Caption(), caption);
+    ui::Dispatch([&] { w.ExportGamePlanMenu.UserClick(); });
+    const std::string city = league::RTrim(league::Teams().LeagueTeams[league::Program().CurrentTeam].City.str());
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().prompt,
+              "The file " + city + ".coa has been saved in the folder " + league::Program().LeagueFolder);
+  });
+}

@@ -758,3 +758,30 @@ TEST_F(StrategyWindowTest, SaveStoresEachControlAsThePlanHoldsIt) {
   EXPECT_EQ(plan.OffZoneFaceoffForwardLine, 2);
   EXPECT_EQ(plan.DefZoneFaceoffDefensePair, 1);
 }
+
+TEST_F(StrategyWindowTest, LineDefaultsInAGameReadTheGameLineup) {
+  Program().CurrentTeam = kTeam;
+  Program().SideSlot = kSide;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  for (int s = 1; s <= 3; ++s) {
+    PlayerRecord& p = SlotPlayer(kSide, s);
+    p.OffenseRating = 70, p.DefenseRating = 70, p.ScoringInsideRating = 3, p.ScoringOutsideRating = 1;
+  }
+  for (int s = 1; s <= 50; ++s) Slots().LineMembers(s, kSide, 1) = 0;
+  StrategyLinks().LineChoice = [](int spot, int side, int line) { return side == kSide && line == 1 ? spot : 0; };
+  GamePlan& plan = GamePlans(kTeam);
+  auto at = [&](int slot) {
+    return LineStrategy{plan.LineSystem[slot], plan.LineForecheck[slot], plan.LineDzAggressiveness[slot]};
+  };
+  // During a game the units are the game's lineup, not the line table.
+  Program().GameInProgress = "Y";
+  TeamStrategyWindow().DefaultLineStrategy();
+  EXPECT_EQ(at(1), (LineStrategy{1, 5, 1}));
+  EXPECT_EQ(at(2), (LineStrategy{0, 0, 0}));
+  // Outside a game the line table, here empty for line 1.
+  Program().GameInProgress = "N";
+  TeamStrategyWindow().DefaultLineStrategy();
+  EXPECT_EQ(at(1), (LineStrategy{0, 0, 0}));
+  StrategyLinks().LineChoice = nullptr;
+}
