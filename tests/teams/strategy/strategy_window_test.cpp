@@ -758,3 +758,170 @@ TEST_F(StrategyWindowTest, SaveStoresEachControlAsThePlanHoldsIt) {
   EXPECT_EQ(plan.OffZoneFaceoffForwardLine, 2);
   EXPECT_EQ(plan.DefZoneFaceoffDefensePair, 1);
 }
+
+// During a game the shadow lists read "Not Available" and are closed with the
+// daily tools, and the label says why; the window opened afterwards from the
+// roster has them open again. The computer GM rule: 0 closes both boxes, 2
+// opens both, 1 leaves them as the last showing left them.
+TEST_F(StrategyWindowTest, AGameClosesTheShadowsAndTheRuleSetsTheGmBoxes) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  struct Seen {
+    std::vector<std::string> texts;
+    bool anyListEnabled = false, grid = false, month = false, tools = false, prefs = false, label = false;
+    bool gm0 = false, gm1 = false;
+  } seen;
+  std::function<void(QVTEAMSTRATEGY&)> extra;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    seen = Seen{};
+    for (int k = 1; k <= 5; ++k)
+      for (auto* arr : {&w.ShadowOpponentList, &w.ShadowOffenseList1, &w.ShadowOffenseList2, &w.ShadowDefenseList1,
+                        &w.ShadowDefenseList2}) {
+        seen.texts.push_back((*arr)[k].Text());
+        seen.anyListEnabled = seen.anyListEnabled || (*arr)[k].Enabled();
+      }
+    seen.grid = w.Grid.Enabled();
+    seen.month = w.MonthView.Enabled();
+    seen.tools = w.DailyToolsFrame.Enabled();
+    seen.prefs = w.DailyPreferencesFrame.Enabled();
+    seen.label = w.NoShadowLabel.Visible();
+    seen.gm0 = w.ActivateAdditionalPlayersCheck[0].Enabled();
+    seen.gm1 = w.ActivateAdditionalPlayersCheck[1].Enabled();
+    if (extra) extra(w);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  Program().GameInProgress = "Y";
+  Rules().ComputerGmRosterChanges = 0;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::GameScreen);
+  ASSERT_EQ(seen.texts.size(), 25u);
+  for (const std::string& t : seen.texts) EXPECT_EQ(t, "Not Available");
+  EXPECT_FALSE(seen.anyListEnabled);
+  EXPECT_FALSE(seen.grid || seen.month || seen.tools || seen.prefs);
+  EXPECT_TRUE(seen.label);
+  EXPECT_FALSE(seen.gm0 || seen.gm1);
+
+  Program().GameInProgress = "N";
+  Rules().ComputerGmRosterChanges = 1;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(seen.anyListEnabled);
+  EXPECT_EQ(std::count(seen.texts.begin(), seen.texts.end(), "Not Available"), 0);
+  EXPECT_TRUE(seen.grid && seen.month && seen.tools && seen.prefs);
+  EXPECT_FALSE(seen.label);
+  EXPECT_FALSE(seen.gm0 || seen.gm1);  // 1: as the game's showing left them
+
+  // 2 opens both; a click on the daily tab's box stores at once and leaves
+  // the other tab's box as it was.
+  Rules().ComputerGmRosterChanges = 2;
+  GamePlans(kTeam).ActivateAdditionalPlayers = 0;
+  int stored = -1, otherBox = -1;
+  extra = [&](QVTEAMSTRATEGY& w) {
+    w.ActivateAdditionalPlayersCheck[1].SetValue(0);
+    w.ActivateAdditionalPlayersCheck[0].SetValue(0);
+    ui::Dispatch([&] { w.ActivateAdditionalPlayersCheck[0].UserClick(); });
+    stored = GamePlans(kTeam).ActivateAdditionalPlayers;
+    otherBox = w.ActivateAdditionalPlayersCheck[1].Value();
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(seen.gm0 && seen.gm1);
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(otherBox, 0);
+  extra = nullptr;
+  Rules().ComputerGmRosterChanges = 1;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(seen.gm0 && seen.gm1);  // 1 again: kept open
+}
+
+// Every offensive system but 1..3 shows "Balanced Offense"; a line-matching or
+// substitution byte shows its option selected when non-zero, cleared at 0; the
+// starting line's list shows the stored line less one.
+TEST_F(StrategyWindowTest, LoadingShowsSystemsOptionsAndStartingLines) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  struct Row {
+    int system;
+    bool balanced, point;
+    int matching, vsScoring, rotate, fill;
+    int startLine, startPair;
+    int lineIndex, pairIndex;
+  };
+  const Row rows[] = {{0, true, false, 1, 0, 0, 9, 1, 3, 0, 2},
+                      {4, true, false, 0, 2, 255, 0, 4, 1, 3, 0},
+                      {1, false, true, 0, 0, 1, 0, 2, 2, 1, 1}};
+  for (const Row& r : rows) {
+    plan.OffenseSystem = static_cast<Byte>(r.system);
+    plan.BalancedMatching = static_cast<Byte>(r.matching);
+    plan.DefVsScoring = static_cast<Byte>(r.vsScoring);
+    plan.RotateLines = static_cast<Byte>(r.rotate);
+    plan.FillFromDepth = static_cast<Byte>(r.fill);
+    plan.StartingForwardLine = static_cast<Byte>(r.startLine);
+    plan.StartingDefensePair = static_cast<Byte>(r.startPair);
+    host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+      auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+      EXPECT_EQ(w.BalancedOption.Value(), r.balanced) << r.system;
+      EXPECT_EQ(w.PointOption.Value(), r.point) << r.system;
+      EXPECT_EQ(w.OffenseSystemLabel.Caption(), OffenseSystemDescription(r.point ? 1 : 0)) << r.system;
+      EXPECT_EQ(w.BalancedMatchingOption.Value(), r.matching != 0) << r.system;
+      EXPECT_EQ(w.DefVsScoringOption.Value(), r.vsScoring != 0) << r.system;
+      EXPECT_EQ(w.RotateLinesOption.Value(), r.rotate != 0) << r.system;
+      EXPECT_EQ(w.FillFromDepthOption.Value(), r.fill != 0) << r.system;
+      EXPECT_EQ(w.StartingFWDLineList.ListIndex(), r.lineIndex) << r.system;
+      EXPECT_EQ(w.StartingDEFPairList.ListIndex(), r.pairIndex) << r.system;
+      ui::Dispatch([&] { w.Command3.UserClick(); });
+    };
+    OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  }
+}
+
+// No question when the daily grid was not changed; outside a game the live
+// settings are not touched; Cancel leaves a moved bar's field as it was and
+// keeps what "Default All Team Strategies" wrote.
+TEST_F(StrategyWindowTest, SaveAsksOnlyAfterAGridChangeAndCancelKeepsThePlan) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  plan.UseDailyLineups = 0;
+  int liveCopies = 0;
+  StrategyLinks().CopyLiveSettings = [&](int, const GamePlan&) { ++liveCopies; };
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    w.UseDailyLinesIfAvailableCheck.SetValue(0);
+    Save(w);
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(liveCopies, 0);
+
+  const int before = plan.Forecheck;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.ForecheckScroll.UserChange(before == 7 ? 1 : 7); });
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(plan.Forecheck, before);
+
+  GamePlan defaults = plan;
+  DefaultCoach(defaults);
+  plan.Forecheck = defaults.Forecheck == 7 ? 1 : 7;
+  plan.LineUsage[1] = static_cast<Byte>(defaults.LineUsage[1] + 3);
+  int shownUsage = -1;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    const int usageBefore = w.LineUsageScroll[1].Value();
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.DefaultAllTeamStrategiesCommand.UserClick(); });
+    // The usage box is not redrawn by the command.
+    shownUsage = w.LineUsageScroll[1].Value() - usageBefore;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  StrategyLinks() = StrategyHooks{};
+  EXPECT_EQ(shownUsage, 0);
+  EXPECT_EQ(plan.Forecheck, defaults.Forecheck);
+  EXPECT_EQ(plan.LineUsage[1], defaults.LineUsage[1]);
+}
