@@ -925,3 +925,101 @@ TEST_F(StrategyWindowTest, SaveAsksOnlyAfterAGridChangeAndCancelKeepsThePlan) {
   EXPECT_EQ(plan.Forecheck, defaults.Forecheck);
   EXPECT_EQ(plan.LineUsage[1], defaults.LineUsage[1]);
 }
+
+// The remembered tab at its last value 4 opens unchanged; 5, one past it,
+// opens "Line Strategy" and the setup file holds 1.
+TEST_F(StrategyWindowTest, ARememberedTabPastTheLastOpensLineStrategy) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  int shown = -1;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    shown = w.SSTab1.Tab();
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  const int rows[][2] = {{4, ShadowTab}, {5, LineStrategyTab}, {0, StrategiesTab}};
+  for (const auto& r : rows) {
+    ResetTeamStrategyWindow();
+    Settings().ProgramSetup.PairUsageOption = static_cast<Byte>(r[0]);
+    SaveSetupRecord();
+    OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+    EXPECT_EQ(shown, r[1]) << r[0];
+    LoadSetupRecord();
+    EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, r[1]) << r[0];
+  }
+}
+
+// The own lists: "None", then every skater of the team in the slot, injured
+// ones too, by stored name ascending; goalies are left out, so a goalie's
+// stored slot leaves its list without a selection. The opponent's lists are
+// in name order too, and a stored slot selects whoever holds it now.
+TEST_F(StrategyWindowTest, ShadowListsByNameWithTheStoredSlotsSelected) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  int injured = 0, goalie = 0, skater = 0;
+  std::vector<std::string> names;
+  for (int i = 1; i <= 50; ++i) {
+    PlayerRecord& p = SlotPlayer(kSide, i);
+    if (p.TeamCode != kTeam) continue;
+    if (IsGoalie(p)) {
+      if (goalie == 0) goalie = i;
+      continue;
+    }
+    if (injured == 0) {
+      injured = i;
+      p.InjuryReturnMonth = 5;
+    } else if (skater == 0) {
+      skater = i;
+    }
+    names.push_back(std::string(p.ShortName.view()));
+  }
+  ASSERT_TRUE(injured != 0 && goalie != 0 && skater != 0);
+  std::sort(names.begin(), names.end());
+  int opponent = 0;
+  for (int t = 1; t <= MaxTeams && opponent == 0; ++t)
+    if (t != kTeam && Teams().LeagueTeams[t].InUse == 1) opponent = t;
+  GamePlan& plan = GamePlans(kTeam);
+  plan.ShadowOpponent[1] = static_cast<Integer>(opponent);
+  plan.ShadowPlayer(1, 1) = static_cast<Byte>(skater);
+  plan.ShadowPlayer(1, 2) = static_cast<Byte>(goalie);
+  std::vector<std::string> own, theirs;
+  int ownPick1 = -2, ownPick2 = -2, theirPick = -2, theirSlot = 0;
+  std::string pickedName, skaterName = std::string(SlotPlayer(kSide, skater).ShortName.view());
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    for (int k = 0; k < w.ShadowDefenseList1[1].ListCount(); ++k) own.push_back(w.ShadowDefenseList1[1].List(k));
+    for (int k = 0; k < w.ShadowOffenseList1[1].ListCount(); ++k) theirs.push_back(w.ShadowOffenseList1[1].List(k));
+    ownPick1 = w.ShadowDefenseList1[1].ListIndex();
+    ownPick2 = w.ShadowDefenseList2[1].ListIndex();
+    if (ownPick1 >= 0) pickedName = w.ShadowDefenseList1[1].List(ownPick1);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  ASSERT_EQ(own.size(), names.size() + 1);
+  EXPECT_EQ(own[0], "None");
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(own[i + 1], names[i]) << i;
+  EXPECT_EQ(pickedName, skaterName);
+  EXPECT_EQ(ownPick2, -1);  // the goalie's slot is not listed
+  ASSERT_GT(theirs.size(), 2u);
+  EXPECT_EQ(theirs[0], "None");
+  EXPECT_TRUE(std::is_sorted(theirs.begin() + 1, theirs.end()));
+
+  // The opponent's second listed skater stored, then the list shown again.
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.ShadowOffenseList2[1].UserSelect(2); });
+    theirSlot = plan.ShadowTarget(1, 2);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_NE(theirSlot, 0);
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    theirPick = w.ShadowOffenseList2[1].ListIndex();
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(theirPick, 2);
+}
