@@ -1023,3 +1023,47 @@ TEST_F(StrategyWindowTest, ShadowListsByNameWithTheStoredSlotsSelected) {
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
   EXPECT_EQ(theirPick, 2);
 }
+
+// Two players in one spot: the higher roster slot's name, both ratings in
+// the sums; a centre's name covers the dashes. In a game the names come from
+// the game's unit choices, not from the line tables.
+TEST_F(StrategyWindowTest, LineGridsSharedSpotsAndTheGamesUnits) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  TeamSlotState& s = Slots();
+  for (int i = 1; i <= 50; ++i)
+    for (int n : {1, 12}) s.LineMembers(i, kSide, n) = 0;
+  for (int slot : {4, 5}) {
+    SlotPlayer(kSide, slot).OffenseRating = 60;
+    SlotPlayer(kSide, slot).DefenseRating = 45;
+    s.LineMembers(slot, kSide, 12) = 2;
+  }
+  s.LineMembers(7, kSide, 1) = 1;
+  ASSERT_NE(SlotPlayer(kSide, 4).ShortName.view(), SlotPlayer(kSide, 5).ShortName.view());
+  ASSERT_NE(SlotPlayer(kSide, 7).ShortName.view(), SlotPlayer(kSide, 9).ShortName.view());
+  std::string pkCentre, pkOff, pkDef, lineWing;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    pkCentre = w.PKLinesGrid.TextMatrix(2, 2);
+    pkOff = w.PKLinesGrid.TextMatrix(2, 4);
+    pkDef = w.PKLinesGrid.TextMatrix(2, 5);
+    lineWing = w.LinesGrid.TextMatrix(1, 1);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(pkCentre, std::string(SlotPlayer(kSide, 5).ShortName.view()));
+  EXPECT_EQ(pkOff, "4.0");  // (60 + 60) / 30
+  EXPECT_EQ(pkDef, "3.0");
+  EXPECT_EQ(lineWing, std::string(SlotPlayer(kSide, 7).ShortName.view()));
+
+  Program().GameInProgress = "Y";
+  StrategyLinks().LineChoice = [](int spot, int side, int lineSlot) {
+    return spot == 1 && side == kSide && lineSlot == 1 ? 9 : 0;
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::GameScreen);
+  StrategyLinks() = StrategyHooks{};
+  Program().GameInProgress = "N";
+  EXPECT_EQ(lineWing, std::string(SlotPlayer(kSide, 9).ShortName.view()));
+  EXPECT_EQ(pkCentre, std::string(44, '-'));  // the game's units hold no centre here
+}
