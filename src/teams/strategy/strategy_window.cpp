@@ -848,10 +848,10 @@ void QVTEAMSTRATEGY::DefaultAllTeamStrategiesCommand_Click() {
   if (ui::MsgBox(q, ui::vbYesNo, q) == ui::vbNo) return;
   DefaultCoach(Plan());
   DefaultLineStrategy();
-  // The controls show the defaults, so a following Save keeps them.
+  // The controls that Save copies back show the defaults, so a following
+  // Save keeps them instead of writing the former values over them.
   LoadCoach();
   DisplayCoach();
-  DisplayLineUsageBox();
 }
 
 // Line strategy grids.

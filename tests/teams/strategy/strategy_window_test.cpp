@@ -785,3 +785,312 @@ TEST_F(StrategyWindowTest, LineDefaultsInAGameReadTheGameLineup) {
   EXPECT_EQ(at(1), (LineStrategy{0, 0, 0}));
   StrategyLinks().LineChoice = nullptr;
 }
+
+// During a game the shadow lists read "Not Available" and are closed with the
+// daily tools, and the label says why; the window opened afterwards from the
+// roster has them open again. The computer GM rule: 0 closes both boxes, 2
+// opens both, 1 leaves them as the last showing left them.
+TEST_F(StrategyWindowTest, AGameClosesTheShadowsAndTheRuleSetsTheGmBoxes) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  struct Seen {
+    std::vector<std::string> texts;
+    bool anyListEnabled = false, grid = false, month = false, tools = false, prefs = false, label = false;
+    bool gm0 = false, gm1 = false;
+  } seen;
+  std::function<void(QVTEAMSTRATEGY&)> extra;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    seen = Seen{};
+    for (int k = 1; k <= 5; ++k)
+      for (auto* arr : {&w.ShadowOpponentList, &w.ShadowOffenseList1, &w.ShadowOffenseList2, &w.ShadowDefenseList1,
+                        &w.ShadowDefenseList2}) {
+        seen.texts.push_back((*arr)[k].Text());
+        seen.anyListEnabled = seen.anyListEnabled || (*arr)[k].Enabled();
+      }
+    seen.grid = w.Grid.Enabled();
+    seen.month = w.MonthView.Enabled();
+    seen.tools = w.DailyToolsFrame.Enabled();
+    seen.prefs = w.DailyPreferencesFrame.Enabled();
+    seen.label = w.NoShadowLabel.Visible();
+    seen.gm0 = w.ActivateAdditionalPlayersCheck[0].Enabled();
+    seen.gm1 = w.ActivateAdditionalPlayersCheck[1].Enabled();
+    if (extra) extra(w);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  Program().GameInProgress = "Y";
+  Rules().ComputerGmRosterChanges = 0;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::GameScreen);
+  ASSERT_EQ(seen.texts.size(), 25u);
+  for (const std::string& t : seen.texts) EXPECT_EQ(t, "Not Available");
+  EXPECT_FALSE(seen.anyListEnabled);
+  EXPECT_FALSE(seen.grid || seen.month || seen.tools || seen.prefs);
+  EXPECT_TRUE(seen.label);
+  EXPECT_FALSE(seen.gm0 || seen.gm1);
+
+  Program().GameInProgress = "N";
+  Rules().ComputerGmRosterChanges = 1;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(seen.anyListEnabled);
+  EXPECT_EQ(std::count(seen.texts.begin(), seen.texts.end(), "Not Available"), 0);
+  EXPECT_TRUE(seen.grid && seen.month && seen.tools && seen.prefs);
+  EXPECT_FALSE(seen.label);
+  EXPECT_FALSE(seen.gm0 || seen.gm1);  // 1: as the game's showing left them
+
+  // 2 opens both; a click on the daily tab's box stores at once and leaves
+  // the other tab's box as it was.
+  Rules().ComputerGmRosterChanges = 2;
+  GamePlans(kTeam).ActivateAdditionalPlayers = 0;
+  int stored = -1, otherBox = -1;
+  extra = [&](QVTEAMSTRATEGY& w) {
+    w.ActivateAdditionalPlayersCheck[1].SetValue(0);
+    w.ActivateAdditionalPlayersCheck[0].SetValue(0);
+    ui::Dispatch([&] { w.ActivateAdditionalPlayersCheck[0].UserClick(); });
+    stored = GamePlans(kTeam).ActivateAdditionalPlayers;
+    otherBox = w.ActivateAdditionalPlayersCheck[1].Value();
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(seen.gm0 && seen.gm1);
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(otherBox, 0);
+  extra = nullptr;
+  Rules().ComputerGmRosterChanges = 1;
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(seen.gm0 && seen.gm1);  // 1 again: kept open
+}
+
+// Every offensive system but 1..3 shows "Balanced Offense"; a line-matching or
+// substitution byte shows its option selected when non-zero, cleared at 0; the
+// starting line's list shows the stored line less one.
+TEST_F(StrategyWindowTest, LoadingShowsSystemsOptionsAndStartingLines) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  struct Row {
+    int system;
+    bool balanced, point;
+    int matching, vsScoring, rotate, fill;
+    int startLine, startPair;
+    int lineIndex, pairIndex;
+  };
+  const Row rows[] = {{0, true, false, 1, 0, 0, 9, 1, 3, 0, 2},
+                      {4, true, false, 0, 2, 255, 0, 4, 1, 3, 0},
+                      {1, false, true, 0, 0, 1, 0, 2, 2, 1, 1}};
+  for (const Row& r : rows) {
+    plan.OffenseSystem = static_cast<Byte>(r.system);
+    plan.BalancedMatching = static_cast<Byte>(r.matching);
+    plan.DefVsScoring = static_cast<Byte>(r.vsScoring);
+    plan.RotateLines = static_cast<Byte>(r.rotate);
+    plan.FillFromDepth = static_cast<Byte>(r.fill);
+    plan.StartingForwardLine = static_cast<Byte>(r.startLine);
+    plan.StartingDefensePair = static_cast<Byte>(r.startPair);
+    host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+      auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+      EXPECT_EQ(w.BalancedOption.Value(), r.balanced) << r.system;
+      EXPECT_EQ(w.PointOption.Value(), r.point) << r.system;
+      EXPECT_EQ(w.OffenseSystemLabel.Caption(), OffenseSystemDescription(r.point ? 1 : 0)) << r.system;
+      EXPECT_EQ(w.BalancedMatchingOption.Value(), r.matching != 0) << r.system;
+      EXPECT_EQ(w.DefVsScoringOption.Value(), r.vsScoring != 0) << r.system;
+      EXPECT_EQ(w.RotateLinesOption.Value(), r.rotate != 0) << r.system;
+      EXPECT_EQ(w.FillFromDepthOption.Value(), r.fill != 0) << r.system;
+      EXPECT_EQ(w.StartingFWDLineList.ListIndex(), r.lineIndex) << r.system;
+      EXPECT_EQ(w.StartingDEFPairList.ListIndex(), r.pairIndex) << r.system;
+      ui::Dispatch([&] { w.Command3.UserClick(); });
+    };
+    OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  }
+}
+
+// No question when the daily grid was not changed; outside a game the live
+// settings are not touched; Cancel leaves a moved bar's field as it was and
+// keeps what "Default All Team Strategies" wrote.
+TEST_F(StrategyWindowTest, SaveAsksOnlyAfterAGridChangeAndCancelKeepsThePlan) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  GamePlan& plan = GamePlans(kTeam);
+  plan.UseDailyLineups = 0;
+  int liveCopies = 0;
+  StrategyLinks().CopyLiveSettings = [&](int, const GamePlan&) { ++liveCopies; };
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    w.UseDailyLinesIfAvailableCheck.SetValue(0);
+    Save(w);
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(liveCopies, 0);
+
+  const int before = plan.Forecheck;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.ForecheckScroll.UserChange(before == 7 ? 1 : 7); });
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(plan.Forecheck, before);
+
+  GamePlan defaults = plan;
+  DefaultCoach(defaults);
+  plan.Forecheck = defaults.Forecheck == 7 ? 1 : 7;
+  plan.LineUsage[1] = static_cast<Byte>(defaults.LineUsage[1] + 3);
+  int shownUsage = -1;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    const int usageBefore = w.LineUsageScroll[1].Value();
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.DefaultAllTeamStrategiesCommand.UserClick(); });
+    // The usage box is not redrawn by the command.
+    shownUsage = w.LineUsageScroll[1].Value() - usageBefore;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  StrategyLinks() = StrategyHooks{};
+  EXPECT_EQ(shownUsage, 0);
+  EXPECT_EQ(plan.Forecheck, defaults.Forecheck);
+  EXPECT_EQ(plan.LineUsage[1], defaults.LineUsage[1]);
+}
+
+// The remembered tab at its last value 4 opens unchanged; 5, one past it,
+// opens "Line Strategy" and the setup file holds 1.
+TEST_F(StrategyWindowTest, ARememberedTabPastTheLastOpensLineStrategy) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  int shown = -1;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    shown = w.SSTab1.Tab();
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  const int rows[][2] = {{4, ShadowTab}, {5, LineStrategyTab}, {0, StrategiesTab}};
+  for (const auto& r : rows) {
+    ResetTeamStrategyWindow();
+    Settings().ProgramSetup.PairUsageOption = static_cast<Byte>(r[0]);
+    SaveSetupRecord();
+    OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+    EXPECT_EQ(shown, r[1]) << r[0];
+    LoadSetupRecord();
+    EXPECT_EQ(Settings().ProgramSetup.PairUsageOption, r[1]) << r[0];
+  }
+}
+
+// The own lists: "None", then every skater of the team in the slot, injured
+// ones too, by stored name ascending; goalies are left out, so a goalie's
+// stored slot leaves its list without a selection. The opponent's lists are
+// in name order too, and a stored slot selects whoever holds it now.
+TEST_F(StrategyWindowTest, ShadowListsByNameWithTheStoredSlotsSelected) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  int injured = 0, goalie = 0, skater = 0;
+  std::vector<std::string> names;
+  for (int i = 1; i <= 50; ++i) {
+    PlayerRecord& p = SlotPlayer(kSide, i);
+    if (p.TeamCode != kTeam) continue;
+    if (IsGoalie(p)) {
+      if (goalie == 0) goalie = i;
+      continue;
+    }
+    if (injured == 0) {
+      injured = i;
+      p.InjuryReturnMonth = 5;
+    } else if (skater == 0) {
+      skater = i;
+    }
+    names.push_back(std::string(p.ShortName.view()));
+  }
+  ASSERT_TRUE(injured != 0 && goalie != 0 && skater != 0);
+  std::sort(names.begin(), names.end());
+  int opponent = 0;
+  for (int t = 1; t <= MaxTeams && opponent == 0; ++t)
+    if (t != kTeam && Teams().LeagueTeams[t].InUse == 1) opponent = t;
+  GamePlan& plan = GamePlans(kTeam);
+  plan.ShadowOpponent[1] = static_cast<Integer>(opponent);
+  plan.ShadowPlayer(1, 1) = static_cast<Byte>(skater);
+  plan.ShadowPlayer(1, 2) = static_cast<Byte>(goalie);
+  std::vector<std::string> own, theirs;
+  int ownPick1 = -2, ownPick2 = -2, theirPick = -2, theirSlot = 0;
+  std::string pickedName, skaterName = std::string(SlotPlayer(kSide, skater).ShortName.view());
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    for (int k = 0; k < w.ShadowDefenseList1[1].ListCount(); ++k) own.push_back(w.ShadowDefenseList1[1].List(k));
+    for (int k = 0; k < w.ShadowOffenseList1[1].ListCount(); ++k) theirs.push_back(w.ShadowOffenseList1[1].List(k));
+    ownPick1 = w.ShadowDefenseList1[1].ListIndex();
+    ownPick2 = w.ShadowDefenseList2[1].ListIndex();
+    if (ownPick1 >= 0) pickedName = w.ShadowDefenseList1[1].List(ownPick1);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  ASSERT_EQ(own.size(), names.size() + 1);
+  EXPECT_EQ(own[0], "None");
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(own[i + 1], names[i]) << i;
+  EXPECT_EQ(pickedName, skaterName);
+  EXPECT_EQ(ownPick2, -1);  // the goalie's slot is not listed
+  ASSERT_GT(theirs.size(), 2u);
+  EXPECT_EQ(theirs[0], "None");
+  EXPECT_TRUE(std::is_sorted(theirs.begin() + 1, theirs.end()));
+
+  // The opponent's second listed skater stored, then the list shown again.
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.ShadowOffenseList2[1].UserSelect(2); });
+    theirSlot = plan.ShadowTarget(1, 2);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_NE(theirSlot, 0);
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    theirPick = w.ShadowOffenseList2[1].ListIndex();
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(theirPick, 2);
+}
+
+// Two players in one spot: the higher roster slot's name, both ratings in
+// the sums; a centre's name covers the dashes. In a game the names come from
+// the game's unit choices, not from the line tables.
+TEST_F(StrategyWindowTest, LineGridsSharedSpotsAndTheGamesUnits) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  TeamSlotState& s = Slots();
+  for (int i = 1; i <= 50; ++i)
+    for (int n : {1, 12}) s.LineMembers(i, kSide, n) = 0;
+  for (int slot : {4, 5}) {
+    SlotPlayer(kSide, slot).OffenseRating = 60;
+    SlotPlayer(kSide, slot).DefenseRating = 45;
+    s.LineMembers(slot, kSide, 12) = 2;
+  }
+  s.LineMembers(7, kSide, 1) = 1;
+  ASSERT_NE(SlotPlayer(kSide, 4).ShortName.view(), SlotPlayer(kSide, 5).ShortName.view());
+  ASSERT_NE(SlotPlayer(kSide, 7).ShortName.view(), SlotPlayer(kSide, 9).ShortName.view());
+  std::string pkCentre, pkOff, pkDef, lineWing;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    pkCentre = w.PKLinesGrid.TextMatrix(2, 2);
+    pkOff = w.PKLinesGrid.TextMatrix(2, 4);
+    pkDef = w.PKLinesGrid.TextMatrix(2, 5);
+    lineWing = w.LinesGrid.TextMatrix(1, 1);
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_EQ(pkCentre, std::string(SlotPlayer(kSide, 5).ShortName.view()));
+  EXPECT_EQ(pkOff, "4.0");  // (60 + 60) / 30
+  EXPECT_EQ(pkDef, "3.0");
+  EXPECT_EQ(lineWing, std::string(SlotPlayer(kSide, 7).ShortName.view()));
+
+  Program().GameInProgress = "Y";
+  StrategyLinks().LineChoice = [](int spot, int side, int lineSlot) {
+    return spot == 1 && side == kSide && lineSlot == 1 ? 9 : 0;
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::GameScreen);
+  StrategyLinks() = StrategyHooks{};
+  Program().GameInProgress = "N";
+  EXPECT_EQ(lineWing, std::string(SlotPlayer(kSide, 9).ShortName.view()));
+  EXPECT_EQ(pkCentre, std::string(44, '-'));  // the game's units hold no centre here
+}
