@@ -289,7 +289,8 @@ void QVTEAMSTRATEGY::ReportFullLists(int players) {
 
 void QVTEAMSTRATEGY::Grid_Click() {
   const int row = Grid.Row();
-  if (row <= 0 || row >= static_cast<int>(GridRowSlots.size())) return;
+  // A heading click makes the first player row current: it still does nothing.
+  if (row <= 0 || Grid.MouseRow() < Grid.FixedRows() || row >= static_cast<int>(GridRowSlots.size())) return;
   const int slot = GridRowSlots[static_cast<std::size_t>(row)];
   // A row without a player changes nothing.
   if (slot < 1 || slot > 50) return;
