@@ -518,6 +518,18 @@ TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
     EXPECT_EQ(plan.PenaltyKillUsage[2], 7);
     EXPECT_EQ(w.SpecialUsagePct[3].Caption(), "68%");
     EXPECT_EQ(w.SpecialUsagePct[4].Caption(), "32%");
+    // Power play 15, 6 and unit 1 to 20: above 26 x 0.75, so 18 and the message.
+    plan.PowerPlayUsage[1] = 15;
+    plan.PowerPlayUsage[2] = 6;
+    w.UpdateLineScrollNumbers();
+    ui::Dispatch([&] { w.SpecialUsageScroll[1].UserChange(20); });
+    EXPECT_EQ(plan.PowerPlayUsage[1], 18);
+    EXPECT_EQ(w.SpecialUsageScroll[1].Value(), 18);
+    EXPECT_EQ(host.messages.back().prompt, "75% Is The Maximum Line Usage!");
+    EXPECT_EQ(host.messages.back().title, "Invalid Setting!");
+    const char* const special[] = {"Power Play Line 1", "Power Play Line 2", "Penalty Kill Line 1",
+                                   "Penalty Kill Line 2"};
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(w.SpecialUsageLabel[n].Caption(), special[n - 1]) << n;
     // The box and its controls stand where the roster's box has them.
     EXPECT_EQ(w.LineupStrategyBox.Left(), 180);
     EXPECT_EQ(w.LineupStrategyBox.Top(), 630);
