@@ -336,6 +336,47 @@ TEST_F(StrategyWindowTest, TheSeasonInactivationListAppendsEveryGameDateSilently
   EXPECT_TRUE(clicked);
 }
 
+// A date click shows the date's stored line set without a second redraw and
+// hands the focus to the grid at the next mouse move over the tabs, once; a
+// line set chosen while the tab redraws is stored and redraws nothing.
+TEST_F(StrategyWindowTest, DateClickLineSetAndTheFocusAfterIt) {
+  bool clicked = false;
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    GamePlan& plan = GamePlans(kTeam);
+    const ui::Date day = w.MonthView.Value();
+    plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay) = 4;
+    host.focus = nullptr;
+    ui::Dispatch([&] { w.MonthView.UserClickDate(day); });
+    EXPECT_EQ(w.DailyLinePreferenceList.ListIndex(), 4);
+    EXPECT_EQ(plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 4);
+    EXPECT_EQ(host.focus, nullptr);
+    ui::Dispatch([&] { w.SSTab1.UserMouseMove(0, 0, 100, 100); });
+    EXPECT_EQ(host.focus, &w.Grid);
+    host.focus = nullptr;
+    ui::Dispatch([&] { w.SSTab1.UserMouseMove(0, 0, 120, 100); });
+    EXPECT_EQ(host.focus, nullptr);
+
+    ASSERT_GT(w.Grid.Rows(), 1);
+    const std::string cell = w.Grid.TextMatrix(1, 2);
+    w.Grid.SetTextMatrix(1, 2, "marker");
+    w.SuppressLineSetClick = 1;
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(2); });
+    w.SuppressLineSetClick = 0;
+    EXPECT_EQ(plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 2);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 2), "marker");
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(0); });
+    EXPECT_EQ(plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 0);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 2), cell);  // redrawn
+    // The check box stores its value.
+    ui::Dispatch([&] { w.UseDailyLinesIfAvailableCheck.UserClick(); });
+    EXPECT_EQ(plan.UseDailyLineups, w.UseDailyLinesIfAvailableCheck.Value());
+    clicked = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  });
+  EXPECT_TRUE(clicked);
+}
+
 TEST_F(StrategyWindowTest, AShadowOpponentAndCancelLeaveTheOpponentAlone) {
   // The opponent is loaded in slot 2 with a change not saved yet.
   int opponent = 0;
