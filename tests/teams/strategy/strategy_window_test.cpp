@@ -461,6 +461,31 @@ TEST_F(StrategyWindowTest, ShadowChoicesStoreTheirSlotsAndAnOpponentChangeKeepsT
   EXPECT_TRUE(clicked);
 }
 
+// A player of line 1 not dressed for the game is listed with a star, in
+// capitals; the window has no note to explain it.
+TEST_F(StrategyWindowTest, AnUnavailableLinePlayerIsStarredWithoutANote) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  int member = 0;
+  for (int r = 1; r <= 50 && member == 0; ++r)
+    if (Slots().LineMembers(r, kSide, 1) == 1 && SlotPlayer(kSide, r).TeamCode == kTeam) member = r;
+  ASSERT_NE(member, 0);
+  Slots().Scratched(kSide, member) = 1;
+  std::string name(Trim(SlotPlayer(kSide, member).ShortName.view()));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  bool shown = false;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    EXPECT_NE(w.LineUsageLabel[1].Caption().find("*" + name), std::string::npos) << w.LineUsageLabel[1].Caption();
+    for (const ui::Control* c : w.Controls()) EXPECT_NE(c->Name(), "NotAvailableForThisGameLabel");
+    shown = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(StrategyWindowTest, DefaultAllThenSaveKeepsTheDefaults) {
   Program().CurrentTeam = kTeam;
   Program().GameTeam[kSide] = kTeam;
@@ -539,6 +564,10 @@ TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
     auto& w = static_cast<QVTEAMSTRATEGY&>(form);
     EXPECT_EQ(w.SSTab1.Tab(), LineStrategyTab);
     EXPECT_EQ(w.LineUsagePct[1].Caption(), "33%");
+    // Line 2 above line 1 breaks the order: the bar springs back to 5.
+    ui::Dispatch([&] { w.LineUsageScroll[2].UserChange(7); });
+    EXPECT_EQ(plan.LineUsage[2], 5);
+    EXPECT_EQ(w.LineUsageScroll[2].Value(), 5);
     // Lowering lines 4, 3 and 2 to 0: the 50 % rule brings line 1 to 5, then
     // to 0, and every line shows 0 % and 0 Min.
     for (int n = 4; n >= 3; --n) ui::Dispatch([&] { w.LineUsageScroll[n].UserChange(0); });
