@@ -111,6 +111,9 @@ TEST_F(TeamStrategyOnScreen, TabsCellsAndSave) {
   const int before = league::GamePlans(1).LineForecheck[1];
   ASSERT_TRUE(ClickCell(w.LinesGrid, 1, 7));
   EXPECT_EQ(league::GamePlans(1).LineForecheck[1], before + 1 > 7 ? 1 : before + 1);
+  // Its heading changes nothing.
+  ASSERT_TRUE(ClickCell(w.LinesGrid, 0, 7));
+  EXPECT_EQ(league::GamePlans(1).LineForecheck[1], before + 1 > 7 ? 1 : before + 1);
   EXPECT_EQ(Cell(w.LinesGrid, 0, 8), "    DZ Agg");
   EXPECT_NE(Cell(w.LinesGrid, 1, 2), "");  // the centre of line 1
   // Each grid is as high as its rows and its frame: every row is in view.

@@ -78,7 +78,7 @@ void DressAllSeason(int sideSlot, int team);
 int ScratchAllSeason(int sideSlot, int team);
 // Scratches one player for every game of the team and marks him inactive for
 // the season (InactiveFlag 1); a team without games changes nothing. Keys he
-// holds already are not written again. Returns the keys that found no room.
+// holds already are written again. Returns the keys that found no room.
 int InactivateForSeason(league::PlayerRecord& p, int team);
 // Active again with no scratch date.
 void ActivateForSeason(league::PlayerRecord& p);

@@ -289,7 +289,8 @@ void QVTEAMSTRATEGY::ReportFullLists(int players) {
 
 void QVTEAMSTRATEGY::Grid_Click() {
   const int row = Grid.Row();
-  if (row <= 0 || row >= static_cast<int>(GridRowSlots.size())) return;
+  // A heading click makes the first player row current: it still does nothing.
+  if (row <= 0 || Grid.MouseRow() < Grid.FixedRows() || row >= static_cast<int>(GridRowSlots.size())) return;
   const int slot = GridRowSlots[static_cast<std::size_t>(row)];
   // A row without a player changes nothing.
   if (slot < 1 || slot > 50) return;
@@ -369,13 +370,12 @@ void QVTEAMSTRATEGY::ActivatePlayerList_Click() {
 
 void QVTEAMSTRATEGY::InactivatePlayerList_Click() {
   const int item = InactivatePlayerList.ListIndex();
-  int dropped = 0;
   if (item >= 0 && item + 1 < static_cast<int>(GridRowSlots.size())) {
     const int slot = GridRowSlots[static_cast<std::size_t>(item + 1)];
-    if (slot >= 1 && slot <= 50) dropped = InactivateForSeason(SlotPlayer(Side(), slot), Team());
+    // Dates that no longer fit are dropped without a word.
+    if (slot >= 1 && slot <= 50) InactivateForSeason(SlotPlayer(Side(), slot), Team());
   }
   DisplayDailyGrid();
-  ReportFullLists(dropped > 0 ? 1 : 0);
 }
 
 }  // namespace teams

@@ -926,7 +926,8 @@ void QVTEAMSTRATEGY::DisplayCoach() {
 
 void QVTEAMSTRATEGY::LineGridClick(ui::Grid& grid, int firstSlot, bool penaltyKill) {
   const int r = grid.Row();
-  if (r <= 0) return;
+  // A heading click makes unit 1 current: it still changes nothing.
+  if (r <= 0 || grid.MouseRow() < grid.FixedRows()) return;
   const int s = r + firstSlot;
   GamePlan& plan = Plan();
   const int c = grid.Col();

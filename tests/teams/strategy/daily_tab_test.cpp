@@ -125,11 +125,17 @@ TEST_F(DailyTabTest, SeasonScratchAndInactivationKeyCounts) {
   EXPECT_EQ(InactivateForSeason(b, kTeam), 12);
   EXPECT_EQ(Keys(b), 100);
   EXPECT_EQ(b.InactiveFlag, 1);
-  // Inactivating again adds no copies.
+  // An empty table takes the 82 dates; inactivating again fills the other
+  // 18 entries with the first 18 dates once more and drops the rest.
   DressAllSeason(kSide, kTeam);
   EXPECT_EQ(InactivateForSeason(b, kTeam), 0);
-  EXPECT_EQ(InactivateForSeason(b, kTeam), 0);
   EXPECT_EQ(Keys(b), 82);
+  const ScratchDateList first = b.UnavailableDates;
+  EXPECT_EQ(InactivateForSeason(b, kTeam), 64);
+  EXPECT_EQ(Keys(b), 100);
+  for (int j = 1; j <= 18; ++j) EXPECT_EQ(b.UnavailableDates[82 + j], first[j]) << j;
+  EXPECT_EQ(b.UnavailableDates[100], first[18]);
+  EXPECT_NE(b.UnavailableDates[100], first[19]);
   ActivateForSeason(b);
   EXPECT_EQ(Keys(b), 0);
   EXPECT_EQ(b.InactiveFlag, 0);
@@ -151,7 +157,7 @@ TEST_F(DailyTabTest, BulkDateCommandsTouchOnlyTheTeam) {
   PlayerRecord& former = Player(2, kTeam + 1000);
   EXPECT_EQ(ScratchAllOn(kSide, kTeam, 205), 0);
   EXPECT_EQ(ScratchAllOn(kSide, kTeam, 205), 0);
-  EXPECT_EQ(Keys(a), 1);  // no second copy
+  EXPECT_EQ(Keys(a), 2);  // a key he holds takes a second entry
   EXPECT_EQ(Keys(former), 0);
   DressAllOn(kSide, kTeam, 205);
   EXPECT_EQ(Keys(a), 0);

@@ -227,6 +227,156 @@ TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGa
   EXPECT_TRUE(clicked);
 }
 
+// A status click: the heading and the columns without a command do nothing;
+// a row shown as not available gives its message and changes nothing; an
+// inactive mark goes before the always-active question, whose No leaves the
+// date, the cell and the counts as they were.
+TEST_F(StrategyWindowTest, AStatusClickRefusesAnUnavailableDayAndAsksAboutAlwaysActive) {
+  bool clicked = false;
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    const Integer key = DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+    int row = 0;
+    for (int r = 1; r < w.Grid.Rows() && row == 0; ++r)
+      if (w.Grid.TextMatrix(r, 0) == "Dress" &&
+          SlotPlayer(kSide, w.GridRowSlots[static_cast<std::size_t>(r)]).PositionFlags[5] != 1)
+        row = r;
+    ASSERT_NE(row, 0);
+    const int slot = w.GridRowSlots[static_cast<std::size_t>(row)];
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    p.AlwaysActiveWhenAvailable = 0;
+    const std::string last = Trim(p.LastName.view());
+    auto copies = [&] { return std::count(p.UnavailableDates.begin(), p.UnavailableDates.end(), key); };
+    auto click = [&](int r, int c) { ui::Dispatch([&] { w.Grid.UserClickCell(r, c); }); };
+
+    w.DailyGridChanged = 0;
+    host.answers.clear();
+    const std::size_t shown = host.messages.size();
+    for (int c : {0, 1, 3, 4, 5}) click(0, c);
+    for (int c : {1, 3, 4, 5}) click(row, c);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 0), "Dress");
+    EXPECT_EQ(copies(), 0);
+    EXPECT_EQ(w.DailyGridChanged, 0);
+    EXPECT_EQ(host.messages.size(), shown);
+
+    // Dashes: the message, and nothing else, the inactive mark included.
+    w.Grid.SetTextMatrix(row, 0, std::string(15, '-'));
+    p.InactiveFlag = PlayerInactive;
+    const std::vector<Byte> record = Pack(p);
+    click(row, 0);
+    ASSERT_EQ(host.messages.size(), shown + 1);
+    EXPECT_EQ(host.messages.back().prompt, last + " is not available for this day!");
+    EXPECT_EQ(host.messages.back().title, last + " is not available for this day!");
+    EXPECT_EQ(Pack(p), record);
+    EXPECT_EQ(w.DailyGridChanged, 0);
+    // The card still opens on his name.
+    int cardSlot = 0;
+    players::SetPlayerCardWindow([&](const players::CardContext& c) { cardSlot = c.RosterSlot; });
+    click(row, 2);
+    players::SetPlayerCardWindow(nullptr);
+    EXPECT_EQ(cardSlot, slot);
+
+    // Scratched, then marked inactive and always active.
+    w.Grid.SetTextMatrix(row, 0, "Dress");
+    click(row, 0);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 0), "Scratch");
+    EXPECT_EQ(copies(), 1);
+    EXPECT_EQ(p.InactiveFlag, 0);  // the mark is cleared by a status click
+    w.DailyGridChanged = 0;
+    p.InactiveFlag = PlayerInactive;
+    p.AlwaysActiveWhenAvailable = 1;
+    const std::string dressed = w.DressedLabel.Caption();
+    host.answers = {ui::vbNo};
+    click(row, 0);
+    EXPECT_EQ(host.messages.back().prompt, last + " is set to always be active. Remove this setting?");
+    EXPECT_EQ(host.messages.back().title, "Remove " + last + " Always Active Setting?");
+    EXPECT_EQ(p.InactiveFlag, 0);
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 1);
+    EXPECT_EQ(copies(), 1);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 0), "Scratch");
+    EXPECT_EQ(w.DressedLabel.Caption(), dressed);
+    EXPECT_EQ(w.DailyGridChanged, 1);
+    // Yes: the setting goes and he is dressed.
+    host.answers = {ui::vbYes};
+    click(row, 0);
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 0);
+    EXPECT_EQ(copies(), 0);
+    EXPECT_EQ(w.Grid.TextMatrix(row, 0), "Dress");
+    EXPECT_NE(w.DressedLabel.Caption(), dressed);
+    clicked = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  });
+  EXPECT_TRUE(clicked);
+}
+
+// "Inactivate Player - Season" scratches the chosen player for every game of
+// the team, adds the dates to those he holds, and tells nothing when his
+// table runs full.
+TEST_F(StrategyWindowTest, TheSeasonInactivationListAppendsEveryGameDateSilently) {
+  bool clicked = false;
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    const std::vector<Integer> games = TeamGameKeys(kTeam);
+    ASSERT_GE(games.size(), 2u);
+    ASSERT_GT(w.InactivatePlayerList.ListCount(), 0);
+    const int slot = w.GridRowSlots[1];
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    ClearScratchDates(p.UnavailableDates);
+    // 99 entries taken: only the first game date finds room.
+    for (int j = 2; j <= 100; ++j) p.UnavailableDates[j] = static_cast<Integer>(1000 + j);
+    p.InactiveFlag = 0;
+    const std::size_t shown = host.messages.size();
+    ui::Dispatch([&] { w.InactivatePlayerList.UserSelect(0); });
+    EXPECT_EQ(p.InactiveFlag, 1);
+    EXPECT_EQ(p.UnavailableDates[1], games[0]);
+    EXPECT_EQ(host.messages.size(), shown);
+    clicked = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  });
+  EXPECT_TRUE(clicked);
+}
+
+// A date click shows the date's stored line set without a second redraw and
+// hands the focus to the grid at the next mouse move over the tabs, once; a
+// line set chosen while the tab redraws is stored and redraws nothing.
+TEST_F(StrategyWindowTest, DateClickLineSetAndTheFocusAfterIt) {
+  bool clicked = false;
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    GamePlan& plan = GamePlans(kTeam);
+    const ui::Date day = w.MonthView.Value();
+    plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay) = 4;
+    host.focus = nullptr;
+    ui::Dispatch([&] { w.MonthView.UserClickDate(day); });
+    EXPECT_EQ(w.DailyLinePreferenceList.ListIndex(), 4);
+    EXPECT_EQ(plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 4);
+    EXPECT_EQ(host.focus, nullptr);
+    ui::Dispatch([&] { w.SSTab1.UserMouseMove(0, 0, 100, 100); });
+    EXPECT_EQ(host.focus, &w.Grid);
+    host.focus = nullptr;
+    ui::Dispatch([&] { w.SSTab1.UserMouseMove(0, 0, 120, 100); });
+    EXPECT_EQ(host.focus, nullptr);
+
+    ASSERT_GT(w.Grid.Rows(), 1);
+    const std::string cell = w.Grid.TextMatrix(1, 2);
+    w.Grid.SetTextMatrix(1, 2, "marker");
+    w.SuppressLineSetClick = 1;
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(2); });
+    w.SuppressLineSetClick = 0;
+    EXPECT_EQ(plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 2);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 2), "marker");
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(0); });
+    EXPECT_EQ(plan.DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 0);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 2), cell);  // redrawn
+    // The check box stores its value.
+    ui::Dispatch([&] { w.UseDailyLinesIfAvailableCheck.UserClick(); });
+    EXPECT_EQ(plan.UseDailyLineups, w.UseDailyLinesIfAvailableCheck.Value());
+    clicked = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  });
+  EXPECT_TRUE(clicked);
+}
+
 TEST_F(StrategyWindowTest, AShadowOpponentAndCancelLeaveTheOpponentAlone) {
   // The opponent is loaded in slot 2 with a change not saved yet.
   int opponent = 0;
@@ -263,6 +413,77 @@ TEST_F(StrategyWindowTest, AShadowOpponentAndCancelLeaveTheOpponentAlone) {
                          plans1.begin() + static_cast<long>(from)));
   // The shadow itself is kept (choices store at once; Cancel undoes only the controls).
   EXPECT_EQ(GamePlans(kTeam).ShadowOpponent[2], opponent);
+}
+
+// A skater choice stores the slot behind its list position; an opponent
+// choice keeps the row's stored skaters, "None" included; one own skater
+// may shadow in several rows and for both skaters of a row.
+TEST_F(StrategyWindowTest, ShadowChoicesStoreTheirSlotsAndAnOpponentChangeKeepsTheSkaters) {
+  bool clicked = false;
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(ShadowTab); });
+    GamePlan& plan = GamePlans(kTeam);
+    ASSERT_GT(w.ShadowOpponentList[3].ListCount(), 2);
+    ui::Dispatch([&] { w.ShadowOpponentList[3].UserSelect(1); });
+    EXPECT_EQ(plan.ShadowOpponent[3], w.OpponentTeamTable[1]);
+    ASSERT_GT(w.ShadowOffenseList2[3].ListCount(), 2);
+    ASSERT_GT(w.ShadowDefenseList1[3].ListCount(), 1);
+    ui::Dispatch([&] { w.ShadowOffenseList1[3].UserSelect(2); });
+    ui::Dispatch([&] { w.ShadowOffenseList2[3].UserSelect(1); });
+    ui::Dispatch([&] { w.ShadowDefenseList1[3].UserSelect(1); });
+    ui::Dispatch([&] { w.ShadowDefenseList2[3].UserSelect(1); });  // the same skater for both
+    EXPECT_EQ(plan.ShadowTarget(3, 1), w.ShadowOpponentSlots[3][2]);
+    EXPECT_EQ(plan.ShadowTarget(3, 2), w.ShadowOpponentSlots[3][1]);
+    EXPECT_EQ(plan.ShadowPlayer(3, 1), w.ShadowOwnSlots[1]);
+    EXPECT_EQ(plan.ShadowPlayer(3, 2), w.ShadowOwnSlots[1]);
+    EXPECT_NE(plan.ShadowPlayer(3, 1), 0);
+    // Row 1 takes the same own skater.
+    ui::Dispatch([&] { w.ShadowOpponentList[1].UserSelect(1); });
+    ui::Dispatch([&] { w.ShadowDefenseList1[1].UserSelect(1); });
+    EXPECT_EQ(plan.ShadowPlayer(1, 1), plan.ShadowPlayer(3, 1));
+    // "None" in a skater list stores 0.
+    ui::Dispatch([&] { w.ShadowOffenseList2[3].UserSelect(0); });
+    EXPECT_EQ(plan.ShadowTarget(3, 2), 0);
+    // Another opponent, then "None": the row's skaters stay in the plan.
+    const int target = plan.ShadowTarget(3, 1), shadow = plan.ShadowPlayer(3, 1);
+    ui::Dispatch([&] { w.ShadowOpponentList[3].UserSelect(2); });
+    EXPECT_EQ(plan.ShadowOpponent[3], w.OpponentTeamTable[2]);
+    EXPECT_EQ(plan.ShadowTarget(3, 1), target);
+    EXPECT_EQ(plan.ShadowPlayer(3, 1), shadow);
+    ui::Dispatch([&] { w.ShadowOpponentList[3].UserSelect(0); });
+    EXPECT_EQ(plan.ShadowOpponent[3], 0);
+    EXPECT_EQ(plan.ShadowTarget(3, 1), target);
+    EXPECT_EQ(plan.ShadowPlayer(3, 1), shadow);
+    EXPECT_EQ(plan.ShadowPlayer(3, 2), shadow);
+    clicked = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  });
+  EXPECT_TRUE(clicked);
+}
+
+// A player of line 1 not dressed for the game is listed with a star, in
+// capitals; the window has no note to explain it.
+TEST_F(StrategyWindowTest, AnUnavailableLinePlayerIsStarredWithoutANote) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  int member = 0;
+  for (int r = 1; r <= 50 && member == 0; ++r)
+    if (Slots().LineMembers(r, kSide, 1) == 1 && SlotPlayer(kSide, r).TeamCode == kTeam) member = r;
+  ASSERT_NE(member, 0);
+  Slots().Scratched(kSide, member) = 1;
+  std::string name(Trim(SlotPlayer(kSide, member).ShortName.view()));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  bool shown = false;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    EXPECT_NE(w.LineUsageLabel[1].Caption().find("*" + name), std::string::npos) << w.LineUsageLabel[1].Caption();
+    for (const ui::Control* c : w.Controls()) EXPECT_NE(c->Name(), "NotAvailableForThisGameLabel");
+    shown = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(StrategyWindowTest, DefaultAllThenSaveKeepsTheDefaults) {
@@ -343,6 +564,10 @@ TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
     auto& w = static_cast<QVTEAMSTRATEGY&>(form);
     EXPECT_EQ(w.SSTab1.Tab(), LineStrategyTab);
     EXPECT_EQ(w.LineUsagePct[1].Caption(), "33%");
+    // Line 2 above line 1 breaks the order: the bar springs back to 5.
+    ui::Dispatch([&] { w.LineUsageScroll[2].UserChange(7); });
+    EXPECT_EQ(plan.LineUsage[2], 5);
+    EXPECT_EQ(w.LineUsageScroll[2].Value(), 5);
     // Lowering lines 4, 3 and 2 to 0: the 50 % rule brings line 1 to 5, then
     // to 0, and every line shows 0 % and 0 Min.
     for (int n = 4; n >= 3; --n) ui::Dispatch([&] { w.LineUsageScroll[n].UserChange(0); });
@@ -363,6 +588,18 @@ TEST_F(StrategyWindowTest, TabsUsageBarsAndLineSets) {
     EXPECT_EQ(plan.PenaltyKillUsage[2], 7);
     EXPECT_EQ(w.SpecialUsagePct[3].Caption(), "68%");
     EXPECT_EQ(w.SpecialUsagePct[4].Caption(), "32%");
+    // Power play 15, 6 and unit 1 to 20: above 26 x 0.75, so 18 and the message.
+    plan.PowerPlayUsage[1] = 15;
+    plan.PowerPlayUsage[2] = 6;
+    w.UpdateLineScrollNumbers();
+    ui::Dispatch([&] { w.SpecialUsageScroll[1].UserChange(20); });
+    EXPECT_EQ(plan.PowerPlayUsage[1], 18);
+    EXPECT_EQ(w.SpecialUsageScroll[1].Value(), 18);
+    EXPECT_EQ(host.messages.back().prompt, "75% Is The Maximum Line Usage!");
+    EXPECT_EQ(host.messages.back().title, "Invalid Setting!");
+    const char* const special[] = {"Power Play Line 1", "Power Play Line 2", "Penalty Kill Line 1",
+                                   "Penalty Kill Line 2"};
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(w.SpecialUsageLabel[n].Caption(), special[n - 1]) << n;
     // The box and its controls stand where the roster's box has them.
     EXPECT_EQ(w.LineupStrategyBox.Left(), 180);
     EXPECT_EQ(w.LineupStrategyBox.Top(), 630);
@@ -508,6 +745,9 @@ TEST_F(StrategyWindowTest, AGridClickStepsTheFieldOfItsColumn) {
       {Even, 2, 8, Dz, 2, 2, -2},        {Power, 1, 6, System, 7, 1, 2},   {Power, 2, 7, Forecheck, 8, 7, 7},
       {Kill, 1, 6, Forecheck, 11, 3, 1}, {Kill, 2, 6, Forecheck, 12, 2, 3}, {Kill, 1, 7, Dz, 11, -1, 0},
       {Kill, 1, 5, Forecheck, 11, 2, 2}, {Even, 1, 5, System, 1, 2, 2},
+      // The heading row changes nothing; unit 1 just below it steps.
+      {Even, 0, 6, System, 1, 2, 2},      {Even, 1, 6, System, 1, 2, 3},    {Kill, 0, 6, Forecheck, 11, 2, 2},
+      {Power, 0, 6, System, 7, 1, 1},
   };
   host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
     auto& w = static_cast<QVTEAMSTRATEGY&>(form);
