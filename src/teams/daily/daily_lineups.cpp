@@ -17,7 +17,6 @@ bool IsScratchedOn(const ScratchDateList& dates, Integer key) {
 
 bool ScratchOn(ScratchDateList& dates, Integer key) {
   if (key == 0) return false;
-  if (IsScratchedOn(dates, key)) return true;
   auto free = std::find(dates.begin(), dates.end(), Integer{0});
   if (free == dates.end()) return false;
   *free = key;

@@ -15,9 +15,9 @@ using ScratchDateList = league::Arr<league::Integer, 1, 100>;
 
 // True when any entry holds the key; never for key 0 (no date).
 bool IsScratchedOn(const ScratchDateList& dates, league::Integer key);
-// Records the key in the lowest free entry. A key already listed is not
-// written twice. Returns false when the key is 0 or the list is full, so
-// the caller can tell the user the player stays dressed.
+// Records the key in the lowest free entry, without looking for it first:
+// a key already listed takes a second entry. Returns false when the key is
+// 0 or the list is full.
 bool ScratchOn(ScratchDateList& dates, league::Integer key);
 // Frees every entry holding the key.
 void DressOn(ScratchDateList& dates, league::Integer key);

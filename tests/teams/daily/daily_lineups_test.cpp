@@ -44,10 +44,11 @@ TEST(ScratchDates, ScratchDressAndLookUp) {
   EXPECT_TRUE(ScratchOn(dates, 205));
   EXPECT_EQ(dates[1], 205);  // lowest free entry
   EXPECT_TRUE(ScratchOn(dates, 205));
-  EXPECT_EQ(Count(dates, 205), 1);  // not stored twice
+  EXPECT_EQ(dates[2], 205);  // a second entry: the list is not searched first
+  EXPECT_EQ(Count(dates, 205), 2);
   EXPECT_FALSE(ScratchOn(dates, 0));
 
-  // Copies already stored are all freed; other entries keep their places.
+  // Every copy is freed; other entries keep their places.
   dates[40] = 205;
   DressOn(dates, 205);
   EXPECT_EQ(Count(dates, 205), 0);
@@ -66,7 +67,8 @@ TEST(ScratchDates, FullListRefusesAndSaysSo) {
   EXPECT_FALSE(ScratchOn(dates, 1231));
   EXPECT_EQ(dates.items, before.items);
   EXPECT_FALSE(IsScratchedOn(dates, 1231));
-  EXPECT_TRUE(ScratchOn(dates, 150));  // already listed: nothing to add
+  EXPECT_FALSE(ScratchOn(dates, 150));  // listed already, and no room for a second entry
+  EXPECT_EQ(dates.items, before.items);
 }
 
 TEST_F(DailyLineupsTest, LineSetByDate) {

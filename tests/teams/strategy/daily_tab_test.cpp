@@ -90,11 +90,14 @@ TEST_F(DailyTabTest, DeletedGamesInTheSchedule) {
   EXPECT_EQ(OpponentOn(kTeam, 2, 7), 9);
   EXPECT_EQ(OpponentOn(kTeam, 2, 5), kOther);
   EXPECT_EQ(OpponentOn(kTeam, 2, 6), 0);
+  // "Tot Active" counts every record of the team, the deleted one too.
   PlayerRecord& p = Player(1);
-  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 2);
+  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 3);
   p.UnavailableDates[1] = 205;
-  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 1);  // scratched on a game date
-  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 6), 2);  // no game that day
+  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 2);  // scratched on a game date
+  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 6), 3);  // no game that day
+  p.UnavailableDates[1] = 207;
+  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 7), 2);  // scratched on the deleted game's date
   // The season scratch and the inactivate list write the played and the
   // deleted game's dates too.
   p.UnavailableDates[1] = 0;
@@ -125,11 +128,13 @@ TEST_F(DailyTabTest, SeasonScratchAndInactivationKeyCounts) {
   EXPECT_EQ(InactivateForSeason(b, kTeam), 12);
   EXPECT_EQ(Keys(b), 100);
   EXPECT_EQ(b.InactiveFlag, 1);
-  // Inactivating again adds no copies.
+  // Inactivating again writes the dates a second time: 18 of the 82 fit.
   DressAllSeason(kSide, kTeam);
   EXPECT_EQ(InactivateForSeason(b, kTeam), 0);
-  EXPECT_EQ(InactivateForSeason(b, kTeam), 0);
   EXPECT_EQ(Keys(b), 82);
+  EXPECT_EQ(InactivateForSeason(b, kTeam), 64);
+  EXPECT_EQ(Keys(b), 100);
+  EXPECT_EQ(b.UnavailableDates[83], b.UnavailableDates[1]);
   ActivateForSeason(b);
   EXPECT_EQ(Keys(b), 0);
   EXPECT_EQ(b.InactiveFlag, 0);
@@ -151,7 +156,7 @@ TEST_F(DailyTabTest, BulkDateCommandsTouchOnlyTheTeam) {
   PlayerRecord& former = Player(2, kTeam + 1000);
   EXPECT_EQ(ScratchAllOn(kSide, kTeam, 205), 0);
   EXPECT_EQ(ScratchAllOn(kSide, kTeam, 205), 0);
-  EXPECT_EQ(Keys(a), 1);  // no second copy
+  EXPECT_EQ(Keys(a), 2);  // the key twice; one All DRESS frees both
   EXPECT_EQ(Keys(former), 0);
   DressAllOn(kSide, kTeam, 205);
   EXPECT_EQ(Keys(a), 0);
