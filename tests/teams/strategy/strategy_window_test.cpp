@@ -758,3 +758,30 @@ TEST_F(StrategyWindowTest, SaveStoresEachControlAsThePlanHoldsIt) {
   EXPECT_EQ(plan.OffZoneFaceoffForwardLine, 2);
   EXPECT_EQ(plan.DefZoneFaceoffDefensePair, 1);
 }
+
+TEST_F(StrategyWindowTest, DailyRedrawRepairsDatesExceptDuringAGame) {
+  // A window opening on October 1 is moved to September 1 by the
+  // availability check each redraw runs, but not during a game, whose
+  // flags the check would reset.
+  struct Case {
+    int side;
+    const char* gameInProgress;
+    int startMonth;
+  };
+  for (Case c : {Case{1, "Y", 2}, Case{1, "N", 1}, Case{2, "N", 1}}) {
+    Program().GameInProgress = "N";
+    LoadTeam(kTeam, c.side);
+    PlayerRecord& p = SlotPlayer(c.side, 1);
+    p.StartMonth = 2;
+    p.StartDay = 1;
+    Slots().AvailabilitySettled[c.side] = 0;
+    Program().GameInProgress = c.gameInProgress;
+    host.modalScripts["QVTEAMSTRATEGY"] = [](ui::Form& form) {
+      auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+      ui::Dispatch([&] { w.Command3.UserClick(); });
+    };
+    OpenTeamStrategy(kTeam, c.side, StrategyOpener::Roster, DailyDressedTab);
+    EXPECT_EQ(SlotPlayer(c.side, 1).StartMonth, c.startMonth) << c.side << c.gameInProgress;
+    Program().GameInProgress = "N";
+  }
+}
