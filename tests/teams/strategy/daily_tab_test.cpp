@@ -235,6 +235,25 @@ TEST_F(DailyTabTest, AvailabilityCountsAndOrder) {
   EXPECT_FALSE(AvailableOnDate(c, true, 3, 20));
   EXPECT_TRUE(AvailableOnDate(c, true, 3, 21));
   EXPECT_TRUE(AvailableOnDate(c, false, 3, 15));
+  // A window within one month: out before its start day and after its end day.
+  PlayerRecord w = c;
+  w.StartMonth = w.EndMonth = 4;
+  w.StartDay = 5;
+  w.EndDay = 25;
+  struct Day {
+    int month, day;
+    bool available;
+  };
+  for (Day x : {Day{4, 4, false}, Day{4, 5, true}, Day{4, 25, true}, Day{4, 26, false}, Day{3, 30, false},
+                Day{5, 1, false}})
+    EXPECT_EQ(AvailableOnDate(w, true, x.month, x.day), x.available) << x.month << "/" << x.day;
+  // A period with a 0 byte, or stopping before it starts, is ignored.
+  PlayerRecord z = c;
+  z.InactiveStopDay[1] = 0;
+  EXPECT_TRUE(AvailableOnDate(z, true, 3, 15));
+  z.InactiveStopDay[1] = 5;
+  EXPECT_TRUE(AvailableOnDate(z, true, 3, 15));
+  EXPECT_TRUE(AvailableOnDate(z, true, 3, 5));
 
   EXPECT_EQ(CountDressedOn(kSide, kTeam, 3, 15), (DressedCounts{3, 1, 2, 2, 1}));
   EXPECT_EQ(CountDressedOn(kSide, kTeam, 3, 21), (DressedCounts{4, 1, 3, 3, 1}));
