@@ -150,8 +150,8 @@ DressedCounts CountDressedOn(int sideSlot, int team, int m, int d) {
 
 std::string LimitedCountCaption(const std::string& text, int count, int limit, bool& offLimit, bool afterClick) {
   std::string caption = text + " " + std::to_string(count);
-  // The recount after a click compares with the limit as it stands, 99 included.
-  offLimit = count != limit && (afterClick || limit != 99);
+  // A limit of 99 is compared like any other: red unless 99 are dressed.
+  offLimit = count != limit;
   if (offLimit) caption += afterClick ? "  Max-" + std::to_string(limit) : " (Max-" + std::to_string(limit) + ")";
   return caption;
 }
@@ -201,7 +201,8 @@ std::string DailyPositionText(const PlayerRecord& p) {
 int TotActiveGames(int team, const PlayerRecord& p, int m, int d) {
   int n = 0;
   const bool scratched = IsScratchedOn(p.UnavailableDates, league::DateKeyOf(m, d));
-  ForEachTeamGame(team, [&](const league::GameRecord& r) {
+  // Every schedule record of the team counts, a deleted game's included.
+  ForEachTeamRecord(team, [&](const league::GameRecord& r) {
     if (scratched && league::SeasonMonthOf(r.Month) == m && r.Day == d) return;
     ++n;
   });

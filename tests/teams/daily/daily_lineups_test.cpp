@@ -48,7 +48,7 @@ TEST(ScratchDates, ScratchDressAndLookUp) {
   EXPECT_EQ(Count(dates, 205), 2);
   EXPECT_FALSE(ScratchOn(dates, 0));
 
-  // Copies already stored are all freed; other entries keep their places.
+  // Every copy is freed; other entries keep their places.
   dates[40] = 205;
   DressOn(dates, 205);
   EXPECT_EQ(Count(dates, 205), 0);

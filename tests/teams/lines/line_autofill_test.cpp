@@ -262,3 +262,34 @@ TEST_F(LineAutofillTest, SpecialPairsWeighTheirDepthOneThousandAndOneTimes) {
     EXPECT_EQ(Def(1, line), 2) << line;
   }
 }
+
+TEST_F(LineAutofillTest, UnitKindsDoNotCrossAndGoaliesStayOffThePowerPlay) {
+  PlayerRecord& all = Put(kSide, 1, kTeam, {1, 2, 3});
+  all.DepthC = all.DepthLW = all.DepthRW = 10;
+  all.DepthPowerPlayLW = 10;  // power play, first forward: 5 + 100 + 100 + 10000 + 100
+  all.PenaltyKillRating = 9;
+  all.DepthPenaltyKillLW = 10;
+  Put(kSide, 2, kTeam, {1}).DepthLW = 5;
+  Put(kSide, 3, kTeam, {3}).DepthRW = 5;
+  // A goalie with a wing byte would lead the power play's first place
+  // (9.9 + 100 + 100 + 10000 + 100) but is never put there.
+  Put(kSide, 4, kTeam, {1, 5}, 99).DepthPowerPlayLW = 10;
+  // The centre of power-play unit 2 from before may still be taken for unit 1.
+  Put(kSide, 5, kTeam, {1, 2}).DepthPowerPlayC = 9;
+  Fwd(5, 8) = 2;
+  RunLineAutofill(kSide, kTeam);
+
+  // Line 1: the best centre first, then the best wings among the others.
+  EXPECT_EQ(HolderF(1, 2), 1);
+  EXPECT_EQ(HolderF(1, 1), 2);
+  EXPECT_EQ(HolderF(1, 3), 3);
+  // The same forward on line 1, power-play unit 1 and penalty-kill unit 1.
+  EXPECT_EQ(HolderF(7, 1), 1);
+  EXPECT_EQ(HolderF(11, 1), 1);
+  EXPECT_EQ(HolderF(7, 2), 5);
+  EXPECT_EQ(Fwd(5, 8), 2);
+  for (int line : {7, 8}) EXPECT_EQ(Fwd(4, line), 0) << line;
+  // Nobody has a defence byte: no defence place anywhere.
+  for (int slot = 1; slot <= 5; ++slot)
+    for (int line = 1; line <= 30; ++line) EXPECT_EQ(Def(slot, line), 0) << slot << "/" << line;
+}

@@ -90,11 +90,14 @@ TEST_F(DailyTabTest, DeletedGamesInTheSchedule) {
   EXPECT_EQ(OpponentOn(kTeam, 2, 7), 9);
   EXPECT_EQ(OpponentOn(kTeam, 2, 5), kOther);
   EXPECT_EQ(OpponentOn(kTeam, 2, 6), 0);
+  // "Tot Active" counts every record of the team, the deleted one too.
   PlayerRecord& p = Player(1);
-  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 2);
+  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 3);
   p.UnavailableDates[1] = 205;
-  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 1);  // scratched on a game date
-  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 6), 2);  // no game that day
+  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 5), 2);  // scratched on a game date
+  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 6), 3);  // no game that day
+  p.UnavailableDates[1] = 207;
+  EXPECT_EQ(TotActiveGames(kTeam, p, 2, 7), 2);  // scratched on the deleted game's date
   // The season scratch and the inactivate list write the played and the
   // deleted game's dates too.
   p.UnavailableDates[1] = 0;
@@ -236,6 +239,25 @@ TEST_F(DailyTabTest, AvailabilityCountsAndOrder) {
   EXPECT_FALSE(AvailableOnDate(c, true, 3, 20));
   EXPECT_TRUE(AvailableOnDate(c, true, 3, 21));
   EXPECT_TRUE(AvailableOnDate(c, false, 3, 15));
+  // A window within one month: out before its start day and after its end day.
+  PlayerRecord w = c;
+  w.StartMonth = w.EndMonth = 4;
+  w.StartDay = 5;
+  w.EndDay = 25;
+  struct Day {
+    int month, day;
+    bool available;
+  };
+  for (Day x : {Day{4, 4, false}, Day{4, 5, true}, Day{4, 25, true}, Day{4, 26, false}, Day{3, 30, false},
+                Day{5, 1, false}})
+    EXPECT_EQ(AvailableOnDate(w, true, x.month, x.day), x.available) << x.month << "/" << x.day;
+  // A period with a 0 byte, or stopping before it starts, is ignored.
+  PlayerRecord z = c;
+  z.InactiveStopDay[1] = 0;
+  EXPECT_TRUE(AvailableOnDate(z, true, 3, 15));
+  z.InactiveStopDay[1] = 5;
+  EXPECT_TRUE(AvailableOnDate(z, true, 3, 15));
+  EXPECT_TRUE(AvailableOnDate(z, true, 3, 5));
 
   EXPECT_EQ(CountDressedOn(kSide, kTeam, 3, 15), (DressedCounts{3, 1, 2, 2, 1}));
   EXPECT_EQ(CountDressedOn(kSide, kTeam, 3, 21), (DressedCounts{4, 1, 3, 3, 1}));

@@ -94,8 +94,9 @@ TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {
   };
   const Limit limits[] = {
       {"Goalies", 2, 2, "Goalies 2", false},        {"Goalies", 1, 2, "Goalies 1 (Max-2)", true},
-      {"Goalies", 3, 2, "Goalies 3 (Max-2)", true}, {"Goalies", 1, 99, "Goalies 1", false},
-      {"Skaters", 18, 99, "Skaters 18", false},     {"Skaters", 17, 18, "Skaters 17 (Max-18)", true}};
+      {"Goalies", 3, 2, "Goalies 3 (Max-2)", true}, {"Goalies", 1, 99, "Goalies 1 (Max-99)", true},
+      {"Goalies", 99, 99, "Goalies 99", false},     {"Skaters", 18, 99, "Skaters 18 (Max-99)", true},
+      {"Goalies", 0, 0, "Goalies 0", false},        {"Skaters", 0, 18, "Skaters 0 (Max-18)", true},     {"Skaters", 17, 18, "Skaters 17 (Max-18)", true}};
   for (const Limit& l : limits) {
     bool red = false;
     EXPECT_EQ(LimitedCountCaption(l.text, l.count, l.limit, red), l.caption);

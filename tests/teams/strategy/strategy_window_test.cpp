@@ -18,12 +18,14 @@
 #include "league/record.h"
 #include "league/rules_file.h"
 #include "league/season_date.h"
+#include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
 #include "players/card_entry.h"
 #include "support/test_host.h"
+#include "teams/daily/daily_lineups.h"
 #include "teams/decisions/roster_decisions.h"
 #include "teams/decisions/roster_pick.h"
 #include "teams/roster/roster_window.h"
@@ -32,6 +34,8 @@
 #include "teams/strategy/strategy_texts.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/colour.h"
+#include "ui/date.h"
 #include "ui/dispatch.h"
 #include "ui/host.h"
 
@@ -1333,4 +1337,141 @@ TEST_F(StrategyWindowTest, LineGridsSharedSpotsAndTheGamesUnits) {
   Program().GameInProgress = "N";
   EXPECT_EQ(lineWing, std::string(SlotPlayer(kSide, 9).ShortName.view()));
   EXPECT_EQ(pkCentre, std::string(44, '-'));  // the game's units hold no centre here
+}
+
+TEST_F(StrategyWindowTest, DailyRedrawRepairsDatesExceptDuringAGame) {
+  // A window opening on October 1 is moved to September 1 by the
+  // availability check each redraw runs, but not during a game, whose
+  // flags the check would reset.
+  struct Case {
+    int side;
+    const char* gameInProgress;
+    int startMonth;
+  };
+  for (Case c : {Case{1, "Y", 2}, Case{1, "N", 1}, Case{2, "N", 1}}) {
+    Program().GameInProgress = "N";
+    LoadTeam(kTeam, c.side);
+    PlayerRecord& p = SlotPlayer(c.side, 1);
+    p.StartMonth = 2;
+    p.StartDay = 1;
+    Slots().AvailabilitySettled[c.side] = 0;
+    Program().GameInProgress = c.gameInProgress;
+    host.modalScripts["QVTEAMSTRATEGY"] = [](ui::Form& form) {
+      auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+      ui::Dispatch([&] { w.Command3.UserClick(); });
+    };
+    OpenTeamStrategy(kTeam, c.side, StrategyOpener::Roster, DailyDressedTab);
+    EXPECT_EQ(SlotPlayer(c.side, 1).StartMonth, c.startMonth) << c.side << c.gameInProgress;
+    Program().GameInProgress = "N";
+  }
+}
+
+TEST_F(StrategyWindowTest, DailyRedrawHeadingRowsCountsAndLists) {
+  LoadTeam(kTeam, kSide);
+  const ScheduleState& sched = ScheduleTables();
+  // The team's first game, and the opponent of the last record on its date.
+  int month = 0, day = 0, records = 0;
+  for (int g = 1; g <= sched.ScheduleCount; ++g) {
+    const GameRecord& r = sched.Schedule[g];
+    if (r.Team[1] != kTeam && r.Team[2] != kTeam) continue;
+    ++records;
+    if (month == 0) month = r.Month, day = r.Day;
+  }
+  ASSERT_NE(month, 0);
+  int opponent = 0;
+  bool freeDay[32] = {};
+  for (int d = 1; d <= 28; ++d) freeDay[d] = true;
+  for (int g = 1; g <= sched.ScheduleCount; ++g) {
+    const GameRecord& r = sched.Schedule[g];
+    if (r.Team[1] != kTeam && r.Team[2] != kTeam) continue;
+    if (r.Month == month && r.Day == day) opponent = r.Team[1] == kTeam ? r.Team[2] : r.Team[1];
+    if (r.Month == month && r.Day <= 28) freeDay[r.Day] = false;
+  }
+  int noGameDay = 0;
+  for (int d = 1; d <= 28 && noGameDay == 0; ++d)
+    if (freeDay[d]) noGameDay = d;
+  ASSERT_NE(noGameDay, 0);
+  const int sm = SeasonMonthOf(month);
+  int year = Teams().LeagueTeams[kTeam].SeasonYear;
+  if (year < 1800) year = 2000;
+  year = CalendarYearOf(year, sm);
+  const std::string monthName = SeasonMonthName(sm);
+  const std::string shortDate = monthName.substr(0, 3) + " " + std::to_string(day);
+
+  // Slot 1 is scratched on the date, slot 2 is outside his window.
+  int scratchedSlot = 0, awaySlot = 0;
+  for (int s = 1; s <= 50 && awaySlot == 0; ++s) {
+    if (SlotPlayer(kSide, s).TeamCode != kTeam) continue;
+    (scratchedSlot == 0 ? scratchedSlot : awaySlot) = s;
+  }
+  ScratchOn(SlotPlayer(kSide, scratchedSlot).UnavailableDates, DateKeyOf(sm, day));
+  PlayerRecord& away = SlotPlayer(kSide, awaySlot);
+  away.StartMonth = static_cast<Byte>(sm);
+  away.StartDay = static_cast<Byte>(day + 1);
+  Rules().UseTransactionDates = 1;
+  Slots().SideCodeB[kSide] = 99;
+
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    ui::Dispatch([&] { w.MonthView.UserClickDate(ui::Date{year, month, day}); });
+    const TeamRecord& o = Teams().LeagueTeams[opponent];
+    EXPECT_EQ(w.DailyOpponentLabel.Caption(), shortDate + " Opponent: " + Trim(o.City.view()));
+    EXPECT_EQ(w.DailyOpponentLabel.BackColor(), o.HomeBackColor);
+    EXPECT_EQ(w.DailyOpponentLabel.ForeColor(), o.HomeForeColor);
+    const char* heads[] = {"Today", "Pos", "Player", "   GP", "Tot Active", "        Availability - Other"};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(w.Grid.TextMatrix(0, c), heads[c]);
+
+    int rows = 0;
+    for (int r = 1; r < w.Grid.Rows(); ++r) {
+      const int slot = w.GridRowSlots[static_cast<std::size_t>(r)];
+      const PlayerRecord& p = SlotPlayer(kSide, slot);
+      ++rows;
+      const std::string item = Trim(p.LastName.view()) + "," + Trim(p.FirstName.view()) + " " + w.Grid.TextMatrix(r, 1);
+      EXPECT_EQ(w.ActivatePlayerList.List(r - 1), item);
+      EXPECT_EQ(w.InactivatePlayerList.List(r - 1), item);
+      if (slot == scratchedSlot) {
+        EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Scratch");
+        EXPECT_EQ(w.Grid.TextMatrix(r, 4), std::to_string(records - 1));
+      } else if (slot == awaySlot) {
+        EXPECT_EQ(w.Grid.TextMatrix(r, 0), "---------------");
+        EXPECT_EQ(w.Grid.TextMatrix(r, 5), "Not available " + monthName + " " + std::to_string(day));
+      } else {
+        EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Dress");
+        EXPECT_EQ(w.Grid.TextMatrix(r, 4), std::to_string(records));
+        EXPECT_EQ(w.Grid.TextMatrix(r, 5), "");
+      }
+    }
+    EXPECT_EQ(w.ActivatePlayerList.ListCount(), rows);
+    // The two players out on the date count nowhere; 99 goalies is a limit like any other.
+    const DressedCounts c = CountDressedOn(kSide, kTeam, sm, day);
+    EXPECT_EQ(c.Dressed, rows - 2);
+    EXPECT_EQ(w.DressedLabel.Caption(), "Dressed: " + std::to_string(rows - 2));
+    EXPECT_EQ(w.GoalieLabel.Caption(), "Goalies " + std::to_string(c.Goalies) + " (Max-99)");
+    EXPECT_EQ(w.GoalieLabel.ForeColor(), ui::RGB(255, 0, 0));
+    EXPECT_EQ(w.ForwardLabel.Caption(), "Forwards: " + std::to_string(c.Forwards));
+    EXPECT_EQ(w.DefensemenLabel.Caption(), "Defensemen: " + std::to_string(c.Defensemen));
+    EXPECT_EQ(w.AllActiveDateCommand.Caption(), "All DRESS - " + monthName + " " + std::to_string(day));
+    EXPECT_EQ(w.AllInactiveDateCommand.Caption(), "All SCRATCH - " + monthName + " " + std::to_string(day));
+
+    // The available-only filter drops the player outside his window.
+    ui::Dispatch([&] { w.RosterDisplayList.UserSelect(1); });
+    ui::Dispatch([&] { w.MonthView.UserClickDate(ui::Date{year, month, day}); });
+    EXPECT_EQ(w.Grid.Rows() - 1, rows - 1);
+    EXPECT_EQ(w.ActivatePlayerList.ListCount(), rows - 1);
+    for (int r = 1; r < w.Grid.Rows(); ++r) EXPECT_NE(w.GridRowSlots[static_cast<std::size_t>(r)], awaySlot);
+
+    // A day without a game, then the playoffs.
+    ui::Dispatch([&] { w.MonthView.UserClickDate(ui::Date{year, month, noGameDay}); });
+    EXPECT_EQ(w.DailyOpponentLabel.Caption(), monthName.substr(0, 3) + " " + std::to_string(noGameDay) + " Opponent: NONE");
+    EXPECT_EQ(w.DailyOpponentLabel.ForeColor(), ui::RGB(255, 255, 255));
+    EXPECT_EQ(w.DailyOpponentLabel.BackColor(), ui::RGB(0, 0, 0));
+    Rules().LeagueState = 1;
+    ui::Dispatch([&] { w.MonthView.UserClickDate(ui::Date{year, month, day}); });
+    EXPECT_EQ(w.DailyOpponentLabel.Caption(), "Playoff Game");
+    EXPECT_EQ(w.DailyOpponentLabel.BackColor(), ui::RGB(0, 0, 0));
+    Rules().LeagueState = 0;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
 }
