@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "league/dice.h"
 #include "league/era_file.h"
@@ -13,6 +15,7 @@
 #include "support/fixture.h"
 #include "teams/daily/daily_lineups.h"
 #include "teams/decisions/roster_decisions.h"
+#include "teams/decisions/roster_pick.h"
 #include "teams/team_slots.h"
 
 using namespace league;
@@ -531,4 +534,106 @@ TEST_F(AutoDressTest, GoalieRestsOnlyPastHisTargetShareOrItsDie) {
     EXPECT_EQ(Slots().Scratched(kSide, 23), c.rests ? 1 : 0);
     EXPECT_EQ(p.InactiveFlag, c.rests ? PlayerInactive : PlayerActive);
   }
+}
+
+namespace {
+
+// Two skaters of one class in a bare slot, 82-game season with no game
+// played yet: every real-life season of 82 games gives a real share of 1, so
+// the dress scores draw no dice.
+class SkaterPickTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    Program().CurrentTeam = kTeam;
+    Program().GameTeam[kSide] = kTeam;
+    Program().TodayMonth = 4;
+    Program().TodayDay = 15;
+    Slots().SeasonGames[kSide] = 82;
+    Slots().SideCodeA[kSide] = 18;
+    EraTable().Era[1990].GamesPro = 82;
+  }
+  PlayerRecord& Skater(int slot, std::initializer_list<int> positions, int offense, bool dressed) {
+    PlayerRecord& p = Put(kSide, slot, kTeam, positions, offense, 50);
+    Slots().Scratched(kSide, slot) = dressed ? 0 : 1;
+    Slots().AvailableToDress(kSide, slot) = 1;
+    p.InactiveFlag = dressed ? PlayerActive : PlayerInactive;
+    return p;
+  }
+};
+
+}  // namespace
+
+TEST(BestPickRule, RoundedBestAndFirstSlotOnTies) {
+  BestPick a;
+  a.Offer(1, 100.4);  // kept as 100
+  a.Offer(2, 100.3);  // above the rounded best: wins
+  a.Offer(3, 100.0);  // equal: the earlier slot keeps it
+  EXPECT_EQ(a.Slot, 2);
+  BestPick b;
+  b.Offer(1, 100.5);  // halves to even: 100
+  b.Offer(2, 100.2);
+  EXPECT_EQ(b.Slot, 2);
+  BestPick c;
+  c.Offer(1, 101.5);  // 102
+  c.Offer(2, 101.9);
+  EXPECT_EQ(c.Slot, 1);
+  BestPick none;
+  none.Offer(1, 0.0);
+  none.Offer(2, -5.0);
+  EXPECT_EQ(none.Slot, 0);
+}
+
+TEST_F(SkaterPickTest, EmergencyForwardOnlyAgainstAHundredthOfHisScore) {
+  // Slot 1 is kept for emergencies: (10 x 82 + 200) x 0.01 + 1000 + 200 =
+  // 1210.2. Slot 2 is daily-scratched for the game: 0 + 1000 + 3 x Off + 50.
+  // Off 53 gives 1209 (the emergency player is dressed), 54 gives 1212.
+  Program().GameInProgress = "Y";
+  GamePlans(kTeam).UseDailyLineups = 1;
+  for (auto [offense, dressedSlot] : {std::pair{53, 1}, std::pair{54, 2}}) {
+    Skater(1, {1}, 50, false).OnlyActiveInEmergencies = 1;
+    PlayerRecord& other = Skater(2, {1}, offense, false);
+    ScratchOn(other.UnavailableDates, 415);
+    ScriptedRandom noDice{};
+    DressForward(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched(kSide, dressedSlot), 0) << offense;
+    EXPECT_EQ(Slots().Scratched(kSide, 3 - dressedSlot), 1) << offense;
+    EXPECT_EQ(SlotPlayer(kSide, dressedSlot).InactiveFlag, PlayerActive) << offense;
+  }
+}
+
+TEST_F(SkaterPickTest, AlwaysActiveIsScratchedLast) {
+  // Slot 1 is the weaker skater, the first one to go on ratings; kept in by
+  // the user he lacks the others' +10000 and slot 2 goes instead. This
+  // season's games (1 of 1) keep the usage tests and their dice out.
+  struct Case {
+    const char* routine;
+    void (*scratch)(int, int);
+    int position;
+  };
+  for (Case c : {Case{"forward", ScratchForward, 1}, Case{"defence", ScratchDefenseman, 4}}) {
+    for (auto [alwaysActive, scratchedSlot] : {std::pair{0, 1}, std::pair{1, 2}}) {
+      Skater(1, {c.position}, 10, true).AlwaysActiveWhenAvailable = static_cast<Byte>(alwaysActive);
+      Skater(2, {c.position}, 90, true);
+      for (int slot : {1, 2}) SlotPlayer(kSide, slot).SeasonStats[2].GamesPlayed = 1;
+      SeedRandom(3);
+      c.scratch(kSide, kTeam);
+      EXPECT_EQ(Slots().Scratched(kSide, scratchedSlot), 1) << c.routine << " " << alwaysActive;
+      EXPECT_EQ(Slots().Scratched(kSide, 3 - scratchedSlot), 0) << c.routine << " " << alwaysActive;
+      EXPECT_EQ(SlotPlayer(kSide, scratchedSlot).InactiveFlag, PlayerInactive) << c.routine;
+    }
+  }
+}
+
+TEST_F(SkaterPickTest, DefencemanWithoutSeasonYearIsStillScratched) {
+  // Only the forwards' scratch passes over a record without its season
+  // year; for a defenceman the year counts as 2018.
+  EraTable().Era[2018].GamesPro = 82;
+  Skater(1, {4}, 50, true).SeasonYear = 0;
+  SlotPlayer(kSide, 1).SeasonStats[2].GamesPlayed = 1;
+  Slots().DressedSkaterCount[kSide] = Slots().DressedDefenseCount[kSide] = 1;
+  SeedRandom(3);
+  ScratchDefenseman(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 1), 1);
+  EXPECT_EQ(Slots().DressedDefenseCount[kSide], 0);
 }

@@ -117,3 +117,22 @@ TEST_F(DressedCountsTest, DailyScratchesAndSettling) {
   EXPECT_EQ(Slots().DressedSkaterCount[1], 2);
   EXPECT_EQ(SlotPlayer(1, 1).InactiveFlag, PlayerInactive);
 }
+
+TEST_F(DressedCountsTest, InternetGameCountsWithoutMarkingAnyone) {
+  // In an internet game the count's own test alone decides: the inactive
+  // player is not counted and the one daily-scratched on the league date is,
+  // and neither is marked out. Outside one both are marked out.
+  GamePlans(kTeam).UseDailyLineups = 1;
+  for (const char* internet : {"N", "Y"}) {
+    Program().InternetGame = internet;
+    Put(1, 1, kTeam, {1});
+    Put(1, 2, kTeam, {1}).InactiveFlag = PlayerInactive;
+    Put(1, 3, kTeam, {1});
+    ScratchOn(SlotPlayer(1, 3).UnavailableDates, 510);
+    CountDressedPlayers(1, kTeam);
+    const bool marks = internet[0] == 'N';
+    EXPECT_EQ(Slots().DressedSkaterCount[1], marks ? 1 : 2) << internet;
+    EXPECT_EQ(Slots().Scratched(1, 2), marks ? 1 : 0) << internet;
+    EXPECT_EQ(Slots().Scratched(1, 3), marks ? 1 : 0) << internet;
+  }
+}
