@@ -116,6 +116,12 @@ TEST_F(DressedCountsTest, DailyScratchesAndSettling) {
   CountDressedPlayers(1, kTeam);
   EXPECT_EQ(Slots().DressedSkaterCount[1], 2);
   EXPECT_EQ(SlotPlayer(1, 1).InactiveFlag, PlayerInactive);
+  // With the league's exhibition roster limits his stored status holds.
+  Slots().AvailabilitySettled[1] = 0;
+  Rules().ExhibitionRosterLimits = 1;
+  CountDressedPlayers(1, kTeam);
+  EXPECT_EQ(Slots().DressedSkaterCount[1], 1);
+  EXPECT_EQ(Slots().Scratched(1, 1), 1);
 }
 
 TEST_F(DressedCountsTest, InternetGameCountsWithoutMarkingAnyone) {
