@@ -282,6 +282,15 @@ TEST_F(AutoDressTest, DailyStarterScoresNothingBeforeTheAlwaysActiveStep) {
   DressGoalie(kSide, kTeam);
   EXPECT_EQ(Slots().Scratched(kSide, 23), 0);
   EXPECT_EQ(Slots().Scratched(kSide, 24), 1);
+  // Outside a game the day's starter counts for nothing: every die at its
+  // top face, slot 24 (target 30, kept in) outscores him.
+  Program().GameInProgress = "N";
+  for (int slot : {23, 24}) Slots().Scratched(kSide, slot) = 1;
+  Slots().Scratched(kSide, 25) = 0;  // already dressed: no candidate
+  ScriptedRandom top(std::vector<float>(40, 0.99f));
+  DressGoalie(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 24), 0);
+  EXPECT_EQ(Slots().Scratched(kSide, 23), 1);
 }
 
 TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
@@ -416,17 +425,19 @@ TEST_F(AutoDressTest, GoalieRestsWhenHeMissedFewerGamesThanInRealLife) {
   // starts keeps the share and the die from resting him.
   struct Case {
     int realGames;
+    int alwaysActive;
     bool rests;
   };
-  for (Case c : {Case{68, true}, Case{69, false}}) {
-    SCOPED_TRACE(c.realGames);
+  // Kept in by the user, the rest pass passes him over.
+  for (Case c : {Case{68, 0, true}, Case{69, 0, false}, Case{68, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.realGames) + " " + std::to_string(c.alwaysActive));
     for (int slot : {23, 24, 25}) {
       Slots().Scratched(kSide, slot) = slot == 23 ? 0 : 1;
       Slots().AvailableToDress(kSide, slot) = 0;  // nobody for the adjustment to dress
     }
     PlayerRecord& p = SlotPlayer(kSide, 23);
     p.SeasonYear = 1990;
-    p.AlwaysActiveWhenAvailable = 0;
+    p.AlwaysActiveWhenAvailable = static_cast<Byte>(c.alwaysActive);
     p.GoalieTargetStarts = 82;
     p.SeasonStats[2].GamesPlayed = 10;
     p.SeasonStats[1].GamesPlayed = static_cast<Byte>(c.realGames);
@@ -497,6 +508,34 @@ TEST_F(AutoDressTest, DefenceKeptAsItIsOnlyAboveNineDressed) {
     AutoDressRoster(kSide, kTeam);
     Slots().RosterLimitMode = 0;
     EXPECT_EQ(Dressed().defence, c.defenceAfter) << c.forwardsDressed;
+  }
+}
+
+TEST_F(AutoDressTest, OverTheLimitTheDefenceGoesToItsTarget) {
+  // The plan lets the general manager make no changes. 14 forwards and 4
+  // defencemen dressed: against a limit of 18 the defence stays as it is; 18
+  // against 16 is over the limit, so the defence is brought to the plan's 6
+  // and the forwards to 16 - 6 = 10.
+  GamePlans(kTeam).ActivateAdditionalPlayers = 0;
+  struct Case {
+    int storedLimit;
+    int forwardsAfter, defenceAfter;
+  };
+  for (Case c : {Case{18, 14, 4}, Case{16, 10, 6}}) {
+    Rules().SkaterLimit = static_cast<Byte>(c.storedLimit);
+    SetTeamGameOptionCodes(kSide);
+    for (int slot = 1; slot <= 22; ++slot) {
+      const bool dressed = slot <= 18;
+      SlotPlayer(kSide, slot).InactiveFlag = dressed ? PlayerActive : PlayerInactive;
+      Slots().Scratched(kSide, slot) = dressed ? 0 : 1;
+    }
+    Slots().RosterLimitMode = 1;
+    SeedRandom(12);
+    AutoDressRoster(kSide, kTeam);
+    Slots().RosterLimitMode = 0;
+    const Lineup l = Dressed();
+    EXPECT_EQ(l.forwards, c.forwardsAfter) << c.storedLimit;
+    EXPECT_EQ(l.defence, c.defenceAfter) << c.storedLimit;
   }
 }
 
