@@ -293,9 +293,11 @@ TEST_F(AutoDressTest, DailyStarterScoresNothingBeforeTheAlwaysActiveStep) {
   EXPECT_EQ(Slots().Scratched(kSide, 23), 1);
 }
 
-TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
+TEST_F(AutoDressTest, FinalSweepHasNoneOfTheRoundsGuards) {
   // Nobody has games still to miss, so the rounds rest nobody and the final
-  // sweep (every die at its top face) takes every skater it may.
+  // sweep (every die at its top face) takes every skater: the one kept in by
+  // the user and the injured one too, each rest one off the skater count
+  // (21 dressed, 22 rested) and none off the class counts.
   Teams().LeagueTeams[kTeam].Wins = 40;
   Teams().LeagueTeams[kTeam].Losses = 20;
   for (int slot = 1; slot <= 22; ++slot) {
@@ -308,16 +310,30 @@ TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
   CountDressedPlayers(kSide, kTeam);
   ASSERT_EQ(Slots().DressedSkaterCount[kSide], 21);
   ScriptedRandom dice(std::vector<float>(500, 0.99f));
+  const int forwards = Slots().DressedForwardCount[kSide], defence = Slots().DressedDefenseCount[kSide];
   RestSkaters(kSide, kTeam);
-  EXPECT_EQ(Slots().Scratched(kSide, 1), 0);  // kept in by the user
-  EXPECT_EQ(SlotPlayer(kSide, 1).InactiveFlag, PlayerActive);
-  EXPECT_EQ(Slots().Scratched(kSide, 2), 1);  // already out: not rested again
-  EXPECT_EQ(SlotPlayer(kSide, 2).InactiveFlag, PlayerActive);
-  for (int slot = 3; slot <= 22; ++slot) EXPECT_EQ(SlotPlayer(kSide, slot).InactiveFlag, PlayerInactive) << slot;
-  EXPECT_EQ(Slots().DressedSkaterCount[kSide], 1);
-  EXPECT_EQ(Slots().DressedForwardCount[kSide], 1);
-  EXPECT_EQ(Slots().DressedDefenseCount[kSide], 0);
+  for (int slot = 1; slot <= 22; ++slot) {
+    EXPECT_EQ(Slots().Scratched(kSide, slot), 1) << slot;
+    EXPECT_EQ(SlotPlayer(kSide, slot).InactiveFlag, PlayerInactive) << slot;
+  }
+  EXPECT_EQ(Slots().DressedSkaterCount[kSide], 21 - 22);
+  EXPECT_EQ(Slots().DressedForwardCount[kSide], forwards);
+  EXPECT_EQ(Slots().DressedDefenseCount[kSide], defence);
   for (int slot = 23; slot <= 25; ++slot) EXPECT_EQ(Slots().Scratched(kSide, slot), 0) << slot;  // goalies
+
+  // The sweep's sixty-faced die against the 30 real games: 29 rests nobody,
+  // 30 everyone (the two three-faced dice then show 2 and 2).
+  for (auto [face, rested] : {std::pair{28.5f / 60, 0}, std::pair{29.5f / 60, 22}}) {
+    for (int slot = 1; slot <= 22; ++slot) {
+      SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+      Slots().Scratched(kSide, slot) = 0;
+    }
+    CountDressedPlayers(kSide, kTeam);
+    ScriptedRandom die(std::vector<float>(500, face));
+    RestSkaters(kSide, kTeam);
+    EXPECT_EQ(Slots().DressedSkaterCount[kSide], 21 - rested) << face;
+    EXPECT_EQ(SlotPlayer(kSide, 1).InactiveFlag, rested ? PlayerInactive : PlayerActive) << face;
+  }
 }
 
 TEST_F(AutoDressTest, RoundsRestSixToEightPlayers) {
