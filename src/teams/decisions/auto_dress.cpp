@@ -141,16 +141,23 @@ void RestSkatersOf(int side, int team, Available avail) {
       if (rested >= 5 + d) return;
     }
   }
-  // The final sweep keeps the rounds' guards: the user's "always active",
-  // players already out and a class running short are all left alone.
+  // The final sweep has none of the rounds' guards: it rests whoever its
+  // dice pick, kept in by the user or already out, and takes each rest off
+  // the skater count alone (the caller recounts next).
   for (int slot = 1; slot <= 50; ++slot) {
-    const PlayerRecord& p = SlotPlayer(side, slot);
+    PlayerRecord& p = SlotPlayer(side, slot);
     if (done[static_cast<std::size_t>(slot)] || p.TeamCode != team || IsGoalie(p)) continue;
     const int gp1 = p.SeasonStats[league::StatSetReal].GamesPlayed;
     const int realMissed = EraLenOf(p) - gp1;
     const int nowMissed = f.TeamGamesPlayed + 1 - p.SeasonStats[league::StatSetReplay].GamesPlayed;
     int a = RandomInt(60), b = RandomInt(3), c = RandomInt(3);
-    if (gp1 <= a && nowMissed >= realMissed - b + c && rest(slot)) done[static_cast<std::size_t>(slot)] = true;
+    if (gp1 <= a && nowMissed >= realMissed - b + c) {
+      done[static_cast<std::size_t>(slot)] = true;
+      s.Scratched(side, slot) = 1;
+      p.InactiveFlag = league::PlayerInactive;
+      ++rested;
+      --s.DressedSkaterCount[side];
+    }
   }
 }
 

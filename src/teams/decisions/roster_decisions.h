@@ -31,10 +31,12 @@ void AutoDressRoster(int sideSlot, int currentTeam);
 // The rest scratching of AutoDressRoster: over up to 15 rounds the skater
 // with the best rest score (games still to miss against his real-life
 // season, with dice) is scratched, ending after the 6th, 7th or 8th rest;
-// when the rounds pass without ending, a final sweep. Neither rests a goalie,
-// a player kept in by the user ("always active"), one already out, or the
-// last available player of his class. Reads the side's counts as
-// CountDressedPlayers left them and keeps them in step.
+// when the rounds pass without ending, a final sweep. The rounds rest no
+// goalie, no player kept in by the user ("always active"), none already out
+// and none of a class with no available player left; the sweep rests any
+// skater its dice pick and takes each rest off DressedSkaterCount only.
+// Reads the side's counts as CountDressedPlayers left them; the caller
+// recounts after.
 void RestSkaters(int sideSlot, int currentTeam);
 // Defencemen the general manager aims at: 4..7 for the strategy's "Active
 // Defensemen" index 0..3, otherwise a third of the skater limit.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "league/dice.h"
 #include "league/era_file.h"
@@ -13,6 +15,7 @@
 #include "support/fixture.h"
 #include "teams/daily/daily_lineups.h"
 #include "teams/decisions/roster_decisions.h"
+#include "teams/decisions/roster_pick.h"
 #include "teams/team_slots.h"
 
 using namespace league;
@@ -279,11 +282,22 @@ TEST_F(AutoDressTest, DailyStarterScoresNothingBeforeTheAlwaysActiveStep) {
   DressGoalie(kSide, kTeam);
   EXPECT_EQ(Slots().Scratched(kSide, 23), 0);
   EXPECT_EQ(Slots().Scratched(kSide, 24), 1);
+  // Outside a game the day's starter counts for nothing: every die at its
+  // top face, slot 24 (target 30, kept in) outscores him.
+  Program().GameInProgress = "N";
+  for (int slot : {23, 24}) Slots().Scratched(kSide, slot) = 1;
+  Slots().Scratched(kSide, 25) = 0;  // already dressed: no candidate
+  ScriptedRandom top(std::vector<float>(40, 0.99f));
+  DressGoalie(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 24), 0);
+  EXPECT_EQ(Slots().Scratched(kSide, 23), 1);
 }
 
-TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
+TEST_F(AutoDressTest, FinalSweepHasNoneOfTheRoundsGuards) {
   // Nobody has games still to miss, so the rounds rest nobody and the final
-  // sweep (every die at its top face) takes every skater it may.
+  // sweep (every die at its top face) takes every skater: the one kept in by
+  // the user and the injured one too, each rest one off the skater count
+  // (21 dressed, 22 rested) and none off the class counts.
   Teams().LeagueTeams[kTeam].Wins = 40;
   Teams().LeagueTeams[kTeam].Losses = 20;
   for (int slot = 1; slot <= 22; ++slot) {
@@ -296,16 +310,30 @@ TEST_F(AutoDressTest, FinalSweepKeepsTheRoundsGuards) {
   CountDressedPlayers(kSide, kTeam);
   ASSERT_EQ(Slots().DressedSkaterCount[kSide], 21);
   ScriptedRandom dice(std::vector<float>(500, 0.99f));
+  const int forwards = Slots().DressedForwardCount[kSide], defence = Slots().DressedDefenseCount[kSide];
   RestSkaters(kSide, kTeam);
-  EXPECT_EQ(Slots().Scratched(kSide, 1), 0);  // kept in by the user
-  EXPECT_EQ(SlotPlayer(kSide, 1).InactiveFlag, PlayerActive);
-  EXPECT_EQ(Slots().Scratched(kSide, 2), 1);  // already out: not rested again
-  EXPECT_EQ(SlotPlayer(kSide, 2).InactiveFlag, PlayerActive);
-  for (int slot = 3; slot <= 22; ++slot) EXPECT_EQ(SlotPlayer(kSide, slot).InactiveFlag, PlayerInactive) << slot;
-  EXPECT_EQ(Slots().DressedSkaterCount[kSide], 1);
-  EXPECT_EQ(Slots().DressedForwardCount[kSide], 1);
-  EXPECT_EQ(Slots().DressedDefenseCount[kSide], 0);
+  for (int slot = 1; slot <= 22; ++slot) {
+    EXPECT_EQ(Slots().Scratched(kSide, slot), 1) << slot;
+    EXPECT_EQ(SlotPlayer(kSide, slot).InactiveFlag, PlayerInactive) << slot;
+  }
+  EXPECT_EQ(Slots().DressedSkaterCount[kSide], 21 - 22);
+  EXPECT_EQ(Slots().DressedForwardCount[kSide], forwards);
+  EXPECT_EQ(Slots().DressedDefenseCount[kSide], defence);
   for (int slot = 23; slot <= 25; ++slot) EXPECT_EQ(Slots().Scratched(kSide, slot), 0) << slot;  // goalies
+
+  // The sweep's sixty-faced die against the 30 real games: 29 rests nobody,
+  // 30 everyone (the two three-faced dice then show 2 and 2).
+  for (auto [face, rested] : {std::pair{28.5f / 60, 0}, std::pair{29.5f / 60, 22}}) {
+    for (int slot = 1; slot <= 22; ++slot) {
+      SlotPlayer(kSide, slot).InactiveFlag = PlayerActive;
+      Slots().Scratched(kSide, slot) = 0;
+    }
+    CountDressedPlayers(kSide, kTeam);
+    ScriptedRandom die(std::vector<float>(500, face));
+    RestSkaters(kSide, kTeam);
+    EXPECT_EQ(Slots().DressedSkaterCount[kSide], 21 - rested) << face;
+    EXPECT_EQ(SlotPlayer(kSide, 1).InactiveFlag, rested ? PlayerInactive : PlayerActive) << face;
+  }
 }
 
 TEST_F(AutoDressTest, RoundsRestSixToEightPlayers) {
@@ -413,17 +441,19 @@ TEST_F(AutoDressTest, GoalieRestsWhenHeMissedFewerGamesThanInRealLife) {
   // starts keeps the share and the die from resting him.
   struct Case {
     int realGames;
+    int alwaysActive;
     bool rests;
   };
-  for (Case c : {Case{68, true}, Case{69, false}}) {
-    SCOPED_TRACE(c.realGames);
+  // Kept in by the user, the rest pass passes him over.
+  for (Case c : {Case{68, 0, true}, Case{69, 0, false}, Case{68, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.realGames) + " " + std::to_string(c.alwaysActive));
     for (int slot : {23, 24, 25}) {
       Slots().Scratched(kSide, slot) = slot == 23 ? 0 : 1;
       Slots().AvailableToDress(kSide, slot) = 0;  // nobody for the adjustment to dress
     }
     PlayerRecord& p = SlotPlayer(kSide, 23);
     p.SeasonYear = 1990;
-    p.AlwaysActiveWhenAvailable = 0;
+    p.AlwaysActiveWhenAvailable = static_cast<Byte>(c.alwaysActive);
     p.GoalieTargetStarts = 82;
     p.SeasonStats[2].GamesPlayed = 10;
     p.SeasonStats[1].GamesPlayed = static_cast<Byte>(c.realGames);
@@ -497,6 +527,34 @@ TEST_F(AutoDressTest, DefenceKeptAsItIsOnlyAboveNineDressed) {
   }
 }
 
+TEST_F(AutoDressTest, OverTheLimitTheDefenceGoesToItsTarget) {
+  // The plan lets the general manager make no changes. 14 forwards and 4
+  // defencemen dressed: against a limit of 18 the defence stays as it is; 18
+  // against 16 is over the limit, so the defence is brought to the plan's 6
+  // and the forwards to 16 - 6 = 10.
+  GamePlans(kTeam).ActivateAdditionalPlayers = 0;
+  struct Case {
+    int storedLimit;
+    int forwardsAfter, defenceAfter;
+  };
+  for (Case c : {Case{18, 14, 4}, Case{16, 10, 6}}) {
+    Rules().SkaterLimit = static_cast<Byte>(c.storedLimit);
+    SetTeamGameOptionCodes(kSide);
+    for (int slot = 1; slot <= 22; ++slot) {
+      const bool dressed = slot <= 18;
+      SlotPlayer(kSide, slot).InactiveFlag = dressed ? PlayerActive : PlayerInactive;
+      Slots().Scratched(kSide, slot) = dressed ? 0 : 1;
+    }
+    Slots().RosterLimitMode = 1;
+    SeedRandom(12);
+    AutoDressRoster(kSide, kTeam);
+    Slots().RosterLimitMode = 0;
+    const Lineup l = Dressed();
+    EXPECT_EQ(l.forwards, c.forwardsAfter) << c.storedLimit;
+    EXPECT_EQ(l.defence, c.defenceAfter) << c.storedLimit;
+  }
+}
+
 // The rest pass's share and die tests at their bounds: 81 team games, 82
 // with this one, and a target of 41 starts (a share of one half). 41 starts
 // are his share and 42 are past it; a die of one half is not past it and
@@ -531,4 +589,106 @@ TEST_F(AutoDressTest, GoalieRestsOnlyPastHisTargetShareOrItsDie) {
     EXPECT_EQ(Slots().Scratched(kSide, 23), c.rests ? 1 : 0);
     EXPECT_EQ(p.InactiveFlag, c.rests ? PlayerInactive : PlayerActive);
   }
+}
+
+namespace {
+
+// Two skaters of one class in a bare slot, 82-game season with no game
+// played yet: every real-life season of 82 games gives a real share of 1, so
+// the dress scores draw no dice.
+class SkaterPickTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    Program().CurrentTeam = kTeam;
+    Program().GameTeam[kSide] = kTeam;
+    Program().TodayMonth = 4;
+    Program().TodayDay = 15;
+    Slots().SeasonGames[kSide] = 82;
+    Slots().SideCodeA[kSide] = 18;
+    EraTable().Era[1990].GamesPro = 82;
+  }
+  PlayerRecord& Skater(int slot, std::initializer_list<int> positions, int offense, bool dressed) {
+    PlayerRecord& p = Put(kSide, slot, kTeam, positions, offense, 50);
+    Slots().Scratched(kSide, slot) = dressed ? 0 : 1;
+    Slots().AvailableToDress(kSide, slot) = 1;
+    p.InactiveFlag = dressed ? PlayerActive : PlayerInactive;
+    return p;
+  }
+};
+
+}  // namespace
+
+TEST(BestPickRule, RoundedBestAndFirstSlotOnTies) {
+  BestPick a;
+  a.Offer(1, 100.4);  // kept as 100
+  a.Offer(2, 100.3);  // above the rounded best: wins
+  a.Offer(3, 100.0);  // equal: the earlier slot keeps it
+  EXPECT_EQ(a.Slot, 2);
+  BestPick b;
+  b.Offer(1, 100.5);  // halves to even: 100
+  b.Offer(2, 100.2);
+  EXPECT_EQ(b.Slot, 2);
+  BestPick c;
+  c.Offer(1, 101.5);  // 102
+  c.Offer(2, 101.9);
+  EXPECT_EQ(c.Slot, 1);
+  BestPick none;
+  none.Offer(1, 0.0);
+  none.Offer(2, -5.0);
+  EXPECT_EQ(none.Slot, 0);
+}
+
+TEST_F(SkaterPickTest, EmergencyForwardOnlyAgainstAHundredthOfHisScore) {
+  // Slot 1 is kept for emergencies: (10 x 82 + 200) x 0.01 + 1000 + 200 =
+  // 1210.2. Slot 2 is daily-scratched for the game: 0 + 1000 + 3 x Off + 50.
+  // Off 53 gives 1209 (the emergency player is dressed), 54 gives 1212.
+  Program().GameInProgress = "Y";
+  GamePlans(kTeam).UseDailyLineups = 1;
+  for (auto [offense, dressedSlot] : {std::pair{53, 1}, std::pair{54, 2}}) {
+    Skater(1, {1}, 50, false).OnlyActiveInEmergencies = 1;
+    PlayerRecord& other = Skater(2, {1}, offense, false);
+    ScratchOn(other.UnavailableDates, 415);
+    ScriptedRandom noDice{};
+    DressForward(kSide, kTeam);
+    EXPECT_EQ(Slots().Scratched(kSide, dressedSlot), 0) << offense;
+    EXPECT_EQ(Slots().Scratched(kSide, 3 - dressedSlot), 1) << offense;
+    EXPECT_EQ(SlotPlayer(kSide, dressedSlot).InactiveFlag, PlayerActive) << offense;
+  }
+}
+
+TEST_F(SkaterPickTest, AlwaysActiveIsScratchedLast) {
+  // Slot 1 is the weaker skater, the first one to go on ratings; kept in by
+  // the user he lacks the others' +10000 and slot 2 goes instead. This
+  // season's games (1 of 1) keep the usage tests and their dice out.
+  struct Case {
+    const char* routine;
+    void (*scratch)(int, int);
+    int position;
+  };
+  for (Case c : {Case{"forward", ScratchForward, 1}, Case{"defence", ScratchDefenseman, 4}}) {
+    for (auto [alwaysActive, scratchedSlot] : {std::pair{0, 1}, std::pair{1, 2}}) {
+      Skater(1, {c.position}, 10, true).AlwaysActiveWhenAvailable = static_cast<Byte>(alwaysActive);
+      Skater(2, {c.position}, 90, true);
+      for (int slot : {1, 2}) SlotPlayer(kSide, slot).SeasonStats[2].GamesPlayed = 1;
+      SeedRandom(3);
+      c.scratch(kSide, kTeam);
+      EXPECT_EQ(Slots().Scratched(kSide, scratchedSlot), 1) << c.routine << " " << alwaysActive;
+      EXPECT_EQ(Slots().Scratched(kSide, 3 - scratchedSlot), 0) << c.routine << " " << alwaysActive;
+      EXPECT_EQ(SlotPlayer(kSide, scratchedSlot).InactiveFlag, PlayerInactive) << c.routine;
+    }
+  }
+}
+
+TEST_F(SkaterPickTest, DefencemanWithoutSeasonYearIsStillScratched) {
+  // Only the forwards' scratch passes over a record without its season
+  // year; for a defenceman the year counts as 2018.
+  EraTable().Era[2018].GamesPro = 82;
+  Skater(1, {4}, 50, true).SeasonYear = 0;
+  SlotPlayer(kSide, 1).SeasonStats[2].GamesPlayed = 1;
+  Slots().DressedSkaterCount[kSide] = Slots().DressedDefenseCount[kSide] = 1;
+  SeedRandom(3);
+  ScratchDefenseman(kSide, kTeam);
+  EXPECT_EQ(Slots().Scratched(kSide, 1), 1);
+  EXPECT_EQ(Slots().DressedDefenseCount[kSide], 0);
 }

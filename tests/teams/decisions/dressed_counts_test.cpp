@@ -116,4 +116,29 @@ TEST_F(DressedCountsTest, DailyScratchesAndSettling) {
   CountDressedPlayers(1, kTeam);
   EXPECT_EQ(Slots().DressedSkaterCount[1], 2);
   EXPECT_EQ(SlotPlayer(1, 1).InactiveFlag, PlayerInactive);
+  // With the league's exhibition roster limits his stored status holds.
+  Slots().AvailabilitySettled[1] = 0;
+  Rules().ExhibitionRosterLimits = 1;
+  CountDressedPlayers(1, kTeam);
+  EXPECT_EQ(Slots().DressedSkaterCount[1], 1);
+  EXPECT_EQ(Slots().Scratched(1, 1), 1);
+}
+
+TEST_F(DressedCountsTest, InternetGameCountsWithoutMarkingAnyone) {
+  // In an internet game the count's own test alone decides: the inactive
+  // player is not counted and the one daily-scratched on the league date is,
+  // and neither is marked out. Outside one both are marked out.
+  GamePlans(kTeam).UseDailyLineups = 1;
+  for (const char* internet : {"N", "Y"}) {
+    Program().InternetGame = internet;
+    Put(1, 1, kTeam, {1});
+    Put(1, 2, kTeam, {1}).InactiveFlag = PlayerInactive;
+    Put(1, 3, kTeam, {1});
+    ScratchOn(SlotPlayer(1, 3).UnavailableDates, 510);
+    CountDressedPlayers(1, kTeam);
+    const bool marks = internet[0] == 'N';
+    EXPECT_EQ(Slots().DressedSkaterCount[1], marks ? 1 : 2) << internet;
+    EXPECT_EQ(Slots().Scratched(1, 2), marks ? 1 : 0) << internet;
+    EXPECT_EQ(Slots().Scratched(1, 3), marks ? 1 : 0) << internet;
+  }
 }

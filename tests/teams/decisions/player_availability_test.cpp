@@ -137,7 +137,7 @@ TEST_F(AvailabilityTest, InjuryReturnOutsideAGame) {
   struct Case {
     int month, day, expectMonth;
   };
-  for (Case c : {Case{5, 5, 0}, Case{5, 6, 5}, Case{4, 28, 0}}) {
+  for (Case c : {Case{5, 5, 0}, Case{5, 6, 5}, Case{4, 28, 0}, Case{13, 1, 0}}) {
     P().InjuryReturnMonth = static_cast<Byte>(c.month);
     P().InjuryReturnDay = static_cast<Byte>(c.day);
     Check();
@@ -247,8 +247,15 @@ TEST_F(AvailabilityTest, SettledAndInternetGames) {
   EXPECT_EQ(P().InactiveFlag, PlayerActive);
   EXPECT_EQ(Available(), 1);
 
-  // Out-of-range slots are ignored.
-  CheckPlayerAvailability(0, kSide);
-  CheckPlayerAvailability(51, kSide);
-  CheckPlayerAvailability(1, 3);
+  // Out-of-range slots and sides are ignored: nothing changes.
+  Program().GameInProgress = "N";
+  Program().InternetGame = "N";
+  for (int slot : {0, 51}) {
+    Slots().Scratched(kSide, slot) = 4;
+    Slots().AvailableToDress(kSide, slot) = 4;
+    CheckPlayerAvailability(slot, kSide);
+    EXPECT_EQ(Slots().Scratched(kSide, slot), 4) << slot;
+    EXPECT_EQ(Slots().AvailableToDress(kSide, slot), 4) << slot;
+  }
+  CheckPlayerAvailability(1, 3);  // no such team slot
 }
