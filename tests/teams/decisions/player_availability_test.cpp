@@ -1,3 +1,4 @@
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "league/game_plan.h"
@@ -99,6 +100,16 @@ TEST_F(AvailabilityTest, WindowAndInactivePeriods) {
     EXPECT_EQ(Scratched(), out) << day;
     EXPECT_EQ(Available(), 1 - out) << day;
   }
+  // A period of one day holds on that day; one that starts after it stops
+  // never applies.
+  for (auto [start, stop, out] : {std::tuple{15, 15, 1}, std::tuple{16, 14, 0}}) {
+    P().InactiveStartDay[2] = static_cast<Byte>(start);
+    P().InactiveStopDay[2] = static_cast<Byte>(stop);
+    Program().TodayDay = 15;
+    Check();
+    EXPECT_EQ(Scratched(), out) << start << "-" << stop;
+  }
+  P().InactiveStopDay[2] = 20;
   // A period with a 0 never applies; one with stop month 13 is erased.
   Program().TodayDay = 15;
   P().InactiveStartDay[2] = 0;
