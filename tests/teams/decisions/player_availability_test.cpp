@@ -1,5 +1,6 @@
-#include <tuple>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "league/game_plan.h"
 #include "league/program_state.h"
