@@ -178,7 +178,7 @@ TEST_F(StrategyWindowTest, ChangesFromTheRosterReachTheFilesAndTheDressing) {
   EXPECT_EQ(Slots().Scratched(kSide, scratched), 1);
 }
 
-TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGame) {
+TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToEveryEntryWithoutAGame) {
   bool clicked = false;
   FromRoster([&](QVTEAMSTRATEGY& w) {
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
@@ -204,7 +204,7 @@ TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGa
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 1); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Dress");
       // Entries 1-3 and 100 game dates of the team, 4-99 dates in month 0
-      // (no game): entry 4 takes the key, the others keep theirs.
+      // (no game): each of 4-99 takes the key, the game dates stay.
       for (int j = 1; j <= 3; ++j) p.UnavailableDates[j] = games[static_cast<std::size_t>(j - 1)];
       for (int j = 4; j <= 99; ++j) p.UnavailableDates[j] = static_cast<Integer>(j);
       p.UnavailableDates[100] = games[3];
@@ -212,14 +212,14 @@ TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGa
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Scratch");
       for (int j = 1; j <= 3; ++j) EXPECT_EQ(p.UnavailableDates[j], games[static_cast<std::size_t>(j - 1)]) << j;
-      EXPECT_EQ(p.UnavailableDates[4], key);
-      for (int j = 5; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], j) << j;
+      for (int j = 4; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
       EXPECT_EQ(p.UnavailableDates[100], games[3]);
       EXPECT_EQ(host.messages.size(), messages);
-      // Dressing him again frees the date.
+      // Dressing him again frees every copy of the date.
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Dress");
-      EXPECT_EQ(p.UnavailableDates[4], 0);
+      for (int j = 4; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], 0) << j;
+      EXPECT_EQ(p.UnavailableDates[100], games[3]);
       clicked = true;
     }
     ui::Dispatch([&] { w.Command3.UserClick(); });
