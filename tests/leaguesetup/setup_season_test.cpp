@@ -472,8 +472,10 @@ TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
   league::LoadTeams();
   EXPECT_EQ(league::Teams().LeagueTeams[team].InUse, 1);
 
-  // Without results: two Yes answers delete; the players become free agents.
+  // Without results (other season counters set): two Yes answers delete;
+  // the players then belong to no team, neither free agents nor former players.
   league::Teams().LeagueTeams[team].Ties = 0;
+  league::Teams().LeagueTeams[team].HomeWins = 2;
   league::SaveTeams();
   std::vector<int> roster;
   for (int r = 1; r <= 50; ++r)
@@ -496,7 +498,7 @@ TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
   league::LoadTeams();
   EXPECT_NE(league::Teams().LeagueTeams[team].InUse, 1);
   league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-  for (int n : roster) EXPECT_EQ(players.Get<league::PlayerRecord>(n).TeamCode, league::PlayerTeamCode::FreeAgent) << n;
+  for (int n : roster) EXPECT_EQ(players.Get<league::PlayerRecord>(n).TeamCode, 0) << n;
   league::LoadSchedule(season::ScheduleFile());
   const league::ScheduleState& s = league::ScheduleTables();
   ASSERT_GT(s.ScheduleCount, 0);
