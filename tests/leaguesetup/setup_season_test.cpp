@@ -621,6 +621,22 @@ TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesWhatHoldsNoLeague) {
   fs::copy(leagueDir, deep, fs::copy_options::recursive);
   EXPECT_EQ(ChooseLeagueFolder(deep.string()), FolderChoice::TooLong);
   EXPECT_EQ(league::Program().LeagueFolder, before);
+  // The record's 70 characters: a league folder of the seasons folder whose
+  // stored path ("C:\wrqsports-data\vevuda\Seasons\" and the name) is 71
+  // long is refused, one of 70 is taken whole.
+  const std::size_t stored = std::string("C:\\wrqsports-data\\vevuda\\").size() +
+                             fs::relative(seasons, league::Program().DataRoot).string().size() + 1;
+  for (const std::size_t length : {std::size_t{71}, std::size_t{70}}) {
+    const fs::path at = seasons / std::string(length - stored, 'y');
+    fs::copy(leagueDir, at, fs::copy_options::recursive);
+    const FolderChoice got = ChooseLeagueFolder(at.string());
+    EXPECT_EQ(got, length == 70 ? FolderChoice::Chosen : FolderChoice::TooLong) << length;
+    if (got == FolderChoice::Chosen) {
+      EXPECT_EQ(league::RTrim(league::Settings().ProgramSetup.LeagueFolder.str()).size(), 70u);
+      EXPECT_EQ(fs::path(league::Program().LeagueFolder), at);
+      ASSERT_EQ(ChooseLeagueFolder(before), FolderChoice::Chosen);
+    }
+  }
 
   // Through the window: another league of the seasons folder becomes active.
   const fs::path other = seasons / "Other";
