@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "league/dice.h"
@@ -757,4 +758,113 @@ TEST_F(StrategyWindowTest, SaveStoresEachControlAsThePlanHoldsIt) {
   EXPECT_EQ(plan.StartingDefensePair, 1);
   EXPECT_EQ(plan.OffZoneFaceoffForwardLine, 2);
   EXPECT_EQ(plan.DefZoneFaceoffDefensePair, 1);
+}
+
+TEST_F(StrategyWindowTest, DailyTabBulkCommandsListsChecksAndLineSet) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  const std::vector<Integer> games = TeamGameKeys(kTeam);
+  ASSERT_GT(games.size(), 10u);
+  ASSERT_LE(games.size(), 100u);
+  auto keysOf = [](const PlayerRecord& p) {
+    return std::count_if(p.UnavailableDates.begin(), p.UnavailableDates.end(), [](Integer k) { return k != 0; });
+  };
+  bool ran = false;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    // The tab opens on the team's next game, in the season's calendar year.
+    const SeasonDay opening = DailyTabOpeningDate(kTeam);
+    EXPECT_EQ(w.SelectedSeasonMonth, opening.SeasonMonth);
+    EXPECT_EQ(w.SelectedDay, opening.Day);
+    EXPECT_EQ(w.MonthView.Year(), CalendarYearOf(Teams().LeagueTeams[kTeam].SeasonYear, opening.SeasonMonth));
+    const std::string date = SeasonMonthName(w.SelectedSeasonMonth) + " " + std::to_string(w.SelectedDay);
+    EXPECT_EQ(w.AllInactiveDateCommand.Caption(), "All SCRATCH - " + date);
+    auto column0 = [&](const std::string& text) {
+      for (int r = 1; r < w.Grid.Rows(); ++r)
+        if (w.Grid.TextMatrix(r, 0) != "---------------" && w.Grid.TextMatrix(r, 0) != text) return false;
+      return w.Grid.Rows() > 1;
+    };
+    // The date commands: every player scratched, then dressed, on the date.
+    ui::Dispatch([&] { w.AllInactiveDateCommand.UserClick(); });
+    EXPECT_TRUE(column0("Scratch"));
+    EXPECT_EQ(w.DressedLabel.Caption(), "Dressed: 0");
+    ui::Dispatch([&] { w.AllActiveDateCommand.UserClick(); });
+    EXPECT_TRUE(column0("Dress"));
+    // The season commands ask first; No leaves the grid as it is (not redrawn).
+    const std::string scratchAll = "Inactivate all players for every game?";
+    host.answers.push_back(ui::vbNo);
+    w.Grid.SetTextMatrix(1, 4, "mark");
+    ui::Dispatch([&] { w.AllInactiveSeasonCommand.UserClick(); });
+    EXPECT_EQ(host.messages.back().prompt, scratchAll);
+    EXPECT_EQ(host.messages.back().title, scratchAll);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 4), "mark");
+    EXPECT_EQ(keysOf(SlotPlayer(kSide, w.GridRowSlots[1])), 0);
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.AllInactiveSeasonCommand.UserClick(); });
+    EXPECT_NE(w.Grid.TextMatrix(1, 4), "mark");
+    for (int r = 1; r < w.Grid.Rows(); ++r)
+      EXPECT_EQ(keysOf(SlotPlayer(kSide, w.GridRowSlots[static_cast<std::size_t>(r)])),
+                static_cast<long>(std::set<Integer>(games.begin(), games.end()).size()))
+          << r;
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.AllActiveSeasonCommand.UserClick(); });
+    EXPECT_EQ(host.messages.back().prompt, "Activate all players for every game?");
+    EXPECT_TRUE(column0("Dress"));
+    // The season lists: item i is the player of grid row i + 1.
+    ASSERT_GE(w.InactivatePlayerList.ListCount(), 3);
+    const int slot = w.GridRowSlots[3];
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    EXPECT_EQ(w.InactivatePlayerList.List(2),
+              Trim(p.LastName.view()) + "," + Trim(p.FirstName.view()) + " " + DailyPositionText(p));
+    ui::Dispatch([&] { w.InactivatePlayerList.UserSelect(2); });
+    EXPECT_EQ(p.InactiveFlag, 1);
+    for (Integer g : games) EXPECT_TRUE(IsScratchedOn(p.UnavailableDates, g)) << g;
+    EXPECT_EQ(w.Grid.TextMatrix(3, 0), "Scratch");
+    EXPECT_EQ(w.InactivatePlayerList.ListIndex(), -1);  // refilled: nothing stays chosen
+    p.InactiveFlag = PlayerInactive;
+    ui::Dispatch([&] { w.ActivatePlayerList.UserSelect(2); });
+    EXPECT_EQ(p.InactiveFlag, 0);
+    EXPECT_EQ(keysOf(p), 0);
+    // The checks store at once; the other copy shows it after the next redraw.
+    const int allow = GamePlans(kTeam).ActivateAdditionalPlayers;
+    ui::Dispatch([&] { w.ActivateAdditionalPlayersCheck[1].UserClick(); });
+    EXPECT_EQ(GamePlans(kTeam).ActivateAdditionalPlayers, allow == 1 ? 0 : 1);
+    const int daily = GamePlans(kTeam).UseDailyLineups;
+    ui::Dispatch([&] { w.UseDailyLinesIfAvailableCheck.UserClick(); });
+    EXPECT_EQ(GamePlans(kTeam).UseDailyLineups, daily == 1 ? 0 : 1);
+    // A date click moves the grid to that date.
+    const ui::Date other{w.MonthView.Year(), w.MonthView.Month(), w.SelectedDay == 1 ? 2 : 1};
+    ui::Dispatch([&] { w.MonthView.UserClickDate(other); });
+    EXPECT_EQ(w.SelectedDay, other.Day);
+    EXPECT_EQ(w.FocusGridPending, 1);
+    EXPECT_EQ(w.ActivateAdditionalPlayersCheck[0].Value(), allow == 1 ? 0 : 1);
+    // Line set 3 for the date: stored, and the two lists follow it.
+    int skater = 0;
+    for (int s = 1; s <= 50 && skater == 0; ++s)
+      if (SlotPlayer(kSide, s).TeamCode == kTeam && SlotPlayer(kSide, s).PositionFlags[5] != 1) skater = s;
+    ASSERT_NE(skater, 0);
+    PlayerRecord& q = SlotPlayer(kSide, skater);
+    for (int n = 1; n <= 30; ++n) q.LineSetForwardPositions(3, n) = q.LineSetDefensePositions(3, n) = 0;
+    q.LineSetDefensePositions(3, 7) = 1;
+    const Integer otherKey = DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+    ScratchOn(q.UnavailableDates, otherKey);
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(3); });
+    EXPECT_EQ(GamePlans(kTeam).DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 3);
+    const std::string item = Trim(q.LastName.view()) + " " + DailyPositionText(q);
+    bool listed = false;
+    for (int i = 0; i < w.ScratchListedInLineSetList.ListCount(); ++i) listed |= w.ScratchListedInLineSetList.List(i) == item;
+    EXPECT_TRUE(listed);
+    for (int i = 0; i < w.DressNotListedInLineSetList.ListCount(); ++i)
+      EXPECT_NE(w.DressNotListedInLineSetList.List(i), item);
+    // No line set: both lists empty.
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(0); });
+    EXPECT_EQ(w.ScratchListedInLineSetList.ListCount(), 0);
+    EXPECT_EQ(w.DressNotListedInLineSetList.ListCount(), 0);
+    ran = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(ran);
 }
