@@ -868,3 +868,76 @@ TEST_F(StrategyWindowTest, DailyTabBulkCommandsListsChecksAndLineSet) {
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
   EXPECT_TRUE(ran);
 }
+
+TEST_F(StrategyWindowTest, DailyGridClickAsksAboutAlwaysActiveAndRefusesTheUnavailable) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  bool ran = false;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    const Integer key = DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+    // Row 1 (a goalie, the order puts them first): scratched, always active, inactive.
+    const int slot = w.GridRowSlots[1];
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    const std::string last = Trim(p.LastName.view());
+    ScratchOn(p.UnavailableDates, key);
+    p.AlwaysActiveWhenAvailable = 1;
+    p.InactiveFlag = PlayerInactive;
+    w.Grid.SetTextMatrix(1, 0, "Scratch");
+    w.DailyGridChanged = 0;
+    // Columns 1 and 3 do nothing.
+    ui::Dispatch([&] { w.Grid.UserClickCell(1, 1); });
+    ui::Dispatch([&] { w.Grid.UserClickCell(1, 3); });
+    EXPECT_EQ(w.DailyGridChanged, 0);
+    EXPECT_EQ(p.InactiveFlag, PlayerInactive);
+    // No to the question: only the flag and the status change.
+    host.answers.push_back(ui::vbNo);
+    const std::string goalies = w.GoalieLabel.Caption();
+    ui::Dispatch([&] { w.Grid.UserClickCell(1, 0); });
+    EXPECT_EQ(host.messages.back().prompt, last + " is set to always be active. Remove this setting?");
+    EXPECT_EQ(host.messages.back().title, "Remove " + last + " Always Active Setting?");
+    EXPECT_EQ(w.DailyGridChanged, 1);
+    EXPECT_EQ(p.InactiveFlag, 0);
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 1);
+    EXPECT_TRUE(IsScratchedOn(p.UnavailableDates, key));
+    EXPECT_EQ(w.Grid.TextMatrix(1, 0), "Scratch");
+    EXPECT_EQ(w.GoalieLabel.Caption(), goalies);
+    // Yes: dressed, the setting removed, the goalies recounted with the
+    // click's own form of the limit.
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.Grid.UserClickCell(1, 0); });
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 0);
+    EXPECT_FALSE(IsScratchedOn(p.UnavailableDates, key));
+    EXPECT_EQ(w.Grid.TextMatrix(1, 0), "Dress");
+    const DressedCounts c = CountDressedOn(kSide, kTeam, w.SelectedSeasonMonth, w.SelectedDay);
+    const int limit = Slots().SideCodeB[kSide];
+    EXPECT_EQ(w.GoalieLabel.Caption(),
+              "Goalies " + std::to_string(c.Goalies) + (c.Goalies == limit ? "" : "  Max-" + std::to_string(limit)));
+    EXPECT_EQ(w.GoalieLabel.ForeColor(), c.Goalies == limit ? ui::RGB(0, 0, 0) : ui::RGB(255, 0, 0));
+    // A player not available on the date: the message only.
+    Rules().UseTransactionDates = 1;
+    p.StartMonth = static_cast<Byte>(w.SelectedSeasonMonth + 1);
+    p.StartDay = 1;
+    p.EndMonth = 12;
+    p.EndDay = 31;
+    w.DisplayDailyGrid();
+    int row = 0;
+    for (int r = 1; r < w.Grid.Rows(); ++r)
+      if (w.GridRowSlots[static_cast<std::size_t>(r)] == slot) row = r;
+    ASSERT_NE(row, 0);
+    ASSERT_EQ(w.Grid.TextMatrix(row, 0), "---------------");
+    w.DailyGridChanged = 0;
+    const ScratchDateList before = p.UnavailableDates;
+    ui::Dispatch([&] { w.Grid.UserClickCell(row, 0); });
+    EXPECT_EQ(host.messages.back().prompt, last + " is not available for this day!");
+    EXPECT_EQ(host.messages.back().title, last + " is not available for this day!");
+    EXPECT_EQ(w.DailyGridChanged, 0);
+    EXPECT_EQ(p.UnavailableDates.items, before.items);
+    ran = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(ran);
+}
