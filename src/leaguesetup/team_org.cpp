@@ -1,6 +1,5 @@
 #include "leaguesetup/team_org.h"
 
-#include <filesystem>
 
 #include "league/league_lock.h"
 #include "league/player_record.h"
@@ -44,11 +43,6 @@ int SlotAt(int page, int column, int row) {
 }
 
 std::string ListedName(const std::string& storedName) { return storedName.substr(0, 13); }
-
-TeamCommandState& TeamCommands() {
-  static TeamCommandState state;
-  return state;
-}
 
 bool TeamHasPlayed(int team) {
   const league::TeamRecord& t = league::Teams().LeagueTeams[team];
@@ -216,10 +210,8 @@ void QVTEAMORG::Command1_Click() {
   league::ProgramState& p = league::Program();
   league::SaveRules();
   p.ImportTargetTeam = p.CurrentTeam;
-  std::error_code ec;
-  const auto length = std::filesystem::file_size(league::LeagueFile(league::PlayersFileName), ec);
-  TeamCommands().ImportPlayerCount =
-      ec ? 0 : static_cast<int>(static_cast<double>(length) / league::PlayerRecordLength + 0.5);
+  // The import counts the records of the players file itself when it
+  // appends the team's players after them.
   OpenLinkedWindow("QVIMPORTTEAM");
   league::LoadRules();
   league::LoadTeams();
@@ -255,16 +247,16 @@ void QVTEAMORG::EraseCommand_Click() {
     return;
   teams::LoadTeam(team, 1);
   league::TeamRecord& t = league::Teams().LeagueTeams[team];
-  // Its players become free agents, signable later (team code 0 would mark
-  // their records empty and lose them to the league). Their records are
-  // written here: a team's save writes only its own players.
+  // Its players go with it: team code 0, no team (neither free agents nor
+  // former players). Their records are written here: a team's save writes
+  // only its own players.
   {
     league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
     for (int r = 1; r <= 50; ++r) {
       const int number = t.RosterPlayers[r];
       if (number < 1 || number > league::MaxPlayerNumber) continue;
       league::PlayerRecord& player = teams::SlotPlayer(1, r);
-      player.TeamCode = league::PlayerTeamCode::FreeAgent;
+      player.TeamCode = league::PlayerTeamCode::NoPlayer;
       players.Put(number, player);
     }
   }
@@ -300,7 +292,7 @@ void QVTEAMORG::MoveCommand_Click() {
     ui::MsgBox(p.MessageText, ui::vbOKOnly, name + " may not be moved!");
     return;
   }
-  TeamCommands().PickedTeam = team;
+  // The move window moves CurrentTeam, the team picked here.
   OpenLinkedWindow("QVMOVETEAM");
 }
 

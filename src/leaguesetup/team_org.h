@@ -25,15 +25,6 @@ std::string ListedName(const std::string& storedName);
 // overtime losses): it may then be neither deleted nor moved.
 bool TeamHasPlayed(int team);
 
-// What the team commands tell the move and import windows.
-struct TeamCommandState {
-  int PickedTeam = 0;  // the team the move window moves
-  // The records of the players file when the import opens; the imported
-  // players follow them.
-  int ImportPlayerCount = 0;
-};
-TeamCommandState& TeamCommands();
-
 class QVTEAMORG : public ui::Form {
  public:
   QVTEAMORG();

@@ -472,8 +472,10 @@ TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
   league::LoadTeams();
   EXPECT_EQ(league::Teams().LeagueTeams[team].InUse, 1);
 
-  // Without results: two Yes answers delete; the players become free agents.
+  // Without results (other season counters set): two Yes answers delete;
+  // the players then belong to no team, neither free agents nor former players.
   league::Teams().LeagueTeams[team].Ties = 0;
+  league::Teams().LeagueTeams[team].HomeWins = 2;
   league::SaveTeams();
   std::vector<int> roster;
   for (int r = 1; r <= 50; ++r)
@@ -496,7 +498,7 @@ TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
   league::LoadTeams();
   EXPECT_NE(league::Teams().LeagueTeams[team].InUse, 1);
   league::RecordFile players(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
-  for (int n : roster) EXPECT_EQ(players.Get<league::PlayerRecord>(n).TeamCode, league::PlayerTeamCode::FreeAgent) << n;
+  for (int n : roster) EXPECT_EQ(players.Get<league::PlayerRecord>(n).TeamCode, 0) << n;
   league::LoadSchedule(season::ScheduleFile());
   const league::ScheduleState& s = league::ScheduleTables();
   ASSERT_GT(s.ScheduleCount, 0);
@@ -504,6 +506,95 @@ TEST_F(SetupSeasonTest, DeleteIsRefusedAfterAnyResultAndReleasesThePlayers) {
     EXPECT_NE(s.Schedule[g].Team[1], team);
     EXPECT_NE(s.Schedule[g].Team[2], team);
   }
+}
+
+TEST_F(SetupSeasonTest, TeamCommandsRefuseWithTheirMessagesAndTheNameBoxesStoreTheirNames) {
+  const int team = FirstTeam(), blank = FirstBlankSlot();
+  ASSERT_GT(team, 0);
+  ASSERT_GT(blank, 0);
+  const std::string name = league::Trim(league::Teams().LeagueTeams[team].City.str());
+  league::Teams().LeagueTeams[team].Wins = 1;  // one win, no loss: played
+  league::SaveTeams();
+  // The team editor left without Ok, the move window never reached.
+  std::vector<std::string> opened;
+  Links().OpenWindow = [&](const std::string& window) { opened.push_back(window); };
+  const std::string blankLocation = "You must select a blank location!", aTeam = "You must select a team to work with!";
+  struct Case {
+    int slot;  // -1: no slot chosen yet (CurrentTeam 0)
+    ui::CommandButton QVTEAMORG::*command;
+    std::string message;  // empty: only a beep
+  };
+  const Case cases[] = {
+      {-1, &QVTEAMORG::CreateCommand, blankLocation},
+      {-1, &QVTEAMORG::Command1, blankLocation},
+      {team, &QVTEAMORG::CreateCommand, blankLocation},
+      {team, &QVTEAMORG::Command1, blankLocation},
+      {-1, &QVTEAMORG::EraseCommand, ""},
+      {blank, &QVTEAMORG::EraseCommand, "There is not a team here!"},
+      {-1, &QVTEAMORG::ModifyCommand, aTeam},
+      {blank, &QVTEAMORG::MoveCommand, aTeam},
+      {blank, &QVTEAMORG::RosterCommand, aTeam},
+      {team, &QVTEAMORG::MoveCommand, name + " has already played games and may not be moved!"},
+  };
+  std::vector<std::string> typed(2);
+  int createdAt = 0;
+  host.modalScripts["QVTEAMORG"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMORG&>(form);
+    for (const Case& c : cases) {
+      if (c.slot < 0)
+        league::Program().CurrentTeam = 0;
+      else
+        Select(w, c.slot);
+      const std::size_t messages = host.messages.size();
+      const int beeps = host.beeps;
+      (w.*c.command).UserClick();
+      if (c.message.empty()) {
+        EXPECT_EQ(host.beeps, beeps + 1) << c.slot;
+        EXPECT_EQ(host.messages.size(), messages) << c.slot;
+      } else {
+        ASSERT_EQ(host.messages.size(), messages + 1) << c.message;
+        EXPECT_EQ(host.messages.back().prompt, c.message);
+      }
+    }
+    EXPECT_EQ(host.messages.back().title, name + " may not be moved!");
+    // A double-click on an empty slot.
+    Select(w, blank);
+    const SlotPlace p = PlaceOfSlot(blank);
+    w.TeamList[p.Column].UserDblClickCell(p.Row, 0);
+    EXPECT_EQ(host.messages.back().prompt, aTeam);
+    // Delete: No to the first, then to the second question changes nothing.
+    league::Teams().LeagueTeams[team].Wins = 0;
+    league::SaveTeams();
+    for (int no = 0; no < 2; ++no) {
+      host.answers = no == 0 ? std::deque<int>{ui::vbNo} : std::deque<int>{ui::vbYes, ui::vbNo};
+      Select(w, team);
+      w.EraseCommand.UserClick();
+      EXPECT_EQ(league::Teams().LeagueTeams[team].InUse, 1) << no;
+    }
+    // Create left without Ok: the slot stays blank.
+    Select(w, blank);
+    w.CreateCommand.UserClick();
+    createdAt = static_cast<int>(opened.size());
+    // Names: a division box of page 2 and the league name box, cut to their fields.
+    w.SSTab1.UserSelectTab(1);
+    w.DIVLABEL[2].UserEdit(std::string(20, 'D'));
+    w.Text1.UserEdit(std::string(35, 'L'));
+    typed = {league::Rules().GroupNames[8].str(), league::Rules().LeagueName.str()};
+    fs::remove(leagueDir / league::kRulesFileName);
+    w.Command6.UserClick();
+  };
+  ShowTeamOrganisation();
+  EXPECT_EQ(opened, std::vector<std::string>{"QVMODIFYTEAM"});
+  EXPECT_EQ(createdAt, 1);
+  EXPECT_EQ(league::Teams().LeagueTeams[blank].InUse == 1, false);
+  EXPECT_NE(league::Trim(league::Teams().LeagueTeams[blank].LogoFile.str()), "DEFAULT.BMP");
+  EXPECT_NE(league::Teams().LeagueTeams[blank].SeasonYear, 2011);
+  EXPECT_EQ(typed[0], std::string(15, 'D'));
+  EXPECT_EQ(typed[1], std::string(30, 'L'));
+  // Exit wrote the rules file with the names.
+  ASSERT_TRUE(fs::exists(leagueDir / league::kRulesFileName));
+  league::LoadRules();
+  EXPECT_EQ(league::Rules().GroupNames[8].str(), std::string(15, 'D'));
 }
 
 TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesWhatHoldsNoLeague) {
@@ -530,6 +621,22 @@ TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesWhatHoldsNoLeague) {
   fs::copy(leagueDir, deep, fs::copy_options::recursive);
   EXPECT_EQ(ChooseLeagueFolder(deep.string()), FolderChoice::TooLong);
   EXPECT_EQ(league::Program().LeagueFolder, before);
+  // The record's 70 characters: a league folder of the seasons folder whose
+  // stored path ("C:\wrqsports-data\vevuda\Seasons\" and the name) is 71
+  // long is refused, one of 70 is taken whole.
+  const std::size_t stored = std::string("C:\\wrqsports-data\\vevuda\\").size() +
+                             fs::relative(seasons, league::Program().DataRoot).string().size() + 1;
+  for (const std::size_t length : {std::size_t{71}, std::size_t{70}}) {
+    const fs::path at = seasons / std::string(length - stored, 'y');
+    fs::copy(leagueDir, at, fs::copy_options::recursive);
+    const FolderChoice got = ChooseLeagueFolder(at.string());
+    EXPECT_EQ(got, length == 70 ? FolderChoice::Chosen : FolderChoice::TooLong) << length;
+    if (got == FolderChoice::Chosen) {
+      EXPECT_EQ(league::RTrim(league::Settings().ProgramSetup.LeagueFolder.str()).size(), 70u);
+      EXPECT_EQ(fs::path(league::Program().LeagueFolder), at);
+      ASSERT_EQ(ChooseLeagueFolder(before), FolderChoice::Chosen);
+    }
+  }
 
   // Through the window: another league of the seasons folder becomes active.
   const fs::path other = seasons / "Other";

@@ -51,6 +51,9 @@ TEST_F(LeagueSetupOnScreen, TeamOrganisationListsTheLeagueAndExits) {
   leaguesetup::Links().CurrentLabelBackColor = 0x123456;  // the main window's league label
   std::filesystem::copy_file(testing_support::SourceDataFolder() / "Organize Banner.bmp",
                              programDir / "Organize Banner.bmp");
+  // A record with a name whose in-use flag is not 1 is listed empty.
+  ASSERT_EQ(league::Teams().LeagueTeams[2].InUse, 1);
+  league::Teams().LeagueTeams[2].InUse = 2;
   leaguesetup::QVTEAMORG& w = leaguesetup::TeamOrganisationWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
@@ -66,12 +69,15 @@ TEST_F(LeagueSetupOnScreen, TeamOrganisationListsTheLeagueAndExits) {
   EXPECT_EQ(w.Text1.Text(), league::RTrim(league::Rules().LeagueName.str()));
   const std::string first = league::Teams().LeagueTeams[1].City.str();
   EXPECT_EQ(w.TeamList[1].TextMatrix(0, 0), leaguesetup::ListedName(first));
+  EXPECT_EQ(w.TeamList[1].TextMatrix(1, 0), "");
+  league::Teams().LeagueTeams[2].InUse = 1;
   EXPECT_EQ(w.DIVLABEL[1].Text(), league::RTrim(league::Rules().GroupNames[1].str()));
   w.TeamList[2].UserClickCell(3, 0);
   EXPECT_EQ(league::Program().CurrentTeam, 16);
   Save(host.WindowOf(w), "team-organisation.png");
   w.SSTab1.UserSelectTab(1);
   EXPECT_EQ(w.ShownPage(), 2);
+  EXPECT_EQ(league::Program().CurrentTeam, 16);  // the slot clicked on page 1 stays chosen
   EXPECT_EQ(w.DIVLABEL[1].Text(), league::RTrim(league::Rules().GroupNames[7].str()));
   ui::Dispatch([&] { w.Command6.UserClick(); });
   EXPECT_FALSE(w.Visible());

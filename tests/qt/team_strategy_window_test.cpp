@@ -201,7 +201,7 @@ TEST_F(TeamStrategyOnScreen, DailyPreferencesHoldTheGmCheckWithItsWholeCaption) 
   EXPECT_EQ(league::GamePlans(1).ActivateAdditionalPlayers, before == 1 ? 0 : 1);
 }
 
-TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInItsFirstEntryWithoutAGame) {
+TEST_F(TeamStrategyOnScreen, AFullScratchListGivesTheDateToEveryEntryWithoutAGame) {
   teams::QVTEAMSTRATEGY& w = teams::TeamStrategyWindow();
   ui::Dispatch([&] { w.Show(); });
   host.SyncAll();
@@ -227,7 +227,7 @@ TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInItsFirstEntryWithoutA
   ASSERT_NE(row, 0);
   league::PlayerRecord& p = teams::SlotPlayer(1, w.GridRowSlots[static_cast<std::size_t>(row)]);
   // One game date first, then 98 dates in month 0 (no game of the team) and
-  // one game date: entry 2 takes the date, the others keep theirs.
+  // one game date: each of entries 2-99 takes the date, the game dates stay.
   p.UnavailableDates[1] = other;
   for (int j = 2; j <= 99; ++j) p.UnavailableDates[j] = static_cast<league::Integer>(j);
   p.UnavailableDates[100] = games.back();
@@ -235,8 +235,8 @@ TEST_F(TeamStrategyOnScreen, AFullScratchListTakesTheDateInItsFirstEntryWithoutA
   ASSERT_TRUE(ClickCell(w.Grid, row, 0));
   EXPECT_EQ(Cell(w.Grid, row, 0), "Scratch");
   EXPECT_EQ(p.UnavailableDates[1], other);
-  EXPECT_EQ(p.UnavailableDates[2], key);
-  for (int j = 3; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], j) << j;
+  for (int j = 2; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
+  EXPECT_EQ(p.UnavailableDates[100], games.back());
   EXPECT_TRUE(prompts.empty());
   // The recount after a click writes the limit as "  Max-n", 99 included.
   const int goalieLimit = teams::Slots().SideCodeB[1];

@@ -216,15 +216,17 @@ bool ScratchForDate(ScratchDateList& dates, Integer key, int team) {
     for (int j = i + 1; j <= 100; ++j)
       if (dates[j] != 0 && dates[j] == dates[i]) dates[j] = 0;
   if (ScratchOn(dates, key)) return true;
-  // The first stale entry (a date without any schedule record of the team,
-  // a deleted game's included) takes the key.
+  // Every stale entry (a date without any schedule record of the team, a
+  // deleted game's included) takes the key; repeats are freed on the next
+  // full list.
+  bool taken = false;
   for (int j = 1; j <= 100; ++j) {
     if (!HasScheduleRecordOn(team, dates[j] / 100, dates[j] % 100)) {
       dates[j] = key;
-      return true;
+      taken = true;
     }
   }
-  return false;
+  return taken;
 }
 
 void DressAllOn(int sideSlot, int team, Integer key) {

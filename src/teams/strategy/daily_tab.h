@@ -66,9 +66,9 @@ std::string DailyPositionText(const league::PlayerRecord& p);
 int TotActiveGames(int team, const league::PlayerRecord& p, int seasonMonth, int day);
 
 // A scratch for a date by the grid: the key goes into a free entry; a full
-// list first frees repeated keys, then gives the first entry whose date has
-// no schedule record of the team to the key. False when every entry is a
-// date of the team: the player stays dressed.
+// list first frees repeated keys, then gives every entry whose date has no
+// schedule record of the team to the key. False when every entry is a date
+// of the team: the player stays dressed.
 bool ScratchForDate(ScratchDateList& dates, league::Integer key, int team);
 // The bulk commands, on the team's players only. They return the number of
 // players whose list could not take every key.

@@ -177,8 +177,8 @@ TEST_F(DailyTabTest, ScratchOnAFullList) {
   EXPECT_TRUE(ScratchForDate(dates, 1231, kTeam));
   EXPECT_EQ(dates[50], 1231);
   EXPECT_EQ(dates[10], games[9]);
-  // Without repeats, the first date without a game takes the key and the
-  // later ones keep theirs; the game dates stay.
+  // Without repeats, every date without a game takes the key (the list then
+  // holds it several times); the game dates stay.
   for (Integer k : {Integer{1101}, Integer{1102}, Integer{1230}})
     ASSERT_EQ(std::count(games.begin(), games.end(), k), 0);
   dates[20] = 1101;
@@ -186,15 +186,15 @@ TEST_F(DailyTabTest, ScratchOnAFullList) {
   // 1231 of entry 50 has no game either.
   EXPECT_TRUE(ScratchForDate(dates, 1230, kTeam));
   EXPECT_EQ(dates[20], 1230);
-  EXPECT_EQ(dates[30], 1102);
-  EXPECT_EQ(dates[50], 1231);
+  EXPECT_EQ(dates[30], 1230);
+  EXPECT_EQ(dates[50], 1230);
   EXPECT_EQ(dates[40], games[39]);
-  EXPECT_EQ(std::count(dates.begin(), dates.end(), Integer{1230}), 1);
-  // 1230 has no game either: the next key takes entry 20 again.
+  EXPECT_EQ(std::count(dates.begin(), dates.end(), Integer{1230}), 3);
+  // The next full click frees the later copies and the key takes the lowest.
   EXPECT_TRUE(ScratchForDate(dates, 1228, kTeam));
-  EXPECT_EQ(dates[20], 1228);
-  EXPECT_EQ(dates[30], 1102);
-  EXPECT_EQ(dates[50], 1231);
+  EXPECT_EQ(dates[20], 1230);
+  EXPECT_EQ(dates[30], 1228);
+  EXPECT_EQ(dates[50], 0);
   // A deleted game's date is still a date of the team: it stays.
   for (int j = 1; j <= 100; ++j) dates[j] = games[static_cast<std::size_t>(j - 1)];
   AddGame(7, 15, GameStatus::Deleted);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "league/dice.h"
@@ -182,7 +183,7 @@ TEST_F(StrategyWindowTest, ChangesFromTheRosterReachTheFilesAndTheDressing) {
   EXPECT_EQ(Slots().Scratched(kSide, scratched), 1);
 }
 
-TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGame) {
+TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToEveryEntryWithoutAGame) {
   bool clicked = false;
   FromRoster([&](QVTEAMSTRATEGY& w) {
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
@@ -208,7 +209,7 @@ TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGa
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 1); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Dress");
       // Entries 1-3 and 100 game dates of the team, 4-99 dates in month 0
-      // (no game): entry 4 takes the key, the others keep theirs.
+      // (no game): each of 4-99 takes the key, the game dates stay.
       for (int j = 1; j <= 3; ++j) p.UnavailableDates[j] = games[static_cast<std::size_t>(j - 1)];
       for (int j = 4; j <= 99; ++j) p.UnavailableDates[j] = static_cast<Integer>(j);
       p.UnavailableDates[100] = games[3];
@@ -216,14 +217,14 @@ TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToItsFirstEntryWithoutAGa
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Scratch");
       for (int j = 1; j <= 3; ++j) EXPECT_EQ(p.UnavailableDates[j], games[static_cast<std::size_t>(j - 1)]) << j;
-      EXPECT_EQ(p.UnavailableDates[4], key);
-      for (int j = 5; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], j) << j;
+      for (int j = 4; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], key) << j;
       EXPECT_EQ(p.UnavailableDates[100], games[3]);
       EXPECT_EQ(host.messages.size(), messages);
-      // Dressing him again frees the date.
+      // Dressing him again frees every copy of the date.
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 0); });
       EXPECT_EQ(w.Grid.TextMatrix(r, 0), "Dress");
-      EXPECT_EQ(p.UnavailableDates[4], 0);
+      for (int j = 4; j <= 99; ++j) EXPECT_EQ(p.UnavailableDates[j], 0) << j;
+      EXPECT_EQ(p.UnavailableDates[100], games[3]);
       clicked = true;
     }
     ui::Dispatch([&] { w.Command3.UserClick(); });
@@ -1474,4 +1475,186 @@ TEST_F(StrategyWindowTest, DailyRedrawHeadingRowsCountsAndLists) {
     ui::Dispatch([&] { w.Command3.UserClick(); });
   };
   OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster, DailyDressedTab);
+}
+
+TEST_F(StrategyWindowTest, DailyTabBulkCommandsListsChecksAndLineSet) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  const std::vector<Integer> games = TeamGameKeys(kTeam);
+  ASSERT_GT(games.size(), 10u);
+  ASSERT_LE(games.size(), 100u);
+  auto keysOf = [](const PlayerRecord& p) {
+    return std::count_if(p.UnavailableDates.begin(), p.UnavailableDates.end(), [](Integer k) { return k != 0; });
+  };
+  bool ran = false;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    // The tab opens on the team's next game, in the season's calendar year.
+    const SeasonDay opening = DailyTabOpeningDate(kTeam);
+    EXPECT_EQ(w.SelectedSeasonMonth, opening.SeasonMonth);
+    EXPECT_EQ(w.SelectedDay, opening.Day);
+    EXPECT_EQ(w.MonthView.Year(), CalendarYearOf(Teams().LeagueTeams[kTeam].SeasonYear, opening.SeasonMonth));
+    const std::string date = SeasonMonthName(w.SelectedSeasonMonth) + " " + std::to_string(w.SelectedDay);
+    EXPECT_EQ(w.AllInactiveDateCommand.Caption(), "All SCRATCH - " + date);
+    auto column0 = [&](const std::string& text) {
+      for (int r = 1; r < w.Grid.Rows(); ++r)
+        if (w.Grid.TextMatrix(r, 0) != "---------------" && w.Grid.TextMatrix(r, 0) != text) return false;
+      return w.Grid.Rows() > 1;
+    };
+    // The date commands: every player scratched, then dressed, on the date.
+    ui::Dispatch([&] { w.AllInactiveDateCommand.UserClick(); });
+    EXPECT_TRUE(column0("Scratch"));
+    EXPECT_EQ(w.DressedLabel.Caption(), "Dressed: 0");
+    ui::Dispatch([&] { w.AllActiveDateCommand.UserClick(); });
+    EXPECT_TRUE(column0("Dress"));
+    // The season commands ask first; No leaves the grid as it is (not redrawn).
+    const std::string scratchAll = "Inactivate all players for every game?";
+    host.answers.push_back(ui::vbNo);
+    w.Grid.SetTextMatrix(1, 4, "mark");
+    ui::Dispatch([&] { w.AllInactiveSeasonCommand.UserClick(); });
+    EXPECT_EQ(host.messages.back().prompt, scratchAll);
+    EXPECT_EQ(host.messages.back().title, scratchAll);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 4), "mark");
+    EXPECT_EQ(keysOf(SlotPlayer(kSide, w.GridRowSlots[1])), 0);
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.AllInactiveSeasonCommand.UserClick(); });
+    EXPECT_NE(w.Grid.TextMatrix(1, 4), "mark");
+    for (int r = 1; r < w.Grid.Rows(); ++r)
+      EXPECT_EQ(keysOf(SlotPlayer(kSide, w.GridRowSlots[static_cast<std::size_t>(r)])),
+                static_cast<long>(std::set<Integer>(games.begin(), games.end()).size()))
+          << r;
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.AllActiveSeasonCommand.UserClick(); });
+    EXPECT_EQ(host.messages.back().prompt, "Activate all players for every game?");
+    EXPECT_TRUE(column0("Dress"));
+    // The season lists: item i is the player of grid row i + 1.
+    ASSERT_GE(w.InactivatePlayerList.ListCount(), 3);
+    const int slot = w.GridRowSlots[3];
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    EXPECT_EQ(w.InactivatePlayerList.List(2),
+              Trim(p.LastName.view()) + "," + Trim(p.FirstName.view()) + " " + DailyPositionText(p));
+    ui::Dispatch([&] { w.InactivatePlayerList.UserSelect(2); });
+    EXPECT_EQ(p.InactiveFlag, 1);
+    for (Integer g : games) EXPECT_TRUE(IsScratchedOn(p.UnavailableDates, g)) << g;
+    EXPECT_EQ(w.Grid.TextMatrix(3, 0), "Scratch");
+    EXPECT_EQ(w.InactivatePlayerList.ListIndex(), -1);  // refilled: nothing stays chosen
+    p.InactiveFlag = PlayerInactive;
+    ui::Dispatch([&] { w.ActivatePlayerList.UserSelect(2); });
+    EXPECT_EQ(p.InactiveFlag, 0);
+    EXPECT_EQ(keysOf(p), 0);
+    // The checks store at once; the other copy shows it after the next redraw.
+    const int allow = GamePlans(kTeam).ActivateAdditionalPlayers;
+    ui::Dispatch([&] { w.ActivateAdditionalPlayersCheck[1].UserClick(); });
+    EXPECT_EQ(GamePlans(kTeam).ActivateAdditionalPlayers, allow == 1 ? 0 : 1);
+    const int daily = GamePlans(kTeam).UseDailyLineups;
+    ui::Dispatch([&] { w.UseDailyLinesIfAvailableCheck.UserClick(); });
+    EXPECT_EQ(GamePlans(kTeam).UseDailyLineups, daily == 1 ? 0 : 1);
+    // A date click moves the grid to that date.
+    const ui::Date other{w.MonthView.Year(), w.MonthView.Month(), w.SelectedDay == 1 ? 2 : 1};
+    ui::Dispatch([&] { w.MonthView.UserClickDate(other); });
+    EXPECT_EQ(w.SelectedDay, other.Day);
+    EXPECT_EQ(w.FocusGridPending, 1);
+    EXPECT_EQ(w.ActivateAdditionalPlayersCheck[0].Value(), allow == 1 ? 0 : 1);
+    // Line set 3 for the date: stored, and the two lists follow it.
+    int skater = 0;
+    for (int s = 1; s <= 50 && skater == 0; ++s)
+      if (SlotPlayer(kSide, s).TeamCode == kTeam && SlotPlayer(kSide, s).PositionFlags[5] != 1) skater = s;
+    ASSERT_NE(skater, 0);
+    PlayerRecord& q = SlotPlayer(kSide, skater);
+    for (int n = 1; n <= 30; ++n) q.LineSetForwardPositions(3, n) = q.LineSetDefensePositions(3, n) = 0;
+    q.LineSetDefensePositions(3, 7) = 1;
+    const Integer otherKey = DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+    ScratchOn(q.UnavailableDates, otherKey);
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(3); });
+    EXPECT_EQ(GamePlans(kTeam).DailyLineSet(w.SelectedSeasonMonth, w.SelectedDay), 3);
+    const std::string item = Trim(q.LastName.view()) + " " + DailyPositionText(q);
+    bool listed = false;
+    for (int i = 0; i < w.ScratchListedInLineSetList.ListCount(); ++i) listed |= w.ScratchListedInLineSetList.List(i) == item;
+    EXPECT_TRUE(listed);
+    for (int i = 0; i < w.DressNotListedInLineSetList.ListCount(); ++i)
+      EXPECT_NE(w.DressNotListedInLineSetList.List(i), item);
+    // No line set: both lists empty.
+    ui::Dispatch([&] { w.DailyLinePreferenceList.UserSelect(0); });
+    EXPECT_EQ(w.ScratchListedInLineSetList.ListCount(), 0);
+    EXPECT_EQ(w.DressNotListedInLineSetList.ListCount(), 0);
+    ran = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(StrategyWindowTest, DailyGridClickAsksAboutAlwaysActiveAndRefusesTheUnavailable) {
+  Program().CurrentTeam = kTeam;
+  Program().GameTeam[kSide] = kTeam;
+  LoadTeam(kTeam, kSide);
+  bool ran = false;
+  host.modalScripts["QVTEAMSTRATEGY"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVTEAMSTRATEGY&>(form);
+    ui::Dispatch([&] { w.SSTab1.UserSelectTab(DailyDressedTab); });
+    const Integer key = DateKeyOf(w.SelectedSeasonMonth, w.SelectedDay);
+    // Row 1 (a goalie, the order puts them first): scratched, always active, inactive.
+    const int slot = w.GridRowSlots[1];
+    PlayerRecord& p = SlotPlayer(kSide, slot);
+    const std::string last = Trim(p.LastName.view());
+    ScratchOn(p.UnavailableDates, key);
+    p.AlwaysActiveWhenAvailable = 1;
+    p.InactiveFlag = PlayerInactive;
+    w.Grid.SetTextMatrix(1, 0, "Scratch");
+    w.DailyGridChanged = 0;
+    // Columns 1 and 3 do nothing.
+    ui::Dispatch([&] { w.Grid.UserClickCell(1, 1); });
+    ui::Dispatch([&] { w.Grid.UserClickCell(1, 3); });
+    EXPECT_EQ(w.DailyGridChanged, 0);
+    EXPECT_EQ(p.InactiveFlag, PlayerInactive);
+    // No to the question: only the flag and the status change.
+    host.answers.push_back(ui::vbNo);
+    const std::string goalies = w.GoalieLabel.Caption();
+    ui::Dispatch([&] { w.Grid.UserClickCell(1, 0); });
+    EXPECT_EQ(host.messages.back().prompt, last + " is set to always be active. Remove this setting?");
+    EXPECT_EQ(host.messages.back().title, "Remove " + last + " Always Active Setting?");
+    EXPECT_EQ(w.DailyGridChanged, 1);
+    EXPECT_EQ(p.InactiveFlag, 0);
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 1);
+    EXPECT_TRUE(IsScratchedOn(p.UnavailableDates, key));
+    EXPECT_EQ(w.Grid.TextMatrix(1, 0), "Scratch");
+    EXPECT_EQ(w.GoalieLabel.Caption(), goalies);
+    // Yes: dressed, the setting removed, the goalies recounted with the
+    // click's own form of the limit.
+    host.answers.push_back(ui::vbYes);
+    ui::Dispatch([&] { w.Grid.UserClickCell(1, 0); });
+    EXPECT_EQ(p.AlwaysActiveWhenAvailable, 0);
+    EXPECT_FALSE(IsScratchedOn(p.UnavailableDates, key));
+    EXPECT_EQ(w.Grid.TextMatrix(1, 0), "Dress");
+    const DressedCounts c = CountDressedOn(kSide, kTeam, w.SelectedSeasonMonth, w.SelectedDay);
+    const int limit = Slots().SideCodeB[kSide];
+    EXPECT_EQ(w.GoalieLabel.Caption(),
+              "Goalies " + std::to_string(c.Goalies) + (c.Goalies == limit ? "" : "  Max-" + std::to_string(limit)));
+    EXPECT_EQ(w.GoalieLabel.ForeColor(), c.Goalies == limit ? ui::RGB(0, 0, 0) : ui::RGB(255, 0, 0));
+    // A player not available on the date: the message only.
+    Rules().UseTransactionDates = 1;
+    p.StartMonth = static_cast<Byte>(w.SelectedSeasonMonth + 1);
+    p.StartDay = 1;
+    p.EndMonth = 12;
+    p.EndDay = 31;
+    w.DisplayDailyGrid();
+    int row = 0;
+    for (int r = 1; r < w.Grid.Rows(); ++r)
+      if (w.GridRowSlots[static_cast<std::size_t>(r)] == slot) row = r;
+    ASSERT_NE(row, 0);
+    ASSERT_EQ(w.Grid.TextMatrix(row, 0), "---------------");
+    w.DailyGridChanged = 0;
+    const ScratchDateList before = p.UnavailableDates;
+    ui::Dispatch([&] { w.Grid.UserClickCell(row, 0); });
+    EXPECT_EQ(host.messages.back().prompt, last + " is not available for this day!");
+    EXPECT_EQ(host.messages.back().title, last + " is not available for this day!");
+    EXPECT_EQ(w.DailyGridChanged, 0);
+    EXPECT_EQ(p.UnavailableDates.items, before.items);
+    ran = true;
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  };
+  OpenTeamStrategy(kTeam, kSide, StrategyOpener::Roster);
+  EXPECT_TRUE(ran);
 }
