@@ -33,7 +33,6 @@ league::GamePlan& Plan() { return league::GamePlans(Team()); }
 
 constexpr double kPageTop = 420;
 const char* const kNotAvailableMarker = "---------------";
-const char* const kFullTitle = "Scratch Dates Full";
 
 std::string MonthAndDay(int seasonMonth, int day) {
   return league::SeasonMonthName(seasonMonth) + " " + std::to_string(day);
@@ -280,13 +279,6 @@ void QVTEAMSTRATEGY::SSTab1_MouseMove() {
   Grid.SetFocus();
 }
 
-void QVTEAMSTRATEGY::ReportFullLists(int players) {
-  if (players <= 0) return;
-  ui::MsgBox(std::to_string(players) + (players == 1 ? " player's" : " players'") +
-                 " list of 100 scratch dates is full: some dates were not stored.",
-             ui::vbOKOnly, kFullTitle);
-}
-
 void QVTEAMSTRATEGY::Grid_Click() {
   const int row = Grid.Row();
   // A heading click makes the first player row current: it still does nothing.
@@ -339,9 +331,9 @@ void QVTEAMSTRATEGY::AllActiveDateCommand_Click() {
 }
 
 void QVTEAMSTRATEGY::AllInactiveDateCommand_Click() {
-  const int full = ScratchAllOn(Side(), Team(), league::DateKeyOf(SelectedSeasonMonth, SelectedDay));
+  // A list with no free entry silently keeps the player dressed.
+  ScratchAllOn(Side(), Team(), league::DateKeyOf(SelectedSeasonMonth, SelectedDay));
   DisplayDailyGrid();
-  ReportFullLists(full);
 }
 
 void QVTEAMSTRATEGY::AllActiveSeasonCommand_Click() {
@@ -354,9 +346,8 @@ void QVTEAMSTRATEGY::AllActiveSeasonCommand_Click() {
 void QVTEAMSTRATEGY::AllInactiveSeasonCommand_Click() {
   const std::string q = "Inactivate all players for every game?";
   if (ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return;
-  const int full = ScratchAllSeason(Side(), Team());
+  ScratchAllSeason(Side(), Team());
   DisplayDailyGrid();
-  ReportFullLists(full);
 }
 
 void QVTEAMSTRATEGY::ActivatePlayerList_Click() {

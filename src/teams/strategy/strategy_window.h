@@ -285,7 +285,6 @@ class QVTEAMSTRATEGY : public ui::Form {
   void LineGridClick(ui::Grid& grid, int firstSlot, bool penaltyKill);
   void ShowCounts(bool afterClick = false);
   void AfterUsageMove();
-  void ReportFullLists(int players);
 };
 
 // The window, made on first use.

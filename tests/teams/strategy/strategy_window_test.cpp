@@ -1525,6 +1525,13 @@ TEST_F(StrategyWindowTest, DailyTabBulkCommandsListsChecksAndLineSet) {
       EXPECT_EQ(keysOf(SlotPlayer(kSide, w.GridRowSlots[static_cast<std::size_t>(r)])),
                 static_cast<long>(std::set<Integer>(games.begin(), games.end()).size()))
           << r;
+    // Again: the dates take the lists' free entries and the rest are
+    // dropped, and nothing is said of it.
+    host.answers.push_back(ui::vbYes);
+    const std::size_t said = host.messages.size();
+    ui::Dispatch([&] { w.AllInactiveSeasonCommand.UserClick(); });
+    ASSERT_EQ(host.messages.size(), said + 1);
+    EXPECT_EQ(host.messages.back().prompt, scratchAll);
     host.answers.push_back(ui::vbYes);
     ui::Dispatch([&] { w.AllActiveSeasonCommand.UserClick(); });
     EXPECT_EQ(host.messages.back().prompt, "Activate all players for every game?");
