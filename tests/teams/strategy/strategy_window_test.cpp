@@ -973,7 +973,7 @@ TEST_F(StrategyWindowTest, SaveStoresEachControlAsThePlanHoldsIt) {
       w.DefenseRosterCountList.UserSelect(2);
       w.CycleLowOption.UserClick();
       w.DefVsScoringOption.UserClick();
-      w.RotateLinesOption.UserClick();
+      w.FillFromDepthOption.UserClick();
       w.StartingFWDLineList.UserSelect(2);
       w.StartingDEFPairList.UserSelect(0);
       w.OffZoneFWDLineList.UserSelect(2);
@@ -996,8 +996,8 @@ TEST_F(StrategyWindowTest, SaveStoresEachControlAsThePlanHoldsIt) {
   EXPECT_EQ(plan.OffenseSystem, 2);
   EXPECT_EQ(plan.DefVsScoring, 1);
   EXPECT_EQ(plan.BalancedMatching, 0);
-  EXPECT_EQ(plan.RotateLines, 1);
-  EXPECT_EQ(plan.FillFromDepth, 0);
+  EXPECT_EQ(plan.RotateLines, 0);
+  EXPECT_EQ(plan.FillFromDepth, 1);
   EXPECT_EQ(plan.StartingForwardLine, 3);
   EXPECT_EQ(plan.StartingDefensePair, 1);
   EXPECT_EQ(plan.OffZoneFaceoffForwardLine, 2);
