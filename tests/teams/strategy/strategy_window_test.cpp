@@ -1471,6 +1471,10 @@ TEST_F(StrategyWindowTest, DailyRedrawHeadingRowsCountsAndLists) {
     ui::Dispatch([&] { w.MonthView.UserClickDate(ui::Date{year, month, day}); });
     EXPECT_EQ(w.DailyOpponentLabel.Caption(), "Playoff Game");
     EXPECT_EQ(w.DailyOpponentLabel.BackColor(), ui::RGB(0, 0, 0));
+    // Any other state names no opponent, even on a game's date.
+    Rules().LeagueState = 2;
+    ui::Dispatch([&] { w.MonthView.UserClickDate(ui::Date{year, month, day}); });
+    EXPECT_EQ(w.DailyOpponentLabel.Caption(), monthName.substr(0, 3) + " " + std::to_string(day) + " Opponent: NONE");
     Rules().LeagueState = 0;
     ui::Dispatch([&] { w.Command3.UserClick(); });
   };
