@@ -788,6 +788,12 @@ TEST_F(SetupSeasonTest, TheEraWindowStoresWhatItShowsAndWhatIsTyped) {
         {w.SavePctText[0], "99", 99, &league::EraRecord::SavePctPro},
         {w.SavePctText[0], "99.1", 99, &league::EraRecord::SavePctPro},
         {w.PimText[0], "1", 2, &league::EraRecord::PimPerGamePro},
+        // Only a leading decimal number counts; text without one reads 0.
+        {w.FightsPerGameText, "3.5 a game", 3.5, &league::EraRecord::FightsPerGame},
+        {w.FightsPerGameText, "nan", 0, &league::EraRecord::FightsPerGame},
+        {w.FightsPerGameText, "2", 2, &league::EraRecord::FightsPerGame},
+        {w.FightsPerGameText, "inf", 0, &league::EraRecord::FightsPerGame},
+        {w.GoalsText[0], "0x5", 1, &league::EraRecord::GoalsPerGamePro},  // reads 0: below 1
     };
     for (const Typed& t : typed) {
       t.box.UserEdit(t.text);
