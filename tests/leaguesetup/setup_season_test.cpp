@@ -302,6 +302,26 @@ TEST_F(SetupSeasonTest, RulesWindowShowsTheStoredRules) {
   EXPECT_EQ(shown.alternateCaption, "Alternate Reality (Season started!)");
 }
 
+TEST_F(SetupSeasonTest, RulesWindowTeamsOfOneNameChangePlacesInTheSort) {
+  std::vector<int> used;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) used.push_back(t);
+  ASSERT_GE(used.size(), 3u);
+  for (std::size_t k = 3; k < used.size(); ++k)
+    league::Teams().LeagueTeams[used[k]].City = "Zulu " + std::to_string(100 + k);
+  league::Teams().LeagueTeams[used[0]].City = "Same";
+  league::Teams().LeagueTeams[used[1]].City = "Same";
+  league::Teams().LeagueTeams[used[2]].City = "Abe";
+  // The first "Same" goes to the third place when "Abe" is swapped into the
+  // first; the second "Same" is not swapped with it (equal names).
+  const std::vector<int> listed = TeamsByName();
+  ASSERT_EQ(listed.size(), used.size());
+  EXPECT_EQ(listed[0], used[2]);
+  EXPECT_EQ(listed[1], used[1]);
+  EXPECT_EQ(listed[2], used[0]);
+  EXPECT_EQ(listed[3], used[3]);
+}
+
 TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   const fs::path logos = league::ToPath(league::Program().LogoFolder);
   fs::create_directories(logos);
