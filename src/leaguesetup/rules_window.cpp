@@ -970,10 +970,8 @@ void QVRULESFORM::SaveCommand_Click() {
   }
   r.AlternateReality = static_cast<league::Byte>(AlternateRealityCheck.Value());
   league::Rules() = r;
+  league::SetPhotoFolder(r);
   league::SaveRules();
-  // The reload applies the loader's repairs and sets the photo folder (a
-  // private one is made).
-  league::LoadRules();
   fresh_ = true;
   Hide();
 }

@@ -414,6 +414,37 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   EXPECT_EQ(league::Trim(league::Rules().LeagueLogoFile.str()), "ok.JPG");
 }
 
+TEST_F(SetupSeasonTest, RulesSaveWritesWhatTheControlsShowAndSetsThePhotoFolder) {
+  // "Full Period" with "None" is saved as shown; the loader turns the 0 into
+  // 4 only at the next load.
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    static_cast<ui::ComboBox*>(w.SettingControl("playoffOTTypelist"))->UserSelect(2);
+    static_cast<ui::ComboBox*>(w.SettingControl("PlayoffShootoutlist"))->UserSelect(0);
+    auto* photos = static_cast<ui::CheckBox*>(w.SettingControl("PrivateLeaguePhotoFolderCheck"));
+    if (photos->Value() == 0) photos->UserClick();
+    w.SaveCommand.UserClick();
+  };
+  ShowRulesWindow();
+  EXPECT_EQ(league::Rules().PlayoffOvertimeType, 2);
+  EXPECT_EQ(league::Rules().PlayoffShootout, 0);
+  const fs::path own = league::ToPath(league::Program().DataRoot) / "PlayerPhotos" / leagueDir.filename();
+  EXPECT_EQ(league::Program().PhotoFolder, own.string() + "/");
+  EXPECT_TRUE(fs::is_directory(own));
+  league::LoadRules();
+  EXPECT_EQ(league::Rules().PlayoffShootout, 4);
+
+  // Unchecked: the data root's photo folder.
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    static_cast<ui::CheckBox*>(w.SettingControl("PrivateLeaguePhotoFolderCheck"))->UserClick();
+    w.SaveCommand.UserClick();
+  };
+  ShowRulesWindow();
+  EXPECT_EQ(league::Program().PhotoFolder,
+            (league::ToPath(league::Program().DataRoot) / "PlayerPhotos").string() + "/");
+}
+
 TEST_F(SetupSeasonTest, RulesHandlersWriteTheSharedRecordAtOnceAndTheLogoCommandsWriteIt) {
   league::LoadRules();
   ASSERT_EQ(league::Rules().LeagueState, 0);
