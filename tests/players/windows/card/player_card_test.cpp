@@ -1238,6 +1238,35 @@ TEST_F(PlayerCardTest, BiographyAndStatusLabelsFollowThePlayer) {
       EXPECT_EQ(card.InjuryLabel.ForeColor(), k.fore) << k.caption;
     });
   }
+  // During a game: out for the game looks like a stored injury; playing hurt
+  // turns the text red over whatever look the steps before left.
+  league::Program().GameInProgress = "Y";
+  const struct {
+    int state, injuryMonth;
+    const char* caption;
+    long back, fore;
+  } inGame[] = {
+      {99, 0, "  Injury Status: Out ", 255, 16777215},
+      {2, 0, "  Injury Status: Temporary Injury ", -1, 255},
+      {2, 3, "  Injury Status: Temporary Injury ", 255, 255},
+      {0, 0, "  Injury Status: Healthy ", -1, 0},
+  };
+  teams::Weights().SideByteTableA(slot, 1) = 100;
+  p.SuspensionGames = 0;
+  for (const auto& k : inGame) {
+    engine::Game().InjuryState(1, slot) = k.state;
+    p.InjuryReturnMonth = static_cast<league::Byte>(k.injuryMonth);
+    p.InjuryReturnDay = k.injuryMonth == 0 ? 0 : 12;
+    CardContext c = RosterCard(slot);
+    c.Opener = CardOpener::GameScreen;
+    OnCard(c, [&](QVPLAYERCARD& card) {
+      EXPECT_EQ(card.InjuryLabel.Caption(), k.caption) << k.state << " " << k.injuryMonth;
+      if (k.back >= 0) EXPECT_EQ(card.InjuryLabel.BackColor(), k.back) << k.state << " " << k.injuryMonth;
+      EXPECT_EQ(card.InjuryLabel.ForeColor(), k.fore) << k.state << " " << k.injuryMonth;
+    });
+  }
+  engine::Game().InjuryState(1, slot) = 0;
+  league::Program().GameInProgress = "N";
   teams::Weights().SideByteTableA(slot, 1) = 100;
   p.InjuryReturnMonth = 0;
   p.SuspensionGames = 0;
