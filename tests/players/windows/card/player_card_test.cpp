@@ -1202,6 +1202,29 @@ TEST_F(PlayerCardTest, MetricNamesAndDescriptionsStackAndTheBiographyFitsItsText
 // fresh showing: the injury label's meter bounds (1 and 99 shown, 0 and 100
 // healthy), a stored injury in white on red, the suspension's one game and
 // more, the goalie streak, the age, and a free agent on the roster.
+TEST_F(PlayerCardTest, ThePlayerListShowsTheOpenersOrderOfTwoOrMore) {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= 50 && slots.size() < 2; ++slot)
+    if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) slots.push_back(slot);
+  ASSERT_EQ(slots.size(), 2u);
+  PlayerRecord& a = teams::Slots().GamePlayers(1, slots[0]);
+  PlayerRecord& b = teams::Slots().GamePlayers(1, slots[1]);
+  a.FirstName = " Ilo ";
+  a.LastName = "Varsk";
+  b.FirstName = "Dane";
+  b.LastName = " Orrel ";
+  CardContext one = RosterCard(slots[0]);
+  one.RosterOrder = {slots[0]};  // a list of one: none shown
+  OnCard(one, [&](QVPLAYERCARD& card) { EXPECT_EQ(card.PlayerList.ListCount(), 0); });
+  CardContext two = RosterCard(slots[0]);
+  two.RosterOrder = {slots[1], slots[0]};
+  OnCard(two, [&](QVPLAYERCARD& card) {
+    ASSERT_EQ(card.PlayerList.ListCount(), 2);
+    EXPECT_EQ(card.PlayerList.List(0), "Orrel, Dane");
+    EXPECT_EQ(card.PlayerList.List(1), "Varsk, Ilo");
+  });
+}
+
 TEST_F(PlayerCardTest, BiographyAndStatusLabelsFollowThePlayer) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
