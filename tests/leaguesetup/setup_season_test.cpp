@@ -302,6 +302,27 @@ TEST_F(SetupSeasonTest, RulesWindowShowsTheStoredRules) {
   EXPECT_EQ(shown.alternateCaption, "Alternate Reality (Season started!)");
 }
 
+TEST_F(SetupSeasonTest, RulesWindowShowsThePlayoffUsageLevelsInThePlayoffs) {
+  league::LoadRules();
+  league::RulesRecord& r = league::Rules();
+  r.LeagueState = 1;
+  r.PlayoffUsageMarker = 0;  // the playoff defaults are applied at the load
+  league::SaveRules();
+  std::vector<std::string> skaters, goalies;
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    for (int k = 1; k <= 3; ++k) {
+      skaters.push_back(w.SkaterUsageList[k].Text());
+      goalies.push_back(w.GoalieUsageList[k].Text());
+    }
+    w.CancelCommand.UserClick();
+  };
+  ShowRulesWindow();
+  const std::vector<std::string> want{"35% Of Real Life Usage", "45% Of Real Life Usage", "55% Of Real Life Usage"};
+  EXPECT_EQ(skaters, want);
+  EXPECT_EQ(goalies, want);
+}
+
 TEST_F(SetupSeasonTest, RulesWindowTeamsOfOneNameChangePlacesInTheSort) {
   std::vector<int> used;
   for (int t = 1; t <= league::MaxTeams; ++t)
