@@ -348,10 +348,11 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   fs::create_directories(logos);
   std::ofstream(logos / "small.JPG", std::ios::binary) << std::string(19, 'x');
   std::ofstream(logos / "ok.JPG", std::ios::binary) << std::string(20, 'x');
+  std::ofstream(logos / "big.jpeg", std::ios::binary) << std::string(40, 'x');
   struct Seen {
     bool shootoutOff = false, shootoutOn = false, faceoffsAfterAlways = false, faceoffsAfterClear = false;
     bool onePointCleared = false;
-    std::string shootoutShown, smallPicture, okPicture;
+    std::string shootoutShown, smallPicture, okPicture, jpegPicture = "unset";
   } seen;
   host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
     auto& w = static_cast<QVRULESFORM&>(form);
@@ -390,6 +391,9 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
     };
     seen.smallPicture = preview("small.JPG");
     seen.okPicture = preview("ok.JPG");
+    w.File1.SetPattern("*.*");  // the list shows no .jpeg; its preview is tried all the same
+    w.File1.SetPath(league::Program().LogoFolder);
+    seen.jpegPicture = preview("big.jpeg");  // its last four characters read "JPEG"
     w.SaveCommand.UserClick();
   };
   ShowRulesWindow();
@@ -401,6 +405,7 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   EXPECT_TRUE(seen.onePointCleared);
   EXPECT_EQ(seen.smallPicture, "");
   EXPECT_NE(seen.okPicture.find("ok.JPG"), std::string::npos);
+  EXPECT_EQ(seen.jpegPicture, "");
 
   league::LoadRules();
   const league::RulesRecord& r = league::Rules();
