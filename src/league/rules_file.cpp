@@ -96,7 +96,11 @@ void KeepChoicesInRange(RulesRecord& r) {
   KeepWithin(r.SalaryDisplay, 0, 1, 0);
 }
 
-void ComputePhotoFolder(const RulesRecord& r) {
+}  // namespace
+
+RulesState& RulesData() { return TheRules; }
+
+void SetPhotoFolder(const RulesRecord& r) {
   ProgramState& p = Program();
   std::string folder = (ToPath(p.DataRoot) / "PlayerPhotos").string() + "/";
   if (r.LeaguePhotoFolder == 1) {
@@ -112,10 +116,6 @@ void ComputePhotoFolder(const RulesRecord& r) {
   if (folder.back() != '/') folder += "/";
   p.PhotoFolder = folder;
 }
-
-}  // namespace
-
-RulesState& RulesData() { return TheRules; }
 
 void ResetRules() { RulesData() = RulesState{}; }
 
@@ -278,7 +278,7 @@ bool LoadRules() {
   });
   KeepChoicesInRange(r);
 
-  ComputePhotoFolder(r);
+  SetPhotoFolder(r);
   return read;
 }
 

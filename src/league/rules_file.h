@@ -388,6 +388,10 @@ void ResetRules();
 // default rules in memory and returns false. With no league chosen it puts
 // the defaults in memory, touches no file and returns false.
 bool LoadRules();
+// PhotoFolder from the league's photo choice: the data root's
+// "PlayerPhotos" folder, or its sub-folder named after the league folder
+// (made here; failing to make it is ignored).
+void SetPhotoFolder(const RulesRecord& r);
 // Writes Rules() as record 1 of the league folder's "QVRULES", the whole
 // file replaced at once.
 void SaveRules();

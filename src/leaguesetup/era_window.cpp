@@ -44,8 +44,28 @@ bool Number(const std::string& text, double& value) {
   return end && *end == '\0' && std::isfinite(value);
 }
 
-// The leading decimal number of a box's text; no number reads as 0.
-double LeadingNumber(const std::string& text) { return std::atof(text.c_str()); }
+// The leading decimal number of a box's text (blanks, a sign, digits and a
+// point); no number reads as 0. Words such as "nan" or "inf" and hex or
+// exponent forms are not numbers here.
+double LeadingNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  return digits ? std::strtod(number.c_str(), nullptr) : 0;
+}
 
 std::string Format(double v, int decimals) {
   char buffer[64];

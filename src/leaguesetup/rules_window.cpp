@@ -301,9 +301,12 @@ std::vector<int> TeamsByName() {
   std::vector<int> teams;
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::Teams().LeagueTeams[t].InUse == 1) teams.push_back(t);
-  std::stable_sort(teams.begin(), teams.end(), [](int a, int b) {
-    return league::Teams().LeagueTeams[a].City.str() < league::Teams().LeagueTeams[b].City.str();
-  });
+  // An exchange sort on the full names: entries i and j (j after i) swap
+  // when i's name is greater, so teams of one name may change places.
+  auto name = [](int t) { return league::Teams().LeagueTeams[t].City.str(); };
+  for (std::size_t i = 0; i < teams.size(); ++i)
+    for (std::size_t j = i + 1; j < teams.size(); ++j)
+      if (name(teams[i]) > name(teams[j])) std::swap(teams[i], teams[j]);
   return teams;
 }
 
@@ -967,10 +970,8 @@ void QVRULESFORM::SaveCommand_Click() {
   }
   r.AlternateReality = static_cast<league::Byte>(AlternateRealityCheck.Value());
   league::Rules() = r;
+  league::SetPhotoFolder(r);
   league::SaveRules();
-  // The reload applies the loader's repairs and sets the photo folder (a
-  // private one is made).
-  league::LoadRules();
   fresh_ = true;
   Hide();
 }

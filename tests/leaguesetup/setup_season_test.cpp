@@ -302,15 +302,57 @@ TEST_F(SetupSeasonTest, RulesWindowShowsTheStoredRules) {
   EXPECT_EQ(shown.alternateCaption, "Alternate Reality (Season started!)");
 }
 
+TEST_F(SetupSeasonTest, RulesWindowShowsThePlayoffUsageLevelsInThePlayoffs) {
+  league::LoadRules();
+  league::RulesRecord& r = league::Rules();
+  r.LeagueState = 1;
+  r.PlayoffUsageMarker = 0;  // the playoff defaults are applied at the load
+  league::SaveRules();
+  std::vector<std::string> skaters, goalies;
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    for (int k = 1; k <= 3; ++k) {
+      skaters.push_back(w.SkaterUsageList[k].Text());
+      goalies.push_back(w.GoalieUsageList[k].Text());
+    }
+    w.CancelCommand.UserClick();
+  };
+  ShowRulesWindow();
+  const std::vector<std::string> want{"35% Of Real Life Usage", "45% Of Real Life Usage", "55% Of Real Life Usage"};
+  EXPECT_EQ(skaters, want);
+  EXPECT_EQ(goalies, want);
+}
+
+TEST_F(SetupSeasonTest, RulesWindowTeamsOfOneNameChangePlacesInTheSort) {
+  std::vector<int> used;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Teams().LeagueTeams[t].InUse == 1) used.push_back(t);
+  ASSERT_GE(used.size(), 3u);
+  for (std::size_t k = 3; k < used.size(); ++k)
+    league::Teams().LeagueTeams[used[k]].City = "Zulu " + std::to_string(100 + k);
+  league::Teams().LeagueTeams[used[0]].City = "Same";
+  league::Teams().LeagueTeams[used[1]].City = "Same";
+  league::Teams().LeagueTeams[used[2]].City = "Abe";
+  // The first "Same" goes to the third place when "Abe" is swapped into the
+  // first; the second "Same" is not swapped with it (equal names).
+  const std::vector<int> listed = TeamsByName();
+  ASSERT_EQ(listed.size(), used.size());
+  EXPECT_EQ(listed[0], used[2]);
+  EXPECT_EQ(listed[1], used[1]);
+  EXPECT_EQ(listed[2], used[0]);
+  EXPECT_EQ(listed[3], used[3]);
+}
+
 TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   const fs::path logos = league::ToPath(league::Program().LogoFolder);
   fs::create_directories(logos);
   std::ofstream(logos / "small.JPG", std::ios::binary) << std::string(19, 'x');
   std::ofstream(logos / "ok.JPG", std::ios::binary) << std::string(20, 'x');
+  std::ofstream(logos / "big.jpeg", std::ios::binary) << std::string(40, 'x');
   struct Seen {
     bool shootoutOff = false, shootoutOn = false, faceoffsAfterAlways = false, faceoffsAfterClear = false;
     bool onePointCleared = false;
-    std::string shootoutShown, smallPicture, okPicture;
+    std::string shootoutShown, smallPicture, okPicture, jpegPicture = "unset";
   } seen;
   host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
     auto& w = static_cast<QVRULESFORM&>(form);
@@ -349,6 +391,9 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
     };
     seen.smallPicture = preview("small.JPG");
     seen.okPicture = preview("ok.JPG");
+    w.File1.SetPattern("*.*");  // the list shows no .jpeg; its preview is tried all the same
+    w.File1.SetPath(league::Program().LogoFolder);
+    seen.jpegPicture = preview("big.jpeg");  // its last four characters read "JPEG"
     w.SaveCommand.UserClick();
   };
   ShowRulesWindow();
@@ -360,6 +405,7 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   EXPECT_TRUE(seen.onePointCleared);
   EXPECT_EQ(seen.smallPicture, "");
   EXPECT_NE(seen.okPicture.find("ok.JPG"), std::string::npos);
+  EXPECT_EQ(seen.jpegPicture, "");
 
   league::LoadRules();
   const league::RulesRecord& r = league::Rules();
@@ -392,6 +438,37 @@ TEST_F(SetupSeasonTest, RulesWindowHandlersAndSave) {
   EXPECT_EQ(host.messages[0].title, "You must highlight a logo!");
   league::LoadRules();
   EXPECT_EQ(league::Trim(league::Rules().LeagueLogoFile.str()), "ok.JPG");
+}
+
+TEST_F(SetupSeasonTest, RulesSaveWritesWhatTheControlsShowAndSetsThePhotoFolder) {
+  // "Full Period" with "None" is saved as shown; the loader turns the 0 into
+  // 4 only at the next load.
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    static_cast<ui::ComboBox*>(w.SettingControl("playoffOTTypelist"))->UserSelect(2);
+    static_cast<ui::ComboBox*>(w.SettingControl("PlayoffShootoutlist"))->UserSelect(0);
+    auto* photos = static_cast<ui::CheckBox*>(w.SettingControl("PrivateLeaguePhotoFolderCheck"));
+    if (photos->Value() == 0) photos->UserClick();
+    w.SaveCommand.UserClick();
+  };
+  ShowRulesWindow();
+  EXPECT_EQ(league::Rules().PlayoffOvertimeType, 2);
+  EXPECT_EQ(league::Rules().PlayoffShootout, 0);
+  const fs::path own = league::ToPath(league::Program().DataRoot) / "PlayerPhotos" / leagueDir.filename();
+  EXPECT_EQ(league::Program().PhotoFolder, own.string() + "/");
+  EXPECT_TRUE(fs::is_directory(own));
+  league::LoadRules();
+  EXPECT_EQ(league::Rules().PlayoffShootout, 4);
+
+  // Unchecked: the data root's photo folder.
+  host.modalScripts["QVRULESFORM"] = [&](ui::Form& form) {
+    auto& w = static_cast<QVRULESFORM&>(form);
+    static_cast<ui::CheckBox*>(w.SettingControl("PrivateLeaguePhotoFolderCheck"))->UserClick();
+    w.SaveCommand.UserClick();
+  };
+  ShowRulesWindow();
+  EXPECT_EQ(league::Program().PhotoFolder,
+            (league::ToPath(league::Program().DataRoot) / "PlayerPhotos").string() + "/");
 }
 
 TEST_F(SetupSeasonTest, RulesHandlersWriteTheSharedRecordAtOnceAndTheLogoCommandsWriteIt) {
@@ -895,6 +972,12 @@ TEST_F(SetupSeasonTest, TheEraWindowStoresWhatItShowsAndWhatIsTyped) {
         {w.SavePctText[0], "99", 99, &league::EraRecord::SavePctPro},
         {w.SavePctText[0], "99.1", 99, &league::EraRecord::SavePctPro},
         {w.PimText[0], "1", 2, &league::EraRecord::PimPerGamePro},
+        // Only a leading decimal number counts; text without one reads 0.
+        {w.FightsPerGameText, "3.5 a game", 3.5, &league::EraRecord::FightsPerGame},
+        {w.FightsPerGameText, "nan", 0, &league::EraRecord::FightsPerGame},
+        {w.FightsPerGameText, "2", 2, &league::EraRecord::FightsPerGame},
+        {w.FightsPerGameText, "inf", 0, &league::EraRecord::FightsPerGame},
+        {w.GoalsText[0], "0x5", 1, &league::EraRecord::GoalsPerGamePro},  // reads 0: below 1
     };
     for (const Typed& t : typed) {
       t.box.UserEdit(t.text);

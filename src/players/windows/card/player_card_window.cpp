@@ -614,12 +614,18 @@ void QVPLAYERCARD::ShowBiography() {
   int side = 0, slot = 0;
   const bool inGame = program.GameInProgress == "Y" && RosterPlayer(side, slot);
   const int injuryState = inGame ? engine::Game().InjuryState(side, slot) : 0;
+  bool marked = false;
   if (p.InjuryReturnMonth != 0 || injuryState == 99) {
     out();
-  } else if (inGame && injuryState >= 1) {
+    marked = true;
+  }
+  // Playing hurt in the game: the text turns red, the look stays as set.
+  if (inGame && injuryState >= 1 && injuryState <= 98) {
     caption = " Injury Status: Temporary Injury";
     InjuryLabel.SetForeColor(kRed);
-  } else if (LeagueTeam(team) && RosterPlayer(side, slot)) {
+    marked = true;
+  }
+  if (!marked && LeagueTeam(team) && RosterPlayer(side, slot)) {
     const int meter = teams::Weights().SideByteTableA(slot, side);
     if (meter >= 1 && meter <= 99) {
       out();

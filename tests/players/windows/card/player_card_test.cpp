@@ -1202,6 +1202,29 @@ TEST_F(PlayerCardTest, MetricNamesAndDescriptionsStackAndTheBiographyFitsItsText
 // fresh showing: the injury label's meter bounds (1 and 99 shown, 0 and 100
 // healthy), a stored injury in white on red, the suspension's one game and
 // more, the goalie streak, the age, and a free agent on the roster.
+TEST_F(PlayerCardTest, ThePlayerListShowsTheOpenersOrderOfTwoOrMore) {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= 50 && slots.size() < 2; ++slot)
+    if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) slots.push_back(slot);
+  ASSERT_EQ(slots.size(), 2u);
+  PlayerRecord& a = teams::Slots().GamePlayers(1, slots[0]);
+  PlayerRecord& b = teams::Slots().GamePlayers(1, slots[1]);
+  a.FirstName = " Ilo ";
+  a.LastName = "Varsk";
+  b.FirstName = "Dane";
+  b.LastName = " Orrel ";
+  CardContext one = RosterCard(slots[0]);
+  one.RosterOrder = {slots[0]};  // a list of one: none shown
+  OnCard(one, [&](QVPLAYERCARD& card) { EXPECT_EQ(card.PlayerList.ListCount(), 0); });
+  CardContext two = RosterCard(slots[0]);
+  two.RosterOrder = {slots[1], slots[0]};
+  OnCard(two, [&](QVPLAYERCARD& card) {
+    ASSERT_EQ(card.PlayerList.ListCount(), 2);
+    EXPECT_EQ(card.PlayerList.List(0), "Orrel, Dane");
+    EXPECT_EQ(card.PlayerList.List(1), "Varsk, Ilo");
+  });
+}
+
 TEST_F(PlayerCardTest, BiographyAndStatusLabelsFollowThePlayer) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
@@ -1238,6 +1261,35 @@ TEST_F(PlayerCardTest, BiographyAndStatusLabelsFollowThePlayer) {
       EXPECT_EQ(card.InjuryLabel.ForeColor(), k.fore) << k.caption;
     });
   }
+  // During a game: out for the game looks like a stored injury; playing hurt
+  // turns the text red over whatever look the steps before left.
+  league::Program().GameInProgress = "Y";
+  const struct {
+    int state, injuryMonth;
+    const char* caption;
+    long back, fore;
+  } inGame[] = {
+      {99, 0, "  Injury Status: Out ", 255, 16777215},
+      {2, 0, "  Injury Status: Temporary Injury ", -1, 255},
+      {2, 3, "  Injury Status: Temporary Injury ", 255, 255},
+      {0, 0, "  Injury Status: Healthy ", -1, 0},
+  };
+  teams::Weights().SideByteTableA(slot, 1) = 100;
+  p.SuspensionGames = 0;
+  for (const auto& k : inGame) {
+    engine::Game().InjuryState(1, slot) = k.state;
+    p.InjuryReturnMonth = static_cast<league::Byte>(k.injuryMonth);
+    p.InjuryReturnDay = k.injuryMonth == 0 ? 0 : 12;
+    CardContext c = RosterCard(slot);
+    c.Opener = CardOpener::GameScreen;
+    OnCard(c, [&](QVPLAYERCARD& card) {
+      EXPECT_EQ(card.InjuryLabel.Caption(), k.caption) << k.state << " " << k.injuryMonth;
+      if (k.back >= 0) EXPECT_EQ(card.InjuryLabel.BackColor(), k.back) << k.state << " " << k.injuryMonth;
+      EXPECT_EQ(card.InjuryLabel.ForeColor(), k.fore) << k.state << " " << k.injuryMonth;
+    });
+  }
+  engine::Game().InjuryState(1, slot) = 0;
+  league::Program().GameInProgress = "N";
   teams::Weights().SideByteTableA(slot, 1) = 100;
   p.InjuryReturnMonth = 0;
   p.SuspensionGames = 0;
