@@ -10,6 +10,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "postgame/large_record.h"
+#include "ui/host.h"
 
 using namespace std::string_view_literals;
 
@@ -131,7 +132,7 @@ std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, 
   error.clear();
   const bool posted = IsPlayedGameBoxName(name) && (quickLoad || name.front() == 'B');
   if (!IsBoxFileName(name) && !posted) {
-    error = "box file name not accepted";
+    error = BoxNameRefused;
     return std::nullopt;
   }
   std::filesystem::path path = league::LeagueFile(name);
@@ -150,6 +151,21 @@ std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, 
     file.Get(3, box->Sides[1]);
     file.Get(4, box->Sides[2]);
   }
+  return box;
+}
+
+bool BoxNameGuardOpen(const std::string& name, bool quickLoad) {
+  return league::Program().InternetGame == "Y"sv || quickLoad || name.starts_with('B');
+}
+
+std::optional<BoxFile> LoadBoxFile(const std::string& name, std::string& error, bool quick, bool quickLoad) {
+  std::optional<BoxFile> box;
+  if (BoxNameGuardOpen(name, quickLoad)) {
+    box = ReadBoxFile(name, error, quick, quickLoad || league::Program().InternetGame == "Y"sv);
+  } else {
+    error = BoxNameRefused;
+  }
+  if (!box && error == BoxNameRefused) ui::Beep();
   return box;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "league/record.h"
@@ -281,6 +282,16 @@ void WriteBoxFile(const std::string& name, const BoxFile& box);
 // a capital "B" (its other letters in any case); a box search (quickLoad)
 // takes it in any letter case.
 std::optional<BoxFile> ReadBoxFile(const std::string& name, std::string& error, bool quick = false,
+                                   bool quickLoad = false);
+
+// What a load refuses a name with (after one beep): the caller shows nothing.
+inline constexpr std::string_view BoxNameRefused = "box file name not accepted";
+// The load's guard: an internet game or a box search (quickLoad) takes any
+// name, otherwise only a name beginning with a capital "B".
+bool BoxNameGuardOpen(const std::string& name, bool quickLoad);
+// A box loaded for a report or a search: the guard, then ReadBoxFile. A
+// name the guard or ReadBoxFile refuses beeps once and gives BoxNameRefused.
+std::optional<BoxFile> LoadBoxFile(const std::string& name, std::string& error, bool quick = false,
                                    bool quickLoad = false);
 
 }  // namespace postgame

@@ -261,7 +261,7 @@ void RestoreSide(const BoxFile& box, int side) {
 
 std::vector<std::string> BoxReportLines(const std::string& name, std::string& error, bool quickLoad) {
   std::vector<std::string> lines;
-  auto box = ReadBoxFile(name, error, true, quickLoad);
+  auto box = LoadBoxFile(name, error, true, quickLoad);
   if (!box) return lines;
   const int count = std::clamp<int>(box->Score.Head.BoxTextCount, 0, 150);
   for (int k = 1; k <= count; ++k) lines.push_back(RTrim(box->Score.Head.BoxText[k].str()));
@@ -282,7 +282,10 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   }
   g.PendingIceDisplay = e.Marker99B == BoxMarker ? e.GameWordA : 0;
   g.PlayCount = std::clamp<int>(e.EventCount, 0, BoxEventsHeld);
-  g.ScoringPlayText.assign(static_cast<std::size_t>(std::max<int>(g.PlayCount, 0)) + 1, engine::EventLogRow{});
+  // The log holds the stored count of entries (the next event goes after
+  // them); a log too long for the box's texts keeps the texts in memory.
+  g.ScoringPlayText.resize(static_cast<std::size_t>(g.PlayCount) + 1);
+  const bool texts = g.PlayCount <= BoxEventTextsHeld;
   for (int k = 1; k <= g.PlayCount; ++k) {
     engine::EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(k)];
     row.Period = e.EventPeriod[k];
@@ -290,7 +293,7 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
     row.Team = e.EventTeam[k].str();
     row.Strength = e.EventStrength[k].str();
     row.Kind = e.EventKind[k].str();
-    row.Text = k <= BoxEventTextsHeld ? e.EventText[k].str() : "";
+    if (texts) row.Text = e.EventText[k].str();
   }
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= 10; ++k) {
@@ -366,6 +369,9 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   prog.PlayoffFlags = playoff ? h.PlayoffFlag : 0;
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= 9; ++k) p.SideTableE(side, k) = h.SideTableE(k, side);
+  // The rush marks come back one place lower than they were stored.
+  for (int k = 1; k <= 5; ++k) g.SlotFlagA[k - 1] = h.SlotFlagA[k];
+  for (int k = 4; k <= 5; ++k) g.SlotFlagB[k - 4] = h.SlotFlagB[k];
   for (int side = 1; side <= 2; ++side) RestoreSide(box, side);
 
   if (addToSeason)

@@ -123,6 +123,8 @@ void FillSide(BoxFile& box, int side) {
   h.MissedNet[side] = B(g.MissedNet[side]);
   h.ShootoutGoals[side] = B(g.ShootoutGoals[side]);
   h.SideValueA[side] = B(g.SkatersAtPlayStart[side]);
+  for (int k = 1; k <= 5; ++k) h.SlotFlagA[k] = B(g.SlotFlagA[k]);
+  for (int k = 4; k <= 5; ++k) h.SlotFlagB[k] = B(g.SlotFlagB[k]);
   t.GameCounterA = B(g.GameCounterA);
   t.ScoringChances[side] = B(g.ScoringChances[side]);
 

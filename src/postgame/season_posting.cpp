@@ -162,7 +162,8 @@ void PostPlayerSeasonStatistics(int side, const BoxFile* imported) {
       else
         pl.ConsecutiveGoalieGames[2] = 0;
     }
-    AddTo(pl.GreatGames[2], pl.GreatGames[3]);
+    // An imported game's great saves come from its box (up to 30 of them).
+    if (imported) AddTo(pl.GreatGames[2], pl.GreatGames[3]);
     if (game.StatReserved == 1) AddTo(season.StatReserved, 1);
     if (toi >= 1) AddTo(season.GamesPlayed, 1);
     AddTo(season.TimeOnIce, toi);

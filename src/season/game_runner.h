@@ -50,7 +50,8 @@ class GameRunner {
   virtual bool GamePlaying() const { return false; }
 
   // The text lines of a stored box file of the league folder; false with a
-  // message when it cannot be loaded.
+  // message when it cannot be loaded, with none when its name was refused
+  // (that beeps).
   virtual bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) = 0;
 
   // The box score of the game in progress, from the live game (no file).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "league/halted_game.h"
@@ -57,25 +58,40 @@ TEST_F(BoxLoadTest, ReportLoadChangesNothingOfTheLeagueOrTheGame) {
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX2.BOX"));
 }
 
-// Without a quick load a posted game's box is taken only under a name whose
-// first letter is a capital "B"; the same name in small letters is refused,
-// and a box search (a quick load) takes it in any case.
+// Without a quick load or an internet game a box is taken only under a name
+// whose first letter is a capital "B"; any other name (the same name in
+// small letters, an empty name, "Temp.box", "TempBox", a halted game's)
+// only beeps. A box search (a quick load) or an internet game takes it.
 TEST_F(BoxLoadTest, PostedBoxNameTakenFromACapitalBOrByAQuickLoad) {
+  testing_support::TestHost host;
   SelectThreeStars();
   PostFinishedGame();
+  WriteBoxScoreText();
+  ASSERT_TRUE(SaveBoxScore("Temp.box"));
+  ASSERT_TRUE(SaveBoxScore("TempBox"));
+  ASSERT_TRUE(SaveBoxScore(kHalted));
   const struct {
     const char* name;
-    bool quickLoad, loads;
-  } cases[] = {{"BOX1.BOX", false, true}, {"BOX1.box", false, true}, {"Box1.Box", false, true},
-               {"box1.box", false, false}, {"bOX1.BOX", false, false}, {"box1.box", true, true}};
+    bool quickLoad, internet, loads;
+  } cases[] = {{"BOX1.BOX", false, false, true}, {"BOX1.box", false, false, true}, {"Box1.Box", false, false, true},
+               {"box1.box", false, false, false}, {"bOX1.BOX", false, false, false}, {"", false, false, false},
+               {"Temp.box", false, false, false}, {"TempBox", false, false, false}, {kHalted, false, false, false},
+               {"box1.box", true, false, true}, {"Temp.box", true, false, true}, {"TempBox", false, true, true},
+               {kHalted, false, true, true}, {"box1.box", false, true, true}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " quick " + std::to_string(c.quickLoad) + " internet " +
+                 std::to_string(c.internet));
+    league::Program().InternetGame = c.internet ? "Y" : "N";
+    const int beeps = host.beeps;
     std::string error;
     const std::vector<std::string> lines = BoxReportLines(c.name, error, c.quickLoad);
-    EXPECT_EQ(!lines.empty(), c.loads) << c.name << " " << c.quickLoad << " " << error;
+    EXPECT_EQ(!lines.empty(), c.loads) << error;
+    EXPECT_EQ(host.beeps - beeps, c.loads ? 0 : 1);
     if (!c.loads) {
-      EXPECT_EQ(error, "box file name not accepted") << c.name;
+      EXPECT_EQ(error, "box file name not accepted");
     }
   }
+  league::Program().InternetGame = "N";
 }
 
 // A team's game goals at five on five or five on four past 20 send all its
@@ -180,6 +196,54 @@ TEST_F(BoxLoadTest, EventLogEntriesAndTextsAtTheirBounds) {
     EXPECT_EQ(league::RTrim(box->Events.EventText[1].str()), c.texts ? "a shot" : "");
     EXPECT_EQ(league::RTrim(box->Events.EventText[std::min(c.stored, 290)].str()), c.texts ? "a shot" : "");
   }
+}
+
+// The restore of the event log: every entry up to the stored count, its
+// text only while the count is at most 290; a longer log keeps the texts
+// in memory.
+TEST_F(BoxLoadTest, RestoredEventLogTakesItsTextsUpTo290Entries) {
+  auto& g = engine::Game();
+  const struct {
+    int events;
+    const char* text;
+  } cases[] = {{290, "stored"}, {291, "in memory"}, {295, "in memory"}, {300, "in memory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.events);
+    auto box = BuildBox({});
+    box->Events.EventCount = static_cast<league::Integer>(c.events);
+    for (int k = 1; k <= 300; ++k) box->Events.EventKind[k] = "GOAL";
+    for (int k = 1; k <= 290; ++k) box->Events.EventText[k] = "stored";
+    g.ScoringPlayText.assign(301, engine::EventLogRow{1, "10:00", "PMG", "EV", "SHOT", "in memory", ""});
+    RestoreGameFromBox(*box, false);
+    ASSERT_EQ(g.PlayCount, c.events);
+    ASSERT_EQ(g.ScoringPlayText.size(), static_cast<std::size_t>(c.events) + 1);
+    for (int k : {1, 290, c.events}) {
+      EXPECT_EQ(league::RTrim(g.ScoringPlayText[static_cast<std::size_t>(k)].Kind), "GOAL") << k;
+      EXPECT_EQ(league::RTrim(g.ScoringPlayText[static_cast<std::size_t>(k)].Text), c.text) << k;
+    }
+  }
+}
+
+// The rush marks go into the box as the engine holds them (entries 1 to 5
+// and 4 to 5) and come back one place lower (entries 0 to 4 and 0 to 1).
+TEST_F(BoxLoadTest, RushMarksComeBackOnePlaceLower) {
+  auto& g = engine::Game();
+  g.SlotFlagA.Fill(0);
+  g.SlotFlagB.Fill(0);
+  for (int k : {1, 3, 5}) g.SlotFlagA[k] = 1;
+  g.SlotFlagB[5] = 1;
+  auto box = BuildBox({});
+  const auto& h = box->Score.Head;
+  EXPECT_EQ((std::array<int, 5>{h.SlotFlagA[1], h.SlotFlagA[2], h.SlotFlagA[3], h.SlotFlagA[4], h.SlotFlagA[5]}),
+            (std::array<int, 5>{1, 0, 1, 0, 1}));
+  EXPECT_EQ((std::array<int, 2>{h.SlotFlagB[4], h.SlotFlagB[5]}), (std::array<int, 2>{0, 1}));
+  g.SlotFlagA.Fill(7);
+  g.SlotFlagB.Fill(7);
+  RestoreGameFromBox(*box, false);
+  EXPECT_EQ((std::array<int, 7>{g.SlotFlagA[0], g.SlotFlagA[1], g.SlotFlagA[2], g.SlotFlagA[3], g.SlotFlagA[4],
+                                g.SlotFlagA[5], g.SlotFlagA[6]}),
+            (std::array<int, 7>{1, 0, 1, 0, 1, 7, 7}));
+  EXPECT_EQ((std::array<int, 3>{g.SlotFlagB[0], g.SlotFlagB[1], g.SlotFlagB[2]}), (std::array<int, 3>{0, 1, 7}));
 }
 
 // Wins, losses, ties and overtime losses joined by "-", cut to 8 characters.

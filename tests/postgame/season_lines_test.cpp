@@ -78,6 +78,9 @@ TEST_F(SeasonLinesTest, EachPlayerOfTheSideIsPostedByWhatHeDid) {
   b.LastGameGoals = 9, b.LastGameSaves = 9;
   b.SeasonStats[3].GamesPlayed = 0;
   const int benchGames = b.SeasonStats[2].GamesPlayed;
+  // Great saves of a game played here are the game's only: nothing of them
+  // reaches the season line.
+  s.GreatGames[2] = 4, s.GreatGames[3] = 3;
   // A player the team no longer has, still in a slot: nothing of him counts.
   const int former = skater(2, 5);
   league::PlayerRecord& f = P(2, former);
@@ -105,6 +108,7 @@ TEST_F(SeasonLinesTest, EachPlayerOfTheSideIsPostedByWhatHeDid) {
   EXPECT_EQ(s.SeasonStats[2].GameWinningGoals, winsBefore + 1);
   EXPECT_EQ(s.SeasonStats[3].GameWinningGoals, 1);
   EXPECT_EQ(s.SeasonStats[2].Goals, goalsBefore);
+  EXPECT_EQ((std::array<int, 2>{s.GreatGames[2], s.GreatGames[3]}), (std::array<int, 2>{4, 3}));
   EXPECT_EQ((std::array<int, 2>{s.SuspensionGames, h.SuspensionGames}), (std::array<int, 2>{2, 2}));
   EXPECT_EQ((std::array<int, 3>{s.InjuryReturnMonth, s.InjuryReturnDay, s.InactiveFlag}), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ((std::array<int, 2>{s.SeasonStats[2].StatReserved - countBefore[0], h.SeasonStats[2].StatReserved - countBefore[1]}),

@@ -955,6 +955,7 @@ bool ShowOpeningBox(const std::string& boxFile) {
   std::string error;
   // Read once through the box object: no figures go into a team slot.
   const std::vector<std::string> lines = postgame::BoxReportLines(name, error);
+  if (error == postgame::BoxNameRefused) return false;  // it has beeped
   if (!error.empty()) {
     ui::MsgBox("The box score of this game cannot be shown: " + error + ".", ui::vbOKOnly + ui::vbExclamation,
                "Box Score");

@@ -237,7 +237,8 @@ bool EngineGameRunner::LoadBoxScore(const std::string& boxFile, std::vector<std:
   std::string error;
   lines = postgame::BoxReportLines(boxFile, error);
   if (!error.empty()) {
-    message = error;
+    // A refused name has beeped: there is nothing to tell.
+    message = error == postgame::BoxNameRefused ? "" : error;
     return false;
   }
   return true;

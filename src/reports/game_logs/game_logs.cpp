@@ -53,20 +53,22 @@ std::optional<postgame::BoxFile> ReadPlayedGameBox(const league::GameRecord& gam
                                                    bool quickLoad) {
   const std::string name = Trim(game.BoxFile.str());
   if (!postgame::IsPlayedGameBoxName(name)) {
+    if (!postgame::BoxNameGuardOpen(name, quickLoad)) return postgame::LoadBoxFile(name, error, true, quickLoad);
     error = name.empty() ? "the game has no box file" : "\"" + name + "\" is not a box file name";
     return std::nullopt;
   }
-  return postgame::ReadBoxFile(name, error, true, quickLoad);
+  return postgame::LoadBoxFile(name, error, true, quickLoad);
 }
 
 bool ShowPlayedGameBox(const league::GameRecord& game, bool quickLoad) {
   const std::string name = Trim(game.BoxFile.str());
   std::string error;
   std::vector<std::string> lines;
-  if (postgame::IsPlayedGameBoxName(name))
+  if (postgame::IsPlayedGameBoxName(name) || !postgame::BoxNameGuardOpen(name, quickLoad))
     lines = postgame::BoxReportLines(name, error, quickLoad);
   else
     error = "the game has no box file";
+  if (error == postgame::BoxNameRefused) return false;  // it has beeped
   if (lines.empty()) {
     ui::MsgBox("The box score of this game is not available" + (error.empty() ? "" : ": " + error) + ".",
                ui::vbOKOnly + ui::vbExclamation, "Box Score");

@@ -102,7 +102,7 @@ bool RecapLines(const std::vector<std::string>& boxNames, const RecapChoice& cho
   const std::string rule(132, '_');
   bool first = true;
   for (const std::string& box : boxNames) {
-    const std::optional<postgame::BoxFile> file = postgame::ReadBoxFile(box, error, true);
+    const std::optional<postgame::BoxFile> file = postgame::LoadBoxFile(box, error, true);
     std::vector<std::string> text;
     if (file)
       for (int k = 1; k <= std::clamp<int>(file->Score.Head.BoxTextCount, 0, 150); ++k)

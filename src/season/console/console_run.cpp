@@ -443,7 +443,10 @@ void QVAUTOPLAY::ShowBoxScoreOf(int game) {
   std::vector<std::string> lines;
   std::string message;
   // The box is shown only when it really loaded: never an older game's lines.
-  if (!Runner().LoadBoxScore(p.BoxFileName, lines, message)) return Message(message);
+  if (!Runner().LoadBoxScore(p.BoxFileName, lines, message)) {
+    if (!message.empty()) Message(message);  // a refused name has beeped
+    return;
+  }
   ShowReportLines(lines, "BOX");
 }
 

@@ -510,7 +510,7 @@ void QvPlayoffs2011::PlayoffBoxList_DblClick() {
   std::vector<std::string> lines;
   std::string message;
   if (!Runner().LoadBoxScore(name, lines, message)) {
-    Message(message);
+    if (!message.empty()) Message(message);  // a refused name has beeped
     return;
   }
   ShowReportLines(lines, "BOX");

@@ -320,7 +320,10 @@ void QVSCHEDULE::ShowGameBoxScore() {
   p.BoxFileName = league::RTrim(g.BoxFile.str());
   std::vector<std::string> lines;
   std::string message;
-  if (!Runner().LoadBoxScore(p.BoxFileName, lines, message)) return Message(message);
+  if (!Runner().LoadBoxScore(p.BoxFileName, lines, message)) {
+    if (!message.empty()) Message(message);  // a refused name has beeped
+    return;
+  }
   ShowReportLines(lines, "BOX");
 }
 

@@ -167,8 +167,10 @@ TEST_F(GameLogsTest, MissingBoxIsReportedNotSearched) {
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "BOX7.BOX"));
 }
 
-// A row's box goes to the viewer under its own name; a game without a
-// posted box gives a message and nothing is routed.
+// A row's box goes to the viewer under its own name. A game whose box name
+// the load refuses ("TempBox" without a box search) only beeps; in a box
+// search it is no posted game's box and gives a message. Nothing of either
+// is routed.
 TEST_F(GameLogsTest, RowBoxIsShownUnderItsName) {
   testing_support::TestHost host;
   auto box = std::make_unique<postgame::BoxFile>();
@@ -182,6 +184,10 @@ TEST_F(GameLogsTest, RowBoxIsShownUnderItsName) {
   league::Program().BoxFileName = "BOX9.BOX";
   EXPECT_TRUE(ShowPlayedGameBox(posted));
   EXPECT_FALSE(ShowPlayedGameBox(unposted));
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FALSE(ShowPlayedGameBox(unposted, true));
+  EXPECT_EQ(host.beeps, 1);
   reports::SetStatReport(nullptr);
   EXPECT_EQ(routed, std::vector<std::string>{"BOX BOX1.BOX"});
   EXPECT_EQ(league::Program().BoxFileName, "BOX9.BOX");

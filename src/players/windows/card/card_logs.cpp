@@ -268,6 +268,7 @@ void QVPLAYERCARD::GameLogGrid_Click() {
   const LoggedGame& game = logRows_[static_cast<std::size_t>(row - 1)];
   std::string error;
   const std::vector<std::string> lines = postgame::BoxReportLines(game.BoxFile, error);
+  if (error == postgame::BoxNameRefused) return;  // it has beeped
   if (!error.empty()) {
     ui::MsgBox("The box score of this game cannot be shown: " + error + ".", ui::vbOKOnly + ui::vbExclamation,
                "Box Score");
