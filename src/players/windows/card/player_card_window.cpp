@@ -680,6 +680,7 @@ void QVPLAYERCARD::ShowRatings() {
     RatingsGrid.SetTextMatrix(r, 0, rows[static_cast<std::size_t>(r)].caption);
     RatingsGrid.SetTextMatrix(r, 1, hide ? "" : rows[static_cast<std::size_t>(r)].value);
   }
+  RatingsGrid.SetForeColor(kBlack);
 }
 
 void QVPLAYERCARD::ShowOnIceMetrics() {
@@ -729,6 +730,8 @@ void QVPLAYERCARD::ShowStatistics() {
 }
 
 void QVPLAYERCARD::ShowPlayingTime() {
+  // A record without a season year is taken as one of 2011 from here on.
+  if (PlayerRecord* shown = ShownRecord(); shown && shown->SeasonYear == 0) shown->SeasonYear = 2011;
   int side = 0, slot = 0;
   if (!RosterPlayer(side, slot)) {
     EstimateToiLabel.SetCaption("Estimated TOI: Not Available");

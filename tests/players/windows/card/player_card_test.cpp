@@ -125,6 +125,11 @@ TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
     EXPECT_EQ(card.Statsgrid.TextMatrix(0, 0), "");
     EXPECT_EQ(card.Statsgrid.TextMatrix(2, 0), "Replay");
     EXPECT_EQ(card.ShotGrid.TextMatrix(1, 0), "Replay");
+    // The shot columns share the grid's width beyond its label column.
+    card.ShotGrid.SetWidth(2685);
+    card.SetGrids();
+    for (int col = 1; col <= 5; ++col) EXPECT_EQ(card.ShotGrid.ColWidth(col), 404) << col;
+    EXPECT_EQ(card.ShotGrid.ColWidth(0), 675);
   });
 }
 
@@ -146,16 +151,22 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
   p.DepthPenaltyKillLW = p.DepthPenaltyKillC = p.DepthPenaltyKillRW = 0;
   p.ExtraAttackerRank = 13;
   p.SeasonStats[league::StatSetReplay].GamesPlayed = 35;
-  // What showing changes: G w/o Misc no higher than the replay games; on the
-  // usage tab, a pull count beyond the list becomes the team's setting, and
-  // ticking "Always Active When Available" ticks "Active", so he is active.
+  // What showing changes: a season year of 0 becomes 2011, G w/o Misc no
+  // higher than the replay games; on the usage tab, a pull count beyond the
+  // list becomes the team's setting, and ticking "Always Active When
+  // Available" ticks "Active", so he is active.
   PlayerRecord expected = p;
+  expected.SeasonYear = 2011;
   expected.GamesWithoutMisconduct = 35;
   expected.GoaliePullAfterGoalsAllowed = 0;
   expected.InactiveFlag = league::PlayerActive;
   const std::vector<league::Byte> before = Bytes(expected);
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    // The first drawing shows the year as stored; the next ones the 2011 it became.
+    EXPECT_EQ(card.YearLabel.Caption(), " 0-1 ");
+    EXPECT_EQ(card.RatingsGrid.ForeColor(), 0);
     for (int tab = 0; tab <= 3; ++tab) ui::Dispatch([&] { card.SSTab1.UserSelectTab(tab); });
+    EXPECT_EQ(card.YearLabel.Caption(), " 2011-12 ");
     EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r\rXA #3\r");
     EXPECT_EQ(card.ActiveCheck.Value(), 1);
     EXPECT_EQ(card.AlwaysActiveWhenAvailableCheck.Value(), 1);
