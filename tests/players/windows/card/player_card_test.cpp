@@ -358,6 +358,7 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
   copy.TeamCode = 1002;  // a former player of team 2
   copy.PositionFlags[4] = 1;
   copy.UniformNumber = "00";
+  copy.DepthLW = 10;  // no depth text for a player from outside the roster
   CardContext c;
   c.Opener = CardOpener::Viewer;
   c.Records = {copy};
@@ -366,6 +367,10 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
     EXPECT_EQ(card.Shown().TeamCode, 2);
     EXPECT_EQ(card.PlayerLabel.Caption().rfind("00  Tavo Brenk - ", 0), 0u) << card.PlayerLabel.Caption();
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    // From outside the roster only the estimate is written.
+    EXPECT_EQ(card.RealToiLabel.Caption(), "");
+    EXPECT_EQ(card.LinesLabel.Caption(), "");
+    EXPECT_EQ(card.DepthLabel.Caption(), "");
     EXPECT_EQ(card.InternetCommand.Caption(), "Tavo Brenk on the Web");
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.GoalieFrame.Enabled());
