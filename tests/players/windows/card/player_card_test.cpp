@@ -358,7 +358,7 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
   copy.TeamCode = 1002;  // a former player of team 2
   copy.PositionFlags[4] = 1;
   copy.UniformNumber = "00";
-  copy.DepthLW = 10;  // no depth text for a player from outside the roster
+  copy.DepthLW = 10;
   CardContext c;
   c.Opener = CardOpener::Viewer;
   c.Records = {copy};
@@ -367,10 +367,10 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
     EXPECT_EQ(card.Shown().TeamCode, 2);
     EXPECT_EQ(card.PlayerLabel.Caption().rfind("00  Tavo Brenk - ", 0), 0u) << card.PlayerLabel.Caption();
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
-    // From outside the roster only the estimate is written.
-    EXPECT_EQ(card.RealToiLabel.Caption(), "");
+    // A copy's own real time and depth places; no line places.
+    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 0.0");
     EXPECT_EQ(card.LinesLabel.Caption(), "");
-    EXPECT_EQ(card.DepthLabel.Caption(), "");
+    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r");
     EXPECT_EQ(card.InternetCommand.Caption(), "Tavo Brenk on the Web");
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.GoalieFrame.Enabled());
@@ -470,13 +470,16 @@ TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
     auto& card = static_cast<QVPLAYERCARD&>(form);
     EXPECT_NE(card.PlayerLabel.Caption().find(" - " + city), std::string::npos) << card.PlayerLabel.Caption();
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
-    // Only the estimate: no real time, line or depth place of the slot.
-    EXPECT_EQ(card.RealToiLabel.Caption(), "");
-    EXPECT_EQ(card.DepthLabel.Caption(), "");
+    // Roster slot 1 holds him: his own real time and depth places, but not
+    // the line places of the team's player whose slot he borrows.
+    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 13.5");
+    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r");
     EXPECT_EQ(card.LinesLabel.Caption(), "");
     ui::Dispatch([&] { card.Command1.UserClick(); });
   };
+  teams::Slots().LineMembers(1, 1, 2) = 1;
   players::ShowDatabasePlayer(CardOpener::Viewer, listed, teams::Slots().GamePlayers(1, 1));
+  teams::Slots().LineMembers(1, 1, 2) = 0;
   EXPECT_EQ(teams::Slots().GamePlayers(1, 1).TeamCode, 2);
   EXPECT_EQ(league::Program().CurrentTeam, 2);
   EXPECT_EQ(league::Program().GameTeam[1], 1002);
@@ -484,6 +487,39 @@ TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
   EXPECT_EQ(league::Program().SelectedPlayer, 1);
   league::RecordFile scratch(league::ProgramFile("VIEWPLAYER"), league::PlayerRecordLength);
   EXPECT_EQ(league::Pack(scratch.Get<PlayerRecord>(1)), league::Pack(listed));
+}
+
+// The draft's view: the spare roster slot 51 gets only the estimate label.
+TEST_F(PlayerCardTest, RosterSlot51ShowsOnlyTheEstimate) {
+  OverRoster();
+  PlayerRecord& spare = teams::Slots().GamePlayers(1, 51);
+  spare.PlayerNumber = 998;
+  spare.FirstName = "Ivo";
+  spare.LastName = "Sarnek";
+  spare.SeasonStats[league::StatSetReal].GamesPlayed = 20;
+  spare.SeasonStats[league::StatSetReal].TimeOnIce = 16200;
+  spare.DepthLW = 10;
+  CardContext c;
+  c.Opener = CardOpener::Draft;
+  c.TeamSlot = 1;
+  c.RosterSlot = 51;
+  c.RosterOrder = {51};
+  OnCard(c, [](QVPLAYERCARD& card) {
+    EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    EXPECT_EQ(card.RealToiLabel.Caption(), "");
+    EXPECT_EQ(card.LinesLabel.Caption(), "");
+    EXPECT_EQ(card.DepthLabel.Caption(), "");
+  });
+  // Slot 50 is a roster slot: every label is written.
+  const int slot = FirstSlot();
+  PlayerRecord& last = teams::Slots().GamePlayers(1, 50);
+  last = teams::Slots().GamePlayers(1, slot);
+  last.SeasonStats[league::StatSetReal].GamesPlayed = 20;
+  last.SeasonStats[league::StatSetReal].TimeOnIce = 16200;
+  OnCard(RosterCard(50), [](QVPLAYERCARD& card) {
+    EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 13.5");
+  });
 }
 
 TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndHides) {
