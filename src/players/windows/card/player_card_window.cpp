@@ -686,6 +686,7 @@ void QVPLAYERCARD::ShowRatings() {
     RatingsGrid.SetTextMatrix(r, 0, rows[static_cast<std::size_t>(r)].caption);
     RatingsGrid.SetTextMatrix(r, 1, hide ? "" : rows[static_cast<std::size_t>(r)].value);
   }
+  RatingsGrid.SetForeColor(kBlack);
 }
 
 void QVPLAYERCARD::ShowOnIceMetrics() {
@@ -735,8 +736,13 @@ void QVPLAYERCARD::ShowStatistics() {
 }
 
 void QVPLAYERCARD::ShowPlayingTime() {
+  // A record without a season year is taken as one of 2011 from here on.
+  if (PlayerRecord* shown = ShownRecord(); shown && shown->SeasonYear == 0) shown->SeasonYear = 2011;
   int side = 0, slot = 0;
-  if (!RosterPlayer(side, slot)) {
+  const bool inSlot = ShownTeamSlot(side, slot);
+  // A copy handed over in a roster slot, or one of a list of copies.
+  const bool copy = !context_.Records.empty() || (inSlot && HandsCopy() && slot <= 50);
+  if (!copy && (!inSlot || slot > 50)) {
     EstimateToiLabel.SetCaption("Estimated TOI: Not Available");
     // Only the estimate is written for a player from outside the roster; the
     // other labels, which would keep the last player's texts, are left as the
@@ -747,6 +753,15 @@ void QVPLAYERCARD::ShowPlayingTime() {
     return;
   }
   const PlayerRecord& p = Shown();
+  RealToiLabel.SetCaption(players::RealToiLabel(p));
+  DepthLabel.SetCaption(teams::DepthChartText(p));
+  if (copy) {
+    // The slot's estimate and line places are those of the team's player
+    // the copy stands in for, not his.
+    EstimateToiLabel.SetCaption("Estimated TOI: Not Available");
+    LinesLabel.SetCaption("");
+    return;
+  }
   // The roster's estimate, and in an internet game only for this side's players.
   const league::ProgramState& program = league::Program();
   bool estimated = teams::RosterWindowVisible();
@@ -754,9 +769,7 @@ void QVPLAYERCARD::ShowPlayingTime() {
   if (league::HostsInternetGame() && side != engine::ShownGame().LocalSlotA) estimated = false;
   EstimateToiLabel.SetCaption(EstimatedToiLabel(teams::LineUsage().EstimatedToi(side, slot), p.PositionFlags[4] == 1,
                                                 teams::Slots().Scratched(side, slot) == 1, estimated));
-  RealToiLabel.SetCaption(players::RealToiLabel(p));
   LinesLabel.SetCaption(LinesText(side, slot));
-  DepthLabel.SetCaption(teams::DepthChartText(p));
 }
 
 void QVPLAYERCARD::Command1_Click() { Hide(); }

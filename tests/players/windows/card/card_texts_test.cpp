@@ -246,6 +246,65 @@ TEST(CardTextsTest, GoalieRowOfTheRealSet) {
   EXPECT_EQ(row[1], " ");
 }
 
+TEST(CardTextsTest, GoalieRowsOfEachSetWithTheirOwnColumns) {
+  PlayerRecord g;
+  g.PositionFlags[5] = 1;
+  g.GamesStarted = 7;
+  g.GoalieEmptyNetGoals[StatSetReplay] = 2;
+  g.GoalieEmptyNetGoals[StatSetGame] = 1;
+  g.GreatGames[StatSetReplay] = 4;
+  g.GreatGames[StatSetGame] = 3;
+  for (int k : {StatSetReal, StatSetReplay, StatSetGame}) {
+    StatLine& s = g.SeasonStats[k];
+    s.GamesPlayed = 12;
+    s.GoalsAgainst = 30;
+    s.Ties = 5;
+  }
+  struct Case {
+    int set, overtimeLosses;
+    bool rule;
+    std::size_t col;
+    const char* text;
+  } cases[] = {
+      {StatSetReal, 0, true, 11, "5"},  // the league counts OL: ties stand in for none
+      {StatSetReal, 2, true, 11, "2"},
+      {StatSetReal, 0, false, 11, "0"},
+      {StatSetReplay, 0, true, 11, "0"},  // the replay row shows its own count
+      {StatSetReal, 0, true, 1, " "},     // games started only in the replay row
+      {StatSetReplay, 0, true, 1, "7"},
+      {StatSetReal, 0, true, 6, ""},
+      {StatSetReplay, 0, true, 6, "2"},
+      {StatSetGame, 0, true, 6, "1"},
+      {StatSetReal, 0, true, 7, ""},
+      {StatSetReplay, 0, true, 7, "4"},
+      {StatSetGame, 0, true, 7, "3"},
+      {StatSetReplay, 0, true, 3, "2.50"},  // no ice time: per game
+      {StatSetReplay, 0, true, 5, ".000"},
+      {StatSetReplay, 0, true, 14, "0.0"},  // no penalty shot faced
+  };
+  for (const Case& c : cases) {
+    g.SeasonStats[c.set].OvertimeLosses = static_cast<Byte>(c.overtimeLosses);
+    EXPECT_EQ(GoalieRow({&g, c.set, true}, c.rule)[c.col], c.text) << c.set << " col " << c.col;
+  }
+  g.SeasonStats[StatSetReplay].PenaltyShotsFaced = 4;
+  g.SeasonStats[StatSetReplay].PenaltyShotGoalsAgainst = 1;
+  EXPECT_EQ(GoalieRow({&g, StatSetReplay}, true)[14], "25.0");
+  g.GamesStarted = 0;
+  EXPECT_EQ(GoalieRow({&g, StatSetReplay}, true)[1], " ");
+  // A set without games stays blank while another is filled.
+  g.SeasonStats[StatSetReplay].GamesPlayed = 0;
+  for (const std::string& t : GoalieRow({&g, StatSetReplay}, true)) EXPECT_EQ(t, " ");
+  EXPECT_EQ(GoalieRow({&g, StatSetReal}, true)[0], "12");
+  // Without scoring chances the chance columns stay empty in the replay row.
+  PlayerRecord p = Skater();
+  p.SeasonStats[StatSetReplay].GamesPlayed = 3;
+  p.SeasonStats[StatSetReplay].Goals = 2;
+  const auto second = SkaterRow2({&p, StatSetReplay});
+  EXPECT_EQ(second[0], "0");
+  EXPECT_EQ(second[12], "");
+  EXPECT_EQ(second[13], "");
+}
+
 TEST(CardTextsTest, GamesWithoutMisconductIsCappedInTheRecordAtTheReplayGames) {
   struct Case {
     int counter, replayGames, kept;

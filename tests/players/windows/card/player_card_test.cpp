@@ -125,6 +125,11 @@ TEST_F(PlayerCardTest, GridsAreLaidOutByTheirWidths) {
     EXPECT_EQ(card.Statsgrid.TextMatrix(0, 0), "");
     EXPECT_EQ(card.Statsgrid.TextMatrix(2, 0), "Replay");
     EXPECT_EQ(card.ShotGrid.TextMatrix(1, 0), "Replay");
+    // The shot columns share the grid's width beyond its label column.
+    card.ShotGrid.SetWidth(2685);
+    card.SetGrids();
+    for (int col = 1; col <= 5; ++col) EXPECT_EQ(card.ShotGrid.ColWidth(col), 404) << col;
+    EXPECT_EQ(card.ShotGrid.ColWidth(0), 675);
   });
 }
 
@@ -146,16 +151,22 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
   p.DepthPenaltyKillLW = p.DepthPenaltyKillC = p.DepthPenaltyKillRW = 0;
   p.ExtraAttackerRank = 13;
   p.SeasonStats[league::StatSetReplay].GamesPlayed = 35;
-  // What showing changes: G w/o Misc no higher than the replay games; on the
-  // usage tab, a pull count beyond the list becomes the team's setting, and
-  // ticking "Always Active When Available" ticks "Active", so he is active.
+  // What showing changes: a season year of 0 becomes 2011, G w/o Misc no
+  // higher than the replay games; on the usage tab, a pull count beyond the
+  // list becomes the team's setting, and ticking "Always Active When
+  // Available" ticks "Active", so he is active.
   PlayerRecord expected = p;
+  expected.SeasonYear = 2011;
   expected.GamesWithoutMisconduct = 35;
   expected.GoaliePullAfterGoalsAllowed = 0;
   expected.InactiveFlag = league::PlayerActive;
   const std::vector<league::Byte> before = Bytes(expected);
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    // The first drawing shows the year as stored; the next ones the 2011 it became.
+    EXPECT_EQ(card.YearLabel.Caption(), " 0-1 ");
+    EXPECT_EQ(card.RatingsGrid.ForeColor(), 0);
     for (int tab = 0; tab <= 3; ++tab) ui::Dispatch([&] { card.SSTab1.UserSelectTab(tab); });
+    EXPECT_EQ(card.YearLabel.Caption(), " 2011-12 ");
     EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r\rXA #3\r");
     EXPECT_EQ(card.ActiveCheck.Value(), 1);
     EXPECT_EQ(card.AlwaysActiveWhenAvailableCheck.Value(), 1);
@@ -347,6 +358,7 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
   copy.TeamCode = 1002;  // a former player of team 2
   copy.PositionFlags[4] = 1;
   copy.UniformNumber = "00";
+  copy.DepthLW = 10;
   CardContext c;
   c.Opener = CardOpener::Viewer;
   c.Records = {copy};
@@ -355,6 +367,10 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
     EXPECT_EQ(card.Shown().TeamCode, 2);
     EXPECT_EQ(card.PlayerLabel.Caption().rfind("00  Tavo Brenk - ", 0), 0u) << card.PlayerLabel.Caption();
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    // A copy's own real time and depth places; no line places.
+    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 0.0");
+    EXPECT_EQ(card.LinesLabel.Caption(), "");
+    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r");
     EXPECT_EQ(card.InternetCommand.Caption(), "Tavo Brenk on the Web");
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.GoalieFrame.Enabled());
@@ -454,13 +470,16 @@ TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
     auto& card = static_cast<QVPLAYERCARD&>(form);
     EXPECT_NE(card.PlayerLabel.Caption().find(" - " + city), std::string::npos) << card.PlayerLabel.Caption();
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
-    // Only the estimate: no real time, line or depth place of the slot.
-    EXPECT_EQ(card.RealToiLabel.Caption(), "");
-    EXPECT_EQ(card.DepthLabel.Caption(), "");
+    // Roster slot 1 holds him: his own real time and depth places, but not
+    // the line places of the team's player whose slot he borrows.
+    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 13.5");
+    EXPECT_EQ(card.DepthLabel.Caption(), "LW #1\r");
     EXPECT_EQ(card.LinesLabel.Caption(), "");
     ui::Dispatch([&] { card.Command1.UserClick(); });
   };
+  teams::Slots().LineMembers(1, 1, 2) = 1;
   players::ShowDatabasePlayer(CardOpener::Viewer, listed, teams::Slots().GamePlayers(1, 1));
+  teams::Slots().LineMembers(1, 1, 2) = 0;
   EXPECT_EQ(teams::Slots().GamePlayers(1, 1).TeamCode, 2);
   EXPECT_EQ(league::Program().CurrentTeam, 2);
   EXPECT_EQ(league::Program().GameTeam[1], 1002);
@@ -468,6 +487,39 @@ TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
   EXPECT_EQ(league::Program().SelectedPlayer, 1);
   league::RecordFile scratch(league::ProgramFile("VIEWPLAYER"), league::PlayerRecordLength);
   EXPECT_EQ(league::Pack(scratch.Get<PlayerRecord>(1)), league::Pack(listed));
+}
+
+// The draft's view: the spare roster slot 51 gets only the estimate label.
+TEST_F(PlayerCardTest, RosterSlot51ShowsOnlyTheEstimate) {
+  OverRoster();
+  PlayerRecord& spare = teams::Slots().GamePlayers(1, 51);
+  spare.PlayerNumber = 998;
+  spare.FirstName = "Ivo";
+  spare.LastName = "Sarnek";
+  spare.SeasonStats[league::StatSetReal].GamesPlayed = 20;
+  spare.SeasonStats[league::StatSetReal].TimeOnIce = 16200;
+  spare.DepthLW = 10;
+  CardContext c;
+  c.Opener = CardOpener::Draft;
+  c.TeamSlot = 1;
+  c.RosterSlot = 51;
+  c.RosterOrder = {51};
+  OnCard(c, [](QVPLAYERCARD& card) {
+    EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    EXPECT_EQ(card.RealToiLabel.Caption(), "");
+    EXPECT_EQ(card.LinesLabel.Caption(), "");
+    EXPECT_EQ(card.DepthLabel.Caption(), "");
+  });
+  // Slot 50 is a roster slot: every label is written.
+  const int slot = FirstSlot();
+  PlayerRecord& last = teams::Slots().GamePlayers(1, 50);
+  last = teams::Slots().GamePlayers(1, slot);
+  last.SeasonStats[league::StatSetReal].GamesPlayed = 20;
+  last.SeasonStats[league::StatSetReal].TimeOnIce = 16200;
+  OnCard(RosterCard(50), [](QVPLAYERCARD& card) {
+    EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
+    EXPECT_EQ(card.RealToiLabel.Caption(), "Real TOI: 13.5");
+  });
 }
 
 TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndHides) {
