@@ -791,12 +791,14 @@ void QVPLAYERCARD::InjuryLabel_Click() {
                "You may not reset an injury during a game!");
     return;
   }
-  // A copy handed over in a team slot is edited there like a roster's player.
-  int side = 0, slot = 0;
-  if (context_.ReadOnly || !ShownTeamSlot(side, slot)) return;
+  // Every card's player, a copy handed over in a team slot (a combined
+  // entry's too) or the card's own copy: the window changes only what is
+  // in memory, and only the opener's save writes it.
+  PlayerRecord* shown = ShownRecord();
+  if (shown == nullptr) return;
   if (!injuryDialog_) injuryDialog_ = std::make_unique<QvInjuryReset>();
   QvInjuryReset& dialog = *injuryDialog_;
-  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));
+  dialog.UsePlayer(shown);
   dialog.Show(ui::vbModal);
   DisplayPlayer();
 }

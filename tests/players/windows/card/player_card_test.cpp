@@ -362,6 +362,65 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
   EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, 1)), Bytes(slotOne));
 }
 
+// The injury label opens the injury window on whatever card shows the
+// player: the roster's, a copy handed over in a team slot (the viewer, the
+// search, the opening screen, a combined entry there too, the draft's
+// slot 51) and the card's own copy. "Delete Injury" and Save: the card
+// shows him healthy at once.
+TEST_F(PlayerCardTest, TheInjuryLabelOpensTheInjuryWindowOnEveryCard) {
+  const int first = FirstSlot();
+  ASSERT_GT(first, 0);
+  struct Case {
+    CardOpener opener;
+    int slot;  // 0: the card's own copy
+    bool readOnly;
+    int teamCode;
+  } cases[] = {
+      {CardOpener::Roster, first, false, 1},       {CardOpener::Viewer, 1, false, 1},
+      {CardOpener::Search, 1, false, 1},           {CardOpener::OpeningScreen, 1, false, 1},
+      {CardOpener::OpeningScreen, 1, true, 777},   {CardOpener::Draft, 51, false, 999},
+      {CardOpener::TeamReports, 0, true, 1},
+  };
+  const PlayerRecord model = teams::Slots().GamePlayers(1, first);
+  for (const Case& k : cases) {
+    PlayerRecord player = model;
+    player.TeamCode = static_cast<league::Integer>(k.teamCode);
+    player.InjuryReturnMonth = 6;
+    player.InjuryReturnDay = 12;
+    player.SuspensionGames = 0;
+    CardContext c;
+    c.Opener = k.opener;
+    c.ReadOnly = k.readOnly;
+    if (k.slot == 0) {
+      c.Records = {player};
+    } else {
+      teams::Slots().GamePlayers(1, k.slot) = player;
+      c.TeamSlot = 1;
+      c.RosterSlot = k.slot;
+      if (k.opener != CardOpener::Roster) c.RosterOrder = {k.slot};
+    }
+    int opened = 0;
+    host.modalScripts["QvInjuryReset"] = [&](ui::Form& form) {
+      ++opened;
+      auto& w = static_cast<players::QvInjuryReset&>(form);
+      w.ReturnMonthList.UserSelect(0);  // "Delete Injury"
+      ui::Dispatch([&] { w.SaveCommand.UserClick(); });
+    };
+    const int line = static_cast<int>(&k - cases);
+    OnCard(c, [&](QVPLAYERCARD& card) {
+      EXPECT_NE(card.InjuryLabel.Caption().find("Injury Status: Out"), std::string::npos) << line;
+      ui::Dispatch([&] { card.InjuryLabel.UserClick(); });
+      EXPECT_EQ(opened, 1) << line;
+      EXPECT_EQ(card.Shown().InjuryReturnMonth, 0) << line;
+      EXPECT_NE(card.InjuryLabel.Caption().find("Injury Status: Healthy"), std::string::npos)
+          << line << card.InjuryLabel.Caption();
+    });
+    EXPECT_TRUE(host.messages.empty()) << line;
+    host.modalScripts.erase("QvInjuryReset");
+  }
+  teams::Slots().GamePlayers(1, first) = model;
+}
+
 // Showing a player sets the usage controls, and a control whose value
 // changes runs its handler, from whichever window the card was opened.
 TEST_F(PlayerCardTest, ShowingPlayersInTurnStoresWhatTheBoxesChangeTo) {
