@@ -220,6 +220,24 @@ TEST_F(CardLogsTest, AGoaliesDecisionsAndTheOvertimeLossRule) {
   EXPECT_EQ(Cells(1)[8], "  L");
 }
 
+// During a game the log is not built: the message in the visible header
+// row, column 0 at 99999 twips; the grid's rows are only emptied, and the
+// games they named and the header grid stay.
+TEST_F(CardLogsTest, DuringAGameOnlyTheMessageShows) {
+  Log(1, 1, false);
+  league::Program().GameInProgress = "Y";
+  card->DisplayGameLogs();
+  league::Program().GameInProgress = "N";
+  EXPECT_EQ(card->GameLogGrid.TextMatrix(0, 0), "Not Available During A Game.");
+  EXPECT_GT(card->GameLogGrid.RowHeight(0), 0);
+  EXPECT_EQ(card->GameLogGrid.ColWidth(0), 99999);
+  EXPECT_EQ(card->GameLogGrid.Rows(), 5);
+  EXPECT_EQ(card->GameLogGrid.TextMatrix(1, 0), "");
+  EXPECT_EQ(card->GameLogGrid.TextMatrix(1, 13), "");
+  EXPECT_EQ(Games(), (std::vector<int>{6, 5, 2, 1}));
+  EXPECT_EQ(card->HeaderGrid.TextMatrix(0, 0), "Kessel");
+}
+
 TEST_F(CardLogsTest, NoGameOfThePlayerOrNoLeagueTeamGivesAnEmptyLog) {
   // A former player of team 1 (1001) from the search keeps his code.
   for (const auto& [number, team] : {std::pair{7, 1}, std::pair{1, 999}, std::pair{1, 1001}}) {
