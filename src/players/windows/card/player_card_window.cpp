@@ -814,13 +814,14 @@ void QVPLAYERCARD::YearLabel_Click() {
 }
 
 void QVPLAYERCARD::PlayerImage_Click() {
-  int side = 0, slot = 0;
-  // Whoever opened the card, the photo is assigned while the roster shows;
-  // never to a copy shown to look at only.
-  if (context_.ReadOnly || !teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
+  // Whoever opened the card, the photo is assigned while the roster shows,
+  // to the player on show; only the opener's save writes it.
+  if (!teams::RosterWindowVisible()) return;
+  PlayerRecord* shown = ShownRecord();
+  if (shown == nullptr) return;
   if (!photoDialog_) photoDialog_ = std::make_unique<QvPlayerPhotoAssignment>();
   QvPlayerPhotoAssignment& dialog = *photoDialog_;
-  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot), PlayerImage.Picture(), this);
+  dialog.UsePlayer(shown, PlayerImage.Picture(), this);
   dialog.Show(ui::vbModal);
 }
 

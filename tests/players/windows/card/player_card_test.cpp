@@ -559,12 +559,15 @@ TEST_F(PlayerCardTest, ThePhotoWindowOpensOnlyWhileTheRosterWindowShows) {
     CardOpener opener;
     bool rosterShown;
     bool opens;
+    bool ownCopy = false;  // the card's read-only copy (a team report's in a game)
   };
   const Case cases[] = {
       {"from the roster, roster shown", CardOpener::Roster, true, true},
       {"from the strategy window, roster shown", CardOpener::Strategy, true, true},
       {"from the roster's link, roster hidden", CardOpener::Roster, false, false},
       {"from the strategy window, roster hidden", CardOpener::Strategy, false, false},
+      {"a team report's copy, roster shown", CardOpener::TeamReports, true, true, true},
+      {"a team report's copy, roster hidden", CardOpener::TeamReports, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -579,6 +582,12 @@ TEST_F(PlayerCardTest, ThePhotoWindowOpensOnlyWhileTheRosterWindowShows) {
       ui::Dispatch([] { teams::RosterWindow().Hide(); });
     CardContext context = RosterCard(FirstSlot());
     context.Opener = c.opener;
+    if (c.ownCopy) {
+      context = CardContext{};
+      context.Opener = c.opener;
+      context.Records = {teams::Slots().GamePlayers(1, FirstSlot())};
+      context.ReadOnly = true;
+    }
     OnCard(context, [&](QVPLAYERCARD& card) { ui::Dispatch([&] { card.PlayerImage.UserClick(); }); });
     EXPECT_EQ(shown, c.opens ? 1 : 0);
   }
