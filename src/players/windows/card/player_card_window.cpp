@@ -769,6 +769,8 @@ void QVPLAYERCARD::InternetCommand_Click() {
   SetMousePointer(ui::vbHourglass);
   try {
     platform::OpenWebAddress(PlayerSearchAddress(Shown()));
+  } catch (const platform::ShellOpenRefused&) {
+    // Started: whether a page opened is not examined.
   } catch (const std::exception&) {
     ui::MsgBox("Unable To Find Find Page!", ui::vbOKOnly, "Unable To Find Find Page!");
   }

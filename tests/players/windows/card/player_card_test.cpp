@@ -530,9 +530,16 @@ TEST_F(PlayerCardTest, TheViewersFormerPlayerIsShownWithHisOldTeam) {
 }
 
 TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndHides) {
+  // The opener ran and no page opened: not examined, no message; an error
+  // in starting the request: "Unable To Find Find Page!".
   struct Recorder : platform::AddressOpener {
     std::vector<std::string> opened;
-    void Open(const std::string& a) override { opened.push_back(a); }
+    int fail = 0;  // 1 refused, 2 not started
+    void Open(const std::string& a) override {
+      opened.push_back(a);
+      if (fail == 1) throw platform::ShellOpenRefused("no page");
+      if (fail == 2) throw platform::ShellOpenError("not started");
+    }
   } recorder;
   platform::SetAddressOpener(&recorder);
   PlayerRecord& p = teams::Slots().GamePlayers(1, FirstSlot());
@@ -540,13 +547,30 @@ TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndH
   p.SeasonYear = 1985;
   OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.InternetCommand.UserClick(); });
-    ui::Dispatch([&] { card.MetricsInfoLabel.UserClick(); });
-    EXPECT_TRUE(card.MetricsFrame.Visible());
+    recorder.fail = 1;
+    ui::Dispatch([&] { card.InternetCommand.UserClick(); });
+    EXPECT_TRUE(host.messages.empty());
+    recorder.fail = 2;
+    ui::Dispatch([&] { card.InternetCommand.UserClick(); });
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "Unable To Find Find Page!");
+    EXPECT_EQ(host.messages[0].title, "Unable To Find Find Page!");
+    recorder.fail = 0;
+    // The help: right edge 20 twips left of the metrics grid, centred on
+    // the tab control; at the same place when opened again.
+    for (int k = 0; k < 2; ++k) {
+      ui::Dispatch([&] { card.MetricsInfoLabel.UserClick(); });
+      EXPECT_TRUE(card.MetricsFrame.Visible());
+      EXPECT_DOUBLE_EQ(card.MetricsFrame.Left() + card.MetricsFrame.Width() + 20,
+                       card.SSTab1.Left() + card.OnIceMetricsGrid.Left());
+      EXPECT_DOUBLE_EQ(card.MetricsFrame.Top() + card.MetricsFrame.Height() / 2,
+                       card.SSTab1.Top() + card.SSTab1.Height() / 2);
+      ui::Dispatch([&] { card.MetricFrameX.UserClick(); });
+      EXPECT_FALSE(card.MetricsFrame.Visible());
+    }
     EXPECT_EQ(card.MetricsLabel[4].Caption(), "PDO");
-    ui::Dispatch([&] { card.MetricFrameX.UserClick(); });
-    EXPECT_FALSE(card.MetricsFrame.Visible());
   });
-  ASSERT_EQ(recorder.opened.size(), 1u);
+  ASSERT_EQ(recorder.opened.size(), 3u);
   EXPECT_EQ(recorder.opened[0].rfind("https://", 0), 0u);
   EXPECT_NE(recorder.opened[0].find("Jo%26Jo"), std::string::npos);
   EXPECT_NE(recorder.opened[0].find("Zareze%201985"), std::string::npos);
