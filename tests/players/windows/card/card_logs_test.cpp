@@ -238,6 +238,34 @@ TEST_F(CardLogsTest, DuringAGameOnlyTheMessageShows) {
   EXPECT_EQ(card->HeaderGrid.TextMatrix(0, 0), "Kessel");
 }
 
+// The header's sort: the date and opponent columns do not sort; a left
+// press on "A"/"H" puts the home games first; the rows keep their games, so
+// a click on the top row shows the box of the game it shows.
+TEST_F(CardLogsTest, SortingKeepsEachRowsGame) {
+  Log(1, 1, false);
+  const std::vector<int> newest = {6, 5, 2, 1};
+  for (int c : {0, 1}) {
+    card->HeaderGrid.SetCol(c);
+    card->HeaderGrid_MouseDown(1);
+    EXPECT_EQ(Games(), newest) << c;
+    EXPECT_EQ(card->GameLogGrid.TextMatrix(1, 0), "September 9") << c;
+  }
+  card->HeaderGrid.SetCol(2);
+  card->HeaderGrid_MouseDown(1);
+  EXPECT_EQ(Games(), (std::vector<int>{2, 6, 1, 5}));
+  const Row column2 = {"H", "A", "A", ""};
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(card->GameLogGrid.TextMatrix(r, 2), column2[r - 1]) << r;
+  EXPECT_EQ(card->GameLogGrid.TextMatrix(1, 0), "January 2");
+  std::string shown;
+  host.modalScripts["QVSTATREPORT"] = [&](ui::Form& form) {
+    shown = league::Program().BoxFileName;
+    form.Hide();
+  };
+  card->GameLogGrid.SetRow(1);
+  card->GameLogGrid_Click();
+  EXPECT_EQ(shown, "BOX2.BOX");
+}
+
 TEST_F(CardLogsTest, NoGameOfThePlayerOrNoLeagueTeamGivesAnEmptyLog) {
   // A former player of team 1 (1001) from the search keeps his code.
   for (const auto& [number, team] : {std::pair{7, 1}, std::pair{1, 999}, std::pair{1, 1001}}) {
