@@ -1093,6 +1093,7 @@ TEST_F(PlayerCardTest, HistoryTotalsOfAGoalie) {
     season.SeasonStats[league::StatSetReal].GoalsAgainst = 30;
     season.SeasonStats[league::StatSetReal].Saves = 270;
     season.SeasonStats[league::StatSetReal].Wins = 4;
+    season.SeasonStats[league::StatSetReal].TimeOnIce = 30000;  // 500 minutes
     file.Put(1, season);
   }
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
@@ -1102,13 +1103,13 @@ TEST_F(PlayerCardTest, HistoryTotalsOfAGoalie) {
     EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
     ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, 2018, 2020, total
     ASSERT_EQ(card.HistoryGrid.Cols(), 16);
-    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 5), "3.00");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 5), "3.60");  // 30 against in 500 minutes
     EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 7), ".900");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 15), "");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 0), " Total");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 2), "20");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 4), "50");
-    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 5), "2.50");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 5), "2.50");  // 50 against in 20 games, not per 1100 minutes
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 6), "450");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 7), ".900");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 10), "10");
