@@ -1117,6 +1117,70 @@ TEST_F(PlayerCardTest, HistoryTotalsOfAGoalie) {
   });
 }
 
+// A goalie's GS: empty at 0 in an encyclopedia row, "0" in the current
+// one. Under the overtime-loss rule with real statistics an OL of 0 shows
+// the ties; with replay statistics, or without the rule, OL stands. A
+// skater of no league team shows "FA", and without points "      n/a".
+TEST_F(PlayerCardTest, HistoryRowsOfGoalieDecisionsAndOfAFreeAgent) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = SeasonOf2020(slot, 5);
+  p.GamesStarted = 0;
+  for (int set : {league::StatSetReal, league::StatSetReplay}) {
+    p.SeasonStats[set] = {};
+    p.SeasonStats[set].GamesPlayed = 2;
+  }
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardDecisions";
+  league::SaveSetupRecord();
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardDecisions", league::PlayerRecordLength);
+    PlayerRecord season = p;
+    season.SeasonYear = 2018;
+    season.Age = 23;
+    for (int set : {league::StatSetReal, league::StatSetReplay}) {
+      season.SeasonStats[set].Losses = 4;
+      season.SeasonStats[set].Ties = 3;
+      season.SeasonStats[set].OvertimeLosses = 0;
+    }
+    file.Put(1, season);
+  }
+  struct Case {
+    int rule, list;  // EncyclopediaZlist: 0 real, 1 replay
+    const char* ol;
+  } cases[] = {{1, 0, "3"}, {1, 1, "0"}, {0, 0, "0"}};
+  for (const Case& c : cases) {
+    league::Rules().OvertimeLossRule = static_cast<league::Byte>(c.rule);
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+      ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1 - c.list); });
+      ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(c.list); });
+      ASSERT_EQ(card.HistoryGrid.Rows(), 4);
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 3), "");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(2, 3), "0");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 11), "4");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 12), "3");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 13), c.ol) << c.rule << " " << c.list;
+    });
+  }
+  league::Rules().OvertimeLossRule = 0;
+  for (int code : {999, 1001}) {
+    PlayerRecord& skater = SeasonOf2020(slot, 2);
+    skater.TeamCode = static_cast<league::Integer>(code);
+    skater.SeasonStats[league::StatSetReal] = {};
+    skater.SeasonStats[league::StatSetReal].TimeOnIce = 600;
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+      ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });
+      ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(0); });
+      const int current = card.HistoryGrid.Rows() - 2;  // above the totals
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(current, 0), "2020");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(current, 1), "FA") << code;
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(current, 13), "      n/a") << code;
+    });
+  }
+}
+
 TEST_F(PlayerCardTest, HistoryTellsNamesakesByBirthYearAndTakesOnlyLeagueSeasons) {
   const int slot = FirstSlot();
   ASSERT_GT(slot, 0);
