@@ -184,6 +184,51 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
   EXPECT_EQ(p.InactiveFlag, league::PlayerInactive);
 }
 
+// The usage lists show the record: a start month of 0 selects nothing, 1
+// September; an inactive period of 0 shows "None"; a pull count of 10 is
+// an entry, 11 and 12 become "Team Setting" in the record too; the target
+// of starts is red while the real games played are below it.
+TEST_F(PlayerCardTest, UsageListsShowTheRecordsValues) {
+  OverRoster();
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  struct Case {
+    int startMonth, pull, target, games;
+    int monthIndex;
+    const char* month;
+    int pullAfter;
+    const char* pullText;
+    long colour;
+  } cases[] = {
+      {0, 10, 30, 25, -1, "", 10, "After 10 goals allowed", 255},
+      {1, 11, 30, 30, 0, "September", 0, "Team Setting", 0},
+      {1, 12, 30, 31, 0, "September", 0, "Team Setting", 0},
+      {2, 1, 30, 29, 1, "October", 1, "After 1 goal allowed", 255},
+  };
+  for (const Case& c : cases) {
+    p.StartMonth = static_cast<league::Byte>(c.startMonth);
+    p.GoaliePullAfterGoalsAllowed = static_cast<league::Byte>(c.pull);
+    p.GoalieTargetStarts = static_cast<league::Byte>(c.target);
+    p.SeasonStats[league::StatSetReal].GamesPlayed = static_cast<league::Byte>(c.games);
+    p.InactiveStartMonth[3] = 0;
+    p.InactiveStartDay[3] = 0;
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+      EXPECT_EQ(card.StartMonthList.ListIndex(), c.monthIndex) << c.startMonth;
+      EXPECT_EQ(p.StartMonth, c.startMonth);  // shown back unchanged
+      if (c.monthIndex >= 0) EXPECT_EQ(card.StartMonthList.List(c.monthIndex), c.month);
+      EXPECT_EQ(card.InactiveStartMonth[3].List(card.InactiveStartMonth[3].ListIndex()), "None");
+      EXPECT_EQ(card.InactiveStartDay[3].List(card.InactiveStartDay[3].ListIndex()), "None");
+      EXPECT_EQ(card.GoaliePullAfterGoalsAllowedList.List(card.GoaliePullAfterGoalsAllowedList.ListIndex()),
+                c.pullText)
+          << c.pull;
+      EXPECT_EQ(card.GoalieTargetStartsList.ForeColor(), c.colour) << c.games;
+    });
+    EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, c.pullAfter) << c.pull;
+  }
+}
+
 TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
   OverRoster();
   const int slot = FirstSlot();
