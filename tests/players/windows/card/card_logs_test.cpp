@@ -244,6 +244,9 @@ TEST_F(CardLogsTest, DuringAGameOnlyTheMessageShows) {
 TEST_F(CardLogsTest, SortingKeepsEachRowsGame) {
   Log(1, 1, false);
   const std::vector<int> newest = {6, 5, 2, 1};
+  // Opponents that would sort if the column could be.
+  card->GameLogGrid.SetTextMatrix(1, 1, "AAA");
+  card->GameLogGrid.SetTextMatrix(4, 1, "ZZZ");
   for (int c : {0, 1}) {
     card->HeaderGrid.SetCol(c);
     card->HeaderGrid_MouseDown(1);

@@ -1004,6 +1004,44 @@ TEST_F(PlayerCardTest, UniformPicturesNeedAPictureNameOfSixAndFiftyBytes) {
   }
 }
 
+// A team with a road picture of 60 bytes and a blank home name shows the
+// road picture only; a card of no league team shows none. "Year" over the
+// roster opens the base-year dialog, and the card then shows the new year.
+TEST_F(PlayerCardTest, UniformPicturesOfTheCardsTeamAndTheYearDialog) {
+  const fs::path folder = programDir / "CardUniforms";
+  fs::create_directories(folder);
+  std::ofstream(folder / "Road.jpg", std::ios::binary) << std::string(60, 'x');
+  league::Program().UniformFolder = folder.string();
+  league::TeamRecord& team = league::Teams().LeagueTeams[1];
+  team.UniformFiles[1] = "Road.jpg";
+  team.UniformFiles[2] = "";
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  league::Program().GameTeam[1] = 1;
+  OverRoster();
+  host.modalScripts["QVPlayerBaseYear"] = [&](ui::Form& f) {
+    teams::Slots().GamePlayers(1, slot).SeasonYear = 1999;
+    f.Hide();
+  };
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    EXPECT_TRUE(card.UniformImage[1].Visible());
+    EXPECT_FALSE(card.UniformImage[2].Visible());
+    ui::Dispatch([&] { card.YearLabel.UserClick(); });
+    EXPECT_EQ(card.YearLabel.Caption(), " 1999-00 ");
+  });
+  for (int code : {0, 999}) {
+    PlayerRecord copy = teams::Slots().GamePlayers(1, slot);
+    copy.TeamCode = static_cast<league::Integer>(code);
+    CardContext c;
+    c.Opener = CardOpener::TeamReports;
+    c.Records = {copy};
+    OnCard(c, [&](QVPLAYERCARD& card) {
+      EXPECT_FALSE(card.UniformImage[1].Visible()) << code;
+      EXPECT_FALSE(card.UniformImage[2].Visible()) << code;
+    });
+  }
+}
+
 TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
   OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
     const auto lines = players::PlayerReportLines(card);
