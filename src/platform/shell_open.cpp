@@ -21,7 +21,7 @@ class DesktopOpener : public AddressOpener {
       throw ShellOpenError("the web browser could not be started");
     int status = 0;
     if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      throw ShellOpenError("the web browser did not take the address");
+      throw ShellOpenRefused("the web browser did not take the address");
   }
 };
 

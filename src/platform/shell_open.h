@@ -11,6 +11,12 @@ class ShellOpenError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// The opener ran and did not open the address (no program for it): the
+// request itself was made, which some callers take as done.
+class ShellOpenRefused : public ShellOpenError {
+ public:
+  using ShellOpenError::ShellOpenError;
+};
 
 class AddressOpener {
  public:

@@ -195,7 +195,7 @@ void QVPLAYERCARD::DisplayHistory() {
           ++found;
           std::vector<std::string> cells{Num(r.SeasonYear), r.EncyclopediaTeam.str()};
           for (std::string& c : SeasonCells(r, set, goalie, true)) cells.push_back(std::move(c));
-          seconds += r.SeasonStats[set].TimeOnIce;
+          if (!goalie) seconds += r.SeasonStats[set].TimeOnIce;
           rows.push_back({r.SeasonYear, cells});
         }
       } catch (const std::exception&) {
@@ -208,7 +208,7 @@ void QVPLAYERCARD::DisplayHistory() {
                                                                ? league::Teams().LeagueTeams[team].Abbrev.str()
                                                                : "FA"};
   for (std::string& c : SeasonCells(player, set, goalie, false)) current.push_back(std::move(c));
-  seconds += player.SeasonStats[set].TimeOnIce;
+  if (!goalie) seconds += player.SeasonStats[set].TimeOnIce;
   rows.push_back({player.SeasonYear, current});
   std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.year < b.year; });
 
@@ -226,9 +226,8 @@ void QVPLAYERCARD::DisplayHistory() {
     const std::string word = HeaderWord(HistoryGrid.TextMatrix(0, c));
     const auto sum = [&](int k) { return sums[static_cast<std::size_t>(k)]; };
     std::string text = Num(static_cast<long long>(std::llround(sum(c))));
-    // The total's average by the rows' own formula: per 60 minutes on ice.
-    if (goalie && word == "GAA")
-      text = GoalsAgainstAverageText(static_cast<int>(sum(4)), seconds, static_cast<int>(sum(2)));
+    // The total's average is per game played, whatever the seasons' ice time.
+    if (goalie && word == "GAA") text = GoalsAgainstAverageText(static_cast<int>(sum(4)), 0, static_cast<int>(sum(2)));
     if (goalie && word == "SV%") text = SavePercentText(static_cast<int>(sum(6)), static_cast<int>(sum(4)));
     if (!goalie && word == "S%") text = teams::FormatFixed(sum(8) > 0 ? sum(3) / sum(8) * 100 : 0.0, 1);
     if (!goalie && word == "PROD") text = TimePerPointText(seconds, static_cast<int>(sum(3) + sum(4)));

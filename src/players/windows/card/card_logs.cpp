@@ -60,12 +60,11 @@ std::string RightCut(const std::string& text, std::size_t width) {
 }  // namespace
 
 void QVPLAYERCARD::DisplayGameLogs() {
+  // Emptied in place: during a game the rows and the games they name stay.
   GameLogGrid.Clear();
-  logRows_.clear();
   GameLogGrid.SetForeColorFixed(PlayerLabel.ForeColor());
   GameLogGrid.SetBackColorFixed(PlayerLabel.BackColor());
   if (league::Program().GameInProgress == "Y") {
-    GameLogGrid.SetRows(1);
     GameLogGrid.SetRowHeight(0, 285);
     GameLogGrid.SetTextMatrix(0, 0, "Not Available During A Game.");
     GameLogGrid.SetColWidth(0, 99999);
@@ -73,6 +72,7 @@ void QVPLAYERCARD::DisplayGameLogs() {
   }
   SetMousePointer(ui::vbHourglass);
   GameLogGrid.SetRowHeight(0, 0);
+  logRows_.clear();
   const league::PlayerRecord& p = Shown();
   const int team = CardTeam();
   const bool goalie = p.PositionFlags[5] == 1;

@@ -788,6 +788,8 @@ void QVPLAYERCARD::InternetCommand_Click() {
   SetMousePointer(ui::vbHourglass);
   try {
     platform::OpenWebAddress(PlayerSearchAddress(Shown()));
+  } catch (const platform::ShellOpenRefused&) {
+    // Started: whether a page opened is not examined.
   } catch (const std::exception&) {
     ui::MsgBox("Unable To Find Find Page!", ui::vbOKOnly, "Unable To Find Find Page!");
   }
@@ -810,12 +812,14 @@ void QVPLAYERCARD::InjuryLabel_Click() {
                "You may not reset an injury during a game!");
     return;
   }
-  // A copy handed over in a team slot is edited there like a roster's player.
-  int side = 0, slot = 0;
-  if (context_.ReadOnly || !ShownTeamSlot(side, slot)) return;
+  // Every card's player, a copy handed over in a team slot (a combined
+  // entry's too) or the card's own copy: the window changes only what is
+  // in memory, and only the opener's save writes it.
+  PlayerRecord* shown = ShownRecord();
+  if (shown == nullptr) return;
   if (!injuryDialog_) injuryDialog_ = std::make_unique<QvInjuryReset>();
   QvInjuryReset& dialog = *injuryDialog_;
-  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot));
+  dialog.UsePlayer(shown);
   dialog.Show(ui::vbModal);
   DisplayPlayer();
 }
@@ -831,13 +835,14 @@ void QVPLAYERCARD::YearLabel_Click() {
 }
 
 void QVPLAYERCARD::PlayerImage_Click() {
-  int side = 0, slot = 0;
-  // Whoever opened the card, the photo is assigned while the roster shows;
-  // never to a copy shown to look at only.
-  if (context_.ReadOnly || !teams::RosterWindowVisible() || !ShownTeamSlot(side, slot)) return;
+  // Whoever opened the card, the photo is assigned while the roster shows,
+  // to the player on show; only the opener's save writes it.
+  if (!teams::RosterWindowVisible()) return;
+  PlayerRecord* shown = ShownRecord();
+  if (shown == nullptr) return;
   if (!photoDialog_) photoDialog_ = std::make_unique<QvPlayerPhotoAssignment>();
   QvPlayerPhotoAssignment& dialog = *photoDialog_;
-  dialog.UsePlayer(&teams::Slots().GamePlayers(side, slot), PlayerImage.Picture(), this);
+  dialog.UsePlayer(shown, PlayerImage.Picture(), this);
   dialog.Show(ui::vbModal);
 }
 

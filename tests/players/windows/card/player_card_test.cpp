@@ -195,6 +195,51 @@ TEST_F(PlayerCardTest, ShowingAPlayerWritesTheCapsAndTheUsageTabsSteps) {
   EXPECT_EQ(p.InactiveFlag, league::PlayerInactive);
 }
 
+// The usage lists show the record: a start month of 0 selects nothing, 1
+// September; an inactive period of 0 shows "None"; a pull count of 10 is
+// an entry, 11 and 12 become "Team Setting" in the record too; the target
+// of starts is red while the real games played are below it.
+TEST_F(PlayerCardTest, UsageListsShowTheRecordsValues) {
+  OverRoster();
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+  struct Case {
+    int startMonth, pull, target, games;
+    int monthIndex;
+    const char* month;
+    int pullAfter;
+    const char* pullText;
+    long colour;
+  } cases[] = {
+      {0, 10, 30, 25, -1, "", 10, "After 10 goals allowed", 255},
+      {1, 11, 30, 30, 0, "September", 0, "Team Setting", 0},
+      {1, 12, 30, 31, 0, "September", 0, "Team Setting", 0},
+      {2, 1, 30, 29, 1, "October", 1, "After 1 goal allowed", 255},
+  };
+  for (const Case& c : cases) {
+    p.StartMonth = static_cast<league::Byte>(c.startMonth);
+    p.GoaliePullAfterGoalsAllowed = static_cast<league::Byte>(c.pull);
+    p.GoalieTargetStarts = static_cast<league::Byte>(c.target);
+    p.SeasonStats[league::StatSetReal].GamesPlayed = static_cast<league::Byte>(c.games);
+    p.InactiveStartMonth[3] = 0;
+    p.InactiveStartDay[3] = 0;
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
+      EXPECT_EQ(card.StartMonthList.ListIndex(), c.monthIndex) << c.startMonth;
+      EXPECT_EQ(p.StartMonth, c.startMonth);  // shown back unchanged
+      if (c.monthIndex >= 0) EXPECT_EQ(card.StartMonthList.List(c.monthIndex), c.month);
+      EXPECT_EQ(card.InactiveStartMonth[3].List(card.InactiveStartMonth[3].ListIndex()), "None");
+      EXPECT_EQ(card.InactiveStartDay[3].List(card.InactiveStartDay[3].ListIndex()), "None");
+      EXPECT_EQ(card.GoaliePullAfterGoalsAllowedList.List(card.GoaliePullAfterGoalsAllowedList.ListIndex()),
+                c.pullText)
+          << c.pull;
+      EXPECT_EQ(card.GoalieTargetStartsList.ForeColor(), c.colour) << c.games;
+    });
+    EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, c.pullAfter) << c.pull;
+  }
+}
+
 TEST_F(PlayerCardTest, UsageEditsReachOnlyARostersPlayerOutsideAGame) {
   OverRoster();
   const int slot = FirstSlot();
@@ -378,6 +423,65 @@ TEST_F(PlayerCardTest, ACopyIsShownWithoutTouchingTheLoadedTeam) {
   EXPECT_EQ(Bytes(teams::Slots().GamePlayers(1, 1)), Bytes(slotOne));
 }
 
+// The injury label opens the injury window on whatever card shows the
+// player: the roster's, a copy handed over in a team slot (the viewer, the
+// search, the opening screen, a combined entry there too, the draft's
+// slot 51) and the card's own copy. "Delete Injury" and Save: the card
+// shows him healthy at once.
+TEST_F(PlayerCardTest, TheInjuryLabelOpensTheInjuryWindowOnEveryCard) {
+  const int first = FirstSlot();
+  ASSERT_GT(first, 0);
+  struct Case {
+    CardOpener opener;
+    int slot;  // 0: the card's own copy
+    bool readOnly;
+    int teamCode;
+  } cases[] = {
+      {CardOpener::Roster, first, false, 1},       {CardOpener::Viewer, 1, false, 1},
+      {CardOpener::Search, 1, false, 1},           {CardOpener::OpeningScreen, 1, false, 1},
+      {CardOpener::OpeningScreen, 1, true, 777},   {CardOpener::Draft, 51, false, 999},
+      {CardOpener::TeamReports, 0, true, 1},
+  };
+  const PlayerRecord model = teams::Slots().GamePlayers(1, first);
+  for (const Case& k : cases) {
+    PlayerRecord player = model;
+    player.TeamCode = static_cast<league::Integer>(k.teamCode);
+    player.InjuryReturnMonth = 6;
+    player.InjuryReturnDay = 12;
+    player.SuspensionGames = 0;
+    CardContext c;
+    c.Opener = k.opener;
+    c.ReadOnly = k.readOnly;
+    if (k.slot == 0) {
+      c.Records = {player};
+    } else {
+      teams::Slots().GamePlayers(1, k.slot) = player;
+      c.TeamSlot = 1;
+      c.RosterSlot = k.slot;
+      if (k.opener != CardOpener::Roster) c.RosterOrder = {k.slot};
+    }
+    int opened = 0;
+    host.modalScripts["QvInjuryReset"] = [&](ui::Form& form) {
+      ++opened;
+      auto& w = static_cast<players::QvInjuryReset&>(form);
+      w.ReturnMonthList.UserSelect(0);  // "Delete Injury"
+      ui::Dispatch([&] { w.SaveCommand.UserClick(); });
+    };
+    const int line = static_cast<int>(&k - cases);
+    OnCard(c, [&](QVPLAYERCARD& card) {
+      EXPECT_NE(card.InjuryLabel.Caption().find("Injury Status: Out"), std::string::npos) << line;
+      ui::Dispatch([&] { card.InjuryLabel.UserClick(); });
+      EXPECT_EQ(opened, 1) << line;
+      EXPECT_EQ(card.Shown().InjuryReturnMonth, 0) << line;
+      EXPECT_NE(card.InjuryLabel.Caption().find("Injury Status: Healthy"), std::string::npos)
+          << line << card.InjuryLabel.Caption();
+    });
+    EXPECT_TRUE(host.messages.empty()) << line;
+    host.modalScripts.erase("QvInjuryReset");
+  }
+  teams::Slots().GamePlayers(1, first) = model;
+}
+
 // Showing a player sets the usage controls, and a control whose value
 // changes runs its handler, from whichever window the card was opened.
 TEST_F(PlayerCardTest, ShowingPlayersInTurnStoresWhatTheBoxesChangeTo) {
@@ -523,9 +627,16 @@ TEST_F(PlayerCardTest, RosterSlot51ShowsOnlyTheEstimate) {
 }
 
 TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndHides) {
+  // The opener ran and no page opened: not examined, no message; an error
+  // in starting the request: "Unable To Find Find Page!".
   struct Recorder : platform::AddressOpener {
     std::vector<std::string> opened;
-    void Open(const std::string& a) override { opened.push_back(a); }
+    int fail = 0;  // 1 refused, 2 not started
+    void Open(const std::string& a) override {
+      opened.push_back(a);
+      if (fail == 1) throw platform::ShellOpenRefused("no page");
+      if (fail == 2) throw platform::ShellOpenError("not started");
+    }
   } recorder;
   platform::SetAddressOpener(&recorder);
   PlayerRecord& p = teams::Slots().GamePlayers(1, FirstSlot());
@@ -533,13 +644,30 @@ TEST_F(PlayerCardTest, WebSearchOpensTheEncodedAddressAndTheMetricsHelpShowsAndH
   p.SeasonYear = 1985;
   OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.InternetCommand.UserClick(); });
-    ui::Dispatch([&] { card.MetricsInfoLabel.UserClick(); });
-    EXPECT_TRUE(card.MetricsFrame.Visible());
+    recorder.fail = 1;
+    ui::Dispatch([&] { card.InternetCommand.UserClick(); });
+    EXPECT_TRUE(host.messages.empty());
+    recorder.fail = 2;
+    ui::Dispatch([&] { card.InternetCommand.UserClick(); });
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "Unable To Find Find Page!");
+    EXPECT_EQ(host.messages[0].title, "Unable To Find Find Page!");
+    recorder.fail = 0;
+    // The help: right edge 20 twips left of the metrics grid, centred on
+    // the tab control; at the same place when opened again.
+    for (int k = 0; k < 2; ++k) {
+      ui::Dispatch([&] { card.MetricsInfoLabel.UserClick(); });
+      EXPECT_TRUE(card.MetricsFrame.Visible());
+      EXPECT_DOUBLE_EQ(card.MetricsFrame.Left() + card.MetricsFrame.Width() + 20,
+                       card.SSTab1.Left() + card.OnIceMetricsGrid.Left());
+      EXPECT_DOUBLE_EQ(card.MetricsFrame.Top() + card.MetricsFrame.Height() / 2,
+                       card.SSTab1.Top() + card.SSTab1.Height() / 2);
+      ui::Dispatch([&] { card.MetricFrameX.UserClick(); });
+      EXPECT_FALSE(card.MetricsFrame.Visible());
+    }
     EXPECT_EQ(card.MetricsLabel[4].Caption(), "PDO");
-    ui::Dispatch([&] { card.MetricFrameX.UserClick(); });
-    EXPECT_FALSE(card.MetricsFrame.Visible());
   });
-  ASSERT_EQ(recorder.opened.size(), 1u);
+  ASSERT_EQ(recorder.opened.size(), 3u);
   EXPECT_EQ(recorder.opened[0].rfind("https://", 0), 0u);
   EXPECT_NE(recorder.opened[0].find("Jo%26Jo"), std::string::npos);
   EXPECT_NE(recorder.opened[0].find("Zareze%201985"), std::string::npos);
@@ -552,12 +680,15 @@ TEST_F(PlayerCardTest, ThePhotoWindowOpensOnlyWhileTheRosterWindowShows) {
     CardOpener opener;
     bool rosterShown;
     bool opens;
+    bool ownCopy = false;  // the card's read-only copy (a team report's in a game)
   };
   const Case cases[] = {
       {"from the roster, roster shown", CardOpener::Roster, true, true},
       {"from the strategy window, roster shown", CardOpener::Strategy, true, true},
       {"from the roster's link, roster hidden", CardOpener::Roster, false, false},
       {"from the strategy window, roster hidden", CardOpener::Strategy, false, false},
+      {"a team report's copy, roster shown", CardOpener::TeamReports, true, true, true},
+      {"a team report's copy, roster hidden", CardOpener::TeamReports, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -572,6 +703,12 @@ TEST_F(PlayerCardTest, ThePhotoWindowOpensOnlyWhileTheRosterWindowShows) {
       ui::Dispatch([] { teams::RosterWindow().Hide(); });
     CardContext context = RosterCard(FirstSlot());
     context.Opener = c.opener;
+    if (c.ownCopy) {
+      context = CardContext{};
+      context.Opener = c.opener;
+      context.Records = {teams::Slots().GamePlayers(1, FirstSlot())};
+      context.ReadOnly = true;
+    }
     OnCard(context, [&](QVPLAYERCARD& card) { ui::Dispatch([&] { card.PlayerImage.UserClick(); }); });
     EXPECT_EQ(shown, c.opens ? 1 : 0);
   }
@@ -919,6 +1056,44 @@ TEST_F(PlayerCardTest, UniformPicturesNeedAPictureNameOfSixAndFiftyBytes) {
   }
 }
 
+// A team with a road picture of 60 bytes and a blank home name shows the
+// road picture only; a card of no league team shows none. "Year" over the
+// roster opens the base-year dialog, and the card then shows the new year.
+TEST_F(PlayerCardTest, UniformPicturesOfTheCardsTeamAndTheYearDialog) {
+  const fs::path folder = programDir / "CardUniforms";
+  fs::create_directories(folder);
+  std::ofstream(folder / "Road.jpg", std::ios::binary) << std::string(60, 'x');
+  league::Program().UniformFolder = folder.string();
+  league::TeamRecord& team = league::Teams().LeagueTeams[1];
+  team.UniformFiles[1] = "Road.jpg";
+  team.UniformFiles[2] = "";
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  league::Program().GameTeam[1] = 1;
+  OverRoster();
+  host.modalScripts["QVPlayerBaseYear"] = [&](ui::Form& f) {
+    teams::Slots().GamePlayers(1, slot).SeasonYear = 1999;
+    f.Hide();
+  };
+  OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+    EXPECT_TRUE(card.UniformImage[1].Visible());
+    EXPECT_FALSE(card.UniformImage[2].Visible());
+    ui::Dispatch([&] { card.YearLabel.UserClick(); });
+    EXPECT_EQ(card.YearLabel.Caption(), " 1999-00 ");
+  });
+  for (int code : {0, 999}) {
+    PlayerRecord copy = teams::Slots().GamePlayers(1, slot);
+    copy.TeamCode = static_cast<league::Integer>(code);
+    CardContext c;
+    c.Opener = CardOpener::TeamReports;
+    c.Records = {copy};
+    OnCard(c, [&](QVPLAYERCARD& card) {
+      EXPECT_FALSE(card.UniformImage[1].Visible()) << code;
+      EXPECT_FALSE(card.UniformImage[2].Visible()) << code;
+    });
+  }
+}
+
 TEST_F(PlayerCardTest, PlayerReportPrintsTheGridsAsTheyStand) {
   OnCard(RosterCard(FirstSlot()), [&](QVPLAYERCARD& card) {
     const auto lines = players::PlayerReportLines(card);
@@ -1053,6 +1228,7 @@ TEST_F(PlayerCardTest, HistoryTotalsOfAGoalie) {
     season.SeasonStats[league::StatSetReal].GoalsAgainst = 30;
     season.SeasonStats[league::StatSetReal].Saves = 270;
     season.SeasonStats[league::StatSetReal].Wins = 4;
+    season.SeasonStats[league::StatSetReal].TimeOnIce = 30000;  // 500 minutes
     file.Put(1, season);
   }
   OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
@@ -1062,18 +1238,82 @@ TEST_F(PlayerCardTest, HistoryTotalsOfAGoalie) {
     EXPECT_EQ(card.HistoryLabel.Caption(), "Records Found: 1");
     ASSERT_EQ(card.HistoryGrid.Rows(), 4);  // header, 2018, 2020, total
     ASSERT_EQ(card.HistoryGrid.Cols(), 16);
-    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 5), "3.00");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 5), "3.60");  // 30 against in 500 minutes
     EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 7), ".900");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 15), "");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 0), " Total");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 2), "20");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 4), "50");
-    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 5), "2.50");
+    EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 5), "2.50");  // 50 against in 20 games, not per 1100 minutes
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 6), "450");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 7), ".900");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 10), "10");
     EXPECT_EQ(card.HistoryGrid.TextMatrix(3, 15), "0");
   });
+}
+
+// A goalie's GS: empty at 0 in an encyclopedia row, "0" in the current
+// one. Under the overtime-loss rule with real statistics an OL of 0 shows
+// the ties; with replay statistics, or without the rule, OL stands. A
+// skater of no league team shows "FA", and without points "      n/a".
+TEST_F(PlayerCardTest, HistoryRowsOfGoalieDecisionsAndOfAFreeAgent) {
+  const int slot = FirstSlot();
+  ASSERT_GT(slot, 0);
+  PlayerRecord& p = SeasonOf2020(slot, 5);
+  p.GamesStarted = 0;
+  for (int set : {league::StatSetReal, league::StatSetReplay}) {
+    p.SeasonStats[set] = {};
+    p.SeasonStats[set].GamesPlayed = 2;
+  }
+  league::Settings().ProgramSetup.CurrentEncyclopedia = 1;
+  league::Settings().ProgramSetup.EncyclopediaNames[1] = "CardDecisions";
+  league::SaveSetupRecord();
+  {
+    league::RecordFile file(fs::path(league::Program().DataRoot) / "CardDecisions", league::PlayerRecordLength);
+    PlayerRecord season = p;
+    season.SeasonYear = 2018;
+    season.Age = 23;
+    for (int set : {league::StatSetReal, league::StatSetReplay}) {
+      season.SeasonStats[set].Losses = 4;
+      season.SeasonStats[set].Ties = 3;
+      season.SeasonStats[set].OvertimeLosses = 0;
+    }
+    file.Put(1, season);
+  }
+  struct Case {
+    int rule, list;  // EncyclopediaZlist: 0 real, 1 replay
+    const char* ol;
+  } cases[] = {{1, 0, "3"}, {1, 1, "0"}, {0, 0, "0"}};
+  for (const Case& c : cases) {
+    league::Rules().OvertimeLossRule = static_cast<league::Byte>(c.rule);
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+      ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1 - c.list); });
+      ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(c.list); });
+      ASSERT_EQ(card.HistoryGrid.Rows(), 4);
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 3), "");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(2, 3), "0");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 11), "4");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 12), "3");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(1, 13), c.ol) << c.rule << " " << c.list;
+    });
+  }
+  league::Rules().OvertimeLossRule = 0;
+  for (int code : {999, 1001}) {
+    PlayerRecord& skater = SeasonOf2020(slot, 2);
+    skater.TeamCode = static_cast<league::Integer>(code);
+    skater.SeasonStats[league::StatSetReal] = {};
+    skater.SeasonStats[league::StatSetReal].TimeOnIce = 600;
+    OnCard(RosterCard(slot), [&](QVPLAYERCARD& card) {
+      ui::Dispatch([&] { card.SSTab1.UserSelectTab(3); });
+      ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(1); });
+      ui::Dispatch([&] { card.EncyclopediaZlist.UserSelect(0); });
+      const int current = card.HistoryGrid.Rows() - 2;  // above the totals
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(current, 0), "2020");
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(current, 1), "FA") << code;
+      EXPECT_EQ(card.HistoryGrid.TextMatrix(current, 13), "      n/a") << code;
+    });
+  }
 }
 
 TEST_F(PlayerCardTest, HistoryTellsNamesakesByBirthYearAndTakesOnlyLeagueSeasons) {
