@@ -529,6 +529,76 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   }
 }
 
+// The save reads every box of the shown set; only a time left as shown in
+// whole minutes keeps its seconds.
+TEST_F(PlayerWindowsTest, EditorSaveReadsEveryBoxOfTheShownSet) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    ASSERT_GE(roster.FormModeA, 2);
+    const int other = roster.RosterSlotTable[2];
+    PlayerRecord& p = teams::SlotPlayer(1, slot);
+    p.SeasonStats[1].TimeOnIce = 1000;            // shown as 17, left so
+    p.SeasonStats[1].PowerPlayTimeOnIce = 1000;   // shown as 17, typed 18
+    p.SeasonStats[1].ShortHandedTimeOnIce = -5;   // shown empty: stores 0
+    p.SeasonStats[1].Assists = -2;                // shown empty: stores 0
+    p.PositionFlags[3] = 2;                       // shown unticked: stores 0
+    p.MinorPenaltiesReal = 7;
+    p.MinorPenalties[2] = 3;
+    const Byte salaryDisplay = league::Rules().SalaryDisplay;
+    league::Rules().SalaryDisplay = 0;
+    p.Salary = 2500;
+    league::Program().SelectedPlayer = slot;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      EXPECT_EQ(w.Box("TOItext")->Text(), "17");
+      EXPECT_EQ(w.Box("AstText")->Text(), "");
+      EXPECT_EQ(w.PositionCheck[3].Value(), ui::vbUnchecked);
+      ui::Dispatch([&] { w.Box("TOIPPtext")->UserEdit("18"); });
+      ui::Dispatch([&] { w.Firsttext.UserEdit("  Abcdefghijklmnopqrst  "); });
+      ui::Dispatch([&] { w.Box("Salarytext")->UserEdit("99"); });
+      // The replay set: the real boxes are stored first.
+      ui::Dispatch([&] { w.Computeropt.UserClick(); });
+      EXPECT_EQ(p.SeasonStats[1].TimeOnIce, 1000);
+      EXPECT_EQ(p.SeasonStats[1].PowerPlayTimeOnIce, 1080);
+      EXPECT_EQ(p.SeasonStats[1].ShortHandedTimeOnIce, 0);
+      EXPECT_EQ(p.SeasonStats[1].Assists, 0);
+      EXPECT_EQ(p.PositionFlags[3], 0);
+      EXPECT_EQ(league::Trim(p.FirstName.view()), "Abcdefghijklmno");
+      EXPECT_EQ(p.Salary, 2500);  // the computed value's box is not read
+      EXPECT_EQ(w.Box("PenaltyMinorText")->Text(), "3");
+      ui::Dispatch([&] { w.Box("PenaltyMinorText")->UserEdit("4"); });
+      // Back to the real set: the replay boxes are stored, the real set shown.
+      ui::Dispatch([&] { w.Realopt.UserClick(); });
+      EXPECT_EQ(p.MinorPenalties[2], 4);
+      EXPECT_EQ(p.MinorPenaltiesReal, 7);
+      EXPECT_EQ(w.Box("PenaltyMinorText")->Text(), "7");
+      // Another player with the special editing on: No drops the edit.
+      ui::Dispatch([&] { w.AllStatEditingCheck.UserClick(); });
+      ui::Dispatch([&] { w.Box("Offensetext")->UserEdit("2.5"); });
+      const int offence = p.OffenseRating;
+      host.answers = {ui::vbNo};
+      ui::Dispatch([&] { w.PlayerList.UserSelect(1); });
+      EXPECT_EQ(host.messages.back().prompt,
+                "Save " + league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()) + "?");
+      EXPECT_EQ(p.OffenseRating, offence);
+      EXPECT_EQ(w.EditedSlot(), other);
+      EXPECT_EQ(league::Program().SelectedPlayer, other);
+      // Cancel answered No keeps the window open with the boxes as typed.
+      ui::Dispatch([&] { w.Box("Offensetext")->UserEdit("3.5"); });
+      host.answers = {ui::vbNo};
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "Exit without saving?");
+      EXPECT_TRUE(w.Visible());
+      EXPECT_EQ(w.Box("Offensetext")->Text(), "3.5");
+      ui::Dispatch([&] { w.AllStatEditingCheck.UserClick(); });
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+    EXPECT_EQ(teams::SlotPlayer(1, other).OffenseRating, 35);
+    league::Rules().SalaryDisplay = salaryDisplay;
+  });
+}
+
 TEST_F(PlayerWindowsTest, TeamEditorShowingRepairsTheTeamAndCarriesItsStrength) {
   Roster([&](teams::QVROSTER& roster) {
     league::TeamRecord& team = league::Teams().LeagueTeams[1];
