@@ -27,6 +27,8 @@
 #include "players/card_entry.h"
 #include "players/windows/card/player_card_window.h"
 #include "players/windows/editors/player_editor_window.h"
+#include "players/editor_entry.h"
+#include "players/windows/editors/player_editor_entries.h"
 #include "players/windows/editors/player_photos_window.h"
 #include "players/windows/roster_tools/roster_management_window.h"
 #include "players/windows/editors/team_editor_window.h"
@@ -527,6 +529,68 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
     was.Form = now.Form;
     EXPECT_EQ(league::Pack(was), league::Pack(now)) << n;
   }
+}
+
+// A created player as the editor shows him; the generator's presets come
+// from the real set within their bounds; a list of one player offers none.
+TEST_F(PlayerWindowsTest, EditorShowsACreatedPlayerAndPresetsTheGenerator) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int year = league::Teams().LeagueTeams[1].SeasonYear;
+    int shown = 0;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      shown = w.EditedSlot();
+      EXPECT_GT(w.PlayerList.ListCount(), 1);
+      for (ui::TextBox* box : {&w.Firsttext, &w.Lasttext, &w.Shorttext}) EXPECT_EQ(box->Text(), "Noname");
+      EXPECT_EQ(w.PlayerLabel.Caption(), "Noname Noname");
+      for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.PositionCheck[k].Value(), k == 2 ? ui::vbChecked : ui::vbUnchecked);
+      EXPECT_EQ(w.Box("YearText")->Text(), std::to_string(year));
+      for (const bool replay : {false, true}) {
+        ui::Dispatch([&] { (replay ? w.Computeropt : w.Realopt).UserClick(); });
+        for (const players::EditorEntry& e : players::NumericEntries()) {
+          if (!e.statistic) continue;
+          const std::string control = e.control;
+          const bool zero = control == "PlusMinusText" || control == "FightsText";
+          EXPECT_EQ(w.Box(control)->Text(), zero ? "0" : "") << control << replay;
+        }
+      }
+      ui::Dispatch([&] { w.Realopt.UserClick(); });
+      PlayerRecord& p = teams::SlotPlayer(1, shown);
+      struct Case {
+        int games;
+        long seconds;
+        int gameIndex, toiIndex;
+      };
+      for (const Case& c : {Case{97, 97 * 60 * 60, 97, 59}, Case{98, 98 * 20 * 60, 0, 19}, Case{0, 600, 0, 0},
+                            Case{1, 60 * 60 + 60, 1, 60}, Case{1, 61 * 60 + 60, 1, 0}, Case{10, 10 * 61 * 60 + 6, 10, 60},
+                            Case{10, 10 * 62 * 60, 10, 0}}) {
+        p.SeasonStats[1].GamesPlayed = static_cast<decltype(p.SeasonStats[1].GamesPlayed)>(c.games);
+        p.SeasonStats[1].TimeOnIce = static_cast<decltype(p.SeasonStats[1].TimeOnIce)>(c.seconds);
+        p.SeasonStats[2].GamesPlayed = 50;
+        w.DisplayPlayer();
+        EXPECT_EQ(w.GameList.ListIndex(), c.gameIndex) << c.games << " " << c.seconds;
+        EXPECT_EQ(w.ToiList.ListIndex(), c.toiIndex) << c.games << " " << c.seconds;
+        // The replay set shown: the presets are still the real set's.
+        ui::Dispatch([&] { w.Computeropt.UserClick(); });
+        EXPECT_EQ(w.GameList.ListIndex(), c.gameIndex) << c.games << " " << c.seconds;
+        EXPECT_EQ(w.ToiList.ListIndex(), c.toiIndex) << c.games << " " << c.seconds;
+        ui::Dispatch([&] { w.Realopt.UserClick(); });
+      }
+      host.answers = {ui::vbYes};
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.CREATEPLAYER.UserClick(); });
+    ASSERT_GE(shown, 1);
+    // One player offered: the list stays empty.
+    players::OfferEditorPlayers({shown});
+    league::Program().SelectedPlayer = shown;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      EXPECT_EQ(w.PlayerList.ListCount(), 0);
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+  });
 }
 
 // The save reads every box of the shown set; only a time left as shown in
