@@ -216,6 +216,21 @@ TEST(PlayerEditorTools, CreateStatsFightsDurabilityAndHittingBounds) {
     hits.push_back(CreateStats(in).at("Hittext"));
   }
   EXPECT_EQ(hits, (std::vector<std::string>{"0", "1", "3", "5", "6", "8", "9"}));
+  // The fighting levels "Never" .. "Goon" at 1640 minutes and the league's
+  // 0.6 fights a game: factors 0, 1, 3, 6, 20; sportsmanship 10, 8, 5, 2, 0.
+  in.hitting = 3;
+  in.games = 82;
+  in.minutes = 20;
+  in.fightsPerGame = 0.6;
+  std::vector<std::string> fights, sportsmanship;
+  for (int k = 0; k <= 4; ++k) {
+    in.fighting = k;
+    const BoxTexts out = CreateStats(in);
+    fights.push_back(out.at("FightsText"));
+    sportsmanship.push_back(out.at("Vadedetext"));
+  }
+  EXPECT_EQ(fights, (std::vector<std::string>{"", "2", "5", "10", "33"}));
+  EXPECT_EQ(sportsmanship, (std::vector<std::string>{"10", "8", "5", "2", "0"}));
 }
 
 TEST(PlayerEditorTools, ProjectionRaisesAndLowersByThePercentage) {
