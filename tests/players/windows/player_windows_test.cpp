@@ -1018,7 +1018,20 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBefor
     host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QvModifyPlayer&>(form);
       EXPECT_FALSE(w.CreateStatsCommand.EnabledOnScreen());  // until the special editing is allowed
+      // Both tools refuse with the switch off, and with the replay set shown.
+      host.messages.clear();
+      w.CreateStatsCommand.Click();
+      w.ProjectionAdjustmentCommand[1].Click();
       ui::Dispatch([&] { w.AllStatEditingCheck.UserClick(); });
+      ui::Dispatch([&] { w.Computeropt.UserClick(); });
+      const std::string games = w.Box("GPtext")->Text();
+      w.CreateStatsCommand.Click();
+      w.ProjectionAdjustmentCommand[1].Click();
+      EXPECT_EQ(w.Box("GPtext")->Text(), games);
+      ui::Dispatch([&] { w.Realopt.UserClick(); });
+      ASSERT_EQ(host.messages.size(), 4u);
+      for (int i : {0, 1}) EXPECT_EQ(host.messages[i].prompt, "'Allow Special Real Stat Editing' is not selected!");
+      for (int i : {2, 3}) EXPECT_EQ(host.messages[i].prompt, "Only available for real stats!");
       EXPECT_TRUE(w.Frame2.Enabled());
       for (int k = 1; k <= 5; ++k)
         if (w.PositionCheck[k].Value() == ui::vbChecked) ui::Dispatch([&] { w.PositionCheck[k].UserClick(); });
@@ -1038,9 +1051,13 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBefor
       p.SeasonYear = 0;
       EXPECT_EQ(league::Pack(p), before);
       p.SeasonYear = static_cast<league::Integer>(year);
-      // Lowered by the initial 10 percent: 82 games become 74.
+      // Lowered by the initial 10 percent: 82 games become 74, the 20 goals
+      // 18 in both goal boxes.
       ui::Dispatch([&] { w.ProjectionAdjustmentCommand[0].UserClick(); });
       EXPECT_EQ(w.Box("GPtext")->Text(), "74");
+      EXPECT_EQ(w.gGPtext.Text(), "74");
+      EXPECT_EQ(w.Box("GoalsText")->Text(), "18");
+      EXPECT_EQ(w.gGtext.Text(), "18");
       EXPECT_EQ(p.SeasonYear, year);
       host.answers = {ui::vbYes};
       ui::Dispatch([&] { w.Command1.UserClick(); });  // Cancel: "Exit without saving?"

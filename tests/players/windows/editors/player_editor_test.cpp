@@ -175,6 +175,29 @@ TEST(PlayerEditorTools, CreateStatsOfTheAverageForwardAndGoalie) {
                                                                     {"SogText", ""},
                                                                     {"PimText", "0"}})
     EXPECT_EQ(g.at(box), text) << box;
+  // D with C is a forward, D alone a defenceman; C with G gets both sections.
+  struct Kind {
+    bool lw, c, d, g;
+    const char* offence;
+    const char* faceoff;
+    const char* skating;
+    const char* goalie;
+  };
+  for (const Kind& k : {Kind{false, true, true, false, "6.2", "6", "6", ""},
+                        Kind{false, false, true, false, "3.5", "0", "3", ""},
+                        Kind{true, false, true, false, "6.2", "6", "6", ""},
+                        Kind{false, true, false, true, "6.2", "6", "6", "6.5"}}) {
+    CreateStatsInput mixed = in;
+    mixed.positions[1] = k.lw;
+    mixed.positions[2] = k.c;
+    mixed.positions[4] = k.d;
+    mixed.positions[5] = k.g;
+    const BoxTexts out = CreateStats(mixed);
+    EXPECT_EQ(out.at("Offensetext"), k.offence) << k.offence << k.goalie;
+    EXPECT_EQ(out.at("Faceofftext"), k.faceoff) << k.offence << k.goalie;
+    EXPECT_EQ(out.at("Skatetext"), k.skating) << k.offence << k.goalie;
+    EXPECT_EQ(out.at("Goalietext"), k.goalie) << k.offence << k.goalie;
+  }
   // A save percentage of 99 with the best goalie: no division by zero.
   goalie.savePct = 99.5;
   goalie.goalie = 6;
