@@ -27,6 +27,8 @@
 #include "players/card_entry.h"
 #include "players/windows/card/player_card_window.h"
 #include "players/windows/editors/player_editor_window.h"
+#include "players/editor_entry.h"
+#include "players/windows/editors/player_editor_entries.h"
 #include "players/windows/editors/player_photos_window.h"
 #include "players/windows/roster_tools/roster_management_window.h"
 #include "players/windows/editors/team_editor_window.h"
@@ -529,6 +531,138 @@ TEST_F(PlayerWindowsTest, EditTradeAndMoveChangeExactlyTheirRecords) {
   }
 }
 
+// A created player as the editor shows him; the generator's presets come
+// from the real set within their bounds; a list of one player offers none.
+TEST_F(PlayerWindowsTest, EditorShowsACreatedPlayerAndPresetsTheGenerator) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int year = league::Teams().LeagueTeams[1].SeasonYear;
+    int shown = 0;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      shown = w.EditedSlot();
+      EXPECT_GT(w.PlayerList.ListCount(), 1);
+      for (ui::TextBox* box : {&w.Firsttext, &w.Lasttext, &w.Shorttext}) EXPECT_EQ(box->Text(), "Noname");
+      EXPECT_EQ(w.PlayerLabel.Caption(), "Noname Noname");
+      for (int k = 1; k <= 5; ++k) EXPECT_EQ(w.PositionCheck[k].Value(), k == 2 ? ui::vbChecked : ui::vbUnchecked);
+      EXPECT_EQ(w.Box("YearText")->Text(), std::to_string(year));
+      for (const bool replay : {false, true}) {
+        ui::Dispatch([&] { (replay ? w.Computeropt : w.Realopt).UserClick(); });
+        for (const players::EditorEntry& e : players::NumericEntries()) {
+          if (!e.statistic) continue;
+          const std::string control = e.control;
+          const bool zero = control == "PlusMinusText" || control == "FightsText";
+          EXPECT_EQ(w.Box(control)->Text(), zero ? "0" : "") << control << replay;
+        }
+      }
+      ui::Dispatch([&] { w.Realopt.UserClick(); });
+      PlayerRecord& p = teams::SlotPlayer(1, shown);
+      struct Case {
+        int games;
+        long seconds;
+        int gameIndex, toiIndex;
+      };
+      for (const Case& c : {Case{97, 97 * 60 * 60, 97, 59}, Case{98, 98 * 20 * 60, 0, 19}, Case{0, 600, 0, 0},
+                            Case{1, 60 * 60 + 60, 1, 60}, Case{1, 61 * 60 + 60, 1, 0}, Case{10, 10 * 61 * 60 + 6, 10, 60},
+                            Case{10, 10 * 62 * 60, 10, 0}}) {
+        p.SeasonStats[1].GamesPlayed = static_cast<decltype(p.SeasonStats[1].GamesPlayed)>(c.games);
+        p.SeasonStats[1].TimeOnIce = static_cast<decltype(p.SeasonStats[1].TimeOnIce)>(c.seconds);
+        p.SeasonStats[2].GamesPlayed = 50;
+        w.DisplayPlayer();
+        EXPECT_EQ(w.GameList.ListIndex(), c.gameIndex) << c.games << " " << c.seconds;
+        EXPECT_EQ(w.ToiList.ListIndex(), c.toiIndex) << c.games << " " << c.seconds;
+        // The replay set shown: the presets are still the real set's.
+        ui::Dispatch([&] { w.Computeropt.UserClick(); });
+        EXPECT_EQ(w.GameList.ListIndex(), c.gameIndex) << c.games << " " << c.seconds;
+        EXPECT_EQ(w.ToiList.ListIndex(), c.toiIndex) << c.games << " " << c.seconds;
+        ui::Dispatch([&] { w.Realopt.UserClick(); });
+      }
+      host.answers = {ui::vbYes};
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.CREATEPLAYER.UserClick(); });
+    ASSERT_GE(shown, 1);
+    // One player offered: the list stays empty.
+    players::OfferEditorPlayers({shown});
+    league::Program().SelectedPlayer = shown;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      EXPECT_EQ(w.PlayerList.ListCount(), 0);
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+  });
+}
+
+// The save reads every box of the shown set; only a time left as shown in
+// whole minutes keeps its seconds.
+TEST_F(PlayerWindowsTest, EditorSaveReadsEveryBoxOfTheShownSet) {
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    ASSERT_GE(roster.FormModeA, 2);
+    const int other = roster.RosterSlotTable[2];
+    PlayerRecord& p = teams::SlotPlayer(1, slot);
+    p.SeasonStats[1].TimeOnIce = 1000;            // shown as 17, left so
+    p.SeasonStats[1].PowerPlayTimeOnIce = 1000;   // shown as 17, typed 18
+    p.SeasonStats[1].ShortHandedTimeOnIce = -5;   // shown empty: stores 0
+    p.SeasonStats[1].Assists = -2;                // shown empty: stores 0
+    p.PositionFlags[3] = 2;                       // shown unticked: stores 0
+    p.MinorPenaltiesReal = 7;
+    p.MinorPenalties[2] = 3;
+    const Byte salaryDisplay = league::Rules().SalaryDisplay;
+    league::Rules().SalaryDisplay = 0;
+    p.Salary = 2500;
+    league::Program().SelectedPlayer = slot;
+    host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QvModifyPlayer&>(form);
+      EXPECT_EQ(w.Box("TOItext")->Text(), "17");
+      EXPECT_EQ(w.Box("AstText")->Text(), "");
+      EXPECT_EQ(w.PositionCheck[3].Value(), ui::vbUnchecked);
+      ui::Dispatch([&] { w.Box("TOIPPtext")->UserEdit("18"); });
+      ui::Dispatch([&] { w.Firsttext.UserEdit("  Abcdefghijklmnopqrst  "); });
+      ui::Dispatch([&] { w.Box("Salarytext")->UserEdit("99"); });
+      // The replay set: the real boxes are stored first.
+      ui::Dispatch([&] { w.Computeropt.UserClick(); });
+      EXPECT_EQ(p.SeasonStats[1].TimeOnIce, 1000);
+      EXPECT_EQ(p.SeasonStats[1].PowerPlayTimeOnIce, 1080);
+      EXPECT_EQ(p.SeasonStats[1].ShortHandedTimeOnIce, 0);
+      EXPECT_EQ(p.SeasonStats[1].Assists, 0);
+      EXPECT_EQ(p.PositionFlags[3], 0);
+      EXPECT_EQ(league::Trim(p.FirstName.view()), "Abcdefghijklmno");
+      EXPECT_EQ(p.Salary, 2500);  // the computed value's box is not read
+      EXPECT_EQ(w.Box("PenaltyMinorText")->Text(), "3");
+      ui::Dispatch([&] { w.Box("PenaltyMinorText")->UserEdit("4"); });
+      // Back to the real set: the replay boxes are stored, the real set shown.
+      ui::Dispatch([&] { w.Realopt.UserClick(); });
+      EXPECT_EQ(p.MinorPenalties[2], 4);
+      EXPECT_EQ(p.MinorPenaltiesReal, 7);
+      EXPECT_EQ(w.Box("PenaltyMinorText")->Text(), "7");
+      // Another player with the special editing on: No drops the edit.
+      ui::Dispatch([&] { w.AllStatEditingCheck.UserClick(); });
+      ui::Dispatch([&] { w.Box("Offensetext")->UserEdit("2.5"); });
+      const int offence = p.OffenseRating;
+      host.answers = {ui::vbNo};
+      ui::Dispatch([&] { w.PlayerList.UserSelect(1); });
+      EXPECT_EQ(host.messages.back().prompt,
+                "Save " + league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()) + "?");
+      EXPECT_EQ(p.OffenseRating, offence);
+      EXPECT_EQ(w.EditedSlot(), other);
+      EXPECT_EQ(league::Program().SelectedPlayer, other);
+      // Cancel answered No keeps the window open with the boxes as typed.
+      ui::Dispatch([&] { w.Box("Offensetext")->UserEdit("3.5"); });
+      host.answers = {ui::vbNo};
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+      EXPECT_EQ(host.messages.back().prompt, "Exit without saving?");
+      EXPECT_TRUE(w.Visible());
+      EXPECT_EQ(w.Box("Offensetext")->Text(), "3.5");
+      ui::Dispatch([&] { w.AllStatEditingCheck.UserClick(); });
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.ModifyPlayerMenu.UserClick(); });
+    EXPECT_EQ(teams::SlotPlayer(1, other).OffenseRating, 35);
+    league::Rules().SalaryDisplay = salaryDisplay;
+  });
+}
+
 TEST_F(PlayerWindowsTest, TeamEditorShowingRepairsTheTeamAndCarriesItsStrength) {
   Roster([&](teams::QVROSTER& roster) {
     league::TeamRecord& team = league::Teams().LeagueTeams[1];
@@ -884,7 +1018,20 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBefor
     host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QvModifyPlayer&>(form);
       EXPECT_FALSE(w.CreateStatsCommand.EnabledOnScreen());  // until the special editing is allowed
+      // Both tools refuse with the switch off, and with the replay set shown.
+      host.messages.clear();
+      w.CreateStatsCommand.Click();
+      w.ProjectionAdjustmentCommand[1].Click();
       ui::Dispatch([&] { w.AllStatEditingCheck.UserClick(); });
+      ui::Dispatch([&] { w.Computeropt.UserClick(); });
+      const std::string games = w.Box("GPtext")->Text();
+      w.CreateStatsCommand.Click();
+      w.ProjectionAdjustmentCommand[1].Click();
+      EXPECT_EQ(w.Box("GPtext")->Text(), games);
+      ui::Dispatch([&] { w.Realopt.UserClick(); });
+      ASSERT_EQ(host.messages.size(), 4u);
+      for (int i : {0, 1}) EXPECT_EQ(host.messages[i].prompt, "'Allow Special Real Stat Editing' is not selected!");
+      for (int i : {2, 3}) EXPECT_EQ(host.messages[i].prompt, "Only available for real stats!");
       EXPECT_TRUE(w.Frame2.Enabled());
       for (int k = 1; k <= 5; ++k)
         if (w.PositionCheck[k].Value() == ui::vbChecked) ui::Dispatch([&] { w.PositionCheck[k].UserClick(); });
@@ -904,9 +1051,13 @@ TEST_F(PlayerWindowsTest, CreateStatsAndProjectionWriteOnlyTheTeamsBaseYearBefor
       p.SeasonYear = 0;
       EXPECT_EQ(league::Pack(p), before);
       p.SeasonYear = static_cast<league::Integer>(year);
-      // Lowered by the initial 10 percent: 82 games become 74.
+      // Lowered by the initial 10 percent: 82 games become 74, the 20 goals
+      // 18 in both goal boxes.
       ui::Dispatch([&] { w.ProjectionAdjustmentCommand[0].UserClick(); });
       EXPECT_EQ(w.Box("GPtext")->Text(), "74");
+      EXPECT_EQ(w.gGPtext.Text(), "74");
+      EXPECT_EQ(w.Box("GoalsText")->Text(), "18");
+      EXPECT_EQ(w.gGtext.Text(), "18");
       EXPECT_EQ(p.SeasonYear, year);
       host.answers = {ui::vbYes};
       ui::Dispatch([&] { w.Command1.UserClick(); });  // Cancel: "Exit without saving?"

@@ -330,8 +330,6 @@ void QvModifyPlayer::DisplayPlayer() {
     }
     SetBox(*n.box, text);
   }
-  enforcerShown_ = EnforcerCheck.Value();
-  for (int k = 1; k <= 5; ++k) positionsShown_[k] = PositionCheck[k].Value();
   // The generator's presets, from the real set whichever set is shown.
   const league::StatLine& real = p.SeasonStats[league::StatSetReal];
   const int games = real.GamesPlayed;
@@ -345,29 +343,25 @@ void QvModifyPlayer::SaveStats() {
   league::PlayerRecord* shown = Shown();
   if (shown == nullptr) return;
   league::PlayerRecord& p = *shown;
-  auto text = [this](ui::TextBox& box, auto& field) {
-    if (Edited(box)) field = league::Trim(box.Text());
-  };
+  auto text = [](ui::TextBox& box, auto& field) { field = league::Trim(box.Text()); };
   text(Firsttext, p.FirstName);
   text(Lasttext, p.LastName);
   text(Shorttext, p.ShortName);
   text(NicknameText, p.Nickname);
   text(UniformText, p.UniformNumber);
   text(OriginalTeamText, p.OriginalTeam);
-  if (EnforcerCheck.Value() != enforcerShown_) p.EnforcerFlag = EnforcerCheck.Value() == ui::vbChecked ? 1 : 0;
-  for (int k = 1; k <= 5; ++k)
-    if (PositionCheck[k].Value() != positionsShown_[k])
-      p.PositionFlags[k] = PositionCheck[k].Value() == ui::vbChecked ? 1 : 0;
+  p.EnforcerFlag = EnforcerCheck.Value() == ui::vbChecked ? 1 : 0;
+  for (int k = 1; k <= 5; ++k) p.PositionFlags[k] = PositionCheck[k].Value() == ui::vbChecked ? 1 : 0;
   const bool salaryEntered = league::Rules().SalaryDisplay == 1;
   for (NumericBox& n : numeric_) {
-    if (!Edited(*n.box)) continue;
     if (std::string(n.entry->control) == "Salarytext" && !salaryEntered) continue;
+    // A time shows its seconds as whole minutes: left as shown, storing the
+    // minutes back would change the seconds held.
+    if (n.entry->show == EntryShow::Minutes && !Edited(*n.box) && n.entry->get(p, shownSet_) > 0) continue;
     if (const auto v = EntryValue(*n.entry, n.box->Text())) n.entry->put(p, shownSet_, *v);
   }
   // What is stored now is what the boxes show.
   for (auto& [b, t] : shownTexts_) t = b->Text();
-  enforcerShown_ = EnforcerCheck.Value();
-  for (int k = 1; k <= 5; ++k) positionsShown_[k] = PositionCheck[k].Value();
 }
 
 void QvModifyPlayer::SwitchSet(int set) {

@@ -1,8 +1,8 @@
 // The player editor QvModifyPlayer: one player of the team in hand (team
 // slot SideSlot), his biography, positions, ratings and one statistics set
 // (real life or replay). It edits the record in memory; the opener saves
-// the team. A save writes back only the boxes the user changed, so an
-// untouched box (a time on ice shown in whole minutes) keeps its field.
+// the team. A save writes back every box, except a time on ice left as
+// shown in whole minutes, which keeps its seconds.
 #pragma once
 
 #include <deque>
@@ -111,11 +111,9 @@ class QvModifyPlayer : public ui::Form {
   std::deque<ui::Label> labels_;
   std::vector<NumericBox> numeric_;
   std::vector<int> rows_;  // list row -> roster slot
-  // The text each box showed at the last display: a box still holding it
-  // was not edited.
+  // The text each box showed at the last display or save: a box still
+  // holding it was not edited.
   std::vector<std::pair<const ui::TextBox*, std::string>> shownTexts_;
-  int enforcerShown_ = 0;
-  int positionsShown_[6] = {};
   int editedSlot_ = 0;
   int shownSet_ = 1;
   bool switching_ = false;

@@ -66,6 +66,45 @@ TEST_F(PlayerDialogsTest, InjuryResetStoresTheChosenDateAndABoundedSuspension) {
   }
 }
 
+// The lists in season order; each showing presets them from its own player;
+// Cancel stores nothing.
+TEST_F(PlayerDialogsTest, InjuryResetShowsEachPlayersOwnDate) {
+  QvInjuryReset dialog;
+  PlayerRecord injured, healthy;
+  injured.InjuryReturnMonth = 3;
+  injured.InjuryReturnDay = 31;
+  injured.SuspensionGames = 2;
+  healthy.SuspensionGames = 0;
+  dialog.UsePlayer(&injured);
+  Run<QvInjuryReset>(dialog, [&](QvInjuryReset& w) {
+    ASSERT_EQ(w.ReturnMonthList.ListCount(), 13);
+    EXPECT_EQ(w.ReturnMonthList.List(0), "Delete Injury");
+    EXPECT_EQ(w.ReturnMonthList.List(1), "September");
+    EXPECT_EQ(w.ReturnMonthList.List(3), "November");
+    EXPECT_EQ(w.ReturnMonthList.List(12), "August");
+    ASSERT_EQ(w.ReturnDayList.ListCount(), 31);
+    EXPECT_EQ(w.ReturnDayList.List(30), "31");
+    EXPECT_EQ(w.ReturnMonthList.ListIndex(), 3);
+    EXPECT_EQ(w.ReturnDayList.ListIndex(), 30);
+    EXPECT_EQ(w.SuspensionText.Text(), "2");
+    w.ReturnMonthList.UserSelect(0);
+    w.SuspensionText.SetText("5");
+    ui::Dispatch([&] { w.CancelCommand.UserClick(); });
+  });
+  EXPECT_EQ(injured.InjuryReturnMonth, 3);
+  EXPECT_EQ(injured.InjuryReturnDay, 31);
+  EXPECT_EQ(injured.SuspensionGames, 2);
+  dialog.UsePlayer(&healthy);
+  Run<QvInjuryReset>(dialog, [&](QvInjuryReset& w) {
+    EXPECT_EQ(w.ReturnMonthList.ListIndex(), 0);
+    EXPECT_EQ(w.ReturnDayList.ListIndex(), -1);
+    EXPECT_EQ(w.SuspensionText.Text(), "0");
+    ui::Dispatch([&] { w.SaveCommand.UserClick(); });
+  });
+  EXPECT_EQ(healthy.InjuryReturnMonth, 0);
+  EXPECT_EQ(healthy.InjuryReturnDay, 0);
+}
+
 TEST_F(PlayerDialogsTest, BaseYearIsTakenOnlyByADoubleClick) {
   QVPlayerBaseYear dialog;
   PlayerRecord p;

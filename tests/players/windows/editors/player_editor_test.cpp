@@ -175,6 +175,29 @@ TEST(PlayerEditorTools, CreateStatsOfTheAverageForwardAndGoalie) {
                                                                     {"SogText", ""},
                                                                     {"PimText", "0"}})
     EXPECT_EQ(g.at(box), text) << box;
+  // D with C is a forward, D alone a defenceman; C with G gets both sections.
+  struct Kind {
+    bool lw, c, d, g;
+    const char* offence;
+    const char* faceoff;
+    const char* skating;
+    const char* goalie;
+  };
+  for (const Kind& k : {Kind{false, true, true, false, "6.2", "6", "6", ""},
+                        Kind{false, false, true, false, "3.5", "0", "3", ""},
+                        Kind{true, false, true, false, "6.2", "6", "6", ""},
+                        Kind{false, true, false, true, "6.2", "6", "6", "6.5"}}) {
+    CreateStatsInput mixed = in;
+    mixed.positions[1] = k.lw;
+    mixed.positions[2] = k.c;
+    mixed.positions[4] = k.d;
+    mixed.positions[5] = k.g;
+    const BoxTexts out = CreateStats(mixed);
+    EXPECT_EQ(out.at("Offensetext"), k.offence) << k.offence << k.goalie;
+    EXPECT_EQ(out.at("Faceofftext"), k.faceoff) << k.offence << k.goalie;
+    EXPECT_EQ(out.at("Skatetext"), k.skating) << k.offence << k.goalie;
+    EXPECT_EQ(out.at("Goalietext"), k.goalie) << k.offence << k.goalie;
+  }
   // A save percentage of 99 with the best goalie: no division by zero.
   goalie.savePct = 99.5;
   goalie.goalie = 6;
@@ -216,6 +239,21 @@ TEST(PlayerEditorTools, CreateStatsFightsDurabilityAndHittingBounds) {
     hits.push_back(CreateStats(in).at("Hittext"));
   }
   EXPECT_EQ(hits, (std::vector<std::string>{"0", "1", "3", "5", "6", "8", "9"}));
+  // The fighting levels "Never" .. "Goon" at 1640 minutes and the league's
+  // 0.6 fights a game: factors 0, 1, 3, 6, 20; sportsmanship 10, 8, 5, 2, 0.
+  in.hitting = 3;
+  in.games = 82;
+  in.minutes = 20;
+  in.fightsPerGame = 0.6;
+  std::vector<std::string> fights, sportsmanship;
+  for (int k = 0; k <= 4; ++k) {
+    in.fighting = k;
+    const BoxTexts out = CreateStats(in);
+    fights.push_back(out.at("FightsText"));
+    sportsmanship.push_back(out.at("Vadedetext"));
+  }
+  EXPECT_EQ(fights, (std::vector<std::string>{"", "2", "5", "10", "33"}));
+  EXPECT_EQ(sportsmanship, (std::vector<std::string>{"10", "8", "5", "2", "0"}));
 }
 
 TEST(PlayerEditorTools, ProjectionRaisesAndLowersByThePercentage) {
