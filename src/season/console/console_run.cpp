@@ -365,10 +365,16 @@ void QVAUTOPLAY::JoinGameCommand_Click() {
 }
 
 void QVAUTOPLAY::BoxCommand_Click() {
+  // The game in progress goes through "Temp.box", shown as the game screen
+  // shows its box score.
+  league::Program().BoxFileName = "Temp.box";
   std::vector<std::string> lines;
   std::string message;
-  if (!Runner().BoxScoreOfGameInProgress(lines, message)) return Message(message);
-  ShowReportLines(lines, "BOX");
+  if (!Runner().BoxScoreOfGameInProgress(lines, message)) {
+    if (!message.empty()) Message(message);
+    return;
+  }
+  ShowReportLines(lines, "BOXSCORE");
 }
 
 void QVAUTOPLAY::ExitCommand_Click() {

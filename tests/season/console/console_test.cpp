@@ -510,6 +510,21 @@ TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
   EXPECT_EQ(runner.played.size(), 160u);
 }
 
+// The now-playing "Box": the game in hand through "Temp.box", shown as the
+// game screen shows a box score.
+TEST_F(ConsoleTest, TheNowPlayingBoxShowsTheGameInHandThroughTempBox) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Program().BoxFileName = "BOX1.BOX";
+    c.NowPlayingFrame.SetVisible(true);
+    c.BoxCommand.SetEnabled(true);
+    c.BoxCommand.UserClick();
+    ASSERT_EQ(runner.reports.size(), 1u);
+    EXPECT_EQ(runner.reports[0], "BOXSCORE");
+    EXPECT_EQ(Program().ReportKind, "BOXSCORE");
+    EXPECT_EQ(Program().BoxFileName, "Temp.box");
+  });
+}
+
 TEST_F(ConsoleTest, BoxScoresAreCheckedAndThePreviewCreatesNoFile) {
   WithConsole([&](QVAUTOPLAY& c) {
     c.GameAutoCommand[0].UserClick();
