@@ -54,7 +54,8 @@ class GameRunner {
   // (that beeps).
   virtual bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) = 0;
 
-  // The box score of the game in progress, from the live game (no file).
+  // The box score of the game in progress, from the live game, stored as
+  // "Temp.box" in the league folder; false when it could not be stored.
   virtual bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message) = 0;
 
   // Shows the league folder's report text file "VZ.txt" of the given kind

@@ -19,6 +19,7 @@
 #include "league/team_file.h"
 #include "postgame/box_load.h"
 #include "postgame/box_score_text.h"
+#include "postgame/box_store.h"
 #include "postgame/injuries_highlights.h"
 #include "postgame/post_game.h"
 #include "postgame/postgame_state.h"
@@ -247,8 +248,11 @@ bool EngineGameRunner::LoadBoxScore(const std::string& boxFile, std::vector<std:
 void EngineGameRunner::ShowReport(const std::string&) { reports::StatReport(); }
 
 bool EngineGameRunner::BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string&) {
-  lines = postgame::BoxScoreLines();
-  return true;
+  // Stored as "Temp.box" in the league folder, from which the viewer's box
+  // screen reads it; a box that cannot hold the game is told by the store.
+  postgame::WriteBoxScoreText();
+  lines = postgame::Post().BoxTextLines;
+  return postgame::SaveBoxScore("Temp.box");
 }
 
 void InstallSeasonRunner() {

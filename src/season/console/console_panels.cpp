@@ -37,21 +37,6 @@ constexpr int kHighlightsMost = 10000;
 GameRecord& Game(int n) { return league::ScheduleTables().Schedule[n]; }
 league::TeamRecord& TeamOf(int n) { return league::Teams().LeagueTeams[n]; }
 
-// A picture file of a media folder: a plain name (no folder part), one of
-// the extensions, and longer than `minimum` bytes.
-std::string PictureFile(const std::string& folder, const std::string& name, std::uintmax_t minimum,
-                        bool allowWmf) {
-  const std::string n = league::Trim(name);
-  if (n.empty() || n.find_first_of("/\\") != std::string::npos || n.find("..") != std::string::npos) return "";
-  const std::string up = league::UpperCase(n);
-  auto ends = [&](const char* e) { return up.size() >= std::strlen(e) && up.compare(up.size() - std::strlen(e), std::string::npos, e) == 0; };
-  if (!(ends(".BMP") || ends(".JPG") || ends(".JPEG") || ends(".GIF") || (allowWmf && ends(".WMF")))) return "";
-  const fs::path path = league::ResolveName(league::ToPath(folder), n);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) <= minimum || ec) return "";
-  return path.string();
-}
-
 std::string RecordText(const league::TeamRecord& t) {
   std::string r = std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties);
   if (league::Rules().OvertimeLossRule == 1) r += "-" + std::to_string(t.OvertimeLosses);
@@ -284,9 +269,12 @@ void QVAUTOPLAY::DisplayGame2019Format() {
       c->SetVisible(true);
     sd.coach.SetEnabled(!played);
     CoachButtonLook(sd.coach);
-    const std::string logo = PictureFile(league::Program().LogoFolder, league::RTrim(t.LogoFile.str()), 10, false);
-    sd.logo.SetPicture(logo);
-    sd.logo.SetVisible(!logo.empty());
+    // A logo ending in .BMP, .JPG, JPEG or .GIF (any case) of more than 10 bytes.
+    sd.logo.SetPicture("");
+    sd.logo.SetVisible(false);
+    const std::string logo =
+        league::MediaPicture(league::Program().LogoFolder, league::RTrim(t.LogoFile.str()), league::kTeamLogoRule);
+    if (league::ShowPicture(sd.logo, logo)) sd.logo.SetVisible(true);
   }
   HomeRecordLabel[k].ZOrder(0);
   ui::Label& star = GameLabel[k];

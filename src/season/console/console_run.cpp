@@ -34,6 +34,14 @@ std::string GameName(int n) {
          league::SeasonMonthName(SeasonMonthIndex(g.Month)).substr(0, 3) + " " + std::to_string(g.Day) + ")";
 }
 
+// The runner's date key: season month index x 100 + day, the index being
+// month - 8 for September to December and month + 4 for any other month
+// byte; a key of NoDateKey or more is never chosen.
+int RunDateKey(const GameRecord& g) {
+  const int m = g.Month;
+  return (m >= 9 && m <= 12 ? m - 8 : m + 4) * 100 + g.Day;
+}
+
 // The next marked game: the earliest date first; on it the computer games
 // in record order, then the others in record order.
 int ChooseNextGame() {
@@ -42,12 +50,12 @@ int ChooseNextGame() {
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     const GameRecord& g = s.Schedule[i];
     if (g.Status[0] == 'N' && (g.SideControl[1][0] == 'H' || g.SideControl[2][0] == 'H'))
-      a = std::min(a, GameDateKey(g));
+      a = std::min(a, RunDateKey(g));
   }
   int d = NoDateKey, c = 0;
   for (int i = 1; i <= s.ScheduleCount; ++i) {
     const GameRecord& g = s.Schedule[i];
-    const int key = GameDateKey(g);
+    const int key = RunDateKey(g);
     if (g.Status[0] == 'N' && g.SideControl[1][0] == 'C' && g.SideControl[2][0] == 'C' && key < d && key <= a) {
       c = i;
       d = key;
@@ -55,15 +63,15 @@ int ChooseNextGame() {
   }
   bool earlier = false;
   for (int i = 1; i <= s.ScheduleCount; ++i)
-    if (s.Schedule[i].Status[0] == 'N' && GameDateKey(s.Schedule[i]) < d) earlier = true;
+    if (s.Schedule[i].Status[0] == 'N' && RunDateKey(s.Schedule[i]) < d) earlier = true;
   if (earlier) {
     d = NoDateKey;
     c = 0;
     for (int i = 1; i <= s.ScheduleCount; ++i) {
       const GameRecord& g = s.Schedule[i];
-      if (g.Status[0] == 'N' && GameDateKey(g) < d) {
+      if (g.Status[0] == 'N' && RunDateKey(g) < d) {
         c = i;
-        d = GameDateKey(g);
+        d = RunDateKey(g);
       }
     }
   }
@@ -105,7 +113,6 @@ void QVAUTOPLAY::StartRun() {
   SeasonState& s = Season();
   s.ConsoleExitFlag = 0;
   s.AnyGamesMarked = AnyMarked();
-  RunFailures.clear();
 }
 
 void QVAUTOPLAY::PlayCommandChosen() {
@@ -123,22 +130,8 @@ void QVAUTOPLAY::PlayCommandChosen() {
   if (game == 0) {
     s.RunActive = "N";
     SetMousePointer(ui::vbDefault);
-    // Marked games the runner can never reach (no real date) are reported
-    // and unmarked, never passed over as played.
-    const auto& sk = league::ScheduleTables();
-    for (int i = 1; i <= sk.ScheduleCount; ++i)
-      if (sk.Schedule[i].Status[0] == 'N') {
-        RunFailures.push_back(GameName(i) + ": the game has no valid date");
-        Game(i).Status = "U";
-      }
-    if (!RunFailures.empty()) {
-      std::string text = std::to_string(RunFailures.size()) + " marked game" + (RunFailures.size() == 1 ? "" : "s") +
-                         " could not be played:";
-      for (std::size_t i = 0; i < RunFailures.size() && i < 10; ++i) text += "\r" + RunFailures[i];
-      if (RunFailures.size() > 10) text += "\r...";
-      RunFailures.clear();
-      ui::MsgBox(text, ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
-    } else if (s.SingleGameRun != 1) {
+    // A marked game without a date the runner can choose stays marked.
+    if (s.SingleGameRun != 1) {
       p.MessageText = "All requested games have been played.";
       Message(p.MessageText);
     }
@@ -372,10 +365,16 @@ void QVAUTOPLAY::JoinGameCommand_Click() {
 }
 
 void QVAUTOPLAY::BoxCommand_Click() {
+  // The game in progress goes through "Temp.box", shown as the game screen
+  // shows its box score.
+  league::Program().BoxFileName = "Temp.box";
   std::vector<std::string> lines;
   std::string message;
-  if (!Runner().BoxScoreOfGameInProgress(lines, message)) return Message(message);
-  ShowReportLines(lines, "BOX");
+  if (!Runner().BoxScoreOfGameInProgress(lines, message)) {
+    if (!message.empty()) Message(message);
+    return;
+  }
+  ShowReportLines(lines, "BOXSCORE");
 }
 
 void QVAUTOPLAY::ExitCommand_Click() {

@@ -321,7 +321,8 @@ void QVAUTOPLAY::Form_Load() {
   AltTCommand.Move(-999, -999, 200, 200);
   ui::FitToScreenHeight(*this, 0.95);
   StandingsGrid.SetVisible(false);
-  const long theme = Season().ThemeColor;
+  // The leaders' headings take the colour of the main window's first button.
+  const long theme = ui::MainWindowLooks().ButtonColor;
   for (int k = 1; k <= 8; ++k) {
     LeaderGrid[k].SetBackColorFixed(theme);
     LeaderGrid[k].SetBackColor(ui::RGB(255, 255, 255));

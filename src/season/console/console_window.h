@@ -143,8 +143,6 @@ class QVAUTOPLAY : public ui::Form {
   int PreviewTeam = 0;       // whose logo DisplayMouseImage loads
   int PreviewImageSlot = 0;  // 1 visitor, 2 home, 0 none
   std::vector<int> TeamListTeams;  // entry n: the team of item n of the team lists (from 0 here)
-  // Games of the last run that could not be played, with the reason.
-  std::vector<std::string> RunFailures;
   // True while a game is being played from this console.
   bool Busy() const { return busy_; }
 

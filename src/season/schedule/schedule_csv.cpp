@@ -74,7 +74,10 @@ int TeamOfText(const std::string& text) {
 
 namespace {
 
-// A field longer than this is no month, day or city of a schedule.
+// A field longer than this is no month name, day or city of a schedule:
+// only its first characters are kept (a month's first three letters and a
+// day's number are read from those), so a file without separators costs no
+// more memory than this.
 constexpr std::size_t MaxFieldLength = 1000;
 
 // The fields of a stream, read one at a time: only the field being read is
@@ -135,21 +138,14 @@ class CsvFieldReader {
     if (afterComma_) in_.get();
     return true;
   }
-  // A field was longer than any the schedule takes (its end left out).
-  bool Overlong() const { return overlong_; }
-
  private:
   static constexpr int Eof = std::char_traits<char>::eof();
   static bool LineEnd(int c) { return c == '\r' || c == '\n'; }
-  void Add(std::string& field, int c) {
-    if (field.size() < MaxFieldLength)
-      field += static_cast<char>(c);
-    else
-      overlong_ = true;
+  static void Add(std::string& field, int c) {
+    if (field.size() < MaxFieldLength) field += static_cast<char>(c);
   }
   std::istream& in_;
   bool afterComma_ = false;  // a separator was read: a field follows, maybe empty
-  bool overlong_ = false;
 };
 
 }  // namespace
@@ -202,7 +198,7 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
             "This file holds more than " + std::to_string(MaxImportGames) + " games; a schedule takes at most " +
                 std::to_string(MaxImportGames) + ".",
             0};
-  if (reader.Overlong() || fields.size() % 4 != 0)
+  if (fields.size() % 4 != 0)
     return {false, "This file is not in the proper format!", 0};
   const int n = static_cast<int>(fields.size() / 4);
 
@@ -242,6 +238,11 @@ CsvImportResult ImportCsvSchedule(std::istream& in) {
   }
   s.ScheduleCount = static_cast<league::Integer>(n);
   SaveScheduleKeepingNumbers();
+  // With no team in use the save writes nothing: the file is still emptied,
+  // since it keeps none of these games.
+  bool anyInUse = false;
+  for (int t = 1; t <= league::MaxTeams && !anyInUse; ++t) anyInUse = league::TeamInUse(t);
+  if (!anyInUse) league::WriteTextFileAtomically(league::LeagueFile(ScheduleFile()), "");
   // The count is of the games read, those of a team not in use (which the
   // save leaves out) included.
   return {true, "Imported" + league::NumberText(n) + " games!", n};

@@ -1,5 +1,6 @@
 #include "season/schedule/schedule_generator.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "league/dice.h"
@@ -16,9 +17,9 @@ constexpr int MostDivisionRestarts = 500;
 constexpr int DivisionCount = 36;
 constexpr int ShuffleTeamDraws = 1000;
 constexpr int ShuffleDayDraws = 10000;
-constexpr int LongestTeamList = 24;  // teams named in the outcome message
 
-bool Even(int x) { return x % 2 == 0; }
+// Even as the checks count it: the whole part of x / 2 + 0.5 equals that of x / 2.
+bool Even(double x) { return std::floor(x / 2 + 0.5) == std::floor(x / 2); }
 
 int TeamsInUse() {
   int n = 0;
@@ -29,14 +30,27 @@ int TeamsInUse() {
 
 }  // namespace
 
-int GeneratorNumber(const std::string& text) {
+double GeneratorNumber(const std::string& text) {
   const std::string t = league::Trim(text);
   std::size_t n = 0;
   if (n < t.size() && (t[n] == '-' || t[n] == '+')) ++n;
-  const std::size_t digits = n;
-  while (n < t.size() && std::isdigit(static_cast<unsigned char>(t[n]))) ++n;
-  if (n == digits || n - digits > 6) return n == digits ? 0 : 999999;
-  return std::stoi(t.substr(0, n));
+  bool point = false, digits = false;
+  for (; n < t.size(); ++n) {
+    if (std::isdigit(static_cast<unsigned char>(t[n])))
+      digits = true;
+    else if (t[n] == '.' && !point)
+      point = true;
+    else
+      break;
+  }
+  if (!digits) return 0;
+  // Read the same in every locale; a number too large for a double is far
+  // past either bound.
+  const std::size_t from = t[0] == '+' ? 1 : 0;
+  double value = 0;
+  const auto r = std::from_chars(t.data() + from, t.data() + n, value);
+  if (r.ec == std::errc::result_out_of_range) return t[0] == '-' ? -1e9 : 1e9;
+  return value;
 }
 
 std::string CheckGeneratorInput(const GeneratorInput& in) {
@@ -47,14 +61,16 @@ std::string CheckGeneratorInput(const GeneratorInput& in) {
   if (in.DivisionalGames < 0 || in.DivisionalGames > 20 || !Even(in.DivisionalGames))
     return "Divisional games must be zero or an even number between 2 and 20 games.";
   // The schedule table holds 10000 games.
-  if (static_cast<long>(teams) * in.GamesPerTeam / 2 > league::MaxGames)
-    return "A schedule of " + std::to_string(teams) + " teams playing " + std::to_string(in.GamesPerTeam) +
+  const int games = static_cast<int>(in.GamesPerTeam);
+  if (static_cast<long>(teams) * games / 2 > league::MaxGames)
+    return "A schedule of " + std::to_string(teams) + " teams playing " + std::to_string(games) +
            " games would hold more than " + std::to_string(league::MaxGames) + " games.";
   return "";
 }
 
 ScheduleGenerator::ScheduleGenerator(const GeneratorInput& in) : in_(in) {
-  g_ = in.GamesPerTeam;
+  in_.DivisionalGames = std::floor(in.DivisionalGames);
+  g_ = static_cast<int>(in.GamesPerTeam);
   half_ = g_ / 2;
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::TeamInUse(t)) teams_.push_back(t);
@@ -148,7 +164,8 @@ bool ScheduleGenerator::EligiblePhase4(int t, int o) const {
 }
 
 bool ScheduleGenerator::Phase1() {
-  for (int cycle = 1; cycle <= in_.DivisionalGames / 2; ++cycle)
+  const int cycles = static_cast<int>(in_.DivisionalGames) / 2;
+  for (int cycle = 1; cycle <= cycles; ++cycle)
     for (int t : teams_)
       for (int o : teams_) {
         if (o == t || Division(o) != Division(t)) continue;
@@ -291,36 +308,13 @@ std::string ScheduleGenerator::Store() {
 }
 
 std::string ScheduleGenerator::Outcome() const {
-  const long planned = static_cast<long>(teams_.size()) * g_ / 2;
-  const long placed = static_cast<long>(games_.size());
-  std::string text;
-  std::vector<int> off;
-  for (int t : teams_)
-    if (home_[static_cast<std::size_t>(t)] + away_[static_cast<std::size_t>(t)] != g_) off.push_back(t);
-  // "Complete" only when every team has its games: otherwise the teams
-  // whose schedule differs from the games asked for are named.
-  const bool uneven = placed >= planned && !off.empty();
-  if (placed < planned)
-    text = "Schedule Missing " + std::to_string(planned - placed) + " Games!";
-  else if (placed > planned && uneven)
-    text = "Schedule has " + std::to_string(placed - planned) + " Games more than planned!";
-  else if (uneven)
-    text = "Schedule is uneven!";
-  else
-    text = "Schedule complete!";
+  // Games left out are the shortfall from TeamCount x G / 2; more games than
+  // that (divisional games beyond G) still make the schedule complete.
+  const long missing = static_cast<long>(teams_.size()) * g_ / 2 - static_cast<long>(games_.size());
+  std::string text = "Schedule complete!";
+  if (missing > 0) text = "Schedule Missing " + std::to_string(missing) + " Games!";
   if (shortOfHome_ == 1 && divisionsUsed_ >= 2) text += "\rAdditional divisional games were added to the schedule.";
   if (extraDays_ != 0) text += "\rUnbalanced League.";
-  if (!uneven) return text;
-  int listed = 0;
-  for (int t : off) {
-    if (listed++ == LongestTeamList) {
-      text += "\r... and " + std::to_string(off.size() - LongestTeamList) + " more teams.";
-      break;
-    }
-    text += "\r" + league::TrimText(league::Teams().LeagueTeams[t].City.str()) + ": " +
-            std::to_string(home_[static_cast<std::size_t>(t)] + away_[static_cast<std::size_t>(t)]) + " games, " +
-            std::to_string(home_[static_cast<std::size_t>(t)]) + " at home";
-  }
   return text;
 }
 

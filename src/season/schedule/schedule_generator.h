@@ -13,8 +13,10 @@
 namespace season {
 
 struct GeneratorInput {
-  int GamesPerTeam = 82;    // G: even, 10..98
-  int DivisionalGames = 4;  // D: 0 or even, 2..20
+  // As typed: a value that is not whole but passes the checks (10.4) is
+  // taken at its whole-number part.
+  double GamesPerTeam = 82;    // G: even, 10..98
+  double DivisionalGames = 4;  // D: 0 or even, 2..20
   int StartMonth = 10;      // calendar month
   int StartDay = 30;
 };
@@ -22,9 +24,9 @@ struct GeneratorInput {
 // The check message for bad input, "" when the input and the league's teams
 // allow a generation.
 std::string CheckGeneratorInput(const GeneratorInput& in);
-// The leading number of a text as the generator's boxes read it (0 when the
-// text does not begin with a number).
-int GeneratorNumber(const std::string& text);
+// The leading decimal number of a text as the generator's boxes read it (0
+// when the text does not begin with a number).
+double GeneratorNumber(const std::string& text);
 
 struct PlannedGame {
   int Home = 0, Visitor = 0, DayNumber = 0;

@@ -75,6 +75,12 @@ TEST_F(SeasonRunnerTest, ComputerGameIsPlayedAndPosted) {
   const auto file = postgame::ReadBoxFile(box, message);
   ASSERT_TRUE(file) << message;
   EXPECT_EQ(league::TrimText(file->Score.Head.GameNoteText.str()), "");
+  // The console's "Box" stores the game in hand as "Temp.box" and shows its lines.
+  std::filesystem::remove(league::LeagueFile("Temp.box"));
+  std::vector<std::string> inHand;
+  ASSERT_TRUE(runner.BoxScoreOfGameInProgress(inHand, message)) << message;
+  EXPECT_FALSE(inHand.empty());
+  EXPECT_TRUE(postgame::ReadBoxFile("Temp.box", message)) << message;
   // The console's "Join" finds the game over: nothing is taken over.
   EXPECT_FALSE(runner.JoinGameInProgress());
   EXPECT_EQ(league::Program().SideControl[1], "C");

@@ -21,6 +21,7 @@
 #include "season/season_state.h"
 #include "season/season_fixture.h"
 #include "support/fake_game_runner.h"
+#include "ui/window_looks.h"
 
 using namespace league;
 using namespace season;
@@ -283,17 +284,24 @@ TEST_F(ConsoleTest, GamesThatCannotBePlayedAreReported) {
     EXPECT_TRUE(Told("could not be played"));
     EXPECT_EQ(Sked().Schedule[first].Status[0], 'U');
     EXPECT_EQ(Season().RunActive, "N");
-    // A marked game without a real date is never played and never passed
-    // over as played.
+    // A marked game whose month byte is above 12 is never chosen: the run
+    // ends with its closing message and the game stays marked. A month byte
+    // of 0 sorts as December (key 401) and is played.
     host.messages.clear();
     runner.failGame = 0;
+    runner.played.clear();
+    UnmarkAllGames();
     Sked().Schedule[5].Month = 13;
     Sked().Schedule[5].Status = "N";
-    c.PlayDayCommand[1].UserClick();
+    Sked().Schedule[6].Month = 0;
+    Sked().Schedule[6].Day = 1;
+    Sked().Schedule[6].Status = "N";
+    c.PlayCommandChosen();
     RunToTheEnd(c);
-    EXPECT_TRUE(Told("could not be played"));
-    EXPECT_FALSE(Told("All requested games have been played."));
-    EXPECT_EQ(Sked().Schedule[5].Status[0], 'U');
+    EXPECT_FALSE(Told("could not be played"));
+    EXPECT_TRUE(Told("All requested games have been played."));
+    EXPECT_EQ(Sked().Schedule[5].Status[0], 'N');
+    EXPECT_EQ(runner.played, (std::vector<int>{6}));
   });
 }
 
@@ -360,6 +368,8 @@ TEST_F(ConsoleTest, PlayThroughFollowsTheSeasonOrder) {
     RunToTheEnd(c);
   });
   runner.duringGame = nullptr;
+  // Marked, and played: its date key is (0 + 4) x 100 + 5, a December date.
+  throughMar10.insert(noMonth);
   EXPECT_EQ(std::set<int>(runner.played.begin(), runner.played.end()), throughMar10);
   EXPECT_EQ(noMonthStatus, "N");
 }
@@ -498,6 +508,21 @@ TEST_F(ConsoleTest, ADayWithMoreGamesThanCardsPlaysThemAll) {
     RunToTheEnd(c);
   });
   EXPECT_EQ(runner.played.size(), 160u);
+}
+
+// The now-playing "Box": the game in hand through "Temp.box", shown as the
+// game screen shows a box score.
+TEST_F(ConsoleTest, TheNowPlayingBoxShowsTheGameInHandThroughTempBox) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    Program().BoxFileName = "BOX1.BOX";
+    c.NowPlayingFrame.SetVisible(true);
+    c.BoxCommand.SetEnabled(true);
+    c.BoxCommand.UserClick();
+    ASSERT_EQ(runner.reports.size(), 1u);
+    EXPECT_EQ(runner.reports[0], "BOXSCORE");
+    EXPECT_EQ(Program().ReportKind, "BOXSCORE");
+    EXPECT_EQ(Program().BoxFileName, "Temp.box");
+  });
 }
 
 TEST_F(ConsoleTest, BoxScoresAreCheckedAndThePreviewCreatesNoFile) {
@@ -1021,6 +1046,38 @@ TEST_F(ConsoleTest, HoverBoxShowsTheBoxFilesTeamTotals) {
   });
 }
 
+// A card's logo: a name ending in .BMP, .JPG, JPEG or .GIF in any case and
+// a file of more than 10 bytes; anything else leaves the logo hidden.
+TEST_F(ConsoleTest, CardLogosFollowTheFileRules) {
+  const std::filesystem::path folder = leagueDir / "logos";
+  std::filesystem::create_directories(folder);
+  Program().LogoFolder = folder.string();
+  struct Case {
+    const char* name;
+    int bytes;  // -1: no file
+    bool shown;
+  } cases[] = {
+      {"card01.WMF", 60, false}, {"card02.JPG", 10, false}, {"card03.jpg", 11, true}, {"card04.jpeg", 11, true},
+      {"card05.Gif", 11, true},  {"card06.bmp", 11, true},  {"card07.png", 60, false}, {"card08.jpg", -1, false},
+  };
+  WithConsole([&](QVAUTOPLAY& c) {
+    const int game = c.GameOfPanel[0];
+    ASSERT_GT(game, 0);
+    const int t = Sked().Schedule[game].Team[1];
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.name);
+      if (k.bytes >= 0) {
+        std::ofstream out(folder / k.name, std::ios::binary);
+        out << std::string(static_cast<std::size_t>(k.bytes), 'x');
+      }
+      TeamOf(t).LogoFile = k.name;
+      c.DisplaySked();
+      ASSERT_EQ(c.GameOfPanel[0], game);
+      EXPECT_EQ(c.GameShapeVisitorImage[0].Visible(), k.shown);
+    }
+  });
+}
+
 // A preview logo: one of the five endings in any case, a name of 7
 // characters or more, a file of 50 bytes or more, a team with a city.
 TEST_F(ConsoleTest, HoverBoxLogosFollowTheFileRules) {
@@ -1231,6 +1288,12 @@ TEST_F(ConsoleTest, LoadingTakesThePlayModeAndTheTabAndHidesTheCards) {
     fresh.Load();
     for (int card = 0; card <= 150; ++card) ASSERT_FALSE(fresh.GameShape[card].Visible()) << card;
     EXPECT_EQ(fresh.DateLabel.Caption(), "Today");
+    // The leader grids: headings in the main window's button colour, other cells white.
+    ASSERT_NE(ui::MainWindowLooks().ButtonColor, Season().ThemeColor);
+    for (int g = 1; g <= 8; ++g) {
+      EXPECT_EQ(fresh.LeaderGrid[g].BackColorFixed(), ui::MainWindowLooks().ButtonColor) << g;
+      EXPECT_EQ(fresh.LeaderGrid[g].BackColor(), ui::RGB(255, 255, 255)) << g;
+    }
     ShowConsole();
     fresh.Unload();
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <streambuf>
@@ -83,8 +84,8 @@ TEST_F(CsvTest, ImportChecksEveryFieldAndChangesNothingOnAnError) {
       {"Oct,5," + city1 + ",Nowhere", "Invalid Team: Nowhere"},
       // Every date is checked before any team.
       {"Oct,5,Nowhere," + city2 + "\nOct,0," + city1 + "," + city2, "Invalid Day For October : 0"},
-      // No city is that long: the field is not read whole.
-      {"Oct,5," + city1 + "," + std::string(5000, 'x'), "This file is not in the proper format!"},
+      // No city is that long: the field is read up to its first 1000 characters.
+      {"Oct,5," + city1 + "," + std::string(5000, 'x'), "Invalid Team: " + std::string(1000, 'x')},
   };
   for (const Case& c : cases) {
     const CsvImportResult r = ImportCsvScheduleText(c.text);
@@ -92,8 +93,8 @@ TEST_F(CsvTest, ImportChecksEveryFieldAndChangesNothingOnAnError) {
     EXPECT_EQ(r.Message, c.message);
     EXPECT_EQ(Sked().ScheduleCount, count);
   }
-  // A field of 1000 characters is still read whole: "Apr..." is April.
-  const CsvImportResult r = ImportCsvScheduleText("Apr" + std::string(997, 'x') + ",5," + city1 + "," + city2);
+  // A longer field still counts by its first characters: "Apr..." is April.
+  const CsvImportResult r = ImportCsvScheduleText("Apr" + std::string(5000, 'x') + ",5," + city1 + "," + city2);
   ASSERT_TRUE(r.Ok) << r.Message;
   EXPECT_EQ(Sked().Schedule[1].Month, 4);
 }
@@ -121,6 +122,19 @@ TEST_F(CsvTest, ATeamNotInUseIsImportedAndLeftOutOfTheSave) {
   TeamOf(unused).InUse = 1;
   EXPECT_EQ(ImportCsvScheduleText("Oct,5," + city1 + "," + city2 + "\nOct,6,Farfield," + city1).Message,
             "Imported 2 games!");
+}
+
+// With no team in use every game is imported and counted, and the schedule
+// file is emptied: the save keeps none of them.
+TEST_F(CsvTest, WithNoTeamInUseTheFileIsEmptied) {
+  const std::string city1 = Trim(TeamOf(1).City.str()), city2 = Trim(TeamOf(2).City.str());
+  const auto file = leagueDir / ScheduleFile();
+  ASSERT_GT(std::filesystem::file_size(file), 0u);
+  for (int t = 1; t <= MaxTeams; ++t) TeamOf(t).InUse = 0;
+  const CsvImportResult r = ImportCsvScheduleText("Oct,5," + city1 + "," + city2 + "\n");
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "Imported 1 games!");
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
 }
 
 // A file without fields holds no game: the schedule is replaced by none.
