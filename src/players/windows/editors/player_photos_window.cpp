@@ -18,6 +18,8 @@ namespace players {
 namespace {
 league::ProgramState& P() { return league::Program(); }
 constexpr std::size_t kMostPhotos = 150000;
+// Selecting a player searches the places below the last one only.
+constexpr int kMostSearched = 149999;
 constexpr std::size_t kPhotoFileLength = 25;
 constexpr const char* kBlankPhoto = "Blank.jpg";
 
@@ -25,8 +27,9 @@ std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
+// An empty name occurs in every file name.
 bool Contains(const std::string& text, const std::string& part) {
-  return !part.empty() && Upper(text).find(Upper(part)) != std::string::npos;
+  return Upper(text).find(Upper(part)) != std::string::npos;
 }
 void Ask(const std::string& text, const std::function<void()>& onYes) {
   if (ui::MsgBox(text, ui::vbYesNo, text) == ui::vbYes) onYes();
@@ -35,6 +38,12 @@ void Tell(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
 }  // namespace
 
 std::string DefaultPhotoName(const PhotoNameRule& rule, const std::string& first, const std::string& last, int year) {
+  const std::string name = league::Trim(DecoratedPhotoName(rule, first, last, year).substr(0, kPhotoFileLength));
+  return (name + "." + rule.extension).substr(0, kPhotoFileLength);
+}
+
+std::string DecoratedPhotoName(const PhotoNameRule& rule, const std::string& first, const std::string& last,
+                               int year) {
   std::string name;
   switch (rule.pattern) {
     case PhotoPattern::FirstLast:
@@ -56,8 +65,11 @@ std::string DefaultPhotoName(const PhotoNameRule& rule, const std::string& first
     if (rule.yearPrefix) name = std::to_string(year) + "-" + name;
     if (rule.yearSuffix) name += "-" + std::to_string(year);
   }
-  name = league::Trim(name.substr(0, kPhotoFileLength)) + "." + rule.extension;
-  return name.substr(0, kPhotoFileLength);
+  return name;
+}
+
+std::string PhotoNameExample(const PhotoNameRule& rule) {
+  return DecoratedPhotoName(rule, "John", "Smith", 1957) + "." + rule.extension;
 }
 
 std::string UniformBoxNumber(const std::string& text) {
@@ -229,6 +241,7 @@ void QVPHOTOS::Form_Activate() {
     const league::PlayerRecord& p = teams::SlotPlayer(P().SideSlot, k);
     PlayerList.AddItem(league::Trim(p.LastName.view()) + "," + league::Trim(p.FirstName.view()));
   }
+  SetMousePointer(ui::vbHourglass);
   PleaseWaitLabel.SetVisible(true);
   photos_.clear();
   for (int i = 1; i <= 3; ++i) PhotoList[i].Clear();
@@ -245,6 +258,7 @@ void QVPHOTOS::Form_Activate() {
   const int count = static_cast<int>(photos_.size());
   for (int k = 1; k <= count; ++k) PhotoList[PhotoColumn(k, count)].AddItem(photos_[static_cast<std::size_t>(k - 1)]);
   PleaseWaitLabel.SetVisible(false);
+  SetMousePointer(ui::vbDefault);
   filling_ = false;
 }
 
@@ -253,6 +267,7 @@ void QVPHOTOS::PlayerList_Click() {
   if (row < 0 || row >= static_cast<int>(listed_.size())) return;
   current_ = listed_[static_cast<std::size_t>(row)];
   const league::PlayerRecord& p = *Current();
+  SetMousePointer(ui::vbHourglass);
   USECommand.SetVisible(true);
   PlayerLabel.SetCaption(league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()));
   const std::string photo = league::RTrim(p.PhotoFile.str());
@@ -272,10 +287,13 @@ void QVPHOTOS::PlayerList_Click() {
   }
   for (int i = 1; i <= 3; ++i) PhotoList[i].SetListIndex(-1);
   filling_ = false;
-  const int count = static_cast<int>(photos_.size());
+  // A full folder is searched without its last place. The columns are
+  // those the lists were filled with, so the row found is the file's own.
+  const int listed = static_cast<int>(photos_.size());
+  const int count = std::min(listed, kMostSearched);
   for (int k = 1; k <= count; ++k) {
     if (Upper(photos_[static_cast<std::size_t>(k - 1)]) != Upper(photo)) continue;
-    const int column = PhotoColumn(k, count);
+    const int column = PhotoColumn(k, listed);
     int row = k - 1;
     for (int c = 1; c < column; ++c) row -= PhotoList[c].ListCount();
     PhotoList[column].SetListIndex(row);  // acts as a click: the preview and the chosen photo
@@ -283,7 +301,8 @@ void QVPHOTOS::PlayerList_Click() {
   }
   const std::string first = league::Trim(p.FirstName.view()), last = league::Trim(p.LastName.view());
   std::vector<std::string> both, lastOnly;
-  for (const std::string& name : photos_) {
+  for (int k = 1; k <= count; ++k) {
+    const std::string& name = photos_[static_cast<std::size_t>(k - 1)];
     if (!Contains(name, last)) continue;
     (Contains(name, first) ? both : lastOnly).push_back(name);
   }
@@ -293,6 +312,7 @@ void QVPHOTOS::PlayerList_Click() {
     for (const std::string& name : *group) SuggestedList.AddItem(name);
   filling_ = false;
   if (!ShowPhoto(AVAILImage, photo)) AVAILImage.SetPicture("");
+  SetMousePointer(ui::vbDefault);
 }
 
 void QVPHOTOS::PhotoChosen(const std::string& name) {
@@ -343,7 +363,7 @@ void QVPHOTOS::DefaultPhotoCommand_Click() {
   rule.yearSuffix = PlayerYearSuffixCheck.Value() == ui::vbChecked;
   rule.customSuffix = CustomSuffixText.Text();
   rule.extension = PhotoTypeList.Text();
-  const std::string example = DefaultPhotoName(rule, "John", "Smith", 1957);
+  const std::string example = PhotoNameExample(rule);
   Ask("Assign photo names in the format: " + example + "?", [&] {
     for (int k = 1; k <= 50; ++k) {
       league::PlayerRecord& p = teams::SlotPlayer(P().SideSlot, k);

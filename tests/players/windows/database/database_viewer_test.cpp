@@ -464,6 +464,30 @@ TEST_F(DatabaseViewerTest, SavedChoicesOutsideTheListsComeBackAsTheFirst) {
   }
 }
 
+// The league logo shows when its file in the logo folder holds a picture;
+// a missing or unreadable one leaves the image hidden and empty.
+TEST_F(DatabaseViewerTest, TheLeagueLogoShowsOnlyWhenItsPictureLoads) {
+  const fs::path folder = root / "logos";
+  fs::create_directories(folder);
+  league::Program().LogoFolder = folder.string() + "/";
+  testing_support::WriteFileBytes(folder / "league.jpg", std::vector<league::Byte>(200, 1));
+  league::Rules().LeagueLogoFile = " league.jpg";
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    EXPECT_TRUE(v.LeagueLogoImage.Visible());
+    const std::string shown = v.LeagueLogoImage.Picture();
+    EXPECT_NE(shown.find("league.jpg"), std::string::npos);
+    EXPECT_DOUBLE_EQ(v.LeagueLogoImage.Width(), v.LeagueLogoImage.Height());
+    EXPECT_DOUBLE_EQ(v.LeagueLogoImage.Left(), v.CsvCommand.Left() - 1.05 * v.LeagueLogoImage.Width());
+    host.unreadablePictures.push_back(shown);
+    v.DisplayLeagueLogo();
+    EXPECT_FALSE(v.LeagueLogoImage.Visible());
+    EXPECT_EQ(v.LeagueLogoImage.Picture(), "");
+    league::Rules().LeagueLogoFile = "missing.jpg";
+    v.DisplayLeagueLogo();
+    EXPECT_FALSE(v.LeagueLogoImage.Visible());
+  });
+}
+
 TEST_F(DatabaseViewerTest, HomeAndRoadReportsShowTheReplayStatistics) {
   league::LoadSetupRecord();
   league::Settings().ProgramSetup.DatabaseViewNames[20] = std::string("home skaters");
