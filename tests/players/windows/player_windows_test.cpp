@@ -983,6 +983,7 @@ TEST_F(PlayerWindowsTest, PhotosWindowSuggestsEveryPhotoForABlankLastName) {
     league::PlayerRecord& p = teams::SlotPlayer(1, slot);
     p.FirstName = "Ilsa";
     p.LastName = "";
+    p.PhotoFile = "X_ilsa.JPG";  // the file's name in other letters
     host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVPHOTOS&>(form);
       int row = -1;
@@ -994,6 +995,16 @@ TEST_F(PlayerWindowsTest, PhotosWindowSuggestsEveryPhotoForABlankLastName) {
       EXPECT_EQ(w.SuggestedList.List(0), "x_ILSA.jpg");
       EXPECT_EQ(w.SuggestedList.List(1), "a.jpg");
       EXPECT_EQ(w.MousePointer(), ui::vbDefault);
+      // His photo is found whatever its letters' case, selected and chosen.
+      EXPECT_EQ(w.ChosenPhoto(), "x_ILSA.jpg");
+      EXPECT_TRUE(w.AssignAllCommand.Enabled());
+      int selected = 0;
+      for (int i = 1; i <= 3; ++i)
+        if (w.PhotoList[i].ListIndex() >= 0) {
+          ++selected;
+          EXPECT_EQ(w.PhotoList[i].Text(), "x_ILSA.jpg");
+        }
+      EXPECT_EQ(selected, 1);
       shown = true;
       ui::Dispatch([&] { w.Command1.UserClick(); });
     };
