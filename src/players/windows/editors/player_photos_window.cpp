@@ -110,7 +110,7 @@ void QVPHOTOS::LayOut() {
   PlayerList.Move(120, 600, 3600, 7920);
   PlayerList.Click = [this] { PlayerList_Click(); };
   PlayerLabel.SetCaption("Player");
-  PlayerLabel.Move(3840, 600, 3000, 300);
+  PlayerLabel.Move(3840, 600, 2160, 300);
   PlayerLabel.SetFontBold(true);
   FileNameLabel.SetCaption("File Name:");
   FileNameLabel.Move(3840, 960, 3000, 255);
@@ -159,7 +159,7 @@ void QVPHOTOS::LayOut() {
   UniformText.Change = [this] { UniformText_Change(); };
 
   ResetFrame.SetCaption("Reset All Player Photos");
-  ResetFrame.Move(10020, 4620, 4200, 3900);
+  ResetFrame.Move(10020, 4620, 4080, 3900);
   struct Box {
     ui::CheckBox& box;
     const char* caption;
@@ -172,7 +172,7 @@ void QVPHOTOS::LayOut() {
                 Box{PlayerYearPrefixCheck, "Player Year Prefix (Year-Name)"},
                 Box{PlayerYearSuffixCheck, "Player Year Suffix (Name-Year)"}}) {
     b.box.SetCaption(b.caption);
-    b.box.Move(120, y, 3960, 255);
+    b.box.Move(120, y, 3840, 255);
     y += 330;
   }
   CustomSuffixLabel.SetCaption("Custom Suffix");
@@ -192,7 +192,8 @@ void QVPHOTOS::LayOut() {
   PleaseWaitLabel.SetVisible(false);
   Command1.SetCaption("&Ok");
   Command1.SetDefault(true);
-  Command1.Move(12840, 8640, 1200, 420);
+  // Inside the client area, clear of the reset frame.
+  Command1.Move(8580, 8040, 1200, 420);
   Command1.Click = [this] { Hide(); };
 }
 
