@@ -1121,6 +1121,49 @@ TEST_F(PlayerWindowsTest, PhotosWindowQuotesTheNicknameAndKeepsTheChosenPhoto) {
   });
 }
 
+// A player without a last name: the empty name occurs in every file name,
+// so every photo is suggested, those with his first name first.
+TEST_F(PlayerWindowsTest, PhotosWindowSuggestsEveryPhotoForABlankLastName) {
+  league::LoadRules();
+  const std::filesystem::path photos = league::ToPath(league::Program().PhotoFolder);
+  std::filesystem::create_directories(photos);
+  for (const char* name : {"a.jpg", "x_ILSA.jpg"}) testing_support::WriteFileBytes(photos / name, std::vector<Byte>(200, 1));
+  bool shown = false;
+  Roster([&](teams::QVROSTER& roster) {
+    const int slot = FirstRosterSlot(roster);
+    league::PlayerRecord& p = teams::SlotPlayer(1, slot);
+    p.FirstName = "Ilsa";
+    p.LastName = "";
+    p.PhotoFile = "X_ilsa.JPG";  // the file's name in other letters
+    host.modalScripts["QVPHOTOS"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVPHOTOS&>(form);
+      int row = -1;
+      for (int i = 0; i < w.PlayerList.ListCount(); ++i)
+        if (w.PlayerList.List(i) == ",Ilsa") row = i;
+      ASSERT_GE(row, 0);
+      ui::Dispatch([&] { w.PlayerList.UserSelect(row); });
+      ASSERT_EQ(w.SuggestedList.ListCount(), 2);
+      EXPECT_EQ(w.SuggestedList.List(0), "x_ILSA.jpg");
+      EXPECT_EQ(w.SuggestedList.List(1), "a.jpg");
+      EXPECT_EQ(w.MousePointer(), ui::vbDefault);
+      // His photo is found whatever its letters' case, selected and chosen.
+      EXPECT_EQ(w.ChosenPhoto(), "x_ILSA.jpg");
+      EXPECT_TRUE(w.AssignAllCommand.Enabled());
+      int selected = 0;
+      for (int i = 1; i <= 3; ++i)
+        if (w.PhotoList[i].ListIndex() >= 0) {
+          ++selected;
+          EXPECT_EQ(w.PhotoList[i].Text(), "x_ILSA.jpg");
+        }
+      EXPECT_EQ(selected, 1);
+      shown = true;
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.PLAYERPHOTOSMENU.UserClick(); });
+  });
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(PlayerWindowsTest, SeveralPlayersReleasedFromTheRoster) {
   Roster([&](teams::QVROSTER& roster) {
     host.modalScripts["QvMoveMultiplePlayers"] = [&](ui::Form& form) {

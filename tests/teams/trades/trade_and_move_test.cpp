@@ -272,6 +272,50 @@ TEST_F(TradeAndMoveTest, FullRosterAsksToUseAFormerPlayersSlot) {
   EXPECT_EQ(Trim(ReadPlayerRecord(Team(receiving).RosterPlayers[20]).ShortName.view()), Trim(At(5).ShortName.view()));
 }
 
+// The receiving slot: the lowest empty roster entry wins over a former
+// player without replay games, who is taken without a question only when
+// no entry is empty. A player without replay games is not asked about his
+// statistics and leaves an empty record that his old roster still lists.
+TEST_F(TradeAndMoveTest, TradeSlotOverAFormerPlayerWithoutGamesAndTheEmptyOldRecord) {
+  LoadTeam(receiving, 2);
+  PlayerRecord former = SlotPlayer(2, 10);
+  former.TeamCode = static_cast<Integer>(receiving + PlayerTeamCode::FormerPlayerBase);
+  former.SeasonStats[StatSetReplay].GamesPlayed = 0;
+  WritePlayerRecord(former);
+  struct Case {
+    const char* what;
+    int player;
+    bool fillRoster;
+    int slot;
+  };
+  for (const Case& c : {Case{"an empty entry at 12", 4, false, 12}, Case{"every entry filled", 5, true, 10}}) {
+    SCOPED_TRACE(c.what);
+    if (c.fillRoster) {
+      LoadTeam(receiving, 2);
+      for (int k = 13; k <= 50; ++k) {
+        PlayerRecord p = SlotPlayer(2, 1);
+        p.PlayerNumber = static_cast<Integer>(FileRecords() + 1);
+        p.TeamCode = static_cast<Integer>(receiving);
+        WritePlayerRecord(p);
+        Team(receiving).RosterPlayers[k] = p.PlayerNumber;
+      }
+      SaveTeams();
+    }
+    At(c.player).SeasonStats[StatSetReplay].GamesPlayed = 0;
+    const long oldNumber = At(c.player).PlayerNumber;
+    const long newNumber = FileRecords() + 1;
+    host.messages.clear();
+    host.answers = {ui::vbYes};
+    ASSERT_TRUE(TradePlayer(giving, c.player, receiving));
+    ASSERT_EQ(host.messages.size(), 1u);  // the trade question only
+    LoadTeams();
+    EXPECT_EQ(Team(receiving).RosterPlayers[c.slot], newNumber);
+    EXPECT_EQ(Team(receiving).RosterPlayers[10] == former.PlayerNumber, !c.fillRoster);
+    EXPECT_EQ(ReadPlayerRecord(oldNumber).TeamCode, 0);
+    EXPECT_EQ(Team(giving).RosterPlayers[c.player], oldNumber);
+  }
+}
+
 TEST_F(TradeAndMoveTest, MoveCarriesTeamPlanPlayersAndGames) {
   const int target = 40;
   // A former player of the team (not on its roster) and a played game.
@@ -319,6 +363,33 @@ TEST_F(TradeAndMoveTest, MoveCarriesTeamPlanPlayersAndGames) {
   EXPECT_TRUE(games.PlayedGames[1].Team[1] == target || games.PlayedGames[1].Team[2] == target);
   EXPECT_EQ(MoveListLine(target).substr(0, 3), "40 ");
   EXPECT_EQ(MoveListLine(target).substr(MoveListLine(target).size() - 12), "-Port Merrow");
+}
+
+// The team's own slot is in use like any other; a No changes nothing; the
+// blank old slot keeps the fields the move does not blank.
+TEST_F(TradeAndMoveTest, MoveRefusesItsOwnSlotAndKeepsTheOldSlotsOtherFields) {
+  Team(giving).HomeForeColor = 255;
+  Team(giving).SeasonYear = 1987;
+  Team(giving).LogoFile = "merrow.bmp";
+  SaveTeams();
+  const auto before = Files();
+  host.answers = {};
+  EXPECT_FALSE(MoveTeam(giving, giving));
+  EXPECT_EQ(host.messages.back().prompt, "This spot is not available!");
+  EXPECT_EQ(host.messages.back().title, "This spot is not available!");
+  host.answers = {ui::vbNo};
+  EXPECT_FALSE(MoveTeam(giving, 40));
+  EXPECT_EQ(host.messages.back().prompt, "Move Port Merrow?");
+  EXPECT_EQ(Files(), before);
+  host.answers = {ui::vbYes};
+  ASSERT_TRUE(MoveTeam(giving, 40));
+  LoadTeams();
+  EXPECT_EQ(Team(giving).InUse, 0);
+  EXPECT_EQ(Trim(Team(giving).Abbrev.view()), "");
+  EXPECT_EQ(Team(giving).HomeForeColor, 255);
+  EXPECT_EQ(Team(giving).SeasonYear, 1987);
+  EXPECT_EQ(Trim(Team(giving).LogoFile.view()), "merrow.bmp");
+  EXPECT_EQ(Team(40).SeasonYear, 1987);
 }
 
 TEST(MultiplePlayerQuestions, SingularAndPlural) {
@@ -373,13 +444,18 @@ TEST_F(TradeAndMoveTest, MultipleDeleteAndRelease) {
   At(5).SeasonStats[StatSetReplay].GamesPlayed = 2;
   At(11).OriginalTeamMarker = 0;
   GamePlans(giving).DailyGoalie(3, 1) = 11;
+  GamePlans(giving).DailyGoalie(3, 2) = 12;  // another slot's date stays
+  At(5).OriginalTeamMarker = 22;             // released before: his team is kept
+  At(5).OriginalTeam = "Eas";
   const long n = FileRecords();
   host.answers = {ui::vbYes};
   ASSERT_TRUE(ReleaseMultiplePlayers({11, 5}));
   EXPECT_EQ(ReadPlayerRecord(n + 1).TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(ReadPlayerRecord(n + 2).TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(Trim(ReadPlayerRecord(n + 1).OriginalTeam.view()), "Por");
+  EXPECT_EQ(Trim(ReadPlayerRecord(n + 2).OriginalTeam.view()), "Eas");
   EXPECT_EQ(GamePlans(giving).DailyGoalie(3, 1), 0);
+  EXPECT_EQ(GamePlans(giving).DailyGoalie(3, 2), 12);
   EXPECT_EQ(At(11).TeamCode, giving + PlayerTeamCode::FormerPlayerBase);
 }
 

@@ -138,14 +138,14 @@ QvPlayerPhotoAssignment::QvPlayerPhotoAssignment() : Form("QvPlayerPhotoAssignme
   TempImage.Move(6120, 420, 1800, 2700);
   TempImage.SetStretch(true);
   AssignCommand.SetCaption("Assign Above Image To");
-  AssignCommand.Move(6000, 3240, 2800, 480);
+  AssignCommand.Move(6000, 3240, 2700, 480);
   DeleteCommand.SetCaption("Delete Current Image");
   DeleteCommand.Move(240, 3240, 1800, 660);
   InternetCommand.SetCaption("Find Pictures Online");
-  InternetCommand.Move(6000, 3840, 2800, 480);
+  InternetCommand.Move(6000, 3840, 2700, 480);
   ExitCommand.SetCaption("Exit");
   ExitCommand.SetCancel(true);
-  ExitCommand.Move(6000, 5400, 2800, 420);
+  ExitCommand.Move(6000, 5400, 2700, 420);
   File1.Click = [this] { File1_Click(); };
   AssignCommand.Click = [this] { AssignCommand_Click(); };
   DeleteCommand.Click = [this] { DeleteCommand_Click(); };

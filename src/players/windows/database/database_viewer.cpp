@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "league/active_player_state.h"
+#include "league/media_pictures.h"
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/setup_file.h"
@@ -228,8 +229,8 @@ void QVVIEWDATAPLAYER::DisplayLeagueLogo() {
   std::error_code ec;
   const fs::path logo = league::ResolveName(league::Program().LogoFolder, name);
   if (!fs::is_regular_file(logo, ec)) return;
-  LeagueLogoImage.SetPicture(logo.string());
-  LeagueLogoImage.SetVisible(true);
+  // A file that holds no picture leaves the logo hidden.
+  if (league::ShowPicture(LeagueLogoImage, logo.string())) LeagueLogoImage.SetVisible(true);
 }
 
 void QVVIEWDATAPLAYER::ReportList_Click() {

@@ -18,6 +18,8 @@ namespace players {
 namespace {
 league::ProgramState& P() { return league::Program(); }
 constexpr std::size_t kMostPhotos = 150000;
+// Selecting a player searches the places below the last one only.
+constexpr int kMostSearched = 149999;
 constexpr std::size_t kPhotoFileLength = 25;
 constexpr const char* kBlankPhoto = "Blank.jpg";
 
@@ -25,8 +27,9 @@ std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
+// An empty name occurs in every file name.
 bool Contains(const std::string& text, const std::string& part) {
-  return !part.empty() && Upper(text).find(Upper(part)) != std::string::npos;
+  return Upper(text).find(Upper(part)) != std::string::npos;
 }
 void Ask(const std::string& text, const std::function<void()>& onYes) {
   if (ui::MsgBox(text, ui::vbYesNo, text) == ui::vbYes) onYes();
@@ -35,6 +38,12 @@ void Tell(const std::string& text) { ui::MsgBox(text, ui::vbOKOnly, text); }
 }  // namespace
 
 std::string DefaultPhotoName(const PhotoNameRule& rule, const std::string& first, const std::string& last, int year) {
+  const std::string name = league::Trim(DecoratedPhotoName(rule, first, last, year).substr(0, kPhotoFileLength));
+  return (name + "." + rule.extension).substr(0, kPhotoFileLength);
+}
+
+std::string DecoratedPhotoName(const PhotoNameRule& rule, const std::string& first, const std::string& last,
+                               int year) {
   std::string name;
   switch (rule.pattern) {
     case PhotoPattern::FirstLast:
@@ -56,8 +65,11 @@ std::string DefaultPhotoName(const PhotoNameRule& rule, const std::string& first
     if (rule.yearPrefix) name = std::to_string(year) + "-" + name;
     if (rule.yearSuffix) name += "-" + std::to_string(year);
   }
-  name = league::Trim(name.substr(0, kPhotoFileLength)) + "." + rule.extension;
-  return name.substr(0, kPhotoFileLength);
+  return name;
+}
+
+std::string PhotoNameExample(const PhotoNameRule& rule) {
+  return DecoratedPhotoName(rule, "John", "Smith", 1957) + "." + rule.extension;
 }
 
 std::string UniformBoxNumber(const std::string& text) {
@@ -98,7 +110,7 @@ void QVPHOTOS::LayOut() {
   PlayerList.Move(120, 600, 3600, 7920);
   PlayerList.Click = [this] { PlayerList_Click(); };
   PlayerLabel.SetCaption("Player");
-  PlayerLabel.Move(3840, 600, 3000, 300);
+  PlayerLabel.Move(3840, 600, 2160, 300);
   PlayerLabel.SetFontBold(true);
   FileNameLabel.SetCaption("File Name:");
   FileNameLabel.Move(3840, 960, 3000, 255);
@@ -147,7 +159,7 @@ void QVPHOTOS::LayOut() {
   UniformText.Change = [this] { UniformText_Change(); };
 
   ResetFrame.SetCaption("Reset All Player Photos");
-  ResetFrame.Move(10020, 4620, 4200, 3900);
+  ResetFrame.Move(10020, 4620, 4080, 3900);
   struct Box {
     ui::CheckBox& box;
     const char* caption;
@@ -160,7 +172,7 @@ void QVPHOTOS::LayOut() {
                 Box{PlayerYearPrefixCheck, "Player Year Prefix (Year-Name)"},
                 Box{PlayerYearSuffixCheck, "Player Year Suffix (Name-Year)"}}) {
     b.box.SetCaption(b.caption);
-    b.box.Move(120, y, 3960, 255);
+    b.box.Move(120, y, 3840, 255);
     y += 330;
   }
   CustomSuffixLabel.SetCaption("Custom Suffix");
@@ -180,7 +192,8 @@ void QVPHOTOS::LayOut() {
   PleaseWaitLabel.SetVisible(false);
   Command1.SetCaption("&Ok");
   Command1.SetDefault(true);
-  Command1.Move(12840, 8640, 1200, 420);
+  // Inside the client area, clear of the reset frame.
+  Command1.Move(8580, 8040, 1200, 420);
   Command1.Click = [this] { Hide(); };
 }
 
@@ -229,6 +242,7 @@ void QVPHOTOS::Form_Activate() {
     const league::PlayerRecord& p = teams::SlotPlayer(P().SideSlot, k);
     PlayerList.AddItem(league::Trim(p.LastName.view()) + "," + league::Trim(p.FirstName.view()));
   }
+  SetMousePointer(ui::vbHourglass);
   PleaseWaitLabel.SetVisible(true);
   photos_.clear();
   for (int i = 1; i <= 3; ++i) PhotoList[i].Clear();
@@ -245,6 +259,7 @@ void QVPHOTOS::Form_Activate() {
   const int count = static_cast<int>(photos_.size());
   for (int k = 1; k <= count; ++k) PhotoList[PhotoColumn(k, count)].AddItem(photos_[static_cast<std::size_t>(k - 1)]);
   PleaseWaitLabel.SetVisible(false);
+  SetMousePointer(ui::vbDefault);
   filling_ = false;
 }
 
@@ -253,6 +268,7 @@ void QVPHOTOS::PlayerList_Click() {
   if (row < 0 || row >= static_cast<int>(listed_.size())) return;
   current_ = listed_[static_cast<std::size_t>(row)];
   const league::PlayerRecord& p = *Current();
+  SetMousePointer(ui::vbHourglass);
   USECommand.SetVisible(true);
   PlayerLabel.SetCaption(league::Trim(p.FirstName.view()) + " " + league::Trim(p.LastName.view()));
   const std::string photo = league::RTrim(p.PhotoFile.str());
@@ -272,10 +288,13 @@ void QVPHOTOS::PlayerList_Click() {
   }
   for (int i = 1; i <= 3; ++i) PhotoList[i].SetListIndex(-1);
   filling_ = false;
-  const int count = static_cast<int>(photos_.size());
+  // A full folder is searched without its last place. The columns are
+  // those the lists were filled with, so the row found is the file's own.
+  const int listed = static_cast<int>(photos_.size());
+  const int count = std::min(listed, kMostSearched);
   for (int k = 1; k <= count; ++k) {
     if (Upper(photos_[static_cast<std::size_t>(k - 1)]) != Upper(photo)) continue;
-    const int column = PhotoColumn(k, count);
+    const int column = PhotoColumn(k, listed);
     int row = k - 1;
     for (int c = 1; c < column; ++c) row -= PhotoList[c].ListCount();
     PhotoList[column].SetListIndex(row);  // acts as a click: the preview and the chosen photo
@@ -283,7 +302,8 @@ void QVPHOTOS::PlayerList_Click() {
   }
   const std::string first = league::Trim(p.FirstName.view()), last = league::Trim(p.LastName.view());
   std::vector<std::string> both, lastOnly;
-  for (const std::string& name : photos_) {
+  for (int k = 1; k <= count; ++k) {
+    const std::string& name = photos_[static_cast<std::size_t>(k - 1)];
     if (!Contains(name, last)) continue;
     (Contains(name, first) ? both : lastOnly).push_back(name);
   }
@@ -293,6 +313,7 @@ void QVPHOTOS::PlayerList_Click() {
     for (const std::string& name : *group) SuggestedList.AddItem(name);
   filling_ = false;
   if (!ShowPhoto(AVAILImage, photo)) AVAILImage.SetPicture("");
+  SetMousePointer(ui::vbDefault);
 }
 
 void QVPHOTOS::PhotoChosen(const std::string& name) {
@@ -343,7 +364,7 @@ void QVPHOTOS::DefaultPhotoCommand_Click() {
   rule.yearSuffix = PlayerYearSuffixCheck.Value() == ui::vbChecked;
   rule.customSuffix = CustomSuffixText.Text();
   rule.extension = PhotoTypeList.Text();
-  const std::string example = DefaultPhotoName(rule, "John", "Smith", 1957);
+  const std::string example = PhotoNameExample(rule);
   Ask("Assign photo names in the format: " + example + "?", [&] {
     for (int k = 1; k <= 50; ++k) {
       league::PlayerRecord& p = teams::SlotPlayer(P().SideSlot, k);

@@ -25,6 +25,12 @@ struct PhotoNameRule {
 // The default photo name of a player: "1957-Smith,John-1957.bmp"; cut to the
 // 25 characters of PhotoFile as the record stores it.
 std::string DefaultPhotoName(const PhotoNameRule& rule, const std::string& first, const std::string& last, int year);
+// The name with its decoration, before the extension and the field's cut.
+std::string DecoratedPhotoName(const PhotoNameRule& rule, const std::string& first, const std::string& last,
+                               int year);
+// The example the question shows: John Smith of 1957, decorated, with "."
+// and the extension, whole.
+std::string PhotoNameExample(const PhotoNameRule& rule);
 // The uniform number a box stores: its leading number in shortest form, cut
 // to 2 characters ("07" -> "7", "123" -> "12", letters -> "0"); "" for "".
 std::string UniformBoxNumber(const std::string& text);

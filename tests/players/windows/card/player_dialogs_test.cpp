@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "league/program_state.h"
 #include "platform/shell_open.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
@@ -142,6 +143,48 @@ TEST_F(PlayerDialogsTest, PhotoAssignmentRefusesABlankChoiceAndDeletesToTheBlank
   });
   EXPECT_EQ(league::Trim(p.PhotoFile.str()), "Blank.jpg");
   EXPECT_EQ(PhotoSearchAddress(p), "https://www.bing.com/search?q=%20Ilsa%20Varn%20hockey%20Images");
+}
+
+// A file is previewed, and so can be assigned, from 101 bytes on; a name
+// the record's 25 characters cannot hold is refused, one of 25 is stored.
+TEST_F(PlayerDialogsTest, PhotoAssignmentNeedsAPreviewedFileAndANameThatFits) {
+  const std::filesystem::path folder = root / "photos";
+  std::filesystem::create_directories(folder);
+  league::Program().PhotoFolder = folder.string() + "/";
+  const std::string name25 = std::string(21, 'a') + ".jpg", name26 = std::string(22, 'b') + ".jpg";
+  struct Case {
+    std::string file;
+    std::size_t bytes;
+    bool assigned;
+  };
+  const Case cases[] = {
+      {"c100.jpg", 100, false}, {"c101.jpg", 101, true}, {name25, 200, true}, {name26, 200, false}};
+  for (const Case& c : cases) testing_support::WriteFileBytes(folder / c.file, std::vector<league::Byte>(c.bytes, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    QvPlayerPhotoAssignment dialog;
+    PlayerRecord p;
+    p.FirstName = "Ilsa";
+    p.LastName = "Varn";
+    p.PhotoFile = "old.jpg";
+    dialog.UsePlayer(&p, "");
+    host.messages.clear();
+    Run<QvPlayerPhotoAssignment>(dialog, [&](QvPlayerPhotoAssignment& w) {
+      int row = -1;
+      for (int i = 0; i < w.File1.ListCount(); ++i)
+        if (w.File1.List(i) == c.file) row = i;
+      ASSERT_GE(row, 0);
+      ui::Dispatch([&] { w.File1.UserSelect(row); });
+      EXPECT_EQ(w.TempImage.Picture().empty(), c.bytes <= 100);
+      ui::Dispatch([&] { w.AssignCommand.UserClick(); });
+      if (w.Visible()) ui::Dispatch([&] { w.ExitCommand.UserClick(); });
+    });
+    EXPECT_EQ(league::Trim(p.PhotoFile.str()), c.assigned ? c.file : "old.jpg");
+    if (c.bytes <= 100) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].prompt, "Can't assign a blank image!");
+    }
+  }
 }
 
 TEST_F(PlayerDialogsTest, PhotoSearchOpensWhileTheCardsPointerWaits) {

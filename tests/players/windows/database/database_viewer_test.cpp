@@ -158,6 +158,11 @@ class DemoLeagueViewerTest : public DatabaseViewerTest {
 // and their former players; groups 25 to 36 mark none.
 TEST_F(DemoLeagueViewerTest, GroupEntriesListTwelveTeamNumbersEach) {
   WithViewer([&](QVVIEWDATAPLAYER& v) {
+    // Players at the groups' last numbers: team 12 and a former player of 24.
+    league::ActivePlayerState& players = league::ActivePlayers();
+    ASSERT_GE(players.PlayerCount, 2);
+    players.PlayerDatabase[1].TeamCode = 12;
+    players.PlayerDatabase[2].TeamCode = 1024;
     v.Zlist.UserSelect(1);
     v.ReportList.UserSelect(14);  // "Salary": every position
     for (int k : {1, 2, 24, 25}) {
@@ -170,6 +175,8 @@ TEST_F(DemoLeagueViewerTest, GroupEntriesListTwelveTeamNumbersEach) {
       const league::ActivePlayerState& list = league::ActivePlayers();
       for (long i = 1; i <= list.PlayerCount; ++i) expected += RowListed(list.PlayerDatabase[i], f) ? 1 : 0;
       EXPECT_EQ(v.RowCount(), expected) << k;
+      if (k == 1) EXPECT_TRUE(RowListed(list.PlayerDatabase[1], f));
+      if (k == 2) EXPECT_TRUE(RowListed(list.PlayerDatabase[2], f));
       if (k <= 2) EXPECT_GT(expected, 0) << k;
       if (k == 25) EXPECT_EQ(expected, 0);
     }
@@ -462,6 +469,30 @@ TEST_F(DatabaseViewerTest, SavedChoicesOutsideTheListsComeBackAsTheFirst) {
     });
     DatabaseViewer().Unload();
   }
+}
+
+// The league logo shows when its file in the logo folder holds a picture;
+// a missing or unreadable one leaves the image hidden and empty.
+TEST_F(DatabaseViewerTest, TheLeagueLogoShowsOnlyWhenItsPictureLoads) {
+  const fs::path folder = root / "logos";
+  fs::create_directories(folder);
+  league::Program().LogoFolder = folder.string() + "/";
+  testing_support::WriteFileBytes(folder / "league.jpg", std::vector<league::Byte>(200, 1));
+  league::Rules().LeagueLogoFile = " league.jpg";
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    EXPECT_TRUE(v.LeagueLogoImage.Visible());
+    const std::string shown = v.LeagueLogoImage.Picture();
+    EXPECT_NE(shown.find("league.jpg"), std::string::npos);
+    EXPECT_DOUBLE_EQ(v.LeagueLogoImage.Width(), v.LeagueLogoImage.Height());
+    EXPECT_DOUBLE_EQ(v.LeagueLogoImage.Left(), v.CsvCommand.Left() - 1.05 * v.LeagueLogoImage.Width());
+    host.unreadablePictures.push_back(shown);
+    v.DisplayLeagueLogo();
+    EXPECT_FALSE(v.LeagueLogoImage.Visible());
+    EXPECT_EQ(v.LeagueLogoImage.Picture(), "");
+    league::Rules().LeagueLogoFile = "missing.jpg";
+    v.DisplayLeagueLogo();
+    EXPECT_FALSE(v.LeagueLogoImage.Visible());
+  });
 }
 
 TEST_F(DatabaseViewerTest, HomeAndRoadReportsShowTheReplayStatistics) {

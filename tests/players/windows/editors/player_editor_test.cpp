@@ -309,6 +309,10 @@ TEST(PlayerPhotos, DefaultNamesUniformNumbersAndColumns) {
   // A long name loses its extension at the field's 25 characters.
   EXPECT_EQ(DefaultPhotoName({PhotoPattern::FirstLast, true, true, "", "jpg"}, "Maximilian", "Oberholzer", 1957),
             "1957-Maximilian_Oberholze");
+  // The question's example is shown whole, past the field's 25 characters.
+  EXPECT_EQ(PhotoNameExample({PhotoPattern::CommaLastFirst, true, true, "", "bmp"}), "1957-Smith,John-1957.bmp");
+  EXPECT_EQ(PhotoNameExample({PhotoPattern::FirstLast, true, true, "_hockey_photo", "jpg"}),
+            "John_Smith_hockey_photo.jpg");
   for (auto [typed, stored] : std::vector<std::pair<const char*, const char*>>{
            {"07", "7"}, {"123", "12"}, {"ab", "0"}, {"", ""}, {" ", "0"}, {"9", "9"}})
     EXPECT_EQ(UniformBoxNumber(typed), stored) << typed;
