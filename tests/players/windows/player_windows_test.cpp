@@ -685,21 +685,27 @@ TEST_F(PlayerWindowsTest, TeamEditorKeepsStrengthTenAndPacificAndRepairsOnePast)
     const char* label;
     const char* zoneRow;
     int storedStrength, storedZone;
+    int anthem;  // one past the list's last row shows its first and stays stored
+    const char* anthemRow;
   };
-  for (const Case& c : {Case{10, 3, "10", "Pacific", 10, 3}, Case{11, 4, "0", "Eastern", 0, 0}}) {
+  for (const Case& c : {Case{10, 3, "10", "Pacific", 10, 3, 1, "Canada"},
+                        Case{11, 4, "0", "Eastern", 0, 0, 2, "United States"}}) {
     Roster([&](teams::QVROSTER& roster) {
       league::TeamRecord& team = league::Teams().LeagueTeams[1];
       team.TeamStrength = static_cast<Byte>(c.strength);
       team.TimeZone = static_cast<Byte>(c.zone);
+      team.Anthem = static_cast<Byte>(c.anthem);
       host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
         auto& w = static_cast<players::QVMODIFYTEAM&>(form);
         EXPECT_EQ(w.SkedLabel.Caption(), c.label);
         EXPECT_EQ(w.TimeZoneList.Text(), c.zoneRow);
+        EXPECT_EQ(w.AnthemList.Text(), c.anthemRow);
         ui::Dispatch([&] { w.Command2.UserClick(); });
       };
       ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
       EXPECT_EQ(team.TeamStrength, c.storedStrength) << c.strength;
       EXPECT_EQ(team.TimeZone, c.storedZone) << c.zone;
+      EXPECT_EQ(team.Anthem, c.anthem);
     });
   }
 }
@@ -802,7 +808,10 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelStoresNoBoxAndOkStoresABlankCity) {
       EXPECT_FALSE(w.Visible());
     };
     const int wins = team.RealWins;
+    // Opened from the roster, Ok writes the teams file only: the roster saves its players.
+    const std::vector<Byte> players = LeagueFiles().at("QVPLAYER");
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(LeagueFiles().at("QVPLAYER"), players);
     EXPECT_EQ(host.messages.size(), said);
     league::LoadTeams();
     const league::TeamRecord& stored = league::Teams().LeagueTeams[1];
@@ -827,6 +836,48 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelStoresNoBoxAndOkStoresABlankCity) {
     EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].Kind.view()), "D");
     league::Program().GameInProgress = "N";
   });
+}
+
+// A blank slot, as the create command hands it over, is shown blank; Ok
+// with a blank city stores the other boxes and writes the teams file but
+// leaves the slot blank, Ok with a city makes it a team.
+TEST_F(PlayerWindowsTest, TeamEditorShowsACreatedSlotBlankUntilItHasACity) {
+  league::ProgramState& p = league::Program();
+  int blank = 1;
+  while (blank < league::MaxTeams && league::Teams().LeagueTeams[blank].InUse == 1) ++blank;
+  ASSERT_NE(league::Teams().LeagueTeams[blank].InUse, 1);
+  league::Teams().LeagueTeams[blank].LogoFile = "DEFAULT.BMP";
+  league::Teams().LeagueTeams[blank].SeasonYear = 2011;
+  league::Teams().LeagueTeams[blank].City = "";
+  p.CurrentTeam = blank;
+  p.SideSlot = 1;
+  p.TeamEditorScope = "TEAM";
+  struct Case {
+    const char* city;
+    int inUse;
+  };
+  for (Case c : {Case{"  ", 0}, Case{" Nova ", 1}}) {
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_EQ(w.Caption(), "Modify ");
+      EXPECT_EQ(w.TeamLabel.Caption(), "");
+      EXPECT_EQ(w.TeamLabel.ForeColor(), 0);
+      EXPECT_EQ(w.TeamLabel.BackColor(), 16777215);
+      EXPECT_EQ(w.RoadTeamLabel.ForeColor(), 16777215);
+      EXPECT_EQ(w.RoadTeamLabel.BackColor(), 0);
+      EXPECT_EQ(w.LOGOImage.Picture(), "");
+      EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(None)");
+      ui::Dispatch([&] { w.CITYText.UserEdit(c.city); });
+      ui::Dispatch([&] { w.NicknameText.UserEdit("Owls"); });
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    players::ShowTeamEditor();
+    league::LoadTeams();
+    const league::TeamRecord& stored = league::Teams().LeagueTeams[blank];
+    EXPECT_EQ(stored.InUse, c.inUse) << c.city;
+    EXPECT_EQ(league::Trim(stored.Nickname.view()), "Owls") << c.city;
+    EXPECT_EQ(league::Trim(stored.City.view()), league::Trim(c.city));
+  }
 }
 
 // The team switch and the tab change store the boxes each its own way.
