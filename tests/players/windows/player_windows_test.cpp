@@ -830,6 +830,14 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelStoresNoBoxAndOkStoresABlankCity) {
       EXPECT_TRUE(w.KindFrame.Enabled());
       EXPECT_TRUE(w.SkedScroll.Enabled());
       ui::Dispatch([&] { w.TeamOption[2].UserClick(); });
+      // A draft team's base year changes the team only.
+      const int draftYear = year == 2000 ? 1999 : 2000;
+      league::EraTable().Era[draftYear].GamesPro = 80;
+      league::EraTable().Era[draftYear].GoalsPerGamePro = 3.0;
+      ui::Dispatch([&] { w.YearList.UserSelect(draftYear - 1900); });
+      ui::Dispatch([&] { w.YEARCommand.UserClick(); });
+      EXPECT_EQ(league::Teams().LeagueTeams[1].SeasonYear, draftYear);
+      EXPECT_EQ(teams::SlotPlayer(1, slot).SeasonYear, year);
       ui::Dispatch([&] { w.Command2.UserClick(); });
     };
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
