@@ -292,8 +292,8 @@ TEST_F(PlayerWindowsTest, RosterManagementListsAndPanelFollowTheRecord) {
       for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(p.InactiveStartMonth[k] + p.InactiveStartDay[k] + p.InactiveStopMonth[k] + p.InactiveStopDay[k], 0)
             << k;
-        for (const ui::ComboBox* l : {&w.InactiveStartMonth[k], &w.InactiveStartDay[k], &w.InactiveStopMonth[k],
-                                      &w.InactiveStopDay[k]})
+        for (const ui::ComboBox* l :
+             {&w.InactiveStartMonth[k], &w.InactiveStartDay[k], &w.InactiveStopMonth[k], &w.InactiveStopDay[k]})
           EXPECT_EQ(l->Text(), "None") << k;
       }
 
