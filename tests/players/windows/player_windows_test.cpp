@@ -236,6 +236,126 @@ TEST_F(PlayerWindowsTest, RosterManagementSettingsGoToTheHighlightedPlayer) {
   });
 }
 
+// The lists store their first items as 1 (days, months) or 0 ("Team
+// Setting"), "Clear Inactive Dates" empties all five periods, a tick of
+// "Always Active When Available" activates an inactive player, and the
+// panel shows the record: unset months select nothing, ratings capped at
+// "10+" but skating, and the photo only of a known kind above 10 bytes.
+TEST_F(PlayerWindowsTest, RosterManagementListsAndPanelFollowTheRecord) {
+  namespace fs = std::filesystem;
+  const fs::path photos = leagueDir / "photos";
+  fs::create_directories(photos);
+  auto put = [&](const char* name, std::size_t bytes) {
+    testing_support::WriteFileBytes(photos / name, std::vector<Byte>(bytes, 7));
+  };
+  put("x.jpeg", 11);
+  put("eleven.JPG", 11);
+  put("ten.jpg", 10);
+  put("x.png", 100);
+  league::Program().PhotoFolder = (photos / "").string();
+  Roster([&](teams::QVROSTER& roster) {
+    const int side = league::Program().SideSlot;
+    const int slot = FirstRosterSlot(roster);
+    PlayerRecord& p = teams::SlotPlayer(side, slot);
+    host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVAVAIL&>(form);
+      league::Program().SelectedPlayer = slot;
+      auto show = [&] { ui::Dispatch([&] { w.DisplayPlayer(); }); };
+      p.StartMonth = 0;
+      p.EndMonth = 12;
+      p.StartDay = 5;
+      p.GoaliePullAfterGoalsAllowed = 3;
+      show();
+      EXPECT_EQ(w.StartMonthList.ListIndex(), -1);
+      EXPECT_EQ(w.EndMonthList.Text(), "August");
+      ui::Dispatch([&] { w.EndMonthList.UserSelect(0); });
+      EXPECT_EQ(w.EndMonthList.Text(), "September");
+      EXPECT_EQ(p.EndMonth, 1);
+      ui::Dispatch([&] { w.StartDayList.UserSelect(0); });
+      EXPECT_EQ(w.StartDayList.Text(), " 1");
+      EXPECT_EQ(p.StartDay, 1);
+      ui::Dispatch([&] { w.GoaliePullAfterGoalsAllowedList.UserSelect(0); });
+      EXPECT_EQ(w.GoaliePullAfterGoalsAllowedList.Text(), "Team Setting");
+      EXPECT_EQ(p.GoaliePullAfterGoalsAllowed, 0);
+      p.StartMonth = 1;
+      show();
+      EXPECT_EQ(w.StartMonthList.Text(), "September");
+
+      // All 20 inactive-period values go to 0 and the periods show "None".
+      for (int k = 1; k <= 5; ++k) {
+        p.InactiveStartMonth[k] = static_cast<Byte>(k);
+        p.InactiveStartDay[k] = static_cast<Byte>(10 + k);
+        p.InactiveStopMonth[k] = static_cast<Byte>(k + 1);
+        p.InactiveStopDay[k] = static_cast<Byte>(20 + k);
+      }
+      show();
+      EXPECT_EQ(w.InactiveStopDay[5].Text(), " 25");
+      ui::Dispatch([&] { w.Command2.UserClick(); });
+      for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(p.InactiveStartMonth[k] + p.InactiveStartDay[k] + p.InactiveStopMonth[k] + p.InactiveStopDay[k], 0)
+            << k;
+        for (const ui::ComboBox* l :
+             {&w.InactiveStartMonth[k], &w.InactiveStartDay[k], &w.InactiveStopMonth[k], &w.InactiveStopDay[k]})
+          EXPECT_EQ(l->Text(), "None") << k;
+      }
+
+      // The user ticks "Always Active When Available" for an inactive player.
+      p.AlwaysActiveWhenAvailable = 0;
+      p.InactiveFlag = league::PlayerInactive;
+      p.InjuryReturnMonth = 0;
+      teams::Slots().Scratched(side, slot) = 1;
+      show();
+      EXPECT_EQ(w.ActiveCheck.Value(), ui::vbUnchecked);
+      const int total = std::stoi(w.TotalActiveLabel.Caption());
+      ASSERT_EQ(p.InactiveFlag, league::PlayerInactive);
+      ui::Dispatch([&] { w.AlwaysActiveWhenAvailableCheck.UserClick(); });
+      EXPECT_EQ(p.AlwaysActiveWhenAvailable, 1);
+      EXPECT_EQ(p.InactiveFlag, league::PlayerActive);
+      EXPECT_EQ(teams::Slots().Scratched(side, slot), 0);
+      EXPECT_EQ(std::stoi(w.TotalActiveLabel.Caption()), total + 1);
+
+      // The ratings row and the name.
+      p.OffenseRating = 75;
+      p.ScoringInsideRating = 11;
+      p.ScoringOutsideRating = 0;
+      p.PassingRating = 10;
+      p.SkatingRating = 12;
+      p.DefenseRating = 101;
+      p.FirstName = "Ivo";
+      p.LastName = "Brask";
+      // On no line and no chart: both texts empty.
+      for (int n = 0; n <= 30; ++n) {
+        teams::Slots().LineMembers(slot, side, n) = 0;
+        teams::Slots().LineMembersB(slot, side, n) = 0;
+      }
+      p.DepthLW = p.DepthC = p.DepthRW = p.DepthDef = p.DepthGoalie = 0;
+      p.DepthPowerPlayLW = p.DepthPowerPlayC = p.DepthPowerPlayRW = p.DepthPowerPlayDef = 0;
+      p.DepthPenaltyKillLW = p.DepthPenaltyKillC = p.DepthPenaltyKillRW = 0;
+      p.ExtraAttackerRank = 0;
+      show();
+      const char* row[] = {"Brask          ", "7.5", "10+", "0", "10", "12", "10+"};
+      for (int c = 0; c <= 6; ++c) EXPECT_EQ(w.PlayerGrid.TextMatrix(1, c), row[c]) << c;
+      EXPECT_EQ(w.PlayerLabel.Caption(), "Ivo Brask");
+      EXPECT_EQ(w.LinesLabel.Caption(), "");
+      EXPECT_EQ(w.DepthLabel.Caption(), "");
+
+      // The photo: ".BMP", ".JPG", "JPEG" or ".GIF" at the end, above 10 bytes.
+      struct Photo {
+        const char* name;
+        bool shown;
+      };
+      for (Photo ph : {Photo{"x.jpeg", true}, Photo{"eleven.JPG", true}, Photo{"ten.jpg", false},
+                       Photo{"x.png", false}, Photo{"missing.jpg", false}}) {
+        p.PhotoFile = ph.name;
+        show();
+        EXPECT_EQ(w.PlayerImage.Visible(), ph.shown) << ph.name;
+      }
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    ui::Dispatch([&] { roster.RosterManagementMenu.UserClick(); });
+  });
+}
+
 // The target starts show red while the real games played are fewer.
 TEST_F(PlayerWindowsTest, RosterManagementTargetStartsRedBelowTheTarget) {
   Roster([&](teams::QVROSTER& roster) {
@@ -699,21 +819,27 @@ TEST_F(PlayerWindowsTest, TeamEditorKeepsStrengthTenAndPacificAndRepairsOnePast)
     const char* label;
     const char* zoneRow;
     int storedStrength, storedZone;
+    int anthem;  // one past the list's last row shows its first and stays stored
+    const char* anthemRow;
   };
-  for (const Case& c : {Case{10, 3, "10", "Pacific", 10, 3}, Case{11, 4, "0", "Eastern", 0, 0}}) {
+  for (const Case& c : {Case{10, 3, "10", "Pacific", 10, 3, 1, "Canada"},
+                        Case{11, 4, "0", "Eastern", 0, 0, 2, "United States"}}) {
     Roster([&](teams::QVROSTER& roster) {
       league::TeamRecord& team = league::Teams().LeagueTeams[1];
       team.TeamStrength = static_cast<Byte>(c.strength);
       team.TimeZone = static_cast<Byte>(c.zone);
+      team.Anthem = static_cast<Byte>(c.anthem);
       host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
         auto& w = static_cast<players::QVMODIFYTEAM&>(form);
         EXPECT_EQ(w.SkedLabel.Caption(), c.label);
         EXPECT_EQ(w.TimeZoneList.Text(), c.zoneRow);
+        EXPECT_EQ(w.AnthemList.Text(), c.anthemRow);
         ui::Dispatch([&] { w.Command2.UserClick(); });
       };
       ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
       EXPECT_EQ(team.TeamStrength, c.storedStrength) << c.strength;
       EXPECT_EQ(team.TimeZone, c.storedZone) << c.zone;
+      EXPECT_EQ(team.Anthem, c.anthem);
     });
   }
 }
@@ -750,6 +876,16 @@ TEST_F(PlayerWindowsTest, TeamColoursStoreThePickAndRepairBlackOnBlack) {
       EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
       EXPECT_EQ(team.HomeBackColor, 16777215);
       EXPECT_EQ(w.TeamLabel.BackColor(), 16777215);
+      // A cancelled dialog gives back the colour it started from: the third
+      // colour stays and the team is shown again all the same.
+      ui::Dispatch([&] { w.CITYText.UserEdit("Typed again"); });
+      host.colourAnswer = -1;
+      ui::Dispatch([&] { w.Command7.UserClick(); });
+      EXPECT_EQ(team.ThirdColor, 0x0000FF);
+      EXPECT_EQ(w.CITYText.Text(), league::Trim(team.City.view()));
+      const long homeFore = team.HomeForeColor;
+      ui::Dispatch([&] { w.FOREGROUNDCommand.UserClick(); });
+      EXPECT_EQ(team.HomeForeColor, homeFore);
       ui::Dispatch([&] { w.Command1.UserClick(); });
     };
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
@@ -806,7 +942,10 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelStoresNoBoxAndOkStoresABlankCity) {
       EXPECT_FALSE(w.Visible());
     };
     const int wins = team.RealWins;
+    // Opened from the roster, Ok writes the teams file only: the roster saves its players.
+    const std::vector<Byte> players = LeagueFiles().at("QVPLAYER");
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
+    EXPECT_EQ(LeagueFiles().at("QVPLAYER"), players);
     EXPECT_EQ(host.messages.size(), said);
     league::LoadTeams();
     const league::TeamRecord& stored = league::Teams().LeagueTeams[1];
@@ -825,12 +964,62 @@ TEST_F(PlayerWindowsTest, TeamEditorCancelStoresNoBoxAndOkStoresABlankCity) {
       EXPECT_TRUE(w.KindFrame.Enabled());
       EXPECT_TRUE(w.SkedScroll.Enabled());
       ui::Dispatch([&] { w.TeamOption[2].UserClick(); });
+      // A draft team's base year changes the team only.
+      const int draftYear = year == 2000 ? 1999 : 2000;
+      league::EraTable().Era[draftYear].GamesPro = 80;
+      league::EraTable().Era[draftYear].GoalsPerGamePro = 3.0;
+      ui::Dispatch([&] { w.YearList.UserSelect(draftYear - 1900); });
+      ui::Dispatch([&] { w.YEARCommand.UserClick(); });
+      EXPECT_EQ(league::Teams().LeagueTeams[1].SeasonYear, draftYear);
+      EXPECT_EQ(teams::SlotPlayer(1, slot).SeasonYear, year);
       ui::Dispatch([&] { w.Command2.UserClick(); });
     };
     ui::Dispatch([&] { roster.MODIFYTEAMMENU.UserClick(); });
     EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].Kind.view()), "D");
     league::Program().GameInProgress = "N";
   });
+}
+
+// A blank slot, as the create command hands it over, is shown blank; Ok
+// with a blank city stores the other boxes and writes the teams file but
+// leaves the slot blank, Ok with a city makes it a team.
+TEST_F(PlayerWindowsTest, TeamEditorShowsACreatedSlotBlankUntilItHasACity) {
+  league::ProgramState& p = league::Program();
+  int blank = 1;
+  while (blank < league::MaxTeams && league::Teams().LeagueTeams[blank].InUse == 1) ++blank;
+  ASSERT_NE(league::Teams().LeagueTeams[blank].InUse, 1);
+  league::Teams().LeagueTeams[blank].LogoFile = "DEFAULT.BMP";
+  league::Teams().LeagueTeams[blank].SeasonYear = 2011;
+  league::Teams().LeagueTeams[blank].City = "";
+  p.CurrentTeam = blank;
+  p.SideSlot = 1;
+  p.TeamEditorScope = "TEAM";
+  struct Case {
+    const char* city;
+    int inUse;
+  };
+  for (Case c : {Case{"  ", 0}, Case{" Nova ", 1}}) {
+    host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
+      auto& w = static_cast<players::QVMODIFYTEAM&>(form);
+      EXPECT_EQ(w.Caption(), "Modify ");
+      EXPECT_EQ(w.TeamLabel.Caption(), "");
+      EXPECT_EQ(w.TeamLabel.ForeColor(), 0);
+      EXPECT_EQ(w.TeamLabel.BackColor(), 16777215);
+      EXPECT_EQ(w.RoadTeamLabel.ForeColor(), 16777215);
+      EXPECT_EQ(w.RoadTeamLabel.BackColor(), 0);
+      EXPECT_EQ(w.LOGOImage.Picture(), "");
+      EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(None)");
+      ui::Dispatch([&] { w.CITYText.UserEdit(c.city); });
+      ui::Dispatch([&] { w.NicknameText.UserEdit("Owls"); });
+      ui::Dispatch([&] { w.Command1.UserClick(); });
+    };
+    players::ShowTeamEditor();
+    league::LoadTeams();
+    const league::TeamRecord& stored = league::Teams().LeagueTeams[blank];
+    EXPECT_EQ(stored.InUse, c.inUse) << c.city;
+    EXPECT_EQ(league::Trim(stored.Nickname.view()), "Owls") << c.city;
+    EXPECT_EQ(league::Trim(stored.City.view()), league::Trim(c.city));
+  }
 }
 
 // The team switch and the tab change store the boxes each its own way.
@@ -989,12 +1178,20 @@ TEST_F(PlayerWindowsTest, TeamEditorListsTheLeagueByCityOrShowsNoTeam) {
   players::ShowTeamEditor();
   for (int t : inUse) teams[t].InUse = 0;
   p.CurrentTeam = 0;
+  const std::filesystem::path otherRinks = leagueDir / "OtherRinks", otherArenas = leagueDir / "OtherArenas";
+  std::filesystem::create_directories(otherRinks);
+  std::filesystem::create_directories(otherArenas);
+  p.RinkFolder = (otherRinks / "").string();
+  p.ArenaFolder = (otherArenas / "").string();
   host.modalScripts["QVMODIFYTEAM"] = [&](ui::Form& form) {
     auto& w = static_cast<players::QVMODIFYTEAM&>(form);
     EXPECT_EQ(w.TeamList.ListCount(), 0);
     EXPECT_EQ(w.YearList.ListIndex(), 109);
     EXPECT_EQ(w.YearList.Text(), "2009");
     EXPECT_EQ(p.CurrentTeam, 0);
+    // The picture lists point at their folders with no team shown too.
+    EXPECT_EQ(w.CourtFileList[0].Path(), p.RinkFolder);
+    EXPECT_EQ(w.ArenaFileList.Path(), p.ArenaFolder);
     ui::Dispatch([&] { w.Command2.UserClick(); });
   };
   players::ShowTeamEditor();
@@ -1225,6 +1422,7 @@ TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFi
   for (const char* f : {"Logos", "Photos", "Arenas", "Uniforms"}) put(media / f / "Logo.jpg");
   put(media / "Logos" / "crest.gif");
   put(media / "Sounds" / "goal.wav");
+  std::ofstream(media / "Rinks" / "Broken.bmp", std::ios::binary).close();  // no picture in it
   Roster([&](teams::QVROSTER& roster) {
     league::TeamRecord& team = league::Teams().LeagueTeams[1];
     team.LogoFile = "crest.gif";
@@ -1257,6 +1455,17 @@ TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFi
       ui::Dispatch([&] { w.Command5[0].UserClick(); });
       EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[1].RinkFile.view()), "");
       EXPECT_EQ(shows(w.CourtImage[0]), "VZ Rink-h.bmp");
+      // A rink file that holds no picture leaves the built-in one, shown
+      // with the team or previewed from the list.
+      league::Teams().LeagueTeams[1].VerticalRinkFile = "Broken.bmp";
+      ui::Dispatch([&] { w.IceImageTab.UserSelectTab(1); });
+      EXPECT_EQ(shows(w.CourtImage[1]), "VZ Rink.bmp");
+      int broken = -1;
+      for (int r = 0; r < w.CourtFileList[1].ListCount(); ++r)
+        if (w.CourtFileList[1].List(r) == "Broken.bmp") broken = r;
+      ASSERT_GE(broken, 0);
+      ui::Dispatch([&] { w.CourtFileList[1].UserSelect(broken); });
+      EXPECT_EQ(shows(w.CourtImage[1]), "VZ Rink.bmp");
       // "Assign Wav" stores the boxes even when no file is chosen.
       ui::Dispatch([&] { w.COACHText.UserEdit("Tamsin Orlo"); });
       ui::Dispatch([&] { w.AssignWavCommand.UserClick(); });

@@ -48,6 +48,16 @@ QVMODIFYTEAM::QVMODIFYTEAM() : Form("QVMODIFYTEAM") {
 
 namespace {
 const league::PictureRule kTeamPictureRule{{".JPG", ".BMP", ".GIF", ".WMF", "JPEG"}, 0, 0};
+
+// Loads the picture over what the image shows; one that cannot be read
+// leaves it as it was.
+void ShowOver(ui::Image& image, const std::string& path) {
+  if (path.empty()) return;
+  try {
+    image.SetPicture(ui::LoadPicture(path));
+  } catch (const std::exception&) {
+  }
+}
 }  // namespace
 
 void QVMODIFYTEAM::LayOutPictures() {
@@ -97,9 +107,14 @@ void QVMODIFYTEAM::LayOutPictures() {
     pic.remove->SetCaption(kDelete[pic.tab]);
     pic.remove->Move(2460, 960, 2220, 420);
     // A click previews the file; the commands store the bare name or blank it.
+    // A rink is not cleared first: a file that cannot be shown leaves it.
     pic.list->Click = [pic] {
-      league::ShowPicture(*pic.image, league::MediaPicture(league::Program().*pic.folder, pic.list->FileName(),
-                                                           league::kAnyPictureRule));
+      const std::string path =
+          league::MediaPicture(league::Program().*pic.folder, pic.list->FileName(), league::kAnyPictureRule);
+      if (pic.tab <= 1)
+        ShowOver(*pic.image, path);
+      else
+        league::ShowPicture(*pic.image, path);
     };
     pic.assign->Click = [this, pic] {
       if (!HasTeam()) return;
@@ -133,14 +148,16 @@ std::string QVMODIFYTEAM::PictureName(const std::string& stored) {
 // A rink shows its built-in default under the team's own file.
 void QVMODIFYTEAM::DisplayPictures() {
   for (const TeamPicture& pic : pictures_) {
-    pic.list->SetPath(P().*pic.folder);
     const bool rink = pic.tab <= 1;
     pic.image->SetPicture("");
     if (rink) league::ShowPicture(*pic.image, DefaultRinkPicture(pic.tab));
     if (!HasTeam() || Team().InUse != 1) continue;
     const std::string name = rink ? league::RTrim(pic.get(Team())) : PictureName(pic.get(Team()));
     const std::string path = league::MediaPicture(P().*pic.folder, name, league::kAnyPictureRule);
-    if (!path.empty()) league::ShowPicture(*pic.image, path);
+    if (rink)
+      ShowOver(*pic.image, path);
+    else if (!path.empty())
+      league::ShowPicture(*pic.image, path);
   }
 }
 
@@ -321,6 +338,7 @@ void QVMODIFYTEAM::Form_Activate() {
   TeamList.SetEnabled(LeagueScope());
   File1.SetPath(P().LogoFolder);
   WavFileList.SetPath(P().SoundFolder);
+  for (const TeamPicture& pic : pictures_) pic.list->SetPath(P().*pic.folder);
   if (HasTeam()) {
     if (Team().TeamStrength > 10) Team().TeamStrength = 0;
     SkedLabel.SetCaption(std::to_string(Team().TeamStrength));
@@ -423,7 +441,8 @@ void QVMODIFYTEAM::ChooseColour(league::Long league::TeamRecord::*field, long fr
   if (!HasTeam()) return;
   CommonDialog1.SetFlags(1);
   CommonDialog1.SetColor(from);
-  if (!CommonDialog1.ShowColor()) return;
+  // A cancelled dialog gives back the colour it started from.
+  CommonDialog1.ShowColor();
   Team().*field = static_cast<league::Long>(CommonDialog1.Color());
   // The third colour shows the whole team again; the others repaint only
   // their own label, both colours of its pair from the record.
