@@ -147,6 +147,12 @@ TEST_F(PlayerWindowsTest, RosterManagementShowingRunsTheStepsAndStoresEdits) {
     host.modalScripts["QVAVAIL"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QVAVAIL&>(form);
       EXPECT_EQ(w.PlayerList.ListCount(), roster.FormModeA);
+      // The caption, the team frame's caption and the grid's headings.
+      const std::string city = league::Trim(league::Teams().LeagueTeams[league::Program().CurrentTeam].City.view());
+      EXPECT_EQ(w.Caption(), city + " Roster Management");
+      EXPECT_EQ(w.TeamRosterManagementPreferencesFrame.Caption(), "Roster Management");
+      const char* headings[] = {"", "   Off", "     In", "   Out", "Pass", " Skt", "  Def"};
+      for (int c = 0; c <= 6; ++c) EXPECT_EQ(w.PlayerGrid.TextMatrix(0, c), headings[c]) << c;
       // The six setting frames are enabled outside a game the game screen shows.
       for (const ui::Frame* f : {&w.Frame1, &w.Frame2, &w.Frame3, &w.Frame4, &w.Frame5, &w.Frame6})
         EXPECT_TRUE(f->Enabled()) << f->Caption();
