@@ -281,6 +281,31 @@ TEST(DefaultRatingsTest, OffenceAndSkating) {
   EXPECT_EQ(r.players[2].SkatingRating, 0);
 }
 
+// A forward whose value falls below 2 gets 1; one at 2.0 keeps it. League
+// shots 20 and team shots 11 put T0 at 2; a slot without games is not
+// rescaled, so 0.7 (few games) and 1.2 (era) give the stored byte.
+TEST(DefaultRatingsTest, OffenceForwardBelowTwoGetsOne) {
+  RatingAverages a;
+  a.LeagueShots = 20;
+  a.TeamShots = 11;
+  struct Case {
+    double edge;  // E
+    int stored;
+  };
+  const Case cases[] = {{0, 17},          // 2.0 kept: 2.0 x 0.7 x 1.2 = 1.68
+                        {-1 / 12.0, 8}};  // 1.9 falls to 1: 0.84
+  for (const Case& c : cases) {
+    Roster r(1);
+    Forward(r.players[0]).SeasonYear = 2000;
+    RatingTeam team = r.Team_();
+    TeamFigures f = Figures(1);
+    f.Players[0].Minutes = 999;
+    f.Players[0].GoalValue = 1000 * c.edge;
+    RateOffense(team, f, a);
+    EXPECT_EQ(r.players[0].OffenseRating, c.stored) << c.edge;
+  }
+}
+
 TEST(DefaultRatingsTest, OffenceTeamRescaleCentresOnTarget) {
   // Two forwards of equal minutes: their weighted mean moves to T0 (5.0).
   Roster r(2);
@@ -359,6 +384,19 @@ TEST(DefaultRatingsTest, DefenseOfADefencemanAndAForward) {
   RateDefense(team, f, a);
   EXPECT_EQ(d.DefenseRating, 68);   // 7.0, 7.075, 6.8175
   EXPECT_EQ(fw.DefenseRating, 34);  // 3.79, 3.757, 3.445
+
+  // Defencemen without minutes: the first step compares with 0 minutes,
+  // the guard makes them 1 for the share step. One game, no points:
+  // 6.5 + 0, then 3 x (0 - 1) = 3.5, less the points edge 0.7: 2.8.
+  // Without weights the team average counts as 3: 28 x 5 / 3 = 46.7.
+  Roster z(1);
+  Real(Defenseman(z.players[0])).GamesPlayed = 1;
+  RatingTeam zt = z.Team_();
+  TeamFigures zf = Figures(1);
+  zf.Classes[2].GamesPlayed = 1;
+  zf.Classes[2].PlayerCount = 1;
+  RateDefense(zt, zf, a);
+  EXPECT_EQ(z.players[0].DefenseRating, 47);
 }
 
 TEST(DefaultRatingsTest, Durability) {
@@ -725,6 +763,17 @@ TEST_F(RatingFileTest, ReadsLineByLineAndReportsBadLines) {
   EXPECT_NE(f.Problems[2].find("not a number"), std::string::npos);
   EXPECT_EQ(f.Rows[2].LastName, "Vale, Jr");  // a quoted comma stays in its field
   EXPECT_TRUE(ReadRatingFile(programDir / "none.csv").Rows.empty());
+
+  // The file ending inside a row: the row counts, its unread fields empty.
+  for (const char* end : {"", "\n", "\r\n\n"}) {
+    const RatingFile g = ReadRatingFile(Write("Varnik,Teso,0,0,0,0,0,0,0,7.5,7,5,0,0,0,,0\n"
+                                              "Kint,Bo,0,0,0,0,0,0,0,6" + std::string(end)));
+    ASSERT_EQ(g.Rows.size(), 2U) << end;
+    EXPECT_TRUE(g.Problems.empty()) << end;
+    EXPECT_EQ(g.Rows[1].FirstName, "Bo");
+    EXPECT_EQ(g.Rows[1].Field[10], 6);
+    EXPECT_EQ(g.Rows[1].Field[11], 0);
+  }
 }
 
 TEST_F(RatingFileTest, NotesAndPenaltyShots) {
@@ -732,7 +781,8 @@ TEST_F(RatingFileTest, NotesAndPenaltyShots) {
       ReadRatingFile(Write("Varnik,Teso,0,0,0,0,0,0,0,7.5,7,5,0,0,0,,0\n"
                            "VARNIK,TESO,0,0,0,0,0,0,0,6.5,0,0,0,0,0,,0\n"
                            "Old,Timer,0,0,0,0,0,0,0,1,0,0,0,0,0,,0\n"
-                           "Mid,Age,0,0,0,0,0,0,0,7.5,0,0,0,0,0,,0\n"));
+                           "Mid,Age,0,0,0,0,0,0,0,7.5,0,0,0,0,0,,0\n"
+                           "Forty,Five,0,0,0,0,0,0,0,5,0,0,0,0,0,,0\n"));
   Roster r(4);
   r.players[0].FirstName = "Teso";
   r.players[0].LastName = "Varnik";
@@ -746,6 +796,11 @@ TEST_F(RatingFileTest, NotesAndPenaltyShots) {
   r.players[3].LastName = "Mid";
   r.players[3].TeamCode = Team + 1;  // another team's: untouched
   r.players[3].PenaltyShotRating = 4;
+  r.players.emplace_back();
+  r.players[4].TeamCode = Team;
+  r.players[4].FirstName = "Five";
+  r.players[4].LastName = "Forty";
+  r.players[4].Age = 40;
   RatingTeam team = r.Team_();
   std::vector<std::string> notes;
   RatingChoices c;
@@ -755,6 +810,7 @@ TEST_F(RatingFileTest, NotesAndPenaltyShots) {
   EXPECT_EQ(r.players[1].PenaltyShotRating, 0);  // 1 at 40: 0
   EXPECT_EQ(r.players[2].PenaltyShotRating, 7);  // 8 at 35: 7
   EXPECT_EQ(r.players[3].PenaltyShotRating, 4);
+  EXPECT_EQ(r.players[4].PenaltyShotRating, 3);  // 5 at 40: 2 off
   c.PenaltyShot = false;
   r.players[2].PenaltyShotRating = 3;
   ApplyRatingFile(team, f, c, notes);
