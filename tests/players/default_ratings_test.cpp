@@ -169,6 +169,23 @@ TEST(DefaultRatingsTest, TeamFiguresByClass) {
   EXPECT_DOUBLE_EQ(f.Classes[2].DefensiveActs, 100);
   EXPECT_EQ(f.Classes[0].DefensiveActs, 0);
   EXPECT_FALSE(f.HitStatsAvailable);  // forwards' acts 50, not above 100
+
+  // Counted acts: both groups strictly above 100 and 250.
+  struct Case {
+    int forwardActs, defenceActs;
+    bool available;
+  };
+  const Case cases[] = {{100, 251, false}, {101, 251, true}, {101, 250, false}};
+  for (const Case& c : cases) {
+    Roster g(2);
+    StatLine& fs = Real(Forward(g.players[0]));
+    StatLine& ds = Real(Defenseman(g.players[1]));
+    fs.TimeOnIce = ds.TimeOnIce = 60000;
+    fs.Hits = 2;  // counted half: 1
+    fs.BlockedShots = static_cast<Integer>(c.forwardActs - 1);
+    ds.Takeaways = static_cast<Integer>(c.defenceActs);
+    EXPECT_EQ(ComputeTeamFigures(g.Team_()).HitStatsAvailable, c.available) << c.forwardActs << " " << c.defenceActs;
+  }
 }
 
 TEST(DefaultRatingsTest, PassingAndScoring) {
