@@ -416,6 +416,39 @@ TEST(DefaultRatingsTest, DefenseOfADefencemanAndAForward) {
   EXPECT_EQ(z.players[0].DefenseRating, 47);
 }
 
+// The penalty-kill step of the defence: a forward of 40 after step 2
+// (4 + 0.003 - 0.03), 100 games, an 82-game era. K after the scaling by
+// 0.2 of 0.45 becomes 0.2 (+2), one of 0.39 adds 3.9; 50 team
+// short-handed minutes or fewer: no step. Without weights the average
+// counts as 3, so the rescale is 5 / 3.
+TEST(DefaultRatingsTest, DefencePenaltyKillStep) {
+  RatingAverages a;
+  struct Case {
+    int shortHanded, toi;  // seconds
+    int stored;
+  };
+  const Case cases[] = {{6000, 1214, 70},   // K 0.45: 42
+                        {6000, 1382, 73},   // K 0.39: 43.9
+                        {3000, 1214, 67},   // 50 minutes: 40
+                        {3060, 1214, 70}};  // 51 minutes: K 0.23, 42.3
+  for (const Case& c : cases) {
+    Roster r(1);
+    StatLine& s = Real(Forward(r.players[0]));
+    s.GamesPlayed = 100;
+    s.ShortHandedTimeOnIce = c.shortHanded;
+    s.TimeOnIce = c.toi;
+    RatingTeam team = r.Team_();
+    TeamFigures f = Figures(1);
+    f.Players[0].Minutes = 1000;
+    f.Classes[0].PlayerCount = 1;
+    f.Classes[1].Minutes = 1000;
+    f.Classes[1].GamesPlayed = 100;
+    f.Classes[1].PlayerCount = 1;
+    RateDefense(team, f, a);
+    EXPECT_EQ(r.players[0].DefenseRating, c.stored) << c.shortHanded << " " << c.toi;
+  }
+}
+
 TEST(DefaultRatingsTest, Durability) {
   RatingAverages a;
   a.SeasonLength = 82;
