@@ -615,9 +615,12 @@ RatingFile ReadRatingFile(const std::filesystem::path& path) {
   }
   std::size_t last = lines.size();
   while (last > 0 && league::Trim(lines[last - 1]).empty()) --last;
-  for (std::size_t n = 0; n < last && static_cast<int>(file.Rows.size()) < RatingFileMaxRows; ++n) {
+  // The first 1000 rows count, those skipped included.
+  int rows = 0;
+  for (std::size_t n = 0; n < last && rows < RatingFileMaxRows; ++n) {
     const std::string& line = lines[n];
     if (league::Trim(line).empty()) continue;
+    ++rows;
     const std::string where = std::string(RatingFileName) + ", line " + std::to_string(n + 1) + ": ";
     std::vector<std::string> fields = SplitLine(line);
     // A short line would take its missing fields from the next one; the

@@ -814,6 +814,13 @@ TEST_F(RatingFileTest, ReadsLineByLineAndReportsBadLines) {
   EXPECT_EQ(f.Rows[2].LastName, "Vale, Jr");  // a quoted comma stays in its field
   EXPECT_TRUE(ReadRatingFile(programDir / "none.csv").Rows.empty());
 
+  // At most 1000 rows, a skipped one among them.
+  std::string many = "Short,Line\n";
+  for (int k = 2; k <= 1001; ++k) many += "Row" + std::to_string(k) + ",A,0,0,0,0,0,0,0,5,0,0,0,0,0,,0\n";
+  const RatingFile capped = ReadRatingFile(Write(many));
+  ASSERT_EQ(capped.Rows.size(), 999U);
+  EXPECT_EQ(capped.Rows.back().LastName, "Row1000");
+
   // The file ending inside a row: the row counts, its unread fields empty.
   for (const char* end : {"", "\n", "\r\n\n"}) {
     const RatingFile g = ReadRatingFile(Write("Varnik,Teso,0,0,0,0,0,0,0,7.5,7,5,0,0,0,,0\n"
