@@ -152,7 +152,9 @@ void RateDefense(RatingTeam& team, const TeamFigures& f, const RatingAverages& a
     const PlayerFigures& pf = f.Players[i];
     double v;
     if (IsRatingDefenseman(p)) {
-      v = d2 + (pf.Minutes / gp - tm2 / tgp2) / 5;
+      // The minutes guard comes after the first step: a group without
+      // minutes compares with 0 there.
+      v = d2 + (pf.Minutes / gp - de.Minutes / tgp2) / 5;
       v += 3 * (pf.Minutes / tm2 - 1 / tpc2);
       v -= Clamp((pf.Points + 3) / gp - 0.8 * de.Points / tgp2, -1, 0.7);
       if (f.HitStatsAvailable) v += Clamp((pf.DefensiveActsPer60 - de.DefensiveActs / (tm2 / 60)) / 150, -0.6, 0.4);
@@ -606,19 +608,29 @@ RatingFile ReadRatingFile(const std::filesystem::path& path) {
   RatingFile file;
   std::ifstream in(path, std::ios::binary);
   if (!in) return file;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line) && static_cast<int>(file.Rows.size()) < RatingFileMaxRows) {
-    ++number;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  std::size_t last = lines.size();
+  while (last > 0 && league::Trim(lines[last - 1]).empty()) --last;
+  // The first 1000 rows count, those skipped included.
+  int rows = 0;
+  for (std::size_t n = 0; n < last && rows < RatingFileMaxRows; ++n) {
+    const std::string& line = lines[n];
     if (league::Trim(line).empty()) continue;
-    const std::string where = std::string(RatingFileName) + ", line " + std::to_string(number) + ": ";
-    const std::vector<std::string> fields = SplitLine(line);
-    if (static_cast<int>(fields.size()) < RatingFileFields) {
+    ++rows;
+    const std::string where = std::string(RatingFileName) + ", line " + std::to_string(n + 1) + ": ";
+    std::vector<std::string> fields = SplitLine(line);
+    // A short line would take its missing fields from the next one; the
+    // file's last line has no next one and keeps its missing fields empty.
+    if (static_cast<int>(fields.size()) < RatingFileFields && n + 1 < last) {
       file.Problems.push_back(where + std::to_string(fields.size()) + " fields instead of " +
                               std::to_string(RatingFileFields) + "; the line is skipped.");
       continue;
     }
+    fields.resize(std::max<std::size_t>(fields.size(), RatingFileFields));
     RatingFileRow row;
     row.LastName = league::Trim(fields[0]);
     row.FirstName = league::Trim(fields[1]);

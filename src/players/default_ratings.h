@@ -140,9 +140,10 @@ struct RatingFile {
   std::vector<RatingFileRow> Rows;
   std::vector<std::string> Problems;  // one per line skipped
 };
-// Reads the file line by line: a line of fewer than 17 fields, a number
-// field that is not a number or a value above 255 is reported and skipped.
-// A missing file gives no rows and no problem.
+// Reads the file line by line: a line of fewer than 17 fields (but the last
+// line, whose missing fields stay empty), a number field that is not a
+// number or a value above 255 is reported and skipped. A missing file gives
+// no rows and no problem.
 RatingFile ReadRatingFile(const std::filesystem::path& path);
 
 // The notes of the values the rating file gave each player of the team in

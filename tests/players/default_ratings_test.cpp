@@ -169,6 +169,23 @@ TEST(DefaultRatingsTest, TeamFiguresByClass) {
   EXPECT_DOUBLE_EQ(f.Classes[2].DefensiveActs, 100);
   EXPECT_EQ(f.Classes[0].DefensiveActs, 0);
   EXPECT_FALSE(f.HitStatsAvailable);  // forwards' acts 50, not above 100
+
+  // Counted acts: both groups strictly above 100 and 250.
+  struct Case {
+    int forwardActs, defenceActs;
+    bool available;
+  };
+  const Case cases[] = {{100, 251, false}, {101, 251, true}, {101, 250, false}};
+  for (const Case& c : cases) {
+    Roster g(2);
+    StatLine& fs = Real(Forward(g.players[0]));
+    StatLine& ds = Real(Defenseman(g.players[1]));
+    fs.TimeOnIce = ds.TimeOnIce = 60000;
+    fs.Hits = 2;  // counted half: 1
+    fs.BlockedShots = static_cast<Integer>(c.forwardActs - 1);
+    ds.Takeaways = static_cast<Integer>(c.defenceActs);
+    EXPECT_EQ(ComputeTeamFigures(g.Team_()).HitStatsAvailable, c.available) << c.forwardActs << " " << c.defenceActs;
+  }
 }
 
 TEST(DefaultRatingsTest, PassingAndScoring) {
@@ -281,6 +298,31 @@ TEST(DefaultRatingsTest, OffenceAndSkating) {
   EXPECT_EQ(r.players[2].SkatingRating, 0);
 }
 
+// A forward whose value falls below 2 gets 1; one at 2.0 keeps it. League
+// shots 20 and team shots 11 put T0 at 2; a slot without games is not
+// rescaled, so 0.7 (few games) and 1.2 (era) give the stored byte.
+TEST(DefaultRatingsTest, OffenceForwardBelowTwoGetsOne) {
+  RatingAverages a;
+  a.LeagueShots = 20;
+  a.TeamShots = 11;
+  struct Case {
+    double edge;  // E
+    int stored;
+  };
+  const Case cases[] = {{0, 17},          // 2.0 kept: 2.0 x 0.7 x 1.2 = 1.68
+                        {-1 / 12.0, 8}};  // 1.9 falls to 1: 0.84
+  for (const Case& c : cases) {
+    Roster r(1);
+    Forward(r.players[0]).SeasonYear = 2000;
+    RatingTeam team = r.Team_();
+    TeamFigures f = Figures(1);
+    f.Players[0].Minutes = 999;
+    f.Players[0].GoalValue = 1000 * c.edge;
+    RateOffense(team, f, a);
+    EXPECT_EQ(r.players[0].OffenseRating, c.stored) << c.edge;
+  }
+}
+
 TEST(DefaultRatingsTest, OffenceTeamRescaleCentresOnTarget) {
   // Two forwards of equal minutes: their weighted mean moves to T0 (5.0).
   Roster r(2);
@@ -359,6 +401,52 @@ TEST(DefaultRatingsTest, DefenseOfADefencemanAndAForward) {
   RateDefense(team, f, a);
   EXPECT_EQ(d.DefenseRating, 68);   // 7.0, 7.075, 6.8175
   EXPECT_EQ(fw.DefenseRating, 34);  // 3.79, 3.757, 3.445
+
+  // Defencemen without minutes: the first step compares with 0 minutes,
+  // the guard makes them 1 for the share step. One game, no points:
+  // 6.5 + 0, then 3 x (0 - 1) = 3.5, less the points edge 0.7: 2.8.
+  // Without weights the team average counts as 3: 28 x 5 / 3 = 46.7.
+  Roster z(1);
+  Real(Defenseman(z.players[0])).GamesPlayed = 1;
+  RatingTeam zt = z.Team_();
+  TeamFigures zf = Figures(1);
+  zf.Classes[2].GamesPlayed = 1;
+  zf.Classes[2].PlayerCount = 1;
+  RateDefense(zt, zf, a);
+  EXPECT_EQ(z.players[0].DefenseRating, 47);
+}
+
+// The penalty-kill step of the defence: a forward of 40 after step 2
+// (4 + 0.003 - 0.03), 100 games, an 82-game era. K after the scaling by
+// 0.2 of 0.45 becomes 0.2 (+2), one of 0.39 adds 3.9; 50 team
+// short-handed minutes or fewer: no step. Without weights the average
+// counts as 3, so the rescale is 5 / 3.
+TEST(DefaultRatingsTest, DefencePenaltyKillStep) {
+  RatingAverages a;
+  struct Case {
+    int shortHanded, toi;  // seconds
+    int stored;
+  };
+  const Case cases[] = {{6000, 1214, 70},   // K 0.45: 42
+                        {6000, 1382, 73},   // K 0.39: 43.9
+                        {3000, 1214, 67},   // 50 minutes: 40
+                        {3060, 1214, 70}};  // 51 minutes: K 0.23, 42.3
+  for (const Case& c : cases) {
+    Roster r(1);
+    StatLine& s = Real(Forward(r.players[0]));
+    s.GamesPlayed = 100;
+    s.ShortHandedTimeOnIce = c.shortHanded;
+    s.TimeOnIce = c.toi;
+    RatingTeam team = r.Team_();
+    TeamFigures f = Figures(1);
+    f.Players[0].Minutes = 1000;
+    f.Classes[0].PlayerCount = 1;
+    f.Classes[1].Minutes = 1000;
+    f.Classes[1].GamesPlayed = 100;
+    f.Classes[1].PlayerCount = 1;
+    RateDefense(team, f, a);
+    EXPECT_EQ(r.players[0].DefenseRating, c.stored) << c.shortHanded << " " << c.toi;
+  }
 }
 
 TEST(DefaultRatingsTest, Durability) {
@@ -725,6 +813,24 @@ TEST_F(RatingFileTest, ReadsLineByLineAndReportsBadLines) {
   EXPECT_NE(f.Problems[2].find("not a number"), std::string::npos);
   EXPECT_EQ(f.Rows[2].LastName, "Vale, Jr");  // a quoted comma stays in its field
   EXPECT_TRUE(ReadRatingFile(programDir / "none.csv").Rows.empty());
+
+  // At most 1000 rows, a skipped one among them.
+  std::string many = "Short,Line\n";
+  for (int k = 2; k <= 1001; ++k) many += "Row" + std::to_string(k) + ",A,0,0,0,0,0,0,0,5,0,0,0,0,0,,0\n";
+  const RatingFile capped = ReadRatingFile(Write(many));
+  ASSERT_EQ(capped.Rows.size(), 999U);
+  EXPECT_EQ(capped.Rows.back().LastName, "Row1000");
+
+  // The file ending inside a row: the row counts, its unread fields empty.
+  for (const char* end : {"", "\n", "\r\n\n"}) {
+    const RatingFile g = ReadRatingFile(Write("Varnik,Teso,0,0,0,0,0,0,0,7.5,7,5,0,0,0,,0\n"
+                                              "Kint,Bo,0,0,0,0,0,0,0,6" + std::string(end)));
+    ASSERT_EQ(g.Rows.size(), 2U) << end;
+    EXPECT_TRUE(g.Problems.empty()) << end;
+    EXPECT_EQ(g.Rows[1].FirstName, "Bo");
+    EXPECT_EQ(g.Rows[1].Field[10], 6);
+    EXPECT_EQ(g.Rows[1].Field[11], 0);
+  }
 }
 
 TEST_F(RatingFileTest, NotesAndPenaltyShots) {
@@ -732,7 +838,8 @@ TEST_F(RatingFileTest, NotesAndPenaltyShots) {
       ReadRatingFile(Write("Varnik,Teso,0,0,0,0,0,0,0,7.5,7,5,0,0,0,,0\n"
                            "VARNIK,TESO,0,0,0,0,0,0,0,6.5,0,0,0,0,0,,0\n"
                            "Old,Timer,0,0,0,0,0,0,0,1,0,0,0,0,0,,0\n"
-                           "Mid,Age,0,0,0,0,0,0,0,7.5,0,0,0,0,0,,0\n"));
+                           "Mid,Age,0,0,0,0,0,0,0,7.5,0,0,0,0,0,,0\n"
+                           "Forty,Five,0,0,0,0,0,0,0,5,0,0,0,0,0,,0\n"));
   Roster r(4);
   r.players[0].FirstName = "Teso";
   r.players[0].LastName = "Varnik";
@@ -746,6 +853,11 @@ TEST_F(RatingFileTest, NotesAndPenaltyShots) {
   r.players[3].LastName = "Mid";
   r.players[3].TeamCode = Team + 1;  // another team's: untouched
   r.players[3].PenaltyShotRating = 4;
+  r.players.emplace_back();
+  r.players[4].TeamCode = Team;
+  r.players[4].FirstName = "Five";
+  r.players[4].LastName = "Forty";
+  r.players[4].Age = 40;
   RatingTeam team = r.Team_();
   std::vector<std::string> notes;
   RatingChoices c;
@@ -755,6 +867,7 @@ TEST_F(RatingFileTest, NotesAndPenaltyShots) {
   EXPECT_EQ(r.players[1].PenaltyShotRating, 0);  // 1 at 40: 0
   EXPECT_EQ(r.players[2].PenaltyShotRating, 7);  // 8 at 35: 7
   EXPECT_EQ(r.players[3].PenaltyShotRating, 4);
+  EXPECT_EQ(r.players[4].PenaltyShotRating, 3);  // 5 at 40: 2 off
   c.PenaltyShot = false;
   r.players[2].PenaltyShotRating = 3;
   ApplyRatingFile(team, f, c, notes);

@@ -722,6 +722,38 @@ TEST_F(TeamLoaderTest, FirstLoadBlanksNumberAndNicknameForTheHistoricalTables) {
   }
 }
 
+// At load the sportsmanship is worked out once for the team's professional
+// players of 2013 and earlier: a goalie of 20 penalty minutes in 39 games
+// gets 0; a college player, a season after 2013 and a record marked 88
+// keep their own.
+TEST_F(TeamLoaderTest, LoadSetsSportsmanshipOnceForProfessionalsUpTo2013) {
+  LeagueBuilder b(2005);
+  const int a = b.AddTeam("Port Merrow");
+  b.AddTeam("Eastmarch");
+  struct Case {
+    const char* kind;
+    int year, marker, after;
+  } cases[] = {
+      {"P", 2005, 0, 0}, {"P", 2013, 0, 0}, {"P", 2014, 0, 7}, {"C", 2005, 0, 7}, {"P", 2005, 88, 7},
+  };
+  for (const Case& c : cases) {
+    league::PlayerRecord& p = b.AddPlayer(a, Position::Goalie);
+    p.PlayerKind = c.kind;
+    p.SeasonYear = static_cast<league::Integer>(c.year);
+    p.SportsmanshipMarker = static_cast<league::Byte>(c.marker);
+    p.SportsmanshipRating = 7;
+    p.SeasonStats[1].GamesPlayed = 39;
+    p.SeasonStats[1].PenaltyMinutes = 20;
+  }
+  b.Write();
+  Load(a);
+  for (int i = 1; i <= int(std::size(cases)); ++i) {
+    const league::PlayerRecord& p = SlotPlayer(1, i);
+    EXPECT_EQ(p.SportsmanshipRating, cases[i - 1].after) << i;
+    EXPECT_EQ(p.SportsmanshipMarker, cases[i - 1].after == 0 ? 88 : cases[i - 1].marker) << i;
+  }
+}
+
 TEST_F(TeamLoaderTest, FormOfAPlayerWithoutReplayGamesIsRolledAtLoad) {
   // Gates RandomInt(2), (4), (10) each open on 1; an open gate adds the
   // first of two RandomInt(3) less the second. The load's first dice are the

@@ -70,7 +70,7 @@ TEST_F(RatingsWindowTest, RunOnOneTeamChangesOnlyItsPlayersRatings) {
 
   league::SeedRandom(47);
   teams::LoadTeam(1, 1);
-  std::ofstream(programDir / players::RatingFileName) << "short,line\n";
+  std::ofstream(programDir / players::RatingFileName) << "short,line\nNo,One,0,0,0,0,0,0,0,0,0,0,0,0,0,,0\n";
   TestHost host;
   host.modalScripts["Qvratings"] = [](ui::Form& form) {
     auto& w = static_cast<playerwindows::Qvratings&>(form);
