@@ -464,6 +464,38 @@ TEST_F(DatabaseViewerTest, SavedChoicesOutsideTheListsComeBackAsTheFirst) {
   }
 }
 
+// A data grid exactly 15675 twips wide multiplies every width by 1.1: "G"
+// (370) ends at 407, the position column (636) at 700. A key heading over
+// two columns sorts by the later one, which becomes the current column.
+TEST_F(DatabaseViewerTest, DesignedGridWidthAndTheLaterOfTwoKeyHeadings) {
+  league::LoadSetupRecord();
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.DatabaseViewNames[19] = std::string("Basic");
+  for (int slot = 1; slot <= 25; ++slot) s.DatabaseViewColumns(19, slot) = 0;
+  s.DatabaseViewColumns(19, 1) = 52;  // "Points per Game": heading P
+  s.DatabaseViewColumns(19, 2) = 4;   // "Points": heading P
+  s.DatabaseViewColumns(19, 3) = 2;   // "Goals"
+  league::SaveSetupRecord();
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(1);
+    v.DATAgrid.SetWidth(15675);
+    v.PositionCheck.UserClick();
+    v.ReportList.UserSelect(0);  // "Basic": GP, G, ... after the position
+    EXPECT_EQ(v.HeaderGrid.ColWidth(3), 700);
+    EXPECT_EQ(v.HeaderGrid.ColWidth(4), 495);
+    EXPECT_EQ(v.HeaderGrid.ColWidth(5), 407);
+    EXPECT_EQ(v.DATAgrid.ColWidth(5), 407);
+
+    v.ReportList.UserSelect(18);  // layout 19
+    ASSERT_GT(v.RowCount(), 2);
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 4)), "P");
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 5)), "P");
+    EXPECT_EQ(v.DATAgrid.Col(), 5);
+    for (int r = 2; r < v.DATAgrid.Rows(); ++r)
+      EXPECT_GE(Number(v.DATAgrid.TextMatrix(r - 1, 5)), Number(v.DATAgrid.TextMatrix(r, 5))) << r;
+  });
+}
+
 TEST_F(DatabaseViewerTest, HomeAndRoadReportsShowTheReplayStatistics) {
   league::LoadSetupRecord();
   league::Settings().ProgramSetup.DatabaseViewNames[20] = std::string("home skaters");
