@@ -493,6 +493,28 @@ TEST_F(DatabaseViewerTest, DesignedGridWidthAndTheLaterOfTwoKeyHeadings) {
     EXPECT_EQ(v.DATAgrid.Col(), 5);
     for (int r = 2; r < v.DATAgrid.Rows(); ++r)
       EXPECT_GE(Number(v.DATAgrid.TextMatrix(r - 1, 5)), Number(v.DATAgrid.TextMatrix(r, 5))) << r;
+
+    // The layouts' own keys, each from the highest: "Goalie Rates" by Rate,
+    // the goalie highs by saves, "Salary" by the plain salary beside the
+    // grouped one.
+    v.PositionCheck.UserClick();
+    struct Keyed {
+      int index;
+      const char* heading;
+      int offset;  // the column sorted, from the heading's
+    };
+    for (const Keyed& k : {Keyed{13, "Rate", 0}, Keyed{12, "Svs", 0}, Keyed{14, "Salary", 1}}) {
+      v.ReportList.UserSelect(k.index);
+      ASSERT_GT(v.RowCount(), 2) << k.heading;
+      int c = -1;  // after the name column, which carries the layout's name
+      for (int col = 3; col < v.DATAgrid.Cols() && c < 0; ++col)
+        if (league::Trim(v.DATAgrid.TextMatrix(0, col)) == k.heading) c = col + k.offset;
+      ASSERT_GT(c, 2) << k.heading;
+      EXPECT_EQ(v.DATAgrid.Col(), c) << k.heading;
+      for (int r = 2; r < v.DATAgrid.Rows(); ++r)
+        EXPECT_GE(std::atof(v.DATAgrid.TextMatrix(r - 1, c).c_str()), std::atof(v.DATAgrid.TextMatrix(r, c).c_str()))
+            << k.heading << " " << r;
+    }
   });
 }
 
