@@ -475,6 +475,11 @@ TEST_F(DatabaseViewerTest, DesignedGridWidthAndTheLaterOfTwoKeyHeadings) {
   s.DatabaseViewColumns(19, 1) = 52;  // "Points per Game": heading P
   s.DatabaseViewColumns(19, 2) = 4;   // "Points": heading P
   s.DatabaseViewColumns(19, 3) = 2;   // "Goals"
+  // A user's "Salary" whose salary column has no hidden one beside it.
+  s.DatabaseViewNames[20] = std::string("Salary");
+  for (int slot = 1; slot <= 25; ++slot) s.DatabaseViewColumns(20, slot) = 0;
+  s.DatabaseViewColumns(20, 1) = 265;
+  s.DatabaseViewColumns(20, 2) = 2;
   league::SaveSetupRecord();
   WithViewer([&](QVVIEWDATAPLAYER& v) {
     v.Zlist.UserSelect(1);
@@ -515,6 +520,11 @@ TEST_F(DatabaseViewerTest, DesignedGridWidthAndTheLaterOfTwoKeyHeadings) {
         EXPECT_GE(std::atof(v.DATAgrid.TextMatrix(r - 1, c).c_str()), std::atof(v.DATAgrid.TextMatrix(r, c).c_str()))
             << k.heading << " " << r;
     }
+    // Without the hidden column beside it the key's own column is sorted.
+    v.ReportList.UserSelect(19);  // layout 20
+    ASSERT_GT(v.RowCount(), 2);
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "Salary");
+    EXPECT_EQ(v.DATAgrid.Col(), 3);
   });
 }
 
