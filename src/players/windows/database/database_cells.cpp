@@ -576,7 +576,8 @@ long long ViewerSalary(const PlayerRecord& p, int statSet) {
   int y = p.SeasonYear < 1910 || p.SeasonYear > 2050 ? 2010 : p.SeasonYear;
   const league::EraRecord& e = league::EraTable().Era[y];
   double s = static_cast<double>(league::RoundHalfEven(p.GoalieRating * 1.4));
-  if (!goalie) {
+  // Only a player without the goalie flag gets the skater terms.
+  if (p.PositionFlags[5] == 0) {
     s = static_cast<double>(league::RoundHalfEven(p.DefenseRating * 0.9 + s));
     if (e.GoalsPerGamePro > 0)
       s = static_cast<double>(
@@ -771,21 +772,21 @@ std::string TeamCell(const PlayerRecord& p) {
   return std::string();
 }
 
-std::string SortKeyOfLayout(const std::string& reportName) {
-  // Besides the names of the table, the built-in layouts' own names of the
-  // goalie highs, the goalies' real-versus-replay and the metrics, which the
-  // table names otherwise and so would leave in the list's order.
+std::string SortKeyOfLayout(const std::string& reportName, int reportNumber) {
   static const std::unordered_map<std::string, std::string> keys = {
-      {"EXPANDED", "P"},         {"BASIC", "P"},
-      {"SPECIAL TEAMS", "PPG"},  {"PENALTIES", "PIM"},
-      {"GOALIE", "GAA"},         {"R VS R GOALIE", "GAA"},
-      {"R VS R - GOALIES", "GAA"}, {"HIGHS GAMES - GOALIES", "SVS"},
-      {"HIGH GAMES - GOALIE", "SVS"}, {"GOALIE RATES", "RATE"},
-      {"SALARY", "SALARY"},      {"POSSESSION METRICS", "PDO"},
-      {"ADVANCED METRICS", "PDO"},
+      {"EXPANDED", "P"},     {"BASIC", "P"},           {"SPECIAL TEAMS", "PPG"},         {"PENALTIES", "PIM"},
+      {"GOALIE", "GAA"},     {"R VS R GOALIE", "GAA"}, {"HIGHS GAMES - GOALIES", "SVS"}, {"GOALIE RATES", "RATE"},
+      {"SALARY", "SALARY"},  {"POSSESSION METRICS", "PDO"},
   };
-  const auto it = keys.find(league::UpperCase(league::Trim(reportName)));
-  return it == keys.end() ? "P" : it->second;
+  const std::string name = league::UpperCase(league::Trim(reportName));
+  const auto it = keys.find(name);
+  if (it != keys.end()) return it->second;
+  // The table above misses the names the setup loader gives the built-in
+  // goalie highs and metrics; under those names they would stay in the
+  // list's order.
+  if (reportNumber == 13 && name == "HIGH GAMES - GOALIE") return "SVS";
+  if (reportNumber == 18 && name == "ADVANCED METRICS") return "PDO";
+  return "P";
 }
 
 bool SortsAscending(const std::string& reportName) { return league::UpperCase(league::Trim(reportName)) == "GOALIE"; }

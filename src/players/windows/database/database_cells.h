@@ -85,8 +85,10 @@ std::string NameCell(const league::PlayerRecord& p);
 std::string TeamCell(const league::PlayerRecord& p);
 
 // The heading the rows of a layout are sorted by, chosen by the layout's
-// name (upper-cased, trimmed); a name of no key sorts by points.
-std::string SortKeyOfLayout(const std::string& reportName);
+// name (upper-cased, trimmed); a name of no key sorts by points. The
+// built-in goalie highs (13) and metrics (18) under their own names sort
+// by saves and PDO.
+std::string SortKeyOfLayout(const std::string& reportName, int reportNumber);
 // Whether a layout sorts from the lowest ("Goalie": goals against average).
 bool SortsAscending(const std::string& reportName);
 // The "R vs R" layouts sort by team.

@@ -339,7 +339,7 @@ void QVVIEWDATAPLAYER::DisplayData() {
 
   // The key column: the last heading equal to the key of the layout's name.
   const std::string name = ListText(ReportList);
-  const std::string key = SortKeyOfLayout(name);
+  const std::string key = SortKeyOfLayout(name, reportNumber_);
   int sortColumn = 0;
   for (int k = 0; k < EntryColumn(); ++k)
     if (league::UpperCase(league::Trim(DATAgrid.TextMatrix(0, k))) == key) sortColumn = k;

@@ -92,6 +92,15 @@ TEST_F(DatabaseCellsTest, SalaryFollowsTheRealSeasonAndRatings) {
          p.SeasonStats[1].GamesPlayed = 60;
        },
        "HIDDEN SALARY", ViewerReal, "4610"},
+      {"the forward with a goalie flag of 2: no skater terms, share over 0.9 of the games",
+       [](PlayerRecord& p) {
+         p.PositionFlags[5] = 2;
+         p.SeasonStats[1].GamesPlayed = 82;
+         p.SeasonStats[1].Goals = 30;
+         p.SeasonStats[1].Assists = 40;
+         p.DefenseRating = 50;
+       },
+       "HIDDEN SALARY", ViewerReal, "400"},
       {"nothing at all: the floor", [](PlayerRecord&) {}, "SALARY", ViewerReal, "250,000"},
       {"a season without pro games takes its share from 2009",
        [](PlayerRecord& p) {
@@ -459,7 +468,31 @@ TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
   }
   p.FirstName = "Bo Jo";
   EXPECT_FALSE(RowListed(p, f));
+  // Typed with a trailing space: only a space as the third character.
+  struct Typed {
+    const char* typed;
+    const char* first;
+    bool listed;
+  };
+  for (const Typed& t : {Typed{"JO", "John", true}, Typed{"jo ", "Jo Ann", true}, Typed{"jo ", "John", false},
+                         Typed{"jo ", "Jo", false}, Typed{"  ", "Bo", true}}) {
+    f.FirstName = t.typed;
+    p.FirstName = t.first;
+    EXPECT_EQ(RowListed(p, f), t.listed) << "'" << t.typed << "' " << t.first;
+  }
   f.FirstName.clear();
+  p.FirstName = "Ovar";
+
+  // Years 1990 to 1995 keep those seasons and no other.
+  f.FirstYear = "1990";
+  f.LastYear = "1995";
+  for (int year : {1989, 1990, 1995, 1996}) {
+    p.SeasonYear = static_cast<Integer>(year);
+    EXPECT_EQ(RowListed(p, f), year >= 1990 && year <= 1995) << year;
+  }
+  f.FirstYear.clear();
+  f.LastYear.clear();
+  p.SeasonYear = 2005;
 
   // Years: 1869 switches the bound off.
   f.FirstYear = "2006";
@@ -478,6 +511,16 @@ TEST_F(DatabaseCellsTest, RowsFiltersAndIdentityCells) {
   f.FreeAgents = true;
   EXPECT_TRUE(RowListed(agent, f));
   EXPECT_EQ(TeamCell(agent), "ABC*");
+  agent.OriginalTeam = "";
+  EXPECT_EQ(TeamCell(agent), "*");
+  // Every team and former player marked, free agents added: code 777 still
+  // gets no row.
+  RowFilter all = f;
+  for (int n = 1; n <= 288; ++n) all.TeamShown[n] = all.TeamShown[n + 1000] = 1;
+  PlayerRecord held = Player(777);
+  held.SeasonStats[2].GamesPlayed = 3;
+  EXPECT_FALSE(RowListed(held, all));
+  EXPECT_TRUE(RowListed(agent, all));
   PlayerRecord former = Player(1003);
   EXPECT_EQ(TeamCell(former), "PMW");
 
@@ -592,20 +635,27 @@ TEST_F(DatabaseCellsTest, HeadingsWidthsAndSortKeys) {
   }
   EXPECT_EQ(ColumnKeyword(42), "SHOTS AGAINST");
   // Keyed by the layout's name in capitals, trimmed; another name sorts by
-  // points. The built-in goalie highs and metrics sort by saves and PDO.
+  // points. The built-in goalie highs and metrics, under the names the
+  // setup loader gives them, sort by saves and PDO; a user's layout of the
+  // same name sorts by points.
   struct Key {
     const char* name;
+    int number;
     const char* key;
     bool ascending, byTeam;
   };
-  for (const Key& k : {Key{"Basic", "P", false, false}, Key{"Expanded            ", "P", false, false},
-                       Key{"Special Teams", "PPG", false, false}, Key{"  penalties ", "PIM", false, false},
-                       Key{"Goalie", "GAA", true, false}, Key{"Goalie Rates", "RATE", false, false},
-                       Key{"Salary", "SALARY", false, false}, Key{"High Games - Goalie", "SVS", false, false},
-                       Key{"Advanced Metrics", "PDO", false, false}, Key{"R vs R - Goalies", "GAA", false, true},
-                       Key{"R vs R - Skaters", "P", false, true}, Key{"My Specials", "P", false, false},
-                       Key{"", "P", false, false}}) {
-    EXPECT_EQ(SortKeyOfLayout(k.name), k.key) << k.name;
+  for (const Key& k : {Key{"Basic", 1, "P", false, false}, Key{"Expanded            ", 2, "P", false, false},
+                       Key{"Special Teams", 4, "PPG", false, false}, Key{"  penalties ", 5, "PIM", false, false},
+                       Key{"Goalie", 6, "GAA", true, false}, Key{"Goalie Rates", 14, "RATE", false, false},
+                       Key{"Salary", 15, "SALARY", false, false}, Key{"R VS R GOALIE", 20, "GAA", false, false},
+                       Key{"Highs Games - Goalies", 21, "SVS", false, false},
+                       Key{"Possession Metrics", 22, "PDO", false, false},
+                       Key{"High Games - Goalie", 13, "SVS", false, false},
+                       Key{"High Games - Goalie", 19, "P", false, false},
+                       Key{"Advanced Metrics", 18, "PDO", false, false}, Key{"Advanced Metrics", 20, "P", false, false},
+                       Key{"R vs R - Goalies", 17, "P", false, true}, Key{"R vs R - Skaters", 16, "P", false, true},
+                       Key{"My Specials", 19, "P", false, false}, Key{"", 0, "P", false, false}}) {
+    EXPECT_EQ(SortKeyOfLayout(k.name, k.number), k.key) << k.name << " " << k.number;
     EXPECT_EQ(SortsAscending(k.name), k.ascending) << k.name;
     EXPECT_EQ(SortsByTeam(k.name), k.byTeam) << k.name;
   }

@@ -495,6 +495,70 @@ TEST_F(DatabaseViewerTest, TheLeagueLogoShowsOnlyWhenItsPictureLoads) {
   });
 }
 
+// A data grid exactly 15675 twips wide multiplies every width by 1.1: "G"
+// (370) ends at 407, the position column (636) at 700. A key heading over
+// two columns sorts by the later one, which becomes the current column.
+TEST_F(DatabaseViewerTest, DesignedGridWidthAndTheLaterOfTwoKeyHeadings) {
+  league::LoadSetupRecord();
+  league::SetupRecord& s = league::Settings().ProgramSetup;
+  s.DatabaseViewNames[19] = std::string("Basic");
+  for (int slot = 1; slot <= 25; ++slot) s.DatabaseViewColumns(19, slot) = 0;
+  s.DatabaseViewColumns(19, 1) = 52;  // "Points per Game": heading P
+  s.DatabaseViewColumns(19, 2) = 4;   // "Points": heading P
+  s.DatabaseViewColumns(19, 3) = 2;   // "Goals"
+  // A user's "Salary" whose salary column has no hidden one beside it.
+  s.DatabaseViewNames[20] = std::string("Salary");
+  for (int slot = 1; slot <= 25; ++slot) s.DatabaseViewColumns(20, slot) = 0;
+  s.DatabaseViewColumns(20, 1) = 265;
+  s.DatabaseViewColumns(20, 2) = 2;
+  league::SaveSetupRecord();
+  WithViewer([&](QVVIEWDATAPLAYER& v) {
+    v.Zlist.UserSelect(1);
+    v.DATAgrid.SetWidth(15675);
+    v.PositionCheck.UserClick();
+    v.ReportList.UserSelect(0);  // "Basic": GP, G, ... after the position
+    EXPECT_EQ(v.HeaderGrid.ColWidth(3), 700);
+    EXPECT_EQ(v.HeaderGrid.ColWidth(4), 495);
+    EXPECT_EQ(v.HeaderGrid.ColWidth(5), 407);
+    EXPECT_EQ(v.DATAgrid.ColWidth(5), 407);
+
+    v.ReportList.UserSelect(18);  // layout 19
+    ASSERT_GT(v.RowCount(), 2);
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 4)), "P");
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 5)), "P");
+    EXPECT_EQ(v.DATAgrid.Col(), 5);
+    for (int r = 2; r < v.DATAgrid.Rows(); ++r)
+      EXPECT_GE(Number(v.DATAgrid.TextMatrix(r - 1, 5)), Number(v.DATAgrid.TextMatrix(r, 5))) << r;
+
+    // The layouts' own keys, each from the highest: "Goalie Rates" by Rate,
+    // the goalie highs by saves, "Salary" by the plain salary beside the
+    // grouped one.
+    v.PositionCheck.UserClick();
+    struct Keyed {
+      int index;
+      const char* heading;
+      int offset;  // the column sorted, from the heading's
+    };
+    for (const Keyed& k : {Keyed{13, "Rate", 0}, Keyed{12, "Svs", 0}, Keyed{14, "Salary", 1}}) {
+      v.ReportList.UserSelect(k.index);
+      ASSERT_GT(v.RowCount(), 2) << k.heading;
+      int c = -1;  // after the name column, which carries the layout's name
+      for (int col = 3; col < v.DATAgrid.Cols() && c < 0; ++col)
+        if (league::Trim(v.DATAgrid.TextMatrix(0, col)) == k.heading) c = col + k.offset;
+      ASSERT_GT(c, 2) << k.heading;
+      EXPECT_EQ(v.DATAgrid.Col(), c) << k.heading;
+      for (int r = 2; r < v.DATAgrid.Rows(); ++r)
+        EXPECT_GE(std::atof(v.DATAgrid.TextMatrix(r - 1, c).c_str()), std::atof(v.DATAgrid.TextMatrix(r, c).c_str()))
+            << k.heading << " " << r;
+    }
+    // Without the hidden column beside it the key's own column is sorted.
+    v.ReportList.UserSelect(19);  // layout 20
+    ASSERT_GT(v.RowCount(), 2);
+    EXPECT_EQ(league::Trim(v.DATAgrid.TextMatrix(0, 3)), "Salary");
+    EXPECT_EQ(v.DATAgrid.Col(), 3);
+  });
+}
+
 TEST_F(DatabaseViewerTest, HomeAndRoadReportsShowTheReplayStatistics) {
   league::LoadSetupRecord();
   league::Settings().ProgramSetup.DatabaseViewNames[20] = std::string("home skaters");
