@@ -101,6 +101,14 @@ TEST_F(DatabaseCellsTest, SalaryFollowsTheRealSeasonAndRatings) {
          p.DefenseRating = 50;
        },
        "HIDDEN SALARY", ViewerReal, "400"},
+      {"goalie 110 in 66 of 82 GP: 154 + 20 = 174 is past 160, so 167",
+       [](PlayerRecord& p) {
+         p.PositionFlags[2] = 0;
+         p.PositionFlags[5] = 1;
+         p.GoalieRating = 110;
+         p.SeasonStats[1].GamesPlayed = 66;
+       },
+       "HIDDEN SALARY", ViewerReal, "11825"},
       {"nothing at all: the floor", [](PlayerRecord&) {}, "SALARY", ViewerReal, "250,000"},
       {"a season without pro games takes its share from 2009",
        [](PlayerRecord& p) {
