@@ -960,3 +960,25 @@ TEST_F(ViewerTest, BoxTeamsFoundByNameTakeTheHigherOfEqualNames) {
   EXPECT_EQ(v.BoxTeam[2], 3);
   EXPECT_EQ(v.HeadlineLabel.Caption(), "Northern Lights West 2 Alder Bay 3");
 }
+
+// Dragging the thumb over the box score redraws through the line display
+// (which draws the canvas afresh at the viewport's top) and moves nothing by
+// the scroll value; letting go moves the picture 300 twips a step.
+TEST_F(ViewerTest, DraggingOverTheBoxScoreMovesThePictureOnlyOnRelease) {
+  QVSTATREPORT& v = Open(StoreTwoTeamBox(), "BOX");
+  ASSERT_EQ(Reports().ReportWordA, 1);
+  v.VScroll1.SetMax(40);
+  v.BackgroundPicture.SetHeight(3000);
+  v.BoxPicture.SetHeight(9000);
+  v.VScroll1.SetValue(2);
+  ASSERT_DOUBLE_EQ(v.BoxPicture.Top(), -300);
+  v.VScroll1.UserScroll(11);
+  EXPECT_EQ(v.TopLine, 11);
+  EXPECT_EQ(Reports().ReportWordA, 1);
+  EXPECT_DOUBLE_EQ(v.BoxPicture.Top(), 0);
+  v.VScroll1.SetMax(40);
+  v.BackgroundPicture.SetHeight(3000);
+  v.BoxPicture.SetHeight(9000);
+  v.VScroll1.UserChange(11);
+  EXPECT_DOUBLE_EQ(v.BoxPicture.Top(), -3000);
+}
