@@ -982,3 +982,24 @@ TEST_F(ViewerTest, DraggingOverTheBoxScoreMovesThePictureOnlyOnRelease) {
   v.VScroll1.UserChange(11);
   EXPECT_DOUBLE_EQ(v.BoxPicture.Top(), -3000);
 }
+
+// The game in hand has no stored box: the headline carries its score from
+// the first drawing on and stands centred on that text.
+TEST_F(ViewerTest, HeadlineOfTheGameInHandIsCentredOnItsScore) {
+  league::TeamsState& teams = league::Teams();
+  teams.LeagueTeams[3].InUse = 1;
+  teams.LeagueTeams[3].City = "Alder Bay";
+  teams.LeagueTeams[4].InUse = 1;
+  teams.LeagueTeams[4].City = "Birch Falls";
+  engine::Game().Goals[1] = 10;
+  engine::Game().Goals[2] = 2;
+  league::Program().GameTeam = {0, 3, 4};
+  league::Program().BoxFileName.clear();
+  QVSTATREPORT& v = Open({" Oct 12, 2005", "                 1  2  3  T", "Alder Bay        4  3  3 10",
+                          "Birch Falls      0  2  0  2"},
+                         "BOXSCORE");
+  ASSERT_FALSE(v.Box.has_value());
+  EXPECT_EQ(v.HeadlineLabel.Caption(), "Alder Bay 10 Birch Falls 2");
+  EXPECT_DOUBLE_EQ(v.HeadlineLabel.Left(),
+                   std::max(0.0, (v.ScaleWidth() / 2 - v.VScroll1.Width()) - v.HeadlineLabel.Width() / 2));
+}
