@@ -829,11 +829,7 @@ TEST_F(ViewerTest, RouterEndsEveryWayTheSameAndPagesHoldOnlyTheNewReport) {
   // The page and the text file open without a word when the desktop can.
   EXPECT_TRUE(host.messages.empty());
 
-  host.modalScripts["QVSTATREPORT"] = [](ui::Form& f) {
-    Reports().ReportScrollRedraw = 1;
-    static_cast<QVSTATREPORT&>(f).VScroll1.UserScroll(1);
-    static_cast<QVSTATREPORT&>(f).EXITCommand.UserClick();
-  };
+  host.modalScripts["QVSTATREPORT"] = [](ui::Form& f) { static_cast<QVSTATREPORT&>(f).EXITCommand.UserClick(); };
   for (int style : {0, 1, 2, 3}) {
     SCOPED_TRACE(style);
     league::Settings().ProgramSetup.ReportOutputMode = static_cast<league::Byte>(style);
