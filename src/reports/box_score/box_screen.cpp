@@ -84,6 +84,8 @@ void SetupBoxScore2014(QVSTATREPORT& viewer) {
   viewer.BoxSectionIndex = screen.BoxSectionIndex();
 }
 
+std::string BoxScreenHeadline(QVSTATREPORT& viewer) { return BoxHeadline(ScreenOf(viewer).Game()); }
+
 void DisplayBoxScore2014(QVSTATREPORT& viewer) {
   BoxScreen& screen = ScreenOf(viewer);
   BoxScreenControls c = ControlsOf(viewer);

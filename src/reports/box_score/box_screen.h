@@ -4,6 +4,8 @@
 // box kind, after its own header band; a section button only draws.
 #pragma once
 
+#include <string>
+
 namespace reports {
 
 class QVSTATREPORT;
@@ -13,5 +15,8 @@ class QVSTATREPORT;
 void SetupBoxScore2014(QVSTATREPORT& viewer);
 // The section viewer.BoxSection on the canvas.
 void DisplayBoxScore2014(QVSTATREPORT& viewer);
+// The headline of the game on show: the teams' names and final scores, the
+// shootout's winner one goal up (the stored box, or the game in hand).
+std::string BoxScreenHeadline(QVSTATREPORT& viewer);
 
 }  // namespace reports

@@ -343,18 +343,9 @@ void QVSTATREPORT::ShowBoxHeader(bool full) {
     TeamImage[side].SetVisible(!logo.empty());
   }
   TeamImage[1].Move(100, 100);
-  ShootoutBonus = {};
-  int goals[3] = {0, 0, 0};
-  if (Box) {
-    const postgame::BoxScoreHead& h = Box->Score.Head;
-    for (int side : {1, 2}) goals[side] = h.Goals[side];
-    if (h.ShootoutGoals[1] != h.ShootoutGoals[2]) ShootoutBonus[h.ShootoutGoals[1] > h.ShootoutGoals[2] ? 1 : 2] = 1;
-  }
-  auto teamName = [&](int side) {
-    return BoxTeam[side] ? league::Trim(teams.LeagueTeams[BoxTeam[side]].City.str()) : std::string();
-  };
-  HeadlineLabel.SetCaption(teamName(1) + " " + std::to_string(goals[1] + ShootoutBonus[1]) + " " + teamName(2) + " " +
-                           std::to_string(goals[2] + ShootoutBonus[2]));
+  // The headline of the box the screen draws (the game in hand has no
+  // stored box): a shootout's winner one goal up.
+  HeadlineLabel.SetCaption(BoxScreenHeadline(*this));
   HeadlineLabel.SetVisible(true);
   const ui::Label& row = StatLabel[1];
   TeamImage[2].SetLeft(row.Left() + row.Width() - TeamImage[2].Width() - 130);

@@ -111,7 +111,6 @@ class QVSTATREPORT : public ui::Form {
   std::optional<postgame::BoxFile> Box;  // the game on show, read from its box file
   std::string BoxError;                  // why Box is empty for a box kind
   std::array<int, 3> BoxTeam{};          // league team of each side (1 visitors, 2 home)
-  std::array<int, 3> ShootoutBonus{};
   std::string BoxSection;  // caption of the chosen section button
   int BoxSectionIndex = 0;
   int BoxLabelCount = 0;  // last box cell in use

@@ -804,3 +804,198 @@ TEST_F(ViewerTest, SaveFileAndFileExistsDialogsAnswerThroughTheSharedWords) {
 }
 
 }  // namespace
+
+// The router's own edge cases: an HTML page holds exactly the report now in
+// the file; a style it does not know shows nothing; every way ends with the
+// flags clear, no pending action and the program folder current.
+TEST_F(ViewerTest, RouterEndsEveryWayTheSameAndPagesHoldOnlyTheNewReport) {
+  const std::vector<std::string> head = {"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>"};
+  const std::vector<std::string> tail = {"</PRE>", "</BODY>", "</HEAD>", "</HTML>"};
+  auto page = [&](std::vector<std::string> body) {
+    std::vector<std::string> all = head;
+    all.insert(all.end(), body.begin(), body.end());
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  league::Settings().ProgramSetup.ReportOutputMode = 2;
+  WriteReport({"Long report", "two", "three"}, "DATA");
+  RouteReport();
+  WriteReport({"Short"}, "DATA");
+  RouteReport();
+  EXPECT_EQ(ReadLines(leagueDir / "TEMPVZ.htm"), page({"<B>Short"}));
+  WriteReport({}, "DATA");
+  RouteReport();
+  EXPECT_EQ(ReadLines(leagueDir / "TEMPVZ.htm"), page({}));
+  // The page and the text file open without a word when the desktop can.
+  EXPECT_TRUE(host.messages.empty());
+
+  host.modalScripts["QVSTATREPORT"] = [](ui::Form& f) { static_cast<QVSTATREPORT&>(f).EXITCommand.UserClick(); };
+  for (int style : {0, 1, 2, 3}) {
+    SCOPED_TRACE(style);
+    league::Settings().ProgramSetup.ReportOutputMode = static_cast<league::Byte>(style);
+    WriteReport({"Title", "a"}, "DATA");
+    engine::Game().PendingAction = "Period End";
+    league::Program().CurrentFolder = leagueDir.string();
+    Reports().ReportWordA = 1;
+    Reports().ReportScrollRedraw = 1;
+    host.opened.clear();
+    host.shown.clear();
+    RouteReport();
+    EXPECT_EQ(engine::Game().PendingAction, "NONE");
+    EXPECT_EQ(Reports().ReportWordA, 0);
+    EXPECT_EQ(Reports().ReportScrollRedraw, 0);
+    EXPECT_EQ(league::Program().CurrentFolder, league::Program().ProgramFolder);
+    if (style == 3) {
+      EXPECT_TRUE(host.opened.empty());
+      EXPECT_EQ(std::find(host.shown.begin(), host.shown.end(), "QVSTATREPORT"), host.shown.end());
+    }
+  }
+}
+
+// Each showing keeps a stored box section 1 to 9 and makes any other 2; a
+// text report hides the arena picture that a box report showed.
+TEST_F(ViewerTest, ActivationChecksTheBoxSectionAndHidesTheArenaForText) {
+  const std::pair<int, int> sections[] = {{0, 2}, {12, 2}, {1, 1}, {9, 9}, {10, 2}};
+  for (auto [stored, kept] : sections) {
+    league::Settings().ProgramSetup.BoxScreenOptionB = static_cast<league::Byte>(stored);
+    Open({"Title"}, "DATA");
+    EXPECT_EQ(league::Settings().ProgramSetup.BoxScreenOptionB, kept) << stored;
+  }
+  const std::vector<std::string> lines = StoreTwoTeamBox();
+  const auto pictures = root / "pictures";
+  std::filesystem::create_directories(pictures);
+  league::Program().ArenaFolder = pictures.string();
+  testing_support::WriteFileBytes(pictures / "ARENA.JPG", std::vector<league::Byte>(60, 'x'));
+  league::Teams().LeagueTeams[4].ArenaPictureFile = "ARENA.JPG";
+  QVSTATREPORT& v = Open(lines, "BOX");
+  EXPECT_TRUE(v.ArenaImage.Visible());
+  v.Hide();
+  WriteReport({"Title"}, "ROSTER");
+  v.Show();
+  EXPECT_FALSE(v.ArenaImage.Visible());
+}
+
+// Scrolled to line 2 of a "DATA" report no row is inverted: line 1 is off
+// the page and the kind has no rules of its own.
+TEST_F(ViewerTest, ScrolledPastTheFirstLineNoRowIsAHeader) {
+  QVSTATREPORT& v = Open({"Title", "two", "three", "four"}, "DATA");
+  v.VScroll1.UserChange(2);
+  EXPECT_EQ(v.TopLine, 2);
+  EXPECT_EQ(league::Trim(v.StatLabel[1].Caption()), "two");
+  for (int k = 1; k <= kReportRows; ++k) EXPECT_EQ(v.StatLabel[k].BackColor(), 0xFFFFFF) << k;
+  // Back at line 1 the title is a header again.
+  v.VScroll1.UserChange(1);
+  EXPECT_EQ(v.StatLabel[1].BackColor(), 0x000000);
+}
+
+// The font size menu's first entry is "6", its last "14"; the choice is in
+// the settings file at once.
+TEST_F(ViewerTest, FontSizeEntriesSetSixToFourteenAndAreSaved) {
+  QVSTATREPORT& v = Open({"Title"}, "DATA");
+  const std::pair<int, int> entries[] = {{1, 6}, {9, 14}};
+  for (auto [entry, size] : entries) {
+    EXPECT_EQ(v.FontSizeSetting[entry].Caption(), std::to_string(size));
+    v.FontSizeSetting[entry].UserClick();
+    EXPECT_EQ(v.StatLabel[1].Height(), ReportRowHeight(size));
+    league::Settings().ProgramSetup.ReportFontSize = 12;
+    ASSERT_TRUE(league::ReadSetupRecordBack());
+    EXPECT_EQ(league::Settings().ProgramSetup.ReportFontSize, size) << entry;
+  }
+}
+
+// Printing: a record book line ending "(Season)" is bold only without
+// trailing blanks, one ending "(Game)" with them too; an empty report prints
+// an empty document; a working printer gets no message.
+TEST_F(ViewerTest, PrintedRecordLinesAndAnEmptyReport) {
+  struct Case {
+    std::string line;
+    bool bold;
+  };
+  const Case cases[] = {{"Goals (Season)", true},  {"Goals (Season)  ", false}, {"Goals (Game)  ", true},
+                        {"goals (game)", true},    {"Goals", false}};
+  for (const Case& c : cases) {
+    const LineEmphasis e = PrintEmphasis("RECORDS", 2, c.line);
+    EXPECT_EQ(e.Bold, c.bold) << "'" << c.line << "'";
+    EXPECT_FALSE(e.Underline) << "'" << c.line << "'";
+  }
+  EXPECT_TRUE(PrintEmphasis("RECORDS", 1, "Record Book").Bold);
+  EXPECT_FALSE(PrintEmphasis("RECORDS", 1, "Record Book").Underline);
+
+  QVSTATREPORT& v = Open({}, "DATA");
+  host.messages.clear();
+  v.PRINTREPORT.UserClick();
+  ASSERT_EQ(host.printJobs.size(), 1u);
+  EXPECT_TRUE(host.printJobs[0].lines.empty());
+  EXPECT_EQ(host.printJobs[0].fontSize, 9);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// A box whose records keep no team numbers: each side is found by the name
+// its line-score line begins with (blanks before it taken off); of two teams
+// whose names agree so far, the higher-numbered one is taken.
+TEST_F(ViewerTest, BoxTeamsFoundByNameTakeTheHigherOfEqualNames) {
+  league::TeamsState& teams = league::Teams();
+  teams.LeagueTeams[5].InUse = 1;
+  teams.LeagueTeams[5].City = "Northern Lights East";
+  teams.LeagueTeams[9].InUse = 1;
+  teams.LeagueTeams[9].City = "Northern Lights West";
+  teams.LeagueTeams[3].InUse = 1;
+  teams.LeagueTeams[3].City = "Alder Bay";
+  const std::vector<std::string> lines = {" Oct 12, 2005", "                 1  2  3  T",
+                                          "Northern Lights  1  1  0  2", "   Alder Bay      0  2  1  3"};
+  postgame::BoxFile box;
+  box.Score.Head.Goals[1] = 2;
+  box.Score.Head.Goals[2] = 3;
+  for (int i = 1; i <= 4; ++i) box.Score.Head.BoxText[i] = lines[i - 1];
+  box.Score.Head.BoxTextCount = 4;
+  postgame::WriteBoxFile("BOX9.BOX", box);
+  league::Program().BoxFileName = "BOX9.BOX";
+  QVSTATREPORT& v = Open(lines, "BOX");
+  ASSERT_TRUE(v.Box.has_value()) << v.BoxError;
+  EXPECT_EQ(v.BoxTeam[1], 9);
+  EXPECT_EQ(v.BoxTeam[2], 3);
+  EXPECT_EQ(v.HeadlineLabel.Caption(), "Northern Lights West 2 Alder Bay 3");
+}
+
+// Dragging the thumb over the box score redraws through the line display
+// (which draws the canvas afresh at the viewport's top) and moves nothing by
+// the scroll value; letting go moves the picture 300 twips a step.
+TEST_F(ViewerTest, DraggingOverTheBoxScoreMovesThePictureOnlyOnRelease) {
+  QVSTATREPORT& v = Open(StoreTwoTeamBox(), "BOX");
+  ASSERT_EQ(Reports().ReportWordA, 1);
+  v.VScroll1.SetMax(40);
+  v.BackgroundPicture.SetHeight(3000);
+  v.BoxPicture.SetHeight(9000);
+  v.VScroll1.SetValue(2);
+  ASSERT_DOUBLE_EQ(v.BoxPicture.Top(), -300);
+  v.VScroll1.UserScroll(11);
+  EXPECT_EQ(v.TopLine, 11);
+  EXPECT_EQ(Reports().ReportWordA, 1);
+  EXPECT_DOUBLE_EQ(v.BoxPicture.Top(), 0);
+  v.VScroll1.SetMax(40);
+  v.BackgroundPicture.SetHeight(3000);
+  v.BoxPicture.SetHeight(9000);
+  v.VScroll1.UserChange(11);
+  EXPECT_DOUBLE_EQ(v.BoxPicture.Top(), -3000);
+}
+
+// The game in hand has no stored box: the headline carries its score from
+// the first drawing on and stands centred on that text.
+TEST_F(ViewerTest, HeadlineOfTheGameInHandIsCentredOnItsScore) {
+  league::TeamsState& teams = league::Teams();
+  teams.LeagueTeams[3].InUse = 1;
+  teams.LeagueTeams[3].City = "Alder Bay";
+  teams.LeagueTeams[4].InUse = 1;
+  teams.LeagueTeams[4].City = "Birch Falls";
+  engine::Game().Goals[1] = 10;
+  engine::Game().Goals[2] = 2;
+  league::Program().GameTeam = {0, 3, 4};
+  league::Program().BoxFileName.clear();
+  QVSTATREPORT& v = Open({" Oct 12, 2005", "                 1  2  3  T", "Alder Bay        4  3  3 10",
+                          "Birch Falls      0  2  0  2"},
+                         "BOXSCORE");
+  ASSERT_FALSE(v.Box.has_value());
+  EXPECT_EQ(v.HeadlineLabel.Caption(), "Alder Bay 10 Birch Falls 2");
+  EXPECT_DOUBLE_EQ(v.HeadlineLabel.Left(),
+                   std::max(0.0, (v.ScaleWidth() / 2 - v.VScroll1.Width()) - v.HeadlineLabel.Width() / 2));
+}
