@@ -869,6 +869,11 @@ TEST_F(ViewerTest, ActivationChecksTheBoxSectionAndHidesTheArenaForText) {
   league::Teams().LeagueTeams[4].ArenaPictureFile = "ARENA.JPG";
   QVSTATREPORT& v = Open(lines, "BOX");
   EXPECT_TRUE(v.ArenaImage.Visible());
+  // The game in hand's box is a box kind too: its showing leaves the arena.
+  v.Hide();
+  WriteReport(lines, "BOXSCORE");
+  v.Show();
+  EXPECT_TRUE(v.ArenaImage.Visible());
   v.Hide();
   WriteReport({"Title"}, "ROSTER");
   v.Show();
