@@ -1,9 +1,9 @@
 #include "reports/box_score/box_sections.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "reports/box_score/box_film.h"
+#include "teams/roster/roster_texts.h"
 
 namespace reports {
 
@@ -78,9 +78,8 @@ std::string BoxTimeOfAttack(int seconds) {
 std::string BoxFaceoffShare(int won, int otherWon) {
   int total = won + otherWon;
   if (total == 0) total = 1;
-  char text[24];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(won) / total * 100.0);
-  return text;
+  // "##0.0" rounds a half away from zero: 1 of 16 is 6.3.
+  return teams::FormatFixed(static_cast<double>(won) / total * 100.0, 1);
 }
 
 void BoxScoreScoring(BoxCanvas& c, const BoxGame& game) {

@@ -126,8 +126,10 @@ TEST(BoxTeamTotals, TimeOfAttackAndFaceoffShare) {
                                                {61, "1:01"}, {65, "1:05"}, {600, "10:00"}, {1234, "20:34"}};
   for (auto [seconds, text] : times) EXPECT_EQ(BoxTimeOfAttack(seconds), text) << seconds;
   const std::tuple<int, int, const char*> shares[] = {
-      {13, 12, "52.0"}, {12, 13, "48.0"}, {0, 0, "0.0"}, {20, 0, "100.0"}, {0, 20, "0.0"}};
-  for (auto [won, other, text] : shares) EXPECT_EQ(BoxFaceoffShare(won, other), text);
+      {13, 12, "52.0"}, {12, 13, "48.0"}, {0, 0, "0.0"}, {20, 0, "100.0"}, {0, 20, "0.0"},
+      // A half rounds away from zero: 6.25, 31.25, 68.75 and 41.25; a third is no half.
+      {1, 15, "6.3"}, {5, 11, "31.3"}, {11, 5, "68.8"}, {33, 47, "41.3"}, {1, 2, "33.3"}};
+  for (auto [won, other, text] : shares) EXPECT_EQ(BoxFaceoffShare(won, other), text) << won << " of " << won + other;
 }
 
 TEST(BoxTeamTotals, ValuesLabelsAndColours) {
@@ -320,6 +322,7 @@ TEST(BoxPenalties, TheColumnHeaderLineIsARowUnderTheHeaderAndTheBlockEnds) {
   EXPECT_EQ(c.Cells[8].Caption, " ");
   EXPECT_EQ(c.Cells[9].Caption, "1");
   EXPECT_EQ(c.Cells[9].Top - c.Cells[1].Top, 300);
+  EXPECT_EQ(c.Cells[13].Caption, "2");
   EXPECT_EQ(c.Cells[14].Caption, "4:56 ");
   EXPECT_EQ(c.Cells[15].Caption, "LAK ");
   EXPECT_EQ(c.Cells[15].BackColor, kHomeBack);
@@ -1152,3 +1155,149 @@ TEST(BoxGoalies, HeadersAreLookedForFromLineFive) {
     EXPECT_EQ(c.Count(), k.labels) << k.lines.size();
   }
 }
+
+namespace {
+
+// Two shootout rows at the end of the text (no blank line after them): one
+// row apart, the pen a row below the last, the last cell its result.
+TEST(BoxScoring, ShootoutRowsRunToTheLastLine) {
+  GameBuilder b;
+  b.head().ShootoutGoals[1] = 1;
+  BoxCanvas c = Canvas();
+  BoxScoreScoring(c, b.With({" date", "    Shooter         Goaltender      Result",
+                             "NOR Ann Example     Cy Dummy        G", "LAK Di Dummy        Ed Dummy        X"}));
+  ASSERT_EQ(c.Count(), 6 + 3 + 2 * 4);
+  const BoxCell& first = c.Cells[c.Cells.size() - 5];
+  const BoxCell& last = c.Cells.back();
+  EXPECT_EQ(first.Caption, "G");
+  EXPECT_EQ(last.Caption, "X");
+  EXPECT_EQ(last.Top - first.Top, 300);
+  EXPECT_EQ(c.RinkY, last.Top + 300);
+}
+
+// Star lines are "Star 1" to "Star 3" as written; each notables line opens a
+// pair of rows 1.5 rows below the pen.
+TEST(BoxTeamTotals, StarKeysAndTwoNotablesPairs) {
+  GameBuilder b;
+  b.head().Period = 3;
+  BoxCanvas c = Canvas();
+  BoxTeamTotals(c, b.With({"star 1: NOR Ann Example", "Star 4: NOR Bo Sample", "Notables: NOR None",
+                           "          LAK None", "Notables: NOR Cy Dummy 3 goals", "          LAK None"}));
+  const std::vector<std::string> rest = Captions(c, 46);
+  ASSERT_EQ(rest.size(), 5u + 5u + 1u);  // two notables pairs and the injuries heading, no star
+  EXPECT_EQ(rest[0], "Notables");
+  EXPECT_EQ(rest[5], "Notables");
+  EXPECT_EQ(rest[7], " Cy Dummy 3 goals");
+  const long y = static_cast<long>(c.Cells[45].Top) + 300;  // the row below " TOA"
+  EXPECT_EQ(c.Cells[46].Top, y + 900 + 450);                // the three star rows stay empty
+  EXPECT_EQ(c.Cells[51].Top, c.Cells[46].Top + 750);        // the second pair 2.5 rows below the first
+  EXPECT_EQ(c.Cells[54].Top, c.Cells[51].Top + 300);
+  EXPECT_EQ(c.Cells[54].Left, c.Cells[52].Left);
+}
+
+// An abbreviation stored with a trailing blank heads its column without it,
+// and the block's widths follow the canvas while its gaps and steps stay.
+TEST(BoxTeamTotals, TrimmedAbbreviationAndWidthsOfTheCanvas) {
+  for (const double w : {10000.0, 20000.0}) {
+    GameBuilder b;
+    b.head().Period = 3;
+    b.game.Teams[2].Abbrev = "LA ";
+    BoxCanvas c = Canvas(w);
+    c.GridLeft = 3000;
+    BoxTeamTotals(c, b.With({}));
+    EXPECT_EQ(c.Cells[11].Caption, "LA");
+    EXPECT_DOUBLE_EQ(c.Cells[0].Width, 0.05 * w);
+    EXPECT_DOUBLE_EQ(c.Cells[1].Left, 3100 + 0.05 * w + 45);
+    EXPECT_EQ(c.Cells[12].Left, BoxCanvas::Nearest(0.42 * w));
+    EXPECT_EQ(c.Cells[11].Left, BoxCanvas::Nearest(BoxCanvas::Nearest(0.42 * w) + 0.06 * w + 45));
+    EXPECT_EQ(c.Cells[7].Top - c.Cells[3].Top, 300);  // the home row one row below the visitors'
+  }
+}
+
+postgame::FilmFrame FilmPlay(const char* line, int period, int clock, int visitors, int home) {
+  postgame::FilmFrame f;
+  f.TeamName[1] = "Harbourville Fl";
+  f.TeamName[2] = "Lakeside";
+  f.Period = static_cast<league::Byte>(period);
+  f.Clock = clock;
+  f.Score[1] = static_cast<league::Byte>(visitors);
+  f.Score[2] = static_cast<league::Byte>(home);
+  f.LineCount = 1;
+  f.Line[1] = line;
+  return f;
+}
+
+// The film's clocks and names, a filter that skips plays and the frames of
+// the earlier form.
+TEST(BoxFilmSection, ClocksNamesFilterAndEarlierFrames) {
+  GameBuilder b;
+  BoxFilm film;
+  film.Frames = {FilmPlay("Faceoff", 1, 9, 0, 0), FilmPlay("Shot wide", 1, 0, 1, 0), FilmPlay("A pass", 2, 1185, 1, 2)};
+  film.Frames[2].LineCount = 3;
+  film.Frames[2].Line[2] = "then";
+  film.Frames[2].Line[3] = "more";
+  BoxCanvas c = Canvas();
+  c.CellHeight = 200;
+  BoxScoreGameFilm(c, b.With({"x"}), &film, "   ");  // blanks only: every play
+  ASSERT_EQ(c.Count(), 3 + 3 + 5);                    // a play of 3 lines takes 5 labels
+  EXPECT_EQ(c.Cells[1].Caption, "Harbourville 0 Lakeside 0");
+  EXPECT_EQ(c.Cells[3].Caption, "1  0:09");
+  EXPECT_EQ(c.Cells[6].Caption, "1  0:00");
+  EXPECT_EQ(c.Cells[8].Top - c.Cells[6].Top, 193);
+  EXPECT_EQ(c.Cells[10].Top - c.Cells[9].Top, 193);
+
+  // Only the third play matches: its header and score still come from the
+  // second frame, which is not drawn.
+  BoxCanvas filtered = Canvas();
+  filtered.CellHeight = 200;
+  BoxScoreGameFilm(filtered, b.game, &film, "PASS");
+  ASSERT_EQ(filtered.Count(), 5);
+  EXPECT_EQ(filtered.Cells[0].Caption, "1  0:00");
+  EXPECT_EQ(filtered.Cells[1].Caption, "Harbourville 1 Lakeside 0");
+
+  // Sides colour a line only with the frame's mark 99.
+  film.Frames[0].LineSide[1] = 1;
+  BoxCanvas unmarked = Canvas();
+  BoxScoreGameFilm(unmarked, b.game, &film, "faceoff");
+  ASSERT_EQ(unmarked.Count(), 3);
+  EXPECT_EQ(unmarked.Cells[2].BackColor, 0xFFFFFF);
+  EXPECT_EQ(unmarked.Cells[2].ForeColor, 0x000000);
+
+  // A frame of the earlier form holds 20 lines: more are neither drawn nor searched.
+  BoxFilm earlier;
+  earlier.LineLimit = 20;
+  earlier.Frames = {FilmPlay("Faceoff", 1, 1200, 0, 0)};
+  earlier.Frames[0].LineCount = 25;
+  for (int k = 2; k <= 25; ++k) earlier.Frames[0].Line[k] = k == 21 ? "hidden" : "line";
+  BoxCanvas old = Canvas();
+  BoxScoreGameFilm(old, b.game, &earlier, "");
+  EXPECT_EQ(old.Count(), 2 + 20);
+  BoxCanvas oldSearch = Canvas();
+  BoxScoreGameFilm(oldSearch, b.game, &earlier, "hidden");
+  EXPECT_EQ(oldSearch.Count(), 0);
+}
+
+class BoxFilmFormats : public testing_support::ProgramTest {};
+
+// A current-name file without 2017 at offset 1867 holds frames of the
+// earlier form: it is read in 1000-byte records.
+TEST_F(BoxFilmFormats, ACurrentNameFileOfEarlierFramesIsReadAsThem) {
+  auto box = std::make_shared<postgame::BoxFile>();
+  postgame::BoxScoreHead& h = box->Score.Head;
+  h.ScheduleGame = 37, h.GameMonth = 2, h.GameDay = 5;
+  h.Goals[1] = 3, h.Goals[2] = 2;
+  BoxGame game;
+  game.Box = box;
+  game.Teams[1].City = "Northport";
+  game.Teams[2].City = "Lakeside";
+  std::vector<league::Byte> bytes(3 * 1000, ' ');
+  bytes[35] = 1;  // the first frame's line count
+  testing_support::WriteFileBytes(leagueDir / "37 0205 Oct 5 Northport 3 Lakeside 2.flm", bytes);
+  const BoxFilm film = LoadBoxGameFilm(game);
+  EXPECT_EQ(film.Frames.size(), 3u);
+  EXPECT_EQ(film.LineLimit, 20);
+  EXPECT_EQ(film.Frames[0].LineCount, 1);
+  EXPECT_FALSE(std::filesystem::exists(leagueDir / "  37 Oct 5 Northport @ Lakeside.flm"));
+}
+
+}  // namespace
