@@ -113,6 +113,20 @@ PlayerRecord CombinedCopy(const PlayerRecord& base, const std::string& code) {
 
 }  // namespace
 
+std::vector<int> ComboRosterTeams(const std::vector<PlayerRecord>& players,
+                                  const league::Arr<league::TeamRecord, 0, 289>& teams) {
+  const long n = static_cast<long>(players.size()) - 1;
+  std::vector<int> rosterTeam(static_cast<std::size_t>(std::max(n, 0L)) + 1, 0);
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (teams[t].InUse != 1) continue;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const long p = teams[t].RosterPlayers[slot];
+      if (p >= 1 && p <= n && league::IsTeamNumber(players[p].TeamCode)) rosterTeam[p] = players[p].TeamCode;
+    }
+  }
+  return rosterTeam;
+}
+
 ComboScan ComboPlayerScan(std::vector<PlayerRecord>& players, const std::vector<int>& rosterTeam) {
   ComboScan scan;
   const long n = static_cast<long>(players.size()) - 1;
@@ -205,16 +219,7 @@ void LoadLeaderEntries() {
     }
   }
   std::vector<PlayerRecord> players = league::ReadAllPlayers();
-  const long n = static_cast<long>(players.size()) - 1;
-  std::vector<int> rosterTeam(n + 1, 0);
-  for (int t = 1; t <= league::MaxTeams; ++t) {
-    if (!league::TeamInUse(t)) continue;
-    for (int slot = 1; slot <= 50; ++slot) {
-      const long p = league::Teams().LeagueTeams[t].RosterPlayers[slot];
-      if (p >= 1 && p <= n && league::IsTeamNumber(players[p].TeamCode)) rosterTeam[p] = players[p].TeamCode;
-    }
-  }
-  const ComboScan scan = ComboPlayerScan(players, rosterTeam);
+  const ComboScan scan = ComboPlayerScan(players, ComboRosterTeams(players, league::Teams().LeagueTeams));
   const long total = static_cast<long>(players.size()) - 1;
 
   // The leaders file: every entry by number, merged records with team 0,

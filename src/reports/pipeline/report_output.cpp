@@ -1,6 +1,7 @@
 #include "reports/pipeline/report_output.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "league/record.h"
@@ -59,28 +60,18 @@ LineEmphasis PrintEmphasis(const std::string& kind, int i, const std::string& li
 }
 
 std::string HtmlEscaped(const std::string& line) {
+  // Only a "<" that a browser reads as the start of markup (a tag, an end
+  // tag, a comment or a declaration) is written as an entity; every other
+  // character stays as the report holds it.
   std::string out;
   out.reserve(line.size());
-  for (char c : line) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const char c = line[k];
+    const unsigned char next = k + 1 < line.size() ? static_cast<unsigned char>(line[k + 1]) : 0;
+    if (c == '<' && (std::isalpha(next) || next == '/' || next == '!' || next == '?'))
+      out += "&lt;";
+    else
+      out += c;
   }
   return out;
 }
