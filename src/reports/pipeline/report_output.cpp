@@ -60,9 +60,35 @@ LineEmphasis PrintEmphasis(const std::string& kind, int i, const std::string& li
 }
 
 std::string HtmlEscaped(const std::string& line) {
-  // Only a "<" that a browser reads as the start of markup (a tag, an end
-  // tag, a comment or a declaration) is written as an entity; every other
-  // character stays as the report holds it.
+  std::string out;
+  out.reserve(line.size());
+  for (char c : line) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string MarkupOpenersEscaped(const std::string& line) {
+  // A "<" before a letter, "/", "!" or "?" is where a browser starts a tag,
+  // an end tag, a comment or a declaration.
   std::string out;
   out.reserve(line.size());
   for (std::size_t k = 0; k < line.size(); ++k) {
@@ -81,7 +107,7 @@ std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines) {
   // Only the first line opens the bold; every later line closes it again.
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (lines[k].starts_with('.')) continue;
-    page.push_back((k == 0 ? "<B>" : "</B>") + HtmlEscaped(lines[k]));
+    page.push_back((k == 0 ? "<B>" : "</B>") + MarkupOpenersEscaped(lines[k]));
   }
   page.insert(page.end(), {"</PRE>", "</BODY>", "</HEAD>", "</HTML>"});
   return page;

@@ -145,6 +145,8 @@ TEST_F(LeaderDatabaseTest, ComboScanMergesByTheRules) {
       {"Ii", 1, 1020, 5, 1000, 0},
       {"Jj", 1, 12, 5, 10, 0},  // 22: team 12's player on team 5's roster opens nothing
       {"Jj", 1, 1005, 5, 20, 0},
+      {"Kk", 1, 1012, 20, 1, 0},  // 24, 25: 40 games together, as many as each team's: combined
+      {"Kk", 1, 5, 20, 2, 0},
   };
   std::vector<league::PlayerRecord> players(1);
   for (const Rec& r : recs) {
@@ -156,20 +158,21 @@ TEST_F(LeaderDatabaseTest, ComboScanMergesByTheRules) {
     p.Reserved9 = static_cast<league::Byte>(r.marker);
     p.Reserved10 = "XYZ";
   }
-  const int roster[] = {2, 6, 8, 12, 20, 22};
-  for (int k = 0; k < 6; ++k) teams[5].RosterPlayers[k + 1] = roster[k];
+  const int roster[] = {2, 6, 8, 12, 20, 22, 25};
+  for (int k = 0; k < 7; ++k) teams[5].RosterPlayers[k + 1] = roster[k];
 
   const ComboScan scan = ComboPlayerScan(players, ComboRosterTeams(players, teams));
-  EXPECT_EQ(scan.ComboScanCount, 23);
-  ASSERT_EQ(players.size(), 30u);  // six combined records, 24 to 29
+  EXPECT_EQ(scan.ComboScanCount, 25);
+  ASSERT_EQ(players.size(), 33u);  // seven combined records, 26 to 32
   struct Combined {
     long entry;
     const char* codes;
     const char* code;
     int games;
   };
-  const Combined expected[] = {{24, "B-A", "B-A", 30},         {25, "B-A", "B-A", 20}, {26, "B-C-D-A", "B-C-D", 20},
-                               {27, "B-FA", "B-FA", 0},         {28, "B-A-C", "B-A-C", 5}, {29, "A-B", "A-B", 10}};
+  const Combined expected[] = {{26, "B-A", "B-A", 30},  {27, "B-A", "B-A", 20},     {28, "B-C-D-A", "B-C-D", 20},
+                               {29, "B-FA", "B-FA", 0}, {30, "B-A-C", "B-A-C", 5}, {31, "A-B", "A-B", 10},
+                               {32, "B-A", "B-A", 40}};
   for (const Combined& c : expected) {
     SCOPED_TRACE(c.entry);
     const league::PlayerRecord& p = players[c.entry];
@@ -180,10 +183,10 @@ TEST_F(LeaderDatabaseTest, ComboScanMergesByTheRules) {
     EXPECT_EQ(p.SeasonStats[league::StatSetReplay].GamesPlayed, c.games);
   }
   // The stand-in is the record with the most time on ice (21), not his copy of 20.
-  EXPECT_EQ(players[28].SeasonStats[league::StatSetReplay].TimeOnIce, 1000);
-  EXPECT_EQ(players[25].SeasonStats[league::StatSetReplay].TimeOnIce, 0);
-  const std::set<long> merged = {1, 2, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23};
-  for (long k = 1; k <= 23; ++k) {
+  EXPECT_EQ(players[30].SeasonStats[league::StatSetReplay].TimeOnIce, 1000);
+  EXPECT_EQ(players[27].SeasonStats[league::StatSetReplay].TimeOnIce, 0);
+  const std::set<long> merged = {1, 2, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25};
+  for (long k = 1; k <= 25; ++k) {
     EXPECT_EQ(scan.ComboMerged[k], merged.contains(k) ? 1 : 0) << k;
     EXPECT_EQ(league::Trim(players[k].Reserved10.str()), "") << k;  // every scanned record's code cleared
   }

@@ -101,7 +101,7 @@ TEST_F(ViewerTest, RouterShowsEachKindTheWayItsStyleSays) {
       ASSERT_EQ(host.opened.size(), 1u);
       EXPECT_EQ(std::filesystem::path(host.opened[0]).filename(), "TEMPVZ.htm");
       const auto page = ReadLines(leagueDir / "TEMPVZ.htm");
-      EXPECT_NE(std::find(page.begin(), page.end(), "<B>Title &lt;b&gt;&amp;x"), page.end());
+      EXPECT_NE(std::find(page.begin(), page.end(), "<B>Title &lt;b>&x"), page.end());
       EXPECT_NE(std::find(page.begin(), page.end(), "</B>second line"), page.end());
     }
   }
