@@ -10,6 +10,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/text_lines.h"
 
@@ -301,11 +302,23 @@ void LoadLeaderEntries() {
 
 }  // namespace
 
+// Records 1..288 of the teams file into the team table as they are stored,
+// without the loader's repairs.
+void ReadTeamsAsStored() {
+  if (!league::LeagueChosen()) return;
+  try {
+    league::RecordFile file(league::LeagueFile(league::TeamsFileName), league::TeamRecordLength);
+    for (int n = 1; n <= league::MaxTeams; ++n) file.Get(n, league::Teams().LeagueTeams[n]);
+  } catch (const std::exception&) {
+    // A teams file that cannot be opened leaves the table as it was.
+  }
+}
+
 void LoadDataBase() {
   LoadLeaderEntries();
   // The teams as the teams file holds them (a game in progress keeps the
   // teams it plays with).
-  if (league::Program().GameInProgress != "Y") league::LoadTeams();
+  if (league::Program().GameInProgress != "Y") ReadTeamsAsStored();
 }
 
 }  // namespace reports

@@ -8,6 +8,7 @@
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
 
@@ -266,16 +267,35 @@ TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
 }
 
 // The load ends by reading the teams file again, whatever the team table
-// held when it started.
+// held when it started, record by record as stored: a blank abbreviation
+// stays blank (the team loader would take the city's first letters).
 TEST_F(LeaderDatabaseTest, TheTeamsFileIsReadAgainAfterwards) {
   LeagueBuilder b;
   const int team = b.AddTeam("Alder Bay", "", "ALD");
+  const int blank = b.AddTeam("Birch Falls", "", "BIR");
   b.Team(team).Wins = 50;
   b.AddPlayer(team, Position::Center);
   b.Write();
+  {
+    league::RecordFile file(leagueDir / league::TeamsFileName, league::TeamRecordLength);
+    league::TeamRecord t;
+    file.Get(blank, t);
+    t.Abbrev = "   ";
+    file.Put(blank, t);
+  }
+  league::LoadTeams();
+  ASSERT_EQ(league::Teams().LeagueTeams[blank].Abbrev.str(), "Bir");
   league::Teams().LeagueTeams[team].Wins = 7;
   LoadDataBase();
   EXPECT_EQ(league::Teams().LeagueTeams[team].Wins, 50);
+  EXPECT_EQ(league::Teams().LeagueTeams[blank].Abbrev.str(), "   ");
+
+  // During a game the team table is the game's: it stays.
+  league::Program().GameInProgress = "Y";
+  league::Teams().LeagueTeams[team].Wins = 7;
+  LoadDataBase();
+  EXPECT_EQ(league::Teams().LeagueTeams[team].Wins, 7);
+  league::Program().GameInProgress = "N";
 }
 
 }  // namespace
