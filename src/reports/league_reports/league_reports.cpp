@@ -100,7 +100,8 @@ std::vector<std::string> RecordLines(bool teams) {
         if (teams)
           out.Put(" vs " + league::RTrim(game.RecordOpponents[p].str()));
         else
-          out.Put("(" + league::RTrim(game.RecordTeams[p].str()) + " vs " + league::RTrim(game.RecordOpponents[p].str()) + ")");
+          out.Put("(" + league::RTrim(game.RecordTeams[p].str()) + " vs " +
+                  league::RTrim(game.RecordOpponents[p].str()) + ")");
         out.Tab(30).Put(game.RecordDates[p].str());
       }
       out.Tab(45);
@@ -108,7 +109,9 @@ std::vector<std::string> RecordLines(bool teams) {
         out.End();
         continue;
       }
-      out.PutRight(Str(season.RecordValues[p]), teams ? 5 : 4).Put(" ").Put(league::RTrim(season.RecordHolders[p].str()));
+      out.PutRight(Str(season.RecordValues[p]), teams ? 5 : 4)
+          .Put(" ")
+          .Put(league::RTrim(season.RecordHolders[p].str()));
       if (!teams) out.Put("(" + league::RTrim(season.RecordTeams[p].str()) + ")");
       out.Tab(70).Put(season.RecordDates[p].str()).End();
     }

@@ -171,7 +171,7 @@ TEST_F(LeaderDatabaseTest, ComboScanMergesByTheRules) {
     const char* code;
     int games;
   };
-  const Combined expected[] = {{26, "B-A", "B-A", 30},  {27, "B-A", "B-A", 20},     {28, "B-C-D-A", "B-C-D", 20},
+  const Combined expected[] = {{26, "B-A", "B-A", 30},  {27, "B-A", "B-A", 20},    {28, "B-C-D-A", "B-C-D", 20},
                                {29, "B-FA", "B-FA", 0}, {30, "B-A-C", "B-A-C", 5}, {31, "A-B", "A-B", 10},
                                {32, "B-A", "B-A", 40}};
   for (const Combined& c : expected) {
