@@ -264,16 +264,7 @@ NewsPlayers ReadNewsPlayers(const NewsTeamTable& teams, int statSet) {
     }
   }
   std::vector<league::PlayerRecord>& db = out.PlayerDatabase;
-  std::vector<int> rosterTeam(db.size(), 0);
-  for (int t = 1; t <= league::MaxTeams; ++t) {
-    if (teams[t].InUse != 1) continue;
-    for (int slot = 1; slot <= 50; ++slot) {
-      const long n = teams[t].RosterPlayers[slot];
-      if (n >= 1 && n < static_cast<long>(db.size()) && db[static_cast<std::size_t>(n)].TeamCode == t)
-        rosterTeam[static_cast<std::size_t>(n)] = t;
-    }
-  }
-  const reports::ComboScan scan = reports::ComboPlayerScan(db, rosterTeam);
+  const reports::ComboScan scan = reports::ComboPlayerScan(db, reports::ComboRosterTeams(db, teams));
   out.ComboTexts = scan.ComboCodes;
   for (std::size_t i = 1; i < db.size(); ++i) {
     league::PlayerRecord& p = db[i];

@@ -10,6 +10,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "postgame/text_lines.h"
 
@@ -113,6 +114,20 @@ PlayerRecord CombinedCopy(const PlayerRecord& base, const std::string& code) {
 
 }  // namespace
 
+std::vector<int> ComboRosterTeams(const std::vector<PlayerRecord>& players,
+                                  const league::Arr<league::TeamRecord, 0, 289>& teams) {
+  const long n = static_cast<long>(players.size()) - 1;
+  std::vector<int> rosterTeam(static_cast<std::size_t>(std::max(n, 0L)) + 1, 0);
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (teams[t].InUse != 1) continue;
+    for (int slot = 1; slot <= 50; ++slot) {
+      const long p = teams[t].RosterPlayers[slot];
+      if (p >= 1 && p <= n && league::IsTeamNumber(players[p].TeamCode)) rosterTeam[p] = players[p].TeamCode;
+    }
+  }
+  return rosterTeam;
+}
+
 ComboScan ComboPlayerScan(std::vector<PlayerRecord>& players, const std::vector<int>& rosterTeam) {
   ComboScan scan;
   const long n = static_cast<long>(players.size()) - 1;
@@ -205,16 +220,7 @@ void LoadLeaderEntries() {
     }
   }
   std::vector<PlayerRecord> players = league::ReadAllPlayers();
-  const long n = static_cast<long>(players.size()) - 1;
-  std::vector<int> rosterTeam(n + 1, 0);
-  for (int t = 1; t <= league::MaxTeams; ++t) {
-    if (!league::TeamInUse(t)) continue;
-    for (int slot = 1; slot <= 50; ++slot) {
-      const long p = league::Teams().LeagueTeams[t].RosterPlayers[slot];
-      if (p >= 1 && p <= n && league::IsTeamNumber(players[p].TeamCode)) rosterTeam[p] = players[p].TeamCode;
-    }
-  }
-  const ComboScan scan = ComboPlayerScan(players, rosterTeam);
+  const ComboScan scan = ComboPlayerScan(players, ComboRosterTeams(players, league::Teams().LeagueTeams));
   const long total = static_cast<long>(players.size()) - 1;
 
   // The leaders file: every entry by number, merged records with team 0,
@@ -296,11 +302,23 @@ void LoadLeaderEntries() {
 
 }  // namespace
 
+// Records 1..288 of the teams file into the team table as they are stored,
+// without the loader's repairs.
+void ReadTeamsAsStored() {
+  if (!league::LeagueChosen()) return;
+  try {
+    league::RecordFile file(league::LeagueFile(league::TeamsFileName), league::TeamRecordLength);
+    for (int n = 1; n <= league::MaxTeams; ++n) file.Get(n, league::Teams().LeagueTeams[n]);
+  } catch (const std::exception&) {
+    // A teams file that cannot be opened leaves the table as it was.
+  }
+}
+
 void LoadDataBase() {
   LoadLeaderEntries();
   // The teams as the teams file holds them (a game in progress keeps the
   // teams it plays with).
-  if (league::Program().GameInProgress != "Y") league::LoadTeams();
+  if (league::Program().GameInProgress != "Y") ReadTeamsAsStored();
 }
 
 }  // namespace reports

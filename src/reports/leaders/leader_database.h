@@ -12,6 +12,7 @@
 
 #include "league/active_player_state.h"
 #include "league/player_record.h"
+#include "league/team_file.h"
 
 namespace reports {
 
@@ -25,6 +26,12 @@ struct ComboScan {
   std::vector<char> ComboRecordFlag;    // 1: the entry is a combined record
   std::vector<std::string> ComboCodes;  // a combined record's team letters, "A-B-C"
 };
+
+// Each record's roster team (element 0 unused): the record's own team code
+// when a roster slot of a team in use holds it and that code is a team
+// number, else 0.
+std::vector<int> ComboRosterTeams(const std::vector<league::PlayerRecord>& players,
+                                  const league::Arr<league::TeamRecord, 0, 289>& teams);
 
 // Appends the combined records to players (entries 1..N the players file's
 // records at their numbers, entry 0 unused) and marks what it merged.

@@ -77,6 +77,7 @@ std::string FixedDecimals(double v, int decimals) {
   return buf;
 }
 
+// The record book as lines; its names lose their trailing blanks only.
 std::vector<std::string> RecordLines(bool teams) {
   league::LoadRecords();
   const league::RecordBookTables& b = league::RecordBooks();
@@ -95,11 +96,12 @@ std::vector<std::string> RecordLines(bool teams) {
       if (game.RecordValues[p] < 1) {
         out.End();
       } else {
-        out.PutRight(Str(game.RecordValues[p]), 3).Put(" ").Put(Trim(game.RecordHolders[p].str()));
+        out.PutRight(Str(game.RecordValues[p]), 3).Put(" ").Put(league::RTrim(game.RecordHolders[p].str()));
         if (teams)
-          out.Put(" vs " + Trim(game.RecordOpponents[p].str()));
+          out.Put(" vs " + league::RTrim(game.RecordOpponents[p].str()));
         else
-          out.Put("(" + Trim(game.RecordTeams[p].str()) + " vs " + Trim(game.RecordOpponents[p].str()) + ")");
+          out.Put("(" + league::RTrim(game.RecordTeams[p].str()) + " vs " +
+                  league::RTrim(game.RecordOpponents[p].str()) + ")");
         out.Tab(30).Put(game.RecordDates[p].str());
       }
       out.Tab(45);
@@ -107,8 +109,10 @@ std::vector<std::string> RecordLines(bool teams) {
         out.End();
         continue;
       }
-      out.PutRight(Str(season.RecordValues[p]), teams ? 5 : 4).Put(" ").Put(Trim(season.RecordHolders[p].str()));
-      if (!teams) out.Put("(" + Trim(season.RecordTeams[p].str()) + ")");
+      out.PutRight(Str(season.RecordValues[p]), teams ? 5 : 4)
+          .Put(" ")
+          .Put(league::RTrim(season.RecordHolders[p].str()));
+      if (!teams) out.Put("(" + league::RTrim(season.RecordTeams[p].str()) + ")");
       out.Tab(70).Put(season.RecordDates[p].str()).End();
     }
     out.End();
@@ -118,16 +122,24 @@ std::vector<std::string> RecordLines(bool teams) {
 
 // Calls visit(team, its roster slots 1..50) for every team in use, each as
 // the team loader makes it: that works out the salary values and returns
-// healed players. The spare slot 0 keeps slot 1 (a game's visitors) and
-// the league date as they were.
+// healed players. Each team is made the current team and loaded into slot
+// 1, which keeps the last one; during a game slot 1 holds its visitors, so
+// the spare slot 0 is used and the current team is left alone. The league
+// date stays.
 void ForEachLoadedTeam(const std::function<void(int, const std::vector<const PlayerRecord*>&)>& visit) {
   league::ProgramState& p = league::Program();
+  const bool playing = p.GameInProgress == "Y";
+  const int slot = playing ? 0 : 1;
   const int month = p.TodayMonth, day = p.TodayDay;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!league::TeamInUse(t)) continue;
-    teams::LoadTeam(t, 0);
+    if (!playing) {
+      p.CurrentTeam = t;
+      p.SideSlot = slot;
+    }
+    teams::LoadTeam(t, slot);
     std::vector<const PlayerRecord*> roster;
-    for (int slot = 1; slot <= 50; ++slot) roster.push_back(&teams::SlotPlayer(0, slot));
+    for (int k = 1; k <= 50; ++k) roster.push_back(&teams::SlotPlayer(slot, k));
     visit(t, roster);
   }
   p.TodayMonth = month, p.TodayDay = day;

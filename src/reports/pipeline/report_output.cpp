@@ -1,6 +1,7 @@
 #include "reports/pipeline/report_output.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "league/record.h"
@@ -85,12 +86,28 @@ std::string HtmlEscaped(const std::string& line) {
   return out;
 }
 
+std::string MarkupOpenersEscaped(const std::string& line) {
+  // A "<" before a letter, "/", "!" or "?" is where a browser starts a tag,
+  // an end tag, a comment or a declaration.
+  std::string out;
+  out.reserve(line.size());
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const char c = line[k];
+    const unsigned char next = k + 1 < line.size() ? static_cast<unsigned char>(line[k + 1]) : 0;
+    if (c == '<' && (std::isalpha(next) || next == '/' || next == '!' || next == '?'))
+      out += "&lt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
 std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines) {
   std::vector<std::string> page = {"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>"};
   // Only the first line opens the bold; every later line closes it again.
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (lines[k].starts_with('.')) continue;
-    page.push_back((k == 0 ? "<B>" : "</B>") + HtmlEscaped(lines[k]));
+    page.push_back((k == 0 ? "<B>" : "</B>") + MarkupOpenersEscaped(lines[k]));
   }
   page.insert(page.end(), {"</PRE>", "</BODY>", "</HEAD>", "</HTML>"});
   return page;

@@ -19,9 +19,12 @@ LineEmphasis PrintEmphasis(const std::string& kind, int i, const std::string& li
 
 // The line with &, <, >, " and ' written as entities.
 std::string HtmlEscaped(const std::string& line);
+// The line with each "<" that would open markup (before a letter, "/", "!"
+// or "?") written as an entity, and nothing else changed.
+std::string MarkupOpenersEscaped(const std::string& line);
 // The page of the lines (hidden lines, those beginning with a full stop, left
 // out; the first line bold), one text line each, in the system code page;
-// the lines' own text escaped so that a name cannot carry markup.
+// a name cannot carry markup into the page.
 std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines);
 
 }  // namespace reports

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/team_file.h"
 #include "support/fixture.h"
 #include "support/league_builder.h"
 
@@ -103,6 +105,94 @@ TEST_F(LeaderDatabaseTest, ASplitSeasonIsListedOnceWithEveryCountSummed) {
   EXPECT_EQ(copied.SeasonStats[league::StatSetReplay].GamesPlayed, 15);
 }
 
+// The merge rules record by record, on the scan itself: who opens a search,
+// who is a partner, when records are passed over, the team letters and the
+// stand-in for a combined record of too many games.
+TEST_F(LeaderDatabaseTest, ComboScanMergesByTheRules) {
+  auto& teams = league::Teams().LeagueTeams;
+  const std::pair<int, const char*> inUse[] = {{5, "ald"}, {12, "BIR"}, {20, "CED"}, {21, "DUN"}};
+  for (auto [t, abbrev] : inUse) {
+    teams[t].InUse = 1;
+    teams[t].Abbrev = abbrev;
+    teams[t].Wins = 40;  // every team has played 40 games
+  }
+  struct Rec {
+    const char* last;
+    int identity, code, games;
+    long timeOnIce;
+    int marker;
+  };
+  const Rec recs[] = {
+      {"Aa", 1, 1012, 10, 100, 0},  // 1: a former record opens, his present one (2) is the partner
+      {"Aa", 1, 5, 20, 200, 0},
+      {"Bb", 1, 1012, 10, 0, 0},  // 3, 4: other identity bytes, never combined
+      {"Bb", 2, 5, 10, 0, 0},
+      {"Cc", 1, 1012, 30, 0, 0},  // 5, 6: 50 games together, past team 12's 40
+      {"Cc", 1, 5, 20, 0, 0},
+      {"Dd", 1, 1012, 30, 0, 1},  // 7, 8: the same with the marker: combined, from 8's copy
+      {"Dd", 1, 5, 20, 0, 0},
+      {"Ee", 1, 1012, 5, 1, 0},  // 9 to 12: four teams' letters
+      {"Ee", 1, 1020, 5, 2, 0},
+      {"Ee", 1, 1021, 5, 3, 0},
+      {"Ee", 1, 5, 5, 4, 0},
+      {"Ff", 1, 999, 0, 0, 0},  // 13: a free agent is never a partner
+      {"Ff", 1, 1012, 0, 0, 0},
+      {"Gg", 1, 1012, 0, 0, 0},  // 15, 16: team code 0 without games: combined
+      {"Gg", 1, 0, 0, 0, 0},
+      {"Hh", 1, 1012, 3, 0, 0},  // 17, 18: team code 0 with games together: not
+      {"Hh", 1, 0, 0, 0, 0},
+      {"Ii", 1, 1012, 0, 0, 1},  // 19 to 21: 50 games combined, past 40 + 3
+      {"Ii", 1, 5, 50, 900, 0},
+      {"Ii", 1, 1020, 5, 1000, 0},
+      {"Jj", 1, 12, 5, 10, 0},  // 22: team 12's player on team 5's roster opens nothing
+      {"Jj", 1, 1005, 5, 20, 0},
+      {"Kk", 1, 1012, 20, 1, 0},  // 24, 25: 40 games together, as many as each team's: combined
+      {"Kk", 1, 5, 20, 2, 0},
+  };
+  std::vector<league::PlayerRecord> players(1);
+  for (const Rec& r : recs) {
+    league::PlayerRecord& p = players.emplace_back();
+    Name(p, "Lee", r.last, r.identity);
+    p.TeamCode = static_cast<league::Integer>(r.code);
+    p.SeasonStats[league::StatSetReplay].GamesPlayed = static_cast<league::Byte>(r.games);
+    p.SeasonStats[league::StatSetReplay].TimeOnIce = r.timeOnIce;
+    p.Reserved9 = static_cast<league::Byte>(r.marker);
+    p.Reserved10 = "XYZ";
+  }
+  const int roster[] = {2, 6, 8, 12, 20, 22, 25};
+  for (int k = 0; k < 7; ++k) teams[5].RosterPlayers[k + 1] = roster[k];
+
+  const ComboScan scan = ComboPlayerScan(players, ComboRosterTeams(players, teams));
+  EXPECT_EQ(scan.ComboScanCount, 25);
+  ASSERT_EQ(players.size(), 33u);  // seven combined records, 26 to 32
+  struct Combined {
+    long entry;
+    const char* codes;
+    const char* code;
+    int games;
+  };
+  const Combined expected[] = {{26, "B-A", "B-A", 30},  {27, "B-A", "B-A", 20},    {28, "B-C-D-A", "B-C-D", 20},
+                               {29, "B-FA", "B-FA", 0}, {30, "B-A-C", "B-A-C", 5}, {31, "A-B", "A-B", 10},
+                               {32, "B-A", "B-A", 40}};
+  for (const Combined& c : expected) {
+    SCOPED_TRACE(c.entry);
+    const league::PlayerRecord& p = players[c.entry];
+    EXPECT_EQ(p.TeamCode, ComboTeamCode);
+    EXPECT_EQ(scan.ComboRecordFlag[c.entry], 1);
+    EXPECT_EQ(scan.ComboCodes[c.entry], c.codes);
+    EXPECT_EQ(league::Trim(p.Reserved10.str()), c.code);
+    EXPECT_EQ(p.SeasonStats[league::StatSetReplay].GamesPlayed, c.games);
+  }
+  // The stand-in is the record with the most time on ice (21), not his copy of 20.
+  EXPECT_EQ(players[30].SeasonStats[league::StatSetReplay].TimeOnIce, 1000);
+  EXPECT_EQ(players[27].SeasonStats[league::StatSetReplay].TimeOnIce, 0);
+  const std::set<long> merged = {1, 2, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 25};
+  for (long k = 1; k <= 25; ++k) {
+    EXPECT_EQ(scan.ComboMerged[k], merged.contains(k) ? 1 : 0) << k;
+    EXPECT_EQ(league::Trim(players[k].Reserved10.str()), "") << k;  // every scanned record's code cleared
+  }
+}
+
 // A league without a players file: the players file is created empty, the
 // leaders file holds the two empty records and the list is empty.
 TEST_F(LeaderDatabaseTest, AMissingPlayersFileIsCreatedEmpty) {
@@ -177,16 +267,35 @@ TEST_F(LeaderDatabaseTest, QualificationBySeasonShare) {
 }
 
 // The load ends by reading the teams file again, whatever the team table
-// held when it started.
+// held when it started, record by record as stored: a blank abbreviation
+// stays blank (the team loader would take the city's first letters).
 TEST_F(LeaderDatabaseTest, TheTeamsFileIsReadAgainAfterwards) {
   LeagueBuilder b;
   const int team = b.AddTeam("Alder Bay", "", "ALD");
+  const int blank = b.AddTeam("Birch Falls", "", "BIR");
   b.Team(team).Wins = 50;
   b.AddPlayer(team, Position::Center);
   b.Write();
+  {
+    league::RecordFile file(leagueDir / league::TeamsFileName, league::TeamRecordLength);
+    league::TeamRecord t;
+    file.Get(blank, t);
+    t.Abbrev = "   ";
+    file.Put(blank, t);
+  }
+  league::LoadTeams();
+  ASSERT_EQ(league::Teams().LeagueTeams[blank].Abbrev.str(), "Bir");
   league::Teams().LeagueTeams[team].Wins = 7;
   LoadDataBase();
   EXPECT_EQ(league::Teams().LeagueTeams[team].Wins, 50);
+  EXPECT_EQ(league::Teams().LeagueTeams[blank].Abbrev.str(), "   ");
+
+  // During a game the team table is the game's: it stays.
+  league::Program().GameInProgress = "Y";
+  league::Teams().LeagueTeams[team].Wins = 7;
+  LoadDataBase();
+  EXPECT_EQ(league::Teams().LeagueTeams[team].Wins, 7);
+  league::Program().GameInProgress = "N";
 }
 
 }  // namespace

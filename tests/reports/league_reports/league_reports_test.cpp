@@ -76,7 +76,8 @@ TEST_F(LeagueReportsTest, SalariesRankTeamsAndFormatThousands) {
 }
 
 // A new league's players file holds no salary values: the report loads each
-// team, which works them out, and leaves the shown team and slot as they were.
+// team, which works them out, and leaves the last team in use loaded in slot
+// 1 and as the current team; during a game the current team and slot stay.
 TEST_F(LeagueReportsTest, TeamSalariesAreThoseOfTheLoadedTeams) {
   tools::BuildLeague(leagueDir, tools::DemoLeagueOptions(testing_support::SourceDataFolder() / "era-averages.csv"));
   for (const league::PlayerRecord& p : league::ReadAllPlayers()) ASSERT_EQ(p.SalaryValue, 0);
@@ -88,14 +89,28 @@ TEST_F(LeagueReportsTest, TeamSalariesAreThoseOfTheLoadedTeams) {
   const std::vector<TeamSalary> totals = TeamSalaryTotals();
   ASSERT_EQ(static_cast<int>(totals.size()), league::Teams().TeamsInUse);
   for (const TeamSalary& t : totals) EXPECT_GT(t.Total, 1000) << t.Team;  // above a million
-  EXPECT_EQ(league::Program().CurrentTeam, 7);
-  EXPECT_EQ(league::Program().SideSlot, 2);
+  int last = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) last = t;
+  EXPECT_EQ(league::Program().CurrentTeam, last);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(teams::SlotPlayer(1, 1).TeamCode, last);
   EXPECT_EQ(league::Program().TodayMonth, 3);
   EXPECT_EQ(league::Program().TodayDay, 9);
   std::ifstream in(leagueDir / "VZ.txt", std::ios::binary);
   std::string first, second;
   std::getline(in, first), std::getline(in, second);
   EXPECT_FALSE(second.ends_with("  0\r")) << second;
+
+  league::Program().GameInProgress = "Y";
+  league::Program().CurrentTeam = 7;
+  league::Program().SideSlot = 2;
+  teams::SlotPlayer(1, 1).LastName = "Visitor";
+  EXPECT_EQ(TeamSalaryTotals().size(), totals.size());
+  EXPECT_EQ(league::Program().CurrentTeam, 7);
+  EXPECT_EQ(league::Program().SideSlot, 2);
+  EXPECT_EQ(league::Trim(teams::SlotPlayer(1, 1).LastName.str()), "Visitor");
+  league::Program().GameInProgress = "N";
 }
 
 TEST_F(LeagueReportsTest, HighlightsNewestFirstAndSaveFractions) {
@@ -213,6 +228,12 @@ TEST_F(LeagueReportsTest, RecordsPrintTheLastThreeDigitsOfAGameMark) {
   game.RecordTeams[1] = "ALD";
   game.RecordOpponents[1] = "BIR";
   game.RecordDates[1] = "1/2/2005";
+  // A name's leading blank stays: only trailing blanks go.
+  game.RecordValues[2] = 5;
+  game.RecordHolders[2] = " Q. Holder";
+  game.RecordTeams[2] = "ALD";
+  game.RecordOpponents[2] = "BIR";
+  game.RecordDates[2] = "1/3/2005";
   league::RecordBookRecord& season = league::RecordBooks().RecordBook(2, league::kSeasonRecords);
   season.RecordValues[1] = 61;
   season.RecordHolders[1] = "S. Holder";
@@ -226,6 +247,7 @@ TEST_F(LeagueReportsTest, RecordsPrintTheLastThreeDigitsOfAGameMark) {
   EXPECT_EQ(lines[0], "Vantor Zareze Records");
   EXPECT_EQ(lines[2], "    Goals (Game)");
   EXPECT_EQ(lines[3], "000 P. Holder(ALD vs BIR)    1/2/2005");
+  EXPECT_EQ(lines[4], "  5  Q. Holder(ALD vs BIR)   1/3/2005");
   // A category with a season mark only: the game part is an empty line.
   const auto at =
       std::find(lines.begin(), lines.end(), "    Assists (Game)" + std::string(31, ' ') + "Assists (Season)");

@@ -101,7 +101,7 @@ TEST_F(ViewerTest, RouterShowsEachKindTheWayItsStyleSays) {
       ASSERT_EQ(host.opened.size(), 1u);
       EXPECT_EQ(std::filesystem::path(host.opened[0]).filename(), "TEMPVZ.htm");
       const auto page = ReadLines(leagueDir / "TEMPVZ.htm");
-      EXPECT_NE(std::find(page.begin(), page.end(), "<B>Title &lt;b&gt;&amp;x"), page.end());
+      EXPECT_NE(std::find(page.begin(), page.end(), "<B>Title &lt;b>&x"), page.end());
       EXPECT_NE(std::find(page.begin(), page.end(), "</B>second line"), page.end());
     }
   }
@@ -133,7 +133,7 @@ TEST_F(ViewerTest, RouterToldWhenTheDesktopCannotOpenShowsTheViewer) {
   EXPECT_TRUE(host.opened.empty());
 }
 
-TEST_F(ViewerTest, HtmlPageLeavesHiddenLinesOutAndEscapesEveryLine) {
+TEST_F(ViewerTest, HtmlPageLeavesHiddenLinesOutAndWritesTheLinesAsTheyAre) {
   const std::vector<std::string> head = {"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>"};
   const std::vector<std::string> tail = {"</PRE>", "</BODY>", "</HEAD>", "</HTML>"};
   auto page = [&](std::vector<std::string> body) {
@@ -148,8 +148,10 @@ TEST_F(ViewerTest, HtmlPageLeavesHiddenLinesOutAndEscapesEveryLine) {
   EXPECT_EQ(HtmlPageLines({".x", "y"}), page({"</B>y"}));
   // An empty report: the fixed lines only.
   EXPECT_EQ(HtmlPageLines({}), page({}));
-  // What the page shows cannot carry markup.
-  EXPECT_EQ(HtmlPageLines({"A & <B>"}), page({"<B>A &amp; &lt;B&gt;"}));
+  // The lines are written unchanged; only a "<" that would open markup
+  // (a tag, an end tag, a comment, a declaration) is kept from doing so.
+  EXPECT_EQ(HtmlPageLines({"O'Neil & \"Ace\" 3<5 > 2 <", "x <b>y</b> <!-- <?"}),
+            page({"<B>O'Neil & \"Ace\" 3<5 > 2 <", "</B>x &lt;b>y&lt;/b> &lt;!-- &lt;?"}));
 }
 
 TEST_F(ViewerTest, AReadingKeepsAtMostTenThousandLines) {
