@@ -411,6 +411,7 @@ std::vector<std::string> QuickLeagueReportLines() {
 }
 
 std::vector<std::string> TeamVsTeamLines() {
+  ReloadTeamsUnlessPlaying();
   league::LoadScores();
   const league::ScheduleState& s = league::ScheduleTables();
   const int n = league::MaxTeams;
