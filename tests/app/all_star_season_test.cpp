@@ -5,6 +5,7 @@
 // window's mode label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -231,6 +232,28 @@ TEST_F(AllStarSeasonTest, ThePlayoffModulesMakingShowsOnTheModeLabelInRed) {
   ASSERT_TRUE(leaguesetup::CreatePlayoffModule()) << (host.messages.empty() ? "" : host.messages.back().prompt);
   EXPECT_EQ(window.SeasonModeLabel.Caption(), "Creating Playoffs....");
   EXPECT_EQ(window.SeasonModeLabel.BackColor(), 255);
+  ForgetWindowLinks();
+}
+
+// A click on the mode label goes to the playoff module, offering to create
+// it when there is none, and a second click back to the season.
+TEST_F(AllStarSeasonTest, TheModeLabelTogglesBetweenTheSeasonAndItsModule) {
+  app::QVMAINMENU window;
+  app::InstallLeagueUtilityLinks(window);
+  const fs::path module = season.string() + "-Playoffs";
+  host.answers = {ui::vbYes, ui::vbYes};  // unplayed games, if any; then create it
+  window.SeasonModeLabel.UserClick();
+  ASSERT_EQ(fs::path(league::Program().LeagueFolder), module)
+      << (host.messages.empty() ? "" : host.messages.back().prompt);
+  EXPECT_TRUE(std::any_of(host.messages.begin(), host.messages.end(), [](const auto& m) {
+    return m.prompt == "A playoff module does not exist for this league. Create it now?";
+  }));
+  EXPECT_EQ(league::Rules().LeagueState, 1);
+  host.messages.clear();
+  window.SeasonModeLabel.UserClick();
+  EXPECT_EQ(fs::path(league::Program().LeagueFolder), season);
+  EXPECT_EQ(league::Rules().LeagueState, 0);
+  EXPECT_TRUE(host.messages.empty());
   ForgetWindowLinks();
 }
 
