@@ -540,17 +540,18 @@ void Reinstall(UnpackResult (QVMAINMENU::*unzip)(), const char* package) {
   QVMAINMENU& menus = Menus();
   menus.SetMousePointer(ui::vbHourglass);
   const UnpackResult result = (menus.*unzip)();
-  menus.SetMousePointer(ui::vbDefault);
   league::ProgramState& p = league::Program();
+  // The message shows under the hourglass; the normal pointer comes after it.
   if (result == UnpackResult::Unpacked) {
     p.MessageText = "Reinstall Complete!";
     ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
-    return;
+  } else {
+    p.MessageText = std::string(package) +
+                    (result == UnpackResult::PackageMissing ? " is not in the program folder." : " could not be unpacked.") +
+                    " Nothing was reinstalled from it.";
+    ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Reinstall Failed");
   }
-  p.MessageText = std::string(package) +
-                  (result == UnpackResult::PackageMissing ? " is not in the program folder." : " could not be unpacked.") +
-                  " Nothing was reinstalled from it.";
-  ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Reinstall Failed");
+  menus.SetMousePointer(ui::vbDefault);
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ long long FileSize(const fs::path& p) {
 }  // namespace
 
 std::string SeasonFolderOfModule(const std::string& moduleFolder) {
-  const std::string folder = league::WithoutTrailingSeparator(league::Trim(moduleFolder));
-  return EndsWith(folder, kModuleSuffix) ? folder.substr(0, folder.size() - std::string(kModuleSuffix).size()) : folder;
+  // The suffix's length comes off whatever the module's folder is called.
+  const std::string folder = league::WithoutTrailingSeparator(moduleFolder);
+  const std::size_t cut = std::string(kModuleSuffix).size();
+  return folder.size() > cut ? folder.substr(0, folder.size() - cut) : std::string();
 }
 
 bool PlayoffModuleLeavesOut(const std::string& fileName) {

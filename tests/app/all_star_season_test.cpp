@@ -5,6 +5,7 @@
 // window's mode label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,6 +26,7 @@
 #include "leaguesetup/league_utilities.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
+#include "reports/league_reports/standings.h"
 #include "reports/pipeline/report_router.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
@@ -89,6 +91,23 @@ TEST_F(AllStarSeasonTest, BuildsEastAndWestFromTheSeasonAndKeepsAnOldFolderOnNo)
     if (league::Teams().LeagueTeams[t].InUse == 1) divisions.insert(league::TeamBlockOf(t));
   ASSERT_EQ(divisions.size(), 2u);
   const int split = leaguesetup::AllStarSplitDivision(divisions);
+  // Each side's coach is that of its team with most points (a side whose
+  // best is shared is not checked); the year is that of team slot 1.
+  std::string coach[3];
+  int best[3] = {-1, -1, -1};
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    const league::TeamRecord& r = league::Teams().LeagueTeams[t];
+    if (r.InUse != 1) continue;
+    const int side = leaguesetup::AllStarSideOf(t, split);
+    const int points = reports::StandingsPoints(r.Wins, r.Ties, r.OvertimeLosses, 0);
+    if (points > best[side]) {
+      best[side] = points;
+      coach[side] = r.CoachName.str();
+    } else if (points == best[side]) {
+      coach[side] = "?";
+    }
+  }
+  const int seasonYear = league::Teams().LeagueTeams[1].SeasonYear;
 
   host.answers = {ui::vbYes};
   leaguesetup::CreateAllStarFolderCommand();
@@ -107,6 +126,14 @@ TEST_F(AllStarSeasonTest, BuildsEastAndWestFromTheSeasonAndKeepsAnOldFolderOnNo)
   EXPECT_EQ(teams.LeagueTeams[1].HomeBackColor, 255);
   EXPECT_EQ(teams.LeagueTeams[2].HomeBackColor, 16711680);
   EXPECT_EQ(teams.LeagueTeams[3].InUse, 0);
+  for (int side = 1; side <= 2; ++side) {
+    const league::TeamRecord& r = teams.LeagueTeams[side];
+    EXPECT_EQ(league::Trim(r.Abbrev.str()), side == 1 ? "E" : "W");
+    EXPECT_EQ(league::Trim(r.Nickname.str()), side == 1 ? "East" : "West");
+    EXPECT_EQ(r.HomeForeColor, 16777215);
+    EXPECT_EQ(r.SeasonYear, seasonYear);
+    if (coach[side] != "?") EXPECT_EQ(r.CoachName.str(), coach[side]) << side;
+  }
   EXPECT_EQ(league::Trim(league::Rules().GroupNames[1].str()), "All-Stars");
   {
     // Stored blank (the loader shows blank groups under default names).
@@ -205,6 +232,28 @@ TEST_F(AllStarSeasonTest, ThePlayoffModulesMakingShowsOnTheModeLabelInRed) {
   ASSERT_TRUE(leaguesetup::CreatePlayoffModule()) << (host.messages.empty() ? "" : host.messages.back().prompt);
   EXPECT_EQ(window.SeasonModeLabel.Caption(), "Creating Playoffs....");
   EXPECT_EQ(window.SeasonModeLabel.BackColor(), 255);
+  ForgetWindowLinks();
+}
+
+// A click on the mode label goes to the playoff module, offering to create
+// it when there is none, and a second click back to the season.
+TEST_F(AllStarSeasonTest, TheModeLabelTogglesBetweenTheSeasonAndItsModule) {
+  app::QVMAINMENU window;
+  app::InstallLeagueUtilityLinks(window);
+  const fs::path module = season.string() + "-Playoffs";
+  host.answers = {ui::vbYes, ui::vbYes};  // unplayed games, if any; then create it
+  window.SeasonModeLabel.UserClick();
+  ASSERT_EQ(fs::path(league::Program().LeagueFolder), module)
+      << (host.messages.empty() ? "" : host.messages.back().prompt);
+  EXPECT_TRUE(std::any_of(host.messages.begin(), host.messages.end(), [](const auto& m) {
+    return m.prompt == "A playoff module does not exist for this league. Create it now?";
+  }));
+  EXPECT_EQ(league::Rules().LeagueState, 1);
+  host.messages.clear();
+  window.SeasonModeLabel.UserClick();
+  EXPECT_EQ(fs::path(league::Program().LeagueFolder), season);
+  EXPECT_EQ(league::Rules().LeagueState, 0);
+  EXPECT_TRUE(host.messages.empty());
   ForgetWindowLinks();
 }
 

@@ -74,7 +74,10 @@ TEST_F(MediaPackagesTest, APackageUnpacksFlatIntoItsFolder) {
     app::RunLink(app::Link::ReinstallRinks);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].prompt, "Reinstall Complete!");
+    EXPECT_EQ(host.messages[0].title, "Reinstall Complete!");
     EXPECT_EQ(FilesUnder(dataRoot / "Rinks"), (std::vector<std::string>{"Boston-h.jpg", "Boston.jpg"}));
+    // The normal pointer again after the rinks.
+    EXPECT_EQ(window->MousePointer(), ui::vbDefault);
   }
   std::ifstream in(dataRoot / "Rinks" / "Boston.jpg");
   std::string text;

@@ -185,6 +185,11 @@ TEST(PlayoffModuleProbe, NameAndTheFilesItLeavesOut) {
   EXPECT_EQ(PlayoffFolderOf("/s/Seasons/MyLeague/"), "/s/Seasons/MyLeague-Playoffs");
   EXPECT_EQ(SeasonFolderOfModule("/s/Seasons/MyLeague-Playoffs"), "/s/Seasons/MyLeague");
   EXPECT_EQ(SeasonFolderOfModule("/s/Seasons/MyLeague-Playoffs/"), "/s/Seasons/MyLeague");
+  // The switch back takes nine characters off, ten with a final separator,
+  // whatever the module's folder is called.
+  EXPECT_EQ(SeasonFolderOfModule("C:\\Leagues\\MyLeague-Playoffs\\"), "C:\\Leagues\\MyLeague");
+  EXPECT_EQ(SeasonFolderOfModule("/s/Seasons/MyLeague-PO"), "/s/Seasons/My");
+  EXPECT_EQ(SeasonFolderOfModule("-Playoffs"), "");
   const struct {
     const char* file;
     bool left;

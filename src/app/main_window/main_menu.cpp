@@ -408,6 +408,7 @@ void QVMAINMENU::WireMenus() {
   EndCommand.Click = [this] { EndCommand_Click(); };
   VornsToolsCommand.Click = [this] { VornsToolsCommand_Click(); };
   CurrentLabel.Click = [this] { CurrentLabel_Click(); };
+  SeasonModeLabel.Click = [this] { SeasonModeLabel_Click(); };
   SeasonsLabel.Click = [this] { SeasonsLabel_Click(); };
   HideRealStatsLabel.Click = [this] { HideRealStatsLabel_Click(); };
   OpeningSeasonList.Click = [this] { OpeningSeasonList_Click(); };
@@ -1146,6 +1147,8 @@ void QVMAINMENU::RULES_Click() { RunLink(Link::QVRULESFORM); }
 void QVMAINMENU::HideRealStatsLabel_Click() { RULES_Click(); }
 
 void QVMAINMENU::CurrentLabel_Click() { RunLink(Link::QVSETUPFORM); }
+
+void QVMAINMENU::SeasonModeLabel_Click() { RunLink(Link::SwitchToPlayoffs); }
 
 void QVMAINMENU::SCHEDULEMENU_Click() {
   league::ProgramState& p = league::Program();

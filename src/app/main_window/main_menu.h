@@ -269,6 +269,8 @@ class QVMAINMENU : public ui::Form {
   void OpeningSeasonList_Click();
   void UpcomingGamesGrid_Click();
   void PlayoffBracketCommand_Click();
+  // The mode label toggles between the season and its playoff module.
+  void SeasonModeLabel_Click();
   // The league calibration report ("&L Test", Alt+L), for the league's maker.
   void Command1_Click();
   void LeaderPictureList_Click();

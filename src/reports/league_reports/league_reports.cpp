@@ -423,6 +423,7 @@ std::vector<std::string> QuickLeagueReportLines() {
 }
 
 std::vector<std::string> TeamVsTeamLines() {
+  ReloadTeamsUnlessPlaying();
   league::LoadScores();
   const league::ScheduleState& s = league::ScheduleTables();
   const int n = league::MaxTeams;

@@ -14,6 +14,7 @@
 #include "postgame/leaders_top40.h"
 #include "postgame/text_lines.h"
 #include "reports/league_reports/league_reports_window.h"
+#include "reports/league_reports/standings.h"
 #include "reports/pipeline/report_router.h"
 #include "reports/pipeline/report_state.h"
 #include "support/fixture.h"
@@ -25,6 +26,7 @@
 using namespace reports;
 using testing_support::LeagueBuilder;
 using testing_support::Position;
+using postgame::Left;
 
 namespace {
 
@@ -215,6 +217,121 @@ TEST_F(LeagueReportsTest, TeamVersusTeamCountsOvertimeAndShootoutGoals) {
     EXPECT_EQ(row.substr(34, 17), k.cell + std::string(17 - k.cell.size(), ' '));
     EXPECT_EQ(row.substr(51, 17), "0-0     0/0      ");  // never met
   }
+}
+
+// Blocks of twelve slots: a game between blocks 1 and 3 shows from each
+// side in the other block's grid; a team out of use never appears; the
+// teams are those the teams file holds.
+TEST_F(LeagueReportsTest, TeamVersusTeamGridsPerBlockFromTheStoredTeams) {
+  LeagueBuilder b;
+  b.Rules().LeagueName = " Coast League ";
+  const int a = b.AddTeam("Alder Bay", "", "ALD", 1), c = b.AddTeam("Birch Falls", "", "BIR", 2);
+  const int e = b.AddTeam("Elm Grove", "", "ELM", 25), gone = b.AddTeam("Fir Lake", "", "FIR", 26);
+  b.Team(gone).InUse = 0;
+  b.Write();
+  league::ScheduleState& s = league::ScheduleTables();
+  auto game = [&](int k, int v, int h, int gv, int gh) {
+    league::GameRecord& g = s.PlayedGames[k];
+    g.Team[1] = v, g.Team[2] = h, g.Goals[1] = gv, g.Goals[2] = gh, g.Decision = 0;
+  };
+  s.PlayedGamesCount = 2;
+  game(1, a, e, 5, 2);
+  game(2, e, gone, 3, 1);
+  league::SaveScores();
+  league::Teams().LeagueTeams[c].City = "Not Saved";  // the report loads the teams
+  auto cell = [](const std::string& text) { return text + std::string(17 - text.size(), ' '); };
+  const std::string blank(17, ' '), dashes(117, '-');
+  const std::vector<std::string> expected = {
+      "Coast League Team Versus Team Report",
+      blank + cell("ALD") + cell("BIR"),
+      cell("Alder Bay") + cell("-") + cell("0-0     0/0"),
+      cell("Birch Falls") + cell("0-0     0/0") + cell("-"),
+      "",
+      blank + cell("ELM"),
+      cell("Alder Bay") + cell("1-0     5/2"),
+      cell("Birch Falls") + cell("0-0     0/0"),
+      "",
+      dashes,
+      blank + cell("ELM"),
+      cell("Elm Grove") + cell("-"),
+      "",
+      blank + cell("ALD") + cell("BIR"),
+      cell("Elm Grove") + cell("0-1     2/5") + cell("0-0     0/0"),
+      "",
+      dashes,
+  };
+  EXPECT_EQ(TeamVsTeamLines(), expected);
+}
+
+// The quick report's power rankings with six teams: places 7 to 10 show
+// their number, no name, no record and 0.0; its second leader table gives
+// team and value only where the value is not 0; its standings follow the
+// rules' layout.
+TEST_F(LeagueReportsTest, QuickReportPlacesLeadersAndStandingsLayout) {
+  LeagueBuilder b;
+  const char* cities[] = {"Alder Bay", "Birch Falls", "Cedar Point", "Dune Hill", "Elm Grove", "Fir Lake"};
+  for (int k = 0; k < 6; ++k) b.AddTeam(cities[k], "", "", k < 3 ? k + 1 : k + 10);
+  b.Write();
+  auto leaders = std::make_unique<postgame::LeadersRecord>();
+  const char* names[] = {"Goalie One", "Keeper Two", "Tough Guy", "Brawler Four"};
+  for (int c = 5; c <= 8; ++c) {
+    leaders->LeaderName(c, 1) = names[c - 5];
+    leaders->LeaderTeam(c, 1) = "CED";
+  }
+  leaders->LeaderValue(5, 1) = 9153;
+  leaders->LeaderValue(7, 1) = 12;
+  {
+    league::RecordFile file(leagueDir / postgame::LeadersFileName, 30000);
+    file.Put(1, *leaders);
+  }
+  InstallStandingsLinks();
+  const auto quick = QuickLeagueReportLines();
+  auto padded = [](std::string text, std::size_t to) { return text + std::string(to - text.size(), ' '); };
+  for (int r = 7; r <= 10; ++r) {
+    const std::string rank = r < 10 ? " " + std::to_string(r) : std::to_string(r);
+    EXPECT_TRUE(Has(quick, padded(rank + "  ", 36) + "   0.0 ")) << r;
+  }
+  std::string second = padded("1 " + Left("Goalie One", 14) + " CED .915", 29);
+  second = padded(second + "1 Keeper Two    ", 59);
+  second = padded(second + "1 " + Left("Tough Guy", 14) + " CED 12", 89) + "1 " + Left("Brawler Four", 14);
+  EXPECT_TRUE(Has(quick, second)) << second;
+
+  const TeamTable& teams = league::Teams().LeagueTeams;
+  const std::vector<std::string> division = StandingsDivisionLines(teams, {}, "");
+  ASSERT_GE(quick.size(), division.size());
+  EXPECT_TRUE(std::equal(division.begin(), division.end(), quick.begin()));
+  league::Rules().StandingsBy = 1;
+  league::SaveRules();
+  const auto byConference = QuickLeagueReportLines();
+  LoadStandingsTeams();
+  const std::vector<std::string> conference = StandingsConferenceLines(league::Teams().LeagueTeams);
+  ASSERT_NE(conference, division);
+  ASSERT_GE(byConference.size(), conference.size());
+  EXPECT_TRUE(std::equal(conference.begin(), conference.end(), byConference.begin()));
+  LeagueReportsLinks() = {};
+}
+
+// A cell whose value is 0 stays blank, and the next cell still starts at
+// its own column; a missing highlights file gives the title alone.
+TEST_F(LeagueReportsTest, TopPerformancesBlankCellsAndNoHighlights) {
+  LeagueBuilder b;
+  b.Rules().LeagueName = "Coast League";
+  b.AddTeam("Alder Bay");
+  b.Write();
+  auto top = std::make_unique<postgame::Top40Record>();
+  top->Top40Value(2, 1) = 3;
+  top->Top40Name(2, 1) = "Ann Skater";
+  top->Top40Game(2, 1) = "ALD vs BIR 10/12";
+  {
+    league::RecordFile file(leagueDir / postgame::Top40FileName, 30000);
+    file.Put(1, *top);
+  }
+  const auto lines = TopPerformancesLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[2], std::string(44, ' ') + "  3 " + Left("Ann Skater", 15) + "  " + Left("ALD vs BIR 10/12", 20) +
+                          std::string(4, ' '));
+  std::filesystem::remove(leagueDir / "QvHighlights.txt");
+  EXPECT_EQ(HighlightsLines(), std::vector<std::string>{"Coast League Highlights"});
 }
 
 TEST_F(LeagueReportsTest, RecordsPrintTheLastThreeDigitsOfAGameMark) {
