@@ -29,6 +29,12 @@ struct ProgramState {
   int SideSlot = 0;     // team slot 0..2
   int SelectedPlayer = 0;  // roster slot the player card or roster window shows (0 = none)
   std::array<int, 3> GameTeam{};  // league team of each side (1 visitors, 2 home)
+  // The player list a window leaves for the player card and the player
+  // editor: entries 1..FormModeA are roster slots in that window's order.
+  // The roster window keeps its grid rows here; an opener that sets no list
+  // leaves the last one.
+  std::array<int, 101> RosterSlotTable{};
+  int FormModeA = 0;
 
   // League date: season month (1 September .. 12 August) and day.
   int TodayMonth = 0;

@@ -38,7 +38,9 @@ void ShowDatabasePlayer(CardOpener opener, const league::PlayerRecord& player, l
   context.Opener = opener;
   context.TeamSlot = 1;
   context.RosterSlot = 1;
-  context.RosterOrder = {1};
+  // A list of one: the card offers no other player.
+  program.FormModeA = 1;
+  program.RosterSlotTable[1] = 1;
   OpenPlayerCard(context);
 }
 

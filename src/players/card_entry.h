@@ -41,9 +41,8 @@ struct CardContext {
   // team slot instead, through a scratch file below.)
   std::vector<league::PlayerRecord> Records;
   std::size_t First = 0;
-  // The opener's order of roster slots for the card's player list (empty:
-  // the team's filled slots in slot order).
-  std::vector<int> RosterOrder;
+  // The card's player list is league::Program().RosterSlotTable, entries
+  // 1..FormModeA, as the opener (or an earlier one) left it.
   // Nothing on the card may be changed (combined entries, another league).
   bool ReadOnly = false;
 };
@@ -69,7 +68,8 @@ void CopyThroughScratchFile(const std::string& name, const league::PlayerRecord&
 // The database windows' way to the card (viewer, search): the player is
 // copied through "VIEWPLAYER" into `slotOne`, the team slot 1, roster slot
 // 1 record of GamePlayers; SideSlot and SelectedPlayer become 1, CurrentTeam
-// and GameTeam entry 1 his team code; then the card shows him.
+// and GameTeam entry 1 his team code, the card's list that one slot; then
+// the card shows him.
 void ShowDatabasePlayer(CardOpener opener, const league::PlayerRecord& player, league::PlayerRecord& slotOne);
 
 using CardWindow = std::function<void(const CardContext&)>;

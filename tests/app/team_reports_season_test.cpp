@@ -506,7 +506,7 @@ TEST_F(TeamReportsSeasonTest, RosterRowOpensTheCardOnTheTeamsSlot) {
   EXPECT_EQ(teams::Slots().GamePlayers(1, rowSlot(2)).TeamCode, team);
   std::vector<int> bySlot;
   for (const reports::TeamGridPlayer& gp : w.Players) bySlot.push_back(gp.RosterSlot);
-  EXPECT_EQ(cards[0].RosterOrder, bySlot);
+  EXPECT_EQ(std::vector<int>(p.RosterSlotTable.begin() + 1, p.RosterSlotTable.begin() + 1 + p.FormModeA), bySlot);
   EXPECT_EQ(p.SideSlot, 1);
   EXPECT_EQ(p.SelectedPlayer, rowSlot(2));
   EXPECT_EQ(p.GameTeam[1], team);

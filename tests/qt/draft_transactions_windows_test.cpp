@@ -215,7 +215,7 @@ TEST_F(DraftAndTransactionsOnScreen, TransactionsAvailabilityCreateTradeAndExit)
   const int team = w.SortedTeams[1];
   EXPECT_EQ(league::Program().CurrentTeam, team);
   ASSERT_NO_FATAL_FAILURE(ClickRow(w.PlayerList, 0));
-  const int slot = w.RosterSlotTable[0];
+  const int slot = w.RosterSlotTable[1];  // list row 0
   const long number = teams::SlotPlayer(1, slot).PlayerNumber;
   EXPECT_TRUE(w.Frame2.Enabled());
   Choose(w.EndMonthList, 8);  // May
@@ -243,7 +243,7 @@ TEST_F(DraftAndTransactionsOnScreen, TransactionsAvailabilityCreateTradeAndExit)
     }
   });
   ASSERT_NO_FATAL_FAILURE(Click(w.TradeCommand));
-  for (std::size_t r = 0; r < w.RosterSlotTable.size(); ++r) EXPECT_NE(w.RosterSlotTable[r], slot) << "traded away";
+  for (int r = 1; r <= w.FormModeA; ++r) EXPECT_NE(w.RosterSlotTable[static_cast<std::size_t>(r)], slot) << "traded away";
   const league::PlayerRecord moved = league::ReadPlayerRecord(number);
   EXPECT_NE(moved.TeamCode, team);
   EXPECT_EQ(moved.EndMonth, 9) << "the edits went with the trade's save";
@@ -257,11 +257,14 @@ TEST_F(DraftAndTransactionsOnScreen, TransactionsAvailabilityCreateTradeAndExit)
         for (QPushButton* b : top->findChildren<QPushButton*>())
           if (b->text().remove('&').startsWith("Cancel")) QTest::mouseClick(b, Qt::LeftButton);
   });
-  const std::size_t listed = w.RosterSlotTable.size();
+  const int listed = w.FormModeA;
   ASSERT_NO_FATAL_FAILURE(Click(w.CreateCommand));
-  ASSERT_EQ(w.RosterSlotTable.size(), listed + 1);
+  ASSERT_EQ(w.FormModeA, listed + 1);
   bool noname = false;
-  for (int k : w.RosterSlotTable) noname = noname || league::Trim(teams::SlotPlayer(1, k).LastName.view()) == "Noname";
+  for (int r = 1; r <= w.FormModeA; ++r) {
+    const int k = w.RosterSlotTable[static_cast<std::size_t>(r)];
+    noname = noname || league::Trim(teams::SlotPlayer(1, k).LastName.view()) == "Noname";
+  }
   EXPECT_TRUE(noname);
 
   ASSERT_NO_FATAL_FAILURE(Click(w.OKCommand));

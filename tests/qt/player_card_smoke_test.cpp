@@ -133,6 +133,45 @@ TEST_F(PlayerCardOnScreen, ClickTabsHelpAndPlayersThenOk) {
   teams::ResetRosterWindow();
 }
 
+// Opened from the strategy window over the roster, the card offers the
+// roster grid's rows: the strategy window sets no list of its own. A click
+// on an entry shows that row's player.
+TEST_F(PlayerCardOnScreen, TheStrategyOpenerOffersTheRosterGridsRows) {
+  ui::qt::QtHost host;
+  {
+    players::QVPLAYERCARD card;
+    players::CardContext context = FirstRosterPlayer();
+    context.Opener = players::CardOpener::Strategy;
+    QWidget* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowOverRoster(host, card, context, window));
+    const league::ProgramState& program = league::Program();
+    ASSERT_GT(program.FormModeA, 1);
+    auto* list = qobject_cast<QListWidget*>(host.WidgetOf(card.PlayerList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), program.FormModeA);
+    const teams::QVROSTER& roster = teams::RosterWindow();
+    for (int i = 0; i < list->count(); ++i) {
+      const int slot = program.RosterSlotTable[static_cast<std::size_t>(i + 1)];
+      EXPECT_EQ(std::to_string(slot), roster.RosterGrid.TextMatrix(i + 1, 0));
+      const league::PlayerRecord& p = teams::Slots().GamePlayers(1, slot);
+      EXPECT_EQ(list->item(i)->text().toStdString(),
+                league::Trim(p.LastName.str()) + ", " + league::Trim(p.FirstName.str()));
+    }
+    const int last = list->count() - 1;
+    const int slot = program.RosterSlotTable[static_cast<std::size_t>(last + 1)];
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(last)).center());
+    host.SyncAll();
+    EXPECT_EQ(card.Shown().PlayerNumber, teams::Slots().GamePlayers(1, slot).PlayerNumber);
+    EXPECT_NE(card.PlayerLabel.Caption().find(league::Trim(teams::Slots().GamePlayers(1, slot).LastName.str())),
+              std::string::npos);
+    Click(host.WidgetOf(card.Command1));
+    host.SyncAll();
+    ui::Dispatch([] { teams::RosterWindow().Hide(); });
+  }
+  teams::ResetRosterWindow();
+}
+
 // A file with a picture's ending that holds no picture: clicked after a
 // real photo it leaves that photo in the preview and cannot be assigned.
 TEST_F(PlayerCardOnScreen, APhotoThatIsNoPictureKeepsThePreviewAndIsRefused) {
@@ -235,7 +274,8 @@ TEST_F(PlayerCardOnScreen, TheInjuryLabelOfACopyOpensTheInjuryWindow) {
     context.Opener = opener;
     context.TeamSlot = 1;
     context.RosterSlot = 1;
-    context.RosterOrder = {1};
+    league::Program().FormModeA = 1;
+    league::Program().RosterSlotTable[1] = 1;
     card.UseContext(context);
     ui::Dispatch([&] { card.Show(); });
     host.SyncAll();

@@ -926,7 +926,7 @@ void FollowOpeningLink(QVMAINMENU& window, int index) {
     context.Opener = players::CardOpener::OpeningScreen;
     context.TeamSlot = 1;
     context.RosterSlot = 1;
-    context.RosterOrder = {1};
+    p.FormModeA = 0;  // no player list
     // A combined entry exists only in memory: it is shown, never changed.
     context.ReadOnly = slotOne.TeamCode == reports::ComboTeamCode;
     players::OpenPlayerCard(context);

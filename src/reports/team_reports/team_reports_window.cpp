@@ -339,9 +339,10 @@ void QVTEAMREPORTS::RosterGrid_Click() {
     p.GameTeam[static_cast<std::size_t>(side)] = CurrentTeam;
     card.TeamSlot = side;
     card.RosterSlot = slot;
-    // The team's players in slot order.
+    // The card lists the team's players in slot order.
+    p.FormModeA = 0;
     for (int k = 1; k <= 50; ++k)
-      if (teams::Slots().GamePlayers(side, k).TeamCode == CurrentTeam) card.RosterOrder.push_back(k);
+      if (teams::Slots().GamePlayers(side, k).TeamCode == CurrentTeam) p.RosterSlotTable[++p.FormModeA] = k;
   } else {
     // A team outside the game is not loaded over one of the game's: the
     // card shows copies of its players, read only.

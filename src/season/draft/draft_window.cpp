@@ -654,7 +654,7 @@ void QVDRAFTFORM::Command4_Click() {
   context.Opener = players::CardOpener::Draft;
   context.TeamSlot = 1;
   context.RosterSlot = 51;
-  context.RosterOrder = {51};
+  program.FormModeA = 1;  // no player list
   players::OpenPlayerCard(context);
   program.SelectedPlayer = selected;
   league::Program().StatSet = 1;

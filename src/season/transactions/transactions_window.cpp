@@ -210,7 +210,7 @@ void QvTransactions::Form_Activate() {
   StartDayList.SetListIndex(0);
   EndDayList.SetListIndex(30);
   displaying_ = false;
-  RosterSlotTable.clear();
+  FormModeA = 0;
   PlayerList.Clear();
   Frame2.SetEnabled(false);
   Frame5.SetEnabled(false);
@@ -253,11 +253,11 @@ void QvTransactions::DisplayRoster() {
   for (std::size_t i = 0; i < rows.size(); ++i)
     for (std::size_t j = i + 1; j < rows.size(); ++j)
       if (rows[i].second > rows[j].second) std::swap(rows[i], rows[j]);
-  RosterSlotTable.clear();
+  FormModeA = 0;
   quiet_ = true;
   PlayerList.Clear();
   for (const auto& [slot, key] : rows) {
-    RosterSlotTable.push_back(slot);
+    RosterSlotTable[static_cast<std::size_t>(++FormModeA)] = slot;
     PlayerList.AddItem(TransactionPlayerLine(teams::SlotPlayer(kSlot, slot)));
   }
   quiet_ = false;
@@ -313,8 +313,8 @@ league::PlayerRecord* QvTransactions::Highlighted() {
 
 void QvTransactions::PlayerList_Click() {
   const int row = PlayerList.ListIndex();
-  if (row < 0 || row >= static_cast<int>(RosterSlotTable.size())) return;
-  P().SelectedPlayer = RosterSlotTable[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= FormModeA) return;
+  P().SelectedPlayer = RosterSlotTable[static_cast<std::size_t>(row + 1)];
   DisplayPlayer();
 }
 
@@ -412,16 +412,16 @@ void QvTransactions::ActiveCheck_Click() {
 
 void QvTransactions::PlayerList_DblClick() {
   const int row = PlayerList.ListIndex();
-  if (row < 0 || row >= static_cast<int>(RosterSlotTable.size())) return;
+  if (row < 0 || row >= FormModeA) return;
   SkipActivateRebuild = 1;
   SavedTeamRow = TeamList.ListIndex();
   SavedPlayerRow = row;
-  P().SelectedPlayer = RosterSlotTable[static_cast<std::size_t>(row)];
+  P().SelectedPlayer = RosterSlotTable[static_cast<std::size_t>(row + 1)];
   players::CardContext card;
   card.Opener = players::CardOpener::Transactions;
   card.TeamSlot = kSlot;
   card.RosterSlot = P().SelectedPlayer;
-  card.RosterOrder = RosterSlotTable;
+  // The card lists this window's players: RosterSlotTable as it stands.
   players::OpenPlayerCard(card);
   P().SelectedPlayer = 0;
   ChooseTeamRow(SavedTeamRow);
@@ -535,7 +535,7 @@ void QvTransactions::ModifyRatingsCommand_Click() {
   SavedPlayerRow = PlayerList.ListIndex();
   SkipActivateRebuild = 1;
   P().SideSlot = kSlot;
-  players::OfferEditorPlayers(RosterSlotTable);
+  players::OfferEditorPlayers({RosterSlotTable.begin() + 1, RosterSlotTable.begin() + 1 + FormModeA});
   OpenWindow("QvModifyPlayer");
   ChooseTeamRow(SavedTeamRow);
   ChoosePlayerRow(SavedPlayerRow);

@@ -5,11 +5,13 @@
 // team is held in team slot 1; every team display saves it first.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "league/player_record.h"
+#include "league/program_state.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -63,8 +65,11 @@ class QvTransactions : public ui::Form {
 
   // Team list order; row r is SortedTeams[r].
   std::vector<int> SortedTeams;
-  // Player list order: row r is roster slot RosterSlotTable[r].
-  std::vector<int> RosterSlotTable;
+  // Player list order: row r is roster slot RosterSlotTable[r + 1], rows
+  // 0..FormModeA - 1; the program-wide list, which the card and the
+  // editor opened from here offer.
+  std::array<int, 101>& RosterSlotTable = league::Program().RosterSlotTable;
+  int& FormModeA = league::Program().FormModeA;
   int SkipActivateRebuild = 0;
   int SavedTeamRow = -1, SavedPlayerRow = -1;
 

@@ -776,8 +776,7 @@ void QVROSTER::RosterGrid_DblClick() {
   card.Opener = players::CardOpener::Roster;
   card.TeamSlot = p.SideSlot;
   card.RosterSlot = p.SelectedPlayer;
-  for (int row = 1; row <= FormModeA && row < static_cast<int>(RosterSlotTable.size()); ++row)
-    card.RosterOrder.push_back(RosterSlotTable[static_cast<std::size_t>(row)]);
+  // The card lists the grid's rows: RosterSlotTable as the redraw left it.
   players::OpenPlayerCard(card);
   if (p.GameInProgress == "Y" && RosterLinks().AutoLineChange) RosterLinks().AutoLineChange(p.SideSlot);
   DisplayLines();

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "league/program_state.h"
 #include "teams/roster/roster_texts.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
@@ -276,8 +277,10 @@ class QVROSTER : public ui::Form {
   // Form data.
   std::array<int, 289> RosterListTeams{};     // team list position 1..288 -> team
   std::array<int, 51> StartingGoalieSlots{};  // starting-goalie list position 1..50 -> roster slot
-  std::array<int, 52> RosterSlotTable{};      // grid row 1..FormModeA -> roster slot
-  int FormModeA = 0;                          // rows of the display list
+  // Grid row 1..FormModeA -> roster slot: the program-wide list, so the
+  // windows opened from here list the grid's rows.
+  std::array<int, 101>& RosterSlotTable = league::Program().RosterSlotTable;
+  int& FormModeA = league::Program().FormModeA;
   int RosterView = 1;                         // column set 1..8 of the grid
   int LastSortColumn = 0;
   int LastSortDirection = 0;

@@ -124,8 +124,10 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   program.SideSlot = 0;
   program.GameTeam[1] = 3;  // the team slot 1 last showed
   program.CurrentTeam = 0;
+  program.FormModeA = 4;  // an earlier window's list: the card gets none
   window.Llab[playerLabel + 3].UserClick();  // the games cell of the same row
   ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(program.FormModeA, 0);
   EXPECT_EQ(cards[0].Opener, players::CardOpener::OpeningScreen);
   // The record goes to team slot 1, roster slot 1 through "TempPlayer".
   EXPECT_EQ(cards[0].TeamSlot, 1);

@@ -458,8 +458,17 @@ TEST_F(ScreenWindowsTest, TheVisitorRosterMenuRefillsTheLineupGrid) {
 TEST_F(ScreenWindowsTest, APlayerCardOpensOnlyForAPlayerOnTheIce) {
   QvGamescreen& screen = Screen();
   std::vector<std::string> opened;
+  // The player list an earlier window left (here the home side's roster
+  // order) reaches the card untouched, whichever side is clicked.
+  league::ProgramState& p = league::Program();
+  p.FormModeA = 2;
+  p.RosterSlotTable[1] = 12;
+  p.RosterSlotTable[2] = 4;
   players::SetPlayerCardWindow([&](const players::CardContext& c) {
     EXPECT_EQ(c.Opener, players::CardOpener::GameScreen);
+    EXPECT_EQ(p.FormModeA, 2);
+    EXPECT_EQ(p.RosterSlotTable[1], 12);
+    EXPECT_EQ(p.RosterSlotTable[2], 4);
     opened.push_back("QVPLAYERCARD side " + std::to_string(c.TeamSlot) + " slot " + std::to_string(c.RosterSlot));
   });
   ui::Grid& grid = screen.TeamGrid[1];

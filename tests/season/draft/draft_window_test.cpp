@@ -369,8 +369,10 @@ TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {
     const int entry = w.SelectedPlayer;
     ASSERT_GT(entry, 0);
     league::Drafts().DraftGrid[1].PickTeam(1, 1) = 7;  // not yet in the files
+    league::Program().FormModeA = 4;  // an earlier window's list: the card gets none
     w.Command4.UserClick();
     ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(league::Program().FormModeA, 1);
     EXPECT_EQ(flagOnCard, 1);
     EXPECT_EQ(storedPick, 7);
     EXPECT_EQ(league::Drafts().DraftGrid[1].PickTeam(1, 1), 7);

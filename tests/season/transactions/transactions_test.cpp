@@ -4,6 +4,7 @@
 // league's files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "league/record_file.h"
 #include "league/setup_file.h"
+#include "players/card_entry.h"
 #include "players/editor_entry.h"
 #include "players/windows/editors/player_editor_window.h"
 #include "season/transactions/transactions_window.h"
@@ -48,10 +50,14 @@ class TransactionsTest : public season_test::DemoLeagueTest {
     RecordFile file(LeagueFile(TeamsFileName), TeamRecordLength);
     return file.Get<TeamRecord>(team);
   }
+  // The list's roster slots, row 0 first (entries 1..FormModeA).
+  static std::vector<int> Rows(const QvTransactions& w) {
+    return {w.RosterSlotTable.begin() + 1, w.RosterSlotTable.begin() + 1 + w.FormModeA};
+  }
   // The row of the player in roster slot k.
   static int RowOf(const QvTransactions& w, int slot) {
-    for (std::size_t r = 0; r < w.RosterSlotTable.size(); ++r)
-      if (w.RosterSlotTable[r] == slot) return static_cast<int>(r);
+    for (std::size_t r = 0; r < Rows(w).size(); ++r)
+      if (Rows(w)[r] == slot) return static_cast<int>(r);
     return -1;
   }
   int Team(const QvTransactions& w) const { return w.SortedTeams[static_cast<std::size_t>(w.TeamList.ListIndex())]; }
@@ -75,6 +81,30 @@ TEST(TransactionLineTest, FieldsOfAPlayerLine) {
   EXPECT_EQ(TransactionPlayerLine(p), "  Andersby, Tomas           G          0     0");
 }
 
+// A double click shows the card on the row's player, with this window's
+// list (name order, not slot order) as the card's player list.
+TEST_F(TransactionsTest, ADoubleClickOpensTheCardWithThisWindowsList) {
+  QvTransactions w;
+  w.Show();
+  const std::vector<int> rows = Rows(w);
+  ASSERT_GE(rows.size(), 3u);
+  ASSERT_FALSE(std::is_sorted(rows.begin(), rows.end()));
+  std::vector<int> cardList;
+  int cardSlot = 0, cardSide = 0;
+  players::SetPlayerCardWindow([&](const players::CardContext& c) {
+    cardSlot = c.RosterSlot;
+    cardSide = c.TeamSlot;
+    cardList.assign(Program().RosterSlotTable.begin() + 1, Program().RosterSlotTable.begin() + 1 + Program().FormModeA);
+  });
+  w.PlayerList.SetListIndex(2);
+  w.PlayerList.UserDblClick();
+  players::SetPlayerCardWindow(nullptr);
+  EXPECT_EQ(cardSide, 1);
+  EXPECT_EQ(cardSlot, rows[2]);
+  EXPECT_EQ(cardList, rows);
+  EXPECT_EQ(w.PlayerList.ListIndex(), 2);  // its selection back once the card is closed
+}
+
 TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
   QvTransactions w;
   w.Show();
@@ -82,23 +112,23 @@ TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
   EXPECT_EQ(w.TeamList.ListIndex(), 0);
   const int team = Team(w);
   EXPECT_EQ(Program().CurrentTeam, team);
-  const int players = static_cast<int>(w.RosterSlotTable.size());
+  const int players = static_cast<int>(Rows(w).size());
   ASSERT_GT(players, 0);
   EXPECT_EQ(w.PlayerList.ListCount(), players);
   int active = 0;
-  for (int slot : w.RosterSlotTable) active += teams::SlotPlayer(1, slot).InactiveFlag == PlayerActive ? 1 : 0;
+  for (int slot : Rows(w)) active += teams::SlotPlayer(1, slot).InactiveFlag == PlayerActive ? 1 : 0;
   EXPECT_EQ(w.RosterLabel.Caption(), "  " + Trim(Teams().LeagueTeams[team].City.view()) + "       Players: " +
                                          std::to_string(players) + " (" + std::to_string(active) + " Active)  ");
   for (int r = 0; r < players; ++r)
     EXPECT_EQ(w.PlayerList.List(r).substr(0, 2) == "A ",
-              teams::SlotPlayer(1, w.RosterSlotTable[static_cast<std::size_t>(r)]).InactiveFlag == PlayerActive);
+              teams::SlotPlayer(1, Rows(w)[static_cast<std::size_t>(r)]).InactiveFlag == PlayerActive);
   EXPECT_EQ(w.Frame1.Caption(), "Select A Player To Edit");
   EXPECT_FALSE(w.ReleaseCommand.Enabled());
   EXPECT_FALSE(w.Frame2.Enabled());
   // The list is in last-name-then-first-name order.
-  for (std::size_t r = 1; r < w.RosterSlotTable.size(); ++r) {
-    const PlayerRecord& a = teams::SlotPlayer(1, w.RosterSlotTable[r - 1]);
-    const PlayerRecord& b = teams::SlotPlayer(1, w.RosterSlotTable[r]);
+  for (std::size_t r = 1; r < Rows(w).size(); ++r) {
+    const PlayerRecord& a = teams::SlotPlayer(1, Rows(w)[r - 1]);
+    const PlayerRecord& b = teams::SlotPlayer(1, Rows(w)[r]);
     EXPECT_LE(Trim(a.LastName.view()) + Trim(a.FirstName.view()), Trim(b.LastName.view()) + Trim(b.FirstName.view()));
   }
   EXPECT_EQ(w.InactiveStartMonth[5].ListCount(), 13);
@@ -140,7 +170,7 @@ TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedOrAskedAbout)
   QvTransactions w;
   w.Show();
   const int team = Team(w);
-  const int slot = w.RosterSlotTable[0];
+  const int slot = Rows(w)[0];
   const long number = teams::SlotPlayer(1, slot).PlayerNumber;
   w.PlayerList.UserSelect(0);
   EXPECT_TRUE(w.Frame2.Enabled());
@@ -229,12 +259,12 @@ TEST_F(TransactionsTest, MessagesOfTheRosterCommands) {
     }
   };
   auto playedFirst = [](QvTransactions& w, int) {
-    teams::SlotPlayer(1, w.RosterSlotTable[0]).SeasonStats[StatSetReplay].GamesPlayed = 3;
+    teams::SlotPlayer(1, Rows(w)[0]).SeasonStats[StatSetReplay].GamesPlayed = 3;
     w.PlayerList.UserSelect(0);
   };
   auto pickFirst = [](QvTransactions& w, int) { w.PlayerList.UserSelect(0); };
   auto nothing = [](QvTransactions&, int) {};
-  auto shortName = [](QvTransactions& w) { return RTrim(teams::SlotPlayer(1, w.RosterSlotTable[0]).ShortName.view()); };
+  auto shortName = [](QvTransactions& w) { return RTrim(teams::SlotPlayer(1, Rows(w)[0]).ShortName.view()); };
   const Case cases[] = {
       {"create, full", fillRoster, [](QvTransactions& w) { w.CreateCommand.UserClick(); }, "This roster is full!",
        "This roster is full!"},
@@ -286,10 +316,10 @@ TEST_F(TransactionsTest, RosterCommandsAndTheirMessages) {
   // Create: a default "Noname" centre in an empty slot, under the one
   // allocator's number, then the editor.
   const long expected = teams::AllocatePlayerRecordNumber();
-  const int before = static_cast<int>(w.RosterSlotTable.size());
+  const int before = static_cast<int>(Rows(w).size());
   w.CreateCommand.UserClick();
   EXPECT_EQ(opened, std::vector<std::string>{"QvModifyPlayer"});
-  ASSERT_EQ(static_cast<int>(w.RosterSlotTable.size()), before + 1);
+  ASSERT_EQ(static_cast<int>(Rows(w).size()), before + 1);
   const PlayerRecord created = ReadPlayerRecord(expected);
   EXPECT_EQ(created.TeamCode, team);
   for (const auto* name : {&created.FirstName, &created.LastName, &created.ShortName})
@@ -304,7 +334,7 @@ TEST_F(TransactionsTest, RosterCommandsAndTheirMessages) {
   EXPECT_TRUE(listed);
 
   // Delete: refused for a player with replay games, done for the new one.
-  const int veteranSlot = w.RosterSlotTable[0];
+  const int veteranSlot = Rows(w)[0];
   PlayerRecord& veteran = teams::SlotPlayer(1, veteranSlot);
   veteran.SeasonStats[StatSetReplay].GamesPlayed = 3;
   const std::string shortName = RTrim(veteran.ShortName.view());
@@ -326,7 +356,7 @@ TEST_F(TransactionsTest, RosterCommandsAndTheirMessages) {
   EXPECT_EQ(host.messages.back().title, "Delete Ivo Lent?");
   EXPECT_EQ(ReadPlayerRecord(expected).TeamCode, PlayerTeamCode::NoPlayer);
   EXPECT_EQ(StoredTeam(team).RosterPlayers[createdSlot], 0);
-  EXPECT_EQ(static_cast<int>(w.RosterSlotTable.size()), before);
+  EXPECT_EQ(static_cast<int>(Rows(w).size()), before);
 
   // Release of a player with replay games: a free-agent copy at the next
   // number, the old record the team's former player.
@@ -368,7 +398,7 @@ TEST_F(TransactionsTest, TradeMovesThePlayerAndImportKeepsTheLeague) {
   QvTransactions w;
   w.Show();
   const int team = Team(w);
-  const int slot = w.RosterSlotTable[0];
+  const int slot = Rows(w)[0];
   const long number = teams::SlotPlayer(1, slot).PlayerNumber;
   const int receiving = OtherTeam(team);
   w.PlayerList.UserSelect(0);
@@ -445,8 +475,8 @@ TEST_F(TransactionsTest, TheEditorListsItsOpenersPlayers) {
     }
     return v;
   };
-  ASSERT_GT(w.RosterSlotTable.size(), 1u);
-  const std::vector<int> order = w.RosterSlotTable;
+  ASSERT_GT(Rows(w).size(), 1u);
+  const std::vector<int> order = Rows(w);
   w.PlayerList.UserSelect(0);
   w.ModifyRatingsCommand.UserClick();
   EXPECT_EQ(listed, names(order));

@@ -199,11 +199,22 @@ TEST_F(StrategyWindowTest, AFullScratchListGivesTheDateToEveryEntryWithoutAGame)
       if (w.Grid.TextMatrix(r, 0) != "Dress" || p.AlwaysActiveWhenAvailable == 1) continue;
       // Column 2 opens his card and makes him the selected player; column 1
       // does nothing.
+      // The card gets the player list an earlier window left, untouched.
       int cardSlot = 0;
-      players::SetPlayerCardWindow([&](const players::CardContext& c) { cardSlot = c.RosterSlot; });
+      std::vector<int> cardList;
+      Program().FormModeA = 3;
+      Program().RosterSlotTable[1] = 50;
+      Program().RosterSlotTable[2] = 7;
+      Program().RosterSlotTable[3] = 2;
+      players::SetPlayerCardWindow([&](const players::CardContext& c) {
+        cardSlot = c.RosterSlot;
+        cardList.assign(Program().RosterSlotTable.begin() + 1,
+                        Program().RosterSlotTable.begin() + 1 + Program().FormModeA);
+      });
       Program().SelectedPlayer = 0;
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 2); });
       EXPECT_EQ(cardSlot, slot);
+      EXPECT_EQ(cardList, (std::vector<int>{50, 7, 2}));
       EXPECT_EQ(Program().SelectedPlayer, slot);
       players::SetPlayerCardWindow(nullptr);
       ui::Dispatch([&] { w.Grid.UserClickCell(r, 1); });

@@ -34,6 +34,14 @@ enum CardTab { StatsTab = 0, GameLogsTab = 1, UsageTab = 2, HistoryTab = 3 };
 
 const league::PictureRule kCardPictureRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 
+// The player list's entry for a roster slot of the card's team slot; an
+// entry outside the slots reads as nobody.
+const PlayerRecord& ListedPlayer(int side, int slot) {
+  static const PlayerRecord kNobody;
+  if (side < 0 || side > 2 || slot < 0 || slot > 51) return kNobody;
+  return teams::Slots().GamePlayers(side, slot);
+}
+
 std::unique_ptr<QVPLAYERCARD>& Slot() {
   static std::unique_ptr<QVPLAYERCARD> card;
   return card;
@@ -243,7 +251,7 @@ void QVPLAYERCARD::LayOutStatsTab() {
 void QVPLAYERCARD::UseContext(const CardContext& context) {
   context_ = context;
   if (context_.TeamSlot > 2) context_.TeamSlot = 1;
-  rosterList_.clear();
+  shownSlot_ = 0;
   current_ = 0;
   if (!context_.Records.empty()) {
     current_ = std::min(context_.First, context_.Records.size() - 1);
@@ -253,24 +261,15 @@ void QVPLAYERCARD::UseContext(const CardContext& context) {
         p.TeamCode = static_cast<league::Integer>(p.TeamCode - league::PlayerTeamCode::FormerPlayerBase);
     return;
   }
-  if (!context_.RosterOrder.empty()) {
-    rosterList_ = context_.RosterOrder;
-  } else if (context_.TeamSlot >= 1) {
-    for (int slot = 1; slot <= 50; ++slot)
-      if (teams::Slots().GamePlayers(context_.TeamSlot, slot).PlayerNumber != 0) rosterList_.push_back(slot);
-  }
-  auto at = std::find(rosterList_.begin(), rosterList_.end(), context_.RosterSlot);
-  if (at == rosterList_.end() && context_.RosterSlot >= 1) {
-    rosterList_.insert(rosterList_.begin(), context_.RosterSlot);
-    at = rosterList_.begin();
-  }
-  current_ = at == rosterList_.end() ? 0 : static_cast<std::size_t>(at - rosterList_.begin());
+  // The player list is not the opener's business here: the activation
+  // reads the program-wide list as the opener, or one before it, left it.
+  shownSlot_ = context_.RosterSlot;
 }
 
 bool QVPLAYERCARD::ShownTeamSlot(int& side, int& slot) const {
-  if (!context_.Records.empty() || rosterList_.empty()) return false;
+  if (!context_.Records.empty()) return false;
   side = context_.TeamSlot;
-  slot = rosterList_[current_];
+  slot = shownSlot_;
   // Roster slot 51 is the spare the draft's view fills.
   return side >= 1 && side <= 2 && slot >= 1 && slot <= 51;
 }
@@ -375,13 +374,14 @@ void QVPLAYERCARD::Form_Activate() {
   if (context_.Records.size() > 1) {
     for (const PlayerRecord& p : context_.Records)
       PlayerList.AddItem(Trim(p.LastName.str()) + ", " + Trim(p.FirstName.str()));
-  } else if (rosterList_.size() > 1) {
-    for (int slot : rosterList_) {
-      const PlayerRecord& p = teams::Slots().GamePlayers(context_.TeamSlot, slot);
+    if (PlayerList.ListCount() > 0) PlayerList.SetListIndex(static_cast<int>(current_));
+  } else if (program.FormModeA > 1) {
+    for (int i = 1; i <= program.FormModeA && i < static_cast<int>(program.RosterSlotTable.size()); ++i) {
+      const int slot = program.RosterSlotTable[static_cast<std::size_t>(i)];
+      const PlayerRecord& p = ListedPlayer(context_.TeamSlot, slot);
       PlayerList.AddItem(Trim(p.LastName.str()) + ", " + Trim(p.FirstName.str()));
     }
   }
-  if (PlayerList.ListCount() > 0) PlayerList.SetListIndex(static_cast<int>(current_));
   filling_ = false;
 
   const int team = CardTeam();
@@ -778,7 +778,14 @@ void QVPLAYERCARD::PlayerList_Click() {
   if (filling_) return;
   const int index = PlayerList.ListIndex();
   if (index < 0) return;
-  current_ = static_cast<std::size_t>(index);
+  if (!context_.Records.empty()) {
+    current_ = static_cast<std::size_t>(index);
+  } else {
+    league::ProgramState& program = league::Program();
+    if (index + 1 >= static_cast<int>(program.RosterSlotTable.size())) return;
+    shownSlot_ = program.RosterSlotTable[static_cast<std::size_t>(index + 1)];
+    program.SelectedPlayer = shownSlot_;
+  }
   DisplayPlayer();
 }
 

@@ -202,8 +202,8 @@ class QVPLAYERCARD : public ui::Form {
   bool RosterPlayer(int& side, int& slot) const { return !HandsCopy() && ShownTeamSlot(side, slot); }
 
   CardContext context_;
-  std::size_t current_ = 0;      // the shown entry of Records, or of the roster list
-  std::vector<int> rosterList_;  // roster slots the player list shows
+  std::size_t current_ = 0;  // the shown entry of Records
+  int shownSlot_ = 0;        // the shown roster slot of the team slot
   std::vector<LoggedGame> logRows_;
   // The encyclopedia's name keys by record (from 1), and the file they are of.
   std::vector<std::string> nameIndex_;

@@ -77,6 +77,12 @@ class PlayerCardTest : public testing_support::GeneratedLeagueTest {
     p.TeamCode = 1;
     return p;
   }
+  // The program-wide player list as an opener leaves it for the card.
+  static void LeaveList(const std::vector<int>& slots) {
+    league::ProgramState& p = league::Program();
+    p.FormModeA = static_cast<int>(slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) p.RosterSlotTable[i + 1] = slots[i];
+  }
   // Opens the card on the context and runs the script while it shows.
   void OnCard(const CardContext& context, const std::function<void(QVPLAYERCARD&)>& script) {
     bool shown = false;
@@ -504,7 +510,7 @@ TEST_F(PlayerCardTest, ShowingPlayersInTurnStoresWhatTheBoxesChangeTo) {
   c.Opener = CardOpener::TeamReports;  // the frames take nothing from the user
   c.TeamSlot = 1;
   c.RosterSlot = inactive;
-  c.RosterOrder = {inactive, scratched, always, inactive, odd};
+  LeaveList({inactive, scratched, always, inactive, odd});
   OnCard(c, [&](QVPLAYERCARD& card) {
     ui::Dispatch([&] { card.SSTab1.UserSelectTab(2); });
     EXPECT_FALSE(card.AvailabilityFrame.Enabled());
@@ -607,7 +613,7 @@ TEST_F(PlayerCardTest, RosterSlot51ShowsOnlyTheEstimate) {
   c.Opener = CardOpener::Draft;
   c.TeamSlot = 1;
   c.RosterSlot = 51;
-  c.RosterOrder = {51};
+  league::Program().FormModeA = 1;
   OnCard(c, [](QVPLAYERCARD& card) {
     EXPECT_EQ(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
     EXPECT_EQ(card.RealToiLabel.Caption(), "");
@@ -836,6 +842,14 @@ TEST_F(PlayerCardSeasonTest, FromTheRosterThroughThePlayersTheLogAndABoxNothingC
                 std::to_string(teams::Slots().GamePlayers(1, slot).SeasonStats[league::StatSetReplay].GamesPlayed));
       EXPECT_NE(card.EstimateToiLabel.Caption(), "Estimated TOI: Not Available");
       ASSERT_GT(card.PlayerList.ListCount(), 1);
+      // The list is the roster grid's rows, in the grid's order.
+      ASSERT_EQ(card.PlayerList.ListCount(), roster.FormModeA);
+      for (int i = 0; i < roster.FormModeA; ++i) {
+        const PlayerRecord& p = teams::Slots().GamePlayers(1, roster.RosterSlotTable[static_cast<std::size_t>(i + 1)]);
+        EXPECT_EQ(card.PlayerList.List(i), league::Trim(p.LastName.str()) + ", " + league::Trim(p.FirstName.str()));
+        EXPECT_EQ(std::to_string(roster.RosterSlotTable[static_cast<std::size_t>(i + 1)]),
+                  roster.RosterGrid.TextMatrix(i + 1, 0));
+      }
       for (int i = 0; i < card.PlayerList.ListCount(); ++i) {
         ui::Dispatch([&] { card.PlayerList.UserSelect(i); });
         EXPECT_NE(card.PlayerLabel.Caption(), "");
@@ -1506,15 +1520,67 @@ TEST_F(PlayerCardTest, ThePlayerListShowsTheOpenersOrderOfTwoOrMore) {
   b.FirstName = "Dane";
   b.LastName = " Orrel ";
   CardContext one = RosterCard(slots[0]);
-  one.RosterOrder = {slots[0]};  // a list of one: none shown
+  LeaveList({slots[0]});  // a list of one: none shown
   OnCard(one, [&](QVPLAYERCARD& card) { EXPECT_EQ(card.PlayerList.ListCount(), 0); });
   CardContext two = RosterCard(slots[0]);
-  two.RosterOrder = {slots[1], slots[0]};
+  LeaveList({slots[1], slots[0]});
   OnCard(two, [&](QVPLAYERCARD& card) {
     ASSERT_EQ(card.PlayerList.ListCount(), 2);
     EXPECT_EQ(card.PlayerList.List(0), "Orrel, Dane");
     EXPECT_EQ(card.PlayerList.List(1), "Varsk, Ilo");
   });
+}
+
+// The strategy, daily-lineup and game-screen openers set no list: the card
+// offers the list an earlier opener left, as roster slots of its own team
+// slot, and shows the opener's player whether listed or not.
+TEST_F(PlayerCardTest, AnOpenerWithoutAListOffersTheOneLeftBefore) {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= 50 && slots.size() < 3; ++slot)
+    if (teams::Slots().GamePlayers(1, slot).PlayerNumber != 0) slots.push_back(slot);
+  ASSERT_EQ(slots.size(), 3u);
+  teams::Slots().GamePlayers(1, slots[0]).LastName = "Varsk";
+  teams::Slots().GamePlayers(1, slots[0]).FirstName = "Ilo";
+  teams::Slots().GamePlayers(1, slots[1]).LastName = "Orrel";
+  teams::Slots().GamePlayers(1, slots[1]).FirstName = "Dane";
+  teams::Slots().GamePlayers(1, slots[2]).LastName = "Tamm";
+  teams::Slots().GamePlayers(1, slots[2]).FirstName = "Eero";
+  PlayerRecord& away = teams::Slots().GamePlayers(2, slots[1]);
+  away.PlayerNumber = 4401;
+  away.LastName = "Kuusk";
+  away.FirstName = "Rein";
+  PlayerRecord& awayToo = teams::Slots().GamePlayers(2, slots[0]);
+  awayToo.PlayerNumber = 4402;
+  awayToo.LastName = "Lepp";
+  awayToo.FirstName = "Ott";
+  const struct {
+    CardOpener opener;
+    int side;
+    std::vector<std::string> names;
+  } cases[] = {
+      {CardOpener::Strategy, 1, {"Orrel, Dane", "Varsk, Ilo"}},
+      {CardOpener::GameScreen, 2, {"Kuusk, Rein", "Lepp, Ott"}},
+  };
+  for (const auto& c : cases) {
+    LeaveList({slots[1], slots[0]});  // as the roster window left it
+    CardContext context;
+    context.Opener = c.opener;
+    context.TeamSlot = c.side;
+    context.RosterSlot = slots[2];  // not in the list
+    if (c.side == 2) teams::Slots().GamePlayers(2, slots[2]).PlayerNumber = 4403;
+    OnCard(context, [&](QVPLAYERCARD& card) {
+      ASSERT_EQ(card.PlayerList.ListCount(), 2);
+      EXPECT_EQ(card.PlayerList.List(0), c.names[0]);
+      EXPECT_EQ(card.PlayerList.List(1), c.names[1]);
+      EXPECT_EQ(card.Shown().PlayerNumber, teams::Slots().GamePlayers(c.side, slots[2]).PlayerNumber);
+      ui::Dispatch([&] { card.PlayerList.UserSelect(1); });
+      EXPECT_EQ(card.Shown().PlayerNumber, teams::Slots().GamePlayers(c.side, slots[0]).PlayerNumber);
+      ui::Dispatch([&] { card.PlayerList.UserSelect(0); });
+      EXPECT_EQ(card.Shown().PlayerNumber, teams::Slots().GamePlayers(c.side, slots[1]).PlayerNumber);
+    });
+    EXPECT_EQ(league::Program().FormModeA, 2);
+    EXPECT_EQ(league::Program().RosterSlotTable[1], slots[1]);
+  }
 }
 
 TEST_F(PlayerCardTest, BiographyAndStatusLabelsFollowThePlayer) {

@@ -282,8 +282,13 @@ TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderA
     // "VIEWPLAYER" into team slot 1, roster slot 1.
     const int row = v.DATAgrid.Rows() - 1;
     const int entry = Number(v.DATAgrid.TextMatrix(row, v.EntryColumn()));
+    // The card's list becomes one entry, slot 1, whatever was left before.
+    league::Program().FormModeA = 4;
+    league::Program().RosterSlotTable[1] = 9;
     v.DATAgrid.UserDblClickCell(row, 1);
     ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(league::Program().FormModeA, 1);
+    EXPECT_EQ(league::Program().RosterSlotTable[1], 1);
     EXPECT_EQ(cards[0].Opener, CardOpener::Viewer);
     EXPECT_TRUE(cards[0].Records.empty());
     EXPECT_EQ(cards[0].TeamSlot, 1);
@@ -772,8 +777,12 @@ TEST_F(DatabaseViewerTest, SearchFindsEveryRecordAndOpensTheCard) {
       EXPECT_EQ(league::UpperCase(league::Trim(p.LastName.str())).substr(0, 3), league::UpperCase(last.substr(0, 3)));
     EXPECT_EQ(s.List1.List(0), SearchLine(s.MatchPlayers()[0]));
     s.List1.SetListIndex(0);
+    league::Program().FormModeA = 4;
+    league::Program().RosterSlotTable[1] = 9;
     s.List1.UserDblClick();
     ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(league::Program().FormModeA, 1);
+    EXPECT_EQ(league::Program().RosterSlotTable[1], 1);
     EXPECT_EQ(cards[0].Opener, CardOpener::Search);
     EXPECT_EQ(cards[0].RosterSlot, 1);
     EXPECT_EQ(league::Pack(teams::Slots().GamePlayers(1, 1)), league::Pack(s.MatchPlayers()[0]));
