@@ -133,7 +133,8 @@ class CardLogsTest : public testing_support::ProgramTest {
       c.Opener = players::CardOpener::Search;
       c.TeamSlot = 1;
       c.RosterSlot = 1;
-      c.RosterOrder = {1};
+      league::Program().RosterSlotTable[1] = 1;  // the search's list: one entry, slot 1
+      league::Program().FormModeA = 1;
     } else {
       c.Records = {p};
     }

@@ -464,7 +464,10 @@ TEST_F(PlayerCardTest, TheInjuryLabelOpensTheInjuryWindowOnEveryCard) {
       teams::Slots().GamePlayers(1, k.slot) = player;
       c.TeamSlot = 1;
       c.RosterSlot = k.slot;
-      if (k.opener != CardOpener::Roster) c.RosterOrder = {k.slot};
+      if (k.opener != CardOpener::Roster) {
+        league::Program().RosterSlotTable[1] = k.slot;
+        league::Program().FormModeA = 1;
+      }
     }
     int opened = 0;
     host.modalScripts["QvInjuryReset"] = [&](ui::Form& form) {
