@@ -760,6 +760,23 @@ TEST(BoxFeatured, ThreeASideByFallingScoreEqualScoresBySlot) {
   EXPECT_EQ(shown[3].BackColor, kHomeFore);
 }
 
+TEST(BoxFeatured, APhotoFolderWithoutItsSeparatorIsCompletedForLaterCallers) {
+  league::ProgramState& p = league::Program();
+  const std::string kept = p.PhotoFolder;
+  GameBuilder b;
+  b.head().PlayerNumber(3, 1) = 103;
+  // No featured player: no photo is loaded and the folder stays as it is.
+  p.PhotoFolder = "/nowhere/PlayerPhotos";
+  EXPECT_TRUE(BoxFeaturedPlayers(b.With({}), "Complete").empty());
+  EXPECT_EQ(p.PhotoFolder, "/nowhere/PlayerPhotos");
+  b.head().PlayerGameLine(3, 1).Goals = 1;
+  ASSERT_EQ(BoxFeaturedPlayers(b.game, "Complete").size(), 1u);
+  EXPECT_EQ(p.PhotoFolder, "/nowhere/PlayerPhotos/");
+  BoxFeaturedPlayers(b.game, "Complete");
+  EXPECT_EQ(p.PhotoFolder, "/nowhere/PlayerPhotos/");  // completed once
+  p.PhotoFolder = kept;
+}
+
 TEST(BoxFilmFiles, NamesAndFrameCounts) {
   EXPECT_EQ(BoxFilmName(37, 2, 5, "Northport", 3, "Lakeside", 2), "37 0205 Oct 5 Northport 3 Lakeside 2.flm");
   EXPECT_EQ(OldBoxFilmName(37, 2, 5, "Northport", "Lakeside"), "  37 Oct 5 Northport @ Lakeside.flm");
