@@ -561,7 +561,17 @@ void CreatePlayoffFolderCommand() { WithNews(leaguesetup::CreatePlayoffFolderCom
 // It makes the new folder the active league, as the playoff folder does.
 void CreateAllStarFolderCommand() { WithNews(leaguesetup::CreateAllStarFolderCommand); }
 void CleanLeagueFolderCommand() {
-  WithNews([] { leaguesetup::CleanLeagueFolder(); });
+  // The hourglass only while the file is rewritten: not over the question
+  // nor over the closing message.
+  QVMAINMENU& menus = Menus();
+  leaguesetup::CleanLeagueFolder(true, [&menus](int kind) { menus.SetMousePointer(kind); });
+  menus.SetNews();
+  menus.PaintNews();
+  menus.ShowLeagueFolder();
+}
+void CleanMediaFoldersCommand() {
+  QVMAINMENU& menus = Menus();
+  leaguesetup::CleanMediaFolders(true, [&menus](int kind) { menus.SetMousePointer(kind); });
 }
 void ReinstallSoundsCommand() { Reinstall(&QVMAINMENU::UnzipSounds, "VevudaSoundPackage.zip"); }
 void ReinstallRinksCommand() { Reinstall(&QVMAINMENU::UnzipRinks, "Rinks.zip"); }

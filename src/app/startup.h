@@ -89,6 +89,7 @@ void SwitchToPlayoffsCommand();
 void CreatePlayoffFolderCommand();
 void CreateAllStarFolderCommand();
 void CleanLeagueFolderCommand();
+void CleanMediaFoldersCommand();
 void ReinstallSoundsCommand();
 void ReinstallRinksCommand();
 void ReinstallLogosCommand();

@@ -482,9 +482,13 @@ void AssignRinks() {
   Complete();
 }
 
-int CleanLeagueFolder(bool ask) {
+int CleanLeagueFolder(bool ask, const std::function<void(int)>& pointer) {
   const std::string q = "Clean folder by removing duplicate or damaged player data?";
   if (ask && ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return -1;
+  auto setPointer = [&](int kind) {
+    if (pointer) pointer(kind);
+  };
+  setPointer(ui::vbHourglass);
   // The numbers the rosters of the teams in use list, each team as its
   // load leaves it.
   std::set<int> listed;
@@ -522,6 +526,7 @@ int CleanLeagueFolder(bool ask) {
     out.Commit();
     dropped = static_cast<int>(count - n);
   } catch (const std::exception& e) {
+    setPointer(ui::vbDefault);
     Tell(std::string("The league folder could not be cleaned: ") + e.what(), ui::vbOKOnly + ui::vbCritical);
     return -1;
   }
@@ -533,17 +538,23 @@ int CleanLeagueFolder(bool ask) {
     }
   league::SaveTeams();
   league::Program().NewsStale = "Y";
+  setPointer(ui::vbDefault);
   Tell("Clean Complete!");
   return dropped;
 }
 
-std::vector<std::string> CleanMediaFolders(bool ask) {
+std::vector<std::string> CleanMediaFolders(bool ask, const std::function<void(int)>& pointer) {
   std::vector<std::string> deleted;
   const std::string q = "Clean logo, photo, and uniform folders by removing blank or invalid files?";
   if (ask && ui::MsgBox(q, ui::vbYesNo, q) != ui::vbYes) return deleted;
+  auto setPointer = [&](int kind) {
+    if (pointer) pointer(kind);
+  };
+  setPointer(ui::vbHourglass);
   const league::ProgramState& p = league::Program();
   // The first error ends the command; what was deleted until then stays so.
   auto stop = [&](const std::string& what) {
+    setPointer(ui::vbDefault);
     Tell("The clean-up stopped: " + what, ui::vbOKOnly + ui::vbExclamation);
     return deleted;
   };
@@ -569,6 +580,7 @@ std::vector<std::string> CleanMediaFolders(bool ask) {
       deleted.push_back(file.filename().string());
     }
   }
+  setPointer(ui::vbDefault);
   return deleted;
 }
 

@@ -89,9 +89,12 @@ void AssignRinks();
 // The kept ones are numbered 1, 2, ... in file order, and his own team's
 // roster follows each one's new number. The file is written anew and
 // swapped in. Returns the number of records dropped, -1 when not done.
-int CleanLeagueFolder(bool ask = true);
+// pointer (when given) sets the window's mouse pointer: the hourglass from
+// the answer Yes until the work is done, before any closing message.
+int CleanLeagueFolder(bool ask = true, const std::function<void(int)>& pointer = {});
 // "Clean Logo, Photo, Uniform Folders": deletes pictures of 10 bytes or
-// less; the first error ends it. Returns the files deleted.
-std::vector<std::string> CleanMediaFolders(bool ask = true);
+// less; the first error ends it. Returns the files deleted. pointer as for
+// CleanLeagueFolder.
+std::vector<std::string> CleanMediaFolders(bool ask = true, const std::function<void(int)>& pointer = {});
 
 }  // namespace leaguesetup

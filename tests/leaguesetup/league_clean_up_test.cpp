@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "league/team_file.h"
 #include "leaguesetup/league_utilities.h"
 #include "leaguesetup_fixture.h"
+#include "ui/control.h"
 #include "ui/host.h"
 
 namespace {
@@ -161,6 +164,46 @@ TEST_F(LeagueCleanUpTest, AnotherTeamsRosterKeepsTheOldNumber) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"1", "2", "3", "4", "7"}));
   EXPECT_EQ(Roster(1), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(Roster(2), (std::vector<int>{7}));
+}
+
+// The hourglass stands from the answer Yes until the work is done, before
+// the closing message; No sets no pointer.
+TEST_F(LeagueCleanUpTest, TheHourglassStandsOnlyWhileTheWorkRuns) {
+  Teams({1}, {}, {});
+  Players({1, 1});
+  std::vector<std::pair<int, std::size_t>> pointer;  // kind, messages shown by then
+  auto record = [&](int kind) { pointer.emplace_back(kind, host.messages.size()); };
+  host.answers = {ui::vbNo};
+  EXPECT_EQ(leaguesetup::CleanLeagueFolder(true, record), -1);
+  EXPECT_TRUE(pointer.empty());
+  host.messages.clear();
+  host.answers = {ui::vbYes};
+  EXPECT_EQ(leaguesetup::CleanLeagueFolder(true, record), 1);
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].prompt, "Clean Complete!");
+  EXPECT_EQ(pointer, (std::vector<std::pair<int, std::size_t>>{{ui::vbHourglass, 1}, {ui::vbDefault, 1}}));
+
+  pointer.clear();
+  host.messages.clear();
+  league::ProgramState& prog = league::Program();
+  prog.LogoFolder = (leagueDir / "logos").string();
+  prog.UniformFolder = (leagueDir / "uniforms").string();
+  prog.PhotoFolder = (leagueDir / "photos").string();
+  const fs::path logos = prog.LogoFolder;
+  fs::create_directories(logos);
+  std::ofstream(logos / "Blank.jpg", std::ios::binary) << std::string(10, 'x');
+  host.answers = {ui::vbNo};
+  EXPECT_TRUE(leaguesetup::CleanMediaFolders(true, record).empty());
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Clean logo, photo, and uniform folders by removing blank or invalid files?");
+  EXPECT_TRUE(fs::exists(logos / "Blank.jpg"));  // No changes nothing
+  EXPECT_TRUE(pointer.empty());
+  host.answers = {ui::vbYes};
+  fs::create_directories(prog.UniformFolder);
+  fs::create_directories(prog.PhotoFolder);
+  EXPECT_EQ(leaguesetup::CleanMediaFolders(true, record), std::vector<std::string>{"Blank.jpg"});
+  EXPECT_EQ(host.messages.size(), 2u);  // no message at the end
+  EXPECT_EQ(pointer, (std::vector<std::pair<int, std::size_t>>{{ui::vbHourglass, 2}, {ui::vbDefault, 2}}));
 }
 
 TEST_F(LeagueCleanUpTest, NoChangesNothing) {

@@ -133,7 +133,7 @@ const LinkEntry kLinks[] = {
     {Link::Highlights, "The highlights report", reports::HighlightsCommand},
     {Link::QuickLeagueReport, "The quick league report", reports::QuickLeagueReportCommand},
     {Link::CleanLeagueFolder, "Clean League Folder", CleanLeagueFolderCommand},
-    {Link::CleanMediaFolders, "Clean Logo, Photo, Uniform Folders", [] { leaguesetup::CleanMediaFolders(); }},
+    {Link::CleanMediaFolders, "Clean Logo, Photo, Uniform Folders", CleanMediaFoldersCommand},
     {Link::AssignRinks, "Assign WRQ Rinks To All Teams", [] { leaguesetup::AssignRinks(); }},
     {Link::AssignLogos, "Assign WRQ Logos To All Teams", [] { leaguesetup::AssignLogos(); }},
     {Link::ReinstallSounds, "Reinstall Sound Effects", ReinstallSoundsCommand},

@@ -190,7 +190,6 @@ std::vector<BoxFeatured> BoxFeaturedPlayers(const BoxGame& game, const std::stri
   const bool goalies = section == "Goalies";
   const auto& h = game.Head();
   PlayerLookup players;
-  const std::string photoFolder = league::Program().PhotoFolder;
   for (int side = 1; side <= 2; ++side) {
     struct Candidate {
       int slot, score;
@@ -224,6 +223,10 @@ std::vector<BoxFeatured> BoxFeaturedPlayers(const BoxGame& game, const std::stri
       }
       f.Caption = last + " " + "\r" + BoxPhotoStatsLine(h.PlayerGameLine(c.slot, side), goalies);
       f.ToolTip = " " + first + " " + last + " ";
+      // The shared folder is completed with its separator for every later
+      // caller that puts a name after it (an empty one would be the root).
+      std::string& photoFolder = league::Program().PhotoFolder;
+      if (!photoFolder.empty() && photoFolder.back() != '/' && photoFolder.back() != '\\') photoFolder += "/";
       f.PhotoPath = BoxPhotoPath(photoFolder, photoName, position, f.Generic);
       // The home colours, text and background swapped.
       f.ForeColor = team.HomeBackColor;

@@ -56,7 +56,9 @@ struct BoxFeatured {
 int BoxPhotoScore(const postgame::BoxPlayerLine& line, bool goalies);
 std::string BoxPhotoStatsLine(const postgame::BoxPlayerLine& line, bool goalies);
 // Up to three players a side, by falling score (equal scores by roster
-// slot); their names and photos read from the players file by number.
+// slot); their names and photos read from the players file by number. A
+// photo folder without its closing separator gets it (the shared path
+// keeps it) once a player is featured.
 std::vector<BoxFeatured> BoxFeaturedPlayers(const BoxGame& game, const std::string& section);
 
 }  // namespace reports

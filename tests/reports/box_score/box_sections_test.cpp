@@ -763,6 +763,90 @@ TEST(BoxFeatured, ThreeASideByFallingScoreEqualScoresBySlot) {
   EXPECT_EQ(shown[3].BackColor, kHomeFore);
 }
 
+// "Complete": the title over the canvas at top 40, each section 1.75 rows
+// below the last cell of the one before; "Scoring" alone from top 200;
+// "Goalies" under its header over the line score grid, 1.5 rows below it.
+TEST(BoxDisplay, EachSectionStartsBelowTheLastCellDrawn) {
+  GameBuilder b;
+  b.head().Goals[1] = 1;
+  const std::vector<std::string> text = {"   October 5 2005", "", "Scoring Summary", "Per Time Str Team",
+                                         " 1  4:56  EV  NOR Ann Example (1)", "", "Penalty Summary", "Per Time Team",
+                                         ""};
+  auto first = [](const BoxCanvas& c, const std::string& caption) {
+    for (const BoxCell& cell : c.Cells)
+      if (cell.Caption == caption) return cell;
+    ADD_FAILURE() << "no cell " << caption;
+    return BoxCell{};
+  };
+  BoxCanvas c = Canvas(10000);
+  DrawBoxSection(c, b.With(text), "Complete", nullptr, "");
+  const BoxCell& title = c.Cells[0];
+  EXPECT_EQ(title.Caption, "October 5 2005");
+  EXPECT_EQ(title.Top, 40);
+  EXPECT_EQ(title.Left, 0);
+  EXPECT_EQ(title.Width, 10000);
+  EXPECT_EQ(title.Alignment, AlignCentre);
+  EXPECT_EQ(title.BackColor, 0x000000);
+  EXPECT_EQ(title.ForeColor, 0xFFFFFF);
+  EXPECT_EQ(c.Cells[1].Caption, " Scoring Summary");
+  EXPECT_EQ(c.Cells[1].Top, 40 + 525);
+  // The goal row stands 1.15 rows and one row below the scoring title.
+  EXPECT_EQ(c.Cells[10].Top, 565 + 345 + 300);
+  EXPECT_EQ(first(c, " Penalty Summary").Top, 1210 + 525);
+
+  BoxCanvas alone = Canvas(10000);
+  DrawBoxSection(alone, b.game, "Scoring", nullptr, "");
+  EXPECT_EQ(alone.Cells.at(0).Top, 200);
+
+  BoxCanvas goalies = Canvas(10000);
+  goalies.GridLeft = 3000;
+  goalies.GridWidth = 5000;
+  DrawBoxSection(goalies, b.game, "Goalies", nullptr, "");
+  EXPECT_EQ(goalies.Cells.at(0).Caption, "Goalies");
+  EXPECT_EQ(goalies.Cells[0].Left, 3000);
+  EXPECT_EQ(goalies.Cells[0].Width, 5000);
+  EXPECT_EQ(goalies.Cells[0].Top, 40);
+  EXPECT_EQ(goalies.Cells.at(1).Top, 40 + 450);  // the visitors' goalie lines 1.5 rows below
+
+  // Team names are compared before "Scoring": a visitors' team of that name
+  // draws its players, not the scoring section.
+  b.game.Teams[1].City = "Scoring";
+  BoxCanvas named = Canvas(10000);
+  DrawBoxSection(named, b.game, "Scoring", nullptr, "");
+  for (const BoxCell& cell : named.Cells) EXPECT_NE(cell.Caption, " Scoring Summary");
+}
+
+// A goal line as the game writes it, its period without a leading blank
+// (clock in columns 3-7): the time cell holds the whole clock, not the
+// strength's first letter; the Part's own layout is the row above it.
+TEST(BoxScoring, AGoalLineWhosePeriodHasNoLeadingBlank) {
+  GameBuilder b;
+  b.head().Goals[1] = 2;
+  BoxCanvas c = Canvas(10000);
+  BoxScoreScoring(c, b.With({"", "Scoring Summary", "Per Time Str Team", " 1 15:32  EV  NOR Ann Example (1)",
+                             "1 15:32  EV  NOR Ann Example (2)", ""}));
+  ASSERT_EQ(c.Count(), 6 + 2 * 5);
+  EXPECT_EQ(Captions(c, 6), (std::vector<std::string>{"1", "15:32 ", "EV", "NOR ", " Ann Example (1)", "1", "15:32 ",
+                                                      "EV", "NOR ", " Ann Example (2)"}));
+}
+
+TEST(BoxFeatured, APhotoFolderWithoutItsSeparatorIsCompletedForLaterCallers) {
+  league::ProgramState& p = league::Program();
+  const std::string kept = p.PhotoFolder;
+  GameBuilder b;
+  b.head().PlayerNumber(3, 1) = 103;
+  // No featured player: no photo is loaded and the folder stays as it is.
+  p.PhotoFolder = "/nowhere/PlayerPhotos";
+  EXPECT_TRUE(BoxFeaturedPlayers(b.With({}), "Complete").empty());
+  EXPECT_EQ(p.PhotoFolder, "/nowhere/PlayerPhotos");
+  b.head().PlayerGameLine(3, 1).Goals = 1;
+  ASSERT_EQ(BoxFeaturedPlayers(b.game, "Complete").size(), 1u);
+  EXPECT_EQ(p.PhotoFolder, "/nowhere/PlayerPhotos/");
+  BoxFeaturedPlayers(b.game, "Complete");
+  EXPECT_EQ(p.PhotoFolder, "/nowhere/PlayerPhotos/");  // completed once
+  p.PhotoFolder = kept;
+}
+
 TEST(BoxFilmFiles, NamesAndFrameCounts) {
   EXPECT_EQ(BoxFilmName(37, 2, 5, "Northport", 3, "Lakeside", 2), "37 0205 Oct 5 Northport 3 Lakeside 2.flm");
   EXPECT_EQ(OldBoxFilmName(37, 2, 5, "Northport", "Lakeside"), "  37 Oct 5 Northport @ Lakeside.flm");
