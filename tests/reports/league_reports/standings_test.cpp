@@ -158,6 +158,33 @@ TEST_F(StandingsTest, ConferenceSplitByTheNumberOfUsedGroups) {
   }
 }
 
+// The title line is printed only for a text longer than 3 characters, and
+// nothing stands in its place otherwise.
+TEST_F(StandingsTest, TitleLineOnlyPastThreeCharacters) {
+  league::Rules().LeagueName = "L";
+  Put(1, "A", 1, 0, 0, 0);
+  struct Case {
+    const char* title;
+    std::size_t lines;
+  } cases[] = {{"", 5}, {"abc", 5}, {"abcd", 6}};
+  for (const Case& c : cases) {
+    const auto lines = StandingsDivisionLines(Teams(), {}, c.title);
+    ASSERT_EQ(lines.size(), c.lines) << c.title;
+    EXPECT_EQ(lines[2], c.lines == 6 ? std::string(c.title) + " Standings" : "") << c.title;
+  }
+}
+
+// A conference rank above 99 keeps its last two digits: 17 full groups put
+// 108 teams in the first conference.
+TEST_F(StandingsTest, ConferenceRankPastNinetyNineShowsItsLastTwoDigits) {
+  for (int t = 1; t <= 12 * 17; ++t) Put(t, "T" + std::to_string(t), 0, 0, 0, 0);
+  const auto lines = StandingsConferenceLines(Teams());
+  ASSERT_GT(lines.size(), 4u + 108u);
+  EXPECT_EQ(lines[4 + 98].substr(0, 6), "99 T99");
+  EXPECT_EQ(lines[4 + 99].substr(0, 8), "00 T100 ");
+  EXPECT_EQ(lines[4 + 107].substr(0, 8), "08 T108 ");
+}
+
 TEST_F(StandingsTest, ConferenceNamesHeadOnlyTheFirstTenGroups) {
   league::Rules().StandingsBy = 1;
   league::Rules().ConferenceNames[1] = "Conf One";
