@@ -108,6 +108,17 @@ TEST_F(StandingsTest, EqualPointsKeepTheExchangeOrderAndModeZeroEndsInBlanks) {
   EXPECT_EQ(Teams()[4].TeamTotals[2].Goals, 9);
 }
 
+// Equal keys are never exchanged: three teams on equal points keep their
+// slot order.
+TEST_F(StandingsTest, EqualPointsAreNeverExchanged) {
+  Put(1, "Alpha", 5, 5, 0, 0);
+  Put(2, "Bravo", 5, 5, 0, 0);
+  Put(3, "Charlie", 5, 5, 0, 0);
+  std::vector<int> order;
+  for (const StandingsRow& r : ComputeStandings(Teams(), {}, false).Rows) order.push_back(r.Team);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(StandingsTest, ExtraTimeWinsLowerThreePointWinsAndFollowTheCountedResults) {
   league::Rules().StandingsScoring = 1;
   Put(1, "Alpha", 2, 0, 0, 0);
