@@ -98,17 +98,22 @@ std::vector<std::string> GeneralRow(const TeamRecord& r, int t, bool totals) {
   return row;
 }
 
-std::vector<std::string> GeneralTotals(const TeamTable& teams, const std::vector<int>& listed, bool totals) {
+// The counts of every team of the choice in use enter the totals, listed or
+// not (a team without decisions has no row but its counts still add up);
+// the games sum and the divisor come from the listed rows.
+std::vector<std::string> GeneralTotals(const TeamTable& teams, const std::vector<char>& shown,
+                                       const std::vector<int>& listed, bool totals) {
   std::vector<std::string> row(30);
   row[0] = "Total";
   if (listed.empty()) return row;
   long long g = 0, a = 0, pim = 0, sog = 0, cf = 0, hit = 0, bks = 0, tka = 0, fights = 0, so = 0, ppo = 0, ppg = 0,
             sh = 0, ppga = 0;
   double games = 0;
-  for (int t : listed) {
+  for (int t : listed) games += Decisions(teams[t]);
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    if (t >= static_cast<int>(shown.size()) || shown[static_cast<std::size_t>(t)] != 1 || teams[t].InUse != 1) continue;
     const TeamRecord& r = teams[t];
     const league::TeamStatTotals& f = r.TeamTotals[kReplay];
-    games += Decisions(r);
     // Counted as the repair after drawing leaves them (RepairGeneralCounts).
     const long long teamPpo = r.PowerPlayChancesTotal[kReplay] > 2000 ? 0 : r.PowerPlayChancesTotal[kReplay];
     const long long teamPpg = r.PowerPlayChancesTotal[kReplay] > 2000 ? 0 : Shown(r.PowerPlayGoalsTotal[kReplay], 1000);
@@ -116,7 +121,7 @@ std::vector<std::string> GeneralTotals(const TeamTable& teams, const std::vector
     const long long teamPpga =
         r.PenaltyKillChances[kReplay] > 1000 ? 0 : Shown(r.PenaltyKillGoalsAgainst[kReplay], 1000);
     g += f.Goals, a += f.Assists, pim += f.PenaltyMinutes, sog += f.ShotsOnGoal, cf += r.ScoringChancesFor;
-    hit += f.Hits, bks += f.BlockedShots, tka += f.Takeaways, fights += Shown(r.Fights[kReplay], 200);
+    hit += f.Hits, bks += f.BlockedShots, tka += f.Takeaways, fights += Shown(r.Fights[kReplay], Listed(teams, shown, t) ? 200 : 1000);
     so += r.TimesShutOut, ppo += teamPpo, ppg += teamPpg, sh += teamSh, ppga += teamPpga;
   }
   const double d = totals ? static_cast<double>(listed.size()) : std::max(1.0, games);
@@ -264,7 +269,7 @@ CompareTable BuildCompareTable(CompareKind kind, const TeamTable& teams, const s
   if (kind == CompareKind::General) {
     // The two columns without values are hidden once there is a row.
     if (!listed.empty()) table.Widths[27] = table.Widths[28] = 0;
-    table.Totals = GeneralTotals(teams, listed, totals);
+    table.Totals = GeneralTotals(teams, shown, listed, totals);
   } else {
     table.Totals = AverageTotals(table.Rows, cols);
   }

@@ -108,6 +108,17 @@ TEST_F(StandingsTest, EqualPointsKeepTheExchangeOrderAndModeZeroEndsInBlanks) {
   EXPECT_EQ(Teams()[4].TeamTotals[2].Goals, 9);
 }
 
+// Equal keys are never exchanged: three teams on equal points keep their
+// slot order.
+TEST_F(StandingsTest, EqualPointsAreNeverExchanged) {
+  Put(1, "Alpha", 5, 5, 0, 0);
+  Put(2, "Bravo", 5, 5, 0, 0);
+  Put(3, "Charlie", 5, 5, 0, 0);
+  std::vector<int> order;
+  for (const StandingsRow& r : ComputeStandings(Teams(), {}, false).Rows) order.push_back(r.Team);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(StandingsTest, ExtraTimeWinsLowerThreePointWinsAndFollowTheCountedResults) {
   league::Rules().StandingsScoring = 1;
   Put(1, "Alpha", 2, 0, 0, 0);
@@ -156,6 +167,33 @@ TEST_F(StandingsTest, ConferenceSplitByTheNumberOfUsedGroups) {
     EXPECT_EQ(t.Conferences, c.conferences) << c.groups;
     for (const StandingsRow& r : t.Rows) EXPECT_EQ(r.Conference, r.Group <= c.lastGroupOfTheFirst ? 1 : 2) << c.groups;
   }
+}
+
+// The title line is printed only for a text longer than 3 characters, and
+// nothing stands in its place otherwise.
+TEST_F(StandingsTest, TitleLineOnlyPastThreeCharacters) {
+  league::Rules().LeagueName = "L";
+  Put(1, "A", 1, 0, 0, 0);
+  struct Case {
+    const char* title;
+    std::size_t lines;
+  } cases[] = {{"", 5}, {"abc", 5}, {"abcd", 6}};
+  for (const Case& c : cases) {
+    const auto lines = StandingsDivisionLines(Teams(), {}, c.title);
+    ASSERT_EQ(lines.size(), c.lines) << c.title;
+    EXPECT_EQ(lines[2], c.lines == 6 ? std::string(c.title) + " Standings" : "") << c.title;
+  }
+}
+
+// A conference rank above 99 keeps its last two digits: 17 full groups put
+// 108 teams in the first conference.
+TEST_F(StandingsTest, ConferenceRankPastNinetyNineShowsItsLastTwoDigits) {
+  for (int t = 1; t <= 12 * 17; ++t) Put(t, "T" + std::to_string(t), 0, 0, 0, 0);
+  const auto lines = StandingsConferenceLines(Teams());
+  ASSERT_GT(lines.size(), 4u + 108u);
+  EXPECT_EQ(lines[4 + 98].substr(0, 6), "99 T99");
+  EXPECT_EQ(lines[4 + 99].substr(0, 8), "00 T100 ");
+  EXPECT_EQ(lines[4 + 107].substr(0, 8), "08 T108 ");
 }
 
 TEST_F(StandingsTest, ConferenceNamesHeadOnlyTheFirstTenGroups) {

@@ -88,6 +88,33 @@ TEST_F(TeamCompareTest, GeneralTotalsComeFromTheRowsShown) {
   EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[8], "200.00");
 }
 
+// League totals of 7000 goals: 2.85 per game over 2460 games, 233.33 per
+// team over 30 listed teams. A team in use without decisions has no row,
+// yet its counts enter the totals (here 100 of the 7000 goals).
+TEST_F(TeamCompareTest, GeneralTotalsCountTeamsWithoutDecisions) {
+  for (int t = 1; t <= 30; ++t) {
+    TeamRecord& r = Put(t, 41, 41, 0, 0);
+    r.TeamTotals[2].Goals = 230;
+    r.TeamTotals[2].ShotsOnGoal = 800;
+    r.Fights[2] = 0;
+  }
+  TeamRecord& idle = Put(31, 0, 0, 0, 0);
+  idle.TeamTotals[2].Goals = 100;
+  idle.TeamTotals[2].ShotsOnGoal = 1000;
+  idle.Fights[2] = 600;  // no row: only its repair above 1000 applies
+  const CompareTable avg = BuildCompareTable(CompareKind::General, Teams(), all, false);
+  ASSERT_EQ(avg.Rows.size(), 30u);
+  EXPECT_EQ(avg.Totals[8], "2.85");
+  EXPECT_EQ(avg.Totals[16], "28.0");  // 7000 on 25000 shots
+  EXPECT_EQ(avg.Totals[29], "0.2");   // 600 fights in 2460 games
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, true).Totals[8], "233.33");
+  for (int t = 2; t <= 31; ++t) league::Teams().LeagueTeams[t].InUse = 0;
+  TeamRecord& one = league::Teams().LeagueTeams[1];
+  one.TeamTotals[2].Goals = 2300;
+  one.TeamTotals[2].ShotsOnGoal = 25000;
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, false).Totals[18], ".908");
+}
+
 // The repairs after drawing, at each bound and one past: a listed team's
 // fights above 200; of every team in use fights above 1000, power plays
 // above 2000 with their goals, power-play goals above 1000, times
