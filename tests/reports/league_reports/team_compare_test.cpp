@@ -282,3 +282,16 @@ TEST_F(TeamCompareTest, TeamGridStatsColumnsAndText) {
 }
 
 }  // namespace
+
+// A heading's width is 130 a character, at least 350, at least 500 past the
+// sixth column and at most 650, unless its key has a width of its own.
+TEST(TeamCompareWidths, ByTheHeadingAndItsColumn) {
+  const struct {
+    int column;
+    const char* heading;
+    int width;
+  } cases[] = {{1, "XY", 350}, {6, "XYZ", 390}, {7, "XYZ", 500}, {7, "ABCD", 520}, {9, "ABCDEF", 650},
+               {7, " hits ", 700}, {2, "W", 350}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CompareColumnWidth(CompareKind::General, c.column, c.heading), c.width) << c.column << c.heading;
+}
