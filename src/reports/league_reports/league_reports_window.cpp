@@ -165,9 +165,8 @@ void QVLEAGUEREPORTS::Form_Load() {
 
 void QVLEAGUEREPORTS::Form_Activate() {
   const LeagueReportsLooks& looks = LeagueReportsWindowLooks();
-  // Only the headings' back colour follows the main window; their text
-  // colour stays the grid's own.
   Grid.SetBackColorFixed(looks.LabelBackColor);
+  Grid.SetForeColorFixed(looks.LabelForeColor);
   DisplayLeagueLogo();
   // Rules never written hold NULs, not a name: no glyphs, so nothing shows.
   std::string name = league::Rules().LeagueName.str();

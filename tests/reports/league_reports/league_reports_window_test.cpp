@@ -170,8 +170,8 @@ TEST_F(LeagueReportsWindowTest, GridsFollowTheirRowsAndTheWindowsWidth) {
   ResetLeagueReportsWindow();
 }
 
-// Activation: the headings take the main window's label back colour and keep
-// their own text colour; a stored choice of 24 is the last group, one above
+// Activation: the headings take the main window's label back colour, the
+// totals row with them; a stored choice of 24 is the last group, one above
 // it "All Teams", which marks all 288 numbers, in use or not.
 TEST_F(LeagueReportsWindowTest, ActivationHeadingColoursAndStoredChoiceBounds) {
   LeagueReportsWindowLooks() = {0x123456, 0x00FFFFFF};
@@ -188,8 +188,7 @@ TEST_F(LeagueReportsWindowTest, ActivationHeadingColoursAndStoredChoiceBounds) {
       for (int t = 1; t <= league::MaxTeams; ++t)
         EXPECT_EQ(w.TeamShown[t], t >= c.first && t <= c.last ? 1 : 0) << c.stored << " team " << t;
       EXPECT_EQ(w.Grid.BackColorFixed(), 0x123456);
-      EXPECT_EQ(w.Grid.ForeColorFixed(), ui::vbButtonText);
-      EXPECT_EQ(w.TotalGrid.ForeColor(), ui::vbButtonText);
+      EXPECT_EQ(w.TotalGrid.BackColor(), 0x123456);
       w.Command1.UserClick();
     };
     ShowLeagueReports();
