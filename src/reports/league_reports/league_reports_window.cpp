@@ -249,6 +249,7 @@ void QVLEAGUEREPORTS::Grid_Click() {
 
 void QVLEAGUEREPORTS::DisplayLeagueLogo() {
   LeagueLogoImage.SetVisible(false);
+  LeagueLogoImage.SetWidth(LeagueLogoImage.Height());
   LeagueLogoImage.SetPicture("");
   const std::string name = league::Trim(league::Rules().LeagueLogoFile.str());
   const std::string& folder = league::Program().LogoFolder;
@@ -256,7 +257,13 @@ void QVLEAGUEREPORTS::DisplayLeagueLogo() {
   std::error_code ec;
   const fs::path path = league::ResolveName(folder, name);
   if (!fs::is_regular_file(path, ec)) return;
-  LeagueLogoImage.SetPicture(ui::LoadPicture(path.string()));
+  // A file that holds no picture leaves the logo hidden, without a message.
+  try {
+    LeagueLogoImage.SetPicture(ui::LoadPicture(path.string()));
+  } catch (const ui::ControlError&) {
+    LeagueLogoImage.SetPicture("");
+    return;
+  }
   LeagueLogoImage.SetVisible(!LeagueLogoImage.Picture().empty());
 }
 

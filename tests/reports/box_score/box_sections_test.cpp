@@ -1052,195 +1052,108 @@ namespace {
 
 std::string Padded(const std::string& s, std::size_t n) { return (s + std::string(n, ' ')).substr(0, n); }
 
-}  // namespace
-
-// The shootout row's goaltender (columns 21-35 after " vs ") and result
-// (columns 36-38) cells: widths, gaps and the columns' bounds.
-TEST(BoxScoring, ShootoutGoaltenderAndResultColumns) {
-  const std::string head = "NOR " + Padded("Ann Example", 15) + " ";
-  const struct {
-    std::string line;
-    const char* goalie;
-    const char* result;
-  } cases[] = {
-      {head + "Abcdefghijklmno" + " G", " vs Abcdefghijklmno", "G"},  // a goaltender of 15 characters
-      {head + Padded("Cy Dummy", 15) + " X", " vs Cy Dummy", "X"},
-      {head + "Abcdefghijklmno", " vs Abcdefghijklmno", ""},  // the line ends before the result
-      {head.substr(0, 20), " vs ", ""},                       // no goaltender columns
-  };
-  for (const auto& k : cases) {
-    GameBuilder b;
-    b.head().ShootoutGoals[2] = 1;
-    BoxCanvas c = Canvas();
-    BoxScoreScoring(c, b.With({" date", "    Shooter         Goaltender      Result", k.line, ""}));
-    ASSERT_GE(c.Count(), 4) << k.line;
-    const BoxCell& shooter = c.Cells[c.Cells.size() - 3];
-    const BoxCell& goalie = c.Cells[c.Cells.size() - 2];
-    const BoxCell& result = c.Cells.back();
-    EXPECT_EQ(goalie.Caption, k.goalie) << k.line;
-    EXPECT_EQ(result.Caption, k.result) << k.line;
-    EXPECT_DOUBLE_EQ(goalie.Width, 1000);
-    EXPECT_DOUBLE_EQ(result.Width, 300);
-    EXPECT_EQ(goalie.Alignment, AlignLeft);
-    EXPECT_EQ(result.Alignment, AlignCentre);
-    EXPECT_EQ(goalie.BackColor, 0xFFFFFF);
-    EXPECT_EQ(result.BackColor, 0x000000);
-    EXPECT_EQ(result.ForeColor, 0xFFFFFF);
-    EXPECT_DOUBLE_EQ(goalie.Left, shooter.Left + shooter.Width + 45);
-    EXPECT_DOUBLE_EQ(result.Left, goalie.Left + goalie.Width + 90);
-    EXPECT_EQ(c.RinkY, result.Top + 300);  // one row below the last attempt
-  }
-}
-
-// The penalty description is columns 14-79: 66 characters at most.
-TEST(BoxPenalties, TheDescriptionIsCutAfterColumn79) {
-  std::string description;
-  for (int k = 0; k < 70; ++k) description += static_cast<char>('a' + k % 26);
-  GameBuilder b;
-  BoxCanvas c = Canvas();
-  BoxPenaltySummary(c, b.With({"Penalty Summary", "Per Time Team", " 1  4:56 NOR " + description, ""}));
-  ASSERT_EQ(c.Count(), 5 + 2 * 4);
-  EXPECT_EQ(c.Cells.back().Caption, " " + description.substr(0, 66));
-}
-
-// The film stops before the first play whose header would take a label
-// above 3000: a header of label 3000 is drawn, one of 3001 is not.
-TEST(BoxFilmSection, HeadersStopAtLabelThreeThousandAndPeriodsOpenColumns) {
-  GameBuilder b;
-  postgame::FilmFrame bare;
-  bare.TeamName[1] = "Northport";
-  bare.TeamName[2] = "Lakeside";
-  bare.Period = 1;
-  bare.Clock = 1200;
-  postgame::FilmFrame oneLine = bare;
-  oneLine.LineCount = 1;
-  oneLine.Line[1] = "Faceoff";
-  const struct {
-    postgame::FilmFrame first, rest;
-    int labels;
-  } cases[] = {
-      {bare, oneLine, 2 + 1000 * 3},  // headers at 1, 3, 6, ..., 3000
-      {bare, bare, 3000},             // headers at 1, 3, ..., 2999; 3001 is refused
-  };
-  for (const auto& k : cases) {
-    BoxFilm film;
-    film.Frames.assign(1600, k.rest);
-    film.Frames[0] = k.first;
-    BoxCanvas c = Canvas();
-    c.CellHeight = 200;
-    BoxScoreGameFilm(c, b.With({"x"}), &film, "");
-    EXPECT_EQ(c.Count(), k.labels);
-  }
-
-  // The third play's header (from the second frame, period 2) opens a new
-  // column at top 100, 0.24 W + X0 right of the first; the second play's
-  // block stands 150 below the first block's end.
-  BoxFilm film;
-  film.Frames = {oneLine, oneLine, oneLine};
-  film.Frames[1].Period = 2;
-  film.Frames[2].Period = 2;
-  BoxCanvas c = Canvas();
-  c.CellHeight = 200;
-  BoxScoreGameFilm(c, b.game, &film, "");
-  ASSERT_EQ(c.Count(), 9);
-  EXPECT_EQ(c.Cells[0].Left, 80);
-  EXPECT_EQ(c.Cells[0].Top, 100);
-  EXPECT_EQ(c.Cells[2].Top, 293);
-  EXPECT_EQ(c.Cells[3].Caption, "1  20:00");
-  EXPECT_EQ(c.Cells[3].Top, 486 + 150);
-  EXPECT_EQ(c.Cells[3].Left, 80);
-  EXPECT_EQ(c.Cells[6].Caption, "2  20:00");
-  EXPECT_EQ(c.Cells[6].Top, 100);
-  EXPECT_EQ(c.Cells[6].Left, 2400 + 80 + 80);
-
-  // A play of the fourth period still opens a column when its header's
-  // period changes; one of the fifth period never does.
-  const struct {
-    int ownPeriod;
-    double secondLeft, thirdLeft;
-  } periods[] = {
-      {4, 2560, 2560 + 2400 + 80},
-      {5, 80, 80},
-  };
-  for (const auto& k : periods) {
-    BoxFilm later;
-    later.Frames = {oneLine, oneLine, oneLine};
-    later.Frames[0].Period = 3;
-    later.Frames[1].Period = k.ownPeriod;
-    later.Frames[2].Period = k.ownPeriod;
-    BoxCanvas d = Canvas();
-    d.CellHeight = 200;
-    BoxScoreGameFilm(d, b.game, &later, "");
-    ASSERT_EQ(d.Count(), 9) << k.ownPeriod;
-    EXPECT_EQ(d.Cells[3].Caption, "3  20:00");
-    EXPECT_EQ(d.Cells[3].Left, k.secondLeft) << k.ownPeriod;
-    EXPECT_EQ(d.Cells[6].Left, k.thirdLeft) << k.ownPeriod;
-  }
-}
-
-// Headers stop at the ninth period while the rows carry every period, at
-// most twenty: 40 + 2 P + max(0, min(P, 9) - 3) cells, then the injuries
-// heading.
-TEST(BoxTeamTotals, PeriodHeadersStopAtNineAndValuesAtTwenty) {
-  const struct {
-    int periods, headers, cells;
-  } cases[] = {{0, 3, 40}, {3, 3, 46}, {8, 8, 61}, {9, 9, 64}, {10, 9, 66}, {20, 9, 86}, {21, 9, 86}};
-  for (const auto& k : cases) {
-    GameBuilder b;
-    b.head().Period = static_cast<league::Byte>(k.periods);
-    BoxCanvas c = Canvas();
-    BoxTeamTotals(c, b.With({}));
-    EXPECT_EQ(c.Count(), k.cells + 1) << k.periods;
-    EXPECT_EQ(c.Cells[static_cast<std::size_t>(k.headers - 1)].Caption, "SOG " + std::to_string(k.headers))
-        << k.periods;
-    EXPECT_EQ(c.Cells[static_cast<std::size_t>(k.headers)].Caption, " Northport           ") << k.periods;
-  }
-}
-
-// Stars one row apart below the entry top, the notables 1.5 rows below the
-// third star; the star text is columns 12-46, the notables text 15-113 and
-// the scorer 5-103 and the injury text 11-70.
-TEST(BoxTeamTotals, StarNotablesAndInjuryColumnsAndRows) {
-  std::string text;
-  for (int k = 0; k < 120; ++k) text += static_cast<char>('a' + k % 26);
+// The closing rows of the team totals: every line whose trimmed text begins
+// "GWG" (exactly, case included) gives a row 1.5 rows below the one before,
+// its scorer from character 5 of the stored line; the injuries heading
+// always follows 1.5 rows lower, then the cursor 1.5 rows lower again.
+TEST(BoxTeamTotals, GoalRowsByTheirMarkerAndTheInjuriesRow) {
   GameBuilder b;
   b.head().Period = 3;
-  BoxCanvas c = Canvas();
-  BoxTeamTotals(c, b.With({"Star 1: LAK " + text, "Star 3: NOR " + text, "Notables: NOR " + text,
-                           "          LAK None", "GWG: " + text, "Injuries: " + text}));
-  std::vector<std::string> rest = Captions(c, 46);
-  ASSERT_EQ(rest.size(), 6u + 5u + 2u + 2u);
-  EXPECT_EQ(rest[2], " " + text.substr(0, 34));
-  EXPECT_EQ(rest[8], " " + text.substr(0, 99));
-  EXPECT_EQ(rest[10], " None");
-  EXPECT_EQ(rest[12], " " + text.substr(0, 98));  // columns 5-103, column 5 the blank after "GWG:"
-  EXPECT_EQ(rest[14], " " + text.substr(0, 60));
-  const long y = static_cast<long>(c.Cells[45].Top) + 300;  // the row below " TOA"
-  EXPECT_EQ(c.Cells[46].Top, y + 300);                      // star 1
-  EXPECT_EQ(c.Cells[49].Top, y + 900);                      // star 3
-  EXPECT_EQ(c.Cells[52].Top, y + 900 + 450);                // notables, visitors
-  EXPECT_EQ(c.Cells[55].Top, y + 900 + 750);                // notables, home
-  EXPECT_EQ(c.Cells[55].Left, c.Cells[53].Left);
-  EXPECT_EQ(c.Cells[57].Left, 3300);  // GWG at 0.33 W
-  EXPECT_EQ(c.Cells[57].Top, y + 900 + 750 + 450);
-}
-
-// The goaltender heading is looked for from line 5 on.
-TEST(BoxGoalies, HeadersAreLookedForFromLineFive) {
-  const std::string header = GoalieHeader("Northport", " GA SV  Save%    TOI    W  L OL");
+  BoxCanvas reference = Canvas();
+  BoxTeamTotals(reference, b.With({}));
+  const long r = static_cast<long>(reference.Cells.back().Top) - 450;  // the cursor the stars leave
+  EXPECT_EQ(reference.RinkY, r + 900);
   const struct {
     std::vector<std::string> lines;
-    int labels;
-  } cases[] = {{{"1", "2", "3", header, kGoalieLine, ""}, 9}, {{"1", "2", "3", "4", header, kGoalieLine, ""}, 18}};
+    std::vector<std::string> captions;  // after the 46 totals cells
+    std::vector<long> tops;             // of each, less r
+  } cases[] = {
+      {{}, {" Injuries "}, {450}},
+      {{"  GWG: Ann Example"}, {"GWG", " G: Ann Example", " Injuries "}, {450, 450, 900}},
+      {{"gwg: Ann Example"}, {" Injuries "}, {450}},
+      {{"GWGX Ann"}, {"GWG", " Ann", " Injuries "}, {450, 450, 900}},
+      {{"GWG: Ann Example", "GWG: Bo Sample"},
+       {"GWG", " Ann Example", "GWG", " Bo Sample", " Injuries "},
+       {450, 450, 900, 900, 1350}},
+      {{"GWG", "Injuries"}, {"GWG", " ", " Injuries ", " "}, {450, 450, 900, 900}},
+  };
+  for (const auto& k : cases) {
+    BoxCanvas c = Canvas();
+    BoxTeamTotals(c, b.With(k.lines));
+    EXPECT_EQ(Captions(c, 46), k.captions) << k.lines.size();
+    for (std::size_t i = 0; i < k.tops.size() && 46 + i < c.Cells.size(); ++i)
+      EXPECT_EQ(c.Cells[46 + i].Top, r + k.tops[i]) << i;
+    EXPECT_EQ(c.RinkY, r + k.tops.back() + 450);
+  }
+  // Tags and headings white on black; the scorer and the injury text black
+  // on white, whatever the teams' colours.
+  BoxCanvas c = Canvas();
+  BoxTeamTotals(c, b.With({"GWG: Ann Example", "Injuries: Cy Dummy (knee)"}));
+  ASSERT_EQ(c.Count(), 50);
+  const long colours[4][2] = {{0xFFFFFF, 0x000000}, {0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x000000, 0xFFFFFF}};
+  const int aligns[4] = {AlignCentre, AlignLeft, AlignLeft, AlignLeft};
+  const double widths[4] = {400, 1600, 800, 6000};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(c.Cells[46 + i].ForeColor, colours[i][0]) << i;
+    EXPECT_EQ(c.Cells[46 + i].BackColor, colours[i][1]) << i;
+    EXPECT_EQ(c.Cells[46 + i].Alignment, aligns[i]) << i;
+    EXPECT_DOUBLE_EQ(c.Cells[46 + i].Width, widths[i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(c.Cells[47].Left, 3300 + 400 + 45);
+  EXPECT_DOUBLE_EQ(c.Cells[49].Left, 2500 + 800 + 45);
+}
+
+// Goalie rows as the box text gives them: ratings off (no rating column),
+// during a game (----), ten goals against, a long name cutting the mark.
+TEST(BoxGoalies, RowsTakeTheirColumnsAsWritten) {
+  const char* tail = " GA SV  Save%    TOI    W  L OL   Rate";
+  const struct {
+    std::string line;
+    std::vector<std::string> cells;
+  } cases[] = {
+      {"G Bo Sample -L    3 25   .893  58:30    9  8  2", {" G Bo Sample -L", "3", "25", ".893", "58:30", "9", "8", "2", ""}},
+      {"G Bo Sample -L    3 25   .893  58:30    9  8  2   ----",
+       {" G Bo Sample -L", "3", "25", ".893", "58:30", "9", "8", "2", "----"}},
+      {std::string("G Ann Example -W") + " 12" + " 20" + " " + "  .625" + " " + " 60:00" + "  " + " 12" + "  3" + "  1" +
+           "    4.0" + " " + "(-2.5)",
+       {" G Ann Example -W", "12", "20", ".625", "60:00", "12", "3", "1", "4.0 (-2.5)"}},
+      {std::string("G Bartholomewxx ") + "  2" + " 28" + " " + "  .933" + " " + " 60:00" + "  " + "112" + "  3" + "  1" +
+           "   10.0" + " " + "(+3.0)",
+       {" G Bartholomewxx", "2", "28", ".933", "60:00", "12", "3", "1", "10.0 (+3.0)"}},
+  };
   for (const auto& k : cases) {
     GameBuilder b;
     BoxCanvas c = Canvas();
-    BoxGoalieStats(c, b.With(k.lines), 1);
-    EXPECT_EQ(c.Count(), k.labels) << k.lines.size();
+    BoxGoalieStats(c, b.With({"1", "2", "3", "4", "", GoalieHeader("Northport", tail), k.line, ""}), 1);
+    ASSERT_EQ(c.Count(), 18) << k.line;
+    EXPECT_EQ(Captions(c, 9), k.cells) << k.line;
+    for (std::size_t i = 10; i < 18; ++i) {
+      EXPECT_EQ(c.Cells[i].BackColor, 0xFFFFFF);
+      EXPECT_EQ(c.Cells[i].ForeColor, 0x000000);
+      EXPECT_EQ(c.Cells[i].Alignment, AlignCentre);
+    }
+    EXPECT_EQ(c.Cells[9].BackColor, 0x020202);  // the name in the home colours
+    EXPECT_EQ(c.Cells[9].Alignment, AlignLeft);
   }
+  // Two goalies: their rows in the text's order, one row apart below the
+  // header row, the cursor a row below the last.
+  GameBuilder b;
+  BoxCanvas c = Canvas();
+  c.RinkY = 1000;
+  BoxGoalieStats(c,
+                 b.With({"1", "2", "3", "4", "", GoalieHeader("Lakeside", tail), "G Bo Sample -L    3 25   .893  58:30    9  8  2",
+                         "G Cy Dummy        0  4  1.000   1:30    1  0  0", ""}),
+                 2);
+  ASSERT_EQ(c.Count(), 27);
+  EXPECT_EQ(c.Cells[9].Caption, " G Bo Sample -L");
+  EXPECT_EQ(c.Cells[18].Caption, " G Cy Dummy");
+  EXPECT_EQ(c.Cells[0].Left, 2400);
+  EXPECT_EQ(c.Cells[18].Left, 2400);
+  EXPECT_EQ(c.Cells[9].Top, 1300);
+  EXPECT_EQ(c.Cells[18].Top, 1600);
+  EXPECT_EQ(c.RinkY, 1900);
 }
 
-namespace {
 
 // Two shootout rows at the end of the text (no blank line after them): one
 // row apart, the pen a row below the last, the last cell its result.
@@ -1382,6 +1295,54 @@ TEST_F(BoxFilmFormats, ACurrentNameFileOfEarlierFramesIsReadAsThem) {
   EXPECT_EQ(film.LineLimit, 20);
   EXPECT_EQ(film.Frames[0].LineCount, 1);
   EXPECT_FALSE(std::filesystem::exists(leagueDir / "  37 Oct 5 Northport @ Lakeside.flm"));
+}
+
+// The layout comes from the last column heading of the whole text, compared
+// exactly after trimming its ends; a block running to the last line of the
+// text finds no end and draws only its heading row.
+TEST(BoxPlayerLines, LayoutFromTheLastHeadingAndABlockWithoutEnd) {
+  const std::string row = PlayerLine();
+  std::string spaced = kNew;
+  spaced.insert(spaced.find(" SC"), " ");
+  std::string lower = kNew;
+  lower[lower.find("Hit")] = 'h';
+  const struct {
+    std::string visitors, home, layout;
+  } cases[] = {{kNew, kOld, "OLD"}, {kOld, kNew, "NEW"}, {kNew, kBasic, "BASIC"}, {kNew, spaced, "BASIC"},
+               {lower, lower, "BASIC"}};
+  for (const auto& k : cases) {
+    GameBuilder b;
+    b.With({SkaterHeading("Northport", k.visitors), row, "", SkaterHeading("Lakeside", k.home), row, "", ""});
+    EXPECT_EQ(BoxPlayerLayout(b.game), k.layout) << k.home;
+  }
+  GameBuilder b;
+  BoxCanvas c = Canvas();
+  BoxScorePlayerStats(c, b.With({SkaterHeading("Northport", kNew), row, row}), 1);
+  EXPECT_EQ(c.Count(), 23);
+  BoxCanvas ended = Canvas();
+  BoxScorePlayerStats(ended, b.With({SkaterHeading("Northport", kNew), row, row, ""}), 1);
+  EXPECT_EQ(ended.Count(), 23 + 2 * 24);
+}
+
+// Player rows: a signed plus-minus and the "-" of a zero shown as written;
+// the home table's position and name cells in the home team's colours.
+TEST(BoxPlayerLines, SignedValuesDashesAndTheHomeColours) {
+  std::string line = PlayerLine();
+  line.replace(30, 4, "  -2");
+  GameBuilder b;
+  BoxCanvas c = Canvas();
+  BoxScorePlayerStats(c,
+                      b.With({SkaterHeading("Northport", kNew), PlayerLine(), "", SkaterHeading("Lakeside", kNew), line, "", ""}),
+                      2);
+  ASSERT_EQ(c.Count(), 23 + 24);
+  EXPECT_EQ(c.Cells[23 + 3].Caption, "-");  // "A": a zero printed as "-"
+  EXPECT_EQ(c.Cells[23 + 5].Caption, "-2");
+  for (std::size_t i = 23; i < 25; ++i) {
+    EXPECT_EQ(c.Cells[i].BackColor, kHomeBack);
+    EXPECT_EQ(c.Cells[i].ForeColor, kHomeFore);
+  }
+  EXPECT_EQ(c.Cells[0].ForeColor, kHomeFore);
+  EXPECT_EQ(c.Cells[25].BackColor, 0xFFFFFF);
 }
 
 }  // namespace

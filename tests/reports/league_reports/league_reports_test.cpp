@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -441,16 +442,33 @@ TEST_F(LeagueReportsTest, InjuryReportLoadsEachTeamIntoSlotOne) {
   goalie.LastName = "Goalie";
   goalie.InjuryReturnMonth = 5;
   goalie.InjuryReturnDay = 2;
+  // Names that fill the line to column 29 and to column 30: the second
+  // moves the abbreviation to column 30 of the next line.
+  const struct {
+    const char* first;
+    std::array<int, 6> flags;
+  } longNames[] = {{"Abcdefghijk", {0, 0, 1, 0, 0, 0}}, {"Abcdefghij", {0, 1, 1, 1, 1, 0}}};
+  for (const auto& n : longNames) {
+    league::PlayerRecord& p = b.Player(b.AddPlayer(c, Position::Defense).PlayerNumber);
+    p.FirstName = n.first;
+    p.LastName = "Abcdefghijklmno";
+    for (int k = 1; k <= 5; ++k) p.PositionFlags[k] = static_cast<league::Byte>(n.flags[static_cast<std::size_t>(k)]);
+    p.InjuryReturnMonth = 9;
+    p.InjuryReturnDay = 3;
+  }
   // A game still to play before the return dates: the injuries stand.
   b.AddGame(a, c, 10, 20);
   b.Write();
 
   const auto lines = LeagueInjuryLines();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "Coast League Injuries");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], "Hurt,Ann LW C" + std::string(16, ' ') + "ALD  November 14");
   EXPECT_EQ(lines[3], "Goalie,Gus G" + std::string(17, ' ') + "CED  January 2");
+  EXPECT_EQ(lines[4], "Abcdefghijklmno,Abcdefghijk C" "CED  May 3");
+  EXPECT_EQ(lines[5], "Abcdefghijklmno,Abcdefghij F D");
+  EXPECT_EQ(lines[6], std::string(29, ' ') + "CED  May 3");
   EXPECT_EQ(league::Program().CurrentTeam, c);
   EXPECT_EQ(league::Program().SideSlot, 1);
   EXPECT_EQ(league::Trim(teams::SlotPlayer(1, 1).LastName.str()), "Goalie");
@@ -459,7 +477,7 @@ TEST_F(LeagueReportsTest, InjuryReportLoadsEachTeamIntoSlotOne) {
   league::Program().GameInProgress = "Y";
   league::Program().CurrentTeam = 7;
   teams::SlotPlayer(1, 1).LastName = "Visitor";
-  EXPECT_EQ(LeagueInjuryLines().size(), 4u);
+  EXPECT_EQ(LeagueInjuryLines().size(), 7u);
   EXPECT_EQ(league::Trim(teams::SlotPlayer(1, 1).LastName.str()), "Visitor");
   EXPECT_EQ(league::Program().CurrentTeam, 7);
   league::Program().GameInProgress = "N";

@@ -170,4 +170,84 @@ TEST_F(LeagueReportsWindowTest, GridsFollowTheirRowsAndTheWindowsWidth) {
   ResetLeagueReportsWindow();
 }
 
+// Activation: the headings take the main window's label back colour, the
+// totals row with them; a stored choice of 24 is the last group, one above
+// it "All Teams", which marks all 288 numbers, in use or not.
+TEST_F(LeagueReportsWindowTest, ActivationHeadingColoursAndStoredChoiceBounds) {
+  LeagueReportsWindowLooks() = {0x123456, 0x00FFFFFF};
+  const struct {
+    int stored, index, first, last;
+  } cases[] = {{24, 24, 277, 288}, {25, 0, 1, 288}};
+  for (const auto& c : cases) {
+    league::Settings().ProgramSetup.LeagueReportChoice = static_cast<league::Byte>(c.stored);
+    league::SaveSetupRecord();
+    QVLEAGUEREPORTS& w = LeagueReportsWindow();
+    host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form&) {
+      EXPECT_EQ(w.TeamList.ListIndex(), c.index) << c.stored;
+      EXPECT_EQ(w.TeamList.ListCount(), 25);
+      for (int t = 1; t <= league::MaxTeams; ++t)
+        EXPECT_EQ(w.TeamShown[t], t >= c.first && t <= c.last ? 1 : 0) << c.stored << " team " << t;
+      EXPECT_EQ(w.Grid.BackColorFixed(), 0x123456);
+      EXPECT_EQ(w.TotalGrid.BackColor(), 0x123456);
+      w.Command1.UserClick();
+    };
+    ShowLeagueReports();
+    EXPECT_EQ(league::Settings().ProgramSetup.LeagueReportChoice, c.index);
+  }
+  LeagueReportsWindowLooks() = {};
+  ResetLeagueReportsWindow();
+}
+
+// "&Standings": the conference standings when the rules stand by conference
+// (1), the division standings for 0 or any other value.
+TEST_F(LeagueReportsWindowTest, StandingsByTheRulesChoice) {
+  league::Rules().LeagueName = "Coast League";
+  league::SaveRules();
+  const struct {
+    int by;
+    bool conference;
+  } cases[] = {{1, true}, {0, false}, {7, false}};
+  QVLEAGUEREPORTS& w = LeagueReportsWindow();
+  for (const auto& c : cases) {
+    host.modalScripts["QVLEAGUEREPORTS"] = [&](ui::Form&) {
+      league::Rules().StandingsBy = static_cast<league::Byte>(c.by);
+      w.Command2.UserClick();
+      w.Command1.UserClick();
+    };
+    ShowLeagueReports();
+    const auto lines = ReportFile();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0] == "Coast League Conference Standings", c.conference) << c.by << ": " << lines[0];
+  }
+  EXPECT_EQ(routed, (std::vector<std::string>{"STANDINGS", "STANDINGS", "STANDINGS"}));
+  ResetLeagueReportsWindow();
+}
+
+// The league logo: square, shown only when its file holds a picture; no
+// name, a missing file or a file that is no picture leave it hidden and
+// report nothing.
+TEST_F(LeagueReportsWindowTest, LeagueLogoShownOnlyFromAPictureFile) {
+  const std::filesystem::path folder = dataRoot / "Logos";
+  std::filesystem::create_directories(folder);
+  league::Program().LogoFolder = folder.string();
+  { std::ofstream(folder / "coast.gif") << "GIF89a"; }
+  { std::ofstream(folder / "broken.jpg") << "not a picture"; }
+  host.unreadablePictures.push_back((folder / "broken.jpg").string());
+  const struct {
+    const char* name;
+    bool shown;
+  } cases[] = {{"  coast.gif  ", true}, {"", false}, {"missing.jpg", false}, {"broken.jpg", false}};
+  QVLEAGUEREPORTS& w = LeagueReportsWindow();
+  for (const auto& c : cases) {
+    league::Rules().LeagueLogoFile = c.name;
+    w.LeagueLogoImage.SetWidth(500);
+    w.LeagueLogoImage.SetPicture("");
+    EXPECT_NO_THROW(w.DisplayLeagueLogo()) << c.name;
+    EXPECT_EQ(w.LeagueLogoImage.Visible(), c.shown) << c.name;
+    EXPECT_EQ(w.LeagueLogoImage.Picture().empty(), !c.shown) << c.name;
+    EXPECT_DOUBLE_EQ(w.LeagueLogoImage.Width(), w.LeagueLogoImage.Height()) << c.name;
+  }
+  ResetLeagueReportsWindow();
+}
+
 }  // namespace

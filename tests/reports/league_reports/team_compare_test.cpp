@@ -238,6 +238,18 @@ TEST_F(TeamCompareTest, InjuryAndGridPositionTexts) {
     EXPECT_EQ(InjuryPositionText(p), c.injury);
     EXPECT_EQ(TeamGridPositionText(p), c.grid);
   }
+  // The injury report's own examples: centre C, the three forwards F,
+  // defence D, goalie G.
+  const struct {
+    int lw, c, rw, d, g;
+    const char* text;
+  } examples[] = {{0, 1, 0, 0, 0, "C"}, {1, 1, 1, 0, 0, "F"}, {0, 0, 0, 1, 0, "D"}, {0, 0, 0, 0, 1, "G"}};
+  for (const auto& e : examples) {
+    league::PlayerRecord p;
+    p.PositionFlags[1] = e.lw, p.PositionFlags[2] = e.c, p.PositionFlags[3] = e.rw;
+    p.PositionFlags[4] = e.d, p.PositionFlags[5] = e.g;
+    EXPECT_EQ(InjuryPositionText(p), e.text);
+  }
 }
 
 TEST_F(TeamCompareTest, TeamGridStatsColumnsAndText) {
