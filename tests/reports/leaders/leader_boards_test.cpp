@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -60,6 +61,23 @@ TEST(LeaderBoardsTest, MasksShowDigitsAsTheDisplayMasksDo) {
   EXPECT_EQ(MaskNumber(0, 1, 1), "0.0");
   EXPECT_EQ(MaskNumber(-3, 1, 0), "-3");
   EXPECT_EQ(MaskNumber(52.3, 2, 1), "52.3");
+  // Halves round up, a value below the half down.
+  const std::tuple<double, int, int, const char*> rounded[] = {
+      {22.5, 1, 0, "23"}, {22.4, 1, 0, "22"}, {2.25, 1, 1, "2.3"}, {2.24, 1, 1, "2.2"},
+      {0.5625, 0, 3, ".563"}, {0.9145, 0, 3, ".915"}, {0.9144, 0, 3, ".914"}, {-2.5, 1, 0, "-3"}};
+  for (const auto& [value, whole, decimals, text] : rounded) EXPECT_EQ(MaskNumber(value, whole, decimals), text) << value;
+}
+
+TEST(LeaderBoardsTest, TimeBoardRoundsHalfMinutesUp) {
+  // 1350 seconds in one game: 22.5 minutes a game and in all.
+  Board b(1, [](int, league::PlayerRecord& p) {
+    p.SeasonStats[kReplay] = {};
+    p.SeasonStats[kReplay].GamesPlayed = 1;
+    p.SeasonStats[kReplay].TimeOnIce = 1350;
+  });
+  const LeaderList l = SortOptionMain(b.d, b.work, "Time");
+  ASSERT_EQ(l.Lines.size(), 1u);
+  EXPECT_EQ(l.Lines[0].substr(21), "   1 22.5   23");
 }
 
 TEST(LeaderBoardsTest, ExchangeSortKeepsTheProceduresTieOrder) {
