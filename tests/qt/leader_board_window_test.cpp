@@ -273,6 +273,16 @@ TEST_F(LeaderBoardOnScreen, BoardsOnTheLabelsAndInTheReportFile) {
   EXPECT_EQ(lines[7], "      Minor");
   EXPECT_EQ(lines[8], "");
   EXPECT_EQ(lines[9], "      Major");
+
+  // No tab checked: the two heading lines alone, and no board drawn to put
+  // the pointer back before the report shows.
+  for (int k = 1; k <= 9; ++k) w.LeaderCheck[k].SetValue(ui::vbUnchecked);
+  pointers.clear();
+  Click(w.VIEWCommand);
+  EXPECT_EQ(pointers, std::vector<int>{ui::vbDefault});
+  lines = report();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "");
   Click(w.Command2);
 }
 
