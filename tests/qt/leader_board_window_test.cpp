@@ -16,6 +16,8 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "league/program_state.h"
 #include "league/rules_file.h"
@@ -159,6 +161,128 @@ TEST_F(LeaderBoardOnScreen, TabsHighlightReportAndExit) {
   EXPECT_FALSE(w.SecLabel[37].AutoSize());
   EXPECT_TRUE(w.MainLeaderLabel[50].AutoSize());
   EXPECT_FALSE(w.MainLeaderLabel[0].AutoSize());
+  Click(w.Command2);
+}
+
+// The showing tab's boards on the labels, the highlighted team's lines in
+// its colours whatever the case typed, and the report file of the checked
+// tabs in tab order.
+TEST_F(LeaderBoardOnScreen, BoardsOnTheLabelsAndInTheReportFile) {
+  reports::LoadDataBase();
+  reports::QVLEADERBOARD& w = reports::LeaderBoardWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_GT(w.List1.ListCount(), 35);
+  EXPECT_EQ(w.MainLeaderLabel[0].Caption(), "     Scoring" + std::string(11, ' ') + "GP   G Ast Pts ");
+  EXPECT_TRUE(w.MainLeaderLabel[0].FontBold());
+  EXPECT_TRUE(w.MainLeaderLabel[0].FontUnderline());
+  EXPECT_EQ(w.MainLeaderLabel[35].Caption(), w.List1.List(34));
+  EXPECT_EQ(w.MainLeaderLabel[36].Caption(), "");
+
+  // Each category takes six rows: its name, then its first five lines.
+  const std::vector<std::string> shownLines = [&] {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 72; ++r) rows.push_back(w.SecLabel[r].Caption());
+    return rows;
+  }();
+  const int categories = w.List3.ListCount();
+  ASSERT_EQ(categories, 5);
+  w.SortOptionMain();
+  for (int e = 0; e < categories; ++e) {
+    SCOPED_TRACE(e);
+    w.List3.SetListIndex(e);
+    w.SortOptionSec();
+    EXPECT_EQ(shownLines[6 * e], w.List3.List(e));
+    EXPECT_TRUE(w.SecLabel[6 * e].FontBold());
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(shownLines[6 * e + 1 + k], k < w.List2.ListCount() ? league::Trim(w.List2.List(k)) : "");
+  }
+  EXPECT_EQ(shownLines[6 * categories], "");
+
+  // The first line's team typed in small letters.
+  ui::Dispatch([&] { w.DisplayLeadersByTab(); });
+  const std::string team = w.List1.List(0).substr(18, 3);
+  const league::TeamRecord* record = nullptr;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Trim(league::Teams().LeagueTeams[t].Abbrev.str()) == league::Trim(team)) record = &league::Teams().LeagueTeams[t];
+  ASSERT_NE(record, nullptr);
+  ASSERT_NE(record->HomeBackColor, 0xFFFFFF);
+  std::string typed = team;
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  ui::Dispatch([&] {
+    w.HighlightList.SetText(" " + typed);
+    w.HighlightList_Click();
+  });
+  int other = 0;
+  for (int k = 1; k <= 35; ++k) {
+    const std::string line = w.MainLeaderLabel[k].Caption();
+    const bool mine = line.substr(18, 3) == team;
+    EXPECT_EQ(w.MainLeaderLabel[k].BackColor(), mine ? record->HomeBackColor : 0xFFFFFF) << line;
+    EXPECT_EQ(w.MainLeaderLabel[k].ForeColor(), mine ? record->HomeForeColor : 0) << line;
+    other += !mine;
+  }
+  EXPECT_GT(other, 0);
+  for (int e = 0; e < categories; ++e) EXPECT_EQ(w.SecLabel[6 * e].BackColor(), 0xFFFFFF);
+
+  // "Scoring" and "Goals", "Top 5", no categories; then "Penalties" with
+  // "Top 5" of each category. The pointer is back before the report shows.
+  std::vector<int> pointers;
+  reports::SetStatReport([&] { pointers.push_back(w.MousePointer()); });
+  const std::vector<std::string> scoring = [&] {
+    std::vector<std::string> l;
+    for (int k = 0; k < w.List1.ListCount(); ++k) l.push_back(w.List1.List(k));
+    return l;
+  }();
+  auto report = [&] {
+    std::ifstream in(league::LeagueFile("VZ.txt"), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string all = text.str(), line;
+    for (size_t at = 0, end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2) lines.push_back(all.substr(at, end - at));
+    return lines;
+  };
+  for (int k = 1; k <= 9; ++k) w.LeaderCheck[k].SetValue(k <= 2 ? ui::vbChecked : ui::vbUnchecked);
+  Choose(w.PrimaryList, 0);
+  Choose(w.SecondaryList, 0);
+  Click(w.VIEWCommand);
+  EXPECT_EQ(pointers, std::vector<int>{ui::vbDefault});
+  EXPECT_EQ(w.SSTab1.Tab(), 1);
+  const std::string heading = "GP   G Ast Pts";
+  std::vector<std::string> lines = report();
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "  League Leaders: " + league::Trim(league::Rules().LeagueName.str()) + " ");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "     Scoring" + std::string(11, ' ') + heading + std::string(24, ' ') + heading);
+  EXPECT_EQ(lines[3], scoring[0] + " " + scoring[3]);
+  EXPECT_EQ(lines[4], scoring[1] + " " + scoring[4]);
+  EXPECT_EQ(lines[5], scoring[2] + " ");
+  EXPECT_EQ(lines[6], "");
+  EXPECT_EQ(lines[7], "     Goals" + std::string(13, ' ') + heading + std::string(24, ' ') + heading);
+  EXPECT_EQ(lines[8], w.List1.List(0) + " " + w.List1.List(3));
+  EXPECT_EQ(lines[11], "");
+
+  for (int k = 1; k <= 9; ++k) w.LeaderCheck[k].SetValue(k == 6 ? ui::vbChecked : ui::vbUnchecked);
+  Choose(w.SecondaryList, 1);
+  Click(w.VIEWCommand);
+  lines = report();
+  ASSERT_GE(lines.size(), 7u + 4 * 2);
+  EXPECT_EQ(lines[2].substr(0, 14), "     Penalties");
+  EXPECT_EQ(lines[6], "");
+  // Real statistics hold no minor penalty counts: the name, then the gap.
+  EXPECT_EQ(lines[7], "      Minor");
+  EXPECT_EQ(lines[8], "");
+  EXPECT_EQ(lines[9], "      Major");
+
+  // No tab checked: the two heading lines alone, and no board drawn to put
+  // the pointer back before the report shows.
+  for (int k = 1; k <= 9; ++k) w.LeaderCheck[k].SetValue(ui::vbUnchecked);
+  pointers.clear();
+  Click(w.VIEWCommand);
+  EXPECT_EQ(pointers, std::vector<int>{ui::vbDefault});
+  lines = report();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "");
   Click(w.Command2);
 }
 

@@ -9,6 +9,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "reports/league_reports/league_reports.h"
+#include "reports/pipeline/report_router.h"
 #include "ui/form_scaling.h"
 
 namespace reports {
@@ -416,14 +417,16 @@ void QVLEADERBOARD::ViewCommandRoutine() {
     for (std::string& l : LeadersReportSection(Label3.Caption(), main_, categories, primary, secondary))
       lines.push_back(std::move(l));
   }
-  PublishReport(lines, "LEADERS");
+  WriteReport(lines, "LEADERS");
 }
 
 void QVLEADERBOARD::VIEWCommand_Click() {
   league::SaveSetupRecord();
   SetMousePointer(ui::vbHourglass);
   ViewCommandRoutine();
+  // The pointer is back before the report shows.
   SetMousePointer(ui::vbDefault);
+  StatReport();
 }
 
 QVLEADERBOARD& LeaderBoardWindow() { return Slot()(); }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -60,6 +61,26 @@ TEST(LeaderBoardsTest, MasksShowDigitsAsTheDisplayMasksDo) {
   EXPECT_EQ(MaskNumber(0, 1, 1), "0.0");
   EXPECT_EQ(MaskNumber(-3, 1, 0), "-3");
   EXPECT_EQ(MaskNumber(52.3, 2, 1), "52.3");
+  // Halves round up, a value below the half down.
+  const std::tuple<double, int, int, const char*> rounded[] = {
+      {22.5, 1, 0, "23"}, {22.4, 1, 0, "22"}, {2.25, 1, 1, "2.3"}, {2.24, 1, 1, "2.2"},
+      {0.5625, 0, 3, ".563"}, {0.9145, 0, 3, ".915"}, {0.9144, 0, 3, ".914"}, {-2.5, 1, 0, "-3"}};
+  for (const auto& [value, whole, decimals, text] : rounded) EXPECT_EQ(MaskNumber(value, whole, decimals), text) << value;
+}
+
+TEST(LeaderBoardsTest, TimeBoardRoundsHalfMinutesUp) {
+  // 1350 seconds in one game: 22.5 minutes a game and in all.
+  Board b(1, [](int, league::PlayerRecord& p) {
+    p.SeasonStats[kReplay] = {};
+    p.SeasonStats[kReplay].GamesPlayed = 1;
+    p.SeasonStats[kReplay].TimeOnIce = 1350;
+  });
+  const LeaderList l = SortOptionMain(b.d, b.work, "Time");
+  ASSERT_EQ(l.Lines.size(), 1u);
+  EXPECT_EQ(l.Lines[0].substr(21), "   1 22.5   23");
+  // Time on ice without a game played: an average of 0.0.
+  league::PlayerDatabase(1).SeasonStats[kReplay].GamesPlayed = 0;
+  EXPECT_EQ(SortOptionMain(b.d, b.work, "Time").Lines[0].substr(21), "   0  0.0   23");
 }
 
 TEST(LeaderBoardsTest, ExchangeSortKeepsTheProceduresTieOrder) {
@@ -182,6 +203,14 @@ TEST(LeaderBoardsTest, CategoryValuesAndOrders) {
          if (i == 1) p.PositionFlags[5] = 1;
        },
        "A", {"     2"}},
+      {"TOI",
+       [](int i, auto& p, auto& s) {
+         s.TimeOnIce = i == 0 ? 90 : i == 1 ? 89 : 5000;
+         if (i == 2) p.PositionFlags[5] = 1;  // the most time, a goalie
+       },
+       "AB", {"    2", "    1"}},
+      {"Goals", [](int, auto&, auto&) {}, "ABC", {"     0", "     0", "     0"}},
+      {"Shifts", [](int i, auto&, auto& s) { s.Shifts = i == 0 ? 7 : i == 1 ? 12 : 0; }, "BA", {"    12", "    7"}},
       {"No Such", [](int, auto&, auto&) {}, "", {}},
   };
   for (const Case& c : cases) {
@@ -197,7 +226,7 @@ TEST(LeaderBoardsTest, CategoryValuesAndOrders) {
     // blank, the 16-character name, then exactly the value piece.
     const std::string keyword = c.category;
     const std::size_t rankWidth =
-        keyword == "TOI" || keyword == "Hat Tricks" || keyword == "+/-" || keyword == "PIM" ? 4 : 5;
+        keyword == "TOI" || keyword == "Hat Tricks" || keyword == "+/-" || keyword == "PIM" || keyword == "Goals" ? 4 : 5;
     for (size_t k = 0; k < l.Lines.size() && k < c.values.size(); ++k) {
       EXPECT_EQ(l.Lines[k].substr(l.Lines[k].size() - c.values[k].size()), c.values[k]);
       EXPECT_EQ(l.Lines[k].size(), rankWidth + 1 + 16 + c.values[k].size()) << l.Lines[k];
@@ -224,6 +253,67 @@ TEST(LeaderBoardsTest, RatesFaceoffsAndRankPieces) {
   b.work.StatSet = 3;
   SortOptionSec(b.d, b.work, "Minor");
   EXPECT_EQ(b.work.StatSet, 2);
+}
+
+TEST(LeaderBoardsTest, AssistRatesListEverySkater) {
+  // A: 30 assists in 900 minutes; B: no assist; C: a goalie with assists.
+  Board b(3, [](int i, league::PlayerRecord& p) {
+    p.SeasonStats[kReplay] = {};
+    p.SeasonStats[kReplay].Assists = i == 1 ? 0 : 30;
+    if (i == 2) p.PositionFlags[5] = 1;
+  });
+  for (int e = 1; e <= 3; ++e) b.d.Per60Factor[e][kReplay] = 3600.0 / (900 * 60);
+  SortOptionMain(b.d, b.work, "Assists");
+  const LeaderList l = SortOptionSec(b.d, b.work, "Assists/60");
+  EXPECT_EQ(b.Letters(l), "AB");
+  ASSERT_EQ(l.Lines.size(), 2u);
+  EXPECT_EQ(l.Lines[0].substr(22), "  2.00");
+  EXPECT_EQ(l.Lines[1].substr(22), "  0.00");
+}
+
+// The replay-only counts list nobody with the real set, whatever they hold.
+TEST(LeaderBoardsTest, ReplayOnlyCategoriesAreEmptyWithRealStatistics) {
+  Board b(2, [](int i, league::PlayerRecord& p) {
+    p.SaveStreak = 5, p.MinorPenalties[2] = 3, p.MajorPenalties[2] = 2, p.Misconducts[2] = 1;
+    p.SeasonStats[1].GamesPlayed = 4;
+    p.PositionFlags[4] = i == 0;
+  });
+  b.work.StatSet = 1;
+  SortOptionMain(b.d, b.work, "Penalties");
+  for (const char* c : {"Save Streak", "Minor", "Major", "Misconduct"}) EXPECT_TRUE(SortOptionSec(b.d, b.work, c).Lines.empty()) << c;
+  b.work.StatSet = 3;
+  for (const char* c : {"Save Streak", "Minor", "Major", "Misconduct"}) EXPECT_EQ(SortOptionSec(b.d, b.work, c).Lines.size(), 2u) << c;
+  b.work.StatSet = 1;
+  const LeaderList goalies = SortOptionMain(b.d, b.work, "Goalies");
+  EXPECT_EQ(goalies.Categories, (std::vector<std::string>{"GAA", "Wins", "Shutouts", "Save%", "Save Streak"}));
+}
+
+TEST(LeaderBoardsTest, DefenseMiscAndEmptyBoards) {
+  // A forward with 9 points, B a defenceman with 2, C a defenceman with
+  // none, D a defenceman with 5; D was named first star twice, B once.
+  // The zeros follow as the exchange procedure leaves them: C, then A.
+  const int points[] = {9, 2, 0, 5};
+  Board b(4, [&](int i, league::PlayerRecord& p) {
+    p.SeasonStats[kReplay] = {};
+    p.SeasonStats[kReplay].Goals = points[i];
+    p.SeasonStats[kReplay].GamesPlayed = 10 + i;
+    p.SeasonStats[1].GamesPlayed = 70;
+    p.PositionFlags[4] = i > 0;
+    p.Stars[1] = i == 3 ? 2 : i == 1 ? 1 : 0;
+  });
+  EXPECT_EQ(b.Letters(SortOptionMain(b.d, b.work, "Defense")), "DBCA");
+  const LeaderList misc = SortOptionMain(b.d, b.work, "Misc");
+  EXPECT_EQ(b.Letters(misc), "DB");
+  EXPECT_EQ(misc.Lines[0].substr(21), "  13       2");
+  // An assist total of five digits keeps its last four.
+  league::PlayerDatabase(1).SeasonStats[kReplay].Assists = 12345;
+  EXPECT_EQ(SortOptionMain(b.d, b.work, "Scoring").Lines[0].substr(29, 4), "2345");
+
+  Board none(0);
+  const LeaderList empty = SortOptionMain(none.d, none.work, "Penalties");
+  EXPECT_TRUE(empty.Lines.empty());
+  EXPECT_EQ(empty.Heading, "GP Pim");
+  EXPECT_EQ(empty.Categories, (std::vector<std::string>{"Minor", "Major", "Misconduct", "Fights"}));
 }
 
 // Main-board entries per tab: 5 x (choice + 1) for "Top 5" .. "Top 50",
