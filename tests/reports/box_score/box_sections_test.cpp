@@ -1076,6 +1076,8 @@ TEST(BoxTeamTotals, GoalRowsByTheirMarkerAndTheInjuriesRow) {
        {"GWG", " Ann Example", "GWG", " Bo Sample", " Injuries "},
        {450, 450, 900, 900, 1350}},
       {{"GWG", "Injuries"}, {"GWG", " ", " Injuries ", " "}, {450, 450, 900, 900}},
+      // The text is characters 11 to 70 of the line, trimmed: 60 at most.
+      {{"Injuries: " + std::string(59, 'a') + "bc"}, {" Injuries ", " " + std::string(59, 'a') + "b"}, {450, 450}},
   };
   for (const auto& k : cases) {
     BoxCanvas c = Canvas();
