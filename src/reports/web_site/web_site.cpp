@@ -121,6 +121,14 @@ std::string GameText(const league::GameRecord& g) {
 
 bool HasTeamPage(int t) { return league::TeamInUse(t) && !league::Trim(Team(t).City.str()).empty(); }
 
+// A logo name as the SRC value: bare as stored, quoted only when a blank,
+// quote, "=", "<", ">" or "`" in it would end the bare value and let the
+// rest of the name stand as markup.
+std::string LogoAttribute(const std::string& logo) {
+  const bool bare = logo.find_first_of(" \t\r\n\f\"'=<>`") == std::string::npos;
+  return bare ? HtmlEscape(logo) : "\"" + HtmlEscape(logo) + "\"";
+}
+
 std::string TeamPageName(int t) { return "teampage" + std::to_string(t) + ".htm"; }
 
 // A page's text goes through the report text file as the report pipeline
@@ -285,9 +293,9 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
     Page page;
     page.Line("<htmL>");
     page.Line("<HEAD>");
-    // The logo by its stored name, quoted; the picture stays where the user keeps it.
-    page.Line("<TITLE>" + HtmlEscape(name) + "</TITLE><IMG SRC=\"" + HtmlEscape(league::Trim(r.LogoFile.str())) +
-              "\" Align = RIGHT HEIGHT = 100>");
+    // The logo by its stored name; the picture stays where the user keeps it.
+    page.Line("<TITLE>" + HtmlEscape(name) + "</TITLE><IMG SRC=" + LogoAttribute(league::Trim(r.LogoFile.str())) +
+              " Align = RIGHT HEIGHT = 100>");
     page.Line("<FONT  COLOR=BLUE>");
     page.Line("<H1>" + HtmlEscape(name) + "    </H1></FONT>");
     page.Line("<H1>" + HtmlEscape(r.CoachName.str()) + "</H1>");

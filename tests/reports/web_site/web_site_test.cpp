@@ -244,13 +244,22 @@ TEST_F(WebSiteTest, LinksAndTeamPagesAsTheirLines) {
   const std::string coach = "Pat Coach" + std::string(41 - 9, ' ');
   EXPECT_EQ(Slice(page, 0, 12),
             (std::vector<std::string>{"<htmL>", "<HEAD>",
-                                      "<TITLE>Alder Aces</TITLE><IMG SRC=\"alder.jpg\" Align = RIGHT HEIGHT = 100>",
+                                      "<TITLE>Alder Aces</TITLE><IMG SRC=alder.jpg Align = RIGHT HEIGHT = 100>",
                                       "<FONT  COLOR=BLUE>", "<H1>Alder Aces    </H1></FONT>", "<H1>" + coach + "</H1>",
                                       "<HR>", "<FONT   FACE=COURIER NEW>", "<BODY>", "<PRE>",
                                       "<BASEFONT FACE=COURIER NEW COLOR=NAVY>", "Alder has not played any games."}));
   EXPECT_EQ(Slice(page, 12, 9), (std::vector<std::string>{"</PRE>", "</FONT>", "<HR>", "<ADDRESS>", page[16],
                                                           "</ADDRESS>", "</BODY>", "</HEAD>", "</htmL>"}));
   EXPECT_FALSE(fs::exists(leagueDir / "WEBSITE" / "alder.jpg"));  // no picture copied
+  // An empty logo name: "SRC=" and the rest of the line at once.
+  EXPECT_EQ(PageLines(leagueDir / "WEBSITE" / "teampage2.htm").at(2),
+            "<TITLE>Birch</TITLE><IMG SRC= Align = RIGHT HEIGHT = 100>");
+  // A name that would end the bare value and add markup is quoted.
+  alder.LogoFile = "a onerror=x.jpg";
+  league::SaveTeams();
+  BuildWebSite(o);
+  EXPECT_EQ(PageLines(leagueDir / "WEBSITE" / "teampage1.htm").at(2),
+            "<TITLE>Alder Aces</TITLE><IMG SRC=\"a onerror=x.jpg\" Align = RIGHT HEIGHT = 100>");
 }
 
 // A charts line that begins with "League Le" is a red heading with an empty
