@@ -50,6 +50,14 @@ const char* ParseNumber(const char* p, const char* end, double& value) {
 }
 }  // namespace
 
+int CompareGenericCells(const std::string& a, const std::string& b) {
+  double x = 0, y = 0;
+  const bool na = ReadsAsNumber(a, &x), nb = ReadsAsNumber(b, &y);
+  if (na && nb) return x < y ? -1 : x > y ? 1 : 0;
+  if (na != nb) return na ? -1 : 1;
+  return CompareBytes(a, b, true);
+}
+
 bool ReadsAsNumber(const std::string& text, double* value) {
   const char* p = text.data();
   const char* end = p + text.size();

@@ -233,6 +233,9 @@ class Grid : public Control {
 
 // Whether a cell text reads as a number (blanks around it allowed), and its value.
 bool ReadsAsNumber(const std::string& text, double* value = nullptr);
+// Two cell texts in the order of the generic sort: numbers by value and
+// before text, text by its bytes ignoring case (-1, 0 or 1).
+int CompareGenericCells(const std::string& a, const std::string& b);
 // The leading number of a text, 0 without one.
 double LeadingNumber(const std::string& text);
 

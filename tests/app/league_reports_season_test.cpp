@@ -194,6 +194,47 @@ TEST_F(LeagueReportsSeasonTest, RecapOfTheSeasonsFirstGames) {
   EXPECT_FALSE(error.empty());
 }
 
+// The scoring section runs from line 6 and stops after the line two above
+// one beginning "PENALTY"; without one it writes lines 6 to 65. The box
+// section runs from line 7 and stops after "GAME MVP"; with "Box" ticked
+// the goals are not written again.
+TEST_F(LeagueReportsSeasonTest, RecapScoringAndBoxSections) {
+  const league::ScheduleState& s = league::ScheduleTables();
+  std::string error;
+  std::optional<postgame::BoxFile> box = postgame::ReadBoxFile(league::Trim(s.PlayedGames[1].BoxFile.str()), error);
+  ASSERT_TRUE(box) << error;
+  auto write = [&](const std::vector<std::string>& text) {
+    postgame::BoxScoreHead& h = box->Score.Head;
+    for (int k = 1; k <= 150; ++k) h.BoxText[k] = k <= static_cast<int>(text.size()) ? text[k - 1] : "";
+    h.BoxTextCount = static_cast<league::Integer>(text.size());
+    postgame::WriteBoxFile("BOX9001.BOX", *box);
+  };
+  const std::vector<std::string> text{"Head 1", "Head 2", "Head 3", "Head 4", "Head 5", "", "Scoring Summary",
+                                      "goal 1", "goal 2", "", "Penalty Summary", "pen 1", "  Game MVP: Abe", "after"};
+  auto full = [](const std::string& l) { return l + std::string(115 - l.size(), ' '); };
+  auto section = [&](const reports::RecapChoice& choice) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(reports::RecapLines({"BOX9001.BOX"}, choice, lines, error)) << error;
+    // The empty line and rule, lines 1 to 5, an empty line; the rule and an empty line at the end.
+    if (lines.size() < 10) return std::vector<std::string>{};
+    return std::vector<std::string>(lines.begin() + 8, lines.end() - 2);
+  };
+  write(text);
+  reports::RecapChoice goals;
+  goals.Goals = true;
+  EXPECT_EQ(section(goals), (std::vector<std::string>{full(""), full("Scoring Summary"), full("goal 1"), full("goal 2")}));
+  reports::RecapChoice boxed = goals;
+  boxed.Box = true;
+  std::vector<std::string> seven;
+  for (int k = 7; k <= 13; ++k) seven.push_back(full(text[k - 1]));
+  EXPECT_EQ(section(boxed), seven);
+  // No "PENALTY" line: lines 6 to 65; no "GAME MVP" line: every line from 7.
+  std::vector<std::string> plain(text.begin(), text.begin() + 10);
+  write(plain);
+  EXPECT_EQ(section(goals).size(), 60u);
+  EXPECT_EQ(section(boxed).size(), 4u);
+}
+
 // Every played game's recap stars are the three star texts of its schedule
 // entry, found by the box's teams, day and final score (a shootout's winner
 // one goal more than the box counts). A later entry alike in all of these
@@ -252,6 +293,12 @@ TEST_F(LeagueReportsSeasonTest, RecapStarsComeFromTheGamesScheduleEntry) {
   ASSERT_TRUE(reports::RecapLines({box}, choice, lines, error)) << error;
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[8], entryOf(box)->Stars[1].str());
+  // Neither entry in the box's month: the month is not compared, and the
+  // later entry's stars are written.
+  entryOf(box)->Month = other.Month;
+  ASSERT_TRUE(reports::RecapLines({box}, choice, lines, error)) << error;
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[8], "Another game's star" + std::string(6, ' '));
 }
 
 }  // namespace

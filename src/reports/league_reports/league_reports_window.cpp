@@ -196,10 +196,16 @@ void QVLEAGUEREPORTS::TeamList_Click() {
 }
 
 void QVLEAGUEREPORTS::DisplayCurrentTab() {
-  if (SSTab.Tab() == 0) league::LoadScores();
+  if (SSTab.Tab() == 0) return DisplayGrid();
+  ShowTable(BuildCompareTable(static_cast<CompareKind>(SSTab.Tab()), league::Teams().LeagueTeams, TeamShown,
+                              GeneralOption[1].Value()));
+}
+
+void QVLEAGUEREPORTS::DisplayGrid() {
+  league::LoadScores();
   TeamTable& teams = league::Teams().LeagueTeams;
-  ShowTable(BuildCompareTable(static_cast<CompareKind>(SSTab.Tab()), teams, TeamShown, GeneralOption[1].Value()));
-  if (SSTab.Tab() == 0) RepairGeneralCounts(teams, TeamShown);
+  ShowTable(BuildCompareTable(CompareKind::General, teams, TeamShown, GeneralOption[1].Value()));
+  RepairGeneralCounts(teams, TeamShown);
 }
 
 void QVLEAGUEREPORTS::ShowTable(const CompareTable& table) {

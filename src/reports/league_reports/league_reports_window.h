@@ -68,6 +68,8 @@ class QVLEAGUEREPORTS : public ui::Form {
   void Grid_Click();
   // Builds the table of the current tab into the grids.
   void DisplayCurrentTab();
+  // The "General" table into the grids, in the chosen Averages or Totals.
+  void DisplayGrid();
   void DisplayLeagueLogo();
 
  protected:

@@ -8,6 +8,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "postgame/text_lines.h"
+#include "ui/grid.h"
 
 namespace reports {
 
@@ -57,7 +58,8 @@ TeamGrid TeamStatsGrid(const league::TeamRecord& team, const std::vector<league:
 }
 
 void SortTeamGridByName(TeamGrid& grid) {
-  std::stable_sort(grid.Rows.begin(), grid.Rows.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
+  std::stable_sort(grid.Rows.begin(), grid.Rows.end(),
+                   [](const auto& a, const auto& b) { return ui::CompareGenericCells(a[0], b[0]) < 0; });
 }
 
 std::vector<std::string> TeamGridLines(const TeamGrid& grid) {

@@ -121,6 +121,14 @@ std::string GameText(const league::GameRecord& g) {
 
 bool HasTeamPage(int t) { return league::TeamInUse(t) && !league::Trim(Team(t).City.str()).empty(); }
 
+// A logo name as the SRC value: bare as stored, quoted only when a blank,
+// quote, "=", "<", ">" or "`" in it would end the bare value and let the
+// rest of the name stand as markup.
+std::string LogoAttribute(const std::string& logo) {
+  const bool bare = logo.find_first_of(" \t\r\n\f\"'=<>`") == std::string::npos;
+  return bare ? HtmlEscape(logo) : "\"" + HtmlEscape(logo) + "\"";
+}
+
 std::string TeamPageName(int t) { return "teampage" + std::to_string(t) + ".htm"; }
 
 // A page's text goes through the report text file as the report pipeline
@@ -207,33 +215,34 @@ void RecordsPage(const fs::path& folder, std::vector<std::string>& errors) {
 void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
   Page page;
   page.Head(LeagueTitle(), LeagueTitle() + " Team Charts", false);
-  league::LoadScores();
   // The league reports window shows all teams: its list holds "All Teams"
-  // alone, selected (its own handler marks every team shown).
+  // alone, selected (its own handler marks every team shown); its grid
+  // then holds the "General" table as the window's Averages or Totals give it.
   QVLEAGUEREPORTS& reportsWindow = LeagueReportsWindow();
   reportsWindow.TeamList.Clear();
   reportsWindow.TeamList.AddItem("All Teams");
   reportsWindow.TeamList.SetListIndex(0);
-  const std::vector<char> all(league::MaxTeams + 1, 1);
-  CompareTable table = BuildCompareTable(CompareKind::General, league::Teams().LeagueTeams, all, false);
-  RepairGeneralCounts(league::Teams().LeagueTeams, all);
-  const std::size_t cols = table.Headings.size();
-  // Most fights first.
-  std::stable_sort(table.Rows.begin(), table.Rows.end(), [&](const auto& a, const auto& b) {
-    return std::atof(a[cols - 1].c_str()) > std::atof(b[cols - 1].c_str());
-  });
-  auto line = [&](const std::vector<std::string>& cells) {
-    std::string out = postgame::Left(league::Trim(cells[0]).substr(0, 11), 11);
-    for (std::size_t c = 1; c < cols; ++c) {
+  reportsWindow.DisplayGrid();
+  ui::Grid& grid = reportsWindow.Grid;
+  const int cols = grid.Cols();
+  // Most fights first, by the grid's own sort; the heading row stays on top.
+  if (grid.Rows() > 2 && cols > 0) {
+    grid.SetRow(1);
+    grid.SetCol(cols - 1);
+    grid.Sort(ui::flexSortGenericDescending);
+  }
+  auto line = [&](int row) {
+    std::string out = postgame::Left(league::Trim(grid.TextMatrix(row, 0)).substr(0, 11), 11);
+    for (int c = 1; c < cols; ++c) {
       if (c == cols - 3 || c == cols - 2) continue;
-      const std::string key = league::Trim(table.Headings[c]);
+      const std::string key = league::Trim(grid.TextMatrix(0, c));
       const int w = key == "W" || key == "L" || key == "T" || key == "OL" ? 3 : key == "Fights" ? 8 : 5;
-      out += postgame::Right(std::string(static_cast<std::size_t>(w), ' ') + league::Trim(cells[c]), w);
+      out += postgame::Right(std::string(static_cast<std::size_t>(w), ' ') + league::Trim(grid.TextMatrix(row, c)), w);
     }
     return out;
   };
-  std::vector<std::string> lines{line(table.Headings)};
-  for (const auto& r : table.Rows) lines.push_back(line(r));
+  std::vector<std::string> lines;
+  for (int r = 0; r < grid.Rows(); ++r) lines.push_back(line(r));
   lines.emplace_back();
   ThroughReportFile(lines, league::Program().ReportKind, errors);
   for (const std::string& l : lines) {
@@ -284,9 +293,9 @@ void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
     Page page;
     page.Line("<htmL>");
     page.Line("<HEAD>");
-    // The logo by its stored name, quoted; the picture stays where the user keeps it.
-    page.Line("<TITLE>" + HtmlEscape(name) + "</TITLE><IMG SRC=\"" + HtmlEscape(league::Trim(r.LogoFile.str())) +
-              "\" Align = RIGHT HEIGHT = 100>");
+    // The logo by its stored name; the picture stays where the user keeps it.
+    page.Line("<TITLE>" + HtmlEscape(name) + "</TITLE><IMG SRC=" + LogoAttribute(league::Trim(r.LogoFile.str())) +
+              " Align = RIGHT HEIGHT = 100>");
     page.Line("<FONT  COLOR=BLUE>");
     page.Line("<H1>" + HtmlEscape(name) + "    </H1></FONT>");
     page.Line("<H1>" + HtmlEscape(r.CoachName.str()) + "</H1>");

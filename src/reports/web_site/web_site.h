@@ -3,8 +3,8 @@
 // team pages and the recent games), "records.htm", "teamcharts.htm", one
 // "teampage<t>.htm" per team and one "box<n>.htm" per recent game, named
 // from its box file "BOX<n>.BOX". The pages keep the site's fixed head and
-// foot lines; every text from league files is HTML-escaped and the logo's
-// name quoted. The window QVCREATEWEBSITE chooses what is built.
+// foot lines; every text from league files is HTML-escaped, and the logo's
+// name quoted where it would break its bare attribute value. The window QVCREATEWEBSITE chooses what is built.
 #pragma once
 
 #include <string>

@@ -293,6 +293,16 @@ TEST_F(TeamCompareTest, TeamGridStatsColumnsAndText) {
   EXPECT_EQ(lines[2].substr(12 + 13 * 5, 7), "  61:00");
 }
 
+// The team page's rows by name as the grid's generic sort orders them:
+// text without regard to case, numbers by value before text.
+TEST_F(TeamCompareTest, TeamGridByNameAsTheGenericSort) {
+  TeamGrid grid{{"Alder Bay", "  Pos"}, {{"Dunn", "C"}, {"de Vries", "LW"}, {"10", "G"}, {"9", "G"}, {"Abe", "RW"}}};
+  SortTeamGridByName(grid);
+  std::vector<std::string> names;
+  for (const auto& r : grid.Rows) names.push_back(r[0]);
+  EXPECT_EQ(names, (std::vector<std::string>{"9", "10", "Abe", "de Vries", "Dunn"}));
+}
+
 }  // namespace
 
 // A heading's width is 130 a character, at least 350, at least 500 past the

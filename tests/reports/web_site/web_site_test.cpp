@@ -244,13 +244,22 @@ TEST_F(WebSiteTest, LinksAndTeamPagesAsTheirLines) {
   const std::string coach = "Pat Coach" + std::string(41 - 9, ' ');
   EXPECT_EQ(Slice(page, 0, 12),
             (std::vector<std::string>{"<htmL>", "<HEAD>",
-                                      "<TITLE>Alder Aces</TITLE><IMG SRC=\"alder.jpg\" Align = RIGHT HEIGHT = 100>",
+                                      "<TITLE>Alder Aces</TITLE><IMG SRC=alder.jpg Align = RIGHT HEIGHT = 100>",
                                       "<FONT  COLOR=BLUE>", "<H1>Alder Aces    </H1></FONT>", "<H1>" + coach + "</H1>",
                                       "<HR>", "<FONT   FACE=COURIER NEW>", "<BODY>", "<PRE>",
                                       "<BASEFONT FACE=COURIER NEW COLOR=NAVY>", "Alder has not played any games."}));
   EXPECT_EQ(Slice(page, 12, 9), (std::vector<std::string>{"</PRE>", "</FONT>", "<HR>", "<ADDRESS>", page[16],
                                                           "</ADDRESS>", "</BODY>", "</HEAD>", "</htmL>"}));
   EXPECT_FALSE(fs::exists(leagueDir / "WEBSITE" / "alder.jpg"));  // no picture copied
+  // An empty logo name: "SRC=" and the rest of the line at once.
+  EXPECT_EQ(PageLines(leagueDir / "WEBSITE" / "teampage2.htm").at(2),
+            "<TITLE>Birch</TITLE><IMG SRC= Align = RIGHT HEIGHT = 100>");
+  // A name that would end the bare value and add markup is quoted.
+  alder.LogoFile = "a onerror=x.jpg";
+  league::SaveTeams();
+  BuildWebSite(o);
+  EXPECT_EQ(PageLines(leagueDir / "WEBSITE" / "teampage1.htm").at(2),
+            "<TITLE>Alder Aces</TITLE><IMG SRC=\"a onerror=x.jpg\" Align = RIGHT HEIGHT = 100>");
 }
 
 // A charts line that begins with "League Le" is a red heading with an empty
@@ -283,6 +292,43 @@ TEST_F(WebSiteTest, TeamChartsHeadingsAndTheTeamChoice) {
   EXPECT_TRUE(charts[13].ends_with("  </H2>"));
   EXPECT_EQ(Slice(charts, 14, 2), (std::vector<std::string>{"</FONT>", ""}));
   EXPECT_TRUE(charts[16].starts_with("Birch      ")) << charts[16];
+}
+
+// The team charts are the league reports window's "General" grid, in the
+// window's Averages or Totals, sorted by fights, most first: G 250 in 82
+// games is 3.05 a game or 250 in all; fights of 250 are damage, shown 0.
+TEST_F(WebSiteTest, TeamChartsFollowTheWindowsChoiceAndSortByFights) {
+  league::Rules().LeagueName = "Test League";
+  Put(1, "Alder", 40, 30, 5, 7, 250, 200).Fights[2] = 10;
+  Put(2, "Birch", 41, 30, 5, 6, 164, 200).Fights[2] = 30;
+  Put(3, "Cedar", 40, 30, 5, 7, 82, 200).Fights[2] = 250;
+  league::SaveTeams();
+  league::SaveScores();
+  QVLEAGUEREPORTS& window = LeagueReportsWindow();
+  const struct {
+    int option;
+    const char* alderGoals;
+    const char* birchGoals;
+  } cases[] = {{0, " 3.05", " 2.00"}, {1, "  250", "  164"}};
+  for (const auto& c : cases) {
+    window.GeneralOption[c.option].SetValue(true);
+    WebSiteOptions o;
+    o.TeamCompare = true;
+    EXPECT_EQ(BuildWebSite(o), std::vector<std::string>{});
+    const std::vector<std::string> charts = PageLines(leagueDir / "WEBSITE" / "teamcharts.htm");
+    ASSERT_GE(charts.size(), 14u);
+    ASSERT_TRUE(charts[11].starts_with("Birch      ")) << charts[11];
+    ASSERT_TRUE(charts[12].starts_with("Alder      ")) << charts[12];
+    ASSERT_TRUE(charts[13].starts_with("Cedar      ")) << charts[13];
+    EXPECT_EQ(charts[11].substr(38, 5), c.birchGoals) << c.option;
+    EXPECT_EQ(charts[12].substr(38, 5), c.alderGoals) << c.option;
+    EXPECT_TRUE(charts[11].ends_with(std::string(6, ' ') + "30"));
+    EXPECT_TRUE(charts[12].ends_with(std::string(6, ' ') + "10"));
+    EXPECT_TRUE(charts[13].ends_with(std::string(7, ' ') + "0"));
+    // The window's own grid holds the same table in the same order.
+    EXPECT_EQ(window.Grid.TextMatrix(1, 0), "Birch");
+    EXPECT_EQ(window.Grid.TextMatrix(2, 8), league::Trim(c.alderGoals));
+  }
 }
 
 // Each league page is made through the report text file: after the build
