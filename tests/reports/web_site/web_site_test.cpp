@@ -107,16 +107,17 @@ TEST_F(WebSiteTest, StandingsRepairsStartPastOneHundred) {
   league::Rules().LeagueName = "Test League";
   league::Rules().OvertimeLossRule = 0;
   const struct {
-    int w, l, t, streak;
+    int w, l, t, streak, ol = 0;
     const char* line;
   } cases[] = {
-      {100, 0, 0, 0, "Alder        100  0  0  200   30  20"}, {101, 0, 0, 0, "Alder          0  0  0    0    0   0"},
-      {2, 100, 0, 0, "Alder          2100  0    4   30  20"}, {2, 101, 0, 0, "Alder          0  0  0    0    0   0"},
-      {2, 1, 0, 100, "Alder          2  1  0    4   30  20"}, {2, 1, 0, 101, "Alder          0  0  0    0    0   0"},
-      {2, 1, 100, 0, "Alder          2  1100  104   30  20"}, {2, 1, 101, 0, "Alder          2  1  0    0    0   0"},
+      {100, 0, 0, 0, 0, "Alder        100  0  0  200   30  20"}, {101, 0, 0, 0, 0, "Alder          0  0  0    0    0   0"},
+      {2, 100, 0, 0, 0, "Alder          2100  0    4   30  20"}, {2, 101, 0, 0, 0, "Alder          0  0  0    0    0   0"},
+      {2, 1, 0, 100, 0, "Alder          2  1  0    4   30  20"}, {2, 1, 0, 101, 0, "Alder          0  0  0    0    0   0"},
+      {2, 1, 100, 0, 0, "Alder          2  1100  104   30  20"}, {2, 1, 101, 0, 0, "Alder          2  1  0    0    0   0"},
+      {2, 1, 0, 0, 100, "Alder          2  1  0    4   30  20"}, {2, 1, 0, 0, 101, "Alder          2  1  0    0    0   0"},
   };
   for (const auto& c : cases) {
-    league::TeamRecord& r = Put(1, "Alder", c.w, c.l, c.t, 0, 30, 20);
+    league::TeamRecord& r = Put(1, "Alder", c.w, c.l, c.t, c.ol, 30, 20);
     r.Streak = static_cast<league::Integer>(c.streak);
     const auto lines = WebStandingsLines();
     ASSERT_EQ(lines.size(), 5u);
