@@ -1,6 +1,7 @@
 #include "season/draft/draft.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@ double Rounded(double v) { return static_cast<double>(league::RoundHalfEven(v));
 // below a million, and the suggestion's factors multiply it by less than
 // 10^5.
 constexpr double kMostDraftValue = 1e12;
+constexpr std::size_t kFirstUnsalariedEntry = 10000;
 
 long ScaledBy(long v, double c) { return static_cast<long>(league::RoundHalfEven(static_cast<double>(v) * c)); }
 
@@ -114,7 +116,8 @@ DraftPool LoadAgents() {
   std::vector<long> repaired;
   for (std::size_t n = 1; n < pool.Entries.size(); ++n) {
     const league::Integer year = pool.Entries[n].SeasonYear;
-    pool.AgentSalary[n] = SetAgentSalary(pool.Entries[n]);
+    // Entries from 10000 on get no asking salary and keep their year.
+    if (n < kFirstUnsalariedEntry) pool.AgentSalary[n] = SetAgentSalary(pool.Entries[n]);
     const bool corrected = ApplyDraftCorrections(corrections, pool.Entries[n]);
     if (corrected || pool.Entries[n].SeasonYear != year) repaired.push_back(static_cast<long>(n));
   }
@@ -132,27 +135,26 @@ DraftPool LoadAgents() {
 }
 
 double SetAgentSalary(PlayerRecord& p) {
-  // The year is repaired before the era is read, so no lookup sees a year
-  // it cannot serve.
   if (p.SeasonYear < 1910 || p.SeasonYear > 2050) p.SeasonYear = 2008;
-  if (league::EraRow(p.SeasonYear).GamesPro == 0) p.SeasonYear = 2009;
   const league::EraRecord& era = league::EraRow(p.SeasonYear);
   const double gpg = era.GoalsPerGamePro, apg = era.AssistsPerGoalPro;
   const double fwdAvg = (2 * gpg + 2 * gpg * apg) / 37.46;
   const double defAvg = (2 * gpg + 2 * gpg * apg) / 45.4;
-  // The real-life statistics: a draft values what a player did.
-  const league::StatLine& real = p.SeasonStats[1];
-  const double games = real.GamesPlayed, goals = real.Goals, assists = real.Assists;
-  const int m = era.GamesPro;
+  // Scoring and ice time come from the current statistics set; the share of
+  // the season played always from the real-life block.
+  const int set = std::clamp(league::Program().StatSet, 1, 3);
+  const league::StatLine& stats = p.SeasonStats[set];
+  const double realGames = p.SeasonStats[1].GamesPlayed;
+  const double games = stats.GamesPlayed, goals = stats.Goals, assists = stats.Assists;
 
   double gr = 0, ppg = 0;
-  if (games > 0 && m != 0) {
-    gr = games / (m * 0.79) - 1;
+  if (games > 0 && era.GamesPro != 0) {
+    gr = realGames / (era.GamesPro * 0.79) - 1;
     ppg = (goals + assists) / games;
   }
   double minutes;
-  if (real.TimeOnIce != 0) {
-    minutes = (real.TimeOnIce / 60.0) / std::max(1.0, games);
+  if (stats.TimeOnIce != 0) {
+    minutes = (stats.TimeOnIce / 60.0) / std::max(1.0, games);
   } else if (IsDefence(p)) {
     minutes = std::max(9.0, 17.5 + 8 * gr) + 2 * (ppg - defAvg);
   } else {
@@ -165,19 +167,26 @@ double SetAgentSalary(PlayerRecord& p) {
   double s = Rounded(p.GoalieRating * 1.4);
   if (!IsGoalie(p)) {
     s = Rounded(p.DefenseRating * 0.9 + s);
+    // A year without goals per game would divide by zero.
     if (gpg > 0) s = Rounded((37 * goalRate + 22 * assistRate) * (2.7 / gpg) + s);
   }
   if (p.SeasonYear > 1910) {
+    int m = era.GamesPro;
+    if (m == 0) {
+      p.SeasonYear = 2009;
+      m = league::EraRow(2009).GamesPro;
+    }
     const double f = IsGoalie(p) ? 0.8 : 0.9;
-    const double share = m > 0 ? std::clamp(games / (m * f), 0.1, 1.0) : 0.1;
+    // An era table without 2009 either leaves no share to measure.
+    const double share = m > 0 ? std::clamp(realGames / (m * f), 0.1, 1.0) : 0.1;
     s = Rounded(s * share);
   }
   s += 20;
   if (s > 160) s = Rounded((s - 160) * 0.5 + 160);
   s = std::floor((s / 160) * (s / 160) * 65 * s);
-  if (games > 40) s = std::max(s, 400.0);
-  if (games > 35) s = std::max(s, 350.0);
-  if (games > 30) s = std::max(s, 300.0);
+  if (realGames > 40) s = std::max(s, 400.0);
+  if (realGames > 35) s = std::max(s, 350.0);
+  if (realGames > 30) s = std::max(s, 300.0);
   return std::max(s, 250.0);
 }
 
@@ -216,11 +225,30 @@ bool IsEligible(const league::RulesRecord& r, const PlayerRecord& p) {
 }
 
 int EligibilityNumber(const std::string& text) {
-  const char* s = text.c_str();
-  while (*s == ' ') ++s;
-  char* end = nullptr;
-  const double v = std::strtod(s, &end);
-  if (end == s || !std::isfinite(v)) return 0;
+  // The leading decimal number only: sign, digits, point, digits, exponent
+  // (so "0x10" reads as 0 and "inf" as no number).
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string::npos) return 0;
+  const std::size_t start = at;
+  const auto digits = [&] {
+    const std::size_t from = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+    return at > from;
+  };
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  bool any = digits();
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    any = digits() || any;
+  }
+  if (!any) return 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    const std::size_t mark = at++;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (!digits()) at = mark;
+  }
+  const double v = std::strtod(text.substr(start, at - start).c_str(), nullptr);
+  if (!std::isfinite(v)) return 0;
   // The field is 16-bit: a larger number is held at its bound.
   return static_cast<int>(std::clamp<long long>(league::RoundHalfEven(v), -32768, 32767));
 }

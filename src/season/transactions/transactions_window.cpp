@@ -181,10 +181,10 @@ void QvTransactions::Form_Activate() {
     SkipActivateRebuild = 0;
     return;
   }
-  // Edits held in the team are kept before the lists are rebuilt.
-  if (edited_ && loadedTeam_ != 0) teams::SaveTeam(loadedTeam_, kSlot);
-  edited_ = false;
-  loadedTeam_ = 0;  // slot 1 may hold another window's team by now
+  // The team is read afresh from the league files: edits made since the
+  // last team display are dropped, and slot 1 may hold another window's
+  // team by now.
+  loadedTeam_ = 0;
   P().SelectedPlayer = 0;
   displaying_ = true;
   SortedTeams = SortedTeamsByName();
@@ -265,7 +265,6 @@ void QvTransactions::DisplayRoster() {
 
 void QvTransactions::DisplayTeam() {
   if (loadedTeam_ != 0) teams::SaveTeam(loadedTeam_, kSlot);
-  edited_ = false;
   const int row = TeamList.ListIndex();
   if (row < 0 || row >= static_cast<int>(SortedTeams.size())) return;
   const int team = SortedTeams[static_cast<std::size_t>(row)];
@@ -353,7 +352,6 @@ void QvTransactions::DisplayPlayer() {
 // A date is stored as chosen, in no order against the others.
 void QvTransactions::StoreAvailability(league::Byte& field, int value, const ui::ComboBox& list) {
   if (displaying_ || !Highlighted() || list.ListIndex() < 0) return;
-  if (field != value) edited_ = true;
   field = static_cast<league::Byte>(value);
 }
 
@@ -394,7 +392,6 @@ void QvTransactions::Command1_Click() {
   if (!p) return;
   for (int k = 1; k <= kPeriods; ++k)
     p->InactiveStartMonth[k] = p->InactiveStartDay[k] = p->InactiveStopMonth[k] = p->InactiveStopDay[k] = 0;
-  edited_ = true;
   DisplayPlayer();
 }
 
@@ -404,7 +401,6 @@ void QvTransactions::ActiveCheck_Click() {
   if (!p) return;
   // The loader keeps only 0 and 99: an inactive player is stored as 99.
   p->InactiveFlag = ActiveCheck.Value() == ui::vbChecked ? league::PlayerActive : league::PlayerInactive;
-  edited_ = true;
   SavedPlayerRow = PlayerList.ListIndex();
   DisplayTeam();
   ChoosePlayerRow(SavedPlayerRow);
@@ -428,32 +424,14 @@ void QvTransactions::PlayerList_DblClick() {
   ChoosePlayerRow(SavedPlayerRow);
 }
 
-bool QvTransactions::SettleEdits() {
-  if (!edited_ || loadedTeam_ == 0) return true;
-  const std::string question = "Save the availability changes to " + TeamName(loadedTeam_) + "?";
-  const int answer = ui::MsgBox(question, ui::vbYesNoCancel + ui::vbQuestion, "Changes not saved");
-  if (answer == ui::vbCancel) return false;
-  if (answer == ui::vbYes)
-    teams::SaveTeam(loadedTeam_, kSlot);
-  else
-    teams::LoadTeam(loadedTeam_, kSlot);  // slot 1 back as the files hold it
-  edited_ = false;
-  return true;
-}
-
 void QvTransactions::OKCommand_Click() {
-  if (!SettleEdits()) return;
+  // Leaving saves nothing: edits since the last team display stay in slot 1
+  // only.
   P().NewsStale = "Y";
   Hide();
 }
 
-void QvTransactions::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!SettleEdits()) {
-    cancel = 1;
-    return;
-  }
-  P().NewsStale = "Y";
-}
+void QvTransactions::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { P().NewsStale = "Y"; }
 
 void QvTransactions::OpenWindow(const std::string& name) {
   if (TransactionsLinks().OpenWindow) return TransactionsLinks().OpenWindow(name);
@@ -466,10 +444,9 @@ void QvTransactions::CreateCommand_Click() {
   P().CurrentTeam = loadedTeam_;
   P().SideSlot = kSlot;
   SetMousePointer(ui::vbHourglass);
-  const int k = teams::CreatePlayer(false);  // saves the team, edits included
+  const int k = teams::CreatePlayer();  // saves the team
   SetMousePointer(ui::vbDefault);
   if (k == 0) return;
-  edited_ = false;
   P().SelectedPlayer = k;
   // The editor offers the team's players in slot order, the new one among them.
   std::vector<int> slots;
@@ -516,7 +493,6 @@ void QvTransactions::ImportPlayerCommand_Click() {
     return;
   }
   teams::SaveTeam(team, kSlot);
-  edited_ = false;
   P().CurrentTeam = team;
   if (!teams::BeginPlayerImport(team)) {
     teams::EndPlayerImport();
@@ -547,7 +523,6 @@ void QvTransactions::TradeCommand_Click() {
   SavedTeamRow = TeamList.ListIndex();
   // The trade writes the team from slot 1: edits go with it.
   teams::SaveTeam(loadedTeam_, kSlot);
-  edited_ = false;
   P().CurrentTeam = loadedTeam_;
   P().SideSlot = kSlot;
   OpenWindow("QVTRADEPLAYER");

@@ -76,8 +76,6 @@ class QvTransactions : public ui::Form {
   void DisplayRoster();
   void DisplayTeam();
   void DisplayPlayer();
-  // True while availability edits wait for the next team save.
-  bool AvailabilityEdited() const { return edited_; }
 
   void TeamList_Click();
   void PlayerList_Click();
@@ -107,17 +105,13 @@ class QvTransactions : public ui::Form {
 
  private:
   league::PlayerRecord* Highlighted();
-  // Stores one availability byte of the highlighted player, unless that
-  // puts his dates out of order: then the list shows the stored value again.
+  // Stores one availability byte of the highlighted player, as chosen.
   void StoreAvailability(league::Byte& field, int value, const ui::ComboBox& list);
-  // Saves or drops edits not yet saved; false when the user stays.
-  bool SettleEdits();
   void ChooseTeamRow(int row);
   void ChoosePlayerRow(int row);
   void OpenWindow(const std::string& name);
   int loadedTeam_ = 0;       // the team this window holds in slot 1
   bool displaying_ = false;  // DisplayPlayer sets the lists: their handlers store nothing
-  bool edited_ = false;
   bool quiet_ = false;  // a row chosen by code: the list's handler waits
 };
 

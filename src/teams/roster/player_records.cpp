@@ -55,14 +55,14 @@ void MarkReleasingTeam(PlayerRecord& p) {
 
 // The lowest slot whose player is not one of the team's. A former player
 // who played replay games keeps his slot, so that his games with the team
-// stay on its roster; without `formerToo` no former player gives his up.
-int NewPlayerSlot(bool formerToo) {
+// stay on its roster.
+int NewPlayerSlot() {
   const int former = Team() + league::PlayerTeamCode::FormerPlayerBase;
   for (int k = 1; k <= 50; ++k) {
     const PlayerRecord& p = SlotPlayer(Side(), k);
     if (TeamRec().RosterPlayers[k] != p.PlayerNumber) return k;
     if (p.TeamCode == Team()) continue;
-    if (p.TeamCode == former && (!formerToo || HasReplayGames(p))) continue;
+    if (p.TeamCode == former && HasReplayGames(p)) continue;
     return k;
   }
   return 0;
@@ -102,9 +102,9 @@ bool ReleaseRosterSlot(int k, bool clearPlaces) {
 }
 
 
-int CreatePlayer(bool formerToo) {
+int CreatePlayer() {
   if (RefusedInGame() || !league::IsTeamNumber(Team())) return 0;
-  const int k = NewPlayerSlot(formerToo);
+  const int k = NewPlayerSlot();
   if (k == 0) {
     Tell(kRosterFull, kRosterFull);
     return 0;

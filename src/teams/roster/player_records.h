@@ -11,11 +11,10 @@ namespace teams {
 
 // "Noname" centre in the lowest free roster slot: one whose entry is not
 // its player's record, or whose player is no longer the team's (a former
-// player of the team aside); with none and `formerToo`, the lowest former
-// player without replay games. The team is saved. Returns the roster slot
+// player with replay games aside). The team is saved. Returns the roster slot
 // (also SelectedPlayer), 0 when refused. The window then opens the player
 // editor, redraws and saves again.
-int CreatePlayer(bool formerToo = true);
+int CreatePlayer();
 // Copies SelectedPlayer into the lowest empty entry under a new record
 // number, with its statistics and ranks but no line spot; saves and
 // reloads the team. Returns the new slot, 0 when refused.

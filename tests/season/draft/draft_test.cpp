@@ -65,6 +65,9 @@ TEST(DraftEligibilityTest, TextsAndRangeRepairs) {
   EXPECT_EQ(EligibilityNumber("abc"), 0);
   EXPECT_EQ(EligibilityNumber(" 7 years"), 7);
   EXPECT_EQ(EligibilityNumber("99999"), 32767);
+  EXPECT_EQ(EligibilityNumber("0x10"), 0);  // the leading number is the 0
+  EXPECT_EQ(EligibilityNumber("-4.5"), -4);
+  EXPECT_EQ(EligibilityNumber("1e2"), 100);
   struct Case {
     Integer min, max, wantMin, wantMax;
   };
@@ -84,6 +87,30 @@ TEST(DraftEligibilityTest, TextsAndRangeRepairs) {
   EXPECT_TRUE(IsEligible(r, p));
   p.SeasonStats[1].TimeOnIce = 1500;  // 25 minutes
   EXPECT_FALSE(IsEligible(r, p));
+
+  // Every bound is inclusive, and one past it is out.
+  RulesRecord limits;
+  limits.DraftAgeMin = 20, limits.DraftAgeMax = 30, limits.DraftYearMin = 1990, limits.DraftYearMax = 2000;
+  limits.DraftGamesMin = 10, limits.DraftGamesMax = 60, limits.DraftMinutesMin = 100, limits.DraftMinutesMax = 900;
+  struct Row {
+    int age, year, games, minutes;
+    bool eligible;
+  };
+  for (Row row : {Row{20, 1990, 10, 100, true}, Row{30, 2000, 60, 900, true}, Row{19, 1995, 30, 500, false},
+                  Row{31, 1995, 30, 500, false}, Row{25, 1989, 30, 500, false}, Row{25, 2001, 30, 500, false},
+                  Row{25, 1995, 9, 500, false}, Row{25, 1995, 61, 500, false}, Row{25, 1995, 30, 99, false},
+                  Row{25, 1995, 30, 901, false}}) {
+    PlayerRecord q;
+    q.Age = static_cast<Byte>(row.age);
+    q.SeasonYear = static_cast<Integer>(row.year);
+    q.SeasonStats[1].GamesPlayed = static_cast<Byte>(row.games);
+    q.SeasonStats[1].TimeOnIce = row.minutes * 60;
+    EXPECT_EQ(IsEligible(limits, q), row.eligible) << row.age << " " << row.year << " " << row.games << " " << row.minutes;
+  }
+  PlayerRecord q;
+  q.Age = 25, q.SeasonYear = 1995, q.SeasonStats[1].GamesPlayed = 30;
+  q.SeasonStats[1].TimeOnIce = 100 * 60 - 1;  // 99.98 minutes: not rounded up to the minimum
+  EXPECT_FALSE(IsEligible(limits, q));
 }
 
 class DraftTest : public season_test::DemoLeagueTest {
@@ -145,10 +172,13 @@ TEST_F(DraftTest, SalaryProbesAndTheYearRepairsReachThePlayersFile) {
   p.DefenseRating = 50;
   p.PositionFlags[2] = 1;
   EXPECT_EQ(SetAgentSalary(p), 250);  // 45 -> 4 -> 24 -> 35 -> the floor
+  // 82 games a team: 41 games give 45 x 0.56 = 25, 45, 231 and the floor of
+  // 400; 40 games give 24, 44, 216 and the floor of 350.
+  ASSERT_EQ(EraRow(2018).GamesPro, 82);
   p.SeasonStats[1].GamesPlayed = 41;
-  EXPECT_GE(SetAgentSalary(p), 400);
+  EXPECT_EQ(SetAgentSalary(p), 400);
   p.SeasonStats[1].GamesPlayed = 40;
-  EXPECT_GE(SetAgentSalary(p), 350);
+  EXPECT_EQ(SetAgentSalary(p), 350);
   // A goalie by 1.4 x his rating alone (80: 112), his share with f = 0.8:
   // 50 / 65.6 gives 85, 105, then (105 / 160)^2 x 65 x 105 = 2939.3.
   PlayerRecord g;
@@ -162,14 +192,48 @@ TEST_F(DraftTest, SalaryProbesAndTheYearRepairsReachThePlayersFile) {
   p.SeasonYear = 1895;
   SetAgentSalary(p);
   EXPECT_EQ(p.SeasonYear, 2008);
-  // A year without era data is repaired before it is read: no division by 0.
+  // A year without era games becomes 2009 when the share is measured.
   const Integer games2018 = EraTable().Era[2018].GamesPro;
   EraTable().Era[2018].GamesPro = 0;
   p.SeasonYear = 2018;
   EXPECT_TRUE(std::isfinite(SetAgentSalary(p)));
   EXPECT_EQ(p.SeasonYear, 2009);
+  // Until then the year's own goals per game weigh the scoring: 74 goals in
+  // 74 games of 60 minutes at 1.35 goals a game give 37 x 2.7 / 1.35 = 74,
+  // the share of 2009 (82 games) is held at 1: 94 and 2108.
+  ASSERT_EQ(EraRow(2009).GamesPro, 82);
+  const double gpg2018 = EraTable().Era[2018].GoalsPerGamePro;
+  EraTable().Era[2018].GoalsPerGamePro = 1.35;
+  PlayerRecord scorer;
+  scorer.SeasonYear = 2018;
+  scorer.PositionFlags[2] = 1;
+  scorer.SeasonStats[1].GamesPlayed = 74;
+  scorer.SeasonStats[1].Goals = 74;
+  scorer.SeasonStats[1].TimeOnIce = 74 * 60 * 60;
+  EXPECT_EQ(SetAgentSalary(scorer), 2108);
+  EXPECT_EQ(scorer.SeasonYear, 2009);
+  EraTable().Era[2018].GoalsPerGamePro = gpg2018;
 
   EraTable().Era[2018].GamesPro = games2018;
+
+  // Scoring and ice time come from the current statistics set: a replay
+  // block of 1 game with 900 minutes and a goal is held at 60 minutes, a goal
+  // rate of 1 / 60.1 x 60, S = 37, 57 and (57 / 160)^2 x 65 x 57 = 470; the
+  // share (74 real games of 82 x 0.9) is held at 1.
+  const EraRecord era2018 = EraTable().Era[2018];
+  EraTable().Era[2018].GoalsPerGamePro = 2.7;
+  PlayerRecord r;
+  r.SeasonYear = 2018;
+  r.PositionFlags[2] = 1;
+  r.SeasonStats[1].GamesPlayed = 74;
+  r.SeasonStats[2].GamesPlayed = 1;
+  r.SeasonStats[2].Goals = 1;
+  r.SeasonStats[2].TimeOnIce = 900 * 60;
+  Program().StatSet = 2;
+  EXPECT_EQ(SetAgentSalary(r), 470);
+  Program().StatSet = 1;  // the real block has no goals: 20, 20 and the floor
+  EXPECT_EQ(SetAgentSalary(r), 400);
+  EraTable().Era[2018] = era2018;
 
   // The pool load writes the season-year repairs back to the players file
   // with the rest of the record, and leaves every other record as it was.
@@ -201,6 +265,24 @@ TEST_F(DraftTest, SalaryProbesAndTheYearRepairsReachThePlayersFile) {
   EXPECT_EQ(recordBytes(built.Players), repairedBytes);
   EXPECT_EQ(ReadPlayerRecord(built.Players - 1).SeasonYear, 2009);
   EXPECT_EQ(recordBytes(1), untouched);
+}
+
+// Entries from 10000 on get no asking salary and no year repair; entry 9999
+// still does.
+TEST_F(DraftTest, PoolEntriesFrom10000OnKeepASalaryOf0) {
+  for (long n : {9999L, 10000L}) {
+    PlayerRecord p;
+    p.PlayerNumber = static_cast<Integer>(n);
+    p.SeasonYear = 1895;
+    p.PositionFlags[2] = 1;
+    WritePlayerRecord(p);
+  }
+  const DraftPool pool = LoadAgents();
+  ASSERT_EQ(pool.PlayerCount(), 10000);
+  EXPECT_EQ(pool.AgentSalary[9999], 250);
+  EXPECT_EQ(ReadPlayerRecord(9999).SeasonYear, 2008);
+  EXPECT_EQ(pool.AgentSalary[10000], 0);
+  EXPECT_EQ(ReadPlayerRecord(10000).SeasonYear, 1895);
 }
 
 // The pool's name corrections: a last name in one season gets the left-wing
@@ -552,6 +634,12 @@ TEST_F(DraftReportTest, TeamReportLinesAndColumnWidths) {
   EXPECT_EQ(lines[3], " 3-14  Ari Tamm - C");
   EXPECT_EQ(lines[12], "12-5");
   EXPECT_EQ(lines[13], " FA    Ari Tamm - C");
+  // All three forward flags give "F"; with the defence flag "F D".
+  p.PositionFlags[1] = p.PositionFlags[3] = p.PositionFlags[4] = 1;
+  EXPECT_EQ(TeamDraftReport(pool, team)[3], " 3-14  Ari Tamm - F D");
+  p.PositionFlags = {};
+  p.PositionFlags[1] = p.PositionFlags[3] = 1;
+  EXPECT_EQ(TeamDraftReport(pool, team)[3], " 3-14  Ari Tamm - LW RW");
 }
 
 }  // namespace

@@ -507,6 +507,27 @@ TEST_F(DraftWindowTest, PanelFiltersSortAndThePoolExports) {
     const std::vector<std::string> lines = ReportFile();
     ASSERT_EQ(static_cast<int>(lines.size()), 1 + w.Grid.Rows());
     EXPECT_EQ(lines[0].substr(0, 19), "All Players     Pos");
+    {
+      // Heading and body columns: the width is the column's twips / 100, 11
+      // for the last two; headings keep their last characters, body cells
+      // stand right, the position cell left in 6.
+      const int cols = w.Grid.Cols();
+      const auto widthOf = [&](int c) {
+        return c >= cols - 2 ? 11u : static_cast<std::size_t>(RoundHalfEven(w.Grid.ColWidth(c) / 100.0));
+      };
+      const auto last = [](const std::string& t, std::size_t n) { return n >= t.size() ? t : t.substr(t.size() - n); };
+      std::string head = w.HeaderGrid.TextMatrix(0, 1).substr(0, 13);
+      head.resize(16, ' ');
+      head += "Pos   ";
+      for (int c = 3; c < cols; ++c) head += last(std::string(10, ' ') + w.HeaderGrid.TextMatrix(0, c), widthOf(c));
+      EXPECT_EQ(lines[0], head);
+      const int r = RowOf(w, static_cast<int>(fa));
+      std::string body = w.Grid.TextMatrix(r, 1).substr(0, 12);
+      body.resize(16, ' ');
+      body += (Trim(w.Grid.TextMatrix(r, 2)) + std::string(10, ' ')).substr(0, 6);
+      for (int c = 3; c < cols; ++c) body += last(std::string(13, ' ') + Trim(w.Grid.TextMatrix(r, c)), widthOf(c));
+      EXPECT_EQ(lines[static_cast<std::size_t>(r) + 1], body);
+    }
     bool csvShown = false;
     host.modalScripts["QvCsv"] = [&](ui::Form& f) {
       csvShown = true;

@@ -194,6 +194,11 @@ TEST_F(DraftWindowsTest, ManagersKindsAndPreferencesReachTheFileOnlyThroughOk) {
   const int second = w.SortedTeams[1];
   w.GMOption[2].UserClick();
   EXPECT_EQ(Log().GmSettings(second, 0), ManagerComputer);
+  w.GMOption[1].UserClick();  // "Human" stores 0 at once
+  EXPECT_EQ(Log().GmSettings(second, 0), ManagerHuman);
+  w.GMOption[2].UserClick();
+  EXPECT_EQ(w.TeamLabel.ForeColor(), Teams().LeagueTeams[second].HomeForeColor);
+  EXPECT_EQ(w.TeamLabel.BackColor(), Teams().LeagueTeams[second].HomeBackColor);
   w.Scroll[1].UserChange(10);
   w.Scroll[3].UserChange(4);
   EXPECT_EQ(Log().GmSettings(second, 1), 10);

@@ -17,6 +17,7 @@
 #include "players/editor_entry.h"
 #include "players/windows/editors/player_editor_window.h"
 #include "season/transactions/transactions_window.h"
+#include "season/team_lists.h"
 #include "season/season_fixture.h"
 #include "teams/trades/player_trade.h"
 #include "teams/record_numbers.h"
@@ -146,6 +147,72 @@ TEST_F(TransactionsTest, ListsAndSummaryOfTheFirstTeam) {
   EXPECT_EQ(w.StartMonthList.ListCount(), 12);
 }
 
+// A team without players, the crossed colours, the name keys joined without
+// a separator, and a stored month of 0.
+TEST_F(TransactionsTest, EmptyTeamColoursKeysAndUnsetMonths) {
+  const std::vector<int> sorted = SortedTeamsByName();
+  ASSERT_GE(sorted.size(), 2u);
+  const int empty = sorted[0], second = sorted[1];
+  TeamRecord& look = Teams().LeagueTeams[empty];
+  look.HomeForeColor = ui::vbBlack;
+  look.HomeBackColor = ui::vbYellow;
+  RecordFile(LeagueFile(TeamsFileName), TeamRecordLength).Put(empty, look);
+  for (int k = 1; k <= 50; ++k)
+    if (const long n = look.RosterPlayers[k]; n > 0) {
+      PlayerRecord p = ReadPlayerRecord(n);
+      p.TeamCode = PlayerTeamCode::FreeAgent;
+      WritePlayerRecord(p);
+    }
+  std::vector<long> own;
+  for (int k = 1; k <= 50; ++k)
+    if (const long n = Teams().LeagueTeams[second].RosterPlayers[k]; n > 0 && ReadPlayerRecord(n).TeamCode == second)
+      own.push_back(n);
+  ASSERT_GE(own.size(), 2u);
+  const std::pair<const char*, const char*> names[] = {{"Ab", "Zed"}, {"AbCd", "Ann"}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    PlayerRecord p = ReadPlayerRecord(own[i]);
+    p.LastName = names[i].first;
+    p.FirstName = names[i].second;
+    WritePlayerRecord(p);
+  }
+
+  QvTransactions w;
+  w.Show();
+  ASSERT_EQ(Team(w), empty);
+  EXPECT_EQ(w.PlayerList.ListCount(), 0);
+  EXPECT_EQ(w.RosterLabel.Caption(), "  " + Trim(look.City.view()) + "       Players: 0 (0 Active)  ");
+  for (const ui::Label* l : {&w.RosterLabel, &w.PlayerLabel}) {
+    EXPECT_EQ(l->ForeColor(), ui::vbYellow);
+    EXPECT_EQ(l->BackColor(), ui::vbBlack);
+  }
+
+  w.TeamList.UserSelect(1);
+  ASSERT_EQ(Team(w), second);
+  int abcd = -1, ab = -1;
+  for (int r = 0; r < w.PlayerList.ListCount(); ++r) {
+    if (w.PlayerList.List(r).substr(2, 9) == "AbCd, Ann") abcd = r;
+    if (w.PlayerList.List(r).substr(2, 8) == "Ab, Zed ") ab = r;
+  }
+  ASSERT_GE(abcd, 0);
+  ASSERT_GE(ab, 0);
+  EXPECT_LT(abcd, ab) << "AbCdAnn before AbZed";
+  const int slot = Rows(w)[static_cast<std::size_t>(abcd)];
+  teams::SlotPlayer(1, slot).StartMonth = 0;  // the loader itself never leaves a 0
+  w.PlayerList.UserSelect(abcd);
+  EXPECT_EQ(w.StartMonthList.ListIndex(), -1) << "a stored 0 chooses no entry";
+  w.StartMonthList.UserSelect(0);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, 1) << "September";
+  for (int k = 1; k <= 5; ++k) w.InactiveStopMonth[k].UserSelect(k);
+  w.Command1.UserClick();
+  const PlayerRecord& cleared = teams::SlotPlayer(1, slot);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(cleared.InactiveStartMonth[k] + cleared.InactiveStartDay[k] + cleared.InactiveStopMonth[k] +
+                  cleared.InactiveStopDay[k],
+              0);
+    EXPECT_EQ(w.InactiveStopMonth[k].List(w.InactiveStopMonth[k].ListIndex()), "None");
+  }
+}
+
 // Team names sort as blank-padded fields by character code (a blank before
 // capitals, capitals before small letters); the list drops trailing blanks only.
 TEST_F(TransactionsTest, TeamsSortByTheirPaddedNames) {
@@ -166,7 +233,7 @@ TEST_F(TransactionsTest, TeamsSortByTheirPaddedNames) {
   EXPECT_EQ(w.SortedTeams[0], built.TeamNumbers[2]);
 }
 
-TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedOrAskedAbout) {
+TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedByATeamDisplayOnly) {
   QvTransactions w;
   w.Show();
   const int team = Team(w);
@@ -176,7 +243,10 @@ TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedOrAskedAbout)
   EXPECT_TRUE(w.Frame2.Enabled());
   EXPECT_TRUE(w.ReleaseCommand.Enabled());
   EXPECT_EQ(w.Frame1.Caption(), Trim(Teams().LeagueTeams[team].City.view()));
-  EXPECT_FALSE(w.AvailabilityEdited()) << "showing a player changes nothing";
+  const PlayerRecord before = ReadPlayerRecord(number);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).StartMonth, before.StartMonth) << "showing a player changes nothing";
+  EXPECT_EQ(teams::SlotPlayer(1, slot).EndDay, before.EndDay);
+  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStartMonth[1], before.InactiveStartMonth[1]);
 
   w.StartMonthList.UserSelect(0);  // September
   w.EndMonthList.UserSelect(5);    // February
@@ -204,28 +274,37 @@ TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedOrAskedAbout)
   EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStopDay[2], 20);
   EXPECT_EQ(ReadPlayerRecord(number).InactiveStopDay[2], 0) << "held in the team until it is saved";
 
-  // Exit asks: Cancel stays, Yes saves.
-  host.answers = {ui::vbCancel};
-  w.OKCommand.UserClick();
-  EXPECT_TRUE(w.Visible());
-  host.answers = {ui::vbYes};
+  // Exit writes nothing and asks nothing; the next showing reads the team
+  // afresh, so the edits are gone.
+  const std::size_t beforeExit = host.messages.size();
   w.OKCommand.UserClick();
   EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(host.messages.size(), beforeExit);
   EXPECT_EQ(Program().NewsStale, "Y");
+  EXPECT_EQ(ReadPlayerRecord(number).StartMonth, before.StartMonth);
+  EXPECT_EQ(ReadPlayerRecord(number).InactiveStopDay[2], before.InactiveStopDay[2]);
+  w.Show();
+  EXPECT_EQ(teams::SlotPlayer(1, slot).InactiveStopDay[2], before.InactiveStopDay[2]);
+  w.PlayerList.UserSelect(RowOf(w, slot));
+  w.EndDayList.UserSelect(10);
+  w.OKCommand.UserClick();
+  w.Show();
+  EXPECT_EQ(ReadPlayerRecord(number).EndDay, before.EndDay);
+
+  // A team display saves them: choosing the team again.
+  w.PlayerList.UserSelect(RowOf(w, slot));
+  w.StartMonthList.UserSelect(0);  // September
+  w.EndMonthList.UserSelect(5);    // February
+  w.InactiveStartDay[2].UserSelect(10);
+  w.TeamList.UserSelect(w.TeamList.ListIndex());
   PlayerRecord stored = ReadPlayerRecord(number);
   EXPECT_EQ(stored.StartMonth, 1);
   EXPECT_EQ(stored.EndMonth, 6);
   EXPECT_EQ(stored.InactiveStartDay[2], 10);
-  EXPECT_EQ(stored.InactiveStopDay[2], 20);
 
-  // No drops the edits; "Clear Inactive Dates" then Active off is saved
-  // by the team display it runs.
-  w.Show();
-  w.PlayerList.UserSelect(RowOf(w, slot));
-  w.EndDayList.UserSelect(10);
-  host.answers = {ui::vbNo};
+  // "Clear Inactive Dates" then Active off is saved by the team display it
+  // runs.
   w.OKCommand.UserClick();
-  EXPECT_EQ(ReadPlayerRecord(number).EndDay, stored.EndDay);
   w.Show();
   w.PlayerList.UserSelect(RowOf(w, slot));
   w.Command1.UserClick();
@@ -236,9 +315,9 @@ TEST_F(TransactionsTest, AvailabilityEditsAreStoredAsChosenAndSavedOrAskedAbout)
   EXPECT_EQ(w.PlayerList.ListIndex(), RowOf(w, slot)) << "the same player stays highlighted";
   EXPECT_EQ(w.PlayerList.List(RowOf(w, slot)).substr(0, 2), "  ");
   EXPECT_NE(w.RosterLabel.Caption().find("Active)"), std::string::npos);
-  const std::size_t before = host.messages.size();
+  const std::size_t messagesBefore = host.messages.size();
   w.OKCommand.UserClick();
-  EXPECT_EQ(host.messages.size(), before) << "nothing left to ask about";
+  EXPECT_EQ(host.messages.size(), messagesBefore);
 }
 
 // The commands' refusals and questions: the message, its title, and that
