@@ -447,6 +447,7 @@ void QvTransactions::CreateCommand_Click() {
   const int k = teams::CreatePlayer();  // saves the team
   SetMousePointer(ui::vbDefault);
   if (k == 0) return;
+  P().StatSet = 1;  // the new player's statistics were zeroed set by set
   P().SelectedPlayer = k;
   // The editor offers the team's players in slot order, the new one among them.
   std::vector<int> slots;

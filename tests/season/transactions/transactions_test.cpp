@@ -396,7 +396,9 @@ TEST_F(TransactionsTest, RosterCommandsAndTheirMessages) {
   // allocator's number, then the editor.
   const long expected = teams::AllocatePlayerRecordNumber();
   const int before = static_cast<int>(Rows(w).size());
+  Program().StatSet = 2;
   w.CreateCommand.UserClick();
+  EXPECT_EQ(Program().StatSet, 1);
   EXPECT_EQ(opened, std::vector<std::string>{"QvModifyPlayer"});
   ASSERT_EQ(static_cast<int>(Rows(w).size()), before + 1);
   const PlayerRecord created = ReadPlayerRecord(expected);
