@@ -54,9 +54,11 @@ bool ApplyDraftCorrections(const std::vector<DraftCorrection>& table, league::Pl
 // whose name was corrected is written back to the players file.
 DraftPool LoadAgents();
 
-// The asking salary of a pool player (thousands), from the real-life
-// statistics. Repairs the season year in p first: outside 1910..2050 it
-// becomes 2008, a year without era games 2009.
+// The asking salary of a pool player (thousands), from the current
+// statistics set (the share of the season from the real-life block).
+// Repairs the season year in p: outside 1910..2050 it becomes 2008, and a
+// later year without era games 2009 when the share is measured. The pool
+// load leaves entries from 10000 on without a salary.
 double SetAgentSalary(league::PlayerRecord& p);
 // The season-year repair of a shown pool player (in memory): a year of
 // 1900..2050 without era games becomes 2009.
