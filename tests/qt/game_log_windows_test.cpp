@@ -172,11 +172,20 @@ TEST_F(GameLogsOnScreen, PlayerSearchByTeamPlayerAndMinimum) {
   Click(w.Command4);
   DoubleClickRow(w.Grid, 1);
   EXPECT_EQ(routed, (std::vector<std::string>{"GAMELOGS", "BOX"}));
+  // "&Clear Filter" empties the minimums and leaves "Maximum GA" in force.
+  Choose(w.MaxGAList, 2);
   Click(w.Command3);
   EXPECT_EQ(w.GText.Text(), "");
+  EXPECT_EQ(w.MaxGAList.Text(), "1");
+  // Every team with no filter left: refused, and the grid keeps its rows.
+  const int rows = w.Grid.Rows();
+  ASSERT_GT(rows, 1);
+  Choose(w.MaxGAList, 0);
+  Click(w.Command2);
+  EXPECT_EQ(w.Grid.Rows(), rows);
   Click(w.Command1);
   EXPECT_FALSE(w.Visible());
-  EXPECT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts.size(), 2u);
   EXPECT_FALSE(player.empty());
 }
 

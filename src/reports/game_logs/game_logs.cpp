@@ -42,6 +42,12 @@ int SideTeam(const league::GameRecord& game, int side) {
   return t < 0 || t > league::MaxTeams ? 0 : t;
 }
 
+// Only games whose box name begins with an upper-case "B" are searched.
+bool HasBoxName(const league::GameRecord& game) {
+  const std::string name = Trim(game.BoxFile.str());
+  return !name.empty() && name[0] == 'B';
+}
+
 std::string Abbreviation(int team) {
   if (team < 0 || team > league::MaxTeams + 1) return "";
   return league::Teams().LeagueTeams[team].Abbrev.str();
@@ -119,6 +125,8 @@ GameLogRows PlayerGameLog(const PlayerLogFilter& filter, const std::vector<leagu
   for (int i = 1; i <= s.PlayedGamesCount; ++i) {
     const league::GameRecord& game = s.PlayedGames[i];
     if (filter.Team > 0 && game.Team[1] != filter.Team && game.Team[2] != filter.Team) continue;
+    if (!HasBoxName(game)) continue;
+    // Only a posted game's box is read; another name is no path to open.
     if (!postgame::IsPlayedGameBoxName(Trim(game.BoxFile.str()))) continue;
     std::string error;
     const auto box = ReadPlayedGameBox(game, error, true);
@@ -239,7 +247,7 @@ GameLogRows TeamGameLog(const TeamLogFilter& filter) {
   for (int i = 1; i <= s.PlayedGamesCount; ++i) {
     const league::GameRecord& game = s.PlayedGames[i];
     if (filter.Team > 0 && game.Team[1] != filter.Team && game.Team[2] != filter.Team) continue;
-    if (!postgame::IsPlayedGameBoxName(Trim(game.BoxFile.str()))) continue;
+    if (!HasBoxName(game)) continue;
     // Shorthanded goals count only where the record has them.
     const bool hasShorthanded = game.ShorthandedMarker == 99;
     auto sideValues = [&](int side) {

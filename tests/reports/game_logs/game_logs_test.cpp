@@ -88,6 +88,7 @@ TEST_F(GameLogsTest, PlayerRowsByFilter) {
   Game(1, 2, "");
   Game(1, 2, "BOX1a.BOX");
   Game(1, 2, "../BOX1.BOX");
+  Game(1, 2, "box1.box");  // a lower-case "b"
 
   struct Case {
     const char* what;
@@ -244,6 +245,8 @@ TEST_F(GameLogsTest, TeamRowsByFilter) {
   shutout(1, 2, 3, 0, 1).ShorthandedMarker = 99;
   shutout(2, 1, 2, 2, 1);  // shorthanded goals without the record's marker
   Game(1, 2, "").Goals[1] = 9;  // no box: never listed
+  Game(1, 2, "box1.box").Goals[1] = 9;  // a lower-case "b": never listed
+  Game(2, 1, "B").Goals[2] = 7;  // an upper-case "B": listed, no box is read
 
   struct Case {
     const char* what;
@@ -252,12 +255,12 @@ TEST_F(GameLogsTest, TeamRowsByFilter) {
     const char* text;
     std::vector<std::string> rows;  // team and goals
   } cases[] = {
-      {"a team and no filter", 1, -1, "", {"Aldmoor 3", "Aldmoor 2"}},
-      {"max goals 0 for one team: the shut-out side", 0, OneMaxGoals, "0", {"Brennick Falls 0"}},
+      {"a team and no filter", 1, -1, "", {"Aldmoor 3", "Aldmoor 2", "Aldmoor 7"}},
+      {"max goals 0 for one team: the shut-out sides", 0, OneMaxGoals, "0", {"Brennick Falls 0", "Brennick Falls 0"}},
       {"SH 1 needs the marker", 0, OneShorthanded, "1", {"Aldmoor 3"}},
-      {"both teams 4 goals", 0, BothGoals, "4", {"Brennick Falls 2", "Aldmoor 2"}},
+      {"both teams 4 goals", 0, BothGoals, "4", {"Brennick Falls 2", "Aldmoor 2", "Brennick Falls 0", "Aldmoor 7"}},
       {"both teams at most 3", 0, BothMaxGoals, "3", {"Aldmoor 3", "Brennick Falls 0"}},
-      {"a maximum typed as letters means 0", 0, OneMaxGoals, "x", {"Brennick Falls 0"}},
+      {"a maximum typed as letters means 0", 0, OneMaxGoals, "x", {"Brennick Falls 0", "Brennick Falls 0"}},
   };
   for (const Case& c : cases) {
     TeamLogFilter f;
@@ -278,13 +281,13 @@ TEST_F(GameLogsTest, TeamRowsByFilter) {
   TeamLogFilter one;
   one.Team = 1;
   const GameLogRows rows = TeamGameLog(one);
-  ASSERT_EQ(rows.Cells.size(), 2u);
+  ASSERT_EQ(rows.Cells.size(), 3u);
   EXPECT_EQ(rows.Cells[0][0], "November 2");
   EXPECT_EQ(rows.Cells[0][2], "BRF");
   EXPECT_EQ(rows.Cells[0][7], "1");   // PK: power-play goals against
   EXPECT_EQ(rows.Cells[0][10], "3");  // both teams' goals
   EXPECT_EQ(rows.Cells[0][12], "55");
-  EXPECT_EQ(rows.Games, (std::vector<int>{1, 2}));
+  EXPECT_EQ(rows.Games, (std::vector<int>{1, 2, 5}));
 
   std::vector<std::vector<std::string>> cells(2);
   for (const char* h : TeamLogHeadings) cells[0].push_back(h);

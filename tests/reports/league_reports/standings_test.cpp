@@ -275,7 +275,9 @@ TEST_F(StandingsTest, StandingsByDateCountsTheSeasonUpToTheDay) {
 }
 
 TEST_F(StandingsTest, StandingsByDateRecomputesInACopyAndSkipsPlayoffs) {
-  for (int rule : {1, 0}) {
+  // A rule of neither 0 nor 1 charges the loss as rule 0 does, so that every
+  // win has its loser.
+  for (int rule : {1, 0, 2}) {
     league::ResetScheduleState();
     league::Rules().OvertimeLossRule = rule;
     TeamRecord& v = Put(1, "Visitors", 30, 30, 0, 0, 99, 99);

@@ -312,3 +312,42 @@ TEST_F(PlayoffDetailTest, TheReSeedCheckStoresItsChoiceAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// With re-seeding on, the redraw gives round-2 home ice to the better seed:
+// the team at position 1 takes the lower line from the one at position 4.
+// A series already under way keeps its sides, since its win counts stay.
+TEST_F(PlayoffDetailTest, RoundTwoHomeIceGoesToTheBetterSeed) {
+  season::QvPlayoffs2011 w;
+  w.LoadBoard();
+  league::PlayoffRecord& p = league::Playoffs().Bracket;
+  struct Case {
+    const char* what;
+    int reseed, homeWins;
+    bool exchanged;
+  } cases[] = {
+      {"re-seeding on, no game played", 1, 0, true},
+      {"re-seeding off", 0, 0, false},
+      {"re-seeding on, a game won", 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    for (int s = 1; s <= league::PlayoffSeriesCount; ++s)
+      p.TeamA[s] = p.TeamB[s] = p.TeamAWins[s] = p.TeamBWins[s] = 0;
+    for (int s = 1; s <= league::PlayoffSeeds; ++s) p.Seeds[s] = 0;
+    p.Seeds[1] = static_cast<league::Integer>(b);
+    p.Seeds[4] = static_cast<league::Integer>(a);
+    p.ReseedRounds = static_cast<league::Integer>(c.reseed);
+    p.TeamA[9] = static_cast<league::Integer>(a);
+    p.TeamB[9] = static_cast<league::Integer>(b);
+    p.TeamAWins[9] = static_cast<league::Byte>(c.homeWins);
+    w.DisplayGames();
+    EXPECT_EQ(p.TeamA[9], c.exchanged ? b : a) << c.what;
+    EXPECT_EQ(p.TeamB[9], c.exchanged ? a : b) << c.what;
+    EXPECT_EQ(p.TeamAWins[9], c.homeWins) << c.what;
+    const std::string home = c.exchanged ? cityB : cityA;
+    EXPECT_EQ(w.HomeLabel[9].Caption(), " " + home + " " + std::to_string(c.homeWins)) << c.what;
+  }
+}
+
+}  // namespace
