@@ -249,6 +249,16 @@ TEST_F(EncyclopediaTest, NamesSortLetterCaseAside) {
   EXPECT_EQ(names, (std::vector<std::string>{"Adams,Cy", "de Vries,Ann", "Dupont,Bo"}));
 }
 
+// Seasons 1920 to 2100 are listed, whatever the year boxes say.
+TEST_F(EncyclopediaTest, ListedSeasonYearsAtTheirBounds) {
+  players::AppendPlayerSeasons(file(), {Season("A", "Early", 1919, 1, 10, 2), Season("B", "First", 1920, 1, 10, 2),
+                                        Season("C", "Last", 2100, 1, 10, 2), Season("D", "Late", 2101, 1, 10, 2)});
+  std::vector<long> got;
+  for (const reports::ListedRow& r : reports::SearchSkaters(file(), {}).Rows) got.push_back(r.Record);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<long>{2, 3}));
+}
+
 // A career row opens at the player's first listed record and sums his
 // records from there to the end of the file.
 TEST_F(EncyclopediaTest, CareersSumFromTheOpeningRecordOn) {

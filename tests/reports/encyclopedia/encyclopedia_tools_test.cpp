@@ -66,6 +66,26 @@ TEST_F(EncyclopediaToolsTest, CleanKeepsTheFirstOfEveryDuplicateGroup) {
   EXPECT_EQ(reports::CleanPlayerSeasons(file()), 0);  // nothing left to drop
 }
 
+// Each of the six compared statistics, when it differs, keeps both rows.
+TEST_F(EncyclopediaToolsTest, EachComparedStatisticKeepsBothRows) {
+  using Edit = void (*)(PlayerRecord&);
+  const Edit edits[] = {
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReal].Goals = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReal].PenaltyMinutes = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReal].TimeOnIce = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReplay].Goals = 99; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReplay].PenaltyMinutes = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReplay].TimeOnIce = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReplay].GamesPlayed = 99; }};  // not compared
+  for (std::size_t k = 0; k < std::size(edits); ++k) {
+    fs::remove(file());
+    PlayerRecord other = Season("Ada", "Zorn", 2001, 10);
+    edits[k](other);
+    players::AppendPlayerSeasons(file(), {Season("Ada", "Zorn", 2001, 10), other});
+    EXPECT_EQ(reports::CleanPlayerSeasons(file()), k + 1 == std::size(edits) ? 1 : 0) << k;
+  }
+}
+
 TEST_F(EncyclopediaToolsTest, FoundRowsAreMarkedInPlace) {
   players::AppendPlayerSeasons(file(), {Season("A", "One", 2001, 1), Season("B", "Two", 2001, 2),
                                         Season("C", "Three", 2001, 3)});
