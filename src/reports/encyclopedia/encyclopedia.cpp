@@ -314,6 +314,8 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
         if (!f.Goalies && (later.TeamCode < 1 || later.TeamCode > league::MaxTeams)) continue;
         totals.Add(later.Stats);
       }
+      // A skater's career sums no goalie figures: a goalie minimum finds 0.
+      if (!f.Goalies) totals.GoalsAgainst = totals.Wins = totals.Losses = totals.Saves = totals.Shutouts = 0;
       ListedRow row{r, {opening.Name, f.Goalies ? Signed(0) : Num(0), f.Goalies ? "" : "  "}};
       for (std::string& cell : cellsOf(totals)) row.Cells.push_back(std::move(cell));
       out.Rows.push_back(std::move(row));

@@ -316,6 +316,25 @@ TEST_F(EncyclopediaTest, CareerYearsOpenTheRowAndMinimumsTakeItOff) {
   }
 }
 
+// A skater's career totals hold no goalie figures: a positive goalie
+// minimum takes every career row off, even one whose seasons carry wins.
+TEST_F(EncyclopediaTest, SkaterCareerFailsEveryGoalieMinimum) {
+  PlayerRecord p = Season("Eino", "Aalto", 1995, 1, 10, 1);
+  p.SeasonStats[league::StatSetReplay].Wins = 5;
+  p.SeasonStats[league::StatSetReplay].Saves = 50;
+  players::AppendPlayerSeasons(file(), {p});
+  reports::SkaterFilter f;
+  f.Career = true;
+  EXPECT_EQ(reports::SearchSkaters(file(), f).Rows.size(), 1u);
+  f.MinWins = 1;
+  const reports::Listing l = reports::SearchSkaters(file(), f);
+  EXPECT_TRUE(l.Rows.empty());
+  EXPECT_EQ(l.FoundText, "0 Records Found");
+  f.MinWins = 0;
+  f.MinSaves = 1;
+  EXPECT_TRUE(reports::SearchSkaters(file(), f).Rows.empty());
+}
+
 // Goalie rows: numbers with a leading blank, "Records" for one row, and the
 // hidden penalty-shot share summed as it is.
 TEST_F(EncyclopediaTest, GoalieCellsAndCareers) {
