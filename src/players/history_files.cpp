@@ -179,7 +179,11 @@ bool MakeHistoryPlayerRow(league::PlayerRecord& p, const league::TeamRecord* tea
 std::optional<SeasonFolderRows> ReadSeasonFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   const std::filesystem::path teamsFile = league::ResolveName(folder, league::TeamsFileName);
-  if (!std::filesystem::is_regular_file(teamsFile, ec)) return std::nullopt;
+  const std::filesystem::path playersFile = league::ResolveName(folder, league::PlayersFileName);
+  // A folder with neither file holds no season; one without a teams file
+  // still gives its players, under teams as the loader repairs empty ones.
+  if (!std::filesystem::is_regular_file(teamsFile, ec) && !std::filesystem::is_regular_file(playersFile, ec))
+    return std::nullopt;
   bool playoffs = false;
   const std::filesystem::path rulesFile = league::ResolveName(folder, league::kRulesFileName);
   if (std::filesystem::is_regular_file(rulesFile, ec)) {
@@ -192,6 +196,7 @@ std::optional<SeasonFolderRows> ReadSeasonFolder(const std::filesystem::path& fo
   }
   SeasonFolderRows rows;
   std::vector<league::TeamRecord> teams(league::MaxTeams + 1);
+  for (league::TeamRecord& t : teams) league::RepairTeam(t);
   ForEachTeamSeason(teamsFile, [&](long n, const league::TeamRecord& t) {
     if (n > league::MaxTeams) return;
     // The players take their team's abbreviation and kind as the team loader
@@ -204,7 +209,7 @@ std::optional<SeasonFolderRows> ReadSeasonFolder(const std::filesystem::path& fo
     copy.EncyclopediaByte = playoffs ? HistoryMark : 0;
     rows.Teams.push_back(copy);
   });
-  ForEachPlayerSeason(league::ResolveName(folder, league::PlayersFileName), [&](long, const league::PlayerRecord& r) {
+  ForEachPlayerSeason(playersFile, [&](long, const league::PlayerRecord& r) {
     league::PlayerRecord p = r;
     const league::TeamRecord* team =
         p.TeamCode >= 1 && p.TeamCode <= league::MaxTeams ? &teams[static_cast<std::size_t>(p.TeamCode)] : nullptr;

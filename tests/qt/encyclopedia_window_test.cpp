@@ -185,6 +185,42 @@ TEST_F(EncyclopediaOnScreen, SeasonsSearchSortExportAndExit) {
   EXPECT_FALSE(w.Visible());
 }
 
+// Showing the window selects the stored encyclopedia as a choice would: the
+// choice is written to the setup file and the missing files are made. A
+// heading click turns the sort direction also on a grid of one data row.
+TEST_F(EncyclopediaOnScreen, ShowingSavesTheChoiceAndEveryHeadingClickTurns) {
+  auto& setup = league::Settings().ProgramSetup;
+  setup.EncyclopediaNames(3) = "Third";
+  setup.CurrentEncyclopedia = 3;
+  reports::VUZORORIZAVORI& w = reports::EncyclopediaWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  EXPECT_EQ(w.EncyclopediaList.ListIndex(), 2);
+  EXPECT_TRUE(std::filesystem::exists(dataRoot / "Third"));
+  EXPECT_TRUE(std::filesystem::exists(dataRoot / "Third-Team"));
+  ASSERT_EQ(w.SeasonsIncludedList.ListCount(), 1);
+  EXPECT_EQ(w.SeasonsIncludedList.List(0), "None");
+  setup.CurrentEncyclopedia = 1;
+  league::LoadSetupRecord();
+  EXPECT_EQ(league::Settings().ProgramSetup.CurrentEncyclopedia, 3);
+
+  league::Settings().ProgramSetup.EncyclopediaNames(1) = "History";
+  Choose(w.EncyclopediaList, 0);
+  w.Lasttext.SetText("Aalto");
+  Choose(w.SeasonsIncludedList, 0);  // 2001: Aalto alone
+  ASSERT_EQ(w.Grid.Rows(), 2);
+  EXPECT_EQ(w.RecordsFoundLabel.Caption(), "1 Record Found");
+  EXPECT_FALSE(w.HeaderGrid.Visible());
+  ClickCell(w.Grid, 0, 3);
+  EXPECT_EQ(w.SortDirection, 1);
+  ClickCell(w.Grid, 0, 4);
+  EXPECT_EQ(w.SortDirection, 2);
+  EXPECT_EQ(w.LastSortColumn, 4);
+  ClickCell(w.Grid, 0, 3);
+  EXPECT_EQ(w.SortDirection, 1);
+}
+
 TEST_F(EncyclopediaOnScreen, RecordBookReportAndToolsMenu) {
   players::AppendPlayerSeasons(dataRoot / "History", {Season("Ada", "Zorn", 2002, 41, 12)});  // a duplicate
   for (int k = 2; k <= 10; ++k) league::Settings().ProgramSetup.EncyclopediaNames(k) = "Book " + std::to_string(k);

@@ -314,6 +314,8 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
         if (!f.Goalies && (later.TeamCode < 1 || later.TeamCode > league::MaxTeams)) continue;
         totals.Add(later.Stats);
       }
+      // A skater's career sums no goalie figures: a goalie minimum finds 0.
+      if (!f.Goalies) totals.GoalsAgainst = totals.Wins = totals.Losses = totals.Saves = totals.Shutouts = 0;
       ListedRow row{r, {opening.Name, f.Goalies ? Signed(0) : Num(0), f.Goalies ? "" : "  "}};
       for (std::string& cell : cellsOf(totals)) row.Cells.push_back(std::move(cell));
       out.Rows.push_back(std::move(row));
@@ -326,8 +328,11 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
       listed.insert(opening.Name);
     }
   }
-  std::stable_sort(out.Rows.begin(), out.Rows.end(),
-                   [](const ListedRow& a, const ListedRow& b) { return a.Cells[0] < b.Cells[0]; });
+  // Ordered as the grid's generic ascending sort orders the name column:
+  // letter case aside.
+  std::stable_sort(out.Rows.begin(), out.Rows.end(), [](const ListedRow& a, const ListedRow& b) {
+    return ui::CompareGenericCells(a.Cells[0], b.Cells[0]) < 0;
+  });
   out.Totals = f.Goalies ? GoalieTotals(out.Headers, out.Rows) : SkaterTotals(out.Headers, out.Rows);
   return out;
 }

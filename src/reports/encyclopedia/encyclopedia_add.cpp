@@ -169,12 +169,6 @@ void QVENCADD::AddDataCommand_Click() {
     return;
   }
   SetMousePointer(ui::vbDefault);
-  if (!added.Skipped.empty()) {
-    std::string list;
-    for (const std::string& f : added.Skipped) list += "\n" + f;
-    ui::MsgBox("These folders hold no league and were skipped:" + list, ui::vbOKOnly + ui::vbInformation,
-               "Add Data To Encyclopedia");
-  }
   ui::MsgBox("Encyclopedia Update Complete!");
   EncyclopediaWindow().BuildSeasonsIncludedList();
   Hide();

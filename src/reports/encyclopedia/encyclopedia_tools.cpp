@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <tuple>
 
@@ -67,7 +68,16 @@ std::string GridLine(const ui::Grid& grid, int row, const ui::Grid& headings) {
   return line;
 }
 
-std::string Plain(double total) { return league::NumberText(std::llround(total)); }
+// A plain total: its decimal form, a blank before it unless negative; a sum
+// of the team listing's averages keeps its fraction (".5" without the 0).
+std::string Plain(double total) {
+  if (total == std::floor(total) && std::fabs(total) < 1e15) return league::NumberText(std::llround(total));
+  char digits[40];
+  std::snprintf(digits, sizeof digits, "%.15g", std::fabs(total));
+  std::string out = digits;
+  if (out.rfind("0.", 0) == 0) out.erase(0, 1);
+  return (total < 0 ? "-" : " ") + out;
+}
 
 // The totals block: fields of 7 at their start positions; a field left of
 // the current position starts the next line.
@@ -161,15 +171,9 @@ long ReplacePlayerName(const std::filesystem::path& file, const std::string& old
   return changed;
 }
 
-std::string EncyclopediaReportText(const ui::Grid& grid, ReportBlock block, bool career, const ui::Grid* teamTotals) {
+std::string EncyclopediaReportText(const ui::Grid& grid, ReportBlock block, bool career) {
   std::string text;
   for (int r = 0; r < grid.Rows(); ++r) text += GridLine(grid, r, grid) + "\r\n";
-  if (block == ReportBlock::Teams) {
-    // The team listing's own totals row, under its columns.
-    if (teamTotals != nullptr && teamTotals->Rows() > 0 && teamTotals->Cols() == grid.Cols())
-      text += GridLine(*teamTotals, 0, grid);
-    return text;
-  }
   std::vector<double> sum(31, 0.0);
   for (int r = 0; r < grid.Rows(); ++r)
     for (int c = 0; c < std::min(grid.Cols(), 31); ++c)

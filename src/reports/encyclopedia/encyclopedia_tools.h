@@ -37,11 +37,10 @@ long ReplacePlayerName(const std::filesystem::path& file, const std::string& old
                        const std::string& newFirst, const std::string& newLast);
 
 // The "DATA" list report of the listing grid: a line per row (hidden
-// columns left out), then the totals block of the listing's kind; the last
-// field ends the text. On the team tab the block is the team listing's own
-// totals row (teamTotals, when it has one).
-enum class ReportBlock { Skaters, Goalies, Teams };
-std::string EncyclopediaReportText(const ui::Grid& grid, ReportBlock block, bool career,
-                                   const ui::Grid* teamTotals = nullptr);
+// columns left out), then the skater or goalie totals block summed from the
+// grid's columns by their numbers, whatever listing the grid holds; the last
+// field ends the text.
+enum class ReportBlock { Skaters, Goalies };
+std::string EncyclopediaReportText(const ui::Grid& grid, ReportBlock block, bool career);
 
 }  // namespace reports

@@ -234,9 +234,10 @@ void VUZORORIZAVORI::Form_Activate() {
   const league::SetupRecord& setup = league::Settings().ProgramSetup;
   for (int k = 1; k <= 10; ++k) EncyclopediaList.AddItem(setup.EncyclopediaNames[k].str());
   const int which = setup.CurrentEncyclopedia >= 1 && setup.CurrentEncyclopedia <= 10 ? setup.CurrentEncyclopedia : 1;
-  EncyclopediaList.SetListIndex(which - 1);
   filling_ = false;
-  BuildSeasonsIncludedList();  // showing the stored choice saves nothing
+  // Selecting the stored entry is a choice like the user's: it is saved and
+  // the seasons are counted again.
+  EncyclopediaList.SetListIndex(which - 1);
 }
 
 void VUZORORIZAVORI::ShowMessage(const std::string& text) {
@@ -253,10 +254,17 @@ void VUZORORIZAVORI::EncyclopediaList_Click() {
 void VUZORORIZAVORI::BuildSeasonsIncludedList() {
   SeasonCounts counts;
   try {
-    counts = CountSeasons(players::CurrentHistoryFiles());
+    const players::HistoryFiles files = players::CurrentHistoryFiles();
+    OpenHistoryFile(files.Players);
+    OpenHistoryFile(files.Teams);
+    counts = CountSeasons(files);
   } catch (const league::FileError& e) {
     RecordsFoundLabel.SetCaption(e.what());
   }
+  ShowSeasons(counts);
+}
+
+void VUZORORIZAVORI::ShowSeasons(const SeasonCounts& counts) {
   filling_ = true;
   SeasonsIncludedList.Clear();
   for (const std::string& entry : SeasonListEntries(counts)) SeasonsIncludedList.AddItem(entry);
@@ -324,6 +332,7 @@ SkaterFilter VUZORORIZAVORI::CurrentFilter() {
 }
 
 void VUZORORIZAVORI::DisplayData() {
+  CareerMode = PlayerSingleCareerList.ListIndex() == 1 ? 1 : 0;
   // The record grids start afresh: five columns, the main button's colour
   // behind white headings, one row.
   for (int g = 0; g < 3; ++g) {
@@ -377,7 +386,7 @@ void VUZORORIZAVORI::DisplayRecords() {
 void VUZORORIZAVORI::DisplaySkaters() {
   Listing listing;
   try {
-    if (GoalieOption.Value() != 0) OpenHistoryFile(players::CurrentHistoryFiles().Players);
+    OpenHistoryFile(players::CurrentHistoryFiles().Players);
     listing = SearchSkaters(players::CurrentHistoryFiles().Players, CurrentFilter());
   } catch (const league::FileError& e) {
     FoundRecords.clear();
@@ -395,8 +404,7 @@ void VUZORORIZAVORI::DisplaySkaters() {
     ShowListing(listing, 1.05, 2);
   FoundTab = 0;
   FoundFile = players::CurrentHistoryFiles().Players;
-  listed_ = GoalieOption.Value() ? ReportBlock::Goalies : ReportBlock::Skaters;
-  listedCareer_ = PlayerSingleCareerList.ListIndex() == 1;
+  CareerMode = PlayerSingleCareerList.ListIndex() == 1 ? 1 : 0;
 }
 
 void VUZORORIZAVORI::DisplayTeamData() {
@@ -425,8 +433,6 @@ void VUZORORIZAVORI::DisplayTeamData() {
   } catch (const league::FileError&) {
     FoundFile.clear();  // no encyclopedia: nothing to delete
   }
-  listed_ = ReportBlock::Teams;
-  listedCareer_ = false;
   if (listing.Rows.empty()) RecordsFoundLabel.SetCaption("  No records found.  ");
   SetMousePointer(ui::vbDefault);
 }
@@ -477,18 +483,17 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, double widthFactor, int
 }
 
 void VUZORORIZAVORI::Grid_Click() {
-  if (Grid.Row() > 1 || Grid.Rows() < 3) return;
+  if (Grid.Row() > 1) return;
+  // Every heading click turns the direction, also on a grid of one data row
+  // or none, where the sort itself has nothing to order.
+  const int order = SortDirection == 1 ? ui::flexSortGenericDescending : ui::flexSortGenericAscending;
+  SortDirection = SortDirection == 1 ? 2 : 1;
+  LastSortColumn = Grid.Col();
+  if (Grid.Rows() < 3) return;
   Grid.SetRow(1);
   Grid.SetRowSel(Grid.Rows() - 1);
   Grid.SetColSel(Grid.Col());
-  if (SortDirection == 1) {
-    Grid.Sort(ui::flexSortGenericDescending);
-    SortDirection = 2;
-  } else {
-    Grid.Sort(ui::flexSortGenericAscending);
-    SortDirection = 1;
-  }
-  LastSortColumn = Grid.Col();
+  Grid.Sort(order);
 }
 
 void VUZORORIZAVORI::Command1_Click() { Hide(); }
@@ -518,7 +523,9 @@ void VUZORORIZAVORI::CsvCommand_Click() {
 
 void VUZORORIZAVORI::Command3_Click() {
   league::Program().StatSet = PlayerZList.ListIndex() + 1;
-  const std::string text = EncyclopediaReportText(Grid, listed_, listedCareer_, HeaderGrid.Visible() ? &HeaderGrid : nullptr);
+  // The totals block follows the option buttons as they stand now.
+  const std::string text =
+      EncyclopediaReportText(Grid, SkaterOption.Value() ? ReportBlock::Skaters : ReportBlock::Goalies, CareerMode == 1);
   try {
     league::WriteTextFileAtomically(league::LeagueFile("VZ.txt"), text);
   } catch (const league::FileError& e) {
@@ -598,7 +605,9 @@ void VUZORORIZAVORI::ERASEENCYCLOPEDIA_Click() {
   Grid.SetRows(0);
   RecordsFoundLabel.SetCaption("");
   HeaderGrid.SetVisible(false);
-  BuildSeasonsIncludedList();
+  // The seasons of the deleted files would still be offered; the list says
+  // "None" without making the files again.
+  ShowSeasons({});
 }
 
 void VUZORORIZAVORI::CLEANENCYCLOPEDIA_Click() {
@@ -611,6 +620,7 @@ void VUZORORIZAVORI::CLEANENCYCLOPEDIA_Click() {
     ShowMessage(e.what());
     return;
   }
+  OpenHistoryFile(file);  // the length check makes a missing file empty
   std::error_code ec;
   const std::uintmax_t length = std::filesystem::file_size(file, ec);
   if (ec || length < 1000) return;

@@ -85,6 +85,9 @@ class VUZORORIZAVORI : public ui::Form {
   std::vector<long> FoundRecords;
   int FoundTab = -1;
   std::filesystem::path FoundFile;
+  // 1 when the last display ran with "Career Stats" chosen: the report's
+  // totals then stand 14 places further left.
+  int CareerMode = 0;
   int LastSortColumn = -1;
   int SortDirection = 0;  // 1 ascending, 2 descending
 
@@ -124,10 +127,9 @@ class VUZORORIZAVORI : public ui::Form {
   bool filling_ = false;
   // The design width, before the window's fit.
   double LoadWidth = 0;
-  // What the listing now in Grid is, for its report's totals.
-  ReportBlock listed_ = ReportBlock::Skaters;
-  bool listedCareer_ = false;
   void ForgetListing();
+  // The season list and its text from counted seasons.
+  void ShowSeasons(const SeasonCounts& counts);
   // Column widths: the design widths x the window's width over its width at
   // load x widthFactor; the grid's height capped at the tab control's height
   // less tabHeightsBelow tab heights, plus 20; the totals row directly below.

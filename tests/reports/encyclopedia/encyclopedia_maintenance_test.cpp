@@ -349,6 +349,15 @@ TEST_F(EncyclopediaMaintenanceTest, ViewPrintWritesTheDataReport) {
   EXPECT_EQ(text.rfind("Replay             ", 0), 0u);
   EXPECT_NE(text.find("\r\nAalto,Bea" + std::string(13, ' ') + "2001    ABC  10    5"), std::string::npos);
   EXPECT_NE(text.back(), '\n');  // the last total ends the file
+  EXPECT_EQ(text.size() - text.rfind("\r\n") - 2, 101u);  // the skater block's SHG total ends at 101
+  // The block follows the option buttons as they stand, the grid as listed:
+  // the goalie block's SO total ends at 82.
+  w.GoalieOption.SetValue(true);
+  w.Command3_Click();
+  std::ifstream again(league::LeagueFile("VZ.txt"), std::ios::binary);
+  text.assign((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\r\nAalto,Bea" + std::string(13, ' ') + "2001    ABC  10    5"), std::string::npos);
+  EXPECT_EQ(text.size() - text.rfind("\r\n") - 2, 82u);
 }
 
 TEST_F(EncyclopediaMaintenanceTest, NameEditors) {

@@ -223,6 +223,42 @@ TEST_F(EncyclopediaTest, SingleSeasonFilters) {
   }
 }
 
+// A season folder with a players file and no teams file still gives its
+// player rows; a folder with neither gives no season.
+TEST_F(EncyclopediaTest, SeasonFolderWithoutTeamsFileGivesItsPlayers) {
+  const fs::path season = dataRoot / "seasons" / "1999";
+  fs::create_directories(season);
+  players::AppendPlayerSeasons(season / league::PlayersFileName,
+                               {Season("Ann", "Ames", 1999, 999, 10, 2), Season("Bo", "Berg", 1999, 0, 10, 2)});
+  const auto rows = players::ReadSeasonFolder(season);
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->Players.size(), 1u);  // the team code 0 row is not copied
+  EXPECT_EQ(rows->Players[0].EncyclopediaTeam.str(), " FA");
+  EXPECT_TRUE(rows->Teams.empty());
+  fs::create_directories(dataRoot / "seasons" / "none");
+  EXPECT_FALSE(players::ReadSeasonFolder(dataRoot / "seasons" / "none").has_value());
+}
+
+// The listing comes ordered by its name column as the grid's generic
+// ascending sort orders it: letter case aside.
+TEST_F(EncyclopediaTest, NamesSortLetterCaseAside) {
+  players::AppendPlayerSeasons(file(), {Season("Bo", "Dupont", 1999, 1, 10, 2), Season("Ann", "de Vries", 1999, 1, 10, 2),
+                                        Season("Cy", "Adams", 1999, 1, 10, 2)});
+  std::vector<std::string> names;
+  for (const reports::ListedRow& r : reports::SearchSkaters(file(), {}).Rows) names.push_back(r.Cells[0]);
+  EXPECT_EQ(names, (std::vector<std::string>{"Adams,Cy", "de Vries,Ann", "Dupont,Bo"}));
+}
+
+// Seasons 1920 to 2100 are listed, whatever the year boxes say.
+TEST_F(EncyclopediaTest, ListedSeasonYearsAtTheirBounds) {
+  players::AppendPlayerSeasons(file(), {Season("A", "Early", 1919, 1, 10, 2), Season("B", "First", 1920, 1, 10, 2),
+                                        Season("C", "Last", 2100, 1, 10, 2), Season("D", "Late", 2101, 1, 10, 2)});
+  std::vector<long> got;
+  for (const reports::ListedRow& r : reports::SearchSkaters(file(), {}).Rows) got.push_back(r.Record);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<long>{2, 3}));
+}
+
 // A career row opens at the player's first listed record and sums his
 // records from there to the end of the file.
 TEST_F(EncyclopediaTest, CareersSumFromTheOpeningRecordOn) {
@@ -239,14 +275,15 @@ TEST_F(EncyclopediaTest, CareersSumFromTheOpeningRecordOn) {
   f.Career = true;
   const reports::Listing all = reports::SearchSkaters(file(), f);
   ASSERT_EQ(all.Rows.size(), 2u);
-  EXPECT_EQ(all.Rows[0].Cells[0], "KOSKI,ARI");
-  EXPECT_EQ(all.Rows[0].Record, 5);
-  EXPECT_EQ(all.Rows[0].Cells[3], "50");
-  EXPECT_EQ(all.Rows[1].Cells[0], "Koski,Ari");
-  EXPECT_EQ(all.Rows[1].Record, 1);
-  EXPECT_EQ(all.Rows[1].Cells[3], "115");  // 5 + 60 + 50
-  EXPECT_EQ(all.Rows[1].Cells[4], "261");  // past a byte
-  EXPECT_EQ(all.Rows[1].Cells[13], "300");
+  // The two forms sort as equal (letter case aside) and keep file order.
+  EXPECT_EQ(all.Rows[1].Cells[0], "KOSKI,ARI");
+  EXPECT_EQ(all.Rows[1].Record, 5);
+  EXPECT_EQ(all.Rows[1].Cells[3], "50");
+  EXPECT_EQ(all.Rows[0].Cells[0], "Koski,Ari");
+  EXPECT_EQ(all.Rows[0].Record, 1);
+  EXPECT_EQ(all.Rows[0].Cells[3], "115");  // 5 + 60 + 50
+  EXPECT_EQ(all.Rows[0].Cells[4], "261");  // past a byte
+  EXPECT_EQ(all.Rows[0].Cells[13], "300");
   EXPECT_EQ(all.Widths[1], 0);
   EXPECT_EQ(all.FoundText, "2 Records Found");
 }
@@ -277,6 +314,25 @@ TEST_F(EncyclopediaTest, CareerYearsOpenTheRowAndMinimumsTakeItOff) {
     EXPECT_EQ(l.Rows[0].Cells[3], c.games) << c.startYear;
     EXPECT_EQ(l.FoundText, c.label) << c.startYear;
   }
+}
+
+// A skater's career totals hold no goalie figures: a positive goalie
+// minimum takes every career row off, even one whose seasons carry wins.
+TEST_F(EncyclopediaTest, SkaterCareerFailsEveryGoalieMinimum) {
+  PlayerRecord p = Season("Eino", "Aalto", 1995, 1, 10, 1);
+  p.SeasonStats[league::StatSetReplay].Wins = 5;
+  p.SeasonStats[league::StatSetReplay].Saves = 50;
+  players::AppendPlayerSeasons(file(), {p});
+  reports::SkaterFilter f;
+  f.Career = true;
+  EXPECT_EQ(reports::SearchSkaters(file(), f).Rows.size(), 1u);
+  f.MinWins = 1;
+  const reports::Listing l = reports::SearchSkaters(file(), f);
+  EXPECT_TRUE(l.Rows.empty());
+  EXPECT_EQ(l.FoundText, "0 Records Found");
+  f.MinWins = 0;
+  f.MinSaves = 1;
+  EXPECT_TRUE(reports::SearchSkaters(file(), f).Rows.empty());
 }
 
 // Goalie rows: numbers with a leading blank, "Records" for one row, and the

@@ -66,6 +66,26 @@ TEST_F(EncyclopediaToolsTest, CleanKeepsTheFirstOfEveryDuplicateGroup) {
   EXPECT_EQ(reports::CleanPlayerSeasons(file()), 0);  // nothing left to drop
 }
 
+// Each of the six compared statistics, when it differs, keeps both rows.
+TEST_F(EncyclopediaToolsTest, EachComparedStatisticKeepsBothRows) {
+  using Edit = void (*)(PlayerRecord&);
+  const Edit edits[] = {
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReal].Goals = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReal].PenaltyMinutes = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReal].TimeOnIce = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReplay].Goals = 99; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReplay].PenaltyMinutes = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReplay].TimeOnIce = 1; },
+      [](PlayerRecord& p) { p.SeasonStats[league::StatSetReplay].GamesPlayed = 99; }};  // not compared
+  for (std::size_t k = 0; k < std::size(edits); ++k) {
+    fs::remove(file());
+    PlayerRecord other = Season("Ada", "Zorn", 2001, 10);
+    edits[k](other);
+    players::AppendPlayerSeasons(file(), {Season("Ada", "Zorn", 2001, 10), other});
+    EXPECT_EQ(reports::CleanPlayerSeasons(file()), k + 1 == std::size(edits) ? 1 : 0) << k;
+  }
+}
+
 TEST_F(EncyclopediaToolsTest, FoundRowsAreMarkedInPlace) {
   players::AppendPlayerSeasons(file(), {Season("A", "One", 2001, 1), Season("B", "Two", 2001, 2),
                                         Season("C", "Three", 2001, 3)});
@@ -220,6 +240,42 @@ TEST_F(ReportTest, GoalieSavePercentIsSavesOverShotsFaced) {
   EXPECT_EQ(lines[2].substr(55, 7), "   .900");  // 900 / (900 + 100)
   EXPECT_EQ(lines[3].substr(35, 7), "    100");
   EXPECT_EQ(lines[3].substr(48, 7), "    900");
+  // No goals against: every save share reads 1.000 either way.
+  grid.SetTextMatrix(1, 4, "0");
+  EXPECT_EQ(Lines(reports::EncyclopediaReportText(grid, reports::ReportBlock::Goalies, false))[2].substr(55, 7),
+            "  1.000");
+}
+
+// A team grid gets the block of the option buttons, summed from its columns
+// by their numbers; a sum of averages keeps its fraction.
+TEST_F(ReportTest, TeamGridTakesTheChosenBlock) {
+  const std::vector<std::string> heads = {"Year", "Team", "  GP", "   W", "   L", "   T", "  OL", "SoW",
+                                          "      G", "  GA", "      A", " SOG", "   SA", "FO%", " S%"};
+  grid.SetCols(15);
+  grid.SetRows(3);
+  for (int c = 0; c < 15; ++c) {
+    grid.SetColWidth(c, 500);
+    grid.SetTextMatrix(0, c, heads[static_cast<std::size_t>(c)]);
+  }
+  const std::vector<std::vector<std::string>> rows = {
+      {"2001", "Alpha", "80", "40", "30", "5", "5", "2", "3.25", "2.50", "5.1", "30.0", "28.0", "50.0", "10.8"},
+      {"2002", "Beta", "80", "30", "40", "6", "4", "1", "2.10", "3.00", "4.0", "28.0", "31.0", "48.0", "7.5"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 15; ++c)
+      grid.SetTextMatrix(r + 1, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  std::vector<std::string> lines = Lines(reports::EncyclopediaReportText(grid, reports::ReportBlock::Skaters, false));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[3].substr(30, 7), "     70");   // column 3 (W)
+  EXPECT_EQ(lines[3].substr(52, 7), "      3");   // column 7 (SoW)
+  EXPECT_EQ(lines[3].substr(64, 7), "    5.5");   // column 9: 2.50 + 3.00
+  EXPECT_EQ(lines[4].substr(35, 7), "     70");   // column 4 (L); the heading row adds 0
+  EXPECT_EQ(lines[4].substr(57, 7), "   5.35");   // column 8: 3.25 + 2.10
+  EXPECT_EQ(lines[4].substr(84, 7), "  120.7");   // column 4 / column 11 x 100
+  lines = Lines(reports::EncyclopediaReportText(grid, reports::ReportBlock::Goalies, false));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[3].substr(30, 7), "     70");
+  EXPECT_EQ(lines[4].substr(35, 7), "     70");   // column 4 (L)
+  EXPECT_EQ(lines[4].substr(48, 7), "      9");   // column 6 (OL)
 }
 
 }  // namespace
