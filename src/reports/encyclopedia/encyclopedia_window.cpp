@@ -605,9 +605,6 @@ void VUZORORIZAVORI::ERASEENCYCLOPEDIA_Click() {
   Grid.SetRows(0);
   RecordsFoundLabel.SetCaption("");
   HeaderGrid.SetVisible(false);
-  // The seasons of the deleted files would still be offered; the list says
-  // "None" without making the files again.
-  ShowSeasons({});
 }
 
 void VUZORORIZAVORI::CLEANENCYCLOPEDIA_Click() {

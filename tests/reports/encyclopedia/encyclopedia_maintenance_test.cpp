@@ -311,6 +311,9 @@ TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
   EXPECT_EQ(Prompts().back(), "No records found to delete!");
 
   std::ofstream(dataRoot / "History-Team.keep") << "x";
+  std::vector<std::string> seasons;
+  for (int k = 0; k < w.SeasonsIncludedList.ListCount(); ++k) seasons.push_back(w.SeasonsIncludedList.List(k));
+  ASSERT_NE(seasons.front(), "None");
   host.answers = {ui::vbYes, ui::vbNo};
   w.ERASEENCYCLOPEDIA_Click();
   EXPECT_TRUE(fs::exists(players_()));
@@ -321,7 +324,10 @@ TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
   EXPECT_FALSE(fs::exists(players_()));
   EXPECT_FALSE(fs::exists(dataRoot / "History-Team"));
   EXPECT_TRUE(fs::exists(dataRoot / "History-Team.keep"));
-  EXPECT_EQ(w.SeasonsIncludedList.List(0), "None");
+  // The seasons list is left as it was.
+  std::vector<std::string> after;
+  for (int k = 0; k < w.SeasonsIncludedList.ListCount(); ++k) after.push_back(w.SeasonsIncludedList.List(k));
+  EXPECT_EQ(after, seasons);
   EXPECT_EQ(w.Grid.Rows(), 0) << "not even the heading row";
   // A listing afterwards has its heading row again.
   players::AppendPlayerSeasons(players_(), {Season("Ada", "Zorn", 2001, 10), Season("Bea", "Aalto", 2001, 5)});
