@@ -129,14 +129,16 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   EXPECT_EQ(kinds.size(), 1u);
   reports::SetStatReport(nullptr);
 
-  // The series under way: a day on the calendar on its played game's date
-  // is refused, the day after it taken as it stands.
+  // The series has a date: a day clicked on the calendar is taken as it
+  // stands, even the day of the game it has played.
   const int year = window.MonthView.Year();
   const int lastMonth = b.LastGameMonth[s], lastDay = b.LastGameDay[s];
   ASSERT_GE(lastDay, 1);
+  const std::size_t told = host.messages.size();
   window.MonthView.UserClickDate(ui::Date{year, lastMonth, lastDay});
-  EXPECT_EQ(host.messages.back().prompt.rfind("You must select a date on or after ", 0), 0u);
-  EXPECT_NE(int(b.NextGameMonth[s]) * 100 + b.NextGameDay[s], lastMonth * 100 + lastDay);
+  EXPECT_EQ(host.messages.size(), told);
+  EXPECT_EQ(b.NextGameMonth[s], lastMonth);
+  EXPECT_EQ(b.NextGameDay[s], lastDay);
   ui::Date after{year, lastMonth, lastDay + 1};
   if (!after.Valid()) after = ui::Date{year, lastMonth % 12 + 1, 1};
   window.MonthView.UserClickDate(after);
@@ -149,14 +151,17 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   // Kept by the person, the game goes to the game screen; closed at once,
   // nothing is posted and nothing of the launch stays.
   giveToComputer = false;
+  const std::size_t toldBefore = host.messages.size();
   window.GameCommand[s].UserClick();
   EXPECT_EQ(options, 2);
   EXPECT_EQ(screens, 1);
   EXPECT_EQ(b.TeamAWins[s] + b.TeamBWins[s], 1);
   league::LoadScores();
   EXPECT_EQ(sked.PlayedGamesCount, played + 1);
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back().prompt, "The playoff game was left unfinished; the series is as it was.");
+  // Left unfinished: the screen's own question to end the game, and nothing
+  // told after it.
+  ASSERT_EQ(host.messages.size(), toldBefore + 1);
+  EXPECT_EQ(host.messages.back().answer, ui::vbYes);
   EXPECT_EQ(league::Program().GameInProgress, "N");
   EXPECT_EQ(league::Program().PlayoffGame, "N");
   EXPECT_EQ(league::Program().PlayoffSeries, 0);
