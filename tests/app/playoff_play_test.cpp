@@ -16,6 +16,7 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/season_date.h"
+#include "league/team_file.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
@@ -167,6 +168,36 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   EXPECT_EQ(league::Program().PlayoffSeries, 0);
   EXPECT_FALSE(window.Visible());  // a person's game returns to the main window
   EXPECT_FALSE(window.WasUnloaded());  // hidden: the next opening goes straight to activation
+}
+
+// Auto with the detail frame open: the frame follows the series played;
+// a click the checks refuse leaves it on the series it shows.
+TEST_F(PlayoffPlayTest, AutoTakesTheOpenDetailToItsSeries) {
+  league::SeedRandom(12);
+  season::QvPlayoffs2011 window;
+  window.Show();
+  window.LoadBoard();
+  const league::PlayoffRecord& b = league::Playoffs().Bracket;
+  auto city = [](int t) { return league::Trim(league::Teams().LeagueTeams[t].City.str()); };
+  window.BoxCommand[9].UserClick();
+  ASSERT_TRUE(window.PlayoffFrame.Visible());
+  const std::string shown = window.PlayoffFrame.Caption();
+  ASSERT_EQ(shown, city(b.TeamB[9]) + " vs " + city(b.TeamA[9]));
+  window.AutoPlayCommand_Click(13);  // series 9 and 10 still open
+  EXPECT_EQ(host.messages.back().prompt, "The Previous Round Has Not Been Completed!");
+  EXPECT_EQ(window.PlayoffSeries, 9);
+  EXPECT_EQ(window.PlayoffFrame.Caption(), shown);
+
+  const int s = 11;
+  ASSERT_TRUE(window.AutoPlayCommand[s].Enabled());
+  window.AutoPlayCommand[s].UserClick();
+  ASSERT_EQ(b.TeamAWins[s] + b.TeamBWins[s], 1);
+  EXPECT_EQ(window.PlayoffSeries, s);
+  EXPECT_TRUE(window.PlayoffFrame.Visible());
+  EXPECT_EQ(window.PlayoffFrame.Caption(), city(b.TeamB[s]) + " vs " + city(b.TeamA[s]));
+  ASSERT_EQ(window.PlayoffBoxList.ListCount(), 2);  // its game, then its next date
+  EXPECT_EQ(window.PlayoffBoxList.List(0).substr(4), std::to_string(b.GameDay(s, 1)) + " " + b.GameResultText(s, 1).str());
+  EXPECT_EQ(window.PlayoffBoxList.List(1).substr(0, 6), "Next: ");
 }
 
 }  // namespace
