@@ -34,7 +34,8 @@ int MonthLength(int calendarMonth) {
   return calendarMonth >= 1 && calendarMonth <= 12 ? days[calendarMonth] : 31;
 }
 
-bool Filled(const PlayoffRecord& p, int position) { return p.Seeds[position] > 0; }
+// Filled as its seed list shows it: a team of the list, i.e. one in use.
+bool Filled(const PlayoffRecord& p, int position) { return league::TeamInUse(p.Seeds[position]); }
 
 int CountFilled(const PlayoffRecord& p, int first, int last) {
   int n = 0;

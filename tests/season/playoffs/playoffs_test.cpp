@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "postgame/game_records.h"
+#include "support/fixture.h"
 #include "support/generated_league.h"
 
 namespace {
@@ -34,7 +36,17 @@ struct Side {
   int series, teamA, teamB;
 };
 
-TEST(PlayoffPairingsTest, SeedsGoToTheirSeries) {
+// The seeded teams are teams of the league in use: 1..16 and 101..108.
+class PlayoffSeedsTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    for (int t = 1; t <= 16; ++t) league::Teams().LeagueTeams[t].InUse = 1;
+    for (int t = 101; t <= 108; ++t) league::Teams().LeagueTeams[t].InUse = 1;
+  }
+};
+
+TEST_F(PlayoffSeedsTest, SeedsGoToTheirSeries) {
   struct Case {
     const char* name;
     PlayoffRecord p;
@@ -47,7 +59,10 @@ TEST(PlayoffPairingsTest, SeedsGoToTheirSeries) {
       {"six and three", Seeded(6, 3), {{9, 1, 0}, {2, 3, 6}, {10, 2, 0}, {3, 4, 5}, {14, 101, 0}, {11, 102, 103}}},
       {"seven and two", Seeded(7, 2), {{9, 1, 0}, {2, 2, 7}, {3, 4, 5}, {4, 3, 6}, {14, 101, 102}}},
       {"four and four", Seeded(4, 4), {{9, 1, 4}, {10, 2, 3}, {11, 101, 104}, {12, 102, 103}}},
+      // A fifth seed whose team is no longer in use shows no team: four and four.
+      {"four, and a fifth out of use", Seeded(4, 4), {{9, 1, 4}, {10, 2, 3}, {11, 101, 104}, {12, 102, 103}}},
   };
+  cases[std::size(cases) - 1].p.Seeds[5] = 200;
   for (auto& c : cases) {
     c.p.TeamA[3] = 77;  // an old pairing is replaced
     c.p.NextGameMonth[3] = 4;
@@ -63,7 +78,7 @@ TEST(PlayoffPairingsTest, SeedsGoToTheirSeries) {
   }
 }
 
-TEST(PlayoffPairingsTest, FourPerBracketGroups) {
+TEST_F(PlayoffSeedsTest, FourPerBracketGroups) {
   // Groups 1-4, 5-8, 9-12, 13-16.
   PlayoffRecord full = Seeded(8, 8, 4);
   ASSERT_EQ(season::SetPlayoffPairings(full), "");
@@ -101,7 +116,7 @@ TEST(PlayoffPairingsTest, FourPerBracketGroups) {
   EXPECT_EQ(ones.TeamA[15], 0);
 }
 
-TEST(PlayoffPairingsTest, RefusalsLeaveTheRecord) {
+TEST_F(PlayoffSeedsTest, RefusalsLeaveTheRecord) {
   PlayoffRecord gap = Seeded(4, 8);
   gap.Seeds[3] = 0;
   PlayoffRecord twice = Seeded(8, 8);
@@ -113,12 +128,15 @@ TEST(PlayoffPairingsTest, RefusalsLeaveTheRecord) {
   started.TeamAWins[4] = 1;
   PlayoffRecord groupGap = Seeded(8, 8, 4);
   groupGap.Seeds[6] = 0;
+  PlayoffRecord outOfUse = Seeded(8, 8);
+  outOfUse.Seeds[3] = 200;  // a team no longer in use: its list shows none
   struct Case {
     PlayoffRecord p;
     const char* message;
   } cases[] = {
       {gap, "You Have Missing Seeds!"},
       {groupGap, "You Have Missing Seeds!"},
+      {outOfUse, "You Have Missing Seeds!"},
       {twice, "A team may only be seeded once!"},
       {noBottom, "Top and bottom brackets must have at least one team!"},
       {noTop, "Top and bottom brackets must have at least one team!"},
@@ -143,7 +161,7 @@ TEST(PlayoffLaunchTest, HomeIceByGameNumber) {
     }
 }
 
-TEST(PlayoffLaunchTest, ChecksInTheirOrder) {
+TEST_F(PlayoffSeedsTest, ChecksInTheirOrder) {
   PlayoffRecord p = Seeded(8, 8);
   ASSERT_EQ(season::SetPlayoffPairings(p), "");
   p.WinsNeeded[1] = 1;
@@ -171,7 +189,7 @@ TEST(PlayoffLaunchTest, ChecksInTheirOrder) {
   EXPECT_EQ(season::SeriesLaunchRefusal(p, 9), "This series has been played!");
 }
 
-TEST(PlayoffSetupTest, SeriesLengthAndClearSeedings) {
+TEST_F(PlayoffSeedsTest, SeriesLengthAndClearSeedings) {
   PlayoffRecord p = Seeded(8, 8);
   ASSERT_EQ(season::SetPlayoffPairings(p), "");
   p.WinsNeeded[2] = 3;
