@@ -419,7 +419,7 @@ void QvPlayoffs2011::GameCommand_Click(int s) {
   // refused click leaves the frame on the series it shows.
   if (launched) PlayoffSeries = s;
   DisplayGames();
-  if (PlayoffFrame.Visible()) ShowPlayoffDetail();
+  if (launched && PlayoffFrame.Visible()) ShowPlayoffDetail();
   // A game a person coached, or watched, returns to the main window; one
   // the computer played unseen leaves the bracket open.
   const league::ProgramState& prog = league::Program();
@@ -444,7 +444,7 @@ void QvPlayoffs2011::AutoPlayCommand_Click(int s) {
   else if (!refusal.empty())
     Message(refusal);
   DisplayGames();
-  if (PlayoffFrame.Visible()) ShowPlayoffDetail();
+  if (launched && PlayoffFrame.Visible()) ShowPlayoffDetail();
 }
 
 void QvPlayoffs2011::BoxCommand_Click(int s) {
