@@ -16,6 +16,7 @@
 #include "league/program_state.h"
 #include "league/schedule_file.h"
 #include "league/season_date.h"
+#include "league/team_file.h"
 #include "played_season.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
@@ -129,14 +130,16 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   EXPECT_EQ(kinds.size(), 1u);
   reports::SetStatReport(nullptr);
 
-  // The series under way: a day on the calendar on its played game's date
-  // is refused, the day after it taken as it stands.
+  // The series has a date: a day clicked on the calendar is taken as it
+  // stands, even the day of the game it has played.
   const int year = window.MonthView.Year();
   const int lastMonth = b.LastGameMonth[s], lastDay = b.LastGameDay[s];
   ASSERT_GE(lastDay, 1);
+  const std::size_t told = host.messages.size();
   window.MonthView.UserClickDate(ui::Date{year, lastMonth, lastDay});
-  EXPECT_EQ(host.messages.back().prompt.rfind("You must select a date on or after ", 0), 0u);
-  EXPECT_NE(int(b.NextGameMonth[s]) * 100 + b.NextGameDay[s], lastMonth * 100 + lastDay);
+  EXPECT_EQ(host.messages.size(), told);
+  EXPECT_EQ(b.NextGameMonth[s], lastMonth);
+  EXPECT_EQ(b.NextGameDay[s], lastDay);
   ui::Date after{year, lastMonth, lastDay + 1};
   if (!after.Valid()) after = ui::Date{year, lastMonth % 12 + 1, 1};
   window.MonthView.UserClickDate(after);
@@ -149,19 +152,52 @@ TEST_F(PlayoffPlayTest, PlayGoesThroughTheGameOptions) {
   // Kept by the person, the game goes to the game screen; closed at once,
   // nothing is posted and nothing of the launch stays.
   giveToComputer = false;
+  const std::size_t toldBefore = host.messages.size();
   window.GameCommand[s].UserClick();
   EXPECT_EQ(options, 2);
   EXPECT_EQ(screens, 1);
   EXPECT_EQ(b.TeamAWins[s] + b.TeamBWins[s], 1);
   league::LoadScores();
   EXPECT_EQ(sked.PlayedGamesCount, played + 1);
-  ASSERT_FALSE(host.messages.empty());
-  EXPECT_EQ(host.messages.back().prompt, "The playoff game was left unfinished; the series is as it was.");
+  // Left unfinished: the screen's own question to end the game, and nothing
+  // told after it.
+  ASSERT_EQ(host.messages.size(), toldBefore + 1);
+  EXPECT_EQ(host.messages.back().answer, ui::vbYes);
   EXPECT_EQ(league::Program().GameInProgress, "N");
   EXPECT_EQ(league::Program().PlayoffGame, "N");
   EXPECT_EQ(league::Program().PlayoffSeries, 0);
   EXPECT_FALSE(window.Visible());  // a person's game returns to the main window
   EXPECT_FALSE(window.WasUnloaded());  // hidden: the next opening goes straight to activation
+}
+
+// Auto with the detail frame open: the frame follows the series played;
+// a click the checks refuse leaves it on the series it shows.
+TEST_F(PlayoffPlayTest, AutoTakesTheOpenDetailToItsSeries) {
+  league::SeedRandom(12);
+  season::QvPlayoffs2011 window;
+  window.Show();
+  window.LoadBoard();
+  const league::PlayoffRecord& b = league::Playoffs().Bracket;
+  auto city = [](int t) { return league::Trim(league::Teams().LeagueTeams[t].City.str()); };
+  window.BoxCommand[9].UserClick();
+  ASSERT_TRUE(window.PlayoffFrame.Visible());
+  const std::string shown = window.PlayoffFrame.Caption();
+  ASSERT_EQ(shown, city(b.TeamB[9]) + " vs " + city(b.TeamA[9]));
+  window.AutoPlayCommand_Click(13);  // series 9 and 10 still open
+  EXPECT_EQ(host.messages.back().prompt, "The Previous Round Has Not Been Completed!");
+  EXPECT_EQ(window.PlayoffSeries, 9);
+  EXPECT_EQ(window.PlayoffFrame.Caption(), shown);
+
+  const int s = 11;
+  ASSERT_TRUE(window.AutoPlayCommand[s].Enabled());
+  window.AutoPlayCommand[s].UserClick();
+  ASSERT_EQ(b.TeamAWins[s] + b.TeamBWins[s], 1);
+  EXPECT_EQ(window.PlayoffSeries, s);
+  EXPECT_TRUE(window.PlayoffFrame.Visible());
+  EXPECT_EQ(window.PlayoffFrame.Caption(), city(b.TeamB[s]) + " vs " + city(b.TeamA[s]));
+  ASSERT_EQ(window.PlayoffBoxList.ListCount(), 2);  // its game, then its next date
+  EXPECT_EQ(window.PlayoffBoxList.List(0).substr(4), std::to_string(b.GameDay(s, 1)) + " " + b.GameResultText(s, 1).str());
+  EXPECT_EQ(window.PlayoffBoxList.List(1).substr(0, 6), "Next: ");
 }
 
 }  // namespace

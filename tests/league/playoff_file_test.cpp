@@ -275,3 +275,42 @@ TEST_F(PlayoffFileTest, SavedBracketReadsBackTheSameBytes) {
   LoadPlayoffs();
   EXPECT_EQ(Pack(Loaded()), Pack(before));
 }
+
+// Round 3 with re-seeding on: home ice to the better seed rank while no game
+// is won, the user's swap notwithstanding; a team out of use ranks 999.
+TEST_F(PlayoffFileTest, RoundThreeHomeIceGoesToTheBetterRank) {
+  struct Case {
+    const char* name;
+    int home, road;  // teams = seed positions; 9 ranks 1, 3 ranks 3
+    int outOfUse;    // a team whose record is no longer in use
+    bool swapped;
+    int wins;
+    int wantHome;
+  } cases[] = {
+      {"the better rank takes home ice", 3, 9, 0, false, 0, 9},
+      {"a swap lasts until the next load", 3, 9, 0, true, 0, 9},
+      {"the better rank already at home", 9, 3, 0, false, 0, 9},
+      {"an opponent out of use ranks 999", 3, 9, 9, false, 0, 3},
+      {"home ice out of use", 9, 3, 9, false, 0, 3},
+      {"a game won: stays", 3, 9, 0, false, 1, 3},
+  };
+  for (const Case& c : cases) {
+    for (int s : {13, 14}) {
+      PlayoffRecord p = Seeded(1);
+      Series(p, s, c.home, c.road, c.wins);
+      p.HomeIceSwapped[s] = c.swapped ? 1 : 0;
+      if (c.outOfUse) Teams().LeagueTeams[c.outOfUse].InUse = 0;
+      Store(p);
+      LoadPlayoffs();
+      EXPECT_EQ(Loaded().TeamA[s], c.wantHome) << c.name << " series " << s;
+      EXPECT_EQ(Loaded().TeamB[s], c.wantHome == c.home ? c.road : c.home) << c.name << " series " << s;
+      if (c.outOfUse) Teams().LeagueTeams[c.outOfUse].InUse = 1;
+    }
+  }
+  // Re-seeding off: the order stays.
+  PlayoffRecord p = Seeded(0);
+  Series(p, 13, 3, 9);
+  Store(p);
+  LoadPlayoffs();
+  EXPECT_EQ(Loaded().TeamA[13], 3);
+}

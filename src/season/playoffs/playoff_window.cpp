@@ -406,15 +406,20 @@ void QvPlayoffs2011::ViewBracketsCommand_Click() {
 }
 
 void QvPlayoffs2011::GameCommand_Click(int s) {
-  const std::string refusal = PlaySeriesGame(s);
-  if (!refusal.empty()) {
+  bool launched = false;
+  const std::string refusal = PlaySeriesGame(s, &launched);
+  // A game left on the game screen leaves the series as it was, unannounced.
+  if (!refusal.empty() && refusal != PlayoffUnfinishedText) {
     if (refusal == StartDateDefaultText)
       ui::MsgBox(refusal, ui::vbOKOnly, StartDateDefaultTitle);
     else
       Message(refusal);
   }
+  // The series launched is the one the detail frame works on from now; a
+  // refused click leaves the frame on the series it shows.
+  if (launched) PlayoffSeries = s;
   DisplayGames();
-  if (PlayoffFrame.Visible()) ShowPlayoffDetail();
+  if (launched && PlayoffFrame.Visible()) ShowPlayoffDetail();
   // A game a person coached, or watched, returns to the main window; one
   // the computer played unseen leaves the bracket open.
   const league::ProgramState& prog = league::Program();
@@ -428,8 +433,10 @@ void QvPlayoffs2011::GameCommand_Click(int s) {
 
 void QvPlayoffs2011::AutoPlayCommand_Click(int s) {
   SetMousePointer(ui::vbHourglass);
-  const std::string refusal = AutoPlaySeriesGame(s);
+  bool launched = false;
+  const std::string refusal = AutoPlaySeriesGame(s, &launched);
   SetMousePointer(ui::vbDefault);
+  if (launched) PlayoffSeries = s;
   if (refusal == ViewingPlaysText)
     ui::MsgBox(refusal, ui::vbOKOnly, ViewingPlaysTitle);
   else if (refusal == StartDateDefaultText)
@@ -437,7 +444,7 @@ void QvPlayoffs2011::AutoPlayCommand_Click(int s) {
   else if (!refusal.empty())
     Message(refusal);
   DisplayGames();
-  if (PlayoffFrame.Visible()) ShowPlayoffDetail();
+  if (launched && PlayoffFrame.Visible()) ShowPlayoffDetail();
 }
 
 void QvPlayoffs2011::BoxCommand_Click(int s) {

@@ -34,7 +34,8 @@ int MonthLength(int calendarMonth) {
   return calendarMonth >= 1 && calendarMonth <= 12 ? days[calendarMonth] : 31;
 }
 
-bool Filled(const PlayoffRecord& p, int position) { return p.Seeds[position] > 0; }
+// Filled as its seed list shows it: a team of the list, i.e. one in use.
+bool Filled(const PlayoffRecord& p, int position) { return league::TeamInUse(p.Seeds[position]); }
 
 int CountFilled(const PlayoffRecord& p, int first, int last) {
   int n = 0;
@@ -312,13 +313,8 @@ std::string SetSeriesStartDate(PlayoffRecord& p, int s, int calendarMonth, int d
     const StartDate earliest = FindStartDate(p, s, p.TeamB[s], p.TeamA[s]);
     if (earliest.Defaulted) return StartDateDefaultText;
     if (key < earliest.SeasonMonth * 100 + earliest.Day) return onOrAfter(earliest.SeasonMonth, earliest.Day);
-  } else if (p.LastGameMonth[s] >= 1 && p.LastGameMonth[s] <= 12) {
-    // A series under way: its next game not on or before one it has played,
-    // or its games would stand out of order.
-    int m = SeasonMonthIndex(p.LastGameMonth[s]), d = p.LastGameDay[s] + 1;
-    if (d > MonthLength(p.LastGameMonth[s]) && m < 12) ++m, d = 1;
-    if (key < m * 100 + d) return onOrAfter(m, d);
   }
+  // A series with a date takes the clicked one as it stands.
   p.NextGameMonth[s] = static_cast<league::Byte>(calendarMonth);
   p.NextGameDay[s] = static_cast<league::Byte>(day);
   return {};
@@ -428,12 +424,14 @@ std::string PrepareSeriesGame(PlayoffRecord& p, int s) {
   return {};
 }
 
-std::string AutoPlaySeriesGame(int s) {
+std::string AutoPlaySeriesGame(int s, bool* launched) {
+  if (launched) *launched = false;
   if (league::Settings().ProgramSetup.InstantPlay == 1) return ViewingPlaysText;
   league::LoadPlayoffs();
   PlayoffRecord& p = league::Playoffs().Bracket;
   if (std::string refusal = PrepareSeriesGame(p, s); !refusal.empty()) return refusal;
   league::SavePlayoffs();
+  if (launched) *launched = true;
   std::string message;
   const bool played = Runner().PlayPlayoffGameWithoutDisplay(message);
   ResetPlayoffLaunch();
@@ -441,11 +439,13 @@ std::string AutoPlaySeriesGame(int s) {
   return played ? std::string() : message;
 }
 
-std::string PlaySeriesGame(int s) {
+std::string PlaySeriesGame(int s, bool* launched) {
+  if (launched) *launched = false;
   league::LoadPlayoffs();
   PlayoffRecord& p = league::Playoffs().Bracket;
   if (std::string refusal = PrepareSeriesGame(p, s); !refusal.empty()) return refusal;
   league::SavePlayoffs();
+  if (launched) *launched = true;
   std::string message;
   const bool played = Runner().PlayPlayoffGameOnScreen(message);
   ResetPlayoffLaunch();

@@ -61,9 +61,9 @@ inline constexpr const char* StartDateDefaultTitle = "Start Date: April 10";
 // stores the date as the series' next-game date (the caller saves).
 StartDate FindStartDate(league::PlayoffRecord& p, int s, int team1, int team2);
 // A date clicked for series s (calendar month, day). Without a date yet it
-// is refused before the earliest date (then stored); a series under way
-// refuses one before the day after its last game; the April 10 text when
-// the earliest date had to fall back.
+// is refused before the earliest date (then stored); a series with a date
+// takes it as it stands; the April 10 text when the earliest date had to
+// fall back.
 std::string SetSeriesStartDate(league::PlayoffRecord& p, int s, int calendarMonth, int day);
 
 // "Clear Playoffs": the bracket's results emptied (seeds and series kept),
@@ -96,11 +96,12 @@ inline constexpr const char* ViewingPlaysTitle = "Invalid Choice!";
 // Auto: the next game of series s played by the computer without display
 // and posted (the posting adds the win to the bracket). Reloads the
 // bracket first; the launch state is reset afterwards. Refused while
-// computer games are shown play by play.
-std::string AutoPlaySeriesGame(int s);
+// computer games are shown play by play. `launched` tells whether the
+// checks let the game start.
+std::string AutoPlaySeriesGame(int s, bool* launched = nullptr);
 // Play: the same game through the game options window and the game
 // screen; the launch state is reset afterwards.
-std::string PlaySeriesGame(int s);
+std::string PlaySeriesGame(int s, bool* launched = nullptr);
 
 
 // The sideways text bracket; empty with the message when no series has

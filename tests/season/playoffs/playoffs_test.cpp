@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "postgame/game_records.h"
+#include "support/fixture.h"
 #include "support/generated_league.h"
 
 namespace {
@@ -34,7 +36,17 @@ struct Side {
   int series, teamA, teamB;
 };
 
-TEST(PlayoffPairingsTest, SeedsGoToTheirSeries) {
+// The seeded teams are teams of the league in use: 1..16 and 101..108.
+class PlayoffSeedsTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    for (int t = 1; t <= 16; ++t) league::Teams().LeagueTeams[t].InUse = 1;
+    for (int t = 101; t <= 108; ++t) league::Teams().LeagueTeams[t].InUse = 1;
+  }
+};
+
+TEST_F(PlayoffSeedsTest, SeedsGoToTheirSeries) {
   struct Case {
     const char* name;
     PlayoffRecord p;
@@ -47,7 +59,10 @@ TEST(PlayoffPairingsTest, SeedsGoToTheirSeries) {
       {"six and three", Seeded(6, 3), {{9, 1, 0}, {2, 3, 6}, {10, 2, 0}, {3, 4, 5}, {14, 101, 0}, {11, 102, 103}}},
       {"seven and two", Seeded(7, 2), {{9, 1, 0}, {2, 2, 7}, {3, 4, 5}, {4, 3, 6}, {14, 101, 102}}},
       {"four and four", Seeded(4, 4), {{9, 1, 4}, {10, 2, 3}, {11, 101, 104}, {12, 102, 103}}},
+      // A fifth seed whose team is no longer in use shows no team: four and four.
+      {"four, and a fifth out of use", Seeded(4, 4), {{9, 1, 4}, {10, 2, 3}, {11, 101, 104}, {12, 102, 103}}},
   };
+  cases[std::size(cases) - 1].p.Seeds[5] = 200;
   for (auto& c : cases) {
     c.p.TeamA[3] = 77;  // an old pairing is replaced
     c.p.NextGameMonth[3] = 4;
@@ -63,7 +78,7 @@ TEST(PlayoffPairingsTest, SeedsGoToTheirSeries) {
   }
 }
 
-TEST(PlayoffPairingsTest, FourPerBracketGroups) {
+TEST_F(PlayoffSeedsTest, FourPerBracketGroups) {
   // Groups 1-4, 5-8, 9-12, 13-16.
   PlayoffRecord full = Seeded(8, 8, 4);
   ASSERT_EQ(season::SetPlayoffPairings(full), "");
@@ -84,6 +99,14 @@ TEST(PlayoffPairingsTest, FourPerBracketGroups) {
   EXPECT_EQ(lone.TeamB[15], 101);  // group 3 alone: the final's second side
   for (int s = 1; s <= 8; ++s) EXPECT_EQ(lone.TeamA[s], 0) << s;
 
+  // One team in each of groups 1 and 3 only: they meet in the final, group
+  // 1's team with home ice.
+  PlayoffRecord apart = Seeded(1, 1, 4);
+  ASSERT_EQ(season::SetPlayoffPairings(apart), "");
+  EXPECT_EQ(apart.TeamA[15], 1);
+  EXPECT_EQ(apart.TeamB[15], 101);
+  for (int s = 1; s <= 14; ++s) EXPECT_EQ(apart.TeamA[s] + apart.TeamB[s], 0) << s;
+
   // One team in each of groups 1 and 2: they meet in series 13.
   PlayoffRecord ones = Seeded(1, 1, 4);
   ones.Seeds[5] = 5;
@@ -93,7 +116,7 @@ TEST(PlayoffPairingsTest, FourPerBracketGroups) {
   EXPECT_EQ(ones.TeamA[15], 0);
 }
 
-TEST(PlayoffPairingsTest, RefusalsLeaveTheRecord) {
+TEST_F(PlayoffSeedsTest, RefusalsLeaveTheRecord) {
   PlayoffRecord gap = Seeded(4, 8);
   gap.Seeds[3] = 0;
   PlayoffRecord twice = Seeded(8, 8);
@@ -105,12 +128,15 @@ TEST(PlayoffPairingsTest, RefusalsLeaveTheRecord) {
   started.TeamAWins[4] = 1;
   PlayoffRecord groupGap = Seeded(8, 8, 4);
   groupGap.Seeds[6] = 0;
+  PlayoffRecord outOfUse = Seeded(8, 8);
+  outOfUse.Seeds[3] = 200;  // a team no longer in use: its list shows none
   struct Case {
     PlayoffRecord p;
     const char* message;
   } cases[] = {
       {gap, "You Have Missing Seeds!"},
       {groupGap, "You Have Missing Seeds!"},
+      {outOfUse, "You Have Missing Seeds!"},
       {twice, "A team may only be seeded once!"},
       {noBottom, "Top and bottom brackets must have at least one team!"},
       {noTop, "Top and bottom brackets must have at least one team!"},
@@ -135,7 +161,7 @@ TEST(PlayoffLaunchTest, HomeIceByGameNumber) {
     }
 }
 
-TEST(PlayoffLaunchTest, ChecksInTheirOrder) {
+TEST_F(PlayoffSeedsTest, ChecksInTheirOrder) {
   PlayoffRecord p = Seeded(8, 8);
   ASSERT_EQ(season::SetPlayoffPairings(p), "");
   p.WinsNeeded[1] = 1;
@@ -163,7 +189,7 @@ TEST(PlayoffLaunchTest, ChecksInTheirOrder) {
   EXPECT_EQ(season::SeriesLaunchRefusal(p, 9), "This series has been played!");
 }
 
-TEST(PlayoffSetupTest, SeriesLengthAndClearSeedings) {
+TEST_F(PlayoffSeedsTest, SeriesLengthAndClearSeedings) {
   PlayoffRecord p = Seeded(8, 8);
   ASSERT_EQ(season::SetPlayoffPairings(p), "");
   p.WinsNeeded[2] = 3;
@@ -237,6 +263,11 @@ TEST_F(PlayoffLeagueTest, StartDatesFromTheLeaguesGames) {
       {"February 27", 2, 27, {Game(2, 27, a, b), Game(2, 20, c, d)}, 1, a, b, 3, 1, false},
       {"August 30", 8, 30, {Game(8, 30, a, b), Game(8, 29, c, d)}, 1, a, b, 9, 1, false},
       {"April 30", 4, 30, {Game(4, 30, a, b), Game(4, 29, c, d)}, 1, a, b, 5, 2, false},
+      {"April 29", 4, 29, {Game(4, 29, a, b), Game(4, 28, c, d)}, 1, a, b, 5, 1, false},
+      {"April 28", 4, 28, {Game(4, 28, a, b), Game(4, 27, c, d)}, 1, a, b, 4, 30, false},
+      {"March 30", 3, 30, {Game(3, 30, a, b), Game(3, 29, c, d)}, 1, a, b, 4, 1, false},
+      {"March 31", 3, 31, {Game(3, 31, a, b), Game(3, 30, c, d)}, 1, a, b, 4, 2, false},
+      {"March 29", 3, 29, {Game(3, 29, a, b), Game(3, 28, c, d)}, 1, a, b, 3, 31, false},
       // Round 2 after a first-round game later than the season, of other teams.
       {"after round 1", 4, 6, {Game(4, 6, a, b), Game(4, 15, c, d, 3)}, 9, a, b, 4, 17, false},
       // No game of the two teams and no earlier round: April 10.
@@ -275,13 +306,14 @@ TEST_F(PlayoffLeagueTest, ClickedDatesAreCheckedAgainstTheEarliest) {
   EXPECT_EQ(p.NextGameDay[1], 5);
   EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 20), "");
   EXPECT_EQ(p.NextGameDay[1], 20);
-  // Not on or before a game the series has played: the day after is the first.
+  // ...and even before a game the series has already played.
   p.LastGameMonth[1] = 4;
   p.LastGameDay[1] = 25;
-  EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 25), "You must select a date on or after April 26!");
-  EXPECT_EQ(p.NextGameDay[1], 20);
-  EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, 26), "");
-  EXPECT_EQ(p.NextGameDay[1], 26);
+  for (int day : {25, 24, 5}) {
+    EXPECT_EQ(season::SetSeriesStartDate(p, 1, 4, day), "") << day;
+    EXPECT_EQ(p.NextGameMonth[1], 4) << day;
+    EXPECT_EQ(p.NextGameDay[1], day) << day;
+  }
   EXPECT_EQ(season::SetSeriesStartDate(p, 1, 5, 1), "");
   EXPECT_EQ(p.NextGameMonth[1], 5);
   // Nothing bounds a series of two unrelated teams: April 10 is stored and
@@ -350,12 +382,42 @@ TEST_F(PlayoffLeagueTest, BracketReportLines) {
   PlayoffRecord round2;
   round2.TeamA[9] = static_cast<league::Integer>(a);
   round2.TeamB[9] = static_cast<league::Integer>(b);
+  round2.TeamA[1] = static_cast<league::Integer>(a);  // one team: round 1 is not printed
   const auto r2 = season::BracketReportLines(round2, message);
-  ASSERT_GE(r2.size(), 10u);
+  ASSERT_EQ(r2.size(), 23u);
   EXPECT_EQ(r2[2], cb + " 0");
   EXPECT_EQ(r2[5], std::string(24, ' ') + ">");  // series 13 at column 25
   EXPECT_EQ(r2[10], std::string(90, '-'));
   EXPECT_EQ(r2[11], std::string(50, ' ') + " Championship");
+
+  // The full bracket: rounds at columns 1, 25 and 49, the final at 71; a
+  // series not yet reached prints ">" twice, a lone side ">" for the other.
+  PlayoffRecord full;
+  full.TeamA[1] = static_cast<league::Integer>(a);
+  full.TeamB[1] = static_cast<league::Integer>(b);
+  full.TeamAWins[1] = 3;
+  full.TeamBWins[1] = 2;
+  full.TeamA[2] = static_cast<league::Integer>(a);
+  auto at = [](int column, const std::string& text) { return std::string(std::size_t(column - 1), ' ') + text; };
+  auto empty2 = [&](std::vector<std::string>& v, int column) {
+    v.push_back(at(column, ">"));
+    v.push_back(at(column, ">"));
+  };
+  std::vector<std::string> want{"Vantor Zareze Playoffs", "", cb + " 2", ca + " 3", ""};
+  empty2(want, 25);
+  want.insert(want.end(), {"", ">", ca + " 0", ""});
+  empty2(want, 49);
+  for (int column : {1, 25, 1}) {
+    want.emplace_back();
+    empty2(want, column);
+  }
+  want.insert(want.end(), {std::string(90, '-'), at(71, " Championship")});
+  empty2(want, 71);
+  for (int column : {1, 25, 1, 49, 1, 25, 1}) {
+    want.emplace_back();
+    empty2(want, column);
+  }
+  EXPECT_EQ(season::BracketReportLines(full, message), want);
 }
 
 }  // namespace
