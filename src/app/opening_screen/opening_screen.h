@@ -28,6 +28,10 @@ struct OpeningNewsState {
   int SlabCount = 0;
   std::array<int, 1001> SlabKind{};
   std::array<int, 1001> SlabTeam{};
+  // Groups that have shown games, by group 0..36: set by the standings
+  // panel, never cleared by it, so a group keeps its leader's logo for the
+  // rest of the run.
+  std::array<int, 37> BlockHasGames{};
 };
 OpeningNewsState& OpeningNews();
 

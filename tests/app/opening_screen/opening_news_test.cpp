@@ -456,6 +456,8 @@ TEST_F(OpeningPictures, SizesAndTests) {
   Write("coach50.jpg", 50);
   Write("a.jpg", 100);
   Write("CON.jpg", 100);
+  Write("logo.jpe", 100);
+  Write("ab.jpg", 100);
   struct Case {
     const char* name;
     app::PictureUse use;
@@ -465,11 +467,17 @@ TEST_F(OpeningPictures, SizesAndTests) {
       {"ten.jpg", app::PictureUse::TeamLogo, false},      {"eleven.jpeg", app::PictureUse::TeamLogo, true},
       {"logo.wmf", app::PictureUse::TeamLogo, false},     {"coach49.jpg", app::PictureUse::CoachPhoto, false},
       {"coach50.jpg", app::PictureUse::CoachPhoto, true}, {"a.jpg", app::PictureUse::TeamLogo, true},
-      {"CON.jpg", app::PictureUse::TeamLogo, false},      {"../x.jpg", app::PictureUse::TeamLogo, false},
+      {"CON.jpg", app::PictureUse::TeamLogo, true},       {"../x.jpg", app::PictureUse::TeamLogo, false},
+      {"logo.jpe", app::PictureUse::TeamLogo, false},     {"logo.jpe", app::PictureUse::CoachPhoto, true},
+      {"a.jpg", app::PictureUse::CoachPhoto, false},      {"ab.jpg", app::PictureUse::CoachPhoto, true},
+      {"COACH50.JPG", app::PictureUse::CoachPhoto, true}, {"ELEVEN.JPEG", app::PictureUse::TeamLogo, true},
       {"a\\..\\x.jpg", app::PictureUse::CoachPhoto, false}, {"", app::PictureUse::TeamLogo, false},
       {"missing.jpg", app::PictureUse::TeamLogo, false},
   };
   for (const Case& c : cases) EXPECT_EQ(app::PictureUsable(dir.string(), c.name, c.use), c.usable) << c.name;
+  // The picture loaded is the file as the folder spells it.
+  EXPECT_EQ(app::UsablePicture(dir.string(), "COACH50.JPG", app::PictureUse::CoachPhoto), (dir / "coach50.jpg").string());
+  EXPECT_EQ(app::UsablePicture(dir.string(), "ELEVEN.JPEG", app::PictureUse::TeamLogo), (dir / "eleven.jpeg").string());
   EXPECT_FALSE(fs::exists(dir / "missing.jpg"));  // the tests look, they create nothing
 
   // A group leader's logo stands on his row; the league logo beside its frame.

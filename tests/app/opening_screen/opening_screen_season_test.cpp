@@ -443,15 +443,25 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
   }
 
   // The grouping rule: conferences of blocks (two periods) show the leader
-  // by the replay games; the two conference halves (three periods) show no
-  // leader logo.
+  // by the replay games; the two conference halves (three periods) set no
+  // entry of the groups' games table, so they show a leader logo only for a
+  // group whose entry an earlier repaint of the run set. This league's one
+  // block puts every team in half 2: with the table erased as at start-up
+  // no logo; with entry 2 left by an earlier league with a second division,
+  // its leader's logo (the division repaint between sets only entry 1).
   {
     const league::RulesRecord saved = league::Rules();
     struct Case {
       int by, periods;
-      bool logo, groups;
-    } cases[] = {{1, 2, true, true}, {1, 3, false, true}};
+      bool erase, entryTwo, logo, groups;
+    } cases[] = {{1, 2, false, false, true, true},
+                 {1, 3, true, false, false, true},
+                 {0, 3, false, false, true, true},
+                 {1, 3, false, false, false, true},
+                 {1, 3, false, true, true, true}};
     for (const Case& c : cases) {
+      if (c.erase) app::OpeningNews().BlockHasGames.fill(0);
+      if (c.entryTwo) app::OpeningNews().BlockHasGames[2] = 1;
       league::Rules().StandingsBy = static_cast<league::Byte>(c.by);
       league::Rules().RegulationPeriods = static_cast<league::Byte>(c.periods);
       league::SaveRules();
@@ -464,8 +474,16 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
     }
     league::Rules() = saved;
     league::SaveRules();
+    app::OpeningNews().BlockHasGames.fill(0);
     ShowPage(window, 4);
   }
+
+  // The leader's record is read again from the teams file before his logo:
+  // a copy in memory that names no logo gives way to the file's.
+  league::Teams().LeagueTeams[best].LogoFile = "";
+  ShowPage(window, 4);
+  EXPECT_TRUE(window.DivisionLeaderImage[block].Visible());
+  EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[best].LogoFile.str()), "leader-logo.jpg");
 
   // The scoring page: leader 1's photo is not there, so his stock picture shows.
   ASSERT_GE(app::OpeningScreenLinks().LinkCount, 12);
