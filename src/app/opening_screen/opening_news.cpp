@@ -594,7 +594,11 @@ OpeningLinks& OpeningScreenLinks() {
   return links;
 }
 
-bool AcceptedBoxLink(const std::string& name) { return postgame::IsPlayedGameBoxName(league::Trim(name)); }
+bool AcceptedBoxLink(const std::string& name) {
+  // The box loader refuses any name that is not a box file of the league folder.
+  const std::string upper = league::UpperCase(league::Trim(name));
+  return upper.ends_with(".BOX");
+}
 
 // ---- Favourite-team page
 

@@ -139,7 +139,7 @@ struct OpeningLinks {
 };
 OpeningLinks& OpeningScreenLinks();
 
-// A game link's box: "BOX<digits>.BOX" only (any letter case).
+// A game link is followed when its name ends in ".BOX" (any letter case).
 bool AcceptedBoxLink(const std::string& name);
 
 // ---- Favourite-team page.

@@ -2,6 +2,7 @@
 // points, groups, the "<" and ">" steps, the page dispatch, the label pool,
 // the favourite-team page's cells, the team tables and the picture tests.
 #include "app/opening_screen/opening_news.h"
+#include "app/opening_screen/opening_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -292,11 +293,15 @@ TEST(OpeningNews, LabelPoolStopsAtItsEnd) {
   EXPECT_EQ(links.LinkKind[1000], app::OpeningPlayerLink);
 }
 
-TEST(OpeningNews, BoxLinksArePostedBoxNamesOnly) {
-  EXPECT_TRUE(app::AcceptedBoxLink("BOX12.BOX"));
-  EXPECT_TRUE(app::AcceptedBoxLink(" box7.box "));
-  for (const char* name : {"", "BOX.BOX", "B\\..\\..\\x.BOX", "BOX1.HAL", "TempBox", "BOX1.BOX/x", "../BOX1.BOX"})
+// A game link is followed when its name ends in ".BOX" in any letter case;
+// the box loader then refuses a name that is no box file of the league.
+TEST(OpeningNews, BoxLinksEndInTheBoxExtension) {
+  for (const char* name : {"BOX12.BOX", " box7.box ", "BOX.BOX", "Final.Box"})
+    EXPECT_TRUE(app::AcceptedBoxLink(name)) << name;
+  for (const char* name : {"", "BOX1.HAL", "TempBox", "BOX1.BOX/x", "BOX1.BOXX", "BOX1.BO"})
     EXPECT_FALSE(app::AcceptedBoxLink(name)) << name;
+  for (const char* name : {"B\\..\\..\\x.BOX", "../BOX1.BOX", "BOX.BOX"})
+    EXPECT_FALSE(app::ShowOpeningBox(name)) << name;
 }
 
 TEST(OpeningNews, RankingKeepsValueAndEntryApart) {
