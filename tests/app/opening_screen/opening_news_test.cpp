@@ -553,6 +553,7 @@ TEST(OpeningNews, PlayoffSeriesLines) {
       {3, 9, 0, 0, 4, 0, 0, "   Harbour @ Ridge"},  {3, 9, 2, 1, 4, 1, 5, "   Harbour2 Ridge1"},
       {3, 9, 1, 3, 4, 0, 0, "   Ridge3 Harbour1"},  {3, 9, 2, 2, 4, 0, 0, "   Harbour2 Ridge2"},
       {3, 9, 0, 1, 1, 4, 2, "   Ridge4 Harbour2"},  {3, 9, 1, 0, 1, 1, 3, "   Harbour3 Ridge1"},
+      {3, 9, 1, 0, 1, 5, 2, "   Harbour5 Ridge2"},  {3, 9, 0, 1, 1, 1, 4, "   Ridge4 Harbour1"},
       {0, 9, 0, 0, 4, 0, 0, ""},                    {3, -1, 0, 0, 4, 0, 0, ""},
   };
   for (const Case& c : cases) {

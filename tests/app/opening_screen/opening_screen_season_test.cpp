@@ -225,6 +225,55 @@ TEST_F(OpeningScreenSeasonTest, BeforeTheFirstGameEveryPagePaints) {
   }
 }
 
+// The favourite-team page's skaters: the team's players with a game in the
+// page's set, goalies left out (also when flagged at a skater position), by
+// points, 20 at most; all fifteen labels of a row open the player's card.
+TEST_F(OpeningScreenSeasonTest, TeamPageListsTwentySkatersByPoints) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(46));
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  window.LeaderPicture.SetHeight(12000);
+  ShowPage(window, app::OpeningFixedPageCount);
+  const int team = app::OpeningNews().TeamPageTeams[1];
+  ASSERT_TRUE(league::IsTeamNumber(team));
+  const int set = league::Program().StatSet;
+  ASSERT_EQ(set, 2);
+  app::NewsPlayers& players = app::OpeningNews().Players;
+  ASSERT_GE(players.Rows.size(), 24u);
+  // Rows 0..22 the team's skaters by descending points; the rest elsewhere.
+  for (std::size_t k = 0; k < players.Rows.size(); ++k) {
+    app::NewsPlayer& row = players.Rows[k];
+    league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    p.TeamCode = static_cast<league::Integer>(k < 23 ? team : team % league::MaxTeams + 1);
+    for (int f = 1; f <= 6; ++f) p.PositionFlags[f] = 0;
+    p.PositionFlags[2] = 1;
+    p.SeasonStats[set].GamesPlayed = 5;
+    row.Points = 1000 - static_cast<int>(k);
+  }
+  auto& goalieToo = players.PlayerDatabase[static_cast<std::size_t>(players.Rows[0].Entry)];
+  goalieToo.PositionFlags[5] = 1;
+  players.PlayerDatabase[static_cast<std::size_t>(players.Rows[1].Entry)].SeasonStats[set].GamesPlayed = 0;
+  ShowPage(window, app::OpeningFixedPageCount);
+
+  const app::OpeningLinks& links = app::OpeningScreenLinks();
+  for (int n = 1; n <= 15; ++n) EXPECT_EQ(links.LinkKind[static_cast<std::size_t>(n)], 0) << n;  // caption, headings
+  // Rows 2..21 qualify (21 would): the first 20 by points.
+  for (int r = 0; r < 20; ++r) {
+    const app::NewsPlayer& row = players.Rows[static_cast<std::size_t>(r + 2)];
+    const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    const int first = 16 + 15 * r;
+    EXPECT_EQ(window.Llab[first].Caption(),
+              "   " + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()))
+        << r;
+    for (int n = first; n < first + 15; ++n) {
+      EXPECT_EQ(links.LinkKind[static_cast<std::size_t>(n)], app::OpeningPlayerLink) << r << " " << n;
+      EXPECT_EQ(links.LinkNumber[static_cast<std::size_t>(n)], row.Entry) << r << " " << n;
+    }
+  }
+  EXPECT_EQ(window.Llab[16 + 15 * 20].Caption(), "   Goalies");
+}
+
 // The painter's title, labels and lists: the season-mode title on its
 // shape in the mode's colour, the alternate-reality label by the rule, the
 // game lists' columns as shares of their widths; the news build reloads the
