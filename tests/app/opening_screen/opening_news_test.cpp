@@ -448,9 +448,12 @@ TEST_F(OpeningPictures, SizesAndTests) {
   const app::PicturePlace logo = app::TeamLogoPlace(6000, 5000);
   EXPECT_DOUBLE_EQ(logo.Width, 720);
   EXPECT_DOUBLE_EQ(logo.Height, 720);
+  EXPECT_DOUBLE_EQ(logo.Left, 6000 - 720 - 40);
+  EXPECT_DOUBLE_EQ(logo.Top, 5000 - 720 - 150);
   const app::PicturePlace coach = app::CoachPhotoPlace(6000, 5000, logo, true);
   EXPECT_DOUBLE_EQ(coach.Width, 504);
   EXPECT_DOUBLE_EQ(coach.Height, 756);
+  EXPECT_DOUBLE_EQ(coach.Left, 6000 - 360 - 252 - 40);  // centred over the logo
   EXPECT_DOUBLE_EQ(coach.Top, logo.Top - 756 - 100);
   EXPECT_DOUBLE_EQ(app::CoachPhotoPlace(6000, 5000, logo, false).Top, 5000 - 756 - 60);
 

@@ -225,6 +225,33 @@ TEST_F(OpeningScreenSeasonTest, BeforeTheFirstGameEveryPagePaints) {
   }
 }
 
+// A short news area: a team gets a row only while the last label's top is
+// at most 0.72 of the area's height; the heading and the rows above stay.
+TEST_F(OpeningScreenSeasonTest, StandingsRowsStopAtTheAreasLowerPart) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  int teamsInUse = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t) teamsInUse += league::Teams().LeagueTeams[t].InUse == 1;
+  const double L = window.Slab[1].Height();
+  // Room for two rows below the heading.
+  const double H = (298 + 1.5 * (L - 5)) / 0.72;
+  ASSERT_GT(teamsInUse, 2);
+  window.NewsPicture.SetHeight(H);
+  ShowPage(window, 0);
+  const app::OpeningNewsState& news = app::OpeningNews();
+  ASSERT_GE(news.SlabCount, 8);
+  // The rule walked by hand: the heading at 298, each row L - 5 below.
+  double top = window.Slab[1].Top();
+  int expected = 0;
+  for (int k = 0; k < teamsInUse && top <= 0.72 * H; ++k, ++expected) top += L - 5;
+  int rows = 0;
+  for (int n = 1; n <= news.SlabCount; ++n) rows += news.SlabKind[static_cast<std::size_t>(n)] == 1;
+  EXPECT_EQ(rows, 8 * expected);
+  EXPECT_EQ(expected, 2);
+  EXPECT_LT(expected, teamsInUse);
+}
+
 // The favourite-team page's skaters: the team's players with a game in the
 // page's set, goalies left out (also when flagged at a skater position), by
 // points, 20 at most; all fifteen labels of a row open the player's card.
