@@ -233,23 +233,25 @@ TEST_F(OpeningScreenSeasonTest, StandingsRowsStopAtTheAreasLowerPart) {
   window.SetNews();
   int teamsInUse = 0;
   for (int t = 1; t <= league::MaxTeams; ++t) teamsInUse += league::Teams().LeagueTeams[t].InUse == 1;
+  ASSERT_GT(teamsInUse, 3);
   const double L = window.Slab[1].Height();
-  // Room for two rows below the heading.
-  const double H = (298 + 1.5 * (L - 5)) / 0.72;
-  ASSERT_GT(teamsInUse, 2);
-  window.NewsPicture.SetHeight(H);
-  ShowPage(window, 0);
-  const app::OpeningNewsState& news = app::OpeningNews();
-  ASSERT_GE(news.SlabCount, 8);
-  // The rule walked by hand: the heading at 298, each row L - 5 below.
-  double top = window.Slab[1].Top();
-  int expected = 0;
-  for (int k = 0; k < teamsInUse && top <= 0.72 * H; ++k, ++expected) top += L - 5;
-  int rows = 0;
-  for (int n = 1; n <= news.SlabCount; ++n) rows += news.SlabKind[static_cast<std::size_t>(n)] == 1;
-  EXPECT_EQ(rows, 8 * expected);
-  EXPECT_EQ(expected, 2);
-  EXPECT_LT(expected, teamsInUse);
+  // 0.72 of the height at the top of the second row (a third row fits) and
+  // one twip above it (it does not); the heading stands at 298, each row
+  // L - 5 below the label above it.
+  const struct {
+    double lowerPart;
+    int rows;
+  } cases[] = {{298 + 2 * (L - 5), 3}, {298 + 2 * (L - 5) - 1, 2}};
+  for (const auto& c : cases) {
+    window.NewsPicture.SetHeight(c.lowerPart / 0.72);
+    ShowPage(window, 0);
+    const app::OpeningNewsState& news = app::OpeningNews();
+    ASSERT_GE(news.SlabCount, 8);
+    EXPECT_EQ(window.Slab[1].Top(), 298);
+    int rows = 0;
+    for (int n = 1; n <= news.SlabCount; ++n) rows += news.SlabKind[static_cast<std::size_t>(n)] == 1;
+    EXPECT_EQ(rows, 8 * c.rows) << c.lowerPart;
+  }
 }
 
 // The favourite-team page's skaters: the team's players with a game in the
