@@ -594,7 +594,11 @@ OpeningLinks& OpeningScreenLinks() {
   return links;
 }
 
-bool AcceptedBoxLink(const std::string& name) { return postgame::IsPlayedGameBoxName(league::Trim(name)); }
+bool AcceptedBoxLink(const std::string& name) {
+  // The box loader refuses any name that is not a box file of the league folder.
+  const std::string upper = league::UpperCase(league::Trim(name));
+  return upper.ends_with(".BOX");
+}
 
 // ---- Favourite-team page
 
@@ -675,15 +679,7 @@ std::vector<std::string> GoalieCells(const league::PlayerRecord& p, int statSet)
 bool PlainPictureName(const std::string& raw) {
   const std::string name = league::Trim(raw);
   if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
-  if (name.find_first_of("/\\:") != std::string::npos) return false;
-  std::string stem = name.substr(0, name.find('.'));
-  for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  static const char* const kReserved[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
-                                          "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
-                                          "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
-  for (const char* r : kReserved)
-    if (stem == r) return false;
-  return true;
+  return name.find_first_of("/\\:") == std::string::npos;
 }
 
 namespace {
@@ -695,20 +691,25 @@ bool EndsWith(const std::string& upper, const char* tail) {
 
 }  // namespace
 
-bool PictureUsable(const std::string& folder, const std::string& raw, PictureUse use) {
-  if (!PlainPictureName(raw)) return false;
-  if (use == PictureUse::TeamLogo) return !league::MediaPicture(folder, raw, league::kTeamLogoRule).empty();
+std::string UsablePicture(const std::string& folder, const std::string& raw, PictureUse use) {
+  if (!PlainPictureName(raw)) return "";
+  if (use == PictureUse::TeamLogo) return league::MediaPicture(folder, raw, league::kTeamLogoRule);
   const std::string name = league::Trim(raw);
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (name.size() <= 5) return false;
+  if (name.size() <= 5) return "";
   const std::vector<const char*> endings = {".JPG", ".JPE", ".GIF", ".BMP", ".WMF", ".JPEG"};
-  if (std::none_of(endings.begin(), endings.end(), [&](const char* e) { return EndsWith(upper, e); })) return false;
+  if (std::none_of(endings.begin(), endings.end(), [&](const char* e) { return EndsWith(upper, e); })) return "";
   std::error_code ec;
-  const fs::path path = league::ToPath(folder) / name;
-  if (!fs::is_regular_file(path, ec)) return false;
+  // Names compare without regard to letter case, as the league's files do.
+  const fs::path path = league::ResolveName(league::ToPath(folder), name);
+  if (!fs::is_regular_file(path, ec)) return "";
   const std::uintmax_t size = fs::file_size(path, ec);
-  return !ec && size >= 50;
+  return !ec && size >= 50 ? path.string() : "";
+}
+
+bool PictureUsable(const std::string& folder, const std::string& raw, PictureUse use) {
+  return !UsablePicture(folder, raw, use).empty();
 }
 
 PicturePlace TeamLogoPlace(double pageWidth, double listTop) {

@@ -139,7 +139,7 @@ struct OpeningLinks {
 };
 OpeningLinks& OpeningScreenLinks();
 
-// A game link's box: "BOX<digits>.BOX" only (any letter case).
+// A game link is followed when its name ends in ".BOX" (any letter case).
 bool AcceptedBoxLink(const std::string& name);
 
 // ---- Favourite-team page.
@@ -170,11 +170,13 @@ std::string PlayoffSeriesLine(const league::PlayoffRecord& p, int series, const 
 // ---- Team pictures.
 // A team's logo follows the league's one logo rule wherever it is shown.
 enum class PictureUse { TeamLogo, CoachPhoto };
-// A plain file name: not blank, no folder part, no "..", no reserved name.
+// A plain file name: not blank, no folder part, no "..".
 bool PlainPictureName(const std::string& name);
 // The file folder/name can be shown: a plain name, an accepted ending, an
 // existing file of the use's least length. Looks only; creates nothing.
 bool PictureUsable(const std::string& folder, const std::string& name, PictureUse use);
+// The path of that picture as the folder spells it, empty when not usable.
+std::string UsablePicture(const std::string& folder, const std::string& name, PictureUse use);
 struct PicturePlace {
   double Left = 0, Top = 0, Width = 0, Height = 0;
 };

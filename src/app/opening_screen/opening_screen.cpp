@@ -196,12 +196,34 @@ void ReadScheduleFile() {
   }
 }
 
+// The team's record as the teams file holds it now, in place of the copy in
+// memory (a logo set since the league was read shows). The file is only
+// read: without the record there the copy stays.
+void RereadTeamRecord(int team) {
+  const fs::path path = league::LeagueFile(league::TeamsFileName);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size < static_cast<std::uintmax_t>(team) * league::TeamRecordLength) return;
+  league::TeamRecord& r = league::Teams().LeagueTeams[team];
+  try {
+    league::RecordFile file(path, league::TeamRecordLength);
+    file.Get(team, r);
+  } catch (const std::exception&) {
+    return;
+  }
+  // A damaged field read back (a season year before the era table) would
+  // index past the league's tables; the loader's repairs put it in range.
+  league::RepairTeam(r);
+}
+
 // A group leader's logo above its row, when the league's logo rule takes it.
 void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Label& nameCell) {
   if (block < 1 || block > league::MaxTeamBlocks) return;
   ui::Image& image = w.DivisionLeaderImage[block];
   const PicturePlace place = LeaderLogoPlace(nameCell.Left(), nameCell.Top(), w.Slab[1].Height());
   image.Move(place.Left, place.Top, place.Width, place.Height);
+  RereadTeamRecord(team);
   const std::string logo = league::MediaPicture(league::Program().LogoFolder,
                                                 league::Teams().LeagueTeams[team].LogoFile.str(), kStandingsLogoRule);
   image.SetVisible(league::ShowPicture(image, logo));
@@ -226,14 +248,14 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
   const std::vector<OpeningStanding> order = OpeningStandings(teams, league::ScheduleTables().PlayedGamesCount, news.StatSet);
   const StandingsGrouping grouping = StandingsGroupingOf(rules.StandingsBy, rules.RegulationPeriods);
   auto groupOf = [&](int t) { return StandingsGroupOf(grouping, league::TeamBlockOf(t), split); };
-  // Which groups show their leader's logo: this repaint decides, nothing is
-  // kept from an earlier league.
-  std::array<bool, 37> hasGames{};
+  // Which groups show their leader's logo: entries are only ever set, so a
+  // group that has shown games keeps its logo (the conference halves set none).
+  std::array<int, 37>& hasGames = news.BlockHasGames;
   for (const OpeningStanding& s : order) {
     const league::TeamRecord& r = teams[s.Team];
     const int replayGames = r.Wins + r.Losses + r.Ties + r.OvertimeLosses;
     const int group = groupOf(s.Team);
-    if (group >= 1 && GroupShowsLeader(grouping, s.Games, replayGames)) hasGames[static_cast<std::size_t>(group)] = true;
+    if (group >= 1 && GroupShowsLeader(grouping, s.Games, replayGames)) hasGames[static_cast<std::size_t>(group)] = 1;
   }
   const bool overtime = rules.OvertimeLossRule == 1;
   StandingsLayoutInput layout;
@@ -289,7 +311,7 @@ double DrawStandings(QVMAINMENU& w, OpeningNewsState& news) {
           w.Slab[k].SetForeColor(r.HomeForeColor);
         }
       }
-      if (!leaderShown && hasGames[static_cast<std::size_t>(b)] && news.SlabCount >= 8) {
+      if (!leaderShown && hasGames[static_cast<std::size_t>(b)] > 0 && news.SlabCount >= 8) {
         leaderShown = true;
         DisplayStandingsTeamImage(w, s.Team, b, w.Slab[news.SlabCount - 7]);
       }
@@ -388,9 +410,10 @@ void DisplayLogo(QVMAINMENU& w, int team) {
   w.TeamImage.SetPicture("");
   const PicturePlace place = TeamLogoPlace(w.LeaderPicture.Width(), w.LeaderPictureList.Top());
   w.TeamImage.Move(place.Left, place.Top, place.Width, place.Height);
-  if (!PictureUsable(folder, r.LogoFile.str(), PictureUse::TeamLogo)) return;
+  const std::string logo = UsablePicture(folder, r.LogoFile.str(), PictureUse::TeamLogo);
+  if (logo.empty()) return;
   try {
-    w.TeamImage.SetPicture(ui::LoadPicture((league::ToPath(folder) / league::RTrim(r.LogoFile.str())).string()));
+    w.TeamImage.SetPicture(ui::LoadPicture(logo));
     w.TeamImage.SetVisible(true);
   } catch (const std::exception&) {
     w.TeamImage.SetVisible(false);
@@ -405,9 +428,10 @@ void DisplayCoachImage(QVMAINMENU& w, int team) {
   w.CoachImage.Move(place.Left, place.Top, place.Width, place.Height);
   w.CoachImage.SetVisible(false);
   const std::string& folder = league::Program().PhotoFolder;
-  if (!PictureUsable(folder, r.CoachPhotoFile.str(), PictureUse::CoachPhoto)) return;
+  const std::string photo = UsablePicture(folder, r.CoachPhotoFile.str(), PictureUse::CoachPhoto);
+  if (photo.empty()) return;
   try {
-    w.CoachImage.SetPicture(ui::LoadPicture((league::ToPath(folder) / Trimmed(r.CoachPhotoFile.str())).string()));
+    w.CoachImage.SetPicture(ui::LoadPicture(photo));
     w.CoachImage.SetVisible(true);
   } catch (const std::exception&) {
     // An unreadable photo stays unseen.

@@ -28,6 +28,10 @@ struct OpeningNewsState {
   int SlabCount = 0;
   std::array<int, 1001> SlabKind{};
   std::array<int, 1001> SlabTeam{};
+  // Groups that have shown games, by group 0..36: set by the standings
+  // panel, never cleared by it, so a group keeps its leader's logo for the
+  // rest of the run.
+  std::array<int, 37> BlockHasGames{};
 };
 OpeningNewsState& OpeningNews();
 
@@ -58,8 +62,9 @@ void ScrollStandings(QVMAINMENU& window, int first);
 // "<" and ">": the stored news window start stepped by 6 (1..37), the news
 // rebuilt.
 void StepNewsWindow(QVMAINMENU& window, bool right);
-// The box score of a posted game ("BOX<digits>.BOX") through the report
-// router; false when the name is refused or the box cannot be read.
+// The box score of a game link (a name ending ".BOX") through the report
+// router; false when the name or the box loader refuses it or the box
+// cannot be read.
 bool ShowOpeningBox(const std::string& boxFile);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // points, groups, the "<" and ">" steps, the page dispatch, the label pool,
 // the favourite-team page's cells, the team tables and the picture tests.
 #include "app/opening_screen/opening_news.h"
+#include "app/opening_screen/opening_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -292,11 +293,15 @@ TEST(OpeningNews, LabelPoolStopsAtItsEnd) {
   EXPECT_EQ(links.LinkKind[1000], app::OpeningPlayerLink);
 }
 
-TEST(OpeningNews, BoxLinksArePostedBoxNamesOnly) {
-  EXPECT_TRUE(app::AcceptedBoxLink("BOX12.BOX"));
-  EXPECT_TRUE(app::AcceptedBoxLink(" box7.box "));
-  for (const char* name : {"", "BOX.BOX", "B\\..\\..\\x.BOX", "BOX1.HAL", "TempBox", "BOX1.BOX/x", "../BOX1.BOX"})
+// A game link is followed when its name ends in ".BOX" in any letter case;
+// the box loader then refuses a name that is no box file of the league.
+TEST(OpeningNews, BoxLinksEndInTheBoxExtension) {
+  for (const char* name : {"BOX12.BOX", " box7.box ", "BOX.BOX", "Final.Box"})
+    EXPECT_TRUE(app::AcceptedBoxLink(name)) << name;
+  for (const char* name : {"", "BOX1.HAL", "TempBox", "BOX1.BOX/x", "BOX1.BOXX", "BOX1.BO"})
     EXPECT_FALSE(app::AcceptedBoxLink(name)) << name;
+  for (const char* name : {"B\\..\\..\\x.BOX", "../BOX1.BOX", "BOX.BOX"})
+    EXPECT_FALSE(app::ShowOpeningBox(name)) << name;
 }
 
 TEST(OpeningNews, RankingKeepsValueAndEntryApart) {
@@ -443,9 +448,12 @@ TEST_F(OpeningPictures, SizesAndTests) {
   const app::PicturePlace logo = app::TeamLogoPlace(6000, 5000);
   EXPECT_DOUBLE_EQ(logo.Width, 720);
   EXPECT_DOUBLE_EQ(logo.Height, 720);
+  EXPECT_DOUBLE_EQ(logo.Left, 6000 - 720 - 40);
+  EXPECT_DOUBLE_EQ(logo.Top, 5000 - 720 - 150);
   const app::PicturePlace coach = app::CoachPhotoPlace(6000, 5000, logo, true);
   EXPECT_DOUBLE_EQ(coach.Width, 504);
   EXPECT_DOUBLE_EQ(coach.Height, 756);
+  EXPECT_DOUBLE_EQ(coach.Left, 6000 - 360 - 252 - 40);  // centred over the logo
   EXPECT_DOUBLE_EQ(coach.Top, logo.Top - 756 - 100);
   EXPECT_DOUBLE_EQ(app::CoachPhotoPlace(6000, 5000, logo, false).Top, 5000 - 756 - 60);
 
@@ -456,6 +464,8 @@ TEST_F(OpeningPictures, SizesAndTests) {
   Write("coach50.jpg", 50);
   Write("a.jpg", 100);
   Write("CON.jpg", 100);
+  Write("logo.jpe", 100);
+  Write("ab.jpg", 100);
   struct Case {
     const char* name;
     app::PictureUse use;
@@ -465,11 +475,17 @@ TEST_F(OpeningPictures, SizesAndTests) {
       {"ten.jpg", app::PictureUse::TeamLogo, false},      {"eleven.jpeg", app::PictureUse::TeamLogo, true},
       {"logo.wmf", app::PictureUse::TeamLogo, false},     {"coach49.jpg", app::PictureUse::CoachPhoto, false},
       {"coach50.jpg", app::PictureUse::CoachPhoto, true}, {"a.jpg", app::PictureUse::TeamLogo, true},
-      {"CON.jpg", app::PictureUse::TeamLogo, false},      {"../x.jpg", app::PictureUse::TeamLogo, false},
+      {"CON.jpg", app::PictureUse::TeamLogo, true},       {"../x.jpg", app::PictureUse::TeamLogo, false},
+      {"logo.jpe", app::PictureUse::TeamLogo, false},     {"logo.jpe", app::PictureUse::CoachPhoto, true},
+      {"a.jpg", app::PictureUse::CoachPhoto, false},      {"ab.jpg", app::PictureUse::CoachPhoto, true},
+      {"COACH50.JPG", app::PictureUse::CoachPhoto, true}, {"ELEVEN.JPEG", app::PictureUse::TeamLogo, true},
       {"a\\..\\x.jpg", app::PictureUse::CoachPhoto, false}, {"", app::PictureUse::TeamLogo, false},
       {"missing.jpg", app::PictureUse::TeamLogo, false},
   };
   for (const Case& c : cases) EXPECT_EQ(app::PictureUsable(dir.string(), c.name, c.use), c.usable) << c.name;
+  // The picture loaded is the file as the folder spells it.
+  EXPECT_EQ(app::UsablePicture(dir.string(), "COACH50.JPG", app::PictureUse::CoachPhoto), (dir / "coach50.jpg").string());
+  EXPECT_EQ(app::UsablePicture(dir.string(), "ELEVEN.JPEG", app::PictureUse::TeamLogo), (dir / "eleven.jpeg").string());
   EXPECT_FALSE(fs::exists(dir / "missing.jpg"));  // the tests look, they create nothing
 
   // A group leader's logo stands on his row; the league logo beside its frame.
@@ -540,6 +556,7 @@ TEST(OpeningNews, PlayoffSeriesLines) {
       {3, 9, 0, 0, 4, 0, 0, "   Harbour @ Ridge"},  {3, 9, 2, 1, 4, 1, 5, "   Harbour2 Ridge1"},
       {3, 9, 1, 3, 4, 0, 0, "   Ridge3 Harbour1"},  {3, 9, 2, 2, 4, 0, 0, "   Harbour2 Ridge2"},
       {3, 9, 0, 1, 1, 4, 2, "   Ridge4 Harbour2"},  {3, 9, 1, 0, 1, 1, 3, "   Harbour3 Ridge1"},
+      {3, 9, 1, 0, 1, 5, 2, "   Harbour5 Ridge2"},  {3, 9, 0, 1, 1, 1, 4, "   Ridge4 Harbour1"},
       {0, 9, 0, 0, 4, 0, 0, ""},                    {3, -1, 0, 0, 4, 0, 0, ""},
   };
   for (const Case& c : cases) {

@@ -225,6 +225,84 @@ TEST_F(OpeningScreenSeasonTest, BeforeTheFirstGameEveryPagePaints) {
   }
 }
 
+// A short news area: a team gets a row only while the last label's top is
+// at most 0.72 of the area's height; the heading and the rows above stay.
+TEST_F(OpeningScreenSeasonTest, StandingsRowsStopAtTheAreasLowerPart) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  int teamsInUse = 0;
+  for (int t = 1; t <= league::MaxTeams; ++t) teamsInUse += league::Teams().LeagueTeams[t].InUse == 1;
+  ASSERT_GT(teamsInUse, 3);
+  const double L = window.Slab[1].Height();
+  // 0.72 of the height at the top of the second row (a third row fits) and
+  // one twip above it (it does not); the heading stands at 298, each row
+  // L - 5 below the label above it.
+  const struct {
+    double lowerPart;
+    int rows;
+  } cases[] = {{298 + 2 * (L - 5), 3}, {298 + 2 * (L - 5) - 1, 2}};
+  for (const auto& c : cases) {
+    window.NewsPicture.SetHeight(c.lowerPart / 0.72);
+    ShowPage(window, 0);
+    const app::OpeningNewsState& news = app::OpeningNews();
+    ASSERT_GE(news.SlabCount, 8);
+    EXPECT_EQ(window.Slab[1].Top(), 298);
+    int rows = 0;
+    for (int n = 1; n <= news.SlabCount; ++n) rows += news.SlabKind[static_cast<std::size_t>(n)] == 1;
+    EXPECT_EQ(rows, 8 * c.rows) << c.lowerPart;
+  }
+}
+
+// The favourite-team page's skaters: the team's players with a game in the
+// page's set, goalies left out (also when flagged at a skater position), by
+// points, 20 at most; all fifteen labels of a row open the player's card.
+TEST_F(OpeningScreenSeasonTest, TeamPageListsTwentySkatersByPoints) {
+  ASSERT_NO_FATAL_FAILURE(app_tests::PlayScheduledSeason(46));
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  window.LeaderPicture.SetHeight(12000);
+  ShowPage(window, app::OpeningFixedPageCount);
+  const int team = app::OpeningNews().TeamPageTeams[1];
+  ASSERT_TRUE(league::IsTeamNumber(team));
+  const int set = league::Program().StatSet;
+  ASSERT_EQ(set, 2);
+  app::NewsPlayers& players = app::OpeningNews().Players;
+  ASSERT_GE(players.Rows.size(), 24u);
+  // Rows 0..22 the team's skaters by descending points; the rest elsewhere.
+  for (std::size_t k = 0; k < players.Rows.size(); ++k) {
+    app::NewsPlayer& row = players.Rows[k];
+    league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    p.TeamCode = static_cast<league::Integer>(k < 23 ? team : team % league::MaxTeams + 1);
+    for (int f = 1; f <= 6; ++f) p.PositionFlags[f] = 0;
+    p.PositionFlags[2] = 1;
+    p.SeasonStats[set].GamesPlayed = 5;
+    row.Points = 1000 - static_cast<int>(k);
+  }
+  auto& goalieToo = players.PlayerDatabase[static_cast<std::size_t>(players.Rows[0].Entry)];
+  goalieToo.PositionFlags[5] = 1;
+  players.PlayerDatabase[static_cast<std::size_t>(players.Rows[1].Entry)].SeasonStats[set].GamesPlayed = 0;
+  ShowPage(window, app::OpeningFixedPageCount);
+
+  const app::OpeningLinks& links = app::OpeningScreenLinks();
+  for (int n = 1; n <= 15; ++n) EXPECT_EQ(links.LinkKind[static_cast<std::size_t>(n)], 0) << n;  // caption, headings
+  // Rows 2..21 qualify (21 would): the first 20 by points.
+  for (int r = 0; r < 20; ++r) {
+    const app::NewsPlayer& row = players.Rows[static_cast<std::size_t>(r + 2)];
+    const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)];
+    const int first = 16 + 15 * r;
+    EXPECT_EQ(window.Llab[first].Caption(),
+              "   " + league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()))
+        << r;
+    for (int n = first; n < first + 15; ++n) {
+      EXPECT_EQ(links.LinkKind[static_cast<std::size_t>(n)], app::OpeningPlayerLink) << r << " " << n;
+      EXPECT_EQ(links.LinkNumber[static_cast<std::size_t>(n)], row.Entry) << r << " " << n;
+    }
+  }
+  EXPECT_EQ(window.Llab[16 + 15 * 20].Caption(), "   Goalies");
+}
+
 // The painter's title, labels and lists: the season-mode title on its
 // shape in the mode's colour, the alternate-reality label by the rule, the
 // game lists' columns as shares of their widths; the news build reloads the
@@ -443,15 +521,25 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
   }
 
   // The grouping rule: conferences of blocks (two periods) show the leader
-  // by the replay games; the two conference halves (three periods) show no
-  // leader logo.
+  // by the replay games; the two conference halves (three periods) set no
+  // entry of the groups' games table, so they show a leader logo only for a
+  // group whose entry an earlier repaint of the run set. This league's one
+  // block puts every team in half 2: with the table erased as at start-up
+  // no logo; with entry 2 left by an earlier league with a second division,
+  // its leader's logo (the division repaint between sets only entry 1).
   {
     const league::RulesRecord saved = league::Rules();
     struct Case {
       int by, periods;
-      bool logo, groups;
-    } cases[] = {{1, 2, true, true}, {1, 3, false, true}};
+      bool erase, entryTwo, logo, groups;
+    } cases[] = {{1, 2, false, false, true, true},
+                 {1, 3, true, false, false, true},
+                 {0, 3, false, false, true, true},
+                 {1, 3, false, false, false, true},
+                 {1, 3, false, true, true, true}};
     for (const Case& c : cases) {
+      if (c.erase) app::OpeningNews().BlockHasGames.fill(0);
+      if (c.entryTwo) app::OpeningNews().BlockHasGames[2] = 1;
       league::Rules().StandingsBy = static_cast<league::Byte>(c.by);
       league::Rules().RegulationPeriods = static_cast<league::Byte>(c.periods);
       league::SaveRules();
@@ -464,8 +552,16 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
     }
     league::Rules() = saved;
     league::SaveRules();
+    app::OpeningNews().BlockHasGames.fill(0);
     ShowPage(window, 4);
   }
+
+  // The leader's record is read again from the teams file before his logo:
+  // a copy in memory that names no logo gives way to the file's.
+  league::Teams().LeagueTeams[best].LogoFile = "";
+  ShowPage(window, 4);
+  EXPECT_TRUE(window.DivisionLeaderImage[block].Visible());
+  EXPECT_EQ(league::Trim(league::Teams().LeagueTeams[best].LogoFile.str()), "leader-logo.jpg");
 
   // The scoring page: leader 1's photo is not there, so his stock picture shows.
   ASSERT_GE(app::OpeningScreenLinks().LinkCount, 12);
