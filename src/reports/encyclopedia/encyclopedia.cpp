@@ -326,8 +326,10 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
       listed.insert(opening.Name);
     }
   }
-  std::stable_sort(out.Rows.begin(), out.Rows.end(),
-                   [](const ListedRow& a, const ListedRow& b) { return a.Cells[0] < b.Cells[0]; });
+  // The grid's generic sort, as a later click on the heading sorts it.
+  std::stable_sort(out.Rows.begin(), out.Rows.end(), [](const ListedRow& a, const ListedRow& b) {
+    return ui::CompareGenericCells(a.Cells[0], b.Cells[0]) < 0;
+  });
   out.Totals = f.Goalies ? GoalieTotals(out.Headers, out.Rows) : SkaterTotals(out.Headers, out.Rows);
   return out;
 }
