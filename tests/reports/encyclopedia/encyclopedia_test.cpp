@@ -350,6 +350,24 @@ TEST_F(EncyclopediaTest, GoalieRowsInGenericOrder) {
   }
 }
 
+// Goalie seasons are listed from 1900 to 2100.
+TEST_F(EncyclopediaTest, GoalieSeasonYearsAtTheirBounds) {
+  std::vector<PlayerRecord> seasons;
+  for (const int year : {1899, 1900, 2100, 2101}) {
+    PlayerRecord g = Season("Jon", "Vahti", year, 1, 10, 0);
+    g.PositionFlags[2] = 0;
+    g.PositionFlags[5] = 1;
+    seasons.push_back(g);
+  }
+  players::AppendPlayerSeasons(file(), seasons);
+  reports::SkaterFilter f;
+  f.Goalies = true;
+  std::vector<long> got;
+  for (const reports::ListedRow& r : reports::SearchSkaters(file(), f).Rows) got.push_back(r.Record);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<long>{2, 3}));
+}
+
 TEST_F(EncyclopediaTest, TeamSeasonCells) {
   struct Case {
     int wins, fights, shotsAgainst, goalsAgainst, ppGoals, ppChances, goals;
