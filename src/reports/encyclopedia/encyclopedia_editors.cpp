@@ -1,5 +1,7 @@
 #include "reports/encyclopedia/encyclopedia_editors.h"
 
+#include <algorithm>
+
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
@@ -49,8 +51,7 @@ QvEncEditNames::QvEncEditNames() : Form("QvEncEditNames") {
     label.SetCaption(std::to_string(k));
     label.Move(240, 240 + 390 * (k - 1), 400, 285);
     ui::TextBox& box = EncText.Add(k);
-    // The stored width: the default names ("VUzororizavori 10") pass 15.
-    box.SetMaxLength(20);
+    box.SetMaxLength(15);
     box.Move(720, 210 + 390 * (k - 1), 3000, 315);
   }
   Command1.SetCaption("Save");
@@ -63,29 +64,35 @@ QvEncEditNames::QvEncEditNames() : Form("QvEncEditNames") {
 }
 
 void QvEncEditNames::Form_Activate() {
-  for (int k = 1; k <= 10; ++k) EncText[k].SetText(players::EncyclopediaName(k));
+  for (int k = 1; k <= 10; ++k) {
+    // Typing stops at 15; a longer stored name (the defaults 2 to 10) is
+    // shown whole, so saving it unedited keeps it.
+    const std::string name = players::EncyclopediaName(k);
+    EncText[k].SetMaxLength(std::max(15, static_cast<int>(name.size())));
+    EncText[k].SetText(name);
+  }
 }
 
 void QvEncEditNames::Command1_Click() {
   // A name whose text sorts before "3" (an empty box among them) keeps the
-  // old name; any other must be a plain file name of the data root, or
-  // nothing is stored.
-  auto taken = [this](int k) { return league::Trim(EncText[k].Text()) >= std::string("3"); };
+  // old name. So does one that is no plain file name of the data root, with
+  // a message; the other names of the save are stored.
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  std::string refused;
   for (int k = 1; k <= 10; ++k) {
     const std::string name = league::Trim(EncText[k].Text());
-    if (taken(k) && !players::IsEncyclopediaName(name)) {
-      ui::MsgBox("Name " + std::to_string(k) + " (\"" + name +
-                     "\") is not a plain file name. An encyclopedia's name may not hold \\, /, : or .., "
-                     "or be a device name.",
-                 ui::vbOKOnly + ui::vbExclamation, "Edit Encyclopedia Names");
-      EncText[k].SetFocus();
-      return;
+    if (!(name >= std::string("3"))) continue;
+    if (!players::IsEncyclopediaName(name)) {
+      refused += (refused.empty() ? "" : ", ") + std::to_string(k) + " (\"" + name + "\")";
+      continue;
     }
+    setup.EncyclopediaNames(k) = EncText[k].Text();  // as typed; readers trim
   }
-  league::SetupRecord& setup = league::Settings().ProgramSetup;
-  for (int k = 1; k <= 10; ++k)
-    if (taken(k)) setup.EncyclopediaNames(k) = EncText[k].Text();  // as typed; readers trim
   league::SaveSetupRecord();
+  if (!refused.empty())
+    ui::MsgBox("Old name kept, as not a plain file name: " + refused +
+                   ". An encyclopedia's name may not hold \\, /, : or .., or be a device name.",
+               ui::vbOKOnly + ui::vbExclamation, "Edit Encyclopedia Names");
   Hide();
 }
 

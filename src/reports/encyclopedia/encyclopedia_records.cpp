@@ -199,11 +199,11 @@ bool PrefixOf(const std::string& typed, const std::string& stored) {
   const std::string want = Upper(league::Trim(typed)), have = Upper(league::Trim(stored));
   return have.compare(0, want.size(), want) == 0;
 }
+// The stored abbreviation is trimmed, a box's text is taken as typed.
 bool AbbrevPasses(const std::array<std::string, 4>& boxes, const std::string& stored) {
   if (std::all_of(boxes.begin(), boxes.end(), Blank)) return true;
   const std::string own = Upper(league::Trim(stored));
-  return std::any_of(boxes.begin(), boxes.end(),
-                     [&](const std::string& b) { return !Blank(b) && Upper(league::Trim(b)) == own; });
+  return std::any_of(boxes.begin(), boxes.end(), [&](const std::string& b) { return !Blank(b) && Upper(b) == own; });
 }
 bool YearPasses(const SkaterFilter& f, int year) {
   return !(f.StartYear > 0 && f.StartYear > year) && !(f.LastYear > 0 && f.LastYear < year);

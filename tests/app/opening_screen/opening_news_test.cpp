@@ -13,6 +13,9 @@
 #include "league/program_state.h"
 #include "league/rules_file.h"
 #include "league/schedule_file.h"
+#include "league/player_record.h"
+#include "league/record_file.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -665,6 +668,50 @@ TEST(OpeningNews, GameListsInPostingAndDateOrder) {
   s.PlayedGamesCount = 150;
   EXPECT_EQ(app::RecentGameRows(teams).size(), 100u);
   s = saved;
+}
+
+}  // namespace
+
+namespace {
+
+using OpeningNewsPlayersTest = testing_support::ProgramTest;
+
+// A goalie's save percentage counts from 70 % of his team's games; a
+// skater's never does.
+TEST_F(OpeningNewsPlayersTest, SavePercentFromSeventyPercentOfTeamGames) {
+  app::NewsTeamTable teams;
+  teams[1].InUse = 1;
+  teams[1].Wins = 6;
+  teams[1].Losses = 4;  // 10 replay games
+  struct Case {
+    const char* last;
+    int goalieFlag, games;
+    double savePercent;
+  };
+  const Case cases[] = {{"Seven", 1, 7, 0.9}, {"Six", 1, 6, 0}, {"Skater", 0, 10, 0}};
+  {
+    league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+    long n = 0;
+    for (const Case& c : cases) {
+      league::PlayerRecord p;
+      p.FirstName = "Al";
+      p.LastName = c.last;
+      p.TeamCode = 1;
+      p.SeasonYear = 2000;
+      p.PositionFlags[5] = static_cast<league::Byte>(c.goalieFlag);
+      league::StatLine& s = p.SeasonStats[league::StatSetReplay];
+      s.GamesPlayed = static_cast<league::Byte>(c.games);
+      s.Saves = 90;
+      s.GoalsAgainst = 10;
+      file.Put(++n, p);
+    }
+  }
+  const app::NewsPlayers news = app::ReadNewsPlayers(teams, league::StatSetReplay);
+  ASSERT_EQ(news.Rows.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(news.Rows[k].TeamGames, 10) << cases[k].last;
+    EXPECT_DOUBLE_EQ(news.Rows[k].SavePercent, cases[k].savePercent) << cases[k].last;
+  }
 }
 
 }  // namespace

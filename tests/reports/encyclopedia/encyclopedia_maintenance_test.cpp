@@ -370,12 +370,20 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
   reports::QvEncEditNames& names = reports::EncyclopediaNamesEditor();
   host.modalScripts["QvEncEditNames"] = [&](ui::Form&) {
     EXPECT_EQ(names.EncText[1].Text(), "History");
-    // Names taken (sorting at or after "3") that are no plain file name:
-    // refused with a message, nothing stored.
+    // Typing stops at 15 characters; the 16- and 17-character default
+    // names are shown whole.
+    EXPECT_EQ(names.EncText[1].MaxLength(), 15);
+    EXPECT_EQ(names.EncText[2].Text(), "VUzororizavori 2");
+    EXPECT_EQ(names.EncText[10].Text(), "VUzororizavori 10");
+    // Names taken (sorting at or after "3") that are no plain file name keep
+    // the old name, with a message; the others of the save are stored.
     for (const char* bad : {"a/b", "a\\b", "C:x", "NUL", "x/../y"}) {
       names.EncText[3].SetText(bad);
+      names.EncText[9].SetText(std::string("Z") + bad[0]);
       names.Command1_Click();
-      EXPECT_TRUE(names.Visible()) << bad;
+      EXPECT_FALSE(names.Visible()) << bad;
+      EXPECT_EQ(players::EncyclopediaName(3), "VUzororizavori 3") << bad;
+      EXPECT_EQ(players::EncyclopediaName(9), std::string("Z") + bad[0]) << bad;
     }
     // "3" and "Abc" are stored; "2abc" and an empty box keep the old names;
     // a name typed with leading blanks is stored with them.

@@ -181,6 +181,9 @@ TEST_F(HistoryRecordBookTest, TeamsLowestFirstAndBoxes) {
   ASSERT_NE(Find(boxed, "Wins"), nullptr);
   EXPECT_EQ(Find(boxed, "Wins")->Places.size(), 1u);
   EXPECT_EQ(Find(boxed, "Goals"), nullptr);  // no skater of that team
+  // A box's text is compared as typed: a trailing blank matches no team.
+  f.Abbrevs[0] = "bet ";
+  EXPECT_EQ(Find(Build(f), "Wins"), nullptr);
 
   // The grid rows: title, then per category a heading (a blank row first
   // after the first category) and its places.

@@ -275,15 +275,18 @@ TEST_F(EncyclopediaTest, CareersSumFromTheOpeningRecordOn) {
   f.Career = true;
   const reports::Listing all = reports::SearchSkaters(file(), f);
   ASSERT_EQ(all.Rows.size(), 2u);
-  // The two forms sort as equal (letter case aside) and keep file order.
-  EXPECT_EQ(all.Rows[1].Cells[0], "KOSKI,ARI");
-  EXPECT_EQ(all.Rows[1].Record, 5);
-  EXPECT_EQ(all.Rows[1].Cells[3], "50");
-  EXPECT_EQ(all.Rows[0].Cells[0], "Koski,Ari");
-  EXPECT_EQ(all.Rows[0].Record, 1);
-  EXPECT_EQ(all.Rows[0].Cells[3], "115");  // 5 + 60 + 50
-  EXPECT_EQ(all.Rows[0].Cells[4], "261");  // past a byte
-  EXPECT_EQ(all.Rows[0].Cells[13], "300");
+  // The two names sort alike, letter case aside; their order is the sort's.
+  const bool capsFirst = all.Rows[0].Cells[0] == "KOSKI,ARI";
+  const reports::ListedRow& caps = all.Rows[capsFirst ? 0 : 1];
+  const reports::ListedRow& mixed = all.Rows[capsFirst ? 1 : 0];
+  EXPECT_EQ(caps.Cells[0], "KOSKI,ARI");
+  EXPECT_EQ(caps.Record, 5);
+  EXPECT_EQ(caps.Cells[3], "50");
+  EXPECT_EQ(mixed.Cells[0], "Koski,Ari");
+  EXPECT_EQ(mixed.Record, 1);
+  EXPECT_EQ(mixed.Cells[3], "115");  // 5 + 60 + 50
+  EXPECT_EQ(mixed.Cells[4], "261");  // past a byte
+  EXPECT_EQ(mixed.Cells[13], "300");
   EXPECT_EQ(all.Widths[1], 0);
   EXPECT_EQ(all.FoundText, "2 Records Found");
 }
@@ -379,6 +382,45 @@ TEST_F(EncyclopediaTest, GoalieCellsAndCareers) {
   ASSERT_EQ(career.Rows.size(), 1u);
   EXPECT_EQ(career.Rows[0].Cells[3], "12");  // the career games without a blank
   EXPECT_EQ(career.Rows[0].Cells[4], " 36");
+}
+
+// Rows come out in the grid's generic order: names as text, letter case
+// aside, whatever their order in the file.
+TEST_F(EncyclopediaTest, GoalieRowsInGenericOrder) {
+  std::vector<PlayerRecord> seasons;
+  for (const char* last : {"Cole", "af Ekstrom", "Berg", "abel"}) {
+    PlayerRecord g = Season("Jon", last, 2001, 1, 10, 0);
+    g.PositionFlags[2] = 0;
+    g.PositionFlags[5] = 1;
+    seasons.push_back(g);
+  }
+  players::AppendPlayerSeasons(file(), seasons);
+  for (const bool career : {false, true}) {
+    reports::SkaterFilter f;
+    f.Goalies = true;
+    f.Career = career;
+    std::vector<std::string> names;
+    for (const reports::ListedRow& r : reports::SearchSkaters(file(), f).Rows) names.push_back(r.Cells[0]);
+    EXPECT_EQ(names, (std::vector<std::string>{"abel,Jon", "af Ekstrom,Jon", "Berg,Jon", "Cole,Jon"})) << career;
+  }
+}
+
+// Goalie seasons are listed from 1900 to 2100.
+TEST_F(EncyclopediaTest, GoalieSeasonYearsAtTheirBounds) {
+  std::vector<PlayerRecord> seasons;
+  for (const int year : {1899, 1900, 2100, 2101}) {
+    PlayerRecord g = Season("Jon", "Vahti", year, 1, 10, 0);
+    g.PositionFlags[2] = 0;
+    g.PositionFlags[5] = 1;
+    seasons.push_back(g);
+  }
+  players::AppendPlayerSeasons(file(), seasons);
+  reports::SkaterFilter f;
+  f.Goalies = true;
+  std::vector<long> got;
+  for (const reports::ListedRow& r : reports::SearchSkaters(file(), f).Rows) got.push_back(r.Record);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<long>{2, 3}));
 }
 
 TEST_F(EncyclopediaTest, TeamSeasonCells) {
