@@ -84,7 +84,6 @@ struct ProgramState {
   // opens on the first tab.
   int LeaderBoardTab = 0;
   int DraftStartTeam = 0;          // 0 = none chosen
-  int DraftViewFlag = 0;           // 1 once the draft window's view has shown a pool player on the card
   int RecapsSkipActivation = 0;    // 1: the recaps window's next activation does nothing
   std::string TeamEditorScope;     // "LEAGUE" any team, "TEAM" the team in hand
   std::string ReportKind;          // report-kind keyword of the report pipeline

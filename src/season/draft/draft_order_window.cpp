@@ -114,10 +114,10 @@ void QVDRAFTORDER::DisplayGrid() {
         const league::PlayerRecord p = league::ReadPlayerRecord(player);
         const std::string abbrev =
             league::IsTeamNumber(team) ? league::Trim(league::Teams().LeagueTeams[team].Abbrev.view()) : "";
-        // Every position but "F" follows a blank.
+        // Every position but "F" follows a blank; no position leaves "()".
         const std::string positions = PositionText(p);
-        cell = abbrev + " - " + league::RTrim(p.ShortName.view()) + (positions.rfind('F', 0) == 0 ? "(" : "( ") +
-               positions + ")";
+        const bool blank = !positions.empty() && positions.rfind('F', 0) != 0;
+        cell = abbrev + " - " + league::RTrim(p.ShortName.view()) + (blank ? "( " : "(") + positions + ")";
       }
       Grid.SetTextMatrix(r, c, cell);
     }
@@ -190,6 +190,12 @@ void QVDRAFTORDER::RANDOMDRAFTORDER_Click() {
       }
   if (!Ask("Create random draft order?")) return;
   const std::string leftOut = RandomDraftOrder(SortedTeams, DraftLog().DraftStyle);
+  // The team drawn last, for the last pick of round 1, is the one a click
+  // on a cell now enters.
+  const int drawn = std::min<int>(
+      static_cast<int>(std::count_if(SortedTeams.begin(), SortedTeams.end(), [](int t) { return t <= MaxOrderTeam; })),
+      MaxRoundPicks);
+  if (drawn > 0) TeamToEnter = OrderGrid().PickTeam(1, drawn);
   DisplayGrid();
   if (!leftOut.empty()) ui::MsgBox(leftOut, ui::vbOKOnly + ui::vbInformation, "Random Draft Order");
 }

@@ -269,7 +269,6 @@ void QVDRAFTFORM::Form_Load() {
 }
 
 void QVDRAFTFORM::Form_Activate() {
-  activating_ = true;
   // The headings in the main window's current-label colours.
   Grid.SetBackColorFixed(ui::MainWindowLooks().LabelBackColor);
   Grid.SetForeColorFixed(ui::MainWindowLooks().LabelForeColor);
@@ -310,7 +309,6 @@ void QVDRAFTFORM::Form_Activate() {
     }
     ShowTeamOnClock(DraftTeam());
   }
-  activating_ = false;
 }
 
 void QVDRAFTFORM::ApplyModeControls(int mode) {
@@ -635,9 +633,6 @@ void QVDRAFTFORM::Command4_Click() {
     Tell("You must specify a player!");
     return;
   }
-  // The draft as it stands is in its files while the card shows; it is read
-  // back afterwards.
-  league::SaveDraftFiles();
   PlayerRecord& p = pool_.Entries[static_cast<std::size_t>(SelectedPlayer)];
   SetSalaryForFreeAgent(p);
   // The view shows the spare roster slot 51 of team slot 1, filled through
@@ -649,7 +644,6 @@ void QVDRAFTFORM::Command4_Click() {
   const int selected = program.SelectedPlayer;
   program.SideSlot = 1;
   program.SelectedPlayer = 51;
-  program.DraftViewFlag = 1;
   players::CardContext context;
   context.Opener = players::CardOpener::Draft;
   context.TeamSlot = 1;
@@ -745,17 +739,13 @@ void QVDRAFTFORM::TeamList_Click() {
   if (league::Teams().LeagueTeams[team].InUse == 1) teams::LoadTeam(team, 1);
 }
 
-// A choice the user makes is saved at once: the next activation reloads the
-// draft files.
-void QVDRAFTFORM::PauseOption_Click(int index) {
-  Settings().PauseMode = static_cast<league::Byte>(index);
-  if (!activating_) league::SaveDraftFiles();
-}
+// Both choices reach the draft log's file with the next save ("&Ok", the
+// pick loop, the order and managers windows).
+void QVDRAFTFORM::PauseOption_Click(int index) { Settings().PauseMode = static_cast<league::Byte>(index); }
 
 void QVDRAFTFORM::DraftOption_Click(int index) {
   ApplyModeControls(index);
   Settings().DraftMode = static_cast<league::Byte>(index);
-  if (!activating_) league::SaveDraftFiles();
 }
 
 void QVDRAFTFORM::DisplayList_Click() {
@@ -768,7 +758,9 @@ void QVDRAFTFORM::DisplayList_Click() {
 void QVDRAFTFORM::ContinueCommand_Click() {
   // Each pick the search comes to shows its team and the rounds behind it,
   // so the computer's picks go by on the labels.
-  const DraftStop stop = ContinueDraft(pool_, [this](const OpenPick& at) {
+  int found = 0;  // open picks come to: all but the last were computer picks made
+  const DraftStop stop = ContinueDraft(pool_, [this, &found](const OpenPick& at) {
+    ++found;
     if (at.Round > 1) PickLabel.SetCaption("Round:" + Num(at.Round - 1));
     ShowTeamOnClock(at.Team);
     PickLabel.Refresh();
@@ -790,14 +782,16 @@ void QVDRAFTFORM::ContinueCommand_Click() {
   DraftRound = stop.At.Round;
   DraftPick = stop.At.Pick;
   ShowTeamOnClock(stop.At.Team);
+  // Players the computer took this press leave the list, so none of them
+  // can be chosen again from it.
+  if (found > 1) DisplayAgents();
   if (stop.Why == DraftStop::HumanOnClock) {
     DraftCommand.SetEnabled(true);
-    DisplayAgents();
     return;
   }
   // A computer pick that cannot be made stops the draft at that pick.
   DraftCommand.SetEnabled(false);
-  DisplayAgents();
+  if (stop.Message == PlaceMessage(PlaceResult::NoPlayer, 0)) ui::Beep();
   Tell(stop.Message);
 }
 

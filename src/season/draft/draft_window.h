@@ -134,7 +134,6 @@ class QVDRAFTFORM : public ui::Form {
 
   DraftPool pool_;
   int currentColumn_ = 0;  // the grid column last clicked or sorted by
-  bool activating_ = false;
 };
 
 // The pool entries that are partial-season records of a player whose

@@ -334,9 +334,20 @@ TEST_F(DraftTest, PoolLoadAppliesTheNameCorrectionsAndWritesThemBack) {
   std::filesystem::remove(ProgramFile(DraftCorrectionsFileName));
 }
 
-// The shipped table holds only commented examples.
+// The shipped table: an 8-letter last name who plays left wing in 2010, a
+// 5-letter shortened name put right to its 6-letter form in 2019.
 TEST_F(DraftTest, TheShippedCorrectionTableReads) {
-  EXPECT_TRUE(ReadDraftCorrections(testing_support::SourceDataFolder() / DraftCorrectionsFileName).empty());
+  const std::vector<DraftCorrection> table =
+      ReadDraftCorrections(testing_support::SourceDataFolder() / DraftCorrectionsFileName);
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[0].LastName.size(), 8u);
+  EXPECT_EQ(table[0].Season, 2010);
+  EXPECT_TRUE(table[0].LeftWing);
+  EXPECT_EQ(table[1].LastName.size(), 5u);
+  EXPECT_EQ(table[1].Season, 2019);
+  EXPECT_FALSE(table[1].LeftWing);
+  EXPECT_EQ(table[1].FullLastName.size(), 6u);
+  EXPECT_EQ(table[1].FullLastName.substr(0, 5), table[1].LastName);
 }
 
 TEST_F(DraftTest, ASuggestionHoldsAHugeValueWithoutOverflow) {

@@ -225,12 +225,44 @@ TEST_F(DraftWindowTest, AComputerTeamWithoutACandidateStopsTheDraftWithOneMessag
       w.ContinueCommand.UserClick();
       EXPECT_EQ(host.messages.size(), static_cast<std::size_t>(press));
       EXPECT_EQ(host.messages.back().prompt, "No Player Selected!");
+      EXPECT_EQ(host.beeps, press);  // the placing of no player beeps
       EXPECT_EQ(w.DraftRound, 1);
       EXPECT_EQ(w.DraftPick, 1);
       EXPECT_FALSE(w.DraftCommand.Enabled());
     }
   });
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(Reg().PickPlayer(1, k), 0);
+}
+
+// A human team first on the clock: the press makes no pick, so the list is
+// left as the user sorted it; a computer pick before it redraws the list.
+TEST_F(DraftWindowTest, ContinueRedrawsTheListOnlyAfterAComputerPick) {
+  Settings().DraftRounds = 1;
+  Settings().DraftMode = DraftModeRoundByRound;
+  ASSERT_EQ(RandomDraftOrder(built.TeamNumbers, OrderStyleStandard), "");
+  for (int t : built.TeamNumbers) Settings().GmSettings(t, 0) = ManagerHuman;
+  SaveDraftFiles();
+  auto order = [](const QVDRAFTFORM& w) {
+    std::vector<std::string> rows;
+    for (int r = 1; r < w.Grid.Rows(); ++r) rows.push_back(w.Grid.TextMatrix(r, 0));
+    return rows;
+  };
+  WithWindow([&](QVDRAFTFORM& w) {
+    ASSERT_GT(w.Grid.Rows(), 3);
+    w.HeaderGrid.UserClickCell(0, 4);
+    w.HeaderGrid.UserClickCell(0, 4);  // "Age" ascending
+    const std::vector<std::string> sorted = order(w);
+    w.ContinueCommand.UserClick();
+    EXPECT_TRUE(w.DraftCommand.Enabled());
+    EXPECT_EQ(order(w), sorted);
+    // The first team on the clock goes to the computer: its pick leaves the
+    // list at the next press.
+    Settings().GmSettings(Reg().PickTeam(1, 1), 0) = ManagerComputer;
+    w.ContinueCommand.UserClick();
+    ASSERT_GT(Reg().PickPlayer(1, 1), 0);
+    EXPECT_EQ(RowOf(w, Reg().PickPlayer(1, 1)), -1);
+    EXPECT_EQ(static_cast<int>(order(w).size()), static_cast<int>(sorted.size()) - 1);
+  });
 }
 
 TEST_F(DraftWindowTest, ManualDraftValidatesLogsAndRefusesStalePicks) {
@@ -266,11 +298,13 @@ TEST_F(DraftWindowTest, ManualDraftValidatesLogsAndRefusesStalePicks) {
     EXPECT_EQ(host.messages.back().prompt,
               "You must specify the number of rounds and drafting order for a round by round draft.");
     EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
-    // The choice survives another window: the draft files reload when the
-    // draft window comes back to the front.
+    // The choice is not saved by its click: the draft files reload when the
+    // draft window comes back to the front, and the saved manual draft shows.
     host.modalScripts["QvCsv"] = [](ui::Form& f) { f.Hide(); };
     w.CsvCommand.UserClick();
-    EXPECT_TRUE(w.DraftOption[DraftModeRoundByRound].Value());
+    EXPECT_TRUE(w.DraftOption[DraftModeManual].Value());
+    EXPECT_EQ(Settings().DraftMode, DraftModeManual);
+    w.DraftOption[DraftModeRoundByRound].UserClick();
     EXPECT_EQ(Settings().DraftMode, DraftModeRoundByRound);
     w.DraftOption[DraftModeManual].UserClick();
   });
@@ -349,17 +383,9 @@ TEST_F(DraftWindowTest, ActivationRepairsThePauseAndTheDraftMode) {
 
 TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {
   std::vector<players::CardContext> cards;
-  // While the card shows: the view's flag, and the draft as it stood is in
-  // its files (a change made meanwhile is gone once the view is over).
-  int flagOnCard = 0, storedPick = -1;
-  players::SetPlayerCardWindow([&](const players::CardContext& c) {
-    cards.push_back(c);
-    flagOnCard = league::Program().DraftViewFlag;
-    league::LoadDraftFiles();
-    storedPick = league::Drafts().DraftGrid[1].PickTeam(1, 1);
-    league::Drafts().DraftGrid[1].PickTeam(1, 1) = 9;
-  });
-  league::Program().DraftViewFlag = 0;
+  // The view writes no draft file: once it is over the draft files are read
+  // back, so a change not yet saved is gone and the file's value is there.
+  players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
   WithWindow([&](QVDRAFTFORM& w) {
     w.Command8.UserClick();
     EXPECT_EQ(host.messages.back().prompt, "You must specify a player!");
@@ -368,15 +394,13 @@ TEST_F(DraftWindowTest, DeleteAsksTwiceAndViewOpensTheCardOnACopy) {
     w.Grid.UserClickCell(1, 1);
     const int entry = w.SelectedPlayer;
     ASSERT_GT(entry, 0);
-    league::Drafts().DraftGrid[1].PickTeam(1, 1) = 7;  // not yet in the files
+    const int saved = league::Drafts().DraftGrid[1].PickTeam(1, 1);
+    league::Drafts().DraftGrid[1].PickTeam(1, 1) = static_cast<league::Byte>(saved + 7);  // not yet in the files
     league::Program().FormModeA = 4;  // an earlier window's list: the card gets none
     w.Command4.UserClick();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(league::Program().FormModeA, 1);
-    EXPECT_EQ(flagOnCard, 1);
-    EXPECT_EQ(storedPick, 7);
-    EXPECT_EQ(league::Drafts().DraftGrid[1].PickTeam(1, 1), 7);
-    EXPECT_EQ(league::Program().DraftViewFlag, 1);
+    EXPECT_EQ(league::Drafts().DraftGrid[1].PickTeam(1, 1), saved);
     EXPECT_EQ(cards[0].Opener, players::CardOpener::Draft);
     // The copy: roster slot 51 of team slot 1, through "TEMPPLAYER".
     EXPECT_EQ(cards[0].TeamSlot, 1);
@@ -460,6 +484,10 @@ TEST_F(DraftWindowTest, PanelFiltersSortAndThePoolExports) {
     EXPECT_EQ(w.RatingsGrid.TextMatrix(6, 1), "10+");
     EXPECT_EQ(w.RatingsGrid.TextMatrix(12, 1), "         -");
     EXPECT_EQ(w.RatingsGrid.TextMatrix(17, 1), "14");
+    w.Pool().Entries[static_cast<std::size_t>(fa)].PenaltyKillRating = 4;  // no mark for 4
+    w.DisplayPlayer();
+    EXPECT_EQ(w.RatingsGrid.TextMatrix(12, 0), "Penalty Kill");
+    EXPECT_EQ(w.RatingsGrid.TextMatrix(12, 1), "");
 
     // Name search and the year boxes.
     w.SearchText.UserEdit("=su");
@@ -473,6 +501,20 @@ TEST_F(DraftWindowTest, PanelFiltersSortAndThePoolExports) {
     w.FirstYearText.UserEdit("1869");
     w.Command6.UserClick();
     EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents);
+    // The year boxes take 1870 to 2100 and set no limit outside them.
+    struct YearBox {
+      ui::TextBox* box;
+      const char* text;
+      bool none;
+    };
+    const YearBox years[] = {{&w.LastYearText, "1870", true}, {&w.LastYearText, "1869", false},
+                             {&w.FirstYearText, "2100", true}, {&w.FirstYearText, "2101", false}};
+    for (const YearBox& y : years) {
+      y.box->UserEdit(y.text);
+      w.Command6.UserClick();
+      EXPECT_EQ(w.Grid.Rows(), y.none ? 1 : 1 + built.FreeAgents) << y.text;
+      y.box->UserEdit("");
+    }
     w.PositionList.UserSelect(4);  // "Goalies"
     for (int r = 1; r < w.Grid.Rows(); ++r) EXPECT_NE(w.Grid.TextMatrix(r, 3).find('G'), std::string::npos);
     w.PositionList.UserSelect(0);

@@ -83,6 +83,12 @@ TEST_F(DraftWindowsTest, OrderGridEntriesFillsAndRefusals) {
   EXPECT_NE(host.messages.back().prompt.find("Far Harbour"), std::string::npos);
   for (int k = 1; k <= count - 1; ++k) EXPECT_NE(Reg().PickTeam(1, k), 0) << k;
   EXPECT_EQ(Reg().PickTeam(1, count), 0);
+  // The team drawn last is the one to enter: a click on pick 1 of round 2
+  // now puts it there.
+  const int last = Reg().PickTeam(1, count - 1);
+  EXPECT_EQ(w.TeamToEnter, last);
+  w.Grid.UserClickCell(1, 2);
+  EXPECT_EQ(Reg().PickTeam(2, 1), last);
   DraftTables inMemory = Drafts();
   LoadDraftFiles();
   EXPECT_EQ(Reg().PickTeam(1, 1), 0) << "not saved before Ok";
@@ -121,6 +127,26 @@ TEST_F(DraftWindowsTest, MadePickShowsThePlayerAndCancelReturnsHimToThePool) {
   EXPECT_EQ(cell.rfind(Trim(Teams().LeagueTeams[team].Abbrev.view()) + " - " + RTrim(p.ShortName.view()) + "(", 0), 0u)
       << cell;
   EXPECT_EQ(cell.back(), ')');
+  // The positions between the brackets: each forward flag a blank and its
+  // abbreviation, all three "F", then " D" and " G".
+  struct Flags {
+    int lw, c, rw, d, g;
+    const char* shown;
+  };
+  const Flags flags[] = {{0, 1, 0, 0, 0, "( C)"},   {1, 1, 1, 0, 0, "(F)"},    {0, 0, 0, 1, 0, "( D)"},
+                         {1, 0, 1, 0, 0, "( LW RW)"}, {1, 1, 1, 1, 0, "(F D)"}, {0, 0, 0, 0, 1, "( G)"},
+                         {0, 0, 0, 0, 0, "()"}};
+  for (const Flags& f : flags) {
+    PlayerRecord q = ReadPlayerRecord(agent);
+    q.PositionFlags[1] = static_cast<Byte>(f.lw), q.PositionFlags[2] = static_cast<Byte>(f.c);
+    q.PositionFlags[3] = static_cast<Byte>(f.rw), q.PositionFlags[4] = static_cast<Byte>(f.d);
+    q.PositionFlags[5] = static_cast<Byte>(f.g);
+    WritePlayerRecord(q);
+    w.DisplayGrid();
+    EXPECT_EQ(w.Grid.TextMatrix(1, 1), Trim(Teams().LeagueTeams[team].Abbrev.view()) + " - " +
+                                           RTrim(p.ShortName.view()) + f.shown);
+  }
+  WritePlayerRecord(p);
   // No keeps the pick; Yes cancels it.
   host.answers = {ui::vbNo};
   w.Grid.UserClickCell(1, 1);
