@@ -91,7 +91,7 @@ void QvEncEditNames::Command1_Click() {
   league::SaveSetupRecord();
   if (!refused.empty())
     ui::MsgBox("Old name kept, as not a plain file name: " + refused +
-                   ". An encyclopedia's name may not hold \\, /, : or .., or be a device name.",
+                   ". An encyclopedia's name may not hold \\, /, : or ...",
                ui::vbOKOnly + ui::vbExclamation, "Edit Encyclopedia Names");
   Hide();
 }

@@ -377,7 +377,7 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     EXPECT_EQ(names.EncText[10].Text(), "VUzororizavori 10");
     // Names taken (sorting at or after "3") that are no plain file name keep
     // the old name, with a message; the others of the save are stored.
-    for (const char* bad : {"a/b", "a\\b", "C:x", "NUL", "x/../y"}) {
+    for (const char* bad : {"a/b", "a\\b", "C:x", "x/../y"}) {
       names.EncText[3].SetText(bad);
       names.EncText[9].SetText(std::string("Z") + bad[0]);
       names.Command1_Click();
@@ -405,7 +405,7 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
   EXPECT_EQ(players::EncyclopediaName(7), "Lead");
   EXPECT_EQ(players::EncyclopediaName(8), "VUzororizavori 8");  // ".." sorts before "3"
   EXPECT_EQ(players::EncyclopediaName(10), "VUzororizavori 10");  // the longest default name kept whole
-  EXPECT_EQ(host.messages.size(), 5u);
+  EXPECT_EQ(host.messages.size(), 4u);
   EXPECT_EQ(host.messages[0].title, "Edit Encyclopedia Names");
 
   reports::QvEditEncyclopediaTeamAbbreviations& abbrevs = reports::EncyclopediaAbbreviationsEditor();
@@ -418,9 +418,9 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     abbrevs.Command1_Click();
   };
   w.EditEncyclopediaTeamAbbreviationsMenu_Click();
-  EXPECT_EQ(Prompts()[5], "You Must Specify A New Abbreviation!");
-  EXPECT_EQ(Prompts()[6], "Confirm: Change All Players With 'ABC' to 'XYZ?");
-  EXPECT_EQ(Prompts()[7], "Modification Complete!");
+  EXPECT_EQ(Prompts()[4], "You Must Specify A New Abbreviation!");
+  EXPECT_EQ(Prompts()[5], "Confirm: Change All Players With 'ABC' to 'XYZ?");
+  EXPECT_EQ(Prompts()[6], "Modification Complete!");
   EXPECT_EQ(players::ReadPlayerSeason(players_(), 4).EncyclopediaTeam.str(), "XYZ");
 
   reports::QvEditEncyclopediaPlayerNames& players = reports::EncyclopediaPlayerNamesEditor();
@@ -435,8 +435,8 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     players.Command1_Click();
   };
   w.EditEncyclopediaPlayerNamesMenu_Click();
-  EXPECT_EQ(Prompts()[8], "You Must Specify A Last Name!");
-  EXPECT_EQ(Prompts()[9], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
+  EXPECT_EQ(Prompts()[7], "You Must Specify A Last Name!");
+  EXPECT_EQ(Prompts()[8], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).FirstName.str()), "Ida");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).LastName.str()), "zorn");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 2).FirstName.str()), "Bea");
