@@ -367,6 +367,9 @@ TEST_F(IncidentSeasonTest, OverTheGlassAndTooManyMenAreCalledByName) {
 // won back; goalies' own penalties and misconducts on ordinary penalties
 // are called.
 TEST_F(IncidentSeasonTest, DelayedGoalieAndMisconductPenaltiesAreCalled) {
+#ifdef ZZ_SANITIZED
+  GTEST_SKIP() << "a search of up to 1500 games; the build without sanitizers runs it";
+#endif
   // The signal after a won-back dump-in is rare: a few in a thousand games.
   const Incidents s = Play(1500, false, [](const Incidents& i) {
     return i.delayedAfterWonBackDump > 0 && i.goaliePenalties > 0 && i.ordinaryMisconducts > 0;
@@ -381,6 +384,9 @@ TEST_F(IncidentSeasonTest, DelayedGoalieAndMisconductPenaltiesAreCalled) {
 // majors turn into dangerous hits with a misconduct; both reach the penalty
 // summary.
 TEST_F(IncidentSeasonTest, MatchPenaltiesAndDangerousHitMisconductsAreCalled) {
+#ifdef ZZ_SANITIZED
+  GTEST_SKIP() << "a search of up to 1500 games; the build without sanitizers runs it";
+#endif
   league::RulesRecord& r = league::Rules();
   r.MatchPenalties = 1;
   r.Misconducts = 1;
