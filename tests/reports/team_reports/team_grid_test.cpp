@@ -233,6 +233,8 @@ TEST(TeamReportTest, LinesCutNamesAndValuesAndWidenByTab) {
   EXPECT_EQ(lines[1], "Kesselring-   1234567");  // the value keeps its last five characters
   EXPECT_EQ(lines[2], "Bo" + std::string(13, ' ') + "3" + std::string(5, ' '));
   EXPECT_EQ(reports::TeamReportLines(cells, 4)[1], "Kesselring-     12234567");
+  EXPECT_EQ(reports::TeamReportLines(cells, 5)[1], "Kesselring-     12234567");
+  EXPECT_EQ(reports::TeamReportLines(cells, 6)[1], "Kesselring-   1234567");
   EXPECT_EQ(reports::TeamReportLines(cells, 7)[2], "Bo" + std::string(10, ' ') + std::string(14, ' ') + "3" +
                                                        std::string(15, ' '));
   EXPECT_TRUE(reports::TeamReportLines({}, 0).empty());

@@ -37,7 +37,7 @@ TEST_F(TeamScoresTest, TimeOfAttackAndHeading) {
   const struct {
     long seconds;
     const char* text;
-  } cases[] = {{754, "12:34"}, {65, "1:05"}, {45, "45"}, {0, "00"}, {600, "10:00"}};
+  } cases[] = {{754, "12:34"}, {65, "1:05"}, {45, "45"}, {0, "00"}, {600, "10:00"}, {69, "1:09"}, {70, "1:10"}};
   for (const auto& c : cases) EXPECT_EQ(reports::TimeOfAttackText(c.seconds), c.text) << c.seconds;
   EXPECT_EQ(std::string(reports::TeamScoresHeading),
             " Date                    Result         Record      SOG     PIM      PP     PK      TOA       FOW");
