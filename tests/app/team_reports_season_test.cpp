@@ -415,6 +415,45 @@ TEST_F(TeamReportsSeasonTest, GamesListReportWithAndWithoutATeam) {
 
 // The window opens on real statistics and marks the playoffs; a box score
 // or the player card seen from it leaves the team and game rows as chosen.
+// One team in use: the first showing selects no row for it in the list
+// rule's first step, but the saved row 0 shows it all the same. No team in
+// use: the list stays empty, and the statistics choice and the tabs show
+// nothing while no team is shown.
+TEST_F(TeamReportsSeasonTest, OneTeamIsShownAndNoTeamShowsNothing) {
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_GT(inUse.size(), 1u);
+  for (std::size_t k = 1; k < inUse.size(); ++k) league::Teams().LeagueTeams[inUse[k]].InUse = 0;
+  league::SaveTeams();
+  reports::QVTEAMREPORTS& one = reports::TeamReportsWindow();
+  one.Load();
+  one.Activate();
+  ASSERT_EQ(one.TeamList.ListCount(), 1);
+  EXPECT_EQ(one.TeamList.ListIndex(), 0);
+  EXPECT_EQ(one.CurrentTeam, inUse[0]);
+  EXPECT_GT(one.BoxList.ListCount(), 0);
+  EXPECT_EQ(one.RecordLabel.Caption().rfind("Record: ", 0), 0u);
+
+  reports::ResetTeamReportsWindow();
+  league::Teams().LeagueTeams[inUse[0]].InUse = 0;
+  league::SaveTeams();
+  reports::QVTEAMREPORTS& none = reports::TeamReportsWindow();
+  none.Load();
+  none.Activate();
+  EXPECT_EQ(none.TeamList.ListCount(), 0);
+  EXPECT_EQ(none.CurrentTeam, 0);
+  const int rows = none.Grid.Rows();
+  none.ComputerOption.SetValue(true);
+  none.SSTab1.SetTab(3);
+  none.RealOption.SetValue(true);
+  EXPECT_EQ(none.CurrentTeam, 0);
+  EXPECT_EQ(none.Grid.Rows(), rows);
+  EXPECT_EQ(none.BoxList.ListCount(), 0);
+  EXPECT_EQ(none.TeamLabel.Caption(), "");
+  EXPECT_EQ(none.RecordLabel.Caption(), "");
+}
+
 TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
   league::Rules().LeagueState = 1;
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();

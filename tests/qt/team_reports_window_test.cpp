@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "league/program_state.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
 #include "reports/pipeline/report_router.h"
@@ -108,6 +109,19 @@ TEST_F(TeamReportsOnScreen, TeamTabsSortCardAndScores) {
   ClickCell(w.Grid, 0, 4);
   EXPECT_EQ(w.SortDirection, 2);
   EXPECT_EQ(w.Grid.TextMatrix(1, 4), "6");
+  // Another heading after a descending sort: ascending; the same one
+  // again: descending; a third time: ascending.
+  ClickCell(w.Grid, 0, 5);
+  EXPECT_EQ(w.SortDirection, 1);
+  EXPECT_EQ(w.Grid.TextMatrix(1, 5), "0");
+  ClickCell(w.Grid, 0, 5);
+  EXPECT_EQ(w.SortDirection, 2);
+  EXPECT_EQ(w.Grid.TextMatrix(1, 5), "4");
+  ClickCell(w.Grid, 0, 5);
+  EXPECT_EQ(w.SortDirection, 1);
+  EXPECT_EQ(w.Grid.TextMatrix(1, 5), "0");
+  EXPECT_EQ(league::Settings().ProgramSetup.TeamReportColumnsA[0], 5);
+  EXPECT_EQ(league::Settings().ProgramSetup.TeamReportColumnsB[0], 1);
 
   ClickTab(w.SSTab1, 1);
   EXPECT_EQ(w.Grid.Cols(), 20);
