@@ -101,6 +101,16 @@ TEST_F(TeamReportsOnScreen, TeamTabsSortCardAndScores) {
   EXPECT_GT(w.Grid.Rows(), 10);
   EXPECT_EQ(w.Grid.TextMatrix(0, 15), " PROD");
   EXPECT_EQ(w.RecordLabel.Caption(), "Record: 0-0-0-0");
+  EXPECT_EQ(w.HeaderLabel.Caption(), reports::TeamScoresHeading);
+  // The grid's own alignment: numbers to the right, texts (the position,
+  // PROD's minutes and seconds) to the left, as the headings' blanks expect.
+  {
+    QTableWidget* grid = Table(w.Grid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->item(1, 2)->textAlignment() & Qt::AlignLeft) << w.Grid.TextMatrix(1, 2);
+    EXPECT_TRUE(grid->item(1, 3)->textAlignment() & Qt::AlignRight) << w.Grid.TextMatrix(1, 3);
+    EXPECT_TRUE(grid->item(1, 15)->textAlignment() & Qt::AlignLeft) << w.Grid.TextMatrix(1, 15);
+  }
 
   // Two clicks on the goals heading: ascending, then descending.
   ClickCell(w.Grid, 0, 4);

@@ -299,7 +299,6 @@ void QVTEAMREPORTS::FillGrid() {
     // Columns grow with the window from its designed width.
     Grid.SetColWidth(
         c, ScaledColumnWidth(Shown.Widths[static_cast<std::size_t>(c - 1)], static_cast<int>(Width()), kFormWidth));
-    Grid.SetColAlignment(c, c == 1 ? ui::flexAlignLeftCenter : ui::flexAlignRightCenter);
   }
   for (std::size_t r = 0; r < Shown.Rows.size(); ++r) {
     const int row = static_cast<int>(r) + 1;
