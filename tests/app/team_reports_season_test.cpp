@@ -533,6 +533,11 @@ TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
   league::SaveTeams();
   w.Activate();
   EXPECT_EQ(w.TeamListNumbers, (std::vector<int>{inUse[2], inUse[1], inUse[0], inUse[3]}));
+  // The list is built from the teams in memory.
+  league::Teams().LeagueTeams[inUse[3]].City = "Aaron";
+  w.Activate();
+  EXPECT_EQ(w.TeamListNumbers[0], inUse[3]);
+  EXPECT_EQ(w.TeamList.List(0), "Aaron" + std::string(15, ' '));
   players::SetPlayerCardWindow(nullptr);
   reports::SetStatReport([] {});
 }

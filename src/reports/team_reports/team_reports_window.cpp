@@ -149,8 +149,6 @@ void QVTEAMREPORTS::Form_Activate() {
     return;
   }
   PlayoffModuleLabel.SetVisible(league::Rules().LeagueState != 0);
-  // The teams as the league folder holds them; a game in progress keeps its own.
-  if (league::Program().GameInProgress != "Y") league::LoadTeams();
   TeamListNumbers.clear();
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::TeamInUse(t)) TeamListNumbers.push_back(t);
