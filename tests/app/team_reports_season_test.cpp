@@ -406,8 +406,10 @@ TEST_F(TeamReportsSeasonTest, GamesListReportWithAndWithoutATeam) {
   };
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
   w.Load();
+  league::Program().SideSlot = 2;
   w.ViewPrintGameScoreCommand_Click();
   EXPECT_EQ(report(), (std::vector<std::string>{" Game Scores", "Date"}));
+  EXPECT_EQ(league::Program().SideSlot, 1);  // also with no team row to choose again
   w.Activate();
   w.ComputerOption.SetValue(true);
   w.TeamList.UserSelect(2);
