@@ -100,6 +100,10 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
     }
     w.SSTab1.SetTab(0);
     EXPECT_GE(w.RosterGrid.Rows(), w.Grid.Rows());
+    // The roster list sorted on its points column, most first.
+    EXPECT_EQ(w.RosterGrid.Col(), 2);
+    for (int row = 2; row < w.RosterGrid.Rows(); ++row)
+      EXPECT_GE(std::stoi(w.RosterGrid.TextMatrix(row - 1, 2)), std::stoi(w.RosterGrid.TextMatrix(row, 2))) << row;
   }
   EXPECT_EQ(played, 2 * league::ScheduleTables().PlayedGamesCount);
   // Viewing and sorting change nothing in the league folder.

@@ -258,6 +258,7 @@ void QVTEAMREPORTS::DisplayTeam() {
     RosterGrid.SetTextMatrix(row, 2, std::to_string(list[r].Points));
     RosterGrid.SetTextMatrix(row, 3, std::to_string(list[r].RosterSlot));
   }
+  RosterGrid.SetCol(2);  // sorted on the points, most first
   RosterGrid.SetBackColorBkg(team.HomeBackColor);
   if (Players.empty()) return;
 
