@@ -572,6 +572,26 @@ TEST_F(TeamReportsSeasonTest, TeamLabelAndTheSideWord) {
   }
 }
 
+// "Hide Real Stats": showing a team disables "Real" and selects "Replay",
+// also when "Real" was selected; without the rule "Real" is enabled again.
+TEST_F(TeamReportsSeasonTest, HiddenRealStatisticsForceReplay) {
+  league::Rules().HideRealStats = 1;
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  EXPECT_TRUE(w.RealOption.Value());
+  w.Activate();
+  ASSERT_NE(w.CurrentTeam, 0);
+  EXPECT_FALSE(w.RealOption.Enabled());
+  EXPECT_TRUE(w.ComputerOption.Value());
+  EXPECT_EQ(w.StatSet, league::StatSetReplay);
+  league::Rules().HideRealStats = 0;
+  w.DisplayTeam();
+  EXPECT_TRUE(w.RealOption.Enabled());
+  EXPECT_TRUE(w.ComputerOption.Value());
+  w.RealOption.SetValue(true);
+  EXPECT_EQ(w.StatSet, league::StatSetReal);
+}
+
 // A roster row opens the card on the team's slot. Outside a game the chosen
 // team is in slot 1: the card shows the row's roster slot there, lists the
 // team's players in slot order, and SelectedPlayer and GameTeam(1) are the
