@@ -517,11 +517,13 @@ TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
   EXPECT_EQ(league::Program().SideSlot, 1);
   EXPECT_EQ(reports::Reports().ReportLines[7], "");
 
-  // The card: activation shows the first team, then the saved rows again.
+  // The card: activation shows the first team, then the saved rows again;
+  // the card then chooses the game row and the team row again, whose
+  // showing lists the games afresh with no row chosen.
   w.RosterGrid.SetRow(1);
   w.RosterGrid_Click();
   EXPECT_EQ(w.TeamList.ListIndex(), 2);
-  EXPECT_EQ(w.BoxList.ListIndex(), 3);
+  EXPECT_EQ(w.BoxList.ListIndex(), -1);
   EXPECT_EQ(w.CurrentTeam, team);
 
   league::Rules().LeagueState = 0;

@@ -173,15 +173,22 @@ void QVTEAMREPORTS::SaveRows() {
   SavedTeam = CurrentTeam;
 }
 
-void QVTEAMREPORTS::RestoreRows() {
+void QVTEAMREPORTS::ChooseTeamRowAgain() {
   // Choosing the team row again shows the team again, also when it is the
   // row already chosen.
-  if (SavedTeamIndex >= 0 && SavedTeamIndex < TeamList.ListCount()) {
-    if (TeamList.ListIndex() == SavedTeamIndex) TeamList_Click();
-    else TeamList.SetListIndex(SavedTeamIndex);
-  }
+  if (SavedTeamIndex < 0 || SavedTeamIndex >= TeamList.ListCount()) return;
+  if (TeamList.ListIndex() == SavedTeamIndex) TeamList_Click();
+  else TeamList.SetListIndex(SavedTeamIndex);
+}
+
+void QVTEAMREPORTS::ChooseBoxRowAgain() {
   // No game row chosen before: none is chosen after.
   if (SavedBoxIndex >= -1 && SavedBoxIndex < BoxList.ListCount()) BoxList.SetListIndex(SavedBoxIndex);
+}
+
+void QVTEAMREPORTS::RestoreRows() {
+  ChooseTeamRowAgain();
+  ChooseBoxRowAgain();
   CurrentTeam = SavedTeam;
 }
 
@@ -357,7 +364,10 @@ void QVTEAMREPORTS::RosterGrid_Click() {
     if (card.Records.empty()) return;
   }
   players::OpenPlayerCard(card);
-  RestoreRows();
+  // The game row first, then the team row, whose showing lists the games
+  // afresh.
+  ChooseBoxRowAgain();
+  ChooseTeamRowAgain();
 }
 
 void QVTEAMREPORTS::DisplayScores() {
