@@ -482,11 +482,9 @@ void QVTEAMREPORTS::Command2_Click() {
   }
   PublishReport(lines, "TEAMREPORT");
   // The team chosen before is shown again.
-  if (savedTeam >= 0 && savedTeam < TeamList.ListCount()) {
-    TeamList.SetListIndex(savedTeam);
-    TeamList_Click();
-  }
-  if (savedBox >= 0 && savedBox < BoxList.ListCount()) BoxList.SetListIndex(savedBox);
+  SavedTeamIndex = savedTeam, SavedBoxIndex = savedBox;
+  ChooseTeamRowAgain();
+  ChooseBoxRowAgain();
 }
 
 QVTEAMREPORTS& TeamReportsWindow() { return Slot()(); }
