@@ -26,6 +26,7 @@
 #include "players/card_entry.h"
 #include "postgame/post_game.h"
 #include "reports/pipeline/report_router.h"
+#include "reports/pipeline/report_state.h"
 #include "reports/league_reports/standings.h"
 #include "reports/team_reports/team_reports_window.h"
 #include "teams/loader/team_loader.h"
@@ -99,6 +100,10 @@ TEST_F(TeamReportsSeasonTest, RecordsGridsAndGamesAgreeWithTheSeason) {
     }
     w.SSTab1.SetTab(0);
     EXPECT_GE(w.RosterGrid.Rows(), w.Grid.Rows());
+    // The roster list sorted on its points column, most first.
+    EXPECT_EQ(w.RosterGrid.Col(), 2);
+    for (int row = 2; row < w.RosterGrid.Rows(); ++row)
+      EXPECT_GE(std::stoi(w.RosterGrid.TextMatrix(row - 1, 2)), std::stoi(w.RosterGrid.TextMatrix(row, 2))) << row;
   }
   EXPECT_EQ(played, 2 * league::ScheduleTables().PlayedGamesCount);
   // Viewing and sorting change nothing in the league folder.
@@ -381,10 +386,19 @@ TEST_F(TeamReportsSeasonTest, PlayersShownWithTheLoadersRepairs) {
 }
 
 // "View/Print Scores" writes the two heading lines and every games-list
-// row; with no team shown, the heading lines alone.
+// row; with no team shown, the heading lines alone, the heading label as
+// designed ("Date"). The pointer is the hourglass while the report is
+// routed and normal after it; afterwards the first row and then the saved
+// row are chosen (none when none was), the saved team is shown again and
+// the team slot is 1.
 TEST_F(TeamReportsSeasonTest, GamesListReportWithAndWithoutATeam) {
   std::vector<std::string> kinds;
-  reports::SetStatReport([&] { kinds.push_back(league::Program().ReportKind); });
+  std::vector<int> pointers;
+  reports::QVTEAMREPORTS& v = reports::TeamReportsWindow();
+  reports::SetStatReport([&] {
+    kinds.push_back(league::Program().ReportKind);
+    pointers.push_back(v.MousePointer());
+  });
   auto report = [] {
     std::ifstream in(fs::path(league::Program().LeagueFolder) / "VZ.txt", std::ios::binary);
     std::vector<std::string> lines;
@@ -396,25 +410,86 @@ TEST_F(TeamReportsSeasonTest, GamesListReportWithAndWithoutATeam) {
   };
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
   w.Load();
+  league::Program().SideSlot = 2;
   w.ViewPrintGameScoreCommand_Click();
-  EXPECT_EQ(report(), (std::vector<std::string>{" Game Scores", reports::TeamScoresHeading}));
+  EXPECT_EQ(report(), (std::vector<std::string>{" Game Scores", "Date"}));
+  EXPECT_EQ(league::Program().SideSlot, 1);  // also with no team row to choose again
   w.Activate();
   w.ComputerOption.SetValue(true);
   w.TeamList.UserSelect(2);
+  const int team = w.CurrentTeam;
   ASSERT_GT(w.BoxList.ListCount(), 2);
   w.BoxList.SetListIndex(1);
+  league::Program().SideSlot = 2;
+  // The team's players changed on file meanwhile: showing the team again
+  // reads them.
+  const int slot = w.Players[0].RosterSlot;
+  league::PlayerRecord p = w.Players[0].Player;
+  p.ShortName = "Renamed";
+  league::WritePlayerRecord(p);
   w.ViewPrintGameScoreCommand_Click();
   const std::vector<std::string> lines = report();
   ASSERT_EQ(static_cast<int>(lines.size()), w.BoxList.ListCount() + 2);
   EXPECT_EQ(lines[0], league::Trim(league::Teams().LeagueTeams[w.CurrentTeam].City.str()) + " Game Scores");
+  EXPECT_EQ(lines[1], reports::TeamScoresHeading);
   EXPECT_EQ(lines[2], w.BoxList.List(0));
   EXPECT_EQ(w.BoxList.ListIndex(), 1);  // the row chosen before, again
-  EXPECT_EQ(kinds, (std::vector<std::string>{"DATA", "DATA"}));
+  EXPECT_EQ(w.TeamList.ListIndex(), 2);
+  EXPECT_EQ(w.CurrentTeam, team);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(w.MousePointer(), ui::vbDefault);
+  ASSERT_EQ(w.Players[0].RosterSlot, slot);
+  EXPECT_EQ(w.Players[0].Player.ShortName.str().substr(0, 7), "Renamed");
+  // No row chosen before: the first row is chosen, then none again.
+  w.BoxList.SetListIndex(-1);
+  w.ViewPrintGameScoreCommand_Click();
+  EXPECT_EQ(w.BoxList.ListIndex(), -1);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"DATA", "DATA", "DATA"}));
+  EXPECT_EQ(pointers, (std::vector<int>{ui::vbHourglass, ui::vbHourglass, ui::vbHourglass}));
   reports::SetStatReport([] {});
 }
 
 // The window opens on real statistics and marks the playoffs; a box score
 // or the player card seen from it leaves the team and game rows as chosen.
+// One team in use: the first showing selects no row for it in the list
+// rule's first step, but the saved row 0 shows it all the same. No team in
+// use: the list stays empty, and the statistics choice and the tabs show
+// nothing while no team is shown.
+TEST_F(TeamReportsSeasonTest, OneTeamIsShownAndNoTeamShowsNothing) {
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_GT(inUse.size(), 1u);
+  for (std::size_t k = 1; k < inUse.size(); ++k) league::Teams().LeagueTeams[inUse[k]].InUse = 0;
+  league::SaveTeams();
+  reports::QVTEAMREPORTS& one = reports::TeamReportsWindow();
+  one.Load();
+  one.Activate();
+  ASSERT_EQ(one.TeamList.ListCount(), 1);
+  EXPECT_EQ(one.TeamList.ListIndex(), 0);
+  EXPECT_EQ(one.CurrentTeam, inUse[0]);
+  EXPECT_GT(one.BoxList.ListCount(), 0);
+  EXPECT_EQ(one.RecordLabel.Caption().rfind("Record: ", 0), 0u);
+
+  reports::ResetTeamReportsWindow();
+  league::Teams().LeagueTeams[inUse[0]].InUse = 0;
+  league::SaveTeams();
+  reports::QVTEAMREPORTS& none = reports::TeamReportsWindow();
+  none.Load();
+  none.Activate();
+  EXPECT_EQ(none.TeamList.ListCount(), 0);
+  EXPECT_EQ(none.CurrentTeam, 0);
+  const int rows = none.Grid.Rows();
+  none.ComputerOption.SetValue(true);
+  none.SSTab1.SetTab(3);
+  none.RealOption.SetValue(true);
+  EXPECT_EQ(none.CurrentTeam, 0);
+  EXPECT_EQ(none.Grid.Rows(), rows);
+  EXPECT_EQ(none.BoxList.ListCount(), 0);
+  EXPECT_EQ(none.TeamLabel.Caption(), "");
+  EXPECT_EQ(none.RecordLabel.Caption(), "");
+}
+
 TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
   league::Rules().LeagueState = 1;
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
@@ -432,17 +507,23 @@ TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
   const int team = w.CurrentTeam;
   ASSERT_GT(w.BoxList.ListCount(), 3);
   w.BoxList.SetListIndex(3);
+  league::Program().SideSlot = 2;
+  reports::Reports().ReportLines[7] = "a line of an earlier report";
   w.BoxList_DblClick();
   EXPECT_EQ(w.SkipNextActivation, 0);
   EXPECT_EQ(w.TeamList.ListIndex(), 2);
   EXPECT_EQ(w.BoxList.ListIndex(), 3);
   EXPECT_EQ(w.CurrentTeam, team);
+  EXPECT_EQ(league::Program().SideSlot, 1);
+  EXPECT_EQ(reports::Reports().ReportLines[7], "");
 
-  // The card: activation shows the first team, then the saved rows again.
+  // The card: activation shows the first team, then the saved rows again;
+  // the card then chooses the game row and the team row again, whose
+  // showing lists the games afresh with no row chosen.
   w.RosterGrid.SetRow(1);
   w.RosterGrid_Click();
   EXPECT_EQ(w.TeamList.ListIndex(), 2);
-  EXPECT_EQ(w.BoxList.ListIndex(), 3);
+  EXPECT_EQ(w.BoxList.ListIndex(), -1);
   EXPECT_EQ(w.CurrentTeam, team);
 
   league::Rules().LeagueState = 0;
@@ -460,8 +541,57 @@ TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
   league::SaveTeams();
   w.Activate();
   EXPECT_EQ(w.TeamListNumbers, (std::vector<int>{inUse[2], inUse[1], inUse[0], inUse[3]}));
+  // The list is built from the teams in memory.
+  league::Teams().LeagueTeams[inUse[3]].City = "Aaron";
+  w.Activate();
+  EXPECT_EQ(w.TeamListNumbers[0], inUse[3]);
+  EXPECT_EQ(w.TeamList.List(0), "Aaron" + std::string(15, ' '));
   players::SetPlayerCardWindow(nullptr);
   reports::SetStatReport([] {});
+}
+
+// The team label is the city, then a blank and the nickname whenever the
+// nickname differs from the city (an empty one too); a side word above 1
+// is taken back to 1, 0 and 1 stay.
+TEST_F(TeamReportsSeasonTest, TeamLabelAndTheSideWord) {
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  w.Activate();
+  w.TeamList.UserSelect(0);
+  league::TeamRecord& r = league::Teams().LeagueTeams[w.CurrentTeam];
+  struct Case {
+    const char *city, *nick, *label;
+  };
+  for (const Case& c : {Case{"Acre", "Owls", "Acre Owls"}, Case{"Acre", "Acre", "Acre"}, Case{"Acre", "", "Acre "}}) {
+    r.City = c.city, r.Nickname = c.nick;
+    w.DisplayTeam();
+    EXPECT_EQ(w.TeamLabel.Caption(), c.label) << c.nick;
+  }
+  for (const auto& [before, after] : std::vector<std::pair<int, int>>{{2, 1}, {1, 1}, {0, 0}}) {
+    league::Program().SideSlot = before;
+    w.DisplayTeam();
+    EXPECT_EQ(league::Program().SideSlot, after) << before;
+  }
+}
+
+// "Hide Real Stats": showing a team disables "Real" and selects "Replay",
+// also when "Real" was selected; without the rule "Real" is enabled again.
+TEST_F(TeamReportsSeasonTest, HiddenRealStatisticsForceReplay) {
+  league::Rules().HideRealStats = 1;
+  reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
+  w.Load();
+  EXPECT_TRUE(w.RealOption.Value());
+  w.Activate();
+  ASSERT_NE(w.CurrentTeam, 0);
+  EXPECT_FALSE(w.RealOption.Enabled());
+  EXPECT_TRUE(w.ComputerOption.Value());
+  EXPECT_EQ(w.StatSet, league::StatSetReplay);
+  league::Rules().HideRealStats = 0;
+  w.DisplayTeam();
+  EXPECT_TRUE(w.RealOption.Enabled());
+  EXPECT_TRUE(w.ComputerOption.Value());
+  w.RealOption.SetValue(true);
+  EXPECT_EQ(w.StatSet, league::StatSetReal);
 }
 
 // A roster row opens the card on the team's slot. Outside a game the chosen
@@ -472,7 +602,11 @@ TEST_F(TeamReportsSeasonTest, OpensOnRealAndKeepsTheRowsAcrossABoxAndTheCard) {
 TEST_F(TeamReportsSeasonTest, RosterRowOpensTheCardOnTheTeamsSlot) {
   reports::QVTEAMREPORTS& w = reports::TeamReportsWindow();
   std::vector<players::CardContext> cards;
-  players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
+  std::vector<int> sides;  // the side word while each card is up
+  players::SetPlayerCardWindow([&](const players::CardContext& c) {
+    cards.push_back(c);
+    sides.push_back(league::Program().SideSlot);
+  });
   league::ProgramState& p = league::Program();
   auto rowName = [&](int row) { return w.RosterGrid.TextMatrix(row, 1); };
   auto cardName = [](const league::PlayerRecord& r) {
@@ -525,8 +659,10 @@ TEST_F(TeamReportsSeasonTest, RosterRowOpensTheCardOnTheTeamsSlot) {
     return v;
   };
   const auto before = slotsNow();
+  p.SideSlot = 2;
   w.TeamList.UserSelect(1);
   ASSERT_EQ(w.CurrentTeam, home);
+  EXPECT_EQ(p.SideSlot, 1);  // a game keeps its slots, not the side word
   w.RosterGrid.SetRow(1);
   w.RosterGrid_Click();
   ASSERT_EQ(cards.size(), 2u);
@@ -534,7 +670,8 @@ TEST_F(TeamReportsSeasonTest, RosterRowOpensTheCardOnTheTeamsSlot) {
   EXPECT_EQ(cards[1].TeamSlot, 2);
   EXPECT_EQ(cards[1].RosterSlot, rowSlot(1));
   EXPECT_EQ(cardName(teams::Slots().GamePlayers(2, rowSlot(1))), rowName(1));
-  EXPECT_EQ(p.SideSlot, 2);
+  EXPECT_EQ(sides[1], 2);
+  EXPECT_EQ(p.SideSlot, 1);  // the team shown again afterwards
   EXPECT_EQ(p.SelectedPlayer, rowSlot(1));
 
   w.TeamList.UserSelect(3);

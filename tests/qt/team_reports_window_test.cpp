@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "league/program_state.h"
+#include "league/setup_file.h"
 #include "league/team_file.h"
 #include "players/card_entry.h"
 #include "reports/pipeline/report_router.h"
@@ -100,6 +101,16 @@ TEST_F(TeamReportsOnScreen, TeamTabsSortCardAndScores) {
   EXPECT_GT(w.Grid.Rows(), 10);
   EXPECT_EQ(w.Grid.TextMatrix(0, 15), " PROD");
   EXPECT_EQ(w.RecordLabel.Caption(), "Record: 0-0-0-0");
+  EXPECT_EQ(w.HeaderLabel.Caption(), reports::TeamScoresHeading);
+  // The grid's own alignment: numbers to the right, texts (the position,
+  // PROD's minutes and seconds) to the left, as the headings' blanks expect.
+  {
+    QTableWidget* grid = Table(w.Grid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->item(1, 2)->textAlignment() & Qt::AlignLeft) << w.Grid.TextMatrix(1, 2);
+    EXPECT_TRUE(grid->item(1, 3)->textAlignment() & Qt::AlignRight) << w.Grid.TextMatrix(1, 3);
+    EXPECT_TRUE(grid->item(1, 15)->textAlignment() & Qt::AlignLeft) << w.Grid.TextMatrix(1, 15);
+  }
 
   // Two clicks on the goals heading: ascending, then descending.
   ClickCell(w.Grid, 0, 4);
@@ -108,6 +119,19 @@ TEST_F(TeamReportsOnScreen, TeamTabsSortCardAndScores) {
   ClickCell(w.Grid, 0, 4);
   EXPECT_EQ(w.SortDirection, 2);
   EXPECT_EQ(w.Grid.TextMatrix(1, 4), "6");
+  // Another heading after a descending sort: ascending; the same one
+  // again: descending; a third time: ascending.
+  ClickCell(w.Grid, 0, 5);
+  EXPECT_EQ(w.SortDirection, 1);
+  EXPECT_EQ(w.Grid.TextMatrix(1, 5), "0");
+  ClickCell(w.Grid, 0, 5);
+  EXPECT_EQ(w.SortDirection, 2);
+  EXPECT_EQ(w.Grid.TextMatrix(1, 5), "4");
+  ClickCell(w.Grid, 0, 5);
+  EXPECT_EQ(w.SortDirection, 1);
+  EXPECT_EQ(w.Grid.TextMatrix(1, 5), "0");
+  EXPECT_EQ(league::Settings().ProgramSetup.TeamReportColumnsA[0], 5);
+  EXPECT_EQ(league::Settings().ProgramSetup.TeamReportColumnsB[0], 1);
 
   ClickTab(w.SSTab1, 1);
   EXPECT_EQ(w.Grid.Cols(), 20);

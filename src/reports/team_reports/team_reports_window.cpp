@@ -107,7 +107,7 @@ QVTEAMREPORTS::QVTEAMREPORTS() : Form("QVTEAMREPORTS") {
 
   HeaderLabel.Move(3480, 6240, 13080, 300);
   HeaderLabel.SetFontName("Courier New");
-  HeaderLabel.SetCaption(TeamScoresHeading);
+  HeaderLabel.SetCaption("Date");  // the games list writes its heading
   BoxList.Move(3480, 6540, 13080, 2580);
   BoxList.SetFontName("Courier New");
   BoxList.SetToolTipText("Double Click game to view box.");
@@ -149,8 +149,6 @@ void QVTEAMREPORTS::Form_Activate() {
     return;
   }
   PlayoffModuleLabel.SetVisible(league::Rules().LeagueState != 0);
-  // The teams as the league folder holds them; a game in progress keeps its own.
-  if (league::Program().GameInProgress != "Y") league::LoadTeams();
   TeamListNumbers.clear();
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::TeamInUse(t)) TeamListNumbers.push_back(t);
@@ -175,22 +173,33 @@ void QVTEAMREPORTS::SaveRows() {
   SavedTeam = CurrentTeam;
 }
 
+void QVTEAMREPORTS::ChooseTeamRowAgain() {
+  // Choosing the team row again shows the team again, also when it is the
+  // row already chosen.
+  if (SavedTeamIndex < 0 || SavedTeamIndex >= TeamList.ListCount()) return;
+  if (TeamList.ListIndex() == SavedTeamIndex) TeamList_Click();
+  else TeamList.SetListIndex(SavedTeamIndex);
+}
+
+void QVTEAMREPORTS::ChooseBoxRowAgain() {
+  // No game row chosen before: none is chosen after.
+  if (SavedBoxIndex >= -1 && SavedBoxIndex < BoxList.ListCount()) BoxList.SetListIndex(SavedBoxIndex);
+}
+
 void QVTEAMREPORTS::RestoreRows() {
-  if (SavedTeamIndex >= 0 && SavedTeamIndex < TeamList.ListCount()) TeamList.SetListIndex(SavedTeamIndex);
-  if (SavedBoxIndex >= 0 && SavedBoxIndex < BoxList.ListCount()) BoxList.SetListIndex(SavedBoxIndex);
-  if (SavedTeam != 0) CurrentTeam = SavedTeam;
+  ChooseTeamRowAgain();
+  ChooseBoxRowAgain();
+  CurrentTeam = SavedTeam;
 }
 
 void QVTEAMREPORTS::TeamList_Click() {
   const int row = TeamList.ListIndex();
   if (row < 0 || row >= static_cast<int>(TeamListNumbers.size())) return;
   CurrentTeam = TeamListNumbers[static_cast<std::size_t>(row)];
+  league::Program().SideSlot = 1;
   // The team goes into slot 1 for the card; a game in progress keeps its
   // slots (its teams are there already, others are shown from copies).
-  if (league::Program().GameInProgress != "Y") {
-    league::Program().SideSlot = 1;
-    teams::LoadTeam(CurrentTeam, 1);
-  }
+  if (league::Program().GameInProgress != "Y") teams::LoadTeam(CurrentTeam, 1);
   // The grid's players are read from the players file.
   Players = TeamGridRoster(CurrentTeam);
   league::LoadScores();
@@ -200,6 +209,7 @@ void QVTEAMREPORTS::TeamList_Click() {
 
 void QVTEAMREPORTS::DisplayTeam() {
   if (CurrentTeam == 0) return;
+  if (league::Program().SideSlot > 1) league::Program().SideSlot = 1;
   const bool hideReal = league::Rules().HideRealStats == 1;
   if (hideReal && RealOption.Value()) ComputerOption.SetValue(true);
   RealOption.SetEnabled(!hideReal);
@@ -207,7 +217,7 @@ void QVTEAMREPORTS::DisplayTeam() {
   const league::TeamRecord& team = league::Teams().LeagueTeams[CurrentTeam];
   std::string name = league::RTrim(team.City.str());
   const std::string nick = league::RTrim(team.Nickname.str());
-  if (nick != name && !nick.empty()) name += " " + nick;
+  if (nick != name) name += " " + nick;
   TeamLabel.SetCaption(name);
   TeamLabel.SetForeColor(team.HomeForeColor);
   TeamLabel.SetBackColor(team.HomeBackColor);
@@ -255,6 +265,7 @@ void QVTEAMREPORTS::DisplayTeam() {
     RosterGrid.SetTextMatrix(row, 2, std::to_string(list[r].Points));
     RosterGrid.SetTextMatrix(row, 3, std::to_string(list[r].RosterSlot));
   }
+  RosterGrid.SetCol(2);  // sorted on the points, most first
   RosterGrid.SetBackColorBkg(team.HomeBackColor);
   if (Players.empty()) return;
 
@@ -294,7 +305,6 @@ void QVTEAMREPORTS::FillGrid() {
     // Columns grow with the window from its designed width.
     Grid.SetColWidth(
         c, ScaledColumnWidth(Shown.Widths[static_cast<std::size_t>(c - 1)], static_cast<int>(Width()), kFormWidth));
-    Grid.SetColAlignment(c, c == 1 ? ui::flexAlignLeftCenter : ui::flexAlignRightCenter);
   }
   for (std::size_t r = 0; r < Shown.Rows.size(); ++r) {
     const int row = static_cast<int>(r) + 1;
@@ -354,11 +364,15 @@ void QVTEAMREPORTS::RosterGrid_Click() {
     if (card.Records.empty()) return;
   }
   players::OpenPlayerCard(card);
-  RestoreRows();
+  // The game row first, then the team row, whose showing lists the games
+  // afresh.
+  ChooseBoxRowAgain();
+  ChooseTeamRowAgain();
 }
 
 void QVTEAMREPORTS::DisplayScores() {
   BoxList.Clear();
+  HeaderLabel.SetCaption(TeamScoresHeading);
   // The unplayed games as the schedule file holds them now.
   league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
   Scores = TeamGameScores(CurrentTeam, league::ScheduleTables());
@@ -372,23 +386,29 @@ void QVTEAMREPORTS::BoxList_DblClick() {
   if (row < 0 || row >= static_cast<int>(Scores.PlayedRecords.size())) return;
   SaveRows();
   SkipNextActivation = 1;
+  // The report lines of the last report are not left for this one.
+  std::fill(Reports().ReportLines.begin(), Reports().ReportLines.end(), std::string());
   ShowPlayedGameBox(league::ScheduleTables().PlayedGames[Scores.PlayedRecords[static_cast<std::size_t>(row)]]);
   Reports().ReportWordA = 0;
   Reports().ReportScrollRedraw = 0;
   // A box opened outside the program brings no activation to skip.
   SkipNextActivation = 0;
+  league::Program().SideSlot = 1;
   RestoreRows();
 }
 
 void QVTEAMREPORTS::ViewPrintGameScoreCommand_Click() {
+  SaveRows();
+  SetMousePointer(ui::vbHourglass);
   const std::string city =
       league::IsTeamNumber(CurrentTeam) ? league::Trim(league::Teams().LeagueTeams[CurrentTeam].City.str()) : "";
-  std::vector<std::string> lines = {city + " Game Scores", TeamScoresHeading};
+  std::vector<std::string> lines = {city + " Game Scores", HeaderLabel.Caption()};
   for (int row = 0; row < BoxList.ListCount(); ++row) lines.push_back(BoxList.List(row));
-  SaveRows();
   PublishReport(lines, "DATA");
   Reports().ReportScrollRedraw = 0;
   if (BoxList.ListCount() > 0) BoxList.SetListIndex(0);
+  SetMousePointer(ui::vbDefault);
+  league::Program().SideSlot = 1;
   RestoreRows();
 }
 
@@ -451,6 +471,7 @@ void QVTEAMREPORTS::Command2_Click() {
     // Each team's players from the players file: no game slot is loaded.
     for (int t : TeamListNumbers) {
       CurrentTeam = t;
+      league::Program().SideSlot = 1;
       Players = TeamGridRoster(t);
       DisplayTeam();
       TeamDiskStats(lines);
@@ -461,11 +482,9 @@ void QVTEAMREPORTS::Command2_Click() {
   }
   PublishReport(lines, "TEAMREPORT");
   // The team chosen before is shown again.
-  if (savedTeam >= 0 && savedTeam < TeamList.ListCount()) {
-    TeamList.SetListIndex(savedTeam);
-    TeamList_Click();
-  }
-  if (savedBox >= 0 && savedBox < BoxList.ListCount()) BoxList.SetListIndex(savedBox);
+  SavedTeamIndex = savedTeam, SavedBoxIndex = savedBox;
+  ChooseTeamRowAgain();
+  ChooseBoxRowAgain();
 }
 
 QVTEAMREPORTS& TeamReportsWindow() { return Slot()(); }

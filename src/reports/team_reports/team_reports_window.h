@@ -93,6 +93,8 @@ class QVTEAMREPORTS : public ui::Form {
   void FillGrid();
   void SaveRows();
   void RestoreRows();
+  void ChooseTeamRowAgain();
+  void ChooseBoxRowAgain();
 };
 
 QVTEAMREPORTS& TeamReportsWindow();

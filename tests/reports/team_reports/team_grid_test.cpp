@@ -53,6 +53,11 @@ TEST(TeamGridSets, CellsOfEverySet) {
       {"STATS", "FO%", [](TeamGridPlayer&) {}, "-"},
       {"STATS", "Pos", [](TeamGridPlayer& g) { for (int f = 1; f <= 4; ++f) g.Player.PositionFlags[f] = 1; }, " SK"},
       {"STATS", "Pos", [](TeamGridPlayer& g) { for (int f : {1, 2, 3}) g.Player.PositionFlags[f] = 1; g.Player.PositionFlags[5] = 1; g.Player.SeasonStats[2].Assists = 1; }, " F"},
+      {"STATS", "PROD", [](TeamGridPlayer& g) { g.Player.SeasonStats[2].Goals = 2, g.Player.SeasonStats[2].TimeOnIce = 1811; }, "15:05"},
+      {"STATS", "PROD", [](TeamGridPlayer& g) { g.Player.SeasonStats[2].Assists = 1, g.Player.SeasonStats[2].TimeOnIce = 4500; }, "75:00"},
+      {"STATS", "Pos", [](TeamGridPlayer& g) { g.Player.PositionFlags[1] = 1; }, " LW C"},
+      {"STATS", "Pos", [](TeamGridPlayer& g) { g.Player.PositionFlags[2] = 0, g.Player.PositionFlags[4] = 1, g.Player.PositionFlags[5] = 1, g.Player.SeasonStats[2].Goals = 1; }, " D G"},
+      {"GOALIES", "GAA", [](TeamGridPlayer& g) { g.Player.SeasonStats[2].GoalsAgainst = 5, g.Player.SeasonStats[2].TimeOnIce = -60; }, "-"},
       {"GOALIES", "SA", [](TeamGridPlayer& g) { g.Player.SeasonStats[2].Saves = 912, g.Player.SeasonStats[2].GoalsAgainst = 88; }, "1000"},
       {"GOALIES", "Sv%", [](TeamGridPlayer& g) { g.Player.SeasonStats[2].Saves = 912, g.Player.SeasonStats[2].GoalsAgainst = 88; }, ".912"},
       {"GOALIES", "Sv%", [](TeamGridPlayer& g) { g.Player.SeasonStats[2].Saves = 30; }, "1.000"},
@@ -79,6 +84,8 @@ TEST(TeamGridSets, CellsOfEverySet) {
       {"RATINGS", "Off", [](TeamGridPlayer& g) { g.Player.OffenseRating = 99; }, "9.9"},
       {"STATS + RATE", "Off", [](TeamGridPlayer& g) { g.Player.OffenseRating = 99; }, "9.9"},
       {"STATS + RATE", "Goal", [](TeamGridPlayer&) {}, "0.0"},
+      {"RATINGS", "Goal", [](TeamGridPlayer&) {}, "0.0"},
+      {"STATS + RATE", "+/-", [](TeamGridPlayer& g) { g.Player.SeasonStats[2].PlusMinus = 5; }, "5"},
       {"STATS + RATE", "+/-", [](TeamGridPlayer& g) { g.Player.SeasonStats[2].PlusMinus = -3; }, "-3"},
       {"STATUS", "Start", [](TeamGridPlayer& g) { g.Player.StartMonth = 2, g.Player.StartDay = 14; }, "October 14"},
       {"STATUS", "Inj Return", [](TeamGridPlayer&) {}, ""},
@@ -132,6 +139,12 @@ TEST(TeamGridSets, ColumnCountsFilterAndPenaltySets) {
   EXPECT_TRUE(none.Rows.empty());
   EXPECT_EQ(none.Headings[1], " Pos");
   EXPECT_EQ(none.Widths[1], 550);
+  // "Match" keeps the default width while nobody is listed.
+  TeamGridPlayer idleSkater = Skater("Id", 6);
+  const TeamGridSet nobody = BuildTeamGridSet("PENALTIES", team, {idleSkater}, 2);
+  EXPECT_TRUE(nobody.Rows.empty());
+  EXPECT_EQ(nobody.Headings[8], "Match");
+  EXPECT_EQ(nobody.Widths[8], 600);
 
   // Real penalties: filled only with a minor or a major; "Match" hidden.
   TeamGridPlayer real = Skater("Re", 5);
@@ -233,6 +246,8 @@ TEST(TeamReportTest, LinesCutNamesAndValuesAndWidenByTab) {
   EXPECT_EQ(lines[1], "Kesselring-   1234567");  // the value keeps its last five characters
   EXPECT_EQ(lines[2], "Bo" + std::string(13, ' ') + "3" + std::string(5, ' '));
   EXPECT_EQ(reports::TeamReportLines(cells, 4)[1], "Kesselring-     12234567");
+  EXPECT_EQ(reports::TeamReportLines(cells, 5)[1], "Kesselring-     12234567");
+  EXPECT_EQ(reports::TeamReportLines(cells, 6)[1], "Kesselring-   1234567");
   EXPECT_EQ(reports::TeamReportLines(cells, 7)[2], "Bo" + std::string(10, ' ') + std::string(14, ' ') + "3" +
                                                        std::string(15, ' '));
   EXPECT_TRUE(reports::TeamReportLines({}, 0).empty());

@@ -37,7 +37,7 @@ TEST_F(TeamScoresTest, TimeOfAttackAndHeading) {
   const struct {
     long seconds;
     const char* text;
-  } cases[] = {{754, "12:34"}, {65, "1:05"}, {45, "45"}, {0, "00"}, {600, "10:00"}};
+  } cases[] = {{754, "12:34"}, {65, "1:05"}, {45, "45"}, {0, "00"}, {600, "10:00"}, {69, "1:09"}, {70, "1:10"}};
   for (const auto& c : cases) EXPECT_EQ(reports::TimeOfAttackText(c.seconds), c.text) << c.seconds;
   EXPECT_EQ(std::string(reports::TeamScoresHeading),
             " Date                    Result         Record      SOG     PIM      PP     PK      TOA       FOW");
@@ -73,6 +73,30 @@ TEST_F(TeamScoresTest, PlayedLineLayoutAndResults) {
   EXPECT_EQ(home.substr(6, 17), "  Alder Bay      ");
   EXPECT_EQ(home.substr(24, 2), " W");
   EXPECT_EQ(reports::PlayedGameLine(Played(1, 300, 2, 3, 0), 1), "");
+}
+
+// The month of a played game: a calendar month (marker 99) 8 or less plus
+// 4, 9 or more minus 8; a season month index as it is, minus 12 above 12.
+// A two-digit day fills both characters.
+TEST_F(TeamScoresTest, PlayedDateFromCalendarMonthOrSeasonIndex) {
+  const struct {
+    int marker, month, day;
+    const char* date;
+  } cases[] = {{99, 1, 3, "Jan 3 "},  {99, 8, 31, "Aug 31"}, {99, 9, 15, "Sep 15"}, {99, 12, 1, "Dec 1 "},
+               {0, 1, 10, "Sep 10"},  {0, 12, 2, "Aug 2 "},  {0, 13, 2, "Sep 2 "},  {0, 24, 9, "Aug 9 "}};
+  for (const auto& c : cases) {
+    GameRecord g = Played(1, 2, 1, 0, 0);
+    g.MonthFormat = static_cast<league::Byte>(c.marker), g.Month = static_cast<league::Byte>(c.month);
+    g.Day = static_cast<league::Byte>(c.day);
+    EXPECT_EQ(reports::PlayedGameLine(g, 1).substr(0, 6), c.date) << c.marker << "/" << c.month;
+  }
+  // Penalty minutes and faceoffs of 100 or more fill their three places
+  // on either side of the "-".
+  GameRecord g = Played(1, 2, 1, 0, 0);
+  g.PenaltyMinutes[1] = 9, g.PenaltyMinutes[2] = 120, g.FaceoffsWon[1] = 255, g.FaceoffsWon[2] = 4;
+  const std::string line = reports::PlayedGameLine(g, 1);
+  EXPECT_EQ(line.substr(57, 8), "   9-120");
+  EXPECT_EQ(line.substr(91, 8), " 255-4  ");
 }
 
 TEST_F(TeamScoresTest, ListsPlayedThenUnplayedAndBoundsMonths) {
