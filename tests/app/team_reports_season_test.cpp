@@ -264,6 +264,17 @@ TEST_F(TeamReportsSeasonTest, ShowingATabRestoresItsSortAsTwoHeadingClicks) {
   w.Grid.SetRow(0), w.Grid.SetCol(5);
   w.Grid_Click();  // descending was last: ascending now
   EXPECT_EQ(w.SortDirection, 1);
+  // A click on a data row past the first does nothing; one on the first
+  // data row sorts as a heading click does.
+  w.Grid.SetRow(2), w.Grid.SetCol(5);
+  w.Grid_Click();
+  EXPECT_EQ(w.SortDirection, 1);
+  w.Grid.SetRow(1), w.Grid.SetCol(5);
+  w.Grid_Click();
+  EXPECT_EQ(w.SortDirection, 2);
+  w.Grid.SetRow(0), w.Grid.SetCol(5);
+  w.Grid_Click();
+  EXPECT_EQ(w.SortDirection, 1);
   w.SSTab1.SetTab(3);
   EXPECT_EQ(r.TeamReportColumnsB[1], 1);
   w.SSTab1.SetTab(0);
