@@ -625,14 +625,10 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
   const int set = news.OpeningStatSet;
   league::Program().StatSet = set;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
-  // The leaders are ranked and listed by the statistics set shown (under
-  // the hide-real-statistics rule the news may hold the other one).
-  NewsPlayers shownSet;
+  // The leaders are those the news listed and ranked; their figures come
+  // from the set shown, which under the hide-real-statistics rule can be
+  // the other one.
   NewsPlayers* players = &news.Players;
-  if (set != news.StatSet) {
-    shownSet = ReadNewsPlayers(teams, set);
-    players = &shownSet;
-  }
   std::vector<NewsPlayer> ranked = players->Rows;
   RankNewsPlayers(ranked, NewsRank::Points);
   auto header = [&](double left, const char* title) {
@@ -677,8 +673,6 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
     if (leaders == 1 && last >= 7 && DisplayScoringLeaderPhoto(w, p, w.Llab[last - 6], w.Llab[last - 5])) {
       // A renamed photo lives until the next page, for which the painter
       // reads the players again; the card opened from this page sees it.
-      if (players != &news.Players && static_cast<std::size_t>(row.Entry) < news.Players.PlayerDatabase.size())
-        news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)].PhotoFile = p.PhotoFile;
       news.PlayersStamp.clear();
     }
     if (leaders == 60) break;

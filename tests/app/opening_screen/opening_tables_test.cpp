@@ -350,18 +350,35 @@ TEST_F(OpeningScoringTest, ThirtyLeadersAColumnSixtyAtMost) {
 }
 
 // Under the hide-real-statistics rule before the first game the news holds
-// the real-life set but the page shows the replay one: it ranks and lists
-// by the set it shows, so nobody without a replay game is listed.
-TEST_F(OpeningScoringTest, LeadersComeFromTheSetShown) {
+// the real-life set and the page shows the replay one: the leaders are the
+// news's rows in its order, each line with the figures of the set shown.
+TEST_F(OpeningScoringTest, LeadersOfTheNewsWithTheFiguresOfTheSetShown) {
   Teams(4);
   Scores(200);
   Players(3);
+  app::NewsPlayers& players = app::OpeningNews().Players;
+  for (int k = 1; k <= 3; ++k) {
+    league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(k)];
+    p.SeasonStats[1] = p.SeasonStats[2];
+    p.SeasonStats[2] = league::StatLine{};
+  }
+  players.PlayerDatabase[2].SeasonStats[2].GamesPlayed = 4;
+  players.PlayerDatabase[2].SeasonStats[2].Goals = 3;
+  players.PlayerDatabase[2].SeasonStats[2].Assists = 2;
   app::OpeningNews().StatSet = league::StatSetReal;
   app::OpeningNews().OpeningStatSet = league::StatSetReplay;
   Draw(app::OpeningPageKind::Scoring);
-  EXPECT_EQ(Used(), 5);
+  ASSERT_EQ(Used(), 5 + 3 * 7);
   EXPECT_EQ(league::Program().StatSet, league::StatSetReplay);
-  EXPECT_FALSE(window->ScoringLeaderImage.Visible());
+  // Ranked as the news ranked them: entry 1 (199 real points) first.
+  EXPECT_EQ(L(7).Caption(), "   John Smith");
+  EXPECT_EQ(L(9).Caption(), "0");
+  EXPECT_EQ(L(12).Caption(), " 0 ");
+  // Entry 2's line shows his replay figures.
+  EXPECT_EQ(L(14).Caption(), "   First2 Last2");
+  const char* second[4] = {"4", "3", "2", " 5 "};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(L(16 + k).Caption(), second[k]) << k;
+  EXPECT_TRUE(window->ScoringLeaderImage.Visible());
 }
 
 TEST_F(OpeningScoringTest, RefusedPhotoNameIsRenamedInMemoryAndTheStockPictureShown) {
