@@ -41,9 +41,6 @@ namespace {
 
 constexpr long kBlack = 0x000000;
 constexpr long kWhite = 0xFFFFFF;
-// A group leader's logo: a picture type, a name of six characters or more
-// and a file of 50 bytes or more.
-const league::PictureRule kStandingsLogoRule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 50};
 
 bool LeagueOpen() { return NoLeagueReason().empty(); }
 
@@ -202,8 +199,8 @@ void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Lab
   ui::Image& image = w.DivisionLeaderImage[block];
   const PicturePlace place = LeaderLogoPlace(nameCell.Left(), nameCell.Top(), w.Slab[1].Height());
   image.Move(place.Left, place.Top, place.Width, place.Height);
-  const std::string logo = league::MediaPicture(league::Program().LogoFolder,
-                                                league::Teams().LeagueTeams[team].LogoFile.str(), kStandingsLogoRule);
+  const std::string logo =
+      StandingsLogoFile(league::Program().LogoFolder, league::Teams().LeagueTeams[team].LogoFile.str());
   image.SetVisible(league::ShowPicture(image, logo));
 }
 

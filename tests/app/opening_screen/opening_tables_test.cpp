@@ -209,6 +209,25 @@ TEST_F(OpeningTablesTest, TeamPagesBoldEveryTeamNoneBetters) {
   EXPECT_TRUE(cell(2, 6).FontBold());
 }
 
+// A column's league leader below the page's 15 rows: no drawn cell of that
+// column is bold.
+TEST_F(OpeningTablesTest, LeaderBelowTheDrawnRowsMarksNoCell) {
+  Scores(200);
+  Teams(16);
+  app::NewsTeamTable& teams = league::Teams().LeagueTeams;
+  teams[1].PowerPlayGoalsTotal[2] = 1;  // team 1, the fewest goals, ranks 16th
+  teams[1].PowerPlayChancesTotal[2] = 1;
+  Draw(app::OpeningPageKind::TeamStatistics);
+  for (int row = 0; row < 15; ++row) {
+    EXPECT_NE(L(10 + row * 10 + 2).Caption(), "  Team1") << row;
+    EXPECT_FALSE(L(10 + row * 10 + 4).FontBold()) << row;
+  }
+  Draw(app::OpeningPageKind::TeamOffense);
+  EXPECT_EQ(L(10 + 15 * 10 + 2).Caption(), "  Team1");
+  EXPECT_EQ(L(10 + 15 * 10 + 4).Caption(), "100.0 ");
+  EXPECT_TRUE(L(10 + 15 * 10 + 4).FontBold());
+}
+
 // The offence table's bold marks: each column's own test of which teams in
 // use compete, over all of them, played or not.
 TEST_F(OpeningTablesTest, OffenceLeadersAmongEveryTeamThatTakesPart) {
@@ -546,6 +565,43 @@ TEST_F(OpeningFavouriteTest, GoalieTableAndGamesListsAtTheirPlaces) {
   EXPECT_NEAR(L(upcoming + 3).Width(), 97, 0.01);
   EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(upcoming + 1)], app::OpeningNoLink);
   EXPECT_EQ(Used(), upcoming + 9);
+}
+
+// Only the club's own goalies are listed; two games of one date come in
+// the order of their records; without room for the lists the page ends
+// with the goalie table.
+TEST_F(OpeningFavouriteTest, ClubGoaliesOnlyAndGamesOfOneDateInRecordOrder) {
+  Teams(4);
+  league::Teams().LeagueTeams[1].Wins = 1;
+  league::Teams().LeagueTeams[1].City = "Hawks";
+  league::Teams().LeagueTeams[2].City = "Bears";
+  Goalies({{12, 550}, {11, 550}, {3, 550}});
+  app::NewsPlayers& players = app::OpeningNews().Players;
+  players.PlayerDatabase[2].TeamCode = 2;         // another club's goalie
+  players.PlayerDatabase[3].PositionFlags[5] = 0;  // a skater of the club
+  league::ScheduleState& s = league::ScheduleTables();
+  s.PlayedGamesCount = 2;
+  s.PlayedGames[1] = Game(11, 2, 1, 2, "P");
+  s.PlayedGames[2] = Game(11, 2, 2, 1, "P");
+  s.PlayedGames[2].BoxFile = "SECOND.BOX";
+  s.ScheduleCount = 0;
+  DrawTeamPage();
+  const int title = Find("   Goalies");
+  ASSERT_NE(title, 0);
+  ASSERT_EQ(L(title + 9).Caption(), "   Goalie 4");
+  EXPECT_EQ(L(title + 10).Caption(), "3 ");
+  const int recent = Find("Recent Games");
+  ASSERT_EQ(recent, title + 18);
+  EXPECT_EQ(L(recent + 2).Caption(), "Hawks 3 Bears 2");
+  EXPECT_EQ(L(recent + 4).Caption(), "Bears 3 Hawks 2");
+  EXPECT_EQ(app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(recent + 3)], "SECOND.BOX");
+  // The title's top one line under the goalie row; a height whose bound
+  // lies above it ends the page on the last goalie cell.
+  const double titleTop = L(recent).Top();
+  SetSize(8880, titleTop + 720 - 1);
+  DrawTeamPage();
+  EXPECT_EQ(Used(), title + 17);
+  EXPECT_EQ(L(Used()).Caption(), "0 ");
 }
 
 TEST_F(OpeningFavouriteTest, NoListLineStartsBelowThreeLinesFromTheBottom) {
