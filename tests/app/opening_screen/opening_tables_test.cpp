@@ -400,6 +400,38 @@ TEST_F(OpeningScoringTest, LeadersOfTheNewsWithTheFiguresOfTheSetShown) {
   EXPECT_TRUE(window->ScoringLeaderImage.Visible());
 }
 
+// The team cell by team code; a favourite team's leader in its colours,
+// a free agent and a combined entry never; every cell of a line linked to
+// its player.
+TEST_F(OpeningScoringTest, TeamCellsColoursAndLinksOfALeaderLine) {
+  Teams(4);
+  Scores(200);
+  Players(3);
+  app::NewsTeamTable& teams = league::Teams().LeagueTeams;
+  teams[1].Abbrev = "HW";
+  teams[1].HomeBackColor = 0x123456;
+  teams[1].HomeForeColor = 0x654321;
+  league::Rules().FavoriteTeams[1] = 1;
+  app::NewsPlayers& players = app::OpeningNews().Players;
+  players.PlayerDatabase[2].TeamCode = 999;
+  players.PlayerDatabase[3].TeamCode = 777;
+  players.ComboTexts.assign(4, "");
+  players.ComboTexts[3] = "HW/BR";
+  Draw(app::OpeningPageKind::Scoring);
+  ASSERT_EQ(Used(), 5 + 3 * 7);
+  EXPECT_EQ(L(8).Caption(), " HW  ");  // the abbreviation as stored, 3 characters
+  EXPECT_EQ(L(15).Caption(), " FA ");
+  EXPECT_EQ(L(22).Caption(), " HW/BR");
+  for (int n = 6; n <= 26; ++n) {
+    const bool favourite = n <= 12;
+    EXPECT_EQ(L(n).BackColor(), favourite ? 0x123456 : 0xFFFFFF) << n;
+    EXPECT_EQ(L(n).ForeColor(), favourite ? 0x654321 : 0x000000) << n;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n)], app::OpeningPlayerLink) << n;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n)], (n - 6) / 7 + 1) << n;
+  }
+  EXPECT_EQ(app::OpeningScreenLinks().LinkKind[5], app::OpeningNoLink);
+}
+
 TEST_F(OpeningScoringTest, RefusedPhotoNameIsRenamedInMemoryAndTheStockPictureShown) {
   Teams(4);
   Scores(200);
