@@ -739,6 +739,11 @@ PicturePlace LeaderLogoPlace(double rowLeft, double rowTop, double labelHeight) 
   return p;
 }
 
+std::string StandingsLogoFile(const std::string& logoFolder, const std::string& stored) {
+  static const league::PictureRule rule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 50};
+  return league::MediaPicture(logoFolder, stored, rule);
+}
+
 PicturePlace LeagueLogoPlace(double framedLeft, double frameTop, double frameHeight) {
   PicturePlace p;
   p.Height = frameHeight;

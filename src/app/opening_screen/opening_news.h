@@ -185,6 +185,10 @@ PicturePlace CoachPhotoPlace(double pageWidth, double listTop, const PicturePlac
 // A group leader's logo: a square of 1.5 label heights standing on the
 // leader's row, at its name label's left.
 PicturePlace LeaderLogoPlace(double rowLeft, double rowTop, double labelHeight);
+// A group leader's logo file ("" when refused): a picture ending, a name
+// of six characters or more inside the folder, a file of 50 bytes or more.
+// Looks only.
+std::string StandingsLogoFile(const std::string& logoFolder, const std::string& stored);
 // The league logo: a square as high as the frame, 1.6 widths left of the
 // framed picture's left edge.
 PicturePlace LeagueLogoPlace(double framedLeft, double frameTop, double frameHeight);

@@ -41,9 +41,6 @@ namespace {
 
 constexpr long kBlack = 0x000000;
 constexpr long kWhite = 0xFFFFFF;
-// A group leader's logo: a picture type, a name of six characters or more
-// and a file of 50 bytes or more.
-const league::PictureRule kStandingsLogoRule{{".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}, 6, 50};
 
 bool LeagueOpen() { return NoLeagueReason().empty(); }
 
@@ -224,8 +221,8 @@ void DisplayStandingsTeamImage(QVMAINMENU& w, int team, int block, const ui::Lab
   const PicturePlace place = LeaderLogoPlace(nameCell.Left(), nameCell.Top(), w.Slab[1].Height());
   image.Move(place.Left, place.Top, place.Width, place.Height);
   RereadTeamRecord(team);
-  const std::string logo = league::MediaPicture(league::Program().LogoFolder,
-                                                league::Teams().LeagueTeams[team].LogoFile.str(), kStandingsLogoRule);
+  const std::string logo =
+      StandingsLogoFile(league::Program().LogoFolder, league::Teams().LeagueTeams[team].LogoFile.str());
   image.SetVisible(league::ShowPicture(image, logo));
 }
 
@@ -649,14 +646,10 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
   const int set = news.OpeningStatSet;
   league::Program().StatSet = set;
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
-  // The leaders are ranked and listed by the statistics set shown (under
-  // the hide-real-statistics rule the news may hold the other one).
-  NewsPlayers shownSet;
+  // The leaders are those the news listed and ranked; their figures come
+  // from the set shown, which under the hide-real-statistics rule can be
+  // the other one.
   NewsPlayers* players = &news.Players;
-  if (set != news.StatSet) {
-    shownSet = ReadNewsPlayers(teams, set);
-    players = &shownSet;
-  }
   std::vector<NewsPlayer> ranked = players->Rows;
   RankNewsPlayers(ranked, NewsRank::Points);
   auto header = [&](double left, const char* title) {
@@ -701,8 +694,6 @@ void DisplayOpeningScoring(QVMAINMENU& w) {
     if (leaders == 1 && last >= 7 && DisplayScoringLeaderPhoto(w, p, w.Llab[last - 6], w.Llab[last - 5])) {
       // A renamed photo lives until the next page, for which the painter
       // reads the players again; the card opened from this page sees it.
-      if (players != &news.Players && static_cast<std::size_t>(row.Entry) < news.Players.PlayerDatabase.size())
-        news.Players.PlayerDatabase[static_cast<std::size_t>(row.Entry)].PhotoFile = p.PhotoFile;
       news.PlayersStamp.clear();
     }
     if (leaders == 60) break;

@@ -430,6 +430,9 @@ TEST(OpeningNews, TeamTableCells) {
   EXPECT_EQ(cells[1], "0.0 ");
   EXPECT_EQ(cells[2], ".0 ");
   EXPECT_EQ(cells[4], "45.0 ");
+  // A perfect faceoff record.
+  q.TeamTotals[2].FaceoffsWon = 10;
+  EXPECT_EQ(app::TeamCells(app::OpeningTeamRows(teams, 2)[1], true)[3], "100.0 ");
   // The leader's value of the column: team 4's, the only one with power-play goals.
   const std::vector<double> best = app::TeamColumnLeaders(two, true);
   EXPECT_DOUBLE_EQ(best[0], 0.2);
@@ -501,6 +504,31 @@ TEST_F(OpeningPictures, SizesAndTests) {
   EXPECT_DOUBLE_EQ(league.Width, 600);
   EXPECT_DOUBLE_EQ(league.Left, 12360 - 960);
   EXPECT_DOUBLE_EQ(league.Top, 8130);
+}
+
+// A group leader's logo: the type, slash, presence, 50-byte and
+// six-character tests.
+TEST_F(OpeningPictures, StandingsLeaderLogo) {
+  Write("a.jpg", 500);
+  Write("logo49.jpg", 49);
+  Write("logo50.jpg", 50);
+  Write("Logo.JpEg", 50);
+  Write("logo50.png", 500);
+  Write("ab.gif", 50);
+  fs::create_directories(dir / "ab");
+  Write("ab/cdef.jpg", 500);
+  struct Case {
+    const char* stored;
+    bool shown;
+  };
+  const Case cases[] = {{"a.jpg", false},       {"logo49.jpg", false}, {"logo50.jpg", true},
+                        {"  logo50.jpg  ", true}, {"Logo.JpEg", true},   {"logo50.png", false},
+                        {"ab.gif", true},       {"ab/cdef.jpg", false}, {"", false},
+                        {"missing.jpg", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(!app::StandingsLogoFile(dir.string(), c.stored).empty(), c.shown) << c.stored;
+  EXPECT_EQ(app::StandingsLogoFile(dir.string(), "logo50.jpg"), (dir / "logo50.jpg").string());
+  EXPECT_FALSE(fs::exists(dir / "missing.jpg"));
 }
 
 TEST_F(OpeningPictures, ScoringLeaderPhoto) {

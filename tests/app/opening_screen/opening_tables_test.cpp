@@ -209,6 +209,25 @@ TEST_F(OpeningTablesTest, TeamPagesBoldEveryTeamNoneBetters) {
   EXPECT_TRUE(cell(2, 6).FontBold());
 }
 
+// A column's league leader below the page's 15 rows: no drawn cell of that
+// column is bold.
+TEST_F(OpeningTablesTest, LeaderBelowTheDrawnRowsMarksNoCell) {
+  Scores(200);
+  Teams(16);
+  app::NewsTeamTable& teams = league::Teams().LeagueTeams;
+  teams[1].PowerPlayGoalsTotal[2] = 1;  // team 1, the fewest goals, ranks 16th
+  teams[1].PowerPlayChancesTotal[2] = 1;
+  Draw(app::OpeningPageKind::TeamStatistics);
+  for (int row = 0; row < 15; ++row) {
+    EXPECT_NE(L(10 + row * 10 + 2).Caption(), "  Team1") << row;
+    EXPECT_FALSE(L(10 + row * 10 + 4).FontBold()) << row;
+  }
+  Draw(app::OpeningPageKind::TeamOffense);
+  EXPECT_EQ(L(10 + 15 * 10 + 2).Caption(), "  Team1");
+  EXPECT_EQ(L(10 + 15 * 10 + 4).Caption(), "100.0 ");
+  EXPECT_TRUE(L(10 + 15 * 10 + 4).FontBold());
+}
+
 // The offence table's bold marks: each column's own test of which teams in
 // use compete, over all of them, played or not.
 TEST_F(OpeningTablesTest, OffenceLeadersAmongEveryTeamThatTakesPart) {
@@ -350,18 +369,67 @@ TEST_F(OpeningScoringTest, ThirtyLeadersAColumnSixtyAtMost) {
 }
 
 // Under the hide-real-statistics rule before the first game the news holds
-// the real-life set but the page shows the replay one: it ranks and lists
-// by the set it shows, so nobody without a replay game is listed.
-TEST_F(OpeningScoringTest, LeadersComeFromTheSetShown) {
+// the real-life set and the page shows the replay one: the leaders are the
+// news's rows in its order, each line with the figures of the set shown.
+TEST_F(OpeningScoringTest, LeadersOfTheNewsWithTheFiguresOfTheSetShown) {
   Teams(4);
   Scores(200);
   Players(3);
+  app::NewsPlayers& players = app::OpeningNews().Players;
+  for (int k = 1; k <= 3; ++k) {
+    league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(k)];
+    p.SeasonStats[1] = p.SeasonStats[2];
+    p.SeasonStats[2] = league::StatLine{};
+  }
+  players.PlayerDatabase[2].SeasonStats[2].GamesPlayed = 4;
+  players.PlayerDatabase[2].SeasonStats[2].Goals = 3;
+  players.PlayerDatabase[2].SeasonStats[2].Assists = 2;
   app::OpeningNews().StatSet = league::StatSetReal;
   app::OpeningNews().OpeningStatSet = league::StatSetReplay;
   Draw(app::OpeningPageKind::Scoring);
-  EXPECT_EQ(Used(), 5);
+  ASSERT_EQ(Used(), 5 + 3 * 7);
   EXPECT_EQ(league::Program().StatSet, league::StatSetReplay);
-  EXPECT_FALSE(window->ScoringLeaderImage.Visible());
+  // Ranked as the news ranked them: entry 1 (199 real points) first.
+  EXPECT_EQ(L(7).Caption(), "   John Smith");
+  EXPECT_EQ(L(9).Caption(), "0");
+  EXPECT_EQ(L(12).Caption(), " 0 ");
+  // Entry 2's line shows his replay figures.
+  EXPECT_EQ(L(14).Caption(), "   First2 Last2");
+  const char* second[4] = {"4", "3", "2", " 5 "};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(L(16 + k).Caption(), second[k]) << k;
+  EXPECT_TRUE(window->ScoringLeaderImage.Visible());
+}
+
+// The team cell by team code; a favourite team's leader in its colours,
+// a free agent and a combined entry never; every cell of a line linked to
+// its player.
+TEST_F(OpeningScoringTest, TeamCellsColoursAndLinksOfALeaderLine) {
+  Teams(4);
+  Scores(200);
+  Players(3);
+  app::NewsTeamTable& teams = league::Teams().LeagueTeams;
+  teams[1].Abbrev = "HW";
+  teams[1].HomeBackColor = 0x123456;
+  teams[1].HomeForeColor = 0x654321;
+  league::Rules().FavoriteTeams[1] = 1;
+  app::NewsPlayers& players = app::OpeningNews().Players;
+  players.PlayerDatabase[2].TeamCode = 999;
+  players.PlayerDatabase[3].TeamCode = 777;
+  players.ComboTexts.assign(4, "");
+  players.ComboTexts[3] = "HW/BR";
+  Draw(app::OpeningPageKind::Scoring);
+  ASSERT_EQ(Used(), 5 + 3 * 7);
+  EXPECT_EQ(L(8).Caption(), " HW  ");  // the abbreviation as stored, 3 characters
+  EXPECT_EQ(L(15).Caption(), " FA ");
+  EXPECT_EQ(L(22).Caption(), " HW/BR");
+  for (int n = 6; n <= 26; ++n) {
+    const bool favourite = n <= 12;
+    EXPECT_EQ(L(n).BackColor(), favourite ? 0x123456 : 0xFFFFFF) << n;
+    EXPECT_EQ(L(n).ForeColor(), favourite ? 0x654321 : 0x000000) << n;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n)], app::OpeningPlayerLink) << n;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n)], (n - 6) / 7 + 1) << n;
+  }
+  EXPECT_EQ(app::OpeningScreenLinks().LinkKind[5], app::OpeningNoLink);
 }
 
 TEST_F(OpeningScoringTest, RefusedPhotoNameIsRenamedInMemoryAndTheStockPictureShown) {
@@ -529,6 +597,43 @@ TEST_F(OpeningFavouriteTest, GoalieTableAndGamesListsAtTheirPlaces) {
   EXPECT_NEAR(L(upcoming + 3).Width(), 97, 0.01);
   EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(upcoming + 1)], app::OpeningNoLink);
   EXPECT_EQ(Used(), upcoming + 9);
+}
+
+// Only the club's own goalies are listed; two games of one date come in
+// the order of their records; without room for the lists the page ends
+// with the goalie table.
+TEST_F(OpeningFavouriteTest, ClubGoaliesOnlyAndGamesOfOneDateInRecordOrder) {
+  Teams(4);
+  league::Teams().LeagueTeams[1].Wins = 1;
+  league::Teams().LeagueTeams[1].City = "Hawks";
+  league::Teams().LeagueTeams[2].City = "Bears";
+  Goalies({{12, 550}, {11, 550}, {3, 550}});
+  app::NewsPlayers& players = app::OpeningNews().Players;
+  players.PlayerDatabase[2].TeamCode = 2;         // another club's goalie
+  players.PlayerDatabase[3].PositionFlags[5] = 0;  // a skater of the club
+  league::ScheduleState& s = league::ScheduleTables();
+  s.PlayedGamesCount = 2;
+  s.PlayedGames[1] = Game(11, 2, 1, 2, "P");
+  s.PlayedGames[2] = Game(11, 2, 2, 1, "P");
+  s.PlayedGames[2].BoxFile = "SECOND.BOX";
+  s.ScheduleCount = 0;
+  DrawTeamPage();
+  const int title = Find("   Goalies");
+  ASSERT_NE(title, 0);
+  ASSERT_EQ(L(title + 9).Caption(), "   Goalie 4");
+  EXPECT_EQ(L(title + 10).Caption(), "3 ");
+  const int recent = Find("Recent Games");
+  ASSERT_EQ(recent, title + 18);
+  EXPECT_EQ(L(recent + 2).Caption(), "Hawks 3 Bears 2");
+  EXPECT_EQ(L(recent + 4).Caption(), "Bears 3 Hawks 2");
+  EXPECT_EQ(app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(recent + 3)], "SECOND.BOX");
+  // The title's top one line under the goalie row; a height whose bound
+  // lies above it ends the page on the last goalie cell.
+  const double titleTop = L(recent).Top();
+  SetSize(8880, titleTop + 720 - 1);
+  DrawTeamPage();
+  EXPECT_EQ(Used(), title + 17);
+  EXPECT_EQ(L(Used()).Caption(), "0 ");
 }
 
 TEST_F(OpeningFavouriteTest, NoListLineStartsBelowThreeLinesFromTheBottom) {
