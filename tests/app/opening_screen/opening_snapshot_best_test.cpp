@@ -31,7 +31,8 @@ TEST(OpeningSnapshotPieces, PerGameCaptions) {
     int value, games;
     const char* text;
   } cases[] = {{1, 2, ".50 "}, {7, 5, "1.40 "},  {2, 3, ".67 "}, {12, 1, "12.00 "},
-               {0, 3, ".00 "}, {12, 4, "3.00 "}, {3, 4, ".75 "}, {22, 3, "7.33 "}};
+               {0, 3, ".00 "}, {12, 4, "3.00 "}, {3, 4, ".75 "}, {22, 3, "7.33 "},
+               {-1, 2, "-.50 "}, {-7, 5, "-1.40 "}};
   for (const auto& c : cases)
     EXPECT_EQ(app::PerGameText(static_cast<double>(c.value) / c.games), c.text) << c.value << "/" << c.games;
   EXPECT_EQ(app::AverageText(30.0 / 1000 * 60), "1.80 ");
@@ -62,11 +63,11 @@ TEST(OpeningSnapshotPieces, PhotoNames) {
                {"x.png", false},     {"Smith.JPG", true},
                {"x.jpeg", true},     {"a.bmp", false},
                {"9lee.gif", true},   {"team.wmf", true},
-               {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", false},
-               {"sub\\face.jpg", true}, {"sub\\\\face.jpg", false},
+               {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", true},
+               {"sub\\face.jpg", true}, {"sub\\\\face.jpg", true},
                {"ab..jpg", true},    {"x:y.jpg", true},
                {"0123.jpg", false},  {"pic.png", false},
-               {"sub\\..\\a.jpg", false}, {"sub\\.\\a.jpg", false},
+               {"sub\\..\\a.jpg", true}, {"sub\\.\\a.jpg", true},
                {"", false}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
 
@@ -110,6 +111,16 @@ TEST(OpeningSnapshotPieces, PhotoFilesOfTwentyBytesAreLoaded) {
   write("sub/face.jpg", 20);
   p.PhotoFile = "sub\\face.jpg";
   EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "sub" / "face.jpg").string());
+  p.PhotoFile = "sub\\\\face.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "sub" / "face.jpg").string());
+  p.PhotoFile = "sub\\.\\..\\whole.jpg";  // out of the subfolder, still in the photo folder
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "whole.jpg").string());
+  // A usable name leading out of the photo folder names no file there.
+  p.PhotoFile = "a\\..\\..\\whole.jpg";
+  EXPECT_TRUE(app::LeaderPhotoNameUsable(p.PhotoFile.str()));
+  EXPECT_EQ(app::LeaderPhotoFile((folder / "sub").string(), p), "");
+  p.PhotoFile = "a\\..\\face.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile((folder / "sub").string(), p), (folder / "sub" / "face.jpg").string());
   fs::remove_all(folder);
 }
 
@@ -1180,6 +1191,14 @@ TEST_F(OpeningPagesTest, SnapshotLeaderPhotoNamesAndWidths) {
   EXPECT_TRUE(window.ScoringLeaderImage.Visible());
   EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::GenericPicture(4));
   EXPECT_EQ(window.ScoringLeaderImage.ToolTipText(), " De Abc5 ");
+  // A usable name that leads out of the photo folder is kept as stored and
+  // shows the generic picture.
+  fill(5);
+  news.Players.PlayerDatabase[5].PhotoFile = "a\\..\\..\\face.jpg";
+  app::DisplayOpeningSnapshot(window);
+  EXPECT_EQ(league::Trim(news.Players.PlayerDatabase[5].PhotoFile.str()), "a\\..\\..\\face.jpg");
+  EXPECT_TRUE(window.ScoringLeaderImage.Visible());
+  EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::GenericPicture(4));
 
   // A scoring leader without a valid entry: no photo is sized; the goals
   // photo takes 0.83 of the width the scoring image has from before.
