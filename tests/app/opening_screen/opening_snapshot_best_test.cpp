@@ -1012,14 +1012,14 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
   league::Rules().FavoriteTeams[5] = 1;
 
   struct Skater {
-    int entry, team, games, goals, assists;
+    int entry, team, games, goals, assists, pim;
     const char* first;
   };
-  const Skater skaters[] = {{20, 5, 2, 1, 0, "Ann"},
-                            {21, 1005, 5, 7, 7, ""},
-                            {22, 777, 3, 0, 2, "Bo"},
-                            {23, 5, 0, 0, 0, "Cy"},  // no game: in no per-game box
-                            {24, 999, 1, 12, 12, "Di"}};
+  const Skater skaters[] = {{20, 5, 2, 1, 0, 3, "Ann"},
+                            {21, 1005, 5, 7, 7, 3, ""},
+                            {22, 777, 3, 0, 2, 22, "Bo"},
+                            {23, 5, 0, 0, 0, 40, "Cy"},  // no game: in no per-game box
+                            {24, 999, 1, 12, 12, 0, "Di"}};
   app::OpeningNewsState& news = app::OpeningNews();
   auto fill = [&](int set, bool any) {
     news.StatSet = news.OpeningStatSet = set;
@@ -1039,6 +1039,7 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
       row.Games = k.games;
       row.Goals = k.goals;
       row.Assists = k.assists;
+      row.PenaltyMinutes = k.pim;
       row.Points = k.goals + k.assists;
       news.Players.Rows.push_back(row);
     }
@@ -1064,7 +1065,8 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
     std::vector<const char*> heads;
   } headings[] = {{"          Scoring Leaders", {" GP", "G ", "Ast ", "Pts "}},
                   {"           Goals", {" GP", "Goals ", "Avg "}},
-                  {"           Assists", {" GP", "Ast ", "Avg "}}};
+                  {"           Assists", {" GP", "Ast ", "Avg "}},
+                  {"           PIM", {" GP", "PIM ", "Avg "}}};
   for (int set : {league::StatSetReal, league::StatSetReplay})
     for (bool any : {false, true}) {
       fill(set, any);
@@ -1133,20 +1135,38 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
                 {{" 1 ", "    Di Lee24", " FA ", "1", "12", "12.00 "},
                  {" 2 ", "     Lee21", " NY  ", "5", "7", "1.40 "},
                  {" 3 ", "    Bo Lee22", " N-B", "3", "2", ".67 "},
-                 {" 4 ", "    Ann Lee20", " NY  ", "2", "0", ".00 "}}}};
+                 {" 4 ", "    Ann Lee20", " NY  ", "2", "0", ".00 "}}},
+               // Equal penalty minutes put the higher entry first.
+               {"           PIM",
+                {{" 1 ", "    Bo Lee22", " N-B", "3", "22", "7.33 "},
+                 {" 2 ", "     Lee21", " NY  ", "5", "3", ".60 "},
+                 {" 3 ", "    Ann Lee20", " NY  ", "2", "3", "1.50 "},
+                 {" 4 ", "    Di Lee24", " FA ", "1", "0", ".00 "}}}};
+  const int rowEntries[3][4] = {{24, 21, 20, 22}, {24, 21, 22, 20}, {22, 21, 20, 24}};
+  int box = 0;
   for (const auto& b : boxes) {
     const int title = labelOf(b.title);
     ASSERT_NE(title, 0) << b.title;
     for (std::size_t r = 0; r < b.rows.size(); ++r)
-      for (std::size_t c = 0; c < 6; ++c)
-        EXPECT_EQ(window.Llab[title + 4 + static_cast<int>(6 * r + c)].Caption(), b.rows[r][c])
-            << b.title << " " << r << "," << c;
+      for (std::size_t c = 0; c < 6; ++c) {
+        const int n = title + 4 + static_cast<int>(6 * r + c);
+        EXPECT_EQ(window.Llab[n].Caption(), b.rows[r][c]) << b.title << " " << r << "," << c;
+        // Each cell links the row's player; only team 5's own player takes its colours.
+        EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n)], app::OpeningPlayerLink);
+        const int entry = rowEntries[box][r];
+        EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n)], entry) << b.title << " " << r;
+        EXPECT_EQ(window.Llab[n].BackColor(), entry == 20 ? 0x123456 : app::OpeningWhite) << b.title << " " << r;
+        EXPECT_EQ(window.Llab[n].ForeColor(), entry == 20 ? 0x654321 : app::OpeningBlack) << b.title << " " << r;
+      }
+    ++box;
     // The next box starts right after the four rows.
     EXPECT_NE(window.Llab[title + 4 + 24].Caption().find("           "), std::string::npos) << b.title;
   }
   EXPECT_TRUE(window.GoalsLeaderImage.Visible());
   EXPECT_TRUE(window.AssistsLeaderImage.Visible());
   EXPECT_EQ(window.GoalsLeaderImage.ToolTipText(), " Di Lee24 ");
+  EXPECT_TRUE(window.PIMLeaderImage.Visible());
+  EXPECT_EQ(window.PIMLeaderImage.ToolTipText(), " Bo Lee22 ");
 }
 
 }  // namespace
