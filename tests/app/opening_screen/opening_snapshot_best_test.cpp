@@ -68,8 +68,28 @@ TEST(OpeningSnapshotPieces, PhotoNames) {
                {"ab..jpg", true},    {"x:y.jpg", true},
                {"0123.jpg", false},  {"pic.png", false},
                {"sub\\..\\a.jpg", true}, {"sub\\.\\a.jpg", true},
-               {"", false}};
+               {"face.tif", false}, {"", false}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
+
+  // The default name as the 25-character field keeps it: a name part of 21
+  // characters keeps its ".jpg", one of 22 loses its "g" and is never usable;
+  // an empty last name begins with "_", an empty first name ends in "_.jpg".
+  const struct {
+    const char *last, *first, *kept;
+    bool usable;
+  } defaults[] = {{"Abcdefghij", "Klmnopqrst", "Abcdefghij_Klmnopqrst.jpg", true},
+                  {"Abcdefghijk", "Klmnopqrst", "Abcdefghijk_Klmnopqrst.jp", false},
+                  {"Abcdefghijklmno", "Qrstuvwxyzabcde", "Abcdefghijklmno_Qrstuvwxy", false},
+                  {"", "De", "_De.jpg", false},
+                  {"Abc", "", "Abc_.jpg", true}};
+  for (const auto& d : defaults) {
+    league::PlayerRecord r;
+    r.LastName = d.last;
+    r.FirstName = d.first;
+    r.PhotoFile = app::LeaderPhotoFallbackName(r);
+    EXPECT_EQ(league::Trim(r.PhotoFile.str()), d.kept) << d.last;
+    EXPECT_EQ(app::LeaderPhotoNameUsable(r.PhotoFile.str()), d.usable) << d.last;
+  }
 
   league::PlayerRecord p;
   p.LastName = "Abc";
@@ -88,12 +108,15 @@ TEST(OpeningSnapshotPieces, PhotoFilesOfTwentyBytesAreLoaded) {
   auto write = [&](const char* name, std::size_t bytes) {
     std::ofstream(folder / name, std::ios::binary) << std::string(bytes, 'x');
   };
+  write("empty.jpg", 0);
   write("short.jpg", 19);
   write("whole.jpg", 20);
   write("Abc_De.jpg", 40);
   league::PlayerRecord p;
   p.LastName = "Zed";
   p.FirstName = "Ann";
+  p.PhotoFile = "empty.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
   p.PhotoFile = "short.jpg";
   EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
   p.PhotoFile = "whole.jpg";
@@ -1215,7 +1238,9 @@ TEST_F(OpeningPagesTest, SnapshotLeaderPhotoNamesAndWidths) {
   // shows the generic picture.
   fill(5);
   news.Players.PlayerDatabase[5].PhotoFile = "a\\..\\..\\face.jpg";
+  news.Players.PlayerDatabase[5].FirstName = "";
   app::DisplayOpeningSnapshot(window);
+  EXPECT_EQ(window.ScoringLeaderImage.ToolTipText(), "  Abc5 ");
   EXPECT_EQ(league::Trim(news.Players.PlayerDatabase[5].PhotoFile.str()), "a\\..\\..\\face.jpg");
   EXPECT_TRUE(window.ScoringLeaderImage.Visible());
   EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::GenericPicture(4));
@@ -1230,6 +1255,75 @@ TEST_F(OpeningPagesTest, SnapshotLeaderPhotoNamesAndWidths) {
   EXPECT_TRUE(window.GoalsLeaderImage.Visible());
   EXPECT_NEAR(window.GoalsLeaderImage.Width(), 830, 0.05);
   EXPECT_NEAR(window.GoalsLeaderImage.Height(), 1245, 0.05);
+}
+
+// Label widths follow the news picture, the right-hand column and the
+// photos the leader picture; the right-hand column's top is the first
+// standings label's, a half going to the even whole twip. A box without
+// rows hands its last heading to the next box.
+TEST_F(OpeningPagesTest, SnapshotGeometryFollowsBothPictures) {
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  window.LeaderPicture.SetWidth(9000);
+  app::OpeningNewsState& news = app::OpeningNews();
+  auto fill = [&](bool goals) {
+    news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+    news.Players = app::NewsPlayers{};
+    news.Players.PlayerDatabase.resize(10);
+    for (int k = 1; k <= 3; ++k) {
+      league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(k)];
+      p.TeamCode = 1;
+      p.LastName = "Player" + std::to_string(k);
+      app::NewsPlayer row;
+      row.Entry = k, row.Team = 1, row.Games = goals ? 5 : 0;
+      row.Goals = 10 - k, row.Assists = 2, row.Points = row.Goals + 2;
+      news.Players.Rows.push_back(row);
+    }
+    app::OpeningScreenLinks().Clear();
+    app::HideLeaderPhotos(window);
+  };
+  const struct {
+    double slabTop;
+    int goalsTop;
+  } tops[] = {{530.5, 530}, {531.5, 532}, {298, 298}};
+  for (const auto& t : tops) {
+    fill(true);
+    window.Slab[1].SetTop(t.slabTop);
+    app::DisplayOpeningSnapshot(window);
+    EXPECT_NEAR(window.Llab[1].Width(), 8880 * 0.32 - 28, 0.05);
+    EXPECT_NEAR(window.Llab[7].Width(), 8880 * 0.23, 0.05);
+    const int goals = 7 * 3 + 6;
+    ASSERT_EQ(window.Llab[goals].Caption(), "           Goals");
+    EXPECT_EQ(window.Llab[goals].Left(), 4590) << t.slabTop;  // 0.51 x 9000
+    EXPECT_EQ(window.Llab[goals].Top(), t.goalsTop) << t.slabTop;
+    EXPECT_NEAR(window.Llab[goals].Width(), 8880 * 0.3, 0.05);
+    EXPECT_EQ(window.Llab[goals + 4].Left(), 4590);
+    EXPECT_EQ(window.Llab[goals + 4].Top(), t.goalsTop + 233);
+    EXPECT_NEAR(window.Llab[goals + 5].Width(), 8880 * 0.22, 0.05);
+    // The photos: 0.04 x 9000 wide, 0.007 x 9000 left of the row, 0.003 x 9000 above its foot.
+    EXPECT_NEAR(window.ScoringLeaderImage.Width(), 360, 0.05);
+    EXPECT_NEAR(window.ScoringLeaderImage.Height(), 540, 0.05);
+    EXPECT_NEAR(window.ScoringLeaderImage.Left(), 155 - 63, 0.05);
+    EXPECT_NEAR(window.ScoringLeaderImage.Top(), 531 + 240 - 540 - 27, 0.05);
+    EXPECT_NEAR(window.GoalsLeaderImage.Width(), 0.83 * 360, 0.05);
+    EXPECT_NEAR(window.GoalsLeaderImage.Left(), 4590, 0.05);
+    EXPECT_NEAR(window.GoalsLeaderImage.Top(), t.goalsTop + 233 + 240 - 1.5 * 0.83 * 360 - 27, 0.05);
+  }
+  // Nobody with a game: the goals box is its headings, and the assists
+  // title stands 1.66 heights (398) below the "Avg " heading's top.
+  fill(false);
+  window.Slab[1].SetTop(298);
+  window.GoalsLeaderImage.SetWidth(77);
+  app::DisplayOpeningSnapshot(window);
+  const int goals = 7 * 3 + 6;
+  ASSERT_EQ(window.Llab[goals].Caption(), "           Goals");
+  EXPECT_EQ(window.Llab[goals + 3].Caption(), "Avg ");
+  EXPECT_EQ(window.Llab[goals + 4].Caption(), "           Assists");
+  EXPECT_EQ(window.Llab[goals + 4].Top(), 298 + 398);
+  EXPECT_EQ(window.Llab[goals + 4].Left(), 4590);
+  EXPECT_FALSE(window.GoalsLeaderImage.Visible());
+  EXPECT_EQ(window.GoalsLeaderImage.Width(), 77);  // no photo sized
 }
 
 }  // namespace
