@@ -287,7 +287,9 @@ bool LeaderPhotoNameUsable(const std::string& stored) {
                       EndsWith(upper, ".WMF") || EndsWith(upper, ".JPEG");
   if (!ending || name.size() < 6 || stored.empty() || stored[0] == ' ') return false;
   const unsigned char c = static_cast<unsigned char>(stored[0]);
-  if (!std::isalpha(c) && !(c >= '1' && c <= '9')) return false;
+  // A letter A to Z in either case, whatever the locale says of other bytes.
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  if (!letter && !(c >= '1' && c <= '9')) return false;
   return name.find('/') == std::string::npos;
 }
 

@@ -68,7 +68,7 @@ TEST(OpeningSnapshotPieces, PhotoNames) {
                {"ab..jpg", true},    {"x:y.jpg", true},
                {"0123.jpg", false},  {"pic.png", false},
                {"sub\\..\\a.jpg", true}, {"sub\\.\\a.jpg", true},
-               {"face.tif", false}, {"", false}};
+               {"face.tif", false}, {"\xE9t\xE9.jpg", false}, {"", false}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
 
   // The default name as the 25-character field keeps it: a name part of 21
