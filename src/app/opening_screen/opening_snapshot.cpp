@@ -40,18 +40,25 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }
 
 // A photo file inside folder of at least 20 bytes; "" otherwise. A
-// backslash in the stored name leads into a subfolder of folder.
+// backslash in the stored name leads into a subfolder of folder; a name
+// whose ".." parts would lead out of folder names no file.
 std::string PhotoInFolder(const std::string& folder, const std::string& name) {
   if (!LeaderPhotoNameUsable(name)) return "";
   std::error_code ec;
   fs::path path = league::ToPath(folder);
   const std::string trimmed = league::Trim(name);
+  int depth = 0;
   for (std::size_t start = 0;;) {
     const std::size_t end = trimmed.find('\\', start);
-    path /= trimmed.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string part = trimmed.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part == "..") --depth;
+    else if (!part.empty() && part != ".") ++depth;
+    if (depth < 0) return "";
+    path /= part;
     if (end == std::string::npos) break;
     start = end + 1;
   }
+  path = path.lexically_normal();
   if (!fs::is_regular_file(path, ec)) return "";
   const std::uintmax_t size = fs::file_size(path, ec);
   return !ec && size >= 20 ? path.string() : "";
@@ -260,6 +267,7 @@ void AllStarsList(QVMAINMENU& w, double top, const NewsPlayers& players) {
 std::string PerGameText(double value) {
   std::string text = Formatted("%.2f", value);
   if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
   return text + " ";
 }
 
@@ -279,17 +287,10 @@ bool LeaderPhotoNameUsable(const std::string& stored) {
                       EndsWith(upper, ".WMF") || EndsWith(upper, ".JPEG");
   if (!ending || name.size() < 6 || stored.empty() || stored[0] == ' ') return false;
   const unsigned char c = static_cast<unsigned char>(stored[0]);
-  if (!std::isalpha(c) && !(c >= '1' && c <= '9')) return false;
-  if (name.find('/') != std::string::npos) return false;
-  // A backslash leads into a subfolder; no part may lead out of the photo
-  // folder (".." or "."), nor be empty.
-  for (std::size_t start = 0;;) {
-    const std::size_t end = name.find('\\', start);
-    const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    if (end == std::string::npos) return true;
-    start = end + 1;
-  }
+  // A letter A to Z in either case, whatever the locale says of other bytes.
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  if (!letter && !(c >= '1' && c <= '9')) return false;
+  return name.find('/') == std::string::npos;
 }
 
 std::string LeaderPhotoFallbackName(const league::PlayerRecord& p) {

@@ -33,13 +33,14 @@ std::string LeaderTeamText(int code, const NewsTeamTable& teams, const std::stri
 // The photo name a player record keeps can be shown: at least 6 characters
 // beginning with a letter or a digit 1-9, ending ".JPG", ".BMP", ".GIF",
 // ".WMF" or ".JPEG" in any case, without "/"; a backslash leads into a
-// subfolder of the photo folder, never out of it.
+// subfolder of the photo folder.
 bool LeaderPhotoNameUsable(const std::string& stored);
 // "Last_First.jpg" (the name part cut to 26 and trimmed): the name a leader
 // box puts in place of an unusable one, in memory only.
 std::string LeaderPhotoFallbackName(const league::PlayerRecord& p);
 // The photo file to load for a leader by his stored name, "" when the name
-// is not usable or names no file of at least 20 bytes inside folder.
+// is not usable or names no file of at least 20 bytes inside folder (a
+// name leading out of folder names none).
 std::string LeaderPhotoFile(const std::string& folder, const league::PlayerRecord& p);
 // The generic picture: 5 a goalie, 4 a defenceman, 1 anybody else.
 int GenericPhotoElement(const league::PlayerRecord& p);

@@ -31,7 +31,8 @@ TEST(OpeningSnapshotPieces, PerGameCaptions) {
     int value, games;
     const char* text;
   } cases[] = {{1, 2, ".50 "}, {7, 5, "1.40 "},  {2, 3, ".67 "}, {12, 1, "12.00 "},
-               {0, 3, ".00 "}, {12, 4, "3.00 "}, {3, 4, ".75 "}, {22, 3, "7.33 "}};
+               {0, 3, ".00 "}, {12, 4, "3.00 "}, {3, 4, ".75 "}, {22, 3, "7.33 "},
+               {-1, 2, "-.50 "}, {-7, 5, "-1.40 "}};
   for (const auto& c : cases)
     EXPECT_EQ(app::PerGameText(static_cast<double>(c.value) / c.games), c.text) << c.value << "/" << c.games;
   EXPECT_EQ(app::AverageText(30.0 / 1000 * 60), "1.80 ");
@@ -62,13 +63,33 @@ TEST(OpeningSnapshotPieces, PhotoNames) {
                {"x.png", false},     {"Smith.JPG", true},
                {"x.jpeg", true},     {"a.bmp", false},
                {"9lee.gif", true},   {"team.wmf", true},
-               {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", false},
-               {"sub\\face.jpg", true}, {"sub\\\\face.jpg", false},
+               {"old/p.jpg", false}, {"a\\..\\..\\any.jpg", true},
+               {"sub\\face.jpg", true}, {"sub\\\\face.jpg", true},
                {"ab..jpg", true},    {"x:y.jpg", true},
                {"0123.jpg", false},  {"pic.png", false},
-               {"sub\\..\\a.jpg", false}, {"sub\\.\\a.jpg", false},
-               {"", false}};
+               {"sub\\..\\a.jpg", true}, {"sub\\.\\a.jpg", true},
+               {"face.tif", false}, {"\xE9t\xE9.jpg", false}, {"", false}};
   for (const auto& c : cases) EXPECT_EQ(app::LeaderPhotoNameUsable(c.name), c.usable) << '"' << c.name << '"';
+
+  // The default name as the 25-character field keeps it: a name part of 21
+  // characters keeps its ".jpg", one of 22 loses its "g" and is never usable;
+  // an empty last name begins with "_", an empty first name ends in "_.jpg".
+  const struct {
+    const char *last, *first, *kept;
+    bool usable;
+  } defaults[] = {{"Abcdefghij", "Klmnopqrst", "Abcdefghij_Klmnopqrst.jpg", true},
+                  {"Abcdefghijk", "Klmnopqrst", "Abcdefghijk_Klmnopqrst.jp", false},
+                  {"Abcdefghijklmno", "Qrstuvwxyzabcde", "Abcdefghijklmno_Qrstuvwxy", false},
+                  {"", "De", "_De.jpg", false},
+                  {"Abc", "", "Abc_.jpg", true}};
+  for (const auto& d : defaults) {
+    league::PlayerRecord r;
+    r.LastName = d.last;
+    r.FirstName = d.first;
+    r.PhotoFile = app::LeaderPhotoFallbackName(r);
+    EXPECT_EQ(league::Trim(r.PhotoFile.str()), d.kept) << d.last;
+    EXPECT_EQ(app::LeaderPhotoNameUsable(r.PhotoFile.str()), d.usable) << d.last;
+  }
 
   league::PlayerRecord p;
   p.LastName = "Abc";
@@ -87,12 +108,15 @@ TEST(OpeningSnapshotPieces, PhotoFilesOfTwentyBytesAreLoaded) {
   auto write = [&](const char* name, std::size_t bytes) {
     std::ofstream(folder / name, std::ios::binary) << std::string(bytes, 'x');
   };
+  write("empty.jpg", 0);
   write("short.jpg", 19);
   write("whole.jpg", 20);
   write("Abc_De.jpg", 40);
   league::PlayerRecord p;
   p.LastName = "Zed";
   p.FirstName = "Ann";
+  p.PhotoFile = "empty.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
   p.PhotoFile = "short.jpg";
   EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), "");
   p.PhotoFile = "whole.jpg";
@@ -110,6 +134,16 @@ TEST(OpeningSnapshotPieces, PhotoFilesOfTwentyBytesAreLoaded) {
   write("sub/face.jpg", 20);
   p.PhotoFile = "sub\\face.jpg";
   EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "sub" / "face.jpg").string());
+  p.PhotoFile = "sub\\\\face.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "sub" / "face.jpg").string());
+  p.PhotoFile = "sub\\.\\..\\whole.jpg";  // out of the subfolder, still in the photo folder
+  EXPECT_EQ(app::LeaderPhotoFile(folder.string(), p), (folder / "whole.jpg").string());
+  // A usable name leading out of the photo folder names no file there.
+  p.PhotoFile = "a\\..\\..\\whole.jpg";
+  EXPECT_TRUE(app::LeaderPhotoNameUsable(p.PhotoFile.str()));
+  EXPECT_EQ(app::LeaderPhotoFile((folder / "sub").string(), p), "");
+  p.PhotoFile = "a\\..\\face.jpg";
+  EXPECT_EQ(app::LeaderPhotoFile((folder / "sub").string(), p), (folder / "sub" / "face.jpg").string());
   fs::remove_all(folder);
 }
 
@@ -1001,14 +1035,14 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
   league::Rules().FavoriteTeams[5] = 1;
 
   struct Skater {
-    int entry, team, games, goals, assists;
+    int entry, team, games, goals, assists, pim;
     const char* first;
   };
-  const Skater skaters[] = {{20, 5, 2, 1, 0, "Ann"},
-                            {21, 1005, 5, 7, 7, ""},
-                            {22, 777, 3, 0, 2, "Bo"},
-                            {23, 5, 0, 0, 0, "Cy"},  // no game: in no per-game box
-                            {24, 999, 1, 12, 12, "Di"}};
+  const Skater skaters[] = {{20, 5, 2, 1, 0, 3, "Ann"},
+                            {21, 1005, 5, 7, 7, 3, ""},
+                            {22, 777, 3, 0, 2, 22, "Bo"},
+                            {23, 5, 0, 0, 0, 40, "Cy"},  // no game: in no per-game box
+                            {24, 999, 1, 12, 12, 0, "Di"}};
   app::OpeningNewsState& news = app::OpeningNews();
   auto fill = [&](int set, bool any) {
     news.StatSet = news.OpeningStatSet = set;
@@ -1028,6 +1062,7 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
       row.Games = k.games;
       row.Goals = k.goals;
       row.Assists = k.assists;
+      row.PenaltyMinutes = k.pim;
       row.Points = k.goals + k.assists;
       news.Players.Rows.push_back(row);
     }
@@ -1053,7 +1088,8 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
     std::vector<const char*> heads;
   } headings[] = {{"          Scoring Leaders", {" GP", "G ", "Ast ", "Pts "}},
                   {"           Goals", {" GP", "Goals ", "Avg "}},
-                  {"           Assists", {" GP", "Ast ", "Avg "}}};
+                  {"           Assists", {" GP", "Ast ", "Avg "}},
+                  {"           PIM", {" GP", "PIM ", "Avg "}}};
   for (int set : {league::StatSetReal, league::StatSetReplay})
     for (bool any : {false, true}) {
       fill(set, any);
@@ -1122,20 +1158,38 @@ TEST_F(OpeningPagesTest, SnapshotHeadingsAndLeaderRows) {
                 {{" 1 ", "    Di Lee24", " FA ", "1", "12", "12.00 "},
                  {" 2 ", "     Lee21", " NY  ", "5", "7", "1.40 "},
                  {" 3 ", "    Bo Lee22", " N-B", "3", "2", ".67 "},
-                 {" 4 ", "    Ann Lee20", " NY  ", "2", "0", ".00 "}}}};
+                 {" 4 ", "    Ann Lee20", " NY  ", "2", "0", ".00 "}}},
+               // Equal penalty minutes put the higher entry first.
+               {"           PIM",
+                {{" 1 ", "    Bo Lee22", " N-B", "3", "22", "7.33 "},
+                 {" 2 ", "     Lee21", " NY  ", "5", "3", ".60 "},
+                 {" 3 ", "    Ann Lee20", " NY  ", "2", "3", "1.50 "},
+                 {" 4 ", "    Di Lee24", " FA ", "1", "0", ".00 "}}}};
+  const int rowEntries[3][4] = {{24, 21, 20, 22}, {24, 21, 22, 20}, {22, 21, 20, 24}};
+  int box = 0;
   for (const auto& b : boxes) {
     const int title = labelOf(b.title);
     ASSERT_NE(title, 0) << b.title;
     for (std::size_t r = 0; r < b.rows.size(); ++r)
-      for (std::size_t c = 0; c < 6; ++c)
-        EXPECT_EQ(window.Llab[title + 4 + static_cast<int>(6 * r + c)].Caption(), b.rows[r][c])
-            << b.title << " " << r << "," << c;
+      for (std::size_t c = 0; c < 6; ++c) {
+        const int n = title + 4 + static_cast<int>(6 * r + c);
+        EXPECT_EQ(window.Llab[n].Caption(), b.rows[r][c]) << b.title << " " << r << "," << c;
+        // Each cell links the row's player; only team 5's own player takes its colours.
+        EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n)], app::OpeningPlayerLink);
+        const int entry = rowEntries[box][r];
+        EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n)], entry) << b.title << " " << r;
+        EXPECT_EQ(window.Llab[n].BackColor(), entry == 20 ? 0x123456 : app::OpeningWhite) << b.title << " " << r;
+        EXPECT_EQ(window.Llab[n].ForeColor(), entry == 20 ? 0x654321 : app::OpeningBlack) << b.title << " " << r;
+      }
+    ++box;
     // The next box starts right after the four rows.
     EXPECT_NE(window.Llab[title + 4 + 24].Caption().find("           "), std::string::npos) << b.title;
   }
   EXPECT_TRUE(window.GoalsLeaderImage.Visible());
   EXPECT_TRUE(window.AssistsLeaderImage.Visible());
   EXPECT_EQ(window.GoalsLeaderImage.ToolTipText(), " Di Lee24 ");
+  EXPECT_TRUE(window.PIMLeaderImage.Visible());
+  EXPECT_EQ(window.PIMLeaderImage.ToolTipText(), " Bo Lee22 ");
 }
 
 }  // namespace
@@ -1180,6 +1234,16 @@ TEST_F(OpeningPagesTest, SnapshotLeaderPhotoNamesAndWidths) {
   EXPECT_TRUE(window.ScoringLeaderImage.Visible());
   EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::GenericPicture(4));
   EXPECT_EQ(window.ScoringLeaderImage.ToolTipText(), " De Abc5 ");
+  // A usable name that leads out of the photo folder is kept as stored and
+  // shows the generic picture.
+  fill(5);
+  news.Players.PlayerDatabase[5].PhotoFile = "a\\..\\..\\face.jpg";
+  news.Players.PlayerDatabase[5].FirstName = "";
+  app::DisplayOpeningSnapshot(window);
+  EXPECT_EQ(window.ScoringLeaderImage.ToolTipText(), "  Abc5 ");
+  EXPECT_EQ(league::Trim(news.Players.PlayerDatabase[5].PhotoFile.str()), "a\\..\\..\\face.jpg");
+  EXPECT_TRUE(window.ScoringLeaderImage.Visible());
+  EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::GenericPicture(4));
 
   // A scoring leader without a valid entry: no photo is sized; the goals
   // photo takes 0.83 of the width the scoring image has from before.
@@ -1191,6 +1255,75 @@ TEST_F(OpeningPagesTest, SnapshotLeaderPhotoNamesAndWidths) {
   EXPECT_TRUE(window.GoalsLeaderImage.Visible());
   EXPECT_NEAR(window.GoalsLeaderImage.Width(), 830, 0.05);
   EXPECT_NEAR(window.GoalsLeaderImage.Height(), 1245, 0.05);
+}
+
+// Label widths follow the news picture, the right-hand column and the
+// photos the leader picture; the right-hand column's top is the first
+// standings label's, a half going to the even whole twip. A box without
+// rows hands its last heading to the next box.
+TEST_F(OpeningPagesTest, SnapshotGeometryFollowsBothPictures) {
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  ASSERT_EQ(window.Llab[1].Height(), 240);
+  window.LeaderPicture.SetWidth(9000);
+  app::OpeningNewsState& news = app::OpeningNews();
+  auto fill = [&](bool goals) {
+    news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+    news.Players = app::NewsPlayers{};
+    news.Players.PlayerDatabase.resize(10);
+    for (int k = 1; k <= 3; ++k) {
+      league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(k)];
+      p.TeamCode = 1;
+      p.LastName = "Player" + std::to_string(k);
+      app::NewsPlayer row;
+      row.Entry = k, row.Team = 1, row.Games = goals ? 5 : 0;
+      row.Goals = 10 - k, row.Assists = 2, row.Points = row.Goals + 2;
+      news.Players.Rows.push_back(row);
+    }
+    app::OpeningScreenLinks().Clear();
+    app::HideLeaderPhotos(window);
+  };
+  const struct {
+    double slabTop;
+    int goalsTop;
+  } tops[] = {{530.5, 530}, {531.5, 532}, {298, 298}};
+  for (const auto& t : tops) {
+    fill(true);
+    window.Slab[1].SetTop(t.slabTop);
+    app::DisplayOpeningSnapshot(window);
+    EXPECT_NEAR(window.Llab[1].Width(), 8880 * 0.32 - 28, 0.05);
+    EXPECT_NEAR(window.Llab[7].Width(), 8880 * 0.23, 0.05);
+    const int goals = 7 * 3 + 6;
+    ASSERT_EQ(window.Llab[goals].Caption(), "           Goals");
+    EXPECT_EQ(window.Llab[goals].Left(), 4590) << t.slabTop;  // 0.51 x 9000
+    EXPECT_EQ(window.Llab[goals].Top(), t.goalsTop) << t.slabTop;
+    EXPECT_NEAR(window.Llab[goals].Width(), 8880 * 0.3, 0.05);
+    EXPECT_EQ(window.Llab[goals + 4].Left(), 4590);
+    EXPECT_EQ(window.Llab[goals + 4].Top(), t.goalsTop + 233);
+    EXPECT_NEAR(window.Llab[goals + 5].Width(), 8880 * 0.22, 0.05);
+    // The photos: 0.04 x 9000 wide, 0.007 x 9000 left of the row, 0.003 x 9000 above its foot.
+    EXPECT_NEAR(window.ScoringLeaderImage.Width(), 360, 0.05);
+    EXPECT_NEAR(window.ScoringLeaderImage.Height(), 540, 0.05);
+    EXPECT_NEAR(window.ScoringLeaderImage.Left(), 155 - 63, 0.05);
+    EXPECT_NEAR(window.ScoringLeaderImage.Top(), 531 + 240 - 540 - 27, 0.05);
+    EXPECT_NEAR(window.GoalsLeaderImage.Width(), 0.83 * 360, 0.05);
+    EXPECT_NEAR(window.GoalsLeaderImage.Left(), 4590, 0.05);
+    EXPECT_NEAR(window.GoalsLeaderImage.Top(), t.goalsTop + 233 + 240 - 1.5 * 0.83 * 360 - 27, 0.05);
+  }
+  // Nobody with a game: the goals box is its headings, and the assists
+  // title stands 1.66 heights (398) below the "Avg " heading's top.
+  fill(false);
+  window.Slab[1].SetTop(298);
+  window.GoalsLeaderImage.SetWidth(77);
+  app::DisplayOpeningSnapshot(window);
+  const int goals = 7 * 3 + 6;
+  ASSERT_EQ(window.Llab[goals].Caption(), "           Goals");
+  EXPECT_EQ(window.Llab[goals + 3].Caption(), "Avg ");
+  EXPECT_EQ(window.Llab[goals + 4].Caption(), "           Assists");
+  EXPECT_EQ(window.Llab[goals + 4].Top(), 298 + 398);
+  EXPECT_EQ(window.Llab[goals + 4].Left(), 4590);
+  EXPECT_FALSE(window.GoalsLeaderImage.Visible());
+  EXPECT_EQ(window.GoalsLeaderImage.Width(), 77);  // no photo sized
 }
 
 }  // namespace
