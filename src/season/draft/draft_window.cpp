@@ -780,6 +780,8 @@ void QVDRAFTFORM::ContinueCommand_Click() {
   if (stop.Why == DraftStop::Complete) {
     // The label keeps the team that made the last pick.
     if (stop.Chose) {
+      // Each computer pick turns "&Draft" off.
+      DraftCommand.SetEnabled(false);
       SuggestedPlayer = stop.Suggested;
       SelectedPlayer = SuggestedPlayer;
     }

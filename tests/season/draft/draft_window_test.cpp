@@ -244,6 +244,30 @@ TEST_F(DraftWindowTest, AComputerTeamWithoutACandidateStopsTheDraftWithOneMessag
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(Reg().PickPlayer(1, k), 0);
 }
 
+// A draft of computer teams only runs to its end in one press; each pick
+// turns "&Draft" off, and the last one is left selected. A press that makes
+// no pick leaves the button as it was.
+TEST_F(DraftWindowTest, ComputerPicksToTheEndTurnDraftOff) {
+  Settings().DraftRounds = 1;
+  Settings().DraftMode = DraftModeRoundByRound;
+  ASSERT_EQ(RandomDraftOrder(built.TeamNumbers, OrderStyleStandard), "");
+  for (int t : built.TeamNumbers) Settings().GmSettings(t, 0) = ManagerComputer;
+  SaveDraftFiles();
+  WithWindow([&](QVDRAFTFORM& w) {
+    ASSERT_TRUE(w.DraftCommand.Enabled());
+    w.ContinueCommand.UserClick();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+    EXPECT_FALSE(w.DraftCommand.Enabled());
+    const int last = Reg().PickPlayer(1, static_cast<int>(built.TeamNumbers.size()));
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(w.SelectedPlayer, last);
+    w.DraftOption[DraftModeRoundByRound].UserClick();  // turns it on again
+    w.ContinueCommand.UserClick();
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(w.DraftCommand.Enabled());
+  });
+}
+
 // A human team first on the clock: the press makes no pick, so the list is
 // left as the user sorted it; a computer pick before it redraws the list.
 TEST_F(DraftWindowTest, ContinueRedrawsTheListOnlyAfterAComputerPick) {
