@@ -678,6 +678,11 @@ std::string CancelPick(DraftPool& pool, int round, int pick) {
     teams.Put(holder, record);
     teams.Close();
     league::Teams().LeagueTeams[holder].RosterPlayers = record.RosterPlayers;
+    // His team is the current one, in team slot 1, as it now stands.
+    league::ProgramState& prog = league::Program();
+    prog.CurrentTeam = holder;
+    prog.SideSlot = 1;
+    teams::LoadTeam(holder, 1);
   }
   p.TeamCode = league::PlayerTeamCode::FreeAgent;
   league::WritePlayerRecord(p);

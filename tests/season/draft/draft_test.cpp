@@ -589,12 +589,14 @@ TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
   Reg().PickTeam(1, 1) = static_cast<Byte>(pickTeam);
   Reg().PickPlayer(1, 1) = static_cast<Integer>(player);
   const TeamRecord pickTeamBefore = StoredTeam(pickTeam);
+  Program().CurrentTeam = pickTeam;
   EXPECT_EQ(CancelPick(pool, 1, 1), "");
   EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
   EXPECT_EQ(Reg().PickTeam(1, 1), pickTeam);
   EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(StoredTeam(team).RosterPlayers[12], 0);
   for (int k = 1; k <= 50; ++k) EXPECT_EQ(StoredTeam(pickTeam).RosterPlayers[k], pickTeamBefore.RosterPlayers[k]) << k;
+  EXPECT_EQ(Program().CurrentTeam, team);  // the team he left
   // A player already back in the pool has no roster to leave: the pick
   // opens and no team is written.
   Reg().PickTeam(1, 1) = static_cast<Byte>(team);
