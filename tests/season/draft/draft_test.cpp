@@ -520,7 +520,7 @@ TEST_F(DraftTest, TwoRoundComputerDraftPlacesEveryPickOnce) {
   }
 }
 
-TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
+TEST_F(DraftTest, DraftChecksThePickAndCancelFreesThePlayersTeam) {
   DraftPool pool = LoadAgents();
   const int team = built.TeamNumbers[0];
   const int player = FirstFreeAgent(pool);
