@@ -108,6 +108,25 @@ TEST_F(DraftWindowOnScreen, HumanPickWithDraftReachesTheEndOfTheDraft) {
   EXPECT_EQ(w.TeamLabel.Caption(), league::RTrim(league::Teams().LeagueTeams[human].City.str()));
   host.SyncAll();
 
+  // Any button on the header strip sorts: a left click on "Age" highlights
+  // and sorts it descending, then a right and a middle press elsewhere go
+  // on with the highlighted column.
+  auto* header = qobject_cast<QTableWidget*>(host.WidgetOf(w.HeaderGrid));
+  ASSERT_NE(header, nullptr);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->visualItemRect(header->item(0, 4)).center());
+  host.SyncAll();
+  EXPECT_EQ(w.Sort.SortColumn, 4);
+  EXPECT_EQ(w.Sort.SortDirection, 2);
+  QTest::mousePress(header->viewport(), Qt::RightButton, Qt::NoModifier, header->visualItemRect(header->item(0, 3)).center());
+  QTest::mouseRelease(header->viewport(), Qt::RightButton, Qt::NoModifier, header->visualItemRect(header->item(0, 3)).center());
+  host.SyncAll();
+  EXPECT_EQ(w.Sort.SortColumn, 4);
+  EXPECT_EQ(w.Sort.SortDirection, 1);
+  QTest::mousePress(header->viewport(), Qt::MiddleButton, Qt::NoModifier, header->visualItemRect(header->item(0, 3)).center());
+  QTest::mouseRelease(header->viewport(), Qt::MiddleButton, Qt::NoModifier, header->visualItemRect(header->item(0, 3)).center());
+  host.SyncAll();
+  EXPECT_EQ(w.Sort.SortDirection, 2);
+
   auto* grid = qobject_cast<QTableWidget*>(host.WidgetOf(w.Grid));
   ASSERT_NE(grid, nullptr);
   ASSERT_GT(grid->rowCount(), 1);

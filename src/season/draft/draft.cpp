@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "league/data_table.h"
 #include "league/dice.h"
@@ -552,19 +553,30 @@ OpenPick FindOpenPick() {
   return {};
 }
 
+DraftClock& CurrentDraftPick() {
+  static DraftClock clock;
+  return clock;
+}
+
 DraftStop ContinueDraft(DraftPool& pool, const std::function<void(const OpenPick&)>& found) {
+  bool chose = false;
+  int suggested = 0;
+  auto stop = [&](DraftStop::Kind why, const OpenPick& at, std::string message) {
+    return DraftStop{why, at, std::move(message), chose, suggested};
+  };
   for (;;) {
     league::SaveDraftFiles();
     const OpenPick at = FindOpenPick();
-    if (at.Team == 0) return {DraftStop::Complete, at, "Round-By-Round Draft Is Complete!"};
+    if (at.Team == 0) return stop(DraftStop::Complete, at, "Round-By-Round Draft Is Complete!");
     if (found) found(at);
     const int kind = Settings().GmSettings(at.Team, 0);
-    if (kind != ManagerComputer) return {DraftStop::HumanOnClock, at, ""};
+    if (kind != ManagerComputer) return stop(DraftStop::HumanOnClock, at, "");
     const int choice = ComputerSuggestPlayer(pool, at.Team);
-    if (choice == 0)
-      return {DraftStop::Halted, at, "No Player Selected!"};
+    chose = true;
+    suggested = choice;
+    if (choice == 0) return stop(DraftStop::Halted, at, "No Player Selected!");
     const PlaceResult placed = PutPlayerOnTeam(pool, choice, at.Team);
-    if (placed != PlaceResult::Placed) return {DraftStop::Halted, at, PlaceMessage(placed, at.Team)};
+    if (placed != PlaceResult::Placed) return stop(DraftStop::Halted, at, PlaceMessage(placed, at.Team));
     Register().PickPlayer(at.Round, at.Pick) = static_cast<league::Integer>(choice);
   }
 }
@@ -573,12 +585,22 @@ std::string DraftSelectedPlayer(DraftPool& pool, int mode, int team, int player,
   if (team == 0) return "You must specify a team!";
   if (player == 0) return "You must specify a player!";
   const bool byRound = mode == DraftModeRoundByRound;
-  if (byRound && (round < 1 || round > league::kMaxDraftRounds || pick < 1 || pick > MaxRoundPicks))
-    return "You must specify the number of rounds and drafting order for a round by round draft.";
+  const char* const noOrder = "You must specify the number of rounds and drafting order for a round by round draft.";
+  // Never continued: the player goes to the team all the same, in no register.
+  const bool noPick = byRound && (round == 0 || pick == 0);
+  if (byRound && !noPick) {
+    // Another team's pick, one already made or a cell past the register
+    // would be overwritten or written out of bounds.
+    const league::DraftRegisterRecord& reg = Register();
+    const bool open = round >= 1 && round <= league::kMaxDraftRounds && pick >= 1 && pick <= MaxRoundPicks &&
+                      reg.PickTeam(round, pick) == team && reg.PickPlayer(round, pick) == 0;
+    if (!open) return noOrder;
+  }
   if (!InPool(pool, player) || pool.Entries[static_cast<std::size_t>(player)].TeamCode != league::PlayerTeamCode::FreeAgent)
     return "No Player Selected!";
   const PlaceResult placed = PutPlayerOnTeam(pool, player, team);
   if (placed != PlaceResult::Placed) return PlaceMessage(placed, team);
+  if (noPick) return noOrder;
   if (byRound) {
     Register().PickPlayer(round, pick) = static_cast<league::Integer>(player);
   } else {
@@ -645,17 +667,23 @@ std::string CancelPick(DraftPool& pool, int round, int pick) {
   if (player == 0) return "";
   if (!league::IsPlayerNumber(player)) return "This pick names no player of the league.";
   PlayerRecord p = league::ReadPlayerRecord(player);
-  league::RecordFile teams = TeamsFile();
-  league::TeamRecord record = league::IsTeamNumber(team) ? teams.Get<league::TeamRecord>(team) : league::TeamRecord{};
-  // A player released or traded since would take another roster with him;
-  // one the team still has but on no slot just returns to the pool.
-  const std::string name = league::RTrim(p.ShortName.str());
-  if (p.TeamCode != team) return name + " is no longer with " + TeamName(team) + ": the pick cannot be cancelled.";
-  for (int k = 1; k <= 50; ++k)
-    if (record.RosterPlayers[k] == player) record.RosterPlayers[k] = 0;
-  teams.Put(team, record);
-  teams.Close();
-  league::Teams().LeagueTeams[team].RosterPlayers = record.RosterPlayers;
+  // He leaves the team he is with now. A team code that names no team (a
+  // player back in the pool or deleted) has no roster to load.
+  const int holder = p.TeamCode;
+  if (league::IsTeamNumber(holder)) {
+    league::RecordFile teams = TeamsFile();
+    league::TeamRecord record = teams.Get<league::TeamRecord>(holder);
+    for (int k = 1; k <= 50; ++k)
+      if (record.RosterPlayers[k] == player) record.RosterPlayers[k] = 0;
+    teams.Put(holder, record);
+    teams.Close();
+    league::Teams().LeagueTeams[holder].RosterPlayers = record.RosterPlayers;
+    // His team is the current one, in team slot 1, as it now stands.
+    league::ProgramState& prog = league::Program();
+    prog.CurrentTeam = holder;
+    prog.SideSlot = 1;
+    teams::LoadTeam(holder, 1);
+  }
   p.TeamCode = league::PlayerTeamCode::FreeAgent;
   league::WritePlayerRecord(p);
   if (InPool(pool, player)) pool.Entries[static_cast<std::size_t>(player)] = p;

@@ -146,12 +146,25 @@ struct OpenPick {
 };
 OpenPick FindOpenPick();
 
+// The round and pick of the draft's current pick, shared by the draft
+// window (the pick loop) and the draft order window (the cell last
+// clicked); 0 = none.
+struct DraftClock {
+  int Round = 0;
+  int Pick = 0;
+};
+DraftClock& CurrentDraftPick();
+
 // What "Continue Draft" ended at.
 struct DraftStop {
   // Complete: no open pick in rounds 1..DraftRounds, none at all too.
   enum Kind { Complete, HumanOnClock, Halted } Why = Complete;
   OpenPick At;
   std::string Message;  // for Complete and Halted
+  // The last computer choice of the call (0: none found); Chose is false
+  // when no computer team came on the clock.
+  bool Chose = false;
+  int Suggested = 0;
 };
 // Makes the computer teams' picks, saving the draft files before each
 // search, until a human team is on the clock, the draft is complete, or a
@@ -161,8 +174,9 @@ struct DraftStop {
 DraftStop ContinueDraft(DraftPool& pool, const std::function<void(const OpenPick&)>& found = {});
 
 // "Draft": validates, places and records the pick (round-by-round: in the
-// register; manual: in the signing log). Returns the message to show, ""
-// when the pick was made.
+// register, only at the team's open pick; with round or pick 0 the player
+// is placed and the missing order reported; manual: in the signing log).
+// Returns the message to show, "" when the pick was made.
 std::string DraftSelectedPlayer(DraftPool& pool, int mode, int team, int player, int round, int pick);
 
 // The message refusing a team above 255 a pick.
@@ -175,9 +189,8 @@ void FillOrderEveryRound(int team, int pick, int rounds, int style, int teamCoun
 // A random order of sortedTeams over all 35 rounds; teams above 255 are
 // left out and named in the returned message ("" when none is).
 std::string RandomDraftOrder(const std::vector<int>& sortedTeams, int style);
-// Cancels the pick at (round, pick) while the player's team code is still
-// the drafting team's: off its roster, back to the pool (999), the pick
-// open again.
+// Cancels the pick at (round, pick): the player off the roster of the team
+// his team code names, back to the pool (999), the pick open again.
 // Returns "" or why nothing changed.
 std::string CancelPick(DraftPool& pool, int round, int pick);
 

@@ -141,6 +141,8 @@ void QVDRAFTORDER::Grid_Click() {
   const int r = Grid.MouseRow();
   const int c = Grid.MouseCol();
   if (r < 1 || c < 1 || r > std::min(TeamCount(), MaxRoundPicks) || c > Rounds()) return;
+  CurrentDraftPick().Round = c;
+  CurrentDraftPick().Pick = r;
   const int player = OrderGrid().PickPlayer(c, r);
   if (player > 0) {
     league::ProgramState& p = league::Program();
@@ -195,7 +197,10 @@ void QVDRAFTORDER::RANDOMDRAFTORDER_Click() {
   const int drawn = std::min<int>(
       static_cast<int>(std::count_if(SortedTeams.begin(), SortedTeams.end(), [](int t) { return t <= MaxOrderTeam; })),
       MaxRoundPicks);
-  if (drawn > 0) TeamToEnter = OrderGrid().PickTeam(1, drawn);
+  if (drawn > 0) {
+    TeamToEnter = OrderGrid().PickTeam(1, drawn);
+    CurrentDraftPick().Pick = drawn;
+  }
   DisplayGrid();
   if (!leftOut.empty()) ui::MsgBox(leftOut, ui::vbOKOnly + ui::vbInformation, "Random Draft Order");
 }

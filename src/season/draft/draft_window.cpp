@@ -153,10 +153,12 @@ QVDRAFTFORM::QVDRAFTFORM() : Form("QVDRAFTFORM") {
   HeaderGrid.SetFixedCols(0);
   HeaderGrid.SetRowHeight(0, 300);
   HeaderGrid.Move(120, 1500, 11520, 300);
-  HeaderGrid.Click = [this] { HeaderGrid_MouseDown(); };
   HeaderGrid.MouseDown = [this](int button, int, double, double) {
-    // A right press sorts by the column highlighted before.
-    if (button == ui::vbRightButton) HeaderGrid_MouseDown();
+    // Any button sorts. A left press first highlights the pressed column,
+    // as it does on the screen; the others sort by the column highlighted.
+    if (button == ui::vbLeftButton && HeaderGrid.MouseCol() >= 0 && HeaderGrid.MouseCol() < HeaderGrid.Cols())
+      HeaderGrid.SetCol(HeaderGrid.MouseCol());
+    HeaderGrid_MouseDown();
   };
   Grid.SetRows(1);
   Grid.SetCols(kBasicColumns);
@@ -661,6 +663,12 @@ void QVDRAFTFORM::Command8_Click() {
     return;
   }
   PlayerRecord& p = pool_.Entries[static_cast<std::size_t>(SelectedPlayer)];
+  // The selection can be a player a team has just drafted; taking his team
+  // code would leave him on its roster with none.
+  if (league::IsTeamNumber(p.TeamCode)) {
+    Tell("You must specify a player!");
+    return;
+  }
   const std::string name = league::TrimText(p.ShortName.str());
   if (ui::MsgBox("Delete " + name + "?", ui::vbYesNo + ui::vbCritical, "Draft") != ui::vbYes) return;
   if (ui::MsgBox("Please Confirm..Delete " + name + "?", ui::vbYesNo + ui::vbCritical, "Draft") != ui::vbYes) return;
@@ -684,24 +692,23 @@ void QVDRAFTFORM::CsvCommand_Click() {
 }
 
 std::vector<int> PartialSeasonRecords(const DraftPool& pool) {
-  // One player's season: first and last name, season year and age. Only
-  // pool entries count, so a rostered namesake is never touched.
+  // One player's season: first and last name, season year and age; a
+  // same-named record of another season or age is someone else's. Every
+  // record counts for the most games, but only pool entries are removed: a
+  // rostered record losing its team code would stay on the roster.
   using Key = std::tuple<std::string, std::string, int, int>;
   std::map<Key, int> most;
   auto key = [](const PlayerRecord& p) { return Key{p.FirstName.str(), p.LastName.str(), p.SeasonYear, p.Age}; };
-  auto inPool = [](const PlayerRecord& p) {
-    return p.TeamCode == league::PlayerTeamCode::FreeAgent && !league::TrimText(p.LastName.str()).empty();
-  };
   for (int i = 1; i <= pool.PlayerCount(); ++i) {
     const PlayerRecord& p = pool.Entries[static_cast<std::size_t>(i)];
-    if (!inPool(p)) continue;
     int& m = most[key(p)];
     m = std::max(m, static_cast<int>(p.SeasonStats[1].GamesPlayed));
   }
   std::vector<int> partial;
   for (int i = 1; i <= pool.PlayerCount(); ++i) {
     const PlayerRecord& p = pool.Entries[static_cast<std::size_t>(i)];
-    if (inPool(p) && p.SeasonStats[1].GamesPlayed < most[key(p)]) partial.push_back(i);
+    if (p.TeamCode == league::PlayerTeamCode::FreeAgent && p.SeasonStats[1].GamesPlayed < most[key(p)])
+      partial.push_back(i);
   }
   return partial;
 }
@@ -772,11 +779,22 @@ void QVDRAFTFORM::ContinueCommand_Click() {
   if (done > 0) PickLabel.SetCaption("Round:" + Num(done));
   if (stop.Why == DraftStop::Complete) {
     // The label keeps the team that made the last pick.
+    if (stop.Chose) {
+      // Each computer pick turns "&Draft" off.
+      DraftCommand.SetEnabled(false);
+      SuggestedPlayer = stop.Suggested;
+      SelectedPlayer = SuggestedPlayer;
+    }
     DraftTeam() = 0;
     DraftRound = DraftPick = 0;
     Tell(stop.Message);
     DisplayAgents();
     return;
+  }
+  // Each computer pick made the selection its player, the last one stays.
+  if (stop.Chose) {
+    SuggestedPlayer = stop.Suggested;
+    SelectedPlayer = SuggestedPlayer;
   }
   DraftTeam() = stop.At.Team;
   DraftRound = stop.At.Round;
@@ -797,15 +815,7 @@ void QVDRAFTFORM::ContinueCommand_Click() {
 
 void QVDRAFTFORM::DraftCommand_Click() {
   const int mode = DraftOption[DraftModeRoundByRound].Value() ? DraftModeRoundByRound : DraftModeManual;
-  int round = DraftRound, pick = DraftPick;
-  if (mode == DraftModeRoundByRound && DraftTeam() != 0 && SelectedPlayer != 0) {
-    // Only the open pick of the team on the clock can be made.
-    const league::DraftRegisterRecord& reg = league::Drafts().DraftGrid[1];
-    const bool open = round >= 1 && round <= league::kMaxDraftRounds && pick >= 1 && pick <= MaxRoundPicks &&
-                      reg.PickTeam(round, pick) == DraftTeam() && reg.PickPlayer(round, pick) == 0;
-    if (!open) round = pick = 0;
-  }
-  const std::string refusal = DraftSelectedPlayer(pool_, mode, DraftTeam(), SelectedPlayer, round, pick);
+  const std::string refusal = DraftSelectedPlayer(pool_, mode, DraftTeam(), SelectedPlayer, DraftRound, DraftPick);
   if (!refusal.empty()) {
     if (refusal == "No Player Selected!") ui::Beep();
     Tell(refusal);
@@ -839,6 +849,9 @@ QVDRAFTFORM& DraftWindow() { return Slot()(); }
 
 void ShowDraftWindow() { DraftWindow().Show(ui::vbModal); }
 
-void ResetDraftWindow() { Slot().Reset(); }
+void ResetDraftWindow() {
+  Slot().Reset();
+  CurrentDraftPick() = {};
+}
 
 }  // namespace season

@@ -109,8 +109,8 @@ class QVDRAFTFORM : public ui::Form {
 
   // Draft state of the window; the drafting team is the program's
   // DraftStartTeam, which the openers set.
-  int DraftRound = 0;
-  int DraftPick = 0;
+  int& DraftRound = CurrentDraftPick().Round;
+  int& DraftPick = CurrentDraftPick().Pick;
   int SuggestedPlayer = 0;
   int SelectedPlayer = 0;  // pool entry shown in the panel (0 = none)
   std::string PoolLoaded = "N";
@@ -137,8 +137,8 @@ class QVDRAFTFORM : public ui::Form {
 };
 
 // The pool entries that are partial-season records of a player whose
-// season (first and last name, season year, age) has a pool entry with more
-// games; same-named players of other seasons or teams are not matched.
+// season (first and last name, season year, age) has a record with more
+// games; same-named players of other seasons or ages are not matched.
 std::vector<int> PartialSeasonRecords(const DraftPool& pool);
 
 QVDRAFTFORM& DraftWindow();

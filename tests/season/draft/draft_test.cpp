@@ -520,7 +520,7 @@ TEST_F(DraftTest, TwoRoundComputerDraftPlacesEveryPickOnce) {
   }
 }
 
-TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
+TEST_F(DraftTest, DraftChecksThePickAndCancelFreesThePlayersTeam) {
   DraftPool pool = LoadAgents();
   const int team = built.TeamNumbers[0];
   const int player = FirstFreeAgent(pool);
@@ -535,9 +535,31 @@ TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
   }
   EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, 0, player, 1, 1), "You must specify a team!");
   EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, 0, 1, 1), "You must specify a player!");
-  EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, player, 0, 0),
-            "You must specify the number of rounds and drafting order for a round by round draft.");
-  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+  const std::string noOrder = "You must specify the number of rounds and drafting order for a round by round draft.";
+  // A pick of another team, one already made, or past the register: refused
+  // before anything is placed.
+  Reg().PickTeam(1, 1) = static_cast<Byte>(built.TeamNumbers[1]);
+  Reg().PickTeam(1, 2) = static_cast<Byte>(team);
+  Reg().PickPlayer(1, 2) = 1;
+  for (auto [round, pick] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{36, 1}, std::pair{1, 256}}) {
+    EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, player, round, pick), noOrder) << round << "-" << pick;
+    EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+  }
+  EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
+  EXPECT_EQ(Reg().PickPlayer(1, 2), 1);
+  Reg().PickTeam(1, 1) = Reg().PickTeam(1, 2) = 0;
+  Reg().PickPlayer(1, 2) = 0;
+  // Never continued (round and pick 0): the player goes to the team, then
+  // the message; no register cell and no signing log entry.
+  {
+    const int drafted = player + 1;
+    ASSERT_EQ(pool.Entries[static_cast<std::size_t>(drafted)].TeamCode, PlayerTeamCode::FreeAgent);
+    EXPECT_EQ(DraftSelectedPlayer(pool, DraftModeRoundByRound, team, drafted, 0, 0), noOrder);
+    EXPECT_EQ(ReadPlayerRecord(drafted).TeamCode, team);
+    EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 1), 0);
+    for (int r = 1; r <= 2; ++r)
+      for (int k = 1; k <= 6; ++k) EXPECT_EQ(Reg().PickPlayer(r, k), 0);
+  }
 
   // Full roster: nothing recorded, nothing written.
   TeamRecord full = StoredTeam(team);
@@ -561,17 +583,29 @@ TEST_F(DraftTest, DraftValidatesBeforePlacingAndCancelChecksTheHolder) {
   EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 1), team);
   EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 2), player);
 
-  // Cancelling a pick whose player has moved on changes nothing.
-  Reg().PickTeam(1, 1) = static_cast<Byte>(built.TeamNumbers[2]);
+  // Cancelling takes the player off the team he is with now, even when it
+  // is not the team whose pick it was; the order cell keeps its team.
+  const int pickTeam = built.TeamNumbers[2];
+  Reg().PickTeam(1, 1) = static_cast<Byte>(pickTeam);
   Reg().PickPlayer(1, 1) = static_cast<Integer>(player);
-  EXPECT_NE(CancelPick(pool, 1, 1), "");
-  EXPECT_EQ(Reg().PickPlayer(1, 1), player);
-  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, team);
+  const TeamRecord pickTeamBefore = StoredTeam(pickTeam);
+  Program().CurrentTeam = pickTeam;
+  EXPECT_EQ(CancelPick(pool, 1, 1), "");
+  EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
+  EXPECT_EQ(Reg().PickTeam(1, 1), pickTeam);
+  EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(StoredTeam(team).RosterPlayers[12], 0);
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(StoredTeam(pickTeam).RosterPlayers[k], pickTeamBefore.RosterPlayers[k]) << k;
+  EXPECT_EQ(Program().CurrentTeam, team);  // the team he left
+  // A player already back in the pool has no roster to leave: the pick
+  // opens and no team is written.
   Reg().PickTeam(1, 1) = static_cast<Byte>(team);
+  Reg().PickPlayer(1, 1) = static_cast<Integer>(player);
+  const TeamRecord teamBefore = StoredTeam(team);
   EXPECT_EQ(CancelPick(pool, 1, 1), "");
   EXPECT_EQ(Reg().PickPlayer(1, 1), 0);
   EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
-  EXPECT_EQ(StoredTeam(team).RosterPlayers[12], 0);
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(StoredTeam(team).RosterPlayers[k], teamBefore.RosterPlayers[k]) << k;
   // A player of the team listed on none of its roster slots still returns
   // to the pool; the roster is written unchanged.
   PlayerRecord listedNowhere = ReadPlayerRecord(player);

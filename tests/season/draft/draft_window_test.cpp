@@ -105,6 +105,13 @@ class DraftWindowTest : public season_test::DemoLeagueTest {
     p.SeasonStats[1].GamesPlayed = static_cast<Byte>(games);
     WritePlayerRecord(p);
   }
+  // A press on the header strip as the screen gives it: a left press is
+  // followed by its click on release.
+  static void PressHeader(QVDRAFTFORM& w, int column, int button) {
+    w.HeaderGrid.SetMouseCell(0, column);
+    w.HeaderGrid.UserMouseDown(button, 0, 0, 0);
+    if (button == ui::vbLeftButton) w.HeaderGrid.UserClickCell(0, column);
+  }
   int RowOf(const QVDRAFTFORM& w, int entry) {
     for (int r = 1; r < w.Grid.Rows(); ++r)
       if (w.Grid.TextMatrix(r, 0) == std::to_string(entry)) return r;
@@ -151,6 +158,9 @@ TEST_F(DraftWindowTest, TwoRoundDraftWithComputerManagersPlacesEveryPickOnce) {
     EXPECT_EQ(w.TeamLabel.Caption(), RTrim(Teams().LeagueTeams[human].City.str()));
     EXPECT_TRUE(w.DraftCommand.Enabled());
     EXPECT_EQ(w.Grid.Rows(), 1 + built.FreeAgents - 2);
+    // The last computer pick is left as the suggestion and the selection.
+    EXPECT_EQ(w.SuggestedPlayer, Reg().PickPlayer(1, 2));
+    EXPECT_EQ(w.SelectedPlayer, Reg().PickPlayer(1, 2));
     w.Grid.UserClickCell(1, 1);
     const int chosen = w.SelectedPlayer;
     ASSERT_GT(chosen, 0);
@@ -234,6 +244,30 @@ TEST_F(DraftWindowTest, AComputerTeamWithoutACandidateStopsTheDraftWithOneMessag
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(Reg().PickPlayer(1, k), 0);
 }
 
+// A draft of computer teams only runs to its end in one press; each pick
+// turns "&Draft" off, and the last one is left selected. A press that makes
+// no pick leaves the button as it was.
+TEST_F(DraftWindowTest, ComputerPicksToTheEndTurnDraftOff) {
+  Settings().DraftRounds = 1;
+  Settings().DraftMode = DraftModeRoundByRound;
+  ASSERT_EQ(RandomDraftOrder(built.TeamNumbers, OrderStyleStandard), "");
+  for (int t : built.TeamNumbers) Settings().GmSettings(t, 0) = ManagerComputer;
+  SaveDraftFiles();
+  WithWindow([&](QVDRAFTFORM& w) {
+    ASSERT_TRUE(w.DraftCommand.Enabled());
+    w.ContinueCommand.UserClick();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+    EXPECT_FALSE(w.DraftCommand.Enabled());
+    const int last = Reg().PickPlayer(1, static_cast<int>(built.TeamNumbers.size()));
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(w.SelectedPlayer, last);
+    w.DraftOption[DraftModeRoundByRound].UserClick();  // turns it on again
+    w.ContinueCommand.UserClick();
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(w.DraftCommand.Enabled());
+  });
+}
+
 // A human team first on the clock: the press makes no pick, so the list is
 // left as the user sorted it; a computer pick before it redraws the list.
 TEST_F(DraftWindowTest, ContinueRedrawsTheListOnlyAfterAComputerPick) {
@@ -249,8 +283,8 @@ TEST_F(DraftWindowTest, ContinueRedrawsTheListOnlyAfterAComputerPick) {
   };
   WithWindow([&](QVDRAFTFORM& w) {
     ASSERT_GT(w.Grid.Rows(), 3);
-    w.HeaderGrid.UserClickCell(0, 4);
-    w.HeaderGrid.UserClickCell(0, 4);  // "Age" ascending
+    PressHeader(w, 4, ui::vbLeftButton);
+    PressHeader(w, 4, ui::vbLeftButton);  // "Age" ascending
     const std::vector<std::string> sorted = order(w);
     w.ContinueCommand.UserClick();
     EXPECT_TRUE(w.DraftCommand.Enabled());
@@ -259,9 +293,22 @@ TEST_F(DraftWindowTest, ContinueRedrawsTheListOnlyAfterAComputerPick) {
     // list at the next press.
     Settings().GmSettings(Reg().PickTeam(1, 1), 0) = ManagerComputer;
     w.ContinueCommand.UserClick();
-    ASSERT_GT(Reg().PickPlayer(1, 1), 0);
-    EXPECT_EQ(RowOf(w, Reg().PickPlayer(1, 1)), -1);
+    const int taken = Reg().PickPlayer(1, 1);
+    ASSERT_GT(taken, 0);
+    EXPECT_EQ(RowOf(w, taken), -1);
     EXPECT_EQ(static_cast<int>(order(w).size()), static_cast<int>(sorted.size()) - 1);
+    // He is now the selection: "&Draft" and "Delete" refuse him, so he
+    // stays with the team that drafted him.
+    EXPECT_EQ(w.SelectedPlayer, taken);
+    const int drafter = Reg().PickTeam(1, 1);
+    host.messages.clear();
+    w.DraftCommand.UserClick();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No Player Selected!"});
+    EXPECT_EQ(Reg().PickPlayer(1, 2), 0);
+    w.Command8.UserClick();
+    EXPECT_EQ(host.messages.back().prompt, "You must specify a player!");
+    EXPECT_EQ(ReadPlayerRecord(taken).TeamCode, drafter);
+    EXPECT_EQ(w.Pool().Entries[static_cast<std::size_t>(taken)].TeamCode, drafter);
   });
 }
 
@@ -288,16 +335,18 @@ TEST_F(DraftWindowTest, ManualDraftValidatesLogsAndRefusesStalePicks) {
     EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 1), team);
     EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(1, 2), suggested);
 
-    // Round by round without an open pick for the team: refused before the
-    // player is placed.
+    // Round by round never continued (round and pick 0): the player goes to
+    // the team, then the message; nothing reaches a register or the log.
     w.DraftOption[DraftModeRoundByRound].UserClick();
     w.Grid.UserClickCell(1, 1);
     const int player = w.SelectedPlayer;
     ASSERT_GT(player, 0);
+    ASSERT_EQ(w.DraftRound, 0);
     w.DraftCommand.UserClick();
     EXPECT_EQ(host.messages.back().prompt,
               "You must specify the number of rounds and drafting order for a round by round draft.");
-    EXPECT_EQ(ReadPlayerRecord(player).TeamCode, PlayerTeamCode::FreeAgent);
+    EXPECT_EQ(ReadPlayerRecord(player).TeamCode, team);
+    EXPECT_EQ(Drafts().DraftTakenLog[1].TakenPlayers(2, 1), 0);
     // The choice is not saved by its click: the draft files reload when the
     // draft window comes back to the front, and the saved manual draft shows.
     host.modalScripts["QvCsv"] = [](ui::Form& f) { f.Hide(); };
@@ -331,9 +380,18 @@ TEST_F(DraftWindowTest, DeletePartialPlayersAsksOnceAndLooksOnlyAtThePool) {
   rostered.FirstName = "Ivo", rostered.LastName = "Marrow", rostered.SeasonYear = 2018, rostered.Age = 25;
   rostered.SeasonStats[1].GamesPlayed = 5;
   WritePlayerRecord(rostered);
+  // A rostered full-season record still counts: the pool's partial record
+  // of that season goes.
+  FreeAgent(fa + 6, "Ode", "Brask", 2018, 30);
+  PlayerRecord rosteredFull = ReadPlayerRecord(2);
+  const int rosteredFullTeam = rosteredFull.TeamCode;
+  rosteredFull.FirstName = "Ode", rosteredFull.LastName = "Brask", rosteredFull.SeasonYear = 2018, rosteredFull.Age = 25;
+  rosteredFull.SeasonStats[1].GamesPlayed = 70;
+  WritePlayerRecord(rosteredFull);
 
   WithWindow([&](QVDRAFTFORM& w) {
-    EXPECT_EQ(PartialSeasonRecords(w.Pool()), (std::vector<int>{static_cast<int>(fa), static_cast<int>(fa + 1)}));
+    EXPECT_EQ(PartialSeasonRecords(w.Pool()),
+              (std::vector<int>{static_cast<int>(fa), static_cast<int>(fa + 1), static_cast<int>(fa + 6)}));
     // No at the question changes nothing.
     host.answers = {ui::vbNo};
     w.DELETEPARTIALPLAYERS.UserClick();
@@ -351,7 +409,9 @@ TEST_F(DraftWindowTest, DeletePartialPlayersAsksOnceAndLooksOnlyAtThePool) {
   EXPECT_EQ(ReadPlayerRecord(fa).TeamCode, 0);
   EXPECT_EQ(ReadPlayerRecord(fa + 1).TeamCode, 0);
   for (long n : {fa + 2, fa + 3, fa + 4, fa + 5}) EXPECT_EQ(ReadPlayerRecord(n).TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(ReadPlayerRecord(fa + 6).TeamCode, 0);
   EXPECT_EQ(ReadPlayerRecord(1).TeamCode, rosteredTeam);
+  EXPECT_EQ(ReadPlayerRecord(2).TeamCode, rosteredFullTeam);
 }
 
 // Activation repairs the draft log's choices: a pause of 0 or above 3 is
@@ -536,11 +596,20 @@ TEST_F(DraftWindowTest, PanelFiltersSortAndThePoolExports) {
     ASSERT_EQ(w.SalaryColumn, 16);
     EXPECT_EQ(w.HeaderGrid.TextMatrix(0, 16), "     Salary");
     EXPECT_EQ(w.Grid.TextMatrix(RowOf(w, static_cast<int>(fa)), 16), "99,999,000");
-    w.HeaderGrid.UserClickCell(0, 16);
+    PressHeader(w, 16, ui::vbLeftButton);
     EXPECT_EQ(w.Sort.SortColumn, 17);
     EXPECT_EQ(w.Sort.SortDirection, 2);
     EXPECT_EQ(w.Grid.TextMatrix(1, 0), std::to_string(fa));
-    w.HeaderGrid.UserClickCell(0, 16);
+    PressHeader(w, 16, ui::vbLeftButton);
+    EXPECT_EQ(w.Sort.SortDirection, 1);
+    // Any button sorts; the middle and right ones by the column highlighted
+    // (the salary), not the one under the pointer.
+    PressHeader(w, 4, ui::vbMiddleButton);
+    EXPECT_EQ(w.Sort.SortColumn, 17);
+    EXPECT_EQ(w.Sort.SortDirection, 2);
+    EXPECT_EQ(w.Grid.TextMatrix(1, 0), std::to_string(fa));
+    PressHeader(w, 4, ui::vbRightButton);
+    EXPECT_EQ(w.Sort.SortColumn, 17);
     EXPECT_EQ(w.Sort.SortDirection, 1);
 
     // The pool list report and the CSV export.

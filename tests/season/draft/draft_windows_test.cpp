@@ -52,9 +52,12 @@ TEST_F(DraftWindowsTest, OrderGridEntriesFillsAndRefusals) {
   EXPECT_EQ(w.Grid.TextMatrix(2, 0), "Pick 2");
   EXPECT_TRUE(w.DraftStyle[1].Value());
 
-  // No team chosen yet.
+  // No team chosen yet; the cell becomes the draft's current pick all the same.
+  CurrentDraftPick() = {};
   w.Grid.UserClickCell(2, 1);
   EXPECT_EQ(host.messages.back().prompt, "You must select a team to enter.");
+  EXPECT_EQ(CurrentDraftPick().Round, 1);
+  EXPECT_EQ(CurrentDraftPick().Pick, 2);
 
   const int a = w.SortedTeams[0];
   w.TeamList.UserSelect(0);
@@ -70,6 +73,8 @@ TEST_F(DraftWindowsTest, OrderGridEntriesFillsAndRefusals) {
   const std::size_t before = host.messages.size();
   w.Grid.UserClickCell(0, 2);
   EXPECT_EQ(host.messages.size(), before);
+  EXPECT_EQ(CurrentDraftPick().Round, 1);
+  EXPECT_EQ(CurrentDraftPick().Pick, 2);
 
   // Team 280 is refused a pick and nothing changes.
   w.TeamList.UserSelect(RowOf(w.SortedTeams, 280));
@@ -87,8 +92,12 @@ TEST_F(DraftWindowsTest, OrderGridEntriesFillsAndRefusals) {
   // now puts it there.
   const int last = Reg().PickTeam(1, count - 1);
   EXPECT_EQ(w.TeamToEnter, last);
+  EXPECT_EQ(CurrentDraftPick().Pick, count - 1);  // the last pick drawn
+  EXPECT_EQ(CurrentDraftPick().Round, 1);
   w.Grid.UserClickCell(1, 2);
   EXPECT_EQ(Reg().PickTeam(2, 1), last);
+  EXPECT_EQ(CurrentDraftPick().Round, 2);
+  EXPECT_EQ(CurrentDraftPick().Pick, 1);
   DraftTables inMemory = Drafts();
   LoadDraftFiles();
   EXPECT_EQ(Reg().PickTeam(1, 1), 0) << "not saved before Ok";
