@@ -388,10 +388,13 @@ TEST_F(DraftWindowTest, DeletePartialPlayersAsksOnceAndLooksOnlyAtThePool) {
   rosteredFull.FirstName = "Ode", rosteredFull.LastName = "Brask", rosteredFull.SeasonYear = 2018, rosteredFull.Age = 25;
   rosteredFull.SeasonStats[1].GamesPlayed = 70;
   WritePlayerRecord(rosteredFull);
+  // One game fewer is enough.
+  FreeAgent(fa + 7, "Uma", "Lind", 2018, 59);
+  FreeAgent(fa + 8, "Uma", "Lind", 2018, 60);
 
   WithWindow([&](QVDRAFTFORM& w) {
-    EXPECT_EQ(PartialSeasonRecords(w.Pool()),
-              (std::vector<int>{static_cast<int>(fa), static_cast<int>(fa + 1), static_cast<int>(fa + 6)}));
+    EXPECT_EQ(PartialSeasonRecords(w.Pool()), (std::vector<int>{static_cast<int>(fa), static_cast<int>(fa + 1),
+                                                                static_cast<int>(fa + 6), static_cast<int>(fa + 7)}));
     // No at the question changes nothing.
     host.answers = {ui::vbNo};
     w.DELETEPARTIALPLAYERS.UserClick();
@@ -410,6 +413,8 @@ TEST_F(DraftWindowTest, DeletePartialPlayersAsksOnceAndLooksOnlyAtThePool) {
   EXPECT_EQ(ReadPlayerRecord(fa + 1).TeamCode, 0);
   for (long n : {fa + 2, fa + 3, fa + 4, fa + 5}) EXPECT_EQ(ReadPlayerRecord(n).TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(ReadPlayerRecord(fa + 6).TeamCode, 0);
+  EXPECT_EQ(ReadPlayerRecord(fa + 7).TeamCode, 0);
+  EXPECT_EQ(ReadPlayerRecord(fa + 8).TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(ReadPlayerRecord(1).TeamCode, rosteredTeam);
   EXPECT_EQ(ReadPlayerRecord(2).TeamCode, rosteredFullTeam);
 }
