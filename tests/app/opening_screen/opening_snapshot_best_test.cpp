@@ -9,10 +9,12 @@
 
 #include "app/main_window/main_menu.h"
 #include "app/opening_screen/opening_best.h"
+#include "app/opening_screen/opening_news.h"
 #include "app/opening_screen/opening_page_cells.h"
 #include "app/opening_screen/opening_screen.h"
 #include "app/opening_screen/opening_snapshot.h"
 #include "league/media_pictures.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -36,6 +38,11 @@ TEST(OpeningSnapshotPieces, PerGameCaptions) {
     EXPECT_EQ(app::PerGameText(static_cast<double>(c.value) / c.games), c.text) << c.value << "/" << c.games;
   EXPECT_EQ(app::AverageText(30.0 / 1000 * 60), "1.80 ");
   EXPECT_EQ(app::AverageText(0), "0.00 ");
+  // Team rows: two decimals, one place; the power value one decimal.
+  EXPECT_EQ(app::AverageText(3), "3.00 ");
+  EXPECT_EQ(app::AverageText(12.5), "12.50 ");
+  EXPECT_EQ(app::AverageText(0.5), "0.50 ");
+  EXPECT_EQ(app::OneDecimal(53.2) + " ", "53.2 ");
 }
 
 TEST(OpeningSnapshotPieces, TeamCellsByCode) {
@@ -775,6 +782,51 @@ TEST_F(OpeningPagesTest, GoalsAgainstBoxListsFiveGoaliesInEitherSet) {
       else
         EXPECT_EQ(app::OpeningScreenLinks().LinkCount, gaa + 3 + 6 * 5) << goalies;
     }
+}
+
+// A goalie's goals-against average from his replay statistics: per 60
+// minutes played when his time is kept, per game without it; a player
+// without a game is not in the table.
+TEST_F(OpeningPagesTest, GoalsAgainstAverageFromTheStatBlock) {
+  const fs::path path = league::LeagueFile(league::PlayersFileName);
+  std::vector<long> picked;
+  {
+    league::RecordFile file(path, league::PlayerRecordLength);
+    const long count = static_cast<long>(file.Length() / league::PlayerRecordLength);
+    for (long k = 1; k <= count && picked.size() < 3; ++k) {
+      league::PlayerRecord p;
+      league::GetPlayer(file, k, p);
+      if (league::IsTeamNumber(p.TeamCode) && p.SeasonYear > 1920) picked.push_back(k);
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    const struct {
+      int games, goalsAgainst;
+      long seconds;
+    } stats[3] = {{20, 30, 60000}, {4, 10, 0}, {0, 5, 0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+      league::PlayerRecord p;
+      league::GetPlayer(file, picked[i], p);
+      league::StatLine& s = p.SeasonStats[league::StatSetReplay];
+      s.GamesPlayed = static_cast<league::Byte>(stats[i].games);
+      s.GoalsAgainst = static_cast<league::Integer>(stats[i].goalsAgainst);
+      s.TimeOnIce = static_cast<league::Long>(stats[i].seconds);
+      file.Put(picked[i], p);
+    }
+  }
+  const app::NewsPlayers players = app::ReadNewsPlayers(league::Teams().LeagueTeams, league::StatSetReplay);
+  auto rowOf = [&](long entry) -> const app::NewsPlayer* {
+    for (const app::NewsPlayer& r : players.Rows)
+      if (r.Entry == entry) return &r;
+    return nullptr;
+  };
+  const app::NewsPlayer* timed = rowOf(picked[0]);
+  const app::NewsPlayer* untimed = rowOf(picked[1]);
+  ASSERT_NE(timed, nullptr);
+  ASSERT_NE(untimed, nullptr);
+  EXPECT_NEAR(timed->GoalsAgainst, 1.8, 1e-9);  // 30 against in 1000 minutes
+  EXPECT_EQ(app::AverageText(timed->GoalsAgainst), "1.80 ");
+  EXPECT_NEAR(untimed->GoalsAgainst, 2.5, 1e-9);  // 10 against in 4 games
+  EXPECT_EQ(rowOf(picked[2]), nullptr);
 }
 
 TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
