@@ -427,8 +427,20 @@ TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
   ShowPage(window, kSnapshot);
   EXPECT_EQ(window.Llab[6].Caption(), "           Goals");
   EXPECT_EQ(window.Llab[10].Caption(), "           Assists");
-  EXPECT_NE(LabelOf(window, "Offense"), 0);
-  EXPECT_NE(LabelOf(window, "All-Stars"), 0);
+  // No team has a replay game: the team boxes are their titles, and the
+  // all-stars box its title and six blank rows that open nothing.
+  const int offense = LabelOf(window, "Offense");
+  ASSERT_NE(offense, 0);
+  EXPECT_EQ(window.Llab[offense + 1].Caption(), "Defense");
+  EXPECT_EQ(window.Llab[offense + 2].Caption(), "Power Rankings");
+  EXPECT_EQ(window.Llab[offense + 3].Caption(), "All-Stars");
+  for (int row = 1; row <= 6; ++row) {
+    const std::size_t label = static_cast<std::size_t>(offense + 3 + row);
+    EXPECT_EQ(window.Llab[label].Caption(), " ") << row;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkKind[label], app::OpeningPlayerLink) << row;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[label], 0) << row;
+  }
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, offense + 9);
   league::Rules().HideRealStats = 0;
   league::SaveRules();
   window.SetNews();

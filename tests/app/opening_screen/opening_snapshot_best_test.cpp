@@ -182,6 +182,24 @@ TEST(OpeningSnapshotPieces, TeamListsTakeTeamsWithGames) {
   }
   EXPECT_EQ(app::SnapshotTeamRows(teams, true).size(), 7u);
   EXPECT_EQ(app::SnapshotPowerRows(teams).size(), 7u);
+
+  // College teams lowered to 0.04 (shown 0.0), 0.06 (shown 0.1) and below
+  // zero: the value as shown decides, so only the second is listed.
+  app::NewsTeamTable college;
+  const struct {
+    int losses, against;
+  } lowered[3] = {{25, 1698}, {25, 1697}, {1, 80}};
+  for (int t = 1; t <= 3; ++t) {
+    league::TeamRecord& r = college[t];
+    r.InUse = 1;
+    r.Kind = "C";
+    r.Losses = static_cast<league::Integer>(lowered[t - 1].losses);
+    r.OpponentTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(lowered[t - 1].against);
+  }
+  const std::vector<app::SnapshotTeamRow> low = app::SnapshotPowerRows(college);
+  ASSERT_EQ(low.size(), 1u);
+  EXPECT_EQ(low[0].Team, 2);
+  EXPECT_EQ(app::OneDecimal(low[0].Value), "0.1");
 }
 
 league::GameRecord Game(int visitors, int home, int goals1, int goals2, int month = 3, int day = 15) {
