@@ -469,6 +469,80 @@ TEST_F(OpeningPagesTest, SnapshotTeamBoxesAtTheLayoutsPlacesAndSevenRows) {
   }
 }
 
+// The snapshot's team boxes over three teams of two games each: cities
+// after one blank, values with two decimals (one for the power value) and a
+// blank, titles white bold on black, a favourite's rows in its home colours.
+TEST_F(OpeningPagesTest, SnapshotTeamBoxRowsCaptionsAndFavouriteColours) {
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  auto& teams = league::Teams().LeagueTeams;
+  const int goalsFor[4] = {0, 6, 10, 8}, goalsAgainst[4] = {0, 5, 9, 1};
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    league::TeamRecord& r = teams[t];
+    r.InUse = t <= 3 ? 1 : 0;
+    r.Wins = r.Losses = static_cast<league::Integer>(t <= 3 ? 1 : 0);
+    r.Ties = r.OvertimeLosses = 0;
+    r.Kind = "";
+    r.City = "City" + std::to_string(t);
+    r.TeamTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(t <= 3 ? goalsFor[t] : 0);
+    r.OpponentTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(t <= 3 ? goalsAgainst[t] : 0);
+  }
+  teams[3].HomeBackColor = 0x123456;
+  teams[3].HomeForeColor = 0x654321;
+  league::Rules().FavoriteTeams.Fill(0);
+  league::Rules().FavoriteTeams[3] = 1;
+  app::OpeningNewsState& news = app::OpeningNews();
+  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+  news.Players = app::NewsPlayers{};
+  app::OpeningScreenLinks().Clear();
+  for (int n = 1; n <= app::OpeningLabelPool; ++n) {
+    window.Llab[n].SetBackColor(app::OpeningWhite);
+    window.Llab[n].SetForeColor(app::OpeningBlack);
+    window.Llab[n].SetFontBold(false);
+  }
+  app::DisplayOpeningSnapshot(window);
+  int title = 0;
+  for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && title == 0; ++n)
+    if (window.Llab[n].Caption() == "Offense") title = n;
+  ASSERT_NE(title, 0);
+  // Power: team 3 by 50 + 8 / 2 / 2 = 52.0, teams 1 and 2 on 50.5.
+  const struct {
+    const char* caption;
+    int teams[3];
+    const char* values[3];
+  } boxes[3] = {{"Offense", {2, 3, 1}, {"5.00 ", "4.00 ", "3.00 "}},
+                {"Defense", {3, 1, 2}, {"0.50 ", "2.50 ", "4.50 "}},
+                {"Power Rankings", {3, 0, 0}, {"52.0 ", "50.5 ", "50.5 "}}};
+  for (const auto& b : boxes) {
+    const ui::Label& t = window.Llab[title];
+    ASSERT_EQ(t.Caption(), b.caption);
+    EXPECT_EQ(t.BackColor(), app::OpeningBlack) << b.caption;
+    EXPECT_EQ(t.ForeColor(), app::OpeningWhite) << b.caption;
+    EXPECT_TRUE(t.FontBold()) << b.caption;
+    EXPECT_EQ(t.Alignment(), ui::vbCenter) << b.caption;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(title)], app::OpeningNoLink);
+    for (int r = 0; r < 3; ++r) {
+      const std::size_t name = static_cast<std::size_t>(title + 1 + 2 * r), value = name + 1;
+      const int team = app::OpeningScreenLinks().LinkNumber[name];
+      if (b.teams[r] != 0) {
+        EXPECT_EQ(team, b.teams[r]) << b.caption << r;
+        EXPECT_EQ(window.Llab[name].Caption(), " City" + std::to_string(team)) << b.caption << r;
+      }
+      EXPECT_EQ(window.Llab[value].Caption(), b.values[r]) << b.caption << r;
+      EXPECT_EQ(window.Llab[value].Alignment(), ui::vbRightJustify);
+      EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[value], team);
+      for (std::size_t cell : {name, value}) {
+        EXPECT_EQ(app::OpeningScreenLinks().LinkKind[cell], app::OpeningTeamLink);
+        EXPECT_FALSE(window.Llab[cell].FontBold());
+        EXPECT_EQ(window.Llab[cell].BackColor(), team == 3 ? 0x123456 : app::OpeningWhite) << b.caption << r;
+        EXPECT_EQ(window.Llab[cell].ForeColor(), team == 3 ? 0x654321 : app::OpeningBlack) << b.caption << r;
+      }
+    }
+    title += 7;
+  }
+  EXPECT_EQ(window.Llab[title].Caption(), "All-Stars");
+}
+
 // "The Best" at the design size (8880 x 8430, labels 240 high) over a
 // results file written by hand: game k has the visitors (team 1, a
 // favourite) on k goals, 10 + k shots and 2k minutes, the home team on
