@@ -330,6 +330,61 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
 }
 
+// Top-40 rows: entries above 0 only, the three cells linked to the game's
+// box score, coloured by the favourite team found by its exact abbreviation.
+TEST_F(OpeningPagesTest, Top40RowsLinkTheirGameAndTakeTheFavouritesColours) {
+  app::InstallOpeningSnapshotAndBest();
+  app::QVMAINMENU window;
+  auto& teams = league::Teams().LeagueTeams;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Trim(teams[t].Abbrev.str()) == "ABC") teams[t].Abbrev = "ZZZ";
+  ASSERT_EQ(teams[2].InUse, 1);
+  teams[2].Abbrev = "ABC";
+  teams[2].HomeBackColor = 0x123456;
+  teams[2].HomeForeColor = 0x654321;
+  league::SaveTeams();
+  league::Rules().FavoriteTeams.Fill(0);
+  league::Rules().FavoriteTeams[2] = 1;
+  league::SaveRules();
+  auto top = std::make_unique<postgame::Top40Record>();
+  const struct {
+    float value;
+    const char* game;
+  } entries[3] = {{7, "ABC vs DEF 3/15"}, {0, "ABC vs DEF 3/16"}, {2.5f, "abc vs DEF 3/17"}};
+  for (int k = 1; k <= 3; ++k) {
+    top->Top40Value(1, k) = entries[k - 1].value;
+    top->Top40Name(1, k) = "Ann Lee";
+    top->Top40Game(1, k) = entries[k - 1].game;
+    top->Top40BoxFile(1, k) = "BOX" + std::to_string(k) + ".BOX";
+  }
+  league::RecordFile(league::LeagueFile(postgame::Top40FileName), 30000).Put(1, *top);
+  const fs::path scores = league::LeagueFile(league::ResultsFileName);
+  fs::remove(scores);
+  std::ofstream(scores, std::ios::binary) << std::string(10, '\0');
+  league::Settings().ProgramSetup.NewsCounter = 5;
+  league::SaveSetupRecord();
+  ShowAtDesignSize(window);
+  const app::OpeningLinks& links = app::OpeningScreenLinks();
+  ASSERT_EQ(window.Llab[1].Caption(), "High Points Game");
+  EXPECT_EQ(links.LinkKind[1], app::OpeningNoLink);
+  const struct {
+    const char* value;
+    const char* box;
+    bool favourite;
+  } rows[2] = {{" 7 ", "BOX1.BOX", true}, {" 2.5 ", "BOX3.BOX", false}};
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_EQ(window.Llab[static_cast<std::size_t>(2 + 3 * r)].Caption(), rows[r].value) << r;
+    EXPECT_EQ(window.Llab[static_cast<std::size_t>(3 + 3 * r)].Caption(), " Ann Lee ") << r;
+    for (std::size_t cell = static_cast<std::size_t>(2 + 3 * r); cell < static_cast<std::size_t>(5 + 3 * r); ++cell) {
+      EXPECT_EQ(links.LinkKind[cell], app::OpeningGameLink) << r;
+      EXPECT_EQ(links.LinkBoxFile[cell], rows[r].box) << r;
+      EXPECT_EQ(window.Llab[cell].BackColor(), rows[r].favourite ? 0x123456 : app::OpeningWhite) << r;
+      EXPECT_EQ(window.Llab[cell].ForeColor(), rows[r].favourite ? 0x654321 : app::OpeningBlack) << r;
+    }
+  }
+  EXPECT_EQ(window.Llab[8].Caption(), "High Goals Games");  // two rows, then the next title
+}
+
 // The high-game boxes scan from their highest values down: 39 goals, 199
 // shots for one team; 99 goals, 299 shots, 499 penalty minutes for both.
 TEST_F(OpeningPagesTest, HighGameBoxesScanFromTheirHighestValues) {
