@@ -382,7 +382,9 @@ TEST_F(OpeningPagesTest, Top40RowsLinkTheirGameAndTakeTheFavouritesColours) {
       EXPECT_EQ(window.Llab[cell].ForeColor(), rows[r].favourite ? 0x654321 : app::OpeningBlack) << r;
     }
   }
-  EXPECT_EQ(window.Llab[8].Caption(), "High Goals Games");  // two rows, then the next title
+  // Two rows, then the next title 1.4 label heights below the last game cell's top.
+  EXPECT_EQ(window.Llab[8].Caption(), "High Goals Games");
+  EXPECT_EQ(window.Llab[8].Top(), window.Llab[7].Top() + 1.4 * 240);
 }
 
 // The high-game boxes scan from their highest values down: 39 goals, 199
