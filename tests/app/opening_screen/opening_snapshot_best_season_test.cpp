@@ -189,6 +189,18 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   ShowPage(window, kSnapshot);
   const int snapshotStars = LabelOf(window, "All-Stars");
   ASSERT_NE(snapshotStars, 0);
+  // The first team: left wing, centre, right wing, the two best defencemen
+  // and the goalie, each row opening its player's card.
+  const std::pair<int, int> firstTeam[6] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {6, 1}};  // class, slot
+  for (int row = 1; row <= 6; ++row) {
+    const auto [cls, slot] = firstTeam[row - 1];
+    const reports::RankEntry& e = table.Slots[static_cast<std::size_t>(cls)][static_cast<std::size_t>(slot)];
+    const std::size_t label = static_cast<std::size_t>(snapshotStars + row);
+    EXPECT_EQ(window.Llab[label].Caption(), " " + e.EntryText) << row;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkKind[label], app::OpeningPlayerLink) << row;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[label], e.PlayerRecordNumber) << row;
+  }
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, snapshotStars + 6);
   EXPECT_NE(window.Llab[snapshotStars + 5].BackColor(), 0x13579B);
   app::OpeningNews()
       .Players.PlayerDatabase.at(static_cast<std::size_t>(secondD.PlayerRecordNumber))
@@ -415,8 +427,20 @@ TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
   ShowPage(window, kSnapshot);
   EXPECT_EQ(window.Llab[6].Caption(), "           Goals");
   EXPECT_EQ(window.Llab[10].Caption(), "           Assists");
-  EXPECT_NE(LabelOf(window, "Offense"), 0);
-  EXPECT_NE(LabelOf(window, "All-Stars"), 0);
+  // No team has a replay game: the team boxes are their titles, and the
+  // all-stars box its title and six blank rows that open nothing.
+  const int offense = LabelOf(window, "Offense");
+  ASSERT_NE(offense, 0);
+  EXPECT_EQ(window.Llab[offense + 1].Caption(), "Defense");
+  EXPECT_EQ(window.Llab[offense + 2].Caption(), "Power Rankings");
+  EXPECT_EQ(window.Llab[offense + 3].Caption(), "All-Stars");
+  for (int row = 1; row <= 6; ++row) {
+    const std::size_t label = static_cast<std::size_t>(offense + 3 + row);
+    EXPECT_EQ(window.Llab[label].Caption(), " ") << row;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkKind[label], app::OpeningPlayerLink) << row;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[label], 0) << row;
+  }
+  EXPECT_EQ(app::OpeningScreenLinks().LinkCount, offense + 9);
   league::Rules().HideRealStats = 0;
   league::SaveRules();
   window.SetNews();

@@ -9,10 +9,12 @@
 
 #include "app/main_window/main_menu.h"
 #include "app/opening_screen/opening_best.h"
+#include "app/opening_screen/opening_news.h"
 #include "app/opening_screen/opening_page_cells.h"
 #include "app/opening_screen/opening_screen.h"
 #include "app/opening_screen/opening_snapshot.h"
 #include "league/media_pictures.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -37,6 +39,11 @@ TEST(OpeningSnapshotPieces, PerGameCaptions) {
     EXPECT_EQ(app::PerGameText(static_cast<double>(c.value) / c.games), c.text) << c.value << "/" << c.games;
   EXPECT_EQ(app::AverageText(30.0 / 1000 * 60), "1.80 ");
   EXPECT_EQ(app::AverageText(0), "0.00 ");
+  // Team rows: two decimals, one place; the power value one decimal.
+  EXPECT_EQ(app::AverageText(3), "3.00 ");
+  EXPECT_EQ(app::AverageText(12.5), "12.50 ");
+  EXPECT_EQ(app::AverageText(0.5), "0.50 ");
+  EXPECT_EQ(app::OneDecimal(53.2) + " ", "53.2 ");
 }
 
 TEST(OpeningSnapshotPieces, TeamCellsByCode) {
@@ -209,6 +216,24 @@ TEST(OpeningSnapshotPieces, TeamListsTakeTeamsWithGames) {
   }
   EXPECT_EQ(app::SnapshotTeamRows(teams, true).size(), 7u);
   EXPECT_EQ(app::SnapshotPowerRows(teams).size(), 7u);
+
+  // College teams lowered to 0.04 (shown 0.0), 0.06 (shown 0.1) and below
+  // zero: the value as shown decides, so only the second is listed.
+  app::NewsTeamTable college;
+  const struct {
+    int losses, against;
+  } lowered[3] = {{25, 1698}, {25, 1697}, {1, 80}};
+  for (int t = 1; t <= 3; ++t) {
+    league::TeamRecord& r = college[t];
+    r.InUse = 1;
+    r.Kind = "C";
+    r.Losses = static_cast<league::Integer>(lowered[t - 1].losses);
+    r.OpponentTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(lowered[t - 1].against);
+  }
+  const std::vector<app::SnapshotTeamRow> low = app::SnapshotPowerRows(college);
+  ASSERT_EQ(low.size(), 1u);
+  EXPECT_EQ(low[0].Team, 2);
+  EXPECT_EQ(app::OneDecimal(low[0].Value), "0.1");
 }
 
 league::GameRecord Game(int visitors, int home, int goals1, int goals2, int month = 3, int day = 15) {
@@ -337,6 +362,63 @@ TEST_F(OpeningPagesTest, Top40TeamsAndFile) {
   other->Top40Marker = postgame::Top40MarkerValue;
   league::RecordFile(file, 30000).Put(1, *other);
   EXPECT_EQ(app::Top40Entries(*app::ReadOpeningTop40(), 1), std::vector<int>({1}));
+}
+
+// Top-40 rows: entries above 0 only, the three cells linked to the game's
+// box score, coloured by the favourite team found by its exact abbreviation.
+TEST_F(OpeningPagesTest, Top40RowsLinkTheirGameAndTakeTheFavouritesColours) {
+  app::InstallOpeningSnapshotAndBest();
+  app::QVMAINMENU window;
+  auto& teams = league::Teams().LeagueTeams;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::Trim(teams[t].Abbrev.str()) == "ABC") teams[t].Abbrev = "ZZZ";
+  ASSERT_EQ(teams[2].InUse, 1);
+  teams[2].Abbrev = "ABC";
+  teams[2].HomeBackColor = 0x123456;
+  teams[2].HomeForeColor = 0x654321;
+  league::SaveTeams();
+  league::Rules().FavoriteTeams.Fill(0);
+  league::Rules().FavoriteTeams[2] = 1;
+  league::SaveRules();
+  auto top = std::make_unique<postgame::Top40Record>();
+  const struct {
+    float value;
+    const char* game;
+  } entries[3] = {{7, "ABC vs DEF 3/15"}, {0, "ABC vs DEF 3/16"}, {2.5f, "abc vs DEF 3/17"}};
+  for (int k = 1; k <= 3; ++k) {
+    top->Top40Value(1, k) = entries[k - 1].value;
+    top->Top40Name(1, k) = "Ann Lee";
+    top->Top40Game(1, k) = entries[k - 1].game;
+    top->Top40BoxFile(1, k) = "BOX" + std::to_string(k) + ".BOX";
+  }
+  league::RecordFile(league::LeagueFile(postgame::Top40FileName), 30000).Put(1, *top);
+  const fs::path scores = league::LeagueFile(league::ResultsFileName);
+  fs::remove(scores);
+  std::ofstream(scores, std::ios::binary) << std::string(10, '\0');
+  league::Settings().ProgramSetup.NewsCounter = 5;
+  league::SaveSetupRecord();
+  ShowAtDesignSize(window);
+  const app::OpeningLinks& links = app::OpeningScreenLinks();
+  ASSERT_EQ(window.Llab[1].Caption(), "High Points Game");
+  EXPECT_EQ(links.LinkKind[1], app::OpeningNoLink);
+  const struct {
+    const char* value;
+    const char* box;
+    bool favourite;
+  } rows[2] = {{" 7 ", "BOX1.BOX", true}, {" 2.5 ", "BOX3.BOX", false}};
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_EQ(window.Llab[static_cast<std::size_t>(2 + 3 * r)].Caption(), rows[r].value) << r;
+    EXPECT_EQ(window.Llab[static_cast<std::size_t>(3 + 3 * r)].Caption(), " Ann Lee ") << r;
+    for (std::size_t cell = static_cast<std::size_t>(2 + 3 * r); cell < static_cast<std::size_t>(5 + 3 * r); ++cell) {
+      EXPECT_EQ(links.LinkKind[cell], app::OpeningGameLink) << r;
+      EXPECT_EQ(links.LinkBoxFile[cell], rows[r].box) << r;
+      EXPECT_EQ(window.Llab[cell].BackColor(), rows[r].favourite ? 0x123456 : app::OpeningWhite) << r;
+      EXPECT_EQ(window.Llab[cell].ForeColor(), rows[r].favourite ? 0x654321 : app::OpeningBlack) << r;
+    }
+  }
+  // Two rows, then the next title 1.4 label heights below the last game cell's top.
+  EXPECT_EQ(window.Llab[8].Caption(), "High Goals Games");
+  EXPECT_EQ(window.Llab[8].Top(), window.Llab[7].Top() + 1.4 * 240);
 }
 
 // The high-game boxes scan from their highest values down: 39 goals, 199
@@ -476,6 +558,80 @@ TEST_F(OpeningPagesTest, SnapshotTeamBoxesAtTheLayoutsPlacesAndSevenRows) {
     EXPECT_EQ(window.Llab[title + 6].Top(), c.titleTop + 235 * 6);
     EXPECT_EQ(app::OpeningScreenLinks().LinkCount, title + 6);
   }
+}
+
+// The snapshot's team boxes over three teams of two games each: cities
+// after one blank, values with two decimals (one for the power value) and a
+// blank, titles white bold on black, a favourite's rows in its home colours.
+TEST_F(OpeningPagesTest, SnapshotTeamBoxRowsCaptionsAndFavouriteColours) {
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  auto& teams = league::Teams().LeagueTeams;
+  const int goalsFor[4] = {0, 6, 10, 8}, goalsAgainst[4] = {0, 5, 9, 1};
+  for (int t = 1; t <= league::MaxTeams; ++t) {
+    league::TeamRecord& r = teams[t];
+    r.InUse = t <= 3 ? 1 : 0;
+    r.Wins = r.Losses = static_cast<league::Integer>(t <= 3 ? 1 : 0);
+    r.Ties = r.OvertimeLosses = 0;
+    r.Kind = "";
+    r.City = "City" + std::to_string(t);
+    r.TeamTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(t <= 3 ? goalsFor[t] : 0);
+    r.OpponentTotals[league::StatSetReplay].Goals = static_cast<league::Integer>(t <= 3 ? goalsAgainst[t] : 0);
+  }
+  teams[3].HomeBackColor = 0x123456;
+  teams[3].HomeForeColor = 0x654321;
+  league::Rules().FavoriteTeams.Fill(0);
+  league::Rules().FavoriteTeams[3] = 1;
+  app::OpeningNewsState& news = app::OpeningNews();
+  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+  news.Players = app::NewsPlayers{};
+  app::OpeningScreenLinks().Clear();
+  for (int n = 1; n <= app::OpeningLabelPool; ++n) {
+    window.Llab[n].SetBackColor(app::OpeningWhite);
+    window.Llab[n].SetForeColor(app::OpeningBlack);
+    window.Llab[n].SetFontBold(false);
+  }
+  app::DisplayOpeningSnapshot(window);
+  int title = 0;
+  for (int n = 1; n <= app::OpeningScreenLinks().LinkCount && title == 0; ++n)
+    if (window.Llab[n].Caption() == "Offense") title = n;
+  ASSERT_NE(title, 0);
+  // Power: team 3 by 50 + 8 / 2 / 2 = 52.0, teams 1 and 2 on 50.5.
+  const struct {
+    const char* caption;
+    int teams[3];
+    const char* values[3];
+  } boxes[3] = {{"Offense", {2, 3, 1}, {"5.00 ", "4.00 ", "3.00 "}},
+                {"Defense", {3, 1, 2}, {"0.50 ", "2.50 ", "4.50 "}},
+                {"Power Rankings", {3, 0, 0}, {"52.0 ", "50.5 ", "50.5 "}}};
+  for (const auto& b : boxes) {
+    const ui::Label& t = window.Llab[title];
+    ASSERT_EQ(t.Caption(), b.caption);
+    EXPECT_EQ(t.BackColor(), app::OpeningBlack) << b.caption;
+    EXPECT_EQ(t.ForeColor(), app::OpeningWhite) << b.caption;
+    EXPECT_TRUE(t.FontBold()) << b.caption;
+    EXPECT_EQ(t.Alignment(), ui::vbCenter) << b.caption;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(title)], app::OpeningNoLink);
+    for (int r = 0; r < 3; ++r) {
+      const std::size_t name = static_cast<std::size_t>(title + 1 + 2 * r), value = name + 1;
+      const int team = app::OpeningScreenLinks().LinkNumber[name];
+      if (b.teams[r] != 0) {
+        EXPECT_EQ(team, b.teams[r]) << b.caption << r;
+        EXPECT_EQ(window.Llab[name].Caption(), " City" + std::to_string(team)) << b.caption << r;
+      }
+      EXPECT_EQ(window.Llab[value].Caption(), b.values[r]) << b.caption << r;
+      EXPECT_EQ(window.Llab[value].Alignment(), ui::vbRightJustify);
+      EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[value], team);
+      for (std::size_t cell : {name, value}) {
+        EXPECT_EQ(app::OpeningScreenLinks().LinkKind[cell], app::OpeningTeamLink);
+        EXPECT_FALSE(window.Llab[cell].FontBold());
+        EXPECT_EQ(window.Llab[cell].BackColor(), team == 3 ? 0x123456 : app::OpeningWhite) << b.caption << r;
+        EXPECT_EQ(window.Llab[cell].ForeColor(), team == 3 ? 0x654321 : app::OpeningBlack) << b.caption << r;
+      }
+    }
+    title += 7;
+  }
+  EXPECT_EQ(window.Llab[title].Caption(), "All-Stars");
 }
 
 // "The Best" at the design size (8880 x 8430, labels 240 high) over a
@@ -809,6 +965,51 @@ TEST_F(OpeningPagesTest, GoalsAgainstBoxListsFiveGoaliesInEitherSet) {
       else
         EXPECT_EQ(app::OpeningScreenLinks().LinkCount, gaa + 3 + 6 * 5) << goalies;
     }
+}
+
+// A goalie's goals-against average from his replay statistics: per 60
+// minutes played when his time is kept, per game without it; a player
+// without a game is not in the table.
+TEST_F(OpeningPagesTest, GoalsAgainstAverageFromTheStatBlock) {
+  const fs::path path = league::LeagueFile(league::PlayersFileName);
+  std::vector<long> picked;
+  {
+    league::RecordFile file(path, league::PlayerRecordLength);
+    const long count = static_cast<long>(file.Length() / league::PlayerRecordLength);
+    for (long k = 1; k <= count && picked.size() < 3; ++k) {
+      league::PlayerRecord p;
+      league::GetPlayer(file, k, p);
+      if (league::IsTeamNumber(p.TeamCode) && p.SeasonYear > 1920) picked.push_back(k);
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    const struct {
+      int games, goalsAgainst;
+      long seconds;
+    } stats[3] = {{20, 30, 60000}, {4, 10, 0}, {0, 5, 0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+      league::PlayerRecord p;
+      league::GetPlayer(file, picked[i], p);
+      league::StatLine& s = p.SeasonStats[league::StatSetReplay];
+      s.GamesPlayed = static_cast<league::Byte>(stats[i].games);
+      s.GoalsAgainst = static_cast<league::Integer>(stats[i].goalsAgainst);
+      s.TimeOnIce = static_cast<league::Long>(stats[i].seconds);
+      file.Put(picked[i], p);
+    }
+  }
+  const app::NewsPlayers players = app::ReadNewsPlayers(league::Teams().LeagueTeams, league::StatSetReplay);
+  auto rowOf = [&](long entry) -> const app::NewsPlayer* {
+    for (const app::NewsPlayer& r : players.Rows)
+      if (r.Entry == entry) return &r;
+    return nullptr;
+  };
+  const app::NewsPlayer* timed = rowOf(picked[0]);
+  const app::NewsPlayer* untimed = rowOf(picked[1]);
+  ASSERT_NE(timed, nullptr);
+  ASSERT_NE(untimed, nullptr);
+  EXPECT_NEAR(timed->GoalsAgainst, 1.8, 1e-9);  // 30 against in 1000 minutes
+  EXPECT_EQ(app::AverageText(timed->GoalsAgainst), "1.80 ");
+  EXPECT_NEAR(untimed->GoalsAgainst, 2.5, 1e-9);  // 10 against in 4 games
+  EXPECT_EQ(rowOf(picked[2]), nullptr);
 }
 
 TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
