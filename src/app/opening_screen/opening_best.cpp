@@ -32,10 +32,9 @@ bool BestGamesPlayed() {
   return true;
 }
 
-// A game row's three cells open the game's box score, when its name is a posted box's.
+// A game row's three cells carry its box name; the click opens only a box file's.
 void LinkGameRow(const std::string& boxFile) {
-  const std::string name = league::Trim(boxFile);
-  if (AcceptedBoxLink(name)) OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, name);
+  OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, league::Trim(boxFile));
 }
 
 std::string PositionWord(int position) {
