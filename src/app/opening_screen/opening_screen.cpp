@@ -510,6 +510,8 @@ void FillGameLists(QVMAINMENU& w) {
     for (int c = 0; c < grid->Cols(); ++c) grid->SetColAlignment(c, ui::flexAlignLeftCenter);
 }
 
+}  // namespace
+
 // Under the standings, from 0.55 of the news area down; the column widths
 // are shares of the lists' width.
 void PlaceGameLists(QVMAINMENU& w, double standingsBottom) {
@@ -540,6 +542,8 @@ void PlaceGameLists(QVMAINMENU& w, double standingsBottom) {
     ++g;
   }
 }
+
+namespace {
 
 // "<" and ">" stand in the page area's top right corner, above the first
 // line of every page (its top is 298), right-aligned with the page list.

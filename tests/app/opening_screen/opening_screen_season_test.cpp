@@ -472,6 +472,52 @@ TEST_F(OpeningScreenSeasonTest, RepaintRereadsThePlayerRecordsOfTwoOrMore) {
   }
 }
 
+// The game lists under the standings: their top is the lowest standings
+// label's top + the scroll bar's and label 1's heights, at least 0.55 of the
+// area; with the scroll bar shown the recent list takes the room above it
+// only when that is above 500 (else it keeps its height), without it the
+// area's rest less 0.008 of its width; the upcoming list copies the height.
+TEST_F(OpeningScreenSeasonTest, GameListsStandUnderTheStandings) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.NewsPicture.SetWidth(10000);
+  window.NewsPicture.SetHeight(8000);
+  ui::ScrollBar& bar = window.StandingsScroll;
+  const double barHeight = bar.Height(), L = window.Slab[1].Height();
+  ASSERT_LT(3000 + barHeight + L, 4400);
+  const double y2 = std::nearbyint(4000 + barHeight + L);
+  ASSERT_GT(y2, 4400);
+  struct Case {
+    double bottom;
+    bool bar;
+    double room;  // above the bar: its top - Y - 0.7 of its height
+    double y, height;
+  };
+  const Case cases[] = {
+      {3000, false, 0, 4400, 8000 - 4400 - 80},
+      {4000, false, 0, y2, 8000 - y2 - 80},
+      {3000, true, 501, 4400, 501},
+      {3000, true, 500, 4400, 1234},  // kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bottom + c.room);
+    bar.SetVisible(c.bar);
+    bar.SetTop(c.room + c.y + 0.7 * barHeight);
+    window.RecentGamesGrid.SetHeight(1234);
+    app::PlaceGameLists(window, c.bottom);
+    const ui::Grid& recent = window.RecentGamesGrid;
+    const ui::Grid& upcoming = window.UpcomingGamesGrid;
+    EXPECT_EQ(recent.Left(), 298);
+    EXPECT_EQ(upcoming.Left(), 5100);
+    EXPECT_EQ(recent.Top(), c.y);
+    EXPECT_EQ(upcoming.Top(), c.y);
+    EXPECT_DOUBLE_EQ(recent.Height(), c.height);
+    EXPECT_EQ(upcoming.Height(), recent.Height());
+    EXPECT_TRUE(recent.Visible());
+    EXPECT_TRUE(upcoming.Visible());
+  }
+}
+
 // A repaint before the first game reloads the schedule and repairs an
 // invalid real-life record in memory only; the file keeps what it held.
 TEST_F(OpeningScreenSeasonTest, RepaintReloadsTheScheduleAndRepairsRealRecordsInMemory) {
