@@ -472,6 +472,42 @@ TEST_F(OpeningScreenSeasonTest, RepaintRereadsThePlayerRecordsOfTwoOrMore) {
   }
 }
 
+// While a report is shown elsewhere or a game is in progress the repaint
+// changes nothing; during a game the news build changes nothing either.
+TEST_F(OpeningScreenSeasonTest, NoRepaintOrRebuildWhileAReportOrAGameHoldsIt) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ShowPage(window, 1);
+  league::ProgramState& p = league::Program();
+  const std::string caption = window.SeasonModeLabel.Caption();
+  const int links = app::OpeningScreenLinks().LinkCount, pages = window.LeaderPictureList.ListCount();
+  ASSERT_GE(links, 1);
+  struct Case {
+    int reportFlag;
+    const char* game;
+  };
+  for (const Case c : {Case{1, "N"}, Case{0, "Y"}}) {
+    SCOPED_TRACE(c.game);
+    p.ReportFlagA = c.reportFlag;
+    p.GameInProgress = c.game;
+    p.NewsStale = "Y";
+    league::Rules().LeagueName = "Another Name";
+    window.LeaderPictureList.AddItem("Extra");
+    window.PaintNews();
+    EXPECT_EQ(p.NewsStale, "Y");
+    EXPECT_EQ(window.SeasonModeLabel.Caption(), caption);
+    EXPECT_EQ(app::OpeningScreenLinks().LinkCount, links);
+    if (c.game == std::string("Y")) {
+      window.SetNews();
+      EXPECT_EQ(window.LeaderPictureList.ListCount(), pages + 2);  // the list as it was
+    }
+    EXPECT_EQ(window.LeaderPictureList.List(pages), "Extra");
+  }
+  p.ReportFlagA = 0;
+  p.GameInProgress = "N";
+}
+
 // The game lists under the standings: their top is the lowest standings
 // label's top + the scroll bar's and label 1's heights, at least 0.55 of the
 // area; with the scroll bar shown the recent list takes the room above it
