@@ -273,11 +273,18 @@ TEST_F(OpeningScreenOnScreen, PagesLinksScrollAndSteps) {
   Click(w.LeftCommand);
   EXPECT_EQ(setup.OpeningScreenPage, 1);
   EXPECT_EQ(league::Program().NewsStale, "Y");
-  // The rebuilt news keeps the page list on the page shown.
+  // The rebuilt news, with no repaint after it: the refilled page list has
+  // no choice and standings label 1 stands at 298; the next repaint restores both.
   pages = Widget<QComboBox>(w.LeaderPictureList);
   ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(w.LeaderPictureList.ListIndex(), -1);
+  EXPECT_EQ(pages->currentText().toStdString(), "");
+  EXPECT_EQ(w.Slab[1].Left(), 298);
+  ui::Dispatch([&] { w.PaintNews(); });
+  host.SyncAll();
   EXPECT_EQ(pages->currentIndex(), setup.NewsCounter);
   EXPECT_EQ(pages->currentText().toStdString(), "Scoring");
+  EXPECT_EQ(w.Slab[1].Left(), 144);
 }
 
 

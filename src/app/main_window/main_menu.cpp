@@ -905,9 +905,12 @@ void QVMAINMENU::LeftCommand_Click() { StepNewsWindow(*this, false); }
 void QVMAINMENU::RightCommand_Click() { StepNewsWindow(*this, true); }
 
 void QVMAINMENU::RecentGamesGrid_Click() {
+  league::ProgramState& p = league::Program();
+  p.GameInProgress = "N";
+  // The clicked row's hidden name; the heading row's is empty and opens nothing.
   const int row = RecentGamesGrid.Row();
-  if (row < 1 || row >= RecentGamesGrid.Rows()) return;
-  ShowOpeningBox(RecentGamesGrid.TextMatrix(row, 0));
+  p.BoxFileName = row >= 0 && row < RecentGamesGrid.Rows() ? RecentGamesGrid.TextMatrix(row, 0) : std::string();
+  ShowOpeningBox(p.BoxFileName);
 }
 
 void QVMAINMENU::UpcomingGamesGrid_Click() {

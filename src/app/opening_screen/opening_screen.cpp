@@ -507,6 +507,8 @@ void FillGameLists(QVMAINMENU& w) {
     for (int c = 0; c < grid->Cols(); ++c) grid->SetColAlignment(c, ui::flexAlignLeftCenter);
 }
 
+}  // namespace
+
 // Under the standings, from 0.55 of the news area down; the column widths
 // are shares of the lists' width.
 void PlaceGameLists(QVMAINMENU& w, double standingsBottom) {
@@ -538,6 +540,8 @@ void PlaceGameLists(QVMAINMENU& w, double standingsBottom) {
   }
 }
 
+namespace {
+
 // "<" and ">" stand in the page area's top right corner, above the first
 // line of every page (its top is 298), right-aligned with the page list.
 void PlaceNewsWindowSteps(QVMAINMENU& w) {
@@ -565,6 +569,25 @@ std::string PlayersStamp(int statSet) {
     stamp += "|" + std::to_string(size) + "@" + std::to_string(when);
   }
   return stamp;
+}
+
+// The file's records read again over entries 1.. of the pages' player table
+// (whole records only); the combined entries after them and the ranked rows
+// stay as built. A file of fewer than two records leaves the table as it is.
+void ReloadPlayerRecords(NewsPlayers& players) {
+  std::vector<league::PlayerRecord>& db = players.PlayerDatabase;
+  const fs::path path = league::LeagueFile(league::PlayersFileName);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return;
+  try {
+    league::RecordFile file(path, league::PlayerRecordLength);
+    const long count = std::min<long>(static_cast<long>(file.Length() / league::PlayerRecordLength),
+                                      static_cast<long>(db.size()) - 1);
+    if (count < 2) return;
+    for (long k = 1; k <= count; ++k) league::GetPlayer(file, k, db[static_cast<std::size_t>(k)]);
+  } catch (const std::exception&) {
+    // An unreadable file leaves the table as the news build read it.
+  }
 }
 
 }  // namespace
@@ -769,10 +792,9 @@ void SetNews(QVMAINMENU& window) {
   for (const char* page : OpeningFixedPages) window.LeaderPictureList.AddItem(page);
   for (int k = 1; k <= n; ++k)
     window.LeaderPictureList.AddItem(teams[news.TeamPageTeams[static_cast<std::size_t>(k)]].City.str());
-  // The refilled list keeps showing the page on the screen.
-  window.LeaderPictureList.SetListIndex(
-      RepairedOpeningPage(league::Settings().ProgramSetup.NewsCounter, window.LeaderPictureList.ListCount()));
+  // The refilled list has no choice until the painter restores the stored page.
   news.Filling = false;
+  if (window.Slab.Exists(1)) window.Slab[1].SetLeft(298);
   news.StatSet = open ? NewsStatSet(teams) : league::StatSetReal;
   news.OpeningStatSet = OpeningStatSetOf(news.StatSet, league::Rules().HideRealStats);
   window.HideRealStatsLabel.SetVisible(open && league::Rules().HideRealStats == 1);
@@ -863,9 +885,13 @@ void PaintNews(QVMAINMENU& window) {
     // The pages read the players as the file holds them now.
     const std::string stamp = PlayersStamp(news.StatSet);
     if (stamp != news.PlayersStamp) {
+      // Another file than the table was ranked from: the ranks and combined
+      // entries would name other players, so all of it is built anew.
       news.Players = ReadNewsPlayers(teams, news.StatSet);
       news.PlayersStamp = stamp;
       ++news.PlayersReads;
+    } else {
+      ReloadPlayerRecords(news.Players);
     }
     const int page = setup.NewsCounter;
     const OpeningPageKind kind = OpeningPageKindAt(page);

@@ -43,6 +43,10 @@ void SetNews(QVMAINMENU& window);
 // window events run.
 void PaintNews(QVMAINMENU& window);
 
+// The news area's game lists placed under the standings, whose lowest label
+// top is standingsBottom, and shown.
+void PlaceGameLists(QVMAINMENU& window, double standingsBottom);
+
 // The page procedures, dispatched on the page list's index.
 void DisplaySnapShotFavoriteTeam(QVMAINMENU& window, int page);
 void DisplayOpeningScoring(QVMAINMENU& window);

@@ -202,6 +202,29 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   EXPECT_EQ(league::Program().BoxFileName, small);
   EXPECT_FALSE(app::ShowOpeningBox(small + "x"));
   EXPECT_EQ(routed, 2);
+
+  // The news area's recent games: a click ends any game flag and takes the
+  // row's hidden name; the heading row's name is empty and shows nothing.
+  ShowPage(window, 0);
+  ui::Grid& recent = window.RecentGamesGrid;
+  ASSERT_GT(recent.Rows(), 1);
+  struct Click {
+    int row;
+    std::string name;
+    int shows;
+  };
+  const Click clicks[] = {{1, recent.TextMatrix(1, 0), 1}, {0, "", 0}};
+  for (const Click& c : clicks) {
+    SCOPED_TRACE(c.row);
+    const int before = routed;
+    league::Program().GameInProgress = "Y";
+    league::Program().BoxFileName = "B-EARLIER.BOX";
+    recent.SetRow(c.row);
+    recent.UserClick();
+    EXPECT_EQ(league::Program().GameInProgress, "N");
+    EXPECT_EQ(league::Program().BoxFileName, c.name);
+    EXPECT_EQ(routed, before + c.shows);
+  }
 }
 
 TEST_F(OpeningScreenSeasonTest, BeforeTheFirstGameEveryPagePaints) {
@@ -283,6 +306,19 @@ TEST_F(OpeningScreenSeasonTest, TeamPageListsTwentySkatersByPoints) {
   auto& goalieToo = players.PlayerDatabase[static_cast<std::size_t>(players.Rows[0].Entry)];
   goalieToo.PositionFlags[5] = 1;
   players.PlayerDatabase[static_cast<std::size_t>(players.Rows[1].Entry)].SeasonStats[set].GamesPlayed = 0;
+  // The records' changes go to the players file as well, its size and time
+  // kept: the repaint reads the file's records again over the table and
+  // keeps the rows as ranked.
+  {
+    const fs::path path = league::ToPath(league::Program().LeagueFolder) / league::PlayersFileName;
+    const auto stamp = fs::last_write_time(path);
+    {
+      league::RecordFile file(path, league::PlayerRecordLength);
+      const long count = static_cast<long>(file.Length() / league::PlayerRecordLength);
+      for (long k = 1; k <= count; ++k) file.Put(k, players.PlayerDatabase[static_cast<std::size_t>(k)]);
+    }
+    fs::last_write_time(path, stamp);
+  }
   ShowPage(window, app::OpeningFixedPageCount);
 
   const app::OpeningLinks& links = app::OpeningScreenLinks();
@@ -330,6 +366,10 @@ TEST_F(OpeningScreenSeasonTest, TitleLabelsListsAndTheScreensSmallCommands) {
   ASSERT_EQ(app::OpeningNews().StatSet, 1);
   const std::vector<league::PlayerRecord>& db = app::OpeningNews().Players.PlayerDatabase;
   EXPECT_EQ(db[static_cast<std::size_t>(listed[0])].SeasonYear, 2014);
+  EXPECT_EQ(db[static_cast<std::size_t>(listed[1])].SeasonYear, 2050);
+  // The repaint reads the file's records again: the stored year is back.
+  ShowPage(window, 0);
+  EXPECT_EQ(db[static_cast<std::size_t>(listed[0])].SeasonYear, 2051);
   EXPECT_EQ(db[static_cast<std::size_t>(listed[1])].SeasonYear, 2050);
   league::RulesRecord& rules = league::Rules();
   const int year = league::Teams().LeagueTeams[1].SeasonYear;
@@ -405,6 +445,113 @@ TEST_F(OpeningScreenSeasonTest, TitleLabelsListsAndTheScreensSmallCommands) {
   window.OpeningSeasonList.SetText("Other Season");
   window.LeaderPicture.UserMouseMove(0, 0, 100, 100);
   EXPECT_EQ(window.OpeningSeasonList.Text(), "Other Season");
+}
+
+// The repaint reads the players file's records over the news players again,
+// the combined entries and the ranked rows staying as built; a file of one
+// record leaves the table as it was.
+TEST_F(OpeningScreenSeasonTest, RepaintRereadsThePlayerRecordsOfTwoOrMore) {
+  app::QVMAINMENU window;
+  window.Show();
+  const fs::path players = league::ToPath(league::Program().LeagueFolder) / league::PlayersFileName;
+  for (const bool oneRecord : {false, true}) {
+    SCOPED_TRACE(oneRecord);
+    if (oneRecord) fs::resize_file(players, league::PlayerRecordLength);
+    window.SetNews();
+    std::vector<league::PlayerRecord>& db = app::OpeningNews().Players.PlayerDatabase;
+    ASSERT_GE(db.size(), 2u);
+    const std::string stored = db[1].LastName.str();
+    const std::size_t entries = db.size(), rows = app::OpeningNews().Players.Rows.size();
+    const int reads = app::OpeningNews().PlayersReads;
+    db[1].LastName = "Unsaved";
+    ShowPage(window, 0);
+    EXPECT_EQ(league::Trim(db[1].LastName.str()), oneRecord ? "Unsaved" : league::Trim(stored));
+    EXPECT_EQ(db.size(), entries);
+    EXPECT_EQ(app::OpeningNews().Players.Rows.size(), rows);
+    EXPECT_EQ(app::OpeningNews().PlayersReads, reads);
+  }
+}
+
+// While a report is shown elsewhere or a game is in progress the repaint
+// changes nothing; during a game the news build changes nothing either.
+TEST_F(OpeningScreenSeasonTest, NoRepaintOrRebuildWhileAReportOrAGameHoldsIt) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  ShowPage(window, 1);
+  league::ProgramState& p = league::Program();
+  const std::string caption = window.SeasonModeLabel.Caption();
+  const int links = app::OpeningScreenLinks().LinkCount, pages = window.LeaderPictureList.ListCount();
+  ASSERT_GE(links, 1);
+  struct Case {
+    int reportFlag;
+    const char* game;
+  };
+  for (const Case c : {Case{1, "N"}, Case{0, "Y"}}) {
+    SCOPED_TRACE(c.game);
+    p.ReportFlagA = c.reportFlag;
+    p.GameInProgress = c.game;
+    p.NewsStale = "Y";
+    league::Rules().LeagueName = "Another Name";
+    window.LeaderPictureList.AddItem("Extra");
+    window.PaintNews();
+    EXPECT_EQ(p.NewsStale, "Y");
+    EXPECT_EQ(window.SeasonModeLabel.Caption(), caption);
+    EXPECT_EQ(app::OpeningScreenLinks().LinkCount, links);
+    if (c.game == std::string("Y")) {
+      window.SetNews();
+      EXPECT_EQ(window.LeaderPictureList.ListCount(), pages + 2);  // the list as it was
+    }
+    EXPECT_EQ(window.LeaderPictureList.List(pages), "Extra");
+  }
+  p.ReportFlagA = 0;
+  p.GameInProgress = "N";
+}
+
+// The game lists under the standings: their top is the lowest standings
+// label's top + the scroll bar's and label 1's heights, at least 0.55 of the
+// area; with the scroll bar shown the recent list takes the room above it
+// only when that is above 500 (else it keeps its height), without it the
+// area's rest less 0.008 of its width; the upcoming list copies the height.
+TEST_F(OpeningScreenSeasonTest, GameListsStandUnderTheStandings) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.NewsPicture.SetWidth(10000);
+  window.NewsPicture.SetHeight(8000);
+  ui::ScrollBar& bar = window.StandingsScroll;
+  const double barHeight = bar.Height(), L = window.Slab[1].Height();
+  ASSERT_LT(3000 + barHeight + L, 4400);
+  const double y2 = std::nearbyint(4000 + barHeight + L);
+  ASSERT_GT(y2, 4400);
+  struct Case {
+    double bottom;
+    bool bar;
+    double room;  // above the bar: its top - Y - 0.7 of its height
+    double y, height;
+  };
+  const Case cases[] = {
+      {3000, false, 0, 4400, 8000 - 4400 - 80},
+      {4000, false, 0, y2, 8000 - y2 - 80},
+      {3000, true, 501, 4400, 501},
+      {3000, true, 500, 4400, 1234},  // kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bottom + c.room);
+    bar.SetVisible(c.bar);
+    bar.SetTop(c.room + c.y + 0.7 * barHeight);
+    window.RecentGamesGrid.SetHeight(1234);
+    app::PlaceGameLists(window, c.bottom);
+    const ui::Grid& recent = window.RecentGamesGrid;
+    const ui::Grid& upcoming = window.UpcomingGamesGrid;
+    EXPECT_EQ(recent.Left(), 298);
+    EXPECT_EQ(upcoming.Left(), 5100);
+    EXPECT_EQ(recent.Top(), c.y);
+    EXPECT_EQ(upcoming.Top(), c.y);
+    EXPECT_DOUBLE_EQ(recent.Height(), c.height);
+    EXPECT_EQ(upcoming.Height(), recent.Height());
+    EXPECT_TRUE(recent.Visible());
+    EXPECT_TRUE(upcoming.Visible());
+  }
 }
 
 // A repaint before the first game reloads the schedule and repairs an

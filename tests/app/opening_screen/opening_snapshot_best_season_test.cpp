@@ -202,10 +202,22 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   }
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, snapshotStars + 6);
   EXPECT_NE(window.Llab[snapshotStars + 5].BackColor(), 0x13579B);
-  app::OpeningNews()
-      .Players.PlayerDatabase.at(static_cast<std::size_t>(secondD.PlayerRecordNumber))
-      .TeamCode = static_cast<league::Integer>(favourite);
-  ShowPage(window, kSnapshot);  // the players in memory are kept: no file has changed
+  league::PlayerRecord& moved =
+      app::OpeningNews().Players.PlayerDatabase.at(static_cast<std::size_t>(secondD.PlayerRecordNumber));
+  moved.TeamCode = static_cast<league::Integer>(favourite);
+  // The record is stored with the file's size and time kept: the repaint
+  // reads it again without ranking the players anew.
+  {
+    const fs::path path = league::ToPath(league::Program().LeagueFolder) / league::PlayersFileName;
+    const auto stamp = fs::last_write_time(path);
+    {
+      league::RecordFile file(path, league::PlayerRecordLength);
+      ASSERT_LE(secondD.PlayerRecordNumber, static_cast<long>(file.Length() / league::PlayerRecordLength));
+      file.Put(secondD.PlayerRecordNumber, moved);
+    }
+    fs::last_write_time(path, stamp);
+  }
+  ShowPage(window, kSnapshot);
   ASSERT_EQ(LabelOf(window, "All-Stars"), snapshotStars);
   EXPECT_EQ(window.Llab[snapshotStars + 5].BackColor(), 0x13579B);
   EXPECT_EQ(window.Llab[snapshotStars + 5].ForeColor(), 0x2468AC);
