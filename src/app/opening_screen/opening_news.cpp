@@ -247,6 +247,11 @@ int TeamGamesOf(const NewsTeamTable& teams, league::PlayerRecord& p, int set) {
 
 }  // namespace
 
+double NewsGoalsAgainstAverage(const league::StatLine& s) {
+  if (s.TimeOnIce > 0) return s.GoalsAgainst / (s.TimeOnIce / 60.0) * 60;
+  return s.GamesPlayed > 0 ? static_cast<double>(s.GoalsAgainst) / s.GamesPlayed : 0;
+}
+
 NewsPlayers ReadNewsPlayers(const NewsTeamTable& teams, int statSet) {
   NewsPlayers out;
   const fs::path path = league::LeagueFile(league::PlayersFileName);
@@ -284,8 +289,7 @@ NewsPlayers ReadNewsPlayers(const NewsTeamTable& teams, int statSet) {
     const int shots = s.GoalsAgainst + s.Saves;
     row.SavePercent = shots > 0 ? static_cast<double>(s.Saves) / shots : 0;
     if (row.Games < 0.7 * row.TeamGames || p.PositionFlags[5] == 0) row.SavePercent = 0;
-    row.GoalsAgainst = static_cast<double>(s.GoalsAgainst) / s.GamesPlayed;
-    if (s.TimeOnIce > 0) row.GoalsAgainst = s.GoalsAgainst / (s.TimeOnIce / 60.0) * 60;
+    row.GoalsAgainst = NewsGoalsAgainstAverage(s);
     out.Rows.push_back(row);
   }
   return out;

@@ -114,6 +114,9 @@ struct NewsPlayers {
 // The league's players file read (a trailing partial record is no player),
 // split seasons combined, and the listed players of the set.
 NewsPlayers ReadNewsPlayers(const NewsTeamTable& teams, int statSet);
+// Goals against per 60 minutes of ice time, per game without ice time; 0
+// without a game.
+double NewsGoalsAgainstAverage(const league::StatLine& s);
 // Rows ranked on a value, highest first; equal values put the higher entry
 // first (value and entry are separate keys).
 enum class NewsRank { Goals, Assists, PenaltyMinutes, Points };

@@ -154,12 +154,37 @@ bool DrawLeaderBox(QVMAINMENU& w, const LeaderBox& box, const std::vector<Leader
   return true;
 }
 
-std::vector<LeaderRow> RankedLeaders(const NewsPlayers& players, NewsRank by, int limit) {
+// A listed player's figures in the set the page shows. The news table
+// ranks by the set it was built from; under "Hide Real Stats" before the
+// first result that is the real one, and the rows then show the replay
+// figures of the player's record.
+NewsPlayer ShownFigures(const NewsPlayers& players, const NewsPlayer& row, int shownSet, int rankedSet) {
+  if (shownSet == rankedSet || row.Entry < 1 || row.Entry >= static_cast<int>(players.PlayerDatabase.size()))
+    return row;
+  const league::StatLine& s = players.PlayerDatabase[static_cast<std::size_t>(row.Entry)].SeasonStats[shownSet];
+  NewsPlayer shown = row;
+  shown.Games = s.GamesPlayed;
+  shown.Goals = s.Goals;
+  shown.Assists = s.Assists;
+  shown.PenaltyMinutes = s.PenaltyMinutes;
+  shown.Points = s.Goals + s.Assists;
+  shown.GoalsAgainst = NewsGoalsAgainstAverage(s);
+  return shown;
+}
+
+// The points ranking's key is points x 10000 + entry: a key below 1 lists
+// no player.
+bool ListedByPoints(const NewsPlayer& r) { return static_cast<long>(r.Points) * 10000 + r.Entry >= 1; }
+
+std::vector<LeaderRow> RankedLeaders(const NewsPlayers& players, NewsRank by, int limit, int shownSet, int rankedSet) {
   std::vector<NewsPlayer> ranked = players.Rows;
   RankNewsPlayers(ranked, by);
   std::vector<LeaderRow> rows;
-  for (const NewsPlayer& r : ranked) {
+  for (const NewsPlayer& listed : ranked) {
     if (static_cast<int>(rows.size()) >= limit) break;
+    if (by == NewsRank::Points && !ListedByPoints(listed)) continue;
+    if (by != NewsRank::Points && listed.Games < 1) continue;
+    const NewsPlayer r = ShownFigures(players, listed, shownSet, rankedSet);
     int value = 0;
     std::vector<std::string> cells = {std::to_string(r.Games)};
     switch (by) {
@@ -179,10 +204,7 @@ std::vector<LeaderRow> RankedLeaders(const NewsPlayers& players, NewsRank by, in
         value = r.PenaltyMinutes;
         break;
     }
-    // Every listed player qualifies for Scoring (his key holds his entry
-    // number); the per-game boxes take every player with a game. Either
-    // way one without points or goals still fills an empty place.
-    if (by != NewsRank::Points && r.Games < 1) continue;
+    // One without points or goals still fills an empty place.
     if (by != NewsRank::Points) {
       cells.push_back(std::to_string(value));
       cells.push_back(PerGameText(r.Games > 0 ? static_cast<double>(value) / r.Games : 0));
@@ -192,12 +214,13 @@ std::vector<LeaderRow> RankedLeaders(const NewsPlayers& players, NewsRank by, in
   return rows;
 }
 
-std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamTable& teams, int set, int limit) {
+std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamTable& teams, int set, int rankedSet,
+                                     int limit) {
   std::vector<const NewsPlayer*> goalies;
   for (const NewsPlayer& r : players.Rows) {
     const league::PlayerRecord& p = players.PlayerDatabase[static_cast<std::size_t>(r.Entry)];
     const int teamGames =
-        r.Team == reports::ComboTeamCode ? CombinedTeamGames(players, r.Entry, teams, set) : r.TeamGames;
+        r.Team == reports::ComboTeamCode ? CombinedTeamGames(players, r.Entry, teams, rankedSet) : r.TeamGames;
     if (GoalieQualifies(p.PositionFlags[5] == 1, r.Games, teamGames)) goalies.push_back(&r);
   }
   std::stable_sort(goalies.begin(), goalies.end(),
@@ -206,8 +229,9 @@ std::vector<LeaderRow> GoalieLeaders(const NewsPlayers& players, const NewsTeamT
   for (const NewsPlayer* r : goalies) {
     if (static_cast<int>(rows.size()) >= limit) break;
     const league::StatLine& s = players.PlayerDatabase[static_cast<std::size_t>(r->Entry)].SeasonStats[set];
+    const NewsPlayer shown = ShownFigures(players, *r, set, rankedSet);
     rows.push_back(
-        {r->Entry, {std::to_string(r->Games), std::to_string(s.GoalsAgainst), AverageText(r->GoalsAgainst)}});
+        {r->Entry, {std::to_string(shown.Games), std::to_string(s.GoalsAgainst), AverageText(shown.GoalsAgainst)}});
   }
   return rows;
 }
@@ -373,13 +397,10 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
   const NewsTeamTable& teams = league::Teams().LeagueTeams;
   const int set = news.OpeningStatSet;
   league::Program().StatSet = set;
-  // The boxes rank the statistics set they show.
-  NewsPlayers shownSet;
+  // The boxes list and rank the players as the news table holds them, and
+  // show the figures of the set the page shows.
   NewsPlayers* players = &news.Players;
-  if (set != news.StatSet) {
-    shownSet = ReadNewsPlayers(teams, set);
-    players = &shownSet;
-  }
+  const int ranked = news.StatSet;
   const bool real = set == league::StatSetReal;
   const double N = w.NewsPicture.Width();
   auto rightColumn = [&](const std::string& title, const char* stat, const char* average, ui::Image& photo) {
@@ -408,19 +429,20 @@ void DisplayOpeningSnapshot(QVMAINMENU& w) {
 
   Pen pen{155, 298};
   NewsPlayers& table = news.Players;
-  if (!DrawLeaderBox(w, scoring, RankedLeaders(*players, NewsRank::Points, real ? 33 : 25), *players, table, pen))
+  if (!DrawLeaderBox(w, scoring, RankedLeaders(*players, NewsRank::Points, real ? 33 : 25, set, ranked), *players,
+                     table, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("Goals", "Goals ", "Avg ", w.GoalsLeaderImage),
-                     RankedLeaders(*players, NewsRank::Goals, rightLimit), *players, table, pen))
+                     RankedLeaders(*players, NewsRank::Goals, rightLimit, set, ranked), *players, table, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("Assists", "Ast ", "Avg ", w.AssistsLeaderImage),
-                     RankedLeaders(*players, NewsRank::Assists, rightLimit), *players, table, pen))
+                     RankedLeaders(*players, NewsRank::Assists, rightLimit, set, ranked), *players, table, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("PIM", "PIM ", "Avg ", w.PIMLeaderImage),
-                     RankedLeaders(*players, NewsRank::PenaltyMinutes, rightLimit), *players, table, pen))
+                     RankedLeaders(*players, NewsRank::PenaltyMinutes, rightLimit, set, ranked), *players, table, pen))
     return;
   if (!DrawLeaderBox(w, rightColumn("GAA", "GA ", "GAA ", w.SavesLeaderImage),
-                     GoalieLeaders(*players, teams, set, 5), *players, table, pen))
+                     GoalieLeaders(*players, teams, set, ranked, 5), *players, table, pen))
     return;
   if (real) return;
 

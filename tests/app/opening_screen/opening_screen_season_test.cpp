@@ -4,6 +4,7 @@
 // score.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -68,6 +69,7 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   window.LeaderPicture.SetHeight(12000);
   const fs::path folder = league::ToPath(league::Program().LeagueFolder);
   const std::map<std::string, std::string> before = testing_support::FolderBytes(folder);
+  int longest = 0;
   for (int page = 0; page < pages; ++page) {
     ShowPage(window, page);
     EXPECT_EQ(window.LeaderPictureList.ListIndex(), page);
@@ -76,6 +78,13 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
     const app::OpeningPageKind kind = app::OpeningPageKindAt(page);
     EXPECT_GT(used, 1) << "page " << page;
     for (int n = 1; n <= used; ++n) EXPECT_TRUE(window.Llab[n].Visible()) << page << " label " << n;
+    // The labels an earlier, longer page took are hidden, empty and unlinked.
+    for (int n = used + 1; n <= longest; ++n) {
+      EXPECT_FALSE(window.Llab[n].Visible()) << page << " label " << n;
+      EXPECT_EQ(window.Llab[n].Caption(), "") << page << " label " << n;
+      EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n)], 0) << page << " label " << n;
+    }
+    longest = std::max(longest, used);
     if (kind == app::OpeningPageKind::Team) {
       EXPECT_TRUE(window.TeamLabel.Visible());
       EXPECT_NE(FirstLink(app::OpeningPlayerLink), 0) << page;

@@ -430,15 +430,29 @@ TEST_F(SnapshotBestSeasonTest, RealStatisticsBeforeTheFirstGame) {
   EXPECT_EQ(LabelOf(window, "All-Stars"), 0);
   ExpectCardOpens(window);
 
-  // Under "Hide Real Stats" the page shows, and ranks, the replay set: no
-  // leader has a replay game yet, so the boxes are their headings.
+  // Under "Hide Real Stats" the page shows the replay set, while the news
+  // table still lists and orders the players by the real one: the real
+  // points leader comes first, with his replay figures.
+  const app::NewsPlayers& real = app::OpeningNews().Players;
+  ASSERT_GE(real.Rows.size(), 26u);
+  int leader = 0, points = -1;
+  for (const app::NewsPlayer& r : real.Rows) {
+    const league::StatLine& s = real.PlayerDatabase[static_cast<std::size_t>(r.Entry)].SeasonStats[league::StatSetReal];
+    if (s.Goals + s.Assists >= points) points = s.Goals + s.Assists, leader = r.Entry;
+  }
   league::Rules().HideRealStats = 1;
   league::SaveRules();
   window.SetNews();
   ASSERT_EQ(app::OpeningNews().OpeningStatSet, league::StatSetReplay);
+  ASSERT_EQ(app::OpeningNews().StatSet, league::StatSetReal);
   ShowPage(window, kSnapshot);
-  EXPECT_EQ(window.Llab[6].Caption(), "           Goals");
-  EXPECT_EQ(window.Llab[10].Caption(), "           Assists");
+  EXPECT_EQ(window.Llab[6].Caption(), " 1 ");
+  EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[6], leader);
+  const league::StatLine& shown =
+      app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(leader)].SeasonStats[league::StatSetReplay];
+  EXPECT_EQ(window.Llab[9].Caption(), std::to_string(shown.GamesPlayed));
+  EXPECT_EQ(window.Llab[12].Caption(), " " + std::to_string(shown.Goals + shown.Assists) + " ");
+  EXPECT_EQ(window.Llab[7 * 25 + 6].Caption(), "           Goals");  // 25 rows: the replay limit
   // No team has a replay game: the team boxes are their titles, and the
   // all-stars box its title and six blank rows that open nothing.
   const int offense = LabelOf(window, "Offense");

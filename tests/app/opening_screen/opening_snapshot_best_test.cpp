@@ -1158,6 +1158,41 @@ TEST_F(OpeningPagesTest, SnapshotLabelNumbersAndPlaces) {
   EXPECT_EQ(app::OpeningScreenLinks().LinkCount, app::OpeningLabelPool);
 }
 
+// The scoring box passes over a row whose key, points x 10000 + entry,
+// is below 1: entry 10001 with -1 point (key 1) is listed, entry 10000
+// (key 0) and entry 5 (key -9995) are not, and take no place.
+TEST_F(OpeningPagesTest, ScoringBoxPassesOverKeysBelowOne) {
+  app::QVMAINMENU window;
+  window.Show();
+  window.SetNews();
+  window.PaintNews();
+  app::OpeningNewsState& news = app::OpeningNews();
+  news.StatSet = news.OpeningStatSet = league::StatSetReplay;
+  news.Players = app::NewsPlayers{};
+  news.Players.PlayerDatabase.resize(10002);
+  const struct {
+    int entry, goals, assists;
+  } players[] = {{5, 0, -1}, {7, 0, 0}, {10000, 0, -1}, {10001, 0, -1}};
+  for (const auto& k : players) {
+    league::PlayerRecord& p = news.Players.PlayerDatabase[static_cast<std::size_t>(k.entry)];
+    p.TeamCode = 1;
+    p.LastName = "Entry" + std::to_string(k.entry);
+    app::NewsPlayer row;
+    row.Entry = k.entry, row.Team = 1, row.Games = 3, row.Goals = k.goals, row.Assists = k.assists;
+    row.Points = k.goals + k.assists;
+    news.Players.Rows.push_back(row);
+  }
+  app::OpeningScreenLinks().Clear();
+  app::DisplayOpeningSnapshot(window);
+  EXPECT_EQ(window.Llab[6].Caption(), " 1 ");
+  EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[6], 7);
+  EXPECT_EQ(window.Llab[13].Caption(), " 2 ");
+  EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[13], 10001);
+  EXPECT_EQ(window.Llab[18].Caption(), "-1");
+  EXPECT_EQ(window.Llab[19].Caption(), " -1 ");
+  EXPECT_EQ(window.Llab[20].Caption(), "           Goals");
+}
+
 // The goals-against box at 8880 twips: its cells keep their factors of the
 // news area's width whatever their captions, and a leader whose photo name
 // is unusable gets "Last_First.jpg" in memory and the generic goalie picture.

@@ -228,6 +228,68 @@ TEST_F(OpeningTablesTest, LeaderBelowTheDrawnRowsMarksNoCell) {
   EXPECT_TRUE(L(10 + 15 * 10 + 4).FontBold());
 }
 
+// The defence row's figures as the table shows them, and a column's
+// league leader below the last drawn row leaves that column without bold.
+TEST_F(OpeningTablesTest, DefenceRowFiguresAndLeadersBelowTheLastRow) {
+  Scores(200);
+  Teams(3);
+  app::NewsTeamTable& teams = league::Teams().LeagueTeams;
+  const struct {
+    int team, games, pim, hits, blocked, takeaways, shorthanded, ppGoalsAgainst, shotsAgainst, goalsAgainst, fights;
+    const char* cells[9];  // PIM, PK%, Hits, BkS, TkA, Fights, Sv%, SOG, Avg
+  } rows[] = {
+      {1, 10, 125, 250, 140, 60, 50, 8, 300, 27, 7,
+       {"12.5 ", "84.0 ", "25.0 ", "14.0 ", "6.0 ", "7", ".910", "30.0 ", "2.70 "}},
+      {2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, {"0.0 ", "0.0 ", "0.0 ", "0.0 ", "0.0 ", "0", ".000", "0.0 ", "0.00 "}},
+      {3, 2, 3, 1, 1, 1, 20, 0, 100, 0, 7,
+       {"1.5 ", "100.0 ", "0.5 ", "0.5 ", "0.5 ", "7", "1.000", "50.0 ", "0.00 "}},
+  };
+  for (const auto& r : rows) {
+    league::TeamRecord& t = teams[r.team];
+    t.Wins = static_cast<league::Integer>(r.games);
+    t.TeamTotals[2].PenaltyMinutes = static_cast<league::Integer>(r.pim);
+    t.TeamTotals[2].Hits = static_cast<league::Integer>(r.hits);
+    t.TeamTotals[2].BlockedShots = static_cast<league::Integer>(r.blocked);
+    t.TeamTotals[2].Takeaways = static_cast<league::Integer>(r.takeaways);
+    t.PenaltyKillChances[2] = static_cast<league::Integer>(r.shorthanded);
+    t.PenaltyKillGoalsAgainst[2] = static_cast<league::Integer>(r.ppGoalsAgainst);
+    t.OpponentTotals[2].ShotsOnGoal = static_cast<league::Integer>(r.shotsAgainst);
+    t.OpponentTotals[2].Goals = static_cast<league::Integer>(r.goalsAgainst);
+    t.Fights[2] = static_cast<league::Integer>(r.fights);
+  }
+  Draw(app::OpeningPageKind::TeamDefense);
+  ASSERT_EQ(Used(), 12 + 3 * 12);
+  for (const auto& r : rows) {
+    int first = 0;
+    for (int row = 0; row < 3; ++row)
+      if (L(12 + row * 12 + 2).Caption() == "  Team" + std::to_string(r.team)) first = 12 + row * 12 + 1;
+    ASSERT_NE(first, 0) << r.team;
+    EXPECT_EQ(L(first + 2).Caption(), std::to_string(r.games) + " ") << r.team;
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(L(first + 3 + c).Caption(), r.cells[c]) << r.team << " column " << c;
+  }
+  // Team 1 is last by goals against per game; team 3's 7 fights tie its 7 for the lead.
+  EXPECT_EQ(L(12 + 2 * 12 + 2).Caption(), "  Team1");
+  EXPECT_TRUE(L(12 + 2 * 12 + 9).FontBold());   // fights 7, shared
+  EXPECT_TRUE(L(12 + 2 * 12 + 6).FontBold());   // hits 25.0
+  EXPECT_FALSE(L(12 + 2 * 12 + 5).FontBold());  // PK% 84.0 below team 3's 100.0
+
+  // Sixteen teams, team t with t goals against in one game: team 16, the
+  // hits leader, is the 16th row on "Team Statistics" and not drawn there,
+  // so no row is bold under "Hits "; on its own page it is drawn and bold.
+  Teams(16);
+  teams[16].TeamTotals[2].Hits = 9;
+  teams[15].TeamTotals[2].Hits = 8;
+  Draw(app::OpeningPageKind::TeamStatistics);
+  const int defence = 10 + 15 * 10 + 12;  // the defence header's last cell
+  ASSERT_EQ(Used(), defence + 15 * 12);
+  EXPECT_EQ(L(defence + 14 * 12 + 2).Caption(), "  Team15");
+  for (int row = 0; row < 15; ++row) EXPECT_FALSE(L(defence + row * 12 + 6).FontBold()) << row;
+  Draw(app::OpeningPageKind::TeamDefense);
+  EXPECT_EQ(L(12 + 15 * 12 + 2).Caption(), "  Team16");
+  EXPECT_TRUE(L(12 + 15 * 12 + 6).FontBold());
+  EXPECT_FALSE(L(12 + 14 * 12 + 6).FontBold());
+}
+
 // The offence table's bold marks: each column's own test of which teams in
 // use compete, over all of them, played or not.
 TEST_F(OpeningTablesTest, OffenceLeadersAmongEveryTeamThatTakesPart) {
