@@ -96,6 +96,10 @@ TEST_F(EncyclopediaMaintenanceTest, MenuInOrder) {
   league::Program().StatSet = 1;
   w.EncTab.SetTab(2);
   EXPECT_EQ(league::Program().StatSet, 3);
+  // The book leaves the status label empty; it stays shown, so the next
+  // tab's search is seen there.
+  EXPECT_EQ(w.RecordsFoundLabel.Caption(), "");
+  EXPECT_TRUE(w.RecordsFoundLabel.Visible());
   EXPECT_FALSE(w.DELETEFOUNDRECORDS.Enabled());
   EXPECT_TRUE(w.RecordGrid[0].Visible());
   EXPECT_FALSE(w.Grid.Visible());
