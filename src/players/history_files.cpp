@@ -71,8 +71,12 @@ long RewriteRows(const std::filesystem::path& file, const std::function<bool(lon
 
 }  // namespace
 
+// A name stays in the data root: no separator (a backslash is one in stored
+// texts), not "." or "..", and no NUL, which would cut the path short. A colon
+// or a device-like name is an ordinary file name here.
 bool IsEncyclopediaName(const std::string& name) {
-  return league::IsBareFileName(name) && name == league::Trim(name);
+  if (name.empty() || name == "." || name == ".." || name != league::Trim(name)) return false;
+  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 HistoryFiles HistoryFilesNamed(const std::string& stored) {

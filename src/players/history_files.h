@@ -15,8 +15,9 @@
 
 namespace players {
 
-// A plain, non-empty file name (no "\", "/", ":", "..", no reserved device
-// name): the only names an encyclopedia may have.
+// A plain, non-empty file name of the data root (no "\" or "/", not "." or
+// "..", no NUL, no blanks at its ends): the only names an encyclopedia may
+// have.
 bool IsEncyclopediaName(const std::string& name);
 
 struct HistoryFiles {

@@ -1,6 +1,7 @@
 #include "ui/grid.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <numeric>
 
@@ -42,7 +43,8 @@ const char* ParseNumber(const char* p, const char* end, double& value) {
   const char* start = p;
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  if (p >= end || *p == '+' || *p == '-') return start;
+  // Digits or a point begin a number; "inf" and "nan" are words.
+  if (p >= end || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.')) return start;
   auto [next, ec] = std::from_chars(p, end, value, std::chars_format::general);
   if (ec != std::errc() || next == p) return start;
   if (negative) value = -value;

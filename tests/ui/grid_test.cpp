@@ -219,6 +219,11 @@ TEST(Grid, NumbersAsTheGridReadsThem) {
   EXPECT_FALSE(ui::ReadsAsNumber("+-3"));
   EXPECT_EQ(ui::LeadingNumber("  7 goals"), 7);
   EXPECT_EQ(ui::LeadingNumber("goals"), 0);
+  // Words a number reader might take for numbers are text.
+  for (const char* word : {"nan", "inf", "Infinity", "-inf", "Nancy"}) {
+    EXPECT_FALSE(ui::ReadsAsNumber(word)) << word;
+    EXPECT_EQ(ui::LeadingNumber(word), 0) << word;
+  }
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ bool MeetsMinimums(const Sums& s, const SkaterFilter& f) {
 // Every test but the minimums.
 bool PassesRow(const PlayerRecord& p, const SkaterFilter& f, int set) {
   if (p.TeamCode < 1 || p.TeamCode > league::MaxTeams) return false;
-  const bool goalie = p.PositionFlags[5] == 1;
-  if (goalie != f.Goalies) return false;
+  // The goalie listing takes every row whose goalie flag is set; the skater
+  // listing leaves out the flag 1 rows.
+  if (f.Goalies ? p.PositionFlags[5] == 0 : p.PositionFlags[5] == 1) return false;
   if (league::Trim(p.LastName.str()).empty() || league::Trim(p.ShortName.str()).empty()) return false;
   if (!PrefixMatches(f.First, p.FirstName.str()) || !PrefixMatches(f.Last, p.LastName.str())) return false;
   if (std::any_of(f.Abbrevs.begin(), f.Abbrevs.end(), HasText)) {
@@ -165,6 +166,7 @@ struct SeasonRow {
   bool Passes = false;  // every row test but the minimums
   bool Playoff = false;
   int TeamCode = 0;
+  int Year = 0;
   std::string Name;  // the listing key: trimmed last name, ",", trimmed first name
   league::StatLine Stats;
 };
@@ -282,10 +284,10 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
   } else {
     // A career opens at the player's first listed record and sums his
     // records from there to the end of the file: those whose last and first
-    // name fields match, letter case aside (skaters: of a league team). Only
-    // records of the listing's kind are summed, so playoff and regular-season
-    // figures stay apart. A name already listed (letter case counting) opens
-    // no second row.
+    // name fields match, letter case aside (skaters: of a league team). A
+    // skater's records of the listing's kind alone are summed, so playoff and
+    // regular-season figures stay apart. A name already listed (letter case
+    // counting) opens no second row.
     std::vector<SeasonRow> rows(1);
     std::map<std::string, std::vector<long>> byKey;
     players::ForEachPlayerSeason(playersFile, [&](long r, const PlayerRecord& p) {
@@ -294,6 +296,7 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
       row.Passes = PassesRow(p, f, set);
       row.Playoff = players::IsPlayoffRow(p);
       row.TeamCode = p.TeamCode;
+      row.Year = p.SeasonYear;
       row.Name = NameCell(p);
       row.Stats = p.SeasonStats[set];
       byKey[Upper(p.LastName.str() + p.FirstName.str())].push_back(r);
@@ -308,9 +311,18 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
       if (!opening.Passes || listed.count(opening.Name)) continue;
       Sums totals;
       const std::vector<long>& same = *listOf[static_cast<std::size_t>(r)];
-      for (auto it = std::lower_bound(same.begin(), same.end(), r); it != same.end(); ++it) {
+      const auto from = std::lower_bound(same.begin(), same.end(), r);
+      // A goalie's season held twice, as a regular-season and as a playoff
+      // row of one year, is summed from the listing's kind alone; his other
+      // rows are summed whatever their mark.
+      std::set<int> ownKindYears;
+      if (f.Goalies)
+        for (auto it = from; it != same.end(); ++it)
+          if (rows[static_cast<std::size_t>(*it)].Playoff == playoffKind)
+            ownKindYears.insert(rows[static_cast<std::size_t>(*it)].Year);
+      for (auto it = from; it != same.end(); ++it) {
         const SeasonRow& later = rows[static_cast<std::size_t>(*it)];
-        if (later.Playoff != playoffKind) continue;
+        if (later.Playoff != playoffKind && (!f.Goalies || ownKindYears.count(later.Year) != 0)) continue;
         if (!f.Goalies && (later.TeamCode < 1 || later.TeamCode > league::MaxTeams)) continue;
         totals.Add(later.Stats);
       }

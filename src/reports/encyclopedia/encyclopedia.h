@@ -33,6 +33,7 @@ struct SkaterFilter {
   std::string First, Last;  // prefixes, compared as typed (upper-cased)
   std::array<std::string, 4> Abbrevs;
   int StartYear = 0, LastYear = 0;  // 0: open
+  bool LastYearTyped = false;       // the last-year box is not blank (the record book's test)
   bool Pro = true, College = false, Draft = false;
   // Minimums (0: off): GP, G, Ast, Pts, PIM, Toi minutes, W, L, SO, Sv, Sv%.
   double MinGames = 0, MinGoals = 0, MinAssists = 0, MinPoints = 0, MinPenaltyMinutes = 0, MinMinutes = 0;

@@ -52,6 +52,12 @@ QvEncEditNames::QvEncEditNames() : Form("QvEncEditNames") {
     label.Move(240, 240 + 390 * (k - 1), 400, 285);
     ui::TextBox& box = EncText.Add(k);
     box.SetMaxLength(15);
+    // Typing stops at 15 characters; a longer stored name shown whole may
+    // only shrink, down to 15.
+    box.Change = [this, k] {
+      ui::TextBox& b = EncText[k];
+      b.SetMaxLength(std::max(15, std::min(b.MaxLength(), static_cast<int>(b.Text().size()))));
+    };
     box.Move(720, 210 + 390 * (k - 1), 3000, 315);
   }
   Command1.SetCaption("Save");
@@ -65,8 +71,8 @@ QvEncEditNames::QvEncEditNames() : Form("QvEncEditNames") {
 
 void QvEncEditNames::Form_Activate() {
   for (int k = 1; k <= 10; ++k) {
-    // Typing stops at 15; a longer stored name (the defaults 2 to 10) is
-    // shown whole, so saving it unedited keeps it.
+    // A stored name longer than 15 (the default name 10) is shown whole, so
+    // saving it unedited keeps it.
     const std::string name = players::EncyclopediaName(k);
     EncText[k].SetMaxLength(std::max(15, static_cast<int>(name.size())));
     EncText[k].SetText(name);
@@ -91,7 +97,7 @@ void QvEncEditNames::Command1_Click() {
   league::SaveSetupRecord();
   if (!refused.empty())
     ui::MsgBox("Old name kept, as not a plain file name: " + refused +
-                   ". An encyclopedia's name may not hold \\, /, : or ...",
+                   ". An encyclopedia's name may not hold \\ or /.",
                ui::vbOKOnly + ui::vbExclamation, "Edit Encyclopedia Names");
   Hide();
 }

@@ -18,6 +18,8 @@ using league::TeamRecord;
 
 enum class Kind { Plain, Avg, SavePct, Gaa };
 
+constexpr double kPlaceholder = 99999;
+
 // What a player-season offers: its chosen block and whether the block is
 // the real-life one.
 struct Season {
@@ -29,10 +31,8 @@ struct Season {
 };
 
 double Minutes(long seconds) { return std::floor(static_cast<double>(seconds) / 60.0 + 0.5); }
-double RoundTo(double v, int decimals) {
-  const double f = std::pow(10.0, decimals);
-  return std::nearbyint(v * f) / f;
-}
+// Halves away from zero, as the value's pattern rounds it.
+double RoundTo(double v, int decimals) { return ui::LeadingNumber(teams::FormatFixed(v, decimals)); }
 
 using PlayerValue = std::function<double(const Season&)>;
 using TeamValue = std::function<double(const TeamRecord&, double games)>;
@@ -205,8 +205,10 @@ bool AbbrevPasses(const std::array<std::string, 4>& boxes, const std::string& st
   const std::string own = Upper(league::Trim(stored));
   return std::any_of(boxes.begin(), boxes.end(), [&](const std::string& b) { return !Blank(b) && Upper(b) == own; });
 }
+// A last-year box holding anything is in force, a 0 or text among them.
 bool YearPasses(const SkaterFilter& f, int year) {
-  return !(f.StartYear > 0 && f.StartYear > year) && !(f.LastYear > 0 && f.LastYear < year);
+  const bool lastInForce = f.LastYearTyped || f.LastYear != 0;
+  return !(f.StartYear > 0 && f.StartYear > year) && !(lastInForce && f.LastYear < year);
 }
 
 bool LowFirst(const std::string& title) { return title == "GAA" || title.ends_with("Low"); }
@@ -232,10 +234,9 @@ class Places {
   void Try(double v, const std::string& name, const std::string& team, int year) {
     tried_ = true;
     if (!(v > 0)) return;
-    if (places_.size() >= size_) {
-      const double last = places_.back().Value;
-      if (low_ ? v > last : v < last) return;
-    }
+    // An unfilled place of a lowest-first list holds the placeholder.
+    const double last = places_.size() >= size_ ? places_.back().Value : (low_ ? kPlaceholder : 0.0);
+    if (low_ ? v > last : v < last) return;
     RecordPlace p;
     p.Text = ValueText(v, kind_);
     p.Value = ui::LeadingNumber(p.Text);
@@ -249,7 +250,11 @@ class Places {
     });
     if (places_.size() > size_) places_.pop_back();
   }
-  std::vector<RecordPlace> Take() { return std::move(places_); }
+  // The places shown: the placeholder's value and above are no entry.
+  std::vector<RecordPlace> Take() {
+    std::erase_if(places_, [](const RecordPlace& p) { return p.Value >= kPlaceholder; });
+    return std::move(places_);
+  }
   // A lowest-first list that has met a candidate holds its placeholders:
   // its heading shows, with or without entries.
   bool Headed() const { return !places_.empty() || (low_ && tried_); }
@@ -286,13 +291,13 @@ RecordBook BuildRecordBook(const players::HistoryFiles& files, const SkaterFilte
   places = std::clamp(places, 1, 40);
   std::vector<Places> lists;
   for (const Category& c : table) lists.emplace_back(LowFirst(c.Title), c.Display, places);
-  const bool playoffs = f.Kind == StatsKind::Playoff;
   const int set = StatsSetFor(f.Kind);
 
   players::ForEachPlayerSeason(files.Players, [&](long, const PlayerRecord& p) {
     const std::string last = league::Trim(p.LastName.str());
-    if (last.empty() || p.TeamCode < 1 || p.TeamCode > league::MaxTeams) return;
-    if (p.SeasonYear < 1920 || p.SeasonYear > 2100 || players::IsPlayoffRow(p) != playoffs) return;
+    // Playoff rows take part like all others.
+    if (last.empty() || p.TeamCode == 0 || p.TeamCode > league::MaxTeams) return;
+    if (p.SeasonYear < 1920 || p.SeasonYear > 2100) return;
     if (!PrefixOf(f.Last, p.LastName.str()) || !PrefixOf(f.First, p.FirstName.str())) return;
     if (!AbbrevPasses(f.Abbrevs, p.EncyclopediaTeam.str()) || !YearPasses(f, p.SeasonYear)) return;
     const Season s{p, p.SeasonStats[set], set, set == league::StatSetReal};
@@ -306,7 +311,6 @@ RecordBook BuildRecordBook(const players::HistoryFiles& files, const SkaterFilte
 
   players::ForEachTeamSeason(files.Teams, [&](long, const TeamRecord& t) {
     if (t.SeasonYear < 1920 || t.SeasonYear > 2100 || t.InUse != 1) return;
-    if ((t.EncyclopediaByte == players::HistoryMark) != playoffs) return;
     const double games = t.Wins + t.Losses + t.Ties + t.OvertimeLosses;
     if (games < 1 || Own(t).Goals / games < 1 || Opp(t).Goals / games < 1) return;
     if (Own(t).Goals < 50 || Opp(t).Goals < 50) return;

@@ -314,6 +314,7 @@ SkaterFilter VUZORORIZAVORI::CurrentFilter() {
   for (int i = 1; i <= 4; ++i) f.Abbrevs[static_cast<std::size_t>(i - 1)] = AbbrevText[i].Text();
   f.StartYear = static_cast<int>(BoxValue(StartYearText));
   f.LastYear = static_cast<int>(BoxValue(LastYearText));
+  f.LastYearTyped = !league::Trim(LastYearText.Text()).empty();
   f.Pro = PlayerTypeCheck[0].Value() == 1;
   f.College = PlayerTypeCheck[1].Value() == 1;
   f.Draft = PlayerTypeCheck[2].Value() == 1;
@@ -384,6 +385,10 @@ void VUZORORIZAVORI::DisplayRecords() {
 }
 
 void VUZORORIZAVORI::DisplaySkaters() {
+  // The goalie listing reads, and leaves, the block of its kind: playoff
+  // figures are the replay block of the playoff rows.
+  if (GoalieOption.Value() != 0)
+    league::Program().StatSet = StatsSetFor(static_cast<StatsKind>(std::clamp(PlayerZList.ListIndex(), 0, 2)));
   Listing listing;
   try {
     OpenHistoryFile(players::CurrentHistoryFiles().Players);
@@ -464,6 +469,8 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, double widthFactor, int
     for (int c = 0; c < cols && c < static_cast<int>(listing.Rows[r].Cells.size()); ++c)
       Grid.SetTextMatrix(static_cast<int>(r) + 1, c, listing.Rows[r].Cells[static_cast<std::size_t>(c)]);
   }
+  // In the order the rows were found (file order), whatever the grid's sort.
+  std::sort(FoundRecords.begin(), FoundRecords.end());
   Grid.SetRedraw(true);
   const double most = EncTab.Height() - tabHeightsBelow * EncTab.TabHeight();
   Grid.SetHeight(std::min(static_cast<double>(Grid.Rows()) * Grid.RowHeight(0), most) + 20);

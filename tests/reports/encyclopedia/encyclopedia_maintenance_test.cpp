@@ -96,6 +96,10 @@ TEST_F(EncyclopediaMaintenanceTest, MenuInOrder) {
   league::Program().StatSet = 1;
   w.EncTab.SetTab(2);
   EXPECT_EQ(league::Program().StatSet, 3);
+  // The book leaves the status label empty; it stays shown, so the next
+  // tab's search is seen there.
+  EXPECT_EQ(w.RecordsFoundLabel.Caption(), "");
+  EXPECT_TRUE(w.RecordsFoundLabel.Visible());
   EXPECT_FALSE(w.DELETEFOUNDRECORDS.Enabled());
   EXPECT_TRUE(w.RecordGrid[0].Visible());
   EXPECT_FALSE(w.Grid.Visible());
@@ -124,6 +128,19 @@ TEST_F(EncyclopediaMaintenanceTest, MenuInOrder) {
   league::Program().StatSet = 3;
   w.Command3_Click();
   EXPECT_EQ(league::Program().StatSet, 2);
+  // The goalie listing leaves the block it read: 2 for "Playoff Stats", 1 for
+  // "Real Stats", also when the season list runs it; the skater listing
+  // leaves StatSet as the command set it.
+  w.PlayerZList.SetListIndex(2);
+  w.Command2_Click();
+  EXPECT_EQ(league::Program().StatSet, 3);
+  w.GoalieOption.SetValue(true);
+  w.Command2_Click();
+  EXPECT_EQ(league::Program().StatSet, 2);
+  w.PlayerZList.SetListIndex(0);
+  league::Program().StatSet = 2;
+  List(0);
+  EXPECT_EQ(league::Program().StatSet, 1);
 }
 
 TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
@@ -131,6 +148,9 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   w.DELETEFOUNDRECORDS_Click();
   List(0);  // 2001: two rows
   ASSERT_EQ(w.FoundRecords.size(), 2u);
+  // Found in file order, though the grid lists Aalto first.
+  EXPECT_EQ(w.FoundRecords, (std::vector<long>{1, 2}));
+  EXPECT_EQ(w.Grid.TextMatrix(1, 0), "Aalto,Bea");
   w.EncTab.SetTab(2);
   w.DELETEFOUNDRECORDS_Click();
   w.EncTab.SetTab(0);
@@ -375,9 +395,19 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     EXPECT_EQ(names.EncText[1].MaxLength(), 15);
     EXPECT_EQ(names.EncText[2].Text(), "VUzororizavori 2");
     EXPECT_EQ(names.EncText[10].Text(), "VUzororizavori 10");
-    // Names taken (sorting at or after "3") that are no plain file name keep
-    // the old name, with a message; the others of the save are stored.
-    for (const char* bad : {"a/b", "a\\b", "C:x", "x/../y"}) {
+    // Typing goes up to 15 characters; a longer name shown whole grows no
+    // more and, once shortened, stays within its new length down to 15.
+    names.EncText[1].UserEdit("History123456789");
+    EXPECT_EQ(names.EncText[1].Text(), "History12345678");
+    names.EncText[1].UserEdit("History");
+    names.EncText[2].UserEdit("VUzororizavori 2X");
+    EXPECT_EQ(names.EncText[2].Text(), "VUzororizavori 2");
+    names.EncText[2].UserEdit("VUzororizavori ");
+    names.EncText[2].UserEdit("VUzororizavori 22");
+    EXPECT_EQ(names.EncText[2].Text(), "VUzororizavori ");
+    // Names taken (sorting at or after "3") that would leave the data root
+    // keep the old name, with a message; the others of the save are stored.
+    for (const char* bad : {"a/b", "a\\b", "x/../y"}) {
       names.EncText[3].SetText(bad);
       names.EncText[9].SetText(std::string("Z") + bad[0]);
       names.Command1_Click();
@@ -393,6 +423,7 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     names.EncText[6].SetText("");
     names.EncText[7].SetText("  Lead");
     names.EncText[8].SetText("..");
+    names.EncText[9].SetText("C:x");  // a colon is an ordinary character here
     names.Command1_Click();
     EXPECT_FALSE(names.Visible());
   };
@@ -404,8 +435,11 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
   EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaNames(7).str().substr(0, 6), "  Lead");
   EXPECT_EQ(players::EncyclopediaName(7), "Lead");
   EXPECT_EQ(players::EncyclopediaName(8), "VUzororizavori 8");  // ".." sorts before "3"
+  EXPECT_EQ(players::EncyclopediaName(9), "C:x");
   EXPECT_EQ(players::EncyclopediaName(10), "VUzororizavori 10");  // the longest default name kept whole
-  EXPECT_EQ(host.messages.size(), 4u);
+  EXPECT_EQ(players::EncyclopediaName(1), "History");
+  EXPECT_EQ(players::EncyclopediaName(2), "VUzororizavori");
+  EXPECT_EQ(host.messages.size(), 3u);
   EXPECT_EQ(host.messages[0].title, "Edit Encyclopedia Names");
 
   reports::QvEditEncyclopediaTeamAbbreviations& abbrevs = reports::EncyclopediaAbbreviationsEditor();
@@ -418,9 +452,9 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     abbrevs.Command1_Click();
   };
   w.EditEncyclopediaTeamAbbreviationsMenu_Click();
-  EXPECT_EQ(Prompts()[4], "You Must Specify A New Abbreviation!");
-  EXPECT_EQ(Prompts()[5], "Confirm: Change All Players With 'ABC' to 'XYZ?");
-  EXPECT_EQ(Prompts()[6], "Modification Complete!");
+  EXPECT_EQ(Prompts()[3], "You Must Specify A New Abbreviation!");
+  EXPECT_EQ(Prompts()[4], "Confirm: Change All Players With 'ABC' to 'XYZ?");
+  EXPECT_EQ(Prompts()[5], "Modification Complete!");
   EXPECT_EQ(players::ReadPlayerSeason(players_(), 4).EncyclopediaTeam.str(), "XYZ");
 
   reports::QvEditEncyclopediaPlayerNames& players = reports::EncyclopediaPlayerNamesEditor();
@@ -435,8 +469,8 @@ TEST_F(EncyclopediaMaintenanceTest, NameEditors) {
     players.Command1_Click();
   };
   w.EditEncyclopediaPlayerNamesMenu_Click();
-  EXPECT_EQ(Prompts()[7], "You Must Specify A Last Name!");
-  EXPECT_EQ(Prompts()[8], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
+  EXPECT_EQ(Prompts()[6], "You Must Specify A Last Name!");
+  EXPECT_EQ(Prompts()[7], "Confirm: Change All Players With 'ada zorn' to 'Ida zorn'");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).FirstName.str()), "Ida");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 1).LastName.str()), "zorn");
   EXPECT_EQ(league::Trim(players::ReadPlayerSeason(players_(), 2).FirstName.str()), "Bea");

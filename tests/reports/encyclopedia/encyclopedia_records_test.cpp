@@ -117,7 +117,7 @@ TEST_F(HistoryRecordBookTest, PlacesQualifiersAndKinds) {
       {"Goals-Inside", 20, reports::StatsKind::Real, {}},            // replay figures only
       {"Great Saves", 20, reports::StatsKind::Real, {}},
       {"TOI", 20, reports::StatsKind::Replay, {}},                   // goalies never, skaters here have none
-      {"Goals", 20, reports::StatsKind::Playoff, {}},                // no playoff rows
+      {"Goals", 20, reports::StatsKind::Playoff, {"30", "20", "20"}},  // the replay block of every row
   };
   for (const Case& c : cases) {
     const RecordBook book = Build(c.places, c.kind);
@@ -136,21 +136,94 @@ TEST_F(HistoryRecordBookTest, PlacesQualifiersAndKinds) {
   EXPECT_EQ(two->Places[1].Team, "ABC");
 }
 
-TEST_F(HistoryRecordBookTest, PlayoffRowsStandApart) {
+// Rows with the playoff mark take part like all others, under every kind,
+// in the player and the team categories.
+TEST_F(HistoryRecordBookTest, PlayoffRowsTakePartLikeAllOthers) {
   PlayerRecord playoff = Skater("Cup", 2001, 9);
   players::SetPlayoffRow(playoff, true);
   league::TeamRecord playoffTeam = Team("Cupton", 5);
   playoffTeam.EncyclopediaByte = players::HistoryMark;
   players::AppendPlayerSeasons(files().Players, {Skater("Reg", 2001, 12), playoff});
   players::AppendTeamSeasons(files().Teams, {Team("Regville", 3), playoffTeam});
-  const RecordBook regular = Build(5), playoffs = Build(5, reports::StatsKind::Playoff);
-  ASSERT_NE(Find(regular, "Goals"), nullptr);
-  ASSERT_EQ(Find(regular, "Goals")->Places.size(), 1u);
-  EXPECT_EQ(Find(regular, "Goals")->Places[0].Text, "12");
-  ASSERT_NE(Find(playoffs, "Goals"), nullptr);
-  EXPECT_EQ(Find(playoffs, "Goals")->Places[0].Text, "9");
-  EXPECT_EQ(Find(regular, "Team Fights-High")->Places[0].Name.substr(0, 8), "Regville");
-  EXPECT_EQ(Find(playoffs, "Team Fights-High")->Places[0].Name.substr(0, 6), "Cupton");
+  for (const reports::StatsKind kind : {reports::StatsKind::Real, reports::StatsKind::Replay, reports::StatsKind::Playoff}) {
+    const RecordBook book = Build(5, kind);
+    const RecordCategory* goals = Find(book, "Goals");
+    ASSERT_NE(goals, nullptr);
+    ASSERT_EQ(goals->Places.size(), 2u);
+    EXPECT_EQ(goals->Places[0].Text, "12");
+    EXPECT_EQ(goals->Places[1].Text, "9");
+    const RecordCategory* fights = Find(book, "Team Fights-High");
+    ASSERT_NE(fights, nullptr);
+    ASSERT_EQ(fights->Places.size(), 2u);
+    EXPECT_EQ(fights->Places[0].Name.substr(0, 6), "Cupton");
+    EXPECT_EQ(fights->Places[1].Name.substr(0, 8), "Regville");
+  }
+}
+
+// One-decimal rates round halves up, as their pattern does: 49 goals on 400
+// shots are 12.3 (12.25), for a player and for a team.
+TEST_F(HistoryRecordBookTest, RatesRoundHalvesUp) {
+  PlayerRecord p = Skater("Half", 2001, 49);
+  p.SeasonStats[2].ShotsOnGoal = 400;
+  league::TeamRecord t = Team("Halfton", 0, 245);
+  t.TeamTotals[2].ShotsOnGoal = 2000;
+  players::AppendPlayerSeasons(files().Players, {p});
+  players::AppendTeamSeasons(files().Teams, {t});
+  const RecordBook book = Build(3);
+  ASSERT_NE(Find(book, "Shooting%"), nullptr);
+  EXPECT_EQ(Find(book, "Shooting%")->Places[0].Text, "12.3");
+  ASSERT_NE(Find(book, "Team Shooting%"), nullptr);
+  EXPECT_EQ(Find(book, "Team Shooting%")->Places[0].Text, "12.3");
+}
+
+// A last-year box that is not blank is in force, also with 0, a negative
+// number or text without a number: no season is as early as that. Only a
+// team code of 0 or above 288 keeps a player row out.
+TEST_F(HistoryRecordBookTest, LastYearBoxAndTeamCodes) {
+  PlayerRecord odd = Skater("Odd", 2001, 7);
+  odd.TeamCode = -1;
+  PlayerRecord none = Skater("None", 2001, 8);
+  none.TeamCode = 0;
+  PlayerRecord top = Skater("Top", 2001, 6);
+  top.TeamCode = 288;
+  PlayerRecord free = Skater("Free", 2001, 9);
+  free.TeamCode = 289;
+  players::AppendPlayerSeasons(files().Players, {odd, none, top, free});
+  players::AppendTeamSeasons(files().Teams, {Team("Alpha", 4)});
+  const RecordBook all = Build(5);
+  ASSERT_NE(Find(all, "Goals"), nullptr);
+  ASSERT_EQ(Find(all, "Goals")->Places.size(), 2u);
+  EXPECT_EQ(Find(all, "Goals")->Places[0].Name, "Al Odd");
+  EXPECT_EQ(Find(all, "Goals")->Places[1].Name, "Al Top");
+  struct Case {
+    int lastYear;
+    bool typed;
+    bool listed;
+  } cases[] = {{0, false, true}, {0, true, false}, {-5, true, false}, {2001, true, true}, {2000, true, false}};
+  for (const Case& c : cases) {
+    reports::SkaterFilter f;
+    f.LastYear = c.lastYear;
+    f.LastYearTyped = c.typed;
+    const RecordBook book = Build(f);
+    EXPECT_EQ(Find(book, "Goals") != nullptr, c.listed) << c.lastYear << c.typed;
+    EXPECT_EQ(Find(book, "Team Fights-High") != nullptr, c.listed) << c.lastYear << c.typed;
+  }
+}
+
+// A lowest-first value at or above the placeholder 99999 takes no place: a
+// goalie's 540000 goals per 60 minutes (150 against in one second) leaves
+// the "GAA" heading without entries.
+TEST_F(HistoryRecordBookTest, LowestFirstValuesFromThePlaceholderUp) {
+  PlayerRecord g = Goalie("Flash", 51);
+  g.SeasonStats[2].TimeOnIce = 1;
+  players::AppendPlayerSeasons(files().Players, {g});
+  const RecordBook book = Build(3);
+  const RecordCategory* gaa = Find(book, "GAA");
+  ASSERT_NE(gaa, nullptr);
+  EXPECT_TRUE(gaa->Places.empty());
+  players::AppendPlayerSeasons(files().Players, {Goalie("Keeper", 60)});
+  ASSERT_EQ(Find(Build(3), "GAA")->Places.size(), 1u);
+  EXPECT_EQ(Find(Build(3), "GAA")->Places[0].Text, "2.50");
 }
 
 TEST_F(HistoryRecordBookTest, TeamsLowestFirstAndBoxes) {

@@ -73,12 +73,13 @@ TEST_F(EncyclopediaTest, RowsAppendAfterTheRoundedRecordCount) {
 
 TEST_F(EncyclopediaTest, OnlyPlainNamesAreEncyclopedias) {
   struct Case {
-    const char* name;
+    std::string name;
     bool ok;
   };
   for (const Case& c : {Case{"VUzororizavori", true}, Case{"History 2", true}, Case{"", false}, Case{"..", false},
-                        Case{"..\\QVPLAYER", false}, Case{"a/b", false}, Case{"C:x", false}, Case{"CON", true},
-                        Case{"com1.txt", true}, Case{"nul", true}}) {
+                        Case{"..\\QVPLAYER", false}, Case{"a/b", false}, Case{"C:x", true}, Case{"CON", true},
+                        Case{"com1.txt", true}, Case{"nul", true},
+                        Case{std::string("a\0b", 3), false}, Case{".", false}, Case{"a..b", true}}) {
     EXPECT_EQ(players::IsEncyclopediaName(c.name), c.ok) << c.name;
     if (!c.ok) {
       EXPECT_THROW(players::HistoryFilesNamed(c.name), league::FileError) << c.name;
@@ -403,6 +404,48 @@ TEST_F(EncyclopediaTest, GoalieRowsInGenericOrder) {
     for (const reports::ListedRow& r : reports::SearchSkaters(file(), f).Rows) names.push_back(r.Cells[0]);
     EXPECT_EQ(names, (std::vector<std::string>{"abel,Jon", "af Ekstrom,Jon", "Berg,Jon", "Cole,Jon"})) << career;
   }
+}
+
+// A goalie career sums the rows from its opening record on whatever their
+// playoff mark, except a row of the other kind for a year that also has a
+// row of the listing's kind (the same season held twice). Any set goalie
+// flag makes a goalie row.
+TEST_F(EncyclopediaTest, GoalieCareersAndPlayoffRows) {
+  auto goalie = [](int year, int games, bool playoff, int flag = 1) {
+    PlayerRecord g = Season("Jon", "Vahti", year, 1, games, 0);
+    g.PositionFlags[2] = 0;
+    g.PositionFlags[5] = static_cast<league::Byte>(flag);
+    players::SetPlayoffRow(g, playoff);
+    return g;
+  };
+  players::AppendPlayerSeasons(file(), {goalie(2001, 10, false), goalie(2001, 12, true), goalie(2002, 7, true),
+                                        goalie(2003, 5, false, 2)});
+  struct Case {
+    reports::StatsKind kind;
+    long record;
+    std::string games;
+  } cases[] = {
+      {reports::StatsKind::Replay, 1, "22"},   // 10 + 7 + 5: the 2001 playoff row is that season again
+      {reports::StatsKind::Playoff, 2, "24"},  // 12 + 7 + 5: no playoff row of 2003
+  };
+  for (const Case& c : cases) {
+    reports::SkaterFilter f;
+    f.Goalies = true;
+    f.Career = true;
+    f.Kind = c.kind;
+    const reports::Listing l = reports::SearchSkaters(file(), f);
+    ASSERT_EQ(l.Rows.size(), 1u);
+    EXPECT_EQ(l.Rows[0].Record, c.record);
+    EXPECT_EQ(l.Rows[0].Cells[3], c.games);
+  }
+  reports::SkaterFilter single;
+  single.Goalies = true;
+  std::vector<long> got;
+  for (const reports::ListedRow& r : reports::SearchSkaters(file(), single).Rows) got.push_back(r.Record);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<long>{1, 4}));  // the flag 2 row among them
+  single.Goalies = false;
+  EXPECT_EQ(reports::SearchSkaters(file(), single).Rows.size(), 1u);  // the skater listing keeps its own rule
 }
 
 // Goalie seasons are listed from 1900 to 2100.
