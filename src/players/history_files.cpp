@@ -17,16 +17,6 @@ namespace {
 
 constexpr std::size_t kLength = 1500;
 
-bool ReservedDeviceName(const std::string& name) {
-  std::string stem = name.substr(0, name.find('.'));
-  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::toupper(c); });
-  static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
-  for (const char* n : kNames)
-    if (stem == n) return true;
-  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9';
-}
-
 template <class Record>
 void ForEachRow(const std::filesystem::path& file, const std::function<void(long, const Record&)>& visit) {
   std::error_code ec;
@@ -82,7 +72,7 @@ long RewriteRows(const std::filesystem::path& file, const std::function<bool(lon
 }  // namespace
 
 bool IsEncyclopediaName(const std::string& name) {
-  return league::IsBareFileName(name) && name == league::Trim(name) && !ReservedDeviceName(name);
+  return league::IsBareFileName(name) && name == league::Trim(name);
 }
 
 HistoryFiles HistoryFilesNamed(const std::string& stored) {

@@ -15,8 +15,8 @@
 
 namespace players {
 
-// A plain, non-empty file name (no "\", "/", ":", "..", no reserved device
-// name): the only names an encyclopedia may have.
+// A plain, non-empty file name (no "\", "/", ":", ".."): the only names an
+// encyclopedia may have.
 bool IsEncyclopediaName(const std::string& name);
 
 struct HistoryFiles {

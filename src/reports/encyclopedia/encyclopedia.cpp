@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "league/record_file.h"
@@ -160,6 +161,14 @@ std::string SumText(double v) {
   return out;
 }
 
+// Truncated to nothing, as a career row's totals start from the scratch
+// file's empty first record; the empty file stays. A file that cannot be
+// made changes no total.
+void EmptyScratchRecord(const std::filesystem::path& file) {
+  if (file.empty()) return;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+}
+
 // What a career search keeps of each record.
 struct SeasonRow {
   bool Passes = false;  // every row test but the minimums
@@ -306,6 +315,7 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
     for (long r = 1; r < static_cast<long>(rows.size()); ++r) {
       const SeasonRow& opening = rows[static_cast<std::size_t>(r)];
       if (!opening.Passes || listed.count(opening.Name)) continue;
+      EmptyScratchRecord(f.CareerScratch);
       Sums totals;
       const std::vector<long>& same = *listOf[static_cast<std::size_t>(r)];
       for (auto it = std::lower_bound(same.begin(), same.end(), r); it != same.end(); ++it) {

@@ -75,8 +75,7 @@ void QvEncEditNames::Command1_Click() {
     const std::string name = league::Trim(EncText[k].Text());
     if (taken(k) && !players::IsEncyclopediaName(name)) {
       ui::MsgBox("Name " + std::to_string(k) + " (\"" + name +
-                     "\") is not a plain file name. An encyclopedia's name may not hold \\, /, : or .., "
-                     "or be a device name.",
+                     "\") is not a plain file name. An encyclopedia's name may not hold \\, / or :, nor be \"..\".",
                  ui::vbOKOnly + ui::vbExclamation, "Edit Encyclopedia Names");
       EncText[k].SetFocus();
       return;

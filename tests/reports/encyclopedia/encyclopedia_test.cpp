@@ -77,8 +77,9 @@ TEST_F(EncyclopediaTest, OnlyPlainNamesAreEncyclopedias) {
     bool ok;
   };
   for (const Case& c : {Case{"VUzororizavori", true}, Case{"History 2", true}, Case{"", false}, Case{"..", false},
-                        Case{"..\\QVPLAYER", false}, Case{"a/b", false}, Case{"C:x", false}, Case{"CON", false},
-                        Case{"com1.txt", false}, Case{"nul", false}}) {
+                        Case{"..\\QVPLAYER", false}, Case{"a/b", false}, Case{"C:x", false},
+                        // Names that are devices elsewhere are plain file names here.
+                        Case{"CON", true}, Case{"com1.txt", true}, Case{"nul", true}}) {
     EXPECT_EQ(players::IsEncyclopediaName(c.name), c.ok) << c.name;
     if (!c.ok) {
       EXPECT_THROW(players::HistoryFilesNamed(c.name), league::FileError) << c.name;

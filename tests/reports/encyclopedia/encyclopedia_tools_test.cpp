@@ -119,8 +119,10 @@ TEST_F(EncyclopediaToolsTest, DeleteRemovesOnlyTheEncyclopediasTwoFiles) {
   for (const char* other : {"Hist-Team2", "Hist.bak", "Other"}) EXPECT_TRUE(fs::exists(dataRoot / other)) << other;
   // Missing files are no error.
   EXPECT_NO_THROW(players::DeleteHistoryFiles(players::HistoryFilesNamed("Hist")));
-  for (const char* bad : {"", "..", "../x", "a/b", "C:x", "a\\b", "NUL", "com1"})
+  for (const char* bad : {"", "..", "../x", "a/b", "C:x", "a\\b"})
     EXPECT_THROW(players::HistoryFilesNamed(bad), league::FileError) << bad;
+  // Device names elsewhere, plain file names here.
+  EXPECT_EQ(players::HistoryFilesNamed("NUL").Players, dataRoot / "NUL");
 }
 
 TEST_F(EncyclopediaToolsTest, AbbreviationAndNameReplacements) {
