@@ -512,7 +512,15 @@ void VUZORORIZAVORI::Command1_Click() { Hide(); }
 
 void VUZORORIZAVORI::Command2_Click() {
   league::Program().StatSet = PlayerZList.ListIndex() + 1;
-  DisplayData();
+  // The tab's listing itself, not the tab change's dispatch: the modes stay
+  // as the last player listing or tab change left them.
+  if (EncTab.Tab() == 0)
+    DisplaySkaters();  // the goalies' listing with GoalieOption set
+  else if (EncTab.Tab() == 1)
+    DisplayTeamData();
+  else
+    DisplayRecords();
+  SetMousePointer(ui::vbDefault);
 }
 
 void VUZORORIZAVORI::Command4_Click() {
@@ -592,8 +600,7 @@ void VUZORORIZAVORI::DELETEFOUNDRECORDS_Click() {
     ShowMessage(e.what());
     return;
   }
-  Grid.Clear();
-  Grid.SetRows(1);
+  Grid.SetRows(1);  // the heading row alone, its headings kept
   RecordsFoundLabel.SetCaption("");
   HeaderGrid.SetVisible(false);
   BuildSeasonsIncludedList();

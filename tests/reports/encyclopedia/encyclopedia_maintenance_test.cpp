@@ -148,6 +148,7 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   EXPECT_EQ(TeamCodes(players_()), (std::vector<int>{0, 0, 1, 1}));
   EXPECT_EQ(fs::file_size(players_()), 4u * 1500);
   EXPECT_EQ(w.Grid.Rows(), 1);
+  EXPECT_EQ(w.Grid.TextMatrix(0, 3), "     GP") << "the heading row stays as it was";
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "2001 (Team-1)");
   // The found list stays: a second run asks both questions again and marks
   // the same records, the files unchanged.
@@ -169,6 +170,14 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   // Team-Stats tab: the team-season file's rows.
   w.Command4_Click();
   w.EncTab.SetTab(1);
+  // Refresh runs the team listing alone: the career choice made on this tab
+  // reaches CareerMode (and the report's block) only at the next tab change
+  // or player listing.
+  EXPECT_EQ(w.CareerMode, 0);
+  w.PlayerSingleCareerList.SetListIndex(1);
+  w.Command2_Click();
+  EXPECT_EQ(w.CareerMode, 0);
+  w.PlayerSingleCareerList.SetListIndex(0);
   ASSERT_EQ(w.FoundRecords.size(), 1u);
   host.answers = {ui::vbYes, ui::vbYes};
   w.DELETEFOUNDRECORDS_Click();
