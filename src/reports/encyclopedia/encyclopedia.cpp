@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 
+#include "league/file_door.h"
 #include "league/record_file.h"
 #include "teams/roster/roster_texts.h"
 #include "ui/grid.h"
@@ -166,7 +166,10 @@ std::string SumText(double v) {
 // made changes no total.
 void EmptyScratchRecord(const std::filesystem::path& file) {
   if (file.empty()) return;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  try {
+    league::EmptyFile(file);
+  } catch (const league::FileError&) {
+  }
 }
 
 // What a career search keeps of each record.

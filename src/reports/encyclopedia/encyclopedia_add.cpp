@@ -181,9 +181,17 @@ void QVENCADD::AddDataCommand_Click() {
 
 void QVENCADD::CancelCommand_Click() { Hide(); }
 
-QVENCADD& AddDataWindow() {
+namespace {
+
+ui::FormSlot<QVENCADD>& AddSlot() {
   static ui::FormSlot<QVENCADD> slot;
-  return slot();
+  return slot;
 }
+
+}  // namespace
+
+QVENCADD& AddDataWindow() { return AddSlot()(); }
+
+void ResetAddDataWindow() { AddSlot().Reset(); }
 
 }  // namespace reports

@@ -55,5 +55,7 @@ class QVENCADD : public ui::Form {
 };
 
 QVENCADD& AddDataWindow();
+// Drops the window (tests; a new one is made at its next use).
+void ResetAddDataWindow();
 
 }  // namespace reports

@@ -675,6 +675,7 @@ void ShowEncyclopedia() { EncyclopediaWindow().Show(ui::vbModal); }
 
 void ResetEncyclopediaWindow() {
   Slot().Reset();
+  ResetAddDataWindow();
   ResetEncyclopediaEditors();
 }
 
