@@ -394,6 +394,7 @@ void VUZORORIZAVORI::DisplayRecords() {
 }
 
 void VUZORORIZAVORI::DisplaySkaters() {
+  SetMousePointer(ui::vbHourglass);
   Listing listing;
   try {
     OpenHistoryFile(players::CurrentHistoryFiles().Players);
@@ -403,6 +404,7 @@ void VUZORORIZAVORI::DisplaySkaters() {
     Grid.Clear();
     Grid.SetRows(1);
     RecordsFoundLabel.SetCaption(e.what());
+    SetMousePointer(ui::vbDefault);
     ShowMessage(e.what());
     return;
   }
@@ -415,6 +417,7 @@ void VUZORORIZAVORI::DisplaySkaters() {
   FoundTab = 0;
   FoundFile = players::CurrentHistoryFiles().Players;
   CareerMode = PlayerSingleCareerList.ListIndex() == 1 ? 1 : 0;
+  SetMousePointer(ui::vbDefault);
 }
 
 void VUZORORIZAVORI::DisplayTeamData() {
