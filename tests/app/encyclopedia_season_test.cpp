@@ -298,6 +298,7 @@ TEST_F(EncyclopediaSeasonTest, AddCommandWithDeletionSavesTheSetup) {
   host.answers = {ui::vbYes, ui::vbNo};
   add.AddDataCommand_Click();
   EXPECT_EQ(host.messages.back().prompt, "Delete Current Encyclopedia?");
+  EXPECT_EQ(add.MousePointer(), ui::vbDefault);  // the No gives the normal pointer back
   EXPECT_NE(storedName(), "Fresh Start");
   EXPECT_EQ(players::HistoryRowCount(files.Teams), 2);
   EXPECT_FALSE(fs::exists(files.Players));
