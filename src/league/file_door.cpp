@@ -220,6 +220,8 @@ void TouchFile(const std::filesystem::path& path) {
   ::close(OpenToWrite(path, O_WRONLY | O_CREAT | O_EXCL));
 }
 
+void EmptyFile(const std::filesystem::path& path) { ::close(OpenToWrite(path, O_WRONLY | O_CREAT | O_TRUNC)); }
+
 bool CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& target, std::error_code& ec) {
   ec.clear();
   const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

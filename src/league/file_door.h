@@ -88,6 +88,8 @@ void WriteWholeFile(const std::filesystem::path& target, const std::string& byte
 bool WriteUserFile(const std::filesystem::path& path, const std::string& bytes, bool append, bool* opened = nullptr);
 // Makes an empty file where none is; one there is left as it is.
 void TouchFile(const std::filesystem::path& path);
+// Cuts a file to nothing in place, making it empty where none is.
+void EmptyFile(const std::filesystem::path& path);
 // Copies a file's bytes to target, replacing it whole through its scratch
 // (a link or hard link at target replaced, not written through). False,
 // with ec set, when from cannot be read or target may not be written.

@@ -59,6 +59,10 @@ struct ProgramState {
   std::string GameScreenShown = "N";
   std::string NewsStale = "N";
   int StatSet = 1;  // 1 Real, 2 Replay, 3 the game in progress
+  // 1 while the player card holds the chosen encyclopedia's names in memory;
+  // the encyclopedia window's choice of an encyclopedia sets 0, so the card
+  // reads them again.
+  int EncyclopediaLoaded = 0;
 
   // Set by the main window's game launches for the windows that pick and
   // play the games.

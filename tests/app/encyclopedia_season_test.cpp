@@ -1,5 +1,6 @@
 // A small league's played season added to a new encyclopedia: the season
-// folder is read without a byte of it changing, the seasons list names the
+// folder is read without a byte of it changing (a folder without a league
+// gets its missing files made empty and adds nothing), the seasons list names the
 // year, a skater's career search finds his season's figures, and the list
 // exported as CSV reads back field for field. Added twice, the record book
 // lists the season's best twice, and the clean-up drops the copies.
@@ -85,15 +86,26 @@ TEST_F(EncyclopediaSeasonTest, AddedSeasonSearchedAsCareersAndExported) {
   const players::HistoryFiles files = players::CurrentHistoryFiles();
   ASSERT_FALSE(fs::exists(files.Players));
 
-  // A folder without a league is skipped and nothing is made in it.
+  // A folder without a league is opened as a league folder is: its teams,
+  // rules and players files are made empty, and it adds no rows. With team
+  // data only, its players file is not opened.
+  const fs::path teamsOnly = root / "teams-only";
+  fs::create_directories(teamsOnly);
+  reports::AddSeasonFolders({teamsOnly.string()}, false, true, false);
+  EXPECT_TRUE(fs::exists(teamsOnly / "QVTEAMS"));
+  EXPECT_TRUE(fs::exists(teamsOnly / "QVRULES"));
+  EXPECT_FALSE(fs::exists(teamsOnly / "QVPLAYER"));
+  EXPECT_EQ(players::HistoryRowCount(files.Teams), 0);
   const fs::path empty = root / "not-a-league";
   fs::create_directories(empty);
   const auto before = FolderBytes(leagueDir);
   const std::string folder = league::Program().LeagueFolder;
   const reports::AddedSeasons added =
       reports::AddSeasonFolders({empty.string(), leagueDir.string()}, true, true, false);
-  EXPECT_EQ(added.Skipped, std::vector<std::string>{empty.string()});
-  EXPECT_TRUE(fs::is_empty(empty));
+  for (const char* name : {"QVTEAMS", "QVRULES", "QVPLAYER"}) {
+    ASSERT_TRUE(fs::exists(empty / name)) << name;
+    EXPECT_EQ(fs::file_size(empty / name), 0u) << name;
+  }
   EXPECT_EQ(FolderBytes(leagueDir), before);
   EXPECT_EQ(league::Program().LeagueFolder, folder);
   const auto season = players::ReadSeasonFolder(leagueDir);
@@ -286,6 +298,7 @@ TEST_F(EncyclopediaSeasonTest, AddCommandWithDeletionSavesTheSetup) {
   host.answers = {ui::vbYes, ui::vbNo};
   add.AddDataCommand_Click();
   EXPECT_EQ(host.messages.back().prompt, "Delete Current Encyclopedia?");
+  EXPECT_EQ(add.MousePointer(), ui::vbDefault);  // the No gives the normal pointer back
   EXPECT_NE(storedName(), "Fresh Start");
   EXPECT_EQ(players::HistoryRowCount(files.Teams), 2);
   EXPECT_FALSE(fs::exists(files.Players));

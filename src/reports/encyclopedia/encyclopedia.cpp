@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "league/file_door.h"
 #include "league/record_file.h"
 #include "teams/roster/roster_texts.h"
 #include "ui/grid.h"
@@ -161,6 +162,17 @@ std::string SumText(double v) {
   return out;
 }
 
+// Truncated to nothing, as a career row's totals start from the scratch
+// file's empty first record; the empty file stays. A file that cannot be
+// made changes no total.
+void EmptyScratchRecord(const std::filesystem::path& file) {
+  if (file.empty()) return;
+  try {
+    league::EmptyFile(file);
+  } catch (const league::FileError&) {
+  }
+}
+
 // What a career search keeps of each record.
 struct SeasonRow {
   bool Passes = false;  // every row test but the minimums
@@ -309,6 +321,7 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
     for (long r = 1; r < static_cast<long>(rows.size()); ++r) {
       const SeasonRow& opening = rows[static_cast<std::size_t>(r)];
       if (!opening.Passes || listed.count(opening.Name)) continue;
+      EmptyScratchRecord(f.CareerScratch);
       Sums totals;
       const std::vector<long>& same = *listOf[static_cast<std::size_t>(r)];
       const auto from = std::lower_bound(same.begin(), same.end(), r);

@@ -38,6 +38,10 @@ struct SkaterFilter {
   // Minimums (0: off): GP, G, Ast, Pts, PIM, Toi minutes, W, L, SO, Sv, Sv%.
   double MinGames = 0, MinGoals = 0, MinAssists = 0, MinPoints = 0, MinPenaltyMinutes = 0, MinMinutes = 0;
   double MinWins = 0, MinLosses = 0, MinShutouts = 0, MinSaves = 0, MinSavePercent = 0;
+  // The scratch record file through which each career row's totals start
+  // from an empty record: emptied for every career row opened (none when
+  // empty).
+  std::filesystem::path CareerScratch;
 };
 
 struct ListedRow {

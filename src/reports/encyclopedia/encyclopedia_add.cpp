@@ -6,6 +6,8 @@
 #include "league/file_door.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
+#include "league/team_file.h"
 #include "league/setup_file.h"
 #include "players/history_files.h"
 #include "reports/encyclopedia/encyclopedia.h"
@@ -31,12 +33,20 @@ AddedSeasons AddSeasonFolders(const std::vector<std::string>& folders, bool play
   AddedSeasons added;
   std::vector<players::SeasonFolderRows> seasons;
   for (const std::string& folder : folders) {
-    auto rows = players::ReadSeasonFolder(league::ToPath(folder));
-    if (!rows) {
-      added.Skipped.push_back(folder);
-      continue;
+    const fs::path path = league::ToPath(folder);
+    // Opened as a league folder is: the teams and rules files by both
+    // parts of the add, the players file by the players' part.
+    std::vector<const char*> opened = {league::TeamsFileName, league::kRulesFileName};
+    if (playerData) opened.push_back(league::PlayersFileName);
+    for (const char* name : opened) {
+      const fs::path file = league::ResolveName(path, name);
+      try {
+        league::TouchFile(file);
+      } catch (const league::FileError& e) {
+        throw league::FileError("The season folder's file " + file.string() + " cannot be opened: " + e.what());
+      }
     }
-    seasons.push_back(std::move(*rows));
+    if (auto rows = players::ReadSeasonFolder(path)) seasons.push_back(std::move(*rows));
   }
   if (playerData)
     for (const players::SeasonFolderRows& s : seasons) {
@@ -104,13 +114,6 @@ void QVENCADD::Form_Activate() {
   SetCaption("Add Data To '" + name + "'");
   CurrentEncyclopediaLabel.SetCaption("Current Encyclopedia: " + name);
   Label2.SetCaption("Select the seasons and data types you would like to add to '" + name + "' and press Add Data.");
-  IncludedList.Clear();
-  try {
-    const std::vector<std::string> entries = SeasonListEntries(CountSeasons(players::CurrentHistoryFiles()));
-    for (std::size_t i = 0; i + 1 < entries.size(); ++i) IncludedList.AddItem(entries[i]);
-  } catch (const league::FileError&) {
-    // The add command tells what is wrong with the name.
-  }
 }
 
 void QVENCADD::Dir1_Change() {
@@ -151,15 +154,17 @@ void QVENCADD::AddDataCommand_Click() {
   if (ui::MsgBox("Add " + word + " data to the encyclopedia " + name + "?", ui::vbYesNo, "Confirm Data Addition.") !=
       ui::vbYes)
     return;
+  SetMousePointer(ui::vbHourglass);
   const bool emptyFirst = DeleteCurrentEncyCheck.Value() == 1;
   if (emptyFirst) {
-    if (ui::MsgBox("Delete Current Encyclopedia?", ui::vbYesNo + ui::vbCritical, "Please Confirm!") != ui::vbYes)
+    if (ui::MsgBox("Delete Current Encyclopedia?", ui::vbYesNo + ui::vbCritical, "Please Confirm!") != ui::vbYes) {
+      SetMousePointer(ui::vbDefault);
       return;
+    }
     league::SaveSetup();
     EncyclopediaWindow().Grid.Clear();
     EncyclopediaWindow().Grid.SetRows(1);
   }
-  SetMousePointer(ui::vbHourglass);
   AddedSeasons added;
   try {
     added = AddSeasonFolders(folders, playerData, teamData, emptyFirst);
@@ -176,9 +181,17 @@ void QVENCADD::AddDataCommand_Click() {
 
 void QVENCADD::CancelCommand_Click() { Hide(); }
 
-QVENCADD& AddDataWindow() {
+namespace {
+
+ui::FormSlot<QVENCADD>& AddSlot() {
   static ui::FormSlot<QVENCADD> slot;
-  return slot();
+  return slot;
 }
+
+}  // namespace
+
+QVENCADD& AddDataWindow() { return AddSlot()(); }
+
+void ResetAddDataWindow() { AddSlot().Reset(); }
 
 }  // namespace reports

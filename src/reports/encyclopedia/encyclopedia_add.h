@@ -2,7 +2,9 @@
 // and teams of chosen season folders appended to the current encyclopedia.
 // Each folder is read as it stands, never through the active league's
 // loaders, so the league folder, its rules and players stay the active
-// league's; a folder that holds no league is skipped.
+// league's. The loaders' opening makes a missing teams, rules or (with
+// player data) players file of a folder empty, so such a folder adds no
+// rows of that kind.
 #pragma once
 
 #include <string>
@@ -17,7 +19,6 @@ namespace reports {
 struct AddedSeasons {
   long PlayerRows = 0;
   long TeamRows = 0;
-  std::vector<std::string> Skipped;  // chosen folders that hold no league
 };
 // Appends the folders' rows (every folder's players first, then the teams)
 // to the current encyclopedia; emptyFirst empties both files before.
@@ -54,5 +55,7 @@ class QVENCADD : public ui::Form {
 };
 
 QVENCADD& AddDataWindow();
+// Drops the window (tests; a new one is made at its next use).
+void ResetAddDataWindow();
 
 }  // namespace reports

@@ -6,6 +6,7 @@
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/setup_file.h"
+#include "players/card_entry.h"
 #include "players/history_files.h"
 #include "reports/encyclopedia/encyclopedia_add.h"
 #include "reports/encyclopedia/encyclopedia_editors.h"
@@ -215,9 +216,10 @@ void VUZORORIZAVORI::Form_Load() {
   // Places per record-book category, 1 to 40: entry i stands for i + 1,
   // and the list reads "1" to "20" twice.
   for (int k = 1; k <= 40; ++k) MaxRecordList.AddItem(std::to_string((k - 1) % 20 + 1));
+  filling_ = false;
+  // Selected as the user would: the setting is stored and saved again.
   const int places = league::Settings().ProgramSetup.EncyclopediaOption;
   MaxRecordList.SetListIndex(std::clamp(places, 1, 40) - 1);
-  filling_ = false;
   // One heading row, its first cell across the whole grid.
   Grid.Clear();
   Grid.SetRows(1);
@@ -248,6 +250,7 @@ void VUZORORIZAVORI::EncyclopediaList_Click() {
   if (filling_ || EncyclopediaList.ListIndex() < 0) return;
   league::Settings().ProgramSetup.CurrentEncyclopedia = static_cast<league::Byte>(EncyclopediaList.ListIndex() + 1);
   league::SaveSetupRecord();
+  league::Program().EncyclopediaLoaded = 0;  // the card reads the names again
   BuildSeasonsIncludedList();
 }
 
@@ -267,7 +270,13 @@ void VUZORORIZAVORI::BuildSeasonsIncludedList() {
 void VUZORORIZAVORI::ShowSeasons(const SeasonCounts& counts) {
   filling_ = true;
   SeasonsIncludedList.Clear();
-  for (const std::string& entry : SeasonListEntries(counts)) SeasonsIncludedList.AddItem(entry);
+  // The add-data window's list holds the seasons alone.
+  ui::ListBox& included = AddDataWindow().IncludedList;
+  included.Clear();
+  for (const std::string& entry : SeasonListEntries(counts)) {
+    SeasonsIncludedList.AddItem(entry);
+    if (entry != "None" && !entry.starts_with("Seasons: All ")) included.AddItem(entry);
+  }
   SeasonsIncludedList.SetText(SeasonListText(counts));
   SeasonsIncludedList.SetEnabled(true);
   filling_ = false;
@@ -329,6 +338,7 @@ SkaterFilter VUZORORIZAVORI::CurrentFilter() {
   f.MinShutouts = BoxValue(SOText);
   f.MinSaves = BoxValue(SvText);
   f.MinSavePercent = BoxValue(SvPctText);
+  f.CareerScratch = league::ProgramFile(players::TempPlayerFile);
   return f;
 }
 
@@ -385,6 +395,7 @@ void VUZORORIZAVORI::DisplayRecords() {
 }
 
 void VUZORORIZAVORI::DisplaySkaters() {
+  SetMousePointer(ui::vbHourglass);
   // The goalie listing reads, and leaves, the block of its kind: playoff
   // figures are the replay block of the playoff rows.
   if (GoalieOption.Value() != 0)
@@ -398,6 +409,7 @@ void VUZORORIZAVORI::DisplaySkaters() {
     Grid.Clear();
     Grid.SetRows(1);
     RecordsFoundLabel.SetCaption(e.what());
+    SetMousePointer(ui::vbDefault);
     ShowMessage(e.what());
     return;
   }
@@ -410,6 +422,7 @@ void VUZORORIZAVORI::DisplaySkaters() {
   FoundTab = 0;
   FoundFile = players::CurrentHistoryFiles().Players;
   CareerMode = PlayerSingleCareerList.ListIndex() == 1 ? 1 : 0;
+  SetMousePointer(ui::vbDefault);
 }
 
 void VUZORORIZAVORI::DisplayTeamData() {
@@ -461,7 +474,9 @@ void VUZORORIZAVORI::ShowListing(const Listing& listing, double widthFactor, int
   const double fit = LoadWidth > 0 ? Width() / LoadWidth : 1;
   for (int c = 0; c < cols; ++c) {
     Grid.SetTextMatrix(0, c, listing.Headers[static_cast<std::size_t>(c)]);
-    Grid.SetColWidth(c, static_cast<int>(std::lround(fit * listing.Widths[static_cast<std::size_t>(c)] * widthFactor)));
+    // To the nearest twip, halves to the even one.
+    Grid.SetColWidth(c,
+                     static_cast<int>(std::nearbyint(fit * listing.Widths[static_cast<std::size_t>(c)] * widthFactor)));
   }
   FoundRecords.clear();
   for (std::size_t r = 0; r < listing.Rows.size(); ++r) {
@@ -507,7 +522,15 @@ void VUZORORIZAVORI::Command1_Click() { Hide(); }
 
 void VUZORORIZAVORI::Command2_Click() {
   league::Program().StatSet = PlayerZList.ListIndex() + 1;
-  DisplayData();
+  // The tab's listing itself, not the tab change's dispatch: the modes stay
+  // as the last player listing or tab change left them.
+  if (EncTab.Tab() == 0)
+    DisplaySkaters();  // the goalies' listing with GoalieOption set
+  else if (EncTab.Tab() == 1)
+    DisplayTeamData();
+  else
+    DisplayRecords();
+  SetMousePointer(ui::vbDefault);
 }
 
 void VUZORORIZAVORI::Command4_Click() {
@@ -587,8 +610,7 @@ void VUZORORIZAVORI::DELETEFOUNDRECORDS_Click() {
     ShowMessage(e.what());
     return;
   }
-  Grid.Clear();
-  Grid.SetRows(1);
+  Grid.SetRows(1);  // the heading row alone, its headings kept
   RecordsFoundLabel.SetCaption("");
   HeaderGrid.SetVisible(false);
   BuildSeasonsIncludedList();
@@ -641,6 +663,9 @@ void VUZORORIZAVORI::CLEANENCYCLOPEDIA_Click() {
     return;
   }
   ForgetListing();
+  // The clean-up leaves no scratch copy, an older one included.
+  std::error_code gone;
+  std::filesystem::remove(league::ResolveName(file.parent_path(), "TempEncyclopedia"), gone);
   RecordsFoundLabel.SetCaption("");
   SetMousePointer(ui::vbDefault);
   ui::MsgBox("Cleanup Complete!", ui::vbOKOnly, "Cleanup Complete!");
@@ -660,6 +685,7 @@ void ShowEncyclopedia() { EncyclopediaWindow().Show(ui::vbModal); }
 
 void ResetEncyclopediaWindow() {
   Slot().Reset();
+  ResetAddDataWindow();
   ResetEncyclopediaEditors();
 }
 

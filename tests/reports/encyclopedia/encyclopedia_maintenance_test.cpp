@@ -14,6 +14,7 @@
 #include "league/record_file.h"
 #include "league/setup_file.h"
 #include "players/history_files.h"
+#include "reports/encyclopedia/encyclopedia_add.h"
 #include "reports/encyclopedia/encyclopedia_editors.h"
 #include "reports/encyclopedia/encyclopedia_window.h"
 #include "reports/pipeline/report_router.h"
@@ -167,6 +168,7 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   EXPECT_EQ(TeamCodes(players_()), (std::vector<int>{0, 0, 1, 1}));
   EXPECT_EQ(fs::file_size(players_()), 4u * 1500);
   EXPECT_EQ(w.Grid.Rows(), 1);
+  EXPECT_EQ(w.Grid.TextMatrix(0, 3), "     GP") << "the heading row stays as it was";
   EXPECT_EQ(w.SeasonsIncludedList.List(0), "2001 (Team-1)");
   // The found list stays: a second run asks both questions again and marks
   // the same records, the files unchanged.
@@ -188,6 +190,14 @@ TEST_F(EncyclopediaMaintenanceTest, DeleteFoundRecords) {
   // Team-Stats tab: the team-season file's rows.
   w.Command4_Click();
   w.EncTab.SetTab(1);
+  // Refresh runs the team listing alone: the career choice made on this tab
+  // reaches CareerMode (and the report's block) only at the next tab change
+  // or player listing.
+  EXPECT_EQ(w.CareerMode, 0);
+  w.PlayerSingleCareerList.SetListIndex(1);
+  w.Command2_Click();
+  EXPECT_EQ(w.CareerMode, 0);
+  w.PlayerSingleCareerList.SetListIndex(0);
   ASSERT_EQ(w.FoundRecords.size(), 1u);
   host.answers = {ui::vbYes, ui::vbYes};
   w.DELETEFOUNDRECORDS_Click();
@@ -294,6 +304,55 @@ TEST_F(EncyclopediaMaintenanceTest, SkaterListingPlacesItsGrid) {
 
 // An encyclopedia without files: the record book and a replacement open
 // them, which makes them empty; the replacement finds no row and says so done.
+// Choosing an encyclopedia (the showing chooses the stored one) has the
+// player card read its names again and fills the add-data window's list of
+// seasons present, without the "Seasons: All" and "None" entries.
+TEST_F(EncyclopediaMaintenanceTest, ChoosingAnEncyclopediaRefreshesTheCardAndTheAddList) {
+  const ui::ListBox& included = reports::AddDataWindow().IncludedList;
+  ASSERT_EQ(included.ListCount(), 2);
+  EXPECT_EQ(included.List(0), "2001 (Players-2, Teams-1)");
+  EXPECT_EQ(included.List(1), "2002 (Players-2)");
+  league::Program().EncyclopediaLoaded = 1;
+  w.Activate();
+  EXPECT_EQ(league::Program().EncyclopediaLoaded, 0);
+  league::Program().EncyclopediaLoaded = 1;
+  w.EncyclopediaList.SetListIndex(4);  // an encyclopedia without files
+  EXPECT_EQ(league::Program().EncyclopediaLoaded, 0);
+  EXPECT_EQ(included.ListCount(), 0);
+  ASSERT_EQ(w.SeasonsIncludedList.ListCount(), 1);
+  EXPECT_EQ(w.SeasonsIncludedList.List(0), "None");
+}
+
+// Loading selects the stored records-per-category entry as a choice, which
+// saves the setup: the second "5" (25) is on disk before any showing.
+TEST_F(EncyclopediaMaintenanceTest, LoadingSavesTheRecordsPerCategory) {
+  reports::ResetEncyclopediaWindow();
+  league::Settings().ProgramSetup.EncyclopediaOption = 25;
+  reports::VUZORORIZAVORI& fresh = reports::EncyclopediaWindow();
+  fresh.Load();
+  EXPECT_EQ(fresh.MaxRecordList.ListIndex(), 24);
+  EXPECT_EQ(fresh.MaxRecordList.List(24), "5");
+  league::Settings().ProgramSetup.EncyclopediaOption = 3;
+  ASSERT_TRUE(league::ReadSetupRecordBack());
+  EXPECT_EQ(league::Settings().ProgramSetup.EncyclopediaOption, 25);
+}
+
+// A career row's totals start from the empty first record of the scratch
+// file "TempPlayer" in the current folder, truncated for every row opened
+// and left there empty; a single-season listing leaves the file alone.
+TEST_F(EncyclopediaMaintenanceTest, CareerRowsEmptyTheScratchRecord) {
+  const fs::path scratch = programDir / "TempPlayer";
+  std::ofstream(scratch, std::ios::binary) << std::string(1500, 'x');
+  List(2);  // every season, single seasons
+  ASSERT_EQ(w.Grid.Rows(), 5);
+  EXPECT_EQ(fs::file_size(scratch), 1500u);
+  w.PlayerSingleCareerList.SetListIndex(1);
+  w.Command2_Click();
+  ASSERT_EQ(w.Grid.Rows(), 3);  // Aalto,Bea and Zorn,Ada
+  ASSERT_TRUE(fs::exists(scratch));
+  EXPECT_EQ(fs::file_size(scratch), 0u);
+}
+
 TEST_F(EncyclopediaMaintenanceTest, MissingFilesAreOpenedEmpty) {
   auto& setup = league::Settings().ProgramSetup;
   setup.EncyclopediaNames(5) = "Blank";
@@ -321,10 +380,12 @@ TEST_F(EncyclopediaMaintenanceTest, MissingFilesAreOpenedEmpty) {
 TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
   List(2);  // every season: all four rows listed
   ASSERT_EQ(w.FoundRecords.size(), 4u);
+  std::ofstream(dataRoot / "TempEncyclopedia") << "an older copy";
   host.answers = {ui::vbYes};
   w.CLEANENCYCLOPEDIA_Click();
   EXPECT_EQ(Prompts().back(), "Cleanup Complete!");
   EXPECT_EQ(TeamCodes(players_()).size(), 3u);
+  EXPECT_FALSE(fs::exists(dataRoot / "TempEncyclopedia")) << "the scratch copy, an older one too, is gone";
   // The old record numbers mark nothing after the rewrite.
   EXPECT_TRUE(w.FoundRecords.empty());
   w.DELETEFOUNDRECORDS_Click();

@@ -121,6 +121,8 @@ TEST_F(EncyclopediaToolsTest, DeleteRemovesOnlyTheEncyclopediasTwoFiles) {
   EXPECT_NO_THROW(players::DeleteHistoryFiles(players::HistoryFilesNamed("Hist")));
   for (const char* bad : {"", "..", "../x", "a/b", "a\\b"})
     EXPECT_THROW(players::HistoryFilesNamed(bad), league::FileError) << bad;
+  // Device names elsewhere, plain file names here.
+  EXPECT_EQ(players::HistoryFilesNamed("NUL").Players, dataRoot / "NUL");
 }
 
 TEST_F(EncyclopediaToolsTest, AbbreviationAndNameReplacements) {

@@ -171,7 +171,7 @@ void QVPLAYERCARD::DisplayHistory() {
         const long length = static_cast<long>(std::filesystem::file_size(file, ec));
         const long count = HistoryRowCount(static_cast<std::uintmax_t>(length));
         PlayerRecord r;
-        if (indexedFile_ != file.string() || indexedLength_ != length) {
+        if (indexedFile_ != file.string() || indexedLength_ != length || league::Program().EncyclopediaLoaded != 1) {
           nameIndex_.assign(1, "");
           for (long i = 1; i <= count; ++i) {
             records.Get(i, r);
@@ -179,6 +179,7 @@ void QVPLAYERCARD::DisplayHistory() {
           }
           indexedFile_ = file.string();
           indexedLength_ = length;
+          league::Program().EncyclopediaLoaded = 1;
         }
         const std::string key = NameKey(player);
         const std::string other = key == kAliasKey ? kAliasOtherKey : "";
