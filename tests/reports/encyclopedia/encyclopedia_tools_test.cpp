@@ -248,6 +248,23 @@ TEST_F(ReportTest, GoalieSavePercentIsSavesOverShotsFaced) {
             "  1.000");
 }
 
+// Each field's width comes from its column's heading, an empty heading
+// taking 6.
+TEST_F(ReportTest, FieldWidthsByHeading) {
+  const std::vector<std::string> heads = {"Replay", "", " Svs ", "Pen", "so", "TOI", "PPG"};
+  grid.SetCols(7);
+  grid.SetRows(2);
+  for (int c = 0; c < 7; ++c) {
+    grid.SetColWidth(c, 500);
+    grid.SetTextMatrix(0, c, heads[static_cast<std::size_t>(c)]);
+    grid.SetTextMatrix(1, c, c == 0 ? "Name" : "1");
+  }
+  const std::vector<std::string> lines = Lines(reports::EncyclopediaReportText(grid, reports::ReportBlock::Skaters, false));
+  ASSERT_GE(lines.size(), 2u);
+  //                     18 + 1         6        6       5      4     7        5
+  EXPECT_EQ(lines[1], "Name               " "     1" "     1" "    1" "   1" "      1" "    1");
+}
+
 // A team grid gets the block of the option buttons, summed from its columns
 // by their numbers; a sum of averages keeps its fraction.
 TEST_F(ReportTest, TeamGridTakesTheChosenBlock) {
