@@ -32,10 +32,10 @@ bool BestGamesPlayed() {
   return true;
 }
 
-// A game row's three cells open the game's box score, when its name is a posted box's.
+// A game row's three cells link the game's box; the click opens only a
+// posted box's name.
 void LinkGameRow(const std::string& boxFile) {
-  const std::string name = league::Trim(boxFile);
-  if (AcceptedBoxLink(name)) OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, name);
+  OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, league::Trim(boxFile));
 }
 
 std::string PositionWord(int position) {
