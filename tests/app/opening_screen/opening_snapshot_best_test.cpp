@@ -730,9 +730,9 @@ TEST_F(TheBestByHandTest, AllStarAndMvpBoxesWithFewCandidates) {
   EXPECT_EQ(app::OpeningNews().Players.PlayerDatabase.at(1).LastName.str(), league::FixedString<15>("Fdee").str());
 }
 
-// A box name that is not a posted box's still links its row; the click
-// then opens nothing.
-TEST_F(TheBestByHandTest, Top40RowsLinkTheirBoxNameAsStored) {
+// A box name that is not a posted box's still links its row, the click
+// then opening nothing; boxes without entries are their titles alone.
+TEST_F(TheBestByHandTest, Top40RowsLinkTheirBoxNameAsStoredAndTitlesFollow) {
   WriteGames({Game(1, 2, 1, 0)});
   auto top = std::make_unique<postgame::Top40Record>();
   top->Top40Marker = postgame::Top40MarkerValue;
@@ -761,6 +761,23 @@ TEST_F(TheBestByHandTest, Top40RowsLinkTheirBoxNameAsStored) {
   EXPECT_EQ(routed, 0);
   EXPECT_EQ(app::OpeningScreenLinks().LinkKind[1], app::OpeningNoLink);  // the title
   reports::SetStatReport(nullptr);
+  // Rows 7 twips into the label above; the next title 1.4 heights below the
+  // top of the last game cell, and the boxes without entries their titles
+  // alone, each 1.4 heights below the one before; the second column from 298.
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(window.Llab[2 + 3 * r].Top(), 298 + 233 * (r + 1));
+  const struct {
+    const char* title;
+    double left, top;
+  } titles[] = {{"High Goals Games", 298, 997 + 336}, {"High Assist Games", 298, 1333 + 336},
+                {"High PIM Games", 3259, 298},       {"High Save Games", 3259, 634},
+                {"High Great Save Games", 3259, 970}};
+  for (int b = 0; b < 5; ++b) {
+    const ui::Label& t = window.Llab[11 + b];
+    EXPECT_EQ(t.Caption(), titles[b].title);
+    EXPECT_EQ(t.Left(), titles[b].left) << titles[b].title;
+    EXPECT_EQ(t.Top(), titles[b].top) << titles[b].title;
+  }
+  EXPECT_EQ(window.Llab[16].Caption(), "High Scoring Games - One Team");
 }
 
 // The scoring page at the design size: 8880 twips wide, labels 240 high.
