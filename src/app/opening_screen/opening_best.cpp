@@ -32,7 +32,8 @@ bool BestGamesPlayed() {
   return true;
 }
 
-// A game row's three cells carry its box name; the click opens only a box file's.
+// A game row's three cells link the game's box; the click opens only a
+// posted box's name.
 void LinkGameRow(const std::string& boxFile) {
   OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, league::Trim(boxFile));
 }

@@ -21,6 +21,7 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "reports/pipeline/report_router.h"
 #include "support/fixture.h"
 #include "support/generated_league.h"
 
@@ -750,6 +751,223 @@ TEST_F(OpeningPagesTest, HighGameBoxesAtTheLayoutsWidthsAndRowLimits) {
     EXPECT_EQ(window.Llab[scoring + 1].Top(), 4805 + 96);
   }
   app::OpeningPageProcedures() = {};
+}
+
+// "The Best" over a results file and a players file written by hand: which
+// side a one-team row names and colours, the dates, and the all-star and
+// MVP boxes with few candidates (empty rows, three MVP rows).
+class TheBestByHandTest : public OpeningPagesTest {
+ protected:
+  void SetUp() override {
+    OpeningPagesTest::SetUp();
+    app::InstallOpeningSnapshotAndBest();
+    auto& teams = league::Teams().LeagueTeams;
+    const char* const cities[5] = {"", "Alpha", "Bravo", "Charlie", "Delta"};
+    const char* const abbrevs[5] = {"", "ABC", "DEF", "GHI", "JKL"};
+    for (int t = 1; t <= 4; ++t) {
+      ASSERT_EQ(teams[t].InUse, 1);
+      teams[t].City = cities[t];
+      teams[t].Abbrev = abbrevs[t];
+    }
+    // Team 2 is the one favourite.
+    teams[2].HomeBackColor = 0x123456;
+    teams[2].HomeForeColor = 0x654321;
+    league::SaveTeams();
+    league::Rules().FavoriteTeams.Fill(0);
+    league::Rules().FavoriteTeams[2] = 1;
+    league::SaveRules();
+    league::Settings().ProgramSetup.NewsCounter = 5;
+    league::SaveSetupRecord();
+  }
+  void TearDown() override {
+    app::OpeningPageProcedures() = {};
+    OpeningPagesTest::TearDown();
+  }
+  static void WriteGames(const std::vector<league::GameRecord>& games) {
+    const fs::path scores = league::LeagueFile(league::ResultsFileName);
+    fs::remove(scores);
+    league::RecordFile file(scores, league::GameRecordLength);
+    for (std::size_t k = 0; k < games.size(); ++k) {
+      league::GameRecord g = games[k];
+      g.BoxFile = "BOX" + std::to_string(k + 1) + ".BOX";
+      file.Put(static_cast<long>(k + 1), g);
+    }
+  }
+  int LabelOf(app::QVMAINMENU& window, const std::string& caption) const {
+    for (int n = 1; n <= app::OpeningScreenLinks().LinkCount; ++n)
+      if (window.Llab[n].Caption() == caption) return n;
+    return 0;
+  }
+};
+
+TEST_F(TheBestByHandTest, OneTeamRowsNameAndColourTheirOwnSide) {
+  // 7-6 (visitors Alpha, home Bravo), 6-6 in month 13 (Charlie at Bravo),
+  // 1-0 on the 1st of month 12 (Delta at Alpha).
+  WriteGames({Game(1, 2, 7, 6), Game(3, 2, 6, 6, 13, 5), Game(4, 1, 1, 0, 12, 1)});
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  const int one = LabelOf(window, "High Scoring Games - One Team");
+  ASSERT_NE(one, 0);
+  const std::string pad = "                    ";
+  auto city = [&](const std::string& c) { return " " + c + pad.substr(c.size()) + " "; };
+  const struct {
+    const char *value, *game;
+    std::string team;
+    bool coloured;
+  } rows[] = {{" 7 ", "ABC vs DEF 3/15", city("Alpha"), false},  // the opponent's colours never
+              {" 6 ", "ABC vs DEF 3/15", city("Bravo"), true},   // the side that scored 6
+              {" 6 ", "GHI vs DEF 1/5", city("Charlie"), false}, // a tie once, for the visitors
+              {" 1 ", "JKL vs ABC 12/1", city("Delta"), false}};
+  for (int r = 0; r < 4; ++r) {
+    const int n = one + 1 + 3 * r;
+    EXPECT_EQ(window.Llab[n].Caption(), rows[r].value) << r;
+    EXPECT_EQ(window.Llab[n + 1].Caption(), rows[r].team) << r;
+    EXPECT_EQ(window.Llab[n + 2].Caption(), rows[r].game) << r;
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(window.Llab[n + c].BackColor(), rows[r].coloured ? 0x123456 : app::OpeningWhite) << r << c;
+      EXPECT_EQ(window.Llab[n + c].ForeColor(), rows[r].coloured ? 0x654321 : app::OpeningBlack) << r << c;
+    }
+  }
+  EXPECT_EQ(window.Llab[one + 13].Caption(), "High SOG Games - One Team");
+  const int both = LabelOf(window, "High Scoring Games - Both Teams");
+  ASSERT_NE(both, 0);
+  const struct {
+    const char *value, *teams, *date;
+  } sums[] = {{" 13 ", " Alpha @ Bravo", " 3/15"}, {" 12 ", " Charlie @ Bravo", " 1/5"}, {" 1 ", " Delta @ Alpha", " 12/1"}};
+  for (int r = 0; r < 3; ++r) {
+    const int n = both + 1 + 3 * r;
+    EXPECT_EQ(window.Llab[n].Caption(), sums[r].value) << r;
+    EXPECT_EQ(window.Llab[n + 1].Caption(), sums[r].teams) << r;
+    EXPECT_EQ(window.Llab[n + 2].Caption(), sums[r].date) << r;
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(window.Llab[n + c].BackColor(), app::OpeningWhite) << r << c;
+    EXPECT_EQ(app::OpeningScreenLinks().LinkBoxFile[static_cast<std::size_t>(n + 1)],
+              "BOX" + std::to_string(r + 1) + ".BOX");
+  }
+}
+
+TEST_F(TheBestByHandTest, AllStarAndMvpBoxesWithFewCandidates) {
+  WriteGames({Game(1, 2, 1, 0)});
+  // Three players with replay goals: all three forward flags and defence
+  // (Bravo), no flag (Charlie), left wing (Delta). Nobody is a goalie.
+  const struct {
+    const char *first, *last;
+    int team, goals;
+    std::array<int, 5> flags;  // LW C RW D G
+  } players[] = {{"Ann", "Fdee", 2, 9, {1, 1, 1, 1, 0}}, {"Bob", "Noflag", 3, 6, {0, 0, 0, 0, 0}},
+                 {"Cy", "Wing", 4, 3, {1, 0, 0, 0, 0}}};
+  {
+    const fs::path path = league::LeagueFile(league::PlayersFileName);
+    fs::remove(path);
+    league::RecordFile file(path, league::PlayerRecordLength);
+    long n = 0;
+    for (const auto& s : players) {
+      league::PlayerRecord p;
+      p.FirstName = s.first;
+      p.LastName = s.last;
+      p.TeamCode = static_cast<league::Integer>(s.team);
+      for (int k = 1; k <= 5; ++k) p.PositionFlags[k] = static_cast<league::Byte>(s.flags[static_cast<std::size_t>(k - 1)]);
+      p.SeasonStats[league::StatSetReplay].GamesPlayed = 1;
+      p.SeasonStats[league::StatSetReplay].Goals = static_cast<league::Byte>(s.goals);
+      file.Put(++n, p);
+    }
+  }
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  const int stars = LabelOf(window, "All-Stars");
+  ASSERT_NE(stars, 0);
+  // Every row of the three teams: (position, player or 0). Ann, rated as a
+  // defenceman, is the only one of class 4; Bob without flags is a centre.
+  const char* const positions[6] = {"LW ", "C ", "RW ", "LD ", "RD ", "G "};
+  const int first[6] = {3, 2, 0, 1, 0, 0};
+  const std::string names[4] = {"", " Ann Fdee - DEF", " Bob Noflag - GHI", " Cy Wing - JKL"};
+  for (int t = 0; t < 3; ++t) {
+    const int header = stars + 1 + 13 * t;
+    EXPECT_EQ(window.Llab[header].Caption(), t == 0 ? "First Team" : t == 1 ? "Second Team" : "Third Team");
+    EXPECT_EQ(window.Llab[header].BackColor(), app::OpeningBlack);
+    EXPECT_EQ(window.Llab[header].ForeColor(), app::OpeningWhite);
+    for (int r = 0; r < 6; ++r) {
+      const int p = t == 0 ? first[r] : 0;
+      const int n = header + 1 + 2 * r;
+      EXPECT_EQ(window.Llab[n].Caption(), positions[r]) << t << r;
+      EXPECT_EQ(window.Llab[n + 1].Caption(), p ? names[p] : " ") << t << r;
+      for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n + c)], p) << t << r;
+        EXPECT_EQ(window.Llab[n + c].BackColor(), p == 1 ? 0x123456 : app::OpeningWhite) << t << r;
+      }
+    }
+  }
+  EXPECT_EQ(window.Llab[stars].BackColor(), app::OpeningBlack);
+  // Three candidates: the title and three rows, 7 labels after the all-stars' 40.
+  const int mvp = stars + 40;
+  EXPECT_EQ(window.Llab[mvp].Caption(), "League MVP");
+  ASSERT_EQ(app::OpeningScreenLinks().LinkCount, mvp + 6);
+  const struct {
+    const char *rank, *name;
+    int player;
+  } rows[] = {{"1 ", " Ann Fdee F D DEF", 1}, {"2 ", " Bob Noflag  GHI", 2}, {"3 ", " Cy Wing LW JKL", 3}};
+  for (int r = 0; r < 3; ++r) {
+    const int n = mvp + 1 + 2 * r;
+    EXPECT_EQ(window.Llab[n].Caption(), rows[r].rank);
+    EXPECT_EQ(window.Llab[n + 1].Caption(), rows[r].name);
+    for (int c = 0; c < 2; ++c) {
+      EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(n + c)], app::OpeningPlayerLink);
+      EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n + c)], rows[r].player);
+      EXPECT_EQ(window.Llab[n + c].BackColor(), r == 0 ? 0x123456 : app::OpeningWhite) << r;
+      EXPECT_EQ(window.Llab[n + c].ForeColor(), r == 0 ? 0x654321 : app::OpeningBlack) << r;
+    }
+  }
+  // Entry 1 of the players in memory is record 1 of the file.
+  EXPECT_EQ(app::OpeningNews().Players.PlayerDatabase.at(1).LastName.str(), league::FixedString<15>("Fdee").str());
+}
+
+// A box name that is not a posted box's still links its row, the click
+// then opening nothing; boxes without entries are their titles alone.
+TEST_F(TheBestByHandTest, Top40RowsLinkTheirBoxNameAsStoredAndTitlesFollow) {
+  WriteGames({Game(1, 2, 1, 0)});
+  auto top = std::make_unique<postgame::Top40Record>();
+  top->Top40Marker = postgame::Top40MarkerValue;
+  const char* const boxes[3] = {" BOX7.BOX ", "GAME.TXT", "..\\BOX1.BOX"};
+  for (int k = 1; k <= 3; ++k) {
+    top->Top40Value(1, k) = static_cast<float>(10 - k);
+    top->Top40Name(1, k) = "Some Player";
+    top->Top40Game(1, k) = "ABC vs DEF 3/15";
+    top->Top40BoxFile(1, k) = boxes[k - 1];
+  }
+  league::RecordFile(league::LeagueFile(postgame::Top40FileName), 30000).Put(1, *top);
+  app::QVMAINMENU window;
+  ShowAtDesignSize(window);
+  ASSERT_EQ(window.Llab[1].Caption(), "High Points Game");
+  const char* const keys[3] = {"BOX7.BOX", "GAME.TXT", "..\\BOX1.BOX"};
+  int routed = 0;
+  reports::SetStatReport([&] { ++routed; });
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      const std::size_t n = static_cast<std::size_t>(2 + 3 * r + c);
+      EXPECT_EQ(app::OpeningScreenLinks().LinkKind[n], app::OpeningGameLink) << r << c;
+      EXPECT_EQ(app::OpeningScreenLinks().LinkBoxFile[n], keys[r]) << r << c;
+    }
+  window.Llab[6].UserClick();
+  window.Llab[9].UserClick();
+  EXPECT_EQ(routed, 0);
+  EXPECT_EQ(app::OpeningScreenLinks().LinkKind[1], app::OpeningNoLink);  // the title
+  reports::SetStatReport(nullptr);
+  // Rows 7 twips into the label above; the next title 1.4 heights below the
+  // top of the last game cell, and the boxes without entries their titles
+  // alone, each 1.4 heights below the one before; the second column from 298.
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(window.Llab[2 + 3 * r].Top(), 298 + 233 * (r + 1));
+  const struct {
+    const char* title;
+    double left, top;
+  } titles[] = {{"High Goals Games", 298, 997 + 336}, {"High Assist Games", 298, 1333 + 336},
+                {"High PIM Games", 3259, 298},       {"High Save Games", 3259, 634},
+                {"High Great Save Games", 3259, 970}};
+  for (int b = 0; b < 5; ++b) {
+    const ui::Label& t = window.Llab[11 + b];
+    EXPECT_EQ(t.Caption(), titles[b].title);
+    EXPECT_EQ(t.Left(), titles[b].left) << titles[b].title;
+    EXPECT_EQ(t.Top(), titles[b].top) << titles[b].title;
+  }
+  EXPECT_EQ(window.Llab[16].Caption(), "High Scoring Games - One Team");
 }
 
 // The scoring page at the design size: 8880 twips wide, labels 240 high.
