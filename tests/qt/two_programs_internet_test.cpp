@@ -428,15 +428,7 @@ TEST_F(TwoProgramsTest, AGameIsPlayedToItsEndByClicksOnBothScreens) {
   // The joiner is back in its own program: its menus are there again.
   EXPECT_EQ(join->Do({"get", "QVMAINMENU", "WinsockLabel"}).substr(0, 6), "ok 1 1");
 
-  // The call stays for another game. The joiner's "Join Game Session" asks
-  // for an address afresh (it would end the call for a new one); the user
-  // leaves it.
-  ASSERT_TRUE(join->Ok({"menu", "QVMAINMENU", "Internet", "Join Game Session"}));
-  ASSERT_TRUE(PumpUntil([&] { return join->Shows("QVINTERNETclient"); }, 10000));
-  EXPECT_EQ(join->Do({"get", "QVINTERNETclient", "IPText"}), "ok 1 1 ");
-  EXPECT_EQ(join->Do({"get", "QVINTERNETclient", "CONNECTCommand"}).substr(0, 6), "ok 1 1");
-  ASSERT_TRUE(join->Click("QVINTERNETclient", "CancelCommand"));
-  // The host's user closes the finished game's screen and starts the day's
+  // The call stays for another game. The host's user closes the finished game's screen and starts the day's
   // next game for the same opponent, who is ready for it.
   ASSERT_TRUE(host->Ok({"close", "QvGamescreen"}));
   ASSERT_TRUE(PumpUntil([&] { return !host->Shows("QvGamescreen"); }, 10000));

@@ -199,7 +199,8 @@ void Layout(IO& io) {
   io.Flag(2351, panel.EmptyNetPicture);
   io.Text(2352, 30, panel.LineChangeFrameCaption);
   io.U8(2382, g.LineChangesLocked);
-  int changes = g.LineChangesLocked;  // cancel and roll lines go with the locked grids
+  // Cancel and roll lines are enabled as the grids are: while changes are open.
+  int changes = g.LineChangesLocked == 0 ? 1 : 0;
   io.Flag(2383, panel.PullGoalieEnabled);
   io.Flag(2384, changes);
   io.Flag(2385, changes);

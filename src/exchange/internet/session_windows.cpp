@@ -189,7 +189,11 @@ void QVINTERNETclient::CONNECTCommand_Click() {
 
 void QVINTERNETclient::CancelCommand_Click() {
   CallTimer.SetEnabled(false);
-  if (TheSession().CurrentRole() != Role::Client) TheSession().CancelCall();
+  // Cancel ends the call, also one the host has taken.
+  if (TheSession().CurrentRole() == Role::Client)
+    InternetDisconnect();
+  else
+    TheSession().CancelCall();
   Hide();
 }
 

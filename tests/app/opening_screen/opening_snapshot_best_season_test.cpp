@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/main_window/main_menu.h"
+#include "app/opening_screen/opening_best.h"
 #include "app/opening_screen/opening_screen.h"
 #include "app/opening_screen/opening_snapshot.h"
 #include "league/media_pictures.h"
@@ -226,6 +227,37 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
     EXPECT_EQ(window.Llab[snapshotStars + row].BackColor() == 0x13579B,
               table.Slots[static_cast<std::size_t>(slots[row])][1].TeamNumber == favourite)
         << row;
+
+  // The MVP box: a row names the player, his position letters and his
+  // team's abbreviation; both labels of a favourite team's row take its
+  // colours, and black on white once the team is no favourite.
+  const reports::RankEntry& first = mvp[1];
+  ASSERT_TRUE(league::IsTeamNumber(first.TeamNumber));
+  const league::PlayerRecord& best =
+      app::OpeningNews().Players.PlayerDatabase.at(static_cast<std::size_t>(first.PlayerRecordNumber));
+  auto trim = [](const std::string& s) { return league::Trim(s); };
+  league::TeamRecord& mvpTeam = league::Teams().LeagueTeams[first.TeamNumber];
+  for (const int marked : {1, 0}) {
+    for (int t = 1; t <= league::MaxTeams; ++t) league::Rules().FavoriteTeams[t] = 0;
+    league::Rules().FavoriteTeams[first.TeamNumber] = static_cast<league::Integer>(marked);
+    league::SaveRules();
+    mvpTeam.HomeBackColor = 0x102030;
+    mvpTeam.HomeForeColor = 0x405060;
+    league::SaveTeams();
+    ShowPage(window, kTheBest);
+    const int title = LabelOf(window, "League MVP");
+    ASSERT_NE(title, 0);
+    EXPECT_EQ(window.Llab[title + 1].Caption(), "1 ");
+    EXPECT_EQ(window.Llab[title + 2].Caption(), " " + trim(best.FirstName.str()) + " " + trim(best.LastName.str()) +
+                                                    " " + app::MvpPositionText(best) + " " +
+                                                    trim(mvpTeam.Abbrev.str()));
+    for (int n : {title + 1, title + 2}) {
+      EXPECT_EQ(window.Llab[n].BackColor(), marked ? 0x102030 : 0xFFFFFF) << n << " " << marked;
+      EXPECT_EQ(window.Llab[n].ForeColor(), marked ? 0x405060 : 0) << n << " " << marked;
+      EXPECT_EQ(app::OpeningScreenLinks().LinkNumber[static_cast<std::size_t>(n)], first.PlayerRecordNumber);
+    }
+    EXPECT_EQ(app::OpeningScreenLinks().LinkKind[static_cast<std::size_t>(title)], 0);
+  }
 }
 
 // A leader without a usable photo name is "Last_First.jpg" in memory for

@@ -319,6 +319,28 @@ TEST_F(GoalieServerTest, OnlyAClientsChangedChoiceIsSent) {
   SetInternetSenders({});
 }
 
+// A client's choice for a goalie's minor clears the computer's choice in
+// all five tables; naming the skater who serves it changes nothing.
+TEST_F(GoalieServerTest, ClientChoiceOfAMinorsServer) {
+  GameState& g = Game();
+  g.PenaltySeconds(1, 5) = 120;
+  g.PenaltyKind(1, 5) = 1;
+  g.JustPenalized(1, 5) = -99;
+  g.SubstituteAllowed(1, 5) = 1;
+  ASSERT_TRUE(ApplyClientGoalieSub(1, GoalieSubMessage(5)));
+  EXPECT_EQ(g.PenaltySeconds(1, 5), 120);
+  EXPECT_EQ(g.InPenaltyBox(1, 5), 1);
+  EXPECT_EQ(g.PenaltySeconds(1, 14), 0);
+  ASSERT_TRUE(ApplyClientGoalieSub(1, GoalieSubMessage(14)));
+  EXPECT_EQ(g.PenaltySeconds(1, 14), 120);
+  EXPECT_EQ(g.PenaltyKind(1, 14), 1);
+  EXPECT_EQ(g.JustPenalized(1, 14), 0);
+  EXPECT_EQ(g.SubstituteAllowed(1, 14), 0);
+  for (const int v : std::initializer_list<int>{g.PenaltySeconds(1, 5), g.PenaltyKind(1, 5), g.InPenaltyBox(1, 5),
+                                                g.JustPenalized(1, 5), g.SubstituteAllowed(1, 5)})
+    EXPECT_EQ(v, 0);
+}
+
 TEST_F(GoalieServerTest, ClientMessageAndTheHostsStrictHandling) {
   EXPECT_EQ(GoalieSubMessage(7), "CLIENT-GOALIE-SUB    7");
   EXPECT_EQ(GoalieSubMessage(12), "CLIENT-GOALIE-SUB   12");

@@ -146,6 +146,15 @@ TEST_F(PlayBoxTest, FieldsAreCutAndCountedAsTheLayoutSays) {
   EXPECT_EQ(colourAt(2387), g.Panel.ContinueGreen == 1 ? 49152 : static_cast<std::int32_t>(ui::vbButtonFace));
   EXPECT_EQ(box[2430], 0);
   EXPECT_EQ(box.substr(2431, 360), std::string(360, '\0'));  // no lines: zero bytes
+  // Cancel and roll lines as the host's screen has them: enabled while line
+  // changes are open, disabled while they are locked.
+  for (const int locked : {0, 1}) {
+    g.LineChangesLocked = locked;
+    const std::string flags = PlayBoxPayload();
+    EXPECT_EQ(static_cast<unsigned char>(flags[2382]), locked);
+    EXPECT_EQ(static_cast<unsigned char>(flags[2384]), locked == 0 ? 255 : 0) << locked;
+    EXPECT_EQ(static_cast<unsigned char>(flags[2385]), locked == 0 ? 255 : 0) << locked;
+  }
   ASSERT_TRUE(ReceivePlayBox(box));
   EXPECT_EQ(g.ShooterListCount, 0);
   EXPECT_EQ(g.ShooterListRows[1], "");

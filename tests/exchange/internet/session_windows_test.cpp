@@ -170,6 +170,38 @@ TEST_F(SessionWindowsTest, ACallUnansweredOrUnreachedEndsInTheJoinWindow) {
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().prompt;
 }
 
+// "&Cancel" closes the socket, also after the host has taken the call.
+TEST_F(SessionWindowsTest, CancelInTheJoinWindowEndsAnAcceptedCall) {
+  std::string error;
+  auto listener = net.Listen(0, error);
+  ASSERT_TRUE(listener) << error;
+  std::unique_ptr<platform::NetConnection> hostEnd;
+  listener->Incoming = [&](std::unique_ptr<platform::NetConnection> c) { hostEnd = std::move(c); };
+  SessionWindowLinks().Port = listener->Port();
+  ShowClientWindow();
+  QVINTERNETclient* w = ClientWindow();
+  ASSERT_NE(w, nullptr);
+  w->IPText.SetText(" 127.0.0.1 ");
+  w->CONNECTCommand.UserClick();
+  net.Pump();
+  ASSERT_TRUE(hostEnd);
+  hostEnd->Send(Frame("CALLACCEPTED"));
+  net.Pump();
+  ASSERT_EQ(TheSession().CurrentRole(), Role::Client);
+  EXPECT_EQ(league::Program().InternetClient, "Y");
+  EXPECT_EQ(w->MESSAGELABEL.Caption(), "Call Accepted!");
+  EXPECT_FALSE(w->Visible());
+  ShowClientWindow();
+  ASSERT_EQ(ClientWindow(), w);
+  EXPECT_EQ(w->MESSAGELABEL.Caption(), "Enter IP address of host computer and select connect.");
+  w->CancelCommand.UserClick();
+  net.Pump();
+  EXPECT_EQ(TheSession().State(), Phase::Idle);
+  EXPECT_EQ(league::Program().InternetClient, "N");
+  EXPECT_FALSE(hostEnd->IsOpen());
+  EXPECT_FALSE(w->Visible());
+}
+
 TEST_F(SessionWindowsTest, ChooserSetsTheSidesOnlyWhenTheOpponentIsReady) {
   league::Program().GameTeam = {0, 3, 4};
   league::Teams().LeagueTeams[3].City = "Northvale";
