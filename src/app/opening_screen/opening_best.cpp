@@ -33,7 +33,7 @@ bool BestGamesPlayed() {
 }
 
 // A game row's three cells link the game's box; the click opens only a
-// posted box's name.
+// box file's name.
 void LinkGameRow(const std::string& boxFile) {
   OpeningScreenLinks().LinkLast(3, OpeningGameLink, 0, league::Trim(boxFile));
 }
