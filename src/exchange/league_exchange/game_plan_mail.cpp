@@ -46,7 +46,7 @@ bool MailGamePlan(int team, int sideSlot, int member, std::string& error) {
     platform::MailMessage m;
     m.Subject = coach + " gameplan file.";
     m.Body = GamePlanMailText(coach);
-    m.Recipients = {league::Trim(Book().MemberEmail[member].str())};
+    m.Recipients = {league::RTrim(Book().MemberEmail[member].str())};
     m.Attachment = zipPath.string();
     platform::TheMailer().Send(m);
   } catch (const std::exception& e) {

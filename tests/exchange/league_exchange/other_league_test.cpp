@@ -300,3 +300,139 @@ TEST_F(OtherLeagueTest, TheOtherLeaguesTeamComesAsTheLoaderDeliversIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The copy's record number: the lowest record that holds team code 0, else
+// the first past the end of the players file, which then grows by one.
+TEST_F(OtherLeagueTest, ThePlayerCopyTakesTheLowestFreeRecord) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 2u);
+  std::string error;
+  const auto source = exchange::ReadOtherLeagueTeam(other, inUse[0], error);
+  ASSERT_TRUE(source) << error;
+  const int target = inUse[1];
+  const fs::path players = leagueDir / league::PlayersFileName;
+  const long records = static_cast<long>(fs::file_size(players) / league::PlayerRecordLength);
+  ASSERT_GT(records, 3);
+  auto setCodes = [&](bool freeThird) {
+    league::RecordFile file(players, league::PlayerRecordLength);
+    for (long n = 1; n <= records; ++n) {
+      league::PlayerRecord p;
+      file.Get(n, p);
+      const bool free = freeThird && n == 3;
+      if (free) p.TeamCode = 0;
+      else if (p.TeamCode == 0) p.TeamCode = 999;
+      file.Put(n, p);
+    }
+  };
+  auto newNumber = [&] {
+    std::set<int> before;
+    league::LoadTeams();
+    for (int k = 1; k <= 50; ++k) before.insert(league::Teams().LeagueTeams[target].RosterPlayers[k]);
+    EXPECT_TRUE(exchange::ImportPlayerCopy(source->Players[1], target, error)) << error;
+    league::LoadTeams();
+    for (int k = 1; k <= 50; ++k) {
+      const int n = league::Teams().LeagueTeams[target].RosterPlayers[k];
+      if (!before.count(n)) return n;
+    }
+    return 0;
+  };
+  struct Row {
+    bool freeThird;
+    long number, recordsAfter;
+  };
+  for (const Row& r : {Row{true, 3, records}, Row{false, records + 1, records + 1}}) {
+    SCOPED_TRACE(r.number);
+    setCodes(r.freeThird);
+    EXPECT_EQ(newNumber(), r.number);
+    EXPECT_EQ(static_cast<long>(fs::file_size(players) / league::PlayerRecordLength), r.recordsAfter);
+  }
+}
+
+// A roster entry whose record carries team code 0 is dropped from the
+// imported team and its player is not copied; the slots after it keep the
+// numbers their slots give them.
+TEST_F(OtherLeagueTest, ARosterEntryWithoutATeamIsNotImported) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  std::string error;
+  auto source = exchange::ReadOtherLeagueTeam(other, t, error);
+  ASSERT_TRUE(source) << error;
+  ASSERT_GT(source->Team.RosterPlayers[2], 0);
+  ASSERT_GT(source->Team.RosterPlayers[3], 0);
+  source->Players[2].TeamCode = 0;
+  const int n = static_cast<int>(fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength);
+  ASSERT_TRUE(exchange::ImportOtherTeam(*source, 204, error)) << error;
+  league::TeamRecord written;
+  league::RecordFile(leagueDir / league::TeamsFileName, league::TeamRecordLength).Get(204, written);
+  EXPECT_EQ(written.RosterPlayers[1], n + 1);
+  EXPECT_EQ(written.RosterPlayers[2], 0);
+  EXPECT_EQ(written.RosterPlayers[3], n + 3);
+  league::PlayerRecord gap;
+  league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength).Get(n + 2, gap);
+  EXPECT_EQ(gap.TeamCode, 0);
+}
+
+// Colours by city: case counts, blanks around the city do not, the
+// highest-numbered match wins, and a team with a blank city is neither
+// loaded nor saved while a named one is saved as the loader delivers it.
+TEST_F(OtherLeagueTest, ColoursMatchByCityAndTheLastMatchWins) {
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  int blank = league::MaxTeams;
+  while (league::TeamInUse(blank)) --blank;
+  const fs::path teamsFile = leagueDir / league::TeamsFileName;
+  {
+    league::RecordFile file(teamsFile, league::TeamRecordLength);
+    league::TeamRecord r;
+    file.Get(t, r);
+    r.City = "Lakeview";
+    r.Nickname = "Before";
+    file.Put(t, r);
+    league::TeamRecord b;
+    file.Get(blank, b);
+    b.City = "";
+    b.Nickname = "Kept";
+    b.SeasonYear = 1800;
+    file.Put(blank, b);
+  }
+  league::LoadTeams();
+  std::vector<league::TeamRecord> other(league::MaxTeams + 1);
+  other[3].City = "lakeview";
+  other[3].Nickname = "Lower";
+  other[5].City = " Lakeview ";
+  other[5].Nickname = "First";
+  other[9].City = "Lakeview";
+  other[9].Nickname = "Second";
+  other[9].LogoFile = "SECOND.BMP";
+  other[11].City = "";
+  other[11].Nickname = "Blank";
+  const std::vector<league::Byte> blankBefore = [&] {
+    std::vector<league::Byte> all = ReadFileBytes(teamsFile);
+    return std::vector<league::Byte>(all.begin() + (blank - 1) * league::TeamRecordLength,
+                                     all.begin() + blank * league::TeamRecordLength);
+  }();
+  exchange::ImportTeamColours(other);
+  league::TeamRecord now, blankNow;
+  league::RecordFile(teamsFile, league::TeamRecordLength).Get(t, now);
+  EXPECT_EQ(league::Trim(now.Nickname.str()), "Second");
+  EXPECT_EQ(league::Trim(now.LogoFile.str()), "SECOND.BMP");
+  const std::vector<league::Byte> all = ReadFileBytes(teamsFile);
+  EXPECT_TRUE(std::vector<league::Byte>(all.begin() + (blank - 1) * league::TeamRecordLength,
+                                        all.begin() + blank * league::TeamRecordLength) == blankBefore);
+
+  other[9].City = "LAKEVIEW";
+  other[5].City = "Lake view";
+  exchange::ImportTeamColours(other);
+  league::RecordFile(teamsFile, league::TeamRecordLength).Get(t, now);
+  EXPECT_EQ(league::Trim(now.Nickname.str()), "Second");
+}
+
+}  // namespace
