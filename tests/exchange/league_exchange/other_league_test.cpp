@@ -436,3 +436,59 @@ TEST_F(OtherLeagueTest, ColoursMatchByCityAndTheLastMatchWins) {
 }
 
 }  // namespace
+
+namespace {
+
+// The roster slot of the copy: the lowest that is empty, holds a player of
+// no team, a free agent or a former player (this team's too, games or not),
+// or a player of another team who has played no replay game.
+TEST_F(OtherLeagueTest, ThePlayerCopyTakesTheLowestFreeRosterSlot) {
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 2u);
+  const int target = inUse[0], otherTeam = inUse[1];
+  league::LoadTeams();
+  const int first = league::Teams().LeagueTeams[target].RosterPlayers[1];
+  ASSERT_GT(first, 0);
+  league::PlayerRecord copy;
+  league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength).Get(first, copy);
+  copy.LastName = "Copied";
+  struct Row {
+    int teamCode, replayGames;
+    bool slotOneFree;
+  };
+  const Row rows[] = {{target + 1000, 5, true}, {999, 5, true},        {otherTeam, 0, true},
+                      {otherTeam, 3, false},    {target, 0, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.teamCode << " " << r.replayGames);
+    league::LoadTeams();
+    const int held = league::Teams().LeagueTeams[target].RosterPlayers[1];
+    ASSERT_GT(held, 0);
+    {
+      league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+      league::PlayerRecord p;
+      file.Get(held, p);
+      p.TeamCode = static_cast<league::Integer>(r.teamCode);
+      p.SeasonStats[2].GamesPlayed = static_cast<league::Byte>(r.replayGames);
+      file.Put(held, p);
+    }
+    std::string error;
+    ASSERT_TRUE(exchange::ImportPlayerCopy(copy, target, error)) << error;
+    league::LoadTeams();
+    const int now = league::Teams().LeagueTeams[target].RosterPlayers[1];
+    EXPECT_EQ(now != held, r.slotOneFree);
+    // The player who left the roster keeps his record.
+    league::PlayerRecord left;
+    league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength).Get(held, left);
+    if (r.slotOneFree) EXPECT_EQ(left.TeamCode, r.teamCode);
+    // Slot 1 back to a player of the team for the next row.
+    league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+    league::PlayerRecord p;
+    file.Get(now, p);
+    p.TeamCode = static_cast<league::Integer>(target);
+    file.Put(now, p);
+  }
+}
+
+}  // namespace
