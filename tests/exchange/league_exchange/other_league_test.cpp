@@ -3,6 +3,7 @@
 // nothing, and nothing is created or written there.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "exchange/league_exchange/other_league.h"
@@ -488,6 +489,59 @@ TEST_F(OtherLeagueTest, ThePlayerCopyTakesTheLowestFreeRosterSlot) {
     file.Get(now, p);
     p.TeamCode = static_cast<league::Integer>(target);
     file.Put(now, p);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Player numbers run to 30000: with records 1 to 30000 all held the copy is
+// refused with "Data base is full!"; with 29999 held it becomes 30000.
+TEST_F(OtherLeagueTest, ThePlayerCopyAtTheLastPlayerNumber) {
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_FALSE(inUse.empty());
+  const int target = inUse[0];
+  league::PlayerRecord copy;
+  league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength)
+      .Get(league::Teams().LeagueTeams[target].RosterPlayers[1], copy);
+  const fs::path players = leagueDir / league::PlayersFileName;
+  struct Row {
+    long held;
+    bool taken;
+  };
+  for (const Row& r : {Row{league::MaxPlayerNumber, false}, Row{league::MaxPlayerNumber - 1, true}}) {
+    SCOPED_TRACE(r.held);
+    const long records = static_cast<long>(fs::file_size(players) / league::PlayerRecordLength);
+    {
+      // Every record to r.held holds a team code (999 where it held none).
+      std::fstream f(players, std::ios::in | std::ios::out | std::ios::binary);
+      for (long n = 1; n <= r.held; ++n) {
+        char code[2] = {0, 0};
+        f.seekg((n - 1) * league::PlayerRecordLength + 2);
+        if (n <= records) f.read(code, 2);
+        if (code[0] == 0 && code[1] == 0) {
+          code[0] = static_cast<char>(999 & 0xFF);
+          code[1] = static_cast<char>(999 >> 8);
+          f.seekp((n - 1) * league::PlayerRecordLength + 2);
+          f.write(code, 2);
+        }
+      }
+      f.close();
+      fs::resize_file(players, static_cast<std::uintmax_t>(r.held) * league::PlayerRecordLength);
+    }
+    std::string error;
+    EXPECT_EQ(exchange::ImportPlayerCopy(copy, target, error), r.taken);
+    if (r.taken) {
+      league::LoadTeams();
+      bool found = false;
+      for (int k = 1; k <= 50; ++k) found |= league::Teams().LeagueTeams[target].RosterPlayers[k] == r.held + 1;
+      EXPECT_TRUE(found);
+    } else {
+      EXPECT_EQ(error, "Data base is full!");
+    }
   }
 }
 
