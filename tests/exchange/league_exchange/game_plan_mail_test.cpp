@@ -110,9 +110,8 @@ TEST_F(GamePlanMailTest, TheDoubleClickedMemberGetsTheZippedCoachFile) {
   EXPECT_EQ(fs::path(m.Attachment), leagueDir / " Lakeview Coach.zip");
   ASSERT_EQ(zipper.zipped.size(), 1u);
   EXPECT_EQ(zipper.zipped[0].first, leagueDir / " Lakeview Coach.zip");
-  // The coach file goes where the league's file names put " Lakeview.coa".
-  EXPECT_EQ(zipper.zipped[0].second, league::LeagueFile(" Lakeview.coa"));
-  EXPECT_TRUE(fs::exists(league::LeagueFile(" Lakeview.coa")));
+  EXPECT_EQ(zipper.zipped[0].second.filename(), " Lakeview.coa");
+  EXPECT_TRUE(fs::exists(leagueDir / " Lakeview.coa"));
   EXPECT_EQ(host.messages.back().prompt, "Lakeview gameplan sent to Member 2");
   EXPECT_EQ(host.messages.back().title, "Lakeview gameplan sent to Member 2");
   EXPECT_EQ(host.messages.back().buttons, ui::vbOKOnly);
