@@ -21,7 +21,6 @@ QVADDRESSBOOK::QVADDRESSBOOK() : Form("QVADDRESSBOOK") {
   Label3.SetCaption("League Name");
   Label3.Move(120, 540, 1500, 285);
   LeagueNameText.Move(1680, 500, 4200, 315);
-  LeagueNameText.SetMaxLength(40);
   Frame1.SetCaption("League Members");
   Frame1.Move(120, 960, 8640, 4440);
   MemberList.Move(120, 300, 3600, 3480);

@@ -58,7 +58,6 @@ ui::FormSlot<QVIMPORTCOACHES>& Slot() {
 }  // namespace
 
 void ShowImportCoaches() {
-  league::Program().GameInProgress = "N";
   Slot()().Show(ui::vbModal);
 }
 

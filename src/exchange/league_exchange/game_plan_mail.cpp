@@ -37,16 +37,18 @@ bool MailGamePlan(int team, int sideSlot, int member, std::string& error) {
   const league::ProgramState& p = league::Program();
   teams::BuildExportCoach(team, sideSlot);
   const std::string coach = teams::CoachFileName(league::Teams().LeagueTeams[team].City.str());
-  const std::filesystem::path coachPath = league::LeagueFile(coach);
-  const std::filesystem::path zipPath =
-      league::ToPath(p.LeagueFolder) / (coach.substr(0, coach.size() - 4) + " Coach.zip");
+  // Both files are named as the message names them: a city's leading blank
+  // stays in the name.
+  const std::filesystem::path folder = league::ToPath(p.LeagueFolder);
+  const std::filesystem::path coachPath = folder / coach;
+  const std::filesystem::path zipPath = folder / (coach.substr(0, coach.size() - 4) + " Coach.zip");
   try {
     league::WriteCoachFile(coachPath, league::GamePlans(team));
     platform::TheZipper().ZipOneFile(zipPath, coachPath);
     platform::MailMessage m;
     m.Subject = coach + " gameplan file.";
     m.Body = GamePlanMailText(coach);
-    m.Recipients = {league::Trim(Book().MemberEmail[member].str())};
+    m.Recipients = {league::RTrim(Book().MemberEmail[member].str())};
     m.Attachment = zipPath.string();
     platform::TheMailer().Send(m);
   } catch (const std::exception& e) {

@@ -118,4 +118,93 @@ TEST_F(AddressBookTest, TheListRebuildShowsTheStoredLeagueName) {
   w.Command1.Click();
 }
 
+// Values as the window shows and keeps them: a statistician value of 2 or
+// more shows unticked and becomes 0 at once, an automatic-report value of 2
+// or more shows unticked and stays; names and addresses lose their blanks at
+// both ends, the league name only its trailing ones.
+TEST_F(AddressBookTest, StoredValuesAsShownAndKept) {
+  Fill(3);
+  Book().LeagueStatistician[1] = 2;
+  Book().AutoReport[1] = 2;
+  Book().LeagueStatistician[2] = 1;
+  Book().AutoReport[2] = 1;
+  league::SaveAddressBook();
+  exchange::QVADDRESSBOOK w;
+  w.Show();
+  struct Row {
+    int line, statistician, autoReport, statisticianShown, autoReportShown;
+  };
+  for (const Row& r : {Row{0, 0, 2, ui::vbUnchecked, ui::vbUnchecked}, Row{1, 1, 1, ui::vbChecked, ui::vbChecked}}) {
+    SCOPED_TRACE(r.line);
+    w.MemberList.SetListIndex(r.line);
+    w.MemberList.Click();
+    EXPECT_EQ(w.LeagueStatisticianCheck.Value(), r.statisticianShown);
+    EXPECT_EQ(w.AutoReportCheck.Value(), r.autoReportShown);
+    EXPECT_EQ(Book().LeagueStatistician[r.line + 1], r.statistician);
+    EXPECT_EQ(Book().AutoReport[r.line + 1], r.autoReport);
+  }
+  w.MemberList.SetListIndex(2);
+  w.MemberList.Click();
+  w.MemberText.SetText("  Third Member  ");
+  w.MemberText.LostFocus();
+  w.EmailText.SetText("  third@example.org  ");
+  w.EmailText.LostFocus();
+  EXPECT_EQ(w.MemberList.List(2), "Third Member");
+  w.LeagueNameText.SetText("  Metro League  ");
+  w.Command2_Click();
+  league::ResetAddressBooks();
+  ASSERT_TRUE(league::LoadAddressBook());
+  EXPECT_EQ(Book().LeagueStatistician[1], 0);
+  EXPECT_EQ(Book().AutoReport[1], 2);
+  EXPECT_EQ(league::RTrim(Book().MemberName[3].str()), "Third Member");
+  EXPECT_EQ(league::RTrim(Book().MemberEmail[3].str()), "third@example.org");
+  EXPECT_EQ(league::RTrim(Book().AddressBookLeagueName.str()), "  Metro League");
+}
+
+// With no member current the edits change nothing; after a deletion the
+// freed slot stays current: a name typed there is kept but not listed, a
+// second deletion clears it without a message, and the next addition takes
+// the slot as "Noname" with the statistician flag it holds.
+TEST_F(AddressBookTest, NoMemberAndAFreedSlot) {
+  Fill(2);
+  const league::AddressBookRecord before = Book();
+  exchange::QVADDRESSBOOK w;
+  w.Show();
+  w.MemberText.SetText("Nobody");
+  w.MemberText.LostFocus();
+  w.EmailText.SetText("nobody@example.org");
+  w.EmailText.LostFocus();
+  w.AutoReportCheck.SetValue(ui::vbChecked);
+  w.AutoReportCheck.LostFocus();
+  w.LeagueStatisticianCheck.SetValue(ui::vbChecked);
+  w.LeagueStatisticianCheck.LostFocus();
+  EXPECT_TRUE(league::Pack(Book()) == league::Pack(before));
+
+  w.MemberList.SetListIndex(1);
+  w.MemberList.Click();
+  w.LeagueStatisticianCheck.SetValue(ui::vbChecked);
+  w.LeagueStatisticianCheck.LostFocus();
+  EXPECT_EQ(Book().LeagueStatistician[2], 1);
+  w.DeleteCommand_Click();
+  EXPECT_EQ(w.CurrentMember(), 2);
+  EXPECT_EQ(Book().LeagueStatistician[2], 0);
+  w.MemberText.SetText("Ghost");
+  w.MemberText.LostFocus();
+  EXPECT_EQ(league::RTrim(Book().MemberName[2].str()), "Ghost");
+  EXPECT_EQ(w.MemberList.ListCount(), 1);
+  host.messages.clear();
+  w.DeleteCommand_Click();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(league::RTrim(Book().MemberName[2].str()), "");
+  w.MemberText.SetText("Ghost");
+  w.MemberText.LostFocus();
+  Book().LeagueStatistician[2] = 1;
+  w.AddCommand_Click();
+  EXPECT_EQ(w.CurrentMember(), 2);
+  EXPECT_EQ(w.MemberList.List(1), "Noname");
+  EXPECT_EQ(w.EmailText.Text(), "");
+  EXPECT_EQ(w.AutoReportCheck.Value(), ui::vbUnchecked);
+  EXPECT_EQ(w.LeagueStatisticianCheck.Value(), ui::vbChecked);
+}
+
 }  // namespace

@@ -145,4 +145,33 @@ TEST_F(CoachImportTest, AFileShorterThanAPlanOrLongerThanItsRecordChangesNothing
   }
 }
 
+// The usage limits come back only from a file with the marker 199; the
+// goalie usage bytes are never touched; a second application gives the same.
+TEST_F(CoachImportTest, UsageLimitsOnlyWithTheirMarker) {
+  const league::GamePlan exported = league::GamePlans(team);
+  struct Row {
+    int marker, pullWhenFatigue;
+  };
+  for (const Row& r : {Row{league::kExportUsageMarkerDone, 41}, Row{0, 7}}) {
+    SCOPED_TRACE(r.marker);
+    league::GamePlan plan = exported;
+    plan.ExportUsageMarker = static_cast<decltype(plan.ExportUsageMarker)>(r.marker);
+    league::WriteCoachFile(leagueDir / "Plan.coa", plan);
+    teams::LoadTeam(team, 1);
+    teams::SlotPlayer(1, 1).PullWhenFatigueBelow = 7;
+    teams::SlotPlayer(1, 1).GoalieTargetStarts = 9;
+    teams::SaveTeam(team, 1);
+    for (int pass = 1; pass <= 2; ++pass) {
+      exchange::QVIMPORTCOACHES w;
+      w.Show();
+      w.File1.SetListIndex(0);
+      w.File1_DblClick();
+      const league::PlayerRecord& p = Reloaded();
+      EXPECT_EQ(p.DepthLW, 3) << pass;
+      EXPECT_EQ(p.PullWhenFatigueBelow, r.pullWhenFatigue) << pass;
+      EXPECT_EQ(p.GoalieTargetStarts, 9) << pass;
+    }
+  }
+}
+
 }  // namespace

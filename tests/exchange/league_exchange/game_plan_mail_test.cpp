@@ -81,10 +81,10 @@ class GamePlanMailTest : public testing_support::GeneratedLeagueTest {
 };
 
 TEST_F(GamePlanMailTest, TheDoubleClickedMemberGetsTheZippedCoachFile) {
-  // The city's trailing blanks are left out of every name; the member's
-  // name is trimmed at both ends in the closing message.
+  // The file names keep the city's leading blank and lose its trailing
+  // ones; the closing message trims the city and the name at both ends.
   league::TeamRecord& team = league::Teams().LeagueTeams[league::Program().CurrentTeam];
-  team.City = "Lakeview";
+  team.City = " Lakeview  ";
   exchange::QVEMAILGAMEPLAN w;
   w.Show();
   ASSERT_EQ(w.List1.ListCount(), 2);
@@ -103,14 +103,15 @@ TEST_F(GamePlanMailTest, TheDoubleClickedMemberGetsTheZippedCoachFile) {
   ASSERT_EQ(mailer.sent.size(), 1u);
   ASSERT_EQ(host.messages.size(), 1u);
   const platform::MailMessage& m = mailer.sent[0];
-  EXPECT_EQ(m.Recipients, std::vector<std::string>{"ab@c.de"});
-  EXPECT_EQ(m.Subject, "Lakeview.coa gameplan file.");
-  EXPECT_EQ(m.Body, "Attached please find the following .coa file in zipped format:\r\nLakeview.coa ");
-  EXPECT_EQ(fs::path(m.Attachment), leagueDir / "Lakeview Coach.zip");
+  // Only the trailing blanks of the address go.
+  EXPECT_EQ(m.Recipients, std::vector<std::string>{" ab@c.de"});
+  EXPECT_EQ(m.Subject, " Lakeview.coa gameplan file.");
+  EXPECT_EQ(m.Body, "Attached please find the following .coa file in zipped format:\r\n Lakeview.coa ");
+  EXPECT_EQ(fs::path(m.Attachment), leagueDir / " Lakeview Coach.zip");
   ASSERT_EQ(zipper.zipped.size(), 1u);
-  EXPECT_EQ(zipper.zipped[0].first, leagueDir / "Lakeview Coach.zip");
-  EXPECT_EQ(zipper.zipped[0].second.filename(), "Lakeview.coa");
-  EXPECT_TRUE(fs::exists(leagueDir / "Lakeview.coa"));
+  EXPECT_EQ(zipper.zipped[0].first, leagueDir / " Lakeview Coach.zip");
+  EXPECT_EQ(zipper.zipped[0].second.filename(), " Lakeview.coa");
+  EXPECT_TRUE(fs::exists(leagueDir / " Lakeview.coa"));
   EXPECT_EQ(host.messages.back().prompt, "Lakeview gameplan sent to Member 2");
   EXPECT_EQ(host.messages.back().title, "Lakeview gameplan sent to Member 2");
   EXPECT_EQ(host.messages.back().buttons, ui::vbOKOnly);

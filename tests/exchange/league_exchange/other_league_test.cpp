@@ -3,6 +3,7 @@
 // nothing, and nothing is created or written there.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "exchange/league_exchange/other_league.h"
@@ -297,6 +298,251 @@ TEST_F(OtherLeagueTest, TheOtherLeaguesTeamComesAsTheLoaderDeliversIt) {
   for (const auto& e : fs::directory_iterator(bare)) files += e.is_regular_file();
   EXPECT_EQ(files, 1);
   EXPECT_EQ(league::Program().LeagueFolder, folderBefore);
+}
+
+}  // namespace
+
+namespace {
+
+// The copy's record number: the lowest record that holds team code 0, else
+// the first past the end of the players file, which then grows by one.
+TEST_F(OtherLeagueTest, ThePlayerCopyTakesTheLowestFreeRecord) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 2u);
+  std::string error;
+  const auto source = exchange::ReadOtherLeagueTeam(other, inUse[0], error);
+  ASSERT_TRUE(source) << error;
+  const int target = inUse[1];
+  const fs::path players = leagueDir / league::PlayersFileName;
+  const long records = static_cast<long>(fs::file_size(players) / league::PlayerRecordLength);
+  ASSERT_GT(records, 3);
+  auto setCodes = [&](bool freeThird) {
+    league::RecordFile file(players, league::PlayerRecordLength);
+    for (long n = 1; n <= records; ++n) {
+      league::PlayerRecord p;
+      file.Get(n, p);
+      const bool free = freeThird && n == 3;
+      if (free) p.TeamCode = 0;
+      else if (p.TeamCode == 0) p.TeamCode = 999;
+      file.Put(n, p);
+    }
+  };
+  auto newNumber = [&] {
+    std::set<int> before;
+    league::LoadTeams();
+    for (int k = 1; k <= 50; ++k) before.insert(league::Teams().LeagueTeams[target].RosterPlayers[k]);
+    EXPECT_TRUE(exchange::ImportPlayerCopy(source->Players[1], target, error)) << error;
+    league::LoadTeams();
+    for (int k = 1; k <= 50; ++k) {
+      const int n = league::Teams().LeagueTeams[target].RosterPlayers[k];
+      if (!before.count(n)) return n;
+    }
+    return 0;
+  };
+  struct Row {
+    bool freeThird;
+    long number, recordsAfter;
+  };
+  for (const Row& r : {Row{true, 3, records}, Row{false, records + 1, records + 1}}) {
+    SCOPED_TRACE(r.number);
+    setCodes(r.freeThird);
+    EXPECT_EQ(newNumber(), r.number);
+    EXPECT_EQ(static_cast<long>(fs::file_size(players) / league::PlayerRecordLength), r.recordsAfter);
+  }
+}
+
+// A roster entry whose record carries team code 0 is dropped from the
+// imported team and its player is not copied; the slots after it keep the
+// numbers their slots give them.
+TEST_F(OtherLeagueTest, ARosterEntryWithoutATeamIsNotImported) {
+  const fs::path other = root / "other";
+  fs::copy(leagueDir, other, fs::copy_options::recursive);
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  std::string error;
+  auto source = exchange::ReadOtherLeagueTeam(other, t, error);
+  ASSERT_TRUE(source) << error;
+  ASSERT_GT(source->Team.RosterPlayers[2], 0);
+  ASSERT_GT(source->Team.RosterPlayers[3], 0);
+  source->Players[2].TeamCode = 0;
+  const int n = static_cast<int>(fs::file_size(leagueDir / league::PlayersFileName) / league::PlayerRecordLength);
+  ASSERT_TRUE(exchange::ImportOtherTeam(*source, 204, error)) << error;
+  league::TeamRecord written;
+  league::RecordFile(leagueDir / league::TeamsFileName, league::TeamRecordLength).Get(204, written);
+  EXPECT_EQ(written.RosterPlayers[1], n + 1);
+  EXPECT_EQ(written.RosterPlayers[2], 0);
+  EXPECT_EQ(written.RosterPlayers[3], n + 3);
+  league::PlayerRecord gap;
+  league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength).Get(n + 2, gap);
+  EXPECT_EQ(gap.TeamCode, 0);
+}
+
+// Colours by city: case counts, blanks around the city do not, the
+// highest-numbered match wins, and a team with a blank city is neither
+// loaded nor saved while a named one is saved as the loader delivers it.
+TEST_F(OtherLeagueTest, ColoursMatchByCityAndTheLastMatchWins) {
+  int t = 1;
+  while (!league::TeamInUse(t)) ++t;
+  int blank = league::MaxTeams;
+  while (league::TeamInUse(blank)) --blank;
+  const fs::path teamsFile = leagueDir / league::TeamsFileName;
+  {
+    league::RecordFile file(teamsFile, league::TeamRecordLength);
+    league::TeamRecord r;
+    file.Get(t, r);
+    r.City = "Lakeview";
+    r.Nickname = "Before";
+    file.Put(t, r);
+    league::TeamRecord b;
+    file.Get(blank, b);
+    b.City = "";
+    b.Nickname = "Kept";
+    b.SeasonYear = 1800;
+    file.Put(blank, b);
+  }
+  league::LoadTeams();
+  std::vector<league::TeamRecord> other(league::MaxTeams + 1);
+  other[3].City = "lakeview";
+  other[3].Nickname = "Lower";
+  other[5].City = " Lakeview ";
+  other[5].Nickname = "First";
+  other[9].City = "Lakeview";
+  other[9].Nickname = "Second";
+  other[9].LogoFile = "SECOND.BMP";
+  other[11].City = "";
+  other[11].Nickname = "Blank";
+  const std::vector<league::Byte> blankBefore = [&] {
+    std::vector<league::Byte> all = ReadFileBytes(teamsFile);
+    return std::vector<league::Byte>(all.begin() + (blank - 1) * league::TeamRecordLength,
+                                     all.begin() + blank * league::TeamRecordLength);
+  }();
+  exchange::ImportTeamColours(other);
+  league::TeamRecord now, blankNow;
+  league::RecordFile(teamsFile, league::TeamRecordLength).Get(t, now);
+  EXPECT_EQ(league::Trim(now.Nickname.str()), "Second");
+  EXPECT_EQ(league::Trim(now.LogoFile.str()), "SECOND.BMP");
+  const std::vector<league::Byte> all = ReadFileBytes(teamsFile);
+  EXPECT_TRUE(std::vector<league::Byte>(all.begin() + (blank - 1) * league::TeamRecordLength,
+                                        all.begin() + blank * league::TeamRecordLength) == blankBefore);
+
+  other[9].City = "LAKEVIEW";
+  other[5].City = "Lake view";
+  exchange::ImportTeamColours(other);
+  league::RecordFile(teamsFile, league::TeamRecordLength).Get(t, now);
+  EXPECT_EQ(league::Trim(now.Nickname.str()), "Second");
+}
+
+}  // namespace
+
+namespace {
+
+// The roster slot of the copy: the lowest that is empty, holds a player of
+// no team, a free agent or a former player (this team's too, games or not),
+// or a player of another team who has played no replay game.
+TEST_F(OtherLeagueTest, ThePlayerCopyTakesTheLowestFreeRosterSlot) {
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_GE(inUse.size(), 2u);
+  const int target = inUse[0], otherTeam = inUse[1];
+  league::LoadTeams();
+  const int first = league::Teams().LeagueTeams[target].RosterPlayers[1];
+  ASSERT_GT(first, 0);
+  league::PlayerRecord copy;
+  league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength).Get(first, copy);
+  copy.LastName = "Copied";
+  struct Row {
+    int teamCode, replayGames;
+    bool slotOneFree;
+  };
+  const Row rows[] = {{target + 1000, 5, true}, {999, 5, true},        {otherTeam, 0, true},
+                      {otherTeam, 3, false},    {target, 0, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.teamCode << " " << r.replayGames);
+    league::LoadTeams();
+    const int held = league::Teams().LeagueTeams[target].RosterPlayers[1];
+    ASSERT_GT(held, 0);
+    {
+      league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+      league::PlayerRecord p;
+      file.Get(held, p);
+      p.TeamCode = static_cast<league::Integer>(r.teamCode);
+      p.SeasonStats[2].GamesPlayed = static_cast<league::Byte>(r.replayGames);
+      file.Put(held, p);
+    }
+    std::string error;
+    ASSERT_TRUE(exchange::ImportPlayerCopy(copy, target, error)) << error;
+    league::LoadTeams();
+    const int now = league::Teams().LeagueTeams[target].RosterPlayers[1];
+    EXPECT_EQ(now != held, r.slotOneFree);
+    // The player who left the roster keeps his record.
+    league::PlayerRecord left;
+    league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength).Get(held, left);
+    if (r.slotOneFree) EXPECT_EQ(left.TeamCode, r.teamCode);
+    // Slot 1 back to a player of the team for the next row.
+    league::RecordFile file(leagueDir / league::PlayersFileName, league::PlayerRecordLength);
+    league::PlayerRecord p;
+    file.Get(now, p);
+    p.TeamCode = static_cast<league::Integer>(target);
+    file.Put(now, p);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Player numbers run to 30000: with records 1 to 30000 all held the copy is
+// refused with "Data base is full!"; with 29999 held it becomes 30000.
+TEST_F(OtherLeagueTest, ThePlayerCopyAtTheLastPlayerNumber) {
+  std::vector<int> inUse;
+  for (int t = 1; t <= league::MaxTeams; ++t)
+    if (league::TeamInUse(t)) inUse.push_back(t);
+  ASSERT_FALSE(inUse.empty());
+  const int target = inUse[0];
+  league::PlayerRecord copy;
+  league::RecordFile(leagueDir / league::PlayersFileName, league::PlayerRecordLength)
+      .Get(league::Teams().LeagueTeams[target].RosterPlayers[1], copy);
+  const fs::path players = leagueDir / league::PlayersFileName;
+  struct Row {
+    long held;
+    bool taken;
+  };
+  for (const Row& r : {Row{league::MaxPlayerNumber, false}, Row{league::MaxPlayerNumber - 1, true}}) {
+    SCOPED_TRACE(r.held);
+    const long records = static_cast<long>(fs::file_size(players) / league::PlayerRecordLength);
+    {
+      // Every record to r.held holds a team code (999 where it held none).
+      std::fstream f(players, std::ios::in | std::ios::out | std::ios::binary);
+      for (long n = 1; n <= r.held; ++n) {
+        char code[2] = {0, 0};
+        f.seekg((n - 1) * league::PlayerRecordLength + 2);
+        if (n <= records) f.read(code, 2);
+        if (code[0] == 0 && code[1] == 0) {
+          code[0] = static_cast<char>(999 & 0xFF);
+          code[1] = static_cast<char>(999 >> 8);
+          f.seekp((n - 1) * league::PlayerRecordLength + 2);
+          f.write(code, 2);
+        }
+      }
+      f.close();
+      fs::resize_file(players, static_cast<std::uintmax_t>(r.held) * league::PlayerRecordLength);
+    }
+    std::string error;
+    EXPECT_EQ(exchange::ImportPlayerCopy(copy, target, error), r.taken);
+    if (r.taken) {
+      league::LoadTeams();
+      bool found = false;
+      for (int k = 1; k <= 50; ++k) found |= league::Teams().LeagueTeams[target].RosterPlayers[k] == r.held + 1;
+      EXPECT_TRUE(found);
+    } else {
+      EXPECT_EQ(error, "Data base is full!");
+    }
+  }
 }
 
 }  // namespace
