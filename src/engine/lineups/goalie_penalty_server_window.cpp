@@ -42,8 +42,10 @@ void MoveGoaliePenalty(int side, int slot) {
   GameState& g = Game();
   const int server = g.GoaliePenaltyServer;
   if (slot == server) return;
-  g.PenaltySeconds(side, slot) = g.PenaltySeconds(side, server);
-  g.PenaltyKind(side, slot) = g.PenaltyKind(side, server);
+  // The chosen skater serves a two-minute minor, whatever the computer's
+  // choice was serving.
+  g.PenaltySeconds(side, slot) = 120;
+  g.PenaltyKind(side, slot) = 1;
   g.InPenaltyBox(side, slot) = 1;
   g.JustPenalized(side, slot) = 0;
   g.SubstituteAllowed(side, slot) = 0;

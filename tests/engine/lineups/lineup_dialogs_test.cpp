@@ -271,8 +271,9 @@ TEST_F(GoalieServerTest, ReplacementGetsTheRemainingPenaltyAndOnlyFreeSkatersMay
   EXPECT_EQ(host.messages[0].prompt, "You must select a skater!");
   EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
   EXPECT_EQ(form.ChosenSlot(), 13);
-  EXPECT_EQ(g.PenaltySeconds(1, 13), 300);
-  EXPECT_EQ(g.PenaltyKind(1, 13), 2);
+  // A two-minute minor, whatever the computer's choice was serving.
+  EXPECT_EQ(g.PenaltySeconds(1, 13), 120);
+  EXPECT_EQ(g.PenaltyKind(1, 13), 1);
   EXPECT_EQ(g.InPenaltyBox(1, 13), 1);
   EXPECT_EQ(g.PenaltySeconds(1, 5), 0);
   EXPECT_EQ(g.InPenaltyBox(1, 5), 0);
@@ -312,8 +313,9 @@ TEST_F(GoalieServerTest, OnlyAClientsChangedChoiceIsSent) {
     form.Show(ui::vbModal);
     EXPECT_EQ(form.ChosenSlot(), c.chosen) << c.client << c.row;
     EXPECT_EQ(sent, c.sent) << c.client << c.row;
-    EXPECT_EQ(g.PenaltySeconds(1, c.chosen), 300) << c.client << c.row;
-    EXPECT_EQ(g.PenaltyKind(1, c.chosen), 2) << c.client << c.row;
+    // The computer's own choice keeps his major; another skater serves a minor.
+    EXPECT_EQ(g.PenaltySeconds(1, c.chosen), c.chosen == 5 ? 300 : 120) << c.client << c.row;
+    EXPECT_EQ(g.PenaltyKind(1, c.chosen), c.chosen == 5 ? 2 : 1) << c.client << c.row;
   }
   league::Program().InternetClient = "N";
   SetInternetSenders({});
@@ -353,7 +355,8 @@ TEST_F(GoalieServerTest, ClientMessageAndTheHostsStrictHandling) {
   EXPECT_FALSE(ApplyClientGoalieSub(1, GoalieSubMessage(9)));       // has his own penalty
   EXPECT_EQ(g.PenaltySeconds(1, 5), 300);
   EXPECT_TRUE(ApplyClientGoalieSub(1, GoalieSubMessage(14)));
-  EXPECT_EQ(g.PenaltySeconds(1, 14), 300);
+  EXPECT_EQ(g.PenaltySeconds(1, 14), 120);  // the major becomes the server's minor
+  EXPECT_EQ(g.PenaltyKind(1, 14), 1);
   EXPECT_EQ(g.PenaltySeconds(1, 5), 0);
   g.GoaliePenaltyPending = 0;
   EXPECT_FALSE(ApplyClientGoalieSub(1, GoalieSubMessage(13)));
