@@ -516,7 +516,7 @@ TEST_F(PlayByPlayTest, TheEventLogRowsKeepTheirAlignment) {
   EXPECT_EQ(screen.seen->ScoringPlayText[1].Time, "12:40");
 }
 
-TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndTheHostKeepsItsOwn) {
+TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndBothSidesGoOnWithFifty) {
   engine::GameState& g = engine::Game();
   struct Case {
     int lines, sentCount, received;
@@ -530,8 +530,7 @@ TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndTheHostKeepsItsOwn) {
     // The count byte holds the play's own count; the lines' room holds 50.
     EXPECT_EQ(static_cast<unsigned char>(play[552]), c.sentCount) << c.lines;
     EXPECT_EQ(play.substr(553 + 55 * 49, 7), "line 50") << c.lines;
-    EXPECT_EQ(g.PlayTextCount, c.lines) << "the host shows its whole play";
-    EXPECT_EQ(g.PlayText[c.lines], "line " + std::to_string(c.lines));
+    EXPECT_EQ(g.PlayTextCount, c.received) << "the host goes on with the lines it sent";
 
     engine::ResetGameState();
     league::Program().InternetHost = "N";
