@@ -161,6 +161,39 @@ TEST_F(LoopbackGameTest, AFaceoffDecidedFromTheOtherEndTakesTheDraw) {
   }
 }
 
+// "ADVANCE" goes through the host's own advance button: at a centre-ice
+// faceoff the button does not advance, so nothing runs and the decision
+// comes back with a new box. Outside its refusals the advance takes the draw.
+TEST_F(LoopbackGameTest, AnAdvanceTheButtonRefusesRunsNothing) {
+  answering = false;
+  engine::GameState& g = engine::Game();
+  struct Case {
+    const char* state;
+    bool runs;
+  };
+  for (const Case c : {Case{"FACEOFF-CENTER-2", false}, Case{"FACEOFF-NEUTRAL-2-2", true}}) {
+    SCOPED_TRACE(c.state);
+    StartHostedGame();
+    ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+    g.IceState = c.state;
+    ASSERT_EQ(g.PlayCount, 0);
+    const int before = boxes;
+    g.PlayCall = "ADVANCE";
+    Call("ADVANCE");
+    PumpUntil([&] { return boxes > before; });
+    ASSERT_TRUE(TheSession().Connected()) << lost;
+    EXPECT_GT(boxes, before);
+    if (c.runs) {
+      ASSERT_GE(g.PlayCount, 1);
+      EXPECT_EQ(g.ScoringPlayText[1].Kind, "Faceoff");
+    } else {
+      EXPECT_EQ(g.PlayCount, 0);
+      EXPECT_EQ(g.IceState, c.state);
+      EXPECT_EQ(g.TurnSide, 2);
+    }
+  }
+}
+
 // A faceoff the engine cannot start (a place of the client's lineup left
 // empty) hands the box back instead of leaving the client waiting.
 TEST_F(LoopbackGameTest, ACallTheEngineRefusesHandsTheDecisionBack) {
