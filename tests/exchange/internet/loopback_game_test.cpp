@@ -33,6 +33,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "platform/net.h"
 #include "postgame/post_game.h"
@@ -191,6 +192,35 @@ TEST_F(LoopbackGameTest, AnAdvanceTheButtonRefusesRunsNothing) {
       EXPECT_EQ(g.IceState, c.state);
       EXPECT_EQ(g.TurnSide, 2);
     }
+  }
+}
+
+// "TIME" calls the client's side's timeout on the host; a word the host's
+// table does not name applies the call's settings and runs nothing.
+TEST_F(LoopbackGameTest, TheHostsTableCarriesOutTheWordTheCallNames) {
+  answering = false;
+  engine::GameState& g = engine::Game();
+  struct Case {
+    const char* word;
+    int timeoutsLeft;
+  };
+  for (const Case c : {Case{"TIME", 0}, Case{"TIMEOUT", 1}}) {
+    SCOPED_TRACE(c.word);
+    StartHostedGame();
+    ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+    league::Rules().TimeoutsAllowed = 1;
+    g.StepValues(2) = 1;
+    const int forecheck = g.Forecheck[2] == 2 ? 3 : 2;
+    g.Forecheck[2] = forecheck;  // the client's setting, sent with the call
+    const int before = boxes;
+    Call(c.word);
+    g.Forecheck[2] = 0;
+    PumpUntil([&] { return boxes > before; });
+    ASSERT_TRUE(TheSession().Connected()) << lost;
+    EXPECT_EQ(g.StepValues(2), c.timeoutsLeft);
+    // Nothing ran after the settings were applied: they stand as sent.
+    if (c.timeoutsLeft == 1) EXPECT_EQ(g.Forecheck[2], forecheck);
+    EXPECT_EQ(g.PlayCount, 0);
   }
 }
 
