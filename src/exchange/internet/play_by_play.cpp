@@ -198,8 +198,10 @@ std::string PlayByPlayPayload() {
   for (int k = 1; k <= lines && k < static_cast<int>(g.PbpLines.size()); ++k)
     w.Text(2 + 55 * (k - 1), 55, g.PbpLines[static_cast<std::size_t>(k)]);
   w.U8(552, g.PlayTextCount);
-  // Fifty lines travel; the host keeps and shows its whole play.
-  const int sent = std::clamp(g.PlayTextCount, 0, kLines);
+  // Fifty lines travel, and the host goes on with those fifty too, so that
+  // both screens show the same play.
+  g.PlayTextCount = std::clamp(g.PlayTextCount, 0, kLines);
+  const int sent = g.PlayTextCount;
   for (int k = 1; k <= sent; ++k) w.Text(553 + 55 * (k - 1), 55, g.PlayText[k]);
   w.U8(7968, g.PuckSide);
   w.Text(7969, 20, g.IceState);

@@ -148,15 +148,9 @@ void CarryOut(const std::string& word) {
   if (word == "PENETRATE" || word == "RUSH" || word == "PASS" || word == "PASS-SAFE" || word == "DUMP/CHASE" ||
       word == "SKATE/PASS")
     return engine::RunPlay();
-  if (word == "ADVANCE") {
-    g.PlayCall = "ADVANCE";
-    engine::ShownGame().PreviousActorName = g.ActorName;
-    if (g.IceState.starts_with("FACEOFF")) {
-      engine::KeepEmptyNetFaceoffCall();
-      return engine::ContinueRoutine();
-    }
-    return engine::RunPlay();
-  }
+  // The button's own checks first: a lineup that does not stand or an
+  // advance the situation does not offer runs nothing.
+  if (word == "ADVANCE") return gamescreen::GameScreenForm().EmptyNetAdvanceCommandCalled();
   if (word == "RETREAT") return engine::OffenseCalledRetreat();
   if (word == "PlayCallListDoubleClickCalled") return engine::PlayCallListDoubleClickCalled();
   if (word == "SHOOTOUT") return engine::ShootoutCommandClicked();

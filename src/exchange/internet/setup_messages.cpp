@@ -224,9 +224,13 @@ bool ReceiveGameData(Session& session, std::string_view payload) {
   // Every number is checked before anything is taken.
   int teams[3] = {0, 0, 0};
   for (int side = 1; side <= 2; ++side) {
+    // A team above 255 does not fit its byte: its whole number is in the
+    // spare bytes, whose low byte is the team byte. Anything else there is
+    // the sender's own and the byte holds the team.
+    const int team = U8(in, side - 1);
     const int wide = Get<std::int16_t>(in, 435 + 2 * (side - 1));
-    teams[side] = wide != 0 ? wide : U8(in, side - 1);
-    if (!league::IsTeamNumber(teams[side]) || (teams[side] & 0xFF) != U8(in, side - 1)) return false;
+    teams[side] = wide > 255 && (wide & 0xFF) == team ? wide : team;
+    if (!league::IsTeamNumber(teams[side])) return false;
   }
   const int remote = U8(in, 2), localA = U8(in, 3), turn = U8(in, 9), puck = U8(in, 477);
   if ((remote != 1 && remote != 2) || localA != 3 - remote || (turn != 1 && turn != 2) || puck > 2) return false;

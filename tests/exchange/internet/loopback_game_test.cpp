@@ -33,6 +33,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
+#include "league/rules_file.h"
 #include "league/schedule_file.h"
 #include "platform/net.h"
 #include "postgame/post_game.h"
@@ -158,6 +159,68 @@ TEST_F(LoopbackGameTest, AFaceoffDecidedFromTheOtherEndTakesTheDraw) {
     ASSERT_GE(g.PlayCount, 1);
     EXPECT_EQ(g.ScoringPlayText[1].Kind, "Faceoff");
     EXPECT_FALSE(g.IceState.starts_with("FACEOFF-CENTER-2"));
+  }
+}
+
+// "ADVANCE" goes through the host's own advance button: at a centre-ice
+// faceoff the button does not advance, so nothing runs and the decision
+// comes back with a new box. Outside its refusals the advance takes the draw.
+TEST_F(LoopbackGameTest, AnAdvanceTheButtonRefusesRunsNothing) {
+  answering = false;
+  engine::GameState& g = engine::Game();
+  struct Case {
+    const char* state;
+    bool runs;
+  };
+  for (const Case c : {Case{"FACEOFF-CENTER-2", false}, Case{"FACEOFF-NEUTRAL-2-2", true}}) {
+    SCOPED_TRACE(c.state);
+    StartHostedGame();
+    ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+    g.IceState = c.state;
+    ASSERT_EQ(g.PlayCount, 0);
+    const int before = boxes;
+    g.PlayCall = "ADVANCE";
+    Call("ADVANCE");
+    PumpUntil([&] { return boxes > before; });
+    ASSERT_TRUE(TheSession().Connected()) << lost;
+    EXPECT_GT(boxes, before);
+    if (c.runs) {
+      ASSERT_GE(g.PlayCount, 1);
+      EXPECT_EQ(g.ScoringPlayText[1].Kind, "Faceoff");
+    } else {
+      EXPECT_EQ(g.PlayCount, 0);
+      EXPECT_EQ(g.IceState, c.state);
+      EXPECT_EQ(g.TurnSide, 2);
+    }
+  }
+}
+
+// "TIME" calls the client's side's timeout on the host; a word the host's
+// table does not name applies the call's settings and runs nothing.
+TEST_F(LoopbackGameTest, TheHostsTableCarriesOutTheWordTheCallNames) {
+  answering = false;
+  engine::GameState& g = engine::Game();
+  struct Case {
+    const char* word;
+    int timeoutsLeft;
+  };
+  for (const Case c : {Case{"TIME", 0}, Case{"TIMEOUT", 1}}) {
+    SCOPED_TRACE(c.word);
+    StartHostedGame();
+    ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+    league::Rules().TimeoutsAllowed = 1;
+    g.StepValues(2) = 1;
+    const int forecheck = g.Forecheck[2] == 2 ? 3 : 2;
+    g.Forecheck[2] = forecheck;  // the client's setting, sent with the call
+    const int before = boxes;
+    Call(c.word);
+    g.Forecheck[2] = 0;
+    PumpUntil([&] { return boxes > before; });
+    ASSERT_TRUE(TheSession().Connected()) << lost;
+    EXPECT_EQ(g.StepValues(2), c.timeoutsLeft);
+    // Nothing ran after the settings were applied: they stand as sent.
+    if (c.timeoutsLeft == 1) EXPECT_EQ(g.Forecheck[2], forecheck);
+    EXPECT_EQ(g.PlayCount, 0);
   }
 }
 

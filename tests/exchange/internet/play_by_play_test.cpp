@@ -516,7 +516,39 @@ TEST_F(PlayByPlayTest, TheEventLogRowsKeepTheirAlignment) {
   EXPECT_EQ(screen.seen->ScoringPlayText[1].Time, "12:40");
 }
 
-TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndTheHostKeepsItsOwn) {
+// Fewer than three rows in the game: the rows travel newest first and a
+// row number below 1 is skipped on both sides. The play's lines start at
+// line 1; what lies before them stays empty.
+TEST_F(PlayByPlayTest, AGameOfTwoRowsSendsTwoAndTheLinesStartAtTheFirst) {
+  engine::GameState& g = engine::Game();
+  engine::ResetGameState();
+  g.PlayCount = 2;
+  g.ScoringPlayText.resize(2);
+  g.ScoringPlayText[0].Kind = "Faceoff";
+  g.ScoringPlayText[1].Kind = "SHOT";
+  g.PlayTextCount = 1;
+  g.PlayText[1] = "the first line";
+  const std::string play = PlayByPlayPayload();
+  EXPECT_EQ(play.substr(8164, 10), "SHOT      ");       // row 1: table row 2
+  EXPECT_EQ(play.substr(8174, 10), "Faceoff   ");       // row 2: table row 1
+  EXPECT_EQ(play.substr(8184, 10), std::string(10, '\0'));  // row 3: none
+  engine::ResetGameState();
+  league::Program().InternetHost = "N";
+  league::Program().InternetClient = "Y";
+  g.ScoringPlayText.resize(1);
+  g.ScoringPlayText[0].Kind = "client's own";
+  for (int n = -5; n <= 0; ++n) g.PlayText[n] = "left over";
+  ShownHeader screen;
+  ASSERT_TRUE(ReceiveOnScreen(screen, play));
+  EXPECT_EQ(g.PlayCount, 2);
+  ASSERT_GE(g.ScoringPlayText.size(), 2u);
+  EXPECT_EQ(g.ScoringPlayText[1].Kind, "SHOT");
+  EXPECT_EQ(g.ScoringPlayText[0].Kind, "Faceoff");
+  EXPECT_EQ(league::Trim(g.PlayText[1]), "the first line");
+  for (int n = -4; n <= 0; ++n) EXPECT_TRUE(g.PlayText[n].empty()) << n;
+}
+
+TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndBothSidesGoOnWithFifty) {
   engine::GameState& g = engine::Game();
   struct Case {
     int lines, sentCount, received;
@@ -530,8 +562,7 @@ TEST_F(PlayByPlayTest, ALongPlaySendsFiftyLinesAndTheHostKeepsItsOwn) {
     // The count byte holds the play's own count; the lines' room holds 50.
     EXPECT_EQ(static_cast<unsigned char>(play[552]), c.sentCount) << c.lines;
     EXPECT_EQ(play.substr(553 + 55 * 49, 7), "line 50") << c.lines;
-    EXPECT_EQ(g.PlayTextCount, c.lines) << "the host shows its whole play";
-    EXPECT_EQ(g.PlayText[c.lines], "line " + std::to_string(c.lines));
+    EXPECT_EQ(g.PlayTextCount, c.received) << "the host goes on with the lines it sent";
 
     engine::ResetGameState();
     league::Program().InternetHost = "N";

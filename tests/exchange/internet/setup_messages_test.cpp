@@ -148,6 +148,33 @@ TEST_F(SetupMessagesTest, ClientTakesTheGameAndAnswersReady) {
   EXPECT_EQ(league::GamePlans(270).Forecheck, 1);
 }
 
+// The team bytes name the teams; the spare bytes after the on-ice seconds
+// give a team above 255 whole, and whatever else a host leaves there is not
+// read.
+TEST_F(SetupMessagesTest, TheTeamBytesNameTheTeamsWhateverTheSpareBytesHold) {
+  struct Case {
+    const char* name;
+    int spare;  // the visitors' spare bytes, 16-bit
+    int visitors;
+  };
+  for (const Case& c : {Case{"none", 0, 5}, Case{"another team below 256", 7, 5}, Case{"a number past 255, other low byte", 0x4433, 5},
+                        Case{"the whole number of a team past 255", 0x0105, 261}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    lost.clear();
+    SetUp();
+    HostGame();
+    std::string payload = GameDataPayload();
+    payload[435] = static_cast<char>(c.spare & 0xFF);
+    payload[436] = static_cast<char>(c.spare >> 8);
+    Reset();
+    HostSends(Frame("GAMEDATA", payload));
+    ASSERT_TRUE(lost.empty()) << lost[0];
+    EXPECT_EQ(league::Program().GameTeam[1], c.visitors);
+    EXPECT_EQ(league::Program().GameTeam[2], 270);
+  }
+}
+
 TEST_F(SetupMessagesTest, BadGameDataClosesTheConnectionAndTakesNothing) {
   struct Case {
     const char* name;
