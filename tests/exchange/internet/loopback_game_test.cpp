@@ -224,6 +224,34 @@ TEST_F(LoopbackGameTest, TheHostsTableCarriesOutTheWordTheCallNames) {
   }
 }
 
+// Each call word of the client's own plays runs a play on the host.
+TEST_F(LoopbackGameTest, TheClientsPlayWordsRunAPlay) {
+  answering = false;
+  engine::GameState& g = engine::Game();
+  for (const char* word : {"PENETRATE", "RUSH", "PASS", "PASS-SAFE", "DUMP/CHASE", "SKATE/PASS"}) {
+    SCOPED_TRACE(word);
+    StartHostedGame();
+    // On to a box of the client's turn with its side holding the puck.
+    for (int i = 0; i < 200; ++i) {
+      const std::string state = lastBox.substr(0, 40);
+      if (!state.starts_with("FACEOFF") && static_cast<unsigned char>(lastBox[54]) == 2) break;
+      const int before = boxes;
+      const std::string box = lastBox;
+      Call("CPU");
+      PumpUntil([&] { return boxes > before && lastBox != box; });
+      ASSERT_TRUE(TheSession().Connected()) << lost;
+    }
+    ASSERT_FALSE(lastBox.substr(0, 40).starts_with("FACEOFF"));
+    ASSERT_EQ(static_cast<unsigned char>(lastBox[54]), 2);
+    const int plays = g.PlayCount, before = boxes;
+    const std::string box = lastBox;
+    Call(word);
+    PumpUntil([&] { return boxes > before && lastBox != box; });
+    ASSERT_TRUE(TheSession().Connected()) << lost;
+    EXPECT_GT(g.PlayCount, plays);
+  }
+}
+
 // A faceoff the engine cannot start (a place of the client's lineup left
 // empty) hands the box back instead of leaving the client waiting.
 TEST_F(LoopbackGameTest, ACallTheEngineRefusesHandsTheDecisionBack) {
