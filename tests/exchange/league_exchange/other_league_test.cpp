@@ -459,8 +459,8 @@ TEST_F(OtherLeagueTest, ThePlayerCopyTakesTheLowestFreeRosterSlot) {
     int teamCode, replayGames;
     bool slotOneFree;
   };
-  const Row rows[] = {{target + 1000, 5, true}, {999, 5, true},        {otherTeam, 0, true},
-                      {otherTeam, 3, false},    {target, 0, false}};
+  const Row rows[] = {{target + 1000, 5, true}, {999, 5, true},      {otherTeam, 0, true},
+                      {otherTeam, 1, false},    {otherTeam, 3, false}, {target, 0, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.teamCode << " " << r.replayGames);
     league::LoadTeams();
