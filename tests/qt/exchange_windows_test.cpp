@@ -32,6 +32,7 @@
 #include "exchange/league_exchange/player_import_window.h"
 #include "exchange/league_exchange/team_import_window.h"
 #include "league/game_plan.h"
+#include "league/setup_file.h"
 #include "exchange/league_exchange/zip_window.h"
 #include "league/address_book_file.h"
 #include "platform/archive.h"
@@ -126,6 +127,11 @@ TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
   ASSERT_GT(played, 2);
   const auto scores = testing_support::ReadFileBytes(leagueDir / league::ResultsFileName);
   const fs::path exported = fs::path(league::Program().ProgramFolder) / "SeasonGames.QVX";
+  // The settings copy the export leaves is the setup file's record as the
+  // window read it: a change in memory left unsaved is not in it.
+  league::SaveSetupRecord();
+  const int storedByte = league::Settings().ProgramSetup.SpareByteA;
+  league::Settings().ProgramSetup.SpareByteA = static_cast<league::Byte>(storedByte + 1);
   {
     exchange::QVEXPORTGAMES w;
     ui::Dispatch([&] { w.Show(); });
@@ -162,6 +168,9 @@ TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
     EXPECT_FALSE(w.Visible());
   }
   ASSERT_TRUE(fs::exists(exported));
+  const league::SetupRecord copy = league::ReadSetupCopy();
+  EXPECT_EQ(league::RTrim(copy.ExportName.str()), "SeasonGames");
+  EXPECT_EQ(copy.SpareByteA, storedByte);
   EXPECT_EQ(fs::file_size(exported), static_cast<std::uintmax_t>(played) * 120000);
 
   ASSERT_TRUE(tools::MakeActiveLeague(league::Program().ProgramFolder, before));

@@ -4,6 +4,8 @@
 #include "exchange/exchange_fixture.h"
 
 #include "league/playoff_file.h"
+#include "engine/game_state.h"
+#include "league/season_date.h"
 #include "league/rules_file.h"
 #include "postgame/box_file.h"
 #include "exchange/league_exchange/exchange_windows.h"
@@ -238,6 +240,30 @@ TEST_F(ImportProbesTest, MonthOfTheResultsRecordAndGoalsByManpower) {
     EXPECT_EQ(league::ScheduleTables().PlayedGames[1].Month, c.calendarMonth);
     EXPECT_EQ(league::Teams().LeagueTeams[h].GoalsFiveOnFive[2], 3);
     EXPECT_EQ(league::Teams().LeagueTeams[v].GoalsFiveOnFour[2], c.countedFiveOnFour);
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, TheLeagueDateBecomesTheImportedGamesDate) {
+  // Whether the league stood before or after the game's date: afterwards it
+  // stands on it, so games imported out of order move it back and forth.
+  const auto& g = first.Score.Head;
+  struct Case {
+    int monthBefore, dayBefore, yearBefore;
+  };
+  for (const Case& c : {Case{12, 28, g.GameYear + 1}, Case{1, 1, g.GameYear - 1}}) {
+    const fs::path folder = ImportAlone(first, ++run, [&] {
+      league::ProgramState& p = league::Program();
+      p.TodayMonth = c.monthBefore;
+      p.TodayDay = c.dayBefore;
+      p.TodayYear = c.yearBefore;
+    });
+    const league::ProgramState& p = league::Program();
+    EXPECT_EQ(p.TodayMonth, g.GameMonth) << c.yearBefore;
+    EXPECT_EQ(p.TodayDay, g.GameDay) << c.yearBefore;
+    EXPECT_EQ(p.TodayYear, g.GameYear) << c.yearBefore;
+    EXPECT_EQ(p.SelectedMonth, league::CalendarMonthOf(g.GameMonth)) << c.yearBefore;
+    EXPECT_EQ(engine::Game().GameOver, "N");
     fs::remove_all(folder);
   }
 }
