@@ -110,6 +110,7 @@ class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
     host.SyncAll();
   }
   void Save(const ui::Form& f, const char* name) {
+    host.SyncAll();
     const QPixmap shot = host.WindowOf(f)->grab();
     EXPECT_FALSE(shot.isNull());
     if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
@@ -153,6 +154,8 @@ TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
     EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "");
     Click(w.Command1);  // Select All
     EXPECT_EQ(w.MarkedGames().size(), static_cast<std::size_t>(played));
+    EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "Yes");
+    EXPECT_EQ(w.GameGrid.TextMatrix(played, 1), "Yes");
     Save(w, "export-games.png");
     Click(w.LookInGameCommand);
     EXPECT_EQ(fs::path(w.Dir1.Folder()), fs::path(league::Program().ProgramFolder));
