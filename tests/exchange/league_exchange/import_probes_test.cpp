@@ -589,8 +589,9 @@ TEST_F(ImportProbesTest, APlayoffGameCountsTheGoaliesRunToo) {
   const int g = first.Score.Tail.SideFlagC[2];
   ASSERT_GT(g, 0);
   const int number = first.Score.Head.PlayerNumber(g, 2);
-  // The box's run value 1 (in goal) adds a game to a run of 4; 0 ends it.
-  for (const int value : {1, 0}) {
+  // A box run value above 1 adds a game to a run of 4, and so does 1 (in
+  // goal); 0 ends it.
+  for (const int value : {2, 1, 0}) {
     postgame::BoxFile box = first;
     auto& b = box.Score.Head;
     b.PlayoffGame = "Y";
@@ -612,7 +613,7 @@ TEST_F(ImportProbesTest, APlayoffGameCountsTheGoaliesRunToo) {
       p.ConsecutiveGoalieGames[2] = 4;
       league::RecordFile(here / league::PlayersFileName, league::PlayerRecordLength).Put(number, p);
     });
-    EXPECT_EQ(PlayerOf(folder, number).ConsecutiveGoalieGames[2], value == 1 ? 5 : 0) << value;
+    EXPECT_EQ(PlayerOf(folder, number).ConsecutiveGoalieGames[2], value >= 1 ? 5 : 0) << value;
     fs::remove_all(folder);
   }
 }
