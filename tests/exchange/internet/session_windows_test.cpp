@@ -306,6 +306,21 @@ TEST_F(SessionWindowsTest, HelpPagesOpenInTheBrowser) {
   ForwardPortRouter();
   ASSERT_EQ(opener.opened.size(), 2u);
   for (const std::string& a : opener.opened) EXPECT_EQ(a.rfind("https://", 0), 0u);
+  EXPECT_TRUE(host.messages.empty());
+
+  // No browser to open the pages: the address page says nothing, the
+  // port-forwarding page tells why.
+  class FailingOpener : public platform::AddressOpener {
+   public:
+    void Open(const std::string&) override { throw platform::ShellOpenError("no browser"); }
+  } failing;
+  platform::SetAddressOpener(&failing);
+  FindIpAddress();
+  EXPECT_TRUE(host.messages.empty());
+  ForwardPortRouter();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("The page could not be opened"), std::string::npos);
+  platform::SetAddressOpener(&opener);
 }
 
 }  // namespace
