@@ -250,7 +250,6 @@ void PostFinishedGame() {
 int PostImportedGame(const BoxFile& box) {
   league::ProgramState& prog = league::Program();
   const BoxScoreHead& h = box.Score.Head;
-  const int todayMonth = prog.TodayMonth, todayDay = prog.TodayDay, todayYear = prog.TodayYear;
   const std::string inProgress = prog.GameInProgress;
   // A full results file takes no game: nothing of it is posted.
   if (PlayedGameFileCount() >= league::MaxGames) return 0;
@@ -315,16 +314,8 @@ int PostImportedGame(const BoxFile& box) {
   posting.Finish();
 
   prog.GameInProgress = inProgress;
-  // Games may come in any order: the league date only moves forward.
-  const bool earlier = todayYear > prog.TodayYear ||
-                       (todayYear == prog.TodayYear &&
-                        league::DateKeyOf(todayMonth, todayDay) > league::DateKeyOf(prog.TodayMonth, prog.TodayDay));
-  if (earlier) {
-    prog.TodayMonth = todayMonth;
-    prog.TodayDay = todayDay;
-    prog.TodayYear = todayYear;
-    prog.SelectedMonth = league::CalendarMonthOf(todayMonth);
-  }
+  // The league's date is the imported game's, even one older than the date
+  // before it: games imported out of order move it back and forth.
   return n;
 }
 

@@ -154,10 +154,12 @@ void PostPlayerSeasonStatistics(int side, const BoxFile* imported) {
       pl.InjuryReturnMonth = pl.InjuryReturnDay = 0;
       pl.InactiveFlag = 0;
     }
-    // An imported game counts the run in the playoffs too; the box holds 1
-    // for a goalie who was in goal.
+    // An imported game counts the run in the playoffs too. A box value above
+    // 1 goes on with the run; so does 1, the mark this program's boxes give
+    // a goalie who was in goal, or no imported game could ever extend it.
     if (imported ? true : prog.PlayoffGame != "Y"sv) {
-      if (pl.ConsecutiveGoalieGames[3] == 1)
+      const int inGoal = pl.ConsecutiveGoalieGames[3];
+      if (imported ? inGoal >= 1 : inGoal == 1)
         AddTo(pl.ConsecutiveGoalieGames[2], 1);
       else
         pl.ConsecutiveGoalieGames[2] = 0;

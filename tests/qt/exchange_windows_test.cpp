@@ -32,6 +32,7 @@
 #include "exchange/league_exchange/player_import_window.h"
 #include "exchange/league_exchange/team_import_window.h"
 #include "league/game_plan.h"
+#include "league/setup_file.h"
 #include "exchange/league_exchange/zip_window.h"
 #include "league/address_book_file.h"
 #include "platform/archive.h"
@@ -109,6 +110,7 @@ class ExchangeWindowsOnScreen : public testing_support::GeneratedLeagueTest {
     host.SyncAll();
   }
   void Save(const ui::Form& f, const char* name) {
+    host.SyncAll();
     const QPixmap shot = host.WindowOf(f)->grab();
     EXPECT_FALSE(shot.isNull());
     if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
@@ -126,6 +128,11 @@ TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
   ASSERT_GT(played, 2);
   const auto scores = testing_support::ReadFileBytes(leagueDir / league::ResultsFileName);
   const fs::path exported = fs::path(league::Program().ProgramFolder) / "SeasonGames.QVX";
+  // The settings copy the export leaves is the setup file's record as the
+  // window read it: a change in memory left unsaved is not in it.
+  league::SaveSetupRecord();
+  const int storedByte = league::Settings().ProgramSetup.SpareByteA;
+  league::Settings().ProgramSetup.SpareByteA = static_cast<league::Byte>(storedByte + 1);
   {
     exchange::QVEXPORTGAMES w;
     ui::Dispatch([&] { w.Show(); });
@@ -147,6 +154,8 @@ TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
     EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "");
     Click(w.Command1);  // Select All
     EXPECT_EQ(w.MarkedGames().size(), static_cast<std::size_t>(played));
+    EXPECT_EQ(w.GameGrid.TextMatrix(1, 1), "Yes");
+    EXPECT_EQ(w.GameGrid.TextMatrix(played, 1), "Yes");
     Save(w, "export-games.png");
     Click(w.LookInGameCommand);
     EXPECT_EQ(fs::path(w.Dir1.Folder()), fs::path(league::Program().ProgramFolder));
@@ -162,6 +171,9 @@ TEST_F(ExchangeWindowsOnScreen, ExportBySelectAllThenImportIntoTheCopy) {
     EXPECT_FALSE(w.Visible());
   }
   ASSERT_TRUE(fs::exists(exported));
+  const league::SetupRecord copy = league::ReadSetupCopy();
+  EXPECT_EQ(league::RTrim(copy.ExportName.str()), "SeasonGames");
+  EXPECT_EQ(copy.SpareByteA, storedByte);
   EXPECT_EQ(fs::file_size(exported), static_cast<std::uintmax_t>(played) * 120000);
 
   ASSERT_TRUE(tools::MakeActiveLeague(league::Program().ProgramFolder, before));

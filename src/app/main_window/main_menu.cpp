@@ -274,11 +274,11 @@ void QVMAINMENU::Design() {
   CurrentLabel.SetForeColor(ui::vbWhite);
   CurrentLabel.SetFontSize(10);
   CurrentLabel.SetFontBold(true);
-  SeasonsLabel.Move(9120, 450, 840, 255);
-  SeasonsLabel.SetCaption("Seasons");
-  SeasonsLabel.SetBackStyle(ui::vbTransparent);
-  SeasonsLabel.SetForeColor(ui::vbWhite);
-  SeasonsLabel.SetFontBold(true);
+  Label1.Move(9120, 450, 840, 255);
+  Label1.SetCaption("Seasons");
+  Label1.SetBackStyle(ui::vbTransparent);
+  Label1.SetForeColor(ui::vbWhite);
+  Label1.SetFontBold(true);
   OpeningSeasonList.Move(9960, 405, 3300, 315);
   WinsockLabel.Move(13380, 450, 4620, 255);
   WinsockLabel.SetBackStyle(ui::vbTransparent);
@@ -409,7 +409,7 @@ void QVMAINMENU::WireMenus() {
   VornsToolsCommand.Click = [this] { VornsToolsCommand_Click(); };
   CurrentLabel.Click = [this] { CurrentLabel_Click(); };
   SeasonModeLabel.Click = [this] { SeasonModeLabel_Click(); };
-  SeasonsLabel.Click = [this] { SeasonsLabel_Click(); };
+  Label1.Click = [this] { Label1_Click(); };
   HideRealStatsLabel.Click = [this] { HideRealStatsLabel_Click(); };
   OpeningSeasonList.Click = [this] { OpeningSeasonList_Click(); };
   UpcomingGamesGrid.Click = [this] { UpcomingGamesGrid_Click(); };
@@ -1090,7 +1090,7 @@ void QVMAINMENU::ExitProgram() {
 
 void QVMAINMENU::EndCommand_Click() { ExitProgram(); }
 
-void QVMAINMENU::SeasonsLabel_Click() {
+void QVMAINMENU::Label1_Click() {
   // An internet connection is closed before the program ends.
   RunLink(Link::InternetDisconnect);
   ExitProgram();

@@ -175,7 +175,7 @@ class QVMAINMENU : public ui::Form {
   // ---- The button bar and the opening screen.
   ui::ControlArray<ui::Label> MainCommand{*this, "MainCommand"};
   ui::Label CurrentLabel{*this, "CurrentLabel"};
-  ui::Label SeasonsLabel{*this, "SeasonsLabel"};
+  ui::Label Label1{*this, "Label1"};
   ui::ComboBox OpeningSeasonList{*this, "OpeningSeasonList"};
   ui::Label WinsockLabel{*this, "WinsockLabel"};
   ui::PictureBox NewsPicture{*this, "NewsPicture"};
@@ -261,7 +261,7 @@ class QVMAINMENU : public ui::Form {
   void MainCommand_Click(int Index);
   void MainCommand_MouseMove(int Index);
   void EndCommand_Click();
-  void SeasonsLabel_Click();
+  void Label1_Click();
   void EXITMENU_Click();
   void VornsToolsCommand_Click();
   void CurrentLabel_Click();

@@ -394,7 +394,13 @@ void OpenPage(const char* address) {
 
 }  // namespace
 
-void FindIpAddress() { OpenPage(kWhatIsMyIpPage); }
+void FindIpAddress() {
+  // A page that cannot be opened only gives the pointer back (the menu does).
+  try {
+    platform::OpenWebAddress(kWhatIsMyIpPage);
+  } catch (const std::exception&) {
+  }
+}
 
 void ForwardPortRouter() { OpenPage(kPortForwardingPage); }
 

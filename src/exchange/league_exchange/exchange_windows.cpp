@@ -12,6 +12,7 @@
 #include "league/setup_file.h"
 #include "postgame/postgame_state.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace exchange {
 
@@ -115,8 +116,13 @@ QVEXPORTGAMES::QVEXPORTGAMES() : Form("QVEXPORTGAMES") {
   Command4.Click = [this] { Hide(); };
 }
 
+void QVEXPORTGAMES::Form_Load() { ui::TakeBackground(*this); }
+
 void QVEXPORTGAMES::Form_Activate() {
   league::Program().NewsStale = "N";
+  // The copy an export leaves is of the settings as stored, not as changed
+  // and left unsaved since.
+  league::ReadSetupRecordBack();
   Dir1.SetFolder(league::Program().LeagueFolder);
   Label1.SetCaption("Mark games for export:");
   league::LoadScores();
@@ -192,14 +198,17 @@ void QVEXPORTGAMES::Command3_Click() {
     ui::MsgBox("There are no games marked for export!", ui::vbOKOnly, "There are no games marked for export!");
     return;
   }
+  SetMousePointer(ui::vbHourglass);
   const fs::path path = ExportPath(league::ToPath(Dir1.Folder()), typed);
   std::string error;
   if (!WriteExportFile(games, path, error)) {
+    SetMousePointer(ui::vbDefault);
     ui::MsgBox(error, ui::vbOKOnly | ui::vbCritical, "Export Games");
     return;
   }
   league::Settings().ProgramSetup.ExportName = typed.substr(0, 30);
   league::SaveSetupCopy();
+  SetMousePointer(ui::vbDefault);
   ui::MsgBox("Games Exported To:" + path.string(), ui::vbOKOnly, "Export Games Complete!");
   Hide();
 }
@@ -232,6 +241,8 @@ QVIMPORTGAMES::QVIMPORTGAMES() : Form("QVIMPORTGAMES") {
   Command1.Move(7440, 5640, 2760, 480);
   Command1.Click = [this] { Hide(); };
 }
+
+void QVIMPORTGAMES::Form_Load() { ui::TakeBackground(*this); }
 
 void QVIMPORTGAMES::Form_Activate() {
   Dir1.SetFolder(league::Program().LeagueFolder);

@@ -43,6 +43,7 @@ class QVEXPORTGAMES : public ui::Form {
   std::vector<int> MarkedGames() const;
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:
@@ -70,6 +71,7 @@ class QVIMPORTGAMES : public ui::Form {
   void Command2_Click();
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:

@@ -529,8 +529,8 @@ TEST_F(MainWindowCommands, TheSeasonsLabelDisconnectsAndEnds) {
   Start();
   int disconnects = 0;
   app::SetLinkHandler(app::Link::InternetDisconnect, [&] { ++disconnects; });
-  EXPECT_EQ(window.SeasonsLabel.Caption(), "Seasons");
-  window.SeasonsLabel.UserClick();
+  EXPECT_EQ(window.Label1.Caption(), "Seasons");
+  window.Label1.UserClick();
   EXPECT_EQ(disconnects, 1);
   EXPECT_FALSE(window.Visible());
   EXPECT_EQ(ui::ActiveForm(), nullptr);

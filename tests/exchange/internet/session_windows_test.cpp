@@ -204,7 +204,7 @@ TEST_F(SessionWindowsTest, CancelInTheJoinWindowEndsAnAcceptedCall) {
 
 TEST_F(SessionWindowsTest, ChooserSetsTheSidesOnlyWhenTheOpponentIsReady) {
   league::Program().GameTeam = {0, 3, 4};
-  league::Teams().LeagueTeams[3].City = "Northvale";
+  league::Teams().LeagueTeams[3].City = "Northvale   ";  // trailing blanks are not shown
   league::Teams().LeagueTeams[4].City = "Easthaven";
   QVINTCHOOSETEAM chooser;
   host.modalScripts["QVINTCHOOSETEAM"] = [](ui::Form& f) {
@@ -225,6 +225,24 @@ TEST_F(SessionWindowsTest, ChooserSetsTheSidesOnlyWhenTheOpponentIsReady) {
   EXPECT_EQ(engine::ShownGame().LocalSlotA, 1);
   EXPECT_EQ(engine::ShownGame().LocalSlotB, 1);
   EXPECT_EQ(engine::Game().TurnSide, 2);
+  EXPECT_EQ(chooser.TeamCommand[2].Caption(), "Opponent coach Easthaven");
+
+  // The visitors chosen: the host coaches the home side; the home side
+  // decides first whatever was deciding before.
+  engine::Game().TurnSide = 1;
+  host.modalScripts["QVINTCHOOSETEAM"] = [](ui::Form& f) { static_cast<QVINTCHOOSETEAM&>(f).TeamCommand[1].UserClick(); };
+  chooser.Show(ui::vbModal);
+  EXPECT_EQ(league::Program().RemoteSlot, 1);
+  EXPECT_EQ(engine::ShownGame().LocalSlotA, 2);
+  EXPECT_EQ(engine::ShownGame().LocalSlotB, 2);
+  EXPECT_EQ(engine::Game().TurnSide, 2);
+
+  // Every showing clears the sides first: a cancel after an earlier choice
+  // leaves none.
+  host.modalScripts["QVINTCHOOSETEAM"] = [](ui::Form& f) { static_cast<QVINTCHOOSETEAM&>(f).Command1.UserClick(); };
+  chooser.Show(ui::vbModal);
+  EXPECT_EQ(league::Program().RemoteSlot, 0);
+  EXPECT_EQ(engine::ShownGame().LocalSlotA, 0);
 }
 
 // A listening socket of this test on a free loopback port, set up as the
@@ -320,6 +338,21 @@ TEST_F(SessionWindowsTest, HelpPagesOpenInTheBrowser) {
   ForwardPortRouter();
   ASSERT_EQ(opener.opened.size(), 2u);
   for (const std::string& a : opener.opened) EXPECT_EQ(a.rfind("https://", 0), 0u);
+  EXPECT_TRUE(host.messages.empty());
+
+  // No browser to open the pages: the address page says nothing, the
+  // port-forwarding page tells why.
+  class FailingOpener : public platform::AddressOpener {
+   public:
+    void Open(const std::string&) override { throw platform::ShellOpenError("no browser"); }
+  } failing;
+  platform::SetAddressOpener(&failing);
+  FindIpAddress();
+  EXPECT_TRUE(host.messages.empty());
+  ForwardPortRouter();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].prompt.find("The page could not be opened"), std::string::npos);
+  platform::SetAddressOpener(&opener);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "exchange/exchange_fixture.h"
 
 #include "league/playoff_file.h"
+#include "engine/game_state.h"
+#include "league/season_date.h"
 #include "league/rules_file.h"
 #include "postgame/box_file.h"
 #include "exchange/league_exchange/exchange_windows.h"
@@ -238,6 +240,30 @@ TEST_F(ImportProbesTest, MonthOfTheResultsRecordAndGoalsByManpower) {
     EXPECT_EQ(league::ScheduleTables().PlayedGames[1].Month, c.calendarMonth);
     EXPECT_EQ(league::Teams().LeagueTeams[h].GoalsFiveOnFive[2], 3);
     EXPECT_EQ(league::Teams().LeagueTeams[v].GoalsFiveOnFour[2], c.countedFiveOnFour);
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(ImportProbesTest, TheLeagueDateBecomesTheImportedGamesDate) {
+  // Whether the league stood before or after the game's date: afterwards it
+  // stands on it, so games imported out of order move it back and forth.
+  const auto& g = first.Score.Head;
+  struct Case {
+    int monthBefore, dayBefore, yearBefore;
+  };
+  for (const Case& c : {Case{12, 28, g.GameYear + 1}, Case{1, 1, g.GameYear - 1}}) {
+    const fs::path folder = ImportAlone(first, ++run, [&] {
+      league::ProgramState& p = league::Program();
+      p.TodayMonth = c.monthBefore;
+      p.TodayDay = c.dayBefore;
+      p.TodayYear = c.yearBefore;
+    });
+    const league::ProgramState& p = league::Program();
+    EXPECT_EQ(p.TodayMonth, g.GameMonth) << c.yearBefore;
+    EXPECT_EQ(p.TodayDay, g.GameDay) << c.yearBefore;
+    EXPECT_EQ(p.TodayYear, g.GameYear) << c.yearBefore;
+    EXPECT_EQ(p.SelectedMonth, league::CalendarMonthOf(g.GameMonth)) << c.yearBefore;
+    EXPECT_EQ(engine::Game().GameOver, "N");
     fs::remove_all(folder);
   }
 }
@@ -563,8 +589,9 @@ TEST_F(ImportProbesTest, APlayoffGameCountsTheGoaliesRunToo) {
   const int g = first.Score.Tail.SideFlagC[2];
   ASSERT_GT(g, 0);
   const int number = first.Score.Head.PlayerNumber(g, 2);
-  // The box's run value 1 (in goal) adds a game to a run of 4; 0 ends it.
-  for (const int value : {1, 0}) {
+  // A box run value above 1 adds a game to a run of 4, and so does 1 (in
+  // goal); 0 ends it.
+  for (const int value : {2, 1, 0}) {
     postgame::BoxFile box = first;
     auto& b = box.Score.Head;
     b.PlayoffGame = "Y";
@@ -586,7 +613,7 @@ TEST_F(ImportProbesTest, APlayoffGameCountsTheGoaliesRunToo) {
       p.ConsecutiveGoalieGames[2] = 4;
       league::RecordFile(here / league::PlayersFileName, league::PlayerRecordLength).Put(number, p);
     });
-    EXPECT_EQ(PlayerOf(folder, number).ConsecutiveGoalieGames[2], value == 1 ? 5 : 0) << value;
+    EXPECT_EQ(PlayerOf(folder, number).ConsecutiveGoalieGames[2], value >= 1 ? 5 : 0) << value;
     fs::remove_all(folder);
   }
 }
