@@ -107,17 +107,97 @@ TEST_F(FoldersTest, BlankLeagueRefusalsLeaveTheActiveLeague) {
   std::ofstream(SeasonsFolder() / "Used" / "QVTEAMS") << "x";
   const std::pair<std::string, std::string> cases[] = {
       {"  ", "You Must Specify A Folder Name!"},
-      {"Used", "Already Exists!"},
       {"../Out", "without"},
       {std::string(75, 'x'), "70 characters"},
   };
   for (const auto& [name, message] : cases) {
-    const FolderResult r = CreateBlankLeague(name, 1, 1, 2019);
+    const FolderResult r = CreateBlankLeague(name, 1, 1, 2019, [](const std::string&) { return true; });
     EXPECT_FALSE(r.Ok);
     EXPECT_NE(r.Message.find(message), std::string::npos) << r.Message;
     EXPECT_EQ(Program().LeagueFolder, before);
   }
   EXPECT_EQ(fs::file_size(SeasonsFolder() / "Used" / "QVTEAMS"), 1u);
+}
+
+// A folder that holds files is reused only after two Yes answers; it then
+// keeps its other files. An existing empty folder asks nothing.
+TEST_F(FoldersTest, BlankLeagueReusesAFolderWithFilesAfterTwoYes) {
+  const fs::path used = SeasonsFolder() / "Used";
+  fs::create_directories(used);
+  fs::create_directories(SeasonsFolder() / "Empty");
+  struct Case {
+    std::string name;
+    std::deque<int> answers;
+    std::size_t questions;
+    bool created;
+  };
+  const Case cases[] = {
+      {"Used", {ui::vbNo}, 1, false},
+      {"Used", {ui::vbYes, ui::vbNo}, 2, false},
+      {"Used", {ui::vbYes, ui::vbYes}, 2, true},
+      {"Empty", {}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SetLeagueFolder(before);
+    std::ofstream(used / "QVTEAMS") << "x";
+    std::ofstream(used / "keep.txt") << "k";
+    host.messages.clear();
+    host.answers = c.answers;
+    host.modalScripts["QVCREATEBLANKLEAGUE"] = [&](ui::Form& f) {
+      auto& w = static_cast<QVCREATEBLANKLEAGUE&>(f);
+      w.BlankFolderText.SetText(c.name);
+      w.CreateDivisionsList.SetListIndex(1);
+      w.CreateTeamsPerDivisionList.SetListIndex(2);
+      w.Command2.UserClick();
+      w.Command1.UserClick();
+    };
+    ShowCreateBlankLeague();
+    const std::string shown = (SeasonsFolder() / c.name / "").string() + "\r\rAlready Exists!\r\r";
+    const std::size_t told = c.created ? 1 : 0;
+    ASSERT_EQ(host.messages.size(), c.questions + told) << c.name;
+    if (c.questions >= 1) {
+      EXPECT_EQ(host.messages[0].prompt, shown + "Overwrite Teams And Players?");
+      EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
+      EXPECT_EQ(host.messages[0].buttons, ui::vbYesNo + ui::vbCritical);
+    }
+    if (c.questions == 2) {
+      EXPECT_EQ(host.messages[1].prompt, shown + "Please Confirm!\r\rWARNING: Overwrite Teams And Players?");
+      EXPECT_EQ(host.messages[1].title, "Invalid Choice!");
+    }
+    EXPECT_EQ(fs::file_size(used / "keep.txt"), 1u);
+    if (c.created) {
+      EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), SeasonsFolder() / c.name)) << c.name;
+      EXPECT_EQ(Teams().TeamsInUse, 2);
+      if (c.name == "Used") EXPECT_GT(fs::file_size(used / TeamsFileName), 1u);
+    } else {
+      EXPECT_EQ(Program().LeagueFolder, WithoutTrailingSeparator(before));
+      EXPECT_EQ(fs::file_size(used / "QVTEAMS"), 1u);
+    }
+  }
+}
+
+// An active league without files: told, then copied all the same (into a
+// folder left empty), and the setup names the copy.
+TEST_F(FoldersTest, CopyOfAnEmptyLeagueIsToldAndGoesOn) {
+  const fs::path empty = SeasonsFolder() / "Hollow";
+  fs::create_directories(empty);
+  SetLeagueFolder(empty.string());
+  const fs::path target = SeasonsFolder() / "Hollowb";
+  host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVCOPYDATABASE&>(f);
+    EXPECT_EQ(w.Text1.Text(), target.string());
+    w.Command2.UserClick();
+  };
+  host.beeps = 0;
+  ShowCopyDatabase();
+  ASSERT_GE(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "There are no files to install!");
+  EXPECT_EQ(host.messages[0].title, "There are no files to install!");
+  EXPECT_EQ(host.messages[0].buttons, ui::vbOKOnly);
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_TRUE(fs::is_directory(target));
+  // The setup names the copy (the setup's loader then opens what it holds).
+  EXPECT_EQ(StoredLeagueFolder(Settings().ProgramSetup), target.string());
 }
 
 TEST_F(FoldersTest, CopyBecomesActiveOnlyWhenWhole) {
@@ -148,7 +228,7 @@ TEST_F(FoldersTest, DeletionOnlyOfOtherSeasonFolders) {
   std::ofstream(SeasonsFolder() / "Old" / "QVTEAMS") << "x";
   const std::pair<fs::path, std::string> cases[] = {
       {SeasonsFolder(), "Double-Click A Valid Season Folder!"},
-      {SeasonsFolder() / "Old" / "deep", "Double-Click A Valid Season Folder!"},
+      {SeasonsFolder() / "Old" / "deep", ""},
       {root, "Double-Click A Valid Season Folder!"},
       {SeasonsFolder() / "Missing", "Double-Click A Valid Season Folder!"},
       {leagueDir, "You Can't Delete The Active League Folder!"},
@@ -156,6 +236,15 @@ TEST_F(FoldersTest, DeletionOnlyOfOtherSeasonFolders) {
       {SeasonsFolder() / "Old", ""},
   };
   for (const auto& [folder, message] : cases) EXPECT_EQ(DeletionProblem(folder), message) << folder;
+  // A sub-folder stops the deletion without a message: the files are gone,
+  // the folder stays.
+  const FolderResult stopped = DeleteLeagueFolder(SeasonsFolder() / "Old");
+  EXPECT_FALSE(stopped.Ok);
+  EXPECT_EQ(stopped.Message, "");
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "Old" / "QVTEAMS"));
+  EXPECT_TRUE(fs::is_directory(SeasonsFolder() / "Old" / "deep"));
+  // The deeper folder, then the now empty one.
+  EXPECT_TRUE(DeleteLeagueFolder(SeasonsFolder() / "Old" / "deep").Ok);
   EXPECT_TRUE(DeleteLeagueFolder(SeasonsFolder() / "Old").Ok);
   EXPECT_FALSE(fs::exists(SeasonsFolder() / "Old"));
   EXPECT_TRUE(fs::exists(leagueDir / TeamsFileName));
@@ -167,6 +256,13 @@ TEST_F(FoldersTest, DeleteWindowAsksTwiceWithThreeLines) {
     auto& w = static_cast<QvDeleteLeagueFolders&>(f);
     for (int i = 0; i < w.Dir1.ListCount(); ++i)
       if (w.Dir1.List(i) == "Gone") w.Dir1.UserSelect(i);
+    // Only highlighted: the open folder is still the seasons folder.
+    w.DeleteCommand.UserClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "Double-Click A Valid Season Folder!");
+    EXPECT_EQ(host.messages[0].title, "Invalid Selection!");
+    host.messages.clear();
+    w.Dir1.UserDblClick();
     w.DeleteCommand.UserClick();
     w.ExitCommand.UserClick();
   };
