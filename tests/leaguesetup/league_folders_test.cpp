@@ -294,6 +294,19 @@ TEST_F(FoldersTest, ResumeChoicesSetsTheChosenBoxName) {
   ShowResumeChoices();
   EXPECT_TRUE(Program().BoxFileName.empty());
   EXPECT_FALSE(fs::exists(leagueDir / "Game7.HAL"));
+  // Another league made active between showings: its saved games are listed.
+  const fs::path other = SeasonsFolder() / "Other";
+  fs::create_directories(other);
+  std::ofstream(other / "Other1.HAL") << "h";
+  SetLeagueFolder(other.string());
+  std::vector<std::string> listed;
+  host.modalScripts["QVRESUMECHOICES"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVRESUMECHOICES&>(f);
+    for (int i = 0; i < w.File1.ListCount(); ++i) listed.push_back(w.File1.List(i));
+    w.CancelCommand.UserClick();
+  };
+  ShowResumeChoices();
+  EXPECT_EQ(listed, std::vector<std::string>{"Other1.HAL"});
 }
 
 TEST_F(FoldersTest, ResumeChoicesDeleteOneExitAndAnEmptyList) {
@@ -364,10 +377,26 @@ TEST(PhotoNames, FormatsYearsAndTheCut) {
   o = {};
   o.Format = PhotoFormat::FirstLast;
   o.Extension = "bmp";
-  const std::string cut = PhotoFileName("Verylongfirstname", "Verylonglastname", 2001, o);
-  EXPECT_EQ(cut.size(), 25u);
-  EXPECT_TRUE(cut.ends_with(".bmp")) << cut;
   EXPECT_EQ(PhotoFileName("Ann Marie", "Le Roux", 2001, o), "AnnMarie_LeRoux.bmp");
+  // The 25-character cut: a 21-character name keeps the whole extension, a
+  // longer one loses its end, one of 25 or more keeps only the name.
+  o.Extension = "jpg";
+  const std::pair<std::string, std::string> cuts[] = {
+      {"Abcdefghij", "Abcdefghij_Abcdefghij.jpg"},           // 21 + 4 = 25
+      {"Abcdefghijk", "Abcdefghijk_Abcdefghij.jp"},          // 22: the "g" is lost
+      {"Abcdefghijklm", "Abcdefghijklm_Abcdefghij."},        // 24: only the "."
+      {"Abcdefghijklmn", "Abcdefghijklmn_Abcdefghij"},       // 25: the name alone
+      {"Abcdefghijklmno", "Abcdefghijklmno_Abcdefghi"},      // 26: its first 25
+      {"Abc defghijklmn", "Abcdefghijklmn_Abcdefghi."},      // blanks go after the first cut
+  };
+  for (const auto& [first, expected] : cuts) {
+    EXPECT_EQ(PhotoFileName(first, "Abcdefghij", 2001, o), expected) << first;
+    EXPECT_LE(expected.size(), 25u);
+  }
+  // Teams 1 to 80, 99 and 101 to 180 only.
+  const std::pair<int, bool> codes[] = {{0, false}, {1, true}, {80, true}, {81, false}, {98, false}, {99, true},
+                                        {100, false}, {101, true}, {180, true}, {181, false}, {999, false}};
+  for (const auto& [code, named] : codes) EXPECT_EQ(PhotoNamedTeamCode(code), named) << code;
 }
 
 TEST_F(FoldersTest, LeagueToolsWindowResetsOnlyWhatIsTicked) {
@@ -397,14 +426,21 @@ TEST_F(FoldersTest, LeagueToolsWindowResetsOnlyWhatIsTicked) {
   EXPECT_EQ(p.SeasonStats(2).Goals, 6);
 }
 
-TEST_F(FoldersTest, DraftToolsReleaseEveryTeamAndClearEveryPick) {
+TEST_F(FoldersTest, DraftToolsReleaseEveryTeamAndClearTheFirst80Picks) {
   LoadDraftFiles();
   Drafts().DraftGrid(1).PickPlayer(1, 200) = 5;
+  Drafts().DraftGrid(1).PickPlayer(1, 81) = 6;
+  Drafts().DraftGrid(1).PickPlayer(1, 80) = 4;
+  Drafts().DraftGrid(1).PickPlayer(35, 1) = 3;
   Drafts().DraftTakenLog(1).TakenPlayers(8000, 2) = 7;
   SaveDraftFiles();
   RunDraftTools({true, false});
   LoadDraftFiles();
-  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 200), 0);
+  // Picks 1 to 80 of every round are cleared; the picks above keep theirs.
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 200), 5);
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 81), 6);
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 80), 0);
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(35, 1), 0);
   EXPECT_EQ(Drafts().DraftTakenLog(1).TakenPlayers(8000, 2), 0);
   RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
   for (long r = 1; r <= file.Count(PlayerCountConstant); ++r) {
