@@ -593,7 +593,10 @@ void QvModelLeague::Command1_Click() {
       target.back() != '/' && target.back() != '\\')
     NewText.SetText(target + "/");
   SetMousePointer(ui::vbHourglass);
-  const FolderResult r = BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text());
+  const FolderResult r =
+      BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text(), [](const std::string& question) {
+        return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+      });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
     Tell(r.Message, r.Title);
