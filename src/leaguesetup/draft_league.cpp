@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "league/active_player_state.h"
 #include "league/file_door.h"
 #include "league/dice.h"
 #include "league/program_state.h"
@@ -154,11 +155,16 @@ FolderResult CreateDraftLeague(const DraftLeagueOptions& o) {
       league::FolderSyncBatch batch;
       league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
       const long count = file.Count(league::PlayerCountConstant);
+      // The player list then holds the new league's records, emptied ones
+      // too, in file order.
+      league::ClearPlayerDatabase();
       for (long r = 1; r <= count; ++r) {
         PlayerRecord player = file.Get<PlayerRecord>(r);
-        if (player.TeamCode == league::PlayerTeamCode::NoPlayer) continue;
-        player.TeamCode = league::PlayerTeamCode::FreeAgent;
-        file.Put(r, player);
+        if (player.TeamCode != league::PlayerTeamCode::NoPlayer) {
+          player.TeamCode = league::PlayerTeamCode::FreeAgent;
+          file.Put(r, player);
+        }
+        league::AddToPlayerDatabase(player);
       }
       file.Close();
       batch.Finish();

@@ -285,10 +285,17 @@ void QVCOPYDATABASE::Form_Activate() {
 void QVCOPYDATABASE::Command2_Click() {
   const std::string typed = league::RTrim(Text1.Text());
   SetMousePointer(ui::vbHourglass);
-  const FolderResult r = CopyLeague(typed, [] {
-    const std::string question = "Directory already exists, overwrite?";
-    return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
-  });
+  const FolderResult r = CopyLeague(
+      typed,
+      [] {
+        const std::string question = "Directory already exists, overwrite?";
+        return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+      },
+      [] {
+        const std::string text = "There are no files to install!";
+        ui::MsgBox(text, ui::vbOKOnly, text);
+        ui::Beep();
+      });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok && r.Title == kFolderExistsTitle) {
     ui::Beep();
@@ -313,7 +320,12 @@ QvDeleteLeagueFolders::QvDeleteLeagueFolders() : Form("QvDeleteLeagueFolders") {
   DirLabel.Move(240, 120, 5400, 480);
   DirLabel.SetWordWrap(true);
   Dir1.Move(240, 660, 5400, 4260);
-  Dir1.DblClick = [this] { DeleteCommand_Click(); };
+  Dir1.SetToolTipText("Double click to open a folder.");
+  Dir1.DblClick = [this] {
+    if (Dir1.ListIndex() < 0) return;
+    const std::string entry = Dir1.List(Dir1.ListIndex());
+    ShowFolder(entry == kParentEntry ? open_.parent_path() : open_ / entry);
+  };
   DeleteCommand.SetCaption("Delete Highlighted Folder");
   DeleteCommand.Move(240, 5100, 2580, 480);
   DeleteCommand.Click = [this] { DeleteCommand_Click(); };
@@ -323,16 +335,22 @@ QvDeleteLeagueFolders::QvDeleteLeagueFolders() : Form("QvDeleteLeagueFolders") {
   ExitCommand.Click = [this] { Hide(); };
 }
 
-void QvDeleteLeagueFolders::Form_Activate() { ListSeasons(); }
+void QvDeleteLeagueFolders::Form_Activate() { ShowFolder(SeasonsFolder()); }
 
-void QvDeleteLeagueFolders::ListSeasons() {
-  DirLabel.SetCaption(SeasonsFolder().string());
+// The folder deleted is the one opened by a double-click, not the one only
+// highlighted.
+void QvDeleteLeagueFolders::ShowFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+  open_ = folder;
+  DirLabel.SetCaption(folder.string());
   Dir1.Clear();
-  for (const std::string& name : SubFolders(SeasonsFolder())) Dir1.AddItem(name);
+  if (folder.has_parent_path() && folder != folder.root_path()) Dir1.AddItem(kParentEntry);
+  for (const std::string& name : SubFolders(folder)) Dir1.AddItem(name);
 }
 
 void QvDeleteLeagueFolders::DeleteCommand_Click() {
-  const fs::path folder = Dir1.ListIndex() < 0 ? SeasonsFolder() : SeasonsFolder() / Dir1.Text();
+  const fs::path folder = open_;
   if (const std::string problem = DeletionProblem(folder); !problem.empty()) {
     ui::MsgBox(problem, ui::vbOKOnly, "Invalid Selection!");
     return;
@@ -341,9 +359,8 @@ void QvDeleteLeagueFolders::DeleteCommand_Click() {
   const std::string path = folder.string();
   if (ui::MsgBox("Delete?\r" + path, ui::vbYesNo + ui::vbCritical, title) != ui::vbYes) return;
   if (ui::MsgBox("Please Confirm!\rDelete?\r" + path, ui::vbYesNo + ui::vbCritical, title) != ui::vbYes) return;
-  const FolderResult r = DeleteLeagueFolder(folder);
-  if (!r.Ok) Tell(r.Message, r.Title);
-  ListSeasons();
+  if (!DeleteLeagueFolder(folder).Ok) return;
+  ShowFolder(SeasonsFolder());
 }
 
 // The blank league.
@@ -399,9 +416,12 @@ void QVCREATEBLANKLEAGUE::Form_Activate() { Label1.SetCaption(SeasonsFolder().st
 
 void QVCREATEBLANKLEAGUE::Command2_Click() {
   SetMousePointer(ui::vbHourglass);
-  const FolderResult r = CreateBlankLeague(BlankFolderText.Text(), std::max(0, CreateDivisionsList.ListIndex()),
-                                           std::max(0, CreateTeamsPerDivisionList.ListIndex()),
-                                           kFirstTeamYear + std::max(0, TeamYearList.ListIndex()));
+  const FolderResult r = CreateBlankLeague(
+      BlankFolderText.Text(), std::max(0, CreateDivisionsList.ListIndex()),
+      std::max(0, CreateTeamsPerDivisionList.ListIndex()), kFirstTeamYear + std::max(0, TeamYearList.ListIndex()),
+      [](const std::string& question) {
+        return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, "Invalid Choice!") == ui::vbYes;
+      });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
     Tell(r.Message, r.Title);
@@ -573,7 +593,10 @@ void QvModelLeague::Command1_Click() {
       target.back() != '/' && target.back() != '\\')
     NewText.SetText(target + "/");
   SetMousePointer(ui::vbHourglass);
-  const FolderResult r = BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text());
+  const FolderResult r =
+      BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text(), [](const std::string& question) {
+        return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+      });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
     Tell(r.Message, r.Title);

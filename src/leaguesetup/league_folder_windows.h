@@ -4,6 +4,7 @@
 // QVCREATEBLANKLEAGUE.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "ui/controls.h"
@@ -84,7 +85,7 @@ class QvDeleteLeagueFolders : public ui::Form {
  public:
   QvDeleteLeagueFolders();
   ui::Label DirLabel{*this, "DirLabel"};
-  ui::ListBox Dir1{*this, "Dir1"};  // the league folders of the seasons folder
+  ui::ListBox Dir1{*this, "Dir1"};  // the sub-folders of the open folder
   ui::CommandButton DeleteCommand{*this, "DeleteCommand"};
   ui::CommandButton ExitCommand{*this, "ExitCommand"};
   void DeleteCommand_Click();
@@ -93,7 +94,8 @@ class QvDeleteLeagueFolders : public ui::Form {
   void Form_Activate() override;
 
  private:
-  void ListSeasons();
+  void ShowFolder(const std::filesystem::path& folder);
+  std::filesystem::path open_;
 };
 
 class QVCREATEBLANKLEAGUE : public ui::Form {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "league/file_door.h"
+#include "league/active_player_state.h"
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -75,12 +76,13 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
-FolderResult BuildLeagueIn(const fs::path& folder, bool madeHere, const std::function<FolderResult()>& build) {
+FolderResult BuildLeagueIn(const fs::path& folder, bool madeHere, const std::function<FolderResult()>& build,
+                           bool reused) {
   auto& p = league::Program();
   const std::string before = p.LeagueFolder;
   auto restore = [&] {
     p.LeagueFolder = before;
-    RemoveFailedBuild(folder, madeHere);
+    if (!reused) RemoveFailedBuild(folder, madeHere);
     league::LoadTeams();
     league::LoadRules();
   };
@@ -116,7 +118,8 @@ long BlankTeamColour(const std::function<int()>& draw) {
   return r + 256L * g + 65536L * b;
 }
 
-FolderResult CreateBlankLeague(const std::string& typed, int divisions, int teamsPerDivision, int year) {
+FolderResult CreateBlankLeague(const std::string& typed, int divisions, int teamsPerDivision, int year,
+                               const std::function<bool(const std::string&)>& confirm) {
   // Leading blanks stay in the folder and league name; trailing ones would
   // not survive the setup's league-folder field.
   const std::string name = league::RTrim(typed);
@@ -124,12 +127,17 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
   if (const std::string problem = FolderNameProblem(name); !problem.empty()) return {false, problem, "Invalid Choice!"};
   const fs::path folder = SeasonsFolder() / name;
   std::error_code ec;
-  if (HoldsFiles(folder) || (fs::exists(folder, ec) && !fs::is_directory(folder, ec)))
-    return {false, folder.string() + "\r\rAlready Exists!\r\rA new league is made only in a new, empty folder.",
-            "Invalid Choice!"};
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
+    return {false, folder.string() + "\r\rAlready Exists!\r\rIt is a file, not a folder.", "Invalid Choice!"};
   if (!league::LeagueFolderFits(folder.string()))
     return {false, "The folder path is longer than the 70 characters the setup keeps:\r" + folder.string(),
             "Invalid Choice!"};
+  const bool reused = HoldsFiles(folder);
+  if (reused) {
+    const std::string shown = (folder / "").string() + "\r\rAlready Exists!\r\r";
+    if (!confirm || !confirm(shown + "Overwrite Teams And Players?")) return {false, "", ""};
+    if (!confirm(shown + "Please Confirm!\r\rWARNING: Overwrite Teams And Players?")) return {false, "", ""};
+  }
   const bool made = !fs::exists(folder, ec);
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec))
@@ -141,6 +149,7 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
     sked.PlayedGamesCount = 0;
     for (int side = 0; side <= 2; ++side)
       for (int i = 0; i <= 51; ++i) teams::Slots().GamePlayers(side, i) = league::PlayerRecord{};
+    league::ClearPlayerDatabase();
     // The schedule file emptied is the one the rules in memory name (the
     // league active before); the new rules then name the default.
     auto& oldRules = league::Rules();
@@ -189,10 +198,11 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
     }
     p.NewsStale = "Y";
     return {true, Upper(name) + " Created!", "New League Folder Created!"};
-  });
+  }, reused);
 }
 
-FolderResult CopyLeague(const std::string& typed, const std::function<bool()>& confirmOverwrite) {
+FolderResult CopyLeague(const std::string& typed, const std::function<bool()>& confirmOverwrite,
+                        const std::function<void()>& tellNoFiles) {
   const std::string targetText = league::RTrim(typed);
   const fs::path source = league::ToPath(league::WithoutTrailingSeparator(league::Program().LeagueFolder));
   const fs::path target = league::ToPath(league::WithoutTrailingSeparator(targetText));
@@ -212,7 +222,7 @@ FolderResult CopyLeague(const std::string& typed, const std::function<bool()>& c
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(source, ec))
     if (entry.is_regular_file(ec)) files.push_back(entry.path());
-  if (files.empty()) return {false, "There are no files to install!", "There are no files to install!"};
+  if (files.empty() && tellNoFiles) tellNoFiles();
   if (HoldsFiles(target) && !(confirmOverwrite && confirmOverwrite())) return {false, "", ""};
   const bool made = !fs::exists(target, ec);
   fs::create_directories(target, ec);
@@ -237,10 +247,10 @@ FolderResult CopyLeague(const std::string& typed, const std::function<bool()>& c
 
 std::string DeletionProblem(const fs::path& folder) {
   std::error_code ec;
-  const fs::path parent = folder.lexically_normal().parent_path();
-  if (folder.filename().empty() || folder.filename() == "." || folder.filename() == ".." ||
-      !fs::is_directory(folder, ec) || !fs::equivalent(parent, SeasonsFolder(), ec))
-    return "Double-Click A Valid Season Folder!";
+  if (!fs::is_directory(folder, ec)) return "Double-Click A Valid Season Folder!";
+  const fs::path seasons = fs::weakly_canonical(SeasonsFolder(), ec);
+  const fs::path below = fs::weakly_canonical(folder, ec).lexically_relative(seasons);
+  if (ec || below.empty() || below == "." || *below.begin() == "..") return "Double-Click A Valid Season Folder!";
   const fs::path active = league::ToPath(league::WithoutTrailingSeparator(league::Program().LeagueFolder));
   if (fs::equivalent(folder, active, ec)) return "You Can't Delete The Active League Folder!";
   std::string a = active.lexically_normal().string(), f = folder.lexically_normal().string();
@@ -252,13 +262,13 @@ FolderResult DeleteLeagueFolder(const fs::path& folder) {
   if (const std::string problem = DeletionProblem(folder); !problem.empty())
     return {false, problem, "Invalid Selection!"};
   std::error_code ec;
-  fs::remove_all(folder, ec);
-  if (ec || fs::exists(folder)) {
-    return {false,
-            "The folder " + folder.string() + " could not be deleted whole" +
-                (ec ? ":\r" + ec.message() : std::string(".")),
-            "Delete Season Folder"};
-  }
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) files.push_back(entry.path());
+  if (ec) return {false, "", ""};
+  for (const fs::path& file : files)
+    if (!fs::remove(file, ec) || ec) return {false, "", ""};
+  if (!fs::remove(folder, ec) || ec) return {false, "", ""};
   return {true, "", ""};
 }
 

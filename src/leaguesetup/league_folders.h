@@ -49,16 +49,19 @@ struct FolderResult {
 // Runs build with LeagueFolder naming folder and, when it succeeds, makes
 // the folder the active league. On an error (or a failed build) the league
 // that was active is open again and what was put into folder is removed
-// (the folder too when madeHere).
+// (the folder too when madeHere); a reused folder that held files keeps
+// them.
 FolderResult BuildLeagueIn(const std::filesystem::path& folder, bool madeHere,
-                           const std::function<FolderResult()>& build);
+                           const std::function<FolderResult()>& build, bool reused = false);
 
 // The blank league of the "Create Blank Data Base" window: folder name (the
 // league name too), divisions 0..8 and teams per division 0..10 (0: none),
 // the teams' season year. Team d, k is team number 12 (d - 1) + k, named
-// "Team n" across the divisions. Refused with nothing changed: an empty or
-// unusable name, a folder that holds files, a path too long for the setup.
-FolderResult CreateBlankLeague(const std::string& name, int divisions, int teamsPerDivision, int year);
+// "Team n" across the divisions. A folder that holds files is reused only
+// when confirm (given each question's text) answers yes twice. Refused with
+// nothing changed: an empty or unusable name, a path too long for the setup.
+FolderResult CreateBlankLeague(const std::string& name, int divisions, int teamsPerDivision, int year,
+                               const std::function<bool(const std::string&)>& confirm = {});
 // The team numbers a blank league of this shape takes, in order.
 std::vector<int> BlankLeagueTeamNumbers(int divisions, int teamsPerDivision);
 // A blank team's colour: red, green and blue drawn in turn (0 to 255 each,
@@ -68,16 +71,21 @@ long BlankTeamColour(const std::function<int()>& draw);
 // Copies every file of the active league folder (not its sub-folders) into
 // target and makes the copy the active league once every file is copied.
 // overwrite: the answer to "Directory already exists, overwrite?" when the
-// target holds files (asked through the callback; false stops).
-FolderResult CopyLeague(const std::string& target, const std::function<bool()>& confirmOverwrite);
+// target holds files (asked through the callback; false stops). An active
+// league without files is told through tellNoFiles and still copied (into
+// a folder that stays empty) and made active.
+FolderResult CopyLeague(const std::string& target, const std::function<bool()>& confirmOverwrite,
+                        const std::function<void()>& tellNoFiles = {});
 // The title CopyLeague gives a target that names a file, or a folder with
 // files typed with a final separator.
 inline constexpr const char* kFolderExistsTitle = "Folder already exists!";
 
-// Whether folder may be deleted: "" when it is a direct child of the seasons
-// folder and not the active league, else the refusal's message.
+// Whether folder may be deleted: "" when it lies below the seasons folder
+// (at any depth) and is not the active league, else the refusal's message.
 std::string DeletionProblem(const std::filesystem::path& folder);
-// Removes the folder whole; the message says what could not be removed.
+// Deletes the folder's files, then the folder. The first error (a file that
+// cannot go, a sub-folder left in it) ends it without a message: what was
+// deleted is gone and the folder stays.
 FolderResult DeleteLeagueFolder(const std::filesystem::path& folder);
 
 }  // namespace leaguesetup

@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kRosterSize = 50;
 constexpr int kLineSlots = 30;
+constexpr int kDraftPicksCleared = 80;
 // A roster place holding 999 names no player record: it is cleared too.
 constexpr int kMarkedRosterEntry = 999;
 
@@ -190,7 +191,9 @@ void RunDraftTools(const DraftToolOptions& o) {
     });
     league::LoadDraftFiles();
     auto& d = league::Drafts();
-    d.DraftGrid(1).PickPlayer = {};
+    // Only the first 80 picks of each round: a draft has at most 80 teams.
+    for (int round = 1; round <= 35; ++round)
+      for (int pick = 1; pick <= kDraftPicksCleared; ++pick) d.DraftGrid(1).PickPlayer(round, pick) = 0;
     d.DraftTakenLog(1) = league::DraftLogTable{};
     league::SaveDraftFiles();
   }
@@ -287,17 +290,18 @@ std::string PhotoFileName(const std::string& first, const std::string& last, int
   }
   if (o.YearPrefix) name = std::to_string(year) + "-" + name;
   if (o.YearSuffix) name += "-" + std::to_string(year);
-  const std::string ending = "." + o.Extension;
-  name = WithoutBlanks(name);
+  // Cut to the field, blanks out, the extension added, cut again: a long
+  // name loses its extension's end first.
   constexpr std::size_t kPhotoField = 25;
-  if (name.size() + ending.size() > kPhotoField)
-    name.resize(kPhotoField > ending.size() ? kPhotoField - ending.size() : 0);
-  return name + ending;
+  name = WithoutBlanks(name.substr(0, kPhotoField)) + "." + o.Extension;
+  return name.substr(0, kPhotoField);
 }
+
+bool PhotoNamedTeamCode(int code) { return (code >= 1 && code <= 80) || code == 99 || (code >= 101 && code <= 180); }
 
 void AssignPhotoNames(const PhotoOptions& o) {
   RewritePlayersWhere([&o](PlayerRecord& p) {
-    if (!league::IsTeamNumber(p.TeamCode)) return false;
+    if (!PhotoNamedTeamCode(p.TeamCode)) return false;
     p.PhotoFile = PhotoFileName(p.FirstName.str(), p.LastName.str(), p.SeasonYear, o);
     return true;
   });

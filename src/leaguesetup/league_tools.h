@@ -58,10 +58,12 @@ struct PhotoOptions {
   bool YearSuffix = false;
   std::string Extension = "jpg";
 };
-// A photo file name: the name cut so that "." and the extension always fit
-// the 25 characters, blanks removed.
+// A photo file name: the name cut to 25 characters, blanks removed, then
+// "." and the extension, cut to 25 characters again.
 std::string PhotoFileName(const std::string& first, const std::string& last, int year, const PhotoOptions& options);
-// Gives every player of teams 1..288 his photo file name.
+// The team codes whose players get photo names: 1..80, 99 and 101..180.
+bool PhotoNamedTeamCode(int code);
+// Gives every player of those team codes his photo file name.
 void AssignPhotoNames(const PhotoOptions& options);
 
 struct TeamSetupOptions {

@@ -39,12 +39,11 @@ void LoadTeamInto(int t) {
 }  // namespace
 
 std::string ModelNameKey(const PlayerRecord& player) {
-  const std::string first = league::Trim(player.FirstName.str()), last = league::Trim(player.LastName.str());
-  if (first.empty() && last.empty()) return "";
-  return first + '\x1f' + last;
+  return league::Trim(player.FirstName.str()) + league::Trim(player.LastName.str());
 }
 
-FolderResult BuildModelLeague(const std::string& baseText, const std::string& dataText, const std::string& newText) {
+FolderResult BuildModelLeague(const std::string& baseText, const std::string& dataText, const std::string& newText,
+                              const std::function<bool(const std::string&)>& confirmOverwrite) {
   const std::string title = "Missing folder";
   if (league::RTrim(baseText).empty())
     return {false, "You must specify an 'Original' folder for the new league file!", title};
@@ -62,12 +61,20 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
       !FolderNameProblem(target.filename().string()).empty())
     return {false, "The new league folder must be a folder of the seasons folder " + SeasonsFolder().string() + ".",
             "Model League"};
-  if (HoldsFiles(target) || fs::equivalent(target, base, ec) || fs::equivalent(target, data, ec))
-    return {false, target.string() + " already exists!\rA model league is made only in a new, empty folder.",
-            "Model League"};
+  // Built over the base or data folder, the build would read back what it
+  // has just written over.
+  if (fs::equivalent(target, base, ec) || fs::equivalent(target, data, ec))
+    return {false, target.string() + " is the base or data folder itself.", "Model League"};
   if (!league::LeagueFolderFits(target.string()))
     return {false, "The folder path is longer than the 70 characters the setup keeps:\r" + target.string(),
             "Model League"};
+  const bool reused = HoldsFiles(target);
+  if (reused) {
+    std::string shown = league::RTrim(newText);
+    if (shown.back() != '/' && shown.back() != '\\') shown += "/";
+    const std::string question = shown + " already exists, overwrite?";
+    if (!confirmOverwrite || !confirmOverwrite(question)) return {false, "", ""};
+  }
   const bool made = !fs::exists(target, ec);
   fs::create_directories(target, ec);
   if (!fs::is_directory(target, ec))
@@ -132,7 +139,6 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
       batch.Finish();
     }
     league::LoadTeams();
-    int homeless = 0;
     for (std::size_t k = 0; k < work.size(); ++k) {
       const int t = work[k].TeamCode;
       if (!league::IsTeamNumber(t)) continue;
@@ -142,13 +148,12 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
         league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
         file.Put(static_cast<long>(k) + 1, work[k]);
       }
-      bool placed = false;
-      for (int i = 1; i <= kRosterSize && !placed; ++i)
+      // With all 50 places taken the player keeps his team code only.
+      for (int i = 1; i <= kRosterSize; ++i)
         if (teams(t).RosterPlayers(i) == 0) {
           teams(t).RosterPlayers(i) = static_cast<league::Integer>(k + 1);
-          placed = true;
+          break;
         }
-      if (!placed) ++homeless;
     }
     league::SaveTeams();
     for (int t = 1; t <= league::MaxTeams; ++t) {
@@ -158,12 +163,8 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
       teams::SaveTeam(t, 1);
     }
     p.NewsStale = "Y";
-    // A finished build says nothing, unless some matched players found no roster place.
-    std::string message;
-    if (homeless > 0)
-      message = std::to_string(homeless) + " matched players found no free roster place and stand on no roster.";
-    return {true, message, "Model League"};
-  });
+    return {true, "", "Model League"};
+  }, reused);
 }
 
 }  // namespace leaguesetup

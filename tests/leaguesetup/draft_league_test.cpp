@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "league/active_player_state.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -77,6 +78,49 @@ TEST_F(DraftLeagueTest, NumberedTeamsAndFreeAgentPlayers) {
     EXPECT_EQ(p.SeasonStats(2).GamesPlayed, 0) << r;
   }
   EXPECT_EQ(Rules().HideRealStats, 0);
+  // The player list holds every record of the new players file.
+  EXPECT_EQ(ActivePlayers().PlayerCount, built.Players);
+}
+
+// Imported codes: teams, 777, 999 and former players end as free agents,
+// empty records stay empty; the player list holds all of them in order.
+TEST_F(DraftLeagueTest, ImportedTeamCodesBecomeFreeAgents) {
+  const fs::path source = SeasonsFolder() / "Codes";
+  fs::create_directories(source);
+  const std::pair<int, int> codes[] = {{1, 999}, {288, 999}, {777, 999}, {999, 999}, {1005, 999}, {0, 0}};
+  {
+    RecordFile file(source / PlayersFileName, PlayerRecordLength);
+    long r = 0;
+    for (const auto& [code, _] : codes) {
+      PlayerRecord p = Named("P" + std::to_string(r), "Code", 10);
+      p.TeamCode = static_cast<Integer>(code);
+      file.Put(++r, p);
+    }
+  }
+  DraftLeagueOptions o;
+  o.FolderName = "CodesDraft";
+  o.ImportPlayers = true;
+  o.PlayerFolder = "Codes";
+  const FolderResult r = CreateDraftLeague(o);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  RecordFile file(SeasonsFolder() / "CodesDraft" / PlayersFileName, PlayerRecordLength);
+  ASSERT_EQ(ActivePlayers().PlayerCount, 6);
+  long n = 0;
+  for (const auto& [code, expected] : codes) {
+    ++n;
+    EXPECT_EQ(file.Get<PlayerRecord>(n).TeamCode, expected) << code;
+    EXPECT_EQ(PlayerDatabase(static_cast<int>(n)).TeamCode, expected) << code;
+  }
+}
+
+TEST(DraftLeagueNumbers, FourDivisionsOfTenAndOneOfOne) {
+  const std::vector<int> most = BlankLeagueTeamNumbers(4, 10);
+  ASSERT_EQ(most.size(), 40u);
+  EXPECT_EQ(most[9], 10);
+  EXPECT_EQ(most[10], 13);
+  EXPECT_EQ(most[30], 37);
+  EXPECT_EQ(most.back(), 46);
+  EXPECT_EQ(BlankLeagueTeamNumbers(1, 1), std::vector<int>{1});
 }
 
 TEST_F(DraftLeagueTest, RefusalsWriteNothing) {

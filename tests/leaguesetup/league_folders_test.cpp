@@ -107,17 +107,97 @@ TEST_F(FoldersTest, BlankLeagueRefusalsLeaveTheActiveLeague) {
   std::ofstream(SeasonsFolder() / "Used" / "QVTEAMS") << "x";
   const std::pair<std::string, std::string> cases[] = {
       {"  ", "You Must Specify A Folder Name!"},
-      {"Used", "Already Exists!"},
       {"../Out", "without"},
       {std::string(75, 'x'), "70 characters"},
   };
   for (const auto& [name, message] : cases) {
-    const FolderResult r = CreateBlankLeague(name, 1, 1, 2019);
+    const FolderResult r = CreateBlankLeague(name, 1, 1, 2019, [](const std::string&) { return true; });
     EXPECT_FALSE(r.Ok);
     EXPECT_NE(r.Message.find(message), std::string::npos) << r.Message;
     EXPECT_EQ(Program().LeagueFolder, before);
   }
   EXPECT_EQ(fs::file_size(SeasonsFolder() / "Used" / "QVTEAMS"), 1u);
+}
+
+// A folder that holds files is reused only after two Yes answers; it then
+// keeps its other files. An existing empty folder asks nothing.
+TEST_F(FoldersTest, BlankLeagueReusesAFolderWithFilesAfterTwoYes) {
+  const fs::path used = SeasonsFolder() / "Used";
+  fs::create_directories(used);
+  fs::create_directories(SeasonsFolder() / "Empty");
+  struct Case {
+    std::string name;
+    std::deque<int> answers;
+    std::size_t questions;
+    bool created;
+  };
+  const Case cases[] = {
+      {"Used", {ui::vbNo}, 1, false},
+      {"Used", {ui::vbYes, ui::vbNo}, 2, false},
+      {"Used", {ui::vbYes, ui::vbYes}, 2, true},
+      {"Empty", {}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SetLeagueFolder(before);
+    std::ofstream(used / "QVTEAMS") << "x";
+    std::ofstream(used / "keep.txt") << "k";
+    host.messages.clear();
+    host.answers = c.answers;
+    host.modalScripts["QVCREATEBLANKLEAGUE"] = [&](ui::Form& f) {
+      auto& w = static_cast<QVCREATEBLANKLEAGUE&>(f);
+      w.BlankFolderText.SetText(c.name);
+      w.CreateDivisionsList.SetListIndex(1);
+      w.CreateTeamsPerDivisionList.SetListIndex(2);
+      w.Command2.UserClick();
+      w.Command1.UserClick();
+    };
+    ShowCreateBlankLeague();
+    const std::string shown = (SeasonsFolder() / c.name / "").string() + "\r\rAlready Exists!\r\r";
+    const std::size_t told = c.created ? 1 : 0;
+    ASSERT_EQ(host.messages.size(), c.questions + told) << c.name;
+    if (c.questions >= 1) {
+      EXPECT_EQ(host.messages[0].prompt, shown + "Overwrite Teams And Players?");
+      EXPECT_EQ(host.messages[0].title, "Invalid Choice!");
+      EXPECT_EQ(host.messages[0].buttons, ui::vbYesNo + ui::vbCritical);
+    }
+    if (c.questions == 2) {
+      EXPECT_EQ(host.messages[1].prompt, shown + "Please Confirm!\r\rWARNING: Overwrite Teams And Players?");
+      EXPECT_EQ(host.messages[1].title, "Invalid Choice!");
+    }
+    EXPECT_EQ(fs::file_size(used / "keep.txt"), 1u);
+    if (c.created) {
+      EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), SeasonsFolder() / c.name)) << c.name;
+      EXPECT_EQ(Teams().TeamsInUse, 2);
+      if (c.name == "Used") EXPECT_GT(fs::file_size(used / TeamsFileName), 1u);
+    } else {
+      EXPECT_EQ(Program().LeagueFolder, WithoutTrailingSeparator(before));
+      EXPECT_EQ(fs::file_size(used / "QVTEAMS"), 1u);
+    }
+  }
+}
+
+// An active league without files: told, then copied all the same (into a
+// folder left empty), and the setup names the copy.
+TEST_F(FoldersTest, CopyOfAnEmptyLeagueIsToldAndGoesOn) {
+  const fs::path empty = SeasonsFolder() / "Hollow";
+  fs::create_directories(empty);
+  SetLeagueFolder(empty.string());
+  const fs::path target = SeasonsFolder() / "Hollowb";
+  host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVCOPYDATABASE&>(f);
+    EXPECT_EQ(w.Text1.Text(), target.string());
+    w.Command2.UserClick();
+  };
+  host.beeps = 0;
+  ShowCopyDatabase();
+  ASSERT_GE(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "There are no files to install!");
+  EXPECT_EQ(host.messages[0].title, "There are no files to install!");
+  EXPECT_EQ(host.messages[0].buttons, ui::vbOKOnly);
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_TRUE(fs::is_directory(target));
+  // The setup names the copy (the setup's loader then opens what it holds).
+  EXPECT_EQ(StoredLeagueFolder(Settings().ProgramSetup), target.string());
 }
 
 TEST_F(FoldersTest, CopyBecomesActiveOnlyWhenWhole) {
@@ -148,7 +228,7 @@ TEST_F(FoldersTest, DeletionOnlyOfOtherSeasonFolders) {
   std::ofstream(SeasonsFolder() / "Old" / "QVTEAMS") << "x";
   const std::pair<fs::path, std::string> cases[] = {
       {SeasonsFolder(), "Double-Click A Valid Season Folder!"},
-      {SeasonsFolder() / "Old" / "deep", "Double-Click A Valid Season Folder!"},
+      {SeasonsFolder() / "Old" / "deep", ""},
       {root, "Double-Click A Valid Season Folder!"},
       {SeasonsFolder() / "Missing", "Double-Click A Valid Season Folder!"},
       {leagueDir, "You Can't Delete The Active League Folder!"},
@@ -156,6 +236,15 @@ TEST_F(FoldersTest, DeletionOnlyOfOtherSeasonFolders) {
       {SeasonsFolder() / "Old", ""},
   };
   for (const auto& [folder, message] : cases) EXPECT_EQ(DeletionProblem(folder), message) << folder;
+  // A sub-folder stops the deletion without a message: the files are gone,
+  // the folder stays.
+  const FolderResult stopped = DeleteLeagueFolder(SeasonsFolder() / "Old");
+  EXPECT_FALSE(stopped.Ok);
+  EXPECT_EQ(stopped.Message, "");
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "Old" / "QVTEAMS"));
+  EXPECT_TRUE(fs::is_directory(SeasonsFolder() / "Old" / "deep"));
+  // The deeper folder, then the now empty one.
+  EXPECT_TRUE(DeleteLeagueFolder(SeasonsFolder() / "Old" / "deep").Ok);
   EXPECT_TRUE(DeleteLeagueFolder(SeasonsFolder() / "Old").Ok);
   EXPECT_FALSE(fs::exists(SeasonsFolder() / "Old"));
   EXPECT_TRUE(fs::exists(leagueDir / TeamsFileName));
@@ -167,6 +256,13 @@ TEST_F(FoldersTest, DeleteWindowAsksTwiceWithThreeLines) {
     auto& w = static_cast<QvDeleteLeagueFolders&>(f);
     for (int i = 0; i < w.Dir1.ListCount(); ++i)
       if (w.Dir1.List(i) == "Gone") w.Dir1.UserSelect(i);
+    // Only highlighted: the open folder is still the seasons folder.
+    w.DeleteCommand.UserClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "Double-Click A Valid Season Folder!");
+    EXPECT_EQ(host.messages[0].title, "Invalid Selection!");
+    host.messages.clear();
+    w.Dir1.UserDblClick();
     w.DeleteCommand.UserClick();
     w.ExitCommand.UserClick();
   };
@@ -198,6 +294,19 @@ TEST_F(FoldersTest, ResumeChoicesSetsTheChosenBoxName) {
   ShowResumeChoices();
   EXPECT_TRUE(Program().BoxFileName.empty());
   EXPECT_FALSE(fs::exists(leagueDir / "Game7.HAL"));
+  // Another league made active between showings: its saved games are listed.
+  const fs::path other = SeasonsFolder() / "Other";
+  fs::create_directories(other);
+  std::ofstream(other / "Other1.HAL") << "h";
+  SetLeagueFolder(other.string());
+  std::vector<std::string> listed;
+  host.modalScripts["QVRESUMECHOICES"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVRESUMECHOICES&>(f);
+    for (int i = 0; i < w.File1.ListCount(); ++i) listed.push_back(w.File1.List(i));
+    w.CancelCommand.UserClick();
+  };
+  ShowResumeChoices();
+  EXPECT_EQ(listed, std::vector<std::string>{"Other1.HAL"});
 }
 
 TEST_F(FoldersTest, ResumeChoicesDeleteOneExitAndAnEmptyList) {
@@ -268,10 +377,26 @@ TEST(PhotoNames, FormatsYearsAndTheCut) {
   o = {};
   o.Format = PhotoFormat::FirstLast;
   o.Extension = "bmp";
-  const std::string cut = PhotoFileName("Verylongfirstname", "Verylonglastname", 2001, o);
-  EXPECT_EQ(cut.size(), 25u);
-  EXPECT_TRUE(cut.ends_with(".bmp")) << cut;
   EXPECT_EQ(PhotoFileName("Ann Marie", "Le Roux", 2001, o), "AnnMarie_LeRoux.bmp");
+  // The 25-character cut: a 21-character name keeps the whole extension, a
+  // longer one loses its end, one of 25 or more keeps only the name.
+  o.Extension = "jpg";
+  const std::pair<std::string, std::string> cuts[] = {
+      {"Abcdefghij", "Abcdefghij_Abcdefghij.jpg"},           // 21 + 4 = 25
+      {"Abcdefghijk", "Abcdefghijk_Abcdefghij.jp"},          // 22: the "g" is lost
+      {"Abcdefghijklm", "Abcdefghijklm_Abcdefghij."},        // 24: only the "."
+      {"Abcdefghijklmn", "Abcdefghijklmn_Abcdefghij"},       // 25: the name alone
+      {"Abcdefghijklmno", "Abcdefghijklmno_Abcdefghi"},      // 26: its first 25
+      {"Abc defghijklmn", "Abcdefghijklmn_Abcdefghi."},      // blanks go after the first cut
+  };
+  for (const auto& [first, expected] : cuts) {
+    EXPECT_EQ(PhotoFileName(first, "Abcdefghij", 2001, o), expected) << first;
+    EXPECT_LE(expected.size(), 25u);
+  }
+  // Teams 1 to 80, 99 and 101 to 180 only.
+  const std::pair<int, bool> codes[] = {{0, false}, {1, true}, {80, true}, {81, false}, {98, false}, {99, true},
+                                        {100, false}, {101, true}, {180, true}, {181, false}, {999, false}};
+  for (const auto& [code, named] : codes) EXPECT_EQ(PhotoNamedTeamCode(code), named) << code;
 }
 
 TEST_F(FoldersTest, LeagueToolsWindowResetsOnlyWhatIsTicked) {
@@ -301,14 +426,21 @@ TEST_F(FoldersTest, LeagueToolsWindowResetsOnlyWhatIsTicked) {
   EXPECT_EQ(p.SeasonStats(2).Goals, 6);
 }
 
-TEST_F(FoldersTest, DraftToolsReleaseEveryTeamAndClearEveryPick) {
+TEST_F(FoldersTest, DraftToolsReleaseEveryTeamAndClearTheFirst80Picks) {
   LoadDraftFiles();
   Drafts().DraftGrid(1).PickPlayer(1, 200) = 5;
+  Drafts().DraftGrid(1).PickPlayer(1, 81) = 6;
+  Drafts().DraftGrid(1).PickPlayer(1, 80) = 4;
+  Drafts().DraftGrid(1).PickPlayer(35, 1) = 3;
   Drafts().DraftTakenLog(1).TakenPlayers(8000, 2) = 7;
   SaveDraftFiles();
   RunDraftTools({true, false});
   LoadDraftFiles();
-  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 200), 0);
+  // Picks 1 to 80 of every round are cleared; the picks above keep theirs.
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 200), 5);
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 81), 6);
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(1, 80), 0);
+  EXPECT_EQ(Drafts().DraftGrid(1).PickPlayer(35, 1), 0);
   EXPECT_EQ(Drafts().DraftTakenLog(1).TakenPlayers(8000, 2), 0);
   RecordFile file(LeagueFile(PlayersFileName), PlayerRecordLength);
   for (long r = 1; r <= file.Count(PlayerCountConstant); ++r) {

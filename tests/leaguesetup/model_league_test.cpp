@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -23,8 +24,8 @@ PlayerRecord Named(const std::string& first, const std::string& last) {
   return p;
 }
 
-TEST(ModelNameKey, FirstAndLastNamesStaySeparate) {
-  EXPECT_NE(ModelNameKey(Named("AB", "C")), ModelNameKey(Named("A", "BC")));
+TEST(ModelNameKey, TrimmedNamesJoinedDirectly) {
+  EXPECT_EQ(ModelNameKey(Named("AB", "C")), ModelNameKey(Named("A", "BC")));
   EXPECT_EQ(ModelNameKey(Named(" Ari ", "Vale")), ModelNameKey(Named("Ari", " Vale")));
   EXPECT_NE(ModelNameKey(Named("ari", "Vale")), ModelNameKey(Named("Ari", "Vale")));
   EXPECT_EQ(ModelNameKey(Named("", "")), "");
@@ -63,6 +64,40 @@ TEST_F(ModelLeagueTest, BaseTeamsWithTheDataFoldersPlayers) {
   }
   EXPECT_GT(rostered, 15);
   EXPECT_EQ(fs::file_size(model / PlayersFileName), fs::file_size(data / PlayersFileName));
+}
+
+// A new folder that holds files: asked; No writes nothing, Yes builds over
+// it, leaving a players file of exactly the data folder's records and its
+// other files in place.
+TEST_F(ModelLeagueTest, AnExistingFolderIsBuiltOverOnlyAfterYes) {
+  ASSERT_TRUE(SaveSetup());
+  const std::string before = Program().LeagueFolder;
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const fs::path model = SeasonsFolder() / "Model";
+  fs::create_directories(model);
+  const std::uintmax_t longer = fs::file_size(data / PlayersFileName) + 10 * PlayerRecordLength;
+  std::ofstream(model / PlayersFileName, std::ios::binary);
+  fs::resize_file(model / PlayersFileName, longer);
+  std::ofstream(model / "keep.txt") << "k";
+  std::vector<std::string> asked;
+  const FolderResult no = BuildModelLeague(leagueDir.string(), data.string(), model.string(), [&](const std::string& q) {
+    asked.push_back(q);
+    return false;
+  });
+  EXPECT_FALSE(no.Ok);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], (model / "").string() + " already exists, overwrite?");
+  EXPECT_EQ(fs::file_size(model / PlayersFileName), longer);
+  EXPECT_EQ(Program().LeagueFolder, before);
+  const FolderResult yes =
+      BuildModelLeague(leagueDir.string(), data.string(), model.string(), [](const std::string&) { return true; });
+  ASSERT_TRUE(yes.Ok) << yes.Message;
+  EXPECT_EQ(yes.Message, "");
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), model));
+  EXPECT_EQ(fs::file_size(model / PlayersFileName), fs::file_size(data / PlayersFileName));
+  EXPECT_TRUE(fs::exists(model / "keep.txt"));
 }
 
 }  // namespace
