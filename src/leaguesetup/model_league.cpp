@@ -57,10 +57,9 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
     return {false, base.string() + " holds no league (teams, rules and players files).", title};
   if (!HoldsFile(data, league::PlayersFileName)) return {false, data.string() + " holds no players file.", title};
   std::error_code ec;
-  if (!fs::equivalent(target.parent_path(), SeasonsFolder(), ec) ||
-      !FolderNameProblem(target.filename().string()).empty())
-    return {false, "The new league folder must be a folder of the seasons folder " + SeasonsFolder().string() + ".",
-            "Model League"};
+  // Any folder the user names will do; a root has no folder to build in.
+  if (target.filename().empty() || target.filename() == "." || target.filename() == "..")
+    return {false, "You must specify a folder for the new league file!", title};
   // Built over the base or data folder, the build would read back what it
   // has just written over.
   if (fs::equivalent(target, base, ec) || fs::equivalent(target, data, ec))

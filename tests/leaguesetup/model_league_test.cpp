@@ -44,8 +44,9 @@ TEST_F(ModelLeagueTest, BaseTeamsWithTheDataFoldersPlayers) {
 
   EXPECT_EQ(BuildModelLeague("", data.string(), model.string()).Message,
             "You must specify an 'Original' folder for the new league file!");
-  EXPECT_FALSE(BuildModelLeague(leagueDir.string(), data.string(), (root / "Elsewhere").string()).Ok);
-  EXPECT_FALSE(fs::exists(root / "Elsewhere"));
+  // Any folder the user names will do, outside the seasons folder too.
+  EXPECT_TRUE(BuildModelLeague(leagueDir.string(), data.string(), (root / "Elsewhere").string()).Ok);
+  EXPECT_TRUE(fs::exists(root / "Elsewhere" / PlayersFileName));
 
   const FolderResult r = BuildModelLeague(leagueDir.string(), data.string(), model.string());
   ASSERT_TRUE(r.Ok) << r.Message;
