@@ -101,4 +101,26 @@ TEST_F(ModelLeagueTest, AnExistingFolderIsBuiltOverOnlyAfterYes) {
   EXPECT_TRUE(fs::exists(model / "keep.txt"));
 }
 
+// The data folder's players file counts Int(length / 1500 + 0.75) records:
+// a part of a record from a quarter on is one more.
+TEST_F(ModelLeagueTest, APartRecordFromAQuarterOnCounts) {
+  ASSERT_TRUE(SaveSetup());
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const std::uintmax_t whole = fs::file_size(data / PlayersFileName) / PlayerRecordLength;
+  struct Row {
+    std::uintmax_t extra, records;
+  } rows[] = {{374, whole}, {375, whole + 1}, {400, whole + 1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.extra);
+    fs::resize_file(data / PlayersFileName, whole * PlayerRecordLength + r.extra);
+    const fs::path model = SeasonsFolder() / ("Model" + std::to_string(r.extra));
+    const FolderResult built = BuildModelLeague(leagueDir.string(), data.string(), model.string());
+    ASSERT_TRUE(built.Ok) << built.Message;
+    EXPECT_EQ(fs::file_size(model / PlayersFileName), r.records * PlayerRecordLength);
+    Program().LeagueFolder = leagueDir.string();
+  }
+}
+
 }  // namespace
