@@ -170,7 +170,10 @@ void QVINSTALLFORM::Command1_Click() {
   const std::string chosen = ZipFileList.Text();
   const fs::path archive = chosen.empty() ? fs::path() : league::ToPath(folder_) / chosen;
   SetMousePointer(ui::vbHourglass);
-  const InstallResult r = InstallSeason(archive, NewFolderText.Text());
+  const InstallResult r = InstallSeason(archive, NewFolderText.Text(), [] {
+    const std::string question = "Directory already exists, overwrite?";
+    return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+  });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
     Tell(r.Message, r.Title);

@@ -131,7 +131,6 @@ TEST_F(InstallTest, RefusalsChangeNothing) {
   std::ofstream(SeasonsFolder() / "Taken" / "note.txt") << "mine";
   const std::pair<std::string, std::string> cases[] = {
       {"   ", "You must select a season to install!"},
-      {"Taken", "already exists!"},
       {"../Outside", "without \"/\""},
       {std::string(80, 'L'), "70 characters"},
   };
@@ -145,7 +144,41 @@ TEST_F(InstallTest, RefusalsChangeNothing) {
   EXPECT_EQ(InstallSeason("", "Fresh").Message, "You must select a season to install!");
   EXPECT_FALSE(fs::exists(SeasonsFolder() / "Fresh"));
   EXPECT_FALSE(fs::exists(root / "Outside"));
+  // A folder holding files: the overwrite question; No changes nothing and
+  // tells nothing more.
+  int asked = 0;
+  const InstallResult no = InstallSeason(zip, "Taken", [&] { return ++asked, false; });
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(no.Ok);
+  EXPECT_EQ(no.Message, "");
+  EXPECT_EQ(Program().LeagueFolder, before);
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "Taken" / "QVTEAMS"));
   EXPECT_TRUE(fs::exists(SeasonsFolder() / "Taken" / "note.txt"));
+}
+
+// Yes to "Directory already exists, overwrite?" installs into the folder:
+// the archive's files replace theirs, the others stay, and the folder is the
+// active league. An empty folder is installed into without a question.
+TEST_F(InstallTest, AFolderHoldingFilesIsOverwrittenOnYes) {
+  const fs::path zip = root / "QV2019.zip";
+  MakeZip(zip, FolderEntries(leagueDir));
+  const fs::path taken = SeasonsFolder() / "Taken";
+  fs::create_directories(taken);
+  std::ofstream(taken / "note.txt") << "mine";
+  std::ofstream(taken / "QVTEAMS") << "old";
+  int asked = 0;
+  const InstallResult r = InstallSeason(zip, "Taken", [&] { return ++asked, true; });
+  EXPECT_EQ(asked, 1);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "Installation Complete!");
+  EXPECT_EQ(fs::path(Program().LeagueFolder), taken);
+  EXPECT_TRUE(fs::exists(taken / "note.txt"));
+  EXPECT_EQ(fs::file_size(taken / "QVTEAMS"), fs::file_size(leagueDir / "QVTEAMS"));
+
+  fs::create_directories(SeasonsFolder() / "Empty");
+  asked = 0;
+  EXPECT_TRUE(InstallSeason(zip, "Empty", [&] { return ++asked, true; }).Ok);
+  EXPECT_EQ(asked, 0);
 }
 
 // The window names the folder it installs to, the seasons folder of this
@@ -168,6 +201,26 @@ TEST_F(InstallTest, WindowInstallsIntoTheFolderItShows) {
   ASSERT_TRUE(fs::path(shown).is_absolute()) << shown;
   EXPECT_EQ(fs::path(Program().LeagueFolder), fs::path(shown));
   EXPECT_TRUE(fs::exists(fs::path(shown) / "QVTEAMS"));
+
+  // Again into the same folder, now holding files: the question, and No
+  // leaves the window open.
+  host.messages.clear();
+  host.answers = {ui::vbNo};
+  bool openAfterNo = false;
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    w.LookInSeasonFolderCommand.UserClick();
+    w.ZipFileList.UserSelect(0);
+    w.Command1.UserClick();
+    openAfterNo = w.Visible();
+    w.Command2.UserClick();
+  };
+  ShowInstallForm();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Directory already exists, overwrite?");
+  EXPECT_EQ(host.messages[0].title, "Directory already exists, overwrite?");
+  EXPECT_EQ(host.messages[0].buttons, ui::vbYesNo + ui::vbCritical);
+  EXPECT_TRUE(openAfterNo);
 }
 
 TEST_F(InstallTest, ArchiveWithoutALeagueIsNeverActive) {
