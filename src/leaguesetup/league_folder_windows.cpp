@@ -86,9 +86,21 @@ QVINSTALLFORM::QVINSTALLFORM() : Form("QVINSTALLFORM") {
   LookInSeasonFolderCommand.Move(120, 1380, 2760, 420);
   LookInSeasonFolderCommand.Click = [this] { ShowFolder(SeasonsFolder().string()); };
 
-  DirLabel.Move(120, 2220, 3000, 600);
+  Label3.SetCaption("Drive:");
+  Label3.Move(120, 2250, 700, 285);
+  Drive1.Move(840, 2220, 2280, 315);
+  // A drive chosen shows its folder; one that cannot be read leaves the
+  // folder list where it was, without a message.
+  Drive1.Click = [this] {
+    const std::string drive = Drive1.Drive();
+    if (drive.empty() || Drive1.DriveOf(folder_) == Drive1.ListIndex()) return;
+    std::error_code ec;
+    if (fs::is_directory(drive, ec)) ShowFolder(drive);
+    if (Drive1.DriveOf(folder_) != Drive1.ListIndex()) Drive1.SetDrive(folder_);
+  };
+  DirLabel.Move(120, 2640, 3000, 540);
   DirLabel.SetWordWrap(true);
-  Dir1.Move(120, 2880, 3000, 3000);
+  Dir1.Move(120, 3240, 3000, 2640);
   Dir1.SetToolTipText("Double click to open a folder.");
   Dir1.DblClick = [this] {
     if (Dir1.ListIndex() < 0) return;
@@ -148,6 +160,7 @@ void QVINSTALLFORM::ShowFolder(const std::string& folder) {
   std::error_code ec;
   if (!fs::is_directory(league::ToPath(folder), ec)) return;
   folder_ = folder;
+  Drive1.SetDrive(folder);
   DirLabel.SetCaption(folder);
   Dir1.Clear();
   if (league::ToPath(folder).has_parent_path() && league::ToPath(folder) != league::ToPath(folder).root_path())

@@ -223,6 +223,40 @@ TEST_F(InstallTest, WindowInstallsIntoTheFolderItShows) {
   EXPECT_TRUE(openAfterNo);
 }
 
+// The drive list: a drive chosen shows its folder and empties the folder
+// name; one that cannot be read leaves the folder list where it was.
+TEST_F(InstallTest, ADriveChosenShowsItsFolder) {
+  const fs::path home = root / "home";
+  fs::create_directories(home);
+  const char* oldHome = std::getenv("HOME");
+  const std::string kept = oldHome ? oldHome : "";
+  setenv("HOME", home.c_str(), 1);
+  std::string shownAfter, nameAfter, shownBack;
+  {
+    QVINSTALLFORM w;
+    host.modalScripts["QVINSTALLFORM"] = [&](ui::Form&) {
+      EXPECT_EQ(w.Label3.Caption(), "Drive:");
+      const int at = w.Drive1.DriveOf(home.string());
+      ASSERT_GE(at, 0);
+      w.ShowFolder(SeasonsFolder().string());
+      w.NewFolderText.SetText("QV2019");
+      w.Drive1.UserSelect(at);
+      shownAfter = w.DirLabel.Caption();
+      nameAfter = w.NewFolderText.Text();
+      fs::remove_all(home);
+      w.ShowFolder(SeasonsFolder().string());
+      w.Drive1.UserSelect(at);
+      shownBack = w.DirLabel.Caption();
+      w.Command2.UserClick();
+    };
+    w.Show(ui::vbModal);
+  }
+  if (oldHome) setenv("HOME", kept.c_str(), 1); else unsetenv("HOME");
+  EXPECT_EQ(fs::path(shownAfter), home);
+  EXPECT_EQ(nameAfter, "");
+  EXPECT_EQ(fs::path(shownBack), SeasonsFolder());
+}
+
 TEST_F(InstallTest, ArchiveWithoutALeagueIsNeverActive) {
   const fs::path zip = root / "QVempty.zip";
   MakeZip(zip, {{"readme.txt", "no league"}});
