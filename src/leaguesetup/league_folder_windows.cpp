@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kParentEntry = "..";
+constexpr const char* kUsersFolder = "/home";
 constexpr int kFirstTeamYear = 1920;
 constexpr int kLastTeamYear = 2050;
 
@@ -76,11 +77,14 @@ QVINSTALLFORM::QVINSTALLFORM() : Form("QVINSTALLFORM") {
   LookInGameCommand.Click = [this] { ShowFolder(league::Program().ProgramFolder); };
   LookInDownloadsFolderCommand.SetCaption("Look In Downloads Folder");
   LookInDownloadsFolderCommand.Move(120, 840, 2760, 420);
+  // The seasons folder, then the user's downloads folder; without a user
+  // the folder of the users' own folders. A folder that is not there leaves
+  // the list on the seasons folder.
   LookInDownloadsFolderCommand.Click = [this] {
     ShowFolder(SeasonsFolder().string());
     const char* home = std::getenv("HOME");
-    std::error_code ec;
-    if (home && fs::is_directory(fs::path(home) / "Downloads", ec)) ShowFolder((fs::path(home) / "Downloads").string());
+    const bool user = home != nullptr && *home != '\0';
+    ShowFolder(user ? (fs::path(home) / "Downloads").string() : std::string(kUsersFolder));
   };
   LookInSeasonFolderCommand.SetCaption("Look In Seasons Folder");
   LookInSeasonFolderCommand.Move(120, 1380, 2760, 420);

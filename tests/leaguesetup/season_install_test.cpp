@@ -257,6 +257,39 @@ TEST_F(InstallTest, ADriveChosenShowsItsFolder) {
   EXPECT_EQ(fs::path(shownBack), SeasonsFolder());
 }
 
+// "Look In Downloads Folder": the user's downloads folder; one that does not
+// exist leaves the seasons folder; without a user the users' folder.
+TEST_F(InstallTest, LookInDownloadsFolderByTheUser) {
+  const char* oldHome = std::getenv("HOME");
+  const std::string kept = oldHome ? oldHome : "";
+  const fs::path user = root / "user";
+  fs::create_directories(user / "Downloads");
+  const fs::path users = "/home";
+  struct Case {
+    std::string home;
+    fs::path shown;
+  };
+  const Case cases[] = {
+      {user.string(), user / "Downloads"},
+      {(root / "nobody").string(), SeasonsFolder()},
+      {"", fs::is_directory(users) ? users : SeasonsFolder()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.home);
+    setenv("HOME", c.home.c_str(), 1);
+    QVINSTALLFORM w;
+    std::string shown;
+    host.modalScripts["QVINSTALLFORM"] = [&](ui::Form&) {
+      w.LookInDownloadsFolderCommand.UserClick();
+      shown = w.DirLabel.Caption();
+      w.Command2.UserClick();
+    };
+    w.Show(ui::vbModal);
+    EXPECT_EQ(fs::path(shown), c.shown);
+  }
+  if (oldHome) setenv("HOME", kept.c_str(), 1); else unsetenv("HOME");
+}
+
 TEST_F(InstallTest, ArchiveWithoutALeagueIsNeverActive) {
   const fs::path zip = root / "QVempty.zip";
   MakeZip(zip, {{"readme.txt", "no league"}});
