@@ -187,9 +187,13 @@ void QVINSTALLFORM::Command1_Click() {
   const std::string chosen = ZipFileList.Text();
   const fs::path archive = chosen.empty() ? fs::path() : league::ToPath(folder_) / chosen;
   SetMousePointer(ui::vbHourglass);
-  const InstallResult r = InstallSeason(archive, NewFolderText.Text(), [] {
+  const InstallResult r = InstallSeason(archive, NewFolderText.Text(), [this] {
+    // Asked before the work starts: the hourglass comes after the answer.
+    SetMousePointer(ui::vbDefault);
     const std::string question = "Directory already exists, overwrite?";
-    return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+    const bool yes = ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+    SetMousePointer(ui::vbHourglass);
+    return yes;
   });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
