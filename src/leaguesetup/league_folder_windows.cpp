@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kParentEntry = "..";
+constexpr const char* kUsersFolder = "/home";
 constexpr int kFirstTeamYear = 1920;
 constexpr int kLastTeamYear = 2050;
 
@@ -76,19 +77,34 @@ QVINSTALLFORM::QVINSTALLFORM() : Form("QVINSTALLFORM") {
   LookInGameCommand.Click = [this] { ShowFolder(league::Program().ProgramFolder); };
   LookInDownloadsFolderCommand.SetCaption("Look In Downloads Folder");
   LookInDownloadsFolderCommand.Move(120, 840, 2760, 420);
+  // The seasons folder, then the user's downloads folder; without a user
+  // the folder of the users' own folders. A folder that is not there leaves
+  // the list on the seasons folder.
   LookInDownloadsFolderCommand.Click = [this] {
     ShowFolder(SeasonsFolder().string());
     const char* home = std::getenv("HOME");
-    std::error_code ec;
-    if (home && fs::is_directory(fs::path(home) / "Downloads", ec)) ShowFolder((fs::path(home) / "Downloads").string());
+    const bool user = home != nullptr && *home != '\0';
+    ShowFolder(user ? (fs::path(home) / "Downloads").string() : std::string(kUsersFolder));
   };
   LookInSeasonFolderCommand.SetCaption("Look In Seasons Folder");
   LookInSeasonFolderCommand.Move(120, 1380, 2760, 420);
   LookInSeasonFolderCommand.Click = [this] { ShowFolder(SeasonsFolder().string()); };
 
-  DirLabel.Move(120, 2220, 3000, 600);
+  Label3.SetCaption("Drive:");
+  Label3.Move(120, 2250, 700, 285);
+  Drive1.Move(840, 2220, 2280, 315);
+  // A drive chosen shows its folder; one that cannot be read leaves the
+  // folder list where it was, without a message.
+  Drive1.Click = [this] {
+    const std::string drive = Drive1.Drive();
+    if (drive.empty() || Drive1.DriveOf(folder_) == Drive1.ListIndex()) return;
+    std::error_code ec;
+    if (fs::is_directory(drive, ec)) ShowFolder(drive);
+    if (Drive1.DriveOf(folder_) != Drive1.ListIndex()) Drive1.SetDrive(folder_);
+  };
+  DirLabel.Move(120, 2640, 3000, 540);
   DirLabel.SetWordWrap(true);
-  Dir1.Move(120, 2880, 3000, 3000);
+  Dir1.Move(120, 3240, 3000, 2640);
   Dir1.SetToolTipText("Double click to open a folder.");
   Dir1.DblClick = [this] {
     if (Dir1.ListIndex() < 0) return;
@@ -148,6 +164,7 @@ void QVINSTALLFORM::ShowFolder(const std::string& folder) {
   std::error_code ec;
   if (!fs::is_directory(league::ToPath(folder), ec)) return;
   folder_ = folder;
+  Drive1.SetDrive(folder);
   DirLabel.SetCaption(folder);
   Dir1.Clear();
   if (league::ToPath(folder).has_parent_path() && league::ToPath(folder) != league::ToPath(folder).root_path())
@@ -170,7 +187,14 @@ void QVINSTALLFORM::Command1_Click() {
   const std::string chosen = ZipFileList.Text();
   const fs::path archive = chosen.empty() ? fs::path() : league::ToPath(folder_) / chosen;
   SetMousePointer(ui::vbHourglass);
-  const InstallResult r = InstallSeason(archive, NewFolderText.Text());
+  const InstallResult r = InstallSeason(archive, NewFolderText.Text(), [this] {
+    // Asked before the work starts: the hourglass comes after the answer.
+    SetMousePointer(ui::vbDefault);
+    const std::string question = "Directory already exists, overwrite?";
+    const bool yes = ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+    SetMousePointer(ui::vbHourglass);
+    return yes;
+  });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
     Tell(r.Message, r.Title);

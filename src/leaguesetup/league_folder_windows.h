@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "reports/save_dialogs.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -20,6 +21,8 @@ class QVINSTALLFORM : public ui::Form {
   ui::CommandButton LookInGameCommand{Frame1, "LookInGameCommand"};
   ui::CommandButton LookInDownloadsFolderCommand{Frame1, "LookInDownloadsFolderCommand"};
   ui::CommandButton LookInSeasonFolderCommand{Frame1, "LookInSeasonFolderCommand"};
+  ui::Label Label3{*this, "Label3"};
+  reports::DriveList Drive1{*this, "Drive1"};
   ui::Label DirLabel{*this, "DirLabel"};  // the folder Dir1 shows
   ui::ListBox Dir1{*this, "Dir1"};        // its sub-folders; a double-click opens one
   ui::FileList HiddenZipFileList{*this, "HiddenZipFileList"};

@@ -171,8 +171,16 @@ bool DeletePlayoffFolder() {
   league::Rules().PlayoffLeagueCreated = 0;
   league::SaveRules();
   const fs::path folder = league::ToPath(PlayoffFolderOf(league::Program().LeagueFolder));
+  // The folder's files, then the folder itself: a folder that still holds
+  // something (a file that would not go, a folder of its own) stays.
   std::error_code ec;
-  if (fs::is_directory(folder, ec)) fs::remove_all(folder, ec);
+  if (fs::is_directory(folder, ec)) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+      if (!entry.is_directory(ec)) files.push_back(entry.path());
+    for (const fs::path& f : files) fs::remove(f, ec);
+    fs::remove(folder, ec);
+  }
   return !fs::exists(folder, ec);
 }
 

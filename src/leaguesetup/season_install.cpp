@@ -1,5 +1,6 @@
 #include "leaguesetup/season_install.h"
 
+#include <functional>
 #include <system_error>
 
 #include "league/file_door.h"
@@ -65,18 +66,30 @@ int CopyProgramArchives(const fs::path& programFolder, const fs::path& seasonsFo
   return copied;
 }
 
-InstallResult InstallSeason(const fs::path& archive, const std::string& folderName) {
+InstallResult InstallSeason(const fs::path& archive, const std::string& folderName,
+                            const std::function<bool()>& confirmOverwrite) {
   const std::string name = league::Trim(folderName);
   if (name.empty()) return Refused(kNoSeason, kNoSeason);
   if (const std::string problem = FolderNameProblem(name); !problem.empty()) return Refused(problem, "Invalid Name!");
   std::error_code ec;
   if (archive.empty() || !fs::is_regular_file(archive, ec)) return Refused(kNoSeason, kNoSeason);
   const fs::path target = SeasonsFolder() / name;
-  if (HoldsFiles(target) || fs::is_symlink(target, ec) || (fs::exists(target, ec) && !fs::is_directory(target, ec)))
-    return Refused(target.string() + " already exists!\rA season installs only into a new, empty folder.",
+  // A link would take the season out of the seasons folder; a file of that
+  // name is no folder to install into.
+  if (fs::is_symlink(target, ec) || (fs::exists(target, ec) && !fs::is_directory(target, ec)))
+    return Refused(target.string() + " already exists!\rIt is not a folder a season can be installed into.",
                    "Folder already exists!");
   if (!league::LeagueFolderFits(target.string()))
     return Refused("The folder path is longer than the 70 characters the setup keeps:\r" + target.string());
+  if (HoldsFiles(target)) {
+    // No: nothing changed, and nothing to tell.
+    if (!confirmOverwrite || !confirmOverwrite()) return {false, "", ""};
+    // A journal left there belongs to the files the season replaces: played
+    // back when the league opens it would write the old league over the new.
+    for (const auto& entry : fs::directory_iterator(target, ec))
+      if (entry.is_regular_file(ec) && league::IsJournalFileName(entry.path().filename().string()))
+        fs::remove(entry.path(), ec);
+  }
 
   const bool made = !fs::exists(target, ec);
   fs::create_directories(target, ec);

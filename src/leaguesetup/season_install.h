@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace leaguesetup {
@@ -27,15 +28,18 @@ struct InstallResult {
   std::string Title;
 };
 
-// Installs archive into the new folder folderName (trimmed) of the seasons
-// folder. Refused with nothing changed: no name ("You must select a season
-// to install!"), a name that is not a bare folder name, a folder that holds
-// files already, a path too long for the setup, no archive. The archive's
+// Installs archive into the folder folderName (trimmed) of the seasons
+// folder. A folder that holds files already is overwritten only when
+// confirmOverwrite answers true; false changes nothing and gives no message.
+// Refused with nothing changed: no name ("You must select a season to
+// install!"), a name that is not a bare folder name, a link or a file of
+// that name, a path too long for the setup, no archive. The archive's
 // entries are checked before anything is written and the extraction checked
 // after; an archive that fails, or holds no league, leaves no folder behind
 // and the active league as it was. On success the folder is the active
 // league (setup saved, setup, rules and teams reloaded) and its "QvLeaders"
 // is empty.
-InstallResult InstallSeason(const std::filesystem::path& archive, const std::string& folderName);
+InstallResult InstallSeason(const std::filesystem::path& archive, const std::string& folderName,
+                            const std::function<bool()>& confirmOverwrite = {});
 
 }  // namespace leaguesetup

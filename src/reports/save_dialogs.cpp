@@ -71,6 +71,12 @@ void WireFolders(DriveList& drives, FolderList& dirs, ui::FileList& files, ui::L
   };
 }
 
+// The folder, a separator and the name as typed: a name that begins with a
+// separator or names a folder of its own still lies inside the folder.
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
 bool LooksNumeric(const std::string& text) {
   std::string digits;
   for (char c : text)
@@ -150,13 +156,7 @@ SaveFileProtocol& SaveFiles() {
   return protocol;
 }
 
-bool BareFileName(const std::string& name) {
-  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    return c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
-           static_cast<unsigned char>(c) < 32;
-  });
-}
+bool TypedNameFits(const std::string& name) { return name.find('\0') == std::string::npos; }
 
 void FolderList::SetFolder(const std::string& folder) {
   std::error_code ec;
@@ -259,8 +259,8 @@ void QvVornSaveFile::SaveCommand_Click() {
     ui::MsgBox(kEnterName, ui::vbOKOnly, kEnterName);
     return;
   }
-  if (!BareFileName(name)) {
-    ui::MsgBox("Type a file name without a folder: the file goes into the folder shown.", ui::vbOKOnly, "File Name");
+  if (!TypedNameFits(name)) {
+    ui::MsgBox("A file name may not hold a null character.", ui::vbOKOnly, "File Name");
     return;
   }
   p.SaveFileFolder = Dir1.Folder();
@@ -333,11 +333,11 @@ void QvCsv::Form_Activate() {
 
 void QvCsv::SaveCommand_Click() {
   const std::string name = league::Trim(FileNameText.Text());
-  if (name.empty() || !BareFileName(name)) {
+  if (name.empty() || !TypedNameFits(name)) {
     ui::MsgBox(kValidName, ui::vbOKOnly, kValidName);
     return;
   }
-  const std::string path = (fs::path(Dir1.Folder()) / (name + ".csv")).string();
+  const std::string path = InFolder(Dir1.Folder(), name + ".csv");
   std::error_code ec;
   const std::uintmax_t length = fs::file_size(league::ToPath(path), ec);
   if (!ec && length > 0) {
@@ -376,8 +376,7 @@ std::string AskSaveFilePath(const std::string& extension) {
   p.SaveFileExtension = extension;
   SaveFileForm().Show(ui::vbModal);
   if (p.SaveFileFolder.empty() || p.SaveFileName.empty()) return "";
-  if (!BareFileName(p.SaveFileName)) return "";
-  return (fs::path(p.SaveFileFolder) / p.SaveFileName).string();
+  return InFolder(p.SaveFileFolder, p.SaveFileName);
 }
 
 std::string AskDiskChoice(const std::string& path, bool beep) {

@@ -21,9 +21,10 @@ struct SaveFileProtocol {
 };
 SaveFileProtocol& SaveFiles();
 
-// A typed file name is taken only as a bare name: no folder part, no "..",
-// no character a file name may not hold, not empty.
-bool BareFileName(const std::string& name);
+// A typed name is taken as typed (a folder part too, which the chosen
+// folder's own folders take); only a name holding a null character is not:
+// the file system would stop at it and write another file.
+bool TypedNameFits(const std::string& name);
 
 // The folder list shared by the dialogs: ".." and the sub-folders of the
 // folder shown; a double click opens one.
@@ -120,7 +121,7 @@ QVDISKCHOICE& DiskChoiceForm();
 QvCsv& CsvForm();
 
 // Shows the save-file dialog for the extension: the chosen path, "" when
-// cancelled or when the name is not a bare file name (the user told).
+// cancelled.
 std::string AskSaveFilePath(const std::string& extension);
 // Whether to write path: "OUTPUT" for a missing file or one of fewer than 20
 // bytes, else the file-exists dialog's answer.

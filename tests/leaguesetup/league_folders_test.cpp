@@ -614,6 +614,7 @@ TEST_F(FoldersTest, PlayoffFolderGoesWithItsFlag) {
   };
   ShowLeagueTools();
   EXPECT_EQ(host.messages.at(0).prompt, "Delete League Playoff Folder?");
+  EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_FALSE(fs::exists(playoffs));
   EXPECT_EQ(fs::file_size(leagueDir / "QVPLAYOFF"), 0u);
   LoadRules();
@@ -627,6 +628,23 @@ TEST_F(FoldersTest, PlayoffFolderGoesWithItsFlag) {
     w.EXITCommand.UserClick();
   };
   ShowLeagueTools();
+}
+
+// The playoff folder's files go, then the folder; a folder of its own inside
+// keeps it in place, and the user is told it is still there.
+TEST_F(FoldersTest, APlayoffFolderHoldingAFolderKeepsItAndLosesItsFiles) {
+  const fs::path playoffs = PlayoffFolderOf(leagueDir.string());
+  fs::create_directories(playoffs / "Inner");
+  std::ofstream(playoffs / "QVTEAMS") << "x";
+  std::ofstream(playoffs / "Inner" / "QVPLAYER") << "y";
+  EXPECT_FALSE(DeletePlayoffFolder());
+  EXPECT_TRUE(fs::exists(playoffs / "Inner" / "QVPLAYER"));
+  EXPECT_FALSE(fs::exists(playoffs / "QVTEAMS"));
+  LoadRules();
+  EXPECT_EQ(Rules().PlayoffLeagueCreated, 0);
+  // No playoff folder at all: nothing to tell.
+  fs::remove_all(playoffs);
+  EXPECT_TRUE(DeletePlayoffFolder());
 }
 
 }  // namespace

@@ -131,7 +131,6 @@ TEST_F(InstallTest, RefusalsChangeNothing) {
   std::ofstream(SeasonsFolder() / "Taken" / "note.txt") << "mine";
   const std::pair<std::string, std::string> cases[] = {
       {"   ", "You must select a season to install!"},
-      {"Taken", "already exists!"},
       {"../Outside", "without \"/\""},
       {std::string(80, 'L'), "70 characters"},
   };
@@ -145,7 +144,41 @@ TEST_F(InstallTest, RefusalsChangeNothing) {
   EXPECT_EQ(InstallSeason("", "Fresh").Message, "You must select a season to install!");
   EXPECT_FALSE(fs::exists(SeasonsFolder() / "Fresh"));
   EXPECT_FALSE(fs::exists(root / "Outside"));
+  // A folder holding files: the overwrite question; No changes nothing and
+  // tells nothing more.
+  int asked = 0;
+  const InstallResult no = InstallSeason(zip, "Taken", [&] { return ++asked, false; });
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(no.Ok);
+  EXPECT_EQ(no.Message, "");
+  EXPECT_EQ(Program().LeagueFolder, before);
+  EXPECT_FALSE(fs::exists(SeasonsFolder() / "Taken" / "QVTEAMS"));
   EXPECT_TRUE(fs::exists(SeasonsFolder() / "Taken" / "note.txt"));
+}
+
+// Yes to "Directory already exists, overwrite?" installs into the folder:
+// the archive's files replace theirs, the others stay, and the folder is the
+// active league. An empty folder is installed into without a question.
+TEST_F(InstallTest, AFolderHoldingFilesIsOverwrittenOnYes) {
+  const fs::path zip = root / "QV2019.zip";
+  MakeZip(zip, FolderEntries(leagueDir));
+  const fs::path taken = SeasonsFolder() / "Taken";
+  fs::create_directories(taken);
+  std::ofstream(taken / "note.txt") << "mine";
+  std::ofstream(taken / "QVTEAMS") << "old";
+  int asked = 0;
+  const InstallResult r = InstallSeason(zip, "Taken", [&] { return ++asked, true; });
+  EXPECT_EQ(asked, 1);
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_EQ(r.Message, "Installation Complete!");
+  EXPECT_EQ(fs::path(Program().LeagueFolder), taken);
+  EXPECT_TRUE(fs::exists(taken / "note.txt"));
+  EXPECT_EQ(fs::file_size(taken / "QVTEAMS"), fs::file_size(leagueDir / "QVTEAMS"));
+
+  fs::create_directories(SeasonsFolder() / "Empty");
+  asked = 0;
+  EXPECT_TRUE(InstallSeason(zip, "Empty", [&] { return ++asked, true; }).Ok);
+  EXPECT_EQ(asked, 0);
 }
 
 // The window names the folder it installs to, the seasons folder of this
@@ -168,6 +201,93 @@ TEST_F(InstallTest, WindowInstallsIntoTheFolderItShows) {
   ASSERT_TRUE(fs::path(shown).is_absolute()) << shown;
   EXPECT_EQ(fs::path(Program().LeagueFolder), fs::path(shown));
   EXPECT_TRUE(fs::exists(fs::path(shown) / "QVTEAMS"));
+
+  // Again into the same folder, now holding files: the question, and No
+  // leaves the window open.
+  host.messages.clear();
+  host.answers = {ui::vbNo};
+  bool openAfterNo = false;
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    w.LookInSeasonFolderCommand.UserClick();
+    w.ZipFileList.UserSelect(0);
+    w.Command1.UserClick();
+    openAfterNo = w.Visible();
+    w.Command2.UserClick();
+  };
+  ShowInstallForm();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "Directory already exists, overwrite?");
+  EXPECT_EQ(host.messages[0].title, "Directory already exists, overwrite?");
+  EXPECT_EQ(host.messages[0].buttons, ui::vbYesNo + ui::vbCritical);
+  EXPECT_TRUE(openAfterNo);
+}
+
+// The drive list: a drive chosen shows its folder and empties the folder
+// name; one that cannot be read leaves the folder list where it was.
+TEST_F(InstallTest, ADriveChosenShowsItsFolder) {
+  const fs::path home = root / "home";
+  fs::create_directories(home);
+  const char* oldHome = std::getenv("HOME");
+  const std::string kept = oldHome ? oldHome : "";
+  setenv("HOME", home.c_str(), 1);
+  std::string shownAfter, nameAfter, shownBack;
+  {
+    QVINSTALLFORM w;
+    host.modalScripts["QVINSTALLFORM"] = [&](ui::Form&) {
+      EXPECT_EQ(w.Label3.Caption(), "Drive:");
+      const int at = w.Drive1.DriveOf(home.string());
+      ASSERT_GE(at, 0);
+      w.ShowFolder(SeasonsFolder().string());
+      w.NewFolderText.SetText("QV2019");
+      w.Drive1.UserSelect(at);
+      shownAfter = w.DirLabel.Caption();
+      nameAfter = w.NewFolderText.Text();
+      fs::remove_all(home);
+      w.ShowFolder(SeasonsFolder().string());
+      w.Drive1.UserSelect(at);
+      shownBack = w.DirLabel.Caption();
+      w.Command2.UserClick();
+    };
+    w.Show(ui::vbModal);
+  }
+  if (oldHome) setenv("HOME", kept.c_str(), 1); else unsetenv("HOME");
+  EXPECT_EQ(fs::path(shownAfter), home);
+  EXPECT_EQ(nameAfter, "");
+  EXPECT_EQ(fs::path(shownBack), SeasonsFolder());
+}
+
+// "Look In Downloads Folder": the user's downloads folder; one that does not
+// exist leaves the seasons folder; without a user the users' folder.
+TEST_F(InstallTest, LookInDownloadsFolderByTheUser) {
+  const char* oldHome = std::getenv("HOME");
+  const std::string kept = oldHome ? oldHome : "";
+  const fs::path user = root / "user";
+  fs::create_directories(user / "Downloads");
+  const fs::path users = "/home";
+  struct Case {
+    std::string home;
+    fs::path shown;
+  };
+  const Case cases[] = {
+      {user.string(), user / "Downloads"},
+      {(root / "nobody").string(), SeasonsFolder()},
+      {"", fs::is_directory(users) ? users : SeasonsFolder()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.home);
+    setenv("HOME", c.home.c_str(), 1);
+    QVINSTALLFORM w;
+    std::string shown;
+    host.modalScripts["QVINSTALLFORM"] = [&](ui::Form&) {
+      w.LookInDownloadsFolderCommand.UserClick();
+      shown = w.DirLabel.Caption();
+      w.Command2.UserClick();
+    };
+    w.Show(ui::vbModal);
+    EXPECT_EQ(fs::path(shown), c.shown);
+  }
+  if (oldHome) setenv("HOME", kept.c_str(), 1); else unsetenv("HOME");
 }
 
 TEST_F(InstallTest, ArchiveWithoutALeagueIsNeverActive) {

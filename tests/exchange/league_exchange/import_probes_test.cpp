@@ -131,25 +131,40 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
     int homeStreakBefore, visitorStreakBefore;
     int homeStreak, visitorStreak;
     int homeLosses, homeOtLosses, homeHomeLosses, homeHomeOtLosses;
+    int homeWins, homeHomeWins, homeTies, homeHomeTies, homeShootoutWins;
+    int visitorWins, visitorLosses, visitorOtLosses, visitorTies;
     const char* homeLast;
+    const char* visitorLast;
     int kind, storedV, storedH;
   };
   const Case cases[] = {
-      {"home loses in regulation", 3, 1, false, 0, 0, 1, 3, -2, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 0, 3, 1},
-      {"overtime loss, rule 1", 2, 1, true, 0, 0, 1, 0, 0, -1, 1, 0, 1, 0, 1, "OWLLWTWWLW", 1, 2, 1},
-      // Under rule 0 a loss after regulation is a loss; a rule value other
-      // than 0 and 1 also gives a loss, so the loser has a result.
-      {"overtime loss, rule 0", 2, 1, true, 0, 0, 0, 0, 0, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 1, 2, 1},
-      {"overtime loss, rule 7", 2, 1, true, 0, 0, 7, 0, 0, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 1, 2, 1},
-      {"home wins a shootout", 2, 2, true, 0, 1, 1, -2, 0, 1, -1, 0, 0, 0, 0, "WWLLWTWWLW", 2, 2, 3},
-      {"home loses a shootout, rule 1", 2, 2, true, 1, 0, 1, 3, -2, -1, 1, 0, 1, 0, 1, "OWLLWTWWLW", 2, 3, 2},
-      {"home loses a shootout, rule 0", 2, 2, true, 1, 0, 0, 3, -2, -1, 1, 1, 0, 1, 0, "LWLLWTWWLW", 2, 3, 2},
+      {"home wins 3-2 in regulation", 2, 3, false, 0, 0, 1, 3, 2, 4, -1,
+       0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, "WWLLWTWWLW", "L", 0, 2, 3},
+      {"home loses in regulation", 3, 1, false, 0, 0, 1, 3, -2, -1, 1,
+       1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, "LWLLWTWWLW", "W", 0, 3, 1},
+      {"overtime loss, rule 1", 2, 1, true, 0, 0, 1, 0, 0, -1, 1,
+       0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, "OWLLWTWWLW", "W", 1, 2, 1},
+      {"overtime loss, rule 0", 2, 1, true, 0, 0, 0, 0, 0, -1, 1,
+       1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, "LWLLWTWWLW", "W", 1, 2, 1},
+      // Under any other rule value the loser would have no result at all:
+      // it gets a loss.
+      {"overtime loss, rule 7", 2, 1, true, 0, 0, 7, 0, 0, -1, 1,
+       1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, "LWLLWTWWLW", "W", 1, 2, 1},
+      // 2-2 and a shootout 1-0 for the home side: V = 2, H = 3.
+      {"home wins a shootout", 2, 2, true, 0, 1, 1, -2, 0, 1, -1,
+       0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, "WWLLWTWWLW", "O", 2, 2, 3},
+      {"home loses a shootout, rule 1", 2, 2, true, 1, 0, 1, 3, -2, -1, 1,
+       0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, "OWLLWTWWLW", "W", 2, 3, 2},
+      {"home loses a shootout, rule 0", 2, 2, true, 1, 0, 0, 3, -2, -1, 1,
+       1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, "LWLLWTWWLW", "W", 2, 3, 2},
       // A tie marks both streaks tied, as the posting of a game played here.
-      {"a tie", 2, 2, false, 0, 0, 1, 3, -2, league::TiedStreak, league::TiedStreak, 0, 0, 0, 0, "TWLLWTWWLW", 0, 2, 2},
+      {"a tie", 2, 2, false, 0, 0, 1, 3, -2, league::TiedStreak, league::TiedStreak,
+       0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, "TWLLWTWWLW", "T", 0, 2, 2},
   };
   // The home team's season goals and goals against after each game: a 2-2
   // game decided by a shootout adds the deciding goal to the winner's goals
-  // and to the loser's goals against, as the posting of a game played here.
+  // and to the loser's goals against, as the posting of a game played here,
+  // so the totals agree with the results file.
   std::map<std::string, std::pair<int, int>> totals;
   for (const Case& c : cases) {
     postgame::BoxFile box = first;
@@ -161,21 +176,36 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
       league::TeamRecord& home = league::Teams().LeagueTeams[h];
       const char* last = "WLLWTWWLWW";
       for (int k = 1; k <= 10; ++k) home.RecentResults[k] = std::string(1, last[k - 1]);
+      // Marked as holding a streak, so the loader keeps it.
+      for (const int t : {h, v}) league::Teams().LeagueTeams[t].StreakMarker = league::TeamMarker::StreakMarker;
       home.Streak = static_cast<league::Integer>(c.homeStreakBefore);
       league::Teams().LeagueTeams[v].Streak = static_cast<league::Integer>(c.visitorStreakBefore);
       PutTeam(league::ToPath(league::Program().LeagueFolder), h);
       PutTeam(league::ToPath(league::Program().LeagueFolder), v);
     });
     const league::TeamRecord& home = league::Teams().LeagueTeams[h];
+    const league::TeamRecord& visitors = league::Teams().LeagueTeams[v];
     std::string last;
     for (int k = 1; k <= 10; ++k) last += home.RecentResults[k].str();
     EXPECT_EQ(last, c.homeLast) << c.what;
+    EXPECT_EQ(visitors.RecentResults[1].str(), c.visitorLast) << c.what;
     EXPECT_EQ(home.Streak, c.homeStreak) << c.what;
-    EXPECT_EQ(league::Teams().LeagueTeams[v].Streak, c.visitorStreak) << c.what;
+    EXPECT_EQ(visitors.Streak, c.visitorStreak) << c.what;
     EXPECT_EQ(home.Losses, c.homeLosses) << c.what;
     EXPECT_EQ(home.OvertimeLosses, c.homeOtLosses) << c.what;
     EXPECT_EQ(home.HomeLosses, c.homeHomeLosses) << c.what;
     EXPECT_EQ(home.HomeOvertimeLosses, c.homeHomeOtLosses) << c.what;
+    EXPECT_EQ(home.Wins, c.homeWins) << c.what;
+    EXPECT_EQ(home.HomeWins, c.homeHomeWins) << c.what;
+    EXPECT_EQ(home.Ties, c.homeTies) << c.what;
+    EXPECT_EQ(home.HomeTies, c.homeHomeTies) << c.what;
+    EXPECT_EQ(home.ShootoutWins, c.homeShootoutWins) << c.what;
+    EXPECT_EQ(visitors.Wins, c.visitorWins) << c.what;
+    EXPECT_EQ(visitors.Losses, c.visitorLosses) << c.what;
+    EXPECT_EQ(visitors.OvertimeLosses, c.visitorOtLosses) << c.what;
+    EXPECT_EQ(visitors.Ties, c.visitorTies) << c.what;
+    // The visitors' home counts stay as they were.
+    EXPECT_EQ(visitors.HomeWins + visitors.HomeLosses + visitors.HomeTies + visitors.HomeOvertimeLosses, 0) << c.what;
     const league::GameRecord& r = league::ScheduleTables().PlayedGames[1];
     EXPECT_EQ(r.Decision, c.kind) << c.what;
     EXPECT_EQ(r.Goals[1], c.storedV) << c.what;
@@ -191,6 +221,9 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
   EXPECT_EQ(totals.at("home wins a shootout"), std::make_pair(tieFor + 1, tieAgainst));
   for (const char* lost : {"home loses a shootout, rule 1", "home loses a shootout, rule 0"})
     EXPECT_EQ(totals.at(lost), std::make_pair(tieFor, tieAgainst + 1)) << lost;
+  // A game decided in regulation or overtime adds nothing beyond its lines.
+  for (const char* regular : {"home wins 3-2 in regulation", "overtime loss, rule 1"})
+    EXPECT_EQ(totals.at(regular), std::make_pair(tieFor, tieAgainst)) << regular;
 }
 
 TEST_F(ImportProbesTest, TimesShutOutCountsGamesLostWithoutAGoal) {

@@ -363,18 +363,13 @@ TEST_F(ViewerTest, SavedTextIsAppendedAfterTwoEmptyLinesAndAskedFromTwentyBytes)
   EXPECT_EQ(page, (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>",
                                             "<B>Report two", "</PRE>", "</BODY>", "</HEAD>", "</HTML>"}));
 
-  // A name with a folder part is refused in the dialog.
+  // A name with a folder part is taken as typed: the file goes where the
+  // chosen folder and the name lead, as the user could choose anyway.
   host.messages.clear();
-  host.modalScripts["QvVornSaveFile"] = [](ui::Form& f) {
-    auto& d = static_cast<QvVornSaveFile&>(f);
-    d.FileNameText.SetText("../outside");
-    d.SaveCommand.UserClick();
-    EXPECT_TRUE(d.Visible());
-    d.CancelCommand.UserClick();
-  };
+  typeName("../outside");
   viewer->DISKPRINT.UserClick();
-  EXPECT_EQ(host.messages.size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(root / "outside.txt"));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(ReadLines(leagueDir.parent_path() / "OUTSIDE.TXT"), (std::vector<std::string>{"Report two"}));
 }
 
 TEST_F(ViewerTest, ClosingCommandsHideAndClearTheFlags) {
@@ -572,6 +567,15 @@ TEST_F(ViewerTest, CsvDialogWritesTheFileAndAsksBeforeOverwriting) {
   save("  ");
   ASSERT_FALSE(host.messages.empty());
   EXPECT_EQ(host.messages.back().prompt, "Please select a valid file name!");
+  // Any other name is taken as typed: one with characters of its own, one
+  // naming a folder of the folder shown.
+  std::filesystem::create_directories(leagueDir / "sub");
+  host.messages.clear();
+  save("a*b:c");
+  save("sub/inner");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(ReadLines(leagueDir / "a*b:c.csv"), (std::vector<std::string>{"Name,GP", "Lee,82"}));
+  EXPECT_EQ(ReadLines(leagueDir / "sub" / "inner.csv"), (std::vector<std::string>{"Name,GP", "Lee,82"}));
 }
 
 }  // namespace
@@ -768,7 +772,11 @@ TEST_F(ViewerTest, SaveFileAndFileExistsDialogsAnswerThroughTheSharedWords) {
     bool taken;
     const char* name;
   };
-  const Case cases[] = {{"   ", false, ""}, {" report ", true, "report.txt"}, {"report.txt", true, "report.txt.txt"}};
+  const Case cases[] = {{"   ", false, ""},
+                        {" report ", true, "report.txt"},
+                        {"report.txt", true, "report.txt.txt"},
+                        {"a*b", true, "a*b.txt"},
+                        {"sub/report", true, "sub/report.txt"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     d.Show();
