@@ -28,9 +28,9 @@ std::string FolderNameProblem(const std::string& name) {
   for (const char c : name) {
     if (c == '/' || c == '\\')
       return "The folder name must be a name inside the seasons folder, without \"" + std::string(1, c) + "\".";
-    if (c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
-        static_cast<unsigned char>(c) < 32)
-      return "A folder name may not hold the character \"" + std::string(1, c) + "\".";
+    // Only a separator or a control character is refused: every other
+    // character is an ordinary file name's here.
+    if (static_cast<unsigned char>(c) < 32) return "A folder name may not hold a control character.";
   }
   return "";
 }

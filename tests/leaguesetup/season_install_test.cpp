@@ -74,7 +74,7 @@ TEST(InstallNames, FolderNameRuleAndArchiveNames) {
   for (const auto& [name, all, ok] : offered) EXPECT_EQ(OfferedArchive(name, all), ok) << name;
   const std::pair<const char*, bool> names[] = {
       {"QV2019", true}, {"My League", true}, {"", false},    {".", false},   {"..", false},
-      {"a/b", false},   {"..\\x", false},    {"C:x", false}, {"a*b", false},
+      {"a/b", false},   {"..\\x", false},    {"C:x", true},  {"a*b", true},  {"a\tb", false},
   };
   for (const auto& [name, ok] : names) EXPECT_EQ(FolderNameProblem(name).empty(), ok) << name;
 }
