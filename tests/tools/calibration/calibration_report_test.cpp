@@ -415,6 +415,104 @@ TEST(CalibrationReport, RateBandRows) {
   EXPECT_TRUE(Has(lines, "Goalie Save% 85.0   .0    .0"));
 }
 
+// Shots by location and shooting by position: a location without shots
+// writes 0 in its five columns, a longer count keeps its last five digits,
+// the position rates have no digit before the point, and the shares of a
+// table come to a little under 100 since their divisor carries an extra 1.
+TEST(CalibrationReport, ShotLocationAndShootingTables) {
+  CalibrationTotals t;
+  FinishWalk(t);
+  const double shots[6] = {0, 200, 0, 123456, 50, 8}, goals[6] = {0, 30, 0, 1000, 5, 1};
+  for (int k = 1; k <= 5; ++k)
+    if (shots[k] > 0) t.ReplayShotsByLocation[k] += shots[k], t.ReplayGoalsByLocation[k] += goals[k];
+  t.PositionGoals(1, 1) += 25, t.PositionShots(1, 1) += 249;  // from its raise to 1: 250
+  t.PositionGoals(1, 2) += 12, t.PositionShots(1, 2) += 99;
+  t.PositionGoals(2, 2) += 7, t.PositionShots(2, 2) += 7;  // real centres without shots divide by 1
+  t.PositionGoals(3, 1) += 1, t.PositionShots(3, 1) += 2;
+  t.PositionGoals(3, 2) += 2, t.PositionShots(3, 2) += 2;
+  t.PositionGoals(4, 1) += 5, t.PositionShots(4, 1) += 99;
+  t.PositionGoals(4, 2) += 3, t.PositionShots(4, 2) += 39;
+  t.ReplayForwardGoals += 30, t.ReplayForwardShots += 200;  // real forwards without shots: guarded
+  t.LeagueGoals[1] += 31, t.LeagueShotsOnGoal[1] += 399;
+  t.LeagueGoals[2] += 3, t.LeagueShotsOnGoal[2] += 999;
+  const double fShots[6] = {0, 33, 33, 33, 0, 0}, fGoals[6] = {0, 3, 0, 11, 0, 0};
+  for (int k = 1; k <= 4; ++k)  // the deflections never received a value
+    t.ReplayForwardShotsByLocation[k] += fShots[k], t.ReplayForwardGoalsByLocation[k] += fGoals[k];
+  t.ReplayDefenseShotsByLocation[1] += 1, t.ReplayDefenseGoalsByLocation[1] += 1;
+  t.PositionGames(1, 1) += 100, t.PositionGames(2, 1) += 27;
+  t.PositionGames(1, 2) += 20, t.PositionGames(2, 2) += 10, t.PositionGames(3, 2) += 7;
+  t.PositionGames(4, 1) += 40, t.PositionGames(4, 2) += 32;
+  t.TeamGames[1] += 15, t.TeamGames[2] += 124;  // from their raise to 1
+  ReportInputs in;
+  const std::vector<std::string> expected = {
+      "", "", "", "", "",
+      " Inside   200 15.0",
+      "    Mid     0 0.0",
+      "Outside 23456 0.8",
+      "   Rush    50 10.0",
+      "Deflect     8 12.5",
+      "",
+      " Shoot% by Pos",
+      "LW  .100 .120",
+      "C   .000 .875",
+      "RW  .333 .667",
+      "LD  .050 .075",
+      "  Forwards    .000 .150",
+      "Defensemen    .050 .075",
+      "Shooting% .0775 .0030",
+      "",
+      "     Forwards Shooting ",
+      " Inside  33.0%    .091    Goals  3     Att  33 ",
+      "    Mid  33.0%     0.0    Goals  0     Att  33 ",
+      "Outside  33.0%    .333    Goals  11     Att  33 ",
+      "   Rush   0.0%     0.0    Goals  0     Att  0 ",
+      "Deflect   0.0%     0.0    Goals     Att ",
+      "",
+      "  Defensemen Shooting ",
+      " Inside  50.0%   1.000    Goals  1     Att  1 ",
+      "    Mid   0.0%     0.0    Goals     Att ",
+      "Outside   0.0%     0.0    Goals     Att ",
+      "   Rush   0.0%     0.0    Goals     Att ",
+      "Deflect   0.0%     0.0    Goals     Att ",
+      "",
+      "SOG/G Forwards: 2.00  3.00",
+      " SOG/G Defense: 2.50  1.25",
+      "   Total SOG/G: 25.00  8.00",
+  };
+  EXPECT_EQ(Lines(WriteShotLocationTables, t, in), expected);
+  // The forwards' guard keeps its 1.
+  EXPECT_EQ(t.RealForwardShots.value, 1);
+  EXPECT_EQ(t.ReplayForwardShots.value, 200);
+
+  // A league without forwards: nothing after "Goals" and "Att", and the
+  // real forwards' shots per game meet a zero divisor, written 0.00.
+  CalibrationTotals none;
+  FinishWalk(none);
+  none.PositionGames(1, 2).SetOne();
+  const std::vector<std::string> empty = Lines(WriteShotLocationTables, none, in);
+  EXPECT_TRUE(Has(empty, " Inside   0.0%     0.0    Goals     Att "));
+  EXPECT_TRUE(Has(empty, " Inside     0 0.0"));
+  EXPECT_TRUE(Has(empty, "  Forwards    .000 .000"));
+  EXPECT_TRUE(Has(empty, "SOG/G Forwards: 0.00  3.00"));
+  // One real forward game: the Part's quotient again.
+  none.PositionGames(3, 1) += 1;
+  none.PositionShots(3, 1) += 3;  // from its raise to 1: 4
+  EXPECT_TRUE(Has(Lines(WriteShotLocationTables, none, in), "SOG/G Forwards: 6.00  3.00"));
+}
+
+// A replay season without goals: the per-game table's guard has raised the
+// league's goals to 1 before the shooting line divides them.
+TEST(CalibrationReport, ShootingLineAfterTheGoalsGuard) {
+  CalibrationTotals t;
+  FinishWalk(t);
+  t.LeagueShotsOnGoal[2] += 399;  // from its start at 1: 400
+  t.LeagueGoals[1] += 8, t.LeagueShotsOnGoal[1] += 99;
+  ReportInputs in;
+  ReportWriter w;
+  WriteReport(w, t, in);
+  EXPECT_TRUE(Has(w.Lines(), "Shooting% .0800 .0025"));
+}
+
 // Minutes per game by situation: one decimal with a digit before the point;
 // a replay defense without games divides by 1. Every forward position gets
 // the same totals, whichever the "Forward" lines read.
