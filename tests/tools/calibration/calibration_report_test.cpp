@@ -498,6 +498,9 @@ TEST(CalibrationReport, ShotLocationAndShootingTables) {
   none.PositionGames(3, 1) += 1;
   none.PositionShots(3, 1) += 3;  // from its raise to 1: 4
   EXPECT_TRUE(Has(Lines(WriteShotLocationTables, none, in), "SOG/G Forwards: 6.00  3.00"));
+  // A location of one shot has its scoring share: one goal in one is 100.0.
+  none.ReplayShotsByLocation[2] += 1, none.ReplayGoalsByLocation[2] += 1;
+  EXPECT_TRUE(Has(Lines(WriteShotLocationTables, none, in), "    Mid     1 100.0"));
 }
 
 // A replay season without goals: the per-game table's guard has raised the
