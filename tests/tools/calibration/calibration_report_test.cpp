@@ -761,4 +761,21 @@ TEST(CalibrationReport, IceTimeAndUsageRows) {
   EXPECT_EQ(t.IceBand20Games(1, 2).value, 1);
 }
 
+// A center also flagged at left wing counts in both rows; a goalie with a
+// skater flag counts in none.
+TEST(CalibrationReport, PositionRowsByFlag) {
+  CalibrationTotals t = WithTeamGames(10, 10);
+  Visit center = Skater(2, 40, 0);
+  center.player.PositionFlags[1] = 1;
+  center.player.SeasonStats[2].Goals = 5;
+  center.Both(t);
+  Visit goalie = Goalie(0, 0);
+  goalie.player.PositionFlags[3] = 1;
+  goalie.player.SeasonStats[2].Goals = 2;
+  goalie.Both(t);
+  const std::vector<std::string> lines = Lines(WritePositionTables, t, ReportInputs());
+  EXPECT_EQ(Block(lines, " Goals by Pos/G", 4),
+            (std::vector<std::string>{"LW  0.00  0.50", "C   0.00  0.50", "RW  0.00  0.00", "LD  0.00  0.00"}));
+}
+
 }  // namespace
