@@ -557,4 +557,326 @@ TEST(CalibrationReport, AnEmptyLeagueRunsToTheEnd) {
   EXPECT_TRUE(Has(lines, "Replay Power Plays  1  0.0%"));
 }
 
+// Totals with the same real and replay team games would hide a swapped set.
+CalibrationTotals WithTeamGames(int real, int replay) {
+  CalibrationTotals t;
+  t.TeamGames[1] += real;
+  t.TeamGames[2] += replay;
+  FinishWalk(t);
+  return t;
+}
+
+// The block after the opening lines, each line from its own totals.
+TEST(CalibrationReport, FightAndRateLinesFromTheirTotals) {
+  CalibrationTotals t = WithTeamGames(10, 20);
+  t.LeagueTotalPlays[1] += 1234;
+  t.LeagueTotalPlays[2] += 2000;
+  t.LeagueGoals[1] += 30;
+  t.LeagueGoals[2] += 50;
+  t.LeaguePowerPlayGoals[1] += 7;
+  t.LeaguePowerPlayGoals[2] += 9;
+  t.LeagueShortHandedGoals[1] += 1;
+  t.LeagueShortHandedGoals[2] += 3;
+  t.LeagueAssists[1] += 51;
+  t.LeagueAssists[2] += 80;
+  t.ReplayPowerPlayGoals += 9;
+  t.ReplayPowerPlayChances += 60;
+  t.LeagueShotsOnGoal[1] += 299;  // from its start at 1: 300
+  t.LeagueShotsOnGoal[2] += 399;
+  t.LeaguePenaltyMinutes[1] += 120;
+  t.LeaguePenaltyMinutes[2] += 200;
+  t.LeagueFights[2] += 6;
+  t.LeagueBlockedShots[1] += 150;
+  t.LeagueBlockedShots[2] += 250;
+  t.LeagueMissedShots[1] += 100;
+  t.LeagueMissedShots[2] += 150;
+  t.LeagueSaves[1] += 270;
+  t.LeagueSaves[2] += 450;
+  t.LeagueTakeaways[1] += 40;
+  t.LeagueTakeaways[2] += 60;
+  t.LeagueGiveaways[1] += 50;
+  t.LeagueGiveaways[2] += 80;
+  t.LeagueHits[1] += 200;
+  t.LeagueHits[2] += 300;
+  t.ReplaySkaterGames += 360;
+  t.ReplayFightInstigations += 37;
+  t.GoalieRatingGames += 6000;
+  t.GoalieRealGames += 100;
+  t.DefenseRatingGames += 25000;
+  t.DefenseRealGames += 500;
+  t.ForwardDefenseRatingGames += 30000;
+  t.ForwardRealGames += 999.9;
+  ReportInputs in;
+  in.FightCount = 12;
+  in.PostPlayFightCount = 3;
+  in.GameTeamEra.FightsPerGame = 0.35;
+  in.FirstTeamEra.FightsPerGame = 0.9;  // not this line's era row
+  const std::vector<std::string> expected = {
+      "TotalFightsAltL: 12 PostPlayFightsAltL: 3  %Post Play Fights:25.0",
+      " Total Plays/G 123.4 100.0",
+      "     Goals/G 3.000 2.500",
+      "Power Play/G 0.700 0.450",
+      "Short Hand/G 0.100 0.150 Tot SH Goals: 3",
+      " Ast/Goal 1.70 1.60",
+      " Power Play% 15.00",
+      "        SOG/G 30.00  20.00",
+      "      Goals/G 3.00 2.50",
+      "      PIM/G 12.00 10.00",
+      "Fights/game/team .35 .30 ---------------",
+      "    Shooting% .1000 .1250",
+      "  Blocks  15.0 12.5",
+      " Miss Net 10.0 7.5",
+      "SogAsPctOfTotalShots# - (SOG/(SOG+BLOCK+MISS): 0.50",  // 400 / 800, not times 100
+      "",
+      "Power Play/G 0.70 0.45",
+      "  Power Play% 15.00",
+      "Takeaways 4.0 3.0",
+      "Giveaways 5.0 4.0",
+      "     Hits 20.0 15.0",
+      "       Blocks + Miss + Saves: 52.0 42.5",
+      "Takeaways + Giveaways + Hits: 29.0 22.0",
+      "",
+      "Skaters/Game: 18.00",
+      "",
+      "Fight Instigations: 37",
+      "",
+      "Average Goalie: 5.99",               // 600 / 100.1
+      "Average Defenseman Defense: 5.00",   // 2500 / 500.1
+      "Average Forward Defense: 3.00",      // 3000 / 1000
+      "",
+  };
+  EXPECT_EQ(Lines(WriteFightAndRatingLines, t, in), expected);
+  // The guard for the penalty lines' divisor; the total keeps its 1.
+  EXPECT_EQ(t.LeaguePenaltyCount[2].value, 1);
+
+  // No replay goal: the guard before " Ast/Goal " raises them to 1 for the
+  // lines after it, not for the one before.
+  CalibrationTotals u = WithTeamGames(10, 20);
+  u.LeagueGoals[1] += 30;
+  u.LeagueAssists[1] += 51;
+  u.LeagueAssists[2] += 80;
+  u.LeagueShotsOnGoal[1] += 299;
+  u.LeagueShotsOnGoal[2] += 399;
+  const std::vector<std::string> lines = Lines(WriteFightAndRatingLines, u, in);
+  EXPECT_TRUE(Has(lines, "     Goals/G 3.000 0.000"));
+  EXPECT_TRUE(Has(lines, " Ast/Goal 1.70 80.00"));
+  EXPECT_TRUE(Has(lines, "      Goals/G 3.00 0.05"));
+  EXPECT_TRUE(Has(lines, "    Shooting% .1000 .0025"));
+  EXPECT_EQ(u.LeagueGoals[2].value, 1);
+}
+
+TEST(CalibrationReport, OvertimeAndPenaltyLinesFromTheirTotals) {
+  CalibrationTotals t = WithTeamGames(10, 20);
+  t.ReplayTiesPlusOvertimeLosses += 25;
+  t.ReplayOvertimeLosses += 10;
+  t.ReplayShootouts += 4;
+  t.LeaguePenaltyCount[2] += 50;
+  t.MisconductPenalties[2] += 3;  // and no replay major
+  t.RealMinorPenalties += 40;
+  t.MinorPenalties[2] += 90;
+  t.RealMajorPenalties += 5;
+  t.RealMisconductPenalties += 2;
+  t.RealGameMisconductPenalties += 1;
+  t.GameMisconductPenalties[2] += 2;
+  t.GoaliePenaltyMinutes[1] += 4;
+  t.GoaliePenaltyMinutes[2] += 6;
+  t.SuspensionGames[2] += 5;
+  t.ReplayMatchPenalties += 2;
+  t.LeaguePenaltyShotAttempts[1] += 3;
+  t.LeaguePenaltyShotAttempts[2] += 4;
+  t.LeaguePenaltyShotGoals[1] += 1;
+  t.LeaguePenaltyShotGoals[2] += 0;
+  ReportInputs in;
+  in.TooManyMenCount = 7;
+  in.PenaltyShotCount = 9;
+  const std::vector<std::string> expected = {
+      "League Ties (2011-12 = 12%, 67-68 =18%)  12.5 125.0",
+      "",
+      "        2015-16 Go To Overtime: 11%   Overtime Losses: 275,  Shootouts: 84  (30%)",
+      "                Go To Overtime:125.0    Overtime Losses: 25   Shootouts: 4  15.9",  // 400 / 25.1
+      "Ties: 25  Overtime Losses: 10",
+      "",
+      "       Blocks + Miss + Saves: .0 .0",
+      "Takeaways + Giveaways + Hits: .0 .0",
+      "Replay Majors(11% of total) 0.00",
+      "Replay Misconduct(12% of majors) 300.00",  // the majors raised to 1
+      "Penalties/Game",
+      "Minor           4.00 4.50  Tot: 90",
+      "Major           0.50 0.05  Tot: 1",
+      "Non-Fight Major 0.05  Total: 1 ",
+      "Misconduct      0.20 0.15  Tot: 3",
+      "Game Misconduct 0.10 0.10  Tot: 2",
+      "Goalie PIM/G 0.40 0.30",
+      "Total Games Suspended 5 ",
+      "Match Penalties(goal of 10): 2",
+      "",
+      "",
+      "To Many On Ice Penalty: 7",
+      "Replay Penalty Shots: (Goal of 78 for modern NHL season) 9 ",
+      "",
+      "Penalty Att: 3   4 ",
+      "Penalty Goals: 1   0 ",
+      "",
+  };
+  EXPECT_EQ(Lines(WriteOvertimeAndPenaltyLines, t, in), expected);
+
+  // With replay majors, fights among them are left out of the non-fight line.
+  CalibrationTotals u = WithTeamGames(10, 20);
+  u.MajorPenalties[2] += 8;
+  u.LeagueFights[2] += 3;
+  u.MisconductPenalties[2] += 2;
+  u.LeaguePenaltyCount[2] += 40;
+  const std::vector<std::string> lines = Lines(WriteOvertimeAndPenaltyLines, u, in);
+  EXPECT_TRUE(Has(lines, "Replay Majors(11% of total) 20.00"));
+  EXPECT_TRUE(Has(lines, "Replay Misconduct(12% of majors) 25.00"));
+  EXPECT_TRUE(Has(lines, "Major           0.00 0.40  Tot: 8"));
+  EXPECT_TRUE(Has(lines, "Non-Fight Major 0.25  Total: 5 "));
+}
+
+TEST(CalibrationReport, OffenseBandAndDeflectionLinesFromTheirTotals) {
+  CalibrationTotals t = WithTeamGames(10, 20);
+  t.DefenseSeconds += 36000;  // no forward seconds: raised to 1
+  t.DefenseOffenseSeconds += 36000 * 55;
+  t.DefenseEraPoints += 20;
+  t.Count70Skaters += 4;
+  t.Games70Skaters[1] += 300;
+  t.Games70Skaters[2] += 290;
+  t.Count70Goalies += 2;
+  t.Games70Goalies[1] += 150;
+  t.Games70Goalies[2] += 140;
+  t.Count10Goalies += 1;
+  t.Games10Goalies[1] += 25;
+  t.Games10Goalies[2] += 20;
+  t.Count1Goalies += 3;
+  t.Games1Goalies[1] += 15;
+  t.Games1Goalies[2] += 6;
+  t.GoalieAssists[1] += 4;
+  t.GoalieAssists[2] += 0;
+  ReportInputs in;
+  in.DeflectedShotCount = 50;
+  in.DeflectionGoalCount = 10;
+  const std::vector<std::string> expected = {
+      "Offense-Forward:0.0",
+      "Offense-Defense:5.5",
+      "Points/60-Forward:0.0",
+      "Points/60-Defense:2.0",
+      "",
+      "70+ G Skaters:75.0 72.5",
+      "50-69 G Skaters:0.0 0.0",
+      "30-49 G Skaters:0.0 0.0",
+      "",
+      "70+ G Goalies:71.4 66.7",  // by 2.1 goalies
+      "50-69 G Goalies:0.0 0.0",
+      "30-49 G Goalies:0.0 0.0",
+      "10-39 G Goalies:25.0 20.0",
+      "  1-9 G Goalies:5.0 2.0",
+      "",
+      "Deflected Shots(1.23/game)  1.25/G   Goals:(20%/.24)  .25/G",
+      "     Goalie Ast: 4   0 ",
+      "   Goalie Ast/G:0.400 0.000",
+      "",
+  };
+  EXPECT_EQ(Lines(WriteOffenseAndBandLines, t, in), expected);
+  EXPECT_EQ(t.ForwardSeconds.value, 1);
+
+  // No game since the program started, and no goalie in the league.
+  CalibrationTotals u = WithTeamGames(10, 20);
+  const std::vector<std::string> lines = Lines(WriteOffenseAndBandLines, u, ReportInputs());
+  EXPECT_TRUE(Has(lines, "Deflected Shots(1.23/game)  .00/G   Goals:(20%/.24)  .00/G"));
+  EXPECT_TRUE(Has(lines, "     Goalie Ast: "));
+  EXPECT_TRUE(Has(lines, "   Goalie Ast/G:0.000 0.000"));
+}
+
+TEST(CalibrationReport, PerGameTableGuards) {
+  CalibrationTotals t = WithTeamGames(10, 10);
+  t.LeagueGoals[2] += 40;  // no real goal
+  t.LeagueAssists[1] += 7;
+  t.LeagueAssists[2] += 60;
+  t.ForwardHits[1] += 30;  // no replay forward hit
+  t.DefenseHits[2] += 10;
+  t.LeaguePowerPlayGoals[2] += 3;  // no replay power play
+  const std::vector<std::string> lines = Lines(WritePerGameTable, t, ReportInputs());
+  EXPECT_TRUE(Has(lines, "    Goals   40 "));
+  EXPECT_TRUE(Has(lines, " Ast/Goal 7.00 1.50"));
+  EXPECT_TRUE(Has(lines, "     Goals/G 0.100 4.000"));
+  EXPECT_TRUE(Has(lines, "Total Goals  1   40 "));
+  EXPECT_TRUE(Has(lines, "Hits/Forward 3.0 .1"));
+  EXPECT_TRUE(Has(lines, "Hits/Defense .0 1.0"));  // real hits are not raised
+  EXPECT_TRUE(Has(lines, "Replay Power Plays  1  300.0%"));
+}
+
+// Rows of one position table: the lines that follow its heading.
+std::vector<std::string> Block(const std::vector<std::string>& lines, const std::string& heading, int count) {
+  const auto at = std::find(lines.begin(), lines.end(), heading);
+  if (at == lines.end() || lines.end() - at <= count) return {};
+  return std::vector<std::string>(at + 1, at + 1 + count);
+}
+
+TEST(CalibrationReport, ShotsAndGoalsByPosition) {
+  CalibrationTotals t = WithTeamGames(10, 10);  // the fix-up gave every position 1 shot
+  t.PositionGoals(2, 2) += 3;
+  t.PositionPenaltyMinutes(4, 1) += 25;
+  t.PositionShots(1, 1) += 99;
+  t.PositionGames(1, 1) += 50;
+  t.PositionShots(1, 2) += 9;  // no replay game by a left wing
+  t.PositionGames(2, 1) += 4;  // no shot by a center
+  t.PositionGames(2, 2) += 5;
+  t.PositionShots(3, 1) += 39;
+  t.PositionGames(3, 1) += 20;
+  t.PositionShots(3, 2) += 19;
+  t.PositionGames(3, 2) += 10;
+  t.PositionShots(4, 1) += 59;
+  t.PositionGames(4, 1) += 40;
+  t.PositionShots(4, 2) += 29;
+  t.PositionGames(4, 2) += 20;
+  const std::vector<std::string> lines = Lines(WritePositionTables, t, ReportInputs());
+  EXPECT_EQ(Block(lines, " Goals by Pos/G", 5),
+            (std::vector<std::string>{"LW  0.00  0.00", "C   0.00  0.30", "RW  0.00  0.00", "LD  0.00  0.00", ""}));
+  EXPECT_EQ(Block(lines, " Pim by Pos", 4),
+            (std::vector<std::string>{"LW  0.00  0.00", "C   0.00  0.00", "RW  0.00  0.00", "LD  2.50  0.00"}));
+  EXPECT_EQ(Block(lines, " SOG by Pos/G", 8),
+            (std::vector<std::string>{"LW  2.00  10.00", "C   0.25  0.20", "RW  2.00  2.00", "LD  1.50  1.50", "",
+                                      "SOG/G Forwards: 1.91  1.94",  // 141 / 74 and 31 / 16
+                                      " SOG/G Defense: 1.50  1.50", ""}));
+  EXPECT_EQ(t.PositionGames(1, 2).value, 1);
+}
+
+TEST(CalibrationReport, IceTimeAndUsageRows) {
+  CalibrationTotals t = WithTeamGames(10, 10);
+  t.ForwardIceTableMinutes(30, 1) += 12345678.9;  // eight digits: the leading one is lost
+  t.ForwardIceTableGames(30, 1) += 10;
+  t.IceBand15Minutes(4, 1) += 170;
+  t.IceBand15Games(4, 1) += 10;
+  t.IceBand15Minutes(4, 2) += 30;  // no replay games
+  const std::vector<std::string> lines = Lines(WriteIceTimeTables, t, ReportInputs());
+  const std::string emptyColumns = "      0   0.0    0.0";
+  ASSERT_GE(lines.size(), 11u);
+  EXPECT_EQ(lines[0], "TOI             Forwards                    Defense");
+  EXPECT_EQ(lines[1], "30    2345678 567.9    0.0        " + emptyColumns);
+  EXPECT_EQ(lines[10], " 3    " + emptyColumns + "        " + emptyColumns);
+  EXPECT_EQ(Block(lines, " 20+ Min", 5),
+            (std::vector<std::string>{"LW  0.00 0.00", "C   0.00 0.00", "RW  0.00 0.00", "LD  0.00 0.00", ""}));
+  EXPECT_EQ(Block(lines, " 15+ Min", 5),
+            (std::vector<std::string>{"LW  0.00 0.00", "C   0.00 0.00", "RW  0.00 0.00", "LD  17.00 30.00", ""}));
+  EXPECT_EQ(t.IceBand20Games(1, 1).value, 1);
+  EXPECT_EQ(t.IceBand20Games(1, 2).value, 1);
+}
+
+// A center also flagged at left wing counts in both rows; a goalie with a
+// skater flag counts in none.
+TEST(CalibrationReport, PositionRowsByFlag) {
+  CalibrationTotals t = WithTeamGames(10, 10);
+  Visit center = Skater(2, 40, 0);
+  center.player.PositionFlags[1] = 1;
+  center.player.SeasonStats[2].Goals = 5;
+  center.Both(t);
+  Visit goalie = Goalie(0, 0);
+  goalie.player.PositionFlags[3] = 1;
+  goalie.player.SeasonStats[2].Goals = 2;
+  goalie.Both(t);
+  const std::vector<std::string> lines = Lines(WritePositionTables, t, ReportInputs());
+  EXPECT_EQ(Block(lines, " Goals by Pos/G", 4),
+            (std::vector<std::string>{"LW  0.00  0.50", "C   0.00  0.50", "RW  0.00  0.00", "LD  0.00  0.00"}));
+}
+
 }  // namespace
