@@ -161,6 +161,50 @@ TEST(CalibrationTotals, MissingRealIceTimeIsFilledFromMinutesPerGame) {
   EXPECT_EQ(FilledRealTimeOnIce(p, 0.125), 38);
 }
 
+TEST(CalibrationTotals, TeamGamesAndTheGroupsOfShiftsAndRatings) {
+  league::ResetEraTableState();
+  league::EraTable().Era[1980].GamesPro = 80;
+  CalibrationTotals t;
+  league::TeamRecord team;
+  team.SeasonYear = 1980;
+  team.Wins = 1, team.Losses = 2, team.Ties = 3, team.OvertimeLosses = 4;
+  AddTeamRecordTotals(t, team);
+  AddTeamGames(t, team, 1);
+  AddTeamGames(t, team, 2);
+  EXPECT_EQ(t.TeamGames[1].value, 80);
+  EXPECT_EQ(t.TeamGames[2].value, 10);
+  EXPECT_EQ(t.ReplayTiesPlusOvertimeLosses.value, 7);
+  EXPECT_EQ(t.ReplayOvertimeLosses.value, 4);
+  league::ResetEraTableState();
+
+  // Flags (defense, goalie): shift minutes of a defenseman or forward, the
+  // rating pairs (goalie, defense, forward) with real games counted in both passes.
+  struct Case {
+    int defense, goalie;
+    bool defenseShifts, forwardShifts, goaliePair, defensePair, forwardPair;
+  } cases[] = {
+      {1, 0, true, false, false, true, false},  {0, 0, false, true, false, false, true},
+      {1, 1, false, false, true, true, false},  {0, 1, false, false, true, false, false},
+      {2, 0, false, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    CalibrationTotals u;
+    Visit v;
+    v.player.PositionFlags[4] = static_cast<league::Byte>(c.defense);
+    v.player.PositionFlags[5] = static_cast<league::Byte>(c.goalie);
+    v.player.SeasonStats[1].GamesPlayed = 10;
+    v.player.SeasonStats[2].TimeOnIce = 600;
+    v.player.GoalieRating = 5;
+    v.player.DefenseRating = 3;
+    v.Both(u);
+    EXPECT_EQ(u.ReplayDefenseMinutes.value, c.defenseShifts ? 10 : 0) << c.defense << c.goalie;
+    EXPECT_EQ(u.ReplayForwardMinutes.value, c.forwardShifts ? 10 : 0) << c.defense << c.goalie;
+    EXPECT_EQ(u.GoalieRatingGames.value, c.goaliePair ? 100 : 0) << c.defense << c.goalie;
+    EXPECT_EQ(u.DefenseRatingGames.value, c.defensePair ? 60 : 0) << c.defense << c.goalie;
+    EXPECT_EQ(u.ForwardDefenseRatingGames.value, c.forwardPair ? 60 : 0) << c.defense << c.goalie;
+  }
+}
+
 TEST(CalibrationTotals, AGoalieFlagOfNeitherZeroNorOneMakesNoSkater) {
   // Goalie flag 0: a skater in every table; 2: neither goalie nor skater.
   for (const int flag : {0, 2}) {
