@@ -8,6 +8,8 @@ namespace tools::calibration {
 namespace {
 
 bool IsGoalie(const league::PlayerRecord& p) { return p.PositionFlags[5] == 1; }
+// Exact like the goalie test: a goalie flag other than 0 or 1 makes neither.
+bool IsSkater(const league::PlayerRecord& p) { return p.PositionFlags[5] == 0; }
 bool IsDefenseFlagged(const league::PlayerRecord& p) { return p.PositionFlags[4] == 1; }
 // The shift, scoring and location groups.
 bool IsDefenseman(const league::PlayerRecord& p) { return p.PositionFlags[5] == 0 && p.PositionFlags[4] == 1; }
@@ -59,7 +61,7 @@ void AddGroupTotals(CalibrationTotals& t, const PlayerVisit& v) {
     }
     t.ReplayMatchPenalties += p.MatchPenalties[2];
     t.ReplayFightInstigations += p.GameFlagTotal;
-    if (!IsGoalie(p)) t.ReplaySkaterGames += replay.GamesPlayed;
+    if (IsSkater(p)) t.ReplaySkaterGames += replay.GamesPlayed;
   }
   if (IsGoalie(p)) {
     t.GoalieRealGames += real.GamesPlayed;
@@ -127,7 +129,7 @@ void AddShootingTotals(CalibrationTotals& t, const PlayerVisit& v) {
   (*goals)[s] += own.Goals;
 
   const double realMinutes = real.TimeOnIce / 60.0;
-  if (!IsGoalie(p) && realMinutes > 100) {
+  if (IsSkater(p) && realMinutes > 100) {
     if (real.ShotsOnGoal >= 10) {
       const int b = RateBand(Rounded(real.Goals * 100.0 / real.ShotsOnGoal));
       t.ShootingPctShots(b, s) += own.ShotsOnGoal;
@@ -152,11 +154,13 @@ void AddShootingTotals(CalibrationTotals& t, const PlayerVisit& v) {
 void AddGamesAndPenaltyTotals(CalibrationTotals& t, const PlayerVisit& v) {
   const league::PlayerRecord& p = v.player;
   const int s = v.set;
-  const int realGames = p.SeasonStats[1].GamesPlayed;
+  int realGames = p.SeasonStats[1].GamesPlayed;
   const league::StatLine& own = p.SeasonStats[s];
   const bool goalie = IsGoalie(p);
   Total* count = nullptr;
   BySet* games = nullptr;
+  if (!goalie && !IsSkater(p))
+    realGames = 0;  // neither goalie nor skater: in no band
   if (realGames >= 70)
     count = goalie ? &t.Count70Goalies : &t.Count70Skaters, games = goalie ? &t.Games70Goalies : &t.Games70Skaters;
   else if (realGames >= 50)
@@ -174,8 +178,10 @@ void AddGamesAndPenaltyTotals(CalibrationTotals& t, const PlayerVisit& v) {
   t.LeaguePenaltyShotAttempts[s] += own.PenaltyShotAttempts;
   t.LeaguePenaltyShotGoals[s] += own.PenaltyShotGoals;
   // Once per team: by its own player in the first roster slot. The team's
-  // counter of its own is never kept, so its replay chances stand for it.
-  if (s == 2 && v.slot == 1) t.LeagueReplayPowerPlays += v.team.PowerPlayChancesTotal[2];
+  // power-play counter is only ever cleared by the team reset, never counted;
+  // while it holds nothing its replay chances stand for it.
+  if (s == 2 && v.slot == 1)
+    t.LeagueReplayPowerPlays += v.team.ResetIntegerA != 0 ? v.team.ResetIntegerA : v.team.PowerPlayChancesTotal[2];
   t.LeagueFights[s] += p.Fights[s];
   if (s == 2) {
     t.LeaguePenaltyCount[2] += p.MajorPenalties[2] + p.MinorPenalties[2] + p.MatchPenalties[2] + p.Misconducts[2];
@@ -244,7 +250,7 @@ void AddPositionTotals(CalibrationTotals& t, const PlayerVisit& v) {
   const league::StatLine& real = p.SeasonStats[1];
   const bool goalie = IsGoalie(p);
   for (int k = 1; k <= 4; ++k) {
-    if (p.PositionFlags[k] != 1 || goalie) continue;
+    if (p.PositionFlags[k] != 1 || !IsSkater(p)) continue;
     t.PositionGoals(k, s) += own.Goals;
     t.PositionAssists(k, s) += own.Assists;
     t.PositionShots(k, s) += own.ShotsOnGoal;

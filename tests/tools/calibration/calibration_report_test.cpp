@@ -154,6 +154,150 @@ TEST(CalibrationTotals, MissingRealIceTimeIsFilledFromMinutesPerGame) {
   p.SeasonStats[1].GamesPlayed = 0;
   p.SeasonStats[1].TimeOnIce = 0;
   EXPECT_EQ(FilledRealTimeOnIce(p, 15.5), 0);
+  // A half second goes to the even neighbour: 22.5 to 22, 37.5 to 38.
+  p.SeasonStats[1].GamesPlayed = 3;
+  EXPECT_EQ(FilledRealTimeOnIce(p, 0.125), 22);
+  p.SeasonStats[1].GamesPlayed = 5;
+  EXPECT_EQ(FilledRealTimeOnIce(p, 0.125), 38);
+}
+
+TEST(CalibrationTotals, TeamGamesAndTheGroupsOfShiftsAndRatings) {
+  league::ResetEraTableState();
+  league::EraTable().Era[1980].GamesPro = 80;
+  CalibrationTotals t;
+  league::TeamRecord team;
+  team.SeasonYear = 1980;
+  team.Wins = 1, team.Losses = 2, team.Ties = 3, team.OvertimeLosses = 4;
+  AddTeamRecordTotals(t, team);
+  AddTeamGames(t, team, 1);
+  AddTeamGames(t, team, 2);
+  EXPECT_EQ(t.TeamGames[1].value, 80);
+  EXPECT_EQ(t.TeamGames[2].value, 10);
+  EXPECT_EQ(t.ReplayTiesPlusOvertimeLosses.value, 7);
+  EXPECT_EQ(t.ReplayOvertimeLosses.value, 4);
+  league::ResetEraTableState();
+
+  // Flags (defense, goalie): shift minutes of a defenseman or forward, the
+  // rating pairs (goalie, defense, forward) with real games counted in both passes.
+  struct Case {
+    int defense, goalie;
+    bool defenseShifts, forwardShifts, goaliePair, defensePair, forwardPair;
+  } cases[] = {
+      {1, 0, true, false, false, true, false},  {0, 0, false, true, false, false, true},
+      {1, 1, false, false, true, true, false},  {0, 1, false, false, true, false, false},
+      {2, 0, false, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    CalibrationTotals u;
+    Visit v;
+    v.player.PositionFlags[4] = static_cast<league::Byte>(c.defense);
+    v.player.PositionFlags[5] = static_cast<league::Byte>(c.goalie);
+    v.player.SeasonStats[1].GamesPlayed = 10;
+    v.player.SeasonStats[2].TimeOnIce = 600;
+    v.player.GoalieRating = 5;
+    v.player.DefenseRating = 3;
+    v.Both(u);
+    EXPECT_EQ(u.ReplayDefenseMinutes.value, c.defenseShifts ? 10 : 0) << c.defense << c.goalie;
+    EXPECT_EQ(u.ReplayForwardMinutes.value, c.forwardShifts ? 10 : 0) << c.defense << c.goalie;
+    EXPECT_EQ(u.GoalieRatingGames.value, c.goaliePair ? 100 : 0) << c.defense << c.goalie;
+    EXPECT_EQ(u.DefenseRatingGames.value, c.defensePair ? 60 : 0) << c.defense << c.goalie;
+    EXPECT_EQ(u.ForwardDefenseRatingGames.value, c.forwardPair ? 60 : 0) << c.defense << c.goalie;
+  }
+}
+
+TEST(CalibrationTotals, AGoalieFlagOfNeitherZeroNorOneMakesNoSkater) {
+  // Goalie flag 0: a skater in every table; 2: neither goalie nor skater.
+  for (const int flag : {0, 2}) {
+    CalibrationTotals t;
+    Visit v = Skater(1, 60, 60 * 60 * 15);
+    v.player.PositionFlags[5] = static_cast<league::Byte>(flag);
+    v.player.SeasonStats[1].ShotsOnGoal = 100;
+    v.player.SeasonStats[2].ShotsOnGoal = 5;
+    v.Both(t);
+    const double skater = flag == 0 ? 1 : 0;
+    EXPECT_EQ(t.ReplaySkaterGames.value, 7 * skater) << flag;
+    EXPECT_EQ(t.Count50Skaters.value, skater) << flag;
+    EXPECT_EQ(t.PositionGames(1, 2).value, 7 * skater) << flag;
+    double shootingShots = 0;
+    for (int b = 0; b <= 30; ++b) shootingShots += t.ShootingPctShots(b, 2);
+    EXPECT_EQ(shootingShots, 5 * skater) << flag;
+    EXPECT_TRUE(t.Count50Goalies.empty) << flag;
+  }
+}
+
+TEST(CalibrationTotals, GroupsOfGoaliesAndSkatersInTheSplitsAndPositionTables) {
+  // A goalie flagged left wing and defense: league and goalie totals, the
+  // defense side of the splits, the defense minutes table, no position total.
+  CalibrationTotals t;
+  Visit g = Goalie(0, 0);
+  g.player.PositionFlags[1] = 1;
+  g.player.PositionFlags[4] = 1;
+  g.player.SeasonStats[2].Assists = 2;
+  g.player.SeasonStats[2].PenaltyMinutes = 4;
+  g.player.SeasonStats[2].Hits = 3;
+  g.player.SeasonStats[2].GamesPlayed = 6;
+  g.player.ShotsByType(1, 2) = 1;
+  g.Both(t);
+  EXPECT_EQ(t.GoalieAssists[2].value, 2);
+  EXPECT_EQ(t.GoaliePenaltyMinutes[2].value, 4);
+  EXPECT_EQ(t.LeagueAssists[2].value, 2);
+  EXPECT_EQ(t.DefenseHits[2].value, 3);
+  EXPECT_TRUE(t.ForwardHits[2].empty);
+  EXPECT_TRUE(t.PositionGames(1, 2).empty);
+  EXPECT_TRUE(t.PositionGames(4, 2).empty);
+  EXPECT_EQ(t.DefenseIceTableGames(0, 2).value, 6);
+  // One replay shot from inside, added in the replay pass only.
+  EXPECT_EQ(t.ReplayShotsByLocation[1].value, 1);
+  // A goalie without the defense flag is on the forward side.
+  g.player.PositionFlags[4] = 0;
+  g.Both(t);
+  EXPECT_EQ(t.ForwardHits[2].value, 3);
+
+  // A left wing and centre adds at both positions; 0 real games and 0 real
+  // time on ice put a forward at 0 minutes a game.
+  CalibrationTotals u;
+  Visit f = Skater(1, 0, 0);
+  f.player.PositionFlags[2] = 1;
+  f.player.SeasonStats[2].Goals = 3;
+  f.Both(u);
+  EXPECT_EQ(u.PositionGoals(1, 2).value, 3);
+  EXPECT_EQ(u.PositionGoals(2, 2).value, 3);
+  EXPECT_EQ(u.ForwardIceTableGames(0, 2).value, 7);
+  EXPECT_TRUE(u.GoalieAssists[2].empty);
+  // No shots: the league's shots start at 1 and the positions' are raised to 1.
+  FinishWalk(u);
+  for (int s = 1; s <= 2; ++s) {
+    EXPECT_EQ(u.LeagueShotsOnGoal[s].value, 1) << s;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(u.PositionShots(k, s).value, 1) << k << " " << s;
+  }
+}
+
+TEST(CalibrationTotals, PenaltyCountsOfTheReplayAndTheRealSeason) {
+  CalibrationTotals t;
+  Visit v = Skater(1, 10, 1000);
+  v.player.MinorPenalties[2] = 5;
+  v.player.MajorPenalties[2] = 2;
+  v.player.MatchPenalties[2] = 1;
+  v.player.Misconducts[2] = 3;
+  v.player.GameMisconducts[2] = 4;
+  v.player.GamesSuspended = 6;
+  v.player.MinorPenaltiesReal = 7;
+  v.player.MajorPenaltiesReal = 8;
+  v.player.MisconductsReal = 9;
+  v.player.GameMisconductsReal = 10;
+  v.Both(t);
+  EXPECT_EQ(t.LeaguePenaltyCount[2].value, 11);  // game misconducts and suspensions left out
+  EXPECT_EQ(t.MinorPenalties[2].value, 5);
+  EXPECT_EQ(t.MajorPenalties[2].value, 2);
+  EXPECT_EQ(t.MisconductPenalties[2].value, 3);
+  EXPECT_EQ(t.GameMisconductPenalties[2].value, 4);
+  EXPECT_EQ(t.SuspensionGames[2].value, 6);
+  EXPECT_TRUE(t.MinorPenalties[1].empty);
+  EXPECT_TRUE(t.LeaguePenaltyCount[1].empty);
+  EXPECT_EQ(t.RealMinorPenalties.value, 7);
+  EXPECT_EQ(t.RealMajorPenalties.value, 8);
+  EXPECT_EQ(t.RealMisconductPenalties.value, 9);
+  EXPECT_EQ(t.RealGameMisconductPenalties.value, 10);
 }
 
 TEST(CalibrationTotals, GamesBandsByRealGames) {
@@ -231,6 +375,14 @@ TEST(CalibrationTotals, ReplayPowerPlaysComeFromTheTeamsFirstSlotOnce) {
     v.Add(t, 2, slot);
     EXPECT_EQ(t.LeagueReplayPowerPlays.value, slot == 1 ? 300 : 0) << slot;
   }
+  // A team whose own power-play count holds a value gives that count.
+  CalibrationTotals t;
+  Visit v = Skater(1, 10, 1000);
+  v.team.PowerPlayChancesTotal[2] = 120;
+  v.team.ResetIntegerA = 300;
+  v.Add(t, 1, 1);
+  v.Add(t, 2, 1);
+  EXPECT_EQ(t.LeagueReplayPowerPlays.value, 300);
 }
 
 TEST(CalibrationTotals, EraAdjustedPointsOfRealSeasons) {
@@ -330,6 +482,38 @@ TEST(CalibrationReport, OpeningLines) {
   EXPECT_TRUE(Has(lines, "  Forwards .00 .10"));  // 1 / (10 + 0.1)
   EXPECT_TRUE(Has(lines, "LW  0.50  0.00"));
   EXPECT_TRUE(Has(lines, "C   0.00  0.00"));
+  // The guard keeps the raised chances for the later power-play lines.
+  EXPECT_EQ(t.ReplayPowerPlayChances.value, 1);
+
+  // The shift lines need shifts of both groups; the empty line follows anyway.
+  struct Case {
+    int forwardShifts, defenseShifts;
+    bool shown;
+  } cases[] = {{150, 60, true}, {150, 0, false}, {0, 60, false}};
+  for (const Case& c : cases) {
+    CalibrationTotals u;
+    FinishWalk(u);
+    u.ReplayForwardMinutes += 100;
+    u.ReplayForwardShifts += c.forwardShifts;
+    u.ReplayDefenseMinutes += 50;
+    u.ReplayDefenseShifts += c.defenseShifts;
+    const std::vector<std::string> shifts = Lines(WriteOpeningLines, u, in);
+    ASSERT_GE(shifts.size(), 4u);
+    if (c.shown) {
+      EXPECT_EQ(shifts[1], "Forward Shift Average Time :40");
+      EXPECT_EQ(shifts[2], "Defense Shift Average Time :50");
+      EXPECT_EQ(shifts[3], "");
+    } else {
+      EXPECT_EQ(shifts[1], "") << c.forwardShifts << " " << c.defenseShifts;
+      EXPECT_EQ(shifts[2].rfind("        SOG/G ", 0), 0u);
+    }
+  }
+
+  // Fewer than 1 real forward shot: the real goals over 1.
+  CalibrationTotals f;
+  FinishWalk(f);
+  f.RealForwardGoals += 1;
+  EXPECT_TRUE(Has(Lines(WriteOpeningLines, f, in), "  Forwards 1.00 .00"));
 }
 
 TEST(CalibrationReport, BandAndSportsmanshipLines) {
