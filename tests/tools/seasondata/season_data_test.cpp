@@ -1993,7 +1993,7 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
             "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
             "MON,Arnold,Tolvan,10,12.5,1000,0,3,4,5,6,7,8,1,0\n"
             "MON,Bo,Kessa,10,12,2000,9,9,9,9,9,9,9,0,0\n"   // 40 shifts a game: no match
-            "MON,Bo,Kessa,400,400,100,9,9,9,9,9,9,9,0,0\n"  // more special-team minutes than minutes
+            "MON,Bo,Kessa,375,375,100,9,9,9,9,9,9,9,0,0\n"  // special-team minutes reach his 750
             "VEG,Dov,Rask,1,1,1,1,1,1,1,1,1,1,0,0\n"
             "TOP,Fay,Lund,1,1,1,1,1,1,1,1,1,1,0,0\n");
   const tools::CommandResult r = tools::ImportExtraStats(leagueDir);
@@ -2028,14 +2028,16 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
     return r + "\n";
   };
   std::string empty(39, ',');
-  // Team 3 is not in use: its abbreviation is matched all the same.
-  Teams().LeagueTeams[3].Abbrev = "TRI";
+  // Teams 2 and 3 are not in use: their abbreviation is matched all the
+  // same, trimmed and in capitals, and the higher number of the two wins.
+  Teams().LeagueTeams[2].Abbrev = "TR ";
+  Teams().LeagueTeams[3].Abbrev = "TR ";
   SaveTeams();
   // The file is read from the program folder.
   WriteText(leagueDir / tools::SeasonFileName, row("Zed", "Wrong", "MON", "1"));
   WriteText(programDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" +
                                                     row("Ivo", "Lent", "mon", "1234") + empty + "\n" +
-                                                    row("Jon", "Brae", "XYZ", "10") + row("Kai", "Wren", "tri", "10"));
+                                                    row("Jon", "Brae", "XYZ", "10") + row("Kai", "Wren", "tr", "10"));
   const tools::CommandResult r = tools::ImportSeasonFile(leagueDir);
   EXPECT_EQ(r.Message, " 3 Zareze Guys!");
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Jon Brae"}));
@@ -2044,6 +2046,8 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
   EXPECT_EQ(t.Players[1].TeamCode, mon);
   EXPECT_EQ(t.Players[3].TeamCode, 3);
   EXPECT_EQ(t.Teams[3].RosterPlayers[1], 3);
+  EXPECT_EQ(t.Teams[2].RosterPlayers[1], 0);
+  EXPECT_EQ(t.Players[1].InactiveFlag, 0);
   EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 74040);  // 1234 minutes
   EXPECT_EQ(Trim(t.Players[1].ShortName.view()), "Lent");
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
