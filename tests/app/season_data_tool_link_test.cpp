@@ -15,6 +15,7 @@
 #include "leaguesetup/league_folders.h"
 #include "leaguesetup/vorns_tool_form.h"
 #include "main_window_fixture.h"
+#include "support/fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -90,8 +91,20 @@ TEST_F(SeasonDataToolLink, TheExtraStatisticsImportPrintsTheSkatersWithoutARow) 
     rows << "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n";
   }
   fs::create_directory(programDir / app::DeveloperFolder);
-  host.modalScripts["QvVornsToolForm"] = [](ui::Form& f) {
+  const std::vector<league::Byte> playersBefore = testing_support::ReadFileBytes(leagueDir / league::PlayersFileName);
+  host.modalScripts["QvVornsToolForm"] = [&](ui::Form& f) {
     auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
+    // Answered No: nothing is written and nothing printed.
+    const std::string question = "Import extra stats for QV1998SkatersB.csv?";
+    host.answers.push_back(ui::vbNo);
+    const std::size_t asked = host.messages.size();
+    tools.YorlImportBCommand.UserClick();
+    ASSERT_EQ(host.messages.size(), asked + 1);
+    EXPECT_EQ(host.messages.back().prompt, question);
+    EXPECT_EQ(host.messages.back().title, question);
+    EXPECT_EQ(host.messages.back().buttons & 7, ui::vbYesNo);
+    EXPECT_TRUE(host.printed.empty());
+    EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / league::PlayersFileName), playersBefore);
     tools.YorlImportBCommand.UserClick();  // answered Yes
     tools.ExitCommand.UserClick();
   };

@@ -30,11 +30,13 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
     // A totals line of a player of two teams carries a longer code.
     if (teamField.size() > 3) continue;
     const std::string team = OutsideTeamCode(teamField, TeamCodeRows::FirstTen);
-    const int teamNumber = t.TeamOfAbbreviation(team);
-    if (teamNumber == 0) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
-    // Every record of the name on the team takes the line's counts.
-    for (int n : PlayersOfNameKey(keys, league::UpperCase(name),
-                                  [&](int k) { return t.Players[k].TeamCode == teamNumber; })) {
+    if (t.TeamOfAbbreviation(team) == 0) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
+    // Every record of the name whose team carries the line's abbreviation
+    // takes the line's counts: teams sharing one all match, in use or not.
+    for (int n : PlayersOfNameKey(keys, league::UpperCase(name), [&](int k) {
+           const int code = t.Players[k].TeamCode;
+           return league::IsTeamNumber(code) && league::UpperCase(league::Trim(t.Teams[code].Abbrev.view())) == team;
+         })) {
       league::PlayerRecord& p = t.Players[n];
       p.PenaltyMarker = league::PlayerMarker::PenaltyMarker;
       p.MinorPenaltiesReal = counts[0];

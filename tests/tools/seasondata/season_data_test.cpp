@@ -1356,6 +1356,23 @@ TEST_F(SeasonDataCorrections, PenaltyBreakdownImport) {
   EXPECT_EQ(Player(dov).MinorPenaltiesReal, 4);
   EXPECT_EQ(Player(dov).MajorPenaltiesReal, 1);
 
+  // A player's team is matched by its abbreviation, trimmed, in capitals:
+  // "LAK" and "LA" both reach a team stored as "la ", and a second team
+  // carrying the same abbreviation (the higher number here) matches too.
+  auto setAbbreviations = [&](const char* first, const char* second) {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Teams[mon].Abbrev = first;
+    t.Teams[veg].Abbrev = second;
+    tools::SaveTeams(t);
+  };
+  setAbbreviations("la ", "LA");
+  WriteText(leagueDir / "QV2010Penalties.csv", header + "Bo Kessa,LAK,8,0,0,0,0\nJEAN LUC RASK,LA,2,2,0,0,0\n");
+  EXPECT_EQ(tools::ImportPenalties(leagueDir).Message, "DONE");
+  for (int n : {bo, cal, eli}) EXPECT_EQ(Player(n).MinorPenaltiesReal, 8) << n;
+  EXPECT_EQ(Player(dov).MinorPenaltiesReal, 2);
+  EXPECT_EQ(Player(dov).MajorPenaltiesReal, 2);
+  setAbbreviations("MON", "VEG");
+
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2010Penalties.csv", header + "Ari Tolvan,MTL,1,0,0,0,0\nDov Rask,BOS,1,0,0,0,0\n");
   try {
@@ -1473,6 +1490,43 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
       EXPECT_STREQ(e.what(), c.message);
     }
     EXPECT_EQ(ReadFileBytes(sked), skedBefore);
+  }
+}
+
+// Layout A (1975): a last game without its four trailing items is read;
+// layout C (2012): the date's six characters from the fifth on, and a
+// closing word is no game.
+TEST_F(SeasonDataCorrections, ScheduleImportLayoutsAAndC) {
+  fs::create_directories(tools::ScheduleSourceFolder());
+  TeamRecord& lakeport = Teams().LeagueTeams[3];
+  lakeport.InUse = 1;
+  lakeport.City = "Lakeport";
+  lakeport.Abbrev = "LAK";
+  struct Case {
+    int year;
+    const char* file;
+    const char* rows;
+  };
+  for (Case c : {Case{1975, "1975W Schedule.txt",
+                      "Oct 9,Montreux,x,Lakeport,x,a,b,c,d\nNov 3,Lakeport,x,Montreux,x\n"},
+                 Case{2012, "2012 Schedule.csv",
+                      "Tue Oct 09 2012,Montreux,x,Lakeport,x,x,x\nSat Nov 03 2012,Lakeport,x,Montreux,x,x,x\nEND\n"}}) {
+    ASSERT_EQ(Teams().LeagueTeams[1].Abbrev, std::string("MON"));
+    Teams().LeagueTeams[1].SeasonYear = static_cast<Integer>(c.year);
+    SaveTeams();
+    LoadTeams();
+    WriteText(tools::ScheduleSourceFolder() / c.file, c.rows);
+    EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "2") << c.year;
+    const ScheduleState& s = ScheduleTables();
+    ASSERT_EQ(s.ScheduleCount, 2) << c.year;
+    EXPECT_EQ(s.Schedule[1].Month, 10) << c.year;
+    EXPECT_EQ(s.Schedule[1].Day, 9) << c.year;
+    EXPECT_EQ(s.Schedule[1].Team[1], mon) << c.year;
+    EXPECT_EQ(s.Schedule[1].Team[2], 3) << c.year;
+    EXPECT_EQ(s.Schedule[2].Month, 11) << c.year;
+    EXPECT_EQ(s.Schedule[2].Day, 3) << c.year;
+    EXPECT_EQ(s.Schedule[2].Team[1], 3) << c.year;
+    EXPECT_EQ(s.Schedule[2].Team[2], mon) << c.year;
   }
 }
 
@@ -1939,7 +1993,7 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
             "Team,First,Last,PK,PP,Sh,H,B,M,G,T,FW,FL,PSA,PSG\n"
             "MON,Arnold,Tolvan,10,12.5,1000,0,3,4,5,6,7,8,1,0\n"
             "MON,Bo,Kessa,10,12,2000,9,9,9,9,9,9,9,0,0\n"   // 40 shifts a game: no match
-            "MON,Bo,Kessa,400,400,100,9,9,9,9,9,9,9,0,0\n"  // more special-team minutes than minutes
+            "MON,Bo,Kessa,375,375,100,9,9,9,9,9,9,9,0,0\n"  // special-team minutes reach his 750
             "VEG,Dov,Rask,1,1,1,1,1,1,1,1,1,1,0,0\n"
             "TOP,Fay,Lund,1,1,1,1,1,1,1,1,1,1,0,0\n");
   const tools::CommandResult r = tools::ImportExtraStats(leagueDir);
@@ -1974,14 +2028,16 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
     return r + "\n";
   };
   std::string empty(39, ',');
-  // Team 3 is not in use: its abbreviation is matched all the same.
-  Teams().LeagueTeams[3].Abbrev = "TRI";
+  // Teams 2 and 3 are not in use: their abbreviation is matched all the
+  // same, trimmed and in capitals, and the higher number of the two wins.
+  Teams().LeagueTeams[2].Abbrev = "TR ";
+  Teams().LeagueTeams[3].Abbrev = "TR ";
   SaveTeams();
   // The file is read from the program folder.
   WriteText(leagueDir / tools::SeasonFileName, row("Zed", "Wrong", "MON", "1"));
   WriteText(programDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" +
                                                     row("Ivo", "Lent", "mon", "1234") + empty + "\n" +
-                                                    row("Jon", "Brae", "XYZ", "10") + row("Kai", "Wren", "tri", "10"));
+                                                    row("Jon", "Brae", "XYZ", "10") + row("Kai", "Wren", "tr", "10"));
   const tools::CommandResult r = tools::ImportSeasonFile(leagueDir);
   EXPECT_EQ(r.Message, " 3 Zareze Guys!");
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Jon Brae"}));
@@ -1990,6 +2046,8 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
   EXPECT_EQ(t.Players[1].TeamCode, mon);
   EXPECT_EQ(t.Players[3].TeamCode, 3);
   EXPECT_EQ(t.Teams[3].RosterPlayers[1], 3);
+  EXPECT_EQ(t.Teams[2].RosterPlayers[1], 0);
+  EXPECT_EQ(t.Players[1].InactiveFlag, 0);
   EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].TimeOnIce, 74040);  // 1234 minutes
   EXPECT_EQ(Trim(t.Players[1].ShortName.view()), "Lent");
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
