@@ -162,12 +162,7 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
     const std::string question = std::string("Import extra stats for ") + tools::ExtraStatsFileName + "?";
     if (ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes) Run(tools::ImportExtraStats);
   };
-  YorlImportCommand.Click = [this] {
-    const std::string question =
-        std::string("Replace every player of the league with the players of ") + tools::SeasonFileName + "?";
-    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Yorl Import 2008-09") == ui::vbYes)
-      Run(tools::ImportSeasonFile);
-  };
+  YorlImportCommand.Click = [this] { Run(tools::ImportSeasonFile); };
   ImportAgeOnlyCommand.Click = [this] { Run(tools::ImportAges); };
   ImportHeightWeightCommand.Click = [this] { Run(tools::ImportHeightsAndWeights); };
   ImportFightStatsCommand.Click = [this] { Run(tools::ImportFights); };

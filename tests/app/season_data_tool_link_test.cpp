@@ -119,6 +119,23 @@ TEST_F(SeasonDataToolLink, TheExtraStatisticsImportPrintsTheSkatersWithoutARow) 
   EXPECT_EQ(host.messages.back().prompt, "Players: 0   Matches: 0   Match Not Found: 2");
 }
 
+// The season-file import replaces the players without asking first.
+TEST_F(SeasonDataToolLink, TheSeasonFileImportAsksNothing) {
+  Start();
+  fs::create_directory(programDir / app::DeveloperFolder);
+  std::size_t asked = 0;
+  host.modalScripts["QvVornsToolForm"] = [&](ui::Form& f) {
+    auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
+    asked = host.messages.size();
+    tools.YorlImportCommand.UserClick();
+    tools.ExitCommand.UserClick();
+  };
+  window.VornsToolsCommand.UserClick();
+  ASSERT_GT(host.messages.size(), asked);  // the closing message
+  for (std::size_t k = asked; k < host.messages.size(); ++k)
+    EXPECT_NE(host.messages[k].buttons & 7, ui::vbYesNo) << host.messages[k].prompt;
+}
+
 TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCaption) {
   Start();
   {
