@@ -30,13 +30,13 @@ CommandResult ImportFights(const std::filesystem::path& leagueFolder) {
     const long count = in.Whole(0, ByteMax);
     const int teamNumber = t.TeamOfAbbreviation(team);
     if (teamNumber == 0 && team.size() <= 3) throw CommandStop("Missing Team: " + team);
-    // The player of that name on that team: a namesake elsewhere is another
-    // player.
+    // The player of that name, whatever his team; of namesakes only the one
+    // on the row's team, and namesakes it cannot tell apart get nothing.
     std::vector<int> matched;
     if (teamNumber != 0)
-      matched = PlayersOfNameKey(keys, league::UpperCase(league::Trim(name)),
-                                 [&](int n) { return t.Players[n].TeamCode == teamNumber; });
-    for (int n : matched) t.Players[n].Fights[league::StatSetReal] = static_cast<league::Byte>(count);
+      matched = PlayersOfName(keys, league::UpperCase(league::Trim(name)),
+                              [&](int n) { return t.Players[n].TeamCode == teamNumber; });
+    if (matched.size() == 1) t.Players[matched.front()].Fights[league::StatSetReal] = static_cast<league::Byte>(count);
     if (matched.empty()) result.ReportLines.push_back(team + name + PrintedNumber(count));
     if (matched.size() > 1) result.ReportLines.push_back("Namesakes: " + team + " " + name);
   }

@@ -569,17 +569,24 @@ TEST_F(SeasonDataCorrections, AnOutsideExportOfHeadingsAloneEmptiesThePlayersAnd
 TEST_F(SeasonDataCorrections, OutsideExportGoalieNamesakesAreReportedNotMerged) {
   WriteText(leagueDir / "QV2010Skaters.csv", OutsideSkater("MON", "Lee Dahl", "G", "6-01", 0) +
                                                  OutsideSkater("MON", "Lee Dahl", "G", "6-02", 0) +
-                                                 OutsideSkater("VEG", "Lee Dahl", "G", "6-03", 0));
+                                                 OutsideSkater("VEG", "Lee Dahl", "G", "6-03", 0) +
+                                                 OutsideSkater("VEG", "Ola Berg", "G", "6-00", 0));
+  // A name of one player is his whatever the row's team; of two rows the
+  // later one stands.
   WriteText(leagueDir / "QV2010Goalies.csv",
             "MON,Lee Dahl,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
-            "VEG,Lee Dahl,x,x,x,x,x,30,20,5,150,x,x,1700,x,4\n");
+            "VEG,Lee Dahl,x,x,x,x,x,30,20,5,150,x,x,1700,x,4\n"
+            "MON,Ola Berg,x,x,x,x,x,12,20,5,150,x,x,1700,x,4\n"
+            "MON,Ola Berg,x,x,x,x,x,13,20,5,150,x,x,1600,x,4\n");
   const tools::CommandResult r = tools::ImportOutsideExports(leagueDir);
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Goalie Namesakes Not Changed", "", "Namesakes: MON - Lee Dahl"}));
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-  ASSERT_EQ(t.PlayerCount(), 3);
+  ASSERT_EQ(t.PlayerCount(), 4);
   EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].Wins, 0);
   EXPECT_EQ(t.Players[2].SeasonStats[StatSetReal].Wins, 0);
   EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Wins, 30);
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Wins, 13);
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Saves, 1600);
 }
 
 TEST_F(SeasonDataCorrections, ABadOutsideExportRowChangesNoFile) {
@@ -713,23 +720,38 @@ TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
     EXPECT_EQ(Player(c.player).Weight, c.weight) << c.player;
 }
 
-TEST_F(SeasonDataCorrections, FightsGoOnlyToThePlayerOfThatTeam) {
+TEST_F(SeasonDataCorrections, FightsGoToThePlayerOfTheNameAndNamesakesByTeam) {
   {
     tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
     t.Players[eli].Fights[StatSetReal] = 9;
     tools::SavePlayers(t);
   }
+  // The player's own team is not compared: the VEG row names the one Ari
+  // Tolvan too, and the later row stands.
   WriteText(leagueDir / "QV2010Fights.csv",
             "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n");
   tools::CommandResult r = tools::ImportFights(leagueDir);
   EXPECT_EQ(r.Message, "DONE FIGHTS!");
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
-  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "",
-                                                     "VEGAri Tolvan 2 ", "LONGBo Kessa 1 "}));
-  EXPECT_EQ(Player(ari).Fights[StatSetReal], 5);
+  EXPECT_EQ(r.ReportLines,
+            (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "", "LONGBo Kessa 1 "}));
+  EXPECT_EQ(Player(ari).Fights[StatSetReal], 2);
   EXPECT_EQ(Player(dov).Fights[StatSetReal], 3);
   EXPECT_EQ(Player(bo).Fights[StatSetReal], 0);
   EXPECT_EQ(Player(eli).Fights[StatSetReal], 0);  // not in the file
+
+  // Namesakes on two teams: each takes the row of his own team.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[eli].FirstName = "Ari";
+    t.Players[eli].LastName = "Tolvan";
+    tools::SavePlayers(t);
+  }
+  r = tools::ImportFights(leagueDir);
+  EXPECT_EQ(r.ReportLines,
+            (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "", "LONGBo Kessa 1 "}));
+  EXPECT_EQ(Player(ari).Fights[StatSetReal], 5);
+  EXPECT_EQ(Player(eli).Fights[StatSetReal], 2);
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2010Fights.csv", "Team,Player,F\nMTL,Ari Tolvan,4\nTOT,Dov Rask,3\n");
