@@ -1286,6 +1286,45 @@ TEST_F(SeasonDataCorrections, GoalieProjectionsPutTheNumbersOfALongNameOnTheirOw
   fs::remove_all(folder);
 }
 
+TEST_F(SeasonDataCorrections, GoalieProjectionsOfNamesakesAndOfGoaliesGoneLastSeason) {
+  struct Goalie {
+    const char* first;
+    int games, shots, rating;
+  };
+  auto season = [&](int year, const std::vector<Goalie>& goalies) {
+    const fs::path folder = leagueDir.parent_path() / ("QV" + std::to_string(year) + "-Combined");
+    fs::create_directories(folder);
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Folder = folder;
+    t.PlayerImage.clear();
+    const PlayerRecord goalie = t.Players[gus];
+    t.Players = {PlayerRecord{}};
+    for (const Goalie& x : goalies) {
+      PlayerRecord g = goalie;
+      g.FirstName = x.first;
+      g.SeasonStats[StatSetReal] = StatLine{};
+      g.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(x.games);
+      g.SeasonStats[StatSetReal].Saves = static_cast<Integer>(x.shots);
+      g.GoalieRating = static_cast<Byte>(x.rating);
+      t.Players.push_back(g);
+    }
+    tools::SaveTeams(t);
+    tools::SavePlayers(t);
+    return folder;
+  };
+  // Two Gus Farrs last season, two two seasons back and a Hal Farr who did
+  // not play last season. Each entry: games 0.6 x 50 + 0.3 x 50 + 0.3 x 10
+  // = 48; rating (0.6 x 100 x 80 + 0.3 x 100 x 60 + 0.3 x 50 x 70) / (600 +
+  // 300 + 150) = 7.29.
+  const fs::path f1 = season(2009, {{"Gus", 50, 1000, 80}, {"Gus", 50, 1000, 80}});
+  const fs::path f2 = season(2008, {{"Gus", 50, 1000, 60}, {"Hal", 60, 1000, 90}, {"Gus", 10, 500, 70}});
+  const fs::path f3 = season(2007, {{"Hal", 60, 1000, 90}});
+  const std::string gusLine = "Gus Farr" + std::string(21, ' ') + " 48   7.3";
+  EXPECT_EQ(tools::ProjectGoalies(leagueDir).ReportLines,
+            (std::vector<std::string>{std::string(29, ' ') + " GP", gusLine, gusLine}));
+  for (const fs::path& f : {f1, f2, f3}) fs::remove_all(f);
+}
+
 TEST_F(SeasonDataCorrections, GoalieProjectionsStopAbove999Goalies) {
   const fs::path folder = leagueDir.parent_path() / "QV2009-Combined";
   fs::create_directories(folder);
@@ -1760,6 +1799,13 @@ TEST(SeasonDataCheckUp, FindingLines) {
   F pk2 = forward(true, false, false, 0);
   pk2.PenaltyKillUnit2 = true;
   pk2.PenaltyKillSeconds = 74 * 60;
+  // A defenceman on both special teams: the faceoff line, then D, E, F.
+  F allLines = forward(false, false, false, 30.01);
+  allLines.PowerPlayUnit1 = true;
+  allLines.PenaltyKillUnit2 = true;
+  allLines.PowerPlayGoals = 4;
+  allLines.PowerPlaySeconds = 39 * 60;
+  allLines.PenaltyKillSeconds = 50 * 60;
   struct Case {
     const char* what;
     F facts;
@@ -1799,6 +1845,11 @@ TEST(SeasonDataCheckUp, FindingLines) {
       {"penalty kill unit 1, 100 minutes", pk1Enough, {}, false},
       {"4 power-play goals, 39 minutes", fourGoals, {"Ari Tolvan  4PP Goals but only 39 PP TOI"}, false},
       {"4 power-play goals, 40 minutes", fourGoalsEnough, {}, false},
+      {"every line",
+       allLines,
+       {"Ari Tolvan HIGH faceoff stats but not a CENTER?", "Ari Tolvan Power Play TOI: 39",
+        "Ari Tolvan  4PP Goals but only 39 PP TOI", "Ari Tolvan Penalty Kill TOI: 50"},
+       false},
   };
   for (const Case& c : cases) {
     bool cleared = false;
