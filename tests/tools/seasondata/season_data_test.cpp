@@ -655,6 +655,19 @@ TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
   }
   EXPECT_NE(Player(gus).Weight, 300);  // names compared with case
 
+  // The one corrected player gets 10 inches whatever the row says.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[cal].FirstName = "Tovan";
+    t.Players[cal].LastName = "Ruskel";
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Tovan Ruskel,6-2,201\nMON,Bo Kessa,6-1,180\n");
+  EXPECT_EQ(tools::ImportHeightsAndWeights(leagueDir).Message, "2");
+  EXPECT_EQ(Player(cal).HeightInches, 10);
+  EXPECT_EQ(Player(cal).HeightFeet, 6);
+  EXPECT_EQ(Player(bo).HeightInches, 1);
+
   // A weight that is no number leaves the weight as it was and the import
   // goes on with the next row; feet without a digit read 0.
   WriteText(leagueDir / "QV2010Height.csv",
