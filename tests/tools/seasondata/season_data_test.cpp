@@ -1935,7 +1935,7 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
     tools::SaveTeams(t);
   }
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
-  WriteText(leagueDir / "QV2011Schedule.csv", "NY Rangers,Montreux,10/05/11\nMontreux,new york r,11/12/11\n");
+  WriteText(leagueDir / "QV2011Schedule.csv", "NY Rangers,Montreux,10/05/11\nMontreux,new york r,12/31/11\n");
   EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "2");
   EXPECT_EQ(Program().SeasonYear, 2011);  // the league's season is 2010
   {
@@ -1958,8 +1958,8 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
   EXPECT_EQ(s.Schedule[1].SideControl[1], "C");
   EXPECT_EQ(s.Schedule[1].SideControl[2], "C");
   EXPECT_EQ(s.Schedule[2].Team[2], 80);
-  EXPECT_EQ(s.Schedule[2].Month, 11);
-  EXPECT_EQ(s.Schedule[2].Day, 12);
+  EXPECT_EQ(s.Schedule[2].Month, 12);  // the last month and day taken
+  EXPECT_EQ(s.Schedule[2].Day, 31);
 
   const std::vector<Byte> skedBefore = ReadFileBytes(sked);
   struct Case {
@@ -1970,7 +1970,9 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
        {Case{"Montreux,Vegara,1/5/11\n", "Month Day:"}, Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis"},
         Case{"Eightyone,Montreux,10/05/11\n", "Not Found:Eightyone"},  // one past 80
         Case{"Montreux,Vegara,10/05/11\n", "Not Found:Vegara"},        // team 150
-        Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"}}) {
+        Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"},
+        // Past the calendar: refused as missing.
+        Case{"Montreux,New York R,13/05/11\n", "Month Missing:"}, Case{"Montreux,New York R,10/32/11\n", "Month Day:"}}) {
     WriteText(leagueDir / "QV2011Schedule.csv", c.rows);
     try {
       tools::ImportProjectionSchedule(leagueDir);
