@@ -741,13 +741,19 @@ TEST_F(SeasonDataCorrections, FightsGoToThePlayerOfTheNameAndNamesakesByTeam) {
   }
   // The player's own team is not compared: the VEG row names the one Ari
   // Tolvan too, and the later row stands.
+  // A count is converted only for the player it goes to: unmatched rows
+  // print it as read.
   WriteText(leagueDir / "QV2010Fights.csv",
-            "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n");
+            "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n"
+            "LONGER,Cy Vell,300\nVEG,No Body,abc\n");
   tools::CommandResult r = tools::ImportFights(leagueDir);
   EXPECT_EQ(r.Message, "DONE FIGHTS!");
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
-  EXPECT_EQ(r.ReportLines,
-            (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "", "LONGBo Kessa 1 "}));
+  EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "",
+                                                     "LONGBo Kessa 1 ", "LONGERCy Vell 300 ", "VEGNo Bodyabc"}));
+  WriteText(leagueDir / "QV2010Fights.csv",
+            "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n");
+  r = tools::ImportFights(leagueDir);
   EXPECT_EQ(Player(ari).Fights[StatSetReal], 2);
   EXPECT_EQ(Player(dov).Fights[StatSetReal], 3);
   EXPECT_EQ(Player(bo).Fights[StatSetReal], 0);
