@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kFields = 4;
 constexpr std::size_t kMostRows = 2000;
+// The one player whose listed height the export gets wrong: his inches are
+// set to 10 whatever the row says.
+constexpr const char* kInchesCorrectionName = "Tovan Ruskel";
+constexpr league::Byte kCorrectedInches = 10;
 
 // A figure that does not convert stays empty: the player keeps his own.
 struct Row {
@@ -67,6 +71,7 @@ CommandResult ImportHeightsAndWeights(const std::filesystem::path& leagueFolder)
     if (r.Weight) p.Weight = *r.Weight;
     if (r.Feet) p.HeightFeet = *r.Feet;
     if (r.Inches) p.HeightInches = *r.Inches;
+    if (PlayerName(p) == kInchesCorrectionName) p.HeightInches = kCorrectedInches;
   }
   SavePlayers(t);
   if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Namesakes Not Changed", ""});

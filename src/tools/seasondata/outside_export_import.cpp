@@ -106,6 +106,7 @@ CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder,
     }
   }
   {
+    const std::vector<std::string> keys = PlayerNameKeys(players, false);
     ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Goalies.csv"));
     while (!in.AtEnd()) {
       const std::string teamField = in.Text();
@@ -114,17 +115,16 @@ CommandResult ImportOutsideExports(const std::filesystem::path& leagueFolder,
         continue;
       }
       const std::string name = in.Text();
-      // The row's player: his name split as the skater rows are, on the
-      // row's team. Namesakes of one team get nothing.
+      // The row's player: his name split as the skater rows are, whatever
+      // his team; of namesakes only the one on the row's team, and
+      // namesakes it cannot tell apart get nothing.
       league::PlayerRecord named;
       SetName(named, name);
-      const std::string key = NameKey(named);
       const int team = t.TeamOfAbbreviation(TeamText(teamField));
-      std::vector<league::PlayerRecord*> found;
-      for (std::size_t k = 1; k < players.size(); ++k)
-        if (players[k].TeamCode == team && NameKey(players[k]) == key) found.push_back(&players[k]);
+      const std::vector<int> found =
+          PlayersOfName(keys, NameKey(named), [&](int k) { return players[k].TeamCode == team; });
       if (found.size() == 1) {
-        ReadGoalie(in, found.front()->SeasonStats[league::StatSetReal]);
+        ReadGoalie(in, players[found.front()].SeasonStats[league::StatSetReal]);
         continue;
       }
       if (found.size() > 1) namesakes.push_back("Namesakes: " + league::Trim(teamField) + " - " + name);

@@ -569,17 +569,24 @@ TEST_F(SeasonDataCorrections, AnOutsideExportOfHeadingsAloneEmptiesThePlayersAnd
 TEST_F(SeasonDataCorrections, OutsideExportGoalieNamesakesAreReportedNotMerged) {
   WriteText(leagueDir / "QV2010Skaters.csv", OutsideSkater("MON", "Lee Dahl", "G", "6-01", 0) +
                                                  OutsideSkater("MON", "Lee Dahl", "G", "6-02", 0) +
-                                                 OutsideSkater("VEG", "Lee Dahl", "G", "6-03", 0));
+                                                 OutsideSkater("VEG", "Lee Dahl", "G", "6-03", 0) +
+                                                 OutsideSkater("VEG", "Ola Berg", "G", "6-00", 0));
+  // A name of one player is his whatever the row's team; of two rows the
+  // later one stands.
   WriteText(leagueDir / "QV2010Goalies.csv",
             "MON,Lee Dahl,x,x,x,x,x,25,20,5,150,x,x,1700,x,4\n"
-            "VEG,Lee Dahl,x,x,x,x,x,30,20,5,150,x,x,1700,x,4\n");
+            "VEG,Lee Dahl,x,x,x,x,x,30,20,5,150,x,x,1700,x,4\n"
+            "MON,Ola Berg,x,x,x,x,x,12,20,5,150,x,x,1700,x,4\n"
+            "MON,Ola Berg,x,x,x,x,x,13,20,5,150,x,x,1600,x,4\n");
   const tools::CommandResult r = tools::ImportOutsideExports(leagueDir);
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Goalie Namesakes Not Changed", "", "Namesakes: MON - Lee Dahl"}));
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-  ASSERT_EQ(t.PlayerCount(), 3);
+  ASSERT_EQ(t.PlayerCount(), 4);
   EXPECT_EQ(t.Players[1].SeasonStats[StatSetReal].Wins, 0);
   EXPECT_EQ(t.Players[2].SeasonStats[StatSetReal].Wins, 0);
   EXPECT_EQ(t.Players[3].SeasonStats[StatSetReal].Wins, 30);
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Wins, 13);
+  EXPECT_EQ(t.Players[4].SeasonStats[StatSetReal].Saves, 1600);
 }
 
 TEST_F(SeasonDataCorrections, ABadOutsideExportRowChangesNoFile) {
@@ -648,6 +655,19 @@ TEST_F(SeasonDataCorrections, AgesHeightsAndWeights) {
   }
   EXPECT_NE(Player(gus).Weight, 300);  // names compared with case
 
+  // The one corrected player gets 10 inches whatever the row says.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[cal].FirstName = "Tovan";
+    t.Players[cal].LastName = "Ruskel";
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010Height.csv", "Team,Player,Ht,Wt\nMON,Tovan Ruskel,6-2,201\nMON,Bo Kessa,6-1,180\n");
+  EXPECT_EQ(tools::ImportHeightsAndWeights(leagueDir).Message, "2");
+  EXPECT_EQ(Player(cal).HeightInches, 10);
+  EXPECT_EQ(Player(cal).HeightFeet, 6);
+  EXPECT_EQ(Player(bo).HeightInches, 1);
+
   // A weight that is no number leaves the weight as it was and the import
   // goes on with the next row; feet without a digit read 0.
   WriteText(leagueDir / "QV2010Height.csv",
@@ -713,23 +733,44 @@ TEST_F(SeasonDataCorrections, AgesAndHeightsGoOnlyToTheMatchedPlayer) {
     EXPECT_EQ(Player(c.player).Weight, c.weight) << c.player;
 }
 
-TEST_F(SeasonDataCorrections, FightsGoOnlyToThePlayerOfThatTeam) {
+TEST_F(SeasonDataCorrections, FightsGoToThePlayerOfTheNameAndNamesakesByTeam) {
   {
     tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
     t.Players[eli].Fights[StatSetReal] = 9;
     tools::SavePlayers(t);
   }
+  // The player's own team is not compared: the VEG row names the one Ari
+  // Tolvan too, and the later row stands.
+  // A count is converted only for the player it goes to: unmatched rows
+  // print it as read.
   WriteText(leagueDir / "QV2010Fights.csv",
-            "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n");
+            "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n"
+            "LONGER,Cy Vell,300\nVEG,No Body,abc\n");
   tools::CommandResult r = tools::ImportFights(leagueDir);
   EXPECT_EQ(r.Message, "DONE FIGHTS!");
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "",
-                                                     "VEGAri Tolvan 2 ", "LONGBo Kessa 1 "}));
-  EXPECT_EQ(Player(ari).Fights[StatSetReal], 5);
+                                                     "LONGBo Kessa 1 ", "LONGERCy Vell 300 ", "VEGNo Bodyabc"}));
+  WriteText(leagueDir / "QV2010Fights.csv",
+            "Team,Player,F\nMTL,Ari Tolvan,5\nVEG,Ari Tolvan,2\nLONG,Bo Kessa,1\nVGK,Dov Rask,3\n");
+  r = tools::ImportFights(leagueDir);
+  EXPECT_EQ(Player(ari).Fights[StatSetReal], 2);
   EXPECT_EQ(Player(dov).Fights[StatSetReal], 3);
   EXPECT_EQ(Player(bo).Fights[StatSetReal], 0);
   EXPECT_EQ(Player(eli).Fights[StatSetReal], 0);  // not in the file
+
+  // Namesakes on two teams: each takes the row of his own team.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[eli].FirstName = "Ari";
+    t.Players[eli].LastName = "Tolvan";
+    tools::SavePlayers(t);
+  }
+  r = tools::ImportFights(leagueDir);
+  EXPECT_EQ(r.ReportLines,
+            (std::vector<std::string>{"Fight Guys In CSV NOT Found In Player File:", "", "LONGBo Kessa 1 "}));
+  EXPECT_EQ(Player(ari).Fights[StatSetReal], 5);
+  EXPECT_EQ(Player(eli).Fights[StatSetReal], 2);
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2010Fights.csv", "Team,Player,F\nMTL,Ari Tolvan,4\nTOT,Dov Rask,3\n");
@@ -1264,6 +1305,45 @@ TEST_F(SeasonDataCorrections, GoalieProjectionsPutTheNumbersOfALongNameOnTheirOw
   fs::remove_all(folder);
 }
 
+TEST_F(SeasonDataCorrections, GoalieProjectionsOfNamesakesAndOfGoaliesGoneLastSeason) {
+  struct Goalie {
+    const char* first;
+    int games, shots, rating;
+  };
+  auto season = [&](int year, const std::vector<Goalie>& goalies) {
+    const fs::path folder = leagueDir.parent_path() / ("QV" + std::to_string(year) + "-Combined");
+    fs::create_directories(folder);
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Folder = folder;
+    t.PlayerImage.clear();
+    const PlayerRecord goalie = t.Players[gus];
+    t.Players = {PlayerRecord{}};
+    for (const Goalie& x : goalies) {
+      PlayerRecord g = goalie;
+      g.FirstName = x.first;
+      g.SeasonStats[StatSetReal] = StatLine{};
+      g.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(x.games);
+      g.SeasonStats[StatSetReal].Saves = static_cast<Integer>(x.shots);
+      g.GoalieRating = static_cast<Byte>(x.rating);
+      t.Players.push_back(g);
+    }
+    tools::SaveTeams(t);
+    tools::SavePlayers(t);
+    return folder;
+  };
+  // Two Gus Farrs last season, two two seasons back and a Hal Farr who did
+  // not play last season. Each entry: games 0.6 x 50 + 0.3 x 50 + 0.3 x 10
+  // = 48; rating (0.6 x 100 x 80 + 0.3 x 100 x 60 + 0.3 x 50 x 70) / (600 +
+  // 300 + 150) = 7.29.
+  const fs::path f1 = season(2009, {{"Gus", 50, 1000, 80}, {"Gus", 50, 1000, 80}});
+  const fs::path f2 = season(2008, {{"Gus", 50, 1000, 60}, {"Hal", 60, 1000, 90}, {"Gus", 10, 500, 70}});
+  const fs::path f3 = season(2007, {{"Hal", 60, 1000, 90}});
+  const std::string gusLine = "Gus Farr" + std::string(21, ' ') + " 48   7.3";
+  EXPECT_EQ(tools::ProjectGoalies(leagueDir).ReportLines,
+            (std::vector<std::string>{std::string(29, ' ') + " GP", gusLine, gusLine}));
+  for (const fs::path& f : {f1, f2, f3}) fs::remove_all(f);
+}
+
 TEST_F(SeasonDataCorrections, GoalieProjectionsStopAbove999Goalies) {
   const fs::path folder = leagueDir.parent_path() / "QV2009-Combined";
   fs::create_directories(folder);
@@ -1792,6 +1872,13 @@ TEST(SeasonDataCheckUp, FindingLines) {
   F pk2 = forward(true, false, false, 0);
   pk2.PenaltyKillUnit2 = true;
   pk2.PenaltyKillSeconds = 74 * 60;
+  // A defenceman on both special teams: the faceoff line, then D, E, F.
+  F allLines = forward(false, false, false, 30.01);
+  allLines.PowerPlayUnit1 = true;
+  allLines.PenaltyKillUnit2 = true;
+  allLines.PowerPlayGoals = 4;
+  allLines.PowerPlaySeconds = 39 * 60;
+  allLines.PenaltyKillSeconds = 50 * 60;
   struct Case {
     const char* what;
     F facts;
@@ -1831,6 +1918,11 @@ TEST(SeasonDataCheckUp, FindingLines) {
       {"penalty kill unit 1, 100 minutes", pk1Enough, {}, false},
       {"4 power-play goals, 39 minutes", fourGoals, {"Ari Tolvan  4PP Goals but only 39 PP TOI"}, false},
       {"4 power-play goals, 40 minutes", fourGoalsEnough, {}, false},
+      {"every line",
+       allLines,
+       {"Ari Tolvan HIGH faceoff stats but not a CENTER?", "Ari Tolvan Power Play TOI: 39",
+        "Ari Tolvan  4PP Goals but only 39 PP TOI", "Ari Tolvan Penalty Kill TOI: 50"},
+       false},
   };
   for (const Case& c : cases) {
     bool cleared = false;
@@ -1903,7 +1995,7 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
     tools::SaveTeams(t);
   }
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
-  WriteText(leagueDir / "QV2011Schedule.csv", "NY Rangers,Montreux,10/05/11\nMontreux,new york r,11/12/11\n");
+  WriteText(leagueDir / "QV2011Schedule.csv", "NY Rangers,Montreux,10/05/11\nMontreux,new york r,12/31/11\n");
   EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "2");
   EXPECT_EQ(Program().SeasonYear, 2011);  // the league's season is 2010
   {
@@ -1926,8 +2018,8 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
   EXPECT_EQ(s.Schedule[1].SideControl[1], "C");
   EXPECT_EQ(s.Schedule[1].SideControl[2], "C");
   EXPECT_EQ(s.Schedule[2].Team[2], 80);
-  EXPECT_EQ(s.Schedule[2].Month, 11);
-  EXPECT_EQ(s.Schedule[2].Day, 12);
+  EXPECT_EQ(s.Schedule[2].Month, 12);  // the last month and day taken
+  EXPECT_EQ(s.Schedule[2].Day, 31);
 
   const std::vector<Byte> skedBefore = ReadFileBytes(sked);
   struct Case {
@@ -1938,7 +2030,9 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
        {Case{"Montreux,Vegara,1/5/11\n", "Month Day:"}, Case{"Montreux,Atlantis,10/05/11\n", "Not Found:Atlantis"},
         Case{"Eightyone,Montreux,10/05/11\n", "Not Found:Eightyone"},  // one past 80
         Case{"Montreux,Vegara,10/05/11\n", "Not Found:Vegara"},        // team 150
-        Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"}}) {
+        Case{"Montreux,Vegara,xx/05/11\n", "Month Missing:"},
+        // Past the calendar: refused as missing.
+        Case{"Montreux,New York R,13/05/11\n", "Month Missing:"}, Case{"Montreux,New York R,10/32/11\n", "Month Day:"}}) {
     WriteText(leagueDir / "QV2011Schedule.csv", c.rows);
     try {
       tools::ImportProjectionSchedule(leagueDir);
