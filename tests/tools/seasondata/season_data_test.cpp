@@ -1985,23 +1985,25 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
   // in the file and in memory.
   {
     tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-    for (const auto& [n, city] : {std::pair{80, "New York R"}, std::pair{81, "Eightyone"}}) {
+    for (const auto& [n, city] : {std::pair{80, "New York R"}, std::pair{81, "Eightyone"}, std::pair{78, "New York I"},
+                                  std::pair{79, "St. Louis"}}) {
       TeamRecord team = t.Teams[mon];
       team.City = city;
-      team.Abbrev = n == 80 ? "NYR" : "EGO";
+      team.Abbrev = n == 80 ? "NYR" : n == 81 ? "EGO" : n == 78 ? "NYI" : "STL";
       t.Teams[n] = team;
       Teams().LeagueTeams[n] = team;
     }
     tools::SaveTeams(t);
   }
   const fs::path sked = leagueDir / SafeScheduleFileName(Rules().ScheduleFileName.str());
-  WriteText(leagueDir / "QV2011Schedule.csv", "NY Rangers,Montreux,10/05/11\nMontreux,new york r,12/31/11\n");
-  EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "2");
+  WriteText(leagueDir / "QV2011Schedule.csv",
+            "NY Rangers,Montreux,10/05/11\nMontreux,new york r,12/31/11\nNY Islanders,St Louis,11/02/11\n");
+  EXPECT_EQ(tools::ImportProjectionSchedule(leagueDir).Message, "3");
   EXPECT_EQ(Program().SeasonYear, 2011);  // the league's season is 2010
   {
     // The games as written (a load stamps the league's year again).
     RecordFile written(sked, GameRecordLength);
-    for (int g = 1; g <= 2; ++g) {
+    for (int g = 1; g <= 3; ++g) {
       GameRecord r;
       written.Get(g, r);
       EXPECT_EQ(r.Year, 2011) << g;
@@ -2009,7 +2011,9 @@ TEST_F(SeasonDataCorrections, ProjectionScheduleImport) {
   }
   LoadSchedule(Rules().ScheduleFileName.str());
   const ScheduleState& s = ScheduleTables();
-  ASSERT_EQ(s.ScheduleCount, 2);
+  ASSERT_EQ(s.ScheduleCount, 3);
+  EXPECT_EQ(s.Schedule[3].Team[1], 78);  // "NY Islanders" looked up as "New York I"
+  EXPECT_EQ(s.Schedule[3].Team[2], 79);  // "St Louis" as "St. Louis"
   EXPECT_EQ(s.Schedule[1].Team[1], 80);
   EXPECT_EQ(s.Schedule[1].Team[2], mon);
   EXPECT_EQ(s.Schedule[1].Month, 10);
