@@ -1191,6 +1191,61 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
         << c.a << " " << c.b;
     EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.written ? 8 : 7) << c.a << " " << c.b;
   }
+  // A season year the era table leaves at 0 games makes every partner a
+  // full season's.
+  EraTable().Era[2010].GamesPro = 0;
+  setUp(2, 20);
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
+  EraTable().Era[2010].GamesPro = 82;
+}
+
+TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOfDroppedPlayers) {
+  auto samePerson = [](PlayerRecord& a, PlayerRecord& b, int gamesA, int gamesB) {
+    b.FirstName = a.FirstName;
+    b.LastName = a.LastName;
+    b.Age = a.Age;
+    a.SeasonYear = b.SeasonYear = 2010;
+    a.SeasonStats[StatSetReal] = StatLine{};
+    b.SeasonStats[StatSetReal] = StatLine{};
+    a.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(gamesA);
+    b.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(gamesB);
+  };
+  EraTable().Era[2010].GamesPro = 82;
+  {
+    // The only other record of the person is the file's last: no partner.
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players.resize(8);
+    t.Players[fay].TeamCode = mon;
+    samePerson(t.Players[ari], t.Players[fay], 21, 40);
+    tools::SavePlayers(t);
+  }
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
+  EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 7);
+  {
+    // Three traded players: the first and third are written as records 8
+    // and 10; the second takes number 9 at his partner, then fails the
+    // 85-game test, so 9 stays an empty slot.
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players.resize(8);
+    t.Players[fay].TeamCode = PlayerTeamCode::FreeAgent;
+    t.Players[fay].FirstName = "Fay";
+    samePerson(t.Players[ari], t.Players[dov], 21, 40);
+    samePerson(t.Players[bo], t.Players[eli], 50, 40);
+    samePerson(t.Players[cal], t.Players[gus], 20, 20);
+    tools::SavePlayers(t);
+  }
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 2 Free Agents!");
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 10);
+  EXPECT_EQ(t.Players[8].PlayerNumber, 8);
+  EXPECT_EQ(t.Players[8].SeasonStats[StatSetReal].GamesPlayed, 61);
+  EXPECT_EQ(t.Players[9].TeamCode, 0);
+  EXPECT_EQ(t.Players[9].SeasonStats[StatSetReal].GamesPlayed, 0);
+  const std::vector<Byte> file = ReadFileBytes(leagueDir / PlayersFileName);
+  EXPECT_TRUE(std::all_of(file.begin() + 8 * 1500, file.begin() + 9 * 1500, [](Byte b) { return b == 0; }));
+  EXPECT_EQ(t.Players[10].PlayerNumber, 10);
+  EXPECT_EQ(t.Players[10].TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(t.Players[10].SeasonStats[StatSetReal].GamesPlayed, 40);
 }
 
 TEST(SeasonDataProjections, ReportColumns) {
