@@ -339,9 +339,9 @@ TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
   const Case cases[] = {
       {good + SkaterLine("Bo Kessa", "MTL", "LD", 1, 1, 1, 1, 1, "1", 0, 0), " 2 Missing position: LD"},
       {good + SkaterLine("Dov Rask", "VGK", "LW", 1, 1, 1, 1, 1, "1", 0, 0), "ImpAbbrev MISSING: VGK"},
-      {good + SkaterLine("Bo Kessa", "MTL", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 300),
-       "QV2010Skaters.txt line 3: 300 is out of range"},
-      {good + "1,Bo Kessa,25,MTL,RW,1\n", "QV2010Skaters.txt line 3: the row ends early"},
+      // The age is a read failure: the reading ends, and the failing row,
+      // its team never read, names no team.
+      {good + SkaterLine("Bo Kessa", "MTL", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 300), "ImpAbbrev MISSING: "},
   };
   for (const Case& c : cases) {
     Skaters(c.rows);
@@ -353,6 +353,42 @@ TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
     }
     ExpectUnchanged();
   }
+}
+
+TEST_F(SeasonDataCorrections, ASkaterReadFailureEndsTheReadingAndTheRowsReadAreCorrected) {
+  const std::string ari70 = SkaterLine("Ari Tolvan", "MTL", "LW", 70, 20, 30, 12, 150, "1000", 0, 0);
+  const std::string bo60 = SkaterLine("Bo Kessa", "MTL", "RW", 60, 5, 6, 7, 80, "900", 0, 0);
+  std::string boWithoutLastColumn = bo60;
+  boWithoutLastColumn.erase(boWithoutLastColumn.size() - 2);  // no ",\n": the file ends in column 28
+  struct Case {
+    std::string rows;
+    int boGames;  // what Bo holds after it
+    const char* failure;
+  };
+  const int boBefore = Player(bo).SeasonStats[StatSetReal].GamesPlayed;
+  const Case cases[] = {
+      // The file ends inside Bo's figures: he keeps his, Ari before him is corrected, Cal after him is not read.
+      {ari70 + "1,Bo Kessa,25,MTL,RW,1\n", boBefore, "QV2010Skaters.txt line 3: the row ends early"},
+      {ari70 + SkaterLine("Bo Kessa", "MTL", "RW", 60, 300, 6, 7, 80, "900", 0, 0) +
+           SkaterLine("Cal Marrow", "MTL", "D", 50, 1, 2, 3, 40, "800", 0, 0),
+       boBefore, "QV2010Skaters.txt line 3: 300 is out of range"},
+      // Only the unused last column is missing: every figure was read.
+      {ari70 + boWithoutLastColumn, 60, "QV2010Skaters.txt line 3: the row ends early"},
+  };
+  const int calBefore = Player(cal).SeasonStats[StatSetReal].GamesPlayed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    Skaters(c.rows);
+    const tools::CommandResult r = tools::CorrectSkaters(leagueDir);
+    EXPECT_EQ(r.Message, std::string(c.failure) + "\rThe reading ended there; the rows before it were corrected.");
+    EXPECT_EQ(r.ReportLines.front(), "Bad Names");
+    EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].GamesPlayed, 70);
+    EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].GamesPlayed, c.boGames);
+    EXPECT_EQ(Player(cal).SeasonStats[StatSetReal].GamesPlayed, calBefore);
+  }
+  // A whole file ends with no message.
+  Skaters(ari70);
+  EXPECT_EQ(tools::CorrectSkaters(leagueDir).Message, "");
 }
 
 std::string GoalieLine(const std::string& name, const std::string& team, const std::string& wins, int gp) {
