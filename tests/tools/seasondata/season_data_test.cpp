@@ -195,6 +195,12 @@ TEST_F(SeasonDataFiles, PlayerRecordCountRoundsAtHalfARecord) {
     WriteText(leagueDir / PlayersFileName, std::string(c.bytes, '\0'));
     EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.records) << c.bytes;
   }
+  // The player table holds 30000 records; one more stops the command.
+  WriteText(leagueDir / PlayersFileName, "");
+  fs::resize_file(leagueDir / PlayersFileName, std::uintmax_t{30000} * 1500);
+  EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 30000);
+  fs::resize_file(leagueDir / PlayersFileName, std::uintmax_t{30001} * 1500);
+  EXPECT_THROW(tools::LoadLeagueTables(leagueDir), tools::CommandStop);
 }
 
 // ---- Skater and goalie corrections on a small league
@@ -1050,6 +1056,35 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
   EXPECT_EQ(text.find("Norn"), std::string::npos);
   EXPECT_NE(text.find("FA  Lund,Fay\r\n"), std::string::npos);
   fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, NewSeasonAdjustmentGamesThresholdAndReportLines) {
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Teams[mon].Abbrev = "LA";
+    tools::SaveTeams(t);
+  }
+  struct Case {
+    int year, takesPart, below;
+  };
+  for (Case c : {Case{2019, 26, 25}, Case{2010, 30, 29}}) {
+    SCOPED_TRACE(c.year);
+    const fs::path lastFolder = leagueDir.parent_path() / ("QV" + std::to_string(c.year - 1));
+    fs::create_directories(lastFolder);
+    {
+      tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+      for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 0;
+      t.Players[ari].SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(c.takesPart);
+      t.Players[bo].SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(c.below);
+      tools::SavePlayers(t);
+    }
+    tools::AdjustNewSeason(leagueDir, c.year);
+    std::ifstream in(leagueDir / "Player Not Changed.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Unmatched with enough games: the two letters, the abbreviation's blank, a blank.
+    EXPECT_EQ(text, "LA  Tolvan,Ari\r\n") << text;
+    fs::remove_all(lastFolder);
+  }
 }
 
 TEST_F(SeasonDataCorrections, ASeasonFolderWithoutAPlayersFileHoldsNoPlayer) {
