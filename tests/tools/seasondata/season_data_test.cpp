@@ -824,6 +824,18 @@ TEST_F(SeasonDataSalaries, SalaryFormula) {
     s.Assists = static_cast<Integer>(c.assists);
     EXPECT_EQ(tools::SalaryOf(p), c.salary) << c.what;
   }
+  // Without minutes on ice a skater has no scoring rates (0.1 minutes would
+  // price 30 goals past any salary); one second on ice already gives them.
+  PlayerRecord untimed;
+  untimed.PositionFlags[4] = 1;
+  untimed.DefenseRating = 60;
+  untimed.SeasonYear = 2010;
+  untimed.SeasonStats[StatSetReal].GamesPlayed = 82;
+  untimed.SeasonStats[StatSetReal].Goals = 30;
+  untimed.SeasonStats[StatSetReal].Assists = 40;
+  EXPECT_EQ(tools::SalaryOf(untimed), 1028);  // S = 54, then 74: 74 x (74 / 160)^2 x 65 = 1028.9
+  untimed.SeasonStats[StatSetReal].TimeOnIce = 1;
+  EXPECT_EQ(tools::SalaryOf(untimed), tools::LongMax);
   // A year the era table does not fill is priced and stored as 2009.
   EraTable().Era[2011].GamesPro = 0;
   PlayerRecord p;
