@@ -869,7 +869,7 @@ TEST_F(SeasonDataCorrections, Base82GamesScalesOnceAndRefusesWhatDoesNotFit) {
   setRecord(veg, 41, 41, 0, 0);
   setStats(ari, 70, 10, -7);
   setStats(bo, 80, 0, 0);
-  setStats(fay, 71, 20, 0);
+  setStats(fay, 71, 20, -71);  // 82 / 71 of -71 is -82
   // A byte figure that cannot be scaled stops the command first.
   setStats(cal, 70, 250, 0);
   before = ReadFileBytes(leagueDir / PlayersFileName);
@@ -883,7 +883,7 @@ TEST_F(SeasonDataCorrections, Base82GamesScalesOnceAndRefusesWhatDoesNotFit) {
   struct Case {
     int player, games, goals, plusMinus;
   };
-  for (Case c : {Case{ari, 82, 12, -8}, Case{bo, 82, 0, 0}, Case{fay, 82, 23, 0}}) {
+  for (Case c : {Case{ari, 82, 12, -8}, Case{bo, 82, 0, 0}, Case{fay, 82, 23, -82}}) {
     const StatLine s = Player(c.player).SeasonStats[StatSetReal];
     EXPECT_EQ(s.GamesPlayed, c.games) << c.player;
     EXPECT_EQ(s.Goals, c.goals) << c.player;
@@ -1004,6 +1004,7 @@ TEST(SeasonDataAdjustment, RatingBlends) {
   };
   const Case cases[] = {
       {"offense", &PlayerRecord::OffenseRating, 60, 80, 64},
+      {"offense within the limit", &PlayerRecord::OffenseRating, 50, 72, 54},  // 54.4
       {"offense limited", &PlayerRecord::OffenseRating, 40, 90, 45},
       {"defense", &PlayerRecord::DefenseRating, 70, 71, 70},
       {"scoring inside", &PlayerRecord::ScoringInsideRating, 50, 60, 51},
