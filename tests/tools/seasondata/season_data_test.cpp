@@ -1072,10 +1072,12 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
 }
 
 TEST_F(SeasonDataCorrections, NewSeasonAdjustmentGamesThresholdAndReportLines) {
+  // The report's team words are the held teams' (here "LA" for the folder's "MON").
+  std::vector<std::string> held(MaxTeams + 1);
   {
-    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
-    t.Teams[mon].Abbrev = "LA";
-    tools::SaveTeams(t);
+    const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= MaxTeams; ++n) held[n] = t.Teams[n].Abbrev.str();
+    held[mon] = "LA ";
   }
   struct Case {
     int year, takesPart, below;
@@ -1091,7 +1093,7 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentGamesThresholdAndReportLines) {
       t.Players[bo].SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(c.below);
       tools::SavePlayers(t);
     }
-    tools::AdjustNewSeason(leagueDir, c.year);
+    tools::AdjustNewSeason(leagueDir, c.year, held);
     std::ifstream in(leagueDir / "Player Not Changed.txt");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Unmatched with enough games: the two letters, the abbreviation's blank, a blank.
