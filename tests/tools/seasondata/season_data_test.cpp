@@ -1308,6 +1308,24 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOf
   EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
   EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 7);
   {
+    // Two combined players in one run: records 8 and 9.
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players.resize(8);
+    t.Players[fay].TeamCode = PlayerTeamCode::FreeAgent;
+    t.Players[fay].FirstName = "Fay";
+    samePerson(t.Players[ari], t.Players[dov], 21, 40);
+    samePerson(t.Players[cal], t.Players[gus], 20, 20);
+    tools::SavePlayers(t);
+  }
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 2 Free Agents!");
+  {
+    const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    ASSERT_EQ(t.PlayerCount(), 9);
+    EXPECT_EQ(t.Players[8].SeasonStats[StatSetReal].GamesPlayed, 61);
+    EXPECT_EQ(t.Players[9].PlayerNumber, 9);
+    EXPECT_EQ(t.Players[9].SeasonStats[StatSetReal].GamesPlayed, 40);
+  }
+  {
     // Three traded players: the first and third are written as records 8
     // and 10; the second takes number 9 at his partner, then fails the
     // 85-game test, so 9 stays an empty slot.
