@@ -139,8 +139,11 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
                  ui::vbOKOnly + ui::vbExclamation, "Nothing Was Changed");
       return;
     }
+    // The report names the teams as the open league holds them.
+    std::vector<std::string> held(league::MaxTeams + 1);
+    for (int n = 1; n <= league::MaxTeams; ++n) held[n] = league::Teams().LeagueTeams(n).Abbrev.str();
     league::Program().LeagueFolder = folder.string();
-    Run([year](const std::filesystem::path& f) { return tools::AdjustNewSeason(f, year); });
+    Run([year, held](const std::filesystem::path& f) { return tools::AdjustNewSeason(f, year, held); });
   };
   AddPartialPlayerPenaltiesForFreeAgentTotalsCommand.Click = [this] { Run(tools::TotalFreeAgentPenalties); };
   CreateCombinedPlayerFreeAgentsCommand.Click = [this] { Run(tools::CombineFreeAgents); };

@@ -49,8 +49,7 @@ void AddByte(league::Byte& into, int add) { into = static_cast<league::Byte>(std
 bool FullSeason(const league::PlayerRecord& p) {
   const int year = p.SeasonYear;
   if (year <= 1950 || year >= 2050) return false;
-  const int games = league::EraTable().Era[year].GamesPro;
-  return games > 0 && p.SeasonStats[league::StatSetReal].GamesPlayed >= games;
+  return p.SeasonStats[league::StatSetReal].GamesPlayed >= league::EraTable().Era[year].GamesPro;
 }
 
 }  // namespace
@@ -60,7 +59,12 @@ CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
   const int n = t.PlayerCount();
   std::vector<bool> merged(static_cast<std::size_t>(n) + 1, false);
   int created = 0;
-  for (int i = 1; i <= n; ++i) {
+  // The number the next combined record takes: it advances at a player's
+  // first partner, so a player dropped after that leaves his number empty.
+  long recordCount = n;
+  // The file's last record is never examined, neither as a player nor as a
+  // partner.
+  for (int i = 1; i <= n - 1; ++i) {
     const league::PlayerRecord& p = t.Players[i];
     if (merged[i] || !league::IsTeamNumber(p.TeamCode)) continue;
     bool hasFreeAgent = false;
@@ -75,14 +79,14 @@ CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
     for (std::size_t r = 0; r < kRatings; ++r) ratingSums[r] = games * own[kFirstRating + r];
     int partners = 0;
     bool dropped = false;
-    for (int k = i + 1; k <= n && !dropped; ++k) {
+    for (int k = i + 1; k <= n - 1 && !dropped; ++k) {
       const league::PlayerRecord& q = t.Players[k];
       if (!SamePerson(q, p) || !league::IsTeamNumber(q.TeamCode)) continue;
       if (FullSeason(q) || merged[k]) {
         dropped = true;
         break;
       }
-      ++partners;
+      if (partners++ == 0) ++recordCount;
       merged[k] = true;
       AddByte(combined.Fights[league::StatSetReal], q.Fights[league::StatSetReal]);
       Reader read;
@@ -100,9 +104,11 @@ CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
       games += qGames;
       for (std::size_t r = 0; r < kRatings; ++r) ratingSums[r] += qGames * image[kFirstRating + r];
     }
+    // Only a record written counts in the message.
     if (dropped || partners == 0 || games >= kMostCombinedGames) continue;
+    if (recordCount > league::MaxPlayerNumber) throw CommandStop("The players file is full: nothing was changed.");
     combined.TeamCode = league::PlayerTeamCode::FreeAgent;
-    combined.PlayerNumber = static_cast<league::Integer>(t.PlayerCount() + 1);
+    combined.PlayerNumber = static_cast<league::Integer>(recordCount);
     combined.InactiveFlag = 0;
     combined.AlwaysActiveWhenAvailable = 0;
     std::vector<league::Byte> image = league::Pack(combined);
@@ -111,8 +117,12 @@ CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
     for (std::size_t r = 0; r < kRatings; ++r)
       image[kFirstRating + r] = static_cast<league::Byte>(std::min(255.0, std::floor(ratingSums[r] / w + 0.5)));
     league::Unpack(combined, image);
-    if (t.PlayerCount() >= league::MaxPlayerNumber)
-      throw CommandStop("The players file is full: nothing was changed.");
+    // Numbers skipped since the last record written stay empty slots.
+    if (t.Players.size() < static_cast<std::size_t>(recordCount)) {
+      league::PlayerRecord empty;
+      league::Unpack(empty, std::vector<league::Byte>(league::PackedSize<league::PlayerRecord>(), 0));
+      t.Players.resize(static_cast<std::size_t>(recordCount), empty);
+    }
     t.Players.push_back(combined);
     ++created;
   }

@@ -66,8 +66,11 @@ league::Long SalaryOf(league::PlayerRecord& p);
 // Blends the ratings of this season's players of enough games with their
 // ratings in last season's folder ("QV<year - 1>" beside the season folder)
 // and lists the players left alone in "Player Not Changed.txt". The year is
-// the given one, else that of the folder's team 1.
-CommandResult AdjustNewSeason(const std::filesystem::path& seasonFolder, std::optional<int> year = std::nullopt);
+// the given one, else that of the folder's team 1. The report's team words
+// are the held teams' abbreviations (entry n of team n, all three
+// characters) when given, else those of the folder's teams.
+CommandResult AdjustNewSeason(const std::filesystem::path& seasonFolder, std::optional<int> year = std::nullopt,
+                              const std::vector<std::string>& heldAbbreviations = {});
 // One matched pair of the adjustment: positions, ratings, enforcer flag.
 void BlendWithLastSeason(league::PlayerRecord& p, const league::PlayerRecord& last);
 // Every free agent's penalty breakdown summed over his partial records on

@@ -57,7 +57,8 @@ void BlendWithLastSeason(league::PlayerRecord& p, const league::PlayerRecord& la
   if (last.EnforcerFlag == 1) p.EnforcerFlag = 1;
 }
 
-CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder, std::optional<int> seasonYear) {
+CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder, std::optional<int> seasonYear,
+                              const std::vector<std::string>& heldAbbreviations) {
   LeagueTables t = LoadLeagueTables(leagueFolder, kSeasonFileCountConstant);
   const int year = seasonYear ? *seasonYear : t.SeasonYear();
   // Last season is the season folder beside this one.
@@ -93,7 +94,8 @@ CommandResult AdjustNewSeason(const std::filesystem::path& leagueFolder, std::op
     const league::PlayerRecord& p = t.Players[i];
     std::string word = "   ";
     if (league::IsTeamNumber(p.TeamCode))
-      word = t.Teams[p.TeamCode].Abbrev.str();
+      word = static_cast<std::size_t>(p.TeamCode) < heldAbbreviations.size() ? heldAbbreviations[p.TeamCode]
+                                                                              : t.Teams[p.TeamCode].Abbrev.str();
     else if (p.TeamCode != 0)
       word = "FA ";
     report += word + " " + league::Trim(p.LastName.view()) + "," + league::Trim(p.FirstName.view()) + "\r\n";

@@ -16,41 +16,82 @@ struct SkaterRow {
   std::string Team;
   league::Arr<league::Byte, 1, 6> Flags;
   league::StatLine Stats;
+  bool Whole = true;
 };
 
 std::string Cut15(const std::string& s) { return s.substr(0, 15); }
 
-SkaterRow ReadRow(ExportFieldReader& in, int row) {
+// Reads one row. A read failure ends the row where it happens: the fields
+// read before it are kept, the rest stay blank or zero, and `failure` tells
+// it. `Whole` stays true only when every column the correction copies was
+// read.
+SkaterRow ReadRow(ExportFieldReader& in, int row, std::string& failure) {
   SkaterRow r;
-  in.Text();
-  SplitName n = ExportNameSplit(in.Text());
-  r.Name = {Cut15(n.First), Cut15(n.Last)};
-  in.Whole(0, ByteMax);  // age: checked, not kept
-  r.Team = in.Text();
-  std::string word = in.Text();
-  if (!ApplyPositionWord(word, r.Flags)) throw CommandStop(MissingPositionMessage(row, word));
-  league::StatLine& s = r.Stats;
-  s.GamesPlayed = static_cast<league::Byte>(in.Whole(0, ByteMax));
-  s.Goals = static_cast<league::Byte>(in.Whole(0, ByteMax));
-  s.Assists = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
-  in.Text();
-  in.Whole(IntegerMin, IntegerMax);  // plus/minus: checked, not kept
-  s.PenaltyMinutes = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
-  in.Skip(2);
-  s.PowerPlayGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
-  s.ShortHandedGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
-  s.GameWinningGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
-  in.Skip(3);
-  s.ShotsOnGoal = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
-  in.Text();
-  const long minutes = in.Whole(0, LongMax / 60);
-  s.TimeOnIce = static_cast<league::Long>(minutes * 60);
-  in.Text();
-  s.BlockedShots = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
-  s.Hits = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
-  s.FaceoffsWon = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
-  s.FaceoffsLost = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
-  in.Text();
+  std::string missingPosition;
+  int column = 0;
+  try {
+    column = 1;
+    in.Text();
+    column = 2;
+    SplitName n = ExportNameSplit(in.Text());
+    r.Name = {Cut15(n.First), Cut15(n.Last)};
+    column = 3;
+    in.Whole(0, ByteMax);  // age: checked, not kept
+    column = 4;
+    r.Team = in.Text();
+    column = 5;
+    std::string word = in.Text();
+    if (!ApplyPositionWord(word, r.Flags)) {
+      missingPosition = MissingPositionMessage(row, word);
+      throw CommandStop(missingPosition);
+    }
+    league::StatLine& s = r.Stats;
+    column = 6;
+    s.GamesPlayed = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    column = 7;
+    s.Goals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    column = 8;
+    s.Assists = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    column = 9;
+    in.Text();
+    column = 10;
+    in.Whole(IntegerMin, IntegerMax);  // plus/minus: checked, not kept
+    column = 11;
+    s.PenaltyMinutes = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    column = 12;
+    in.Skip(2);
+    column = 14;
+    s.PowerPlayGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    column = 15;
+    s.ShortHandedGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    column = 16;
+    s.GameWinningGoals = static_cast<league::Byte>(in.Whole(0, ByteMax));
+    column = 17;
+    in.Skip(3);
+    column = 20;
+    s.ShotsOnGoal = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    column = 21;
+    in.Text();
+    column = 22;
+    const long minutes = in.Whole(0, LongMax / 60);
+    s.TimeOnIce = static_cast<league::Long>(minutes * 60);
+    column = 23;
+    in.Text();
+    column = 24;
+    s.BlockedShots = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    column = 25;
+    s.Hits = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    column = 26;
+    s.FaceoffsWon = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    column = 27;
+    s.FaceoffsLost = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+    column = 28;
+    in.Text();
+  } catch (const CommandStop& e) {
+    if (!missingPosition.empty()) throw;
+    failure = e.what();
+    r.Whole = column == 28;
+  }
   return r;
 }
 
@@ -95,10 +136,13 @@ CommandResult CorrectSkaters(const std::filesystem::path& leagueFolder) {
   ExportFieldReader in(leagueFolder / SeasonExportName(t.SeasonYear(), "Skaters.txt"));
   in.Skip(kSkaterFields);
   std::vector<SkaterRow> rows;
-  while (!in.AtEnd()) {
+  // A read failure ends the reading; the rows read so far, the failing one
+  // with it, go on.
+  std::string failure;
+  while (failure.empty() && !in.AtEnd()) {
     if (rows.size() == kMostRows)
       throw CommandStop("More than " + std::to_string(kMostRows) + " skater rows: nothing was changed.");
-    rows.push_back(ReadRow(in, static_cast<int>(rows.size()) + 1));
+    rows.push_back(ReadRow(in, static_cast<int>(rows.size()) + 1, failure));
   }
   // Every code but a traded player's season total must name a team.
   for (SkaterRow& r : rows) {
@@ -130,9 +174,13 @@ CommandResult CorrectSkaters(const std::filesystem::path& leagueFolder) {
     }
     if (test == 2) p.FirstName = found->Name.First;
     if (test == 3) p.LastName = found->Name.Last;
-    CopyRow(p, *found);
+    // A row cut short by a read failure would write zeros for the figures
+    // it never read: the player keeps his.
+    if (found->Whole) CopyRow(p, *found);
   }
   SavePlayers(t);
+  // The report alone would pass for a whole correction.
+  if (!failure.empty()) result.Message = failure + "\rThe reading ended there; the rows before it were corrected.";
   return result;
 }
 

@@ -195,6 +195,12 @@ TEST_F(SeasonDataFiles, PlayerRecordCountRoundsAtHalfARecord) {
     WriteText(leagueDir / PlayersFileName, std::string(c.bytes, '\0'));
     EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.records) << c.bytes;
   }
+  // The player table holds 30000 records; one more stops the command.
+  WriteText(leagueDir / PlayersFileName, "");
+  fs::resize_file(leagueDir / PlayersFileName, std::uintmax_t{30000} * 1500);
+  EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 30000);
+  fs::resize_file(leagueDir / PlayersFileName, std::uintmax_t{30001} * 1500);
+  EXPECT_THROW(tools::LoadLeagueTables(leagueDir), tools::CommandStop);
 }
 
 // ---- Skater and goalie corrections on a small league
@@ -339,9 +345,9 @@ TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
   const Case cases[] = {
       {good + SkaterLine("Bo Kessa", "MTL", "LD", 1, 1, 1, 1, 1, "1", 0, 0), " 2 Missing position: LD"},
       {good + SkaterLine("Dov Rask", "VGK", "LW", 1, 1, 1, 1, 1, "1", 0, 0), "ImpAbbrev MISSING: VGK"},
-      {good + SkaterLine("Bo Kessa", "MTL", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 300),
-       "QV2010Skaters.txt line 3: 300 is out of range"},
-      {good + "1,Bo Kessa,25,MTL,RW,1\n", "QV2010Skaters.txt line 3: the row ends early"},
+      // The age is a read failure: the reading ends, and the failing row,
+      // its team never read, names no team.
+      {good + SkaterLine("Bo Kessa", "MTL", "RW", 1, 1, 1, 1, 1, "1", 0, 0, 300), "ImpAbbrev MISSING: "},
   };
   for (const Case& c : cases) {
     Skaters(c.rows);
@@ -353,6 +359,42 @@ TEST_F(SeasonDataCorrections, ABadSkaterRowLeavesThePlayersFileAsItWas) {
     }
     ExpectUnchanged();
   }
+}
+
+TEST_F(SeasonDataCorrections, ASkaterReadFailureEndsTheReadingAndTheRowsReadAreCorrected) {
+  const std::string ari70 = SkaterLine("Ari Tolvan", "MTL", "LW", 70, 20, 30, 12, 150, "1000", 0, 0);
+  const std::string bo60 = SkaterLine("Bo Kessa", "MTL", "RW", 60, 5, 6, 7, 80, "900", 0, 0);
+  std::string boWithoutLastColumn = bo60;
+  boWithoutLastColumn.erase(boWithoutLastColumn.size() - 2);  // no ",\n": the file ends in column 28
+  struct Case {
+    std::string rows;
+    int boGames;  // what Bo holds after it
+    const char* failure;
+  };
+  const int boBefore = Player(bo).SeasonStats[StatSetReal].GamesPlayed;
+  const Case cases[] = {
+      // The file ends inside Bo's figures: he keeps his, Ari before him is corrected, Cal after him is not read.
+      {ari70 + "1,Bo Kessa,25,MTL,RW,1\n", boBefore, "QV2010Skaters.txt line 3: the row ends early"},
+      {ari70 + SkaterLine("Bo Kessa", "MTL", "RW", 60, 300, 6, 7, 80, "900", 0, 0) +
+           SkaterLine("Cal Marrow", "MTL", "D", 50, 1, 2, 3, 40, "800", 0, 0),
+       boBefore, "QV2010Skaters.txt line 3: 300 is out of range"},
+      // Only the unused last column is missing: every figure was read.
+      {ari70 + boWithoutLastColumn, 60, "QV2010Skaters.txt line 3: the row ends early"},
+  };
+  const int calBefore = Player(cal).SeasonStats[StatSetReal].GamesPlayed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    Skaters(c.rows);
+    const tools::CommandResult r = tools::CorrectSkaters(leagueDir);
+    EXPECT_EQ(r.Message, std::string(c.failure) + "\rThe reading ended there; the rows before it were corrected.");
+    EXPECT_EQ(r.ReportLines.front(), "Bad Names");
+    EXPECT_EQ(Player(ari).SeasonStats[StatSetReal].GamesPlayed, 70);
+    EXPECT_EQ(Player(bo).SeasonStats[StatSetReal].GamesPlayed, c.boGames);
+    EXPECT_EQ(Player(cal).SeasonStats[StatSetReal].GamesPlayed, calBefore);
+  }
+  // A whole file ends with no message.
+  Skaters(ari70);
+  EXPECT_EQ(tools::CorrectSkaters(leagueDir).Message, "");
 }
 
 std::string GoalieLine(const std::string& name, const std::string& team, const std::string& wins, int gp) {
@@ -823,6 +865,18 @@ TEST_F(SeasonDataSalaries, SalaryFormula) {
     s.Assists = static_cast<Integer>(c.assists);
     EXPECT_EQ(tools::SalaryOf(p), c.salary) << c.what;
   }
+  // Without minutes on ice a skater has no scoring rates (0.1 minutes would
+  // price 30 goals past any salary); one second on ice already gives them.
+  PlayerRecord untimed;
+  untimed.PositionFlags[4] = 1;
+  untimed.DefenseRating = 60;
+  untimed.SeasonYear = 2010;
+  untimed.SeasonStats[StatSetReal].GamesPlayed = 82;
+  untimed.SeasonStats[StatSetReal].Goals = 30;
+  untimed.SeasonStats[StatSetReal].Assists = 40;
+  EXPECT_EQ(tools::SalaryOf(untimed), 1028);  // S = 54, then 74: 74 x (74 / 160)^2 x 65 = 1028.9
+  untimed.SeasonStats[StatSetReal].TimeOnIce = 1;
+  EXPECT_EQ(tools::SalaryOf(untimed), tools::LongMax);
   // A year the era table does not fill is priced and stored as 2009.
   EraTable().Era[2011].GamesPro = 0;
   PlayerRecord p;
@@ -856,7 +910,7 @@ TEST_F(SeasonDataCorrections, Base82GamesScalesOnceAndRefusesWhatDoesNotFit) {
   setRecord(veg, 41, 41, 0, 0);
   setStats(ari, 70, 10, -7);
   setStats(bo, 80, 0, 0);
-  setStats(fay, 71, 20, 0);
+  setStats(fay, 71, 20, -71);  // 82 / 71 of -71 is -82
   // A byte figure that cannot be scaled stops the command first.
   setStats(cal, 70, 250, 0);
   before = ReadFileBytes(leagueDir / PlayersFileName);
@@ -870,7 +924,7 @@ TEST_F(SeasonDataCorrections, Base82GamesScalesOnceAndRefusesWhatDoesNotFit) {
   struct Case {
     int player, games, goals, plusMinus;
   };
-  for (Case c : {Case{ari, 82, 12, -8}, Case{bo, 82, 0, 0}, Case{fay, 82, 23, 0}}) {
+  for (Case c : {Case{ari, 82, 12, -8}, Case{bo, 82, 0, 0}, Case{fay, 82, 23, -82}}) {
     const StatLine s = Player(c.player).SeasonStats[StatSetReal];
     EXPECT_EQ(s.GamesPlayed, c.games) << c.player;
     EXPECT_EQ(s.Goals, c.goals) << c.player;
@@ -991,6 +1045,7 @@ TEST(SeasonDataAdjustment, RatingBlends) {
   };
   const Case cases[] = {
       {"offense", &PlayerRecord::OffenseRating, 60, 80, 64},
+      {"offense within the limit", &PlayerRecord::OffenseRating, 50, 72, 54},  // 54.4
       {"offense limited", &PlayerRecord::OffenseRating, 40, 90, 45},
       {"defense", &PlayerRecord::DefenseRating, 70, 71, 70},
       {"scoring inside", &PlayerRecord::ScoringInsideRating, 50, 60, 51},
@@ -1055,6 +1110,37 @@ TEST_F(SeasonDataCorrections, NewSeasonAdjustmentUsesLastSeasonsFolder) {
   EXPECT_EQ(text.find("Norn"), std::string::npos);
   EXPECT_NE(text.find("FA  Lund,Fay\r\n"), std::string::npos);
   fs::remove_all(lastFolder);
+}
+
+TEST_F(SeasonDataCorrections, NewSeasonAdjustmentGamesThresholdAndReportLines) {
+  // The report's team words are the held teams' (here "LA" for the folder's "MON").
+  std::vector<std::string> held(MaxTeams + 1);
+  {
+    const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    for (int n = 1; n <= MaxTeams; ++n) held[n] = t.Teams[n].Abbrev.str();
+    held[mon] = "LA ";
+  }
+  struct Case {
+    int year, takesPart, below;
+  };
+  for (Case c : {Case{2019, 26, 25}, Case{2010, 30, 29}}) {
+    SCOPED_TRACE(c.year);
+    const fs::path lastFolder = leagueDir.parent_path() / ("QV" + std::to_string(c.year - 1));
+    fs::create_directories(lastFolder);
+    {
+      tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+      for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].SeasonStats[StatSetReal].GamesPlayed = 0;
+      t.Players[ari].SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(c.takesPart);
+      t.Players[bo].SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(c.below);
+      tools::SavePlayers(t);
+    }
+    tools::AdjustNewSeason(leagueDir, c.year, held);
+    std::ifstream in(leagueDir / "Player Not Changed.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Unmatched with enough games: the two letters, the abbreviation's blank, a blank.
+    EXPECT_EQ(text, "LA  Tolvan,Ari\r\n") << text;
+    fs::remove_all(lastFolder);
+  }
 }
 
 TEST_F(SeasonDataCorrections, ASeasonFolderWithoutAPlayersFileHoldsNoPlayer) {
@@ -1232,6 +1318,79 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
         << c.a << " " << c.b;
     EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.written ? 8 : 7) << c.a << " " << c.b;
   }
+  // A season year the era table leaves at 0 games makes every partner a
+  // full season's.
+  EraTable().Era[2010].GamesPro = 0;
+  setUp(2, 20);
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
+  EraTable().Era[2010].GamesPro = 82;
+}
+
+TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOfDroppedPlayers) {
+  auto samePerson = [](PlayerRecord& a, PlayerRecord& b, int gamesA, int gamesB) {
+    b.FirstName = a.FirstName;
+    b.LastName = a.LastName;
+    b.Age = a.Age;
+    a.SeasonYear = b.SeasonYear = 2010;
+    a.SeasonStats[StatSetReal] = StatLine{};
+    b.SeasonStats[StatSetReal] = StatLine{};
+    a.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(gamesA);
+    b.SeasonStats[StatSetReal].GamesPlayed = static_cast<Byte>(gamesB);
+  };
+  EraTable().Era[2010].GamesPro = 82;
+  {
+    // The only other record of the person is the file's last: no partner.
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players.resize(8);
+    t.Players[fay].TeamCode = mon;
+    samePerson(t.Players[ari], t.Players[fay], 21, 40);
+    tools::SavePlayers(t);
+  }
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
+  EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), 7);
+  {
+    // Two combined players in one run: records 8 and 9.
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players.resize(8);
+    t.Players[fay].TeamCode = PlayerTeamCode::FreeAgent;
+    t.Players[fay].FirstName = "Fay";
+    samePerson(t.Players[ari], t.Players[dov], 21, 40);
+    samePerson(t.Players[cal], t.Players[gus], 20, 20);
+    tools::SavePlayers(t);
+  }
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 2 Free Agents!");
+  {
+    const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    ASSERT_EQ(t.PlayerCount(), 9);
+    EXPECT_EQ(t.Players[8].SeasonStats[StatSetReal].GamesPlayed, 61);
+    EXPECT_EQ(t.Players[9].PlayerNumber, 9);
+    EXPECT_EQ(t.Players[9].SeasonStats[StatSetReal].GamesPlayed, 40);
+  }
+  {
+    // Three traded players: the first and third are written as records 8
+    // and 10; the second takes number 9 at his partner, then fails the
+    // 85-game test, so 9 stays an empty slot.
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players.resize(8);
+    t.Players[fay].TeamCode = PlayerTeamCode::FreeAgent;
+    t.Players[fay].FirstName = "Fay";
+    samePerson(t.Players[ari], t.Players[dov], 21, 40);
+    samePerson(t.Players[bo], t.Players[eli], 50, 40);
+    samePerson(t.Players[cal], t.Players[gus], 20, 20);
+    tools::SavePlayers(t);
+  }
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 2 Free Agents!");
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  ASSERT_EQ(t.PlayerCount(), 10);
+  EXPECT_EQ(t.Players[8].PlayerNumber, 8);
+  EXPECT_EQ(t.Players[8].SeasonStats[StatSetReal].GamesPlayed, 61);
+  EXPECT_EQ(t.Players[9].TeamCode, 0);
+  EXPECT_EQ(t.Players[9].SeasonStats[StatSetReal].GamesPlayed, 0);
+  const std::vector<Byte> file = ReadFileBytes(leagueDir / PlayersFileName);
+  EXPECT_TRUE(std::all_of(file.begin() + 8 * 1500, file.begin() + 9 * 1500, [](Byte b) { return b == 0; }));
+  EXPECT_EQ(t.Players[10].PlayerNumber, 10);
+  EXPECT_EQ(t.Players[10].TeamCode, PlayerTeamCode::FreeAgent);
+  EXPECT_EQ(t.Players[10].SeasonStats[StatSetReal].GamesPlayed, 40);
 }
 
 TEST(SeasonDataProjections, ReportColumns) {
