@@ -264,7 +264,10 @@ TEST_F(ImportProbesTest, ImportedGoalsByManpowerAddWithoutRestart) {
     Decide(box, 1, 3, false);
     box.Score.Tail.SituationGoals(2, 1) = 1;
     const fs::path folder = ImportAlone(box, ++run, [&] {
-      league::Teams().LeagueTeams[h].GoalsFiveOnFour[2] = static_cast<league::Byte>(before);
+      league::TeamRecord& home = league::Teams().LeagueTeams[h];
+      // Marked as holding its penalty and manpower counts, so the loader keeps them.
+      home.PenaltyTotalsMarker = league::TeamMarker::PenaltyTotalsMarker;
+      home.GoalsFiveOnFour[2] = static_cast<league::Byte>(before);
       PutTeam(league::ToPath(league::Program().LeagueFolder), h);
     });
     EXPECT_EQ(league::Teams().LeagueTeams[h].GoalsFiveOnFour[2], before + 1) << before;
