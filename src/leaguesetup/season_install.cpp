@@ -108,21 +108,9 @@ InstallResult InstallSeason(const fs::path& archive, const std::string& folderNa
     RemoveFailedBuild(target, made);
     return Refused("Installation Failed!\r" + archive.filename().string() + " holds no league.");
   }
-  const std::string before = league::Program().LeagueFolder;
   if (!ActivateLeague(target)) {
     RemoveFailedBuild(target, made);
     return Refused("Installation Failed!");
-  }
-  // Installed means it loads: a teams file without a team in use is no league.
-  if (league::Teams().TeamsInUse == 0) {
-    if (!ActivateLeague(before)) {
-      league::Program().LeagueFolder = before;
-      league::LoadTeams();
-      league::LoadRules();
-    }
-    RemoveFailedBuild(target, made);
-    return Refused("Installation Failed!\r" + archive.filename().string() +
-                   " holds no team in use: its league does not load. The active league stays " + before + ".");
   }
   league::TruncateFile(league::LeagueFile("QvLeaders"));
   return {true, "Installation Complete!", "Season Installed"};

@@ -144,7 +144,7 @@ int PostIntoLeague(const IntoLeague& how) {
   league::ProgramState& prog = league::Program();
   if (how.Totals) {
     for (int side = 1; side <= 2; ++side) {
-      PostTeamGameTotals(side);
+      PostTeamGameTotals(side, how.StoredBox != nullptr);
       PostPlayerSeasonStatistics(side, how.StoredBox);
       for (int slot = 1; slot <= 50; ++slot) PostPlayerTeamTotals(side, slot);
     }

@@ -55,7 +55,7 @@ void AddStatLine(league::TeamStatTotals& t, const StatLine& s) {
   AddTo(t.Takeaways, s.Takeaways);
 }
 
-void PostTeamGameTotals(int s) {
+void PostTeamGameTotals(int s, bool imported) {
   const engine::GameState& g = engine::Game();
   const int o = 3 - s;
   TeamRecord& t = TeamOfSide(s);
@@ -70,7 +70,8 @@ void PostTeamGameTotals(int s) {
   AddTo(t.PenaltyKillChances[2], g.PowerPlayChances[o]);
   AddTo(t.PenaltyKillGoalsAgainst[2], g.PowerPlayGoals[o]);
   AddTo(t.GoalsFiveOnFive[2], t.GoalsFiveOnFive[3]);
-  if (t.GoalsFiveOnFour[2] >= 251) t.GoalsFiveOnFour[2] = 0;
+  // A game played here restarts a full 5-4 count; an imported game adds to it.
+  if (!imported && t.GoalsFiveOnFour[2] >= 251) t.GoalsFiveOnFour[2] = 0;
   for (auto* m : {&t.GoalsFiveOnFour, &t.GoalsFiveOnThree, &t.GoalsFourOnFour, &t.GoalsFourOnThree,
                   &t.GoalsThreeOnThree, &t.GoalsThreeOnFour, &t.GoalsThreeOnFive, &t.GoalsFourOnFive,
                   &t.GoalsEmptyNet, &t.GoalsPenaltyShot})
@@ -276,14 +277,20 @@ void PostStandings(bool imported) {
   int& loss = p.GoalieLossCredit;
   win = g.Goals[1] < g.Goals[2] ? 2 : 1;
   loss = 3 - win;
+  // An imported game is decided by its goals with the shootout goals added,
+  // whatever round count its box gives.
+  const bool shootoutDecided =
+      level && (imported ? g.ShootoutGoals[1] != g.ShootoutGoals[2] : shootout);
   if (level) win = loss = 0;
-  if (level && shootout) {
+  if (shootoutDecided) {
     win = g.ShootoutGoals[1] < g.ShootoutGoals[2] ? 2 : 1;
     loss = 3 - win;
-    // The deciding goal counts for and against wherever the game was
-    // played: an imported game gives the totals the game gave there.
-    AddTo(TeamOfSide(win).TeamTotals[2].Goals, 1);
-    AddTo(TeamOfSide(loss).OpponentTotals[2].Goals, 1);
+    // The deciding goal of a shootout counts for and against wherever the
+    // game was played: an imported game gives the totals the game gave there.
+    if (shootout) {
+      AddTo(TeamOfSide(win).TeamTotals[2].Goals, 1);
+      AddTo(TeamOfSide(loss).OpponentTotals[2].Goals, 1);
+    }
   }
   // An imported game's loss after regulation is apart only under rule 1;
   // any other rule value makes it a loss, so the loser has a result.
@@ -307,7 +314,7 @@ void PostStandings(bool imported) {
     if (winner.Streak >= 100) winner.Streak = 1;
     loser.Streak = loser.Streak >= 1 ? -1 : Clamp<league::Integer>(loser.Streak - 1);
   }
-  if (level && !shootout) TeamOfSide(1).Streak = TeamOfSide(2).Streak = league::TiedStreak;
+  if (level && !shootoutDecided) TeamOfSide(1).Streak = TeamOfSide(2).Streak = league::TiedStreak;
 
   // The loss the loser's record got: the home record counts it alike.
   const bool overtimeLoss = decided && (imported ? importedOvertimeLoss : (shootout || (overtime && otRule == 1)));
@@ -323,7 +330,7 @@ void PostStandings(bool imported) {
     TeamRecord& t = TeamOfSide(side);
     for (int k = 10; k >= 2; --k) t.RecentResults[k] = t.RecentResults[k - 1];
     std::string mark;
-    if (level && !shootout) mark = "T";
+    if (level && !shootoutDecided) mark = "T";
     if (side == win) mark = "W";
     if (side == loss) mark = (imported ? overtimeLoss : overtime) ? "O" : "L";
     t.RecentResults[1] = mark;

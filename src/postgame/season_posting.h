@@ -12,7 +12,7 @@ struct BoxFile;
 
 // The side's team-level game totals into its team record (periods, chances,
 // power play, goals by manpower, shutouts, shootout wins).
-void PostTeamGameTotals(int side);
+void PostTeamGameTotals(int side, bool imported = false);
 // The game into the season statistics of every player of the side's team;
 // sets GameAssists(side) and, for a shutout, PlayerGameFlagD(side).
 // A game imported from another copy of the league (its stored box given)

@@ -393,7 +393,8 @@ TEST_F(InstallTest, ArchivesWhoseEntriesLandOnOneNameOrUnpackTooLargeAreRefused)
     EXPECT_NE(r.Message.find("more than the 2048 MB"), std::string::npos) << r.Message;
     EXPECT_FALSE(fs::exists(SeasonsFolder() / "Crafted"));
   }
-  // A teams file without a team in use: extracted, but no league loads.
+  // A teams file without a team in use (a league whose teams were all
+  // deleted, ready for a draft) is a league like any other: it installs.
   {
     const fs::path zip = root / "QVcrafted.zip";
     Entries entries;
@@ -402,12 +403,11 @@ TEST_F(InstallTest, ArchivesWhoseEntriesLandOnOneNameOrUnpackTooLargeAreRefused)
     entries.emplace_back(TeamsFileName, std::string(teams.size(), '\0'));
     MakeZip(zip, entries);
     const InstallResult r = InstallSeason(zip, "Crafted");
-    EXPECT_FALSE(r.Ok);
-    EXPECT_NE(r.Message, "Installation Complete!");
-    EXPECT_NE(r.Message.find("no team in use"), std::string::npos) << r.Message;
-    EXPECT_FALSE(fs::exists(SeasonsFolder() / "Crafted"));
-    EXPECT_EQ(Program().LeagueFolder, before);
-    EXPECT_GT(Teams().TeamsInUse, 0);
+    EXPECT_TRUE(r.Ok) << r.Message;
+    EXPECT_EQ(r.Message, "Installation Complete!");
+    EXPECT_TRUE(fs::is_directory(SeasonsFolder() / "Crafted"));
+    EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), SeasonsFolder() / "Crafted"));
+    EXPECT_EQ(Teams().TeamsInUse, 0);
   }
 }
 

@@ -231,6 +231,18 @@ TEST_F(ZeroStatsSeasonTest, ActiveAndInjuryBatchesRewriteEveryPlayer) {
   EXPECT_EQ(texts, std::vector<std::string>{"Injury Reset.."});
 }
 
+// A players file of 0 bytes has no record to walk: the batches leave it
+// empty and add none.
+TEST_F(ZeroStatsSeasonTest, AnEmptyPlayersFileStaysEmpty) {
+  const fs::path players = LeagueFile(PlayersFileName);
+  std::ofstream(players, std::ios::binary | std::ios::trunc).close();
+  SetAllActive();
+  ResetInjuries([](const std::string&) {});
+  zeroSTATS([](const std::string&) {});
+  ASSERT_TRUE(fs::exists(players));
+  EXPECT_EQ(fs::file_size(players), 0u);
+}
+
 TEST(SetStartStop, WholeSeasonForFiftyPlayers) {
   teams::Slots().GamePlayers(1, 50).StartMonth = 4;
   teams::Slots().GamePlayers(1, 51).StartMonth = 4;

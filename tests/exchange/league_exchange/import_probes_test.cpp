@@ -226,6 +226,55 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
     EXPECT_EQ(totals.at(regular), std::make_pair(tieFor, tieAgainst)) << regular;
 }
 
+// The result is V against H, goals and shootout goals together, whatever
+// round count the box gives; the shootout win needs more than one round.
+TEST_F(ImportProbesTest, ShootoutGoalsDecideTheImportedGameAtAnyRoundCount) {
+  const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  struct Case {
+    int rounds;
+    int homeShootoutWins;
+  };
+  for (const Case c : {Case{1, 0}, Case{2, 1}}) {
+    postgame::BoxFile box = first;
+    Decide(box, 2, 2, true, 0, 1);
+    box.Score.Head.ShootoutTurn = static_cast<league::Byte>(c.rounds);
+    const fs::path folder = ImportAlone(box, ++run, [] {
+      league::Rules().OvertimeLossRule = 1;
+      league::SaveRules();
+    });
+    const league::TeamRecord& home = league::Teams().LeagueTeams[h];
+    const league::TeamRecord& visitors = league::Teams().LeagueTeams[v];
+    EXPECT_EQ(home.Wins, 1) << c.rounds;
+    EXPECT_EQ(home.HomeWins, 1) << c.rounds;
+    EXPECT_EQ(home.Ties + visitors.Ties, 0) << c.rounds;
+    EXPECT_EQ(home.ShootoutWins, c.homeShootoutWins) << c.rounds;
+    EXPECT_EQ(visitors.OvertimeLosses, 1) << c.rounds;
+    EXPECT_EQ(home.RecentResults[1].str(), "W") << c.rounds;
+    EXPECT_EQ(visitors.RecentResults[1].str(), "O") << c.rounds;
+    fs::remove_all(folder);
+  }
+}
+
+// An imported game's goals by manpower are added as they come: a season
+// count of 250 or 251 at 5-4 goes on by the game's one goal.
+TEST_F(ImportProbesTest, ImportedGoalsByManpowerAddWithoutRestart) {
+  const int h = first.Score.Head.Team[2];
+  for (const int before : {250, 251}) {
+    postgame::BoxFile box = first;
+    Decide(box, 1, 3, false);
+    box.Score.Tail.SituationGoals(2, 1) = 1;
+    const fs::path folder = ImportAlone(box, ++run, [&] {
+      league::TeamRecord& home = league::Teams().LeagueTeams[h];
+      // Marked as holding its penalty and manpower counts, so the loader keeps them.
+      home.PenaltyTotalsMarker = league::TeamMarker::PenaltyTotalsMarker;
+      home.GoalsFiveOnFour[2] = static_cast<league::Byte>(before);
+      PutTeam(league::ToPath(league::Program().LeagueFolder), h);
+    });
+    EXPECT_EQ(league::Teams().LeagueTeams[h].GoalsFiveOnFour[2], before + 1) << before;
+    fs::remove_all(folder);
+  }
+}
+
 TEST_F(ImportProbesTest, TimesShutOutCountsGamesLostWithoutAGoal) {
   // The team record's count is of games the team lost without scoring: a
   // shootout loss after 0-0 is one, the shootout's winner gets nothing.
