@@ -123,4 +123,35 @@ TEST_F(ModelLeagueTest, APartRecordFromAQuarterOnCounts) {
   }
 }
 
+// The new folder may be the data folder itself (its players are read before
+// anything is written there); the original league's own folder is refused,
+// as building there would match against the rosters just emptied.
+TEST_F(ModelLeagueTest, BuiltOverTheDataFolderButNotTheOriginal) {
+  ASSERT_TRUE(SaveSetup());
+  const std::string before = Program().LeagueFolder;
+  const std::uintmax_t baseTeams = fs::file_size(leagueDir / TeamsFileName);
+  const FolderResult own = BuildModelLeague(leagueDir.string(), leagueDir.string(), leagueDir.string(),
+                                            [](const std::string&) { return true; });
+  EXPECT_FALSE(own.Ok);
+  EXPECT_EQ(Program().LeagueFolder, before);
+  EXPECT_EQ(fs::file_size(leagueDir / TeamsFileName), baseTeams);
+
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const int team = built.TeamNumbers.front();
+  const FolderResult r =
+      BuildModelLeague(leagueDir.string(), data.string(), data.string(), [](const std::string&) { return true; });
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), data));
+  int rostered = 0;
+  RecordFile players(data / PlayersFileName, PlayerRecordLength);
+  for (int i = 1; i <= 50; ++i)
+    if (const int n = Teams().LeagueTeams(team).RosterPlayers(i); n != 0) {
+      ++rostered;
+      EXPECT_EQ(players.Get<PlayerRecord>(n).TeamCode, team) << n;
+    }
+  EXPECT_GT(rostered, 15);
+}
+
 }  // namespace
