@@ -67,6 +67,30 @@ TEST_F(ModelLeagueTest, BaseTeamsWithTheDataFoldersPlayers) {
   EXPECT_EQ(fs::file_size(model / PlayersFileName), fs::file_size(data / PlayersFileName));
 }
 
+// The names compared reach the new players file without their surrounding
+// blanks, and still match.
+TEST_F(ModelLeagueTest, ComparedNamesAreStoredTrimmed) {
+  ASSERT_TRUE(SaveSetup());
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const int team = built.TeamNumbers.front();
+  const int k = Teams().LeagueTeams(team).RosterPlayers(1);
+  ASSERT_GT(k, 0);
+  const std::string first = Trim(RecordFile(data / PlayersFileName, PlayerRecordLength).Get<PlayerRecord>(k).FirstName.str());
+  {
+    RecordFile file(data / PlayersFileName, PlayerRecordLength);
+    PlayerRecord p = file.Get<PlayerRecord>(k);
+    p.FirstName = "  " + first;
+    file.Put(k, p);
+  }
+  const fs::path model = SeasonsFolder() / "Model";
+  ASSERT_TRUE(BuildModelLeague(leagueDir.string(), data.string(), model.string()).Ok);
+  const PlayerRecord p = RecordFile(model / PlayersFileName, PlayerRecordLength).Get<PlayerRecord>(k);
+  EXPECT_EQ(RTrim(p.FirstName.str()), first);
+  EXPECT_EQ(p.TeamCode, team);
+}
+
 // A new folder that holds files: asked; No writes nothing, Yes builds over
 // it, leaving a players file of exactly the data folder's records and its
 // other files in place.
