@@ -67,6 +67,37 @@ TEST_F(ModelLeagueTest, BaseTeamsWithTheDataFoldersPlayers) {
   EXPECT_EQ(fs::file_size(model / PlayersFileName), fs::file_size(data / PlayersFileName));
 }
 
+// A base-roster player whose names are both blank matches nobody, not even
+// the data folder's blank records.
+TEST_F(ModelLeagueTest, ABlankRosteredNameMatchesNobody) {
+  ASSERT_TRUE(SaveSetup());
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const int team = built.TeamNumbers.front();
+  const int k = Teams().LeagueTeams(team).RosterPlayers(1);
+  ASSERT_GT(k, 0);
+  {
+    RecordFile base(leagueDir / PlayersFileName, PlayerRecordLength);
+    PlayerRecord p = base.Get<PlayerRecord>(k);
+    p.FirstName = "";
+    p.LastName = "";
+    base.Put(k, p);
+  }
+  long blank = 0;
+  {
+    RecordFile file(data / PlayersFileName, PlayerRecordLength);
+    blank = file.Count(PlayerCountConstant) + 1;
+    PlayerRecord p;
+    p.PlayerNumber = static_cast<Integer>(blank);
+    p.TeamCode = 0;
+    file.Put(blank, p);
+  }
+  const fs::path model = SeasonsFolder() / "Model";
+  ASSERT_TRUE(BuildModelLeague(leagueDir.string(), data.string(), model.string()).Ok);
+  EXPECT_EQ(RecordFile(model / PlayersFileName, PlayerRecordLength).Get<PlayerRecord>(blank).TeamCode, 0);
+}
+
 // The names compared reach the new players file without their surrounding
 // blanks, and still match.
 TEST_F(ModelLeagueTest, ComparedNamesAreStoredTrimmed) {
