@@ -1,6 +1,8 @@
 #include "leaguesetup/draft_league.h"
 
 #include <filesystem>
+#include <cctype>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -52,6 +54,15 @@ std::vector<std::size_t> PartialPlayerRecords(const std::vector<PlayerRecord>& p
   return partial;
 }
 
+std::optional<int> WholeYear(const std::string& text) {
+  const std::string t = league::Trim(text);
+  std::size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+  if (i == t.size() || t.size() - i > 9) return std::nullopt;
+  for (std::size_t k = i; k < t.size(); ++k)
+    if (!std::isdigit(static_cast<unsigned char>(t[k]))) return std::nullopt;
+  return std::stoi(t);
+}
+
 void DELETEPARTIALPLAYERS() {
   league::FolderSyncBatch batch;
   league::RecordFile file(league::LeagueFile(league::PlayersFileName), league::PlayerRecordLength);
@@ -101,8 +112,10 @@ FolderResult CreateDraftLeague(const DraftLeagueOptions& o) {
                   std::to_string(league::MaxPlayerNumber) + " players a league can have; no league was made.",
               "Invalid Selection!"};
   }
-  if (o.Year < 1920 || o.Year > 2050)
-    return {false, "The year must be a whole number from 1920 to 2050.", "Invalid Selection!"};
+  // The list's own years run 1920 to 2050, but any whole number typed is
+  // taken that the team record's 16-bit year can hold.
+  if (o.Year < std::numeric_limits<league::Integer>::min() || o.Year > std::numeric_limits<league::Integer>::max())
+    return {false, "The year must be a whole number from -32768 to 32767.", "Invalid Selection!"};
   fs::create_directories(folder, ec);
   if (ec) return {false, "The folder " + folder.string() + " could not be created.", "Invalid Selection!"};
 

@@ -3,6 +3,7 @@
 // season as free agents, each player's partial-season duplicates emptied.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ enum class DraftTeams { None, Import, Create };
 
 struct DraftLeagueOptions {
   std::string FolderName;  // the new folder inside "Seasons"
-  int Year = 2020;
+  int Year = 2020;  // any whole number a team record's year can hold
   DraftTeams Teams = DraftTeams::None;
   std::string TeamFolder;    // a season folder name, for Import
   int Divisions = 2;         // 1..4, for Create
@@ -28,6 +29,10 @@ struct DraftLeagueOptions {
 // is complete; refused with nothing written (and the active league kept)
 // as the window's messages say.
 FolderResult CreateDraftLeague(const DraftLeagueOptions& options);
+
+// The year list's text as a whole number (blanks around it allowed);
+// nothing when it is not one or is beyond what an int holds.
+std::optional<int> WholeYear(const std::string& text);
 
 // The records DELETEPARTIALPLAYERS empties (indexes into players): within
 // each group of the same 30 name characters, those whose real-life time on

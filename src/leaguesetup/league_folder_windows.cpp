@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -311,14 +312,21 @@ void QVCOPYDATABASE::Command2_Click() {
   SetMousePointer(ui::vbHourglass);
   const FolderResult r = CopyLeague(
       typed,
-      [] {
+      // Asked and told under the normal pointer: the hourglass is for the
+      // copying itself.
+      [this] {
+        SetMousePointer(ui::vbDefault);
         const std::string question = "Directory already exists, overwrite?";
-        return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+        const bool yes = ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+        SetMousePointer(ui::vbHourglass);
+        return yes;
       },
-      [] {
+      [this] {
+        SetMousePointer(ui::vbDefault);
         const std::string text = "There are no files to install!";
         ui::MsgBox(text, ui::vbOKOnly, text);
         ui::Beep();
+        SetMousePointer(ui::vbHourglass);
       });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok && r.Title == kFolderExistsTitle) {
@@ -443,8 +451,11 @@ void QVCREATEBLANKLEAGUE::Command2_Click() {
   const FolderResult r = CreateBlankLeague(
       BlankFolderText.Text(), std::max(0, CreateDivisionsList.ListIndex()),
       std::max(0, CreateTeamsPerDivisionList.ListIndex()), kFirstTeamYear + std::max(0, TeamYearList.ListIndex()),
-      [](const std::string& question) {
-        return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, "Invalid Choice!") == ui::vbYes;
+      [this](const std::string& question) {
+        SetMousePointer(ui::vbDefault);
+        const bool yes = ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, "Invalid Choice!") == ui::vbYes;
+        SetMousePointer(ui::vbHourglass);
+        return yes;
       });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {
@@ -540,11 +551,8 @@ void QvCreateNewDraftLeagueForm::Form_Activate() {
 void QvCreateNewDraftLeagueForm::CreateCommand_Click() {
   DraftLeagueOptions o;
   o.FolderName = LeagueFolderLabel.Text();
-  try {
-    o.Year = std::stoi(YearList.Text());
-  } catch (const std::exception&) {
-    o.Year = 0;
-  }
+  // Not a whole number: a year no team record holds, refused.
+  o.Year = WholeYear(YearList.Text()).value_or(std::numeric_limits<int>::min());
   o.Teams = TeamOption1.Value() ? DraftTeams::Import : TeamOption2.Value() ? DraftTeams::Create : DraftTeams::None;
   if (TeamFolderList.ListIndex() > 0) o.TeamFolder = TeamFolderList.Text();
   o.Divisions = DivisionsList.ListIndex() + 1;
@@ -573,23 +581,26 @@ QvModelLeague::QvModelLeague() : Form("QvModelLeague") {
   OldFrame.Move(120, 120, 3600, 4320);
   OldText.Move(120, 300, 3360, 315);
   OldDir.Move(120, 720, 3360, 3420);
-  OldDir.Click = [this] {
-    if (OldDir.ListIndex() >= 0) OldText.SetText((SeasonsFolder() / OldDir.Text()).string());
-  };
   FromFrame.SetCaption("Use New Data From");
   FromFrame.Move(3840, 120, 3600, 4320);
   SourceText.Move(120, 300, 3360, 315);
   FromDir.Move(120, 720, 3360, 3420);
-  FromDir.Click = [this] {
-    if (FromDir.ListIndex() >= 0) SourceText.SetText((SeasonsFolder() / FromDir.Text()).string());
-  };
   NewFrame.SetCaption("New League Folder");
   NewFrame.Move(7560, 120, 3600, 4320);
   NewText.Move(120, 300, 3360, 315);
   NewDir.Move(120, 720, 3360, 3420);
-  NewDir.Click = [this] {
-    if (NewDir.ListIndex() >= 0) NewText.SetText((SeasonsFolder() / NewDir.Text()).string());
+  // A double-click opens the folder (or its parent, ".."), anywhere.
+  const auto opener = [this](ui::ListBox& list, fs::path& open, ui::TextBox& text) {
+    return [this, &list, &open, &text] {
+      if (list.ListIndex() < 0) return;
+      const std::string entry = list.List(list.ListIndex());
+      OpenFolder(list, open, text, entry == kParentEntry ? open.parent_path() : open / entry);
+    };
   };
+  for (ui::ListBox* list : {&OldDir, &FromDir, &NewDir}) list->SetToolTipText("Double click to open a folder.");
+  OldDir.DblClick = opener(OldDir, oldOpen_, OldText);
+  FromDir.DblClick = opener(FromDir, fromOpen_, SourceText);
+  NewDir.DblClick = opener(NewDir, newOpen_, NewText);
   Command1.SetCaption("&Begin Model");
   Command1.Move(5640, 4620, 2700, 480);
   Command1.Click = [this] { Command1_Click(); };
@@ -599,13 +610,32 @@ QvModelLeague::QvModelLeague() : Form("QvModelLeague") {
   CancelCommand.Click = [this] { Hide(); };
 }
 
+void QvModelLeague::OpenFolder(ui::ListBox& list, fs::path& open, ui::TextBox& text, const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+  const bool moved = folder != open;
+  open = folder;
+  list.Clear();
+  if (folder.has_parent_path() && folder != folder.root_path()) list.AddItem(kParentEntry);
+  for (const std::string& name : SubFolders(folder)) list.AddItem(name);
+  if (moved) text.SetText(folder.string());
+}
+
 void QvModelLeague::Form_Activate() {
+  const fs::path active = league::ToPath(league::WithoutTrailingSeparator(league::Program().LeagueFolder));
   OldText.SetText(league::Program().LeagueFolder);
+  OpenFolder(OldDir, oldOpen_, OldText, active);
   NewText.SetText((SeasonsFolder() / "New Folder").string());
-  SourceText.SetText(SeasonsFolder().string());
-  for (ui::ListBox* list : {&OldDir, &FromDir, &NewDir}) {
-    list->Clear();
-    for (const std::string& name : SubFolders(SeasonsFolder())) list->AddItem(name);
+  // The data list moves to the seasons folder; its box follows only when
+  // the list moves.
+  OpenFolder(FromDir, fromOpen_, SourceText, SeasonsFolder());
+  // The new folder's list starts there too, leaving the proposed path.
+  if (newOpen_.empty()) {
+    std::string proposed = NewText.Text();
+    OpenFolder(NewDir, newOpen_, NewText, SeasonsFolder());
+    NewText.SetText(proposed);
+  } else {
+    OpenFolder(NewDir, newOpen_, NewText, newOpen_);
   }
 }
 
@@ -618,8 +648,11 @@ void QvModelLeague::Command1_Click() {
     NewText.SetText(target + "/");
   SetMousePointer(ui::vbHourglass);
   const FolderResult r =
-      BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text(), [](const std::string& question) {
-        return ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+      BuildModelLeague(OldText.Text(), SourceText.Text(), NewText.Text(), [this](const std::string& question) {
+        SetMousePointer(ui::vbDefault);
+        const bool yes = ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) == ui::vbYes;
+        SetMousePointer(ui::vbHourglass);
+        return yes;
       });
   SetMousePointer(ui::vbDefault);
   if (!r.Ok) {

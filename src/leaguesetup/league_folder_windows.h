@@ -172,6 +172,12 @@ class QvModelLeague : public ui::Form {
 
  protected:
   void Form_Activate() override;
+
+ private:
+  // Each frame's folder list shows the folder it has open; opening another
+  // one puts its path in the frame's box.
+  void OpenFolder(ui::ListBox& list, std::filesystem::path& open, ui::TextBox& text, const std::filesystem::path& folder);
+  std::filesystem::path oldOpen_, fromOpen_, newOpen_;
 };
 
 // The main window's links.

@@ -120,8 +120,10 @@ long BlankTeamColour(const std::function<int()>& draw) {
 
 FolderResult CreateBlankLeague(const std::string& typed, int divisions, int teamsPerDivision, int year,
                                const std::function<bool(const std::string&)>& confirm) {
-  // Leading blanks stay in the folder and league name; trailing ones would
-  // not survive the setup's league-folder field.
+  // Leading blanks stay in the folder and league name; trailing ones are
+  // cut from the folder, as every league path here is read without them
+  // (the league's files would be looked for in another folder). The closing
+  // message shows the name as typed.
   const std::string name = league::RTrim(typed);
   if (league::Trim(name).empty()) return {false, "You Must Specify A Folder Name!", "Invalid Choice!"};
   if (const std::string problem = FolderNameProblem(name); !problem.empty()) return {false, problem, "Invalid Choice!"};
@@ -132,7 +134,11 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
   if (!league::LeagueFolderFits(folder.string()))
     return {false, "The folder path is longer than the 70 characters the setup keeps:\r" + folder.string(),
             "Invalid Choice!"};
-  const bool reused = HoldsFiles(folder);
+  // Only a folder holding a file that is not hidden (a dot file) is asked about.
+  bool reused = false;
+  if (fs::is_directory(folder, ec))
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+      if (entry.is_regular_file(ec) && entry.path().filename().string().front() != '.') reused = true;
   if (reused) {
     const std::string shown = (folder / "").string() + "\r\rAlready Exists!\r\r";
     if (!confirm || !confirm(shown + "Overwrite Teams And Players?")) return {false, "", ""};
@@ -197,7 +203,7 @@ FolderResult CreateBlankLeague(const std::string& typed, int divisions, int team
       teams::SaveTeam(t, 1);
     }
     p.NewsStale = "Y";
-    return {true, Upper(name) + " Created!", "New League Folder Created!"};
+    return {true, Upper(typed) + " Created!", "New League Folder Created!"};
   }, reused);
 }
 

@@ -279,8 +279,9 @@ void RunCoachingTools(const CoachingOptions& o) {
   });
 }
 
-std::string PhotoFileName(const std::string& first, const std::string& last, int year, const PhotoOptions& o) {
-  const std::string f = league::Trim(first), l = league::Trim(last);
+namespace {
+
+std::string JoinedPhotoName(const std::string& f, const std::string& l, int year, const PhotoOptions& o) {
   std::string name;
   switch (o.Format) {
     case PhotoFormat::FirstLast:
@@ -298,6 +299,16 @@ std::string PhotoFileName(const std::string& first, const std::string& last, int
   }
   if (o.YearPrefix) name = std::to_string(year) + "-" + name;
   if (o.YearSuffix) name += "-" + std::to_string(year);
+  return name;
+}
+
+}  // namespace
+
+// The question's example is shown whole, without the field's cuts.
+std::string PhotoExample(const PhotoOptions& o) { return JoinedPhotoName("First", "Last", 1957, o) + "." + o.Extension; }
+
+std::string PhotoFileName(const std::string& first, const std::string& last, int year, const PhotoOptions& o) {
+  std::string name = JoinedPhotoName(league::Trim(first), league::Trim(last), year, o);
   // Cut to the field, blanks out, the extension added, cut again: a long
   // name loses its extension's end first.
   constexpr std::size_t kPhotoField = 25;

@@ -61,6 +61,9 @@ struct PhotoOptions {
 // A photo file name: the name cut to 25 characters, blanks removed, then
 // "." and the extension, cut to 25 characters again.
 std::string PhotoFileName(const std::string& first, const std::string& last, int year, const PhotoOptions& options);
+// The photo question's example: a sample name in the format, "." and the
+// extension, shown whole.
+std::string PhotoExample(const PhotoOptions& options);
 // The team codes whose players get photo names: 1..80, 99 and 101..180.
 bool PhotoNamedTeamCode(int code);
 // Gives every player of those team codes his photo file name.

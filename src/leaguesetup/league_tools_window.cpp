@@ -259,8 +259,8 @@ void QVLEAGUETOOLS::Command3_Click() {
   }
   o.YearPrefix = Ticked(PlayerYearPrefixCheck);
   o.YearSuffix = Ticked(PlayerYearSuffixCheck);
-  o.Extension = PhotoTypeList.Text().empty() ? "jpg" : PhotoTypeList.Text();
-  const std::string question = "Assign photo names in the format: " + PhotoFileName("First", "Last", 1957, o) + "?";
+  o.Extension = PhotoTypeList.Text();
+  const std::string question = "Assign photo names in the format: " + PhotoExample(o) + "?";
   if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
   SetMousePointer(ui::vbHourglass);
   AssignPhotoNames(o);

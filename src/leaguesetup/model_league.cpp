@@ -60,10 +60,11 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
   // Any folder the user names will do; a root has no folder to build in.
   if (target.filename().empty() || target.filename() == "." || target.filename() == "..")
     return {false, "You must specify a folder for the new league file!", title};
-  // Built over the base or data folder, the build would read back what it
-  // has just written over.
-  if (fs::equivalent(target, base, ec) || fs::equivalent(target, data, ec))
-    return {false, target.string() + " is the base or data folder itself.", "Model League"};
+  // Built over the base folder, the build would match against the emptied
+  // rosters it has just written there. The data folder's players are read
+  // before anything of theirs is written, so that folder may be built over.
+  if (fs::equivalent(target, base, ec))
+    return {false, target.string() + " is the original league's folder itself.", "Model League"};
   if (!league::LeagueFolderFits(target.string()))
     return {false, "The folder path is longer than the 70 characters the setup keeps:\r" + target.string(),
             "Model League"};
@@ -108,12 +109,13 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
       PlayerRecord& w = work[k];
       if (league::IsTeamNumber(w.TeamCode) || w.TeamCode == league::PlayerTeamCode::FreeAgent)
         w.TeamCode = league::PlayerTeamCode::FreeAgent;
-      w.FirstName = league::Trim(w.FirstName.str());
-      w.LastName = league::Trim(w.LastName.str());
       byKey.emplace(ModelNameKey(w), k);
     }
     p.LeagueFolder = base.string();
     league::LoadTeams();
+    // Every data record is compared with each rostered name: once one is
+    // compared, all names reach the new file trimmed.
+    bool compared = false;
     for (int t = 1; t <= league::MaxTeams; ++t) {
       if (teams(t).InUse != 1) continue;
       LoadTeamInto(t);
@@ -122,10 +124,16 @@ FolderResult BuildModelLeague(const std::string& baseText, const std::string& da
         if (rostered.TeamCode != t) continue;
         const std::string key = ModelNameKey(rostered);
         if (key.empty()) continue;
+        compared = true;
         const auto [from, to] = byKey.equal_range(key);
         for (auto it = from; it != to; ++it) work[it->second].TeamCode = static_cast<league::Integer>(t);
       }
     }
+    if (compared)
+      for (PlayerRecord& w : work) {
+        w.FirstName = league::Trim(w.FirstName.str());
+        w.LastName = league::Trim(w.LastName.str());
+      }
 
     // The new players file, rosters in data-file order, and cleared results.
     p.LeagueFolder = target.string();

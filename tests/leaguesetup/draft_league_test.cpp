@@ -209,4 +209,34 @@ TEST_F(DraftLeagueTest, ImportedTeamsKeepTheirNamesWithEmptyRosters) {
   EXPECT_EQ(fs::file_size(SeasonsFolder() / "Imported" / PlayersFileName), 0u);
 }
 
+// The year list is editable: any whole number is taken, beyond the list's
+// 1920 to 2050 too; only what is no whole number, or what a team record's
+// 16-bit year cannot hold, is refused.
+TEST(DraftLeagueYear, AnyWholeNumber) {
+  EXPECT_EQ(WholeYear("2020"), 2020);
+  EXPECT_EQ(WholeYear(" 1919 "), 1919);
+  EXPECT_EQ(WholeYear("2051"), 2051);
+  EXPECT_EQ(WholeYear("20x"), std::nullopt);
+  EXPECT_EQ(WholeYear("20.5"), std::nullopt);
+  EXPECT_EQ(WholeYear(""), std::nullopt);
+}
+
+TEST_F(DraftLeagueTest, YearsOutsideTheListAreTaken) {
+  struct Row {
+    int year;
+    bool ok;
+  } rows[] = {{1919, true}, {2051, true}, {32767, true}, {32768, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.year);
+    DraftLeagueOptions o;
+    o.FolderName = "Year" + std::to_string(row.year);
+    o.Teams = DraftTeams::Create;
+    o.Year = row.year;
+    const FolderResult r = CreateDraftLeague(o);
+    EXPECT_EQ(r.Ok, row.ok) << r.Message;
+    if (row.ok) EXPECT_EQ(Teams().LeagueTeams(1).SeasonYear, row.year);
+    EXPECT_EQ(fs::exists(SeasonsFolder() / o.FolderName), row.ok);
+  }
+}
+
 }  // namespace

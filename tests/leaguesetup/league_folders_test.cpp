@@ -125,6 +125,9 @@ TEST_F(FoldersTest, BlankLeagueReusesAFolderWithFilesAfterTwoYes) {
   const fs::path used = SeasonsFolder() / "Used";
   fs::create_directories(used);
   fs::create_directories(SeasonsFolder() / "Empty");
+  // A hidden file does not count.
+  fs::create_directories(SeasonsFolder() / "Hidden");
+  std::ofstream(SeasonsFolder() / "Hidden" / ".keep") << "k";
   struct Case {
     std::string name;
     std::deque<int> answers;
@@ -136,14 +139,21 @@ TEST_F(FoldersTest, BlankLeagueReusesAFolderWithFilesAfterTwoYes) {
       {"Used", {ui::vbYes, ui::vbNo}, 2, false},
       {"Used", {ui::vbYes, ui::vbYes}, 2, true},
       {"Empty", {}, 0, true},
+      {"Hidden", {}, 0, true},
   };
+  // The questions come under the normal pointer, the hourglass after them.
+  ui::Form* window = nullptr;
+  std::vector<int> pointers;
+  host.onMessage = [&](const testing_support::MessageBoxCall&) { pointers.push_back(window->MousePointer()); };
   for (const Case& c : cases) {
     SetLeagueFolder(before);
     std::ofstream(used / "QVTEAMS") << "x";
     std::ofstream(used / "keep.txt") << "k";
     host.messages.clear();
+    pointers.clear();
     host.answers = c.answers;
     host.modalScripts["QVCREATEBLANKLEAGUE"] = [&](ui::Form& f) {
+      window = &f;
       auto& w = static_cast<QVCREATEBLANKLEAGUE&>(f);
       w.BlankFolderText.SetText(c.name);
       w.CreateDivisionsList.SetListIndex(1);
@@ -164,6 +174,7 @@ TEST_F(FoldersTest, BlankLeagueReusesAFolderWithFilesAfterTwoYes) {
       EXPECT_EQ(host.messages[1].prompt, shown + "Please Confirm!\r\rWARNING: Overwrite Teams And Players?");
       EXPECT_EQ(host.messages[1].title, "Invalid Choice!");
     }
+    for (int pointer : pointers) EXPECT_EQ(pointer, ui::vbDefault) << c.name;
     EXPECT_EQ(fs::file_size(used / "keep.txt"), 1u);
     if (c.created) {
       EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), SeasonsFolder() / c.name)) << c.name;
@@ -174,6 +185,7 @@ TEST_F(FoldersTest, BlankLeagueReusesAFolderWithFilesAfterTwoYes) {
       EXPECT_EQ(fs::file_size(used / "QVTEAMS"), 1u);
     }
   }
+  host.onMessage = nullptr;
 }
 
 // An active league without files: told, then copied all the same (into a
@@ -397,6 +409,13 @@ TEST(PhotoNames, FormatsYearsAndTheCut) {
   const std::pair<int, bool> codes[] = {{0, false}, {1, true}, {80, true}, {81, false}, {98, false}, {99, true},
                                         {100, false}, {101, true}, {180, true}, {181, false}, {999, false}};
   for (const auto& [code, named] : codes) EXPECT_EQ(PhotoNamedTeamCode(code), named) << code;
+  // The type is the list's text as it stands: emptied, the names end ".".
+  o.Extension = "";
+  EXPECT_EQ(PhotoFileName("Ann", "Lee", 2001, o), "Ann_Lee.");
+  // The question's example is shown whole, both years and a long type too.
+  o.YearPrefix = o.YearSuffix = true;
+  o.Extension = "jpeg2000";
+  EXPECT_EQ(PhotoExample(o), "1957-First_Last-1957.jpeg2000");
 }
 
 TEST_F(FoldersTest, LeagueToolsWindowResetsOnlyWhatIsTicked) {
@@ -749,11 +768,17 @@ TEST_F(FoldersTest, CopyTargetWithAFinalSeparatorIsAnExistingFolder) {
        target.string() + "/"},
       {target.string(), "Directory already exists, overwrite?", ui::vbYesNo + ui::vbCritical, target.string() + "/"},
   };
+  // Every message comes under the normal pointer.
+  ui::Form* window = nullptr;
+  std::vector<int> pointers;
+  host.onMessage = [&](const testing_support::MessageBoxCall&) { pointers.push_back(window->MousePointer()); };
   for (const Case& c : cases) {
     host.messages.clear();
     host.beeps = 0;
     host.answers = {ui::vbNo};
+    pointers.clear();
     host.modalScripts["QVCOPYDATABASE"] = [&](ui::Form& f) {
+      window = &f;
       auto& w = static_cast<QVCOPYDATABASE&>(f);
       w.Text1.SetText(c.typed);
       w.Command2.UserClick();
@@ -765,9 +790,12 @@ TEST_F(FoldersTest, CopyTargetWithAFinalSeparatorIsAnExistingFolder) {
     EXPECT_EQ(host.messages[0].prompt, c.first);
     EXPECT_EQ(host.messages[0].buttons, c.buttons);
     EXPECT_EQ(host.beeps, c.buttons == ui::vbYesNo + ui::vbCritical ? 0 : 1);
+    ASSERT_EQ(pointers.size(), 1u);
+    EXPECT_EQ(pointers[0], ui::vbDefault) << c.typed;
     EXPECT_EQ(Program().LeagueFolder, WithoutTrailingSeparator(before));
     EXPECT_FALSE(fs::exists(target / TeamsFileName));
   }
+  host.onMessage = nullptr;
 }
 
 // The blank league empties the schedule file the league active before
@@ -785,6 +813,14 @@ TEST_F(FoldersTest, BlankLeagueEmptiesThePreviousLeaguesScheduleNameAndKeepsLead
   EXPECT_EQ(Trim(Rules().ScheduleFileName.str()), DefaultScheduleFileName);
   EXPECT_EQ(RTrim(Rules().LeagueName.str()), " Lead");
 
+  // Trailing blanks go from the folder (no league path here keeps them);
+  // the message shows the name as typed.
+  const FolderResult trailing = CreateBlankLeague("Tail  ", 0, 0, 2019);
+  ASSERT_TRUE(trailing.Ok) << trailing.Message;
+  EXPECT_EQ(trailing.Message, "TAIL   Created!");
+  EXPECT_TRUE(fs::is_directory(SeasonsFolder() / "Tail"));
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), SeasonsFolder() / "Tail"));
+
   host.messages.clear();
   host.modalScripts["QVCREATEBLANKLEAGUE"] = [&](ui::Form& f) {
     auto& w = static_cast<QVCREATEBLANKLEAGUE&>(f);
@@ -799,24 +835,41 @@ TEST_F(FoldersTest, BlankLeagueEmptiesThePreviousLeaguesScheduleNameAndKeepsLead
   EXPECT_EQ(host.messages[0].buttons, ui::vbOKOnly);
 }
 
-// The model league's three frames each hold a path and a folder list of the
-// seasons folder: picking a folder in a list puts its path in that frame's box.
+// The model league's three frames each hold a path and a folder list: the
+// original league's list opens the active league, the data list the
+// seasons folder; a double-click opens a folder anywhere (".." its parent)
+// and puts its path in that frame's box.
 TEST_F(FoldersTest, ModelLeagueFramesEachFollowTheirFolderList) {
   fs::create_directories(SeasonsFolder() / "Next Year");
   host.modalScripts["QvModelLeague"] = [&](ui::Form& f) {
     auto& w = static_cast<QvModelLeague&>(f);
     EXPECT_EQ(w.NewDir.Container(), &w.NewFrame);
     EXPECT_EQ(w.NewText.Text(), (SeasonsFolder() / "New Folder").string());
+    EXPECT_EQ(w.OldText.Text(), before);
+    EXPECT_EQ(w.SourceText.Text(), SeasonsFolder().string());
+    const auto open = [](ui::ListBox& list, const std::string& name) {
+      int at = -1;
+      for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == name) at = i;
+      ASSERT_GE(at, 0) << list.Name() << " " << name;
+      list.UserSelect(at);
+      list.UserDblClick();
+    };
+    // A click alone opens nothing.
+    w.FromDir.UserSelect(w.FromDir.ListCount() - 1);
+    EXPECT_EQ(w.SourceText.Text(), SeasonsFolder().string());
+    open(w.OldDir, "..");
+    EXPECT_EQ(w.OldText.Text(), SeasonsFolder().string());
     const std::pair<ui::ListBox*, ui::TextBox*> frames[] = {
         {&w.OldDir, &w.OldText}, {&w.FromDir, &w.SourceText}, {&w.NewDir, &w.NewText}};
     for (const auto& [list, text] : frames) {
-      int at = -1;
-      for (int i = 0; i < list->ListCount(); ++i)
-        if (list->List(i) == "Next Year") at = i;
-      ASSERT_GE(at, 0) << list->Name();
-      list->UserSelect(at);
+      open(*list, "Next Year");
       EXPECT_EQ(text->Text(), (SeasonsFolder() / "Next Year").string()) << list->Name();
     }
+    // Outside the seasons folder too.
+    open(w.FromDir, "..");
+    open(w.FromDir, "..");
+    EXPECT_EQ(w.SourceText.Text(), SeasonsFolder().parent_path().string());
     // An empty path is refused before the new folder gets its separator.
     w.OldText.SetText("");
     w.Command1.UserClick();

@@ -67,6 +67,61 @@ TEST_F(ModelLeagueTest, BaseTeamsWithTheDataFoldersPlayers) {
   EXPECT_EQ(fs::file_size(model / PlayersFileName), fs::file_size(data / PlayersFileName));
 }
 
+// A base-roster player whose names are both blank matches nobody, not even
+// the data folder's blank records.
+TEST_F(ModelLeagueTest, ABlankRosteredNameMatchesNobody) {
+  ASSERT_TRUE(SaveSetup());
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const int team = built.TeamNumbers.front();
+  const int k = Teams().LeagueTeams(team).RosterPlayers(1);
+  ASSERT_GT(k, 0);
+  {
+    RecordFile base(leagueDir / PlayersFileName, PlayerRecordLength);
+    PlayerRecord p = base.Get<PlayerRecord>(k);
+    p.FirstName = "";
+    p.LastName = "";
+    base.Put(k, p);
+  }
+  long blank = 0;
+  {
+    RecordFile file(data / PlayersFileName, PlayerRecordLength);
+    blank = file.Count(PlayerCountConstant) + 1;
+    PlayerRecord p;
+    p.PlayerNumber = static_cast<Integer>(blank);
+    p.TeamCode = 0;
+    file.Put(blank, p);
+  }
+  const fs::path model = SeasonsFolder() / "Model";
+  ASSERT_TRUE(BuildModelLeague(leagueDir.string(), data.string(), model.string()).Ok);
+  EXPECT_EQ(RecordFile(model / PlayersFileName, PlayerRecordLength).Get<PlayerRecord>(blank).TeamCode, 0);
+}
+
+// The names compared reach the new players file without their surrounding
+// blanks, and still match.
+TEST_F(ModelLeagueTest, ComparedNamesAreStoredTrimmed) {
+  ASSERT_TRUE(SaveSetup());
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const int team = built.TeamNumbers.front();
+  const int k = Teams().LeagueTeams(team).RosterPlayers(1);
+  ASSERT_GT(k, 0);
+  const std::string first = Trim(RecordFile(data / PlayersFileName, PlayerRecordLength).Get<PlayerRecord>(k).FirstName.str());
+  {
+    RecordFile file(data / PlayersFileName, PlayerRecordLength);
+    PlayerRecord p = file.Get<PlayerRecord>(k);
+    p.FirstName = "  " + first;
+    file.Put(k, p);
+  }
+  const fs::path model = SeasonsFolder() / "Model";
+  ASSERT_TRUE(BuildModelLeague(leagueDir.string(), data.string(), model.string()).Ok);
+  const PlayerRecord p = RecordFile(model / PlayersFileName, PlayerRecordLength).Get<PlayerRecord>(k);
+  EXPECT_EQ(RTrim(p.FirstName.str()), first);
+  EXPECT_EQ(p.TeamCode, team);
+}
+
 // A new folder that holds files: asked; No writes nothing, Yes builds over
 // it, leaving a players file of exactly the data folder's records and its
 // other files in place.
@@ -121,6 +176,37 @@ TEST_F(ModelLeagueTest, APartRecordFromAQuarterOnCounts) {
     EXPECT_EQ(fs::file_size(model / PlayersFileName), r.records * PlayerRecordLength);
     Program().LeagueFolder = leagueDir.string();
   }
+}
+
+// The new folder may be the data folder itself (its players are read before
+// anything is written there); the original league's own folder is refused,
+// as building there would match against the rosters just emptied.
+TEST_F(ModelLeagueTest, BuiltOverTheDataFolderButNotTheOriginal) {
+  ASSERT_TRUE(SaveSetup());
+  const std::string before = Program().LeagueFolder;
+  const std::uintmax_t baseTeams = fs::file_size(leagueDir / TeamsFileName);
+  const FolderResult own = BuildModelLeague(leagueDir.string(), leagueDir.string(), leagueDir.string(),
+                                            [](const std::string&) { return true; });
+  EXPECT_FALSE(own.Ok);
+  EXPECT_EQ(Program().LeagueFolder, before);
+  EXPECT_EQ(fs::file_size(leagueDir / TeamsFileName), baseTeams);
+
+  const fs::path data = SeasonsFolder() / "Data";
+  fs::create_directories(data);
+  fs::copy_file(leagueDir / PlayersFileName, data / PlayersFileName);
+  const int team = built.TeamNumbers.front();
+  const FolderResult r =
+      BuildModelLeague(leagueDir.string(), data.string(), data.string(), [](const std::string&) { return true; });
+  ASSERT_TRUE(r.Ok) << r.Message;
+  EXPECT_TRUE(fs::equivalent(ToPath(Program().LeagueFolder), data));
+  int rostered = 0;
+  RecordFile players(data / PlayersFileName, PlayerRecordLength);
+  for (int i = 1; i <= 50; ++i)
+    if (const int n = Teams().LeagueTeams(team).RosterPlayers(i); n != 0) {
+      ++rostered;
+      EXPECT_EQ(players.Get<PlayerRecord>(n).TeamCode, team) << n;
+    }
+  EXPECT_GT(rostered, 15);
 }
 
 }  // namespace

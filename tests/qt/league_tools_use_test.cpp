@@ -197,8 +197,9 @@ TEST_F(LeagueToolsOnScreen, CopyWindowTellsAnExistingFolderByItsFinalSeparator) 
 }
 
 // The model league's "New League Folder" frame holds its folder list: a click
-// on a season folder puts its path in the frame's box.
-TEST_F(LeagueToolsOnScreen, ModelLeagueNewFolderListTakesAClick) {
+// only highlights a folder, a double-click opens it and puts its path in the
+// frame's box.
+TEST_F(LeagueToolsOnScreen, ModelLeagueNewFolderListOpensAFolderOnADoubleClick) {
   fs::create_directories(leaguesetup::SeasonsFolder() / "Next Year");
   leaguesetup::QvModelLeague w;
   ui::Dispatch([&] { w.Show(); });
@@ -210,7 +211,11 @@ TEST_F(LeagueToolsOnScreen, ModelLeagueNewFolderListTakesAClick) {
   EXPECT_TRUE(list->parentWidget()->rect().contains(list->geometry()));
   const auto items = list->findItems("Next Year", Qt::MatchExactly);
   ASSERT_EQ(items.size(), 1);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(items[0]).center());
+  const QPoint at = list->visualItemRect(items[0]).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  host.SyncAll();
+  EXPECT_EQ(w.NewText.Text(), (leaguesetup::SeasonsFolder() / "New Folder").string());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   host.SyncAll();
   EXPECT_EQ(w.NewText.Text(), (leaguesetup::SeasonsFolder() / "Next Year").string());
   Click(w.CancelCommand);

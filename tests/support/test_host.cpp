@@ -104,6 +104,7 @@ int TestHost::MsgBox(const std::string& prompt, int buttons, const std::string& 
     }
   }
   messages.push_back({prompt, buttons, title, answer});
+  if (onMessage) onMessage(messages.back());
   return answer;
 }
 

@@ -41,6 +41,8 @@ class TestHost : public ui::Host {
   // with the box's first button.
   std::deque<int> answers;
   std::vector<MessageBoxCall> messages;
+  // Called as each message box is shown (what a person sees meanwhile).
+  std::function<void(const MessageBoxCall&)> onMessage;
 
   // Scripts for modal windows: by form name, else onModal. A script drives
   // the form's handlers and must leave it hidden; a modal form without a
