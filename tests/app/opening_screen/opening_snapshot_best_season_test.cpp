@@ -233,7 +233,8 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   // colours, and black on white once the team is no favourite.
   const reports::RankEntry& first = mvp[1];
   ASSERT_TRUE(league::IsTeamNumber(first.TeamNumber));
-  const league::PlayerRecord& best =
+  // A copy: each repaint below may build the news players anew.
+  const league::PlayerRecord best =
       app::OpeningNews().Players.PlayerDatabase.at(static_cast<std::size_t>(first.PlayerRecordNumber));
   auto trim = [](const std::string& s) { return league::Trim(s); };
   league::TeamRecord& mvpTeam = league::Teams().LeagueTeams[first.TeamNumber];
