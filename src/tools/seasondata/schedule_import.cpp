@@ -142,12 +142,15 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
   // The schedule is saved through the active league's tables.
   if (league::ToPath(league::Program().LeagueFolder) != leagueFolder)
     throw CommandStop("The schedule import works on the active league only.");
-  const LeagueTables t = LoadLeagueTables(leagueFolder);
+  // A posting stopped half made is completed first; the season year and
+  // the teams' names are those of the league's team table as held.
+  LoadLeagueTables(leagueFolder);
+  const auto& teams = league::Teams().LeagueTeams;
   // A league without a schedule file has an empty one from here on, even
   // when the import then stops.
   const std::string scheduleName = league::SafeScheduleFileName(league::Rules().ScheduleFileName.str());
   league::TouchFile(leagueFolder / scheduleName);
-  const int year = t.SeasonYear();
+  const int year = teams[1].SeasonYear;
   const std::string file = ScheduleImportName(year);
   ExportFieldReader in(ScheduleSourceFolder() / file);
   const ScheduleLayout layout = ScheduleLayoutOf(year);
@@ -220,7 +223,7 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
       // read and left out when the schedule is saved.
       int team = 0;
       for (int n = 1; n <= kMostScheduleTeam; ++n)
-        if (league::Trim(t.Teams[n].City.view()) == shortName) team = n;
+        if (league::Trim(teams[n].City.view()) == shortName) team = n;
       if (team == 0) throw CommandStop("Missing Team:" + shortName);
       r.Team[side++] = static_cast<league::Integer>(team);
     }

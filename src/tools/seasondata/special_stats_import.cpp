@@ -19,9 +19,9 @@ struct Line {
 
 }  // namespace
 
-CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder) {
+CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder, std::optional<int> year) {
   LeagueTables t = LoadLeagueTables(leagueFolder);
-  const std::string file = SeasonExportName(t.SeasonYear(), "VevudaSkatersAdvanced.csv");
+  const std::string file = SeasonExportName(year.value_or(t.SeasonYear()), "VevudaSkatersAdvanced.csv");
   ExportFieldReader in(leagueFolder / file);
   std::vector<Line> lines;
   while (!in.AtEnd()) {

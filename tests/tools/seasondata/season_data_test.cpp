@@ -1536,6 +1536,11 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
   EXPECT_THROW(tools::ImportSchedule(leagueDir), tools::CommandStop);
   ASSERT_TRUE(fs::exists(sked));
   EXPECT_EQ(fs::file_size(sked), 0u);
+  // Names are those of the team table as held, saved or not.
+  Teams().LeagueTeams[3].City = "Harbour";
+  WriteText(tools::ScheduleSourceFolder() / "2010 Schedule.txt", "1,Oct 9,x,Montreux,x,Harbour,x,x,x\n");
+  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "1");
+  EXPECT_EQ(ScheduleTables().Schedule[1].Team[2], 3);
 }
 
 // Layout A (1975): a last game without its four trailing items is read;
@@ -1687,6 +1692,9 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "");
   EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 0   DataCT: 7");
   ExpectUnchanged();
+  // A year given (team 1's as the open league holds it) names the file.
+  WriteText(leagueDir / "QV2011VevudaSkatersAdvanced.csv", "Nobody Here,x,1,1,1,1,1,1,1,1\n");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir, 2011).Message, "Imported: 1   DataCT: 7");
 
   const int games = Player(ari).SeasonStats[StatSetReal].GamesPlayed;
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv",
@@ -2201,7 +2209,7 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        {{"QV2009College.csv",
          collegeHeader + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Max Orr", "F", 300)}}},
       {"special statistics",
-       tools::ImportSpecialStats,
+       [](const fs::path& folder) { return tools::ImportSpecialStats(folder); },
        {{"QV2010VevudaSkatersAdvanced.csv",
          "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
          "Ari Tolvan,x,1,1,1,1,1,1,1,1\nBo Kessa,x,1,x,1,1,1,1,1,1\n"}}},
