@@ -1407,6 +1407,8 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
   for (NameCase c : {NameCase{1976, "1976W Schedule.txt", tools::ScheduleLayout::B},
                      NameCase{1975, "1975W Schedule.txt", tools::ScheduleLayout::A},
                      NameCase{1980, "1980 Schedule.txt", tools::ScheduleLayout::B},
+                     NameCase{1979, "1979W Schedule.txt", tools::ScheduleLayout::B},
+                     NameCase{1974, "1974 Schedule.txt", tools::ScheduleLayout::B},
                      NameCase{2012, "2012 Schedule.csv", tools::ScheduleLayout::C}}) {
     EXPECT_EQ(tools::ScheduleImportName(c.year), c.name);
     EXPECT_EQ(tools::ScheduleLayoutOf(c.year), c.layout) << c.year;
@@ -2092,6 +2094,19 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
   EXPECT_EQ(Program().CurrentTeam, veg);
   EXPECT_EQ(Program().GameTeam[1], veg);
   EXPECT_EQ(Program().SideSlot, 1);
+
+  // The same team numbered 200, the last walked: its skater takes his row.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Teams[200] = t.Teams[201];
+    t.Teams[201] = TeamRecord{};
+    t.Players[fay].TeamCode = 200;
+    tools::SavePlayers(t);
+    tools::SaveTeams(t);
+  }
+  LoadTeams();
+  EXPECT_EQ(tools::ImportExtraStats(leagueDir).Message, "Players: 5   Matches: 2   Match Not Found: 4");
+  EXPECT_EQ(Player(fay).SeasonStats[StatSetReal].Shifts, 1);
 }
 
 TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
