@@ -158,7 +158,11 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
       return tools::ImportCollegePlayers(folder, MainWindowCaption());
     });
   };
-  ImportSpecialStatsCommand.Click = [this] { Run(tools::ImportSpecialStats); };
+  ImportSpecialStatsCommand.Click = [this] {
+    // The export is named after team 1's season as the team table holds it.
+    const int year = league::Teams().LeagueTeams(1).SeasonYear;
+    Run([year](const std::filesystem::path& f) { return tools::ImportSpecialStats(f, year); });
+  };
   PossibleBadLineupPlayersCommand.Click = [this] { Run(tools::CheckUpLineups); };
   ImportProjectionScheduleCommand.Click = [this] { Run(tools::ImportProjectionSchedule); };
   YorlImportBCommand.Click = [this] {

@@ -186,12 +186,11 @@ TEST_F(CalibrationSeasonTest, CountsTeamsUpTo80Only) {
     EXPECT_EQ(at81.PlayerGames[s].value, without.PlayerGames[s].value) << s;
   }
   EXPECT_LT(at81.LeagueGoals[2].value, before.LeagueGoals[2].value);
-  // The current team is the last one walked, the one slot 1 holds.
-  int last = 0;
-  for (int team = 1; team <= 80; ++team)
-    if (league::Teams().LeagueTeams[team].InUse == 1) last = team;
+  // The walk leaves the current team one past its last number, 81, whatever
+  // team slot 1 holds.
+  league::Program().CurrentTeam = 5;
   CalibrationReportLines();
-  EXPECT_EQ(league::Program().CurrentTeam, last);
+  EXPECT_EQ(league::Program().CurrentTeam, 81);
 }
 
 }  // namespace

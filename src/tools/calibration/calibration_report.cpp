@@ -35,10 +35,8 @@ CalibrationTotals WalkLeague() {
   for (int team = 1; team <= kLastWalkedTeam; ++team) {
     if (league::Teams().LeagueTeams[team].InUse != 1) continue;
     p.SideSlot = kSide;
-    teams::LoadTeam(team, kSide);
-    // Slot 1 and the current team stay together, so a later save from the
-    // slot writes the team it holds.
     p.CurrentTeam = team;
+    teams::LoadTeam(team, kSide);
     const league::TeamRecord& record = league::Teams().LeagueTeams[team];
     AddTeamRecordTotals(t, record);
     for (int set = 1; set <= 2; ++set) {
@@ -55,6 +53,8 @@ CalibrationTotals WalkLeague() {
     }
   }
   FinishWalk(t);
+  // The walk's team counter ends one past the last number it covers.
+  p.CurrentTeam = kLastWalkedTeam + 1;
   p.TodayMonth = month, p.TodayDay = day, p.TodayYear = year;
   return t;
 }
@@ -89,8 +89,7 @@ std::vector<std::string> CalibrationReportLines() {
   teams::LoadTeam(1, kSide);
   league::LoadEra();
   CalibrationTotals t = WalkLeague();
-  // Where the walk's stat-set loop ends. The current team is the one slot 1
-  // holds, not the number past the loop's end.
+  // Where the walk's stat-set loop ends.
   p.StatSet = 3;
   const ReportInputs in = OpenLeagueInputs();
   ReportWriter w;

@@ -135,8 +135,10 @@ CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder,
                                    const std::function<void(const std::string&)>& progress = {});
 
 // Hits, blocks, missed shots, giveaways, takeaways and faceoffs from
-// "QV<year>VevudaSkatersAdvanced.csv", by name and real games played.
-CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder);
+// "QV<year>VevudaSkatersAdvanced.csv", by name and real games played. The
+// year is the given one (team 1's as the open league holds it), else that
+// of the folder's team 1.
+CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder, std::optional<int> year = std::nullopt);
 
 // Lists the rostered players of every team in use whose positions or
 // special-team places do not fit their real figures; a wing listed at centre

@@ -267,6 +267,10 @@ void CheckRowRoom(std::size_t rows, std::size_t most, const std::string& file) {
 
 double LeadingNumber(std::string_view text) {
   const std::string s = league::Trim(text);
+  // Decimal digits only: "0x1A" starts with the number 0.
+  const std::size_t digits = s.find_first_not_of("+-");
+  if (digits != std::string::npos && s.compare(digits, 2, "0x") == 0) return 0;
+  if (digits != std::string::npos && s.compare(digits, 2, "0X") == 0) return 0;
   const char* start = s.c_str();
   char* end = nullptr;
   const double v = std::strtod(start, &end);

@@ -35,7 +35,10 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
   // The skaters are walked through the team loader over the active league.
   if (league::ToPath(league::Program().LeagueFolder) != leagueFolder)
     throw CommandStop("The extra statistics import works on the active league only.");
-  const LeagueTables t = LoadLeagueTables(leagueFolder);
+  // A posting stopped half made is completed first; the teams walked are
+  // those in use in the league's team table as held.
+  LoadLeagueTables(leagueFolder);
+  auto& teamTable = league::Teams().LeagueTeams;
   const std::string file = ExtraStatsFileName;
   ExportFieldReader in(league::ToPath(league::Program().ProgramFolder) / file);
   std::vector<Row> rows;
@@ -63,11 +66,11 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
   league::ProgramState& program = league::Program();
   program.SideSlot = kSide;
   for (int team = 1; team <= kMostTeam; ++team) {
-    if (t.Teams[team].InUse != 1) continue;
+    if (teamTable[team].InUse != 1) continue;
     program.CurrentTeam = team;
     program.GameTeam[1] = team;
     teams::LoadTeam(team, kSide);
-    const std::string abbrev = league::UpperCase(league::Trim(t.Teams[team].Abbrev.view()));
+    const std::string abbrev = league::UpperCase(league::Trim(teamTable[team].Abbrev.view()));
     for (int slot = 1; slot <= kRosterSlots; ++slot) {
       league::PlayerRecord& p = teams::Slots().GamePlayers(kSide, slot);
       if (p.TeamCode != team || p.PositionFlags[5] != 0) continue;
@@ -85,7 +88,7 @@ CommandResult ImportExtraStats(const std::filesystem::path& leagueFolder) {
         break;
       }
       if (!found) {
-        result.PrintedLines.push_back(t.Teams[team].Abbrev.str() + " " + PlayerName(p));
+        result.PrintedLines.push_back(teamTable[team].Abbrev.str() + " " + PlayerName(p));
         ++missing;
         continue;
       }

@@ -30,7 +30,11 @@ CommandResult ImportPenalties(const std::filesystem::path& leagueFolder) {
     // A totals line of a player of two teams carries a longer code.
     if (teamField.size() > 3) continue;
     const std::string team = OutsideTeamCode(teamField, TeamCodeRows::FirstTen);
-    if (t.TeamOfAbbreviation(team) == 0) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
+    // Some team in use carries the code, a blank one included.
+    bool known = false;
+    for (int n = 1; n <= league::MaxTeams && !known; ++n)
+      known = t.Teams[n].InUse == 1 && league::UpperCase(league::Trim(t.Teams[n].Abbrev.view())) == team;
+    if (!known) throw CommandStop("Bad Import TempAbbrev$:" + team + "  " + name);
     // Every record of the name whose team carries the line's abbreviation
     // takes the line's counts: teams sharing one all match, in use or not.
     for (int n : PlayersOfNameKey(keys, league::UpperCase(name), [&](int k) {

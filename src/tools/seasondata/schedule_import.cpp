@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/file_door.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -117,7 +118,7 @@ std::string FranchiseShortName(const std::string& name) {
   const std::string n = league::Trim(name);
   for (const auto& [full, shortName] : kFranchises)
     if (n == full) return shortName;
-  return n;
+  return name;
 }
 
 std::string ScheduleMonthWord(const std::string& date) {
@@ -141,8 +142,15 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
   // The schedule is saved through the active league's tables.
   if (league::ToPath(league::Program().LeagueFolder) != leagueFolder)
     throw CommandStop("The schedule import works on the active league only.");
-  const LeagueTables t = LoadLeagueTables(leagueFolder);
-  const int year = t.SeasonYear();
+  // A posting stopped half made is completed first; the season year and
+  // the teams' names are those of the league's team table as held.
+  LoadLeagueTables(leagueFolder);
+  const auto& teams = league::Teams().LeagueTeams;
+  // A league without a schedule file has an empty one from here on, even
+  // when the import then stops.
+  const std::string scheduleName = league::SafeScheduleFileName(league::Rules().ScheduleFileName.str());
+  league::TouchFile(leagueFolder / scheduleName);
+  const int year = teams[1].SeasonYear;
   const std::string file = ScheduleImportName(year);
   ExportFieldReader in(ScheduleSourceFolder() / file);
   const ScheduleLayout layout = ScheduleLayoutOf(year);
@@ -180,8 +188,23 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
   }
   // Every game resolved before the schedule is replaced.
   std::vector<league::GameRecord> records;
+  league::ScheduleState& s = league::ScheduleTables();
   for (const Game& g : games) {
-    league::GameRecord r;
+    // The slot's record as held; only what belonged to the game it held
+    // before (its result, a playoff or neutral-ice mark) goes.
+    const int slot = static_cast<int>(records.size()) + 1;
+    league::GameRecord r = s.Schedule[slot];
+    {
+      const league::GameRecord fresh;
+      const league::GameRecord old = r;
+      r = fresh;
+      r.Reserved0 = old.Reserved0;
+      r.Year = old.Year;
+      r.Reserved21 = old.Reserved21;
+      r.Reserved85 = old.Reserved85;
+      r.PlayoffFlag = old.PlayoffFlag.str() == "Y" ? "N" : old.PlayoffFlag.str();
+      r.GameKind = old.GameKind.str() == "P" ? "L" : old.GameKind.str();
+    }
     int month = 0, day = 0;
     ScheduleDate(g.Date, month, day);
     if (month == 0)
@@ -200,22 +223,17 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
       // read and left out when the schedule is saved.
       int team = 0;
       for (int n = 1; n <= kMostScheduleTeam; ++n)
-        if (league::Trim(t.Teams[n].City.view()) == shortName) team = n;
+        if (league::Trim(teams[n].City.view()) == shortName) team = n;
       if (team == 0) throw CommandStop("Missing Team:" + shortName);
       r.Team[side++] = static_cast<league::Integer>(team);
     }
     r.Status = "U";
     r.SideControl[1] = "C";
     r.SideControl[2] = "C";
-    r.PlayoffFlag = "N";
-    r.GameKind = "L";
-    r.Year = static_cast<league::Integer>(year);
     records.push_back(r);
   }
-  league::ScheduleState& s = league::ScheduleTables();
   for (std::size_t i = 0; i < records.size(); ++i) s.Schedule[static_cast<int>(i) + 1] = records[i];
   s.ScheduleCount = static_cast<league::Integer>(records.size());
-  const std::string scheduleName = league::SafeScheduleFileName(league::Rules().ScheduleFileName.str());
   league::SaveSchedule(scheduleName);
   // The season just read is also the template a new schedule starts from.
   std::ifstream saved(leagueFolder / scheduleName, std::ios::binary);

@@ -40,7 +40,7 @@ CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder) {
     const std::string team = in.Text();
     // The highest team number of that abbreviation; a row without one has
     // no team.
-    const std::string code = league::UpperCase(league::Trim(team));
+    const std::string code = league::UpperCase(team);
     for (int n = 1; n <= league::MaxTeams; ++n)
       if (!code.empty() && abbreviations[n] == code) p.TeamCode = static_cast<league::Integer>(n);
     Read(in, p.HeightFeet, 0, ByteMax);
@@ -85,7 +85,11 @@ CommandResult ImportSeasonFile(const std::filesystem::path& leagueFolder) {
   }
   // The file is whole: the league's players give way to its players. A
   // player of no team joins no roster.
+  // Each player's team is made the current team as he joins its roster:
+  // the last player's stays.
+  const int lastTeam = players.size() > 1 ? players.back().TeamCode : 0;
   ReplacePlayersAndRosters(t, std::move(players), false);
+  if (league::IsTeamNumber(lastTeam)) league::Program().CurrentTeam = lastTeam;
   result.Message = NumberText(t.PlayerCount()) + " Zareze Guys!";
   if (!result.ReportLines.empty()) result.ReportLines.insert(result.ReportLines.begin(), {"Missing Teams", ""});
   return result;

@@ -19,9 +19,9 @@ struct Line {
 
 }  // namespace
 
-CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder) {
+CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder, std::optional<int> year) {
   LeagueTables t = LoadLeagueTables(leagueFolder);
-  const std::string file = SeasonExportName(t.SeasonYear(), "VevudaSkatersAdvanced.csv");
+  const std::string file = SeasonExportName(year.value_or(t.SeasonYear()), "VevudaSkatersAdvanced.csv");
   ExportFieldReader in(leagueFolder / file);
   std::vector<Line> lines;
   while (!in.AtEnd()) {
@@ -34,11 +34,14 @@ CommandResult ImportSpecialStats(const std::filesystem::path& leagueFolder) {
     // A heading line names its columns: its figures are words.
     const bool header = lines.empty() && !games.empty() && !std::isdigit(static_cast<unsigned char>(games[0]));
     for (league::Integer& v : l.Values) {
-      if (header) {
-        in.Text();
+      if (!header) {
+        v = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
         continue;
       }
-      v = static_cast<league::Integer>(in.Whole(IntegerMin, IntegerMax));
+      // A heading's word reads as 0, a figure in it as itself.
+      const double value = RoundHalfEven(LeadingNumber(in.Text()));
+      if (value < IntegerMin || value > IntegerMax) in.Fail(OutOfRangeText(value));
+      v = static_cast<league::Integer>(value);
     }
     CheckRowRoom(lines.size(), kMostLines, file);
     lines.push_back(l);

@@ -1610,7 +1610,19 @@ TEST_F(SeasonDataCorrections, PenaltyBreakdownImport) {
   for (int n : {bo, cal, eli}) EXPECT_EQ(Player(n).MinorPenaltiesReal, 8) << n;
   EXPECT_EQ(Player(dov).MinorPenaltiesReal, 2);
   EXPECT_EQ(Player(dov).MajorPenaltiesReal, 2);
+  // A line with no team passes the team check only when a team in use
+  // carries a blank abbreviation, and goes to that team's players.
+  setAbbreviations("MON", "   ");
+  WriteText(leagueDir / "QV2010Penalties.csv", header + "JEAN LUC RASK,,5,0,0,0,0\n");
+  EXPECT_EQ(tools::ImportPenalties(leagueDir).Message, "DONE");
+  EXPECT_EQ(Player(dov).MinorPenaltiesReal, 5);
   setAbbreviations("MON", "VEG");
+  try {
+    tools::ImportPenalties(leagueDir);
+    ADD_FAILURE() << "no stop";
+  } catch (const tools::CommandStop& e) {
+    EXPECT_STREQ(e.what(), "Bad Import TempAbbrev$:  JEAN LUC RASK");
+  }
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(leagueDir / "QV2010Penalties.csv", header + "Ari Tolvan,MTL,1,0,0,0,0\nDov Rask,BOS,1,0,0,0,0\n");
@@ -1634,6 +1646,8 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
   for (NameCase c : {NameCase{1976, "1976W Schedule.txt", tools::ScheduleLayout::B},
                      NameCase{1975, "1975W Schedule.txt", tools::ScheduleLayout::A},
                      NameCase{1980, "1980 Schedule.txt", tools::ScheduleLayout::B},
+                     NameCase{1979, "1979W Schedule.txt", tools::ScheduleLayout::B},
+                     NameCase{1974, "1974 Schedule.txt", tools::ScheduleLayout::B},
                      NameCase{2012, "2012 Schedule.csv", tools::ScheduleLayout::C}}) {
     EXPECT_EQ(tools::ScheduleImportName(c.year), c.name);
     EXPECT_EQ(tools::ScheduleLayoutOf(c.year), c.layout) << c.year;
@@ -1671,6 +1685,7 @@ TEST(SeasonDataSchedule, FileNamesLayoutsDatesAndNames) {
   }
   EXPECT_EQ(tools::FranchiseShortName(" New York Rangers "), "New York R");
   EXPECT_EQ(tools::FranchiseShortName("new york rangers"), "new york rangers");
+  EXPECT_EQ(tools::FranchiseShortName(" Oldtown "), " Oldtown ");
 }
 
 TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
@@ -1691,6 +1706,22 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
             "1,Oct 9,x,Montreux,x,Lakeport,x,x,x\n2,Oct 10,x,Oldtown,x,Montreux,x,x,x\n"
             "3,Nov 1,x,Lakeport,x,Montreux,x,x,x\n");
   // Every game read counts, the one of a team not in use too.
+  // Slot 1 held a played playoff game: its result and marks go. Slot 2
+  // held none: what it held stays (game 2 is not saved, so nothing
+  // stamps its year).
+  {
+    ScheduleState& s = ScheduleTables();
+    GameRecord& played = s.Schedule[1];
+    played.PlayoffFlag = "Y";
+    played.GameKind = "P";
+    played.Goals[1] = 4;
+    played.NeutralIce = 1;
+    played.Status = "P";
+    GameRecord& kept = s.Schedule[2];
+    kept = GameRecord{};
+    kept.Reserved0 = 7;
+    kept.Year = 1999;
+  }
   EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "3");
   {
     const ScheduleState& s = ScheduleTables();
@@ -1698,6 +1729,14 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
     EXPECT_EQ(s.Schedule[2].Team[1], 100);
     EXPECT_EQ(s.Schedule[2].Status, "U");
     EXPECT_EQ(s.Schedule[2].SideControl[1], "C");
+    EXPECT_EQ(s.Schedule[1].PlayoffFlag, "N");
+    EXPECT_EQ(s.Schedule[1].GameKind, "L");
+    EXPECT_EQ(s.Schedule[1].Goals[1], 0);
+    EXPECT_EQ(s.Schedule[1].NeutralIce, 0);
+    EXPECT_EQ(s.Schedule[2].Reserved0, 7);
+    EXPECT_EQ(s.Schedule[2].Year, 1999);
+    EXPECT_EQ(s.Schedule[2].PlayoffFlag, " ");
+    EXPECT_EQ(s.Schedule[2].GameKind, " ");
   }
   // The template a new schedule starts from is the season just saved.
   EXPECT_EQ(ReadFileBytes(leagueDir / ScheduleTemplateFileName), ReadFileBytes(sked));
@@ -1720,7 +1759,9 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
                  Case{"1,\"Oct 10, 1975\",x,Montreux,x,Lakeport,x,x,x\n", "Missing day: 75"},
                  Case{"1,Oct 9,x,Montreux,x,Atlantis,x,x,x\n", "Missing Team:Atlantis"},
                  // Vegara is team 150: above the numbers searched.
-                 Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n", "Missing Team:Vegara"}}) {
+                 Case{"1,Oct 9,x,Montreux,x,Vegara,x,x,x\n", "Missing Team:Vegara"},
+                 // A quoted name keeps its blanks.
+                 Case{"1,Oct 9,x,Montreux,x,\" Lakeport\",x,x,x\n", "Missing Team: Lakeport"}}) {
     WriteText(tools::ScheduleSourceFolder() / "2010 Schedule.txt", c.rows);
     try {
       tools::ImportSchedule(leagueDir);
@@ -1730,6 +1771,17 @@ TEST_F(SeasonDataCorrections, ScheduleImportReplacesTheSchedule) {
     }
     EXPECT_EQ(ReadFileBytes(sked), skedBefore);
   }
+  // A league without a schedule file has an empty one after a stopped
+  // import.
+  fs::remove(sked);
+  EXPECT_THROW(tools::ImportSchedule(leagueDir), tools::CommandStop);
+  ASSERT_TRUE(fs::exists(sked));
+  EXPECT_EQ(fs::file_size(sked), 0u);
+  // Names are those of the team table as held, saved or not.
+  Teams().LeagueTeams[3].City = "Harbour";
+  WriteText(tools::ScheduleSourceFolder() / "2010 Schedule.txt", "1,Oct 9,x,Montreux,x,Harbour,x,x,x\n");
+  EXPECT_EQ(tools::ImportSchedule(leagueDir).Message, "1");
+  EXPECT_EQ(ScheduleTables().Schedule[1].Team[2], 3);
 }
 
 // Layout A (1975): a last game without its four trailing items is read;
@@ -1881,6 +1933,9 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "");
   EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 0   DataCT: 7");
   ExpectUnchanged();
+  // A year given (team 1's as the open league holds it) names the file.
+  WriteText(leagueDir / "QV2011VevudaSkatersAdvanced.csv", "Nobody Here,x,1,1,1,1,1,1,1,1\n");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir, 2011).Message, "Imported: 1   DataCT: 7");
 
   const int games = Player(ari).SeasonStats[StatSetReal].GamesPlayed;
   WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv",
@@ -1942,6 +1997,26 @@ TEST_F(SeasonDataCorrections, SpecialStatsByNameAndGames) {
   tools::ImportSpecialStats(leagueDir);
   EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].Hits, 77);
   EXPECT_EQ(Player(eli).SeasonStats[StatSetReal].Hits, 77);
+
+  // A first line whose games field is a word has games 0: it goes to a
+  // player of no real games and that name, its figures as written (a word
+  // among them as 0). "0x1E" is the number 0, not 30.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Players[dov].SeasonStats[StatSetReal].GamesPlayed = 0;
+    t.Players[dov].SeasonStats[StatSetReal].BlockedShots = 5;
+    t.Players[eli].SeasonStats[StatSetReal].GamesPlayed = 0;
+    tools::SavePlayers(t);
+  }
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "Jean Luc Rask,x,GP,21,Blk,3,1,1,1,1\n");
+  EXPECT_EQ(tools::ImportSpecialStats(leagueDir).Message, "Imported: 1   DataCT: 7");
+  EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].Hits, 21);
+  EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].BlockedShots, 0);
+  EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].MissedShots, 3);
+  EXPECT_EQ(Player(eli).SeasonStats[StatSetReal].Hits, 21);
+  WriteText(leagueDir / "QV2010VevudaSkatersAdvanced.csv", "Jean Luc Rask,x,0x1E,88,1,1,1,1,1,1\n");
+  tools::ImportSpecialStats(leagueDir);
+  EXPECT_EQ(Player(dov).SeasonStats[StatSetReal].Hits, 88);
 }
 
 TEST_F(SeasonDataCorrections, NumbersAndRosterTimesLeaveNamesakesAlone) {
@@ -2276,6 +2351,19 @@ TEST_F(SeasonDataCorrections, ExtraStatsForRosteredSkaters) {
   EXPECT_EQ(Program().CurrentTeam, veg);
   EXPECT_EQ(Program().GameTeam[1], veg);
   EXPECT_EQ(Program().SideSlot, 1);
+
+  // The same team numbered 200, the last walked: its skater takes his row.
+  {
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    t.Teams[200] = t.Teams[201];
+    t.Teams[201] = TeamRecord{};
+    t.Players[fay].TeamCode = 200;
+    tools::SavePlayers(t);
+    tools::SaveTeams(t);
+  }
+  LoadTeams();
+  EXPECT_EQ(tools::ImportExtraStats(leagueDir).Message, "Players: 5   Matches: 2   Match Not Found: 4");
+  EXPECT_EQ(Player(fay).SeasonStats[StatSetReal].Shifts, 1);
 }
 
 TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
@@ -2295,8 +2383,11 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
   WriteText(programDir / tools::SeasonFileName, "First,Last" + std::string(38, ',') + "\n" +
                                                     row("Ivo", "Lent", "mon", "1234") + empty + "\n" +
                                                     row("Jon", "Brae", "XYZ", "10") + row("Kai", "Wren", "tr", "10"));
+  league::Program().CurrentTeam = veg;
   const tools::CommandResult r = tools::ImportSeasonFile(leagueDir);
   EXPECT_EQ(r.Message, " 3 Zareze Guys!");
+  // The last player's team is the current team.
+  EXPECT_EQ(league::Program().CurrentTeam, 3);
   EXPECT_EQ(r.ReportLines, (std::vector<std::string>{"Missing Teams", "", "Missing Team: XYZ - Jon Brae"}));
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
   ASSERT_EQ(t.PlayerCount(), 3);
@@ -2310,6 +2401,13 @@ TEST_F(SeasonDataCorrections, SeasonFileReplacesThePlayers) {
   EXPECT_EQ(t.Teams[mon].RosterPlayers[1], 1);
   EXPECT_EQ(t.Teams[mon].RosterPlayers[2], 0);
   EXPECT_EQ(t.Teams[veg].RosterPlayers[1], 0);
+
+  // The abbreviation is compared as read, in capitals: a quoted one with a
+  // blank in it matches no team; the same letters unquoted do.
+  WriteText(programDir / tools::SeasonFileName, row("Ivo", "Lent", "\" mon\"", "1") + row("Kai", "Wren", " mon ", "1"));
+  EXPECT_EQ(tools::ImportSeasonFile(leagueDir).Message, " 2 Zareze Guys!");
+  EXPECT_EQ(tools::LoadLeagueTables(leagueDir).Players[1].TeamCode, 0);
+  EXPECT_EQ(tools::LoadLeagueTables(leagueDir).Players[2].TeamCode, mon);
 
   before = ReadFileBytes(leagueDir / PlayersFileName);
   WriteText(programDir / tools::SeasonFileName, row("Ivo", "Lent", "MON", "1234") + row("Jon", "Brae", "MON", "x"));
@@ -2383,7 +2481,7 @@ TEST_F(SeasonDataCorrections, EachImportWithOneBadRowLeavesTheWholeLeagueFolderA
        {{"QV2009College.csv",
          collegeHeader + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Max Orr", "F", 300)}}},
       {"special statistics",
-       tools::ImportSpecialStats,
+       [](const fs::path& folder) { return tools::ImportSpecialStats(folder); },
        {{"QV2010VevudaSkatersAdvanced.csv",
          "Player,Tm,GP,Hits,Blk,Miss,Give,Take,FOW,FOL\n"
          "Ari Tolvan,x,1,1,1,1,1,1,1,1\nBo Kessa,x,1,x,1,1,1,1,1,1\n"}}},
