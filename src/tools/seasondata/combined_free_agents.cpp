@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/era_file.h"
+#include "league/file_door.h"
 #include "tools/seasondata/commands.h"
 
 namespace tools {
@@ -55,6 +56,17 @@ bool FullSeason(const league::PlayerRecord& p) {
 }  // namespace
 
 CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
+  // A missing players file is made, empty: no player, none created.
+  const std::filesystem::path playersFile = leagueFolder / league::PlayersFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(playersFile, ec)) {
+    try {
+      league::TouchFile(playersFile);
+    } catch (const league::FileError&) {
+      throw CommandStop("Cannot create the file: " + playersFile.string());
+    }
+    return {"Created" + NumberText(0) + " Free Agents!", {}, {}};
+  }
   LeagueTables t = LoadLeagueTables(leagueFolder);
   const int n = t.PlayerCount();
   std::vector<bool> merged(static_cast<std::size_t>(n) + 1, false);

@@ -1450,6 +1450,12 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOf
   EXPECT_EQ(t.Players[10].PlayerNumber, 10);
   EXPECT_EQ(t.Players[10].TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(t.Players[10].SeasonStats[StatSetReal].GamesPlayed, 40);
+
+  // A missing players file is made empty; nothing is created.
+  std::filesystem::remove(leagueDir / PlayersFileName);
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / PlayersFileName));
+  EXPECT_EQ(std::filesystem::file_size(leagueDir / PlayersFileName), 0u);
 }
 
 TEST(SeasonDataProjections, ReportColumns) {
