@@ -218,16 +218,13 @@ void QvVornsToolForm::CORRECTSkatersCommand_Click() {
 void QvVornsToolForm::CorrectGoaliesCommand_Click() { Run(tools::CorrectGoalies); }
 
 void QvVornsToolForm::Base82GamesCommand_Click() {
+  // Team 1's simulated record as held, before anything is loaded.
+  const league::TeamRecord& first = league::Teams().LeagueTeams(1);
   const std::string folder = league::Program().LeagueFolder;
-  if (!folder.empty()) {
-    try {
-      if (tools::AlreadyOn82Games(tools::LoadLeagueTables(league::ToPath(folder)))) {
-        ui::MsgBox("Already Done!", ui::vbOKOnly, "Base 82 Games");
-        return;
-      }
-    } catch (const tools::CommandStop&) {
-      // The command itself tells what is wrong.
-    }
+  if (first.Wins + first.Losses + first.Ties + first.OvertimeLosses >= 82 ||
+      (!folder.empty() && tools::ScaledTo82Games(league::ToPath(folder)))) {
+    ui::MsgBox("Already Done!", ui::vbOKOnly, "Base 82 Games");
+    return;
   }
   const std::string question = "Base 82 Tool?";
   if (ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) != ui::vbYes) return;
