@@ -1383,6 +1383,32 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
   setUp(2, 20);
   EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
   EraTable().Era[2010].GamesPro = 82;
+
+  // The full-season test holds for partners of 1951 to 2049 only; names
+  // differing in case, or another age, are another person.
+  struct Other {
+    const char* what;
+    int year;
+    bool lowerCase, otherAge;
+    const char* message;
+  };
+  for (Other c : {Other{"1950", 1950, false, false, "Created 1 Free Agents!"},
+                  Other{"1951", 1951, false, false, "Created 0 Free Agents!"},
+                  Other{"2049", 2049, false, false, "Created 0 Free Agents!"},
+                  Other{"2050", 2050, false, false, "Created 1 Free Agents!"},
+                  Other{"case", 2010, true, false, "Created 0 Free Agents!"},
+                  Other{"age", 2010, false, true, "Created 0 Free Agents!"}}) {
+    setUp(2, 82);
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    PlayerRecord& d = t.Players[dov];
+    if (c.year != 2010) EraTable().Era[c.year].GamesPro = 82;
+    d.SeasonYear = static_cast<league::Integer>(c.year);
+    if (c.lowerCase) d.FirstName = league::LowerCase(Trim(d.FirstName.view()));
+    if (c.otherAge) d.Age = static_cast<Byte>(d.Age + 1);
+    if (c.lowerCase || c.otherAge) d.SeasonStats[StatSetReal].GamesPlayed = 20;
+    tools::SavePlayers(t);
+    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, c.message) << c.what;
+  }
 }
 
 TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOfDroppedPlayers) {
