@@ -647,6 +647,9 @@ void InstallSeasonDataToolLinks() {
   leaguesetup::SetMainWindowCaption([](const std::string& caption) {
     if (QVMAINMENU* main = QVMAINMENU::Open()) main->SetCaption(caption);
   });
+  leaguesetup::SetMainWindowPointer([](int pointer) {
+    if (QVMAINMENU* main = QVMAINMENU::Open()) main->SetMousePointer(pointer);
+  });
   leaguesetup::SetDisplayTestArea([] {
     static std::unique_ptr<gamescreen::QvaaaaDisplayTestArea> area;
     if (!area || area->WasUnloaded()) area = std::make_unique<gamescreen::QvaaaaDisplayTestArea>();

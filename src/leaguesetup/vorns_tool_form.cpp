@@ -42,6 +42,11 @@ std::function<void(const std::string&)>& MainWindowCaption() {
   return set;
 }
 
+std::function<void(int)>& MainWindowPointer() {
+  static std::function<void(int)> set;
+  return set;
+}
+
 }  // namespace
 
 void SetDisplayTestArea(std::function<void()> show) { DisplayTestArea() = std::move(show); }
@@ -63,6 +68,8 @@ tools::CommandResult CreateProjectionLeague(const std::filesystem::path& leagueF
 void SetActivePlayerListRebuild(std::function<void()> rebuild) { ActivePlayerListRebuild() = std::move(rebuild); }
 
 void SetMainWindowCaption(std::function<void(const std::string&)> set) { MainWindowCaption() = std::move(set); }
+
+void SetMainWindowPointer(std::function<void(int)> set) { MainWindowPointer() = std::move(set); }
 
 QvVornsToolForm& VornsToolWindow() {
   static std::unique_ptr<QvVornsToolForm> window;
@@ -119,11 +126,11 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.SetFontSize(7);
   CORRECTSkatersCommand.Click = [this] { CORRECTSkatersCommand_Click(); };
   CorrectGoaliesCommand.Click = [this] { CorrectGoaliesCommand_Click(); };
-  Command2.Click = [this] { Run(tools::ImportRosterTimeOnIce); };
-  ImportTOIcommand.Click = [this] { Run(tools::ImportTimeOnIce); };
-  ImportCorrectTOICommand.Click = [this] { Run(tools::CorrectTimeOnIce); };
-  Command3.Click = [this] { Run(tools::ImportUniformNumbers); };
-  Command4.Click = [this] { Run(tools::DampenTimeOnIce); };
+  Command2.Click = [this] { Run(tools::ImportRosterTimeOnIce, Busy::None); };
+  ImportTOIcommand.Click = [this] { Run(tools::ImportTimeOnIce, Busy::MainWindow); };
+  ImportCorrectTOICommand.Click = [this] { Run(tools::CorrectTimeOnIce, Busy::None); };
+  Command3.Click = [this] { Run(tools::ImportUniformNumbers, Busy::None); };
+  Command4.Click = [this] { Run(tools::DampenTimeOnIce, Busy::None); };
   VevudaReferenceCommand.Click = [this] { VevudaReferenceCommand_Click(); };
   Base82GamesCommand.Click = [this] { Base82GamesCommand_Click(); };
   BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.Click = [this] {
@@ -145,8 +152,8 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
     league::Program().LeagueFolder = folder.string();
     Run([year, held](const std::filesystem::path& f) { return tools::AdjustNewSeason(f, year, held); });
   };
-  AddPartialPlayerPenaltiesForFreeAgentTotalsCommand.Click = [this] { Run(tools::TotalFreeAgentPenalties); };
-  CreateCombinedPlayerFreeAgentsCommand.Click = [this] { Run(tools::CombineFreeAgents); };
+  AddPartialPlayerPenaltiesForFreeAgentTotalsCommand.Click = [this] { Run(tools::TotalFreeAgentPenalties, Busy::None); };
+  CreateCombinedPlayerFreeAgentsCommand.Click = [this] { Run(tools::CombineFreeAgents, Busy::MainWindow); };
   CreateProjectionStarterCommand.Click = [this] { CreateProjectionStarterCommand_Click(); };
   GoalieProjectionsCommand.Click = [this] { Run(tools::ProjectGoalies); };
   ImportPenaltyStatsCommand.Click = [this] { Run(tools::ImportPenalties); };
@@ -178,26 +185,32 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   ExitCommand.Click = [this] { ExitCommand_Click(); };
 }
 
-void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::filesystem::path&)>& command) {
+void QvVornsToolForm::SetBusyPointer(Busy busy, int pointer) {
+  if (busy == Busy::ToolWindow) SetMousePointer(pointer);
+  if (busy == Busy::MainWindow && MainWindowPointer()) MainWindowPointer()(pointer);
+}
+
+void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::filesystem::path&)>& command,
+                          Busy busy) {
   const std::string folder = league::Program().LeagueFolder;
   if (folder.empty()) {
     ui::MsgBox("No league is open.", ui::vbOKOnly + ui::vbExclamation, "Vorn's Tool Form");
     return;
   }
-  SetMousePointer(ui::vbHourglass);
+  SetBusyPointer(busy, ui::vbHourglass);
   tools::CommandResult result;
   try {
     result = command(league::ToPath(folder));
   } catch (const tools::CommandStop& stop) {
-    SetMousePointer(ui::vbDefault);
+    SetBusyPointer(busy, ui::vbDefault);
     ui::MsgBox(stop.what(), ui::vbOKOnly + ui::vbExclamation, "Nothing Was Changed");
     return;
   } catch (const league::FileError& e) {
-    SetMousePointer(ui::vbDefault);
+    SetBusyPointer(busy, ui::vbDefault);
     ui::MsgBox(e.what(), ui::vbOKOnly + ui::vbExclamation, "Vorn's Tool Form");
     return;
   }
-  SetMousePointer(ui::vbDefault);
+  SetBusyPointer(busy, ui::vbDefault);
   // The league's team table and rules follow the files the command may have
   // rewritten (rosters, real records, the 82-game mark), so no later save
   // undoes it; the active-player list follows the players file.
@@ -216,26 +229,23 @@ void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::fi
 void QvVornsToolForm::CORRECTSkatersCommand_Click() {
   const std::string question = "Correct SKATER and GOALIE Stats?";
   if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
-  Run(tools::CorrectSkaters);
+  Run(tools::CorrectSkaters, Busy::None);
 }
 
-void QvVornsToolForm::CorrectGoaliesCommand_Click() { Run(tools::CorrectGoalies); }
+void QvVornsToolForm::CorrectGoaliesCommand_Click() { Run(tools::CorrectGoalies, Busy::None); }
 
 void QvVornsToolForm::Base82GamesCommand_Click() {
+  // Team 1's simulated record as held, before anything is loaded.
+  const league::TeamRecord& first = league::Teams().LeagueTeams(1);
   const std::string folder = league::Program().LeagueFolder;
-  if (!folder.empty()) {
-    try {
-      if (tools::AlreadyOn82Games(tools::LoadLeagueTables(league::ToPath(folder)))) {
-        ui::MsgBox("Already Done!", ui::vbOKOnly, "Base 82 Games");
-        return;
-      }
-    } catch (const tools::CommandStop&) {
-      // The command itself tells what is wrong.
-    }
+  if (first.Wins + first.Losses + first.Ties + first.OvertimeLosses >= 82 ||
+      (!folder.empty() && tools::ScaledTo82Games(league::ToPath(folder)))) {
+    ui::MsgBox("Already Done!", ui::vbOKOnly, "Base 82 Games");
+    return;
   }
   const std::string question = "Base 82 Tool?";
   if (ui::MsgBox(question, ui::vbYesNo + ui::vbCritical, question) != ui::vbYes) return;
-  Run(tools::ScaleTo82Games);
+  Run(tools::ScaleTo82Games, Busy::None);
 }
 
 void QvVornsToolForm::CreateProjectionStarterCommand_Click() {

@@ -60,7 +60,11 @@ class QvVornsToolForm : public ui::Form {
  private:
   // Runs a command over the active league folder: its message box, its
   // report through the router, or the message it stopped with.
-  void Run(const std::function<tools::CommandResult(const std::filesystem::path&)>& command);
+  // Whose mouse pointer shows the hourglass while a command runs.
+  enum class Busy { ToolWindow, MainWindow, None };
+  void Run(const std::function<tools::CommandResult(const std::filesystem::path&)>& command,
+           Busy busy = Busy::ToolWindow);
+  void SetBusyPointer(Busy busy, int pointer);
 };
 
 // Builds the projection league of the league's season and makes it the
@@ -81,5 +85,8 @@ void SetActivePlayerListRebuild(std::function<void()> rebuild);
 // Sets the main window's caption (its module provides it at start-up): the
 // college import shows its progress there.
 void SetMainWindowCaption(std::function<void(const std::string&)> set);
+// Sets the main window's mouse pointer (its module provides it at
+// start-up): the commands that show their busy cursor there.
+void SetMainWindowPointer(std::function<void(int)> set);
 
 }  // namespace leaguesetup

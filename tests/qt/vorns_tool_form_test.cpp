@@ -130,6 +130,20 @@ TEST_F(VornsToolOnScreen, CorrectionsRunFromTheWindow) {
   EXPECT_NE(prompts[0].find("line 2: 999 is out of range"), std::string::npos) << prompts[0];
   EXPECT_EQ(Player(goalie).SeasonStats[league::StatSetReal].Wins, 31);
 
+  // The combined free agents show the hourglass on the main window; the
+  // corrections show none.
+  std::vector<int> mainPointer;
+  leaguesetup::SetMainWindowPointer([&](int pointer) { mainPointer.push_back(pointer); });
+  prompts.clear();
+  Click(w.CreateCombinedPlayerFreeAgentsCommand);
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0].rfind("Created ", 0), 0u) << prompts[0];
+  EXPECT_EQ(mainPointer, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
+  mainPointer.clear();
+  Click(w.CorrectGoaliesCommand);
+  EXPECT_TRUE(mainPointer.empty());
+  leaguesetup::SetMainWindowPointer(nullptr);
+
   Click(w.ExitCommand);
   EXPECT_FALSE(w.Visible());
 }

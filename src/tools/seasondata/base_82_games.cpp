@@ -1,8 +1,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "league/era_file.h"
+#include "league/program_state.h"
+#include "league/team_file.h"
+#include "teams/loader/team_loader.h"
 #include "tools/seasondata/commands.h"
 
 namespace tools {
@@ -31,7 +35,19 @@ struct Scaler {
   }
 };
 
+constexpr int kSide = 1;
+constexpr int kMostRealCount = 120;
+
 int RealGames(const league::TeamRecord& t) { return t.RealWins + t.RealLosses + t.RealTies + t.RealOvertimeLosses; }
+
+// The real record as the team loader leaves it: a record without its
+// marker, or with a count above 120, is loaded as no games at all.
+int LoadedRealGames(const league::TeamRecord& t) {
+  const bool kept = t.RealRecordMarker == league::TeamMarker::RealRecordMarker && t.RealWins <= kMostRealCount &&
+                    t.RealLosses <= kMostRealCount && t.RealTies <= kMostRealCount &&
+                    t.RealOvertimeLosses <= kMostRealCount;
+  return kept ? RealGames(t) : 0;
+}
 
 const league::EraRecord& EraOf(int year) { return league::EraTable().Era[year]; }
 
@@ -90,9 +106,13 @@ league::Long SalaryOf(league::PlayerRecord& p) {
 CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder) {
   LeagueTables t = LoadLeagueTables(leagueFolder);
   if (AlreadyOn82Games(t)) return {"Already Done!", {}, {}};
-  // Every factor must be defined before anything is scaled.
+  // The teams are saved through the team loader of the active league.
+  if (league::ToPath(league::Program().LeagueFolder) != leagueFolder)
+    throw CommandStop("The 82-game scaling works on the active league only.");
+  // Every factor must be defined before anything is scaled: the teams'
+  // own as the loader leaves them.
   for (int n = 1; n <= league::MaxTeams; ++n)
-    if (t.Teams[n].InUse == 1 && RealGames(t.Teams[n]) == 0)
+    if (t.Teams[n].InUse == 1 && LoadedRealGames(t.Teams[n]) == 0)
       throw CommandStop("Team " + std::to_string(n) + " (" + t.TeamAbbreviation(n) +
                         ") has no real-life games: nothing was changed.");
   for (int n = 1; n <= t.PlayerCount(); ++n) {
@@ -117,8 +137,13 @@ CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder) {
                         ") does not fit on 82 games: nothing was changed.");
     if (s.GamesPlayed > kBaseGames) s.GamesPlayed = kBaseGames;
   }
+  // The real records on 82 games, worked out before anything is written.
+  struct RealRecord {
+    league::Byte Wins, Losses, Ties, OvertimeLosses;
+  };
+  std::vector<RealRecord> scaled(league::MaxTeams + 1);
   for (int n = 1; n <= league::MaxTeams; ++n) {
-    league::TeamRecord& team = t.Teams[n];
+    const league::TeamRecord& team = t.Teams[n];
     if (team.InUse != 1) continue;
     const double factor = static_cast<double>(kBaseGames) / RealGames(team);
     const double losses = HalfUp(team.RealLosses * factor), ties = HalfUp(team.RealTies * factor),
@@ -127,10 +152,34 @@ CommandResult ScaleTo82Games(const std::filesystem::path& leagueFolder) {
     if (wins < 0)
       throw CommandStop("The real record of team " + std::to_string(n) + " (" + t.TeamAbbreviation(n) +
                         ") does not scale to 82 games: nothing was changed.");
-    team.RealLosses = static_cast<league::Byte>(losses);
-    team.RealTies = static_cast<league::Byte>(ties);
-    team.RealOvertimeLosses = static_cast<league::Byte>(overtime);
-    team.RealWins = static_cast<league::Byte>(wins);
+    scaled[n] = {static_cast<league::Byte>(wins), static_cast<league::Byte>(losses), static_cast<league::Byte>(ties),
+                 static_cast<league::Byte>(overtime)};
+  }
+  // Each team in use loaded and saved as for play: the loader's repairs and
+  // the game plan are saved. The players it saves are written again below,
+  // as scaled and priced.
+  league::LoadTeams();
+  league::ProgramState& program = league::Program();
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    if (league::Teams().LeagueTeams[n].InUse != 1) continue;
+    program.SideSlot = kSide;
+    program.GameTeam[kSide] = n;
+    program.CurrentTeam = n;
+    teams::LoadTeam(n, kSide);
+    teams::SaveTeam(n, kSide);
+  }
+  {
+    LeagueTables saved = ReadLeagueTables(leagueFolder);
+    t.Teams = std::move(saved.Teams);
+    t.TeamImage = std::move(saved.TeamImage);
+  }
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    league::TeamRecord& team = t.Teams[n];
+    if (team.InUse != 1) continue;
+    team.RealWins = scaled[n].Wins;
+    team.RealLosses = scaled[n].Losses;
+    team.RealTies = scaled[n].Ties;
+    team.RealOvertimeLosses = scaled[n].OvertimeLosses;
   }
   for (int n = 1; n <= t.PlayerCount(); ++n) t.Players[n].Salary = SalaryOf(t.Players[n]);
   // Players, teams and the mark together: a failure on the way leaves the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/era_file.h"
+#include "league/file_door.h"
 #include "tools/seasondata/commands.h"
 
 namespace tools {
@@ -55,12 +56,24 @@ bool FullSeason(const league::PlayerRecord& p) {
 }  // namespace
 
 CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
+  // A missing players file is made, empty: no player, none created.
+  const std::filesystem::path playersFile = leagueFolder / league::PlayersFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(playersFile, ec)) {
+    try {
+      league::TouchFile(playersFile);
+    } catch (const league::FileError&) {
+      throw CommandStop("Cannot create the file: " + playersFile.string());
+    }
+    return {"Created" + NumberText(0) + " Free Agents!", {}, {}};
+  }
   LeagueTables t = LoadLeagueTables(leagueFolder);
   const int n = t.PlayerCount();
   std::vector<bool> merged(static_cast<std::size_t>(n) + 1, false);
   int created = 0;
-  // The number the next combined record takes: it advances at a player's
-  // first partner, so a player dropped after that leaves his number empty.
+  // The number the next combined record takes and the count shown both
+  // advance at a player's first partner: a player dropped after that, or
+  // of too many games, still counts and leaves his number empty.
   long recordCount = n;
   // The file's last record is never examined, neither as a player nor as a
   // partner.
@@ -86,7 +99,10 @@ CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
         dropped = true;
         break;
       }
-      if (partners++ == 0) ++recordCount;
+      if (partners++ == 0) {
+        ++recordCount;
+        ++created;
+      }
       merged[k] = true;
       AddByte(combined.Fights[league::StatSetReal], q.Fights[league::StatSetReal]);
       Reader read;
@@ -104,7 +120,6 @@ CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
       games += qGames;
       for (std::size_t r = 0; r < kRatings; ++r) ratingSums[r] += qGames * image[kFirstRating + r];
     }
-    // Only a record written counts in the message.
     if (dropped || partners == 0 || games >= kMostCombinedGames) continue;
     if (recordCount > league::MaxPlayerNumber) throw CommandStop("The players file is full: nothing was changed.");
     combined.TeamCode = league::PlayerTeamCode::FreeAgent;
@@ -124,7 +139,6 @@ CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder) {
       t.Players.resize(static_cast<std::size_t>(recordCount), empty);
     }
     t.Players.push_back(combined);
-    ++created;
   }
   SavePlayers(t);
   return {"Created" + NumberText(created) + " Free Agents!", {}, {}};

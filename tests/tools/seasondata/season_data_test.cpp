@@ -920,7 +920,29 @@ TEST_F(SeasonDataCorrections, Base82GamesScalesOnceAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(ReadFileBytes(leagueDir / TeamsFileName), teamsBefore);
 
   setStats(cal, 70, 1, 0);
+  {
+    // A team not in use keeps its record, though its player is scaled by
+    // it; a team in use goes through the team loader, whose repairs are
+    // saved.
+    setRecord(5, 30, 30, 0, 10);
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    ASSERT_NE(t.Teams[5].InUse, 1);
+    t.Players[gus].TeamCode = 5;
+    t.Teams[mon].ArenaPictureMarker = 0;
+    t.Teams[mon].ArenaPictureFile = "Old.jpg";
+    tools::SavePlayers(t);
+    tools::SaveTeams(t);
+  }
+  setStats(gus, 70, 10, 0);
   EXPECT_EQ(tools::ScaleTo82Games(leagueDir).Message, "DONE 82!");
+  {
+    const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    EXPECT_EQ(t.Teams[5].RealWins, 30);
+    EXPECT_EQ(t.Teams[5].RealOvertimeLosses, 10);
+    EXPECT_EQ(t.Players[gus].SeasonStats[StatSetReal].Goals, 12);
+    EXPECT_EQ(t.Teams[mon].ArenaPictureMarker, TeamMarker::ArenaPictureMarker);
+    EXPECT_EQ(Trim(t.Teams[mon].ArenaPictureFile.view()), "Arena.jpg");
+  }
   struct Case {
     int player, games, goals, plusMinus;
   };
@@ -955,6 +977,7 @@ TEST_F(SeasonDataCorrections, Base82GamesStoppedOnTheWayLeavesTheLeagueUnscaledO
     tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
     for (int team : {mon, veg}) {
       TeamRecord& r = t.Teams[team];
+      r.RealRecordMarker = TeamMarker::RealRecordMarker;
       r.RealWins = 30;
       r.RealLosses = 30;
       r.RealTies = 0;
@@ -978,20 +1001,40 @@ TEST_F(SeasonDataCorrections, Base82GamesStoppedOnTheWayLeavesTheLeagueUnscaledO
   auto restore = [&](const std::vector<std::vector<Byte>>& bytes) {
     for (std::size_t k = 0; k < files.size(); ++k) testing_support::WriteFileBytes(leagueDir / files[k], bytes[k]);
   };
+  // The scaled figures: every player's real games and goals (and salary),
+  // the teams' real records and the mark.
+  auto figures = [&](bool salaries) {
+    const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    std::vector<long> f;
+    for (int n = 1; n <= t.PlayerCount(); ++n) {
+      const StatLine& s = t.Players[n].SeasonStats[StatSetReal];
+      f.insert(f.end(), {s.GamesPlayed, s.Goals});
+      if (salaries) f.push_back(t.Players[n].Salary);
+    }
+    for (int team : {mon, veg}) {
+      const TeamRecord& r = t.Teams[team];
+      f.insert(f.end(), {r.RealWins, r.RealLosses, r.RealTies, r.RealOvertimeLosses});
+    }
+    f.push_back(tools::ScaledTo82Games(leagueDir));
+    return f;
+  };
   const auto unscaled = image();
+  const auto unscaledFigures = figures(false);
   EXPECT_FALSE(tools::ScaledTo82Games(leagueDir));
   ASSERT_EQ(tools::ScaleTo82Games(leagueDir).Message, "DONE 82!");
   EXPECT_TRUE(tools::ScaledTo82Games(leagueDir));
   const auto scaled = image();
+  const auto scaledFigures = figures(false), pricedFigures = figures(true);
   ASSERT_NE(scaled[0], unscaled[0]);
   ASSERT_NE(scaled[1], unscaled[1]);
   ASSERT_NE(scaled[2], unscaled[2]);
 
   // Stopped at each write, sync or rename in turn: once the league is read
-  // again (a stopped posting completed), it is as it was or wholly scaled,
-  // never players without teams or either without the mark.
+  // again (a stopped posting completed), its figures are as they were
+  // (what the team loader saved before the stop aside) or wholly scaled and
+  // marked, never players without teams or either without the mark.
   int untouched = 0;
-  for (long step = 1; step < 200; ++step) {
+  for (long step = 1; step < 400; ++step) {
     restore(unscaled);
     StopAtFileStep(step);
     bool stopped = false;
@@ -1002,13 +1045,12 @@ TEST_F(SeasonDataCorrections, Base82GamesStoppedOnTheWayLeavesTheLeagueUnscaledO
     }
     StopAtFileStep(0);
     if (!stopped) break;
-    tools::LoadLeagueTables(leagueDir);
-    const auto now = image();
-    EXPECT_TRUE(now == unscaled || now == scaled) << "stopped at step " << step;
-    if (now == unscaled) ++untouched;
+    const auto now = figures(false);
+    EXPECT_TRUE(now == unscaledFigures || now == scaledFigures) << "stopped at step " << step;
+    if (now == unscaledFigures) ++untouched;
     // Whatever the stop left, the next run scales at most once.
     tools::ScaleTo82Games(leagueDir);
-    EXPECT_TRUE(image() == scaled) << "run again after step " << step;
+    EXPECT_TRUE(figures(true) == pricedFigures) << "run again after step " << step;
   }
   EXPECT_GT(untouched, 1);
 
@@ -1033,6 +1075,21 @@ TEST_F(SeasonDataCorrections, Base82GamesGuards) {
   EXPECT_TRUE(tools::AlreadyOn82Games(t));
   t.Teams[1].Wins = 40;
   EXPECT_FALSE(tools::AlreadyOn82Games(t));
+  // A real record without its marker is loaded as no games: no factor for
+  // the team either (with the marker, the same record scales).
+  t = tools::LoadLeagueTables(leagueDir);
+  t.Teams[mon].RealWins = t.Teams[mon].RealLosses = 30;
+  t.Teams[mon].RealOvertimeLosses = 10;
+  t.Teams[mon].RealRecordMarker = 0;
+  t.Teams[veg].RealRecordMarker = TeamMarker::RealRecordMarker;
+  tools::SaveTeams(t);
+  const std::vector<Byte> unmarked = ReadFileBytes(leagueDir / TeamsFileName);
+  EXPECT_THROW(tools::ScaleTo82Games(leagueDir), tools::CommandStop);
+  ExpectUnchanged();
+  EXPECT_EQ(ReadFileBytes(leagueDir / TeamsFileName), unmarked);
+  t.Teams[mon].RealRecordMarker = TeamMarker::RealRecordMarker;
+  tools::SaveTeams(t);
+  EXPECT_EQ(tools::ScaleTo82Games(leagueDir).Message, "DONE 82!");
 }
 
 // ---- New-season adjustment and free-agent penalty totals
@@ -1305,17 +1362,19 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
   EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
   ExpectUnchanged();
 
-  // Combined games below 85 are written; a partner of the era's 82 games is
-  // another person.
+  // Combined games below 85 are written, but a player of 85 or more still
+  // counts; a partner of the era's 82 games is another person, dropped
+  // before he counts.
   struct Case {
     int a, b;
     bool written;
+    const char* message;
   };
-  for (Case c : {Case{50, 40, false}, Case{45, 40, false}, Case{44, 40, true}, Case{2, 82, false}, Case{2, 81, true}}) {
+  for (Case c : {Case{50, 40, false, "Created 1 Free Agents!"}, Case{45, 40, false, "Created 1 Free Agents!"},
+                 Case{44, 40, true, "Created 1 Free Agents!"}, Case{2, 82, false, "Created 0 Free Agents!"},
+                 Case{2, 81, true, "Created 1 Free Agents!"}}) {
     setUp(c.a, c.b);
-    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message,
-              c.written ? "Created 1 Free Agents!" : "Created 0 Free Agents!")
-        << c.a << " " << c.b;
+    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, c.message) << c.a << " " << c.b;
     EXPECT_EQ(tools::LoadLeagueTables(leagueDir).PlayerCount(), c.written ? 8 : 7) << c.a << " " << c.b;
   }
   // A season year the era table leaves at 0 games makes every partner a
@@ -1324,6 +1383,32 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsOfTradedPlayers) {
   setUp(2, 20);
   EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
   EraTable().Era[2010].GamesPro = 82;
+
+  // The full-season test holds for partners of 1951 to 2049 only; names
+  // differing in case, or another age, are another person.
+  struct Other {
+    const char* what;
+    int year;
+    bool lowerCase, otherAge;
+    const char* message;
+  };
+  for (Other c : {Other{"1950", 1950, false, false, "Created 1 Free Agents!"},
+                  Other{"1951", 1951, false, false, "Created 0 Free Agents!"},
+                  Other{"2049", 2049, false, false, "Created 0 Free Agents!"},
+                  Other{"2050", 2050, false, false, "Created 1 Free Agents!"},
+                  Other{"case", 2010, true, false, "Created 0 Free Agents!"},
+                  Other{"age", 2010, false, true, "Created 0 Free Agents!"}}) {
+    setUp(2, 82);
+    tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+    PlayerRecord& d = t.Players[dov];
+    if (c.year != 2010) EraTable().Era[c.year].GamesPro = 82;
+    d.SeasonYear = static_cast<league::Integer>(c.year);
+    if (c.lowerCase) d.FirstName = league::LowerCase(Trim(d.FirstName.view()));
+    if (c.otherAge) d.Age = static_cast<Byte>(d.Age + 1);
+    if (c.lowerCase || c.otherAge) d.SeasonStats[StatSetReal].GamesPlayed = 20;
+    tools::SavePlayers(t);
+    EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, c.message) << c.what;
+  }
 }
 
 TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOfDroppedPlayers) {
@@ -1367,9 +1452,9 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOf
     EXPECT_EQ(t.Players[9].SeasonStats[StatSetReal].GamesPlayed, 40);
   }
   {
-    // Three traded players: the first and third are written as records 8
-    // and 10; the second takes number 9 at his partner, then fails the
-    // 85-game test, so 9 stays an empty slot.
+    // Three traded players, all three counted: the first and third are
+    // written as records 8 and 10; the second takes number 9 at his
+    // partner, then fails the 85-game test, so 9 stays an empty slot.
     tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
     t.Players.resize(8);
     t.Players[fay].TeamCode = PlayerTeamCode::FreeAgent;
@@ -1379,7 +1464,7 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOf
     samePerson(t.Players[cal], t.Players[gus], 20, 20);
     tools::SavePlayers(t);
   }
-  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 2 Free Agents!");
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 3 Free Agents!");
   const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
   ASSERT_EQ(t.PlayerCount(), 10);
   EXPECT_EQ(t.Players[8].PlayerNumber, 8);
@@ -1391,6 +1476,12 @@ TEST_F(SeasonDataCorrections, CombinedFreeAgentsSkipTheLastRecordAndTheNumbersOf
   EXPECT_EQ(t.Players[10].PlayerNumber, 10);
   EXPECT_EQ(t.Players[10].TeamCode, PlayerTeamCode::FreeAgent);
   EXPECT_EQ(t.Players[10].SeasonStats[StatSetReal].GamesPlayed, 40);
+
+  // A missing players file is made empty; nothing is created.
+  std::filesystem::remove(leagueDir / PlayersFileName);
+  EXPECT_EQ(tools::CombineFreeAgents(leagueDir).Message, "Created 0 Free Agents!");
+  EXPECT_TRUE(std::filesystem::exists(leagueDir / PlayersFileName));
+  EXPECT_EQ(std::filesystem::file_size(leagueDir / PlayersFileName), 0u);
 }
 
 TEST(SeasonDataProjections, ReportColumns) {
