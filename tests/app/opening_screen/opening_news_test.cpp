@@ -441,9 +441,8 @@ TEST(OpeningNews, TeamTableCells) {
 class OpeningPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("opening-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::create_directories(dir);
+    // A folder of its own: the tests of this fixture run in parallel.
+    dir = testing_support::MakeUniqueTempFolder("opening-pictures-");
   }
   void TearDown() override { fs::remove_all(dir); }
   void Write(const std::string& name, std::size_t bytes) { std::ofstream(dir / name) << std::string(bytes, 'x'); }
