@@ -313,6 +313,11 @@ TEST_F(LabelsTest, BuiltInColumnSetsKeepWhatTheyDoNotWrite) {
   EXPECT_EQ(columns(6, 2), 7);
   EXPECT_EQ(columns(6, 3), 37);
   EXPECT_EQ(columns(6, 15), 49);
+  EXPECT_EQ(TrimText(names[7].str()), "Per Game");
+  EXPECT_EQ(columns(7, 1), 50);
+  EXPECT_EQ(columns(7, 11), 60);
+  EXPECT_EQ(columns(7, 12), 0);   // cleared
+  EXPECT_EQ(columns(7, 22), 77);  // beyond the cleared columns
   EXPECT_EQ(columns(8, 9), 78);
   EXPECT_EQ(columns(8, 10), 0);
   EXPECT_EQ(columns(9, 16), 94);

@@ -222,6 +222,25 @@ TEST_F(GameOverTest, PhotoNamesThatAreNotUsedAsTheyStand) {
   EXPECT_EQ(league::Program().PhotoFolder, (root / "photos").string() + "/");
 }
 
+// A star's photo is shown when its file holds at least 20 bytes; a shorter
+// one gives the generic silhouette.
+TEST_F(GameOverTest, StarPhotoNeedsTwentyBytes) {
+  league::PlayerRecord& star = teams::Slots().GamePlayers(2, skater(2, 1));
+  league::Program().ProgramFolder = std::string(ZZ_SOURCE_DIR) + "/data";  // the shipped pictures
+  league::Program().PhotoFolder = (root / "photos").string() + "/";
+  std::filesystem::create_directories(root / "photos");
+  for (const std::size_t size : {std::size_t{19}, std::size_t{20}}) {
+    SCOPED_TRACE(size);
+    const std::string name = "star" + std::to_string(size) + ".bmp";
+    std::ofstream(root / "photos" / name, std::ios::binary) << "BM" << std::string(size - 2, '\0');
+    star.PhotoFile = name;
+    window = std::make_unique<QVGAMEDONE>();
+    Open();
+    EXPECT_EQ(window->StarPicture[1].Picture(), size >= 20 ? (root / "photos" / name).string()
+                                                           : std::string(ZZ_SOURCE_DIR) + "/data/Generic Skater.bmp");
+  }
+}
+
 TEST_F(GameOverTest, ClosingByTheTitleBarDoesWhatOkDoes) {
   Open();
   window->UserClose();

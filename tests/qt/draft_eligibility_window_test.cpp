@@ -54,6 +54,20 @@ TEST_F(DraftEligibilityOnScreen, TypedLimitsAreRepairedAndSaved) {
   EXPECT_EQ(league::Rules().DraftAgeMax, 5);
   EXPECT_EQ(league::Rules().DraftGamesMax, 12);
   EXPECT_EQ(league::Rules().DraftMinutesMax, 0);
+
+  // The minutes minimum is shown and taken as typed, up to the maximum.
+  league::Rules().DraftMinutesMin = 30;
+  league::Rules().DraftMinutesMax = 900;
+  season::QvDraftEligibility again;
+  ui::Dispatch([&] { again.Show(); });
+  host.SyncAll();
+  EXPECT_EQ(again.MMinText.Text(), "30");
+  again.MMinText.UserEdit("900");
+  ui::Dispatch([&] { again.Command1.UserClick(); });
+  league::ResetRules();
+  league::LoadRules();
+  EXPECT_EQ(league::Rules().DraftMinutesMin, 900);
+  EXPECT_EQ(league::Rules().DraftMinutesMax, 900);
 }
 
 }  // namespace

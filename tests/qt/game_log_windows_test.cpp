@@ -149,8 +149,12 @@ TEST_F(GameLogsOnScreen, PlayerSearchByTeamPlayerAndMinimum) {
   for (int r = 1; r < w.Grid.Rows(); ++r) EXPECT_GE(std::stoi(w.Grid.TextMatrix(r, 5)), 1) << r;
   Shoot(w, "player-game-logs.png");
 
-  // "Maximum GA": the entry at position p shows p - 1; only lines with a
-  // save and at most that many goals against are listed.
+  // "Maximum GA": "-----", then 0 to 9; the entry at position p shows p - 1;
+  // only lines with a save and at most that many goals against are listed.
+  ASSERT_EQ(w.MaxGAList.ListCount(), 11);
+  EXPECT_EQ(w.MaxGAList.List(0), "-----");
+  EXPECT_EQ(w.MaxGAList.List(1), "0");
+  EXPECT_EQ(w.MaxGAList.List(10), "9");
   Type(w.GText, "0");
   std::size_t listed[2] = {};
   for (int p : {1, 3}) {

@@ -22,13 +22,11 @@ const char* const kEmptyEnergy = "---";
 
 std::string ListName(int side, int slot) { return Trim(Player(side, slot).ShortName.str()); }
 
-// A player's energy, marked when he is tired.
-std::string EnergyText(int side, int slot) {
-  const int e = Game().Energy(side, slot);
-  return std::to_string(e) + (e <= 79 ? "*" : "");
-}
+std::string EnergyText(int side, int slot) { return TiredEnergyText(Game().Energy(side, slot)); }
 
 }  // namespace
+
+std::string TiredEnergyText(int energy) { return std::to_string(energy) + (energy <= 79 ? "*" : ""); }
 
 void DisplayGameLines() {
   GameState& g = Game();

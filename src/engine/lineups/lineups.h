@@ -66,6 +66,8 @@ void RebuildLinesFromGamePlan(int side);
 void ValidateLineup();
 // Works out LinesPanel for PuckSide (human-coached, display on).
 void DisplayGameLines();
+// A player's energy as the panels show it: starred when he is tired.
+std::string TiredEnergyText(int energy);
 
 // --- computer coach ---
 void ChooseShootOrPenetrate();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/lineups/lineups.h"
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
 #include "engine/commentary/video_steps.h"
@@ -224,7 +225,7 @@ void LabelLineSide(int side) {
       if (grid.Rows() > k && grid.Cols() > 2) {
         grid.SetTextMatrix(k, 1, teams::Slots().GamePlayers(side, slot).ShortName.str());
         const int energy = g.Energy(side, slot);
-        grid.SetTextMatrix(k, 2, std::to_string(energy) + (energy <= 79 ? "*" : ""));
+        grid.SetTextMatrix(k, 2, engine::TiredEnergyText(energy));
       }
     }
     f.oLab[(side - 1) * 6 + k].SetCaption(MarkerCaption(side, k, slot));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/lineups/lineups.h"
 #include "engine/commentary/phrase_table.h"
 #include "engine/game_state.h"
 #include "engine/state_screen.h"
@@ -580,7 +581,7 @@ void CaptionsGridsAndLabels(QvGamescreen& f, Stage& st, bool upright) {
       const league::PlayerRecord& player = PlayerOf(s, slot);
       if (grid && f.TeamGrid[s].Rows() > p && f.TeamGrid[s].Cols() > 2) {
         f.TeamGrid[s].SetTextMatrix(p, 1, std::string(player.ShortName));
-        f.TeamGrid[s].SetTextMatrix(p, 2, StepEnergyText(g.Energy(s, slot)));
+        f.TeamGrid[s].SetTextMatrix(p, 2, engine::TiredEnergyText(g.Energy(s, slot)));
       }
       const int m = (s - 1) * 6 + p;
       f.oLab[m].SetCaption(MarkerLabelText(player, p, g.PlayerGameFlagB(s, slot) == 1));

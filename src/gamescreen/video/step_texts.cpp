@@ -32,7 +32,6 @@ std::string StepClockText(int stepClock, int tenths) {
   return secondText + "." + std::to_string(tenths);
 }
 
-std::string StepEnergyText(int energy) { return std::to_string(energy) + (energy < 80 ? "*" : ""); }
 
 std::string MarkerLabelText(const league::PlayerRecord& player, int position, bool stickLost) {
   const league::SetupRecord& setup = league::Settings().ProgramSetup;

@@ -11,8 +11,6 @@ namespace gamescreen {
 // The step clock: "12:05", "1:05", or under a minute "45.3" with the tenths;
 // "" for a clock of 0 or less (the captions are then left as they are).
 std::string StepClockText(int stepClock, int tenths);
-// An energy as the lineup grid shows it with a step: "79*" below 80, "80".
-std::string StepEnergyText(int energy);
 // A skater marker's label for on-ice position 1..5: the horizontal rink's
 // label choice (rating, initials, uniform, position, name), or on the
 // upright rink name, position and uniform number within 14 characters,

@@ -152,6 +152,13 @@ int ScheduleGenerator::PickOpponent(int t, int countLimit, int threshold,
   return best;
 }
 
+int ScheduleGenerator::CountingLimit(int phase, int step) const {
+  if (phase == 2) return g_ + 3 * extraDays_;
+  if (phase == 3) return g_ + step + 2 + 2 * extraDays_;
+  const int shift = divisionsUsed_ >= 2 ? 8 : 6;
+  return g_ + shift + 2 + extraDays_;
+}
+
 bool ScheduleGenerator::EligiblePhase2(int t, int o) const {
   return o != t && Division(o) != Division(t) && home_[static_cast<std::size_t>(o)] < half_ &&
          away_[static_cast<std::size_t>(o)] < half_;
@@ -183,7 +190,7 @@ void ScheduleGenerator::Phase2() {
   for (int cycle = 1; cycle <= g_; ++cycle)
     for (int t : teams_) {
       if (home_[static_cast<std::size_t>(t)] >= half_ || away_[static_cast<std::size_t>(t)] >= half_) continue;
-      const int b = PickOpponent(t, g_ + 3 * extraDays_, 2, &ScheduleGenerator::EligiblePhase2);
+      const int b = PickOpponent(t, CountingLimit(2), 2, &ScheduleGenerator::EligiblePhase2);
       if (b == 0) continue;
       int d = PickGameDay(t, b, g_ + extraDays_);
       if (d) Add(t, b, d);
@@ -197,7 +204,7 @@ void ScheduleGenerator::Phase3() {
     for (int cycle = 1; cycle <= g_; ++cycle)
       for (int t : teams_) {
         if (home_[static_cast<std::size_t>(t)] >= half_) continue;
-        const int b = PickOpponent(t, g_ + s + 2 + 2 * extraDays_, 1, &ScheduleGenerator::EligiblePhase3);
+        const int b = PickOpponent(t, CountingLimit(3, s), 1, &ScheduleGenerator::EligiblePhase3);
         if (b == 0) continue;
         const int d = PickGameDay(t, b, g_ + s + extraDays_);
         if (d) Add(t, b, d);
@@ -213,7 +220,7 @@ void ScheduleGenerator::Phase4() {
   for (int cycle = 1; cycle <= g_; ++cycle)
     for (int t : teams_) {
       if (home_[static_cast<std::size_t>(t)] >= half_) continue;
-      const int b = PickOpponent(t, g_ + shift + 2 + extraDays_, 1, &ScheduleGenerator::EligiblePhase4);
+      const int b = PickOpponent(t, CountingLimit(4), 1, &ScheduleGenerator::EligiblePhase4);
       if (b == 0) continue;
       const int d = PickGameDay(t, b, g_ + shift + extraDays_);
       if (d) Add(t, b, d);

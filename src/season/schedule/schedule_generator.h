@@ -53,6 +53,9 @@ class ScheduleGenerator {
   int HomeCount(int team) const { return home_[static_cast<std::size_t>(team)]; }
   int AwayCount(int team) const { return away_[static_cast<std::size_t>(team)]; }
   int ExtraDays() const { return extraDays_; }
+  // The last day number an opponent's free days are counted to in phase 2,
+  // 3 (at its widening step) or 4.
+  int CountingLimit(int phase, int step = 0) const;
 
  private:
   static constexpr int MaxDay = 255;

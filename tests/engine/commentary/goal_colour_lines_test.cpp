@@ -188,6 +188,45 @@ TEST_F(GoalColourTest, KindLinesByTheFinalKindWord) {
   g.PlaySideTable[2] = 0;
 }
 
+// A slap shot's "what a shot!": a 1 on the d2 and the scorer's outside
+// rating above the d5.
+TEST_F(GoalColourTest, WhatAShotNeedsTheOutsideRatingAboveTheRoll) {
+  GameState& g = Game();
+  league::Program().GameType = "E";
+  league::PlayerRecord& scorer = teams::Slots().GamePlayers(g.PuckSide, g.ShooterSlot);
+  struct Case {
+    int rating;
+    float d2, d5;
+    bool line;
+  } cases[] = {{4, Roll(1, 2), Roll(4, 5), false},
+               {5, Roll(1, 2), Roll(4, 5), true},
+               {5, Roll(2, 2), Roll(1, 5), false},
+               {2, Roll(1, 2), Roll(1, 5), true},
+               {1, Roll(1, 2), Roll(1, 5), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rating);
+    g.PlayTextCount = 0;
+    g.ShotKind = "SLAP";
+    g.Assist1Slot = 0;
+    g.Assist1Name = "";
+    g.ReboundPass = 0;
+    g.PlaySideTable[2] = 0;
+    g.SkatersOnIce[1] = g.SkatersOnIce[2] = 4;
+    g.PlayAttackSide = 1;
+    scorer.ScoringOutsideRating = c.rating;
+    std::vector<float> script = {Roll(2, 25), Roll(2, 25), Roll(2, 5), Roll(2, 10), Roll(2, 5), Roll(2, 10),
+                                 Roll(3, 10), c.d2, c.d5, Roll(2, 5)};
+    ScriptedRandom dice(script);
+    DescribeScoringChance();
+    Strings want = {"that was a rocket!"};
+    if (c.line) want.push_back("what a shot!");
+    want.push_back("that ties the game at 2");
+    EXPECT_EQ(Lines(), want);
+    EXPECT_EQ(dice.Used(), script.size());
+  }
+  scorer.ScoringOutsideRating = 0;
+}
+
 // The score remark by the margin after the goal; overtime ends the colour
 // after the winner's line, and a "Full Period" overtime has no winner.
 TEST_F(GoalColourTest, ScoreRemarksAndOvertimeTypes) {

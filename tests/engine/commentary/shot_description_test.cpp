@@ -106,6 +106,51 @@ TEST_F(ShotDescriptionTest, PassChainOpensWithPossessionAndTheShotLineDropsTheNa
   EXPECT_EQ(dice.Used(), 23u);
 }
 
+// A goal after four lines or more tells its assist build-up: the first
+// assister's pass by a d10 (1 to 4 bare, 5 to 10 the pass phrase), then the
+// pass to the shooter by another (1 or 2 bare, 3 to 5 the pass phrase, 6 to
+// 10 phrase 73 plus a d2).
+TEST_F(ShotDescriptionTest, GoalBuildUpPassesByTheirRolls) {
+  GameState& g = Game();
+  for (int v = 0; v <= 20; ++v) {
+    PhraseTable().Phrases(64, v) = "feeds";
+    PhraseTable().Phrases(74, v) = "return pass to";
+    PhraseTable().Phrases(75, v) = "passed back to";
+  }
+  struct Case {
+    int assistRoll, shooterRoll, returnRoll;
+    const char *assistLine, *shooterLine;
+  } cases[] = {{4, 2, 0, "to Kaare", "to Tarvo"},
+               {5, 3, 0, "feeds Kaare", "feeds Tarvo"},
+               {1, 5, 0, "to Kaare", "feeds Tarvo"},
+               {10, 6, 1, "feeds Kaare", "return pass to Tarvo"},
+               {4, 10, 2, "to Kaare", "passed back to Tarvo"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.assistRoll) + "/" + std::to_string(c.shooterRoll));
+    g.PlayTextCount = 0;
+    for (const char* line : {"the puck is dropped", "a battle along the boards", "it comes loose", "out to the point"})
+      AppendPlayLine(line);
+    g.IceState = "OFFENSE-ZONE";
+    g.PlayCall = "PASS";
+    g.PlayResult = "GOAL";
+    g.Assist1Slot = 9;
+    g.Assist1Name = "Kaare";
+    g.Assist2Slot = 0;
+    g.Assist2Name = "";
+    // A phrase's variant takes a die of its own after its d10.
+    std::vector<float> script = {Roll(c.assistRoll, 10)};
+    if (c.assistRoll >= 5) script.push_back(0.5f);
+    script.push_back(Roll(c.shooterRoll, 10));
+    if (c.returnRoll) script.push_back(Roll(c.returnRoll, 2));
+    ScriptedRandom dice(script, true);
+    DescribePlay();
+    const Strings lines = Lines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[4], c.assistLine);
+    EXPECT_EQ(lines[5], c.shooterLine);
+  }
+}
+
 TEST_F(ShotDescriptionTest, ScreenerDeflectsTheShotInAndTakesTheCredit) {
   GameState& g = Game();
   g.PlayStep = 4;

@@ -56,6 +56,16 @@ TEST_F(GameLinesPanelTest, PowerPlayUnitsAndTheTiredMark) {
   EXPECT_EQ(panel.Locked, 0);
 }
 
+// The lines panel, the lineup grid and the shot video's steps all star a
+// tired player alike.
+TEST(TiredEnergyText, StarredAtSeventyNineAndBelow) {
+  struct Case {
+    int energy;
+    const char* text;
+  } cases[] = {{0, "0*"}, {79, "79*"}, {80, "80"}, {100, "100"}};
+  for (const Case& c : cases) EXPECT_EQ(TiredEnergyText(c.energy), c.text) << c.energy;
+}
+
 TEST_F(GameLinesPanelTest, FourOnFourLeavesTheCentreRowAndARushLocks) {
   GameState& g = Game();
   g.Period = 4;

@@ -36,11 +36,6 @@ TEST_F(StepTextsTest, TheStepClock) {
   for (const Case& c : cases) EXPECT_EQ(StepClockText(c.clock, c.tenths), c.text) << c.clock;
 }
 
-TEST_F(StepTextsTest, EnergyBelowEightyIsStarred) {
-  EXPECT_EQ(StepEnergyText(79), "79*");
-  EXPECT_EQ(StepEnergyText(80), "80");
-}
-
 TEST_F(StepTextsTest, HorizontalLabelsFollowTheLabelChoice) {
   const league::PlayerRecord p = Player("John", "Smith", " 9", 85);
   struct Case {

@@ -424,6 +424,12 @@ TEST_F(EncyclopediaMaintenanceTest, CleanThenDeleteTheEncyclopedia) {
   w.CLEANENCYCLOPEDIA_Click();
   EXPECT_EQ(host.messages.size(), said + 1);
   EXPECT_EQ(fs::file_size(players_()), 999u);
+  // At 1000 bytes it is cleaned.
+  testing_support::WriteFileBytes(players_(), std::vector<league::Byte>(1000, 1));
+  host.answers = {ui::vbYes};
+  w.CLEANENCYCLOPEDIA_Click();
+  EXPECT_EQ(host.messages.size(), said + 3);
+  EXPECT_EQ(Prompts().back(), "Cleanup Complete!");
 }
 
 TEST_F(EncyclopediaMaintenanceTest, ViewPrintWritesTheDataReport) {

@@ -47,7 +47,8 @@ TEST_F(TeamCompareTest, GeneralCells) {
     bool totals;
     const char* text;
   } cases[] = {{1, false, "82"},    {2, false, "85"},   {8, false, "3.05"},  {8, true, "250"},   {18, false, ".908"},
-               {15, false, "50.0"}, {16, false, "0.0"}, {26, false, "80.0"}, {24, false, "0.0"}, {29, false, "0"}};
+               {15, false, "50.0"}, {16, false, "0.0"}, {26, false, "80.0"}, {24, false, "0.0"}, {29, false, "0"},
+               {12, false, "30.5"}, {12, true, "2500"}};  // shots against, 2500 in 82 games
   for (const Case& c : cases) {
     const CompareTable t = BuildCompareTable(CompareKind::General, Teams(), all, c.totals);
     ASSERT_EQ(t.Rows.size(), 1u);  // the team without games is not listed
@@ -63,6 +64,7 @@ TEST_F(TeamCompareTest, GeneralCells) {
   EXPECT_EQ(t.Widths[28], 0);
   EXPECT_EQ(t.Widths[0], 1175);
   EXPECT_EQ(t.Widths[8], 640);
+  EXPECT_EQ(t.Widths[12], 550);
   league::Rules().OvertimeLossRule = 1;
   EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, false).Rows[0][2], "92");
   r.OpponentTotals[2].ShotsOnGoal = 0;

@@ -142,6 +142,9 @@ TEST_F(GeneratorTest, TwoDivisionsOfFourPlayTwelveDivisionalGamesFirst) {
   while (!gen.Step()) {
   }
   EXPECT_EQ(gen.ExtraDays(), 0);
+  EXPECT_EQ(gen.CountingLimit(2), 82);
+  EXPECT_EQ(gen.CountingLimit(3, 8), 82 + 8 + 2);
+  EXPECT_EQ(gen.CountingLimit(4), 82 + 8 + 2);
   std::map<int, int> games, home;
   for (std::size_t k = 0; k < 8 * 12 / 2; ++k) {
     const PlannedGame& p = gen.Games()[k];
@@ -165,6 +168,13 @@ TEST_F(GeneratorTest, DivisionsOfFourAndFiveAreUnbalanced) {
   GeneratorInput in;
   ScheduleGenerator gen(in);
   EXPECT_EQ(gen.ExtraDays(), 2);
+  // The days an opponent's free days are counted to: G + 3 x ExtraDays in
+  // phase 2, G + s + 2 + 2 x ExtraDays in phase 3, G + 8 + 2 + ExtraDays in
+  // phase 4 (two divisions in use).
+  EXPECT_EQ(gen.CountingLimit(2), 82 + 6);
+  EXPECT_EQ(gen.CountingLimit(3, 1), 82 + 1 + 2 + 4);
+  EXPECT_EQ(gen.CountingLimit(3, 8), 82 + 8 + 2 + 4);
+  EXPECT_EQ(gen.CountingLimit(4), 82 + 8 + 2 + 2);
   const std::string outcome = gen.Store();
   EXPECT_NE(outcome.find("\rUnbalanced League."), std::string::npos) << outcome;
 }
