@@ -62,11 +62,11 @@ TEST_F(DraftEligibilityOnScreen, TypedLimitsAreRepairedAndSaved) {
   ui::Dispatch([&] { again.Show(); });
   host.SyncAll();
   EXPECT_EQ(again.MMinText.Text(), "30");
-  again.MMinText.UserEdit("900");
+  again.MMinText.UserEdit("450");
   ui::Dispatch([&] { again.Command1.UserClick(); });
   league::ResetRules();
   league::LoadRules();
-  EXPECT_EQ(league::Rules().DraftMinutesMin, 900);
+  EXPECT_EQ(league::Rules().DraftMinutesMin, 450);
   EXPECT_EQ(league::Rules().DraftMinutesMax, 900);
 }
 
