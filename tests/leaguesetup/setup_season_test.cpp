@@ -674,23 +674,20 @@ TEST_F(SetupSeasonTest, TeamCommandsRefuseWithTheirMessagesAndTheNameBoxesStoreT
   EXPECT_EQ(league::Rules().GroupNames[8].str(), std::string(15, 'D'));
 }
 
-TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesWhatHoldsNoLeague) {
+TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesTheSeasonsFolderAndTakesOneWithoutALeague) {
   const std::string before = league::Program().LeagueFolder;
   const fs::path seasons = SeasonsFolder();
   fs::create_directories(seasons / "Empty");
-  const struct {
-    std::string path;
-    FolderChoice expected;
-  } cases[] = {
-      {seasons.string(), FolderChoice::SeasonsFolder},
-      {(seasons / "Empty").string(), FolderChoice::NoLeague},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ChooseLeagueFolder(c.path), c.expected) << c.path;
-    EXPECT_EQ(league::Program().LeagueFolder, before);
-  }
-  EXPECT_TRUE(fs::is_empty(seasons / "Empty"));  // nothing was created there
+  EXPECT_EQ(ChooseLeagueFolder(seasons.string()), FolderChoice::SeasonsFolder);
+  EXPECT_EQ(league::Program().LeagueFolder, before);
   EXPECT_TRUE(Said("Please select a season or hit cancel."));
+  // No check that the folder holds league files: it is taken, and the
+  // loaders only read it.
+  EXPECT_EQ(ChooseLeagueFolder((seasons / "Empty").string()), FolderChoice::Chosen);
+  EXPECT_EQ(fs::path(league::Program().LeagueFolder), seasons / "Empty");
+  EXPECT_TRUE(fs::is_empty(seasons / "Empty"));
+  EXPECT_FALSE(Said("The folder " + (seasons / "Empty").string() + " holds no league."));
+  ASSERT_EQ(ChooseLeagueFolder(before), FolderChoice::Chosen);
 
   // A path the setup record cannot hold whole is refused, not cut.
   const fs::path deep = root / std::string(80, 'x');
