@@ -763,11 +763,14 @@ TEST_F(SetupSeasonTest, ThePlayoffModuleTakesTheLeagueButItsBoxesAndTheSwitchGoe
   EXPECT_EQ(league::Rules().LeagueState, 1);
   EXPECT_EQ(league::Trim(league::Rules().RegularSeasonFolder.str()),
             season.string().size() < 100 ? season.string() + "/" : "");
-  EXPECT_EQ(fs::file_size(module / season::ScheduleFile()), 0u);
   EXPECT_EQ(fs::file_size(module / league::ScheduleTemplateFileName), 0u);
   EXPECT_GT(fs::file_size(season / league::ScheduleTemplateFileName), 0u);
-  league::LoadSchedule(season::ScheduleFile());  // nothing refills it
-  EXPECT_EQ(league::ScheduleTables().ScheduleCount, 0);
+  // Only the template is emptied: the copied season schedule stays, its
+  // games unplayed again by the statistics reset.
+  league::LoadSchedule(season::ScheduleFile());
+  ASSERT_GT(league::ScheduleTables().ScheduleCount, 0);
+  for (int g = 1; g <= league::ScheduleTables().ScheduleCount; ++g)
+    EXPECT_EQ(league::ScheduleTables().Schedule[g].Status.str(), "U") << g;
   // The season's own files stay.
   EXPECT_TRUE(fs::exists(season / "BOX12.BOX"));
 
