@@ -254,6 +254,19 @@ TEST_F(StandingsTest, PowerRankingLinesAndOrder) {
   EXPECT_EQ(lines[5], "  3 Idle                          0.0 ");
 }
 
+// "##0.0" rounds an exact half away from zero: GP 4, margin 0 + 1.5 rounded
+// to the even 2, rating 50 + (2 / 4) / 2 = 50.25 shows 50.3, not 50.2.
+TEST_F(StandingsTest, PowerRatingOfAnExactHalfShowsTheHalfUp) {
+  league::Rules().LeagueName = "Test League";
+  Put(1, "Half", 2, 1, 1, 0, 10, 10);
+  const auto places = ComputePowerRankings(Teams());
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_DOUBLE_EQ(places[0].Rating, 50.25);
+  const auto lines = PowerRankingsLines(Teams(), places);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "  1 Half                 2-1    50.3 ");
+}
+
 TEST_F(StandingsTest, StandingsByDateCountsTheSeasonUpToTheDay) {
   struct Case {
     StandingsPeriod mode;
