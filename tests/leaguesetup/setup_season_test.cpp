@@ -681,10 +681,10 @@ TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesTheSeasonsFolderAndTakesOneW
   EXPECT_EQ(ChooseLeagueFolder(seasons.string()), FolderChoice::SeasonsFolder);
   EXPECT_EQ(league::Program().LeagueFolder, before);
   EXPECT_TRUE(Said("Please select a season or hit cancel."));
-  // No check that the folder holds league files: it is taken, and the
-  // loaders only read it.
+  // No check that the folder holds league files: it is stored in the setup
+  // file, which is read back, and the loaders only read it.
   EXPECT_EQ(ChooseLeagueFolder((seasons / "Empty").string()), FolderChoice::Chosen);
-  EXPECT_EQ(fs::path(league::Program().LeagueFolder), seasons / "Empty");
+  EXPECT_EQ(fs::path(league::Settings().NamedFolderWithoutLeague), seasons / "Empty");
   EXPECT_TRUE(fs::is_empty(seasons / "Empty"));
   EXPECT_FALSE(Said("The folder " + (seasons / "Empty").string() + " holds no league."));
   ASSERT_EQ(ChooseLeagueFolder(before), FolderChoice::Chosen);
