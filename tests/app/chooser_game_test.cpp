@@ -160,11 +160,12 @@ TEST_F(ChooserGameTest, AnExhibitionPlaysALeagueInjuredPlayer) {
   league::SeedRandom(7);
   ChooseAndPlay(1, "C", "C", [](gamesetup::QVGameTeams2008&) {});
   ASSERT_EQ(engine::Game().GameOver, "Y");
-  int shifts = 0;
-  for (int k = 1; k <= 50; ++k)
-    if (teams::SlotPlayer(2, k).PlayerNumber == number)
-      shifts = teams::SlotPlayer(2, k).SeasonStats[league::StatSetGame].TimeOnIce;
-  EXPECT_GT(shifts, 0);
+  int slot = 0;
+  for (int k = 1; k <= 50 && slot == 0; ++k)
+    if (teams::SlotPlayer(2, k).PlayerNumber == number) slot = k;
+  ASSERT_GT(slot, 0);
+  EXPECT_EQ(teams::SlotPlayer(2, slot).InjuryReturnMonth, 0);  // healthy for the game
+  EXPECT_GT(engine::Game().TimeOnIce(2, slot), 0);
   EXPECT_EQ(league::ReadPlayerRecord(number).InjuryReturnMonth, 12);  // no team is saved
 }
 
