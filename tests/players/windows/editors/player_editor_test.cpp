@@ -331,7 +331,9 @@ TEST(TeamEditorTexts, GoalSongNamesAndRealRecordBoxes) {
            {"goal.wav", "goal"},
            {"Goal.WAV", "Goal"},
            {"song.wave", "song."},  // the last four characters go, whatever they are
-           {std::string(36, 'a') + ".wav", std::string(36, 'a')},  // 40: the field's length
+           {std::string(36, 'a') + ".wav", std::string(36, 'a')},
+           {std::string(35, 'a') + ".wave", std::string(35, 'a') + "."},  // 40: the field's length
+           {std::string(36, 'a') + ".wave", ""},  // 41, no ".wav" ending: refused
            {std::string(37, 'a') + ".wav", std::string(37, 'a')},  // 41: the ".wav" goes
            {std::string(40, 'a') + ".wav", std::string(40, 'a')},
            {std::string(41, 'a') + ".wav", ""},  // refused, not cut
