@@ -87,8 +87,8 @@ std::string OneDecimal(double v) {
 }
 
 std::string Decimals(long long n, long long d, int decimals) {
-  // Counts of a game: the quotient's rounding is the double's, as long as
-  // it is no tie (the double of a tie may lie either side of it).
+  // Counts of a game: the exact quotient, counted in integers; a tie (an
+  // exact half) rounds away from zero, as the patterns do.
   constexpr long long kLargest = 1'000'000;
   static constexpr long long kScale[] = {1, 10, 100, 1000};
   const bool small = decimals >= 1 && decimals <= 3 && d > 0 && n > -kLargest && n < kLargest && d < kLargest;
