@@ -26,6 +26,7 @@
 #include "ui/form_scaling.h"
 #include "ui/grid.h"
 #include "ui/host.h"
+#include "ui/number_text.h"
 
 namespace gamesetup {
 
@@ -70,9 +71,7 @@ std::vector<std::pair<int, league::TeamRecord>> FolderTeams(const std::string& f
 
 std::string GoalieRatingText(int rating) {
   if (rating > 100) return "10+";
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%.1f", rating / 10.0);
-  return buf;
+  return ui::FormatFixed(rating / 10.0, 1);
 }
 
 std::vector<std::string> RosterPreview(int side, int team) {

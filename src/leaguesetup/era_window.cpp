@@ -12,6 +12,7 @@
 #include "leaguesetup/setup_links.h"
 #include "ui/form_scaling.h"
 #include "ui/host.h"
+#include "ui/number_text.h"
 
 namespace leaguesetup {
 
@@ -68,9 +69,7 @@ double LeadingNumber(const std::string& text) {
 }
 
 std::string Format(double v, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  return buffer;
+  return ui::FormatFixed(v, decimals);
 }
 
 }  // namespace

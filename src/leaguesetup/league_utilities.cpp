@@ -182,9 +182,6 @@ bool CreatePlayoffModule() {
     r.LeagueState = 1;
     league::SaveRules();
     league::TruncateFile(league::LeagueFile(league::ScheduleTemplateFileName));
-    // The copied season schedule goes too: the reset above made its games
-    // unplayed, and they are no playoff games.
-    league::TruncateFile(league::LeagueFile(season::ScheduleFile()));
   } catch (const std::exception& e) {
     Tell(std::string("The playoff module could not be made: ") + e.what(), ui::vbOKOnly + ui::vbCritical);
     return false;

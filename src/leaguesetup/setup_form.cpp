@@ -62,12 +62,6 @@ FolderChoice ChooseLeagueFolder(const std::string& path) {
     ui::MsgBox(p.MessageText, ui::vbOKCancel + ui::vbCritical, p.MessageText);
     return FolderChoice::SeasonsFolder;
   }
-  // Nothing is read from or written into a folder without a league.
-  if (!league::HoldsLeague(folder)) {
-    p.MessageText = "The folder " + folder + " holds no league.";
-    ui::MsgBox(p.MessageText, ui::vbOKOnly + ui::vbExclamation, "Active Season Folder Selection");
-    return FolderChoice::NoLeague;
-  }
   // A path the setup record cannot hold whole is refused (with its message).
   if (!league::SetLeagueFolder(folder)) return FolderChoice::TooLong;
   if (!league::SaveSetup()) return FolderChoice::TooLong;

@@ -21,11 +21,11 @@ bool IsSeasonsFolderItself(const std::string& path);
 // file, in order, without repeats.
 std::vector<std::string> DrivesOfMountTable(const std::string& mounts);
 
-enum class FolderChoice { Chosen, SeasonsFolder, NoLeague, TooLong };
+enum class FolderChoice { Chosen, SeasonsFolder, TooLong };
 // Makes the folder the active league: refused, with its message, when it is
-// the seasons folder itself, holds no league or does not fit the setup
-// record; else stores it in the setup file and loads setup, rules, teams
-// and schedule from it.
+// the seasons folder itself or does not fit the setup record; else stores it
+// in the setup file and loads setup, rules, teams and schedule from it (a
+// folder without league files is taken: the loaders read what it holds).
 FolderChoice ChooseLeagueFolder(const std::string& path);
 
 class QVSETUPFORM : public ui::Form {

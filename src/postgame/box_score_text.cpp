@@ -181,7 +181,7 @@ void GoalieLines(TextLines& t, int side) {
         t.Put("   ----");
       } else {
         const int form = g.GoalieGameForm(side, slot);
-        // Tenths: the quotient's text as "%.1f" gives it, without printf.
+        // Tenths in "##0.0", the quotient counted in integers.
         const int tenths = pl.GoalieRating + form;
         t.Put(tenths >= 100 ? "   10.0" : "    " + Decimals(tenths, 10, 1));
         t.Put(" " + Right("(" + std::string(form > 0 ? "+" : "") + Decimals(form, 10, 1) + ")", 6));

@@ -7,6 +7,7 @@
 #include "league/program_state.h"
 #include "league/record.h"
 #include "league/record_file.h"
+#include "ui/number_text.h"
 
 namespace postgame {
 
@@ -82,14 +83,12 @@ void AppendMinSec(std::string& out, long long seconds, int minutesWidth) {
 }
 
 std::string OneDecimal(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
+  return ui::FormatFixed(v, 1);
 }
 
 std::string Decimals(long long n, long long d, int decimals) {
-  // Counts of a game: the quotient's rounding is the double's, as long as
-  // it is no tie (the double of a tie may lie either side of it).
+  // Counts of a game: the exact quotient, counted in integers; a tie (an
+  // exact half) rounds away from zero, as the patterns do.
   constexpr long long kLargest = 1'000'000;
   static constexpr long long kScale[] = {1, 10, 100, 1000};
   const bool small = decimals >= 1 && decimals <= 3 && d > 0 && n > -kLargest && n < kLargest && d < kLargest;
@@ -97,9 +96,7 @@ std::string Decimals(long long n, long long d, int decimals) {
   const long long scaled = small ? m * kScale[decimals] : 0;
   const long long rest = small ? scaled % d : 0;
   if (!small || 2 * rest == d) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(n) / static_cast<double>(d));
-    return text;
+    return ui::FormatFixed(static_cast<double>(n) / static_cast<double>(d), decimals);
   }
   const long long units = scaled / d + (2 * rest > d ? 1 : 0);
   char text[48];

@@ -57,8 +57,8 @@ std::string MinSec(long long seconds, int minutesWidth = 0);
 void AppendMinSec(std::string& out, long long seconds, int minutesWidth = 0);
 // A value with one decimal ("##0.0").
 std::string OneDecimal(double v);
-// The quotient n / d (d above 0) with the given decimals (1 to 3), as
-// printf's "%.Nf" gives the double n / d: a box holds one per skater.
+// The quotient n / d (d above 0) with the given decimals (1 to 3), an
+// exact half away from zero: a box holds one per skater.
 std::string Decimals(long long n, long long d, int decimals);
 // The first n characters of a text, padded with blanks to n.
 std::string Left(const std::string& text, std::size_t n);

@@ -13,9 +13,11 @@
 #include "league/dice.h"
 #include "league/program_state.h"
 #include "league/schedule_file.h"
+#include "league/team_file.h"
 #include "postgame/post_game.h"
 #include "support/generated_league.h"
 #include "support/test_host.h"
+#include "teams/team_slots.h"
 
 namespace {
 
@@ -134,6 +136,37 @@ TEST_F(ChooserGameTest, ScenarioPlaysOnFromTheChosenSituation) {
   EXPECT_EQ(screens, 1);
   // An exhibition fills no scheduled game.
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
+}
+
+// Injuries do not carry into an exhibition: a player hurt in the league is
+// dressed and takes his shifts, and the league file keeps his injury.
+TEST_F(ChooserGameTest, AnExhibitionPlaysALeagueInjuredPlayer) {
+  host.modalScripts["QvGamescreen"] = [](ui::Form& f) { f.UserClose(); };
+  const int home = league::ScheduleTables().Schedule[1].Team[2];
+  const league::TeamRecord& team = league::Teams().LeagueTeams[home];
+  // The first skater of the home roster, hurt until the season's end.
+  long number = 0;
+  for (int k = 1; k <= 50 && number == 0; ++k) {
+    const long n = team.RosterPlayers[k];
+    if (n < 1) continue;
+    league::PlayerRecord p = league::ReadPlayerRecord(n);
+    if (p.TeamCode != home || p.PositionFlags[5] == 1) continue;
+    p.InjuryReturnMonth = 12;
+    p.InjuryReturnDay = 31;
+    league::WritePlayerRecord(p);
+    number = n;
+  }
+  ASSERT_GT(number, 0);
+  league::SeedRandom(7);
+  ChooseAndPlay(1, "C", "C", [](gamesetup::QVGameTeams2008&) {});
+  ASSERT_EQ(engine::Game().GameOver, "Y");
+  int slot = 0;
+  for (int k = 1; k <= 50 && slot == 0; ++k)
+    if (teams::SlotPlayer(2, k).PlayerNumber == number) slot = k;
+  ASSERT_GT(slot, 0);
+  EXPECT_EQ(teams::SlotPlayer(2, slot).InjuryReturnMonth, 0);  // healthy for the game
+  EXPECT_GT(engine::Game().TimeOnIce(2, slot), 0);
+  EXPECT_EQ(league::ReadPlayerRecord(number).InjuryReturnMonth, 12);  // no team is saved
 }
 
 }  // namespace

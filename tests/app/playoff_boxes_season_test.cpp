@@ -214,13 +214,14 @@ TEST_F(PlayoffBoxesSeasonTest, ScheduledPlayoffGamesPlaysTheModulesScheduleInIts
   ASSERT_GT(b.TeamA[9], 0);
   ASSERT_GT(b.TeamA[10], 0);
 
-  // The module's schedule starts empty: two games put on it, one of series
-  // 9's teams (the second team visiting) and one of two teams that play no
-  // series together.
+  // The module's schedule holds the season's games, unplayed again; two
+  // games take their place, one of series 9's teams (the second team
+  // visiting) and one of two teams that play no series together.
   const std::string skedName = league::SafeScheduleFileName(league::Rules().ScheduleFileName.str());
   league::LoadSchedule(skedName);
   league::ScheduleState& sked = league::ScheduleTables();
-  ASSERT_EQ(sked.ScheduleCount, 0);
+  for (int i = 1; i <= sked.ScheduleCount; ++i) EXPECT_EQ(sked.Schedule[i].Status.str(), "U") << i;
+  sked.ScheduleCount = 0;
   auto add = [&](int visitors, int home, int day) {
     league::GameRecord& g = sked.Schedule[++sked.ScheduleCount];
     g = league::GameRecord{};

@@ -674,23 +674,20 @@ TEST_F(SetupSeasonTest, TeamCommandsRefuseWithTheirMessagesAndTheNameBoxesStoreT
   EXPECT_EQ(league::Rules().GroupNames[8].str(), std::string(15, 'D'));
 }
 
-TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesWhatHoldsNoLeague) {
+TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesTheSeasonsFolderAndTakesOneWithoutALeague) {
   const std::string before = league::Program().LeagueFolder;
   const fs::path seasons = SeasonsFolder();
   fs::create_directories(seasons / "Empty");
-  const struct {
-    std::string path;
-    FolderChoice expected;
-  } cases[] = {
-      {seasons.string(), FolderChoice::SeasonsFolder},
-      {(seasons / "Empty").string(), FolderChoice::NoLeague},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ChooseLeagueFolder(c.path), c.expected) << c.path;
-    EXPECT_EQ(league::Program().LeagueFolder, before);
-  }
-  EXPECT_TRUE(fs::is_empty(seasons / "Empty"));  // nothing was created there
+  EXPECT_EQ(ChooseLeagueFolder(seasons.string()), FolderChoice::SeasonsFolder);
+  EXPECT_EQ(league::Program().LeagueFolder, before);
   EXPECT_TRUE(Said("Please select a season or hit cancel."));
+  // No check that the folder holds league files: it is stored in the setup
+  // file, which is read back, and the loaders only read it.
+  EXPECT_EQ(ChooseLeagueFolder((seasons / "Empty").string()), FolderChoice::Chosen);
+  EXPECT_EQ(fs::path(league::Settings().NamedFolderWithoutLeague), seasons / "Empty");
+  EXPECT_TRUE(fs::is_empty(seasons / "Empty"));
+  EXPECT_FALSE(Said("The folder " + (seasons / "Empty").string() + " holds no league."));
+  ASSERT_EQ(ChooseLeagueFolder(before), FolderChoice::Chosen);
 
   // A path the setup record cannot hold whole is refused, not cut.
   const fs::path deep = root / std::string(80, 'x');
@@ -766,11 +763,14 @@ TEST_F(SetupSeasonTest, ThePlayoffModuleTakesTheLeagueButItsBoxesAndTheSwitchGoe
   EXPECT_EQ(league::Rules().LeagueState, 1);
   EXPECT_EQ(league::Trim(league::Rules().RegularSeasonFolder.str()),
             season.string().size() < 100 ? season.string() + "/" : "");
-  EXPECT_EQ(fs::file_size(module / season::ScheduleFile()), 0u);
   EXPECT_EQ(fs::file_size(module / league::ScheduleTemplateFileName), 0u);
   EXPECT_GT(fs::file_size(season / league::ScheduleTemplateFileName), 0u);
-  league::LoadSchedule(season::ScheduleFile());  // nothing refills it
-  EXPECT_EQ(league::ScheduleTables().ScheduleCount, 0);
+  // Only the template is emptied: the copied season schedule stays, its
+  // games unplayed again by the statistics reset.
+  league::LoadSchedule(season::ScheduleFile());
+  ASSERT_GT(league::ScheduleTables().ScheduleCount, 0);
+  for (int g = 1; g <= league::ScheduleTables().ScheduleCount; ++g)
+    EXPECT_EQ(league::ScheduleTables().Schedule[g].Status.str(), "U") << g;
   // The season's own files stay.
   EXPECT_TRUE(fs::exists(season / "BOX12.BOX"));
 

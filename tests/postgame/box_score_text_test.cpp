@@ -66,16 +66,24 @@ TEST(TextLines, PutMinSecGivesMinSecRightAligned) {
   }
 }
 
-// Percentages and ratios give what printf gives their double: ties (12.25
-// rounds to even, 12.2), quotients that round up, negatives, and quotients
-// too large to count in integers.
-TEST(TextLines, DecimalsAsPrintfGivesTheQuotient) {
+// Percentages and ratios in the patterns ("##0.0", ".000"): the exact
+// quotient, an exact half away from zero (12.25 shows 12.3, where printf
+// gives 12.2), quotients that round up, negatives, and quotients too large
+// to count in small integers.
+TEST(TextLines, DecimalsRoundTheExactQuotientsHalfAwayFromZero) {
   auto printed = [](long long n, long long d, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(n) / static_cast<double>(d));
-    return std::string(text);
+    long long scale = 1;
+    for (int k = 0; k < decimals; ++k) scale *= 10;
+    const long long m = (n < 0 ? -n : n) * scale;
+    const long long units = m / d + (2 * (m % d) >= d ? 1 : 0);
+    std::string fraction = std::to_string(units % scale);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    return (n < 0 && units != 0 ? "-" : "") + std::to_string(units / scale) + "." + fraction;
   };
-  EXPECT_EQ(Decimals(1225, 100, 1), "12.2");
+  EXPECT_EQ(Decimals(1225, 100, 1), "12.3");
+  EXPECT_EQ(Decimals(1224, 100, 1), "12.2");  // just below the half
+  EXPECT_EQ(Decimals(-1225, 100, 1), "-12.3");
+  EXPECT_EQ(Decimals(1, 16, 3), "0.063");
   EXPECT_EQ(Decimals(1275, 100, 1), "12.8");
   EXPECT_EQ(Decimals(200, 3, 1), "66.7");
   EXPECT_EQ(Decimals(29, 31, 3), "0.935");

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "support/fixture.h"
 #include "ui/control_gallery.h"
@@ -315,12 +317,28 @@ TEST_F(QtSmoke, TextMeasuresAndPrintsToPdf) {
 
   auto folder = testing_support::MakeUniqueTempFolder("zz_pdf_");
   host->SetPdfFolder(folder.string());
+  std::vector<std::string> told;
+  host->SetMessageBoxHook([&](QMessageBox& box) {
+    told.push_back(box.text().toStdString());
+    box.defaultButton()->click();
+  });
+  // A file of the same name is the user's: it stays, the new one beside it.
+  std::ofstream(folder / "Standings.pdf", std::ios::binary) << "mine";
   ASSERT_TRUE(host->PrintText("Standings", "Team            GP  W  L\r\nHarbour Gulls   82 50 32\r\n"));
   if (!host->LastPdf().empty()) {  // no printer here: the text went to a PDF
+    EXPECT_EQ(std::filesystem::path(host->LastPdf()), folder / "Standings (2).pdf");
     QFile pdf(QString::fromStdString(host->LastPdf()));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+    std::ifstream mine(folder / "Standings.pdf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
+    EXPECT_EQ(told, std::vector<std::string>{"No printer was found: the report was saved as " + host->LastPdf() + "."});
+    ASSERT_TRUE(host->PrintText("Standings", "again\r\n"));
+    EXPECT_EQ(std::filesystem::path(host->LastPdf()), folder / "Standings (3).pdf");
+  } else {
+    EXPECT_TRUE(told.empty());  // a printer took it
   }
+  host->SetMessageBoxHook(nullptr);
   std::filesystem::remove_all(folder);
 }
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
@@ -52,6 +54,11 @@ class ReportViewerOnScreen : public testing_support::ProgramTest {
 TEST_F(ReportViewerOnScreen, ShowsScrollsPrintsAndCloses) {
   ui::qt::QtHost host;
   host.SetPdfFolder((root / "pdf").string());
+  std::vector<std::string> told;
+  host.SetMessageBoxHook([&](QMessageBox& box) {
+    told.push_back(box.text().toStdString());
+    box.defaultButton()->click();
+  });
   league::Settings().ProgramSetup.ReportFontSize = 10;
   {
     std::ofstream out(leagueDir / "VZ.txt", std::ios::binary);
@@ -91,6 +98,8 @@ TEST_F(ReportViewerOnScreen, ShowsScrollsPrintsAndCloses) {
   const QByteArray bytes = pdf.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 2000));
+  EXPECT_EQ(told[0], "No printer was found: the report was saved as " + host.LastPdf() + ".");
 
   // A click on a row closes the viewer.
   QWidget* row = host.WidgetOf(viewer.StatLabel[5]);

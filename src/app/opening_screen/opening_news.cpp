@@ -17,6 +17,7 @@
 #include "postgame/box_file.h"
 #include "reports/leaders/leader_database.h"
 #include "reports/league_reports/standings.h"
+#include "ui/number_text.h"
 
 namespace app {
 
@@ -619,23 +620,17 @@ long LeadingNumber(const std::string& text) {
   return v;
 }
 
-std::string Formatted(const char* pattern, double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, pattern, v);
-  return buffer;
-}
-
 }  // namespace
 
 std::string ThreeDecimals(double v) {
-  std::string text = Formatted("%.3f", v);
+  std::string text = ui::FormatFixed(v, 3);
   if (text.rfind("0.", 0) == 0) text.erase(0, 1);
   return text;
 }
 
-std::string OneDecimal(double v) { return Formatted("%.1f", v); }
+std::string OneDecimal(double v) { return ui::FormatFixed(v, 1); }
 
-std::string TwoDecimals(double v) { return Formatted("%.2f", v); }
+std::string TwoDecimals(double v) { return ui::FormatFixed(v, 2); }
 
 std::string FavouriteTeamTitle(const league::TeamRecord& team) {
   std::string name = league::Trim(team.Nickname.str());

@@ -17,18 +17,13 @@
 #include "reports/league_reports/all_stars.h"
 #include "reports/leaders/leader_database.h"
 #include "reports/league_reports/standings.h"
+#include "ui/number_text.h"
 
 namespace app {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Formatted(const char* pattern, double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, pattern, v);
-  return buffer;
-}
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -289,13 +284,13 @@ void AllStarsList(QVMAINMENU& w, double top, const NewsPlayers& players) {
 // ---- Pieces
 
 std::string PerGameText(double value) {
-  std::string text = Formatted("%.2f", value);
+  std::string text = ui::FormatFixed(value, 2);
   if (text.rfind("0.", 0) == 0) text.erase(0, 1);
   if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
   return text + " ";
 }
 
-std::string AverageText(double value) { return Formatted("%.2f", value) + " "; }
+std::string AverageText(double value) { return ui::FormatFixed(value, 2) + " "; }
 
 std::string LeaderTeamText(int code, const NewsTeamTable& teams, const std::string& comboCodes) {
   if (league::IsTeamNumber(code)) return " " + teams[code].Abbrev.str() + " ";

@@ -10,6 +10,7 @@
 #include "league/labels.h"
 #include "league/team_file.h"
 #include "ui/host.h"
+#include "ui/number_text.h"
 #include "ui/window_looks.h"
 
 using namespace std::string_view_literals;
@@ -28,9 +29,7 @@ std::string Fit(std::string s, std::size_t width) {
 // A rating shown in tenths ("7.5"), or " 10+" above 100.
 std::string Tenths(int rating, const char* over = " 10+") {
   if (rating > 100) return over;
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", rating / 10.0);
-  return text;
+  return ui::FormatFixed(rating / 10.0, 1);
 }
 
 int Side() { return league::Program().SideSlot; }

@@ -13,6 +13,7 @@
 #include "engine/state_screen.h"
 #include "league/dice.h"
 #include "league/internet_game.h"
+#include "ui/number_text.h"
 
 using namespace std::string_view_literals;
 
@@ -127,8 +128,7 @@ void SetPlayBoxHeadline() {
     int defender = g.DefenderSlot;
     const league::PlayerRecord& d = Player(ValidSide(g.OtherSide) ? g.OtherSide : Other(g.PuckSide),
                                            defender >= 0 && defender <= 51 ? defender : 0);
-    char rating[16];
-    std::snprintf(rating, sizeof rating, "%.1f", d.DefenseRating / 10.0);
+    const std::string rating = ui::FormatFixed(d.DefenseRating / 10.0, 1);
     std::string text = d.DefenseRating >= 101 ? "10+" : rating;
     p.PotentialCaption = "Defended by " + league::Trim(d.LastName.str()) + " " + text;
     p.PotentialDefenderColours = 1;

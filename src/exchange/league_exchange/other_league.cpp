@@ -17,6 +17,7 @@
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "teams/player_import_frame.h"
+#include "ui/number_text.h"
 
 namespace exchange {
 
@@ -180,9 +181,7 @@ std::string ImportPlayerLine(const league::PlayerRecord& p) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
   };
   auto tenths = [](int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%.1f", v / 10.0);
-    return std::string(buf);
+    return ui::FormatFixed(v / 10.0, 1);
   };
   return fit(league::Trim(p.LastName.str()) + ", " + league::Trim(p.FirstName.str()), 20) + " " +
          fit(teams::PositionsText(p), 8) + right(std::to_string(p.SeasonStats[1].GamesPlayed), 4) +

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ui/number_text.h"
+
 namespace gamescreen {
 
 std::string PenaltyTimeText(long seconds) {
@@ -22,11 +24,7 @@ std::string TickerClockText(long seconds) {
 }
 
 std::string OneDecimal(double v) {
-  char buf[32];
-  // Halves away from zero, as the number format rounds.
-  double r = std::round(v * 10) / 10;
-  std::snprintf(buf, sizeof buf, "%.1f", r == 0 ? 0.0 : r);
-  return buf;
+  return ui::FormatFixed(v, 1);
 }
 
 std::string SignedNumber(long v) { return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v); }

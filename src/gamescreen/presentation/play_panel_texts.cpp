@@ -13,6 +13,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
+#include "ui/number_text.h"
 
 namespace gamescreen {
 
@@ -27,9 +28,7 @@ std::string SecondsText(int s) {
 }
 
 std::string OneDecimal(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f", v);
-  return buf;
+  return ui::FormatFixed(v, 1);
 }
 
 std::string TeamCity(int side) {

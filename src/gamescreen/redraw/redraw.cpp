@@ -27,6 +27,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
+#include "ui/number_text.h"
 
 namespace gamescreen {
 
@@ -344,9 +345,7 @@ std::string GameScreenTitle() {
 }
 
 std::string IntimidationText(double playBalance) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f", std::fabs(playBalance));
-  std::string text = buf;
+  std::string text = ui::FormatFixed(std::fabs(playBalance), 1);
   if (text.rfind("0.", 0) == 0) text.erase(0, 1);
   if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.pop_back();
   return text;

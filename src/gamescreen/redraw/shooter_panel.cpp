@@ -20,6 +20,7 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/team_slots.h"
+#include "ui/number_text.h"
 
 namespace gamescreen {
 
@@ -219,9 +220,7 @@ std::string ShooterStatRow(const league::StatLine& s) {
                     RightIn(SignedNumber(s.Assists), 4) + RightIn(SignedNumber(s.Goals + s.Assists), 4) +
                     RightIn(SignedNumber(s.PenaltyMinutes), 4) + RightIn(SignedNumber(s.PlusMinus), 5);
   if (s.ShotsOnGoal >= 1 && s.Goals * 100.0 / s.ShotsOnGoal > 0) {
-    char pct[32];
-    std::snprintf(pct, sizeof pct, "%.1f", s.Goals * 100.0 / s.ShotsOnGoal);
-    row += RightIn(pct, 6);
+    row += RightIn(ui::FormatFixed(s.Goals * 100.0 / s.ShotsOnGoal, 1), 6);
   }
   return row;
 }

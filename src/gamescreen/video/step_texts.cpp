@@ -6,6 +6,7 @@
 #include "league/labels.h"
 #include "league/record.h"
 #include "league/setup_file.h"
+#include "ui/number_text.h"
 
 namespace gamescreen {
 
@@ -41,9 +42,7 @@ std::string MarkerLabelText(const league::PlayerRecord& player, int position, bo
     std::string initials = first.substr(0, 1) + display.substr(0, 1);
     switch (setup.HorizontalPlayerLabels) {
       case 0: {
-        char rating[16];
-        std::snprintf(rating, sizeof rating, "%.1f", player.OffenseRating / 10.0);
-        return rating;
+        return ui::FormatFixed(player.OffenseRating / 10.0, 1);
       }
       case 2:
         return Trimmed(player.UniformNumber);

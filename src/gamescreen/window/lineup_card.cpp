@@ -15,6 +15,7 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
+#include "ui/number_text.h"
 
 namespace gamescreen {
 
@@ -24,9 +25,7 @@ using engine::Game;
 using league::Trim;
 
 std::string Format(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", v);
-  return buffer;
+  return ui::FormatFixed(v, 1);
 }
 
 std::string Signed(long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }

@@ -20,6 +20,7 @@
 #include "reports/pipeline/report_state.h"
 #include "teams/team_slots.h"
 #include "ui/colour.h"
+#include "ui/number_text.h"
 
 namespace gamescreen {
 
@@ -30,9 +31,7 @@ using engine::GameState;
 using league::Trim;
 
 std::string Tenths(int rating) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%.1f", rating / 10.0);
-  return buffer;
+  return ui::FormatFixed(rating / 10.0, 1);
 }
 
 // The report lines the box score pop-up reads back at most.

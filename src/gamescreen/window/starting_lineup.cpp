@@ -19,6 +19,7 @@
 #include "league/team_file.h"
 #include "teams/team_slots.h"
 #include "ui/controls.h"
+#include "ui/number_text.h"
 
 namespace gamescreen {
 
@@ -49,12 +50,6 @@ bool MediaFileOfSize(const std::string& folder, const std::string& name, std::ui
   return !ec && size >= minBytes;
 }
 
-std::string Fixed(double v, const char* format) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, format, v);
-  return buffer;
-}
-
 const league::TeamRecord* TeamOf(int side) {
   const int team = league::Program().GameTeam.at(static_cast<std::size_t>(side));
   return team >= 1 && team <= 288 ? &league::Teams().LeagueTeams[team] : nullptr;
@@ -68,9 +63,9 @@ std::string GoalieStartingLine(const league::StatLine& s) {
   if (s.TimeOnIce >= 1) gaa = static_cast<double>(s.GoalsAgainst) / (s.TimeOnIce / 60.0) * 60;
   double ratio = 0;
   if (s.GoalsAgainst + s.Saves > 0) ratio = static_cast<double>(s.Saves) / (s.GoalsAgainst + s.Saves);
-  std::string save = Fixed(ratio, "%.3f");
+  std::string save = ui::FormatFixed(ratio, 3);
   if (save.starts_with("0")) save.erase(0, 1);
-  return "GAA " + Fixed(gaa, "%.2f") + "    Save% " + save;
+  return "GAA " + ui::FormatFixed(gaa, 2) + "    Save% " + save;
 }
 
 std::string SkaterStartingLine(const league::StatLine& s, int fights, bool replaySet) {

@@ -32,12 +32,15 @@ bool EndsWithAny(const std::string& upper, std::initializer_list<std::string_vie
   return false;
 }
 
-// The file's length, -1 when it is not a plain file.
+// The length of the file as opened, -1 when it is not a plain file or
+// cannot be opened (a photo that cannot be read gets the stock picture).
 long long FileLength(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return -1;
-  const auto n = std::filesystem::file_size(path, ec);
-  return ec ? -1 : static_cast<long long>(n);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return -1;
+  const std::streamoff n = in.tellg();
+  return n < 0 ? -1 : static_cast<long long>(n);
 }
 
 // Players of the players file by record number, read once each.

@@ -7,6 +7,7 @@
 
 #include "league/active_player_state.h"
 #include "league/player_record.h"
+#include "ui/number_text.h"
 
 namespace reports {
 
@@ -65,13 +66,7 @@ std::string MaskNumber(double value, int intDigits, int decimals) {
   // Halves round away from zero, as the display masks do, also where the
   // binary value lies a hair below the half (0.9145); the library would
   // round an exact half to even (22.5 minutes to 22).
-  double shown = std::fabs(value);
-  const double scale = std::pow(10.0, decimals);
-  const double scaled = shown * scale;
-  if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-9) shown = (std::floor(scaled) + 1.0) / scale;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, shown);
-  std::string s = buf;
+  std::string s = ui::FormatFixed(std::fabs(value), decimals);
   const size_t dot = s.find('.');
   std::string whole = s.substr(0, dot), frac = dot == std::string::npos ? "" : s.substr(dot);
   while (!whole.empty() && whole[0] == '0') whole.erase(0, 1);

@@ -24,6 +24,7 @@
 #include "reports/pipeline/report_state.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
+#include "ui/number_text.h"
 
 namespace reports {
 
@@ -72,9 +73,7 @@ std::string NameLastFirst(const PlayerRecord& p) { return Trim(p.LastName.str())
 std::string MonthDay(int month, int day) { return league::SeasonMonthName(month) + Str(day); }
 
 std::string FixedDecimals(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
+  return ui::FormatFixed(v, decimals);
 }
 
 // The record book as lines; its names lose their trailing blanks only.

@@ -165,8 +165,7 @@ void QVLEAGUEREPORTS::Form_Load() {
 
 void QVLEAGUEREPORTS::Form_Activate() {
   const LeagueReportsLooks& looks = LeagueReportsWindowLooks();
-  Grid.SetBackColorFixed(looks.LabelBackColor);
-  Grid.SetForeColorFixed(looks.LabelForeColor);
+  Grid.SetBackColorFixed(looks.LabelBackColor);  // the headings' text keeps its colour
   DisplayLeagueLogo();
   // Rules never written hold NULs, not a name: no glyphs, so nothing shows.
   std::string name = league::Rules().LeagueName.str();

@@ -9,6 +9,7 @@
 #include "postgame/text_lines.h"
 #include "reports/league_reports/league_reports.h"
 #include "teams/loader/team_loader.h"
+#include "ui/number_text.h"
 
 namespace reports {
 
@@ -286,8 +287,7 @@ std::vector<std::string> PowerRankingsLines(const TeamTable& teams, const std::v
   TextLines out;
   out.Line(league::RTrim(league::Rules().LeagueName.str()) + " Power Rankings").Line();
   for (std::size_t k = 0; k < places.size(); ++k) {
-    char rating[32];
-    std::snprintf(rating, sizeof rating, "%.1f", places[k].Rating);
+    const std::string rating = ui::FormatFixed(places[k].Rating, 1);
     out.Put(Field(static_cast<long long>(k + 1), 3) + " " + league::RTrim(teams[places[k].Team].City.str()) + " ")
         .Tab(25)
         .Put(places[k].Record)

@@ -9,6 +9,7 @@
 #include "league/player_record.h"
 #include "league/schedule_file.h"
 #include "postgame/text_lines.h"
+#include "ui/number_text.h"
 
 namespace reports {
 
@@ -164,9 +165,7 @@ std::vector<std::string> GoalsRow(const TeamRecord& r) {
   }
   row[2] = Count(tot - others);
   row[13] = Count(tot);
-  char avg[32];
-  std::snprintf(avg, sizeof avg, "%.2f", static_cast<double>(tot) / Decisions(r));
-  row[14] = avg;
+  row[14] = ui::FormatFixed(static_cast<double>(tot) / Decisions(r), 2);
   return row;
 }
 
@@ -208,9 +207,7 @@ void RepairGeneralCounts(TeamTable& teams, const std::vector<char>& shown) {
 }
 
 std::string Decimals(double v, int places) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", places, v);
-  std::string text = buf;
+  std::string text = ui::FormatFixed(v, places);
   if (text == "-0.0" || text == "-0.00" || text == "-0.000") text.erase(0, 1);
   return text;
 }

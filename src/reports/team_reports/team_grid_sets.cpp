@@ -9,6 +9,7 @@
 #include "league/season_date.h"
 #include "reports/team_reports/team_grid.h"
 #include "teams/decisions/roster_decisions.h"
+#include "ui/number_text.h"
 
 namespace reports {
 
@@ -20,9 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Fixed(double v, int decimals) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
+  return ui::FormatFixed(v, decimals);
 }
 
 // "###.000": no digit before the point under 1.

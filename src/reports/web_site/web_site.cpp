@@ -21,6 +21,7 @@
 #include "reports/league_reports/team_compare.h"
 #include "reports/pipeline/report_output.h"
 #include "reports/team_reports/team_grid.h"
+#include "reports/team_reports/team_reports_window.h"
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
@@ -261,12 +262,20 @@ void TeamChartsPage(const fs::path& folder, std::vector<std::string>& errors) {
 }
 
 void TeamPages(const fs::path& folder, std::vector<std::string>& errors) {
+  // The team reports window is left as the pages read the teams: "Replay"
+  // statistics on its first tab.
+  QVTEAMREPORTS& window = TeamReportsWindow();
+  window.Load();
+  window.ComputerOption.SetValue(true);
+  window.StatSet = league::StatSetReplay;
+  league::Program().StatSet = league::StatSetReplay;
   for (int t = 1; t <= league::MaxTeams; ++t) {
     if (!HasTeamPage(t)) continue;
     const TeamRecord& r = Team(t);
     std::vector<std::string> body;
     const std::string city = league::Trim(r.City.str());
     if (r.Wins + r.Losses + r.Ties + r.OvertimeLosses != 0) {
+      window.SSTab1.SetTab(0);
       // Loaded into slot 1, which keeps the last team; its roster as loaded.
       league::ProgramState& program = league::Program();
       const int month = program.TodayMonth, day = program.TodayDay;

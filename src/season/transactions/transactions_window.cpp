@@ -444,7 +444,7 @@ void QvTransactions::CreateCommand_Click() {
   P().CurrentTeam = loadedTeam_;
   P().SideSlot = kSlot;
   SetMousePointer(ui::vbHourglass);
-  const int k = teams::CreatePlayer();  // saves the team
+  const int k = teams::CreatePlayer(false);  // never a former player's slot; saves the team
   SetMousePointer(ui::vbDefault);
   if (k == 0) return;
   P().StatSet = 1;  // the new player's statistics were zeroed set by set

@@ -128,13 +128,23 @@ void CheckPlayerAvailabilityFor(int rosterSlot, int side, int team) {
     }
   }
 
-  // Availability for the game. Exhibitions ignore injuries (and, without
-  // roster limits, the stored status) through the per-game view only.
+  // Injuries do not carry into an exhibition: the loaded player is healed
+  // (an exhibition saves no team, so the league files keep the injury).
+  const bool exhibition = inGame && prog.GameType == "E"sv;
+  if (exhibition) ClearInjury(p);
+
+  // Availability for the game.
   scratched = 0;
   const int starter = inGame ? DailyStarterToday(team) : 0;
   if (starter == rosterSlot) {
     p.InactiveFlag = league::PlayerActive;
     scratched = 0;
+  }
+  // Without exhibition roster limits every player can play an exhibition.
+  if (exhibition && league::Rules().ExhibitionRosterLimits == 0) {
+    p.InactiveFlag = league::PlayerActive;
+    scratched = 0;
+    ClearInjury(p);
   }
   const int gameTeam = prog.GameTeam[static_cast<std::size_t>(side)];
   if (p.TeamCode != gameTeam) scratched = 1;

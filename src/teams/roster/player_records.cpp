@@ -53,17 +53,20 @@ void MarkReleasingTeam(PlayerRecord& p) {
   p.OriginalTeam = league::TrimText(TeamRec().Abbrev.str());
 }
 
-// The lowest slot whose player is not one of the team's. A former player
-// who played replay games keeps his slot, so that his games with the team
-// stay on its roster.
-int NewPlayerSlot() {
+// The lowest slot whose player is neither one of the team's nor a former
+// player of it; with none, and `reuseFormer`, the lowest former player's
+// slot without replay games. One who played replay games keeps his slot, so
+// that his games with the team stay on its roster.
+int NewPlayerSlot(bool reuseFormer) {
   const int former = Team() + league::PlayerTeamCode::FormerPlayerBase;
   for (int k = 1; k <= 50; ++k) {
     const PlayerRecord& p = SlotPlayer(Side(), k);
     if (TeamRec().RosterPlayers[k] != p.PlayerNumber) return k;
-    if (p.TeamCode == Team()) continue;
-    if (p.TeamCode == former && HasReplayGames(p)) continue;
-    return k;
+    if (p.TeamCode != Team() && p.TeamCode != former) return k;
+  }
+  for (int k = 1; k <= 50 && reuseFormer; ++k) {
+    const PlayerRecord& p = SlotPlayer(Side(), k);
+    if (p.TeamCode == former && !HasReplayGames(p)) return k;
   }
   return 0;
 }
@@ -102,9 +105,9 @@ bool ReleaseRosterSlot(int k, bool clearPlaces) {
 }
 
 
-int CreatePlayer() {
+int CreatePlayer(bool reuseFormer) {
   if (RefusedInGame() || !league::IsTeamNumber(Team())) return 0;
-  const int k = NewPlayerSlot();
+  const int k = NewPlayerSlot(reuseFormer);
   if (k == 0) {
     Tell(kRosterFull, kRosterFull);
     return 0;

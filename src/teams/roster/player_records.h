@@ -10,11 +10,12 @@
 namespace teams {
 
 // "Noname" centre in the lowest free roster slot: one whose entry is not
-// its player's record, or whose player is no longer the team's (a former
-// player with replay games aside). The team is saved. Returns the roster slot
-// (also SelectedPlayer), 0 when refused. The window then opens the player
-// editor, redraws and saves again.
-int CreatePlayer();
+// its player's record, or whose player is neither the team's nor its former
+// player; with none, and `reuseFormer` (the roster window, not the
+// transactions), the lowest former player's slot without replay games. The
+// team is saved. Returns the roster slot (also SelectedPlayer), 0 when
+// refused. The window then opens the player editor, redraws and saves again.
+int CreatePlayer(bool reuseFormer = true);
 // Copies SelectedPlayer into the lowest empty entry under a new record
 // number, with its statistics and ranks but no line spot; saves and
 // reloads the team. Returns the new slot, 0 when refused.

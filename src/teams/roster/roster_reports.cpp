@@ -15,6 +15,7 @@
 #include "teams/roster/roster_window.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
+#include "ui/number_text.h"
 
 namespace teams {
 
@@ -85,9 +86,7 @@ std::string First(const PlayerRecord& p) { return league::Trim(p.FirstName.view(
 std::string Last(const PlayerRecord& p) { return league::Trim(p.LastName.view()); }
 
 std::string Fixed(double v, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
+  return ui::FormatFixed(v, decimals);
 }
 // Format "#.000": no leading zero.
 std::string NoLeadingZero(double v) {

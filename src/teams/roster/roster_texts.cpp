@@ -226,22 +226,6 @@ double LeadingNumber(const std::string& text) {
   return negative ? -v : v;
 }
 
-std::string FormatFixed(double value, int decimals) {
-  // Halves away from zero, as the grids' patterns round.
-  const double scale = std::pow(10.0, decimals);
-  const double r = std::round(value * scale + (value >= 0 ? 1e-9 : -1e-9)) / scale;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, r == 0 ? 0.0 : r);
-  return buf;
-}
-
-std::string FormatThousandths(double value) {
-  std::string t = FormatFixed(value, 3);
-  if (t.rfind("0.", 0) == 0) t.erase(0, 1);
-  if (t.rfind("-0.", 0) == 0) t.erase(1, 1);
-  return t;
-}
-
 std::string FormatGrouped(long long value) {
   std::string digits = Num(value < 0 ? -value : value);
   for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");

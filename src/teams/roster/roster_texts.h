@@ -5,6 +5,7 @@
 #include <string>
 
 #include "league/player_record.h"
+#include "ui/number_text.h"
 
 namespace teams {
 
@@ -96,8 +97,8 @@ DressedCountLabel DressedCountText(int skaters, int skaterLimit, int goalies, in
 // The numeric value a cell text starts with (VB Val: empty or no number is 0).
 double LeadingNumber(const std::string& text);
 // Numbers in the grids' patterns.
-std::string FormatFixed(double value, int decimals);  // "##0.0", "#0.00"
-std::string FormatThousandths(double value);          // "#.000": ".915", "1.000"
+using ui::FormatFixed;         // "##0.0", "#0.00"
+using ui::FormatThousandths;   // "#.000": ".915", "1.000"
 std::string FormatGrouped(long long value);           // "###,###,##0"
 
 // The history pane's cells that take more than a division.

@@ -709,8 +709,7 @@ void QVROSTER::StartingGoalieList_Click() {
   if (RosterLinks().SetStartingGoalie) RosterLinks().SetStartingGoalie(p.SideSlot, slot);
   PickedPlayer = slot;
   const league::PlayerRecord& g = SlotPlayer(p.SideSlot, slot);
-  char rating[16];
-  std::snprintf(rating, sizeof rating, "%.1f", g.GoalieRating / 10.0);
+  const std::string rating = FormatFixed(g.GoalieRating / 10.0, 1);
   StartingGoalieList.SetText(league::Trim(g.FirstName.str()) + " " + league::Trim(g.LastName.str()) + " " + rating);
   DisplayRosterGoalieImage();
   PickedPlayer = 0;

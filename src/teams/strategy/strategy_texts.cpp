@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "ui/number_text.h"
+
 namespace teams {
 
 namespace {
@@ -113,9 +115,7 @@ std::string LineForecheckText(int forecheck) {
 }
 
 std::string UnitRatingText(int ratingSum) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", ratingSum / 30.0);
-  return text;
+  return ui::FormatFixed(ratingSum / 30.0, 1);
 }
 
 int NextLineSystem(int system) { return system + 1 > 3 ? 0 : system + 1; }

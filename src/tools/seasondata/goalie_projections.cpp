@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/seasondata/commands.h"
+#include "ui/number_text.h"
 
 namespace tools {
 
@@ -54,9 +55,7 @@ std::string ProjectedGamesText(double g) {
 }
 
 std::string ProjectedRatingText(double r) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", r);
-  return LastOf(text, 6);
+  return LastOf(ui::FormatFixed(r, 1), 6);
 }
 
 CommandResult ProjectGoalies(const std::filesystem::path& leagueFolder) {

@@ -1425,7 +1425,9 @@ bool QtHost::PrintLines(const std::string& title, const std::string& fontName, d
     QString name = ToQ(title.empty() ? std::string("Report") : title);
     for (QChar& ch : name)
       if (!ch.isLetterOrNumber() && ch != '-' && ch != '_' && ch != ' ') ch = '_';
+    // A file already there is the user's: the next free name is taken.
     QString file = QDir(folder).filePath(name + ".pdf");
+    for (int n = 2; QFileInfo::exists(file); ++n) file = QDir(folder).filePath(name + QString(" (%1).pdf").arg(n));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     lastPdf_ = FromQ(file);
@@ -1449,7 +1451,11 @@ bool QtHost::PrintLines(const std::string& title, const std::string& fontName, d
     painter.drawText(0, y, ToQ(line.Text));
     y += fm.lineSpacing();
   }
-  return painter.end();
+  if (!painter.end()) return false;
+  // Without a printer the user is told where the document went.
+  if (!lastPdf_.empty())
+    MsgBox("No printer was found: the report was saved as " + lastPdf_ + ".", vbOKOnly + vbInformation, "Print");
+  return true;
 }
 
 void QtHost::Beep() { QApplication::beep(); }

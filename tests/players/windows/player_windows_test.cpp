@@ -1000,6 +1000,16 @@ TEST_F(PlayerWindowsTest, TeamEditorShowsACreatedSlotBlankUntilItHasACity) {
   p.CurrentTeam = blank;
   p.SideSlot = 1;
   p.TeamEditorScope = "TEAM";
+  // The coach and arena tabs show their folders' "Logo.jpg" (blank names).
+  namespace fs = std::filesystem;
+  const fs::path media = leagueDir / "media";
+  for (auto [field, name] : {std::pair{&league::ProgramState::PhotoFolder, "Photos"},
+                             std::pair{&league::ProgramState::ArenaFolder, "Arenas"},
+                             std::pair{&league::ProgramState::UniformFolder, "Uniforms"}}) {
+    fs::create_directories(media / name);
+    std::ofstream(media / name / "Logo.jpg", std::ios::binary) << "picture";
+    p.*field = (media / name / "").string();
+  }
   struct Case {
     const char* city;
     int inUse;
@@ -1014,6 +1024,9 @@ TEST_F(PlayerWindowsTest, TeamEditorShowsACreatedSlotBlankUntilItHasACity) {
       EXPECT_EQ(w.RoadTeamLabel.ForeColor(), 16777215);
       EXPECT_EQ(w.RoadTeamLabel.BackColor(), 0);
       EXPECT_EQ(w.LOGOImage.Picture(), "");
+      EXPECT_EQ(w.CoachImage.Picture(), (media / "Photos" / "Logo.jpg").string());
+      EXPECT_EQ(w.ArenaImage.Picture(), (media / "Arenas" / "Logo.jpg").string());
+      EXPECT_EQ(w.UniformImage[1].Picture(), "");  // the uniforms only with a team
       EXPECT_EQ(w.HomeGoalWavFrame.Caption(), "Home Goal Wav(None)");
       ui::Dispatch([&] { w.CITYText.UserEdit(c.city); });
       ui::Dispatch([&] { w.NicknameText.UserEdit("Owls"); });

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "reports/box_score/box_canvas.h"
 #include "reports/box_score/box_film.h"
 #include "reports/box_score/box_header.h"
@@ -1044,6 +1046,36 @@ TEST(BoxPhotos, AcceptedNamesAndLengthsElseTheStockPicture) {
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 6);  // nothing created
   std::filesystem::remove_all(folder);
+}
+
+// A photo that is there but cannot be opened keeps the length 2: the stock
+// picture by position, not an empty image.
+TEST(BoxPhotos, APhotoThatCannotBeOpenedGetsTheStockPicture) {
+  namespace fs = std::filesystem;
+  const fs::path folder = testing_support::MakeUniqueTempFolder("box-photos");
+  std::ofstream(folder / "locked.jpg", std::ios::binary) << std::string(20000, 'x');
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  auto outcome = [&] {
+    int generic = -1;
+    const std::string path = BoxPhotoPath(folder.string(), "locked.jpg", 5, generic);
+    return (path.empty() ? 0 : 1) + (generic == 5 ? 0 : 2);  // 0: stock goalie picture
+  };
+  fs::permissions(folder / "locked.jpg", fs::perms::owner_read | fs::perms::others_read);
+  EXPECT_EQ(outcome(), 3);  // readable: loaded, no stock picture
+  fs::permissions(folder / "locked.jpg", fs::perms::none);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(outcome(), 0);
+  } else {
+    // The administrator opens any file: the look-up runs as another user.
+    EXPECT_EXIT(
+        {
+          if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) std::_Exit(9);
+          std::_Exit(outcome());
+        },
+        testing::ExitedWithCode(0), "");
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

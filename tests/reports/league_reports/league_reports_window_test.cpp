@@ -188,6 +188,8 @@ TEST_F(LeagueReportsWindowTest, ActivationHeadingColoursAndStoredChoiceBounds) {
       for (int t = 1; t <= league::MaxTeams; ++t)
         EXPECT_EQ(w.TeamShown[t], t >= c.first && t <= c.last ? 1 : 0) << c.stored << " team " << t;
       EXPECT_EQ(w.Grid.BackColorFixed(), 0x123456);
+      EXPECT_EQ(w.Grid.ForeColorFixed(), ui::vbButtonText);  // not the label's white
+      EXPECT_EQ(w.Label1.ForeColor(), 0x00FFFFFF);
       EXPECT_EQ(w.TotalGrid.BackColor(), 0x123456);
       w.Command1.UserClick();
     };

@@ -249,9 +249,23 @@ TEST_F(StandingsTest, PowerRankingLinesAndOrder) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "Test League Power Rankings");
   EXPECT_EQ(lines[2], "  1 A Name Of Twenty Ch. ");  // past column 25: the rest goes on the next line
-  EXPECT_EQ(lines[3], std::string(24, ' ') + " 9-1" + std::string(3, ' ') + "  51.1 ");
+  // 50 + (23 / 10) / 2 = 51.15: the half rounds up.
+  EXPECT_EQ(lines[3], std::string(24, ' ') + " 9-1" + std::string(3, ' ') + "  51.2 ");
   EXPECT_EQ(lines[4], "  2 Strong              20-10    50.3 ");
   EXPECT_EQ(lines[5], "  3 Idle                          0.0 ");
+}
+
+// "##0.0" rounds an exact half away from zero: GP 4, margin 0 + 1.5 rounded
+// to the even 2, rating 50 + (2 / 4) / 2 = 50.25 shows 50.3, not 50.2.
+TEST_F(StandingsTest, PowerRatingOfAnExactHalfShowsTheHalfUp) {
+  league::Rules().LeagueName = "Test League";
+  Put(1, "Half", 2, 1, 1, 0, 10, 10);
+  const auto places = ComputePowerRankings(Teams());
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_DOUBLE_EQ(places[0].Rating, 50.25);
+  const auto lines = PowerRankingsLines(Teams(), places);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "  1 Half                " + std::string(" 2-1") + "   " + "  50.3 ");
 }
 
 TEST_F(StandingsTest, StandingsByDateCountsTheSeasonUpToTheDay) {

@@ -202,6 +202,36 @@ TEST_F(TeamCompareTest, GoalsAndPenaltyTables) {
   EXPECT_EQ(CompareReportLines({"", "GP"}, {0, 500}, {{"A very long team", "123456"}})[1], "A very long  23456");
 }
 
+// The grids' patterns round an exact half away from zero: 25 goals or
+// penalty minutes in 8 games are 3.125, shown "3.13" (printf: "3.12"); a
+// quarter in one decimal shows its half up.
+TEST_F(TeamCompareTest, GridsRoundAnExactHalfAwayFromZero) {
+  TeamRecord& a = Put(1, 4, 4, 0, 0);
+  a.TeamTotals[2].Goals = 25;
+  a.TeamTotals[2].PenaltyMinutes = 25;
+  a.TeamTotals[2].Assists = 2;  // 0.25 a game
+  a.OpponentTotals[2].ShotsOnGoal = 16;
+  a.OpponentTotals[2].Goals = 15;  // saves 1 / 16 = .0625
+  const struct {
+    CompareKind kind;
+    int col;
+    const char* text;
+  } cases[] = {
+      {CompareKind::General, 8, "3.13"},    // goals a game, "#0.00"
+      {CompareKind::General, 10, "0.3"},    // assists a game, "##0.0"
+      {CompareKind::General, 18, ".063"},   // save share, "#.000"
+      {CompareKind::Goals, 14, "3.13"},     // goals a game
+      {CompareKind::Penalties, 8, "3.13"},  // penalty minutes a game
+  };
+  for (const auto& c : cases) {
+    const CompareTable t = BuildCompareTable(c.kind, Teams(), all, false);
+    ASSERT_EQ(t.Rows.size(), 1u);
+    EXPECT_EQ(t.Rows[0][static_cast<std::size_t>(c.col)], c.text) << c.col;
+  }
+  a.TeamTotals[2].Goals = 24;  // 3.0 a game: no half
+  EXPECT_EQ(BuildCompareTable(CompareKind::General, Teams(), all, false).Rows[0][8], "3.00");
+}
+
 // "View/Print" field widths: the column's width / 100, "AVG" and "S%" one
 // more, "PK" and "PP" 5, the situation and penalty-kind columns 7, rounded
 // half to even; a hidden column adds nothing.

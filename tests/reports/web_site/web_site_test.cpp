@@ -14,6 +14,7 @@
 #include "league/team_file.h"
 #include "reports/league_reports/game_recaps.h"
 #include "reports/league_reports/league_reports_window.h"
+#include "reports/team_reports/team_reports_window.h"
 #include "support/fixture.h"
 #include "support/test_host.h"
 
@@ -196,6 +197,29 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
 }
 
 // The league pages' links, the team links and a team page, line by line.
+// The team pages leave the team reports window on "Replay" and its first
+// tab, with replay statistics chosen.
+TEST_F(WebSiteTest, TeamPagesSetTheTeamReportsWindowToReplayOnItsFirstTab) {
+  Put(1, "Alder", 3, 1, 0, 0, 9, 5);
+  league::SaveTeams();
+  league::SaveScores();
+  QVTEAMREPORTS& w = TeamReportsWindow();
+  w.Load();
+  w.RealOption.SetValue(true);
+  w.SSTab1.SetTab(3);
+  league::Program().StatSet = league::StatSetReal;
+  WebSiteOptions o;
+  o.TeamPages = true;
+  BuildWebSite(o);
+  EXPECT_TRUE(w.ComputerOption.Value());
+  EXPECT_FALSE(w.RealOption.Value());
+  EXPECT_EQ(w.SSTab1.Tab(), 0);
+  EXPECT_EQ(w.StatSet, league::StatSetReplay);
+  EXPECT_EQ(league::Program().StatSet, league::StatSetReplay);
+  EXPECT_TRUE(fs::exists(leagueDir / "WEBSITE" / "teampage1.htm"));
+  ResetTeamReportsWindow();
+}
+
 TEST_F(WebSiteTest, LinksAndTeamPagesAsTheirLines) {
   league::Rules().LeagueName = "Test League";
   league::TeamRecord& alder = Put(1, "Alder", 0, 0, 0, 0);

@@ -337,6 +337,13 @@ TEST_F(TransactionsTest, MessagesOfTheRosterCommands) {
       Teams().LeagueTeams[team].RosterPlayers[k] = static_cast<Integer>(k);
     }
   };
+  // Full but for a former player who never played: his slot is not taken.
+  auto fullButAFormer = [fillRoster](QvTransactions& w, int team) {
+    fillRoster(w, team);
+    PlayerRecord& former = teams::SlotPlayer(1, 50);
+    former.TeamCode = static_cast<Integer>(team + PlayerTeamCode::FormerPlayerBase);
+    former.SeasonStats[StatSetReplay].GamesPlayed = 0;
+  };
   auto playedFirst = [](QvTransactions& w, int) {
     teams::SlotPlayer(1, Rows(w)[0]).SeasonStats[StatSetReplay].GamesPlayed = 3;
     w.PlayerList.UserSelect(0);
@@ -347,6 +354,8 @@ TEST_F(TransactionsTest, MessagesOfTheRosterCommands) {
   const Case cases[] = {
       {"create, full", fillRoster, [](QvTransactions& w) { w.CreateCommand.UserClick(); }, "This roster is full!",
        "This roster is full!"},
+      {"create, full but a former player", fullButAFormer, [](QvTransactions& w) { w.CreateCommand.UserClick(); },
+       "This roster is full!", "This roster is full!"},
       {"import, full", fillRoster, [](QvTransactions& w) { w.ImportPlayerCommand.UserClick(); }, "This team is full!",
        "This team is full!"},
       {"delete, played", playedFirst, [](QvTransactions& w) { w.DeleteCommand.UserClick(); },

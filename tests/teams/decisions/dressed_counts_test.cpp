@@ -108,17 +108,18 @@ TEST_F(DressedCountsTest, DailyScratchesAndSettling) {
   CountDressedPlayers(1, kTeam);
   EXPECT_EQ(Slots().DressedSkaterCount[1], 2);
 
-  // Exhibition without limits: an inactive player counts, his record stays inactive.
+  // Exhibition without limits: an inactive player counts, made active.
   Slots().AvailabilitySettled[1] = 0;
   GamePlans(kTeam).UseDailyLineups = 0;
   Program().GameType = "E";
   SlotPlayer(1, 1).InactiveFlag = PlayerInactive;
   CountDressedPlayers(1, kTeam);
   EXPECT_EQ(Slots().DressedSkaterCount[1], 2);
-  EXPECT_EQ(SlotPlayer(1, 1).InactiveFlag, PlayerInactive);
-  // With the league's exhibition roster limits his stored status holds.
+  EXPECT_EQ(SlotPlayer(1, 1).InactiveFlag, PlayerActive);
+  // With the league's exhibition roster limits his status holds.
   Slots().AvailabilitySettled[1] = 0;
   Rules().ExhibitionRosterLimits = 1;
+  SlotPlayer(1, 1).InactiveFlag = PlayerInactive;
   CountDressedPlayers(1, kTeam);
   EXPECT_EQ(Slots().DressedSkaterCount[1], 1);
   EXPECT_EQ(Slots().Scratched(1, 1), 1);

@@ -180,21 +180,33 @@ TEST_F(AvailabilityTest, InjuryReturnOutsideAGame) {
   }
 }
 
-TEST_F(AvailabilityTest, ExhibitionsLeaveTheRecordAlone) {
-  Program().GameInProgress = "Y";
-  Program().GameType = "E";
+TEST_F(AvailabilityTest, ExhibitionsHealEveryPlayerAndWithoutLimitsActivateHim) {
+  // Roster limits for exhibitions off: healthy and active; on: healthy only.
+  for (const int limits : {0, 1}) {
+    Rules().ExhibitionRosterLimits = static_cast<Byte>(limits);
+    Program().GameInProgress = "Y";
+    Program().GameType = "E";
+    P().InjuryReturnMonth = 7;
+    P().InjuryReturnDay = 1;
+    P().InactiveFlag = PlayerInactive;
+    P().SuspensionGames = 2;
+    SetWindow(8, 1, 12, 31);  // windows and periods do not apply either
+    Check();
+    EXPECT_EQ(Scratched(), 0) << limits;
+    EXPECT_EQ(Available(), 1) << limits;
+    EXPECT_EQ(P().InjuryReturnMonth, 0) << limits;
+    EXPECT_EQ(P().InjuryReturnDay, 0) << limits;
+    EXPECT_EQ(P().InactiveFlag, limits == 0 ? PlayerActive : PlayerInactive) << limits;
+    EXPECT_EQ(P().SuspensionGames, 2) << limits;
+  }
+  // A league game keeps the injury.
+  Program().GameType = "L";
+  SetWindow(1, 1, 12, 31);
   P().InjuryReturnMonth = 7;
   P().InjuryReturnDay = 1;
-  P().InactiveFlag = PlayerInactive;
-  P().SuspensionGames = 2;
-  SetWindow(8, 1, 12, 31);  // windows and periods do not apply either
   Check();
-  EXPECT_EQ(Scratched(), 0);
-  EXPECT_EQ(Available(), 1);
-  EXPECT_EQ(P().InjuryReturnMonth, 7);  // still injured in the league
-  EXPECT_EQ(P().InjuryReturnDay, 1);
-  EXPECT_EQ(P().InactiveFlag, PlayerInactive);
-  EXPECT_EQ(P().SuspensionGames, 2);
+  EXPECT_EQ(P().InjuryReturnMonth, 7);
+  EXPECT_EQ(Scratched(), 1);
 }
 
 TEST_F(AvailabilityTest, SuspensionTeamDailyLineupsAndStarter) {

@@ -291,22 +291,25 @@ TEST_F(PlayerRecordsTest, DuringAGameEveryCommandOnlyBeeps) {
   EXPECT_EQ(FileRecords(), before);
 }
 
-TEST_F(PlayerRecordsTest, CreateTakesTheLowestSlotNotHeldByACurrentOrPlayedFormerPlayer) {
+TEST_F(PlayerRecordsTest, CreateTakesTheLowestFreeSlotThenAnUnplayedFormerPlayersOne) {
   struct Case {
     const char* what;
     bool full;           // entries 12..50 hold current players
     int movedSlot;       // a player now with the other team (0: none)
     int formerSlot;      // a former player of the team (0: none)
     int formerGames;     // his replay games
+    bool reuseFormer;    // the roster window's command (the transactions' not)
     int expected;
   };
   const Case cases[] = {
-      {"moved player before an empty entry", false, 3, 0, 0, 3},
-      {"former player without replay games before an empty entry", false, 0, 4, 0, 4},
-      {"former player with replay games kept while an entry is free", false, 0, 4, 1, 12},
-      {"full: former player without replay games", true, 0, 7, 0, 7},
-      {"full: former player with replay games", true, 0, 7, 1, 0},
-      {"full: nothing free", true, 0, 0, 0, 0},
+      {"moved player before an empty entry", false, 3, 0, 0, true, 3},
+      {"former player without replay games before an empty entry", false, 0, 4, 0, true, 12},
+      {"former player with replay games kept while an entry is free", false, 0, 4, 1, true, 12},
+      {"full: former player without replay games", true, 0, 7, 0, true, 7},
+      {"full: former player with replay games", true, 0, 7, 1, true, 0},
+      {"full: nothing free", true, 0, 0, 0, true, 0},
+      {"transactions: former player before an empty entry", false, 0, 4, 0, false, 12},
+      {"transactions, full: former player without replay games", true, 0, 7, 0, false, 0},
   };
   // Each case starts from the league as built.
   std::vector<std::pair<std::filesystem::path, std::string>> files;
@@ -331,7 +334,7 @@ TEST_F(PlayerRecordsTest, CreateTakesTheLowestSlotNotHeldByACurrentOrPlayedForme
       At(c.formerSlot).TeamCode = static_cast<Integer>(team + PlayerTeamCode::FormerPlayerBase);
       At(c.formerSlot).SeasonStats[StatSetReplay].GamesPlayed = static_cast<Integer>(c.formerGames);
     }
-    EXPECT_EQ(CreatePlayer(), c.expected);
+    EXPECT_EQ(CreatePlayer(c.reuseFormer), c.expected);
     if (c.expected == 0) {
       ASSERT_EQ(host.messages.size(), 1u);
       EXPECT_EQ(host.messages[0].prompt, "This roster is full!");

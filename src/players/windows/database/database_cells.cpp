@@ -10,6 +10,7 @@
 #include "league/era_file.h"
 #include "league/labels.h"
 #include "league/team_file.h"
+#include "ui/number_text.h"
 
 namespace players {
 
@@ -20,9 +21,7 @@ namespace {
 
 // Numbers in the viewer's patterns: "#0.0", "0.00" and the like.
 std::string Fixed(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  std::string s = buf;
+  std::string s = ui::FormatFixed(v, decimals);
   if (s == "-0.0" || s == "-0.00") s.erase(0, 1);
   return s;
 }

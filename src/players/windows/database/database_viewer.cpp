@@ -100,7 +100,6 @@ QVVIEWDATAPLAYER::QVVIEWDATAPLAYER() : Form("QVVIEWDATAPLAYER") {
   PrintFrame.Move(13200, 60, 2535, 1500);
   PrintMaxLabel.SetCaption("Print Max");
   PrintMaxLabel.Move(120, 300, 1100, 255);
-  PrintMaxList.SetStyle(2);
   PrintMaxList.Move(120, 570, 1100, 315);
   PrintCommand.SetCaption("View/Print");
   PrintCommand.Move(1320, 540, 1095, 375);
@@ -541,9 +540,9 @@ std::vector<std::string> QVVIEWDATAPLAYER::ReportLines() const {
     if (width[c] > 0) head += right(std::string(99, ' ') + HeaderGrid.TextMatrix(0, c), width[c]);
   lines.push_back(head);
   const int rows = DATAgrid.Rows() - 1;
-  const std::string maxText = ListText(PrintMaxList);
-  int m = std::atoi(maxText.c_str());
-  if (m <= 0 || m > rows) m = rows;
+  // The typed or chosen text's number: "All", "" and 0 print every row.
+  const double typed = ui::LeadingNumber(PrintMaxList.Text());
+  const int m = typed == 0 || typed > rows ? rows : static_cast<int>(std::nearbyint(typed));
   for (int r = 1; r <= m; ++r) {
     std::string line =
         pad(DATAgrid.TextMatrix(r, 0).substr(0, 4), 4) + pad(DATAgrid.TextMatrix(r, 1).substr(0, 21), 21);

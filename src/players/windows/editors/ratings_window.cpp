@@ -12,6 +12,7 @@
 #include "teams/team_slots.h"
 #include "ui/grid.h"
 #include "ui/host.h"
+#include "ui/number_text.h"
 
 namespace playerwindows {
 
@@ -32,11 +33,11 @@ std::string Written(double v) {
 // A number to `decimals` places, halves away from zero as the patterns show
 // them (89.45 gives 89.5, whatever its binary form).
 std::string Formatted(const char* pattern, double v, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  const double shown = std::copysign(std::floor(std::fabs(v) * scale + 0.5 + 1e-9), v) / scale;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, pattern, shown);
-  return buf;
+  // "%04.1f": zeros in front up to the pattern's width.
+  std::string s = ui::FormatFixed(v, decimals);
+  const std::size_t width = pattern[1] == '0' ? static_cast<std::size_t>(pattern[2] - '0') : 0;
+  while (s.size() < width) s.insert(s[0] == '-' ? 1 : 0, "0");
+  return s;
 }
 
 void Place(ui::Label& label, const std::string& caption, double left, double top, double width) {

@@ -25,7 +25,11 @@ constexpr const char* kKinds = "PDC";
 
 std::string GoalSongName(const std::string& fileName) {
   std::string name = league::Trim(fileName);
-  if (name.size() >= 4) {
+  // A name the field holds loses its last four characters (the list's files
+  // end in ".wav"); a longer one loses a ".wav" ending only.
+  if (name.size() <= 40) {
+    name.resize(name.size() >= 4 ? name.size() - 4 : 0);
+  } else if (name.size() >= 4) {
     std::string ending = name.substr(name.size() - 4);
     for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ending == ".wav") name.resize(name.size() - 4);
@@ -151,7 +155,10 @@ void QVMODIFYTEAM::DisplayPictures() {
     const bool rink = pic.tab <= 1;
     pic.image->SetPicture("");
     if (rink) league::ShowPicture(*pic.image, DefaultRinkPicture(pic.tab));
-    if (!HasTeam() || Team().InUse != 1) continue;
+    // A blank slot shows its coach and arena pictures all the same (its
+    // blank names give the folders' "Logo.jpg").
+    const bool coachOrArena = pic.tab >= 4;
+    if (!HasTeam() || (Team().InUse != 1 && !coachOrArena)) continue;
     const std::string name = rink ? league::RTrim(pic.get(Team())) : PictureName(pic.get(Team()));
     const std::string path = league::MediaPicture(P().*pic.folder, name, league::kAnyPictureRule);
     if (rink)

@@ -452,6 +452,17 @@ TEST_F(DatabaseViewerTest, PrintedFieldWidthsByReportAndTheRowsPrinted) {
     EXPECT_EQ(static_cast<int>(v.ReportLines().size()), rows + 1);
     v.PrintMaxList.UserSelect(1);  // "10"
     EXPECT_EQ(v.ReportLines().size(), 11u);
+    // The box takes typing: any number, 0 or nothing.
+    const std::pair<std::string, int> typed[] = {{"0", rows},
+                                                 {"", rows},
+                                                 {"7", 7},
+                                                 {std::to_string(rows), rows},
+                                                 {std::to_string(rows + 1), rows}};
+    for (const auto& [text, printed] : typed) {
+      v.PrintMaxList.UserEdit(text);
+      EXPECT_EQ(v.PrintMaxList.Text(), text);
+      EXPECT_EQ(static_cast<int>(v.ReportLines().size()), printed + 1) << text;
+    }
   });
 }
 

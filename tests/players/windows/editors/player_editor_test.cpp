@@ -330,10 +330,15 @@ TEST(TeamEditorTexts, GoalSongNamesAndRealRecordBoxes) {
   for (auto [file, stored] : std::vector<std::pair<std::string, std::string>>{
            {"goal.wav", "goal"},
            {"Goal.WAV", "Goal"},
-           {std::string(40, 'a') + ".wav", std::string(40, 'a')},  // the extension does not count
-           {std::string(41, 'a') + ".wav", ""},                    // refused, not cut
+           {"song.wave", "song."},  // the last four characters go, whatever they are
+           {std::string(36, 'a') + ".wav", std::string(36, 'a')},
+           {std::string(35, 'a') + ".wave", std::string(35, 'a') + "."},  // 40: the field's length
+           {std::string(36, 'a') + ".wave", ""},  // 41, no ".wav" ending: refused
+           {std::string(37, 'a') + ".wav", std::string(37, 'a')},  // 41: the ".wav" goes
+           {std::string(40, 'a') + ".wav", std::string(40, 'a')},
+           {std::string(41, 'a') + ".wav", ""},  // refused, not cut
            {"../x.wav", ""},
-           {"horn", "horn"}})
+           {"horn", ""}})
     EXPECT_EQ(GoalSongName(file), stored) << file;
   for (auto [typed, stored] : std::vector<std::pair<const char*, int>>{
            {"3.5", 4}, {"2.5", 2}, {"abc", 0}, {"-3", -1}, {"256", -1}, {" 12 ", 12}, {"255", 255}, {"0", 0}})
