@@ -287,7 +287,6 @@ DataRootLock::~DataRootLock() {
   s.root.clear();
 }
 
-bool HoldsDataRootLock() { return RootLock().count > 0; }
 
 namespace detail {
 

@@ -108,8 +108,6 @@ class DataRootLock {
   DataRootLock(const DataRootLock&) = delete;
   DataRootLock& operator=(const DataRootLock&) = delete;
 };
-// True while this program holds the data root's lock.
-bool HoldsDataRootLock();
 
 namespace detail {
 

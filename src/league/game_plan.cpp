@@ -200,17 +200,6 @@ std::vector<PlanRepair> ValidateGamePlan(GamePlan& p) {
   return repairs;
 }
 
-std::string DescribePlanRepairs(const std::vector<PlanRepair>& repairs) {
-  if (repairs.empty()) return {};
-  std::string text = "Out-of-range settings were reset to their defaults:";
-  for (std::size_t i = 0; i < repairs.size(); ++i) {
-    text += i == 0 ? " " : ", ";
-    text += repairs[i].Field;
-    if (repairs[i].Count > 1) text += " (" + std::to_string(repairs[i].Count) + ")";
-  }
-  return text + ".";
-}
-
 std::vector<PlanRepair> ReadCoachFile(const std::filesystem::path& path, GamePlan& plan) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError("Cannot open the coach file \"" + path.string() + "\"");

@@ -358,9 +358,6 @@ struct PlanRepair {
 // changed, empty for a sound plan. TeamNumber is not checked: the importer
 // decides what a team number outside 1..288 means.
 std::vector<PlanRepair> ValidateGamePlan(GamePlan& plan);
-// One line naming the repaired fields, for a message to the user; empty when
-// nothing was repaired.
-std::string DescribePlanRepairs(const std::vector<PlanRepair>& repairs);
 
 // A coach file: one plan as record 1. Reading never creates the file and
 // works on a read-only file; a missing file, or one shorter than a plan or

@@ -61,7 +61,6 @@ std::string FileForName(const std::string& name) {
 }  // namespace
 
 void SetBoxScoreWriter(BoxScoreWriter* writer) { Writer() = writer; }
-BoxScoreWriter* TheBoxScoreWriter() { return Writer(); }
 
 HaltedGameState& HaltLabels() {
   static HaltedGameState s;

@@ -29,7 +29,6 @@ class BoxScoreWriter {
 
 // nullptr unregisters.
 void SetBoxScoreWriter(BoxScoreWriter* writer);
-BoxScoreWriter* TheBoxScoreWriter();
 
 // The parts of the name of the game in progress's halted-game file. They
 // belong to one game: the new-game reset clears them.

@@ -26,11 +26,6 @@ void Show(const StatusLine& status, const std::string& text) {
   if (status) status(text);
 }
 
-void CheckSet(int statSet) {
-  if (statSet < league::StatSetReal || statSet > league::StatSetGame)
-    throw std::out_of_range("statistics set " + std::to_string(statSet));
-}
-
 // The files a reset empties or deletes; a missing one is no error.
 void RemoveLeagueFile(const std::string& name) {
   std::error_code ec;
@@ -59,13 +54,6 @@ void RewritePlayers(Change change) {
 }  // namespace
 
 void ZeroPlayer(PlayerRecord& p, int s) { players::ZeroPlayerStatistics(p, s); }
-
-void ZeroPlayer(int statSet, int teamSlot, int playerSlot) {
-  CheckSet(statSet);
-  if (teamSlot < 0 || teamSlot > 2 || playerSlot < 0 || playerSlot > 51)
-    throw std::out_of_range("player slot " + std::to_string(teamSlot) + "/" + std::to_string(playerSlot));
-  ZeroPlayer(teams::Slots().GamePlayers(teamSlot, playerSlot), statSet);
-}
 
 void ZeroTeam(TeamRecord& t) {
   t.Wins = 0;

@@ -28,8 +28,6 @@ using StatusLine = std::function<void(const std::string&)>;
 
 // Clears statistics set statSet (1 Real, 2 Replay, 3 Game) of a player.
 void ZeroPlayer(league::PlayerRecord& player, int statSet);
-// The same for the player at (teamSlot, playerSlot) of GamePlayers.
-void ZeroPlayer(int statSet, int teamSlot, int playerSlot);
 
 // Clears a team's season results and statistics (Replay and Game); names,
 // colours, roster, pictures and the real-life record stay.

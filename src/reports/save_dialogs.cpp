@@ -182,7 +182,6 @@ void FolderList::OpenEntry(int index) {
 }
 
 DriveList::DriveList(ui::Form& form, std::string name) : ui::ComboBox(form, std::move(name)) { Fill(); }
-DriveList::DriveList(ui::Control& container, std::string name) : ui::ComboBox(container, std::move(name)) { Fill(); }
 
 void DriveList::Fill() {
   SetStyle(2);

@@ -47,7 +47,6 @@ class FolderList : public ui::ListBox {
 class DriveList : public ui::ComboBox {
  public:
   DriveList(ui::Form& form, std::string name);
-  DriveList(ui::Control& container, std::string name);
   // The entry holding folder (the longest root it lies under) is selected.
   void SetDrive(const std::string& folder);
   // The entry holding folder, -1 with none.

@@ -184,7 +184,6 @@ void ListControl::AddItem(const std::string& item, int index) {
     }
   }
   items_.insert(items_.begin() + index, item);
-  itemData_.insert(itemData_.begin() + index, 0);
   ItemInserted(index);
   if (listIndex_ >= index) ++listIndex_;
   newIndex_ = index;
@@ -195,7 +194,6 @@ void ListControl::AddItem(const std::string& item, int index) {
 void ListControl::RemoveItem(int index) {
   CheckIndex(index);
   items_.erase(items_.begin() + index);
-  itemData_.erase(itemData_.begin() + index);
   ItemRemoved(index);
   if (listIndex_ == index)
     listIndex_ = -1;
@@ -207,7 +205,6 @@ void ListControl::RemoveItem(int index) {
 
 void ListControl::Clear() {
   items_.clear();
-  itemData_.clear();
   listIndex_ = -1;
   newIndex_ = -1;
   topIndex_ = 0;
@@ -222,13 +219,6 @@ const std::string& ListControl::List(int index) const {
   return items_[index];
 }
 
-void ListControl::SetList(int index, const std::string& item) {
-  CheckIndex(index);
-  items_[index] = item;
-  ItemsChanged();
-  Touch();
-}
-
 void ListControl::SetListIndex(int index) {
   if (index < -1 || index >= ListCount())
     throw ControlError(Name() + ": invalid property value (ListIndex " + std::to_string(index) + ")");
@@ -236,21 +226,6 @@ void ListControl::SetListIndex(int index) {
   listIndex_ = index;
   Touch();
   Click();
-}
-
-long ListControl::ItemData(int index) const {
-  CheckIndex(index);
-  return itemData_[index];
-}
-
-void ListControl::SetItemData(int index, long value) {
-  CheckIndex(index);
-  itemData_[index] = value;
-}
-
-void ListControl::SetTopIndex(int v) {
-  if (v < 0 || (v >= ListCount() && ListCount() > 0)) throw ControlError(Name() + ": invalid property value");
-  Set(topIndex_, v);
 }
 
 void ListControl::UserSelect(int index) {
@@ -370,11 +345,6 @@ void FileList::SetPattern(const std::string& v) {
   Reload();
 }
 
-void FileList::SetNumberOrder(bool v) {
-  numberOrder_ = v;
-  Reload();
-}
-
 std::string FileList::FileName() const { return listIndex_ >= 0 ? items_[listIndex_] : std::string(); }
 
 void FileList::Refresh() {
@@ -401,7 +371,6 @@ void FileList::Reload() {
     return la != lb ? la < lb : a < b;
   });
   items_ = std::move(names);
-  itemData_.assign(items_.size(), 0);
   listIndex_ = -1;
   topIndex_ = 0;
   Touch();
@@ -574,11 +543,6 @@ void TabControl::SetTabCaption(int tab, const std::string& v) {
 bool TabControl::TabVisible(int tab) const {
   CheckTab(tab);
   return tabVisible_[tab] != 0;
-}
-
-void TabControl::SetTabVisible(int tab, bool v) {
-  CheckTab(tab);
-  Set(tabVisible_[tab], static_cast<char>(v));
 }
 
 bool TabControl::TabEnabled(int tab) const {

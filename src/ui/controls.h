@@ -163,19 +163,15 @@ class ListControl : public Control {
   void Clear();
   int ListCount() const { return static_cast<int>(items_.size()); }
   const std::string& List(int index) const;
-  void SetList(int index, const std::string& item);
   // -1: nothing selected. Setting it raises Click when it changes.
   int ListIndex() const { return listIndex_; }
   virtual void SetListIndex(int index);
-  long ItemData(int index) const;
-  void SetItemData(int index, long value);
   // The position the last AddItem put its item at.
   int NewIndex() const { return newIndex_; }
   // Sorted lists insert new items in alphabetical order, ignoring case.
   bool Sorted() const { return sorted_; }
   void SetSorted(bool v) { sorted_ = v; }
   int TopIndex() const { return topIndex_; }
-  void SetTopIndex(int v);
 
   // The user picked an item.
   void UserSelect(int index);
@@ -188,7 +184,6 @@ class ListControl : public Control {
   virtual void ItemInserted(int /*index*/) {}
   virtual void ItemRemoved(int /*index*/) {}
   std::vector<std::string> items_;
-  std::vector<long> itemData_;
   int listIndex_ = -1;
   int newIndex_ = -1;
   bool sorted_ = false;
@@ -262,7 +257,6 @@ class FileList : public ListControl {
   void SetPattern(const std::string& v);
   // Runs of digits in the names compare by their value, so game 2 comes before game 10.
   bool NumberOrder() const { return numberOrder_; }
-  void SetNumberOrder(bool v);
   // The selected file's name, "" with none.
   std::string FileName() const;
   // Reads the folder again.
@@ -503,7 +497,6 @@ class TabControl : public Control {
   const std::string& TabCaption(int tab) const;
   void SetTabCaption(int tab, const std::string& v);
   bool TabVisible(int tab) const;
-  void SetTabVisible(int tab, bool v);
   bool TabEnabled(int tab) const;
   void SetTabEnabled(int tab, bool v);
   // The height of the tab strip, twips.

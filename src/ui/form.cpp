@@ -153,7 +153,6 @@ void Form::SetHeight(double v) {
   if (loaded_ && before != v) RaiseResize();
 }
 
-void Form::SetWindowState(int v) { Set(windowState_, v); }
 
 void Form::SetVisible(bool v) {
   if (v)

@@ -51,7 +51,6 @@ class Form : public Control {
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool v) { keyPreview_ = v; }
   int WindowState() const { return windowState_; }
-  void SetWindowState(int v);
 
   // Width and Height are the outer size; setting them on a loaded window
   // raises Form_Resize.

@@ -211,18 +211,6 @@ void Grid::SetColSel(int col) {
   Changed();
 }
 
-void Grid::SetTopRow(int row) {
-  CheckRow(row);
-  topRow_ = std::max(row, std::min(fixedRows_, rows_ - 1));
-  Changed();
-}
-
-void Grid::SetLeftCol(int col) {
-  CheckCol(col);
-  leftCol_ = std::max(col, std::min(fixedCols_, cols_ - 1));
-  Changed();
-}
-
 int Grid::ColWidth(int col) const {
   CheckCol(col);
   return colWidths_[col] < 0 ? kDefaultColWidth : colWidths_[col];
@@ -294,60 +282,14 @@ void Grid::SetCellBackColor(long v) {
   Changed();
 }
 
-long Grid::CellForeColor() const {
-  long v = Format(row_, col_).ForeColor;
-  return v >= 0 ? v : (row_ < fixedRows_ || col_ < fixedCols_) ? foreColorFixed_ : ForeColor();
-}
-
 void Grid::SetCellForeColor(long v) {
   ForSelectedCells([&](int r, int c) { FormatAt(r, c).ForeColor = v; });
   Changed();
 }
 
-bool Grid::CellFontBold() const {
-  signed char v = Format(row_, col_).Bold;
-  return v < 0 ? FontBold() : v != 0;
-}
-
 void Grid::SetCellFontBold(bool v) {
   ForSelectedCells([&](int r, int c) { FormatAt(r, c).Bold = v ? 1 : 0; });
   Changed();
-}
-
-bool Grid::CellFontItalic() const {
-  signed char v = Format(row_, col_).Italic;
-  return v < 0 ? FontItalic() : v != 0;
-}
-
-void Grid::SetCellFontItalic(bool v) {
-  ForSelectedCells([&](int r, int c) { FormatAt(r, c).Italic = v ? 1 : 0; });
-  Changed();
-}
-
-const std::string& Grid::CellFontName() const {
-  const std::string& v = Format(row_, col_).FontName;
-  return v.empty() ? FontName() : v;
-}
-
-void Grid::SetCellFontName(const std::string& v) {
-  ForSelectedCells([&](int r, int c) { FormatAt(r, c).FontName = v; });
-  Changed();
-}
-
-double Grid::CellFontSize() const {
-  float v = Format(row_, col_).FontSize;
-  return v > 0 ? v : FontSize();
-}
-
-void Grid::SetCellFontSize(double v) {
-  if (v <= 0) throw ControlError(Name() + ": invalid font size");
-  ForSelectedCells([&](int r, int c) { FormatAt(r, c).FontSize = static_cast<float>(v); });
-  Changed();
-}
-
-int Grid::CellAlignment() const {
-  int v = Format(row_, col_).Alignment;
-  return v >= 0 ? v : ColAlignment(col_);
 }
 
 void Grid::SetCellAlignment(int v) {
@@ -356,20 +298,10 @@ void Grid::SetCellAlignment(int v) {
   Changed();
 }
 
-bool Grid::MergeRow(int row) const {
-  CheckRow(row);
-  return mergeRows_[row] != 0;
-}
-
 void Grid::SetMergeRow(int row, bool v) {
   CheckRow(row);
   mergeRows_[row] = v;
   Changed();
-}
-
-bool Grid::MergeCol(int col) const {
-  CheckCol(col);
-  return mergeCols_[col] != 0;
 }
 
 void Grid::SetMergeCol(int col, bool v) {

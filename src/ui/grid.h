@@ -107,9 +107,7 @@ class Grid : public Control {
   void SetColSel(int col);
   // The first data row shown at the top.
   int TopRow() const { return topRow_; }
-  void SetTopRow(int row);
   int LeftCol() const { return leftCol_; }
-  void SetLeftCol(int col);
   // The cell under the mouse, set before the mouse events.
   int MouseRow() const { return mouseRow_; }
   int MouseCol() const { return mouseCol_; }
@@ -131,17 +129,8 @@ class Grid : public Control {
   void SetFillStyle(int v) { fillStyle_ = v; }
   long CellBackColor() const;
   void SetCellBackColor(long v);
-  long CellForeColor() const;
   void SetCellForeColor(long v);
-  bool CellFontBold() const;
   void SetCellFontBold(bool v);
-  bool CellFontItalic() const;
-  void SetCellFontItalic(bool v);
-  const std::string& CellFontName() const;
-  void SetCellFontName(const std::string& v);
-  double CellFontSize() const;
-  void SetCellFontSize(double v);
-  int CellAlignment() const;
   void SetCellAlignment(int v);
   // Direct access to any cell's formatting.
   const CellFormat& Format(int row, int col) const;
@@ -168,9 +157,7 @@ class Grid : public Control {
   // not flexMergeNever.
   int MergeCells() const { return mergeCells_; }
   void SetMergeCells(int v) { Set(mergeCells_, v); }
-  bool MergeRow(int row) const;
   void SetMergeRow(int row, bool v);
-  bool MergeCol(int col) const;
   void SetMergeCol(int col, bool v);
   std::vector<CellSpan> MergedSpans() const;
 

@@ -368,10 +368,6 @@ TEST(GamePlanValidate, RepairsOutOfRangeIndexesAndReportsThem) {
   EXPECT_EQ(plan.LineForecheck[13], 7);
   EXPECT_EQ(plan.ExportDepthC[11], 10);
   EXPECT_EQ(plan.ExportShootoutRank[2], 15);
-
-  EXPECT_EQ(DescribePlanRepairs({{"DailyGoalie", 2}, {"Forecheck", 1}}),
-            "Out-of-range settings were reset to their defaults: DailyGoalie (2), Forecheck.");
-  EXPECT_EQ(DescribePlanRepairs({}), "");
 }
 
 TEST_F(GamePlanFileTest, CoachFileRoundTripAndRangeCheckOnRead) {

@@ -94,16 +94,6 @@ TEST(ZeroPlayer, EachSetClearsOnlyItsOwnFields) {
   EXPECT_EQ(RTrim(p.LastOpponent.str()), "");
 }
 
-TEST(ZeroPlayer, RefusesSelectorsOutOfRange) {
-  EXPECT_THROW(ZeroPlayer(0, 1, 1), std::out_of_range);
-  EXPECT_THROW(ZeroPlayer(4, 1, 1), std::out_of_range);
-  EXPECT_THROW(ZeroPlayer(2, 3, 1), std::out_of_range);
-  EXPECT_THROW(ZeroPlayer(2, 1, 52), std::out_of_range);
-  teams::Slots().GamePlayers(2, 51).SeasonStats(3).Goals = 2;
-  ZeroPlayer(3, 2, 51);
-  EXPECT_EQ(teams::Slots().GamePlayers(2, 51).SeasonStats(3).Goals, 0);
-}
-
 TEST(ZeroTeam, ClearsResultsAndKeepsTheTeam) {
   TeamRecord& t = Teams().LeagueTeams(289);
   t.City = "Harbour";

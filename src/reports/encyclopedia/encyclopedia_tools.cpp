@@ -103,7 +103,6 @@ class Block {
 
 }  // namespace
 
-bool SamePlayerSeason(const PlayerRecord& a, const PlayerRecord& b) { return KeyOf(a) == KeyOf(b); }
 
 long CleanPlayerSeasons(const std::filesystem::path& file) {
   std::set<DuplicateKey> seen;

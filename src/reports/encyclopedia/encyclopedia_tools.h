@@ -14,9 +14,6 @@
 
 namespace reports {
 
-// Duplicates: the same names (whole fields, case aside), season year, and
-// goals, penalty minutes and time on ice of the real and replay blocks.
-bool SamePlayerSeason(const league::PlayerRecord& a, const league::PlayerRecord& b);
 // Rewrites the player-season file without duplicates (the first of each
 // group stays, the rest keep their order); the number of rows dropped.
 long CleanPlayerSeasons(const std::filesystem::path& file);

@@ -431,11 +431,6 @@ void QVSTATREPORT::LayOutTextRows() {
   row.SetWidth(std::max(100.0, ScaleWidth() - VScroll1.Width() - 100));
 }
 
-void QVSTATREPORT::SETSIZE() {
-  VScroll1.SetHeight(std::max(300.0, Height() - 275));
-  VScroll1.SetLeft(Width() - 300);
-}
-
 void QVSTATREPORT::MoveBoxPicture(int value) {
   double top = -300.0 * (value - 1);
   if (BoxPicture.Height() + top < BackgroundPicture.Height()) top = BackgroundPicture.Height() - BoxPicture.Height();

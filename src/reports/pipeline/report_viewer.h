@@ -80,7 +80,6 @@ class QVSTATREPORT : public ui::Form {
 
   // Public operations.
   void ShowReport();
-  void SETSIZE();
   void QVStatReportPrint();
   void HtmlStatReportChoice();
   // Writes ReportLines 1..HtmlLineCount as a page to path (anew, or at its

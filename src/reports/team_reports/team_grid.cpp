@@ -21,12 +21,6 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
-std::vector<league::PlayerRecord> TeamRosterPlayers(int team) {
-  std::vector<league::PlayerRecord> out;
-  for (TeamGridPlayer& gp : TeamGridRoster(team)) out.push_back(std::move(gp.Player));
-  return out;
-}
-
 std::string TeamGridPositionText(const league::PlayerRecord& p) {
   const auto& f = p.PositionFlags;
   std::string text;

@@ -21,10 +21,6 @@ struct TeamGrid {
   std::vector<std::vector<std::string>> Rows;  // one per listed player, the same columns
 };
 
-// The players of a team's roster slots 1..50 whose team code is the team,
-// in slot order, read from the league's players file.
-std::vector<league::PlayerRecord> TeamRosterPlayers(int team);
-
 // The position text of the grid (" LW C", " F", " SK", " D G").
 std::string TeamGridPositionText(const league::PlayerRecord& p);
 // Ice time per point as m:ss, "-" without points or ice time.

@@ -45,29 +45,4 @@ bool DailyLineupsApply(int team) {
   return league::IsTeamNumber(team) && league::GamePlans(team).UseDailyLineups == 1;
 }
 
-int GameLineSet(int team) {
-  if (!DailyLineupsApply(team)) return 0;
-  const int set = LineSetFor(team, league::Program().TodayMonth, league::Program().TodayDay);
-  return set >= 1 && set <= 5 ? set : 0;
-}
-
-void ExportScratchDates(int sideSlot, int team) {
-  if (sideSlot < 0 || sideSlot > 2 || !league::IsTeamNumber(team)) return;
-  league::GamePlan& plan = league::GamePlans(team);
-  for (int slot = 1; slot <= 50; ++slot) {
-    const league::PlayerRecord& p = SlotPlayer(sideSlot, slot);
-    if (p.TeamCode != team) continue;
-    for (int k = 1; k <= 100; ++k) plan.ExportUnavailableDates(k, slot) = p.UnavailableDates[k];
-  }
-}
-
-void ImportScratchDates(int sideSlot, const league::GamePlan& plan) {
-  if (sideSlot < 0 || sideSlot > 2) return;
-  for (int slot = 1; slot <= 50; ++slot) {
-    ScratchDateList& dates = SlotPlayer(sideSlot, slot).UnavailableDates;
-    ClearScratchDates(dates);
-    for (int k = 1; k <= 100; ++k) dates[k] = plan.ExportUnavailableDates(k, slot);
-  }
-}
-
 }  // namespace teams

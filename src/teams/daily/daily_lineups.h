@@ -34,16 +34,5 @@ void SetLineSetFor(int team, int seasonMonth, int day, int lineSet);
 // TodayDay), and without a valid one applies neither scratches nor a line
 // set.
 bool DailyLineupsApply(int team);
-// The saved line set (1..5) the team plays with on the league date; 0 when
-// its daily lineups are off or the date holds no line set 1..5, and the
-// current lines stand.
-int GameLineSet(int team);
-
-// Coach export: the scratch dates of each roster slot of the team slot whose
-// player belongs to the team go into the plan's export copy.
-void ExportScratchDates(int sideSlot, int team);
-// Coach import: the scratch dates of roster slots 1..50 of the team slot are
-// replaced, slot by slot, by the plan's export copy.
-void ImportScratchDates(int sideSlot, const league::GamePlan& plan);
 
 }  // namespace teams

@@ -49,11 +49,6 @@ std::string Upper(std::string s) {
 }
 }  // namespace
 
-int UsagePercent(int weight, int total) {
-  if (total < 1) total = 1;
-  return static_cast<int>(std::floor(weight * 100.0 / total + 0.5));
-}
-
 int UsageMinutes(int percent) { return static_cast<int>(std::floor(percent / 100.0 * 60 + 0.5)); }
 
 UsageMove MoveLineUsage(league::GamePlan& plan, int line, int value) {

@@ -12,8 +12,6 @@
 
 namespace teams {
 
-// Int(weight x 100 / total + 0.5) with a total below 1 taken as 1.
-int UsagePercent(int weight, int total);
 // Minutes of a 60-minute game for a rounded percentage.
 int UsageMinutes(int percent);
 

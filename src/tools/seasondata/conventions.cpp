@@ -220,14 +220,6 @@ std::string MissingPositionMessage(int row, std::string_view word) {
   return NumberText(row) + " Missing position: " + std::string(word);
 }
 
-bool SameName(const league::PlayerRecord& p, const SplitName& n, bool ignoreCase) {
-  auto norm = [ignoreCase](std::string_view s) {
-    std::string t = league::Trim(s);
-    return ignoreCase ? league::UpperCase(t) : t;
-  };
-  return norm(p.FirstName.view()) == norm(n.First) && norm(p.LastName.view()) == norm(n.Last);
-}
-
 std::string NameKey(const league::PlayerRecord& p) {
   return league::Trim(p.FirstName.view()) + NameKeySeparator + league::Trim(p.LastName.view());
 }

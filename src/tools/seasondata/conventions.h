@@ -110,10 +110,6 @@ bool ApplyPositionWord(std::string_view word, league::Arr<league::Byte, 1, 6>& f
 // " 12 Missing position: LD"
 std::string MissingPositionMessage(int row, std::string_view word);
 
-// Same first and last names, each trimmed, compared apart (ignoring case
-// when asked).
-bool SameName(const league::PlayerRecord& p, const SplitName& n, bool ignoreCase);
-
 // The key names are matched by: trimmed first name and trimmed last name
 // kept apart by a separator no name holds, so "Jean Luc"+"Picard" and
 // "Jean"+"Luc Picard" give two keys. An export's one name column gives its

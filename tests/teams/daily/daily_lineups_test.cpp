@@ -86,33 +86,9 @@ TEST_F(DailyLineupsTest, LineSetByDate) {
   EXPECT_EQ(LineSetFor(4, 12, 31), 9);
 }
 
-TEST_F(DailyLineupsTest, GameTimeLineSetAndCoachCopies) {
-  Program().TodayMonth = 5;
-  Program().TodayDay = 15;
-  SetLineSetFor(4, 5, 15, 3);
-  EXPECT_EQ(GameLineSet(4), 0);  // daily lineups off: the current lines stand
+TEST_F(DailyLineupsTest, DailyLineupsApplyByTheTeamsSwitch) {
+  EXPECT_FALSE(DailyLineupsApply(4));
   GamePlans(4).UseDailyLineups = 1;
-  EXPECT_EQ(GameLineSet(4), 3);
-  GamePlans(4).DailyLineSet(5, 15) = 6;  // not a line set
-  EXPECT_EQ(GameLineSet(4), 0);
-  Program().TodayMonth = 0;  // no league date
-  EXPECT_EQ(GameLineSet(4), 0);
-  EXPECT_FALSE(DailyLineupsApply(0));
-
-  // Export copies the team's players only; import replaces every slot.
-  SlotPlayer(1, 1).TeamCode = 4;
-  SlotPlayer(1, 1).UnavailableDates[100] = 205;
-  SlotPlayer(1, 2).TeamCode = 1004;
-  SlotPlayer(1, 2).UnavailableDates[1] = 301;
-  GamePlans(4).ExportUnavailableDates(1, 2) = 777;
-  ExportScratchDates(1, 4);
-  EXPECT_EQ(GamePlans(4).ExportUnavailableDates(100, 1), 205);
-  EXPECT_EQ(GamePlans(4).ExportUnavailableDates(1, 2), 777);
-
-  GamePlan plan;
-  plan.ExportUnavailableDates(3, 1) = 1231;
-  ImportScratchDates(1, plan);
-  EXPECT_EQ(SlotPlayer(1, 1).UnavailableDates[3], 1231);
-  EXPECT_EQ(SlotPlayer(1, 1).UnavailableDates[100], 0);
-  EXPECT_EQ(SlotPlayer(1, 2).UnavailableDates[1], 0);
+  EXPECT_TRUE(DailyLineupsApply(4));
+  EXPECT_FALSE(DailyLineupsApply(0));  // no team
 }
