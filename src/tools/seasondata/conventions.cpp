@@ -35,7 +35,7 @@ double RoundHalfEven(double v) {
 // ---- ExportFieldReader
 
 ExportFieldReader::ExportFieldReader(const fs::path& path) : name_(path.filename().string()) {
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path, league::kRecordFileMostBytes);
   if (!in) throw CommandStop("Missing file: " + name_);
   // Sized before it is read: a file larger than any export is not taken in.
   in.seekg(0, std::ios::end);
@@ -295,7 +295,7 @@ int LeagueTables::TeamOfAbbreviation(std::string_view code) const {
 namespace {
 
 std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path);
   if (!in) throw CommandStop("Missing file: " + path.filename().string());
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
