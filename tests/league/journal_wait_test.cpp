@@ -4,12 +4,15 @@
 // as it is, the league opens to look at only with one message naming the
 // cause, and the open after the cause is gone finishes the posting, the
 // league then byte for byte as the same posting left it uncut.
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 
 #include "league/file_door.h"
@@ -20,6 +23,8 @@
 #include "support/test_host.h"
 #include "support/within_seconds.h"
 #include "league_folder_fixture.h"
+
+extern char** environ;
 
 namespace {
 
@@ -352,6 +357,101 @@ TEST_F(JournalWaitTest, AFolderWhereAFileIsSavedWholeIsNamedInTheMessageWithItsO
     EXPECT_TRUE(fs::is_directory(target / "inside"));
     league::ForgetWholeImages();
   }
+}
+
+// The second user of the test below: started by it under another user's
+// id with the league's temporary folder in ZZ_SECOND_USER_ROOT and a program
+// folder of its own, it opens the league, whose files it may read but not
+// write, and exits with 0 when it was told once, with the cause, and left
+// every file as it was.
+TEST(SecondUser, OpensALeagueItMayNotWrite) {
+  const char* given = std::getenv("ZZ_SECOND_USER_ROOT");
+  if (given == nullptr) GTEST_SKIP() << "run by ASecondUsersOpen... only";
+  const fs::path root = given;
+  ResetProgramState();
+  auto& p = league::Program();
+  p.ProgramFolder = (root / "second").string();
+  p.CurrentFolder = p.ProgramFolder;
+  p.DataRoot = root.string();
+  p.LeagueFolder = p.ProgramFolder;
+  const fs::path leagueDir = root / "Seasons" / "Test League";
+  auto before = FolderBytes(root);
+  std::erase_if(before, [](const auto& e) { return e.first.starts_with("second/"); });
+  testing_support::TestHost host;
+  league::LoadSetup();
+  league::LoadRules();
+  league::LoadTeams();
+  EXPECT_TRUE(league::TeamInUse(1));
+  ASSERT_EQ(host.messages.size(), 1u) << Prompts(host);
+  EXPECT_EQ(host.messages[0].title, "League Read-Only");
+  for (const char* word : {"Permission denied", "Folder.jnl~", "finished once"})
+    EXPECT_NE(host.messages[0].prompt.find(word), std::string::npos) << word << " in " << host.messages[0].prompt;
+  EXPECT_THROW(
+      {
+        league::FolderSyncBatch batch;
+        league::RecordFile scores(leagueDir / "SCORES", 10);
+        const std::vector<Byte> one(10, 1);
+        scores.PutBytes(1, one.data(), one.size());
+        batch.Finish();
+      },
+      league::FileError);
+  auto after = FolderBytes(root);
+  std::erase_if(after, [](const auto& e) { return e.first.starts_with("second/"); });
+  EXPECT_EQ(Differing(after, before), "");
+}
+
+TEST_F(JournalWaitTest, ASecondUsersOpenLeavesTheCutPostingForTheFirstUsersNextOpen) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a second user is made by the super-user";
+  testing_support::WriteFileBytes(leagueDir / "SCORES", Pattern(300, 6));
+  NewRun();
+  const auto start = FolderBytes(root);
+  Post();
+  league::ForgetWholeImages();
+  const auto whole = Image();
+  PutBack(start);
+  NewRun();
+  const auto killed = KilledAfterTheRecord();
+  ASSERT_FALSE(killed.empty());
+  const std::vector<Byte> journal = testing_support::ReadFileBytes(leagueDir / "Folder.jnl~");
+  league::ResetLeagueLock();  // the killed program's lock went with it
+  // The second user's own program folder, with settings naming this league.
+  const fs::path second = root / "second";
+  fs::create_directories(second);
+  fs::copy_file(programDir / league::kSetupFileName, second / league::kSetupFileName);
+  constexpr uid_t kNobody = 65534;
+  for (const auto& entry : fs::recursive_directory_iterator(second)) ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chown(second.c_str(), kNobody, kNobody), 0);
+
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const std::string filter = "--gtest_filter=SecondUser.OpensALeagueItMayNotWrite";
+  const std::string env = "ZZ_SECOND_USER_ROOT=" + root.string();
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(const_cast<char*>(env.c_str()));
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(90);
+    ::execve(self.c_str(), argv, envp.data());
+    ::_exit(91);
+  }
+  int status = 0;
+  WithinSeconds(120, [&] { ASSERT_EQ(::waitpid(child, &status, 0), child); });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the second user's open (90, 91: it could not be started)";
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "Folder.jnl~"), journal);
+  EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~.refused"));
+  fs::remove_all(second);
+
+  // The first user opens the league: the posting is finished.
+  testing_support::TestHost host;
+  WithinSeconds(60, [&] { NewRun(); });
+  EXPECT_TRUE(host.messages.empty()) << Prompts(host);
+  league::ForgetWholeImages();
+  EXPECT_EQ(Differing(Image(), whole), "");
+  EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~.refused"));
 }
 
 }  // namespace
