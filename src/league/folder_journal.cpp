@@ -794,10 +794,13 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
   std::string why;
   const int in = TryOpenToRead(path, why);
   if (in < 0) {
-    if (!why.empty())
-      RefuseJournal(folder, journal, why);
+    const int err = errno;
+    if (why.empty())
+      journal = FolderJournal{};  // gone meanwhile
+    else if (err == 0 || err == ELOOP)
+      RefuseJournal(folder, journal, why);  // no plain file
     else
-      journal = FolderJournal{};
+      WaitForReplay(folder, journal, "its folder journal cannot be read (" + why + ")");
     return;
   }
   struct stat st {};

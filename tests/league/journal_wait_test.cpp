@@ -235,6 +235,46 @@ TEST_F(JournalWaitTest, APostingWhoseReplayWaitsOnACauseOutsideIsFinishedAtTheOp
   }
 }
 
+TEST_F(JournalWaitTest, AJournalWhosePostingsAreAllInPlaceGoesWithoutAWordWhenItCannotBeReplayed) {
+  // A kill after every write of the posting, before the journal was
+  // settled: its replay would change nothing, so a cause that keeps it
+  // from being made (the record book may not be written) is no reason to
+  // wait.
+  testing_support::WriteFileBytes(leagueDir / "SCORES", Pattern(300, 6));
+  NewRun();
+  Post();
+  const std::vector<Byte> journal = testing_support::ReadFileBytes(leagueDir / "Folder.jnl~");
+  ASSERT_FALSE(journal.empty());
+  league::ForgetWholeImages();
+  const auto whole = Image();
+  testing_support::WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+  league::InjectFileFault(dataRoot, EACCES, 0);
+  testing_support::TestHost host;
+  WithinSeconds(60, [&] { NewRun(); });
+  EXPECT_TRUE(league::TeamInUse(1));
+  EXPECT_TRUE(host.messages.empty()) << Prompts(host);
+  EXPECT_TRUE(league::ActiveLeagueWritable());
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "Folder.jnl~").size(), 0u);
+  EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~.refused"));
+  EXPECT_EQ(Differing(Image(), whole), "");
+  // One write of it not in place: the journal waits.
+  league::InjectFileFault({}, 0, 0);
+  NewRun();
+  auto cut = testing_support::ReadFileBytes(leagueDir / "SCORES");
+  cut[10] ^= 0xff;
+  testing_support::WriteFileBytes(leagueDir / "SCORES", cut);
+  testing_support::WriteFileBytes(leagueDir / "Folder.jnl~", journal);
+  league::InjectFileFault(dataRoot, EACCES, 0);
+  NewRun();
+  ASSERT_EQ(host.messages.size(), 1u) << Prompts(host);
+  EXPECT_EQ(host.messages[0].title, "Posting Not Finished");
+  EXPECT_EQ(testing_support::ReadFileBytes(leagueDir / "Folder.jnl~"), journal);
+  league::InjectFileFault({}, 0, 0);
+  NewRun();
+  league::ForgetWholeImages();
+  EXPECT_EQ(Differing(Image(), whole), "");
+}
+
 TEST_F(JournalWaitTest, ASetupFileThatCannotBeKeptLeavesTheSettingsInMemoryAndTheLoadGoesOn) {
   const fs::path setup = programDir / league::kSetupFileName;
   const fs::path scratch = programDir / (std::string(league::kSetupFileName) + ".tmp~");

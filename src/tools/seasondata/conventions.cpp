@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -35,8 +36,9 @@ double RoundHalfEven(double v) {
 // ---- ExportFieldReader
 
 ExportFieldReader::ExportFieldReader(const fs::path& path) : name_(path.filename().string()) {
-  league::DoorStream in(path, league::kRecordFileMostBytes);
-  if (!in) throw CommandStop("Missing file: " + name_);
+  // Its size is weighed below, before a byte is read.
+  league::DoorStream in(path, std::numeric_limits<std::uint64_t>::max(), false);
+  if (!in) throw CommandStop(in.Refusal().empty() ? "Missing file: " + name_ : in.Refusal());
   // Sized before it is read: a file larger than any export is not taken in.
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
