@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "app/startup.h"
 
 #include "app/game_link/game_launch.h"
@@ -271,8 +272,8 @@ std::string Env(const char* name) {
 std::string FolderWithSeparator(const fs::path& root, const char* name) { return (root / name).string() + "/"; }
 
 std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw league::FileError("Cannot read " + path.string());
+  league::DoorStream in(path, league::kTextFileMostBytes, false);
+  if (!in) throw league::FileError(in.Refusal().empty() ? "Cannot read " + path.string() : in.Refusal());
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "league/data_table.h"
 
 #include <charconv>
@@ -27,10 +28,10 @@ void DataTableError(const std::filesystem::path& path, int line, const std::stri
 
 std::vector<DataLine> ReadDataTable(const std::filesystem::path& path, std::size_t fieldCount) {
   std::vector<DataLine> lines;
-  std::ifstream in(path, std::ios::binary);
+  DoorStream in(path, kTextFileMostBytes, false);
   if (!in) {
-    if (!std::filesystem::exists(path)) return lines;
-    throw FileError("Cannot read \"" + path.string() + "\"");
+    if (in.Refusal().empty() && !std::filesystem::exists(path)) return lines;
+    throw FileError(in.Refusal().empty() ? "Cannot read \"" + path.string() + "\"" : in.Refusal());
   }
   std::string text;
   int number = 0;

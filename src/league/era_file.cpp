@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "league/era_file.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ bool ParseNumber(const std::string& text, double& value) {
 }  // namespace
 
 void BuildShippedEraTable(const std::filesystem::path& csvPath, const std::filesystem::path& outPath) {
-  std::ifstream in(csvPath, std::ios::binary);
+  DoorStream in(csvPath, kTextFileMostBytes, false);
   if (!in) throw FileError("Cannot read the league averages table \"" + csvPath.string() + "\"");
   auto fail = [&](int lineNo, const std::string& why) {
     throw FileError("The league averages table \"" + csvPath.string() + "\" is damaged (line " +

@@ -23,7 +23,10 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <istream>
+#include <optional>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -91,9 +94,80 @@ void TouchFile(const std::filesystem::path& path);
 // Cuts a file to nothing in place, making it empty where none is.
 void EmptyFile(const std::filesystem::path& path);
 // Copies a file's bytes to target, replacing it whole through its scratch
-// (a link or hard link at target replaced, not written through). False,
-// with ec set, when from cannot be read or target may not be written.
-bool CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& target, std::error_code& ec);
+// (a link or hard link at target replaced, not written through), in blocks:
+// memory stays bounded whatever the source's size. The source is opened as
+// the door reads (below); one larger than most bytes is refused unread.
+// False, with ec set, when from cannot be read or target may not be
+// written; why (when given) then holds the words of the refusal.
+inline constexpr std::uint64_t kCopyMostBytes = std::uint64_t{1} << 31;
+bool CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& target, std::error_code& ec,
+                std::uint64_t most = kCopyMostBytes, std::string* why = nullptr);
+
+// The door's reads. A file of a league folder, the program folder or the
+// data root is opened to read relative to its folder, never through a
+// symbolic link, never waiting on a FIFO, and only when fstat finds a plain
+// file; it is read up to a bound its format allows, never further. -1 with
+// why set when refused ("it is a FIFO, not a plain file", ...); errno is
+// ENOENT (why empty) when nothing is there.
+// followLink: a file the user named (a dialog's choice), whose link is
+// followed as the user chose it; the rest holds for it too.
+int TryOpenToRead(const std::filesystem::path& path, std::string& why, bool followLink = false);
+
+// A text file's bound where its format gives no other: far above any the
+// program writes or reads.
+inline constexpr std::size_t kTextFileMostBytes = std::size_t{64} << 20;
+
+enum class ReadOutcome { kRead, kMissing, kRefused };
+// The whole file into bytes, at most `most` of them: kMissing when nothing
+// is at the name (or its folder is missing), kRefused with why for anything
+// else (not a plain file, larger than most, a read error).
+ReadOutcome ReadWholeFile(const std::filesystem::path& path, std::size_t most, std::string& bytes, std::string& why);
+// A record file's bound where its format gives no closer one.
+inline constexpr std::uint64_t kRecordFileMostBytes = std::uint64_t{1} << 30;
+
+// A file read as a stream through the door, a block at a time: opened as
+// TryOpenToRead opens it, and no byte past `most` is read. Missing, the
+// stream fails without a word; refused (not a plain file, larger than
+// most), it fails and the refusal is told in one message (unless tell is
+// false: Refusal() holds it then).
+class DoorStream : public std::istream {
+ public:
+  DoorStream();
+  explicit DoorStream(const std::filesystem::path& path, std::uint64_t most = kTextFileMostBytes, bool tell = true,
+                      bool followLink = false);
+  ~DoorStream() override;
+  DoorStream(const DoorStream&) = delete;
+  DoorStream& operator=(const DoorStream&) = delete;
+  void open(const std::filesystem::path& path, std::uint64_t most = kTextFileMostBytes, bool tell = true,
+            bool followLink = false);
+  bool is_open() const { return buf_.fd >= 0; }
+  void close();
+  const std::string& Refusal() const { return refusal_; }
+
+ private:
+  struct Buffer : std::streambuf {
+    int fd = -1;
+    std::uint64_t most = 0;
+    std::uint64_t at = 0;  // the file's offset of the buffer's start
+    char block[1 << 16];
+    void Empty() { setg(block, block, block); }
+    int_type underflow() override;
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override;
+    pos_type seekpos(pos_type pos, std::ios_base::openmode mode) override;
+  };
+  Buffer buf_;
+  std::string refusal_;
+};
+
+// The first n bytes of the file (fewer when it is shorter), read as above:
+// for a file whose format takes no more than its start.
+ReadOutcome ReadFileStart(const std::filesystem::path& path, std::size_t n, std::string& bytes, std::string& why);
+// The same for the readers of the program: the file's bytes, or nullopt
+// when it is missing or refused; a refusal is told in one message naming
+// the file and why, and nothing waits.
+std::optional<std::string> ReadFileOrTell(const std::filesystem::path& path, std::size_t most = kTextFileMostBytes);
+// The words of that message.
+std::string ReadRefusalText(const std::filesystem::path& path, const std::string& why);
 
 // The data root's shared files (its record book, its journal identity) are
 // read and rewritten under an advisory lock of the data root (flock on the
@@ -109,6 +183,13 @@ class DataRootLock {
   DataRootLock& operator=(const DataRootLock&) = delete;
 };
 
+// For tests of the causes outside the program: every open for writing of a
+// file in folder (or of that one file) fails with openErrno (EACCES, EROFS: a file without write
+// permission, a read-only disk, as the super-user would not meet them), and
+// every write, sync and rename of one with writeErrno (ENOSPC, EIO); 0 for
+// none. An empty folder ends it.
+void InjectFileFault(const std::filesystem::path& folder, int openErrno, int writeErrno);
+
 namespace detail {
 
 // "what \"path\"" and the system's word for errno, when set.
@@ -117,6 +198,13 @@ std::string Why(const std::string& what, const std::filesystem::path& p);
 inline long stepsBeforeStop = 0;        // StopAtFileStep: steps left before the one that fails
 inline std::uint64_t writeSteps = 0;    // RecordFileWriteSteps
 inline std::uint64_t bytesWritten = 0;  // RecordFileBytesWritten
+inline std::uint64_t postingsCommitted = 0;  // PostingsCommitted
+
+// InjectFileFault: the folder whose files meet it, and the errors.
+inline std::filesystem::path faultFolder;
+inline int openFault = 0;
+inline int writeFault = 0;
+bool InFaultFolder(const std::filesystem::path& p);
 
 // Every write, sync and rename of a record file passes here first.
 inline void FileStep(const std::filesystem::path& p) {
@@ -124,6 +212,10 @@ inline void FileStep(const std::filesystem::path& p) {
   if (stepsBeforeStop > 0 && --stepsBeforeStop == 0) {
     errno = 0;
     throw FileError(Why("Stopped before writing", p));
+  }
+  if (writeFault != 0 && InFaultFolder(p)) {
+    errno = writeFault;
+    throw FileError(Why("Cannot write", p));
   }
 }
 

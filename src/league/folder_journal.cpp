@@ -631,39 +631,50 @@ void RefuseJournal(const std::filesystem::path& folder, FolderJournal& journal, 
   journal.stuck = !kept;
 }
 
+// Why a journal's replay may not be made now ("" when it may). foreign: the
+// journal is none of this data root's making (a name this program never
+// writes, or one that is a link, a folder, a FIFO or a device): it is
+// refused. Otherwise the cause lies outside (a file without write
+// permission, a second name, a read-only disk): the replay waits.
+struct ReplayRefusal {
+  std::string why;
+  bool foreign = false;
+};
+
 // A journal's records name only plain files the program may write (one
 // name each, nothing but a plain file), or names not there yet in folders
 // it may write in: the replay never writes through a symbolic link or a
 // hard link, into a folder, a FIFO or a device, and never stops half made
 // on a file it cannot write. Each folder is opened once and the names
-// looked at under it, not followed. Empty when so, else why not.
-std::string NamesOnlyWritableFiles(const std::vector<Posting>& postings) {
+// looked at under it, not followed.
+ReplayRefusal NamesOnlyWritableFiles(const std::vector<Posting>& postings) {
   std::map<std::filesystem::path, int> folders;
-  std::string refusal;
+  ReplayRefusal refusal;
   auto look = [&](const std::filesystem::path& path, bool renamed) {
-    if (!refusal.empty()) return;
+    if (!refusal.why.empty()) return;
     const std::string name = path.filename().string();
     if (name.size() > NAME_MAX) {
-      refusal = "a record names a file whose name is longer than " + std::to_string(NAME_MAX) + " bytes";
+      refusal = {"a record names a file whose name is longer than " + std::to_string(NAME_MAX) + " bytes", true};
       return;
     }
     const std::filesystem::path& folder = FolderOf(path);
     auto [it, fresh] = folders.try_emplace(folder, -1);
     if (fresh) it->second = OpenFolder(folder);
     if (it->second < 0) {
-      refusal = "a record names a file in \"" + folder.string() + "\", which cannot be opened (" +
-                std::strerror(errno) + ")";
+      refusal.why = "a record names a file in \"" + folder.string() + "\", which cannot be opened (" +
+                    std::strerror(errno) + ")";
       return;
     }
     const std::string what = WhatIsAt(it->second, name);
     if (!what.empty() && what != kNothingThere) {
-      refusal = "a record names \"" + name + "\", which is " + what + ", not a plain file";
+      refusal = {"a record names \"" + name + "\", which is " + what + ", not a plain file", true};
       return;
     }
     if (renamed || what == kNothingThere) {
       // Made or renamed into place: the folder must take it.
       if (::faccessat(it->second, ".", W_OK | X_OK, AT_EACCESS) != 0)
-        refusal = "a record names \"" + name + "\" in a folder that cannot be written (" + std::strerror(errno) + ")";
+        refusal.why =
+            "a record names \"" + name + "\" in a folder that cannot be written (" + std::strerror(errno) + ")";
       return;
     }
     std::string why;
@@ -671,7 +682,7 @@ std::string NamesOnlyWritableFiles(const std::vector<Posting>& postings) {
     if (fd >= 0)
       ::close(fd);
     else
-      refusal = "a record names \"" + name + "\", which cannot be written (" + why + ")";
+      refusal.why = "a record names \"" + name + "\", which cannot be written (" + why + ")";
   };
   for (const Posting& posting : postings) {
     for (const auto& [path, file] : posting.files) look(path, false);
@@ -682,11 +693,94 @@ std::string NamesOnlyWritableFiles(const std::vector<Posting>& postings) {
   return refusal;
 }
 
+// True when the journal's replay would change nothing: every file its
+// records write already holds what they leave (their writes in order, in
+// memory), and no file saved whole waits in its new file. Looked at only
+// when the replay cannot be made.
+bool AlreadyApplied(const std::vector<Posting>& postings) {
+  std::map<std::filesystem::path, std::pair<std::string, std::string>> images;  // now, once replayed
+  for (const Posting& posting : postings) {
+    for (const WholeFile& file : posting.whole)
+      if (NewFileIsWhole(file)) return false;
+    for (const auto& [path, file] : posting.files) {
+      auto [it, fresh] = images.try_emplace(path);
+      if (fresh) {
+        std::string why;
+        if (ReadWholeFile(path, kJournalMostBytes * 4, it->second.first, why) == ReadOutcome::kRefused) return false;
+        it->second.second = it->second.first;
+      }
+      std::string& image = it->second.second;
+      if (file.floor != kNoFloor && image.size() > file.floor) image.resize(file.floor);
+      std::uint64_t made = 0;
+      for (const auto& [off, bytes] : file.writes) {
+        if (off < made) continue;
+        if (image.size() < off + bytes.size()) image.resize(off + bytes.size());
+        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>(off));
+        made = off + bytes.size();
+      }
+      image.resize(file.length);
+    }
+  }
+  return std::all_of(images.begin(), images.end(), [](const auto& entry) {
+    return entry.second.first == entry.second.second;
+  });
+}
+
+// The journal's replay waits: the journal stays as it is, the folder is
+// open to look at only, and the user is told once, with the cause, that the
+// last posting will be finished at an open where its files can be written.
+void WaitForReplay(const std::filesystem::path& folder, FolderJournal& journal, const std::string& why) {
+  const std::filesystem::path path = JournalPathOf(folder);
+  journal = FolderJournal{};
+  journal.applied = false;
+  journal.waiting = true;
+  journal.waitingWhy = why;
+  KeepFromWritingUntilOpened(folder, "The last posting in \"" + folder.string() +
+                                         "\" is not finished yet (" + why +
+                                         "): nothing was saved. Once its files can be written, open the league "
+                                         "again and the posting is finished.");
+  ui::MsgBox("The last posting in\n" + folder.string() + "\ncould not be finished: " + why +
+                 ".\n\nIts folder journal\n" + path.string() +
+                 "\nis kept as it is, and the league is open to look at only: games are not played or posted and "
+                 "nothing of the league is saved. The last posting will be finished once its files can be "
+                 "written: when the cause is gone, open the league again.",
+             ui::vbOKOnly + ui::vbExclamation, "Posting Not Finished");
+}
+
+// A journal with nothing to replay goes without a word: emptied where it
+// may be written, its name alone removed where it has another (the other
+// name keeps its bytes), left as it is on a disk that cannot be written.
+void DropAppliedJournal(const std::filesystem::path& folder, FolderJournal& journal, std::uint64_t size, bool ownName) {
+  const std::filesystem::path path = JournalPathOf(folder);
+  journal = FolderJournal{};
+  if (size == 0 && ownName) return;
+  if (!ownName) {
+    FolderEntryChange removed(path);
+    if (::unlink(path.c_str()) == 0) {
+      removed.Done(true);
+      SyncFolder(folder);
+    }
+    return;
+  }
+  journal.end = size;
+  try {
+    Settle(folder, journal);
+  } catch (const FileError&) {
+  }
+  journal = FolderJournal{};
+}
+
 // Applies every complete record of the folder's journal, in order, and
-// settles it. A record cut short and what follows it are left out; a
-// journal refused is set aside with nothing of it applied: one that is no
-// plain file of one name (a link is never followed), that names anything
-// but files the program may write, or whose replay fails on the way.
+// settles it. A record cut short and what follows it are left out. A
+// journal that is none of this data root's making is refused, set aside
+// with nothing of it applied: one that is no plain file (a link is never
+// followed), of a form this program never writes, or that names anything
+// but plain files of its folders. One of its own whose replay cannot be
+// made for a cause outside (a file it cannot write, a second name of the
+// journal or of a file, a failed write, a full disk) waits, untouched, and
+// the folder opens to look at only; an open that can write replays it. One
+// with nothing to replay (empty, or its writes all in place) goes without a
+// word.
 void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
   const std::filesystem::path path = JournalPathOf(folder);
   if (const std::string what = WhatIsAt(AT_FDCWD, path); what == kNothingThere) {
@@ -696,28 +790,74 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
     RefuseJournal(folder, journal, "it is " + what + ", not a plain file");
     return;
   }
-  Fd log(path, O_RDWR);
-  if (!log.IsOpen()) {
-    if (!log.Refusal().empty())
-      RefuseJournal(folder, journal, log.Refusal());
+  // Read as the door reads: whatever may be written.
+  std::string why;
+  const int in = TryOpenToRead(path, why);
+  if (in < 0) {
+    const int err = errno;
+    if (why.empty())
+      journal = FolderJournal{};  // gone meanwhile
+    else if (err == 0 || err == ELOOP)
+      RefuseJournal(folder, journal, why);  // no plain file
     else
-      journal = FolderJournal{};
+      WaitForReplay(folder, journal, "its folder journal cannot be read (" + why + ")");
     return;
   }
+  struct stat st {};
+  const bool statted = ::fstat(in, &st) == 0;
+  ::close(in);
   journal.applied = false;
   // Settled past kSettleAtBytes, a journal this program wrote holds that
   // and one posting at most: a larger one is not read into memory.
-  const std::uint64_t size = log.Size();
-  if (size > kJournalMostBytes) {
+  if (!statted || static_cast<std::uint64_t>(st.st_size) > kJournalMostBytes) {
     RefuseJournal(folder, journal, "it is larger than any journal this program writes");
     return;
   }
-  const std::vector<Byte> bytes = log.ReadAll();
+  const bool ownName = st.st_nlink <= 1;
+  std::string text;
+  if (ReadWholeFile(path, kJournalMostBytes, text, why) != ReadOutcome::kRead) {
+    if (why.empty())
+      journal = FolderJournal{};
+    else
+      WaitForReplay(folder, journal, "its folder journal cannot be read (" + why + ")");
+    return;
+  }
+  const std::vector<Byte> bytes(text.begin(), text.end());
+  std::string().swap(text);
   std::string refusal;
   const std::vector<Posting> postings = ParsePostings(bytes, folder, refusal);
-  if (refusal.empty()) refusal = NamesOnlyWritableFiles(postings);
   if (!refusal.empty()) {
     RefuseJournal(folder, journal, refusal);
+    return;
+  }
+  if (postings.empty()) {
+    // A second name of a file that is no journal of this program's (bytes
+    // but not one record whole) is not taken for one.
+    if (!ownName && !bytes.empty())
+      RefuseJournal(folder, journal,
+                    "it has another name (a hard link to a file elsewhere) and holds no posting of this program");
+    else
+      DropAppliedJournal(folder, journal, bytes.size(), ownName);
+    return;
+  }
+  ReplayRefusal cannot = NamesOnlyWritableFiles(postings);
+  if (cannot.foreign) {
+    RefuseJournal(folder, journal, cannot.why);
+    return;
+  }
+  if (cannot.why.empty()) {
+    std::string journalWhy;
+    const int fd = TryOpenToWrite(path, O_RDWR, journalWhy);
+    if (fd >= 0)
+      ::close(fd);
+    else
+      cannot.why = "its folder journal cannot be written (" + journalWhy + ")";
+  }
+  if (!cannot.why.empty()) {
+    if (AlreadyApplied(postings))
+      DropAppliedJournal(folder, journal, bytes.size(), ownName);
+    else
+      WaitForReplay(folder, journal, cannot.why);
     return;
   }
   try {
@@ -734,9 +874,9 @@ void ReplayFolder(const std::filesystem::path& folder, FolderJournal& journal) {
     }
   } catch (const FileError& e) {
     // Failed on the way though every name looked writable (a disk full, a
-    // file changed meanwhile): the journal goes aside rather than leave the
-    // league unopenable.
-    RefuseJournal(folder, journal, std::string("its replay failed: ") + e.what());
+    // write error, a file changed meanwhile): what is made stays made (a
+    // replay writes the same bytes again), and the journal waits.
+    WaitForReplay(folder, journal, std::string("its replay failed: ") + e.what());
     return;
   }
   journal.applied = true;
@@ -796,7 +936,8 @@ FolderJournal& JournalOfFolder(const std::filesystem::path& folder) {
     try {
       // Looked at without following: a link is a journal refused.
       if (WhatIsAt(AT_FDCWD, JournalPathOf(folder)) != kNothingThere) ReplayFolder(folder, it->second);
-      RemovePostingLeftovers(folder);
+      // A journal that waits keeps its new files for its replay.
+      if (!it->second.waiting) RemovePostingLeftovers(folder);
     } catch (...) {
       Journals().erase(it);
       throw;
@@ -837,6 +978,12 @@ void AppendPosting(const std::filesystem::path& folder, FolderJournal& journal) 
   // Made before the journal is touched: a record that cannot be made writes
   // nothing.
   const std::filesystem::path path = JournalPathOf(folder);
+  if (journal.waiting) {
+    errno = 0;
+    throw FileError("The last posting in \"" + folder.string() + "\" is not finished yet (" + journal.waitingWhy +
+                    "): nothing was posted. Once its files can be written, open the league again and the posting "
+                    "is finished.");
+  }
   if (journal.stuck) {
     errno = 0;
     throw FileError("The folder journal \"" + path.string() +
@@ -867,6 +1014,7 @@ void AppendPosting(const std::filesystem::path& folder, FolderJournal& journal) 
   // open of a file of the folder replays the journal.
   journal.end += record.size;
   journal.applied = false;
+  ++postingsCommitted;
 }
 
 void SettleWhenLarge(const std::filesystem::path& folder, FolderJournal& journal) {
@@ -875,6 +1023,7 @@ void SettleWhenLarge(const std::filesystem::path& folder, FolderJournal& journal
 
 void ForgetJournals() {
   for (auto& [folder, journal] : Journals()) {
+    if (journal.waiting) continue;  // left as it is for the next open
     if (journal.applied)
       Settle(folder, journal);
     else

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
 
 namespace league::detail {
 
@@ -16,6 +17,11 @@ struct FolderJournal {
   std::uint64_t end = 0;                    // bytes of the complete records
   bool applied = true;                      // false: a record on the disk may not be in place
   bool stuck = false;                       // refused and left in place: no posting appends to it
+  // Its replay waits on a cause outside (a file that cannot be written, a
+  // second name, a disk full): left untouched, the folder kept from being
+  // written until it is opened again. waitingWhy: the cause.
+  bool waiting = false;
+  std::string waitingWhy;
   std::set<std::filesystem::path> written;  // files its records wrote, not yet settled
   std::set<std::filesystem::path> renamed;  // files saved whole its records renamed into place
 };

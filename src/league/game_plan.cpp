@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "league/game_plan.h"
 
 #include <fstream>
@@ -201,8 +202,9 @@ std::vector<PlanRepair> ValidateGamePlan(GamePlan& p) {
 }
 
 std::vector<PlanRepair> ReadCoachFile(const std::filesystem::path& path, GamePlan& plan) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("Cannot open the coach file \"" + path.string() + "\"");
+  DoorStream in(path, kRecordFileMostBytes, false, true);
+  if (!in)
+    throw FileError(in.Refusal().empty() ? "Cannot open the coach file \"" + path.string() + "\"" : in.Refusal());
   // A plan cut short, or a file longer than its one record, is not a coach
   // file: nothing of it is taken.
   std::vector<Byte> image(PackedSize<GamePlan>());

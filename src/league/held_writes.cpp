@@ -304,8 +304,11 @@ void RenameNewFile(const std::filesystem::path& target, int dir, FolderRenames* 
   const std::string gone = renames ? temp.filename().string() : temp.native();
   const std::string name = renames ? target.filename().string() : target.native();
   if (::renameat(dir, gone.c_str(), dir, name.c_str()) != 0) {
-    const std::error_code ec(errno, std::generic_category());
-    throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
+    const int err = errno;
+    const std::string what = WhatIsAt(dir, name);
+    errno = 0;
+    throw FileError("Cannot replace \"" + target.string() + "\": " +
+                    (what == "a folder" ? "it is a folder, not a plain file" : std::string(std::strerror(err))));
   }
   if (renames)
     renames->Renamed(gone, name);

@@ -35,6 +35,8 @@ struct LockState {
   std::map<std::filesystem::path, std::string> inUse;
   // Of those, the ones where a refused save has been told.
   std::set<std::filesystem::path> told;
+  // Of those, the ones kept until opened again (a journal's replay waits).
+  std::set<std::filesystem::path> untilOpened;
 };
 
 LockState& State() {
@@ -61,6 +63,11 @@ std::string LeagueInUseText(const std::filesystem::path& folder) {
 bool HoldLeagueFolder(const std::filesystem::path& folder) {
   LockState& s = State();
   const std::filesystem::path key = Key(folder);
+  if (s.untilOpened.erase(key)) {
+    // Opened again: its journal is looked at again.
+    s.inUse.erase(key);
+    s.told.erase(key);
+  }
   if (!s.held.empty() && s.held == key) return true;
   Release();
   const std::filesystem::path file = key / kLeagueLockFileName;
@@ -75,11 +82,22 @@ bool HoldLeagueFolder(const std::filesystem::path& folder) {
     ::unlink(file.c_str());
     fd = TryOpenToWrite(file, O_RDWR | O_CREAT, doorWhy);
   }
-  if (fd < 0 && (errno == EROFS || errno == EACCES))
-    fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // A league on a read-only disk, or whose files may not be written: held
+  // (its lock opened to read), and open to look at only.
+  int readOnly = 0;
+  if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+    readOnly = errno;
+    std::string readWhy;
+    fd = TryOpenToRead(file, readWhy);
+    if (fd < 0 && readWhy.empty()) {
+      // No lock file yet and none may be made: the folder's own descriptor
+      // takes the lock.
+      fd = ::open(key.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+  }
   struct stat st {};
   const bool first = !s.inUse.contains(key);
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || (readOnly && S_ISDIR(st.st_mode)))) {
     const std::string why = fd >= 0 ? "it is not a plain file" : doorWhy;
     if (fd >= 0) ::close(fd);
     s.inUse[key] = "The league in \"" + key.string() + "\" could not be locked for this program (its lock file " +
@@ -114,6 +132,27 @@ bool HoldLeagueFolder(const std::filesystem::path& folder) {
     if (first) ui::MsgBox(LeagueInUseText(key), ui::vbOKOnly + ui::vbExclamation, "League In Use");
     return false;
   }
+  if (readOnly) {
+    // Nothing is written here: no lock is kept, and the next open looks
+    // again.
+    ::close(fd);
+    const std::string why = std::strerror(readOnly);
+    s.inUse[key] = "The league in \"" + key.string() + "\" cannot be written (" + why +
+                   "): it is open to look at only, and nothing was saved.";
+    s.untilOpened.insert(key);
+    std::error_code ec;
+    const std::filesystem::path journal = key / "Folder.jnl~";
+    const bool unfinished = std::filesystem::file_size(journal, ec) > 0 && !ec;
+    ui::MsgBox("The league in\n" + key.string() + "\ncannot be written: its files or its disk are read-only (" + why +
+                   "). It is open to look at only: games are not played or posted and nothing of the league is "
+                   "saved." +
+                   (unfinished ? "\n\nThe last posting in its folder journal\n" + journal.string() +
+                                     "\nis finished once the league can be written.\n\n"
+                               : std::string(" ")) +
+                   "Once its files can be written, open the league again to play or change it.",
+               ui::vbOKOnly + ui::vbExclamation, "League Read-Only");
+    return false;
+  }
   s.fd = fd;
   s.held = key;
   s.inUse.erase(key);
@@ -127,6 +166,7 @@ void ResetLeagueLock() {
   Release();
   State().inUse.clear();
   State().told.clear();
+  State().untilOpened.clear();
 }
 
 bool HoldsLeagueFolder(const std::filesystem::path& folder) {
@@ -176,6 +216,13 @@ std::string LookOnlyNote() {
 namespace detail {
 
 bool AnyLeagueInUse() { return !State().inUse.empty(); }
+
+void KeepFromWritingUntilOpened(const std::filesystem::path& folder, const std::string& refusal) {
+  const std::filesystem::path key = Key(folder);
+  if (State().inUse.contains(key)) return;
+  State().inUse[key] = refusal;
+  State().untilOpened.insert(key);
+}
 
 void RefuseWritingInUse(const std::filesystem::path& folder) {
   if (State().inUse.empty()) return;

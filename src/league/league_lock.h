@@ -72,6 +72,10 @@ namespace detail {
 void RefuseWritingInUse(const std::filesystem::path& folder);
 // Whether any folder is kept from being written (a quick check first).
 bool AnyLeagueInUse();
+// A folder whose journal's replay waits on a cause outside: kept from being
+// written, refusal the words of each write refused, until the league is
+// opened again (HoldLeagueFolder) or the program reset.
+void KeepFromWritingUntilOpened(const std::filesystem::path& folder, const std::string& refusal);
 }  // namespace detail
 
 }  // namespace league

@@ -69,7 +69,8 @@ std::vector<PendingReplacement>& PendingReplacements() {
 // Has the system start writing the file's bytes to the disk, without
 // waiting: the sync at the batch's end then finds little left to do.
 void StartWriteback(const std::filesystem::path& p) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  std::string why;
+  const int fd = TryOpenToRead(p, why);
   if (fd < 0) return;
   ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   ::close(fd);
@@ -472,11 +473,15 @@ void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path&
   FileStep(target);
   CloseParked(target);
   FolderEntryChange renamed(temp, target);
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    // The error of the rename itself, read before anything else is called.
+    const int err = errno;
+    std::error_code ec;
     std::filesystem::remove(temp, ec);
-    throw FileError("Cannot replace \"" + target.string() + "\": " + ec.message());
+    const std::string what = WhatIsAt(AT_FDCWD, target);
+    errno = 0;
+    throw FileError("Cannot replace \"" + target.string() + "\": " +
+                    (what == "a folder" ? "it is a folder, not a plain file" : std::string(std::strerror(err))));
   }
   renamed.Done(true);
   // The rename is atomic without the folder sync, which only makes it last
@@ -491,10 +496,15 @@ void ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path&
 void PutInPlace(const PendingReplacement& r) {
   FileStep(r.temp);
   errno = 0;
-  const int fd = ::open(r.temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  std::string why;
+  const int fd = TryOpenToRead(r.temp, why);
   const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  const int err = errno;
   if (fd >= 0) ::close(fd);
-  if (!synced) throw FileError(Why("Cannot write", r.target));
+  if (!synced) {
+    errno = why.empty() ? err : 0;
+    throw FileError(Why("Cannot write", r.target) + (why.empty() ? "" : ": " + why));
+  }
   ReplaceWith(r.temp, r.target);
 }
 
@@ -558,6 +568,17 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
     std::string why;
     bool made = false;
     int fd = TryOpenToWrite(path, lookOnly ? O_RDWR : O_RDWR | O_CREAT, why, &made);
+    if (fd < 0 && lookOnly && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+      // Open to look at only on a disk, or in files, that cannot be
+      // written: read through the door; its writes are refused anyway.
+      std::string readWhy;
+      fd = TryOpenToRead(path, readWhy, true);
+      if (fd < 0 && !readWhy.empty()) {
+        errno = 0;
+        throw FileError("Cannot open \"" + path.string() + "\": " + readWhy);
+      }
+      if (fd >= 0) refusal_ = LeagueWriteRefusal(FolderOf(path));
+    }
     if (fd < 0 && errno == ENOENT && lookOnly) {
       errno = 0;
       file_ = std::tmpfile();
@@ -574,12 +595,8 @@ void RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
     if (fd < 0 && (errno == 0 || errno == ELOOP)) {
       // The door's own refusal (a link, a hard link): read as it stands,
       // every write of it refused with the door's words.
-      fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      struct stat st {};
-      if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        fd = -1;
-      }
+      std::string readWhy;
+      fd = TryOpenToRead(path, readWhy, true);
       if (fd < 0) {
         errno = 0;
         throw FileError("Cannot open \"" + path.string() + "\": " + why);
@@ -1044,6 +1061,8 @@ void ReplayJournal(const std::filesystem::path& target) {
 }
 
 void StopAtFileStep(long n) { stepsBeforeStop = n; }
+
+std::uint64_t PostingsCommitted() { return postingsCommitted; }
 
 std::uint64_t RecordFileWriteSteps() { return writeSteps; }
 

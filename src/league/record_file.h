@@ -269,5 +269,9 @@ std::uint64_t RecordFileWriteSteps();
 // Tests: the n-th record-file write, sync or rename from now fails with a
 // FileError, as a kill at that point would stop it (0: none fails).
 void StopAtFileStep(long n);
+// Postings whose journal record stood on the disk this run (their commit
+// point): a posting that failed after it was posted all the same, and is
+// finished by the next open that can write.
+std::uint64_t PostingsCommitted();
 
 }  // namespace league

@@ -142,6 +142,24 @@ void WriteSetupFile(const char* name, const SetupRecord& rec) {
   rewrite.Commit();
 }
 
+// The settings saved; a save that cannot be written leaves them in memory
+// and is told once a run (false then).
+bool KeepSettings(const char* name, const SetupRecord& rec) {
+  try {
+    WriteSetupFile(name, rec);
+    return true;
+  } catch (const FileError& e) {
+    SetupState& state = Settings();
+    if (!state.SaveFailureTold) {
+      state.SaveFailureTold = true;
+      ui::MsgBox(std::string("The settings could not be kept: ") + e.what() +
+                     "\n\nThey stay as they are while the program runs.",
+                 ui::vbOKOnly + ui::vbExclamation, "Settings");
+    }
+    return false;
+  }
+}
+
 // Every marker with the one value its loader sets. A file the program wrote
 // holds each of them at 0 (never applied) or at that value.
 using MarkerField = Byte SetupRecord::*;
@@ -509,11 +527,10 @@ bool SaveSetup() {
     ReportFolderTooLong(folder);
     return false;
   }
-  WriteSetupFile(kSetupFileName, r);
-  return true;
+  return KeepSettings(kSetupFileName, r);
 }
 
-void SaveSetupRecord() { WriteSetupFile(kSetupFileName, Settings().ProgramSetup); }
+void SaveSetupRecord() { KeepSettings(kSetupFileName, Settings().ProgramSetup); }
 
 bool SetLeagueFolder(const std::string& path) {
   const std::string folder = WithoutTrailingSeparator(path);

@@ -391,6 +391,8 @@ struct SetupState {
   // holding no league); empty otherwise. The record keeps naming it until
   // another league is chosen.
   std::string NamedFolderWithoutLeague;
+  // A save of the settings failed and the user was told.
+  bool SaveFailureTold = false;
 };
 
 SetupState& Settings();
@@ -445,9 +447,11 @@ bool ReadSetupRecordBack();
 // Stores LeagueFolder in the record (unless no league is chosen and the
 // record names a folder without one) and saves it through a temporary file.
 // A folder path that does not fit the record's 70 characters is refused with
-// a message (false); nothing is written then.
+// a message (false); nothing is written then. A save that cannot be
+// written (a full disk, something at its scratch name) leaves the settings
+// in memory as they are and returns false: the user is told once a run.
 bool SaveSetup();
-// Saves the record as it stands.
+// Saves the record as it stands, as SaveSetup saves it.
 void SaveSetupRecord();
 
 // Makes path the active league folder (no trailing separator). A path longer

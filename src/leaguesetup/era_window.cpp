@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "leaguesetup/era_window.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ EraImport ImportEraText(const std::string& text, EraArray& era) {
 
 EraImport ImportEraFile() {
   const auto path = league::ToPath(league::Program().ProgramFolder) / kEraImportFileName;
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path);
   if (!in) {
     EraImport r;
     r.Message = "The file " + path.string() + " could not be read. Nothing was imported.";

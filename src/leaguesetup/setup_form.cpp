@@ -100,7 +100,7 @@ QVSETUPFORM::QVSETUPFORM() : Form("QVSETUPFORM") {
 }
 
 void QVSETUPFORM::Form_Load() {
-  std::ifstream table("/proc/self/mounts");
+  std::ifstream table("/proc/self/mounts");  // not a league file: the system's table of mounts
   std::stringstream mounts;
   mounts << table.rdbuf();
   settingDrive_ = true;

@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "players/default_ratings.h"
 
 #include <algorithm>
@@ -606,7 +607,7 @@ std::vector<std::string> SplitLine(const std::string& line) {
 
 RatingFile ReadRatingFile(const std::filesystem::path& path) {
   RatingFile file;
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path);
   if (!in) return file;
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {

@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "players/history_files.h"
 
 #include <algorithm>
@@ -21,8 +22,10 @@ template <class Record>
 void ForEachRow(const std::filesystem::path& file, const std::function<void(long, const Record&)>& visit) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw league::FileError("The encyclopedia file " + file.string() + " cannot be read.");
+  league::DoorStream in(file, league::kRecordFileMostBytes, false);
+  if (!in)
+    throw league::FileError(in.Refusal().empty() ? "The encyclopedia file " + file.string() + " cannot be read."
+                                                 : in.Refusal());
   const long count = HistoryRowCount(std::filesystem::file_size(file, ec));
   std::vector<league::Byte> image(kLength);
   Record r;
@@ -119,7 +122,7 @@ void ForEachTeamSeason(const std::filesystem::path& file,
 league::PlayerRecord ReadPlayerSeason(const std::filesystem::path& file, long record) {
   league::PlayerRecord r;
   if (record < 1 || record > HistoryRowCount(file)) return r;
-  std::ifstream in(file, std::ios::binary);
+  league::DoorStream in(file, league::kRecordFileMostBytes);
   std::vector<league::Byte> image(kLength);
   in.seekg(static_cast<std::streamoff>(record - 1) * static_cast<std::streamoff>(kLength));
   in.read(reinterpret_cast<char*>(image.data()), kLength);
@@ -181,7 +184,7 @@ std::optional<SeasonFolderRows> ReadSeasonFolder(const std::filesystem::path& fo
   bool playoffs = false;
   const std::filesystem::path rulesFile = league::ResolveName(folder, league::kRulesFileName);
   if (std::filesystem::is_regular_file(rulesFile, ec)) {
-    std::ifstream in(rulesFile, std::ios::binary);
+    league::DoorStream in(rulesFile, league::kRecordFileMostBytes);
     std::vector<league::Byte> image(league::kRulesRecordLength, 0);
     in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
     league::RulesRecord rules;

@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "postgame/game_over_window.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void ShowReport() {
 // entry 1 and returns the count read; ReportLineCount stays the viewer's.
 // A missing file, or more lines than the table holds, is an error.
 int ReadReportFileIntoLines(std::vector<std::string>& table) {
-  std::ifstream in(league::LeagueFile("VZ.txt"), std::ios::binary);
+  league::DoorStream in(league::LeagueFile("VZ.txt"));
   if (!in) throw platform::MailError("no report text file");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const int most = static_cast<int>(table.size()) - 1;

@@ -620,8 +620,9 @@ std::string LoadPicture(const std::string& fileName) {
   if (fileName.empty()) return {};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(fileName, ec)) throw ControlError("File not found: " + fileName);
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in || in.peek() == std::ifstream::traits_type::eof()) throw ControlError("Invalid picture: " + fileName);
+  // Looked at, not opened: the host reads the picture (never a FIFO or a
+  // device, which is no regular file).
+  if (std::filesystem::file_size(fileName, ec) == 0 || ec) throw ControlError("Invalid picture: " + fileName);
   // A picture's ending on a file that holds no picture.
   if (!TheHost().PictureReadable(fileName)) throw ControlError("Invalid picture: " + fileName);
   return fileName;

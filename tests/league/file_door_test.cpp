@@ -92,24 +92,28 @@ class FileDoorTest : public LeagueFolderTest {
 
 void ExpectLeagueOpen() { EXPECT_TRUE(league::TeamInUse(1)) << "the league's teams were not loaded"; }
 
-TEST_F(FileDoorTest, AJournalWhoseReplayWouldFailIsSetAsideWholeAndTheLeagueOpens) {
+TEST_F(FileDoorTest, AJournalWhoseReplayWouldFailIsSetAsideWholeOrWaitsAndTheLeagueOpens) {
   // Each journal writes 17 bytes to a file that is there, then to a second
-  // one that cannot be: none of it is applied.
+  // one that cannot be: none of it is applied. A name this program never
+  // writes is a journal not of its making, set aside; a file that may not
+  // be written is a cause outside, and the journal waits for an open that
+  // can write it.
   WriteFileBytes(leagueDir / "A", std::vector<Byte>(40, 1));
   WriteFileBytes(leagueDir / "B", std::vector<Byte>(40, 2));
   struct Row {
     const char* name;
     std::string second, why;
+    bool waits;
   };
   const Row rows[] = {
-      {"a name of 256 bytes", std::string(256, 'n'), "longer than 255 bytes"},
-      {"a file that cannot be written", "B", "\"B\", which cannot be written"},
+      {"a name of 256 bytes", std::string(256, 'n'), "longer than 255 bytes", false},
+      {"a file that cannot be written", "B", "\"B\", which cannot be written", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::error_code ec;
     fs::remove(leagueDir / "Folder.jnl~.refused", ec);
-    if (row.second == "B") MakeUnwritable(leagueDir / "B");
+    if (row.waits) MakeUnwritable(leagueDir / "B");
     std::vector<Byte> journal = OneFileJournalRecord('5', k0 + "A", std::vector<Byte>(17, 7), leagueDir, dataRoot);
     const std::vector<Byte> second =
         OneFileJournalRecord('5', k0 + row.second, std::vector<Byte>(17, 8), leagueDir, dataRoot);
@@ -122,9 +126,25 @@ TEST_F(FileDoorTest, AJournalWhoseReplayWouldFailIsSetAsideWholeAndTheLeagueOpen
     ExpectLeagueOpen();
     ASSERT_EQ(host.messages.size(), 1u) << Prompts(host);
     const std::string& prompt = host.messages[0].prompt;
-    EXPECT_EQ(host.messages[0].title, "Folder Journal Refused");
+    EXPECT_EQ(host.messages[0].title, row.waits ? "Posting Not Finished" : "Folder Journal Refused");
     EXPECT_NE(prompt.find(Journal()), std::string::npos) << prompt;
     EXPECT_NE(prompt.find(row.why), std::string::npos) << prompt;
+    if (row.waits) {
+      EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~"), journal);
+      EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~.refused"));
+      // Writable again: the next start replays it whole, saying nothing.
+      if (!immutable.empty()) SetImmutable(immutable, false);
+      immutable.clear();
+      fs::permissions(leagueDir / "B", fs::perms::owner_read | fs::perms::owner_write);
+      NewRun();
+      ExpectLeagueOpen();
+      EXPECT_EQ(host.messages.size(), 1u) << Prompts(host);
+      // Each record leaves its file 17 bytes long.
+      EXPECT_EQ(ReadFileBytes(leagueDir / "A"), std::vector<Byte>(17, 7));
+      EXPECT_EQ(ReadFileBytes(leagueDir / "B"), std::vector<Byte>(17, 8));
+      EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~.refused"));
+      continue;
+    }
     EXPECT_EQ(ReadFileBytes(leagueDir / "Folder.jnl~.refused"), journal);
     EXPECT_FALSE(fs::exists(leagueDir / "Folder.jnl~"));
     // The next start opens the league and says nothing more.

@@ -716,10 +716,14 @@ TEST_F(SetupTest, SaveReplacesTheFileWhole) {
   EXPECT_EQ(ReadFileBytes(old), before);
   EXPECT_EQ(Stored().PuckSize, 4);
 
-  // A save that cannot be written leaves the settings as they were.
+  // A save that cannot be written leaves the file as it was and the
+  // settings in memory, and says so.
   const std::vector<Byte> saved = ReadFileBytes(File());
   std::filesystem::create_directory(programDir / "QuarnoSetup2020.dat.tmp~");
   Settings().ProgramSetup.PuckSize = 2;
-  EXPECT_THROW(SaveSetup(), FileError);
+  testing_support::TestHost host;
+  EXPECT_FALSE(SaveSetup());
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(Settings().ProgramSetup.PuckSize, 2);
   EXPECT_EQ(ReadFileBytes(File()), saved);
 }

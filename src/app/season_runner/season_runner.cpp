@@ -10,6 +10,7 @@
 #include "gamescreen/presentation/now_playing.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
+#include "league/record_file.h"
 #include "league/league_lock.h"
 #include "league/playoff_file.h"
 #include "league/program_state.h"
@@ -83,9 +84,17 @@ struct ScheduledGameScope {
   }
 };
 
-bool Posted(int game, std::string& message) {
+// A failure after the posting's journal record stood: the game is posted.
+std::string PostedButUnfinished(const std::string& game, const std::string& what) {
+  return game + " was played and posted, but what follows its posting could not be finished: " + what +
+         ". The posting stands; it is finished the next time the league is opened where its files can be written.";
+}
+
+bool Posted(int game, std::string& message, std::uint64_t committed) {
   if (league::ScheduleTables().Schedule[game].Status.str() == "P") return true;
-  message = "Game " + std::to_string(game) + " was played but could not be posted.";
+  message = league::PostingsCommitted() != committed
+                ? PostedButUnfinished("Game " + std::to_string(game), "the schedule was not brought up to date")
+                : "Game " + std::to_string(game) + " was played but could not be posted.";
   return false;
 }
 
@@ -140,16 +149,19 @@ bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
   const ScheduledGameScope scope;
   const league::GameRecord* record = PlayableGame(game, message);
   if (!record) return false;
+  const std::uint64_t committed = league::PostingsCommitted();
   try {
     if (!engine::PlayGameWithoutDisplay(record->Team[1], record->Team[2]).Finished) {
       message = "Game " + std::to_string(game) + " did not come to an end and was not posted.";
       return false;
     }
   } catch (const std::exception& e) {
-    message = "Game " + std::to_string(game) + " could not be played: " + e.what();
+    message = league::PostingsCommitted() != committed
+                  ? PostedButUnfinished("Game " + std::to_string(game), e.what())
+                  : "Game " + std::to_string(game) + " could not be played: " + e.what();
     return false;
   }
-  return Posted(game, message);
+  return Posted(game, message, committed);
 }
 
 bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
@@ -162,13 +174,15 @@ bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
   }
   const int before = league::Playoffs().Bracket.TeamAWins[program.PlayoffSeries] +
                      league::Playoffs().Bracket.TeamBWins[program.PlayoffSeries];
+  const std::uint64_t committed = league::PostingsCommitted();
   try {
     if (!engine::PlayGameWithoutDisplay(visitors, home).Finished) {
       message = "The playoff game did not come to an end and was not posted.";
       return false;
     }
   } catch (const std::exception& e) {
-    message = std::string("The playoff game could not be played: ") + e.what();
+    message = league::PostingsCommitted() != committed ? PostedButUnfinished("The playoff game", e.what())
+                                                       : std::string("The playoff game could not be played: ") + e.what();
     return false;
   }
   const league::PlayoffRecord& b = league::Playoffs().Bracket;
@@ -226,11 +240,12 @@ bool EngineGameRunner::PlayOnScreen(int game, std::string& message) {
   // A watched computer game is played on the game screen alone.
   const bool watched = program.SideControl[1] == "C" && program.SideControl[2] == "C";
   program.GameTeam = {0, record->Team[1], record->Team[2]};
+  const std::uint64_t committed = league::PostingsCommitted();
   if (!PlayThroughGameOptions(false, watched)) {
     program.GameInProgress = "N";
     return false;  // the user has been told why
   }
-  return Posted(game, message);
+  return Posted(game, message, committed);
 }
 
 bool EngineGameRunner::LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines,

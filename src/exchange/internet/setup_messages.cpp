@@ -207,7 +207,7 @@ std::string ThroughScratchFile(std::string_view payload) {
   } catch (const league::FileError&) {
     return std::string(payload);
   }
-  std::ifstream in(scratch, std::ios::binary);
+  league::DoorStream in(scratch, payload.size() + 2, false);
   std::string records(payload.size(), '\0');
   in.read(records.data(), static_cast<std::streamsize>(records.size()));
   if (!in || in.gcount() != static_cast<std::streamsize>(records.size())) return std::string(payload);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "league/file_door.h"
 #include "league/halted_game.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -78,14 +79,23 @@ bool WriteExportFile(const std::vector<int>& games, const std::filesystem::path&
       return false;
     }
     const std::string box = league::RTrim(s.PlayedGames[n].BoxFile.str());
-    std::ifstream in(league::LeagueFile(box), std::ios::binary);
-    if (box.empty() || !postgame::IsBoxFileName(box) || !in) {
+    std::string game, why;
+    // Through the door, no further than the records a game takes.
+    const league::ReadOutcome read =
+        box.empty() || !postgame::IsBoxFileName(box)
+            ? league::ReadOutcome::kMissing
+            : league::ReadFileStart(league::LeagueFile(box), ExportRecordLength * RecordsPerGame, game, why);
+    if (read == league::ReadOutcome::kRefused) {
+      error = league::ReadRefusalText(league::LeagueFile(box), why) + " Nothing was exported.";
+      return false;
+    }
+    if (read == league::ReadOutcome::kMissing) {
       error = "The box file \"" + box + "\" of game " + std::to_string(n) + " is missing; nothing was exported.";
       return false;
     }
-    std::string game(ExportRecordLength * RecordsPerGame, '\0');
-    in.read(game.data(), static_cast<std::streamsize>(game.size()));
-    if (in.gcount() <= static_cast<std::streamsize>(ExportRecordLength * (RecordsPerGame - 1))) {
+    const std::size_t got = game.size();
+    game.resize(ExportRecordLength * RecordsPerGame, '\0');
+    if (got <= ExportRecordLength * (RecordsPerGame - 1)) {
       error = "The box file \"" + box + "\" is incomplete; nothing was exported.";
       return false;
     }

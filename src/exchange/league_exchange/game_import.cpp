@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "exchange/league_exchange/game_import.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ using postgame::BoxScoreHead;
 // whatever the file's length.
 class ExportFileGames {
  public:
-  explicit ExportFileGames(const std::filesystem::path& p) : in_(p, std::ios::binary) {
+  explicit ExportFileGames(const std::filesystem::path& p) : in_(p, league::kRecordFileMostBytes, true, true) {
     if (!in_) return;
     in_.seekg(0, std::ios::end);
     const std::streamoff end = in_.tellg();
@@ -53,7 +54,7 @@ class ExportFileGames {
   }
 
  private:
-  std::ifstream in_;
+  league::DoorStream in_;
   std::uint64_t length_ = 0;
 };
 

@@ -24,19 +24,26 @@ namespace exchange {
 namespace fs = std::filesystem;
 
 std::optional<std::vector<league::TeamRecord>> ReadOtherLeagueTeams(const fs::path& folder, std::string& error) {
-  std::error_code ec;
   fs::path file = folder / league::TeamsFileName;
-  if (!fs::is_regular_file(file, ec)) {
+  if (league::WhatIsAt(AT_FDCWD, file) == league::kNothingThere) {
     error = "The folder " + folder.string() + " holds no league (no " + league::TeamsFileName + " file).";
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
+  // Through the door, no further than the teams a league holds.
+  std::string bytes, why;
+  if (league::ReadFileStart(file, league::MaxTeams * league::TeamRecordLength, bytes, why) !=
+      league::ReadOutcome::kRead) {
+    error = why.empty() ? "The folder " + folder.string() + " holds no league (no " + league::TeamsFileName + " file)."
+                        : league::ReadRefusalText(file, why);
+    return std::nullopt;
+  }
   std::vector<league::TeamRecord> teams(league::MaxTeams + 1);
   std::vector<league::Byte> image(league::TeamRecordLength);
-  for (int n = 1; n <= league::MaxTeams && in; ++n) {
+  for (int n = 1; n <= league::MaxTeams; ++n) {
+    const std::size_t at = static_cast<std::size_t>(n - 1) * league::TeamRecordLength;
+    if (at >= bytes.size()) break;
     std::fill(image.begin(), image.end(), 0);
-    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    if (in.gcount() <= 0) break;
+    std::copy_n(bytes.begin() + static_cast<long>(at), std::min(image.size(), bytes.size() - at), image.begin());
     league::Unpack(teams[n], image);
   }
   return teams;
@@ -66,8 +73,22 @@ std::optional<OtherTeam> ReadOtherLeagueTeam(const fs::path& folder, int team, s
   }
   const fs::path scratch = pattern;
   std::error_code ec;
-  for (const char* name : {league::TeamsFileName, league::GamePlanFileName, league::PlayersFileName})
-    if (fs::is_regular_file(folder / name, ec)) league::CopyFileTo(folder / name, scratch / name, ec);
+  // Each no larger than its format allows (a loader reads no record past
+  // its largest number): a file grown larger is refused, not copied.
+  const std::pair<const char*, std::uint64_t> files[] = {
+      {league::TeamsFileName, std::uint64_t{league::MaxTeams + 1} * league::TeamRecordLength},
+      {league::GamePlanFileName, std::uint64_t{league::MaxTeams + 1} * league::GamePlanRecordLength},
+      {league::PlayersFileName, std::uint64_t{league::MaxPlayerNumber + 1} * league::PlayerRecordLength},
+  };
+  for (const auto& [name, most] : files) {
+    if (league::WhatIsAt(AT_FDCWD, folder / name) == league::kNothingThere) continue;
+    std::string why;
+    if (!league::CopyFileTo(folder / name, scratch / name, ec, most, &why)) {
+      fs::remove_all(scratch, ec);
+      error = why + ". No team was read from " + folder.string() + ".";
+      return std::nullopt;
+    }
+  }
   league::ProgramState& prog = league::Program();
   const auto teamsBefore = std::make_unique<league::TeamsState>(league::Teams());
   const auto slotsBefore = std::make_unique<teams::TeamSlotState>(teams::Slots());
@@ -199,11 +220,20 @@ bool ImportPlayerCopy(const league::PlayerRecord& player, int target, std::strin
   const long records = ec ? 0 : static_cast<long>(length / league::PlayerRecordLength);
   int number = 0;
   {
-    std::ifstream in(file, std::ios::binary);
+    // Numbers past the loader's largest would fall off the roster: no more
+    // of the file is read.
+    std::string bytes, why;
+    if (league::ReadFileStart(file, league::MaxPlayerNumber * league::PlayerRecordLength, bytes, why) ==
+        league::ReadOutcome::kRefused) {
+      error = league::ReadRefusalText(file, why);
+      return false;
+    }
     std::vector<league::Byte> image(league::PlayerRecordLength);
-    // Numbers past the loader's largest would fall off the roster.
     for (long n = 1; n <= records && n <= league::MaxPlayerNumber && number == 0; ++n) {
-      in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+      const std::size_t at = static_cast<std::size_t>(n - 1) * league::PlayerRecordLength;
+      std::fill(image.begin(), image.end(), 0);
+      if (at < bytes.size())
+        std::copy_n(bytes.begin() + static_cast<long>(at), std::min(image.size(), bytes.size() - at), image.begin());
       league::PlayerRecord p;
       league::Unpack(p, image);
       if (p.TeamCode == 0) number = static_cast<int>(n);

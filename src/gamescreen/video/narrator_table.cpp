@@ -103,7 +103,7 @@ void LoadNarratorTranslations() {
       return;
     }
     if (std::filesystem::file_size(file, ec) < 10 || ec) return;
-    std::ifstream in(file, std::ios::binary);
+    league::DoorStream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     // A file read a second time in one run replaces its entries rather than
     // adding them again, or each save would write the table twice over.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "league/file_door.h"
 #include "engine/game_state.h"
 #include "gamescreen/media_files.h"
 #include "gamescreen/view_state.h"
@@ -207,7 +208,7 @@ void QvGamescreen::DisplayPlayerMouseOver(const CardPlayer& c, double x, double 
 
 int ReadBoxPopupLines() {
   reports::ReportState& r = reports::Reports();
-  std::ifstream in(reports::ReportTextPath(), std::ios::binary);
+  league::DoorStream in(reports::ReportTextPath());
   std::string line;
   int n = 0;
   while (std::getline(in, line)) {

@@ -74,7 +74,7 @@ BoxFilm ReadBoxFilmFile(const std::string& name, bool earlierName) {
   if (!std::filesystem::is_regular_file(path, ec)) return film;
   const std::uint64_t length = std::filesystem::file_size(path, ec);
   if (ec || length == 0) return film;
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path, league::kRecordFileMostBytes);
   if (!in) return film;
   const std::uint64_t kept =
       std::min<std::uint64_t>(length, std::uint64_t(postgame::MaxFilmFrames) * postgame::FilmRecordLength);

@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "reports/box_score/box_header.h"
 
 #include <algorithm>
@@ -50,8 +51,10 @@ class PlayerLookup {
     if (!league::IsPlayerNumber(number)) return nullptr;
     auto found = cache_.find(number);
     if (found != cache_.end()) return &found->second;
-    if (!in_.is_open()) in_.open(league::LeagueFile(league::PlayersFileName), std::ios::binary);
-    if (!in_) return nullptr;
+    // Opened once: a refusal is told once.
+    if (!opened_) in_.open(league::LeagueFile(league::PlayersFileName), league::kRecordFileMostBytes);
+    opened_ = true;
+    if (!in_.is_open()) return nullptr;
     std::vector<league::Byte> bytes(league::PlayerRecordLength);
     in_.clear();
     in_.seekg(static_cast<std::streamoff>(number - 1) * static_cast<std::streamoff>(league::PlayerRecordLength));
@@ -63,7 +66,8 @@ class PlayerLookup {
   }
 
  private:
-  std::ifstream in_;
+  league::DoorStream in_;
+  bool opened_ = false;
   std::map<int, league::PlayerRecord> cache_;
 };
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
+#include "league/file_door.h"
 #include "league/labels.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -317,7 +319,8 @@ std::vector<std::string> TopPlayerSalariesLines() {
 
 std::vector<std::string> HighlightsLines() {
   std::vector<std::string> items;
-  std::ifstream in(league::LeagueFile("QvHighlights.txt"), std::ios::binary);
+  // Through the door: a FIFO or a device there is refused, never waited on.
+  std::istringstream in(league::ReadFileOrTell(league::LeagueFile("QvHighlights.txt")).value_or(""));
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

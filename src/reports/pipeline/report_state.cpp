@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "reports/pipeline/report_state.h"
 
 #include <fstream>
@@ -26,7 +27,7 @@ std::string HtmlPagePath() { return league::LeagueFile("TEMPVZ.htm").string(); }
 int ReadReportText(bool clear) {
   ReportState& r = Reports();
   int count = 0;
-  std::ifstream in(ReportTextPath(), std::ios::binary);
+  league::DoorStream in(ReportTextPath());
   std::string line;
   // Lines past the capacity are left out.
   while (count < kMaxReportLines && in && std::getline(in, line)) {

@@ -471,7 +471,7 @@ void QVAUTOPLAY::ReloadHighlights() {
   }
   const std::uintmax_t length = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
   if (ec || length == 0 || HighlightGrid.Rows() > 1) return;
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::string> items = ReadItems(text);
   // The newest highlights are the ones kept when the file holds too many.
@@ -537,7 +537,7 @@ void QVAUTOPLAY::GameBoxCommand_MouseMove(int k) {
   const fs::path path = league::IsBareFileName(name) ? league::LeagueFile(name) : fs::path();
   if (!path.empty() && fs::is_regular_file(path, ec) && fs::file_size(path, ec) >= 1000 && !ec) {
     std::vector<league::Byte> image(postgame::BoxRecordLength, 0);
-    std::ifstream in(path, std::ios::binary);
+    league::DoorStream in(path, league::kRecordFileMostBytes);
     if (in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size())) || in.gcount() > 0)
       postgame::UnpackBoxScore(box, image);
   }

@@ -1,6 +1,7 @@
 // The console's run: marking games, choosing and playing the next marked
 // game through the game runner, the run timer and the commands that stop,
 // hold or release a run.
+#include "league/record_file.h"
 #include "league/league_lock.h"
 #include "league/program_state.h"
 #include "league/record.h"
@@ -250,6 +251,7 @@ void QVAUTOPLAY::QuickAutoLoadAndPlay() {
   p.SideControl[2] = "C";
   std::string message;
   bool played = false;
+  const std::uint64_t committed = league::PostingsCommitted();
   {
     BusyScope guard(busy_);
     if (league::Settings().ProgramSetup.InstantPlay != 0) {
@@ -265,6 +267,14 @@ void QVAUTOPLAY::QuickAutoLoadAndPlay() {
     }
   }
   SetMousePointer(ui::vbDefault);
+  if (!played && league::PostingsCommitted() != committed) {
+    // Posted after all: the failure came after the posting's commit point.
+    p.GameInProgress = "N";
+    s.RunActive = "N";
+    ui::MsgBox("The game " + GameName(game) + " was posted.\r" + message, ui::vbOKOnly + ui::vbExclamation,
+               "Vantor Zareze");
+    return;
+  }
   if (!played) {
     // The game stays unplayed; the run stops here and says why.
     if (Game(game).Status[0] == 'N') Game(game).Status = "U";

@@ -1,3 +1,4 @@
+#include "league/file_door.h"
 #include "season/schedule/schedule_csv.h"
 
 #include <fstream>
@@ -177,7 +178,7 @@ std::vector<CsvRow> ScheduleCsvRows() {
 
 
 CsvImportResult ImportCsvSchedule(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path, league::kTextFileMostBytes, true, true);
   if (!in) return {false, "The file " + path.string() + " cannot be read.", 0};
   return ImportCsvSchedule(in);
 }

@@ -358,7 +358,7 @@ void QVROSTER::DisplayHistory() {
     return;
   }
   if (!std::filesystem::is_regular_file(file, ec)) return;
-  std::ifstream in(file, std::ios::binary);
+  league::DoorStream in(file, league::kRecordFileMostBytes);
   if (!in) return;
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const long count = players::HistoryRowCount(bytes.size());

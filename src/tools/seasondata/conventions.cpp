@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -35,8 +36,9 @@ double RoundHalfEven(double v) {
 // ---- ExportFieldReader
 
 ExportFieldReader::ExportFieldReader(const fs::path& path) : name_(path.filename().string()) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw CommandStop("Missing file: " + name_);
+  // Its size is weighed below, before a byte is read.
+  league::DoorStream in(path, std::numeric_limits<std::uint64_t>::max(), false);
+  if (!in) throw CommandStop(in.Refusal().empty() ? "Missing file: " + name_ : in.Refusal());
   // Sized before it is read: a file larger than any export is not taken in.
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
@@ -287,7 +289,7 @@ int LeagueTables::TeamOfAbbreviation(std::string_view code) const {
 namespace {
 
 std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path);
   if (!in) throw CommandStop("Missing file: " + path.filename().string());
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

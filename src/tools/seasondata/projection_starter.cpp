@@ -55,7 +55,7 @@ SeasonPlayers ReadSeasonPlayers(const fs::path& folder) {
     return {std::vector<league::PlayerRecord>(1), {}};
   }
   if (!fs::is_regular_file(path, ec)) throw CommandStop("Missing file: " + Shown(folder, league::PlayersFileName));
-  std::ifstream in(path, std::ios::binary);
+  league::DoorStream in(path, std::uint64_t{league::MaxPlayerNumber + 1} * league::PlayerRecordLength);
   std::vector<league::Byte> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.eof() && in.fail()) throw CommandStop(Shown(folder, league::PlayersFileName) + " could not be read.");
   if (image.size() % league::PlayerRecordLength != 0)

@@ -236,7 +236,7 @@ CommandResult ImportSchedule(const std::filesystem::path& leagueFolder) {
   s.ScheduleCount = static_cast<league::Integer>(records.size());
   league::SaveSchedule(scheduleName);
   // The season just read is also the template a new schedule starts from.
-  std::ifstream saved(leagueFolder / scheduleName, std::ios::binary);
+  league::DoorStream saved(leagueFolder / scheduleName, league::kRecordFileMostBytes);
   const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
   if (!saved.eof() && saved.fail()) throw league::FileError("Cannot read the file: " + scheduleName);
   league::WriteTextFileAtomically(leagueFolder / league::ScheduleTemplateFileName, bytes);

@@ -718,9 +718,10 @@ TEST_F(SeasonRunnerTest, AKillAfterAnyGameOfTheConsolesRunKeepsEveryFinishedGame
 }
 
 // A posting stopped at any of its file writes stops the console's run and
-// says the game could not be played; the league in memory is then as its
-// files hold it (the game not posted, or posted whole once its journal
-// record stood), and the run started again posts each game once.
+// says the game could not be played, or, once its journal record stood,
+// that it was posted and what could not be finished; the league in memory
+// is then as its files hold it (the game not posted, or posted whole), and
+// the run started again posts each game once.
 // Games enough for a stop at every write of a posting, each stop after the
 // posting's journal record stood leaving its game posted.
 class SeasonRunnerLongScheduleTest : public SeasonRunnerTest {
@@ -747,7 +748,8 @@ TEST_F(SeasonRunnerLongScheduleTest, APostingStoppedAtAnyWriteStopsTheRunAndLeav
       league::StopAtFileStep(step);
       c.PlayDayCommand[4].UserClick();  // marks what is left and plays the next game
       league::StopAtFileStep(0);
-      if (!Told(host, "could not be played")) {
+      const bool notPlayed = Told(host, "could not be played"), posted = Told(host, "was posted");
+      if (!notPlayed && !posted) {
         EXPECT_EQ(sked.PlayedGamesCount, before + 1);
         break;
       }
@@ -756,6 +758,9 @@ TEST_F(SeasonRunnerLongScheduleTest, APostingStoppedAtAnyWriteStopsTheRunAndLeav
       ASSERT_TRUE(PostedOnDisk() == inMemory) << "the league in memory is not as its files";
       ASSERT_LE(inMemory.playedGames, before + 1);
       outcomes.insert(inMemory.playedGames == before ? "not posted" : "posted");
+      // A stop after the posting's commit point says the game was posted.
+      EXPECT_EQ(posted, inMemory.playedGames == before + 1);
+      EXPECT_NE(notPlayed, posted);
       ASSERT_LT(step, 500);
     }
     for (int ticks = 0; season::Season().RunActive == "Y" && ticks < games; ++ticks) host.FireTimer(c.Timer1);
