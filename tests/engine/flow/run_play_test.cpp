@@ -355,6 +355,40 @@ TEST_F(RunPlayTest, ShownPlayStartResetsThePointerAndTheComingLinesSides) {
   }
 }
 
+// After every play, shown or not, the zone codes of its lines are gone: the
+// next play's formation lines find none of them.
+TEST_F(RunPlayTest, EveryPlayLeavesNoZoneCodesBehind) {
+  struct ShowingPort : ScreenPort {
+    int shown = 0;
+    std::string zoneAtShow;
+    void ShowPlay() override {
+      ++shown;
+      zoneAtShow = Game().PbpSideCodes[2];
+    }
+  };
+  const struct {
+    int noDisplay;
+    int shown;
+  } cases[] = {{0, 1}, {1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.noDisplay);
+    SetUp();
+    GameState& g = Game();
+    ShowingPort port;
+    SetScreenPort(&port);
+    g.NoDisplay = c.noDisplay;
+    g.PendingAction = "NONE";
+    g.PlayTextCount = 3;
+    g.PbpSideCodes[2] = "D";
+    g.PbpSideCodes[3] = "N";
+    RunPlay();
+    SetScreenPort(nullptr);
+    EXPECT_EQ(port.shown, c.shown);
+    if (c.shown == 1) EXPECT_EQ(port.zoneAtShow, "D");  // still there while the play is shown
+    for (int n = 0; n <= 100; ++n) EXPECT_EQ(g.PbpSideCodes[n], "") << n;
+  }
+}
+
 // An estimate leaves the screen's fields of the game as the screen holds
 // them: the run neither clears them nor leaves anything of its own there.
 TEST_F(RunPlayTest, AnEstimateLeavesTheScreensFieldsOfTheGameAsShown) {
