@@ -1,4 +1,5 @@
 #include "engine/flow/flow.h"
+#include "engine/play_observer.h"
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "flow_fixture.h"
@@ -362,30 +363,46 @@ TEST_F(RunPlayTest, EveryPlayLeavesNoZoneCodesBehind) {
     int shown = 0;
     std::string zoneAtShow;
     void ShowPlay() override {
-      ++shown;
-      zoneAtShow = Game().PbpSideCodes[2];
+      if (++shown == 1) zoneAtShow = Game().PbpSideCodes[2];
     }
   };
+  // The codes as the play leaves them, before any next play is run.
+  struct EndWatch : PlayObserver {
+    int ended = 0;
+    std::vector<std::string> codes;
+    void PlayEnded() override {
+      if (++ended > 1) return;
+      for (int n = 0; n <= 100; ++n)
+        if (!Game().PbpSideCodes[n].empty()) codes.push_back(std::to_string(n) + Game().PbpSideCodes[n]);
+    }
+  };
+  // A watched game with a person on each bench; a computer game without display.
   const struct {
     int noDisplay;
-    int shown;
-  } cases[] = {{0, 1}, {1, 0}};
+    const char* coach;
+    bool shown;
+  } cases[] = {{0, "H", true}, {1, "C", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.noDisplay);
     SetUp();
     GameState& g = Game();
     ShowingPort port;
+    EndWatch watch;
     SetScreenPort(&port);
+    SetPlayObserver(&watch);
+    league::Program().SideControl = {"", c.coach, c.coach};
     g.NoDisplay = c.noDisplay;
     g.PendingAction = "NONE";
     g.PlayTextCount = 3;
     g.PbpSideCodes[2] = "D";
     g.PbpSideCodes[3] = "N";
     RunPlay();
+    SetPlayObserver(nullptr);
     SetScreenPort(nullptr);
-    EXPECT_EQ(port.shown, c.shown);
-    if (c.shown == 1) EXPECT_EQ(port.zoneAtShow, "D");  // still there while the play is shown
-    for (int n = 0; n <= 100; ++n) EXPECT_EQ(g.PbpSideCodes[n], "") << n;
+    EXPECT_EQ(port.shown >= 1, c.shown);
+    if (c.shown) EXPECT_EQ(port.zoneAtShow, "D");  // still there while the play is shown
+    ASSERT_GE(watch.ended, 1);
+    EXPECT_EQ(watch.codes, std::vector<std::string>{});
   }
 }
 
