@@ -410,6 +410,15 @@ void RunLoaders() {
   league::LoadSetupRecord();
   LoadPhraseTable();
   LoadNarratorTranslations();
+  // The player and roster corrections and the historical names and numbers
+  // the team loader applies, from the program folder's files.
+  try {
+    teams::LoadTeamLoaderTables();
+  } catch (const league::FileError& e) {
+    ui::MsgBox(std::string("A table of the program folder could not be read:\n") + e.what() +
+                   "\n\nTeams are loaded without its entries.",
+               ui::vbOKOnly + ui::vbExclamation, "Vantor Zareze");
+  }
 }
 
 void BuildActivePlayerList() {

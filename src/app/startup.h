@@ -51,7 +51,7 @@ void SeedRandomFromClock();
 std::string NoLeagueReason();
 // The load step's loaders in their order: the setup, the league's rules and
 // teams, the era table, the setup record, the phrase and pronunciation
-// tables.
+// tables, and the team loader's tables of the program folder.
 void RunLoaders();
 // The active players (teams 1..288 and free agents) of the league's players
 // file into the active-player list, in file order, at most 30000.

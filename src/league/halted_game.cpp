@@ -47,13 +47,16 @@ bool FileExists(const std::string& name) {
 }
 
 // The file this game stores under the name: the name itself, unless another
-// game's file already holds it; then the first free "name (n).HAL".
+// game's file already holds it; then the first free "name (n).HAL". The save
+// this game was resumed from is its own, and is overwritten.
 std::string FileForName(const std::string& name) {
   auto& written = HaltLabels().HaltFilesWritten;
   if (auto it = written.find(name); it != written.end()) return it->second;
+  const std::string& resumed = HaltLabels().ResumedFile;
+  auto taken = [&](const std::string& file) { return !EqualsNoCase(file, resumed) && FileExists(file); };
   std::string file = name;
   const std::string stem = name.substr(0, name.size() - std::char_traits<char>::length(HaltedGameExtension));
-  for (int n = 2; FileExists(file); ++n) file = stem + " (" + std::to_string(n) + ")" + HaltedGameExtension;
+  for (int n = 2; taken(file); ++n) file = stem + " (" + std::to_string(n) + ")" + HaltedGameExtension;
   written[name] = file;
   return file;
 }

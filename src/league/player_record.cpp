@@ -121,7 +121,7 @@ struct TeamCodeIndex {
 
 }  // namespace
 
-std::vector<long> StoredPlayersOf(RecordFile& file, Integer team) {
+std::vector<long> StoredPlayersOf(RecordFile& file, Integer team, bool quiet) {
   static TeamCodeIndex index;
   FileStamp now;
   const std::string path = file.Path().string();
@@ -129,7 +129,7 @@ std::vector<long> StoredPlayersOf(RecordFile& file, Integer team) {
   if (!stamped || index.path != path || index.writeSteps != RecordFileWriteSteps() || !(index.seen == now)) {
     index.path.clear();
     index.players.clear();
-    const long count = PlayersToRead(file);
+    const long count = PlayersToRead(file, quiet);
     const std::vector<Integer> codes = StoredTeamCodes(file, count);
     for (long k = 1; k <= count; ++k) index.players[codes[static_cast<std::size_t>(k)]].push_back(k);
     if (stamped) {
@@ -144,9 +144,9 @@ std::vector<long> StoredPlayersOf(RecordFile& file, Integer team) {
   return found;
 }
 
-long PlayersToRead(const RecordFile& file) {
+long PlayersToRead(const RecordFile& file, bool quiet) {
   const long count = PlayerRecordCount(file.Length());
-  if (count <= MaxPlayerNumber) return count;
+  if (count <= MaxPlayerNumber || quiet) return std::min(count, static_cast<long>(MaxPlayerNumber));
   // Once per file and run: a batch over the league loads every team.
   static std::set<std::string> reported;
   if (reported.insert(file.Path().string()).second)

@@ -589,14 +589,16 @@ std::vector<Integer> StoredTeamCodes(RecordFile& file, long count);
 // stored TeamCode is team, ascending. The file's codes are read once and
 // kept until this program writes any record file (every write step of
 // RecordFile, FileRewrite and the whole-image saves counts) or the file
-// changes on the disk (another inode, size or modification time).
-std::vector<long> StoredPlayersOf(RecordFile& file, Integer team);
+// changes on the disk (another inode, size or modification time). quiet:
+// no message for a file of more records than players (the roster scan's
+// callers drop such records without a word).
+std::vector<long> StoredPlayersOf(RecordFile& file, Integer team, bool quiet = false);
 
 // How many records of an open players file a reader of the whole file
 // looks at: its record count, never more than the last player number.
 // Records past it are not players (a damaged file, or one far too long to
-// read); the first time a file is seen so, a message names it.
-long PlayersToRead(const RecordFile& file);
+// read); the first time a file is seen so, a message names it, unless quiet.
+long PlayersToRead(const RecordFile& file, bool quiet = false);
 
 // Reads player n of the league's players file; a number outside 1..30000 is
 // refused (std::out_of_range), a record past the end reads as zeros.

@@ -231,9 +231,9 @@ void RepairSetupIndexes(SetupRecord& r) {
 }  // namespace
 
 bool SetupFileDamaged(std::uint64_t length, const SetupRecord& r) {
-  // Saved records are one image long; a whole slot is a record written with
-  // its padding.
-  if (length < PackedSize<SetupRecord>() || length > kSetupRecordLength) return true;
+  // A short file is an older, shorter record: it reads as zeros past its
+  // end and its markers upgrade it. No save writes more than a whole slot.
+  if (length > kSetupRecordLength) return true;
   int foreign = 0;
   for (const MarkerValue& m : kSetupMarkers) {
     const Byte b = r.*m.field;
@@ -333,13 +333,15 @@ void LoadSetup() {
   if (r.SpareByteD > 1) r.SpareByteD = 0;
 
   // A blank field means the current folder, which stands for no league. A
-  // named folder is taken only when it holds a league; otherwise the program
-  // goes on without one, and the record keeps naming the folder.
+  // named folder is taken as it stands, league files or not; one that does
+  // not exist (gone, or on another machine) cannot hold the league's files,
+  // so the program goes on without a league and the record keeps naming it.
   const std::string stored = StoredLeagueFolder(r);
   const std::string named = stored.empty() ? CurrentFolderPath() : stored;
   SetupState& state = Settings();
   state.NamedFolderWithoutLeague.clear();
-  if (IsProgramFolder(named) || HoldsLeague(named)) {
+  std::error_code folderError;
+  if (IsProgramFolder(named) || std::filesystem::is_directory(ToPath(named), folderError)) {
     Program().LeagueFolder = named;
     // One program per league: this one holds it before any file of it is
     // opened (and its journal replayed), or is told it is in use.
@@ -510,7 +512,7 @@ bool ReadSetupRecordBack() {
   SetupRecord rec = ReadSetupFile(kSetupFileName, length, missing);
   // Without a whole record on disk every option would fall back to zero:
   // the settings in memory stay as they are.
-  if (missing || SetupFileDamaged(length, rec)) return false;
+  if (missing || length < PackedSize<SetupRecord>() || SetupFileDamaged(length, rec)) return false;
   RepairSetupIndexes(rec);
   Settings().ProgramSetup = rec;
   return true;

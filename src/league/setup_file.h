@@ -387,8 +387,8 @@ inline constexpr const char* kSetupCopyFileName = "QVGAMEPSECS";
 struct SetupState {
   SetupRecord ProgramSetup;
   Integer ProgramYear = 0;  // preselected year of the new-draft-league window
-  // The folder the record names when LoadSetup did not take it (missing, or
-  // holding no league); empty otherwise. The record keeps naming it until
+  // The folder the record names when LoadSetup did not take it (missing);
+  // empty otherwise. The record keeps naming it until
   // another league is chosen.
   std::string NamedFolderWithoutLeague;
   // A save of the settings failed and the user was told.
@@ -418,13 +418,14 @@ bool IsProgramFolder(const std::string& folder);
 bool HoldsLeague(const std::string& folder);
 
 // Whether a settings file of this length holding this record is damaged: a
-// length no save writes (under one record image or over a whole slot), or
-// most markers at values no loader sets. Every file the program saves passes.
+// length no save writes (over a whole slot), or most markers at values no
+// loader sets. Every file the program saves passes, and so does a shorter
+// one (read as zeros past its end).
 bool SetupFileDamaged(std::uint64_t length, const SetupRecord& r);
 
 // Start-up and league-change load: reads the record, applies the first-use
 // defaults and the first group of markers and repairs, takes LeagueFolder
-// from it when that folder holds a league (else no league is chosen and
+// from it when that folder exists (else no league is chosen and
 // NamedFolderWithoutLeague names it), fills the word tables, injury names and
 // statistics labels, loads the rules, rewrites the built-in column sets and
 // saves the record. A damaged settings file (both loaders) is kept as

@@ -93,18 +93,9 @@ void SaveTeams() {
   rewrite.Commit();
 }
 
-bool IsOldGamePlanFile(std::uint64_t length, Byte firstPlanFormatVersion) {
-  // Up to one old slot the two layouts hold plan 1 at the same place.
-  if (length <= OldGamePlanRecordLength) return false;
-  const std::uint64_t oldTail = length % OldGamePlanRecordLength;
-  const std::uint64_t newTail = length % GamePlanRecordLength;
-  const bool endsLikeOld = oldTail == OldGamePlanImageLength || oldTail == 0;
-  const bool endsLikeCurrent = newTail == GamePlanImageLength || newTail == OldGamePlanImageLength || newTail == 0;
-  if (!endsLikeOld || endsLikeCurrent) return false;
-  // An old file holds at most one plan per team slot.
-  const std::uint64_t oldSlots = (length + OldGamePlanRecordLength - 1) / OldGamePlanRecordLength;
-  if (oldSlots > static_cast<std::uint64_t>(MaxTeams)) return false;
-  return firstPlanFormatVersion != GamePlanCurrentFormat;
+bool IsOldGamePlanFile(std::uint64_t length, int highestTeamInUse) {
+  if (length % GamePlanRecordLength == GamePlanImageLength) return false;
+  return length > 10000 && length * 10 < 8ull * 30000ull * static_cast<std::uint64_t>(highestTeamInUse);
 }
 
 bool ConvertOldGamePlanFile() {
@@ -118,16 +109,12 @@ bool ConvertOldGamePlanFile() {
   {
     // Opened on every load, so a missing file is created empty.
     RecordFile file(path, OldGamePlanRecordLength);
-    if (highest == 0) return false;  // no team in use: nothing to keep, leave the file alone
-    std::vector<Byte> first(OldGamePlanImageLength);
-    file.GetBytes(1, first.data(), first.size());
-    const Byte version = first[GamePlanFormatVersionOffset];
-    if (!IsOldGamePlanFile(file.Length(), version)) return false;
+    if (!IsOldGamePlanFile(file.Length(), highest)) return false;
     for (int n = 1; n <= highest; ++n) {
       if (s.LeagueTeams[n].InUse != 1) continue;
       // Padded to the whole current image: the bytes past the old image read
-      // as zeros either way, and the converted file no longer ends like an
-      // old one.
+      // as zeros either way, and the converted file, ending at a full plan,
+      // is never taken for an old one again.
       plans[static_cast<std::size_t>(n)].assign(GamePlanImageLength, 0);
       file.GetBytes(n, plans[static_cast<std::size_t>(n)].data(), OldGamePlanImageLength);
     }

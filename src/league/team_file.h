@@ -393,12 +393,13 @@ int HistoricalLeagueSizeOf(int seasonYear);
 // Block of 12 slots of a team number: Int(n / 12 + 0.999).
 int TeamBlockOf(int teamNumber);
 
-// Whether a game-plan file of this length, whose first plan holds this
-// layout byte, is of the older 15000-byte-slot layout. A file of the current
-// layout always ends at a full 31337-byte plan (or at an older 5001-byte
-// conversion, or a whole slot), which an old-layout file never does; and a
-// first plan marked with the current layout is never old.
-bool IsOldGamePlanFile(std::uint64_t length, Byte firstPlanFormatVersion);
+// Whether a game-plan file of this length is of the older 15000-byte-slot
+// layout, m being the highest team slot in use: longer than 10000 bytes and
+// shorter than 0.8 x 30000 x m. A file that ends at a full 31337-byte plan
+// of the current layout is never old (no old-layout file ends so): with
+// fewer plans saved than teams in use it passes the length test, and
+// converting it would scramble every plan.
+bool IsOldGamePlanFile(std::uint64_t length, int highestTeamInUse);
 // Converts the league's game-plan file when it has the older layout: each
 // team in use keeps its plan, now in 32000-byte slots, the bytes beyond the
 // old image zero. Returns true when it converted. A converted file never

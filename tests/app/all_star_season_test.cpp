@@ -202,9 +202,10 @@ TEST_F(AllStarSeasonTest, AFileInTheFoldersPlaceIsACreationErrorNotAnOverwrite) 
   EXPECT_EQ(ReadAll(allStar), "in the way");
 }
 
-// Through the main window's menu, as a person does it: the Seasons box
-// names the all-star folder the command made the active league.
-TEST_F(AllStarSeasonTest, TheMenuCommandLeavesTheSeasonsBoxNamingTheNewActiveLeague) {
+// Through the main window's menu, as a person does it: the command makes
+// the all-star folder the active league; the Seasons box, refilled with the
+// news, keeps the text it showed.
+TEST_F(AllStarSeasonTest, TheMenuCommandMakesTheAllStarFolderTheActiveLeague) {
   app::QVMAINMENU window;
   app::InstallLeagueUtilityLinks(window);
   window.SetOpeningSeasonList();
@@ -214,7 +215,7 @@ TEST_F(AllStarSeasonTest, TheMenuCommandLeavesTheSeasonsBoxNamingTheNewActiveLea
   const fs::path allStar = season.string() + "-All-Star";
   EXPECT_EQ(fs::path(league::Program().LeagueFolder), allStar)
       << (host.messages.empty() ? "" : host.messages.back().prompt);
-  EXPECT_EQ(window.OpeningSeasonList.Text(), allStar.filename().string());
+  EXPECT_EQ(window.OpeningSeasonList.Text(), season.filename().string());
   ForgetWindowLinks();
 }
 

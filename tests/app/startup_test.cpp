@@ -10,6 +10,7 @@
 #include "app/program_state.h"
 #include "engine/game_state.h"
 #include "league/era_file.h"
+#include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
 #include "league/rules_file.h"
@@ -17,7 +18,9 @@
 #include "league/team_file.h"
 #include "main_window_fixture.h"
 #include "support/fixture.h"
+#include "teams/loader/team_loader.h"
 #include "teams/roster/roster_texts.h"
+#include "teams/team_slots.h"
 #include "tools/leaguebuilder/league_activation.h"
 #include "tools/leaguebuilder/league_builder.h"
 
@@ -371,14 +374,14 @@ TEST_F(StartUpTest, NoLeagueChosenLeavesTheDefaultsAndMakesNoFile) {
                                                  "a league. Choose a season from the Seasons list to begin."}));
 }
 
-// A folder named in the setup that holds no league is not taken: the program
-// starts as with no league chosen, says so, writes nothing there and keeps
-// the setup naming it.
+// A folder named in the setup that holds no league yet is taken as it
+// stands: the league's loaders make its empty files there, and the setup
+// keeps naming it.
 TEST_F(StartUpTest, SetupNamingAFolderWithoutALeague) {
   const fs::path elsewhere = root / "elsewhere";
   fs::create_directories(elsewhere);
   fs::create_directories(root / "Seasons" / "Empty");
-  for (const fs::path& folder : {root / "Seasons" / "Empty", elsewhere, leagueDir / ".." / "Empty", programDir / ".."}) {
+  for (const fs::path& folder : {root / "Seasons" / "Empty", elsewhere, leagueDir / ".." / "Empty"}) {
     ResetProgramState();
     UseFolders();
     WriteSetup(folder.string());
@@ -387,16 +390,50 @@ TEST_F(StartUpTest, SetupNamingAFolderWithoutALeague) {
     window.Form_Initialize();
     window.Show();
 
-    ASSERT_EQ(host.messages.size(), 1u) << folder;
-    EXPECT_EQ(host.messages[0].prompt.substr(0, host.messages[0].prompt.find('\n')),
-              "The folder " + folder.string() + " holds no league.");
-    EXPECT_EQ(league::Program().LeagueFolder, programDir.string());
+    EXPECT_EQ(league::Program().LeagueFolder, folder.string());
+    EXPECT_TRUE(league::LeagueChosen()) << folder;
+    EXPECT_EQ(league::Teams().TeamsInUse, 0);
+    EXPECT_TRUE(fs::exists(league::ResolveName(folder, "QVTEAMS"))) << folder;
     EXPECT_EQ(app::ActivePlayers().PlayerCount, 0);
-    EXPECT_EQ(LeagueFilesUnder(root), std::vector<fs::path>{}) << folder;
     const league::SetupRecord saved =
         league::RecordFile(programDir / league::kSetupFileName, league::kSetupRecordLength)
             .Get<league::SetupRecord>(1);
     EXPECT_EQ(league::StoredLeagueFolder(saved), folder.string());
+  }
+}
+
+// The team loader's corrections come from the program folder's file as the
+// program starts: a left-wing entry added to the shipped table gives the
+// player the left wing on his team's roster; the shipped table alone does not.
+TEST_F(StartUpTest, RosterCorrectionsOfTheProgramFolderReachTheLoadedRoster) {
+  const fs::path shipped = testing_support::SourceDataFolder() / "roster-corrections.txt";
+  for (const bool added : {true, false}) {
+    SCOPED_TRACE(added ? "entry added" : "shipped table");
+    ResetProgramState();
+    UseFolders();
+    WriteLeague({1, 1});
+    league::PlayerRecord wing = league::ReadPlayerRecord(2);
+    wing.LastName = "Wingate";
+    wing.SeasonYear = 2010;
+    wing.PositionFlags[1] = 0;
+    wing.PositionFlags[2] = 1;
+    league::WritePlayerRecord(wing);
+    fs::copy_file(shipped, programDir / "roster-corrections.txt", fs::copy_options::overwrite_existing);
+    if (added) std::ofstream(programDir / "roster-corrections.txt", std::ios::app) << "LeftWing | 2010 | | Wingate |\n";
+    WriteSetup(leagueDir.string(), true);
+    league::Program().LeagueFolder.clear();
+    app::QVMAINMENU window;
+    window.Form_Initialize();
+    window.Show();
+    ASSERT_EQ(league::Program().LeagueFolder, leagueDir.string());
+
+    teams::LoadTeam(1, 1);
+    int slot = 0;
+    for (int i = 1; i <= 50; ++i)
+      if (teams::SlotPlayer(1, i).PlayerNumber == 2) slot = i;
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(teams::SlotPlayer(1, slot).PositionFlags[1], added ? 1 : 0);
+    EXPECT_EQ(teams::SlotPlayer(1, slot).PositionFlags[2], 1);
   }
 }
 

@@ -166,6 +166,28 @@ TEST_F(HaltedGameTest, AnotherGamesFileOfTheSameNameIsKept) {
   EXPECT_EQ(Contents(leagueDir / "12-31-2024 Jan-5 ABC at DEF (3).HAL"), "later");
 }
 
+// A game resumed from a save and left again writes that save over: it is
+// this game's own file, numbered or not.
+TEST_F(HaltedGameTest, AResumedGameOverwritesTheSaveItCameFrom) {
+  const std::string name = "12-31-2024 Jan-5 ABC at DEF.HAL", second = "12-31-2024 Jan-5 ABC at DEF (2).HAL";
+  const struct {
+    std::string resumed;
+    std::string expected;
+  } cases[] = {{name, name}, {second, second}, {"", "12-31-2024 Jan-5 ABC at DEF (3).HAL"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resumed);
+    for (const auto& e : {name, second}) std::ofstream(leagueDir / e) << "stored";
+    std::filesystem::remove(leagueDir / "12-31-2024 Jan-5 ABC at DEF (3).HAL");
+    ResetHaltLabels();
+    HaltLabels().ResumedFile = c.resumed;
+    writer.content = "left again";
+    EXPECT_EQ(SaveHaltedGame(game), c.expected);
+    EXPECT_EQ(Contents(leagueDir / c.expected), "left again");
+    for (const auto& e : {name, second})
+      if (e != c.expected) EXPECT_EQ(Contents(leagueDir / e), "stored");
+  }
+}
+
 TEST_F(HaltedGameTest, LabelsDoNotCarryOverToTheNextGame) {
   SaveAtBreak(2, 1200);
   ResetHaltLabels();

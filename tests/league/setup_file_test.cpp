@@ -315,9 +315,9 @@ TEST_F(SetupTest, LoadSetupRepairsOutOfRangeOptions) {
   }
 }
 
-// The folder the record names is taken when it holds a league (its teams
-// file, in any letter case); a missing folder or one without a league leaves
-// no league chosen, and the record keeps naming it.
+// The folder the record names is taken when it exists, with or without its
+// teams file; a missing folder leaves no league chosen, and the record keeps
+// naming it.
 TEST_F(SetupTest, LeagueFolderComesFromTheRecord) {
   std::ofstream(leagueDir / "qvTeams");
   const std::string league = leagueDir.string(), empty = (root / "Empty").string();
@@ -331,7 +331,7 @@ TEST_F(SetupTest, LeagueFolderComesFromTheRecord) {
       {"          ", programDir.string(), ""},
       {storedLeague + "   ", league, ""},
       {storedLeague, league, ""},
-      {"C:\\wrqsports-data\\vevuda\\Empty", programDir.string(), empty},
+      {"C:\\wrqsports-data\\vevuda\\Empty", empty, ""},  // a folder without a league yet
       {"/leagues/Ice Kings   ", programDir.string(), "/leagues/Ice Kings"},
   };
   for (const Case& c : cases) {
@@ -342,7 +342,7 @@ TEST_F(SetupTest, LeagueFolderComesFromTheRecord) {
     LoadSetup();
     EXPECT_EQ(Program().LeagueFolder, c.want) << "'" << c.stored << "'";
     EXPECT_EQ(Settings().NamedFolderWithoutLeague, c.without) << "'" << c.stored << "'";
-    EXPECT_EQ(LeagueChosen(), c.want == league);
+    EXPECT_EQ(LeagueChosen(), c.want != programDir.string());
     if (!c.without.empty()) {
       EXPECT_EQ(StoredLeagueFolder(Stored()), c.without);
       EXPECT_TRUE(SaveSetup());  // until another league is chosen
@@ -651,11 +651,9 @@ TEST_F(SetupTest, DamagedSettingsAreKeptAsideAndTheDefaultsRestored) {
     const char* what;
     std::vector<Byte> bytes;
   } cases[] = {
-      {"empty", {}},
       {"random", random},
       {"all 0xFF", std::vector<Byte>(13541, 0xFF)},
       {"far too long", tooLong},
-      {"cut short", std::vector<Byte>(valid.begin(), valid.begin() + 12288)},
   };
   for (const auto& c : cases) {
     testing_support::WriteFileBytes(File(), c.bytes);
@@ -675,6 +673,37 @@ TEST_F(SetupTest, DamagedSettingsAreKeptAsideAndTheDefaultsRestored) {
     EXPECT_FALSE(std::filesystem::exists(programDir / "QVTEAMS")) << c.what;
     LoadSetupRecord();  // the restored file reads without a word
     EXPECT_EQ(host.messages.size(), 1u) << c.what;
+  }
+}
+
+// A short or empty file is an older record: it reads as zeros past its end,
+// keeps what it stores, and its markers bring it up to date, without a word.
+TEST_F(SetupTest, ShortSettingsFileReadsAsZerosPastItsEnd) {
+  testing_support::TestHost host;
+  std::ofstream(leagueDir / "QVTEAMS");
+  SetupRecord full = WithLoadSetupMarkers();
+  full.LeagueFolder = "C:\\wrqsports-data\\vevuda\\Seasons\\Test League";
+  full.ExportName = "Week 3 games";
+  full.PbpOptionMarker = 33;  // the last byte of the record
+  full.PbpOption = 1;
+  const std::vector<Byte> image = Pack(full);
+  const struct {
+    std::size_t length;
+    bool keepsStored;
+  } cases[] = {{0, false}, {12288, true}, {13540, true}};
+  for (const auto& c : cases) {
+    testing_support::WriteFileBytes(File(), std::vector<Byte>(image.begin(), image.begin() + c.length));
+    host.messages.clear();
+    LoadSetup();
+    LoadSetupRecord();
+    EXPECT_TRUE(host.messages.empty()) << c.length;
+    EXPECT_FALSE(std::filesystem::exists(programDir / "QuarnoSetup2020.dat.bad")) << c.length;
+    EXPECT_EQ(Program().LeagueFolder, c.keepsStored ? leagueDir.string() : programDir.string()) << c.length;
+    EXPECT_EQ(TrimText(Mem().ExportName.str()), c.keepsStored ? "Week 3 games" : "") << c.length;
+    EXPECT_EQ(Mem().FirstUseMarker, 1) << c.length;
+    EXPECT_EQ(Mem().PbpOptionMarker, 33) << c.length;
+    EXPECT_EQ(Mem().PbpOption, 2) << c.length;  // its marker, past the end, read as 0
+    EXPECT_EQ(Mem().EncyclopediaMarker, 55) << c.length;
   }
 }
 

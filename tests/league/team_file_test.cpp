@@ -441,26 +441,47 @@ TEST_F(TeamFileTest, ResetLeavesTheFreshTableBehind) {
   EXPECT_EQ(Teams().TeamBlockInUse[36], 0);
 }
 
-TEST(OldGamePlanTest, RecognisedOnlyByAnOldSlotEnd) {
+TEST(OldGamePlanTest, OldWhenLongerThan10000AndShorterThan24000PerTeam) {
   struct Case {
     std::uint64_t length;
-    Byte firstVersion;
+    int highestTeam;
     bool old;
   } cases[] = {
-      {300000, 0, true},                       // 20 full old slots
-      {20001, 0, true},                        // two old plans
-      {19 * 15000 + 5001, 21, true},           // 20 old plans
-      {640000, 0, false},                      // 20 full current slots
-      {5001, 0, false},                        // one plan: both layouts agree
-      {15000, 0, false},                       //
-      {9 * 32000 + 31337, 0, false},           // 20 teams, 10 plans saved so far
-      {300000, GamePlanCurrentFormat, false},  // plan 1 is of the current layout
-      {15 * 32000 + 5001, 0, false},           // an earlier conversion not saved yet
-      {288 * 15000 + 5001, 0, false},          // more old slots than teams
+      {300000, 20, true},             // 20 old records of 15000 bytes: below 480000
+      {640000, 20, false},            // 20 current slots
+      {5001, 1, false},               // one old plan: not above 10000
+      {10000, 1, false},              // at the lower bound
+      {10001, 1, true},               // one past it
+      {479999, 20, true},             // one below 0.8 x 30000 x 20
+      {480000, 20, false},            // at it
+      {32 * 15000 + 5001, 33, true},  // old plans up to team 33
+      {32 * 15000, 32, true},         // 32 full old slots
+      {64 * 15000, 64, true},         // 64 full old slots
+      {300000, 0, false},             // no team in use
+      {9 * 32000 + 31337, 20, false}, // current layout, 10 of 20 plans saved so far
   };
-  for (auto c : cases) EXPECT_EQ(IsOldGamePlanFile(c.length, c.firstVersion), c.old) << c.length;
-  // No file of the current layout ends like an old one, whatever its last plan.
-  for (std::uint64_t m = 1; m <= 288; ++m) ASSERT_FALSE(IsOldGamePlanFile((m - 1) * 32000 + 31337, 0)) << m;
+  for (auto c : cases) EXPECT_EQ(IsOldGamePlanFile(c.length, c.highestTeam), c.old) << c.length << " " << c.highestTeam;
+  // A converted file ends at a full plan, so it is never converted again.
+  for (int m = 1; m <= 288; ++m) ASSERT_FALSE(IsOldGamePlanFile((m - 1) * 32000ull + 31337, m)) << m;
+}
+
+TEST_F(TeamFileTest, OldPlansUpToTeam33AreConverted) {
+  std::vector<int> all;
+  for (int n = 1; n <= 33; ++n) {
+    PutTeam(n, TeamIn("Anyville"));
+    all.push_back(n);
+  }
+  WriteOldPlans(all);
+  ASSERT_EQ(ReadFileBytes(PlansPath()).size(), 485001u);
+  LoadTeams();
+  auto bytes = ReadFileBytes(PlansPath());
+  ASSERT_EQ(bytes.size(), 32 * GamePlanRecordLength + GamePlanImageLength);
+  for (int n : {1, 2, 3, 33}) {
+    const std::size_t at = static_cast<std::size_t>(n - 1) * GamePlanRecordLength;
+    EXPECT_EQ(bytes[at], n) << n;
+    EXPECT_EQ(bytes[at + OldGamePlanImageLength - 1], n) << n;
+    EXPECT_EQ(bytes[at + OldGamePlanImageLength], 0) << n;
+  }
 }
 
 TEST_F(TeamFileTest, OldGamePlanFileIsConvertedOnce) {

@@ -827,9 +827,10 @@ void QVMAINMENU::SetOpeningSeasonList() {
     if (OpeningSeasonList.ListCount() < 999)
       p.SeasonFolderNames[static_cast<std::size_t>(OpeningSeasonList.ListCount())] = name;
   }
-  // The box names the active league, also after a command switched to another.
-  if (const std::string active = CurrentSeasonName(); !active.empty() || OpeningSeasonList.Text().empty())
-    OpeningSeasonList.SetText(active);
+  // An empty box names the active league's folder below the seasons root (a
+  // league kept elsewhere has no name there: the box stays empty); a box
+  // that shows a text keeps it.
+  if (OpeningSeasonList.Text().empty()) OpeningSeasonList.SetText(CurrentSeasonName());
 }
 
 void QVMAINMENU::OpeningSeasonList_Click() {
@@ -848,13 +849,9 @@ void QVMAINMENU::OpeningSeasonList_Click() {
   // League folders are composed below the seasons root itself, so a league
   // kept elsewhere does not lend its path to the chosen one.
   const std::string name = league::Trim(OpeningSeasonList.List(OpeningSeasonList.ListIndex()));
+  // A folder without a league's files yet is taken as it is: its loaders
+  // make them.
   const std::string folder = SeasonsPrefix() + name;
-  if (!league::HoldsLeague(folder)) {
-    // Nothing is read from it or written into it; the league in use stays.
-    ui::MsgBox("The folder " + folder + " holds no league.", ui::vbOKOnly + ui::vbExclamation, "Seasons");
-    OpeningSeasonList.SetText(CurrentSeasonName());
-    return;
-  }
   if (!league::SetLeagueFolder(folder)) return;
   p.ReportFlagA = 0;
   // SaveSetup stores the folder in the record as the data root's text and
@@ -1345,14 +1342,15 @@ void QVMAINMENU::VevudaStartegyGuideMenu_Click() { OpenManual(kStrategyGuide); }
 
 void QVMAINMENU::OpenWebPage(const std::string& address, const std::string& failure) {
   SetPointer(ui::vbHourglass);
-  const bool opened = ui::TheHost().OpenDocument(address);
-  SetPointer(ui::vbDefault);
-  if (!opened) {
+  if (!ui::TheHost().OpenDocument(address)) {
+    // The message shows under the hourglass; the normal pointer comes after it.
     league::ProgramState& p = league::Program();
     p.MessageText = failure;
     ui::MsgBox(p.MessageText, ui::vbOKOnly, p.MessageText);
+    SetPointer(ui::vbDefault);
     return;
   }
+  SetPointer(ui::vbDefault);
   PaintNews();
 }
 

@@ -150,6 +150,10 @@ void DescribeLoosePuck() {
     } else {
       AppendPlayLine(RandomPhrase(rush == "2-1"sv ? 217 : 216));
     }
+  } else if (rush.empty()) {
+    // A game's first rush of four or five keeps the word it had: none. The
+    // line goes without it rather than with a hole.
+    AppendPlayLineOf({team, " on a rush!"});
   } else {
     AppendPlayLineOf({team, " on a ", rush, " rush!"});
   }

@@ -92,7 +92,9 @@ void EndGame() {
   // without the game-end processing installed: the benchmark, engine tests).
   GameEnd().SelectStars();
   GameEnd().PostGame();
-  league::DeleteHaltedFilesOfThisGame();
+  // A posted game's saves go with it (resumed, it would be posted twice); an
+  // exhibition posts nothing, and its saves stay.
+  if (league::Program().GameType != "E"sv) league::DeleteHaltedFilesOfThisGame();
   league::ProgramState& program = league::Program();
   // The final state goes before the end: it ends the client's game.
   if (league::HostsInternetGame()) {

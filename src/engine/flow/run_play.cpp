@@ -364,6 +364,10 @@ void AfterPlay() {
       if (!g.PlayText[n].empty()) throw std::logic_error("a play-text line was written past the noted line count");
   g.PbpLineCount = 0;
   g.PbpLines.clear();
+  // A shown play's zone codes too: the next play's formation lines must not
+  // find this play's zones.
+  for (int n = decltype(g.PbpSideCodes)::Low; n <= std::min(reach, decltype(g.PbpSideCodes)::High); ++n)
+    g.PbpSideCodes[n].clear();
   g.SideValueB.Fill(0);
   g.SlotFlagC.Fill(0);
   g.PlayTextClockOut.Fill(0);

@@ -692,6 +692,15 @@ void LineChangesAndBreakout() {
   if (WordIs(r, "CLEAR")) g.BreakoutCallPending = 0;
   if (g.PlayFlagB == 1 && !WordIs(r, "TO-DEFENSE")) g.BreakoutCallPending = 1;
   if (WordIs(g.IceState, "RUSH")) g.BreakoutCallPending = 0;
+  // The first play after an attacking-zone faceoff win (the faceoff marks
+  // it 999 and the zone draw won).
+  if (g.BreakoutCallPending == 0 && g.OffensiveZoneDraw == 1 && g.PlayFromFaceoff != 1 &&
+      !WordIn(r, "CLEAR", "TO-DEFENSE", "NO-PLAY", "OFFSIDES", "MOVE-UP")) {
+    if (WordIs(r, "TO-NEUTRAL"))
+      DescribeCarryNeutral();
+    else if (g.EmptyNetShot == 1)
+      AddLine("empty " + TeamCity(other) + " net!");
+  }
   if (g.BreakoutCallDone == 1) g.BreakoutCallPending = 0;
   // A dump-in told earlier skips one breakout call.
   if (g.PuckDumpedIn == 1) {

@@ -272,9 +272,7 @@ void BuildRush() {
     g.OddManRush = "3-2";
     if (Roll(3) == 1) g.OddManRush = "3-1";
   }
-  // Four or five keep the last rush's word; the game's first rush has none
-  // and is told as the fullest word there is.
-  if (n >= 4 && g.OddManRush.empty()) g.OddManRush = "3-2";
+  // Four or five joiners keep the last rush's word, an empty one included.
   bool threeOnThree = g.SkatersOnIce[side] == 3 && g.SkatersOnIce[other] == 3;
   g.SlotFlagB(4) = 1;
   g.SlotFlagB(5) = threeOnThree ? 0 : 1;

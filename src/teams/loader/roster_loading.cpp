@@ -41,7 +41,9 @@ int StandingsGames(const TeamRecord& t) { return static_cast<int>(t.Wins) + t.Lo
 // its roster does not list, in file order, while roster entries are free.
 void AddUnlistedPlayers(int team, TeamRecord& t, league::RecordFile& file) {
   // No further than the last player number: k always fits a roster entry.
-  for (const long k : league::StoredPlayersOf(file, static_cast<league::Integer>(team))) {
+  // The records past it would be dropped from the roster again as they are
+  // read, so they are passed over without a word.
+  for (const long k : league::StoredPlayersOf(file, static_cast<league::Integer>(team), true)) {
     const auto& roster = t.RosterPlayers;
     if (std::find(roster.begin(), roster.end(), k) != roster.end()) continue;
     const auto free = std::find(t.RosterPlayers.begin(), t.RosterPlayers.end(), 0);

@@ -472,10 +472,15 @@ TEST_F(MainWindowCommands, WebPagesGoThroughTheHost) {
       {&window.ShopForSeasonsMenu, "https://vantorzareze.example/seasons", "Unable To Connect To Page!"},
       {&window.VisitWRQVADEDE, "https://vantorzareze.example/", "Unable To Find Find Page!"},
   };
+  // The message is shown while the hourglass still stands; the normal
+  // pointer comes after it.
+  std::vector<int> pointerAtMessage;
+  host.onMessage = [&](const testing_support::MessageBoxCall&) { pointerAtMessage.push_back(window.MousePointer()); };
   for (const Case& c : cases)
     for (bool opens : {true, false}) {
       host.opened.clear();
       host.messages.clear();
+      pointerAtMessage.clear();
       host.documentsOpen = opens;
       c.item->UserClick();
       EXPECT_EQ(host.opened, std::vector<std::string>{c.address});
@@ -486,8 +491,10 @@ TEST_F(MainWindowCommands, WebPagesGoThroughTheHost) {
         ASSERT_EQ(host.messages.size(), 1u) << c.address;
         EXPECT_EQ(host.messages[0].prompt, c.failure);
         EXPECT_EQ(host.messages[0].title, c.failure);
+        EXPECT_EQ(pointerAtMessage, std::vector<int>{ui::vbHourglass}) << c.address;
       }
     }
+  host.onMessage = nullptr;
   host.documentsOpen = true;
   EXPECT_EQ(window.VisitWRQVADEDE.Caption(), "Visit vantorzareze.example");
 }
@@ -605,6 +612,32 @@ TEST_F(MainWindowCommands, SeasonListEndsAtAnUnreadableEntry) {
   EXPECT_EQ(window.OpeningSeasonList.ListCount(), 31);  // with the test league
 }
 
+// The refill names the active league only in an empty box: the folder name
+// below the seasons root, nothing for a folder no longer than the root; a
+// box that shows a text keeps it.
+TEST_F(MainWindowCommands, SeasonListTextComesFromTheLeagueFolderOnlyWhenEmpty) {
+  Start();
+  const std::string seasons = (root / "Seasons").string();
+  fs::create_directories(root / "Seasons" / "2019");
+  const struct {
+    std::string before, folder, after;
+  } cases[] = {
+      {"", seasons + "/2019", "2019"},
+      {"", seasons + "/", ""},  // no longer than the root
+      {"", seasons, ""},
+      {"Test League", seasons + "/2019", "Test League"},
+      // A league kept elsewhere, its path longer than the root's: no name of
+      // a season is cut from it.
+      {"", (root / "Elsewhere" / std::string(40, 'x')).string(), ""},
+  };
+  for (const auto& c : cases) {
+    window.OpeningSeasonList.SetText(c.before);
+    league::Program().LeagueFolder = c.folder;
+    window.SetOpeningSeasonList();
+    EXPECT_EQ(window.OpeningSeasonList.Text(), c.after) << c.before << " " << c.folder;
+  }
+}
+
 TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
   Start();
   const fs::path other = root / "Seasons" / "2018";
@@ -623,13 +656,14 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
     return -1;
   };
 
-  // A folder without a league is not taken, and nothing is written into it.
+  // A folder without a league's files is taken all the same: its loaders
+  // make them there.
   window.OpeningSeasonList.UserSelect(indexOf("Empty"));
-  ASSERT_EQ(Prompts(), (std::vector<std::string>{"The folder " + empty.string() + " holds no league."}));
-  EXPECT_EQ(league::Program().LeagueFolder, leagueDir.string());
-  EXPECT_EQ(window.OpeningSeasonList.Text(), "Test League");
-  EXPECT_TRUE(fs::is_empty(empty));
-  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Test League");
+  EXPECT_TRUE(Prompts().empty());
+  EXPECT_EQ(league::Program().LeagueFolder, empty.string());
+  EXPECT_EQ(window.CurrentLabel.Caption(), " " + empty.string() + " ");
+  EXPECT_TRUE(fs::exists(league::ResolveName(empty, "QVTEAMS")));
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Empty");
 
   window.OpeningSeasonList.UserSelect(indexOf("2018"));
 

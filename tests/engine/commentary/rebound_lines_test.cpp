@@ -34,6 +34,7 @@ TEST_F(ReboundLinesTest, RushLineByItsKind) {
       {"3-1", 1, 7, "3 on 1 rush!", 0},        {"3-1", 2, 7, "3 on 1 rush!", 1},
       {"2-1", 1, 6, "2 on 1 rush", 0},         {"3-2", 2, 6, "3 on 2 rush", 0},
       {"2-1", 1, 1, "Kestrel on the rush", 0}, {"4-2", 2, 0, "Osprey on a 4-2 rush!", 0},
+      {"", 2, 0, "Osprey on a rush!", 0},  // a game's first rush of four: no word yet
   };
   for (const Case& c : cases) {
     g.PlayTextCount = 0;

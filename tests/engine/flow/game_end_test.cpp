@@ -1,6 +1,10 @@
 #include "engine/flow/flow.h"
+
+#include <fstream>
+
 #include "flow_fixture.h"
 #include "engine/screen_port.h"
+#include "league/halted_game.h"
 #include "league/playoff_file.h"
 
 namespace engine {
@@ -184,6 +188,30 @@ TEST_F(GameEndTest, UnattendedGameReturnsQuietly) {
   EXPECT_EQ(screen.gameOver + screen.result, 0);
   EXPECT_EQ(g.GameStopFlag, "Y");
   EXPECT_EQ(program.GameInProgress, "Y");
+}
+
+// A played league game's saves go at its end (resumed, it would be posted
+// again); an exhibition's stay.
+TEST_F(GameEndTest, OnlyAnExhibitionKeepsItsSavesAtTheEnd) {
+  for (const char* type : {"E", "L"}) {
+    SCOPED_TRACE(type);
+    GameState& g = Game();
+    g.GameOver = "Y";
+    g.GameStopFlag = "N";
+    g.Goals[1] = 1;
+    g.Goals[2] = 2;
+    endScreen = CountingScreen{};
+    league::Program().GameType = type;
+    const std::string written = "Ex  VIS at HOS.HAL", resumed = "Ex  VIS 0 HOS 0 P2 2000.HAL";
+    for (const auto& name : {written, resumed}) std::ofstream(leagueDir / name) << "box";
+    league::ResetHaltLabels();
+    league::HaltLabels().HaltFilesWritten[written] = written;
+    league::HaltLabels().ResumedFile = resumed;
+    End();
+    const bool kept = std::string(type) == "E";
+    EXPECT_EQ(std::filesystem::exists(leagueDir / written), kept);
+    EXPECT_EQ(std::filesystem::exists(leagueDir / resumed), kept);
+  }
 }
 
 class SeriesStatusTest : public FlowTest {

@@ -1,4 +1,5 @@
 #include "engine/flow/flow.h"
+#include "engine/play_observer.h"
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "flow_fixture.h"
@@ -352,6 +353,56 @@ TEST_F(RunPlayTest, ShownPlayStartResetsThePointerAndTheComingLinesSides) {
     EXPECT_EQ(g.PlayTextSide[10], c.sideOfLine10) << c.noDisplay << c.pending;
     EXPECT_EQ(g.PlayTextSide[3], 0);
     g.SkipShooterList = 0;
+  }
+}
+
+// After every play, shown or not, the zone codes of its lines are gone: the
+// next play's formation lines find none of them.
+TEST_F(RunPlayTest, EveryPlayLeavesNoZoneCodesBehind) {
+  struct ShowingPort : ScreenPort {
+    int shown = 0;
+    std::string zoneAtShow;
+    void ShowPlay() override {
+      if (++shown == 1) zoneAtShow = Game().PbpSideCodes[2];
+    }
+  };
+  // The codes as the play leaves them, before any next play is run.
+  struct EndWatch : PlayObserver {
+    int ended = 0;
+    std::vector<std::string> codes;
+    void PlayEnded() override {
+      if (++ended > 1) return;
+      for (int n = 0; n <= 100; ++n)
+        if (!Game().PbpSideCodes[n].empty()) codes.push_back(std::to_string(n) + Game().PbpSideCodes[n]);
+    }
+  };
+  // A watched game with a person on each bench; a computer game without display.
+  const struct {
+    int noDisplay;
+    const char* coach;
+    bool shown;
+  } cases[] = {{0, "H", true}, {1, "C", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.noDisplay);
+    SetUp();
+    GameState& g = Game();
+    ShowingPort port;
+    EndWatch watch;
+    SetScreenPort(&port);
+    SetPlayObserver(&watch);
+    league::Program().SideControl = {"", c.coach, c.coach};
+    g.NoDisplay = c.noDisplay;
+    g.PendingAction = "NONE";
+    g.PlayTextCount = 3;
+    g.PbpSideCodes[2] = "D";
+    g.PbpSideCodes[3] = "N";
+    RunPlay();
+    SetPlayObserver(nullptr);
+    SetScreenPort(nullptr);
+    EXPECT_EQ(port.shown >= 1, c.shown);
+    if (c.shown) EXPECT_EQ(port.zoneAtShow, "D");  // still there while the play is shown
+    ASSERT_GE(watch.ended, 1);
+    EXPECT_EQ(watch.codes, std::vector<std::string>{});
   }
 }
 

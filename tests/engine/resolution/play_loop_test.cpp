@@ -432,9 +432,8 @@ TEST_F(PlayLoopTest, RushJoiningDieBySetting) {
 
 
 // The rush after a turnover, played from many seeds with skaters who want to
-// go: four joiners keep the word of the rush before (a first rush, with no
-// word before it, is told as "3-2"), three
-// make "3-2" or "3-1"; both defencemen are back on a "3-2", one on a "2-1"
+// go: four joiners keep the word of the rush before (a first rush keeps
+// the empty word), three make "3-2" or "3-1"; both defencemen are back on a "3-2", one on a "2-1"
 // or "3-1", none on a "1-0"; at three on three the one back is at 4.
 TEST_F(PlayLoopTest, RushWordAndDefendersBack) {
   int fours = 0, threeOnThree = 0;
@@ -467,7 +466,7 @@ TEST_F(PlayLoopTest, RushWordAndDefendersBack) {
         const std::string word = g.OddManRush;
         if (n == 4) {
           ++fours;
-          EXPECT_EQ(word, *before ? before : "3-2");
+          EXPECT_EQ(word, before);
           continue;
         }
         if (n == 3) EXPECT_TRUE(word == "3-2" || word == "3-1") << word;

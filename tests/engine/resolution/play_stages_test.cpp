@@ -799,6 +799,45 @@ TEST_F(PlayStagesTest, LineChangeToldPlainlyLateInAnUnwatchedGame) {
   }
 }
 
+// The play after an attacking-zone faceoff win (the faceoff's 999 and its
+// zone draw) tells a shot at an empty net: "empty <defending team> net!";
+// not after another faceoff, nor for a clear or a turnover back.
+TEST_F(PlayStagesTest, EmptyNetLineAfterAnAttackingZoneFaceoffWin) {
+  const struct {
+    const char* what;
+    int zoneDraw, fromFaceoff, emptyNet;
+    const char* result;
+    bool told;
+  } cases[] = {
+      {"zone draw won, empty net", 1, 999, 1, "MISS", true},
+      {"zone draw won, goal", 1, 999, 1, "GOAL", true},
+      {"goalie in", 1, 999, 0, "MISS", false},
+      {"no zone draw", 0, 999, 1, "MISS", false},
+      {"began with another faceoff", 1, 1, 1, "MISS", false},
+      {"cleared", 1, 999, 1, "CLEAR", false},
+      {"turned over back", 1, 999, 1, "TO-DEFENSE", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.PuckSide = 1;
+    g.OtherSide = 2;
+    g.PlayResult = c.result;
+    g.OffensiveZoneDraw = c.zoneDraw;
+    g.PlayFromFaceoff = c.fromFaceoff;
+    g.EmptyNetShot = c.emptyNet;
+    g.NoDisplay = 1;
+    g.PlayCount = 220;
+    g.PlayTextCount = 0;
+    ScriptedRandom script({}, true);
+    LineChangesAndBreakout();
+    int found = 0;
+    for (int n = 1; n <= g.PlayTextCount; ++n) found += g.PlayText(n) == "empty Home net!";
+    EXPECT_EQ(found, c.told ? 1 : 0);
+  }
+}
+
 // A change is never told on the first play (no signature kept yet), after
 // a penalty, at a faceoff, or for a side just back from the box.
 TEST_F(PlayStagesTest, LineChangeNotToldWithoutAnEarlierLineOrAtAStop) {

@@ -464,17 +464,23 @@ TEST_F(TeamLoaderTest, PlayersFileIsReadNoFurtherThanTheLastPlayerNumber) {
   b.AddTeam("Eastmarch");
   b.AddPlayer(a, Position::Center, false);
   b.Write();
-  // A record far past the format's limit names the new team (a sparse file).
-  league::PlayerRecord far;
-  far.PlayerNumber = 1;
-  far.TeamCode = static_cast<league::Integer>(a);
-  league::RecordFile(leagueDir / "QVPLAYER", league::PlayerRecordLength).Put(40000, far);
+  // Records at the last player number and past it name the new team (a
+  // sparse file): the last is listed, the ones past it are not, and the load
+  // says nothing of them.
+  league::RecordFile file(leagueDir / "QVPLAYER", league::PlayerRecordLength);
+  for (const int n : {30000, 30001, 40000}) {
+    league::PlayerRecord far;
+    far.PlayerNumber = static_cast<league::Integer>(n == 40000 ? 1 : n);
+    far.TeamCode = static_cast<league::Integer>(a);
+    file.Put(n, far);
+  }
+  file.Close();
   Load(a);
   Load(a);
   EXPECT_EQ(Team(a).RosterPlayers[1], 1);
-  for (int i = 2; i <= 50; ++i) EXPECT_EQ(Team(a).RosterPlayers[i], 0) << i;
-  ASSERT_EQ(host.messages.size(), 1u);  // once, naming the file
-  EXPECT_NE(host.messages[0].prompt.find((leagueDir / "QVPLAYER").string()), std::string::npos);
+  EXPECT_EQ(Team(a).RosterPlayers[2], 30000);
+  for (int i = 3; i <= 50; ++i) EXPECT_EQ(Team(a).RosterPlayers[i], 0) << i;
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(TeamLoaderTest, SaveTeamThatCannotOpenAFileWritesNothing) {
