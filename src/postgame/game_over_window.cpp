@@ -22,6 +22,7 @@
 #include "postgame/postgame_state.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 using namespace std::string_view_literals;
 
@@ -148,7 +149,7 @@ QVGAMEDONE::QVGAMEDONE() : Form("QVGAMEDONE") {
 }
 
 void QVGAMEDONE::Form_Load() {
-  SetPicture(GameOverLinks().BackgroundPicture);
+  ui::TakeBackground(*this);
   for (int side = 1; side <= 2; ++side) {
     TeamLabel[side].SetCaption("");
     PointsLabel[side].SetCaption("");

@@ -525,7 +525,10 @@ TEST_F(ConsoleOnScreen, TheGameCardsScrollByTheWheelAndTheThumb) {
   const int most = console.AutoPlayScroll.Max();
   ASSERT_GE(most, 1);
   ASSERT_EQ(console.AutoPlayScroll.Value(), 0);
-  const double pitch = console.GameShape[3].Top() - console.GameShape[0].Top();
+  // A step is a card's height and 0.26 of the width the three cards leave.
+  const double pitch = console.GameShape[0].Height() +
+                       0.26 * (console.AutoplayOutsidePicture.Width() - console.AutoPlayScroll.Width() -
+                               3 * console.GameShape[0].Width());
   ASSERT_GT(pitch, 0);
 
   // One notch of the wheel over the first card: the bar's own wheel step,
