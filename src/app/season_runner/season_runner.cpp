@@ -216,6 +216,9 @@ bool EngineGameRunner::JoinGameInProgress() {
   g.NoDisplay = 0;
   if (!ui::FormShown("QvGamescreen")) {
     p.GameLaunchFlag = 1;
+    // Joined from a hold, the game is in the middle of the console's play:
+    // on the screen it is played as a game of its own.
+    const engine::FreshPlayLoop onScreen;
     // The screen, shown for a game already under way, opens no play of its
     // own: the rink, the redraw and the play box come first.
     gamescreen::GameScreenForm();

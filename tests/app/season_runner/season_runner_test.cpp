@@ -349,6 +349,56 @@ TEST_F(SeasonRunnerTest, TheLiveTabHoldsAnInstantGameAtEachGoal) {
   EXPECT_GE(sked.PlayedGamesCount, 1);
 }
 
+// Join from the Live tab's hold: the game screen shows the game with its play
+// box built for the person, who coaches both sides from there.
+TEST_F(SeasonRunnerTest, AGameJoinedFromTheLiveTabIsPlayedOnTheScreen) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(7);
+  league::Settings().ProgramSetup.InstantPlay = 0;
+  int joins = 0, screens = 0, boxes = 0, plays = 0;
+  host.whileWaiting = [&] {
+    season::QVAUTOPLAY& c = season::ConsoleWindow();
+    const engine::GameState& g = engine::Game();
+    if (joins == 0 && g.GameOver != "Y" && c.JoinGameCommand.Enabled()) {
+      ++joins;
+      c.JoinGameCommand.UserClick();
+      return;
+    }
+    c.ContinueCommand.UserClick();
+  };
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+    engine::GameState& g = engine::Game();
+    if (g.PlayBoxShown == 1) ++boxes;
+    // The person lets the computer call a few of his plays.
+    const int before = engine::ShownGame().ShownPlayCount;
+    for (int k = 0; k < 5 && g.GameOver != "Y"; ++k) screen.CPUCommand.UserClick();
+    plays = engine::ShownGame().ShownPlayCount - before;
+    g.GameStopFlag = "Y";
+    if (screen.Visible()) screen.Hide();
+  };
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    league::RulesRecord& r = league::Rules();
+    r.PauseOnGoal = 1;
+    r.PauseAtEndOfGame = 0;
+    r.SkipPausesInBlowouts = 0;
+    for (int t = 0; t <= 288; ++t) r.PauseTeams[t] = 255;
+    c.SSTab2.SetTab(1);
+    c.PlayDayCommand[1].UserClick();
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  EXPECT_EQ(joins, 1);
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(boxes, 1) << "the joined screen has its play box";
+  EXPECT_GE(plays, 1) << "the game goes on on the screen";
+}
+
 // With the league's end-of-game pause the Live tab holds each game twice:
 // at its last play ("Continue"), then once it is posted, with the schedule
 // showing it played, until "Finish" lets the run go on; the game's end
