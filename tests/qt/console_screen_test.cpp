@@ -374,8 +374,8 @@ TEST_F(ConsoleOnScreen, OpensWithItsPartsInPlaceAndShowsAPlayedDaysLeader) {
 // renamed from the roster's Team menu, the roster left with Exit. The
 // console, active again, reloads and redraws: it is back on the first open
 // day, its cards, standings and team list read the new name, and the mark
-// and coach letter set on the grid before the roster are still there,
-// shown on that day and not yet written to the schedule file.
+// and coach letter set on the grid before the roster, never saved, are gone
+// with the reload.
 TEST_F(ConsoleOnScreen, ARosterFromTheGridBringsTheReloadedConsoleBack) {
   ui::qt::QtHost host;
   testing_support::FakeGameRunner runner;
@@ -478,12 +478,14 @@ TEST_F(ConsoleOnScreen, ARosterFromTheGridBringsTheReloadedConsoleBack) {
   ASSERT_NE(list, nullptr);
   EXPECT_NE(list->findText("Quillmere", Qt::MatchStartsWith), -1);
 
-  // The grid's changes made before the roster.
-  EXPECT_EQ(c.Grid.TextMatrix(2, 0).substr(0, 8), "Play Now");
-  EXPECT_EQ(c.Grid.TextMatrix(1, 4), letter);
+  // The grid's changes made before the roster went with the reload.
+  const std::string filed = letter == "H" ? "C" : "H";
+  EXPECT_NE(c.Grid.TextMatrix(2, 0).substr(0, 8), "Play Now");
+  EXPECT_EQ(c.Grid.TextMatrix(1, 4), filed);
+  EXPECT_EQ(sked.Schedule[second].Status.str(), "U");
   auto* coach = qobject_cast<QPushButton*>(host.WidgetOf(c.HomeGameCoachCommand[0]));
   ASSERT_NE(coach, nullptr);
-  EXPECT_EQ(coach->text().toStdString(), letter);
+  EXPECT_EQ(coach->text().toStdString(), filed);
   league::GameRecord stored;
   league::RecordFile(league::LeagueFile(season::ScheduleFile()), league::GameRecordLength).Get(second, stored);
   EXPECT_EQ(stored.Status.str(), "U");

@@ -175,15 +175,16 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetFontSize(7);
-    // Rows of 200 leave the photos a row of their own under the grids.
-    g.SetRowHeight(-1, 200);
-    g.Move(k <= 4 ? 60 : 2790, 60 + ((k - 1) % 4) * 1320, 2670, 1290);
+    // Rows of 190 leave the photos a row of their own under the grids; the
+    // grid keeps as much room for its frame as before.
+    g.SetRowHeight(-1, 190);
+    g.Move(k <= 4 ? 60 : 2790, 60 + ((k - 1) % 4) * 1410, 2670, 1380);
   }
-  PointsLeaderImage.Move(60, 5370, 1000, 1380);
-  GoalsLeaderImage.Move(1140, 5370, 1000, 1380);
-  AssistsLeaderImage.Move(2220, 5370, 1000, 1380);
-  SaveLeaderImage.Move(3300, 5370, 1000, 1380);
-  FightsLeaderImage.Move(4380, 5370, 1000, 1380);
+  PointsLeaderImage.Move(60, 5720, 1000, 1000);
+  GoalsLeaderImage.Move(1140, 5720, 1000, 1000);
+  AssistsLeaderImage.Move(2220, 5720, 1000, 1000);
+  SaveLeaderImage.Move(3300, 5720, 1000, 1000);
+  FightsLeaderImage.Move(4380, 5720, 1000, 1000);
   for (ui::Image* i : {&PointsLeaderImage, &GoalsLeaderImage, &AssistsLeaderImage, &SaveLeaderImage,
                        &FightsLeaderImage})
     i->SetStretch(true);

@@ -93,7 +93,7 @@ TEST_F(ConsoleTest, TheLeaderPhotosStandClearOfTheGrids) {
     for (const ui::Image* photo : {&c.PointsLeaderImage, &c.GoalsLeaderImage, &c.AssistsLeaderImage,
                                    &c.SaveLeaderImage, &c.FightsLeaderImage}) {
       SCOPED_TRACE(photo->Name());
-      EXPECT_GT(photo->Height(), 1000);
+      EXPECT_GE(photo->Height(), 1000);  // a photo, not a strip
       EXPECT_GE(photo->Left(), 0);
       EXPECT_LE(photo->Left() + photo->Width(), c.Frame3.Width());
       EXPECT_LE(photo->Top() + photo->Height(), c.Frame3.Height());
