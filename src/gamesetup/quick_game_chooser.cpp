@@ -43,6 +43,7 @@ double BoxNumber(const std::string& text) { return ui::LeadingNumber(text); }
 
 // The clock and the goal counts are 16-bit numbers in the game's files.
 constexpr double kMostScenarioValue = 32767;
+constexpr double kLeastScenarioClock = -32768;
 
 double ScenarioClock(const std::string& minutes, const std::string& seconds) {
   return std::round(BoxNumber(minutes) * 60 + BoxNumber(seconds));
@@ -288,7 +289,6 @@ void QVGameTeams2008::TeamList_Click(int side) {
   // The team is loaded from its side's folder, with the loader's repairs.
   // The game keeps the date the calendar shows, not the team's next date.
   p.CurrentTeam = team;
-  const league::TeamRecord leagueEntry = league::Teams().LeagueTeams[team];
   const std::string folder = SideFolder(side);
   {
     struct Back {
@@ -304,12 +304,10 @@ void QVGameTeams2008::TeamList_Click(int side) {
     p.LeagueFolder = folder;
     teams::LoadTeam(team, side);
   }
+  // The loader put the team's own record in the table: a team of another
+  // folder plays under it, until the game's end or Cancel reloads the
+  // league's teams.
   const league::TeamRecord t = league::Teams().LeagueTeams[team];
-  // A team of another folder must not stand in the open league's table,
-  // which a later save would write into the league.
-  std::error_code ec;
-  if (!fs::equivalent(league::ToPath(folder), league::ToPath(p.LeagueFolder), ec))
-    league::Teams().LeagueTeams[team] = leagueEntry;
   std::string text = std::to_string(t.SeasonYear) + " " + league::Trim(t.City.str());
   if (p.GameType == "L" && t.Wins + t.Losses > 0)
     text += "  (" + std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties) + "-" +
@@ -337,8 +335,8 @@ std::string QVGameTeams2008::CheckScenario() const {
   // Any time and score is taken as entered, but for what the clock and the
   // goal counts cannot hold.
   const double clock = ScenarioClock(ScenarioMinutesText.Text(), ScenarioSecondsText.Text());
-  if (clock < 0 || clock > kMostScenarioValue)
-    return "The time left must be from 0 to 32767 seconds.";
+  if (clock < kLeastScenarioClock || clock > kMostScenarioValue)
+    return "The time left must be from -32768 to 32767 seconds.";
   for (int side = 1; side <= 2; ++side) {
     const double goals = std::round(BoxNumber(ScenarioPointsText[side].Text()));
     if (goals < 0 || goals > kMostScenarioValue) return "Goals must be from 0 to 32767.";
@@ -376,9 +374,7 @@ void QVGameTeams2008::PlayCommand_Click() {
     league::Program().LeagueFolder = folders[side];
     teams::LoadTeam(p.GameTeam[static_cast<std::size_t>(side)], side);
   }
-  // The slots hold the chosen teams; the team table is the open league's again.
   p.LeagueFolder = home;
-  league::LoadTeams();
   gs.MixedFolderGame = folders[1] != folders[2] && p.GameType == "E" ? "Y" : "N";
   g.PuckSide = 1;
   g.OtherSide = 2;
@@ -457,6 +453,8 @@ void QVGameTeams2008::StartChosenGame() {
 
 void QVGameTeams2008::AbandonGame() {
   auto& p = league::Program();
+  // A team of another folder leaves the table with the game.
+  league::LoadTeams();
   p.GameInProgress = "N";
   p.GameLaunchFlag = 0;
   p.GameEndWordA = 0;

@@ -1,6 +1,8 @@
 #include "league/ice_display_file.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -40,8 +42,10 @@ void SortIceDisplays() {
     // A new file replaces the old one only once it is complete.
     FileRewrite rewrite(ProgramFile(kIceDisplayFileName), kIceDisplayRecordLength);
     long n = 0;
-    // Other zones, carriers outside 1..5 and deleted entries are dropped.
-    for (const char* zone : {"OFFENSE", "NEUTRAL", "DEFENSE"}) {
+    // By zone and carrier; deleted entries and a listed zone's carriers
+    // outside 1..5 are dropped.
+    const char* const zones[] = {"OFFENSE", "NEUTRAL", "DEFENSE"};
+    for (const char* zone : zones) {
       for (int carrier = 1; carrier <= 5; ++carrier) {
         for (int i = 1; i <= count; ++i) {
           const IceDisplayRecord& d = t.IceDisplays[i];
@@ -49,6 +53,14 @@ void SortIceDisplays() {
             rewrite.File().Put(++n, d);
         }
       }
+    }
+    // Displays of any other zone ("SHOOTER" among them) are kept after
+    // them, in table order: a save or a delete must not lose them.
+    for (int i = 1; i <= count; ++i) {
+      const IceDisplayRecord& d = t.IceDisplays[i];
+      const std::string zone = Trim(d.DisplayZone.str());
+      if (d.DisplayInUse == 1 && std::find(std::begin(zones), std::end(zones), zone) == std::end(zones))
+        rewrite.File().Put(++n, d);
     }
     rewrite.Commit();
   }

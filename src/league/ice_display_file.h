@@ -56,8 +56,9 @@ void ResetIceDisplays();
 // tail shorter than one record image is not counted.
 void LoadIceDisplays();
 // Rewrites "QvDisplay" with the displays in use, zone by zone (OFFENSE,
-// NEUTRAL, DEFENSE) and by puck-carrier choice 1..5, and reloads it.
-// Displays not in use, of another zone or of another carrier are dropped.
+// NEUTRAL, DEFENSE) and by puck-carrier choice 1..5, then those of any
+// other zone in table order, and reloads it. Displays not in use, and those
+// of the three zones with another carrier, are dropped.
 void SortIceDisplays();
 
 }  // namespace league

@@ -250,7 +250,7 @@ void RunCoachingTools(const CoachingOptions& o) {
     if (o.ClearLines) ClearLines(1);
     if (o.DefaultStrategy) {
       teams::DefaultCoach(league::GamePlans(t));
-      teams::ApplyDefaultLineStrategy(t, 1);
+      teams::RunDefaultLineStrategy(t, 1);
     }
     if (o.LoadLineSet) {
       for (int i = 1; i <= kRosterSize; ++i) {

@@ -369,9 +369,9 @@ void RestoreGameFromBox(const BoxFile& box, bool addToSeason) {
   prog.PlayoffFlags = playoff ? h.PlayoffFlag : 0;
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= 9; ++k) p.SideTableE(side, k) = h.SideTableE(k, side);
-  // The rush marks come back one place lower than they were stored.
-  for (int k = 1; k <= 5; ++k) g.SlotFlagA[k - 1] = h.SlotFlagA[k];
-  for (int k = 4; k <= 5; ++k) g.SlotFlagB[k - 4] = h.SlotFlagB[k];
+  // The rush marks come back to the positions the store took them from.
+  for (int k = 1; k <= 5; ++k) g.SlotFlagA[k] = h.SlotFlagA[k];
+  for (int k = 4; k <= 5; ++k) g.SlotFlagB[k] = h.SlotFlagB[k];
   for (int side = 1; side <= 2; ++side) RestoreSide(box, side);
 
   if (addToSeason)

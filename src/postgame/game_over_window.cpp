@@ -23,6 +23,7 @@
 #include "postgame/postgame_state.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 using namespace std::string_view_literals;
 
@@ -149,7 +150,7 @@ QVGAMEDONE::QVGAMEDONE() : Form("QVGAMEDONE") {
 }
 
 void QVGAMEDONE::Form_Load() {
-  SetPicture(GameOverLinks().BackgroundPicture);
+  ui::TakeBackground(*this);
   for (int side = 1; side <= 2; ++side) {
     TeamLabel[side].SetCaption("");
     PointsLabel[side].SetCaption("");

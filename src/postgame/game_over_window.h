@@ -18,7 +18,6 @@ namespace postgame {
 struct GameOverHooks {
   std::function<void()> ShowReport;      // opens the report text file by ReportKind
   std::function<void()> GameModeEnded;   // the main menus enabled again
-  std::string BackgroundPicture;         // the main window's leader picture
   std::function<void()> OpponentNotReady;  // an internet game's opponent marked not ready
   std::function<bool()> ExhibitionFromTwoFolders;  // the exhibition's teams came from two leagues
   // The report pipeline's shared ReportLines table (entry 0 unused, then one

@@ -87,7 +87,9 @@ void MarkScheduleEntry(const std::string& boxName) {
   const engine::GameState& g = engine::Game();
   const league::ProgramState& prog = league::Program();
   PostgameState& p = Post();
-  if (!league::GameTable::InRange(prog.SelectedGame) || prog.SelectedGame < 1) return;
+  // Element 0 holds no game: a flag left from an earlier game fills it, and
+  // the schedule is saved as it was.
+  if (!league::GameTable::InRange(prog.SelectedGame)) return;
   GameRecord& e = league::ScheduleTables().Schedule[prog.SelectedGame];
   e.Decision = 0;
   for (int side = 1; side <= 2; ++side) {

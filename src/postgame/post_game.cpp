@@ -34,16 +34,13 @@ namespace postgame {
 namespace {
 
 // Finds the game's schedule entry when the launcher did not give it. With no
-// match the game belongs to no entry. A "Y" left from an earlier game would
-// have the posting mark no entry while saying nothing: it goes back to "N",
-// and that is reported.
+// match the flag keeps what it held: a "Y" left from an earlier game has the
+// entry step fill the unused element 0 only.
 void FindScheduleEntry() {
   league::ProgramState& prog = league::Program();
   // A playoff game has no entry in the season's schedule.
   if (prog.GameType == "E"sv || prog.SelectedGame != 0 || prog.PlayoffGame == "Y"sv) return;
   league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
-  const bool leftOver = prog.GameBoxFlag == "Y"sv;
-  prog.GameBoxFlag = "N";
   const auto& sched = league::ScheduleTables();
   for (int k = 1; k <= sched.ScheduleCount; ++k) {
     const league::GameRecord& e = sched.Schedule[k];
@@ -53,8 +50,6 @@ void FindScheduleEntry() {
       prog.SelectedGame = k;  // the last match wins
     }
   }
-  if (leftOver && prog.GameBoxFlag != "Y"sv)
-    Report("This game has no unplayed entry in the schedule; no schedule entry was marked played.");
 }
 
 void WriteGameTicker() {

@@ -62,7 +62,7 @@ TEST(GoalieRatingTextTest, TenthsAndTenPlus) {
 
 // The folder list starts at the open league; any folder can be browsed
 // from there, and a side reads its teams from the folder it shows.
-TEST_F(ChooserTest, BrowsingAnotherFolderKeepsTheOpenLeaguesTeams) {
+TEST_F(ChooserTest, BrowsingAnotherFolderListsItsTeamsAndAChoiceStandsInTheTable) {
   league::Program().GameType = "E";
   const std::string city = league::Teams().LeagueTeams[1].City.str();
   auto open = [](reports::FolderList& dir, const std::string& entry) {
@@ -95,8 +95,48 @@ TEST_F(ChooserTest, BrowsingAnotherFolderKeepsTheOpenLeaguesTeams) {
     EXPECT_EQ(c.ScenarioPointsLabel[1].Caption(), c.TeamLabel[1]->Caption());
     EXPECT_EQ(c.ScenarioPointsLabel[1].ForeColor(), c.TeamLabel[1]->ForeColor());
     EXPECT_EQ(c.ScenarioPointsLabel[1].BackColor(), c.TeamLabel[1]->BackColor());
+    // The chosen team stands in the table under its own record.
+    EXPECT_EQ(league::Teams().LeagueTeams[league::Program().GameTeam[1]].City.str(), c.TeamList[1]->List(0));
   });
-  EXPECT_EQ(league::Teams().LeagueTeams[1].City.str(), city);
+}
+
+// An exhibition of two folders: each side plays under its own team's
+// record, and the league folder names the open league again.
+TEST_F(ChooserTest, ATeamOfAnotherFolderPlaysUnderItsOwnRecord) {
+  auto& p = league::Program();
+  p.GameType = "E";
+  p.ScenarioGame = 0;
+  p.SideControl = {"H", "H", "H"};
+  GameSetup().ShowGameScreen = [] { return false; };
+  const auto otherTeams = FolderTeams(other.string()), openTeams = FolderTeams(leagueDir.string());
+  auto cityIn = [](const std::vector<std::pair<int, league::TeamRecord>>& list, int team) {
+    for (const auto& [n, t] : list)
+      if (n == team) return t.City.str();
+    return std::string();
+  };
+  std::string city1, city2, folder;
+  std::string mixed;
+  host.modalScripts["QVGAMEsetup"] = [&](ui::Form& f) {
+    city1 = league::Teams().LeagueTeams[p.GameTeam[1]].City.str();
+    city2 = league::Teams().LeagueTeams[p.GameTeam[2]].City.str();
+    folder = p.LeagueFolder;
+    mixed = GameSetup().MixedFolderGame;
+    f.Hide();
+  };
+  WithChooser([&](QVGameTeams2008& c) {
+    c.TeamDir[1]->SetFolder(other.string());
+    c.ListFolderTeams(1);
+    c.TeamList[1]->UserSelect(0);
+    c.TeamList[2]->UserSelect(0);
+    c.PlayCommand.UserClick();
+  });
+  ASSERT_NE(p.GameTeam[1], 0);
+  EXPECT_EQ(city1, cityIn(otherTeams, p.GameTeam[1]));
+  EXPECT_NE(city1, cityIn(openTeams, p.GameTeam[1]));
+  EXPECT_EQ(city2, cityIn(openTeams, p.GameTeam[2]));
+  EXPECT_EQ(folder, leagueDir.string());
+  EXPECT_EQ(mixed, "Y");
+  GameSetup().ShowGameScreen = NoGameScreen;
 }
 
 // A league game covers the folder lists with the league panel; Cancel
@@ -162,18 +202,19 @@ TEST_F(ChooserTest, PlayChecksTheTeamsAndTheScenario) {
   WithChooser([&](QVGameTeams2008& c) {
     c.TeamList[1]->UserSelect(0);
     c.TeamList[2]->UserSelect(0);  // an exhibition team may meet itself
-    // Times and scores are taken as entered; only a whole clock or a goal
-    // count that the game cannot hold is refused. A negative box is taken
-    // while the whole clock stays in range.
-    const std::string badTime = "The time left must be from 0 to 32767 seconds.", badGoals = "Goals must be from 0 to 32767.";
+    // Times and scores are taken as entered, a negative clock too; only a
+    // whole clock outside 16 bits or a goal count the game cannot hold is
+    // refused.
+    const std::string badTime = "The time left must be from -32768 to 32767 seconds.", badGoals = "Goals must be from 0 to 32767.";
     const struct {
       const char *minutes, *seconds, *goals;
       std::string message;
     } rows[] = {{"21", "0", "0", ""},         {"5 min", "0", "0", ""},     {"x", "0", "0", ""},
                 {"0", "0", "100", ""},        {"546", "7", "32767", ""},   {"546", "8", "0", badTime},
-                {"-1", "100", "0", ""},       {"-1", "60", "0", ""},       {"-1", "59", "0", badTime},
-                {"5", "-5", "0", ""},         {"0", "-1", "0", badTime},
-                {"-1", "0", "0", badTime},    {"99999999", "0", "0", badTime},
+                {"-1", "100", "0", ""},       {"-1", "60", "0", ""},       {"-1", "59", "0", ""},
+                {"5", "-5", "0", ""},         {"0", "-1", "0", ""},
+                {"-1", "0", "0", ""},         {"-546", "-8", "0", ""},     {"-546", "-9", "0", badTime},
+                {"99999999", "0", "0", badTime}, {"-99999999", "0", "0", badTime},
                 {"5", "0", "32768", badGoals}, {"5", "0", "-1", badGoals}, {"5", "0", "70000", badGoals}};
     for (const auto& row : rows) {
       c.ScenarioMinutesText.SetText(row.minutes);
@@ -208,7 +249,8 @@ TEST_F(ChooserTest, AScenarioStartsFromTheBoxesAsEntered) {
   } rows[] = {{"21", "0", "100", 1260, 100},
               {"5 min", "30", "2", 330, 2},
               {"2.5", "", "3.6", 150, 4},
-              {"-1", "100", "1", 40, 1}};
+              {"-1", "100", "1", 40, 1},
+              {"-1", "0", "1", -60, 1}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.minutes);
     int clock = -1, goals = -1;

@@ -69,25 +69,27 @@ TEST_F(IceDisplayTest, CountAbsorbsTheShortLastImage) {
   }
 }
 
-TEST_F(IceDisplayTest, SortWritesZonesInOrderAndDropsTheRest) {
+TEST_F(IceDisplayTest, SortWritesZonesInOrderAndKeepsTheOtherZones) {
   Append(Display("DEFENSE", 1, 1, 1));
   Append(Display("NEUTRAL", 2, 1, 2));
   Append(Display("DEFENSE", 1, 0, 3));  // deleted
-  Append(Display("SHOOTER", 1, 1, 4));  // no zone of the file
+  Append(Display("SHOOTER", 1, 1, 4));  // another zone: kept after the three
   Append(Display("OFFENSE", 6, 1, 5));  // choice outside 1..5
   Append(Display("NEUTRAL", 1, 1, 6));
   Append(Display("OFFENSE", 1, 1, 7));   // the display just added
   Append(Display("OFFENSE ", 3, 1, 8));  // trailing blanks do not count
+  Append(Display("SHOOTER", 2, 0, 9));   // deleted, whatever its zone
+  Append(Display("CORNER", 3, 1, 10));  // another zone
   SortIceDisplays();
 
   const auto& t = SavedIceDisplays();
-  // The deleted display, the other zone's and the odd carrier's go.
-  ASSERT_EQ(t.IceDisplaysCount, 5);
-  const double order[] = {7, 8, 6, 2, 1};
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.IceDisplays[i].AttackX[1], order[i - 1]) << i;
+  // The deleted displays and the odd carrier's go; the other zones stay.
+  ASSERT_EQ(t.IceDisplaysCount, 7);
+  const double order[] = {7, 8, 6, 2, 1, 4, 10};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(t.IceDisplays[i].AttackX[1], order[i - 1]) << i;
   // Entries past the count no longer hold the dropped displays.
-  for (int i = 6; i <= 8; ++i) EXPECT_EQ(t.IceDisplays[i].DisplayInUse, 0) << i;
-  EXPECT_EQ(std::filesystem::file_size(File()), 4u * 300 + 227);
+  for (int i = 8; i <= 10; ++i) EXPECT_EQ(t.IceDisplays[i].DisplayInUse, 0) << i;
+  EXPECT_EQ(std::filesystem::file_size(File()), 6u * 300 + 227);
   EXPECT_FALSE(std::filesystem::exists(programDir / "QvDisplay.tmp~"));
 }
 

@@ -566,6 +566,51 @@ TEST_F(FoldersTest, CoachingToolsClearWhatIsTickedOnEveryTeam) {
   EXPECT_EQ(checked, static_cast<int>(built.TeamNumbers.size()));
 }
 
+// "Default Strategy Settings" derives the unit settings of a team the
+// loader has defaulted before: a first line of three forwards rated 80 in
+// offence and defence, 50 shooting in and out, plays Cycle Low (2), forechecks
+// 5 and is aggressive 1; slot 5 holds the plain defaults 0 / 4 / 0.
+TEST_F(FoldersTest, DefaultStrategySettingsDeriveTheUnitsOfEveryTeam) {
+  const int first = built.TeamNumbers.front();
+  auto& prog = Program();
+  prog.CurrentTeam = first;
+  prog.SideSlot = 1;
+  prog.GameTeam[1] = first;
+  teams::LoadTeam(first, 1);
+  ASSERT_EQ(Teams().LeagueTeams(first).LineStrategyMarker, TeamMarker::LineStrategyMarker);
+  auto& s = teams::Slots();
+  int forwards = 0;
+  for (int i = 1; i <= 50; ++i) {
+    const int spot = s.LineMembers(i, 1, 1);
+    if (spot < 1 || spot > 3) continue;
+    PlayerRecord& p = s.GamePlayers(1, i);
+    p.OffenseRating = 80;
+    p.DefenseRating = 80;
+    p.ScoringInsideRating = 50;
+    p.ScoringOutsideRating = 50;
+    ++forwards;
+  }
+  ASSERT_EQ(forwards, 3);
+  GamePlan& plan = GamePlans(first);
+  for (int n : {1, 5}) {
+    plan.LineSystem[n] = 1;
+    plan.LineForecheck[n] = 1;
+    plan.LineDzAggressiveness[n] = -1;
+  }
+  teams::SaveTeam(first, 1);
+  CoachingOptions o;
+  o.DefaultStrategy = true;
+  RunCoachingTools(o);
+  teams::LoadTeam(first, 1);
+  const GamePlan& after = GamePlans(first);
+  EXPECT_EQ(after.LineSystem[1], 2);
+  EXPECT_EQ(after.LineForecheck[1], 5);
+  EXPECT_EQ(after.LineDzAggressiveness[1], 1);
+  EXPECT_EQ(after.LineSystem[5], 0);
+  EXPECT_EQ(after.LineForecheck[5], 4);
+  EXPECT_EQ(after.LineDzAggressiveness[5], 0);
+}
+
 TEST_F(FoldersTest, RostersToLeagueLimitOnlyAdjustsToTheLimits) {
   // With the computer manager free to make changes the dressing would also
   // scratch for rest; the tool asks for the adjustment to the limits alone,

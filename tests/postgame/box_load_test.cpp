@@ -225,8 +225,8 @@ TEST_F(BoxLoadTest, RestoredEventLogTakesItsTextsUpTo290Entries) {
 }
 
 // The rush marks go into the box as the engine holds them (entries 1 to 5
-// and 4 to 5) and come back one place lower (entries 0 to 4 and 0 to 1).
-TEST_F(BoxLoadTest, RushMarksComeBackOnePlaceLower) {
+// and 4 to 5) and come back to the same entries; the others stay.
+TEST_F(BoxLoadTest, RushMarksComeBackToTheirOwnPositions) {
   auto& g = engine::Game();
   g.SlotFlagA.Fill(0);
   g.SlotFlagB.Fill(0);
@@ -242,8 +242,10 @@ TEST_F(BoxLoadTest, RushMarksComeBackOnePlaceLower) {
   RestoreGameFromBox(*box, false);
   EXPECT_EQ((std::array<int, 7>{g.SlotFlagA[0], g.SlotFlagA[1], g.SlotFlagA[2], g.SlotFlagA[3], g.SlotFlagA[4],
                                 g.SlotFlagA[5], g.SlotFlagA[6]}),
-            (std::array<int, 7>{1, 0, 1, 0, 1, 7, 7}));
-  EXPECT_EQ((std::array<int, 3>{g.SlotFlagB[0], g.SlotFlagB[1], g.SlotFlagB[2]}), (std::array<int, 3>{0, 1, 7}));
+            (std::array<int, 7>{7, 1, 0, 1, 0, 1, 7}));
+  EXPECT_EQ((std::array<int, 7>{g.SlotFlagB[0], g.SlotFlagB[1], g.SlotFlagB[2], g.SlotFlagB[3], g.SlotFlagB[4],
+                                g.SlotFlagB[5], g.SlotFlagB[6]}),
+            (std::array<int, 7>{7, 7, 7, 7, 0, 1, 7}));
 }
 
 // Wins, losses, ties and overtime losses joined by "-", cut to 8 characters.

@@ -220,15 +220,20 @@ TEST_F(PostingTest, ExhibitionPostsOnlyItsBoxTextAndMilestones) {
   EXPECT_EQ(league::ReadPlayerRecord(number).HatTricks, 0);
 }
 
-TEST_F(PostingTest, UnscheduledGameIsReportedAndMarksNothing) {
+// A "Y" left from an earlier game stays: the entry step still runs, silently,
+// on element 0, which holds no schedule record.
+TEST_F(PostingTest, UnscheduledGameWithAFlagLeftOverFillsOnlyElementZero) {
   testing_support::TestHost host;
   league::Program().TodayDay = 6;  // no game that day
   league::Program().GameBoxFlag = "Y";  // left from an earlier game
   PostFinishedGame();
-  EXPECT_EQ(league::Program().GameBoxFlag, "N");
+  EXPECT_EQ(league::Program().GameBoxFlag, "Y");
+  EXPECT_EQ(league::Program().SelectedGame, 0);
+  EXPECT_EQ(league::ScheduleTables().Schedule[0].Status.str(), "P");
+  EXPECT_EQ(league::Trim(league::ScheduleTables().Schedule[0].BoxFile.str()), "BOX1.BOX");
   EXPECT_EQ(league::ScheduleTables().Schedule[1].Status.str(), "U");
   EXPECT_EQ(league::ScheduleTables().Schedule[2].Status.str(), "U");
-  ASSERT_FALSE(host.messages.empty());
+  EXPECT_TRUE(host.messages.empty());
   // The league game is still a result with its box.
   EXPECT_TRUE(std::filesystem::exists(leagueDir / "BOX1.BOX"));
 }

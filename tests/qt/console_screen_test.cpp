@@ -374,8 +374,8 @@ TEST_F(ConsoleOnScreen, OpensWithItsPartsInPlaceAndShowsAPlayedDaysLeader) {
 // renamed from the roster's Team menu, the roster left with Exit. The
 // console, active again, reloads and redraws: it is back on the first open
 // day, its cards, standings and team list read the new name, and the mark
-// and coach letter set on the grid before the roster are still there,
-// shown on that day and not yet written to the schedule file.
+// and coach letter set on the grid before the roster, never saved, are gone
+// with the reload.
 TEST_F(ConsoleOnScreen, ARosterFromTheGridBringsTheReloadedConsoleBack) {
   ui::qt::QtHost host;
   testing_support::FakeGameRunner runner;
@@ -478,12 +478,14 @@ TEST_F(ConsoleOnScreen, ARosterFromTheGridBringsTheReloadedConsoleBack) {
   ASSERT_NE(list, nullptr);
   EXPECT_NE(list->findText("Quillmere", Qt::MatchStartsWith), -1);
 
-  // The grid's changes made before the roster.
-  EXPECT_EQ(c.Grid.TextMatrix(2, 0).substr(0, 8), "Play Now");
-  EXPECT_EQ(c.Grid.TextMatrix(1, 4), letter);
+  // The grid's changes made before the roster went with the reload.
+  const std::string filed = letter == "H" ? "C" : "H";
+  EXPECT_NE(c.Grid.TextMatrix(2, 0).substr(0, 8), "Play Now");
+  EXPECT_EQ(c.Grid.TextMatrix(1, 4), filed);
+  EXPECT_EQ(sked.Schedule[second].Status.str(), "U");
   auto* coach = qobject_cast<QPushButton*>(host.WidgetOf(c.HomeGameCoachCommand[0]));
   ASSERT_NE(coach, nullptr);
-  EXPECT_EQ(coach->text().toStdString(), letter);
+  EXPECT_EQ(coach->text().toStdString(), filed);
   league::GameRecord stored;
   league::RecordFile(league::LeagueFile(season::ScheduleFile()), league::GameRecordLength).Get(second, stored);
   EXPECT_EQ(stored.Status.str(), "U");
@@ -525,7 +527,10 @@ TEST_F(ConsoleOnScreen, TheGameCardsScrollByTheWheelAndTheThumb) {
   const int most = console.AutoPlayScroll.Max();
   ASSERT_GE(most, 1);
   ASSERT_EQ(console.AutoPlayScroll.Value(), 0);
-  const double pitch = console.GameShape[3].Top() - console.GameShape[0].Top();
+  // A step is a card's height and 0.26 of the width the three cards leave.
+  const double pitch = console.GameShape[0].Height() +
+                       0.26 * (console.AutoplayOutsidePicture.Width() - console.AutoPlayScroll.Width() -
+                               3 * console.GameShape[0].Width());
   ASSERT_GT(pitch, 0);
 
   // One notch of the wheel over the first card: the bar's own wheel step,

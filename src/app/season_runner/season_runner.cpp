@@ -7,7 +7,10 @@
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
 #include "engine/headless_game.h"
+#include "engine/playbox/playbox.h"
 #include "gamescreen/presentation/now_playing.h"
+#include "gamescreen/redraw/redraw.h"
+#include "gamescreen/window/game_screen_window.h"
 #include "gamesetup/game_options_window.h"
 #include "gamesetup/gamesetup_state.h"
 #include "league/record_file.h"
@@ -27,6 +30,7 @@
 #include "reports/pipeline/report_router.h"
 #include "season/console/console_window.h"
 #include "season/playoffs/playoffs.h"
+#include "season/season_state.h"
 #include "season/season_windows.h"
 #include "season/schedule/schedule_order.h"
 #include "teams/loader/team_loader.h"
@@ -226,6 +230,16 @@ bool EngineGameRunner::JoinGameInProgress() {
   g.NoDisplay = 0;
   if (!ui::FormShown("QvGamescreen")) {
     p.GameLaunchFlag = 1;
+    // Joined from a hold, the game is in the middle of the console's play:
+    // on the screen it is played as a game of its own.
+    const engine::FreshPlayLoop onScreen;
+    // The screen, shown for a game already under way, opens no play of its
+    // own: the rink, the redraw and the play box come first.
+    gamescreen::GameScreenForm();
+    gamescreen::LoadRinkPicture();
+    gamescreen::RefreshGameScreen();
+    engine::SetPlayBox();
+    season::Season().NowPlayingHold = 0;
     RunLink(Link::QvGamescreen);
     p.GameLaunchFlag = 1;
   }

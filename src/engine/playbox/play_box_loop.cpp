@@ -37,6 +37,18 @@ constexpr long MaxPassesPerCall = 200000;
 
 bool PlayBoxPassPending() { return loopRunning && passRequested; }
 
+FreshPlayLoop::FreshPlayLoop() : running_(loopRunning), requested_(passRequested), depth_(Game().RunPlayDepth) {
+  loopRunning = false;
+  passRequested = false;
+  Game().RunPlayDepth = 0;
+}
+
+FreshPlayLoop::~FreshPlayLoop() {
+  loopRunning = running_;
+  passRequested = requested_;
+  Game().RunPlayDepth = depth_;
+}
+
 void SetPlayBox() {
   using namespace playbox;
   if (loopRunning) {

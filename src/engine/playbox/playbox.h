@@ -23,6 +23,21 @@ void SetPlayBox();
 // True while the running loop owes the next pass: the play just run asked
 // for it, and the box that pass builds is the next one to show or send.
 bool PlayBoxPassPending();
+// For its lifetime the game is played as if no loop nor play were under way,
+// then the ones underneath resume: a game taken over on the game screen from
+// inside a running loop (the console's Join, from a hold in the middle of a
+// play) gets its play boxes and its next plays there.
+class FreshPlayLoop {
+ public:
+  FreshPlayLoop();
+  ~FreshPlayLoop();
+  FreshPlayLoop(const FreshPlayLoop&) = delete;
+  FreshPlayLoop& operator=(const FreshPlayLoop&) = delete;
+
+ private:
+  bool running_, requested_;
+  int depth_;
+};
 // The play box's scoreboard captions (" city goals ") for the score now: a
 // zoom ends with the score its unshown plays made.
 void RefreshTeamLabelCaptions();

@@ -7,6 +7,7 @@
 #include "league/program_state.h"
 #include "league/team_file.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace exchange {
 
@@ -38,6 +39,8 @@ QvImportTeamColorsNicknamesLogos::QvImportTeamColorsNicknamesLogos() : Form("QvI
   Command1.Move(4660, 5580, 1700, 420);
   Command1.Click = [this] { Hide(); };
 }
+
+void QvImportTeamColorsNicknamesLogos::Form_Load() { ui::TakeBackground(*this); }
 
 void QvImportTeamColorsNicknamesLogos::Form_Activate() {
   const league::ProgramState& p = league::Program();

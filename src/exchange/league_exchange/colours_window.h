@@ -24,6 +24,7 @@ class QvImportTeamColorsNicknamesLogos : public ui::Form {
   void Command2_Click();
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 };
 

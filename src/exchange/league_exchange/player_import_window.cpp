@@ -8,6 +8,7 @@
 #include "teams/loader/team_loader.h"
 #include "teams/team_slots.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace exchange {
 
@@ -69,6 +70,8 @@ void QVImportPlayer::Form_QueryUnload(int& cancel, int) {
   cancel = 1;
   ExitCommand.UserClick();
 }
+
+void QVImportPlayer::Form_Load() { ui::TakeBackground(*this); }
 
 void QVImportPlayer::Form_Activate() {
   league::ProgramState& p = league::Program();

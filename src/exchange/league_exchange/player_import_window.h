@@ -32,6 +32,7 @@ class QVImportPlayer : public ui::Form {
   void BatterList_DblClick();
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 

@@ -329,7 +329,14 @@ void LoadRinkPicture() {
   if (tail != ".JPG" && tail != "JPEG" && tail != ".BMP") return;
   if (name.size() >= 7) {
     const std::string file = MediaFile(league::Program().RinkFolder, name);
-    if (!file.empty()) ice.SetPicture(file);
+    // A file that holds no picture leaves the default rink.
+    std::string picture;
+    try {
+      picture = ui::LoadPicture(file);
+    } catch (const std::exception&) {
+      picture.clear();
+    }
+    if (!picture.empty()) ice.SetPicture(picture);
   }
   engine::ShownGame().NoRinkPictures = 1;
 }
@@ -496,7 +503,8 @@ void RefreshGameScreen() {
   ShowMenus(f);
   const bool onIceOnly = engine::ShownGame().PlayFlagC == 1;
   if (!onIceOnly) {
-    ShowScoreTicker();
+    // With the league's ticker off the Ticker tab is left as it stands.
+    if (league::Rules().GameScoreTicker == 1) ShowScoreTicker();
     if (p.InternetClient != "Y" && g.PendingAction != "NONE" && p.GameScreenShown == "Y") return;
     ShowFolderUniformsAndCarrier();
     LayOutScreen(f);

@@ -127,7 +127,7 @@ void PlaceCarrierPuck(QvGamescreen& f) {
     p = g.TakeawayPosition;
   int corner = g.PuckSide;
   // Behind the net the puck goes to his other side.
-  if (state.rfind("OFFENSE", 0) == 0 && p <= 5 && g.AttackerSpot[p] == 1) corner = corner == 1 ? 2 : 1;
+  if (state.rfind("OFFENSE", 0) == 0 && g.AttackerSpot[p] == 1) corner = corner == 1 ? 2 : 1;
   ViewState& v = View();
   const ui::Label& m = f.oLab[MarkerOf(g.PuckSide, p)];
   const ui::Shape& puck = f.PuckShape;

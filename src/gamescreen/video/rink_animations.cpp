@@ -183,7 +183,7 @@ void PlayOnPlayer(platform::MediaChannel channel, int volume, const std::string&
 }  // namespace
 
 void AnimateFight(int line) {
-  if (!RinkAnimates()) return;
+  if (!RinkOnScreen()) return;
   const engine::GameState& g = engine::Game();
   // The scene's per-line tables stop at line 99: the call one past a play of
   // 99 lines or more shows nothing.
@@ -287,7 +287,7 @@ void AnimateFight(int line) {
 }
 
 void AnimateFaceoff(int line) {
-  if (!RinkAnimates()) return;
+  if (!RinkOnScreen()) return;
   const engine::GameState& g = engine::Game();
   if (!g.FaceoffCueSides.InRange(line)) return;
   AnimationRuns runs;

@@ -25,4 +25,6 @@ bool RinkAnimates() {
   return g.NoDisplay != 1 && g.PendingAction == "NONE" && GameScreenExists();
 }
 
+bool RinkOnScreen() { return engine::Game().NoDisplay != 1 && GameScreenExists(); }
+
 }  // namespace gamescreen

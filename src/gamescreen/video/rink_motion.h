@@ -37,5 +37,8 @@ class AnimationRuns {
 // The game screen is there to animate on: shown, nothing pending, and the
 // game displayed.
 bool RinkAnimates();
+// The game screen is there and the game displayed, whatever is pending (the
+// scenes of a play's lines run whenever the presentation calls them).
+bool RinkOnScreen();
 
 }  // namespace gamescreen

@@ -489,7 +489,6 @@ void QVAUTOPLAY::Grid_Click() {
     stopRun();
     s.CalendarFollowsSelection = 0;
     // The console's activation, as the roster closes, reloads and redraws.
-    BusyScope open(rosterOpen_);
     teams::OpenRoster(g.Team[c == 1 ? 1 : 2], 1, teams::RosterOpener::Console);
     return;
   }

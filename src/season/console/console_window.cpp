@@ -28,23 +28,6 @@ constexpr double kCoachWidth = 330, kCoachHeight = 315, kBarWidth = 1400, kBarHe
 constexpr double kBoxTop = 495;  // the Box button of every card lies this far below the card's top
 constexpr int kStatLines = 25;
 
-bool Unplayed(const league::GameRecord& g) { return g.Status[0] == 'U' || g.Status[0] == 'N'; }
-
-// Puts the marks and coach letters of before back on the games just loaded
-// that are still the same games, unplayed in the file too.
-void KeepGridChanges(const std::vector<league::GameRecord>& before) {
-  auto& s = league::ScheduleTables();
-  const int count = std::min(static_cast<int>(s.ScheduleCount), static_cast<int>(before.size()));
-  for (int i = 1; i <= count; ++i) {
-    const league::GameRecord& was = before[static_cast<std::size_t>(i - 1)];
-    league::GameRecord& g = s.Schedule[i];
-    if (g.Team[1] != was.Team[1] || g.Team[2] != was.Team[2] || g.Month != was.Month || g.Day != was.Day) continue;
-    if (!Unplayed(g) || !Unplayed(was)) continue;
-    g.Status = was.Status;
-    g.SideControl = was.SideControl;
-  }
-}
-
 }  // namespace
 
 void ShowConsole() { ConsoleWindow().Show(ui::vbModal); }
@@ -192,13 +175,16 @@ QVAUTOPLAY::QVAUTOPLAY() : Form("QVAUTOPLAY") {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetFontSize(7);
-    g.Move(k <= 4 ? 60 : 2790, 60 + ((k - 1) % 4) * 1680, 2670, 1650);
+    // Rows of 190 leave the photos a row of their own under the grids; the
+    // grid keeps as much room for its frame as before.
+    g.SetRowHeight(-1, 190);
+    g.Move(k <= 4 ? 60 : 2790, 60 + ((k - 1) % 4) * 1410, 2670, 1380);
   }
-  PointsLeaderImage.Move(60, 5160, 1000, 1500);
-  GoalsLeaderImage.Move(1140, 5160, 1000, 1500);
-  AssistsLeaderImage.Move(2220, 5160, 1000, 1500);
-  SaveLeaderImage.Move(3300, 5160, 1000, 1500);
-  FightsLeaderImage.Move(4380, 5160, 1000, 1500);
+  PointsLeaderImage.Move(60, 5720, 1000, 1000);
+  GoalsLeaderImage.Move(1140, 5720, 1000, 1000);
+  AssistsLeaderImage.Move(2220, 5720, 1000, 1000);
+  SaveLeaderImage.Move(3300, 5720, 1000, 1000);
+  FightsLeaderImage.Move(4380, 5720, 1000, 1000);
   for (ui::Image* i : {&PointsLeaderImage, &GoalsLeaderImage, &AssistsLeaderImage, &SaveLeaderImage,
                        &FightsLeaderImage})
     i->SetStretch(true);
@@ -472,15 +458,7 @@ void QVAUTOPLAY::Form_Activate() {
     BoxReturnPending = "N";
     return;
   }
-  // The grid's marks and coach letters are held in memory only, and a
-  // roster opened from the grid gave no way to save them: the reload keeps them.
-  std::vector<league::GameRecord> gridChanges;
-  if (rosterOpen_) {
-    const auto& s = league::ScheduleTables();
-    for (int i = 1; i <= s.ScheduleCount; ++i) gridChanges.push_back(s.Schedule[i]);
-  }
   league::LoadSchedule(ScheduleFile());
-  if (rosterOpen_) KeepGridChanges(gridChanges);
   TeamListTeams.clear();
   SelectTeamList.Clear();
   UnselectTeamList.Clear();
@@ -579,8 +557,10 @@ void QVAUTOPLAY::UpdateAutoplayCalendarDates() {
 }
 
 void QVAUTOPLAY::AutoPlayScroll_Change() {
-  const double pitch = GameShape[3].Top() - GameShape[0].Top();
-  AutoplayInsidePicture.SetTop(-AutoPlayScroll.Value() * pitch);
+  // One card row a step: a card's height and the gap of the free width.
+  const double gap =
+      (AutoplayOutsidePicture.Width() - AutoPlayScroll.Width() - 3 * GameShape[0].Width()) * 0.13 * 2;
+  AutoplayInsidePicture.SetTop(-AutoPlayScroll.Value() * (GameShape[0].Height() + gap));
 }
 
 void QVAUTOPLAY::MouseBoxX_Click() { MouseBox.SetVisible(false); }

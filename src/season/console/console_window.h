@@ -209,9 +209,6 @@ class QVAUTOPLAY : public ui::Form {
   void ToggleCoach(int k, int side);
   void StartRun();
   bool busy_ = false;
-  // A roster opened from the day grid is shown or closing: the activation
-  // its closing brings keeps the grid's unsaved marks and coach letters.
-  bool rosterOpen_ = false;
   LeadersRecord leaders_;  // as the last DisplayLeaders read it
   int chosenGame_ = 0;
 };

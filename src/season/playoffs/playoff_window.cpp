@@ -14,6 +14,7 @@
 #include "season/game_runner.h"
 #include "season/playoffs/playoffs.h"
 #include "ui/host.h"
+#include "ui/window_looks.h"
 
 namespace season {
 
@@ -185,6 +186,8 @@ QvPlayoffs2011::QvPlayoffs2011() : Form("QvPlayoffs2011") {
   XplayoffLabel.Click = [this] { PlayoffFrame.SetVisible(false); };
   Click = [this] { PlayoffFrame.SetVisible(false); };
 }
+
+void QvPlayoffs2011::Form_Load() { ui::TakeBackground(*this); }
 
 void QvPlayoffs2011::Form_Activate() { LoadBoard(); }
 

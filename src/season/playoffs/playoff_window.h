@@ -71,6 +71,7 @@ class QvPlayoffs2011 : public ui::Form {
   int PlayoffSeries = 0;  // the series of the detail frame
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
   void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 

@@ -204,9 +204,8 @@ void QVSCHEDULE::SetCalendar(int month, int day) {
   int seasonYear = league::Program().SeasonYear;
   if (ScheduleTables().ScheduleCount >= 1) seasonYear = ScheduleTables().Schedule[1].Year;
   if (seasonYear < 1800) seasonYear = 2000;
-  // The calendar shows the real year of the date: January to August lie in
-  // the year after the season's start.
-  MonthView.SetValue(ui::Date{seasonYear + (month <= 8 ? 1 : 0), month, day});
+  // Record 1's year for every month of the season.
+  MonthView.SetValue(ui::Date{seasonYear, month, day});
 }
 
 void QVSCHEDULE::BuildTeamLists() {
@@ -283,7 +282,7 @@ void QVSCHEDULE::DisplaySked() {
 void QVSCHEDULE::MonthView_DateClick() {
   const ui::Date d = MonthView.Value();
   SetShownDate(d.Month, d.Day);
-  league::Program().SeasonYear = d.Year - (d.Month <= 8 ? 1 : 0);
+  league::Program().SeasonYear = d.Year;
   DisplaySked();
   if (ScheduleTables().ScheduleCount >= 1)
     ScheduleTables().Schedule[1].Year = static_cast<league::Integer>(league::Program().SeasonYear);

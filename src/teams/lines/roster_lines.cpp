@@ -454,9 +454,13 @@ void QVROSTER::CoachCommand_Click() {
 }
 
 void QVROSTER::CREATEPLAYER_Click() {
-  SetMousePointer(11);
+  // The hourglass stays until the command ends, the editor's showing included.
+  struct Hourglass {
+    QVROSTER& w;
+    explicit Hourglass(QVROSTER& window) : w(window) { w.SetMousePointer(11); }
+    ~Hourglass() { w.SetMousePointer(0); }
+  } hourglass(*this);
   const int k = CreatePlayer();
-  SetMousePointer(0);
   if (k == 0) return;
   DragPicture.SetVisible(false);
   OpenRosterLinkedWindow("QvModifyPlayer");

@@ -251,6 +251,11 @@ void ApplyDefaultLineStrategy(int currentTeam, int sideSlot) {
   if (team.LineStrategyMarker == league::TeamMarker::LineStrategyMarker) return;
   league::Program().GameTeam[static_cast<std::size_t>(sideSlot)] = currentTeam;
   team.LineStrategyMarker = league::TeamMarker::LineStrategyMarker;
+  RunDefaultLineStrategy(currentTeam, sideSlot);
+}
+
+void RunDefaultLineStrategy(int currentTeam, int sideSlot) {
+  league::Program().GameTeam[static_cast<std::size_t>(sideSlot)] = currentTeam;
   // The units' forwards come from the slot's line table. (During a game the
   // game's own lineup table would be the source; at load time it has not
   // been built for this team yet, so the line table is the lineup.)

@@ -24,5 +24,7 @@ void CapPenaltyKillLineSettings(int currentTeam);
 // slot's current lines. Sets GameTeam(sideSlot) to currentTeam first (the
 // strategy works on the slot's game team).
 void ApplyDefaultLineStrategy(int currentTeam, int sideSlot);
+// The same whatever the team's marker holds (the league tools' defaults).
+void RunDefaultLineStrategy(int currentTeam, int sideSlot);
 
 }  // namespace teams

@@ -362,7 +362,13 @@ void QVROSTER::DisplayHistory() {
   if (!in) return;
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const long count = players::HistoryRowCount(bytes.size());
-  auto key = [](const std::string& abbrev) { return league::UpperCase(league::Trim(abbrev)); };
+  // Every blank goes, as in the header test: "L A" is "LA".
+  auto key = [](const std::string& abbrev) {
+    std::string k;
+    for (char ch : abbrev)
+      if (ch != ' ') k += ch;
+    return league::UpperCase(k);
+  };
   const std::string own = key(team.Abbrev.str());
   const bool statTotals = TeamStatsTypeList.ListIndex() == 1;
   league::TeamRecord h;

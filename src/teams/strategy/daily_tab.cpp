@@ -108,7 +108,9 @@ SeasonDay DailyTabOpeningDate(int team) {
   return best;
 }
 
-int CalendarYearOf(int seasonYear, int seasonMonth) { return seasonMonth >= 5 ? seasonYear + 1 : seasonYear; }
+int CalendarYearOf(int seasonYear, int calendarMonth, int day) {
+  return calendarMonth == 2 && day == 29 && seasonYear % 4 != 0 ? seasonYear + 1 : seasonYear;
+}
 
 bool AvailableOnDate(const PlayerRecord& p, bool useTransactionDates, int m, int d) {
   if (!useTransactionDates) return true;

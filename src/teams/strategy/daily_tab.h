@@ -31,9 +31,9 @@ struct SeasonDay {
 // regular season, else 1 June; in the playoffs the earliest next-game date
 // of its series, else 1 April. Reads the bracket as it is in memory.
 SeasonDay DailyTabOpeningDate(int team);
-// The calendar year of a season date for a season that starts in
-// `seasonYear`: January to August (season months 5..12) are in the next year.
-int CalendarYearOf(int seasonYear, int seasonMonth);
+// The calendar year the tab shows a date in: the team's season year for
+// every month, the next year for a 29 February of a year not divisible by 4.
+int CalendarYearOf(int seasonYear, int calendarMonth, int day);
 
 // On the date by the player's availability window and inactive periods;
 // every player is available unless `useTransactionDates`.

@@ -134,9 +134,9 @@ void QVTEAMSTRATEGY::DisplayDailyTab() {
   const SeasonDay day = DailyTabOpeningDate(Team());
   int year = league::Teams().LeagueTeams[Team()].SeasonYear;
   if (year < 1800) year = 2000;
-  year = CalendarYearOf(year, day.SeasonMonth);
   const int month = league::CalendarMonthOf(day.SeasonMonth);
-  // 29 February of a year without it shows the 28th.
+  year = CalendarYearOf(year, month, day.Day);
+  // 29 February of a year without it (2100) shows the 28th.
   const int d = std::min(day.Day, ui::Date::DaysInMonth(year, month));
   MonthView.SetValue(ui::Date{year, month, d});
   DisplayDailyGrid();

@@ -14,6 +14,8 @@
 #include "league/setup_file.h"
 #include "league/team_file.h"
 #include "teams/lines/line_usage.h"
+#include "teams/lines/line_members_version.h"
+#include "teams/loader/team_loader.h"
 #include "teams/decisions/roster_decisions.h"
 #include "teams/decisions/roster_pick.h"
 #include "teams/strategy/strategy_defaults.h"
@@ -93,45 +95,43 @@ struct OpponentSkater {
 std::vector<OpponentSkater> ReadOpponentSkaters(int team) {
   std::vector<OpponentSkater> out;
   if (!league::IsTeamNumber(team)) return out;
-  const league::TeamRecord& t = league::Teams().LeagueTeams[team];
-  // The opponent's dressing for the league date is worked out as a load
-  // would, in team slot 2, and every slot is then put back as it was: the
-  // teams in hand and the opponent's plan stay as they are.
+  // The opponent as the team loader loads him, in team slot 2 (short names
+  // of two characters made the last name, players without a roster entry
+  // added); then everything the load changed is put back: a team in hand in
+  // slot 2 keeps its unsaved changes, and so do the opponent's record and plan.
   constexpr int kWork = 2;
   TeamSlotState& slots = Slots();
-  const auto kept = std::make_unique<TeamSlotState>(slots);
+  const auto keptSlots = std::make_unique<TeamSlotState>(slots);
+  const auto keptWeights = std::make_unique<GameWeightState>(Weights());
   league::ProgramState& p = P();
-  const int keptGameTeam = p.GameTeam[kWork];
-  for (int i = 1; i <= 50; ++i) {
-    PlayerRecord& player = slots.GamePlayers(kWork, i);
-    player = PlayerRecord{};
-    slots.Scratched(kWork, i) = 1;
-    const int number = t.RosterPlayers[i];
-    if (number < 1 || number > 30000) continue;
-    try {
-      player = league::ReadPlayerRecord(number);
-    } catch (const std::exception&) {
-      player = PlayerRecord{};
-      continue;
-    }
-    slots.Scratched(kWork, i) = player.TeamCode == team ? 0 : 1;
-  }
-  p.GameTeam[kWork] = team;
+  const auto keptProgram = std::make_unique<league::ProgramState>(p);
+  const league::TeamRecord keptTeam = league::Teams().LeagueTeams[team];
+  const auto keptPlan = std::make_unique<GamePlan>(league::GamePlans(team));
+  auto putBack = [&] {
+    slots = *keptSlots;
+    Weights() = *keptWeights;
+    p = *keptProgram;
+    league::Teams().LeagueTeams[team] = keptTeam;
+    league::GamePlans(team) = *keptPlan;
+    LineMembersChanged();
+  };
   try {
-    CountDressedPlayers(kWork, team);
+    p.CurrentTeam = team;
+    p.SideSlot = kWork;
+    p.GameTeam[kWork] = team;
+    LoadTeam(team, kWork);
+    for (int i = 1; i <= 50; ++i) {
+      const PlayerRecord& player = slots.GamePlayers(kWork, i);
+      if (player.TeamCode != team || slots.Scratched(kWork, i) != 0 || player.InjuryReturnMonth != 0 ||
+          IsGoalie(player))
+        continue;
+      out.push_back({i, std::string(player.ShortName.view())});
+    }
   } catch (...) {
-    slots = *kept;
-    p.GameTeam[kWork] = keptGameTeam;
+    putBack();
     throw;
   }
-  for (int i = 1; i <= 50; ++i) {
-    const PlayerRecord& player = slots.GamePlayers(kWork, i);
-    if (player.TeamCode != team || slots.Scratched(kWork, i) != 0 || player.InjuryReturnMonth != 0 || IsGoalie(player))
-      continue;
-    out.push_back({i, std::string(player.ShortName.view())});
-  }
-  slots = *kept;
-  p.GameTeam[kWork] = keptGameTeam;
+  putBack();
   // Ascending by the stored names (binary comparison).
   ExchangePass(out, [](const OpponentSkater& a, const OpponentSkater& b) { return a.name < b.name; });
   return out;

@@ -16,6 +16,8 @@
 #include "app/main_window/main_menu.h"
 #include "app/main_window/outside_services.h"
 #include "app/startup.h"
+#include "exchange/league_exchange/colours_window.h"
+#include "exchange/league_exchange/player_import_window.h"
 #include "league/program_state.h"
 #include "league/stock_pictures.h"
 #include "reports/encyclopedia/encyclopedia_window.h"
@@ -28,6 +30,8 @@
 #include "league/schedule_file.h"
 #include "league/setup_file.h"
 #include "league/team_file.h"
+#include "postgame/game_over_window.h"
+#include "season/playoffs/playoff_window.h"
 #include "app/main_window_fixture.h"
 #include "support/fixture.h"
 #include "support/journal_records.h"
@@ -397,6 +401,23 @@ TEST_F(MainWindowCommands, ClosingTheWindowEndsTheProgramDuringAGame) {
 // crest, at its top, the text below them both; a picture missing from the
 // program folder leaves its place hidden, and without either the text keeps
 // the top.
+// The game-over, playoff, player import and colours import windows take the
+// main window's LeaderPicture as their background when they load.
+TEST_F(MainWindowCommands, MoreWindowsTakeTheLeaderPictureAsTheirBackground) {
+  std::ofstream(programDir / "VevudaTexture.jpg") << "JPEG texture";
+  Start();
+  const std::string picture = window.LeaderPicture.Picture();
+  ASSERT_FALSE(picture.empty());
+  postgame::QVGAMEDONE over;
+  season::QvPlayoffs2011 playoffs;
+  exchange::QVImportPlayer import(1);
+  exchange::QvImportTeamColorsNicknamesLogos colours;
+  for (ui::Form* form : std::initializer_list<ui::Form*>{&over, &playoffs, &import, &colours}) {
+    form->Load();
+    EXPECT_EQ(form->Picture(), picture) << form->Name();
+  }
+}
+
 TEST_F(MainWindowCommands, AboutBoxShowsItsTwoPictures) {
   const fs::path logo = programDir / app::kLogoPicture;
   const fs::path crest = programDir / league::GenericTeamPictureName;

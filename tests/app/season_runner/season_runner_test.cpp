@@ -16,7 +16,9 @@
 
 #include "app/game_link/game_launch.h"
 #include "app/startup.h"
+#include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/headless_game.h"
 #include "engine/state_screen.h"
 #include "gamescreen/window/game_screen_window.h"
 #include "gamescreen/window/period_recap_window.h"
@@ -345,6 +347,56 @@ TEST_F(SeasonRunnerTest, TheLiveTabHoldsAnInstantGameAtEachGoal) {
   EXPECT_GT(midGame, 0);
   EXPECT_EQ(holds, atGoals);
   EXPECT_GE(sked.PlayedGamesCount, 1);
+}
+
+// Join from the Live tab's hold: the game screen shows the game with its play
+// box built for the person, who coaches both sides from there.
+TEST_F(SeasonRunnerTest, AGameJoinedFromTheLiveTabIsPlayedOnTheScreen) {
+  testing_support::TestHost host;
+  app::InstallSeasonRunner();
+  league::SeedRandom(7);
+  league::Settings().ProgramSetup.InstantPlay = 0;
+  int joins = 0, screens = 0, boxes = 0, plays = 0;
+  host.whileWaiting = [&] {
+    season::QVAUTOPLAY& c = season::ConsoleWindow();
+    const engine::GameState& g = engine::Game();
+    if (joins == 0 && g.GameOver != "Y" && c.JoinGameCommand.Enabled()) {
+      ++joins;
+      c.JoinGameCommand.UserClick();
+      return;
+    }
+    c.ContinueCommand.UserClick();
+  };
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++screens;
+    auto& screen = static_cast<gamescreen::QvGamescreen&>(f);
+    engine::GameState& g = engine::Game();
+    if (g.PlayBoxShown == 1) ++boxes;
+    // The person lets the computer call a few of his plays.
+    const int before = engine::ShownGame().ShownPlayCount;
+    for (int k = 0; k < 5 && g.GameOver != "Y"; ++k) screen.CPUCommand.UserClick();
+    plays = engine::ShownGame().ShownPlayCount - before;
+    g.GameStopFlag = "Y";
+    if (screen.Visible()) screen.Hide();
+  };
+  host.modalScripts["QVAUTOPLAY"] = [&](ui::Form& f) {
+    auto& c = static_cast<season::QVAUTOPLAY&>(f);
+    league::RulesRecord& r = league::Rules();
+    r.PauseOnGoal = 1;
+    r.PauseAtEndOfGame = 0;
+    r.SkipPausesInBlowouts = 0;
+    for (int t = 0; t <= 288; ++t) r.PauseTeams[t] = 255;
+    c.SSTab2.SetTab(1);
+    c.PlayDayCommand[1].UserClick();
+    if (c.Visible()) c.Command1.UserClick();
+  };
+  season::ShowConsole();
+  season::ResetSeasonWindows();
+  season::SetRunner(nullptr);
+  EXPECT_EQ(joins, 1);
+  EXPECT_EQ(screens, 1);
+  EXPECT_EQ(boxes, 1) << "the joined screen has its play box";
+  EXPECT_GE(plays, 1) << "the game goes on on the screen";
 }
 
 // With the league's end-of-game pause the Live tab holds each game twice:
@@ -809,6 +861,48 @@ TEST_F(DemoSeasonTest, DISABLED_FullDemoSeason) {
 }  // namespace
 
 namespace {
+
+// Join hands a game under way to the person: before the game screen shows,
+// the rink is loaded, the screen redrawn and the play box built for the
+// person's sides, the hold released.
+TEST_F(SeasonRunnerTest, JoinBuildsThePlayBoxBeforeTheScreenShows) {
+  testing_support::TestHost host;
+  app::EngineGameRunner runner;
+  league::SeedRandom(5);
+  const league::GameRecord& first = league::ScheduleTables().Schedule[1];
+  engine::PrepareNewGame(first.Team[1], first.Team[2], "H", "H");
+  engine::GameState& g = engine::Game();
+  g.NoDisplay = 0;
+  league::Program().GameInProgress = "Y";
+  engine::StartGame();
+  ASSERT_NE(g.GameOver, "Y");
+  // As the console holds a computer game played without display.
+  league::Program().SideControl = {"", "C", "C"};
+  g.NoDisplay = 1;
+  g.PlayBoxShown = 0;
+  engine::ShownGame().NoRinkPictures = 0;
+  const std::filesystem::path rinks = root / "Rinks";
+  std::filesystem::create_directories(rinks);
+  std::ofstream(rinks / "VZ Rink-h.bmp") << "BM rink";
+  league::Program().RinkFolder = rinks.string();
+  league::Settings().ProgramSetup.VerticalRink = 0;
+  season::Season().NowPlayingHold = 1;
+  int shown = 0;
+  host.modalScripts["QvGamescreen"] = [&](ui::Form& f) {
+    ++shown;
+    EXPECT_EQ(g.PlayBoxShown, 1) << "the play box is built";
+    EXPECT_EQ(g.NoDisplay, 0);
+    EXPECT_EQ(season::Season().NowPlayingHold, 0);
+    EXPECT_EQ(league::Program().SideControl[1], "H");
+    EXPECT_EQ(league::Program().SideControl[2], "H");
+    EXPECT_EQ(static_cast<gamescreen::QvGamescreen&>(f).IceImage.Picture(), (rinks / "VZ Rink-h.bmp").string());
+    g.GameStopFlag = "Y";
+    f.Hide();
+  };
+  ASSERT_TRUE(runner.JoinGameInProgress());
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(league::Program().GameLaunchFlag, 1);
+}
 
 // Join refuses a game decided after regulation time: the score unequal, the
 // period's clock run out and period 4 or later, whatever the league's

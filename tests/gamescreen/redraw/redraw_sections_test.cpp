@@ -845,6 +845,34 @@ TEST_F(RedrawSectionsTest, PuckBesideTheTakeawayPlayer) {
   EXPECT_EQ(g.ShooterSlot, 2);
 }
 
+// In the offensive zone a carrier behind the net has the puck on his other
+// side, at every on-ice position, the extra attacker's (6) included.
+TEST_F(RedrawSectionsTest, PuckOnTheFarSideOfACarrierBehindTheNet) {
+  engine::GameState& g = engine::Game();
+  QvGamescreen& f = GameScreenForm();
+  league::SavedIceDisplays().IceDisplaysCount = 0;
+  g.IceState = "OFFENSE-ZONE";
+  g.TakeawayPosition = 0;
+  for (int p = 1; p <= 6; ++p)
+    for (int spot : {1, 2}) {
+      SCOPED_TRACE("position " + std::to_string(p) + " spot " + std::to_string(spot));
+      g.PuckSide = 1;
+      g.OtherSide = 2;
+      g.PlayStep = p;
+      g.ShooterSlot = g.OnIce(p, 1);
+      g.AttackerSpot.Fill(3);
+      g.AttackerSpot[p] = spot;
+      RefreshGameScreen();
+      ASSERT_EQ(g.PlayStep, p);
+      ASSERT_EQ(g.AttackerSpot[p], spot);
+      const ui::Label& m = f.oLab[p];
+      const ui::Shape& puck = f.PuckShape;
+      const double left = spot == 1 ? m.Left() - 0.8 * puck.Width() : m.Left() + View().MarkerWidth - 0.2 * puck.Width();
+      EXPECT_NEAR(puck.Left(), left, 1);
+      EXPECT_NEAR(puck.Top(), m.Top() + m.Height() / 2 - puck.Height() / 2, 1);
+    }
+}
+
 TEST_F(RedrawSectionsTest, ExtraLineFramesFollowTheRink) {
   QvGamescreen& f = GameScreenForm();
   RefreshGameScreen();

@@ -355,8 +355,9 @@ TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
   namespace fs = std::filesystem;
   const fs::path rinks = root / "Rinks";
   fs::create_directories(rinks);
-  for (const char* file : {"abc.jpg", "Tall.jpg", "Rink.jpeg", "VZ Rink-h.bmp", "VZ Rink.bmp"})
+  for (const char* file : {"abc.jpg", "Tall.jpg", "Rink.jpeg", "VZ Rink-h.bmp", "VZ Rink.bmp", "Broken.jpg"})
     testing_support::WriteFileBytes(rinks / file, {1, 2, 3});
+  host.unreadablePictures = {(rinks / "Broken.jpg").string()};
   league::Program().RinkFolder = rinks.string();
   EXPECT_EQ(MediaFile(rinks.string(), "abc.jpg"), (rinks / "abc.jpg").string());
   for (const char* bad : {"", "../abc.jpg", "sub/abc.jpg", "sub\\abc.jpg", "C:abc.jpg", "Gone.jpg"})
@@ -383,6 +384,9 @@ TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
       {0, "Rink.gif", "Tall.jpg", "VZ Rink-h.bmp", 0},
       {0, "", "Tall.jpg", "VZ Rink-h.bmp", 0},
       {1, "abc.jpg", "", "VZ Rink.bmp", 0},
+      // A file that holds no picture keeps the default rink.
+      {0, "Broken.jpg", "", "VZ Rink-h.bmp", 1},
+      {1, "", "Broken.jpg", "VZ Rink.bmp", 1},
       // A name from outside the folder shows the default rink; the game goes on.
       {0, "..\\..\\abc.jpg", "", "VZ Rink-h.bmp", 1},
   };
@@ -1037,6 +1041,33 @@ TEST_F(RedrawTest, OnIceOnlyAndPendingRedrawsKeepTheScoreboard) {
   engine::ShownGame().PlayFlagC = 0;
   g.PendingAction = "NONE";
   p.GameScreenShown = "Y";
+}
+
+// The redraw refreshes the ticker only with the league's ticker on: off,
+// the Ticker tab is left as it stands; on, the ticker is redrawn (and in an
+// exhibition hidden).
+TEST_F(RedrawTest, TheTickerIsRedrawnOnlyWithTheTickerRuleOn) {
+  QvGamescreen& f = GameScreenForm();
+  league::ProgramState& p = league::Program();
+  struct Case {
+    int rule;
+    const char* gameType;
+    bool visible, labelKept;
+  };
+  for (const Case& c : {Case{0, "L", true, true}, Case{0, "E", true, true}, Case{1, "E", false, true},
+                        Case{1, "L", true, false}}) {
+    SCOPED_TRACE(std::to_string(c.rule) + c.gameType);
+    league::Rules().GameScoreTicker = static_cast<league::Byte>(c.rule);
+    p.GameType = c.gameType;
+    f.LineupTab.SetTab(7);
+    f.TickerPicture.SetVisible(true);
+    ASSERT_TRUE(f.TickerLabel.Exists(1));
+    f.TickerLabel[1].SetCaption("kept");
+    RefreshGameScreen();
+    EXPECT_EQ(f.TickerPicture.Visible(), c.visible);
+    EXPECT_EQ(f.TickerLabel[1].Caption() == "kept", c.labelKept);
+  }
+  league::Rules().GameScoreTicker = 0;
 }
 
 // The marker photos by the oLab height and the photo size of the layout,

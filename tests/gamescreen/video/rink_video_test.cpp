@@ -285,6 +285,25 @@ TEST_F(RinkVideoTest, NothingIsShownOrAnimatedWhileARequestIsPending) {
   EXPECT_EQ(host.sleeps, 0);
 }
 
+// A zoom picked at the shot prompt leaves its target pending: the fight and
+// the faceoff of the play's lines are still shown.
+TEST_F(RinkVideoTest, AFightAndAFaceoffRunWhileARequestIsPending) {
+  engine::GameState& g = Game();
+  g.PendingAction = "End 2nd Period";
+  g.PlayerTableB(1, 4) = 2;
+  g.PlayerTableB(2, 4) = 3;
+  View().ShowDice.fallBackToEngine = true;
+  AnimateFight(4);
+  EXPECT_GT(host.sleeps, 0) << "the fight is shown";
+  const int afterFight = host.sleeps;
+  g.FaceoffCueSides[5] = 1;
+  g.FaceoffCueSteps = 1;
+  f->PuckShape.Move(4500, 2250, 100, 100);
+  AnimateFaceoff(5);
+  EXPECT_GT(host.sleeps, afterFight) << "the faceoff is animated";
+  EXPECT_EQ(g.PendingAction, "End 2nd Period");
+}
+
 TEST_F(RinkVideoTest, AGoalAndAReviewedOneGoBehindTheLamp) {
   View().ShowDice.fallBackToEngine = true;
   for (int side = 1; side <= 2; ++side) {

@@ -666,6 +666,8 @@ TEST_F(PlayerWindowsTest, EditorShowsACreatedPlayerAndPresetsTheGenerator) {
     host.modalScripts["QvModifyPlayer"] = [&](ui::Form& form) {
       auto& w = static_cast<players::QvModifyPlayer&>(form);
       shown = w.EditedSlot();
+      // Create keeps the roster's hourglass while its editor is shown.
+      EXPECT_EQ(roster.MousePointer(), ui::vbHourglass);
       EXPECT_GT(w.PlayerList.ListCount(), 1);
       for (ui::TextBox* box : {&w.Firsttext, &w.Lasttext, &w.Shorttext}) EXPECT_EQ(box->Text(), "Noname");
       EXPECT_EQ(w.PlayerLabel.Caption(), "Noname Noname");
@@ -707,6 +709,7 @@ TEST_F(PlayerWindowsTest, EditorShowsACreatedPlayerAndPresetsTheGenerator) {
     };
     ui::Dispatch([&] { roster.CREATEPLAYER.UserClick(); });
     ASSERT_GE(shown, 1);
+    EXPECT_EQ(roster.MousePointer(), ui::vbDefault);
     // One player offered: the list stays empty.
     players::OfferEditorPlayers({shown});
     league::Program().SelectedPlayer = shown;

@@ -85,6 +85,29 @@ TEST_F(ConsoleTest, LeagueNameShowsTheNameOrNothing) {
 // below its top), the highlights' one column across the whole grid and the
 // hover box over the information tabs, its close mark inset by 1.2 times
 // its own size from the box's lower right.
+// The five leader photos stand in the leaders' frame clear of the eight
+// grids, before and after the panel sizes them.
+TEST_F(ConsoleTest, TheLeaderPhotosStandClearOfTheGrids) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    c.DisplaySked();
+    for (const ui::Image* photo : {&c.PointsLeaderImage, &c.GoalsLeaderImage, &c.AssistsLeaderImage,
+                                   &c.SaveLeaderImage, &c.FightsLeaderImage}) {
+      SCOPED_TRACE(photo->Name());
+      EXPECT_GE(photo->Height(), 1000);  // a photo, not a strip
+      EXPECT_GE(photo->Left(), 0);
+      EXPECT_LE(photo->Left() + photo->Width(), c.Frame3.Width());
+      EXPECT_LE(photo->Top() + photo->Height(), c.Frame3.Height());
+      for (int k = 1; k <= 8; ++k) {
+        const ui::Grid& g = c.LeaderGrid[k];
+        const bool apart = photo->Left() >= g.Left() + g.Width() || g.Left() >= photo->Left() + photo->Width() ||
+                           photo->Top() >= g.Top() + g.Height() || g.Top() >= photo->Top() + photo->Height();
+        EXPECT_TRUE(apart) << "grid " << k;
+        EXPECT_GE(g.Height(), 6 * g.RowHeight(0)) << "grid " << k;
+      }
+    }
+  });
+}
+
 TEST_F(ConsoleTest, ActivationPlacesTheDateTheHighlightsAndTheHoverBox) {
   WithConsole([&](QVAUTOPLAY& c) {
     EXPECT_NEAR(c.DatePicture.Left() + c.DatePicture.Width() / 2, c.MonthView.Left() + c.MonthView.Width() / 2, 1);
@@ -221,22 +244,21 @@ TEST_F(ConsoleTest, PlaysTheWholeDemoSeasonInstantToTheEnd) {
   EXPECT_EQ(leaders.LeaderValue[LeadersRecord::At(2, 1)], goalsFor + goalsAgainst);
 }
 
-// The day grid's marks and coach letters stay in the console while a roster
-// opened from the grid is shown and closed; the next command that saves the
-// schedule writes the letters, and the file gives them back.
-TEST_F(ConsoleTest, TheGridsChangesOutliveARosterAndAreSavedWithTheSchedule) {
+// The activation a roster opened from the grid brings as it closes reloads
+// the schedule: the grid's unsaved marks and coach letters go.
+TEST_F(ConsoleTest, ARosterFromTheGridReloadsTheScheduleAsItCloses) {
   int rosters = 0;
   host.modalScripts["QVROSTER"] = [&](ui::Form& f) {
     ++rosters;
     f.Hide();
   };
   int first = 0, second = 0;
-  std::string letter;
+  std::string letter, before;
   WithConsole([&](QVAUTOPLAY& c) {
     ASSERT_GE(c.Grid.Rows(), 3);
     first = c.GameOfRow[1];
     second = c.GameOfRow[2];
-    const std::string before = Sked().Schedule[first].SideControl[2].str();
+    before = Sked().Schedule[first].SideControl[2].str();
     letter = before == "C" ? "H" : "C";
     // The day table is never shown: its clicks come through its row and column.
     const auto click = [&](int row, int col) {
@@ -250,14 +272,26 @@ TEST_F(ConsoleTest, TheGridsChangesOutliveARosterAndAreSavedWithTheSchedule) {
     ASSERT_EQ(Sked().Schedule[second].Status.str(), "N");
     click(1, 1);  // the visitors' roster, shown and closed
     EXPECT_EQ(rosters, 1);
-    EXPECT_EQ(Sked().Schedule[first].SideControl[2].str(), letter);
-    EXPECT_EQ(Sked().Schedule[second].Status.str(), "N");
-    EXPECT_EQ(c.Grid.TextMatrix(2, 0).substr(0, 8), "Play Now");
+    EXPECT_EQ(Sked().Schedule[first].SideControl[2].str(), before);
+    EXPECT_EQ(Sked().Schedule[second].Status.str(), "U");
   });
-  // Cancel saved the schedule (and unmarked the game, as it does).
   LoadSchedule(ScheduleFile());
-  EXPECT_EQ(Sked().Schedule[first].SideControl[2].str(), letter);
+  EXPECT_EQ(Sked().Schedule[first].SideControl[2].str(), before);
   EXPECT_EQ(Sked().Schedule[second].Status.str(), "U");
+}
+
+// The card area scrolls a card row a step: the card's height and 0.26 of
+// the width the three cards leave free.
+TEST_F(ConsoleTest, TheCardsScrollACardAndAGapAStep) {
+  WithConsole([&](QVAUTOPLAY& c) {
+    const double gap =
+        (c.AutoplayOutsidePicture.Width() - c.AutoPlayScroll.Width() - 3 * c.GameShape[0].Width()) * 0.26;
+    c.AutoPlayScroll.SetMax(5);
+    for (int value : {0, 1, 3}) {
+      c.AutoPlayScroll.SetValue(value);
+      EXPECT_NEAR(c.AutoplayInsidePicture.Top(), -value * (c.GameShape[0].Height() + gap), 0.5) << value;
+    }
+  });
 }
 
 TEST_F(ConsoleTest, ARunGoesOnAfterTheConsoleWasLeftWithExit) {

@@ -84,6 +84,32 @@ TEST_F(ScheduleWindowTest, OpensOnTheEarliestUnplayedGameWithTheSeasonMonth) {
   });
 }
 
+// The calendar opens in record 1's year whatever the month (20 March of a
+// 2019 schedule is 20 March 2019); a pick stores the calendar's year as it
+// stands.
+TEST_F(ScheduleWindowTest, TheCalendarYearIsRecordOnesForEveryMonth) {
+  LoadSchedule(ScheduleFile());
+  auto& s = Sked();
+  ASSERT_GE(s.ScheduleCount, 2);
+  for (int i = 1; i <= s.ScheduleCount; ++i) s.Schedule[i].Status = "P";
+  s.Schedule[2].Status = "U";
+  s.Schedule[2].Month = 3;
+  s.Schedule[2].Day = 20;
+  SaveSchedule(ScheduleFile());
+  WithWindow([&](QVSCHEDULE& w) {
+    const int year = Sked().Schedule[1].Year;
+    ASSERT_GE(year, 1800);
+    EXPECT_EQ(w.MonthView.Month(), 3);
+    EXPECT_EQ(w.MonthView.Day(), 20);
+    EXPECT_EQ(w.MonthView.Year(), year);
+    for (const ui::Date d : {ui::Date{year, 4, 2}, ui::Date{year + 1, 1, 5}, ui::Date{year, 10, 1}}) {
+      w.MonthView.UserClickDate(d);
+      EXPECT_EQ(Program().SeasonYear, d.Year) << d.Month;
+      EXPECT_EQ(Sked().Schedule[1].Year, d.Year) << d.Month;
+    }
+  });
+}
+
 // The earliest open date in season order, as a calendar date; with no open
 // game, September 30.
 TEST_F(ScheduleWindowTest, EarliestOpenDateAcrossTheYearsEnd) {

@@ -678,6 +678,8 @@ TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
   // A season under an alternative abbreviation, in another case and with
   // blanks around it, and a second season of 2018.
   add(2018, " qX", 10, 0);
+  // Blanks inside count for nothing either: "q X" is "QX".
+  add(2021, "q X", 5, 0);
   testing_support::WriteFileBytes(file, bytes);
   // The 2020 season's own goals and shots: 150 goals on 0 shots.
   league::TeamRecord goals;
@@ -690,10 +692,12 @@ TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
     league::Teams().LeagueTeams[1].AkaAbbrevs[2] = "Qx ";
     ui::Dispatch([&] { w.SSTab1.UserSelectTab(teams::HistoryTab); });
     w.DisplayHistory();
-    ASSERT_EQ(w.Grid.Rows(), 4);
+    ASSERT_EQ(w.Grid.Rows(), 5);
     EXPECT_EQ(w.Grid.TextMatrix(1, 0), "2018");
     EXPECT_EQ(w.Grid.TextMatrix(2, 0), "2018");
     EXPECT_EQ(w.Grid.TextMatrix(3, 0), "2020");
+    EXPECT_EQ(w.Grid.TextMatrix(4, 0), "2021");
+    EXPECT_EQ(w.Grid.TextMatrix(4, 2), "25");
     const int own2018 = w.Grid.TextMatrix(1, 2) == "100" ? 1 : 2;
     EXPECT_EQ(w.Grid.TextMatrix(own2018, 2), "100");
     EXPECT_EQ(w.Grid.TextMatrix(3 - own2018, 2), "30");  // the alternative abbreviation's season
@@ -708,7 +712,7 @@ TEST_F(RosterWindowTest, HistoryShowsTheTeamsEncyclopediaSeasonsByYear) {
     EXPECT_EQ(w.Grid.TextMatrix(3, 8), "2.50");  // 150 goals over 60 games
     EXPECT_EQ(w.Grid.TextMatrix(3, 10), "0.0");
     ui::Dispatch([&] { w.TeamStatsTypeList.UserSelect(1); });
-    ASSERT_EQ(w.Grid.Rows(), 4);
+    ASSERT_EQ(w.Grid.Rows(), 5);
     EXPECT_EQ(w.Grid.TextMatrix(3, 8), "150");
     EXPECT_EQ(w.Grid.TextMatrix(3, 10), "0");
     EXPECT_EQ(w.Grid.TextMatrix(3, 14), "0.0");

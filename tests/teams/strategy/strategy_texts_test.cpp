@@ -78,13 +78,15 @@ TEST(DailyTabLayout, DateKeysColumnWidthsAndLimits) {
   EXPECT_EQ(DailyGridColumnWidths(4000), w4000);
   const std::array<int, 6> w8000{800, 900, 2300, 500, 1000, 2500};
   EXPECT_EQ(DailyGridColumnWidths(8000), w8000);
-  // January to August lie in the year after the season's start.
-  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(3)), 2020);
-  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(10)), 2019);
-  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(1)), 2020);
-  // December is the season's last month of its first year, August of its second.
-  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(12)), 2019);
-  EXPECT_EQ(CalendarYearOf(2019, league::SeasonMonthOf(8)), 2020);
+  // The team's season year for every month: 20 March with 2019 is in 2019;
+  // 29 February of a year not divisible by 4 moves to the next year.
+  struct YearCase {
+    int seasonYear, month, day, year;
+  };
+  for (const YearCase& c : {YearCase{2019, 3, 20, 2019}, YearCase{2019, 10, 1, 2019}, YearCase{2019, 1, 5, 2019},
+                            YearCase{2019, 12, 31, 2019}, YearCase{2019, 8, 31, 2019}, YearCase{2019, 2, 29, 2020},
+                            YearCase{2020, 2, 29, 2020}, YearCase{2019, 2, 28, 2019}, YearCase{2021, 2, 29, 2022}})
+    EXPECT_EQ(CalendarYearOf(c.seasonYear, c.month, c.day), c.year) << c.seasonYear << " " << c.month << "/" << c.day;
 
   struct Limit {
     const char* text;

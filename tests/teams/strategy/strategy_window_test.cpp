@@ -17,6 +17,7 @@
 #include "league/player_record.h"
 #include "league/program_state.h"
 #include "league/record.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "league/season_date.h"
 #include "league/schedule_file.h"
@@ -391,6 +392,52 @@ TEST_F(StrategyWindowTest, DateClickLineSetAndTheFocusAfterIt) {
     ui::Dispatch([&] { w.Command3.UserClick(); });
   });
   EXPECT_TRUE(clicked);
+}
+
+// A shadow opponent's skaters as the team loader loads him: a short name of
+// two characters lists as the last name, and before the team's first game a
+// player of the team missing from its roster is listed too.
+TEST_F(StrategyWindowTest, ShadowOpponentsAreListedAsTheTeamLoaderLoadsThem) {
+  int opponent = 0;
+  for (int t = 2; t <= MaxTeams && opponent == 0; ++t)
+    if (Teams().LeagueTeams[t].InUse == 1) opponent = t;
+  ASSERT_NE(opponent, 0);
+  RecordFile teamsFile(LeagueFile(TeamsFileName), TeamRecordLength);
+  TeamRecord t = teamsFile.Get<TeamRecord>(opponent);
+  t.Wins = t.Losses = t.Ties = t.OvertimeLosses = 0;
+  std::vector<int> skaters;  // roster entries of two skaters
+  for (int i = 1; i <= 50 && skaters.size() < 2; ++i) {
+    if (t.RosterPlayers[i] < 1) continue;
+    const PlayerRecord p = ReadPlayerRecord(t.RosterPlayers[i]);
+    if (p.TeamCode == opponent && p.PositionFlags[5] != 1) skaters.push_back(i);
+  }
+  ASSERT_EQ(skaters.size(), 2u);
+  auto ready = [](PlayerRecord& p, const char* shortName, const char* lastName) {
+    p.ShortName = shortName;
+    p.LastName = lastName;
+    p.InjuryReturnMonth = 0;
+    p.InactiveFlag = PlayerActive;
+    p.StartMonth = 1, p.StartDay = 1, p.EndMonth = 12, p.EndDay = 31;
+    WritePlayerRecord(p);
+  };
+  PlayerRecord twoLetters = ReadPlayerRecord(t.RosterPlayers[skaters[0]]);
+  ready(twoLetters, "Bo", "Vastrinok");
+  PlayerRecord unlisted = ReadPlayerRecord(t.RosterPlayers[skaters[1]]);
+  ready(unlisted, "Unlisted", "Unlisted");
+  t.RosterPlayers[skaters[1]] = 0;
+  teamsFile.Put(opponent, t);
+  LoadTeams();
+  std::vector<std::string> names;
+  FromRoster([&](QVTEAMSTRATEGY& w) {
+    const auto at = std::find(w.OpponentTeamTable.begin(), w.OpponentTeamTable.end(), opponent);
+    ASSERT_NE(at, w.OpponentTeamTable.end());
+    ui::Dispatch([&] { w.ShadowOpponentList[1].UserSelect(static_cast<int>(at - w.OpponentTeamTable.begin())); });
+    for (int i = 0; i < w.ShadowOffenseList1[1].ListCount(); ++i) names.push_back(RTrim(w.ShadowOffenseList1[1].List(i)));
+    ui::Dispatch([&] { w.Command3.UserClick(); });
+  });
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Vastrinok"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Bo"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Unlisted"), 1);
 }
 
 TEST_F(StrategyWindowTest, AShadowOpponentAndCancelLeaveTheOpponentAlone) {
@@ -819,9 +866,10 @@ TEST_F(StrategyWindowTest, ShadowOpponentsByNameInTheListsExchangeOrder) {
   for (std::size_t i = 3; i < inUse.size(); ++i) EXPECT_EQ(table[i + 1], inUse[i]) << i;
 }
 
-// The opponent's skaters are those a load would dress on the league date:
-// a player inside one of his inactive periods, or one set inactive, is not
-// offered; the team slots are left as they were.
+// The opponent's skaters are those the team loader dresses on the date it
+// loads him for: a player inside one of his inactive periods (here the whole
+// season), or one set inactive, is not offered; the team slots and the
+// league date are left as they were.
 TEST_F(StrategyWindowTest, ShadowListsOfferTheOpponentsSkatersDressedToday) {
   Program().CurrentTeam = kTeam;
   Program().GameTeam[kSide] = kTeam;
@@ -844,10 +892,10 @@ TEST_F(StrategyWindowTest, ShadowListsOfferTheOpponentsSkatersDressedToday) {
     if (!sameName) skaters.push_back(p);
   }
   ASSERT_EQ(skaters.size(), 3u);
-  skaters[0].InactiveStartMonth[1] = 7;
+  skaters[0].InactiveStartMonth[1] = 1;
   skaters[0].InactiveStartDay[1] = 1;
-  skaters[0].InactiveStopMonth[1] = 7;
-  skaters[0].InactiveStopDay[1] = 10;  // the period's last day is today
+  skaters[0].InactiveStopMonth[1] = 12;
+  skaters[0].InactiveStopDay[1] = 31;
   skaters[1].InactiveFlag = PlayerInactive;
   WritePlayerRecord(skaters[0]);
   WritePlayerRecord(skaters[1]);
@@ -872,6 +920,8 @@ TEST_F(StrategyWindowTest, ShadowListsOfferTheOpponentsSkatersDressedToday) {
   std::size_t at = 0;
   for (int side = 0; side <= 2; ++side)
     for (int s = 1; s <= 50; ++s) EXPECT_EQ(Pack(SlotPlayer(side, s)), slots[at++]) << side << " " << s;
+  EXPECT_EQ(Program().TodayMonth, 7);
+  EXPECT_EQ(Program().TodayDay, 10);
 }
 
 // Loading the plan into the window repairs what a plan may lack: a zero zone
@@ -1406,7 +1456,7 @@ TEST_F(StrategyWindowTest, DailyRedrawHeadingRowsCountsAndLists) {
   const int sm = SeasonMonthOf(month);
   int year = Teams().LeagueTeams[kTeam].SeasonYear;
   if (year < 1800) year = 2000;
-  year = CalendarYearOf(year, sm);
+  year = CalendarYearOf(year, month, day);
   const std::string monthName = SeasonMonthName(sm);
   const std::string shortDate = monthName.substr(0, 3) + " " + std::to_string(day);
 
@@ -1510,7 +1560,7 @@ TEST_F(StrategyWindowTest, DailyTabBulkCommandsListsChecksAndLineSet) {
     const SeasonDay opening = DailyTabOpeningDate(kTeam);
     EXPECT_EQ(w.SelectedSeasonMonth, opening.SeasonMonth);
     EXPECT_EQ(w.SelectedDay, opening.Day);
-    EXPECT_EQ(w.MonthView.Year(), CalendarYearOf(Teams().LeagueTeams[kTeam].SeasonYear, opening.SeasonMonth));
+    EXPECT_EQ(w.MonthView.Year(), Teams().LeagueTeams[kTeam].SeasonYear);
     const std::string date = SeasonMonthName(w.SelectedSeasonMonth) + " " + std::to_string(w.SelectedDay);
     EXPECT_EQ(w.AllInactiveDateCommand.Caption(), "All SCRATCH - " + date);
     auto column0 = [&](const std::string& text) {
