@@ -3,11 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string_view>
 
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace testing_support {
+
+bool TestHost::PictureReadable(const std::string& fileName) {
+  if (fileName.empty() ||
+      std::find(unreadablePictures.begin(), unreadablePictures.end(), fileName) != unreadablePictures.end())
+    return false;
+  std::ifstream in(fileName, std::ios::binary);
+  char head[8] = {};
+  if (!in.read(head, sizeof head)) return false;
+  const std::string_view start(head, sizeof head);
+  for (std::string_view magic : {std::string_view("BM"), std::string_view("\xFF\xD8\xFF"), std::string_view("GIF8"),
+                                 std::string_view("\x89PNG"), std::string_view("\xD7\xCD\xC6\x9A"),
+                                 std::string_view("\x01\x00\x09\x00", 4), std::string_view("\x02\x00\x09\x00", 4)})
+    if (start.starts_with(magic)) return true;
+  return false;
+}
 
 TestHost::TestHost() {
   previous_ = &ui::TheHost();

@@ -120,11 +120,11 @@ class TestHost : public ui::Host {
   }
   bool RunEventsUntil(const std::function<bool()>& done) override;
   void Beep() override { ++beeps; }
-  // Files named here hold no picture the host can read.
+  // Files named here hold no picture the host can read, whatever they begin
+  // with; otherwise a file is read when it begins as a BMP, JPEG, GIF, PNG
+  // or Windows metafile does.
   std::vector<std::string> unreadablePictures;
-  bool PictureReadable(const std::string& fileName) override {
-    return std::find(unreadablePictures.begin(), unreadablePictures.end(), fileName) == unreadablePictures.end();
-  }
+  bool PictureReadable(const std::string& fileName) override;
   bool ScreenSize(double& width, double& height) override {
     width = screenWidth;
     height = screenHeight;

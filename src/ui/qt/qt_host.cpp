@@ -14,7 +14,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +50,7 @@
 #include "ui/dispatch.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/qt/qt_pictures.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_widgets.h"
 
@@ -65,7 +65,7 @@ QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast
 
 QPixmap LoadPixmap(const std::string& fileName) {
   if (fileName.empty()) return {};
-  return QPixmap(QFile::decodeName(Bytes(fileName)));
+  return QPixmap::fromImage(ReadPicture(QFile::decodeName(Bytes(fileName))));
 }
 
 // Multi-line text boxes keep CR LF in the model.
@@ -1463,7 +1463,7 @@ bool QtHost::ScreenSize(double& width, double& height) {
 }
 
 bool QtHost::PictureReadable(const std::string& fileName) {
-  return !fileName.empty() && QImageReader(QFile::decodeName(Bytes(fileName))).canRead();
+  return !fileName.empty() && PictureDecodes(QFile::decodeName(Bytes(fileName)));
 }
 
 bool QtHost::ScreenArea(double& width, double& height) {
