@@ -553,9 +553,11 @@ void QtHost::ForgetWidget(View& view, Control& control) {
 void QtHost::SetFocus(Control& control) {
   SyncAll();
   if (QWidget* w = WidgetOf(control)) {
+    // A text box entered from code starts with its text selected; one that
+    // has the focus already keeps its caret, so typing goes on.
+    const bool entering = QApplication::focusWidget() != w && w->window()->focusWidget() != w;
     w->setFocus();
-    // A text box entered from code starts with its text selected.
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && entering) edit->selectAll();
   }
 }
 
