@@ -147,7 +147,7 @@ TEST_F(BoxScoreOnScreen, EverySectionButtonDrawsAndTheViewerCloses) {
       EXPECT_EQ(viewer.BoxLabel[1].Caption(), "1 20:00");
       EXPECT_GT(viewer.BoxLabelCount, 2);
       // A word of the first play typed into the search box a key at a time:
-      // the box keeps every letter, and each play it lists has the word.
+      // the box keeps every letter, and the film still lists that play.
       std::string word = league::Trim(viewer.BoxLabel[3].Caption());
       word = word.substr(0, word.find(' '));
       ASSERT_GE(word.size(), 3u) << viewer.BoxLabel[3].Caption();
@@ -162,6 +162,7 @@ TEST_F(BoxScoreOnScreen, EverySectionButtonDrawsAndTheViewerCloses) {
       EXPECT_EQ(viewer.SearchText.Text(), word);
       EXPECT_EQ(search->text().toStdString(), word);
       EXPECT_EQ(viewer.BoxLabel[1].Caption(), "1 20:00");
+      EXPECT_GT(viewer.BoxLabelCount, 2);
       ui::Dispatch([&] { viewer.SearchText.SetText(""); });
     }
     if (section == "Complete") {

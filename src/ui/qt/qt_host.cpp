@@ -553,11 +553,10 @@ void QtHost::ForgetWidget(View& view, Control& control) {
 void QtHost::SetFocus(Control& control) {
   SyncAll();
   if (QWidget* w = WidgetOf(control)) {
-    // A text box entered from code starts with its text selected; one that
-    // has the focus already keeps its caret, so typing goes on.
-    const bool entering = QApplication::focusWidget() != w && w->window()->focusWidget() != w;
+    // A text box entered from code starts with its text selected; one the
+    // user has typed into keeps its caret, so typing goes on.
     w->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && entering) edit->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->isModified()) edit->selectAll();
   }
 }
 
@@ -834,7 +833,9 @@ void QtHost::ApplyControl(View& view, Control& control) {
         if (FromQ(edit->text()) != t.Text()) edit->setText(ToQ(t.Text()));
         edit->setReadOnly(t.Locked());
         edit->setAlignment(TextAlignment(t.Alignment()) | Qt::AlignVCenter);
-        edit->setMaxLength(t.MaxLength() > 0 ? t.MaxLength() : 32767);
+        // Setting it sets the text again, which would undo the user's typing state.
+        const int most = t.MaxLength() > 0 ? t.MaxLength() : 32767;
+        if (edit->maxLength() != most) edit->setMaxLength(most);
         edit->setFrame(t.BorderStyle() != vbBSNoBorder);
       } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
         if (FromQLines(multi->toPlainText()) != t.Text()) multi->setPlainText(ToQLines(t.Text()));
