@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include <deque>
 #include <functional>
@@ -29,6 +30,11 @@ struct PopupMenuCall {
   std::vector<ui::PopupItem> items;
   std::string chosen;  // caption of the command picked, "" when closed
 };
+
+// Bytes the test host reads as a picture: a BMP's mark, then fill, size
+// bytes in all (below 2 bytes only part of the mark, which reads as none).
+std::string PictureBytes(std::size_t size, char fill = 'x');
+std::vector<std::uint8_t> PictureByteVector(std::size_t size, std::uint8_t fill = 1);
 
 class TestHost : public ui::Host {
  public:
