@@ -44,6 +44,12 @@ QImage ReadMetafile(const QString& fileName) {
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMetafileBytes) return {};
   QByteArray bytes = file.readAll();
   if (bytes.size() < 18) return {};
+  // Only a metafile's own start goes to libwmf: a placeable header's key, or
+  // a plain header (in memory or on disk, nine words long).
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const bool placeable = b[0] == 0xD7 && b[1] == 0xCD && b[2] == 0xC6 && b[3] == 0x9A;
+  const bool plain = (b[0] == 1 || b[0] == 2) && b[1] == 0 && b[2] == 9 && b[3] == 0;
+  if (!placeable && !plain) return {};
 
   wmfAPI* api = nullptr;
   wmfAPI_Options options;
