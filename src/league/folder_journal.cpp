@@ -964,6 +964,18 @@ bool ReplayJournalsOf(const std::filesystem::path& target) {
   return looked;
 }
 
+void RemoveJournalOf(const std::filesystem::path& folder) {
+  auto it = Journals().find(folder);
+  if (it == Journals().end() || !it->second.applied || it->second.stuck) return;
+  Settle(folder, it->second);
+  // Only the plain, empty journal the settling left.
+  const std::filesystem::path journal = JournalPathOf(folder);
+  Fd log(journal, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (!log.IsOpen() || ::fstat(log.Native(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) return;
+  if (::unlink(journal.c_str()) == 0) Journals().erase(it);
+}
+
 void SettleJournalOf(const std::filesystem::path& target) {
   for (auto& [folder, journal] : Journals())
     if (journal.written.contains(target)) {

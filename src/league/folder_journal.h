@@ -50,6 +50,11 @@ void AppendPosting(const std::filesystem::path& folder, FolderJournal& journal);
 // After a posting's writes are in place: a journal grown large is settled.
 void SettleWhenLarge(const std::filesystem::path& folder, FolderJournal& journal);
 
+// The folder's journal settled and its file removed: a folder of pages the
+// program writes whole and never reads back keeps none once they are in
+// place. A journal with a record that may not be in place, or refused, stays.
+void RemoveJournalOf(const std::filesystem::path& folder);
+
 // Program reset: every journal known settled (or replayed first), and each
 // forgotten, with the data roots' identities read so far.
 void ForgetJournals();

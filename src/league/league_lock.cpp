@@ -12,6 +12,7 @@
 
 #include "league/program_state.h"
 #include "league/file_door.h"
+#include "ui/dispatch.h"
 #include "ui/host.h"
 
 namespace league {
@@ -33,8 +34,9 @@ struct LockState {
   int fd = -1;                 // the lock file's descriptor while held
   // Asked for and not got, each with the words of a write refused there.
   std::map<std::filesystem::path, std::string> inUse;
-  // Of those, the ones where a refused save has been told.
-  std::set<std::filesystem::path> told;
+  // Of those, the ones where a refused save has been told, with the event
+  // (ui::CurrentEventNumber) it was told in.
+  std::map<std::filesystem::path, unsigned long> told;
   // Of those, the ones kept until opened again (a journal's replay waits).
   std::set<std::filesystem::path> untilOpened;
 };
@@ -201,8 +203,14 @@ bool SaveUnlessLookOnly(const std::function<void()>& save) {
     if (TrimText(active).empty()) throw;
     const std::string refusal = LeagueWriteRefusal(ToPath(active));
     if (refusal.empty() || std::string(e.what()).find(refusal) == std::string::npos) throw;
-    if (State().told.insert(Key(ToPath(active))).second)
+    // Told once for each command that meets it: the saves of one click are
+    // one refusal, but a later command's change is never dropped unsaid.
+    const unsigned long event = ui::CurrentEventNumber();
+    const auto [at, first] = State().told.try_emplace(Key(ToPath(active)), event);
+    if (first || (event != 0 && at->second != event)) {
+      at->second = event;
       ui::MsgBox(refusal, ui::vbOKOnly + ui::vbExclamation, "League In Use");
+    }
     return false;
   }
 }

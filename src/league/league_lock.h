@@ -49,9 +49,9 @@ bool ActiveLeagueWritable();
 
 // A save a window makes as it goes on or closes (a team, the schedule, the
 // rules): runs it and returns true. In the active league open here to look
-// at only the save is refused: the user is told so the first time only, and
-// false is returned, so that the window goes on or closes as it would. Any
-// other error reaches the caller.
+// at only the save is refused: the user is told once for each command (each
+// window event) that meets a refusal, and false is returned, so that the
+// window goes on or closes as it would. Any other error reaches the caller.
 bool SaveUnlessLookOnly(const std::function<void()>& save);
 
 // The words the main window adds to the active league's folder while it is

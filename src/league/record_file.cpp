@@ -1116,6 +1116,11 @@ FolderSyncBatch::FolderSyncBatch(GroupTag) : FolderSyncBatch() {
 
 bool FolderSyncBatch::GroupOpen() { return groupOpen; }
 
+void RemoveFolderJournal(const std::filesystem::path& folder) {
+  if (batchOpen || groupOpen) return;  // its postings are not made yet
+  detail::RemoveJournalOf(folder);
+}
+
 void FolderSyncBatch::Finish() {
   finished_ = true;
   if (!owner_) return;

@@ -217,6 +217,11 @@ class FolderSyncBatch {
   bool finished_ = false;
 };
 
+// A folder of pages the program writes whole and never reads back (the web
+// site), once its batch is done: its journal settled and removed, so the
+// folder holds only the pages.
+void RemoveFolderJournal(const std::filesystem::path& folder);
+
 // A file's identity: device, inode, size and modification time. Readers
 // that keep what they read trust it while the identity is unchanged.
 struct FileStamp {

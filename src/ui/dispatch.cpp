@@ -9,6 +9,7 @@ namespace ui {
 
 namespace {
 int depth = 0;
+unsigned long lastEvent = 0, currentEvent = 0;
 
 void Report(const std::string& text) {
   MsgBox(text.empty() ? std::string("Unexpected error") : text, vbOKOnly + vbCritical, "Vantor Zareze");
@@ -17,8 +18,15 @@ void Report(const std::string& text) {
 
 void Dispatch(const std::function<void()>& handler) {
   struct Depth {
-    Depth() { ++depth; }
-    ~Depth() { --depth; }
+    unsigned long outer = currentEvent;
+    Depth() {
+      ++depth;
+      currentEvent = ++lastEvent;
+    }
+    ~Depth() {
+      --depth;
+      currentEvent = outer;
+    }
   } guard;
   try {
     handler();
@@ -30,5 +38,7 @@ void Dispatch(const std::function<void()>& handler) {
 }
 
 int DispatchDepth() { return depth; }
+
+unsigned long CurrentEventNumber() { return currentEvent; }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 // A league another copy of the program holds, opened here to look at only:
-// its windows with a save on close close at one click, the refused save
-// said once, nothing of the league written, and the main window marks it.
+// its windows with a save on close close at one click, each close's refused
+// save said once, nothing of the league written, and the main window marks it.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -50,7 +50,7 @@ class LookOnlyWindowsTest : public testing_support::GeneratedLeagueTest {
   int other = -1;
 };
 
-TEST_F(LookOnlyWindowsTest, TheConsoleAndTheRosterCloseAtOneClickWithTheRefusalSaidOnce) {
+TEST_F(LookOnlyWindowsTest, TheConsoleAndTheRosterCloseAtOneClickEachRefusalSaidOnce) {
   const auto before = testing_support::FolderBytes(leagueDir);
 
   // The console: its cards show the schedule's games on their date, and
@@ -103,12 +103,13 @@ TEST_F(LookOnlyWindowsTest, TheConsoleAndTheRosterCloseAtOneClickWithTheRefusalS
   reports::ShowGameRecaps();
   EXPECT_FALSE(recapsShown);
 
-  // One refusal in all, with the league's words.
-  EXPECT_EQ(Refusals(), 1);
-  EXPECT_EQ(host.messages.size(), 1u);
-  if (!host.messages.empty()) {
-    EXPECT_NE(host.messages[0].prompt.find("in use by another copy of the program"), std::string::npos);
-  }
+  // One refusal for each close that saved (the console, two rosters, the
+  // team list, the recaps), with the league's words: no change is dropped
+  // unsaid.
+  EXPECT_EQ(Refusals(), 5);
+  EXPECT_EQ(host.messages.size(), 5u);
+  for (const auto& m : host.messages)
+    EXPECT_NE(m.prompt.find("in use by another copy of the program"), std::string::npos) << m.prompt;
   const auto after = testing_support::FolderBytes(leagueDir);
   for (const auto& [name, bytes] : after) EXPECT_TRUE(before.contains(name)) << name << " was made";
   for (const auto& [name, bytes] : before) {

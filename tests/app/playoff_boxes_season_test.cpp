@@ -45,7 +45,7 @@ std::string City(int team) { return league::Trim(league::Teams().LeagueTeams[tea
 struct ShownBox {
   std::string BoxFile;
   std::array<int, 3> Teams{};
-  std::string Headline, Visitors, Home, FirstLine;
+  std::string Headline, Visitors, Home, FirstLine, Section;
 };
 
 class PlayoffBoxesSeasonTest : public app_tests::PlayedSmallLeagueTest {
@@ -90,6 +90,7 @@ class PlayoffBoxesSeasonTest : public app_tests::PlayedSmallLeagueTest {
     b.Visitors = viewer.ScoreGrid.TextMatrix(1, 0);
     b.Home = viewer.ScoreGrid.TextMatrix(2, 0);
     b.FirstLine = reports::ReportLine(1);
+    b.Section = viewer.BoxSection;
     shown.push_back(b);
     viewer.Hide();
   }
@@ -123,6 +124,9 @@ void ExpectSidesOf(const ShownBox& b, const league::GameRecord& r) {
 TEST_F(PlayoffBoxesSeasonTest, BoxesNameTheSidesAndTheSeriesAfterEachGame) {
   ASSERT_NO_FATAL_FAILURE(SeedBracket());
   league::Settings().ProgramSetup.AutoShowBox = 1;
+  // The game film was the section chosen last.
+  league::Settings().ProgramSetup.BoxScreenOptionA = 99;
+  league::Settings().ProgramSetup.BoxScreenOptionB = 9;
   const int seasonGames = league::ScheduleTables().PlayedGamesCount;
   for (int clicks = 0; !season::SeriesDecided(league::Playoffs().Bracket, 15) && clicks < 60; ++clicks)
     for (int s = 9; s <= 15; ++s)
@@ -138,7 +142,11 @@ TEST_F(PlayoffBoxesSeasonTest, BoxesNameTheSidesAndTheSeriesAfterEachGame) {
   ASSERT_GE(games, 7);
   // One box after each game, the game just posted.
   ASSERT_EQ(static_cast<int>(shown.size()), games);
-  for (int k = 0; k < games; ++k) ExpectSidesOf(shown[static_cast<std::size_t>(k)], sked.PlayedGames[seasonGames + k + 1]);
+  for (int k = 0; k < games; ++k) {
+    ExpectSidesOf(shown[static_cast<std::size_t>(k)], sked.PlayedGames[seasonGames + k + 1]);
+    // The box after a game opens on its first section.
+    EXPECT_EQ(shown[static_cast<std::size_t>(k)].Section, "Complete");
+  }
 
   // The stored boxes, opened from the opening screen's recent games.
   shown.clear();

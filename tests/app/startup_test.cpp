@@ -18,6 +18,7 @@
 #include "league/team_file.h"
 #include "main_window_fixture.h"
 #include "support/fixture.h"
+#include "support/test_host.h"
 #include "teams/loader/team_loader.h"
 #include "teams/roster/roster_texts.h"
 #include "teams/team_slots.h"
@@ -272,7 +273,7 @@ TEST_F(StartUpTest, SplashShowsPhotosOfTheDataRootsPhotoFolder) {
   WriteLeague({1});
   WriteSetup(leagueDir.string());
   fs::create_directories(dataRoot / "PlayerPhotos");
-  std::ofstream(dataRoot / "PlayerPhotos" / "Keller.jpg") << "a picture of more than ten bytes";
+  std::ofstream(dataRoot / "PlayerPhotos" / "Keller.jpg") << "BM picture of more than ten bytes";
   std::ofstream(dataRoot / "PlayerPhotos" / "notes.txt") << "not a picture";
   // A screen wider than the window: the panel takes the screen's width.
   host.screenWidth = 19200;
@@ -319,7 +320,7 @@ TEST_F(StartUpTest, SplashPhotoFolderFilesByKindAndLength) {
     const fs::path folder = dataRoot / "PlayerPhotos";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::ofstream(folder / c.file) << std::string(c.bytes, 'x');
+    std::ofstream(folder / c.file) << testing_support::PictureBytes(c.bytes);
     app::QVMAINMENU window;
     window.Form_Initialize();
     window.Show();

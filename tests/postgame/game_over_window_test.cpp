@@ -94,7 +94,7 @@ TEST_F(GameOverTest, ShowsScoreStarsAndLeavesGameModeOnOk) {
   league::Program().ProgramFolder = std::string(ZZ_SOURCE_DIR) + "/data";  // the shipped pictures
   league::Program().PhotoFolder = (root / "photos").string();
   std::filesystem::create_directories(root / "photos");
-  std::ofstream(root / "photos" / "Brannock_Tey.jpg") << std::string(64, 'x');
+  std::ofstream(root / "photos" / "Brannock_Tey.jpg") << testing_support::PictureBytes(64);
   int notReady = 0, twoFolders = 0;
   GameOverLinks().OpponentNotReady = [&] { ++notReady; };
   GameOverLinks().ExhibitionFromTwoFolders = [&] { return ++twoFolders > 0; };
@@ -422,7 +422,7 @@ TEST_F(GameOverTest, StarPhotoFromThePhotoFolder) {
   star.PhotoFile = "star1.jpg";
   league::Program().PhotoFolder = (root / "photos").string();
   std::filesystem::create_directories(root / "photos");
-  std::ofstream(root / "photos" / "star1.jpg") << std::string(64, 'x');
+  std::ofstream(root / "photos" / "star1.jpg") << testing_support::PictureBytes(64);
   Open();
   EXPECT_TRUE(window->StarPicture[1].Visible());
   EXPECT_EQ(window->StarPicture[1].Picture(), (root / "photos" / "star1.jpg").string());

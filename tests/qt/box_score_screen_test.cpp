@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
@@ -145,6 +146,24 @@ TEST_F(BoxScoreOnScreen, EverySectionButtonDrawsAndTheViewerCloses) {
       // The posted game's film, played back from its first play.
       EXPECT_EQ(viewer.BoxLabel[1].Caption(), "1 20:00");
       EXPECT_GT(viewer.BoxLabelCount, 2);
+      // A word of the first play typed into the search box a key at a time:
+      // the box keeps every letter, and the film still lists that play.
+      std::string word = league::Trim(viewer.BoxLabel[3].Caption());
+      word = word.substr(0, word.find(' '));
+      ASSERT_GE(word.size(), 3u) << viewer.BoxLabel[3].Caption();
+      auto* search = qobject_cast<QLineEdit*>(host.WidgetOf(viewer.SearchText));
+      ASSERT_NE(search, nullptr);
+      ASSERT_TRUE(search->isVisible());
+      QTest::mouseClick(search, Qt::LeftButton, Qt::NoModifier, search->rect().center());
+      for (char letter : word) {
+        QTest::keyClick(search, letter);
+        host.SyncAll();
+      }
+      EXPECT_EQ(viewer.SearchText.Text(), word);
+      EXPECT_EQ(search->text().toStdString(), word);
+      EXPECT_EQ(viewer.BoxLabel[1].Caption(), "1 20:00");
+      EXPECT_GT(viewer.BoxLabelCount, 2);
+      ui::Dispatch([&] { viewer.SearchText.SetText(""); });
     }
     if (section == "Complete") {
       EXPECT_GT(viewer.ArenaImage.Top(), viewer.BackgroundPicture.Height());

@@ -1,7 +1,7 @@
 // A league another copy of the program holds, open here to look at only, on
 // the desktop front-end (offscreen, real widgets): the console's Cancel and
-// the roster window's Exit each close their window at one click, the refused
-// save said once.
+// the roster window's Exit each close their window at one click, each click's
+// refused save said once.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -22,6 +22,7 @@
 #include "league/team_file.h"
 #include "season/console/console_window.h"
 #include "season/schedule/schedule_order.h"
+#include "season/schedule/schedule_window.h"
 #include "season/season_windows.h"
 #include "support/fake_game_runner.h"
 #include "support/fixture.h"
@@ -90,10 +91,53 @@ TEST_F(LookOnlyOnScreen, CancelAndExitCloseTheirWindowsAtOneClick) {
   Click(host, roster.OKCommand);
   EXPECT_FALSE(roster.Visible());
 
+  // Cancel's save and Exit's save: each refusal said, once.
   int refusals = 0;
   for (const std::string& text : prompts) refusals += text.find("nothing was saved") != std::string::npos;
-  EXPECT_EQ(refusals, 1);
-  EXPECT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(refusals, 2);
+  EXPECT_EQ(prompts.size(), 2u);
+}
+
+// The schedule window opens without a word of the refusal; a roster Exit
+// after another window's refused save still says its own.
+TEST_F(LookOnlyOnScreen, TheScheduleOpensQuietlyAndEachRefusedSaveIsSaid) {
+  ui::qt::QtHost host;
+  std::vector<std::string> prompts;
+  host.SetMessageBoxHook([&](QMessageBox& box) {
+    prompts.push_back(box.text().toStdString());
+    if (QAbstractButton* b = box.defaultButton()) b->click();
+  });
+  ASSERT_FALSE(league::HoldLeagueFolder(leagueDir));
+  prompts.clear();
+  auto refusals = [&] {
+    int n = 0;
+    for (const std::string& text : prompts) n += text.find("nothing was saved") != std::string::npos;
+    return n;
+  };
+
+  season::QVSCHEDULE& schedule = season::ScheduleWindow();
+  ui::Dispatch([&] {
+    league::LoadSchedule(season::ScheduleFile());
+    schedule.Show();
+  });
+  host.SyncAll();
+  QTest::qWait(50);
+  host.SyncAll();
+  EXPECT_TRUE(schedule.Visible());
+  EXPECT_EQ(prompts, std::vector<std::string>{});
+  ui::Dispatch([&] { schedule.Hide(); });
+
+  season::QVAUTOPLAY& console = season::ConsoleWindow();
+  ui::Dispatch([&] { console.Show(); });
+  Click(host, console.Command1);
+  const int afterConsole = refusals();
+  EXPECT_LE(afterConsole, 1);
+  testing_support::LoadTeamOutsideAGame(1);
+  teams::QVROSTER& roster = teams::RosterWindow();
+  ui::Dispatch([&] { roster.Show(); });
+  Click(host, roster.OKCommand);
+  EXPECT_FALSE(roster.Visible());
+  EXPECT_EQ(refusals(), afterConsole + 1);
 }
 
 }  // namespace

@@ -3,11 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string_view>
 
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace testing_support {
+
+std::string PictureBytes(std::size_t size, char fill) {
+  std::string bytes = std::string("BM").substr(0, size);
+  bytes.resize(size, fill);
+  return bytes;
+}
+
+std::vector<std::uint8_t> PictureByteVector(std::size_t size, std::uint8_t fill) {
+  const std::string mark = PictureBytes(size, static_cast<char>(fill));
+  return std::vector<std::uint8_t>(mark.begin(), mark.end());
+}
+
+bool TestHost::PictureReadable(const std::string& fileName) {
+  if (fileName.empty() ||
+      std::find(unreadablePictures.begin(), unreadablePictures.end(), fileName) != unreadablePictures.end())
+    return false;
+  std::ifstream in(fileName, std::ios::binary);
+  char head[8] = {};
+  in.read(head, sizeof head);
+  const std::string_view start(head, static_cast<std::size_t>(in.gcount()));
+  for (std::string_view magic : {std::string_view("BM"), std::string_view("\xFF\xD8\xFF"), std::string_view("GIF8"),
+                                 std::string_view("\x89PNG"), std::string_view("\xD7\xCD\xC6\x9A"),
+                                 std::string_view("\x01\x00\x09\x00", 4), std::string_view("\x02\x00\x09\x00", 4)})
+    if (start.starts_with(magic)) return true;
+  return false;
+}
 
 TestHost::TestHost() {
   previous_ = &ui::TheHost();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include <deque>
 #include <functional>
@@ -29,6 +30,11 @@ struct PopupMenuCall {
   std::vector<ui::PopupItem> items;
   std::string chosen;  // caption of the command picked, "" when closed
 };
+
+// Bytes the test host reads as a picture: a BMP's mark, then fill, size
+// bytes in all (below 2 bytes only part of the mark, which reads as none).
+std::string PictureBytes(std::size_t size, char fill = 'x');
+std::vector<std::uint8_t> PictureByteVector(std::size_t size, std::uint8_t fill = 1);
 
 class TestHost : public ui::Host {
  public:
@@ -120,11 +126,11 @@ class TestHost : public ui::Host {
   }
   bool RunEventsUntil(const std::function<bool()>& done) override;
   void Beep() override { ++beeps; }
-  // Files named here hold no picture the host can read.
+  // Files named here hold no picture the host can read, whatever they begin
+  // with; otherwise a file is read when it begins as a BMP, JPEG, GIF, PNG
+  // or Windows metafile does.
   std::vector<std::string> unreadablePictures;
-  bool PictureReadable(const std::string& fileName) override {
-    return std::find(unreadablePictures.begin(), unreadablePictures.end(), fileName) == unreadablePictures.end();
-  }
+  bool PictureReadable(const std::string& fileName) override;
   bool ScreenSize(double& width, double& height) override {
     width = screenWidth;
     height = screenHeight;

@@ -337,7 +337,7 @@ TEST(FileList, ListsMatchingFilesIgnoringCase) {
   TestHost host;
   Window w;
   auto dir = testing_support::MakeUniqueTempFolder("zz_filelist_");
-  for (const char* name : {"b.JPG", "a.jpg", "c.bmp", "notes.txt"}) std::ofstream(dir / name) << "x";
+  for (const char* name : {"b.JPG", "a.jpg", "c.bmp", "notes.txt"}) std::ofstream(dir / name) << "BM";
   ui::FileList files(w, "HiddenPhotoList");
   files.SetPattern("*.jpg;*.bmp");
   files.SetPath(dir.string());

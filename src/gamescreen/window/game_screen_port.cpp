@@ -166,6 +166,8 @@ void GameScreenPort::ShowGameResult() {
     p.BoxFileName = "TempBox";
     postgame::WriteBoxScoreText();
     postgame::SaveBoxScore(p.BoxFileName);
+    // The box after a game opens on its first section.
+    league::Settings().ProgramSetup.BoxScreenOptionB = 1;
     p.ReportKind = "BOX";
     if (GameScreenLinks().ShowReport) GameScreenLinks().ShowReport();
   } else {

@@ -455,6 +455,7 @@ std::vector<std::string> BuildWebSite(const WebSiteOptions& options) {
   if (options.GameList > 0) BoxPages(options.GameList, folder, errors);
   try {
     batch.Finish();
+    league::RemoveFolderJournal(folder);
   } catch (const std::exception& e) {
     errors.push_back(std::string("The pages could not be saved: ") + e.what());
   }

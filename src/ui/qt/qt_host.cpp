@@ -14,7 +14,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +50,7 @@
 #include "ui/dispatch.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/qt/qt_pictures.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_widgets.h"
 
@@ -65,7 +65,7 @@ QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast
 
 QPixmap LoadPixmap(const std::string& fileName) {
   if (fileName.empty()) return {};
-  return QPixmap(QFile::decodeName(Bytes(fileName)));
+  return QPixmap::fromImage(ReadPicture(QFile::decodeName(Bytes(fileName))));
 }
 
 // Multi-line text boxes keep CR LF in the model.
@@ -553,9 +553,10 @@ void QtHost::ForgetWidget(View& view, Control& control) {
 void QtHost::SetFocus(Control& control) {
   SyncAll();
   if (QWidget* w = WidgetOf(control)) {
+    // A text box entered from code starts with its text selected; one the
+    // user has typed into keeps its caret, so typing goes on.
     w->setFocus();
-    // A text box entered from code starts with its text selected.
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->isModified()) edit->selectAll();
   }
 }
 
@@ -832,7 +833,9 @@ void QtHost::ApplyControl(View& view, Control& control) {
         if (FromQ(edit->text()) != t.Text()) edit->setText(ToQ(t.Text()));
         edit->setReadOnly(t.Locked());
         edit->setAlignment(TextAlignment(t.Alignment()) | Qt::AlignVCenter);
-        edit->setMaxLength(t.MaxLength() > 0 ? t.MaxLength() : 32767);
+        // Setting it sets the text again, which would undo the user's typing state.
+        const int most = t.MaxLength() > 0 ? t.MaxLength() : 32767;
+        if (edit->maxLength() != most) edit->setMaxLength(most);
         edit->setFrame(t.BorderStyle() != vbBSNoBorder);
       } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
         if (FromQLines(multi->toPlainText()) != t.Text()) multi->setPlainText(ToQLines(t.Text()));
@@ -1469,7 +1472,7 @@ bool QtHost::ScreenSize(double& width, double& height) {
 }
 
 bool QtHost::PictureReadable(const std::string& fileName) {
-  return !fileName.empty() && QImageReader(QFile::decodeName(Bytes(fileName))).canRead();
+  return !fileName.empty() && PictureDecodes(QFile::decodeName(Bytes(fileName)));
 }
 
 bool QtHost::ScreenArea(double& width, double& height) {

@@ -611,7 +611,7 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
   if (p.PhotoFolder.empty()) p.PhotoFolder = (dataRoot / "PlayerPhotos").string();
   fs::create_directories(league::ToPath(p.LogoFolder));
   fs::create_directories(league::ToPath(p.PhotoFolder));
-  { std::ofstream(league::ToPath(p.LogoFolder) / "leader-logo.jpg") << std::string(64, 'x'); }
+  { std::ofstream(league::ToPath(p.LogoFolder) / "leader-logo.jpg") << testing_support::PictureBytes(64); }
   for (int t = 1; t <= league::MaxTeams; ++t)
     if (league::Teams().LeagueTeams[t].InUse == 1)
       league::Teams().LeagueTeams[t].LogoFile = t == best ? "leader-logo.jpg" : "";
@@ -663,7 +663,7 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
                  {"sub/logo.jpg", 100, false}, {"", 0, false}};
     fs::create_directories(league::ToPath(p.LogoFolder) / "sub");
     for (const auto& c : cases) {
-      if (*c.name) std::ofstream(league::ToPath(p.LogoFolder) / c.name) << std::string(c.bytes, 'x');
+      if (*c.name) std::ofstream(league::ToPath(p.LogoFolder) / c.name) << testing_support::PictureBytes(c.bytes);
       league::Teams().LeagueTeams[best].LogoFile = c.name;
       league::SaveTeams();
       window.SetNews();
@@ -730,7 +730,7 @@ TEST_F(OpeningScreenSeasonTest, LeaderLogosAndScoringPhoto) {
   // His conventional photo name in the photo folder is found; the record keeps its name.
   const std::string stored = first.PhotoFile.str();
   const std::string conventional = app::ScoringPhotoName(first);
-  { std::ofstream(league::ToPath(p.PhotoFolder) / conventional) << std::string(40, 'x'); }
+  { std::ofstream(league::ToPath(p.PhotoFolder) / conventional) << testing_support::PictureBytes(40); }
   ShowPage(window, 4);
   EXPECT_EQ(window.ScoringLeaderImage.Picture(), league::MediaPicture(p.PhotoFolder, conventional, league::kAnyPictureRule));
   EXPECT_EQ(app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(leader)].PhotoFile.str(), stored);

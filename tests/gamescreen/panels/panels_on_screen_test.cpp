@@ -32,7 +32,7 @@ using engine::Game;
 
 void WriteBytes(const std::filesystem::path& p, std::size_t n) {
   std::ofstream out(p, std::ios::binary);
-  out << std::string(n, 'x');
+  out << testing_support::PictureBytes(n);
 }
 
 class OnScreenTest : public testing_support::ProgramTest {
@@ -755,7 +755,7 @@ TEST_F(OnScreenTest, LeagueAndTeamLogoRules) {
   auto& p = league::Program();
   p.LogoFolder = (root / "TeamLogos").string() + "/";
   std::filesystem::create_directories(root / "TeamLogos");
-  WriteBytes(root / "TeamLogos" / "Tiny.png", 1);
+  WriteBytes(root / "TeamLogos" / "Tiny.png", 2);  // a picture's mark, nothing more
   WriteBytes(root / "TeamLogos" / "Logo.wmf", 40);
   WriteBytes(root / "TeamLogos" / "JPG", 40);
   WriteBytes(root / "TeamLogos" / "Team.bmp", 40);

@@ -233,7 +233,7 @@ TEST_F(NowPlayingTest, LogosShowOnlyFromUsableFiles) {
   std::filesystem::create_directories(logos);
   league::Program().LogoFolder = logos.string();
   auto write = [&](const std::string& name, std::size_t bytes) {
-    std::ofstream(logos / name, std::ios::binary) << std::string(bytes, 'x');
+    std::ofstream(logos / name, std::ios::binary) << testing_support::PictureBytes(bytes);
   };
   struct Case { const char* name; std::size_t bytes; bool shown; };
   const Case cases[] = {

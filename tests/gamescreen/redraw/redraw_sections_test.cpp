@@ -185,7 +185,7 @@ TEST_F(RedrawSectionsTest, ScoreboardShowsTheTeamLogos) {
   league::ProgramState& p = league::Program();
   p.LogoFolder = (root / "TeamLogos").string() + "/";
   std::filesystem::create_directories(root / "TeamLogos");
-  std::ofstream(root / "TeamLogos" / "Gulls.gif", std::ios::binary) << std::string(11, 'x');
+  std::ofstream(root / "TeamLogos" / "Gulls.gif", std::ios::binary) << testing_support::PictureBytes(11);
   league::Teams().LeagueTeams[7].LogoFile = "Gulls.gif";
   league::Teams().LeagueTeams[9].LogoFile = "";
   f.TeamImage[1].SetPicture("");
@@ -540,10 +540,10 @@ TEST_F(RedrawSectionsTest, RushersAndTheSetUpShootersPicture) {
   namespace fs = std::filesystem;
   const fs::path photos = root / "Photos";
   fs::create_directories(photos);
-  testing_support::WriteFileBytes(photos / "long.jpg", std::vector<league::Byte>(11, 1));
-  testing_support::WriteFileBytes(photos / "short.jpg", std::vector<league::Byte>(10, 1));
-  testing_support::WriteFileBytes(photos / "other.png", std::vector<league::Byte>(40, 1));
-  testing_support::WriteFileBytes(photos / "broken.jpg", std::vector<league::Byte>(40, 1));
+  testing_support::WriteFileBytes(photos / "long.jpg", testing_support::PictureByteVector(11));
+  testing_support::WriteFileBytes(photos / "short.jpg", testing_support::PictureByteVector(10));
+  testing_support::WriteFileBytes(photos / "other.png", testing_support::PictureByteVector(40));
+  testing_support::WriteFileBytes(photos / "broken.jpg", testing_support::PictureByteVector(40));
   league::Program().PhotoFolder = photos.string() + "/";
   host.unreadablePictures.push_back((photos / "broken.jpg").string());
   league::Settings().ProgramSetup.UseGenericPhotos = 0;
@@ -790,12 +790,12 @@ TEST_F(RedrawSectionsTest, ShooterFromTheSpotInHisPhoto) {
   const fs::path photos = root / "SpotPhotos";
   fs::create_directories(photos);
   for (const char* name : {"long.jpg", "Wide.BMP", "tall.jpeg", "flatJPEG", "other.gif"})
-    testing_support::WriteFileBytes(photos / name, std::vector<league::Byte>(11, 1));
-  testing_support::WriteFileBytes(photos / "short.jpg", std::vector<league::Byte>(10, 1));
+    testing_support::WriteFileBytes(photos / name, testing_support::PictureByteVector(11));
+  testing_support::WriteFileBytes(photos / "short.jpg", testing_support::PictureByteVector(10));
   p.PhotoFolder = photos.string() + "/";
   const auto stock = league::ResolveName(league::ToPath(p.ProgramFolder), league::GenericPictureName(1));
   fs::create_directories(stock.parent_path());
-  std::ofstream(stock, std::ios::binary) << std::string(100, 'x');
+  std::ofstream(stock, std::ios::binary) << testing_support::PictureBytes(100);
   const std::string generic = league::GenericPicture(1);
   ASSERT_FALSE(generic.empty());
   league::PlayerRecord& shooter = teams::Slots().GamePlayers(2, 3);

@@ -376,7 +376,7 @@ TEST_F(GameScreenWindowTest, ManualUnder100BytesCannotBeFound) {
     host.messages.clear();
     host.opened.clear();
     host.documentsOpen = desktopOpens;
-    std::ofstream(file, std::ios::binary) << std::string(static_cast<std::size_t>(size), 'x');
+    std::ofstream(file, std::ios::binary) << testing_support::PictureBytes(static_cast<std::size_t>(size));
     gamescreen::OpenManual(name);
     if (found) {
       EXPECT_TRUE(host.messages.empty());
@@ -512,7 +512,7 @@ TEST_F(GameScreenWindowTest, PlayerCardNameLinePictureAndEmptyPositions) {
   const std::filesystem::path photos = leagueDir / "photos";
   std::filesystem::create_directories(photos);
   league::Program().PhotoFolder = photos.string() + "/";
-  auto bytes = [&](const std::string& name, int n) { std::ofstream(photos / name) << std::string(n, 'x'); };
+  auto bytes = [&](const std::string& name, int n) { std::ofstream(photos / name) << testing_support::PictureBytes(n); };
   bytes("ten.jpg", 10);
   bytes("eleven.jpg", 11);
   bytes("photo.gif", 40);
@@ -521,7 +521,7 @@ TEST_F(GameScreenWindowTest, PlayerCardNameLinePictureAndEmptyPositions) {
   host.unreadablePictures.push_back(
       league::ResolveName(league::ToPath(league::Program().PhotoFolder), "broken.jpg").string());
   for (int element : {1, 4, 5})
-    std::ofstream(programDir / league::GenericPictureName(element)) << std::string(40, 'g');
+    std::ofstream(programDir / league::GenericPictureName(element)) << testing_support::PictureBytes(40, 'g');
   league::PlayerRecord& p = teams::SlotPlayer(1, 5);
   p.FirstName = "Ari";
   p.LastName = "Vale";
@@ -1039,7 +1039,7 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
   league::PlayerRecord& player = teams::Slots().GamePlayers(1, 2);
   player.FirstName = "Pim";
   player.LastName = "Kestrel";
-  std::ofstream(root / "PlayerPhotos" / "Kestrel_Pim.jpg", std::ios::binary) << std::string(40, 'x');
+  std::ofstream(root / "PlayerPhotos" / "Kestrel_Pim.jpg", std::ios::binary) << testing_support::PictureBytes(40);
   const std::string file = (root / "PlayerPhotos" / "Kestrel_Pim.jpg").string();
   // A usable name whose file is missing counts as unusable. A file of 19
   // bytes is no picture, but its usable name is kept; one of 20 is shown.
@@ -1053,7 +1053,7 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
     SCOPED_TRACE(c.stored);
     player.PhotoFile = c.stored;
     const auto own = root / "PlayerPhotos" / c.stored;
-    if (c.bytes >= 0) std::ofstream(own, std::ios::binary) << std::string(static_cast<std::size_t>(c.bytes), 'x');
+    if (c.bytes >= 0) std::ofstream(own, std::ios::binary) << testing_support::PictureBytes(static_cast<std::size_t>(c.bytes));
     const bool readable = c.bytes >= 20 && c.bytes != 40;
     if (c.bytes == 40) host.unreadablePictures.push_back(own.string());
     engine::ShownGame().PregameLineupsShown = "N";
@@ -1154,7 +1154,7 @@ TEST_F(GameScreenWindowTest, StartingLineupOncePerGameStatisticsSetPicturesAndUn
                            Uniform{"gone.jpg", -1, false}, Uniform{"r.jpg", 50, false}}) {
     visitors.UniformFiles[1] = c.name;
     const auto path = root / "Uniforms" / c.name;
-    if (c.bytes >= 0) std::ofstream(path, std::ios::binary) << std::string(static_cast<std::size_t>(c.bytes), 'x');
+    if (c.bytes >= 0) std::ofstream(path, std::ios::binary) << testing_support::PictureBytes(static_cast<std::size_t>(c.bytes));
     engine::ShownGame().PregameLineupsShown = "N";
     w.DisplayStartingLineupPicture();
     EXPECT_EQ(w.UniformImage[1].Visible(), c.shown) << c.name;

@@ -272,7 +272,7 @@ TEST_F(PreviewTest, LogosAndTheTeamsColours) {
   const std::filesystem::path logos = leagueDir / "logos";
   std::filesystem::create_directories(logos);
   league::Program().LogoFolder = logos.string() + "/";
-  auto bytes = [&](const std::string& name, int n) { std::ofstream(logos / name) << std::string(n, 'x'); };
+  auto bytes = [&](const std::string& name, int n) { std::ofstream(logos / name) << testing_support::PictureBytes(n); };
   bytes("ten.bmp", 10);
   bytes("eleven.bmp", 11);
   bytes("home.gif", 40);

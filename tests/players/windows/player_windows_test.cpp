@@ -252,7 +252,7 @@ TEST_F(PlayerWindowsTest, RosterManagementListsAndPanelFollowTheRecord) {
   const fs::path photos = leagueDir / "photos";
   fs::create_directories(photos);
   auto put = [&](const char* name, std::size_t bytes) {
-    testing_support::WriteFileBytes(photos / name, std::vector<Byte>(bytes, 7));
+    testing_support::WriteFileBytes(photos / name, testing_support::PictureByteVector(bytes, 7));
   };
   put("x.jpeg", 11);
   put("eleven.JPG", 11);
@@ -1305,7 +1305,7 @@ TEST_F(PlayerWindowsTest, PhotosWindowQuotesTheNicknameAndKeepsTheChosenPhoto) {
     const std::string last = league::Trim(p.LastName.view()), first = league::Trim(p.FirstName.view());
     for (const std::string& name :
          std::vector<std::string>{"a.jpg", "b.jpg", last + "_" + first + ".jpg", "x_" + last + ".jpg"})
-      testing_support::WriteFileBytes(photos / name, std::vector<Byte>(200, 1));
+      testing_support::WriteFileBytes(photos / name, testing_support::PictureByteVector(200));
     PlayerRecord expected = p;
     expected.Nickname = "'Ace'";
     const std::vector<Byte> before = league::Pack(expected);
@@ -1346,7 +1346,7 @@ TEST_F(PlayerWindowsTest, PhotosWindowSuggestsEveryPhotoForABlankLastName) {
   league::LoadRules();
   const std::filesystem::path photos = league::ToPath(league::Program().PhotoFolder);
   std::filesystem::create_directories(photos);
-  for (const char* name : {"a.jpg", "x_ILSA.jpg"}) testing_support::WriteFileBytes(photos / name, std::vector<Byte>(200, 1));
+  for (const char* name : {"a.jpg", "x_ILSA.jpg"}) testing_support::WriteFileBytes(photos / name, testing_support::PictureByteVector(200));
   bool shown = false;
   Roster([&](teams::QVROSTER& roster) {
     const int slot = FirstRosterSlot(roster);
@@ -1439,7 +1439,7 @@ TEST_F(PlayerWindowsTest, TeamEditorPicturesFallBackAndAssignWavStoresTheBoxesFi
     fs::create_directories(media / f.name);
     p.*f.field = (media / f.name / "").string();
   }
-  auto put = [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "picture"; };
+  auto put = [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "BM picture"; };
   for (const char* f : {"VZ Rink-h.bmp", "VZ Rink.bmp", "Own.bmp"}) put(media / "Rinks" / f);
   for (const char* f : {"Logos", "Photos", "Arenas", "Uniforms"}) put(media / f / "Logo.jpg");
   put(media / "Logos" / "crest.gif");

@@ -194,6 +194,13 @@ TEST_F(WebSiteTest, IndexWithoutChoicesAndWithTheLastTenGames) {
   EXPECT_NE(box[8].find("not available"), std::string::npos);
   EXPECT_EQ(box.size(), 9u + 5 + 4);  // foot without the date
   EXPECT_EQ(Slice(box, 14, 4), kFootEnd);
+  // The folder holds the pages alone, no write journal beside them.
+  int pages = 0;
+  for (const auto& e : std::filesystem::directory_iterator(leagueDir / "WEBSITE")) {
+    EXPECT_EQ(e.path().extension(), ".htm") << e.path();
+    ++pages;
+  }
+  EXPECT_EQ(pages, 11);
 }
 
 // The league pages' links, the team links and a team page, line by line.

@@ -21,6 +21,7 @@
 #include "season/season_state.h"
 #include "season/season_fixture.h"
 #include "support/fake_game_runner.h"
+#include "support/test_host.h"
 #include "ui/window_looks.h"
 
 using namespace league;
@@ -721,7 +722,7 @@ TEST_F(ConsoleTest, LeaderPhotosFallBackToTheDefaultNameThenTheGenericPicture) {
     const std::filesystem::path photos = root / "photos";
     std::filesystem::create_directories(photos);
     Program().PhotoFolder = photos.string() + "/";
-    for (const auto& [name, bytes] : tc.files) std::ofstream(photos / name, std::ios::binary) << std::string(static_cast<std::size_t>(bytes), 'x');
+    for (const auto& [name, bytes] : tc.files) std::ofstream(photos / name, std::ios::binary) << testing_support::PictureBytes(static_cast<std::size_t>(bytes));
     // One player leads points and save percentage (the latter with no value).
     RecordFile players(leagueDir / PlayersFileName, PlayerRecordLength);
     PlayerRecord pl = players.Get<PlayerRecord>(3);
@@ -1102,7 +1103,7 @@ TEST_F(ConsoleTest, CardLogosFollowTheFileRules) {
       SCOPED_TRACE(k.name);
       if (k.bytes >= 0) {
         std::ofstream out(folder / k.name, std::ios::binary);
-        out << std::string(static_cast<std::size_t>(k.bytes), 'x');
+        out << testing_support::PictureBytes(static_cast<std::size_t>(k.bytes));
       }
       TeamOf(t).LogoFile = k.name;
       c.DisplaySked();
@@ -1136,7 +1137,7 @@ TEST_F(ConsoleTest, HoverBoxLogosFollowTheFileRules) {
       SCOPED_TRACE(k.name);
       if (k.bytes >= 0) {
         std::ofstream out(folder / k.name, std::ios::binary);
-        out << std::string(static_cast<std::size_t>(k.bytes), 'x');
+        out << testing_support::PictureBytes(static_cast<std::size_t>(k.bytes));
       }
       TeamOf(t).LogoFile = k.name;
       TeamOf(t).City = k.city ? city : FixedString<20>();
@@ -1929,7 +1930,7 @@ TEST_F(ConsoleTest, TheDefaultPhotoNameKeepsToTwentyFiveCharacters) {
     const std::filesystem::path photos = root / "photos";
     std::filesystem::create_directories(photos);
     Program().PhotoFolder = photos.string() + "/";
-    std::ofstream(photos / k.file, std::ios::binary) << std::string(30, 'x');
+    std::ofstream(photos / k.file, std::ios::binary) << testing_support::PictureBytes(30);
     RecordFile players(leagueDir / PlayersFileName, PlayerRecordLength);
     PlayerRecord pl = players.Get<PlayerRecord>(3);
     pl.FirstName = "Klmnopqrst";

@@ -292,7 +292,7 @@ TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
   const std::filesystem::path media = leagueDir / "media";
   std::filesystem::create_directories(media);
   auto file = [&](const std::string& name, std::size_t bytes) {
-    std::ofstream(media / name, std::ios::binary) << std::string(bytes, 'x');
+    std::ofstream(media / name, std::ios::binary) << testing_support::PictureBytes(bytes);
   };
   league::ProgramState& prog = league::Program();
   prog.LogoFolder = prog.UniformFolder = prog.PhotoFolder = prog.ArenaFolder = media.string() + "/";
@@ -374,7 +374,7 @@ TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
     for (int e : {1, 4, 5}) {
       const auto stock = league::ResolveName(league::ToPath(prog.ProgramFolder), league::GenericPictureName(e));
       std::filesystem::create_directories(stock.parent_path());
-      std::ofstream(stock, std::ios::binary) << std::string(100, 'x');
+      std::ofstream(stock, std::ios::binary) << testing_support::PictureBytes(100);
     }
     const std::string generic = league::GenericPicture(1);
     ASSERT_FALSE(generic.empty());
@@ -388,7 +388,7 @@ TEST_F(RosterWindowTest, TeamPicturesNeedTheirEndingLengthAndSize) {
     const Photo cases[] = {{"ph50.jpg", 50, "generic"}, {"ph51.jpg", 51, "photo"},  {"ph.JPEG", 80, "photo"},
                            {"ph.wmf", 80, "generic"},   {"bad51.jpg", 51, ""},     {"bad50.jpg", 50, "generic"}};
     for (const Photo& c : cases) {
-      std::ofstream(league::ResolveName(league::ToPath(photos), c.name), std::ios::binary) << std::string(c.bytes, 'x');
+      std::ofstream(league::ResolveName(league::ToPath(photos), c.name), std::ios::binary) << testing_support::PictureBytes(c.bytes);
       pl.PhotoFile = c.name;
       w.PlayerImage[1].SetPicture(generic);  // what an earlier fill left
       prog.PhotoFolder = media.string() + "/";

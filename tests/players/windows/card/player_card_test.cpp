@@ -1068,7 +1068,7 @@ TEST_F(PlayerCardTest, UniformPicturesNeedAPictureNameOfSixAndFiftyBytes) {
   };
   for (const Case& c : cases) {
     if (std::string(c.name).find('/') == std::string::npos)
-      std::ofstream(folder / c.name, std::ios::binary) << std::string(c.bytes, 'x');
+      std::ofstream(folder / c.name, std::ios::binary) << testing_support::PictureBytes(c.bytes);
     EXPECT_EQ(!league::MediaPicture(folder.string() + "/", c.name, players::kUniformRule).empty(), c.shown) << c.name;
   }
 }
@@ -1079,7 +1079,7 @@ TEST_F(PlayerCardTest, UniformPicturesNeedAPictureNameOfSixAndFiftyBytes) {
 TEST_F(PlayerCardTest, UniformPicturesOfTheCardsTeamAndTheYearDialog) {
   const fs::path folder = programDir / "CardUniforms";
   fs::create_directories(folder);
-  std::ofstream(folder / "Road.jpg", std::ios::binary) << std::string(60, 'x');
+  std::ofstream(folder / "Road.jpg", std::ios::binary) << testing_support::PictureBytes(60);
   league::Program().UniformFolder = folder.string();
   league::TeamRecord& team = league::Teams().LeagueTeams[1];
   team.UniformFiles[1] = "Road.jpg";
@@ -1688,7 +1688,7 @@ TEST_F(PlayerCardTest, TheViewersPicturesFollowTheSlotsTeam) {
   two.LogoFile = "Two.bmp";
   league::Program().LogoFolder = (leagueDir / "Logos").string();
   fs::create_directories(league::Program().LogoFolder);
-  std::ofstream(fs::path(league::Program().LogoFolder) / "Two.bmp") << std::string(64, 'x');
+  std::ofstream(fs::path(league::Program().LogoFolder) / "Two.bmp") << testing_support::PictureBytes(64);
   const struct {
     int code;
     bool logo;

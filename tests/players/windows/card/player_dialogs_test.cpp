@@ -159,7 +159,7 @@ TEST_F(PlayerDialogsTest, PhotoAssignmentNeedsAPreviewedFileAndANameThatFits) {
   };
   const Case cases[] = {
       {"c100.jpg", 100, false}, {"c101.jpg", 101, true}, {name25, 200, true}, {name26, 200, false}};
-  for (const Case& c : cases) testing_support::WriteFileBytes(folder / c.file, std::vector<league::Byte>(c.bytes, 1));
+  for (const Case& c : cases) testing_support::WriteFileBytes(folder / c.file, testing_support::PictureByteVector(c.bytes));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     QvPlayerPhotoAssignment dialog;

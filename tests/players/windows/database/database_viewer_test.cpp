@@ -493,7 +493,7 @@ TEST_F(DatabaseViewerTest, TheLeagueLogoShowsOnlyWhenItsPictureLoads) {
   const fs::path folder = root / "logos";
   fs::create_directories(folder);
   league::Program().LogoFolder = folder.string() + "/";
-  testing_support::WriteFileBytes(folder / "league.jpg", std::vector<league::Byte>(200, 1));
+  testing_support::WriteFileBytes(folder / "league.jpg", testing_support::PictureByteVector(200));
   league::Rules().LeagueLogoFile = " league.jpg";
   WithViewer([&](QVVIEWDATAPLAYER& v) {
     EXPECT_TRUE(v.LeagueLogoImage.Visible());
