@@ -253,7 +253,8 @@ void EventCensus::GameEnded() {
     fighters += p.Fights[3];
   });
   Add("fights", fighters / 2);
-  // The event log: goals by strength (a penalty shot's goal is logged "EV").
+  // The event log: goals by strength (a penalty shot has no row there: its
+  // goal is counted from its "PN" line of the scoring summary).
   const int rows = std::min<int>(g.PlayCount, static_cast<int>(g.ScoringPlayText.size()) - 1);
   for (int n = 1; n <= rows; ++n) {
     const EventLogRow& row = g.ScoringPlayText[static_cast<std::size_t>(n)];
@@ -267,7 +268,6 @@ void EventCensus::GameEnded() {
   for (const std::string& line : g.ScoringSummaryLines)
     if (line.ends_with("- Penalty Shot"sv)) ++penaltyShotGoals;
   Add("goals of a penalty shot", penaltyShotGoals);
-  Add("goals even strength", -penaltyShotGoals);
   // A penalty shot is taken outside the play loop: its goal has no assist.
   Add("goals with no assist", penaltyShotGoals);
   Add("penalty shots", penaltyShots - shootoutAttempts);

@@ -212,6 +212,37 @@ void GameChecker::CheckEventLog() {
     }
   }
   const auto& names = teams::Weights().PlayerShortNames;
+  // A penalty shot has no row of the log: its goal is told by the "PN" line
+  // of the scoring summary, and each one taken is a shot of the side's
+  // (its attempts less the shootout's, one a round shot).
+  int penaltyShotGoals[3] = {};
+  for (const std::string& line : g.ScoringSummaryLines) {
+    const std::size_t at = line.find("  PN  ");
+    if (at == std::string::npos || line.size() < at + 10) continue;
+    const std::string team = league::Trim(line.substr(at + 6, 3));
+    const std::size_t open = line.find('(', at + 10);
+    const std::string name = line.substr(at + 10, open == std::string::npos ? std::string::npos : open - at - 10);
+    for (int side = 1; side <= 2; ++side) {
+      if (team != league::Trim(abbrev[side].substr(0, 3))) continue;
+      SideLog& log = logs[side];
+      ++log.goals;
+      ++penaltyShotGoals[side];
+      for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+        const league::PlayerRecord& p = SlotOf(side, slot);
+        if (league::Trim(p.FirstName.str()) + " " + league::Trim(p.LastName.str()) == name) {
+          ++log.goalsByName[league::Trim(names(side, slot))];
+          break;
+        }
+      }
+    }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    int attempts = 0;
+    for (int slot = FirstSlot; slot <= LastSlot; ++slot) attempts += SlotOf(side, slot).SeasonStats[3].PenaltyShotAttempts;
+    for (int round = 0; round <= 50; ++round)
+      if (!g.BoxLines(round, side).empty()) --attempts;
+    logs[side].saved += attempts - penaltyShotGoals[side];
+  }
   for (int side = 1; side <= 2; ++side) {
     const std::string who = SideText(side);
     const SideLog& log = logs[side];

@@ -89,6 +89,10 @@ class ScreenPort {
   virtual void Beep() {}
   // Plays sound effect step StepIndex (anthems: sound code 81 and up).
   virtual void PlaySound(int soundCode) { (void)soundCode; }
+  // Stops the anthem, crowd and effects players.
+  virtual void StopSoundEffects() {}
+  // Redraws only the players on the rink.
+  virtual void RefreshIcePlayers() {}
 };
 
 // The installed screen, or the one that does nothing.

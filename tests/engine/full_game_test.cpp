@@ -466,6 +466,62 @@ TEST_F(FullGameTest, ALeadingSidesLiveAggressivenessStepsDownToZeroInPlay) {
 // give this signature (goals/shots/penalty minutes per side, last period,
 // shootout round). A change of any rule, die or order of draws shows here;
 // when the change is meant, the new signature replaces this one.
+// Every play's chart leaves its shot value, out of 1000, for the shooter
+// box's band.
+TEST_F(FullGameTest, EveryChartLeavesItsShotValue) {
+  struct Charts : engine::PlayObserver {
+    int plays = 0, shots = 0, other = 0;
+    void PlayStarting() override {
+      ++plays;
+      if (Game().ChartShot > 100) ++shots;
+      if (Game().GoalChance != Game().ChartShot) ++other;
+    }
+  } charts;
+  engine::SetPlayObserver(&charts);
+  const league::GameRecord game = league::ScheduleTables().Schedule[1];
+  league::SeedRandom(41u);
+  const bool finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished;
+  engine::SetPlayObserver(nullptr);
+  ASSERT_TRUE(finished);
+  EXPECT_GT(charts.shots, 20);
+  EXPECT_EQ(charts.other, 0) << charts.plays << " plays";
+}
+
+// The zone-exit call of a back zone tells its zone entry without the entry
+// test (which would drop it late in a period, with a delayed penalty up, an
+// empty net or a shot call): in played games the entry line is written.
+TEST_F(FullGameTest, TheZoneExitCallTellsItsEntry) {
+  // The film port sees every play's lines before they go.
+  struct Entries : engine::PlayRecordPort {
+    int forced = 0, entered = 0, told = 0;
+    void RecordFilm() override {
+      const engine::GameState& g = Game();
+      if (g.ZoneEntryForced != 1) return;
+      ++forced;
+      // A dump-in tells no entry; a "PENETRATE" call's entry writes no line.
+      if (g.ZoneEntryDone != 1 || g.PlayCall == "PENETRATE") return;
+      ++entered;
+      for (int n = 1; n <= std::min(g.PlayTextCount, 100); ++n)
+        if (g.SlotFlagC(n) == 3) {
+          ++told;
+          break;
+        }
+    }
+  } entries;
+  engine::SetPlayRecordPort(&entries);
+  bool finished = true;
+  for (int i = 1; i <= 4; ++i) {
+    const league::GameRecord game = league::ScheduleTables().Schedule[i];
+    league::SeedRandom(60u + static_cast<unsigned>(i));
+    finished = engine::PlayGameWithoutDisplay(game.Team[1], game.Team[2]).Finished && finished;
+  }
+  engine::SetPlayRecordPort(nullptr);
+  ASSERT_TRUE(finished);
+  EXPECT_GT(entries.forced, 10);
+  EXPECT_GT(entries.entered, 5) << entries.forced << " zone-exit calls";
+  EXPECT_EQ(entries.told, entries.entered);
+}
+
 TEST_F(FullGameTest, FixedScheduleSignature) {
   league::SeedRandom(20180101u);
   std::string all;
@@ -532,7 +588,9 @@ TEST_F(FullGameTest, FixedScheduleSignature) {
   // the injured player's team.
   // Then when the scramble after a save recovered in the defensive zone was
   // won by the defending side, whose battler draw spends other dice.
-  EXPECT_EQ(all, "5/43/25 6/39/19 3 1; 5/36/6 4/38/2 3 1; 6/31/9 4/38/13 3 1; 2/45/6 4/30/12 3 1; ");
+  // Then when the zone-exit call of a back zone told its zone entry without
+  // the entry test, whose lines draw their own dice.
+  EXPECT_EQ(all, "3/39/15 4/45/13 3 1; 8/37/14 9/44/29 4 1; 7/29/4 5/41/10 3 1; 6/34/4 4/41/6 3 1; ");
 }
 
 // The checker watches whole games: every play's ice and the final books

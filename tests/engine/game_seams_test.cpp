@@ -288,14 +288,27 @@ TEST_F(GameSeamsTest, EveryPlayLeavesTheShootingLevelToBeDrawnAgain) {
 }
 
 // A person's game on a shown screen: every play box built for the person
-// redraws the coach panel first; with the screen hidden none does.
+// redraws the coach panel first, and so does every faceoff's preparation of
+// the box (the redraw, then the power-play strip hidden); with the screen
+// hidden none does.
 TEST_F(GameSeamsTest, EveryPlayBoxRedrawsTheCoachPanelWhileTheScreenShows) {
   struct Screen : engine::ScreenPort {
     bool shown = true;
-    int boxes = 0, coachPanels = 0, answered = 0;
+    int boxes = 0, coachPanels = 0, answered = 0, faceoffs = 0;
+    bool coachLast = false;
     bool Visible() const override { return shown; }
-    void AwaitDecision(int) override { ++boxes; }
-    void ShowCoachSettings() override { ++coachPanels; }
+    void AwaitDecision(int) override {
+      ++boxes;
+      coachLast = false;
+    }
+    void ShowCoachSettings() override {
+      ++coachPanels;
+      coachLast = true;
+    }
+    void HidePowerPlayStrip() override {
+      if (coachLast) ++faceoffs;
+      coachLast = false;
+    }
   };
   const league::GameRecord game = league::ScheduleTables().Schedule[1];
   for (const bool shown : {true, false}) {
@@ -327,7 +340,8 @@ TEST_F(GameSeamsTest, EveryPlayBoxRedrawsTheCoachPanelWhileTheScreenShows) {
     engine::SetScreenPort(nullptr);
     ASSERT_EQ(g.GameOver, "Y");
     EXPECT_GT(screen.boxes, 100);
-    EXPECT_EQ(screen.coachPanels, shown ? screen.boxes : 0);
+    EXPECT_EQ(screen.coachPanels, shown ? screen.boxes + screen.faceoffs : 0);
+    if (shown) EXPECT_GT(screen.faceoffs, 10);
   }
 }
 

@@ -170,6 +170,10 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
          EXPECT_EQ(f.DefensemenGrid.BackColorBkg(), Team(1).HomeBackColor);
          EXPECT_EQ(f.ForwardsGridHeader.BackColor(), Team(1).HomeBackColor);
          EXPECT_TRUE(f.ForwardsGrid.Enabled());
+         // The box's caption stands over the lines panel's "<city> Lines",
+         // and the computer-call button is lit the option buttons' green.
+         EXPECT_EQ(f.LineChangeFrame.Caption(), league::Trim(Team(1).City.str()) + " Line Changes");
+         EXPECT_EQ(f.CPUCommand.BackColor(), 49152);
          EXPECT_EQ(f.BalancedImage.Picture(), f.TeamImage[1].Picture());
          EXPECT_EQ(f.BalancedImage.Width(), f.BalancedImage.Height());
          // The redraw's last marker picture is the home goalie's: its height is
@@ -182,6 +186,7 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
          EXPECT_FALSE(f.PlayPotentialLabel.Visible());
          EXPECT_FALSE(f.ForwardsGrid.Enabled());
          EXPECT_FALSE(f.RollLinesCommand.Enabled());
+         EXPECT_EQ(f.LineChangeFrame.Caption(), "Line Changes Locked");
          EXPECT_EQ(f.RushImage.Picture(), f.TeamImage[1].Picture());
        }},
       {"attacking zone with play calls: the calls offered, the carrier's row selected", "OFFENSE-ZONE",
@@ -292,6 +297,38 @@ TEST_F(GameScreenPlayBox, ThePanelsShowWhatTheBoxDecided) {
     s.host.SyncAll();
     ASSERT_EQ(engine::Game().PlayBoxShown, 1);
     c.check();
+  }
+}
+
+// A person's line change is costed once from the potential the last play
+// left, however often the box is built again before the play (the options
+// window rebuilds it): a forward change in the own zone at even strength
+// takes 5.0 to 4.3, and 4.3 it stays.
+TEST_F(GameScreenPlayBox, ALineChangeIsCostedOnceWhenTheBoxIsBuiltAgain) {
+  ShownScreen s;
+  GameAt("DEFENSE-ZONE");
+  s.Show();
+  engine::GameState& g = engine::Game();
+  // Nobody tired or long on the ice: the box itself changes no line.
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 50; ++slot) {
+      g.Energy(side, slot) = 100;
+      g.ShiftSeconds(side, slot) = 0;
+    }
+  g.PlayCallValue = g.PlayCallValueBeforeChanges = 5.0;
+  engine::SetPlayBox();
+  ASSERT_EQ(g.PlayBoxShown, 1);
+  g.OnIce(1, 1) = SpareSkater[1];
+  engine::DetectLineChange();
+  EXPECT_DOUBLE_EQ(g.PlayCallValue, 4.3);
+  for (int rebuild = 1; rebuild <= 2; ++rebuild) {
+    SCOPED_TRACE(rebuild);
+    engine::ShownGame().RebuildBoxOnly = 1;
+    engine::SetPlayBox();
+    engine::ShownGame().RebuildBoxOnly = 0;
+    engine::DetectLineChange();  // the next click in the lines panel
+    EXPECT_DOUBLE_EQ(g.PlayCallValue, 4.3);
+    EXPECT_DOUBLE_EQ(g.PlayCallValueBeforeChanges, 5.0);
   }
 }
 

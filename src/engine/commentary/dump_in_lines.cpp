@@ -12,21 +12,22 @@ namespace {
 
 int Roll(int n) { return league::RandomInt(n); }
 
-// Draws before a chaser or defender draw gives up.
+// Draws before a defender draw gives up.
 constexpr int kMaxDraws = 1000;
 
-// A forward of PuckSide to chase the dump: the dumper only 1 time in 100;
-// 0 when no forward is on the ice.
+// A forward of PuckSide to chase the dump, drawn until one stands: the
+// dumper only 1 time in 100, also when he is the only forward. 0 when no
+// forward is on the ice, where no draw could stand.
 int DrawChaser() {
   const GameState& g = Game();
-  for (int tries = 0; tries < kMaxDraws; ++tries) {
+  if (g.OnIce(1, g.PuckSide) < 1 && g.OnIce(2, g.PuckSide) < 1 && g.OnIce(3, g.PuckSide) < 1) return 0;
+  for (;;) {
     const int pos = Roll(3);
     const int slot = g.OnIce(pos, g.PuckSide);
     const int keep = Roll(100);
     if (slot < 1 || (keep <= 99 && slot == g.CarrierSlot)) continue;
     return pos;
   }
-  return 0;
 }
 
 // A skater of OtherSide, a defenceman 9 times in 10; 0 when none is on the

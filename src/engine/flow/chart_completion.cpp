@@ -173,6 +173,9 @@ void CompleteChart() {
   g.ChartTurnover = 1000 - g.ChartShot - g.ChartAdvance - g.ChartPenaltyDefence - g.ChartPenaltyOffence -
                     g.ChartPenaltyBoth - g.ChartPass - g.ChartClear;
   if (g.IceState == "RUSH"sv && g.OddManRush == "1-0"sv) g.ChartShot = std::max(g.ChartShot, 950L);
+  // The shot's value out of 1000, which the shooter box shows as a band; a
+  // rebound's draw writes its own percent over it.
+  g.GoalChance = static_cast<int>(g.ChartShot);
 }
 
 void PickScreener() {

@@ -321,6 +321,9 @@ void AfterPlay() {
   if (league::RandomInt(35) == 1) g.OpenShotFlag = 1;
   CountAvailableSkaters();
   AdjustPlayPotential();
+  // The coming play's potential before any line change: a change is costed
+  // from it however often the box is built again before the play.
+  g.PlayCallValueBeforeChanges = g.PlayCallValue;
   g.PlayFromFaceoff = 1;
   g.PlayResultB = g.PlayResult;
   // The count above stands: the play's potential changes nothing it reads.

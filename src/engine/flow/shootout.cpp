@@ -402,16 +402,6 @@ void PenaltyShotCommandClicked() {
       }
     }
     if (goal) Bump(ScoringTeam(side).GoalsPenaltyShot(league::StatSetGame));
-    // The event log tells the penalty shot as it tells every shot on goal.
-    EventLogRow row;
-    row.Period = g.Period;
-    row.Time = clock;
-    row.Team = TrimmedTeamAbbrev(side);
-    row.Strength = "EV";
-    const std::string shooterName = ShortNameOf(side, g.ShooterSlot);
-    row.Kind = goal ? "GOAL" : "Shot";
-    row.Text = goal ? shooterName : shooterName + "(save-" + ShortNameOf(defending, goalie) + ")";
-    AddEventLogRow(row);
     if (goal) {
       if (g.Goals(side) <= 99) g.GoalScorers(side, g.Goals(side)) = g.ShooterSlot;
       league::Program().CurrentTeam = league::Program().GameTeam.at(static_cast<std::size_t>(side));

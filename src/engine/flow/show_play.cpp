@@ -93,6 +93,9 @@ void ShowPlayResult() {
   if (program.SideControl[1] == "C"sv && program.SideControl[2] == "C"sv && g.NoDisplay == 0 &&
       Screen().AwaitStartingLineups())
     return;
+  // Every play, shown or not, cuts off the last one's sounds: a goal song
+  // does not play on through a zoom.
+  Screen().StopSoundEffects();
   // The remembered play-box buttons stand enabled until the next box sets
   // them, and a computer call asked for a human side lasts one play.
   g.SavedRetreatEnabled = g.SavedShootEnabled = g.SavedPassEnabled = -1;

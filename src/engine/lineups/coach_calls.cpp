@@ -263,14 +263,12 @@ void CpuCoachTurn() {
   prog.SideSlot = g.PuckSide;
   const int opponent = Other(g.PuckSide);
   const std::string& state = g.IceState;
-  // A shot waits for the opponent's human only at this screen: on an
-  // internet host the other computer's coach sees the attempt in its play
-  // and has no continue of the host's to press; and when the call came from
-  // the other computer, the host's screen is covered on that side's turn,
-  // so its own human could not press it either.
+  // A shot waits for the opponent's human. On an internet host not when the
+  // other computer's side shoots: the host's screen is covered on that
+  // side's turn, so the continue could never be pressed.
   const bool opponentWatchesHere =
       prog.SideControl.at(static_cast<std::size_t>(opponent)) == "H"sv &&
-      !(league::HostsInternetGame() && (prog.RemoteSlot == opponent || prog.RemoteSlot == g.PuckSide));
+      !(league::HostsInternetGame() && prog.RemoteSlot == g.PuckSide);
   // The pictures and buttons go into the play box's panel.
   PlayBoxPanel& box = g.Panel;
   const bool display = g.NoDisplay == 0;

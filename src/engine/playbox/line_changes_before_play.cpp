@@ -157,8 +157,6 @@ void RefreshBeforeDecision() {
 void LineChangesBeforePlay() {
   GameState& g = G();
   const auto& control = league::Program().SideControl;
-  // The potential the box set: every line change of this box is costed from it.
-  g.PlayCallValueBeforeChanges = g.PlayCallValue;
   if (g.PlayResultB == "PENALTY"sv) {
     g.SideFlagD[1] = 0;
     g.SideFlagD[2] = 0;

@@ -382,8 +382,12 @@ void ContinueRoutine() {
   const bool display = g.NoDisplay != 1;
 
   if (Faceoff() && WordIs(g.PendingAction, "NONE")) {
+    if (Screen().Visible()) Screen().ShowCoachSettings();
     CountAvailableSkaters();
-    // The panel is kept alike shown or not (the play calls read it); only the redraw needs the screen.
+    // The panel is kept alike shown or not (the play calls read it); the
+    // screen draws it with the box. No full redraw here: it would show the
+    // power-play strip again while the lines are changed.
+    if (display) Screen().HidePowerPlayStrip();
     {
       PlayBoxPanel& p = g.Panel;
       const int side = g.PuckSide, opponent = g.OtherSide;
@@ -416,7 +420,6 @@ void ContinueRoutine() {
       caption.append(" make line changes.");
       p.PlayCallColourSide = side;
       prog.CurrentTeam = prog.GameTeam.at(static_cast<std::size_t>(side));
-      if (display) Screen().Refresh();
     }
   }
 
@@ -438,13 +441,14 @@ void ContinueRoutine() {
         prog.SideSlot = 2;
         prog.CurrentTeam = prog.GameTeam.at(2);
       }
+      // The phases redraw the markers and the lines only.
       if (display) {
-        Screen().Refresh();
+        Screen().RefreshIcePlayers();
         DisplayGameLines();
       }
       if (prog.SideControl.at(2) == "H"sv) break;
       AutoLineChange(2);
-      if (display) Screen().Refresh();
+      if (display) Screen().RefreshIcePlayers();
       continue;
     }
     if (Faceoff() && s.back() == '2') {
@@ -455,7 +459,7 @@ void ContinueRoutine() {
       // except in its own zone, where the call it gave before stands.
       if (s != "FACEOFF-DEFENSE-2-2"sv) g.FaceoffCalls(2) = g.PlayCall;
       if (display) {
-        Screen().Refresh();
+        Screen().RefreshIcePlayers();
         DisplayGameLines();
       }
       RunFaceoff();

@@ -77,7 +77,7 @@ struct PlayBoxPanel {
 struct PlayBoxState {
   int WatchedComputerGame = 0;  // both sides computer, watched: the play box runs plays itself
   int ShootingLevel = 5;        // 1..9, 5 neutral (aliases ShotQuality, SituationScale)
-  double PlayCallValue = 5;     // play potential 1..10
+  double PlayCallValue = 0;     // play potential 1..10; 0 until the first draw
   int PlayCallListEnabled = 1;  // the game screen's play-call list accepts calls
   Arr<int, 0, 6> AttackerSpot{};  // by ice position: 1 behind the net .. 5 point
   int SavedPassEnabled = 0, SavedShootEnabled = 0, SavedRetreatEnabled = 0;  // -1/0
@@ -91,7 +91,7 @@ struct PlayBoxState {
   int ComputerDecides = 0;       // 1 = the computer makes the coming call
   int PreviousComputerDecides = 0;
   int ShadowsLoaded = 0;         // the game plans' shadow set-ups copied for this game
-  double PlayCallValueBeforeChanges = 5;  // PlayCallValue as the box set it (alias BasePotential)
+  double PlayCallValueBeforeChanges = 5;  // PlayCallValue as the last play left it (alias BasePotential)
   int StartClicked = 0;                   // a watched game's Start was clicked
   int PaceResume = 0;            // the next call goes on after a watched game's pause window
   std::string PauseCaption;      // the watched game's PauseCommand: "Start", "Pause", "Continue"

@@ -726,6 +726,8 @@ void LineChangesAndBreakout() {
   if (g.BreakoutCallPending == 0 && WordIs(r, "TO-NEUTRAL")) DescribeCarryNeutral();
   if ((WordIs(g.IceState, "DEFENSE-ZONE") || WordIs(g.IceState, "NEUTRAL-ZONE")) && g.BreakoutDue == 0 &&
       g.BreakoutCallPending == 0 && !WordStarts(r, "TO-") && g.EmptyNetShot != 1 && !WordIn(r, "CLEAR", "ICING", "OFFSIDES", "NO-PLAY", "MOVE-UP", "NO-SHOT")) {
+    // The way out of the zone is told whole: its entry skips the entry test.
+    g.ZoneEntryForced = 1;
     DescribeBreakoutCall();
   }
   if (WordIn(r, "TO-DEFENSE", "TO-NEUTRAL", "CLEAR", "CLEAR-SAVE", "END")) g.BuildUpDue = 0;

@@ -62,8 +62,9 @@ int ThreeOnThreeFormation(int side) {
 
 // A goal, a penalty, a stoppage that penalised both sides, or a late
 // faceoff: the game is saved so it can be resumed from here. `client`: the
-// play was shown as an internet client's (the game is the host's, which keeps
-// it), also when the connection was lost while it was shown.
+// play was shown as an internet client's, also when the connection was lost
+// while it was shown. That game is the host's, of the host's league: saved
+// here it could be resumed and posted into this computer's league.
 void SaveAtTellingMoments(bool client) {
   const engine::GameState& g = engine::Game();
   if (client) return;
@@ -349,7 +350,6 @@ void ShowPlayOnScreen() {
   v.LastDrawnZone.clear();
   // The lines' waits let a lost connection clear the roles mid-play.
   const bool client = program.InternetClient == "Y";
-  StopSoundEffects();
   f.SetEnabled(false);
   f.PlayCallFrame.SetVisible(false);
 

@@ -22,7 +22,8 @@ namespace gamescreen {
 
 namespace {
 
-// Continue while it resumes a held play, and the option buttons.
+// Continue while it resumes a held play, the computer-call button before a
+// decision, and the option buttons.
 constexpr long kOptionGreen = ui::RGB(0, 192, 0);
 
 using engine::Game;
@@ -179,7 +180,7 @@ void QvGamescreen::ShowPlayBox() {
   TimeoutCommand.SetEnabled(faceoff && (g.PuckSide == 1 || g.PuckSide == 2) ? g.StepValues(g.PuckSide) != 0
                                                                            : p.TimeoutEnabled == 1);
   PullGoalieCommand.SetEnabled(p.PullGoalieEnabled == 1);
-  CPUCommand.SetBackColor(p.CpuCommandGreen == 1 ? ui::vbGreen : ui::vbButtonFace);
+  CPUCommand.SetBackColor(p.CpuCommandGreen == 1 ? kOptionGreen : ui::vbButtonFace);
   // Lit again before a decision, it takes clicks again; only the panel of a
   // penalty shot or a shootout attempt keeps it locked.
   const std::string& shown = View().DisplayState;
@@ -269,9 +270,11 @@ void QvGamescreen::ShowPlayBox() {
   if (!g.PauseCaption.empty()) PauseCommand.SetCaption(g.PauseCaption);
   PauseCommand.SetBackColor(g.PauseCaption == "Pause" ? ui::vbRed : ui::vbGreen);
 
+  // The lines panel first, as the box's stages follow its redraw: the box's
+  // lock and caption stand over its "<city> Lines".
+  ShowLinesPanel();
   LineChangeFrame.SetVisible(p.LineChangeFrameVisible == 1 && g.IceState != "SHOOTOUT");
   LineChangeFrame.SetEnabled(p.LineChangeFrameEnabled == 1);
-  // The lines panel, drawn next, locks them again while a play moves.
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ForwardsGrid, &DefensemenGrid, &ForwardsGridHeader,
                                                             &DefensemenGridHeader, &CancelLineChangesCommand,
                                                             &RollLinesCommand})
@@ -279,7 +282,6 @@ void QvGamescreen::ShowPlayBox() {
   if (!p.LineChangeFrameCaption.empty()) LineChangeFrame.SetCaption(p.LineChangeFrameCaption);
   LineChangeLabel.SetCaption(p.LineChangeLabelCaption);
   LineChangeLabel.SetVisible(p.LineChangeLabelVisible == 1);
-  ShowLinesPanel();
 }
 
 void QvGamescreen::ShowLinesPanel() {

@@ -195,6 +195,12 @@ void GameScreenPort::PlaySound(int soundCode) {
   PlaySoundEffect();
 }
 
+void GameScreenPort::StopSoundEffects() { gamescreen::StopSoundEffects(); }
+
+void GameScreenPort::RefreshIcePlayers() {
+  if (GameScreenExists()) gamescreen::RefreshIcePlayers();
+}
+
 void PlayRecording::ListOnConsole() {
   if (season::QVAUTOPLAY* console = LiveConsole()) ListPlayOnConsole(*console);
 }

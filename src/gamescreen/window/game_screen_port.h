@@ -44,6 +44,8 @@ class GameScreenPort : public engine::ScreenPort {
   void StopPlateTimer() override;
   void Beep() override;
   void PlaySound(int soundCode) override;
+  void StopSoundEffects() override;
+  void RefreshIcePlayers() override;
 };
 
 class PlayRecording : public engine::PlayRecordPort {

@@ -171,15 +171,19 @@ void QvGamescreen::DisplayStartingLineupPicture() {
     // The photo. An unusable name (a missing file too) is replaced in the
     // player by the default name, which the next presentation judges; this
     // one shows the generic picture.
+    // The file is found whatever the letter case of its name, as every
+    // window finds a photo.
     const std::string photo = p.PhotoFile.str();
+    const bool usable = UsablePhotoName(photo);
+    const std::filesystem::path file =
+        usable ? league::ResolveName(league::ToPath(prog.PhotoFolder), Trim(photo)) : std::filesystem::path();
     std::error_code missing;
-    if (!UsablePhotoName(photo) ||
-        !std::filesystem::exists(league::ToPath(prog.PhotoFolder) / Trim(photo), missing)) {
+    if (!usable || !std::filesystem::exists(file, missing)) {
       p.PhotoFile = DefaultPhotoName(p);
-    } else if (MediaFileOfSize(prog.PhotoFolder, Trim(photo), 20)) {
+    } else if (std::error_code ec; std::filesystem::file_size(file, ec) >= 20 && !ec) {
       // A file that cannot be read as a picture gives the generic one.
       try {
-        StartingImage[m].SetPicture(ui::LoadPicture((league::ToPath(prog.PhotoFolder) / Trim(photo)).string()));
+        StartingImage[m].SetPicture(ui::LoadPicture(file.string()));
         StartingImage[m].SetVisible(true);
       } catch (const ui::ControlError&) {
       }
@@ -204,6 +208,10 @@ void QvGamescreen::DisplayStartingLineupPicture() {
       UniformImage[side].SetVisible(true);
     }
   }
+  // The uniform step leaves the side slot past the last side and the home
+  // team current.
+  prog.SideSlot = 3;
+  prog.CurrentTeam = prog.GameTeam.at(2);
   StartingTeamImage[2].SetLeft(StartingImage[11].Left() + StartingImage[11].Width() - StartingTeamImage[2].Width());
   StartingFrame[1].SetVisible(true);
   StartingFrame[0].SetVisible(true);

@@ -131,7 +131,10 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   players::SetPlayerCardWindow([&](const players::CardContext& c) { cards.push_back(c); });
   league::ProgramState& program = league::Program();
   program.SideSlot = 0;
-  program.GameTeam[1] = 3;  // the team slot 1 last showed
+  // The team slot 1 last showed: another than the listed player's.
+  const int lastShown =
+      app::OpeningNews().Players.PlayerDatabase[static_cast<std::size_t>(entry)].TeamCode == 3 ? 2 : 3;
+  program.GameTeam[1] = lastShown;
   program.CurrentTeam = 0;
   program.FormModeA = 4;  // an earlier window's list: the card gets none
   window.Llab[playerLabel + 3].UserClick();  // the games cell of the same row
@@ -152,7 +155,7 @@ TEST_F(OpeningScreenSeasonTest, EveryPagePaintsAndItsLinksOpen) {
   EXPECT_EQ(cards[0].ReadOnly, listed.TeamCode == 777);  // a combined entry is only shown
   // Slot 1's team and the current team are both the player's team code,
   // whatever it is (a combined entry's 777 too), not the team slot 1 held.
-  ASSERT_NE(listed.TeamCode, 3);
+  ASSERT_NE(listed.TeamCode, lastShown);
   EXPECT_EQ(program.CurrentTeam, listed.TeamCode);
   EXPECT_EQ(program.GameTeam[1], listed.TeamCode);
   EXPECT_EQ(program.SideSlot, 1);

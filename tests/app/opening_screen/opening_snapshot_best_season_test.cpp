@@ -178,9 +178,31 @@ TEST_F(SnapshotBestSeasonTest, ReplayStatisticsPaintBothPagesAndTheirLinksOpen) 
   // team kept with their all-star entry.
   const reports::RankEntry& secondD = table.Slots[4][2];
   ASSERT_GT(secondD.PlayerRecordNumber, 0);
+  // The favourite: another team, one whose record keeps him the second
+  // defenceman once his entry names it (the all-star score weighs the
+  // team's record).
+  auto staysSecond = [&](int t) {
+    const fs::path path = league::ToPath(league::Program().LeagueFolder) / league::PlayersFileName;
+    const auto stamp = fs::last_write_time(path);
+    league::PlayerRecord record;
+    {
+      league::RecordFile file(path, league::PlayerRecordLength);
+      league::GetPlayer(file, secondD.PlayerRecordNumber, record);
+      league::PlayerRecord trial = record;
+      trial.TeamCode = static_cast<league::Integer>(t);
+      file.Put(secondD.PlayerRecordNumber, trial);
+    }
+    const bool stays = reports::AllStarTeams().Slots[4][2].PlayerRecordNumber == secondD.PlayerRecordNumber;
+    {
+      league::RecordFile file(path, league::PlayerRecordLength);
+      file.Put(secondD.PlayerRecordNumber, record);
+    }
+    fs::last_write_time(path, stamp);
+    return stays;
+  };
   int favourite = 0;
   for (int t = 1; t <= league::MaxTeams && favourite == 0; ++t)
-    if (league::Teams().LeagueTeams[t].InUse == 1 && secondD.TeamNumber != t) favourite = t;
+    if (league::Teams().LeagueTeams[t].InUse == 1 && secondD.TeamNumber != t && staysSecond(t)) favourite = t;
   ASSERT_NE(favourite, 0);
   league::Rules().FavoriteTeams[favourite] = 1;
   league::SaveRules();

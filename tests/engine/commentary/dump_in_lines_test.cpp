@@ -105,6 +105,34 @@ TEST_F(DumpInLinesTest, OutletToldOnlyWhenTheGoaliePlaysTheDump) {
   }
 }
 
+// The dumper alone up front: the chaser draw goes on until his 1 in 100
+// stands, however many draws that takes (here past a thousand).
+TEST_F(DumpInLinesTest, TheOnlyForwardChasesHisOwnDump) {
+  GameState& g = Game();
+  g.OnIce(1, 1) = g.OnIce(3, 1) = 0;  // Tarvo (slot 7) at centre only
+  g.PlayResult = "TO-NEUTRAL";
+  for (int thrownBack : {0, 1, 1500}) {
+    SCOPED_TRACE(thrownBack);
+    g.PlayTextCount = 0;
+    g.NewCarrierSlot = 0;
+    std::vector<float> dice;
+    for (int i = 0; i < thrownBack; ++i) {
+      // An empty wing, or the dumper on a keep of 99 (the bound: thrown back).
+      const bool wing = i % 2 == 0;
+      dice.push_back(Roll(wing ? 1 : 2, 3));
+      dice.push_back(Roll(wing ? 100 : 99, 100));
+    }
+    for (float d : {Roll(2, 3), Roll(100, 100), Roll(50, 100), Roll(60, 85), Roll(50, 100), Roll(50, 100),
+                    Roll(2, 12), Roll(2, 10)})
+      dice.push_back(d);
+    ScriptedRandom script(dice);
+    DescribeDumpAndChase();
+    EXPECT_EQ(Lines(), (Strings{"shot in by Tarvo", "Tarvo hustles to get it back"}));
+    EXPECT_EQ(g.NewCarrierSlot, 7);
+    EXPECT_EQ(script.Used(), dice.size());
+  }
+}
+
 TEST_F(DumpInLinesTest, DrawsEndWhenNobodyIsOnTheIce) {
   GameState& g = Game();
   for (int pos = 1; pos <= 5; ++pos) g.OnIce(pos, 1) = g.OnIce(pos, 2) = 0;

@@ -457,6 +457,7 @@ TEST_F(ChartTest, ShootCallInATiedPlayoffGameGoesAboveThousand) {
   EXPECT_EQ(g.ChartShot, 1310);  // 1092 x 1.2
   flow::CompleteChart();
   EXPECT_EQ(g.ChartShot, 1000);
+  EXPECT_EQ(g.GoalChance, 1000);  // the shot value the shooter box reads
   EXPECT_GT(g.ChartGoal + g.ChartSave + g.ChartMiss, 1000);
   EXPECT_EQ(g.ChartTurnover, 0);
   RollOutcomeChart();

@@ -470,6 +470,37 @@ TEST_F(RunPlayTest, ForecheckPressureBoundsAndFailedBreakout) {
 
 // Every player's energy is restored at the first play of a period and of
 // an overtime period, not at the second.
+// A new game's potential is 0 until its first draw: a play from a back zone
+// draws it before its chart, a rush does not. After the play the potential
+// drawn for the coming one is also the one its line changes are costed from.
+TEST_F(RunPlayTest, ThePotentialIsZeroUntilTheFirstDraw) {
+  struct AtTheRoll : PlayObserver {
+    double potential = -1;
+    void PlayStarting() override { potential = Game().PlayCallValue; }
+  } roll;
+  for (const char* state : {"NEUTRAL-ZONE", "DEFENSE-ZONE", "RUSH"}) {
+    SCOPED_TRACE(state);
+    ResetGameState();
+    SetUp();
+    GameState& g = Game();
+    EXPECT_EQ(g.PlayCallValue, 0);
+    g.IceState = state;
+    g.PlayCall = std::string_view(state) == "RUSH" ? "RUSH" : "BALANCED";
+    SetPlayObserver(&roll);
+    league::ScriptedRandom dice({}, true);
+    RunPlay();
+    SetPlayObserver(nullptr);
+    if (std::string_view(state) == "RUSH") {
+      EXPECT_EQ(roll.potential, 0);
+    } else {
+      EXPECT_GE(roll.potential, 1);
+      EXPECT_LE(roll.potential, 10);
+    }
+    EXPECT_GE(g.PlayCallValue, 1);
+    EXPECT_EQ(g.PlayCallValueBeforeChanges, g.PlayCallValue);
+  }
+}
+
 TEST_F(RunPlayTest, EnergyRestoredAtAPeriodStart) {
   GameState& g = Game();
   g.SkipShooterList = 1;

@@ -90,6 +90,44 @@ TEST_F(ShowPlayTest, TheScreenFindsTheCallsAndTheyGoAfterThePlay) {
 
 // The engine's half counts no play: a play is counted where it is shown
 // (the screen's log of it), so a play without display or zoomed past is not.
+// Every play stops the last one's sounds, shown or not (a zoom, a game
+// without display); only a computer game's play held while its starting
+// lineups are up returns before.
+TEST_F(ShowPlayTest, EveryPlayStopsTheSoundEffects) {
+  struct Sounds : CallsSeen {
+    int stops = 0;
+    bool lineupsUp = false;
+    void StopSoundEffects() override { ++stops; }
+    bool AwaitStartingLineups() override { return lineupsUp; }
+  } sounds;
+  SetScreenPort(&sounds);
+  const struct {
+    const char* what;
+    const char* pending;
+    int noDisplay;
+    bool computers, lineupsUp;
+    int stops;
+  } cases[] = {
+      {"shown", "NONE", 0, false, false, 1},
+      {"a zoom", "End 1st Period", 0, false, false, 1},
+      {"no display", "NONE", 1, false, false, 1},
+      {"the lineups up in a computer game", "NONE", 0, true, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sounds.stops = 0;
+    sounds.lineupsUp = c.lineupsUp;
+    const char* coach = c.computers ? "C" : "H";
+    league::Program().SideControl = {"", coach, coach};
+    Game().PendingAction = c.pending;
+    Game().NoDisplay = c.noDisplay;
+    Arrange();
+    ShowPlayResult();
+    EXPECT_EQ(sounds.stops, c.stops);
+  }
+  SetScreenPort(&screen);
+}
+
 TEST_F(ShowPlayTest, OnlyTheScreenCountsAShownPlay) {
   const struct {
     const char* name;

@@ -605,14 +605,15 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
   EXPECT_EQ(g().Panel.ShootoutContinuePicture, 1);
   EXPECT_EQ(g().CoachPanel.ShootoutContinueCaption, "Port Merrow\rPenalty Shot");
 
-  // On an internet host whose human opponent coaches from the other
-  // computer, which has no continue of this screen to press, the shot and
-  // a shootout attempt are taken at once; nor does the host's own human
-  // wait behind it when the attempt is the other computer's call (slot 1,
-  // the shooter's): the host's play box is covered on that side's turn.
+  // On an internet host the attempt waits as well when the human opponent
+  // is the other computer's (slot 2): the host's own coach, whose turn it
+  // is, presses Continue. When the other computer's side shoots (slot 1,
+  // the shooter's) the host's play box is covered on that side's turn, so
+  // nobody could press it: the attempt is taken at once.
   league::Program().InternetHost = "Y";
   for (int remote : {2, 1}) {
     league::Program().RemoteSlot = remote;
+    const bool waits = remote == 2;
     for (const char* state : {"PENALTY-SHOT", "SHOOTOUT"}) {
       SCOPED_TRACE(std::string(state) + " remote " + std::to_string(remote));
       g().Panel.ShootoutContinuePicture = 0;
@@ -620,10 +621,14 @@ TEST_F(CoachTest, CoachTurnDecidesBeforeItActs) {
       g().IceState = state;
       g().PlayResult = "X";
       CpuCoachTurn();
-      EXPECT_EQ(g().Panel.ShootoutContinuePicture, 0);
-      // The attempt ran (the penalty shot of this fixture has no shooter).
+      EXPECT_EQ(g().Panel.ShootoutContinuePicture, waits ? 1 : 0);
+      // The attempt ran (the penalty shot of this fixture has no shooter),
+      // or waits untaken.
       if (std::string_view(state) == "SHOOTOUT") {
-        EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
+        if (waits)
+          EXPECT_EQ(g().PlayResult, "X");
+        else
+          EXPECT_TRUE(g().PlayResult.starts_with("SHOOTOUT-")) << g().PlayResult;
       }
     }
   }

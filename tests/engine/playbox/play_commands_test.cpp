@@ -194,11 +194,12 @@ TEST_F(CommandsTest, ShootoutChanceIsHeldBetweenItsBounds) {
   }
 }
 
-// A penalty shot in the game is a shot on goal: the books and the event log
-// both count it, a goal as a GOAL row, a save as a save row. A goal is the
-// team's penalty-shot goal of the game and ends the goalie's run of saves;
-// a save adds to the run, in his record and in the game.
-TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
+// A penalty shot in the game is a shot on goal in the books, and no row of
+// the event log nor a play of the count: a goal is told by its "PN" line of
+// the scoring summary. A goal is the team's penalty-shot goal of the game
+// and ends the goalie's run of saves; a save adds to the run, in his record
+// and in the game.
+TEST_F(CommandsTest, PenaltyShotIsCountedNotLogged) {
   const int shooter = g().OnIce(1, 1), goalie = g().OnIce(6, 2);
   teams::Weights().PlayerShortNames(1, shooter) = "Shooter";
   teams::Weights().PlayerShortNames(2, goalie) = "Keeper";
@@ -214,6 +215,8 @@ TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
     g().ShotsOnGoal.Fill(0);
     g().ScoringPlayText.clear();
     g().PlayCount = 0;
+    g().ScoringSummaryLines.clear();
+    g().ScoringSummaryCount = 0;
     g().ShooterSlot = shooter;
     g().PuckSide = 1;
     g().StopRequest = 1;  // the play box after it returns at once
@@ -223,10 +226,10 @@ TEST_F(CommandsTest, PenaltyShotIsCountedAndLogged) {
     g().StopRequest = 0;
     EXPECT_EQ(g().ShotsOnGoal(1), 1);
     EXPECT_EQ(g().Goals(1), scores ? 1 : 0);
-    ASSERT_GE(g().PlayCount, 1);
-    const EventLogRow& row = g().ScoringPlayText.at(static_cast<std::size_t>(g().PlayCount));
-    EXPECT_EQ(row.Kind, scores ? "GOAL" : "Shot");
-    EXPECT_EQ(row.Text, scores ? "Shooter" : "Shooter(save-Keeper)");
+    EXPECT_EQ(g().PlayCount, 0);
+    EXPECT_TRUE(g().ScoringPlayText.empty());
+    ASSERT_EQ(g().ScoringSummaryCount, scores ? 1 : 0);
+    if (scores) EXPECT_NE(g().ScoringSummaryLines.back().find("  PN  "), std::string::npos);
     EXPECT_EQ(team.GoalsPenaltyShot(3), scores ? 1 : 0);
     EXPECT_EQ(team.GoalsPenaltyShot(2), 7);  // the season's count waits for the posting
     EXPECT_EQ(keeper.SaveStreak, scores ? 0 : 12);
@@ -541,6 +544,38 @@ TEST_F(CommandsTest, TheFaceoffProtocolWaitsOnlyForAHumanHomeSide) {
     EXPECT_EQ(g().TurnSide, 2);
     EXPECT_EQ(g().PuckSide, 2);
   }
+}
+
+// Before a faceoff shown on the screen the box is prepared with the coach
+// panel redrawn and the power-play strip hidden, and the phases redraw the
+// markers and the lines only: no full redraw, which would show the strip
+// again while the home side changes its lines.
+TEST_F(CommandsTest, TheFaceoffPhasesRedrawOnlyTheMarkersAndTheLines) {
+  struct Drawn : ScreenPort {
+    int full = 0, markers = 0, stripHidden = 0, coach = 0;
+    bool Visible() const override { return true; }
+    void Refresh() override { ++full; }
+    void RefreshIcePlayers() override { ++markers; }
+    void HidePowerPlayStrip() override { ++stripHidden; }
+    void ShowCoachSettings() override { ++coach; }
+  } screen;
+  SetScreenPort(&screen);
+  league::Program().SideControl = {"C", "C", "H"};
+  g().NoDisplay = 0;
+  g().GameOver = "N";
+  g().PendingAction = "NONE";
+  g().IceState = "FACEOFF-CENTER-1";
+  g().PuckSide = 2;
+  g().OtherSide = 1;
+  g().InPenaltyBox(2, g().OnIce(2, 2)) = 1;  // a power play for the visitors
+  const bool played = StartsPlay([] { ContinueRoutine(); });
+  SetScreenPort(nullptr);
+  EXPECT_FALSE(played);
+  EXPECT_EQ(g().IceState, "FACEOFF-CENTER-2");
+  EXPECT_EQ(screen.full, 0);
+  EXPECT_GE(screen.markers, 1);
+  EXPECT_EQ(screen.stripHidden, 1);
+  EXPECT_EQ(screen.coach, 1);
 }
 
 // An internet client runs nothing of the routine: the host gets "CONTINUE".

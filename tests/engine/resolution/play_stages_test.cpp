@@ -914,6 +914,49 @@ TEST_F(PlayStagesTest, BreakoutChanceByTheResult) {
   }
 }
 
+// The zone-exit call of a back zone (no breakout call due, none told) tells
+// its zone entry without the entry test: in the period's last seconds, with
+// a delayed penalty up or the other net empty. A breakout call that was due
+// keeps the test.
+TEST_F(PlayStagesTest, TheZoneExitCallSkipsTheEntryTest) {
+  struct Case {
+    const char* what;
+    int clock, delayed, otherPulled;
+    bool due;  // a breakout call due: the one of its own step, with the test
+    int entries;
+  };
+  const Case cases[] = {
+      {"mid-period", 600, 0, 0, false, 1},
+      {"3 seconds left", 3, 0, 0, false, 1},
+      {"a delayed penalty up", 600, 1, 0, false, 1},
+      {"the other net empty", 600, 0, 1, false, 1},
+      {"3 seconds left, the call due", 3, 0, 0, true, 0},
+      {"mid-period, the call due", 600, 0, 0, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto& g = Game();
+    g.IceState = g.PlayIceState = "DEFENSE-ZONE";
+    g.PlayResult = "MISS";
+    g.PlayCall = "SKATE/PASS";  // no dump: the call is a zone entry
+    g.QuickStrike = 1;          // no breakout text
+    g.BreakoutCallPending = c.due ? 1 : 999;
+    g.ClockSeconds = c.clock;
+    g.DelayedPenalty = c.delayed;
+    g.PlaySideTable[2] = c.otherPulled;
+    g.ZoneEntryForced = g.ZoneEntryDone = g.BreakoutCallDone = 0;
+    ScriptedRandom script({}, true);
+    LineChangesAndBreakout();
+    EXPECT_EQ(g.ZoneEntryForced, c.due ? 0 : 1);
+    EXPECT_EQ(g.ZoneEntryDone, c.entries);
+    int marked = 0;
+    for (int n = 1; n <= g.PlayTextCount; ++n)
+      if (g.SlotFlagC[n] == 3) ++marked;
+    EXPECT_EQ(marked, c.entries);
+  }
+}
+
 // A penalty on a side that has just changed is now and then too many men on
 // the ice: a d100 of at most 20 makes it a bench minor, served by the
 // forward on the ice with the lowest rating (the first of equals), or with

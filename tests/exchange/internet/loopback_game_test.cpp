@@ -16,6 +16,7 @@
 
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
+#include "engine/play_observer.h"
 #include "engine/headless_game.h"
 #include "engine/playbox/play_commands.h"
 #include "engine/playbox/playbox.h"
@@ -129,7 +130,18 @@ TEST_F(LoopbackGameTest, CallsFromTheOtherEndPlayTheHostsGameToItsEnd) {
   ASSERT_EQ(TheSession().CurrentRole(), Role::Host);
   StartHostedGame();
   engine::GameState& g = engine::Game();
-  PumpUntil([&] { return g.GameOver == "Y"; });
+  // The host's attempt of a shootout or a penalty shot against the other
+  // computer's coach waits for the host's own "1-Continue".
+  PumpUntil([&] {
+    if (g.Panel.ShootoutContinuePicture == 1) {
+      g.Panel.ShootoutContinuePicture = 0;
+      if (g.IceState == "SHOOTOUT")
+        engine::ShootoutCommandClicked();
+      else if (g.IceState == "PENALTY-SHOT")
+        engine::PenaltyShotCommandClicked();
+    }
+    return g.GameOver == "Y";
+  });
   ASSERT_TRUE(TheSession().Connected()) << lost;
   EXPECT_EQ(g.GameOver, "Y") << g.IceState << ", period " << g.Period << ", " << g.ClockSeconds << " s left";
   EXPECT_GT(calls, 50);
@@ -243,12 +255,20 @@ TEST_F(LoopbackGameTest, TheClientsPlayWordsRunAPlay) {
     }
     ASSERT_FALSE(lastBox.substr(0, 40).starts_with("FACEOFF"));
     ASSERT_EQ(static_cast<unsigned char>(lastBox[54]), 2);
-    const int plays = g.PlayCount, before = boxes;
+    // A play ran: not every play writes a row of the event log.
+    struct Plays : engine::PlayObserver {
+      int ended = 0;
+      void PlayEnded() override { ++ended; }
+    } plays;
+    const int before = boxes;
     const std::string box = lastBox;
+    engine::PlayObserver* previous = engine::ActivePlayObserver();
+    engine::SetPlayObserver(&plays);
     Call(word);
     PumpUntil([&] { return boxes > before && lastBox != box; });
+    engine::SetPlayObserver(previous);
     ASSERT_TRUE(TheSession().Connected()) << lost;
-    EXPECT_GT(g.PlayCount, plays);
+    EXPECT_GT(plays.ended, 0);
   }
 }
 

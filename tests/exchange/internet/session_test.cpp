@@ -250,6 +250,9 @@ TEST_F(HostSessionTest, HostilePeerIsRefusedAndTheGameStaysAsItWas) {
     if (c.acceptFirst) Accept();
     LiveGame(c.turnSide);
     engine::Game().Forecheck[2] = 1;
+    // A potential drawn already: a new game's 0, before its first draw, is
+    // the engine's own and no refused value.
+    engine::Game().PlayCallValue = 5;
     const engine::GameState before = engine::Game();
     Send(c.bytes());
     if (c.closeAfter) {

@@ -2447,7 +2447,7 @@ TEST_F(StartedGameTest, NoEmptyNetCallOutlastsThePeriodItWasOfferedIn) {
 TEST_F(StartedGameTest, ARunAheadWaitsForTheStartingLineupsAndTheirHideRunsItOn) {
   GameState& g = Game();
   int checked = 0;
-  for (const unsigned seed : {4u, 6u, 9u})
+  for (const unsigned seed : {4u, 6u, 9u, 12u})
     for (const int item : {1, 4, 5, 9, 11}) {
       SCOPED_TRACE(std::to_string(seed) + " " + engine::ZoomCaption(item));
       OpenAtFirstDecision(seed);
@@ -2510,7 +2510,7 @@ TEST_F(StartedGameTest, AfterAZoomTheLinesPanelNamesThePlayersOnTheIce) {
           << when << " position " << k << " at " << Course();
     }
   };
-  for (const unsigned seed : {4u, 6u, 9u})
+  for (const unsigned seed : {4u, 6u, 9u, 12u})
     for (const int item : {1, 4, 5, 9, 11}) {
       SCOPED_TRACE(std::to_string(seed) + " " + engine::ZoomCaption(item));
       OpenAtFirstDecision(seed);
@@ -2579,7 +2579,10 @@ TEST_F(StartedGameTest, ThePlayByPlayHeaderShowsTheCallOfThePlay) {
     SCOPED_TRACE(r.zone + " " + r.call + ": " + r.header);
     ASSERT_EQ(r.header.rfind(lead, 0), 0u);
     const std::string shown = r.header.substr(lead.size(), r.header.rfind(" (") - lead.size());
-    if (r.side == 2) {
+    // A neutral-zone call in the own zone is none of the person's buttons
+    // there: the computer chose it for him ("CPU" at the continue box).
+    const bool handed = r.zone == "DEFENSE-ZONE" && (r.call == "DUMP/CHASE" || r.call == "SKATE/PASS");
+    if (r.side == 2 && !handed) {
       // The person's breakout and zone-entry buttons.
       if (r.call != "BALANCED" && r.call != "SAFE" && r.call != "AGGRESSIVE" && r.call != "CLEAR" &&
           r.call != "DUMP/CHASE" && r.call != "SKATE/PASS")

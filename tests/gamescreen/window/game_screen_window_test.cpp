@@ -1031,6 +1031,10 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
                    w.StartingPlayerText[5].Left() + w.StartingPlayerText[5].Width());
   EXPECT_EQ(w.StartingPlayerText[5].Caption().substr(0, 1), "\r");
   EXPECT_EQ(engine::ShownGame().PregameLineupsShown, "Y");
+  // The uniforms' step leaves the side slot past the last side and the home
+  // team current.
+  EXPECT_EQ(league::Program().SideSlot, 3);
+  EXPECT_EQ(league::Program().CurrentTeam, league::Program().GameTeam.at(2));
 
   // An unusable photo name: the generic picture this time, and the player's
   // photo field takes the default name, which the next presentation shows.
@@ -1043,16 +1047,19 @@ TEST_F(GameScreenWindowTest, StartingLineupPanelAtItsDesignPlacesWithItsColumnsA
   const std::string file = (root / "PlayerPhotos" / "Kestrel_Pim.jpg").string();
   // A usable name whose file is missing counts as unusable. A file of 19
   // bytes is no picture, but its usable name is kept; one of 20 is shown.
-  struct Case { const char* stored; int bytes; const char* storedAfter; };
+  // A file whose name differs from the stored one only in letter case is
+  // found, as every window finds a photo.
+  struct Case { const char* stored; int bytes; const char* storedAfter; const char* onDisk = nullptr; };
   for (const Case& c : {Case{"", -1, "Kestrel_Pim.jpg"}, Case{"Pim_Kestrel_gone.jpg", -1, "Kestrel_Pim.jpg"},
                         Case{"Pim_Kestrel_19.jpg", 19, "Pim_Kestrel_19.jpg"},
                         Case{"Pim_Kestrel_20.jpg", 20, "Pim_Kestrel_20.jpg"},
                         Case{"Pim..Kestrel.jpg", 20, "Pim..Kestrel.jpg"},
+                        Case{"PIM_KESTREL_CASE.JPG", 20, "PIM_KESTREL_CASE.JPG", "pim_kestrel_case.jpg"},
                         // 40 bytes that hold no picture: the generic one, the name kept.
                         Case{"Pim_Kestrel_bad.jpg", 40, "Pim_Kestrel_bad.jpg"}}) {
     SCOPED_TRACE(c.stored);
     player.PhotoFile = c.stored;
-    const auto own = root / "PlayerPhotos" / c.stored;
+    const auto own = root / "PlayerPhotos" / (c.onDisk ? c.onDisk : c.stored);
     if (c.bytes >= 0) std::ofstream(own, std::ios::binary) << testing_support::PictureBytes(static_cast<std::size_t>(c.bytes));
     const bool readable = c.bytes >= 20 && c.bytes != 40;
     if (c.bytes == 40) host.unreadablePictures.push_back(own.string());
