@@ -8,7 +8,6 @@
 namespace ui {
 
 namespace {
-int depth = 0;
 unsigned long lastEvent = 0, currentEvent = 0;
 
 void Report(const std::string& text) {
@@ -17,16 +16,11 @@ void Report(const std::string& text) {
 }  // namespace
 
 void Dispatch(const std::function<void()>& handler) {
-  struct Depth {
+  // Each event, nested ones too, gets a number of its own while it runs.
+  struct EventNumber {
     unsigned long outer = currentEvent;
-    Depth() {
-      ++depth;
-      currentEvent = ++lastEvent;
-    }
-    ~Depth() {
-      --depth;
-      currentEvent = outer;
-    }
+    EventNumber() { currentEvent = ++lastEvent; }
+    ~EventNumber() { currentEvent = outer; }
   } guard;
   try {
     handler();
@@ -37,7 +31,6 @@ void Dispatch(const std::function<void()>& handler) {
   }
 }
 
-int DispatchDepth() { return depth; }
 
 unsigned long CurrentEventNumber() { return currentEvent; }
 

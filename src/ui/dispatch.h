@@ -9,8 +9,6 @@ namespace ui {
 
 void Dispatch(const std::function<void()>& handler);
 
-// How many events are running now (nested through modal windows and DoEvents).
-int DispatchDepth();
 
 // The number of the innermost event running now: each event gets a new one
 // (0 while none runs).
