@@ -152,7 +152,7 @@ bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
   return Posted(game, message);
 }
 
-bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
+bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message, const std::function<void()>& setUpDone) {
   if (!LeagueTakesPostings(message)) return false;
   league::ProgramState& program = league::Program();
   const int visitors = program.GameTeam[1], home = program.GameTeam[2];
@@ -163,7 +163,7 @@ bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
   const int before = league::Playoffs().Bracket.TeamAWins[program.PlayoffSeries] +
                      league::Playoffs().Bracket.TeamBWins[program.PlayoffSeries];
   try {
-    if (!engine::PlayGameWithoutDisplay(visitors, home).Finished) {
+    if (!engine::PlayGameWithoutDisplay(visitors, home, setUpDone).Finished) {
       message = "The playoff game did not come to an end and was not posted.";
       return false;
     }
