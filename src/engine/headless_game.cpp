@@ -51,9 +51,10 @@ void PrepareNewGame(int visitors, int home, const std::string& visitorsControl, 
   InitNewGame();
 }
 
-HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home) {
+HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home, const std::function<void()>& setUpDone) {
   league::ProgramState& program = league::Program();
   PrepareNewGame(visitors, home, "C", "C");
+  if (setUpDone) setUpDone();
   if (PlayObserver* observer = ActivePlayObserver()) observer->GameStarting();
   GameState& g = Game();
   g.NoDisplay = 1;

@@ -3,6 +3,7 @@
 // the tests run. The game ends with its final state in Game().
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -17,7 +18,7 @@ struct HeadlessGameResult {
 // the game state, starts the game and runs the play box until the game is
 // over. Both sides are computer-coached and nothing is shown. The dice are
 // the program's: seed them first for a reproducible game.
-HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home);
+HeadlessGameResult PlayGameWithoutDisplay(int visitors, int home, const std::function<void()>& setUpDone = {});
 
 // A new game between the two teams as the launchers prepare it: the teams
 // loaded for a game not yet under way with the given controls ("C" the

@@ -9,7 +9,7 @@ namespace gamescreen {
 
 using league::GenericPicture;
 using league::GenericTeamPicture;
-using league::IsBareFileName;
+using league::IsPlainFileName;
 using league::kAnyPictureRule;
 using league::MediaPicture;
 using league::PictureRule;

@@ -91,7 +91,7 @@ std::string FileNameSafe(std::string_view text) {
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     if (c < 0x20 || c == 0x7F) continue;
-    if (std::string_view("\\/:*?\"<>|").find(ch) != std::string_view::npos) continue;
+    if (ch == '\\' || ch == '/') continue;
     out += ch;
   }
   return out;

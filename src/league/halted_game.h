@@ -68,15 +68,15 @@ struct HaltedGameInput {
 // Builds the ".HAL" name of the game in progress and has the box score
 // writer write the box score text and the box file under it. Reads
 // GameType, GameTeam, TodayMonth and TodayDay of the program, Abbrev of
-// LeagueTeams and the computer's date. Characters a file name may not hold
+// LeagueTeams and the computer's date. What FileNameSafe drops
 // are left out of the team abbreviations. Returns the file name written
 // (without folder), or "" when it did not act or no writer is registered
 // (the user is told). File errors of the writer reach the caller.
 std::string SaveHaltedGame(const HaltedGameInput& game);
 
-// Text with the characters a file name may not hold left out (folder
-// separators, drive colon, wildcards, quotes, angle brackets, bar, control
-// characters).
+// Text without the characters that would lead a file name out of its
+// folder or garble it: "\", "/" and control characters (the rest are
+// ordinary here).
 std::string FileNameSafe(std::string_view text);
 
 }  // namespace league

@@ -14,17 +14,9 @@ namespace league {
 const PictureRule kAnyPictureRule{{}, 1, 0};
 const PictureRule kTeamLogoRule{{".BMP", ".JPG", "JPEG", ".GIF"}, 0, 11};
 
-bool IsBareFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  if (name.find_first_of("/\\:") != std::string::npos) return false;
-  // Without separators only the name ".." itself climbs out; "Smith Jr..jpg"
-  // stays in its folder.
-  return std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
-}
-
 std::string MediaPicture(const std::string& folder, const std::string& stored, const PictureRule& rule) {
   const std::string name = Trim(stored);
-  if (!IsBareFileName(name) || name.size() < rule.MinNameLength || folder.empty()) return "";
+  if (!IsPlainFileName(name) || name.size() < rule.MinNameLength || folder.empty()) return "";
   if (!rule.Endings.empty()) {
     std::string upper = name;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -33,7 +25,7 @@ std::string MediaPicture(const std::string& folder, const std::string& stored, c
     if (!known) return "";
   }
   std::error_code ec;
-  const std::filesystem::path path = ResolveName(ToPath(folder), name);
+  const std::filesystem::path path = ResolvePlainName(ToPath(folder), name);
   if (!std::filesystem::is_regular_file(path, ec)) return "";
   auto bytes = std::filesystem::file_size(path, ec);
   if (ec || static_cast<long>(bytes) < rule.MinBytes) return "";

@@ -1,12 +1,13 @@
 // Picture files named in league records (photos, uniforms, logos, rinks,
-// arenas): a bare file name inside its media folder. Names with a folder
-// part, a drive, the name ".." or control characters are refused; a missing, short or
-// badly named file gives "" and the picture falls back quietly.
+// arenas): a plain file name inside its media folder (IsPlainFileName of
+// league/program_state.h); a missing, short or badly named file gives "" and
+// the picture falls back quietly.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "league/program_state.h"
 #include "ui/controls.h"
 
 namespace league {
@@ -20,8 +21,6 @@ struct PictureRule {
 extern const PictureRule kAnyPictureRule;  // exists, whatever its name
 extern const PictureRule kTeamLogoRule;    // a team's logo of its LogoFile
 
-// True for a name that stays inside its folder.
-bool IsBareFileName(const std::string& name);
 // The file's path when the trimmed name passes the rule, else "".
 std::string MediaPicture(const std::string& folder, const std::string& name, const PictureRule& rule);
 

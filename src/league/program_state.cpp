@@ -105,8 +105,8 @@ constexpr bool kCheckJoinedPath = false;
 // folder / ToPath(name), its text joined first and taken apart once: an
 // absolute name stands alone, and a separator goes between unless the
 // folder is empty or ends with one (has no file name).
-std::filesystem::path Joined(const std::filesystem::path& folder, const std::string& name) {
-  std::string leaf = PathText(name);
+std::filesystem::path Joined(const std::filesystem::path& folder, const std::string& name, bool literal) {
+  std::string leaf = literal ? name : PathText(name);
   std::string text;
   if (!leaf.empty() && leaf.front() == '/') {
     text = std::move(leaf);
@@ -119,7 +119,7 @@ std::filesystem::path Joined(const std::filesystem::path& folder, const std::str
   }
   std::filesystem::path joined(std::move(text));
   if constexpr (kCheckJoinedPath)
-    if (joined.native() != (folder / ToPath(name)).native()) std::abort();
+    if (!literal && joined.native() != (folder / ToPath(name)).native()) std::abort();
   return joined;
 }
 
@@ -149,11 +149,16 @@ bool DeveloperFolderPresent() {
   return std::filesystem::is_directory(ToPath(Program().ProgramFolder) / DeveloperFolder, ec);
 }
 
-std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name) {
+namespace {
+
+// A literal name is kept under a key no stored name has (control
+// characters never make a plain file name).
+std::filesystem::path Resolve(const std::filesystem::path& folder, const std::string& name, bool literal) {
+  const std::string key = literal ? "\x01" + name : name;
   if (trusted) {
     auto names = Resolved().find(folder.native());
     if (names != Resolved().end()) {
-      auto kept = names->second.find(name);
+      auto kept = names->second.find(key);
       if (kept != names->second.end()) {
         const ResolvedName& r = kept->second;
         auto listing = Listings().find(r.folder);
@@ -164,7 +169,7 @@ std::filesystem::path ResolveName(const std::filesystem::path& folder, const std
       }
     }
   }
-  std::filesystem::path direct = Joined(folder, name);
+  std::filesystem::path direct = Joined(folder, name, literal);
   if (trusted) {
     // The listing answers without a look at the file itself.
     std::filesystem::path parent = direct.parent_path();
@@ -180,7 +185,7 @@ std::filesystem::path ResolveName(const std::filesystem::path& folder, const std
       Resolved().clear();
       resolvedCount = 0;
     }
-    ResolvedName& kept = Resolved()[folder.native()][name];
+    ResolvedName& kept = Resolved()[folder.native()][key];
     if (kept.version == 0) ++resolvedCount;
     kept = ResolvedName{direct, parent.native(), std::move(lower), listing->version, listingVersions};
     return direct;
@@ -193,6 +198,24 @@ std::filesystem::path ResolveName(const std::filesystem::path& folder, const std
   if (!listing) return direct;
   auto found = listing->byLower.find(LowerCase(direct.filename().string()));
   return found == listing->byLower.end() ? direct : parent / found->second.front();
+}
+
+}  // namespace
+
+std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name) {
+  return Resolve(folder, name, false);
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return ch == '/' || c < 0x20 || c == 0x7F;
+  });
+}
+
+std::filesystem::path ResolvePlainName(const std::filesystem::path& folder, const std::string& name) {
+  return Resolve(folder, name, true);
 }
 
 namespace {

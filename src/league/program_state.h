@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace league {
 
@@ -120,6 +121,14 @@ bool DeveloperFolderPresent();
 // Finds name inside folder without regard to letter case; when no file of
 // any spelling exists, the path with the name as given (to be created).
 std::filesystem::path ResolveName(const std::filesystem::path& folder, const std::string& name);
+
+// A name of one file inside its folder: not empty, not "." or "..", without
+// a "/" or a control character. Everything else ("Smith Jr..jpg", "a\b",
+// "x:y", "CON") is an ordinary name on this system.
+bool IsPlainFileName(std::string_view name);
+// ResolveName for a plain file name taken as it stands: a backslash in it is
+// part of the name, not a separator.
+std::filesystem::path ResolvePlainName(const std::filesystem::path& folder, const std::string& name);
 
 // A file of the active league folder / of the current (program) folder.
 std::filesystem::path LeagueFile(const std::string& name);

@@ -47,10 +47,12 @@ std::vector<std::string> SubFolders(const fs::path& folder) {
 void Tell(const std::string& message, const std::string& title) {
   if (message.empty()) return;
   // An existing folder is told with the critical icon, a missing name
-  // ("Invalid Choice!", "Missing Selection!") with none.
+  // ("Invalid Choice!", "Missing Selection!", no season chosen) with none.
   int icon = ui::vbExclamation;
   if (title == kFolderExistsTitle) icon = ui::vbCritical;
-  if (title == "Invalid Choice!" || title == "Missing Selection!" || title == "Invalid Selection!") icon = 0;
+  if (title == "Invalid Choice!" || title == "Missing Selection!" || title == "Invalid Selection!" ||
+      title == "You must select a season to install!")
+    icon = 0;
   ui::MsgBox(message, ui::vbOKOnly + icon, title);
 }
 

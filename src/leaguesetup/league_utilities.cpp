@@ -439,7 +439,7 @@ void EachTeam(Name name) {
 // A size probe: the file opened as a record file, so that a missing one is
 // made empty (length 0). A name that would leave the folder makes nothing.
 long long Probe(const fs::path& folder, const std::string& name) {
-  if (!league::IsBareFileName(name)) return 0;
+  if (!league::IsPlainFileName(name)) return 0;
   const fs::path path = folder / name;
   try {
     league::TouchFile(path);

@@ -51,11 +51,11 @@ std::function<void(int)>& MainWindowPointer() {
 
 void SetDisplayTestArea(std::function<void()> show) { DisplayTestArea() = std::move(show); }
 
-tools::CommandResult CreateProjectionLeague(const std::filesystem::path& leagueFolder) {
-  const std::filesystem::path folder = tools::ProjectionFolder(leagueFolder);
+tools::CommandResult CreateProjectionLeague(const std::filesystem::path&) {
+  const std::filesystem::path folder = tools::ProjectionFolder();
   if (!league::LeagueFolderFits(folder.string()))
     throw tools::CommandStop("The folder path is longer than the 70 characters the setup keeps:\r" + folder.string());
-  tools::CommandResult result = tools::CreateProjectionStarter(leagueFolder);
+  tools::CommandResult result = tools::CreateProjectionStarter();
   if (!ActivateLeague(folder)) {
     result.Message =
         "The projection league was built in " + folder.string() + " but could not be made the active league.";
@@ -156,19 +156,23 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
   CreateCombinedPlayerFreeAgentsCommand.Click = [this] { Run(tools::CombineFreeAgents, Busy::MainWindow); };
   CreateProjectionStarterCommand.Click = [this] { CreateProjectionStarterCommand_Click(); };
   GoalieProjectionsCommand.Click = [this] { Run(tools::ProjectGoalies); };
-  ImportPenaltyStatsCommand.Click = [this] { Run(tools::ImportPenalties); };
+  // These two tell a stop in a plain box, as their other messages.
+  ImportPenaltyStatsCommand.Click = [this] { Run(tools::ImportPenalties, Busy::None, Stop::Plain); };
   ImportSchedulesCommand.Click = [this] { Run(tools::ImportSchedule); };
   ImportCollegePlayersCommand.Click = [this] {
-    Run([](const std::filesystem::path& folder) {
-      // The main window's caption follows the rows read and keeps the last
-      // one shown.
-      return tools::ImportCollegePlayers(folder, MainWindowCaption());
-    });
+    Run(
+        [](const std::filesystem::path& folder) {
+          // The main window's caption follows the rows read and keeps the
+          // last one shown.
+          return tools::ImportCollegePlayers(folder, MainWindowCaption());
+        },
+        Busy::MainWindow);
   };
   ImportSpecialStatsCommand.Click = [this] {
     // The export is named after team 1's season as the team table holds it.
     const int year = league::Teams().LeagueTeams(1).SeasonYear;
-    Run([year](const std::filesystem::path& f) { return tools::ImportSpecialStats(f, year); });
+    Run([year](const std::filesystem::path& f) { return tools::ImportSpecialStats(f, year); }, Busy::MainWindow,
+        Stop::Plain);
   };
   PossibleBadLineupPlayersCommand.Click = [this] { Run(tools::CheckUpLineups); };
   ImportProjectionScheduleCommand.Click = [this] { Run(tools::ImportProjectionSchedule); };
@@ -191,7 +195,7 @@ void QvVornsToolForm::SetBusyPointer(Busy busy, int pointer) {
 }
 
 void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::filesystem::path&)>& command,
-                          Busy busy) {
+                          Busy busy, Stop stopBox) {
   const std::string folder = league::Program().LeagueFolder;
   if (folder.empty()) {
     ui::MsgBox("No league is open.", ui::vbOKOnly + ui::vbExclamation, "Vorn's Tool Form");
@@ -203,7 +207,10 @@ void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::fi
     result = command(league::ToPath(folder));
   } catch (const tools::CommandStop& stop) {
     SetBusyPointer(busy, ui::vbDefault);
-    ui::MsgBox(stop.what(), ui::vbOKOnly + ui::vbExclamation, "Nothing Was Changed");
+    if (stopBox == Stop::Plain)
+      ui::MsgBox(stop.what(), ui::vbOKOnly, stop.what());
+    else
+      ui::MsgBox(stop.what(), ui::vbOKOnly + ui::vbExclamation, "Nothing Was Changed");
     return;
   } catch (const league::FileError& e) {
     SetBusyPointer(busy, ui::vbDefault);
@@ -249,22 +256,8 @@ void QvVornsToolForm::Base82GamesCommand_Click() {
 }
 
 void QvVornsToolForm::CreateProjectionStarterCommand_Click() {
-  const std::string folder = league::Program().LeagueFolder;
-  if (!folder.empty()) {
-    try {
-      const std::filesystem::path projection = tools::ProjectionFolder(league::ToPath(folder));
-      std::error_code ec;
-      if (std::filesystem::exists(projection / league::PlayersFileName, ec) ||
-          std::filesystem::exists(projection / league::TeamsFileName, ec)) {
-        const std::string question =
-            projection.filename().string() + " already holds a league.\rReplace its teams, game plans and players?";
-        if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, "Create Projection Starter") != ui::vbYes) return;
-      }
-    } catch (const tools::CommandStop&) {
-      // The command itself tells what is wrong.
-    }
-  }
-  Run(CreateProjectionLeague);
+  // An existing projection is rewritten without a question.
+  Run(CreateProjectionLeague, Busy::MainWindow);
 }
 
 void QvVornsToolForm::VevudaReferenceCommand_Click() {

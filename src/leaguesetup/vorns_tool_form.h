@@ -62,15 +62,19 @@ class QvVornsToolForm : public ui::Form {
   // report through the router, or the message it stopped with.
   // Whose mouse pointer shows the hourglass while a command runs.
   enum class Busy { ToolWindow, MainWindow, None };
+  // How a stop is told: "Nothing Was Changed" with the exclamation icon, or
+  // a plain OK box whose title is its text.
+  enum class Stop { Told, Plain };
   void Run(const std::function<tools::CommandResult(const std::filesystem::path&)>& command,
-           Busy busy = Busy::ToolWindow);
+           Busy busy = Busy::ToolWindow, Stop stopBox = Stop::Told);
   void SetBusyPointer(Busy busy, int pointer);
 };
 
-// Builds the projection league of the league's season and makes it the
-// active league (its news to be made afresh). A projection folder whose path
-// the setup cannot hold is refused before anything is built.
-tools::CommandResult CreateProjectionLeague(const std::filesystem::path& leagueFolder);
+// Builds the projection league in the data root's seasons folder and makes
+// it the active league (its news to be made afresh), whatever league is open
+// (the argument, the open league's folder, is not used). A projection folder
+// whose path the setup cannot hold is refused before anything is built.
+tools::CommandResult CreateProjectionLeague(const std::filesystem::path& openLeague);
 
 QvVornsToolForm& VornsToolWindow();
 void ShowVornsTools();

@@ -83,7 +83,7 @@ std::string NextBoxName() {
   return n <= league::MaxGames && BoxHoldsGameTeams() ? FreeBoxNameFrom(n) : std::string();
 }
 
-void MarkScheduleEntry(const std::string& boxName) {
+void MarkScheduleEntry(const std::string& boxName, bool imported) {
   const engine::GameState& g = engine::Game();
   const league::ProgramState& prog = league::Program();
   PostgameState& p = Post();
@@ -92,11 +92,13 @@ void MarkScheduleEntry(const std::string& boxName) {
   if (!league::GameTable::InRange(prog.SelectedGame)) return;
   GameRecord& e = league::ScheduleTables().Schedule[prog.SelectedGame];
   e.Decision = 0;
-  for (int side = 1; side <= 2; ++side) {
-    e.ShotsOnGoal[side] = Clamp<Byte>(g.ShotsOnGoal[side]);
-    e.PenaltyMinutes[side] = Clamp<Byte>(g.PenaltyMinutes[side]);
+  if (!imported) {
+    for (int side = 1; side <= 2; ++side) {
+      e.ShotsOnGoal[side] = Clamp<Byte>(g.ShotsOnGoal[side]);
+      e.PenaltyMinutes[side] = Clamp<Byte>(g.PenaltyMinutes[side]);
+    }
+    for (int k = 1; k <= 3; ++k) e.Stars[k] = p.StarNames[k];
   }
-  for (int k = 1; k <= 3; ++k) e.Stars[k] = p.StarNames[k];
   e.Status = std::string(1, league::GameStatus::Played);
   if (g.GoalieOtLoss == 1) e.Decision = g.ShootoutRound >= 2 ? 2 : 1;
   for (int side = 1; side <= 2; ++side) {
@@ -106,11 +108,11 @@ void MarkScheduleEntry(const std::string& boxName) {
   e.PlayoffFlag = prog.PlayoffGame == "Y"sv ? "Y" : "N";
   WriteBoxScoreText();
   e.BoxFile = boxName;
-  e.GameKind = prog.PlayoffGame == "Y"sv ? "P" : "L";
+  if (!imported) e.GameKind = prog.PlayoffGame == "Y"sv ? "P" : "L";
   // A game played by a person or shown on the screen ends the console's
   // marked run.
-  if (prog.SideControl[1] == "H"sv || prog.SideControl[2] == "H"sv ||
-      league::Settings().ProgramSetup.InstantPlay == 1) {
+  if (!imported && (prog.SideControl[1] == "H"sv || prog.SideControl[2] == "H"sv ||
+                    league::Settings().ProgramSetup.InstantPlay == 1)) {
     for (int k = 1; k <= league::ScheduleTables().ScheduleCount; ++k) {
       GameRecord& other = league::ScheduleTables().Schedule[k];
       if (other.Status == std::string(1, league::GameStatus::Marked))
@@ -138,7 +140,8 @@ int AppendPlayedGame(const BoxFile* storedBox) {
   r.MonthFormat = league::CalendarMonthFormat;
   r.Day = Clamp<Byte>(prog.TodayDay);
   r.Year = Clamp<league::Integer>(prog.TodayYear);
-  r.PostedOn = ComputerDateText() + "  ";
+  // An imported game keeps the date it was played on there.
+  r.PostedOn = storedBox ? storedBox->Score.Head.StoredDate.str().substr(0, 12) : ComputerDateText() + "  ";
   for (int side = 1; side <= 2; ++side) {
     const int other = 3 - side;
     const int team = prog.GameTeam[side];
@@ -195,6 +198,32 @@ void NextPlayoffDay(int& month, int& day) {
     day = 1;
   }
   if (month > 12) month -= 12;
+}
+
+void AdvanceImportedPlayoffSeries(const BoxScoreHead& game) {
+  league::PlayoffRecord& b = league::Playoffs().Bracket;
+  const int s = game.PlayoffSeries;
+  if (s < 1 || s > league::PlayoffSeriesCount) return;
+  const int r = std::clamp<int>(game.PlayoffRound, 0, 5);
+  const int winSide = game.GoalieWinCredit;
+  const int winner = winSide == 1 || winSide == 2 ? game.Team[winSide] : 0;
+  bool seriesWon = false;
+  if (winner >= 1 && winner == b.TeamB[s]) {
+    b.TeamBWins[s] = Clamp<Byte>(b.TeamBWins[s] + 1);
+    seriesWon = b.TeamBWins[s] == b.WinsNeeded[r];
+  } else if (winner >= 1 && winner == b.TeamA[s]) {
+    b.TeamAWins[s] = Clamp<Byte>(b.TeamAWins[s] + 1);
+    seriesWon = b.TeamAWins[s] == b.WinsNeeded[r];
+  }
+  static const int next[16] = {0, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 0};
+  if (seriesWon && next[s] != 0) {
+    const int n = next[s];
+    if (b.TeamA[n] == 0)
+      b.TeamA[n] = static_cast<league::Integer>(winner);
+    else
+      b.TeamB[n] = static_cast<league::Integer>(winner);
+  }
+  league::SavePlayoffs();
 }
 
 void AdvancePlayoffSeries() {

@@ -145,7 +145,8 @@ int PostIntoLeague(const IntoLeague& how) {
     }
     PostStandings(how.StoredBox != nullptr);
   }
-  if (how.League) UpdateRecordBooks();
+  // An imported game is checked against the league's own book alone.
+  if (how.League) how.StoredBox ? UpdateLeagueRecordBook() : UpdateRecordBooks();
   // The next box's name, from one look at the results file: nothing writes
   // to it before the game is appended.
   std::string boxName;
@@ -160,7 +161,7 @@ int PostIntoLeague(const IntoLeague& how) {
     league::Program().BoxFileName = boxName;
     UpdateTop40(boxName);
   }
-  if (how.MarksEntry) MarkScheduleEntry(how.League ? boxName : NextBoxName());
+  if (how.MarksEntry) MarkScheduleEntry(how.League ? boxName : NextBoxName(), how.StoredBox != nullptr);
   const int n = how.Appends ? AppendPlayedGame(how.StoredBox) : 0;
   if (how.AdvancesSeries && prog.PlayoffGame == "Y"sv) AdvancePlayoffSeries();
   return n;
@@ -291,7 +292,8 @@ int PostImportedGame(const BoxFile& box) {
       season.GameWinningGoals = Clamp<league::Byte>(season.GameWinningGoals - game.GameWinningGoals);
       game.GameWinningGoals = 0;
     }
-  SelectThreeStars();
+  // The stars are the box's, as they were named there.
+  CountStoredStars();
 
   const bool league = prog.GameType == "L"sv;
   CreditStartsAndWinningGoal();
@@ -305,7 +307,9 @@ int PostImportedGame(const BoxFile& box) {
   how.League = league;
   how.MarksEntry = marksEntry;
   how.StoredBox = &box;
+  how.AdvancesSeries = false;
   const int n = PostIntoLeague(how);
+  if (n != 0 && h.PlayoffGame.str() == "Y"sv) AdvanceImportedPlayoffSeries(h);
   posting.Finish();
 
   prog.GameInProgress = inProgress;

@@ -251,6 +251,8 @@ void CheckPlayerGameRecords() {
   CheckGameRecordsInto(league::RecordBooks().RecordBook, touched);
 }
 
+void UpdateLeagueRecordBook() { RunBook(league::Program().LeagueFolder); }
+
 void UpdateRecordBooks() {
   const league::ProgramState& prog = league::Program();
   if (league::Rules().AllTimeRecordBook != 1) {

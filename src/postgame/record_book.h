@@ -11,5 +11,7 @@ void CheckRecordCategory(int side, int slot, int category, int set, int value);
 // The record-book step of a league game: the league's book, then, when the
 // rules ask for it, the all-time book of the data root.
 void UpdateRecordBooks();
+// The league's book alone (an imported game).
+void UpdateLeagueRecordBook();
 
 }  // namespace postgame

@@ -59,7 +59,8 @@ void PostTeamGameTotals(int s, bool imported) {
   const engine::GameState& g = engine::Game();
   const int o = 3 - s;
   TeamRecord& t = TeamOfSide(s);
-  for (int k = 1; k <= 10; ++k) {
+  // An imported game brings no goals by period.
+  for (int k = 1; k <= 10 && !imported; ++k) {
     AddTo(t.GoalsByPeriod(k, s), g.PeriodGoals(s, k));
     AddTo(t.GoalsByPeriod(k, o), g.PeriodGoals(o, k));
   }
@@ -285,9 +286,9 @@ void PostStandings(bool imported) {
   if (shootoutDecided) {
     win = g.ShootoutGoals[1] < g.ShootoutGoals[2] ? 2 : 1;
     loss = 3 - win;
-    // The deciding goal of a shootout counts for and against wherever the
-    // game was played: an imported game gives the totals the game gave there.
-    if (shootout) {
+    // The deciding goal of a shootout counts for and against in a game
+    // played here; an imported game's shootout decides it and adds no goal.
+    if (shootout && !imported) {
       AddTo(TeamOfSide(win).TeamTotals[2].Goals, 1);
       AddTo(TeamOfSide(loss).OpponentTotals[2].Goals, 1);
     }
@@ -336,7 +337,7 @@ void PostStandings(bool imported) {
     t.RecentResults[1] = mark;
   }
 
-  if (decided && (prog.GameTeam[1] + 11) / 12 == (prog.GameTeam[2] + 11) / 12) {
+  if (!imported && decided && (prog.GameTeam[1] + 11) / 12 == (prog.GameTeam[2] + 11) / 12) {
     AddTo(TeamOfSide(loss).DivisionLosses, 1);
     AddTo(TeamOfSide(win).DivisionWins, 1);
   }

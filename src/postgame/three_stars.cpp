@@ -86,4 +86,16 @@ void SelectThreeStars() {
   }
 }
 
+void CountStoredStars() {
+  PostgameState& p = Post();
+  for (int k = 1; k <= 3; ++k) {
+    p.StarNames[k].clear();
+    const int side = p.StarSide[k], slot = p.StarSlot[k];
+    if (side < 1 || side > 2 || slot < 1 || slot > 50) continue;
+    league::PlayerRecord& player = teams::Slots().GamePlayers(side, slot);
+    p.StarNames[k] = StarLine(side, player);
+    AddTo(player.Stars[k], 1);
+  }
+}
+
 }  // namespace postgame

@@ -9,6 +9,10 @@ namespace postgame {
 // an internet game, which takes the host's stars.
 void SelectThreeStars();
 
+// The stars a stored box names (Post().StarSide and StarSlot as restored
+// from it): their star counts and star lines, none chosen again.
+void CountStoredStars();
+
 // The game score of a player of the game in hand (-999 when he did not play).
 double StarGameScore(int side, int slot);
 

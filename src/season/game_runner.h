@@ -4,6 +4,7 @@
 // install a fake.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,10 @@ class GameRunner {
   // Plays the playoff game the launch state holds (GameTeam, PlayoffSeries,
   // PlayoffRound, PlayoffGameNumber, the date) with both sides coached by
   // the computer, without display, and posts it (the posting adds the win
-  // to the bracket). False with a message when it was not played.
-  virtual bool PlayPlayoffGameWithoutDisplay(std::string& message) = 0;
+  // to the bracket). setUpDone, when given, runs once the teams are loaded
+  // and the game is set up, before it is played. False with a message when
+  // it was not played.
+  virtual bool PlayPlayoffGameWithoutDisplay(std::string& message, const std::function<void()>& setUpDone) = 0;
   // The same game through the game options window and the game screen.
   // False with a message when it was left unfinished (PlayoffUnfinishedText)
   // or could not start.

@@ -309,6 +309,28 @@ TEST_F(EncyclopediaSeasonTest, AddCommandWithDeletionSavesTheSetup) {
   EXPECT_EQ(storedName(), "Fresh Start");
   EXPECT_EQ(players::HistoryRowCount(files.Teams), 0);  // emptied, and no team data added
   EXPECT_GT(players::HistoryRowCount(files.Players), 0);
+
+  // A listing made before the encyclopedia is emptied and filled again
+  // marks none of the refilled rows.
+  reports::VUZORORIZAVORI& w = reports::EncyclopediaWindow();
+  w.Show();
+  w.EncTab.SetTab(0);
+  w.SeasonsIncludedList.SetListIndex(0);
+  ASSERT_FALSE(w.FoundRecords.empty());
+  auto codes = [&] {
+    std::vector<int> out;
+    players::ForEachPlayerSeason(files.Players, [&](long, const league::PlayerRecord& p) { out.push_back(p.TeamCode); });
+    return out;
+  };
+  const std::vector<int> before = codes();
+  host.answers = {ui::vbYes, ui::vbYes};
+  add.AddDataCommand_Click();
+  EXPECT_EQ(host.messages.back().prompt, "Encyclopedia Update Complete!");
+  host.answers = {ui::vbYes, ui::vbYes};
+  w.DELETEFOUNDRECORDS_Click();
+  EXPECT_EQ(host.messages.back().prompt, "No records found to delete!");
+  EXPECT_EQ(codes(), before);
+  for (int code : codes()) EXPECT_NE(code, 0);
 }
 
 }  // namespace

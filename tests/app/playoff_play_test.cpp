@@ -200,4 +200,37 @@ TEST_F(PlayoffPlayTest, AutoTakesTheOpenDetailToItsSeries) {
   EXPECT_EQ(window.PlayoffBoxList.List(1).substr(0, 6), "Next: ");
 }
 
+// Auto: the hourglass while the teams load; the normal pointer once the
+// game is set up, for the unseen game itself and after it.
+class PointerWatchingRunner : public app::EngineGameRunner {
+ public:
+  const season::QvPlayoffs2011* window = nullptr;
+  std::vector<int> pointers;  // on the call, once set up
+  bool PlayPlayoffGameWithoutDisplay(std::string& message, const std::function<void()>& setUpDone) override {
+    pointers.push_back(window->MousePointer());
+    return EngineGameRunner::PlayPlayoffGameWithoutDisplay(message, [&] {
+      setUpDone();
+      pointers.push_back(window->MousePointer());
+    });
+  }
+};
+
+TEST_F(PlayoffPlayTest, AutoRestoresTheNormalPointerBeforeTheUnseenGame) {
+  league::SeedRandom(12);
+  season::QvPlayoffs2011 window;
+  window.Show();
+  window.LoadBoard();
+  PointerWatchingRunner watching;
+  watching.window = &window;
+  season::SetRunner(&watching);
+  const int s = 11;
+  ASSERT_TRUE(window.AutoPlayCommand[s].Enabled());
+  window.AutoPlayCommand[s].UserClick();
+  season::SetRunner(&runner);
+  const league::PlayoffRecord& b = league::Playoffs().Bracket;
+  ASSERT_EQ(b.TeamAWins[s] + b.TeamBWins[s], 1);  // the game was played and posted
+  EXPECT_EQ(watching.pointers, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
+  EXPECT_EQ(window.MousePointer(), ui::vbDefault);
+}
+
 }  // namespace

@@ -223,6 +223,21 @@ TEST_F(InstallTest, WindowInstallsIntoTheFolderItShows) {
   EXPECT_TRUE(openAfterNo);
 }
 
+// No folder name: the message with an OK button only, its text as title.
+TEST_F(InstallTest, WindowWithoutAFolderNameSaysSoWithAnOkButtonOnly) {
+  host.modalScripts["QVINSTALLFORM"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVINSTALLFORM&>(f);
+    w.NewFolderText.SetText("   ");
+    w.Command1.UserClick();
+    w.Command2.UserClick();
+  };
+  ShowInstallForm();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].prompt, "You must select a season to install!");
+  EXPECT_EQ(host.messages[0].title, "You must select a season to install!");
+  EXPECT_EQ(host.messages[0].buttons, ui::vbOKOnly);
+}
+
 // The drive list: a drive chosen shows its folder and empties the folder
 // name; one that cannot be read leaves the folder list where it was.
 TEST_F(InstallTest, ADriveChosenShowsItsFolder) {

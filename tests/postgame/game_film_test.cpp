@@ -31,7 +31,7 @@ class GameFilmTest : public PostingTest {};
 
 TEST_F(GameFilmTest, NameKeepsOnlySafeCharactersAndStartsWithTheGameNumber) {
   league::Teams().LeagueTeams[visitors].City = "St. A/B-C&D: \"Q\"";
-  EXPECT_EQ(FilmFileNameOfGame(), "0 0205 Oct 5 St. ABCD Q 2 Eastmarch 3.flm");
+  EXPECT_EQ(FilmFileNameOfGame(), "0 0205 Oct 5 St. ABCD: \"Q\" 2 Eastmarch 3.flm");
 }
 
 TEST_F(GameFilmTest, AShootoutsFilmIsNamedAfterTheGoalsOfPlay) {

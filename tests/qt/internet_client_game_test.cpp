@@ -435,7 +435,7 @@ TEST_F(InternetOnScreen, TheInternetMenuHostsDeclinesAcceptsAndDisconnects) {
   prompts.clear();
   ASSERT_TRUE(menu("Open Windows Firewall Port 1452"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, 2000));
-  EXPECT_EQ(prompts[0].rfind("Vantor Zareze does not change your firewall.", 0), 0u) << prompts[0];
+  EXPECT_EQ(prompts[0], "Adding the port failed. Error Number: 1") << prompts[0];
   ASSERT_TRUE(menu("Find My IP Address"));
   ASSERT_TRUE(menu("Forward Port 1452 - Router"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return opener.opened.size() == 2; }, 2000));

@@ -148,6 +148,61 @@ TEST_F(VornsToolOnScreen, CorrectionsRunFromTheWindow) {
   EXPECT_FALSE(w.Visible());
 }
 
+// The penalty and special-statistics imports tell a stop in a plain OK box
+// whose title is its text; the penalty import sets no pointer, the special
+// import and the college import put the hourglass on the main window.
+TEST_F(VornsToolOnScreen, ImportStopsArePlainAndThePointerIsTheMainWindows) {
+  struct Box {
+    std::string text, title;
+    QMessageBox::Icon icon;
+  };
+  std::vector<Box> boxes;
+  host.SetMessageBoxHook([&](QMessageBox& box) {
+    boxes.push_back({box.text().toStdString(), box.windowTitle().toStdString(), box.icon()});
+    if (QAbstractButton* b = box.defaultButton()) b->click();
+  });
+  std::vector<int> mainPointer;
+  leaguesetup::SetMainWindowPointer([&](int pointer) { mainPointer.push_back(pointer); });
+  const tools::LeagueTables t = tools::LoadLeagueTables(leagueDir);
+  const std::string year = std::to_string(t.SeasonYear());
+  // A line whose team no team in use carries stops the penalty import.
+  std::ofstream(leagueDir / ("QV" + year + "Penalties.csv")) << "Name,Tm,Minor,Major,Misc,GM,Match\nAl Bee,QQQ,1,2,3,4,5\n";
+
+  leaguesetup::QvVornsToolForm& w = leaguesetup::VornsToolWindow();
+  ui::Dispatch([&] { w.Show(); });
+  host.SyncAll();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.WindowOf(w)));
+  struct Case {
+    ui::CommandButton* button;
+    bool mainBusy;
+  };
+  for (const Case c : {Case{&w.ImportPenaltyStatsCommand, false}, Case{&w.ImportSpecialStatsCommand, true}}) {
+    boxes.clear();
+    mainPointer.clear();
+    Click(*c.button);
+    ASSERT_EQ(boxes.size(), 1u) << c.button->Caption();
+    EXPECT_EQ(boxes[0].title, boxes[0].text) << c.button->Caption();
+    if (!c.mainBusy) EXPECT_EQ(boxes[0].text, "Bad Import TempAbbrev$:QQQ  Al Bee");
+    EXPECT_NE(boxes[0].title, "Nothing Was Changed");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon) << c.button->Caption();
+    const std::vector<int> busy = c.mainBusy ? std::vector<int>{ui::vbHourglass, ui::vbDefault} : std::vector<int>{};
+    EXPECT_EQ(mainPointer, busy) << c.button->Caption();
+    EXPECT_EQ(w.MousePointer(), ui::vbDefault);
+  }
+
+  // The college import: the hourglass on the main window.
+  {
+    std::ofstream college(leagueDir / "QV2009College.csv", std::ios::binary);
+    college << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\n";
+    college << t.TeamAbbreviation(1) << ",Lee Ames,x,x,20,F,30,1,4,x,6,500.5,0,x,0,0,0,0,x,x,0\n";
+  }
+  mainPointer.clear();
+  Click(w.ImportCollegePlayersCommand);
+  EXPECT_EQ(mainPointer, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
+  leaguesetup::SetMainWindowPointer(nullptr);
+  Click(w.ExitCommand);
+}
+
 TEST_F(VornsToolOnScreen, ProjectionStarterBuildsTheActiveProjection) {
   // The demo league and the three combined seasons before 2020, in a folder
   // short enough for the setup record.
@@ -162,7 +217,11 @@ TEST_F(VornsToolOnScreen, ProjectionStarterBuildsTheActiveProjection) {
   copyLeague(seasons / "Demo");
   for (int back = 1; back <= 3; ++back) copyLeague(seasons / ("QV" + std::to_string(year - back) + "-Combined"));
   ASSERT_TRUE(league::SetLeagueFolder((seasons / "Demo").string()));
+  league::Program().DataRoot = shortRoot.string();
   const fs::path projection = seasons / ("QV" + std::to_string(year) + "Projection");
+  // The hourglass goes on the main window, none on the tool window.
+  std::vector<int> mainPointer;
+  leaguesetup::SetMainWindowPointer([&](int pointer) { mainPointer.push_back(pointer); });
 
   leaguesetup::QvVornsToolForm& w = leaguesetup::VornsToolWindow();
   ui::Dispatch([&] { w.Show(); });
@@ -171,15 +230,17 @@ TEST_F(VornsToolOnScreen, ProjectionStarterBuildsTheActiveProjection) {
   EXPECT_EQ(Text(w.CreateProjectionStarterCommand), "Create Projection Starter - Orvath");
   Click(w.CreateProjectionStarterCommand);
   EXPECT_EQ(prompts, (std::vector<std::string>{"Complete!"}));
+  EXPECT_EQ(mainPointer, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
+  EXPECT_EQ(w.MousePointer(), ui::vbDefault);
+  leaguesetup::SetMainWindowPointer(nullptr);
   EXPECT_EQ(league::Program().LeagueFolder, projection.string());
   EXPECT_GT(tools::LoadLeagueTables(projection).PlayerCount(), 0);
 
-  // Run again from the projection itself: it asks before replacing it.
+  // Run again from the projection itself: it is rewritten without a
+  // question.
   prompts.clear();
   Click(w.CreateProjectionStarterCommand);
-  ASSERT_EQ(prompts.size(), 2u);
-  EXPECT_NE(prompts[0].find("already holds a league"), std::string::npos) << prompts[0];
-  EXPECT_EQ(prompts[1], "Complete!");
+  EXPECT_EQ(prompts, (std::vector<std::string>{"Complete!"}));
   Click(w.ExitCommand);
   std::error_code ec;
   fs::remove_all(shortRoot, ec);

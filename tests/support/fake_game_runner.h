@@ -21,7 +21,12 @@ class FakeGameRunner : public season::GameRunner {
   bool PlayWithoutDisplay(int game, std::string& message) override;
   bool PlayOnScreen(int game, std::string& message) override;
   // Playoff games and joining need the engine: this runner refuses them.
-  bool PlayPlayoffGameWithoutDisplay(std::string& message) override { return Refuse(message); }
+  // A playoff game played unseen runs the set-up's end and duringGame first.
+  bool PlayPlayoffGameWithoutDisplay(std::string& message, const std::function<void()>& setUpDone) override {
+    if (setUpDone) setUpDone();
+    if (duringGame) duringGame();
+    return Refuse(message);
+  }
   bool PlayPlayoffGameOnScreen(std::string& message) override { return Refuse(message); }
   bool JoinGameInProgress() override {
     ++joins;

@@ -675,11 +675,7 @@ std::vector<std::string> GoalieCells(const league::PlayerRecord& p, int statSet)
 
 // ---- Pictures
 
-bool PlainPictureName(const std::string& raw) {
-  const std::string name = league::Trim(raw);
-  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
-  return name.find_first_of("/\\:") == std::string::npos;
-}
+bool PlainPictureName(const std::string& raw) { return league::IsPlainFileName(league::Trim(raw)); }
 
 namespace {
 
@@ -701,7 +697,7 @@ std::string UsablePicture(const std::string& folder, const std::string& raw, Pic
   if (std::none_of(endings.begin(), endings.end(), [&](const char* e) { return EndsWith(upper, e); })) return "";
   std::error_code ec;
   // Names compare without regard to letter case, as the league's files do.
-  const fs::path path = league::ResolveName(league::ToPath(folder), name);
+  const fs::path path = league::ResolvePlainName(league::ToPath(folder), name);
   if (!fs::is_regular_file(path, ec)) return "";
   const std::uintmax_t size = fs::file_size(path, ec);
   return !ec && size >= 50 ? path.string() : "";
@@ -767,7 +763,7 @@ bool ScoringPhotoNameAccepted(const std::string& stored) {
   const std::string name = league::Trim(stored);
   // No "/"; nor, since the name comes from league files, anything that
   // leads out of the photo folder.
-  if (name.size() < kScoringPhotoRule.MinNameLength || !league::IsBareFileName(name)) return false;
+  if (name.size() < kScoringPhotoRule.MinNameLength || !league::IsPlainFileName(name)) return false;
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return std::any_of(kScoringPhotoRule.Endings.begin(), kScoringPhotoRule.Endings.end(),

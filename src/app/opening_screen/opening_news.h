@@ -173,7 +173,7 @@ std::string PlayoffSeriesLine(const league::PlayoffRecord& p, int series, const 
 // ---- Team pictures.
 // A team's logo follows the league's one logo rule wherever it is shown.
 enum class PictureUse { TeamLogo, CoachPhoto };
-// A plain file name: not blank, no folder part, no "..".
+// A plain file name (league::IsPlainFileName), trimmed.
 bool PlainPictureName(const std::string& name);
 // The file folder/name can be shown: a plain name, an accepted ending, an
 // existing file of the use's least length. Looks only; creates nothing.

@@ -168,7 +168,7 @@ bool EngineGameRunner::PlayWithoutDisplay(int game, std::string& message) {
   return Posted(game, message, committed);
 }
 
-bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
+bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message, const std::function<void()>& setUpDone) {
   if (!LeagueTakesPostings(message)) return false;
   league::ProgramState& program = league::Program();
   const int visitors = program.GameTeam[1], home = program.GameTeam[2];
@@ -180,7 +180,7 @@ bool EngineGameRunner::PlayPlayoffGameWithoutDisplay(std::string& message) {
                      league::Playoffs().Bracket.TeamBWins[program.PlayoffSeries];
   const std::uint64_t committed = league::PostingsCommitted();
   try {
-    if (!engine::PlayGameWithoutDisplay(visitors, home).Finished) {
+    if (!engine::PlayGameWithoutDisplay(visitors, home, setUpDone).Finished) {
       message = "The playoff game did not come to an end and was not posted.";
       return false;
     }

@@ -15,7 +15,7 @@ class EngineGameRunner : public season::GameRunner {
   bool PlayOnScreen(int game, std::string& message) override;
   bool JoinGameInProgress() override;
   bool GameJoinable() const override;
-  bool PlayPlayoffGameWithoutDisplay(std::string& message) override;
+  bool PlayPlayoffGameWithoutDisplay(std::string& message, const std::function<void()>& setUpDone) override;
   bool PlayPlayoffGameOnScreen(std::string& message) override;
   bool LoadBoxScore(const std::string& boxFile, std::vector<std::string>& lines, std::string& message) override;
   bool BoxScoreOfGameInProgress(std::vector<std::string>& lines, std::string& message) override;

@@ -171,7 +171,9 @@ void QVDESCRIPS::SmallSaveAsCommandCommand_Click() {
     return;
   }
   const std::string file = name + kSaveAsExtension;
-  if (!IsPlainFileName(file)) {
+  // The setup's name field keeps 50 characters: a longer name would be
+  // written under its cut form, over whatever file has that name.
+  if (!league::IsPlainFileName(file) || file.size() > 50) {
     ui::MsgBox("\"" + name + "\" cannot be used as a file name. Type a plain name, without a folder.",
                ui::vbOKOnly + ui::vbExclamation, "Save As");
     return;
@@ -201,13 +203,13 @@ void QVDESCRIPS::DeleteCommand_Click() {
     Ask("You may not delete the standard play-by-play file!", ui::vbOKOnly);
     return;
   }
-  if (!IsPlainFileName(name) || !HasPhraseExtension(name)) {
+  if (!league::IsPlainFileName(name)) {
     Ask("Only play-by-play files of the program folder can be deleted here.", ui::vbOKOnly);
     return;
   }
   if (Ask("Delete " + name + "?", ui::vbYesNo) != ui::vbYes) return;
   std::error_code ec;
-  std::filesystem::remove(league::ProgramFile(name), ec);
+  std::filesystem::remove(PhraseFile(name), ec);
   if (ec) {
     ui::MsgBox("Could not delete " + name + ": " + ec.message(), ui::vbOKOnly + ui::vbExclamation, "Delete");
     return;

@@ -304,7 +304,7 @@ void ReadUserFile(const std::string& name) {
   std::vector<char> image(kPhraseFileLength, 0);
   std::string problem;
   try {
-    league::RecordFile file(league::ProgramFile(name), kPhraseRecordLength);
+    league::RecordFile file(PhraseFile(name), kPhraseRecordLength);
     file.GetBytes(1, image.data(), image.size());
   } catch (const league::FileError& e) {
     std::fill(image.begin(), image.end(), 0);
@@ -345,18 +345,10 @@ bool HasPhraseExtension(const std::string& name) {
   return name.size() >= 3 && league::UpperCase(name.substr(name.size() - 3)) == "QVP"sv;
 }
 
-bool IsPlainFileName(const std::string& name) {
-  if (name.empty() || name.size() > 50 || name == "."sv || name.find("..") != std::string::npos) return false;
-  for (unsigned char c : name)
-    if (c < 32 || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) return false;
-  if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') return false;
-  std::string stem = league::UpperCase(name.substr(0, name.find('.')));
-  static const char* const reserved[] = {"CON", "PRN", "AUX", "NUL"};
-  for (const char* r : reserved)
-    if (stem == r) return false;
-  if (stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9')
-    return false;
-  return true;
+// A phrase file of the program folder; its name taken as it stands.
+std::filesystem::path PhraseFile(const std::string& name) {
+  const league::ProgramState& p = league::Program();
+  return league::ResolvePlainName(league::ToPath(p.CurrentFolder.empty() ? p.ProgramFolder : p.CurrentFolder), name);
 }
 
 void LoadPhraseTable() {
@@ -371,7 +363,7 @@ void LoadPhraseTable() {
   std::string name = PhraseFileName();
   // A name with a folder in it would read or make a file outside the
   // program folder.
-  if (!HasPhraseExtension(name) || name.find_first_of("/\\") != std::string::npos) {
+  if (!HasPhraseExtension(name) || !league::IsPlainFileName(name)) {
     name = kStandardPhraseFile;
     SetPhraseFileName(name);
   }
@@ -388,7 +380,7 @@ void LoadPhraseTable() {
 void SavePhraseTable() {
   const PhraseTableState& t = PhraseTable();
   const std::string image = FileImage([&](int p, int v) { return t.Phrases(p, v); });
-  league::RecordFile file(league::ProgramFile(PhraseFileName()), kPhraseRecordLength);
+  league::RecordFile file(PhraseFile(PhraseFileName()), kPhraseRecordLength);
   file.PutBytes(1, image.data(), image.size());
 }
 

@@ -3,6 +3,7 @@
 // by the phrase editor), not per game.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/state_types.h"
@@ -45,8 +46,8 @@ std::string PhraseFileName();
 void SetPhraseFileName(const std::string& name);
 // True when a name ends in "QVP" in any letter case.
 bool HasPhraseExtension(const std::string& name);
-// True for a bare file name that stays in the program folder: no folder
-// part, no "..", no characters or device names a file name may not have.
-bool IsPlainFileName(const std::string& name);
+// A phrase file of the program folder, its name taken as it stands (a
+// plain file name, league::IsPlainFileName).
+std::filesystem::path PhraseFile(const std::string& name);
 
 }  // namespace engine

@@ -136,9 +136,9 @@ void CarryOut(const std::string& word) {
     return;
   }
   if (word == "SHOOT") {
-    // At a faceoff the shot waits for the draw, whichever side the host
-    // coaches: the game goes on as after the same command made here.
-    if (g.IceState.starts_with("FACEOFF")) {
+    // At a faceoff with the host on the home side the shot waits for the
+    // draw: the game goes on as after the same command made here.
+    if (g.IceState.starts_with("FACEOFF") && engine::ShownGame().LocalSlotA == 2) {
       engine::ShownGame().PreviousActorName = g.ActorName;
       engine::KeepEmptyNetFaceoffCall();
       return engine::ContinueRoutine();

@@ -1,6 +1,8 @@
 #include "exchange/internet/session_windows.h"
 
+#include <cerrno>
 #include <memory>
+#include <string>
 
 #include "engine/game_state.h"
 #include "engine/internet_calls.h"
@@ -404,23 +406,13 @@ void FindIpAddress() {
 
 void ForwardPortRouter() { OpenPage(kPortForwardingPage); }
 
-std::string FirewallMessage(const platform::PortCheck& port) {
-  return std::string("Vantor Zareze does not change your firewall. To accept internet calls, allow incoming TCP "
-                     "port 1452 in your firewall (for example: sudo ufw allow 1452/tcp, or sudo firewall-cmd "
-                     "--add-port=1452/tcp) and forward the port on your router.\n\n") +
-         (!port.Checked ? "Port 1452 could not be checked: " + port.Error + "."
-          : port.Free  ? std::string("Port 1452 is free on this computer.")
-                       : std::string("Port 1452 is in use by another program."));
-}
+std::string FirewallFailureText() { return "Adding the port failed. Error Number: " + std::to_string(EPERM); }
 
 void OpenFirewallPort() {
-  // While this program hosts, the port is its own.
-  platform::PortCheck port;
-  if (TheSession().ListeningPort() == kInternetPort)
-    port = {true, true, ""};
-  else
-    port = platform::CheckPort(kInternetPort);
-  ui::MsgBox(FirewallMessage(port), ui::vbOKOnly + ui::vbInformation, "Open Windows Firewall Port 1452");
+  // A system firewall rule needs the administrator's rights, which this
+  // program never takes: the rule is not added, and the user is told so.
+  const std::string text = FirewallFailureText();
+  ui::MsgBox(text, ui::vbOKOnly, text);
 }
 
 }  // namespace exchange

@@ -108,7 +108,7 @@ void InternetDisconnect();
 void FindIpAddress();
 void OpenFirewallPort();
 void ForwardPortRouter();
-// The firewall command's message for the port as checked.
-std::string FirewallMessage(const platform::PortCheck& port);
+// The firewall command's failure: the rule cannot be added here.
+std::string FirewallFailureText();
 
 }  // namespace exchange

@@ -19,9 +19,10 @@ QvImportTeamColorsNicknamesLogos::QvImportTeamColorsNicknamesLogos() : Form("QvI
   Label1.Move(120, 120, 1500, 285);
   CurrentLeagueLabel.Move(1680, 120, 4680, 480);
   CurrentLeagueLabel.SetWordWrap(true);
-  FolderLabel.Move(120, 660, 6240, 480);
+  Drive1.Move(120, 660, 6240, 315);
+  FolderLabel.Move(120, 1080, 6240, 480);
   FolderLabel.SetWordWrap(true);
-  Dir1.Move(120, 1200, 6240, 3600);
+  Dir1.Move(120, 1620, 6240, 3180);
   Dir1.SetToolTipText("Double click to open a folder.");
   Dir1.DblClick = [this] {
     if (Dir1.ListIndex() >= 0) Dir1.OpenEntry(Dir1.ListIndex());
@@ -46,6 +47,7 @@ void QvImportTeamColorsNicknamesLogos::Form_Activate() {
   const league::ProgramState& p = league::Program();
   CurrentLeagueLabel.SetCaption(" " + p.LeagueFolder + " ");
   Dir1.SetFolder((league::ToPath(p.DataRoot) / "Seasons").string());
+  Drive1.SetDrive(Dir1.Folder());
 }
 
 void QvImportTeamColorsNicknamesLogos::Command2_Click() {

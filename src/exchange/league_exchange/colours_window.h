@@ -15,6 +15,8 @@ class QvImportTeamColorsNicknamesLogos : public ui::Form {
 
   ui::Label Label1{*this, "Label1"};
   ui::Label CurrentLeagueLabel{*this, "CurrentLeagueLabel"};
+  // Shows the folder's drive; choosing another one changes nothing.
+  reports::DriveList Drive1{*this, "Drive1"};
   ui::Label FolderLabel{*this, "FolderLabel"};
   reports::FolderList Dir1{*this, "Dir1"};
   ui::Label Label2{*this, "Label2"};

@@ -54,8 +54,8 @@ std::string ProposedExportName(const std::string& memberName, const std::string&
 std::string ExportNameRefusal(const std::string& typedName) {
   const std::string name = league::RTrim(typedName);
   if (name.size() <= 5) return "You must specify an export file larger than 5 characters!";
-  if (league::FileNameSafe(name) != name || name.find("..") != std::string::npos)
-    return "The export file name must be a plain file name, without a folder or any of \\ / : * ? \" < > |.";
+  if (!league::IsPlainFileName(name))
+    return "The export file name must be a plain file name, without a folder.";
   return "";
 }
 

@@ -139,8 +139,8 @@ bool ZipLeagueFiles(const std::string& zipName, const ZipChoices& choices, std::
     error = "You must specify a zip file!";
     return false;
   }
-  if (league::FileNameSafe(zipName) != zipName || zipName.find("..") != std::string::npos) {
-    error = "The zip file name must be a plain file name, without a folder or any of \\ / : * ? \" < > |.";
+  if (!league::IsPlainFileName(zipName)) {
+    error = "The zip file name must be a plain file name, without a folder.";
     return false;
   }
   const std::vector<fs::path> files = ZipFileList(choices);

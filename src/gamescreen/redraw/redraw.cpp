@@ -301,9 +301,8 @@ std::string OffenseCaption(int button, const std::string& iceState, int puckSide
 }
 
 std::string MediaFile(const std::string& folder, const std::string& name) {
-  if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos)
-    return "";
-  const std::filesystem::path path = league::ResolveName(folder, name);
+  if (!league::IsPlainFileName(name)) return "";
+  const std::filesystem::path path = league::ResolvePlainName(league::ToPath(folder), name);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0) return "";
   return path.string();

@@ -53,9 +53,9 @@ std::string UsablePhoto(const league::PlayerRecord& p) {
   if (name.size() < 6) return "";
   const std::string tail = league::UpperCase(name.substr(name.size() - 4));
   if (tail != ".BMP" && tail != ".JPG" && tail != "JPEG" && tail != ".GIF") return "";
-  if (!engine::IsPlainFileName(name) || league::Program().PhotoFolder.empty()) return "";
+  if (!league::IsPlainFileName(name) || league::Program().PhotoFolder.empty()) return "";
   std::error_code ec;
-  const std::filesystem::path file = league::ResolveName(league::ToPath(league::Program().PhotoFolder), name);
+  const std::filesystem::path file = league::ResolvePlainName(league::ToPath(league::Program().PhotoFolder), name);
   const auto size = std::filesystem::file_size(file, ec);
   return !ec && size >= 20 ? file.string() : "";
 }

@@ -54,10 +54,10 @@ void StartGoalSongTimer() {
 }  // namespace
 
 std::string SoundFilePath(const std::string& name) {
-  if (!engine::IsPlainFileName(name)) return "";
+  if (!league::IsPlainFileName(name)) return "";
   const std::string& folder = league::Program().SoundFolder;
   if (folder.empty()) return "";
-  return league::ResolveName(league::ToPath(folder), name).string();
+  return league::ResolvePlainName(league::ToPath(folder), name).string();
 }
 
 void PlaySoundEffect() {

@@ -159,8 +159,8 @@ std::string BoxPhotoPath(const std::string& folder, std::string_view name, int p
   const std::string trimmed = BoxTrim(name);
   long long length = 2;
   std::filesystem::path path;
-  if (league::IsBareFileName(trimmed) && EndsWithAny(Upper(trimmed), {".BMP", ".GIF", ".JPG", "JPEG"})) {
-    path = league::ResolveName(league::ToPath(folder), trimmed);
+  if (league::IsPlainFileName(trimmed) && EndsWithAny(Upper(trimmed), {".BMP", ".GIF", ".JPG", "JPEG"})) {
+    path = league::ResolvePlainName(league::ToPath(folder), trimmed);
     length = std::max<long long>(FileLength(path), 2);
   }
   generic = length < 50 ? positionGeneric : 0;

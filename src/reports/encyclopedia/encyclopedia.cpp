@@ -298,7 +298,8 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
     // records from there to the end of the file: those whose last and first
     // name fields match, letter case aside (skaters: of a league team). A
     // skater's records of the listing's kind alone are summed, so playoff and
-    // regular-season figures stay apart. A name already listed (letter case
+    // regular-season figures stay apart; a goalie's are summed whatever their
+    // mark. A name already listed (letter case
     // counting) opens no second row.
     std::vector<SeasonRow> rows(1);
     std::map<std::string, std::vector<long>> byKey;
@@ -325,17 +326,10 @@ Listing SearchSkaters(const std::filesystem::path& playersFile, const SkaterFilt
       Sums totals;
       const std::vector<long>& same = *listOf[static_cast<std::size_t>(r)];
       const auto from = std::lower_bound(same.begin(), same.end(), r);
-      // A goalie's season held twice, as a regular-season and as a playoff
-      // row of one year, is summed from the listing's kind alone; his other
-      // rows are summed whatever their mark.
-      std::set<int> ownKindYears;
-      if (f.Goalies)
-        for (auto it = from; it != same.end(); ++it)
-          if (rows[static_cast<std::size_t>(*it)].Playoff == playoffKind)
-            ownKindYears.insert(rows[static_cast<std::size_t>(*it)].Year);
+      // A goalie's later rows are all summed, whatever their playoff mark.
       for (auto it = from; it != same.end(); ++it) {
         const SeasonRow& later = rows[static_cast<std::size_t>(*it)];
-        if (later.Playoff != playoffKind && (!f.Goalies || ownKindYears.count(later.Year) != 0)) continue;
+        if (!f.Goalies && later.Playoff != playoffKind) continue;
         if (!f.Goalies && (later.TeamCode < 1 || later.TeamCode > league::MaxTeams)) continue;
         totals.Add(later.Stats);
       }

@@ -164,6 +164,9 @@ void QVENCADD::AddDataCommand_Click() {
     league::SaveSetup();
     EncyclopediaWindow().Grid.Clear();
     EncyclopediaWindow().Grid.SetRows(1);
+    // The files are emptied and filled again: a list made before names
+    // other rows.
+    EncyclopediaWindow().ForgetListing();
   }
   AddedSeasons added;
   try {

@@ -116,6 +116,8 @@ class VUZORORIZAVORI : public ui::Form {
   void EditEncyclopediaTeamAbbreviationsMenu_Click();
   void EditEncyclopediaPlayerNamesMenu_Click();
   void EditEncyclopediaNamesMenu_Click();
+  // The last listing's record numbers are dropped: its file has changed.
+  void ForgetListing();
   // The window's width when it was loaded: the base of the listings' widths.
   double GridColumnX() const { return LoadWidth; }
 
@@ -127,7 +129,6 @@ class VUZORORIZAVORI : public ui::Form {
   bool filling_ = false;
   // The design width, before the window's fit.
   double LoadWidth = 0;
-  void ForgetListing();
   // The season list and its text from counted seasons.
   void ShowSeasons(const SeasonCounts& counts);
   // Column widths: the design widths x the window's width over its width at

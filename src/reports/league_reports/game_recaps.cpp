@@ -85,12 +85,7 @@ std::string RecapListEntry(const league::GameRecord& g) {
          std::to_string(g.Goals[1]) + " " + TeamName(g.Team[2]) + " " + std::to_string(g.Goals[2]);
 }
 
-bool IsBareFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || name.find("..") != std::string::npos) return false;
-  for (unsigned char c : name)
-    if (c < 32 || std::string("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string::npos) return false;
-  return true;
-}
+bool IsBareFileName(const std::string& name) { return league::IsPlainFileName(name); }
 
 bool RecapLines(const std::vector<std::string>& boxNames, const RecapChoice& choice, std::vector<std::string>& lines,
                 std::string& error) {
@@ -288,7 +283,7 @@ void QvGameRecaps::CreateRecapReportCommand_Click() {
   const std::string fileName = name + FileExtLabel.Caption();
   if (!IsBareFileName(fileName)) return refuse();
   SetMousePointer(ui::vbHourglass);
-  const fs::path path = league::LeagueFile(fileName);
+  const fs::path path = league::ResolvePlainName(league::ToPath(league::Program().LeagueFolder), fileName);
   std::error_code ec;
   if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 &&
       ui::MsgBox("Overwrite existing file?", ui::vbYesNo, "Overwrite existing file?") == ui::vbNo) {

@@ -51,7 +51,7 @@ const league::PictureRule kLeaderPhotoFileRule{{}, 1, 20};
 // photo folder.
 bool UsablePhotoName(const std::string& stored) {
   const std::string name = league::TrimText(stored);
-  if (stored.empty() || name.size() < 6 || !league::IsBareFileName(name)) return false;
+  if (stored.empty() || name.size() < 6 || !league::IsPlainFileName(name)) return false;
   const char first = stored[0];
   const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
   if (!letter && !(first >= '1' && first <= '9')) return false;
@@ -534,7 +534,9 @@ void QVAUTOPLAY::GameBoxCommand_MouseMove(int k) {
   postgame::BoxScoreRecord box;
   const std::string name = league::Trim(game.BoxFile.str());
   std::error_code ec;
-  const fs::path path = league::IsBareFileName(name) ? league::LeagueFile(name) : fs::path();
+  const fs::path path = league::IsPlainFileName(name)
+                           ? league::ResolvePlainName(league::ToPath(league::Program().LeagueFolder), name)
+                           : fs::path();
   if (!path.empty() && fs::is_regular_file(path, ec) && fs::file_size(path, ec) >= 1000 && !ec) {
     std::vector<league::Byte> image(postgame::BoxRecordLength, 0);
     league::DoorStream in(path, league::kRecordFileMostBytes);
@@ -582,10 +584,8 @@ void QVAUTOPLAY::DisplayMouseImage() {
   auto ends = [&](const std::string& e) { return up.size() >= e.size() && up.compare(up.size() - e.size(), e.size(), e) == 0; };
   const bool ending = ends(".JPG") || ends(".BMP") || ends(".GIF") || ends(".WMF") || ends(".JPEG");
   // The name is a plain file name of the logo folder: it never leads out of it.
-  if (!ending || name.size() < 7 || league::Trim(t.City.str()).empty() ||
-      name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
-    return;
-  const fs::path path = league::ResolveName(league::ToPath(league::Program().LogoFolder), name);
+  if (!ending || name.size() < 7 || league::Trim(t.City.str()).empty() || !league::IsPlainFileName(name)) return;
+  const fs::path path = league::ResolvePlainName(league::ToPath(league::Program().LogoFolder), name);
   std::error_code ec;
   if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) < 50 || ec) return;
   // A picture that cannot be decoded leaves the image shown and empty.

@@ -414,7 +414,7 @@ void QvPlayoffs2011::GameCommand_Click(int s) {
   // A game left on the game screen leaves the series as it was, unannounced.
   if (!refusal.empty() && refusal != PlayoffUnfinishedText) {
     if (refusal == StartDateDefaultText)
-      ui::MsgBox(refusal, ui::vbOKOnly, StartDateDefaultTitle);
+      ShowFallbackDate();
     else
       Message(refusal);
   }
@@ -437,13 +437,15 @@ void QvPlayoffs2011::GameCommand_Click(int s) {
 void QvPlayoffs2011::AutoPlayCommand_Click(int s) {
   SetMousePointer(ui::vbHourglass);
   bool launched = false;
-  const std::string refusal = AutoPlaySeriesGame(s, &launched);
+  // The hourglass while the teams load; the game itself runs under the
+  // normal pointer.
+  const std::string refusal = AutoPlaySeriesGame(s, &launched, [this] { SetMousePointer(ui::vbDefault); });
   SetMousePointer(ui::vbDefault);
   if (launched) PlayoffSeries = s;
   if (refusal == ViewingPlaysText)
     ui::MsgBox(refusal, ui::vbOKOnly, ViewingPlaysTitle);
   else if (refusal == StartDateDefaultText)
-    ui::MsgBox(refusal, ui::vbOKOnly, StartDateDefaultTitle);
+    ShowFallbackDate();
   else if (!refusal.empty())
     Message(refusal);
   DisplayGames();
@@ -455,6 +457,13 @@ void QvPlayoffs2011::BoxCommand_Click(int s) {
   PlayoffSeries = s;
   PlayoffFrame.ZOrder(0);
   ShowPlayoffDetail();
+}
+
+void QvPlayoffs2011::ShowFallbackDate() {
+  ui::MsgBox(StartDateDefaultText, ui::vbOKOnly, StartDateDefaultTitle);
+  refreshing_ = true;
+  MonthView.SetValue(ui::Date{MonthView.Year(), 4, 10});
+  refreshing_ = false;
 }
 
 void QvPlayoffs2011::ShowPlayoffDetail() {
@@ -470,7 +479,7 @@ void QvPlayoffs2011::ShowPlayoffDetail() {
     const StartDate d = FindStartDate(p, s, p.TeamB[s], p.TeamA[s]);
     if (d.Defaulted) {
       league::SavePlayoffs();
-      ui::MsgBox(StartDateDefaultText, ui::vbOKOnly, StartDateDefaultTitle);
+      ShowFallbackDate();
       return;
     }
   }
@@ -535,10 +544,11 @@ void QvPlayoffs2011::MonthView_DateClick() {
   }
   const std::string refusal = SetSeriesStartDate(Bracket(), s, MonthView.Month(), MonthView.Day());
   league::SavePlayoffs();
-  if (refusal == StartDateDefaultText)
-    ui::MsgBox(refusal, ui::vbOKOnly, StartDateDefaultTitle);
-  else if (!refusal.empty())
-    Message(refusal);
+  if (refusal == StartDateDefaultText) {
+    ShowFallbackDate();
+    return;
+  }
+  if (!refusal.empty()) Message(refusal);
   ShowPlayoffDetail();
 }
 

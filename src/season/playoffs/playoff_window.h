@@ -22,6 +22,8 @@ class QvPlayoffs2011 : public ui::Form {
   // Fills the lists and captions from the bracket file and redraws.
   void LoadBoard();
   void ShowPlayoffDetail();
+  // The April 10 fallback of a series without a date: told, and on the calendar.
+  void ShowFallbackDate();
 
   // The two "Seedings" frames, each with its separator between the groups
   // of four.

@@ -424,7 +424,7 @@ std::string PrepareSeriesGame(PlayoffRecord& p, int s) {
   return {};
 }
 
-std::string AutoPlaySeriesGame(int s, bool* launched) {
+std::string AutoPlaySeriesGame(int s, bool* launched, const std::function<void()>& setUpDone) {
   if (launched) *launched = false;
   if (league::Settings().ProgramSetup.InstantPlay == 1) return ViewingPlaysText;
   league::LoadPlayoffs();
@@ -433,7 +433,7 @@ std::string AutoPlaySeriesGame(int s, bool* launched) {
   league::SavePlayoffs();
   if (launched) *launched = true;
   std::string message;
-  const bool played = Runner().PlayPlayoffGameWithoutDisplay(message);
+  const bool played = Runner().PlayPlayoffGameWithoutDisplay(message, setUpDone);
   ResetPlayoffLaunch();
   league::LoadPlayoffs();
   return played ? std::string() : message;

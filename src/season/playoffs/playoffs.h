@@ -5,6 +5,7 @@
 // went through); the window shows it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,7 @@ inline constexpr const char* ViewingPlaysTitle = "Invalid Choice!";
 // bracket first; the launch state is reset afterwards. Refused while
 // computer games are shown play by play. `launched` tells whether the
 // checks let the game start.
-std::string AutoPlaySeriesGame(int s, bool* launched = nullptr);
+std::string AutoPlaySeriesGame(int s, bool* launched = nullptr, const std::function<void()>& setUpDone = {});
 // Play: the same game through the game options window and the game
 // screen; the launch state is reset afterwards.
 std::string PlaySeriesGame(int s, bool* launched = nullptr);

@@ -98,6 +98,9 @@ CommandResult ImportCollegePlayers(const std::filesystem::path& leagueFolder,
     players.push_back(p);
   }
   ReplacePlayersAndRosters(t, std::move(players), true);
+  // The players are placed through the team loader: its repairs and each
+  // team's game plan are saved with the rosters.
+  SaveTeamsThroughLoader(leagueFolder);
   return {};
 }
 

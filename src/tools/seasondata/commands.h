@@ -80,16 +80,17 @@ CommandResult TotalFreeAgentPenalties(const std::filesystem::path& leagueFolder)
 // Appends one free agent for each player listed on several teams, with his
 // real figures summed and his ratings weighted by games.
 CommandResult CombineFreeAgents(const std::filesystem::path& leagueFolder);
-// Builds the projection league "QV<year>Projection" beside the league folder
-// (year: the league's season) from the three combined seasons before it:
+// Builds the projection league "QV2020Projection" in the data root's seasons
+// folder from the three combined seasons before it (2017 to 2019):
 // last season's players with games, a year older, their ratings and key
 // figures blended with the two seasons before and stretched to 50 games,
 // on their teams' rosters. Every season is read and checked before the
-// projection's teams, players and game plans are written; a player beyond a
-// full roster is written as a free agent and reported.
-CommandResult CreateProjectionStarter(const std::filesystem::path& leagueFolder);
-// The projection folder the league's season gives.
-std::filesystem::path ProjectionFolder(const std::filesystem::path& leagueFolder);
+// projection's teams, players and game plans are written (without last
+// season's teams file it has no teams); a player beyond a full roster is
+// written as a free agent and reported.
+CommandResult CreateProjectionStarter();
+// The projection folder in the data root's seasons folder.
+std::filesystem::path ProjectionFolder();
 // One player of last season projected: the earlier seasons' records of the
 // same names and fitting ages blended in (entry 0 of each unused).
 void ProjectPlayer(league::PlayerRecord& p, const std::vector<league::PlayerRecord>& twoBack,

@@ -13,7 +13,10 @@
 
 #include "league/file_door.h"
 #include "league/record_file.h"
+#include "league/program_state.h"
 #include "league/rules_file.h"
+#include "league/team_file.h"
+#include "teams/loader/team_loader.h"
 
 namespace tools {
 
@@ -438,6 +441,32 @@ void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord>
   t.Players = std::move(players);
   t.PlayerImage = std::move(playerImage);
   SavePlayersAndTeams(t, false);
+}
+
+void SaveTeamsThroughLoader(const fs::path& folder) {
+  league::ProgramState& program = league::Program();
+  const std::string kept = program.LeagueFolder;
+  const bool elsewhere = league::ToPath(kept) != folder;
+  auto restore = [&] {
+    program.LeagueFolder = kept;
+    if (elsewhere) league::LoadTeams();
+  };
+  program.LeagueFolder = folder.string();
+  try {
+    league::LoadTeams();
+    for (int n = 1; n <= league::MaxTeams; ++n) {
+      if (league::Teams().LeagueTeams[n].InUse != 1) continue;
+      program.SideSlot = 1;
+      program.GameTeam[1] = n;
+      program.CurrentTeam = n;
+      teams::LoadTeam(n, 1);
+      teams::SaveTeam(n, 1);
+    }
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
 }
 
 }  // namespace tools

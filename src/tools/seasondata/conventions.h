@@ -200,5 +200,10 @@ bool ScaledTo82Games(const std::filesystem::path& folder);
 // past the record's fields are kept (empty: none).
 void ReplacePlayersAndRosters(LeagueTables& t, std::vector<league::PlayerRecord> players, bool teamsInUseOnly,
                               std::string playerImage = {});
+// Every team in use of the folder's teams file loaded into team slot 1 and
+// saved through the team loader, the folder standing as the league folder
+// meanwhile: the loader's repairs, each team's game plan and its players
+// are saved. The league folder and its team table are as before afterwards.
+void SaveTeamsThroughLoader(const std::filesystem::path& folder);
 
 }  // namespace tools

@@ -8,6 +8,7 @@
 
 #include "league/file_door.h"
 #include "league/game_plan.h"
+#include "league/program_state.h"
 #include "league/record_file.h"
 #include "tools/seasondata/commands.h"
 
@@ -27,9 +28,10 @@ constexpr double kThreeBackWeights[] = {0.9, 0.1};
 // The season projected: the command's own, whatever the open league's.
 constexpr int kProjectionYear = 2020;
 
-fs::path CombinedFolder(const fs::path& leagueFolder, int year) {
-  return leagueFolder.parent_path() / SeasonExportName(year, "-Combined");
-}
+// The seasons folder of the data root, whatever league is open.
+fs::path SeasonsFolder() { return league::ToPath(league::Program().DataRoot) / "Seasons"; }
+
+fs::path CombinedFolder(int year) { return SeasonsFolder() / SeasonExportName(year, "-Combined"); }
 
 std::string Shown(const fs::path& folder, const char* file) { return folder.filename().string() + "/" + file; }
 
@@ -174,9 +176,7 @@ void Scale(league::PlayerRecord& p, bool blended) {
 
 }  // namespace
 
-fs::path ProjectionFolder(const fs::path& leagueFolder) {
-  return leagueFolder.parent_path() / SeasonExportName(kProjectionYear, "Projection");
-}
+fs::path ProjectionFolder() { return SeasonsFolder() / SeasonExportName(kProjectionYear, "Projection"); }
 
 void ProjectPlayer(league::PlayerRecord& p, const std::vector<league::PlayerRecord>& twoBack,
                    const std::vector<league::PlayerRecord>& threeBack, int year) {
@@ -191,19 +191,25 @@ void ProjectPlayer(league::PlayerRecord& p, const std::vector<league::PlayerReco
   p.SeasonYear = static_cast<league::Integer>(year);
 }
 
-CommandResult CreateProjectionStarter(const fs::path& leagueFolder) {
+CommandResult CreateProjectionStarter() {
   const int year = kProjectionYear;
-  const fs::path projection = ProjectionFolder(leagueFolder);
+  const fs::path projection = ProjectionFolder();
 
   // Every season is read and checked before the projection is written.
-  const fs::path lastFolder = CombinedFolder(leagueFolder, year - 1);
+  const fs::path lastFolder = CombinedFolder(year - 1);
   std::error_code ec;
-  if (!fs::is_regular_file(lastFolder / league::TeamsFileName, ec))
-    throw CommandStop("Missing file: " + Shown(lastFolder, league::TeamsFileName));
   const SeasonPlayers last = ReadSeasonPlayers(lastFolder);
-  const std::vector<league::PlayerRecord> twoBack = ReadSeasonPlayers(CombinedFolder(leagueFolder, year - 2)).Players;
-  const std::vector<league::PlayerRecord> threeBack = ReadSeasonPlayers(CombinedFolder(leagueFolder, year - 3)).Players;
-  LeagueTables t = ReadLeagueTables(lastFolder);
+  const std::vector<league::PlayerRecord> twoBack = ReadSeasonPlayers(CombinedFolder(year - 2)).Players;
+  const std::vector<league::PlayerRecord> threeBack = ReadSeasonPlayers(CombinedFolder(year - 3)).Players;
+  // Without last season's teams file the projection has no teams: its
+  // players are on no roster.
+  LeagueTables t;
+  if (fs::is_regular_file(lastFolder / league::TeamsFileName, ec)) {
+    t = ReadLeagueTables(lastFolder);
+  } else {
+    t.Folder = lastFolder;
+    t.Teams.resize(league::MaxTeams + 1);
+  }
 
   for (int n = 1; n <= league::MaxTeams; ++n)
     if (t.Teams[n].InUse == 1) t.Teams[n].SeasonYear = static_cast<league::Integer>(year);
@@ -243,9 +249,8 @@ CommandResult CreateProjectionStarter(const fs::path& leagueFolder) {
   try {
     t.Folder = projection;
     ReplacePlayersAndRosters(t, std::move(projected), false, std::move(image));
-    // The game plans start afresh: each team's first load fills its plan
-    // and lines from the new roster.
-    league::WriteTextFileAtomically(projection / league::GamePlanFileName, "");
+    // Each team through the loader: its game plan saved with its roster.
+    SaveTeamsThroughLoader(projection);
   } catch (...) {
     if (made) fs::remove_all(projection, ec);
     throw;

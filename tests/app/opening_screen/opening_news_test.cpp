@@ -471,6 +471,12 @@ TEST_F(OpeningPictures, SizesAndTests) {
   Write("CON.jpg", 100);
   Write("logo.jpe", 100);
   Write("ab.jpg", 100);
+  Write("Smith Jr..jpg", 100);
+  Write("kit\\home.jpg", 100);
+  Write("x:y.jpg", 100);
+  Write("tab\tx.jpg", 100);
+  fs::create_directories(dir / "sub");
+  Write("sub/coach.jpg", 100);
   struct Case {
     const char* name;
     app::PictureUse use;
@@ -486,6 +492,10 @@ TEST_F(OpeningPictures, SizesAndTests) {
       {"COACH50.JPG", app::PictureUse::CoachPhoto, true}, {"ELEVEN.JPEG", app::PictureUse::TeamLogo, true},
       {"a\\..\\x.jpg", app::PictureUse::CoachPhoto, false}, {"", app::PictureUse::TeamLogo, false},
       {"missing.jpg", app::PictureUse::TeamLogo, false},
+      {"Smith Jr..jpg", app::PictureUse::TeamLogo, true}, {"Smith Jr..jpg", app::PictureUse::CoachPhoto, true},
+      {"kit\\home.jpg", app::PictureUse::CoachPhoto, true}, {"x:y.jpg", app::PictureUse::TeamLogo, true},
+      {"tab\tx.jpg", app::PictureUse::CoachPhoto, false}, {"sub/coach.jpg", app::PictureUse::CoachPhoto, false},
+      {"..", app::PictureUse::CoachPhoto, false},
   };
   for (const Case& c : cases) EXPECT_EQ(app::PictureUsable(dir.string(), c.name, c.use), c.usable) << c.name;
   // The picture loaded is the file as the folder spells it.
@@ -516,14 +526,22 @@ TEST_F(OpeningPictures, StandingsLeaderLogo) {
   Write("ab.gif", 50);
   fs::create_directories(dir / "ab");
   Write("ab/cdef.jpg", 500);
+  // Only a "/" leads out of the folder; these are names of files in it.
+  Write("Smith Jr..jpg", 50);
+  Write("ab\\cdef.jpg", 50);
+  Write("C:logo.jpg", 50);
+  Write("..\\up.jpg", 50);
+  Write("tab\tlogo.jpg", 500);
   struct Case {
     const char* stored;
     bool shown;
   };
-  const Case cases[] = {{"a.jpg", false},       {"logo49.jpg", false}, {"logo50.jpg", true},
-                        {"  logo50.jpg  ", true}, {"Logo.JpEg", true},   {"logo50.png", false},
-                        {"ab.gif", true},       {"ab/cdef.jpg", false}, {"", false},
-                        {"missing.jpg", false}};
+  const Case cases[] = {{"a.jpg", false},         {"logo49.jpg", false},      {"logo50.jpg", true},
+                        {"  logo50.jpg  ", true}, {"Logo.JpEg", true},        {"logo50.png", false},
+                        {"ab.gif", true},         {"ab/cdef.jpg", false},     {"", false},
+                        {"missing.jpg", false},   {"Smith Jr..jpg", true},    {"ab\\cdef.jpg", true},
+                        {"C:logo.jpg", true},     {"..\\up.jpg", true},       {"tab\tlogo.jpg", false},
+                        {"./logo50.jpg", false}};
   for (const Case& c : cases)
     EXPECT_EQ(!app::StandingsLogoFile(dir.string(), c.stored).empty(), c.shown) << c.stored;
   EXPECT_EQ(app::StandingsLogoFile(dir.string(), "logo50.jpg"), (dir / "logo50.jpg").string());
@@ -537,7 +555,8 @@ TEST_F(OpeningPictures, ScoringLeaderPhoto) {
   };
   const Case names[] = {{"smith_john.jpg", true}, {"7ab.BMP", true},   {"x.jpeg", true},   {"a.jpg", false},
                         {" abcdef.jpg", false},   {"0abc.jpg", false}, {"_abc.jpg", false}, {"ab/c.jpg", false},
-                        {"photo.png", false},     {"a\\..\\x.jpg", false}, {"Con.jpg", true}};
+                        {"photo.png", false},     {"a\\..\\x.jpg", true}, {"Con.jpg", true},
+                        {"Smith Jr..jpg", true},  {"x:y.jpg", true},   {"ab\tc.jpg", false}};
   for (const Case& c : names) EXPECT_EQ(app::ScoringPhotoNameAccepted(c.stored), c.accepted) << c.stored;
 
   league::PlayerRecord p;

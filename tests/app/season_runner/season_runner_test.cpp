@@ -122,7 +122,7 @@ TEST_F(SeasonRunnerTest, AGameOfALeagueAnotherProgramHoldsIsNotPlayed) {
   EXPECT_FALSE(runner.PlayOnScreen(1, message));
   EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
   message.clear();
-  EXPECT_FALSE(runner.PlayPlayoffGameWithoutDisplay(message));
+  EXPECT_FALSE(runner.PlayPlayoffGameWithoutDisplay(message, {}));
   EXPECT_NE(message.find("in use by another copy of the program"), std::string::npos) << message;
   message.clear();
   EXPECT_FALSE(runner.PlayPlayoffGameOnScreen(message));

@@ -183,7 +183,7 @@ TEST_F(PhraseEditorTest, ShownAgainTheListKeepsItsChoiceForSaveAs) {
 }
 
 TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
-  for (const char* name : {"../Outside", "/tmp/Outside", "sub/Inner", "..", "NUL"}) {
+  for (const char* name : {"../Outside", "/tmp/Outside", "sub/Inner", "tab\tname"}) {
     host.messages.clear();
     SaveAs(name);
     ASSERT_EQ(host.messages.size(), 1u) << name;
@@ -203,6 +203,26 @@ TEST_F(PhraseEditorTest, SaveAsRefusesNamesOutsideTheProgramFolder) {
   const int beeps = host.beeps;
   SaveAs("   ");
   EXPECT_EQ(host.beeps, beeps + 1);
+}
+
+// Only a "/" or a control character leaves the program folder or garbles the
+// name; a device name, a backslash, a colon and points are ordinary here,
+// for Save As and Delete alike.
+TEST_F(PhraseEditorTest, OrdinaryNamesAreSavedAndDeleted) {
+  for (const std::string name : {"NUL", "a\\b", "x:y", "Smith Jr.", "..", "*?<>|"}) {
+    host.messages.clear();
+    SaveAs(name);
+    EXPECT_TRUE(host.messages.empty()) << name;
+    const std::string file = name + ".QVp";
+    ASSERT_TRUE(fs::is_regular_file(programDir / file)) << name;
+    SetPhraseFileName(file);
+    host.answers = {ui::vbYes};
+    editor.DeleteCommand.UserClick();
+    EXPECT_EQ(host.messages.back().prompt, "Delete " + file + "?");
+    EXPECT_FALSE(fs::exists(programDir / file)) << name;
+    EXPECT_EQ(PhraseFileName(), "ZulyPbp.QVp");
+  }
+  EXPECT_FALSE(fs::exists(root / "b.QVp"));
 }
 
 TEST_F(PhraseEditorTest, DeleteRefusesTheStandardFileAndDeletesAnotherWithoutEmptyingItFirst) {

@@ -117,9 +117,11 @@ TEST_F(PhraseTableTest, FileNamesWithoutTheExtensionOrOutsideTheFolderBecomeTheS
     std::string stored, used;
   } cases[] = {{"", "QVpbp.QVp"},         {"Mine.qvp", "Mine.qvp"},    {"MineQVP", "MineQVP"},
                {"Mine.txt", "QVpbp.QVp"}, {"../Out.QVp", "QVpbp.QVp"}, {"/tmp/Out.QVp", "QVpbp.QVp"},
-               {" Pad.QVp ", "Pad.QVp"}, {"..\\Out.QVp", "QVpbp.QVp"},
-               // Only a folder is refused: any other name ending in QVP is taken.
-               {"CON.QVp", "CON.QVp"},   {"Mine:2.QVp", "Mine:2.QVp"}};
+               {" Pad.QVp ", "Pad.QVp"},  {"Tab\tX.QVp", "QVpbp.QVp"},
+               // Only a "/" or a control character is refused: a backslash is
+               // part of a name of the program folder, as any other name
+               // ending in QVP.
+               {"..\\Out.QVp", "..\\Out.QVp"}, {"CON.QVp", "CON.QVp"}, {"Mine:2.QVp", "Mine:2.QVp"}};
   for (const Case& c : cases) {
     SetPhraseFileName(c.stored);
     LoadPhraseTable();

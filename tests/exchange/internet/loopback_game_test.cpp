@@ -92,21 +92,25 @@ class LoopbackGameTest : public testing_support::GeneratedLeagueTest {
   // last box of its turn had them.
   void Call(const std::string& word) {
     PlayCallMessage call = CurrentPlayCall(word);
-    for (int k = 1; k <= 6; ++k)
-      call.OnIce[static_cast<std::size_t>(k)] = static_cast<unsigned char>(lastBox[1528 + 6 + k - 1]);
+    // The home side's players as the box holds them (the visitors' are the
+    // game's own).
+    if (league::Program().RemoteSlot == 2)
+      for (int k = 1; k <= 6; ++k)
+        call.OnIce[static_cast<std::size_t>(k)] = static_cast<unsigned char>(lastBox[1528 + 6 + k - 1]);
     peer->Send(Frame("PLAYCALL", PackPlayCall(call)));
     ++calls;
   }
-  // The first game of the schedule, the host coaching the visitors with
-  // the computer, started to the client's first decision (a faceoff).
-  void StartHostedGame() {
+  // The first game of the schedule, the host coaching the visitors (or the
+  // home side) with the computer, started to the client's first decision (a
+  // faceoff).
+  void StartHostedGame(int hostSide = 1) {
     const league::GameRecord& game = league::ScheduleTables().Schedule[1];
     league::ProgramState& p = league::Program();
-    engine::PrepareNewGame(game.Team[1], game.Team[2], "C", "H");
+    engine::PrepareNewGame(game.Team[1], game.Team[2], hostSide == 1 ? "C" : "H", hostSide == 1 ? "H" : "C");
     p.InternetHost = "Y";
-    p.RemoteSlot = 2;
+    p.RemoteSlot = 3 - hostSide;
     engine::GameState& g = engine::Game();
-    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = 1;
+    engine::ShownGame().LocalSlotA = engine::ShownGame().LocalSlotB = hostSide;
     g.NoDisplay = 0;
     league::SeedRandom(52);
     lastBox.clear();
@@ -152,16 +156,25 @@ TEST_F(LoopbackGameTest, CallsFromTheOtherEndPlayTheHostsGameToItsEnd) {
   EXPECT_EQ(types.back(), "GAMEDONE");
 }
 
-// The client's first decision is the opening faceoff: whichever command
-// makes it from the other end, the draw is taken, as after the same command
-// made here, and the decision comes back with a new box.
+// The client's first decision is the opening faceoff. A continue, the
+// computer's call or a faceoff call takes the draw; "SHOOT" takes it only
+// with the host on the home side, and with the host on the visitors' side
+// runs the call's play at once, without a draw.
 TEST_F(LoopbackGameTest, AFaceoffDecidedFromTheOtherEndTakesTheDraw) {
   answering = false;
   engine::GameState& g = engine::Game();
-  for (const std::string word : {"SHOOT", "CPU", "CONTINUE", "BALANCED"}) {
-    SCOPED_TRACE(word);
-    StartHostedGame();
-    ASSERT_EQ(g.IceState, "FACEOFF-CENTER-2");
+  struct Case {
+    const char* word;
+    int hostSide;
+    bool draw;
+  };
+  for (const Case c : {Case{"SHOOT", 2, true}, Case{"SHOOT", 1, false}, Case{"CPU", 1, true},
+                       Case{"CONTINUE", 1, true}, Case{"BALANCED", 1, true}}) {
+    const std::string word = c.word;
+    SCOPED_TRACE(word + " host " + std::to_string(c.hostSide));
+    StartHostedGame(c.hostSide);
+    ASSERT_TRUE(g.IceState.starts_with("FACEOFF-CENTER-"));
+    const std::string opening = g.IceState;
     ASSERT_EQ(g.PlayCount, 0);
     const int before = boxes;
     g.PlayCall = word == "CPU" || word == "CONTINUE" ? g.PlayCall : word;  // as the client's screen sets it
@@ -169,8 +182,8 @@ TEST_F(LoopbackGameTest, AFaceoffDecidedFromTheOtherEndTakesTheDraw) {
     PumpUntil([&] { return boxes > before; });
     ASSERT_TRUE(TheSession().Connected()) << lost;
     ASSERT_GE(g.PlayCount, 1);
-    EXPECT_EQ(g.ScoringPlayText[1].Kind, "Faceoff");
-    EXPECT_FALSE(g.IceState.starts_with("FACEOFF-CENTER-2"));
+    EXPECT_EQ(g.ScoringPlayText[1].Kind == "Faceoff", c.draw) << g.ScoringPlayText[1].Kind;
+    EXPECT_NE(g.IceState, opening);
   }
 }
 

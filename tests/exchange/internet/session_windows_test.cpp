@@ -1,6 +1,7 @@
 #include "exchange/internet/session_windows.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -262,8 +263,9 @@ int ListenOnSomePort(int& port) {
   return fd;
 }
 
-TEST_F(SessionWindowsTest, FirewallCommandOpensNothingAndTellsWhetherThePortIsFree) {
-  // A port this test holds is in use; a released one is free.
+// The rule cannot be added here: the failure with its error number, no
+// success message, nothing opened.
+TEST_F(SessionWindowsTest, FirewallCommandReportsThatAddingThePortFailed) {
   int port = 0;
   const int fd = ListenOnSomePort(port);
   const platform::PortCheck held = platform::CheckPort(port);
@@ -275,23 +277,11 @@ TEST_F(SessionWindowsTest, FirewallCommandOpensNothingAndTellsWhetherThePortIsFr
   OpenFirewallPort();
   ASSERT_EQ(host.messages.size(), 1u);
   const std::string& text = host.messages[0].prompt;
-  EXPECT_EQ(text.find("Vantor Zareze does not change your firewall."), 0u);
-  EXPECT_TRUE(text.ends_with("Port 1452 is free on this computer.") ||
-              text.ends_with("Port 1452 is in use by another program.") ||
-              text.find("Port 1452 could not be checked: ") != std::string::npos);
+  EXPECT_EQ(text, "Adding the port failed. Error Number: " + std::to_string(EPERM));
+  EXPECT_EQ(host.messages[0].title, text);
+  EXPECT_EQ(host.messages[0].buttons, ui::vbOKOnly);
   EXPECT_EQ(text.find("Has Been Opened"), std::string::npos);
   EXPECT_TRUE(opener.opened.empty());
-
-  struct Case {
-    platform::PortCheck check;
-    const char* ending;
-  };
-  const Case cases[] = {
-      {{true, true, ""}, "Port 1452 is free on this computer."},
-      {{true, false, ""}, "Port 1452 is in use by another program."},
-      {{false, false, "Too many open files"}, "Port 1452 could not be checked: Too many open files."},
-  };
-  for (const Case& c : cases) EXPECT_TRUE(FirewallMessage(c.check).ends_with(c.ending)) << c.ending;
 }
 
 TEST_F(SessionWindowsTest, APortOfASessionJustEndedIsFree) {
@@ -329,8 +319,6 @@ TEST_F(SessionWindowsTest, APortThatCannotBeCheckedSaysWhy) {
   ::setrlimit(RLIMIT_NOFILE, &before);
   EXPECT_FALSE(check.Checked);
   EXPECT_FALSE(check.Error.empty());
-  EXPECT_EQ(FirewallMessage(check).find("Port 1452 is in use"), std::string::npos);
-  EXPECT_NE(FirewallMessage(check).find("Port 1452 could not be checked: " + check.Error + "."), std::string::npos);
 }
 
 TEST_F(SessionWindowsTest, HelpPagesOpenInTheBrowser) {

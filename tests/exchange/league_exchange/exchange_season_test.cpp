@@ -307,35 +307,52 @@ std::map<int, GoalTotals> TeamGoals() {
   return goals;
 }
 
-// A shootout's deciding goal counts for the winner and against the loser
-// once, in the league that played the game and in the one it is imported
-// into alike: the teams file comes out the same.
-TEST_F(ExchangeShootoutSeasonTest, ImportedShootoutsGiveTheTeamTotalsOfTheLeagueThatPlayedThem) {
+// A shootout's deciding goal counts for the winner and against the loser in
+// the league that played the game; imported, the shootout decides the game
+// and adds no goal to either team's totals.
+TEST_F(ExchangeShootoutSeasonTest, ImportedShootoutsAddNoGoalToTheTeamTotals) {
   league::LoadScores();
   const league::ScheduleState& sked = league::ScheduleTables();
   // Goals of the results: regulation and overtime goals, and the winner's
   // deciding goal of a shootout.
-  std::map<int, GoalTotals> fromResults;
+  std::map<int, GoalTotals> fromResults, withoutShootouts;
   int shootouts = 0;
   for (int i = 1; i <= sked.PlayedGamesCount; ++i) {
     const league::GameRecord& r = sked.PlayedGames[i];
-    shootouts += r.Decision == 2 ? 1 : 0;
     for (int side = 1; side <= 2; ++side) {
       fromResults[r.Team[side]].For += r.Goals[side];
       fromResults[r.Team[side]].Against += r.Goals[3 - side];
+      withoutShootouts[r.Team[side]].For += r.Goals[side];
+      withoutShootouts[r.Team[side]].Against += r.Goals[3 - side];
     }
+    if (r.Decision != 2) continue;
+    ++shootouts;
+    const int winner = r.Goals[1] > r.Goals[2] ? 1 : 2;
+    withoutShootouts[r.Team[winner]].For -= 1;
+    withoutShootouts[r.Team[3 - winner]].Against -= 1;
   }
   ASSERT_GE(shootouts, 1);
-  const auto played = TeamGoals();
-  EXPECT_EQ(played, fromResults);
-  const auto playedTeams = ReadFileBytes(leagueDir / league::TeamsFileName);
+  EXPECT_EQ(TeamGoals(), fromResults);
+  // Goals by period and the division games: counted where the games were
+  // played, not brought by an import.
+  auto periodAndDivision = [] {
+    long sum = 0;
+    for (int n = 1; n <= league::MaxTeams; ++n) {
+      const league::TeamRecord& t = league::Teams().LeagueTeams[n];
+      if (t.InUse != 1) continue;
+      for (int k = 1; k <= 10; ++k) sum += t.GoalsByPeriod(k, 1) + t.GoalsByPeriod(k, 2);
+      sum += t.DivisionWins + t.DivisionLosses;
+    }
+    return sum;
+  };
+  EXPECT_GT(periodAndDivision(), 0);
 
   ASSERT_NO_FATAL_FAILURE(OpenCopy());
   std::vector<exchange::ImportMessage> told;
   EXPECT_EQ(Import(told).Posted, sked.PlayedGamesCount);
   EXPECT_TRUE(told.empty());
-  EXPECT_EQ(TeamGoals(), played);
-  EXPECT_TRUE(ReadFileBytes(copy / league::TeamsFileName) == playedTeams) << "the teams files differ";
+  EXPECT_EQ(TeamGoals(), withoutShootouts);
+  EXPECT_EQ(periodAndDivision(), 0);
 }
 
 }  // namespace

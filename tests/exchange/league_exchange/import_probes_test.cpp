@@ -4,6 +4,9 @@
 #include "exchange/exchange_fixture.h"
 
 #include "league/playoff_file.h"
+#include "league/record_book_file.h"
+#include "teams/loader/team_loader.h"
+#include "teams/team_slots.h"
 #include "engine/game_state.h"
 #include "league/season_date.h"
 #include "league/rules_file.h"
@@ -162,9 +165,8 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
        0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, "TWLLWTWWLW", "T", 0, 2, 2},
   };
   // The home team's season goals and goals against after each game: a 2-2
-  // game decided by a shootout adds the deciding goal to the winner's goals
-  // and to the loser's goals against, as the posting of a game played here,
-  // so the totals agree with the results file.
+  // game decided by a shootout adds its game lines alone, no goal for the
+  // shootout (the results file still shows the winner a goal ahead).
   std::map<std::string, std::pair<int, int>> totals;
   for (const Case& c : cases) {
     postgame::BoxFile box = first;
@@ -218,12 +220,10 @@ TEST_F(ImportProbesTest, StandingsOfTheImportedGame) {
     fs::remove_all(folder);
   }
   const auto [tieFor, tieAgainst] = totals.at("a tie");
-  EXPECT_EQ(totals.at("home wins a shootout"), std::make_pair(tieFor + 1, tieAgainst));
-  for (const char* lost : {"home loses a shootout, rule 1", "home loses a shootout, rule 0"})
-    EXPECT_EQ(totals.at(lost), std::make_pair(tieFor, tieAgainst + 1)) << lost;
-  // A game decided in regulation or overtime adds nothing beyond its lines.
-  for (const char* regular : {"home wins 3-2 in regulation", "overtime loss, rule 1"})
-    EXPECT_EQ(totals.at(regular), std::make_pair(tieFor, tieAgainst)) << regular;
+  // Every game adds its lines alone, the shootouts no more than the rest.
+  for (const char* game : {"home wins a shootout", "home loses a shootout, rule 1", "home loses a shootout, rule 0",
+                           "home wins 3-2 in regulation", "overtime loss, rule 1"})
+    EXPECT_EQ(totals.at(game), std::make_pair(tieFor, tieAgainst)) << game;
 }
 
 // The result is V against H, goals and shootout goals together, whatever
@@ -351,14 +351,22 @@ TEST_F(ImportProbesTest, TheLeagueDateBecomesTheImportedGamesDate) {
 }
 
 TEST_F(ImportProbesTest, APlayoffGameAdvancesItsSeries) {
-  // Series 1 or 2 of round 1 at 3 wins of 4; the first team wins the game.
+  // Series 1 or 2 of round 1 at 3 wins of 4; the first team wins the game
+  // and the series: it goes to series 9 as its first team when that place is
+  // empty, else as its second team, replacing whoever stood there. The
+  // bracket keeps no date, box or result of the game, and series 9 keeps its
+  // date.
   const int v = first.Score.Head.Team[1], h = first.Score.Head.Team[2];
+  int other = 0;
+  for (int t = 1; t <= league::MaxTeams && other == 0; ++t)
+    if (league::TeamInUse(t) && t != v && t != h) other = t;
+  ASSERT_NE(other, 0);
   struct Case {
     int series;
-    int nextFirstBefore;  // first team of series 9 before
+    int nextFirstBefore, nextSecondBefore;  // of series 9 before
     int nextFirst, nextSecond;
   };
-  for (const Case& c : {Case{1, 0, v, 0}, Case{2, h, h, v}}) {
+  for (const Case& c : {Case{1, 0, 0, v, 0}, Case{2, h, 0, h, v}, Case{1, h, other, h, v}}) {
     postgame::BoxFile box = first;
     auto& b = box.Score.Head;
     b.PlayoffGame = "Y";
@@ -367,6 +375,7 @@ TEST_F(ImportProbesTest, APlayoffGameAdvancesItsSeries) {
     b.ScheduleGame = 0;
     b.GameBoxFlag = "N";
     Decide(box, 4, 2, false);
+    b.GoalieWinCredit = 1;  // the visitors' win, as the box names it
     const fs::path folder = ImportAlone(box, ++run, [&] {
       league::LoadPlayoffs();
       league::PlayoffRecord& r = league::Playoffs().Bracket;
@@ -375,6 +384,10 @@ TEST_F(ImportProbesTest, APlayoffGameAdvancesItsSeries) {
       r.TeamB[c.series] = static_cast<league::Integer>(h);
       r.TeamAWins[c.series] = 3;
       r.TeamA[9] = static_cast<league::Integer>(c.nextFirstBefore);
+      r.TeamB[9] = static_cast<league::Integer>(c.nextSecondBefore);
+      r.TeamA[10] = r.TeamB[10] = 0;
+      r.NextGameMonth[9] = 4;
+      r.NextGameDay[9] = 20;
       league::SavePlayoffs();
     });
     league::LoadPlayoffs();
@@ -382,9 +395,103 @@ TEST_F(ImportProbesTest, APlayoffGameAdvancesItsSeries) {
     EXPECT_EQ(r.TeamAWins[c.series], 4) << c.series;
     EXPECT_EQ(r.TeamA[9], c.nextFirst) << c.series;
     EXPECT_EQ(r.TeamB[9], c.nextSecond) << c.series;
+    EXPECT_EQ(r.TeamA[10], 0) << c.series;
+    EXPECT_EQ(r.TeamB[10], 0) << c.series;
+    EXPECT_EQ(r.NextGameMonth[9], 4);
+    EXPECT_EQ(r.NextGameDay[9], 20);
+    EXPECT_EQ(r.LastGameMonth[c.series], 0);
+    EXPECT_EQ(r.LastGameDay[c.series], 0);
+    EXPECT_EQ(r.NextGameMonth[c.series], 0);
+    auto blank = [](const std::string& text) { return text.find_first_not_of(std::string(" \0", 2)) == std::string::npos; };
+    for (int g = 1; g <= 7; ++g) {
+      EXPECT_TRUE(blank(r.GameBoxFile(c.series, g).str())) << g;
+      EXPECT_TRUE(blank(r.GameResultText(c.series, g).str())) << g;
+      EXPECT_EQ(r.GameMonth(c.series, g), 0) << g;
+    }
     EXPECT_EQ(league::ScheduleTables().PlayedGames[1].PlayoffFlag.str(), "Y");
     fs::remove_all(folder);
   }
+}
+
+// The results record keeps the date the game was played on there; its
+// schedule entry takes the status, goals, result kind, playoff flag, record
+// texts and box name, and keeps its other fields; the console's marked games
+// stay marked.
+TEST_F(ImportProbesTest, TheScheduleEntryAndTheResultsDateOfTheImportedGame) {
+  postgame::BoxFile box = first;
+  auto& b = box.Score.Head;
+  ASSERT_EQ(b.GameBoxFlag.str(), "Y");
+  const int h = b.ScheduleGame;
+  ASSERT_GE(h, 1);
+  b.StoredDate = "03/14/2011 21:05:33";
+  Decide(box, 2, 3, false);
+  int marked = 0;
+  const fs::path folder = ImportAlone(box, ++run, [&] {
+    league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+    league::ScheduleState& sked = league::ScheduleTables();
+    league::GameRecord& e = sked.Schedule[h];
+    e.Stars[1] = "Kept Star";
+    e.ShotsOnGoal[1] = 77;
+    e.PenaltyMinutes[2] = 66;
+    e.GameKind = "X";
+    for (int k = 1; k <= sked.ScheduleCount && marked == 0; ++k)
+      if (k != h && sked.Schedule[k].Status.str() == "U") marked = k;
+    ASSERT_NE(marked, 0);
+    sked.Schedule[marked].Status = "N";
+    league::SaveSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  });
+  league::LoadSchedule(league::SafeScheduleFileName(league::Rules().ScheduleFileName.str()));
+  const league::ScheduleState& sked = league::ScheduleTables();
+  EXPECT_EQ(sked.PlayedGames[1].PostedOn.str(), "03/14/2011 2");
+  const league::GameRecord& e = sked.Schedule[h];
+  EXPECT_EQ(e.Status.str(), "P");
+  EXPECT_EQ(e.Goals[1], 2);
+  EXPECT_EQ(e.Goals[2], 3);
+  EXPECT_EQ(league::Trim(e.BoxFile.str()), "BOX1.BOX");
+  EXPECT_EQ(league::Trim(e.Stars[1].str()), "Kept Star");
+  EXPECT_EQ(e.ShotsOnGoal[1], 77);
+  EXPECT_EQ(e.PenaltyMinutes[2], 66);
+  EXPECT_EQ(e.GameKind.str(), "X");
+  EXPECT_EQ(sked.Schedule[marked].Status.str(), "N");
+  fs::remove_all(folder);
+}
+
+// The stars are the three the box names, whatever this league would pick;
+// with the all-time record book on, the import checks the league's book
+// alone: the data root's book is not written.
+TEST_F(ImportProbesTest, TheBoxsStarsAndTheLeaguesRecordBookAlone) {
+  postgame::BoxFile box = first;
+  auto& b = box.Score.Head;
+  b.PlayoffGame = "N";
+  // Stars of the home side's slots who sat out the game: no choice of the
+  // game's own would name them.
+  std::vector<int> idle;
+  for (int slot = 1; slot <= 50 && idle.size() < 3; ++slot)
+    if (b.PlayerGameLine(slot, 2).GamesPlayed == 0 && b.TimeOnIce(slot, 2) == 0) idle.push_back(slot);
+  ASSERT_EQ(idle.size(), 3u);
+  for (int k = 1; k <= 3; ++k) {
+    b.StarSide[k] = 2;
+    b.StarSlot[k] = static_cast<league::Byte>(idle[static_cast<std::size_t>(k - 1)]);
+  }
+  const fs::path allTime = league::ToPath(league::Program().DataRoot) / league::kRecordBookFileName;
+  std::vector<league::Byte> allTimeBefore;
+  std::vector<int> starsBefore(4, 0);
+  const fs::path folder = ImportAlone(box, ++run, [&] {
+    league::Rules().AllTimeRecordBook = 1;
+    if (fs::exists(allTime)) allTimeBefore = ReadFileBytes(allTime);
+    for (int k = 1; k <= 3; ++k) {
+      teams::LoadTeam(b.Team[2], 2);
+      starsBefore[static_cast<std::size_t>(k)] = teams::Slots().GamePlayers(2, idle[static_cast<std::size_t>(k - 1)]).Stars[k];
+    }
+  });
+  EXPECT_EQ(fs::exists(allTime) ? ReadFileBytes(allTime) : std::vector<league::Byte>{}, allTimeBefore);
+  EXPECT_TRUE(fs::exists(folder / league::kRecordBookFileName));
+  teams::LoadTeam(b.Team[2], 2);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(teams::Slots().GamePlayers(2, idle[static_cast<std::size_t>(k - 1)]).Stars[k],
+              starsBefore[static_cast<std::size_t>(k)] + 1)
+        << k;
+  fs::remove_all(folder);
 }
 
 TEST_F(ImportProbesTest, PlayerRecordsOfTheImportedGame) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "exchange/league_exchange/colours_window.h"
 #include "exchange/league_exchange/other_league.h"
 #include "exchange/exchange_fixture.h"
 
@@ -543,6 +544,27 @@ TEST_F(OtherLeagueTest, ThePlayerCopyAtTheLastPlayerNumber) {
       EXPECT_EQ(error, "Data base is full!");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The window's drive list shows the folder's drive; choosing another drive
+// leaves the folder where it is.
+TEST_F(OtherLeagueTest, ChoosingADriveChangesNothing) {
+  fs::create_directories(league::ToPath(league::Program().DataRoot) / "Seasons");
+  exchange::QvImportTeamColorsNicknamesLogos w;
+  w.Show();
+  const std::string folder = w.Dir1.Folder();
+  ASSERT_FALSE(folder.empty());
+  ASSERT_GE(w.Drive1.ListCount(), 1);
+  EXPECT_EQ(w.Drive1.ListIndex(), w.Drive1.DriveOf(folder));
+  for (int i = 0; i < w.Drive1.ListCount(); ++i) {
+    w.Drive1.UserSelect(i);
+    EXPECT_EQ(w.Dir1.Folder(), folder) << w.Drive1.List(i);
+  }
+  w.Hide();
 }
 
 }  // namespace

@@ -61,12 +61,20 @@ TEST_F(OnScreenTest, MediaNamesStayInTheirFolder) {
   WriteBytes(root / "outside.jpg", 40);
   WriteBytes(root / "PlayerPhotos" / "Photo.png", 40);
   WriteBytes(root / "PlayerPhotos" / "Smith Jr..jpg", 40);
+  // A backslash, a colon and a device name are parts of ordinary names.
+  WriteBytes(root / "PlayerPhotos" / "kit\\home.jpg", 40);
+  WriteBytes(root / "PlayerPhotos" / "C:inside.jpg", 40);
+  WriteBytes(root / "PlayerPhotos" / "CON.jpg", 40);
+  WriteBytes(root / "PlayerPhotos" / "tab\tpic.jpg", 40);
   struct Case { const char* name; bool usable; };
   const std::string outside = (root / "outside.jpg").string();
+  // "..\\outside.jpg" names a file of the photo folder, which is not there:
+  // the one beside the folder is never reached.
   for (Case c : {Case{"Skater.jpg", true}, Case{" skater.JPG ", true}, Case{"Short.jpg", false}, Case{"A.jpg", false},
                  Case{"../outside.jpg", false}, Case{"..\\outside.jpg", false}, Case{"C:outside.jpg", false},
                  Case{outside.c_str(), false}, Case{"Photo.png", false}, Case{"Smith Jr..jpg", true}, Case{"..", false},
-                 Case{"Missing.jpg", false}}) {
+                 Case{"Missing.jpg", false}, Case{"kit\\home.jpg", true}, Case{"C:inside.jpg", true},
+                 Case{"CON.jpg", true}, Case{"tab\tpic.jpg", false}, Case{"./Skater.jpg", false}}) {
     EXPECT_EQ(!MediaPicture(folder, c.name, kPlayerPhotoRule).empty(), c.usable) << c.name;
   }
   WriteBytes(root / "PlayerPhotos" / "Logo.jpeg", 11);

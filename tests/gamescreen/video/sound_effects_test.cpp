@@ -118,14 +118,23 @@ TEST_F(SoundEffectsTest, TheGoalSongIsTheScorersSongOrTheCheerAndStartsTheCutOff
   EXPECT_EQ(device.Anthem().Url(), Sound("VZ Cheer 5.wav"));
 }
 
+// A name with a "/" or a control character plays nothing; a backslash or a
+// colon is part of a file name of the sound folder.
 TEST_F(SoundEffectsTest, AGoalSongNameOutsideTheSoundFolderPlaysNothing) {
   league::TeamRecord& home = league::Teams().LeagueTeams[2];
   home.GoalSongSet = 1;
-  for (const char* name : {"../../secret", "..\\x", "C:song", "sub/song"}) {
+  for (const char* name : {"../../secret", "sub/song", "tab\tsong"}) {
     SCOPED_TRACE(name);
     home.GoalSongFile = name;
     Play(99);
     EXPECT_TRUE(device.Anthem().urls.empty());
+  }
+  for (const std::string name : {"..\\x", "C:song"}) {
+    SCOPED_TRACE(name);
+    home.GoalSongFile = name;
+    Play(99);
+    ASSERT_FALSE(device.Anthem().urls.empty());
+    EXPECT_EQ(device.Anthem().urls.back(), Sound(name + ".wav"));
   }
 }
 

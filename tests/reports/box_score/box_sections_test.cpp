@@ -853,7 +853,8 @@ TEST(BoxFilmFiles, NamesAndFrameCounts) {
   EXPECT_EQ(BoxFilmName(37, 2, 5, "Northport", 3, "Lakeside", 2), "37 0205 Oct 5 Northport 3 Lakeside 2.flm");
   EXPECT_EQ(OldBoxFilmName(37, 2, 5, "Northport", "Lakeside"), "  37 Oct 5 Northport @ Lakeside.flm");
   EXPECT_EQ(BoxFilmTeamPart("St. Albans-Rovers"), "St. AlbansRovers");
-  EXPECT_EQ(BoxFilmTeamPart(" A:B?C<D>|E\"F "), "ABCDEF");
+  EXPECT_EQ(BoxFilmTeamPart(" A:B?C<D>|E\"F "), "A:B?C<D>|E\"F");
+  EXPECT_EQ(BoxFilmTeamPart("A\\B/C\tD"), "ABCD");
   EXPECT_EQ(OldBoxFilmName(12345, 13, 1, "A", "B"), "2345 Sep 1 A @ B.flm");
   EXPECT_EQ(OldBoxFilmName(7, 1, 1, "A", "B"), "   7 Sep 1 A @ B.flm");
   EXPECT_EQ(BoxFilmFrameCount(5869, 2000), 3);

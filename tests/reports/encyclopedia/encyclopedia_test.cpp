@@ -407,9 +407,7 @@ TEST_F(EncyclopediaTest, GoalieRowsInGenericOrder) {
 }
 
 // A goalie career sums the rows from its opening record on whatever their
-// playoff mark, except a row of the other kind for a year that also has a
-// row of the listing's kind (the same season held twice). Any set goalie
-// flag makes a goalie row.
+// playoff mark. Any set goalie flag makes a goalie row.
 TEST_F(EncyclopediaTest, GoalieCareersAndPlayoffRows) {
   auto goalie = [](int year, int games, bool playoff, int flag = 1) {
     PlayerRecord g = Season("Jon", "Vahti", year, 1, games, 0);
@@ -425,8 +423,8 @@ TEST_F(EncyclopediaTest, GoalieCareersAndPlayoffRows) {
     long record;
     std::string games;
   } cases[] = {
-      {reports::StatsKind::Replay, 1, "22"},   // 10 + 7 + 5: the 2001 playoff row is that season again
-      {reports::StatsKind::Playoff, 2, "24"},  // 12 + 7 + 5: no playoff row of 2003
+      {reports::StatsKind::Replay, 1, "34"},   // 10 + 12 + 7 + 5: every later row, playoff or not
+      {reports::StatsKind::Playoff, 2, "24"},  // 12 + 7 + 5: the rows from the first playoff row on
   };
   for (const Case& c : cases) {
     reports::SkaterFilter f;

@@ -469,7 +469,8 @@ TEST_F(WebSiteTest, RecapNamesAndMessages) {
   struct Case {
     const char* name;
     bool bare;
-  } cases[] = {{"Recap-1", true}, {"../x", false}, {"a/b", false}, {"c:x", false}, {"..", false}, {"ok name", true}};
+  } cases[] = {{"Recap-1", true}, {"../x", false}, {"a/b", false}, {"c:x", true},  {"..", false},
+                {".", false},      {"ok name", true}, {"a\\b", true}, {"Jr..txt", true}, {"x\ty", false}};
   for (const Case& c : cases) EXPECT_EQ(IsBareFileName(c.name), c.bare) << c.name;
 
   testing_support::TestHost host;

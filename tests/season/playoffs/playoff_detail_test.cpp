@@ -8,6 +8,7 @@
 
 #include "league/playoff_file.h"
 #include "league/program_state.h"
+#include "league/schedule_file.h"
 #include "league/team_file.h"
 #include "season/playoffs/playoff_window.h"
 #include "support/generated_league.h"
@@ -93,6 +94,38 @@ TEST_F(PlayoffDetailTest, TheCalendarOpensOnOctoberFirstAndKeepsTheLastSeriesDat
   // Coming back to the window (after a game, say) changes only the year.
   w.LoadBoard();
   EXPECT_EQ(w.MonthView.Value(), (ui::Date{season + 1, 4, 14}));
+}
+
+// A series without a date in a league without played games falls back to
+// April 10: the message, the date stored and on the calendar, from the
+// detail display, the game buttons and a calendar click alike.
+TEST_F(PlayoffDetailTest, TheAprilTenthFallbackIsShownOnTheCalendar) {
+  ASSERT_EQ(league::ScheduleTables().PlayedGamesCount, 0);
+  for (int way = 0; way < 4; ++way) {
+    season::QvPlayoffs2011 w;
+    w.LoadBoard();
+    w.DisplayGames();
+    league::PlayoffRecord& p = Series(1, 0);
+    p.NextGameMonth[1] = p.NextGameDay[1] = 0;
+    league::SavePlayoffs();  // the game buttons read the bracket from its file
+    w.MonthView.SetValue(ui::Date{w.MonthView.Year(), 11, 20});
+    host.messages.clear();
+    w.PlayoffSeries = 1;
+    if (way == 0) w.ShowPlayoffDetail();
+    if (way == 1) w.GameCommand_Click(1);
+    if (way == 2) w.AutoPlayCommand_Click(1);
+    if (way == 3) {
+      w.DisplayGames();
+      ASSERT_TRUE(w.AutoPlayCommand[1].Enabled());
+      w.MonthView_DateClick();
+    }
+    ASSERT_FALSE(host.messages.empty()) << way;
+    EXPECT_EQ(host.messages.back().title, "Start Date: April 10") << way;
+    EXPECT_EQ(w.MonthView.Month(), 4) << way;
+    EXPECT_EQ(w.MonthView.Day(), 10) << way;
+    EXPECT_EQ(p.NextGameMonth[1], 4) << way;
+    EXPECT_EQ(p.NextGameDay[1], 10) << way;
+  }
 }
 
 // The calendar's year: team 1's season year + 1 when it lies in 1876..2099.

@@ -144,7 +144,7 @@ TEST(CoachFileNames, OnlyCharactersThatLeaveTheFolderGo) {
     const char* file;
   };
   for (Case c : {Case{"Port Merrow         ", "Port Merrow.coa"}, Case{"..\\..\\Windows", "....Windows.coa"},
-                 Case{"a/b:c*d?", "abcd.coa"}, Case{"  ...  ", "  ....coa"}, Case{".Rivermouth", ".Rivermouth.coa"}, Case{"St-Ives_2", "St-Ives_2.coa"},
+                 Case{"a/b:c*d?", "ab:c*d?.coa"}, Case{"CON<|>\"\t", "CON<|>\".coa"}, Case{"  ...  ", "  ....coa"}, Case{".Rivermouth", ".Rivermouth.coa"}, Case{"St-Ives_2", "St-Ives_2.coa"},
                  // Only trailing blanks go; points and apostrophes inside a name stay.
                  Case{"St. Ardent's       ", "St. Ardent's.coa"}, Case{"  Lowmere  ", "  Lowmere.coa"}})
     EXPECT_EQ(CoachFileName(c.team), c.file) << c.team;

@@ -3,6 +3,7 @@
 // league, made the active league and loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -158,8 +159,9 @@ TEST(ProjectionStarter, WhatAProjectedPlayerKeeps) {
 
 // ---- The projection league
 
-// Three combined seasons (2019 last) before the projection year 2020, beside
-// a league of season 2019, in a folder short enough for the setup record.
+// Three combined seasons (2019 last) before the projection year 2020 in the
+// data root's seasons folder, beside a league of season 2019, in a folder
+// short enough for the setup record.
 class ProjectionLeague : public testing_support::ProgramTest {
  protected:
   void SetUp() override {
@@ -199,6 +201,7 @@ class ProjectionLeague : public testing_support::ProgramTest {
     tools::SaveTeams(now);
     tools::SavePlayers(now);
     LoadSetup();  // the program's start: its setup record in use
+    Program().DataRoot = shortRoot.string();
     Program().LeagueFolder = league.string();
     projection = seasons / "QV2020Projection";
   }
@@ -221,7 +224,10 @@ TEST_F(ProjectionLeague, BuiltFromLastSeasonAndActive) {
   EXPECT_EQ(Program().LeagueFolder, projection.string());
   EXPECT_EQ(Program().NewsStale, "Y");
   EXPECT_EQ(Teams().TeamsInUse, 4);
-  EXPECT_EQ(fs::file_size(projection / GamePlanFileName), 0u);
+  // A game plan saved for each team, at its team number.
+  int lastTeam = 0;
+  for (int team : built.TeamNumbers) lastTeam = std::max(lastTeam, team);
+  EXPECT_GE(fs::file_size(projection / GamePlanFileName), static_cast<std::uintmax_t>(lastTeam - 1) * GamePlanRecordLength);
 
   // Numbered from 1 in last season's order, without the player of no games
   // and the empty record.
@@ -263,15 +269,28 @@ TEST_F(ProjectionLeague, BuiltFromLastSeasonAndActive) {
     EXPECT_EQ(teams::SlotPlayer(1, 1).LastName, p.Players[p.Teams[team].RosterPlayers[1]].LastName);
   }
 
-  // A second run over the projection builds the same league.
+  // A second run over the projection builds the same players on the same
+  // teams; the teams go through the loader with the game plans the first
+  // run saved, so the plans and the players' line places are the loader's.
   auto once = Image();
   Program().LeagueFolder = league.string();
-  EXPECT_EQ(tools::CreateProjectionStarter(league).Message, "Complete!");
-  // The folder's journal keeps each run's posting; the files are the same.
+  EXPECT_EQ(tools::CreateProjectionStarter().Message, "Complete!");
   auto twice = Image();
-  once.erase("QV2020Projection/Folder.jnl~");
-  twice.erase("QV2020Projection/Folder.jnl~");
-  EXPECT_EQ(twice, once);
+  for (const char* loaderMade : {"QV2020Projection/Folder.jnl~", "QV2020Projection/QVgameplan",
+                                 "QV2020Projection/QVPLAYER"}) {
+    once.erase(loaderMade);
+    twice.erase(loaderMade);
+  }
+  ASSERT_EQ(twice.size(), once.size());
+  for (const auto& [file, bytes] : once) EXPECT_TRUE(twice[file] == bytes) << file;
+  const tools::LeagueTables again = tools::LoadLeagueTables(projection);
+  ASSERT_EQ(again.PlayerCount(), p.PlayerCount());
+  for (int n = 1; n <= p.PlayerCount(); ++n) {
+    EXPECT_EQ(again.Players[n].LastName, p.Players[n].LastName) << n;
+    EXPECT_EQ(again.Players[n].TeamCode, p.Players[n].TeamCode) << n;
+    EXPECT_EQ(again.Players[n].SeasonStats[StatSetReal].GamesPlayed, p.Players[n].SeasonStats[StatSetReal].GamesPlayed)
+        << n;
+  }
 }
 
 TEST_F(ProjectionLeague, AMissingOrDamagedSeasonChangesNoFolder) {
@@ -282,7 +301,6 @@ TEST_F(ProjectionLeague, AMissingOrDamagedSeasonChangesNoFolder) {
     const char* message;
   };
   const Case cases[] = {
-      {"QV2019-Combined/QVTEAMS", false, "Missing file: QV2019-Combined/QVTEAMS"},
       {"QV2018-Combined/QVPLAYER", true, "QV2018-Combined/QVPLAYER is damaged"},
       {"QV2019-Combined/QVPLAYER", true, "QV2019-Combined/QVPLAYER is damaged"},
   };
@@ -328,7 +346,7 @@ TEST_F(ProjectionLeague, PlayersBeyondAFullRosterAreListedFreeAgents) {
   ASSERT_GT(joined.size(), 50u);
   const std::size_t beyond = joined.size() - 50;
 
-  const tools::CommandResult r = tools::CreateProjectionStarter(league);
+  const tools::CommandResult r = tools::CreateProjectionStarter();
   EXPECT_EQ(r.Message, "Complete!");
   EXPECT_EQ(r.ReportKind, tools::SeasonDataReportKind);
   const tools::LeagueTables p = tools::LoadLeagueTables(projection);
@@ -360,3 +378,29 @@ TEST_F(ProjectionLeague, AnEarlierSeasonWithoutItsPlayersFileMatchesNothing) {
   EXPECT_EQ(fs::file_size(file), 0u);
   EXPECT_EQ(Program().LeagueFolder, projection.string());
 }
+
+namespace {
+
+// Without last season's teams file the projection is built without teams:
+// its players are projected all the same.
+TEST_F(ProjectionLeague, WithoutLastSeasonsTeamsFileTheProjectionHasNoTeams) {
+  fs::remove(seasons / "QV2019-Combined" / TeamsFileName);
+  EXPECT_EQ(tools::CreateProjectionStarter().Message, "Complete!");
+  const tools::LeagueTables p = tools::LoadLeagueTables(projection);
+  EXPECT_GT(p.PlayerCount(), 0);
+  for (int n = 1; n <= MaxTeams; ++n) EXPECT_NE(p.Teams[n].InUse, 1) << n;
+}
+
+// The seasons are the data root's, whatever league is open.
+TEST_F(ProjectionLeague, TheSeasonsAreTheDataRootsWhateverLeagueIsOpen) {
+  const fs::path elsewhere = shortRoot / "Other" / "Open";
+  fs::create_directories(elsewhere);
+  Program().LeagueFolder = elsewhere.string();
+  EXPECT_EQ(tools::ProjectionFolder(), projection);
+  EXPECT_EQ(tools::CreateProjectionStarter().Message, "Complete!");
+  EXPECT_GT(tools::LoadLeagueTables(projection).PlayerCount(), 0);
+  EXPECT_FALSE(fs::exists(shortRoot / "Other" / "QV2020Projection"));
+}
+
+}  // namespace
+

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "league/game_plan.h"
 #include "league/era_file.h"
 #include "league/program_state.h"
 #include "league/record_file.h"
@@ -1926,7 +1927,12 @@ TEST_F(SeasonDataCorrections, CollegePlayersReplaceThePlayers) {
             header + CollegeLine("MON", "Lee Ward", "F", 9) + CollegeLine("MON", "Bench", "", 0) +
                 CollegeLine("veg", "Max Orr", "d", 2) + CollegeLine("XYZ", "Pat Rowe", "G", 0) +
                 CollegeLine("VEG", "1", "F", 0));
+  // The teams are saved through the team loader: each team in use gets its
+  // game plan saved.
+  fs::remove(leagueDir / GamePlanFileName);
   const tools::CommandResult r = tools::ImportCollegePlayers(leagueDir);
+  EXPECT_GE(fs::file_size(leagueDir / GamePlanFileName),
+            static_cast<std::uintmax_t>(std::max(mon, veg) - 1) * GamePlanRecordLength);
   // No message: a player of no league team is simply on no roster.
   EXPECT_TRUE(r.Message.empty());
   EXPECT_TRUE(r.ReportLines.empty());

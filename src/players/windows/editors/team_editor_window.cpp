@@ -34,7 +34,7 @@ std::string GoalSongName(const std::string& fileName) {
     for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ending == ".wav") name.resize(name.size() - 4);
   }
-  if (name.empty() || name.size() > 40 || !league::IsBareFileName(name)) return "";
+  if (name.empty() || name.size() > 40 || !league::IsPlainFileName(name)) return "";
   return name;
 }
 
@@ -122,7 +122,7 @@ void QVMODIFYTEAM::LayOutPictures() {
     };
     pic.assign->Click = [this, pic] {
       if (!HasTeam()) return;
-      pic.set(Team(), league::IsBareFileName(pic.list->FileName()) ? pic.list->FileName() : std::string());
+      pic.set(Team(), league::IsPlainFileName(pic.list->FileName()) ? pic.list->FileName() : std::string());
     };
     pic.remove->Click = [this, pic] {
       if (!HasTeam()) return;
