@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QTimer>
+#include <QElapsedTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <string>
 
 #include "engine/game_state.h"
+#include "engine/flow/flow.h"
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/play_box_steps.h"
@@ -880,9 +882,10 @@ TEST_F(GameScreenPlayBox, CancelLabelsTheMarkersForTheSideThatEndedTheLastPlay) 
 
 namespace {
 
-// A watched computer game in sudden-death overtime at 4-4, played on until
-// a goal ends it: at "Game Over" the cover panel over the play box names
-// the final score, the winning goal counted, as the scoreboard does.
+// Sudden-death overtime at 4-4, the screen drawn at that score; then the
+// visitors' winner ends the game on its own play: at "Game Over" the cover
+// panel over the play box names the final score, the winning goal counted,
+// as the scoreboard does.
 TEST_F(GameScreenPlayBox, AtGameOverTheCoverPanelShowsTheOvertimeWinnersScore) {
   ShownScreen s;
   QvGamescreen& f = s.f;
@@ -892,37 +895,33 @@ TEST_F(GameScreenPlayBox, AtGameOverTheCoverPanelShowsTheOvertimeWinnersScore) {
     boxes.push_back(b.text().toStdString());
     if (QAbstractButton* d = b.defaultButton()) d->click();
   });
+  GameAt("FACEOFF-CENTER-1");
   league::RulesRecord& r = league::Rules();
   r.OvertimeLength = 1;
   r.OvertimeType = 0;
-  r.Shootout = 0;
-  league::SetupRecord& setup = league::Settings().ProgramSetup;
-  setup.InstantPlay = 1;  // the computer's plays are shown
-  setup.AutoShowBox = 0;
-  setup.DisplayPeriodRecaps = 0;
   engine::GameState& g = engine::Game();
-  // Five minutes of overtime may pass without a goal: then another game.
-  bool decided = false;
-  for (int attempt = 0; attempt < 8 && !decided; ++attempt) {
-    GameAt("FACEOFF-CENTER-1");
-    league::Program().SideControl = {"", "C", "C"};
-    g.Period = r.RegulationPeriods + 1;
-    g.ClockSeconds = 300;
-    g.Goals = {0, 4, 4};
-    g.ShotsOnGoal = {0, 30, 30};
-    s.Show();
-    RefreshGameScreen();
-    ASSERT_EQ(f.HideTeamLabel[1].Caption(), " " + league::Trim(Team(1).City.str()) + " 4 ");
-    ui::Dispatch([] { engine::SetPlayBox(); });
-    ASSERT_EQ(g.GameOver, "Y");
-    decided = g.Goals[1] != g.Goals[2];
-  }
-  ASSERT_TRUE(decided) << "no overtime goal in 8 games";
-  EXPECT_EQ(g.Goals[1] + g.Goals[2], 9);
-  EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Game Over"), boxes.end());
+  g.Period = r.RegulationPeriods + 1;
+  g.ClockSeconds = 200;
+  g.Goals = {0, 4, 4};
+  s.Show();
+  RefreshGameScreen();
+  const std::string city[3] = {"", league::Trim(Team(1).City.str()), league::Trim(Team(2).City.str())};
+  ASSERT_EQ(f.HideTeamLabel[1].Caption(), " " + city[1] + " 4 ");
+  // The winner as the play left it: the goal counted, the game over.
+  g.Goals[1] = 5;
+  g.PlayResult = "GOAL";
+  g.GameOver = "Y";
+  g.PlayTextCount = 1;
+  g.PlayText[1] = "he scores!";
+  league::Program().SkipGameOverWindow = 1;  // the screen stays up after the game
+  league::Settings().ProgramSetup.DisplayPeriodRecaps = 0;
+  ui::Dispatch([] { engine::EndGame(); });
   s.host.SyncAll();
+  EXPECT_EQ(g.GameStopFlag, "Y");
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Game Over"), boxes.end());
+  EXPECT_TRUE(f.HidePicture.Visible());
   for (int side = 1; side <= 2; ++side) {
-    const std::string final = " " + league::Trim(Team(side).City.str()) + " " + std::to_string(g.Goals[side]) + " ";
+    const std::string final = " " + city[side] + " " + std::to_string(g.Goals[side]) + " ";
     EXPECT_EQ(f.HideTeamLabel[side].Caption(), final) << side;
     auto* label = qobject_cast<QLabel*>(s.host.WidgetOf(f.HideTeamLabel[side]));
     ASSERT_NE(label, nullptr);
@@ -976,8 +975,6 @@ TEST_F(GameScreenPlayBox, KeysWorkAgainAfterAMessageBoxOrAClickInTheCallList) {
     f.ShowPlayBox();
     s.host.SyncAll();
     QWidget* window = s.host.WidgetOf(f.KeyPressList)->window();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
     QWidget* target = c.clicked();
     ASSERT_NE(target, nullptr);
     ASSERT_TRUE(target->isVisible());
@@ -988,11 +985,14 @@ TEST_F(GameScreenPlayBox, KeysWorkAgainAfterAMessageBoxOrAClickInTheCallList) {
     QApplication::processEvents();
     s.host.SyncAll();
     EXPECT_EQ(boxes, c.told);
-    EXPECT_EQ(QApplication::focusWidget(), s.host.WidgetOf(f.KeyPressList));
-    // A key there is taken (a digit no button of the panel has).
+    // The window's focus (an offscreen window is never the active one).
+    QWidget* focus = window->focusWidget();
+    EXPECT_EQ(focus, s.host.WidgetOf(f.KeyPressList));
+    // A key there is taken (a digit past the list's five rows that no
+    // button of the panel has).
     engine::ShownGame().KeyWaiting = 1;
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_6);
     EXPECT_EQ(engine::ShownGame().KeyWaiting, 0);
   }
 }

@@ -821,7 +821,7 @@ void QvGamescreen::WireHandlers() {
   OffenseCommand.On(&CommandButton::Click, [this](int i) { OffenseCommand_Click(i); });
   PlayCallList.DblClick = [this] { PlayCallList_DblClick(); };
   // A click only picks a row: the keys go back to the play-call keys' list.
-  PlayCallList.MouseUp = [this](int, int, double, double) { FocusPlayList(); };
+  PlayCallList.GotFocus = [this] { FocusPlayList(); };
   ShootOutList.Click = [this] { ShootOutList_Click(); };
   oLab.On(&ui::Label::Click, [this](int k) { oLab_Click(k); });
   oLab.On(&ui::Label::MouseMove, [this](int k, int, int, double, double) { oLab_MouseMove(k); });
