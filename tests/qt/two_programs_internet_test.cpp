@@ -845,7 +845,7 @@ TEST_F(TwoProgramsTest, TheJoinersClockAndPlayByPlayAreTheHosts) {
 // The host's user zooms to the end of the game (Options > Zoom > End 3rd
 // Period) on his first call, while the joiner shows plays at a user's pace:
 // the host plays the game ahead without waiting for the joiner to show each
-// play, the joiner's scoreboard follows the score as it goes, and both
+// play, the joiner's scoreboard follows the shots and the score as they go, and both
 // reach "Game Over" with the same final score, well before the joiner
 // could have shown the game's plays one by one.
 class TwoProgramsZoomTest : public TwoProgramsTest {
@@ -868,7 +868,18 @@ TEST_F(TwoProgramsZoomTest, TheHostZoomsToTheEndAndTheJoinerFollows) {
     const std::size_t blank = t.find_last_of(' ');
     return blank == std::string::npos ? -1 : std::atoi(t.c_str() + blank + 1);
   };
+  // The shots of both sides the joiner's scoreboard shows ("Shots: N").
+  auto shots = [](const std::map<std::string, std::string>& f) {
+    int n = 0;
+    for (int side = 1; side <= 2; ++side) {
+      const auto it = f.find("ShotsLabel(" + std::to_string(side) + ")");
+      if (it == f.end() || !it->second.starts_with("Shots: ")) return -1;
+      n += std::atoi(it->second.c_str() + 7);
+    }
+    return n;
+  };
   std::vector<std::pair<int, int>> seen{{goals(before, 1), goals(before, 2)}};
+  std::vector<int> shotsSeen{shots(before)};
   // Far less than the joiner takes to show the plays of three periods at its pace.
   constexpr qint64 kZoomMilliseconds = 90000;
   bool joinOn = true;
@@ -880,6 +891,7 @@ TEST_F(TwoProgramsZoomTest, TheHostZoomsToTheEndAndTheJoinerFollows) {
         } else {
           const std::pair<int, int> now{goals(j, 1), goals(j, 2)};
           if (now.first >= 0 && now.second >= 0 && now != seen.back()) seen.push_back(now);
+          if (const int n = shots(j); n >= 0 && n != shotsSeen.back()) shotsSeen.push_back(n);
         }
         AnswerGameOver(*host);
         AnswerGameOver(*join);
@@ -912,6 +924,10 @@ TEST_F(TwoProgramsZoomTest, TheHostZoomsToTheEndAndTheJoinerFollows) {
     EXPECT_GE(seen[k].first, seen[k - 1].first) << testing::PrintToString(seen);
     EXPECT_GE(seen[k].second, seen[k - 1].second) << testing::PrintToString(seen);
   }
+  // Its shots rose play by play as the host played ahead, not all at once
+  // at the end.
+  EXPECT_GE(shotsSeen.size(), 5u) << "the joiner's shots: " << testing::PrintToString(shotsSeen);
+  for (std::size_t k = 1; k < shotsSeen.size(); ++k) EXPECT_GT(shotsSeen[k], shotsSeen[k - 1]);
   const int scored = finalGoals[1] + finalGoals[2] - seen.front().first - seen.front().second;
   if (scored >= 2)
     EXPECT_GE(static_cast<int>(seen.size()), 3) << "the scoreboard jumped to the end: " << testing::PrintToString(seen);
