@@ -85,10 +85,11 @@ struct Incidents : engine::PlayObserver {
     if (g.BrawlJoinerCount[1] > 0 && g.BrawlJoinerCount[2] > 0) {
       ++joinedBrawls;
       if (g.BenchesCleared != 1) ++staleJoiners;
-      // A joiner's major is whole as the play that called it ends: like the
-      // fighters', his time runs from the end of the play.
+      // A joiner's major is whole as the play that called it ends, its
+      // seconds run off the clock: like the fighters', his time runs from
+      // the end of the play.
       const int major = (league::Rules().MajorLength + 2) * 60;
-      for (int side = 1; side <= 2; ++side)
+      for (int side = 1; side <= 2 && g.FightAtStoppage == 0 && g.PlaySeconds >= 1; ++side)
         for (int slot = 1; slot <= 50; ++slot) {
           if (g.BrawlJoiner(side, slot) != 1 || g.FightPenalised(side, slot) != 1) continue;
           ++joinerMajors;
@@ -315,7 +316,7 @@ TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   league::Rules().FightInstigator = 1;
   const Incidents s = Play(1500, true, [](const Incidents& i) {
     return i.goalieFights > 0 && i.afterWhistle > 0 && i.brawls > 0 && i.instigators > 0 && i.misconducts > 0 &&
-           i.gameMisconducts > 0 && i.joinedBrawls > 0;
+           i.gameMisconducts > 0 && i.joinedBrawls > 0 && i.joinerMajors > 0;
   });
   EXPECT_GT(s.goalieFights, 0);
   EXPECT_GT(s.afterWhistle, 0);
