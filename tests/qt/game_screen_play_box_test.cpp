@@ -1,11 +1,13 @@
 // The game screen on the desktop front-end, offscreen, drawing what the
 // play box decided: a game of the generated league stopped at a decision,
 // the box built by the engine and the screen's controls read.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QFontInfo>
 #include <QListWidget>
 #include <QTableWidget>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QTimer>
+#include <QElapsedTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include <string>
 
 #include "engine/game_state.h"
+#include "engine/flow/flow.h"
 #include "engine/headless_game.h"
 #include "engine/lineups/lineups.h"
 #include "engine/playbox/play_box_steps.h"
@@ -45,6 +49,7 @@
 #include "ui/qt/qt_widgets.h"
 #include "scroll_bar_clicks.h"
 #include "gamescreen/panels/panels.h"
+#include "gamescreen/redraw/redraw.h"
 #include "ui/window_looks.h"
 
 namespace {
@@ -907,6 +912,125 @@ TEST_F(GameScreenPlayBox, CancelLabelsTheMarkersForTheSideThatEndedTheLastPlay) 
     EXPECT_EQ(f.oLab[1].Caption(), c.leftWing);
     EXPECT_EQ(g.PuckSide, 1);
     EXPECT_EQ(g.IceState, "NEUTRAL-ZONE");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Sudden-death overtime at 4-4, the screen drawn at that score; then the
+// visitors' winner ends the game on its own play: at "Game Over" the cover
+// panel over the play box names the final score, the winning goal counted,
+// as the scoreboard does.
+TEST_F(GameScreenPlayBox, AtGameOverTheCoverPanelShowsTheOvertimeWinnersScore) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  s.host.SetPausesSkipped(true);
+  std::vector<std::string> boxes;
+  s.host.SetMessageBoxHook([&](QMessageBox& b) {
+    boxes.push_back(b.text().toStdString());
+    if (QAbstractButton* d = b.defaultButton()) d->click();
+  });
+  GameAt("FACEOFF-CENTER-1");
+  league::RulesRecord& r = league::Rules();
+  r.OvertimeLength = 1;
+  r.OvertimeType = 0;
+  engine::GameState& g = engine::Game();
+  g.Period = r.RegulationPeriods + 1;
+  g.ClockSeconds = 200;
+  g.Goals = {0, 4, 4};
+  s.Show();
+  RefreshGameScreen();
+  const std::string city[3] = {"", league::Trim(Team(1).City.str()), league::Trim(Team(2).City.str())};
+  ASSERT_EQ(f.HideTeamLabel[1].Caption(), " " + city[1] + " 4 ");
+  // The winner as the play left it: the goal counted, the game over.
+  g.Goals[1] = 5;
+  g.PlayResult = "GOAL";
+  g.GameOver = "Y";
+  g.PlayTextCount = 1;
+  g.PlayText[1] = "he scores!";
+  league::Program().SkipGameOverWindow = 1;  // the screen stays up after the game
+  league::Settings().ProgramSetup.DisplayPeriodRecaps = 0;
+  ui::Dispatch([] { engine::EndGame(); });
+  s.host.SyncAll();
+  EXPECT_EQ(g.GameStopFlag, "Y");
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Game Over"), boxes.end());
+  EXPECT_TRUE(f.HidePicture.Visible());
+  for (int side = 1; side <= 2; ++side) {
+    const std::string final = " " + city[side] + " " + std::to_string(g.Goals[side]) + " ";
+    EXPECT_EQ(f.HideTeamLabel[side].Caption(), final) << side;
+    auto* label = qobject_cast<QLabel*>(s.host.WidgetOf(f.HideTeamLabel[side]));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), final) << side;
+    EXPECT_EQ(f.TeamLabel[side].Caption(), final) << side;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The keys make the calls again after a refused command's message box
+// ("Not Available!") and after a click that only picks a row of the
+// offence panel's list: the focus is back with the list the keys go to,
+// and a key typed there is taken.
+TEST_F(GameScreenPlayBox, KeysWorkAgainAfterAMessageBoxOrAClickInTheCallList) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  std::vector<std::string> boxes;
+  s.host.SetMessageBoxHook([&](QMessageBox& b) {
+    boxes.push_back(b.text().toStdString());
+    if (QAbstractButton* d = b.defaultButton()) d->click();
+  });
+  struct Case {
+    const char* what;
+    const char* state;
+    std::function<QWidget*()> clicked;  // the widget the user clicks
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {"a time-out refused in play", "DEFENSE-ZONE", [&] { return s.host.WidgetOf(f.TimeoutCommand); },
+       {"Not Available!"}},
+      {"a row of the call list picked", "OFFENSE-ZONE",
+       [&] {
+         auto* list = qobject_cast<QListWidget*>(s.host.WidgetOf(f.PlayCallList));
+         return list != nullptr ? list->viewport() : nullptr;
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    GameAt(c.state);
+    league::Rules().TimeoutsAllowed = 1;
+    league::Rules().AllowOffensiveZonePlayCalls = 1;
+    engine::Game().PlayStep = 2;
+    s.Show();
+    engine::BuildShooterCallList();
+    engine::SetPlayBox();
+    f.ShowPlayBox();
+    s.host.SyncAll();
+    QWidget* window = s.host.WidgetOf(f.KeyPressList)->window();
+    QWidget* target = c.clicked();
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->isVisible());
+    QPoint at = target->rect().center();
+    if (auto* list = qobject_cast<QListWidget*>(target->parentWidget()); list != nullptr && list->count() > 0)
+      at = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    s.host.SyncAll();
+    EXPECT_EQ(boxes, c.told);
+    // The window's focus (an offscreen window is never the active one).
+    QWidget* focus = window->focusWidget();
+    EXPECT_EQ(focus, s.host.WidgetOf(f.KeyPressList));
+    // A key there is taken (a digit past the list's five rows that no
+    // button of the panel has).
+    engine::ShownGame().KeyWaiting = 1;
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_6);
+    EXPECT_EQ(engine::ShownGame().KeyWaiting, 0);
   }
 }
 

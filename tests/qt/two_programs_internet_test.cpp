@@ -112,6 +112,9 @@ class TwoProgramsTest : public ::testing::Test {
   virtual int JoinersSide() const { return 2; }
   virtual int PeriodMinutes() const { return 1; }
   virtual bool PregameLineups() const { return false; }
+  // The joiner shows each play at a user's pace (the setup's own speed and
+  // pause), not at once.
+  virtual bool JoinerPaced() const { return false; }
 
   void SetUp() override {
     root = testing_support::MakeUniqueTempFolder("zz2p");
@@ -125,9 +128,10 @@ class TwoProgramsTest : public ::testing::Test {
       ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
       // A user who plays fast: no pauses, films or ceremonies; short periods.
       const bool lineups = PregameLineups();
-      Rewrite<league::SetupRecord>(home / "program" / league::kSetupFileName, [lineups](league::SetupRecord& s) {
-        s.PbpSpeed = 0;
-        s.PbpPause = 0;
+      const bool paced = JoinerPaced() && std::string(name) == "join";
+      Rewrite<league::SetupRecord>(home / "program" / league::kSetupFileName, [lineups, paced](league::SetupRecord& s) {
+        s.PbpSpeed = paced ? 5 : 0;
+        s.PbpPause = paced ? 1 : 0;
         s.DisplayShotVideo = 0;
         s.SoundOn = 0;
         s.NarratorOn = 0;
@@ -182,7 +186,7 @@ class TwoProgramsTest : public ::testing::Test {
       // The first start offers to install a season: not now.
       if (c->Shows("QVINSTALLFORM")) ASSERT_TRUE(c->Click("QVINSTALLFORM", "Command2"));
       // The play-by-play's pacing would make a game minutes long.
-      ASSERT_TRUE(c->Ok({"nopauses"}));
+      if (c == host.get() || !JoinerPaced()) ASSERT_TRUE(c->Ok({"nopauses"}));
     }
     // The joiner's league as its program opened it.
     joinBefore = testing_support::FolderBytes(leagues["join"]);
@@ -836,6 +840,97 @@ TEST_F(TwoProgramsTest, TheJoinersClockAndPlayByPlayAreTheHosts) {
   EXPECT_GE(looks, 3) << "the joiner had few calls to make";
   EXPECT_GT(withResult, 0) << "no play with a result word was seen";
   EXPECT_TRUE(host->Running() && join->Running());
+}
+
+// The host's user zooms to the end of the game (Options > Zoom > End 3rd
+// Period) on his first call, while the joiner shows plays at a user's pace:
+// the host plays the game ahead without waiting for the joiner to show each
+// play, the joiner's scoreboard follows the shots and the score as they go, and both
+// reach "Game Over" with the same final score, well before the joiner
+// could have shown the game's plays one by one.
+class TwoProgramsZoomTest : public TwoProgramsTest {
+ protected:
+  int PeriodMinutes() const override { return 3; }
+  bool JoinerPaced() const override { return true; }
+};
+
+TEST_F(TwoProgramsZoomTest, TheHostZoomsToTheEndAndTheJoinerFollows) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStart());
+  ASSERT_TRUE(PumpUntil([&] { return OurBox(host->Controls("QvGamescreen")); }, 60000)) << host->Do({"forms"});
+  const std::map<std::string, std::string> before = join->Controls("QvGamescreen");
+  ASSERT_TRUE(host->Ok({"menu", "QvGamescreen", "Options", "Zoom", "End 3rd Period"}));
+  // The score the joiner's scoreboard shows ("City N"), side by side.
+  auto goals = [](const std::map<std::string, std::string>& f, int side) {
+    const auto it = f.find("TeamLabel(" + std::to_string(side) + ")");
+    if (it == f.end()) return -1;
+    std::string t = it->second;
+    t.erase(t.find_last_not_of(' ') + 1);
+    const std::size_t blank = t.find_last_of(' ');
+    return blank == std::string::npos ? -1 : std::atoi(t.c_str() + blank + 1);
+  };
+  // The shots of both sides the joiner's scoreboard shows ("Shots: N").
+  auto shots = [](const std::map<std::string, std::string>& f) {
+    int n = 0;
+    for (int side = 1; side <= 2; ++side) {
+      const auto it = f.find("ShotsLabel(" + std::to_string(side) + ")");
+      if (it == f.end() || !it->second.starts_with("Shots: ")) return -1;
+      n += std::atoi(it->second.c_str() + 7);
+    }
+    return n;
+  };
+  std::vector<std::pair<int, int>> seen{{goals(before, 1), goals(before, 2)}};
+  std::vector<int> shotsSeen{shots(before)};
+  // Far less than the joiner takes to show the plays of three periods at its pace.
+  constexpr qint64 kZoomMilliseconds = 90000;
+  bool joinOn = true;
+  const bool ended = PumpUntil(
+      [&] {
+        const std::map<std::string, std::string> j = join->Controls("QvGamescreen");
+        if (j.empty()) {
+          joinOn = false;
+        } else {
+          const std::pair<int, int> now{goals(j, 1), goals(j, 2)};
+          if (now.first >= 0 && now.second >= 0 && now != seen.back()) seen.push_back(now);
+          if (const int n = shots(j); n >= 0 && n != shotsSeen.back()) shotsSeen.push_back(n);
+        }
+        AnswerGameOver(*host);
+        AnswerGameOver(*join);
+        CloseBoxScore(*join);
+        return (!host->AllBoxes.empty() && host->Boxes.empty() && !joinOn) || !host->Running() || !join->Running();
+      },
+      kZoomMilliseconds);
+  ASSERT_TRUE(ended) << "the zoomed game did not end on both; host boxes " << testing::PrintToString(host->AllBoxes)
+                     << ", host shows " << host->Do({"forms"}) << ", joiner shows " << join->Do({"forms"});
+  EXPECT_TRUE(host->Running() && join->Running());
+  EXPECT_EQ(host->AllBoxes, std::vector<std::string>{"Game Over"});
+  EXPECT_TRUE(join->AllBoxes.empty()) << join->AllBoxes.front();
+  // Both boxes give the same game: its line score and final, its decisions.
+  const std::vector<std::string> hostBox = PostedLines(leagues["host"] / "VZ.txt");
+  ASSERT_GE(hostBox.size(), 5u);
+  EXPECT_EQ(PostedLines(leagues["join"] / "VZ.txt"), hostBox);
+  EXPECT_EQ(BoxPbpLog(leagues["join"] / "TempBox"), BoxPbpLog(OnlyBox(leagues["host"])));
+  // The joiner's scoreboard went goal by goal: each score it showed one
+  // goal more than the one before, up to the final the box gives.
+  postgame::BoxFile box;
+  {
+    const std::vector<league::Byte> bytes = testing_support::ReadFileBytes(OnlyBox(leagues["host"]));
+    ASSERT_GE(bytes.size(), postgame::BoxRecordLength);
+    postgame::UnpackBoxScore(box.Score, {bytes.begin(), bytes.begin() + postgame::BoxRecordLength});
+  }
+  const int finalGoals[3] = {0, box.Score.Head.Goals[1], box.Score.Head.Goals[2]};
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), std::make_pair(finalGoals[1], finalGoals[2])) << testing::PrintToString(seen);
+  for (std::size_t k = 1; k < seen.size(); ++k) {
+    EXPECT_GE(seen[k].first, seen[k - 1].first) << testing::PrintToString(seen);
+    EXPECT_GE(seen[k].second, seen[k - 1].second) << testing::PrintToString(seen);
+  }
+  // Its shots rose play by play as the host played ahead, not all at once
+  // at the end.
+  EXPECT_GE(shotsSeen.size(), 5u) << "the joiner's shots: " << testing::PrintToString(shotsSeen);
+  for (std::size_t k = 1; k < shotsSeen.size(); ++k) EXPECT_GT(shotsSeen[k], shotsSeen[k - 1]);
+  const int scored = finalGoals[1] + finalGoals[2] - seen.front().first - seen.front().second;
+  if (scored >= 2)
+    EXPECT_GE(static_cast<int>(seen.size()), 3) << "the scoreboard jumped to the end: " << testing::PrintToString(seen);
 }
 
 }  // namespace

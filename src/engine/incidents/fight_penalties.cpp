@@ -45,6 +45,13 @@ bool MisconductBlock(bool gameMisconduct) {
   return true;
 }
 
+// A misconduct in the statistics. One that ends the player's game is a game
+// misconduct there and not a misconduct too, as the box and every league
+// that posts the box count it.
+void CountMisconduct(league::PlayerRecord& pl, bool gameMisconduct) {
+  for (int set = 2; set <= 3; ++set) AddCapped(gameMisconduct ? pl.GameMisconducts[set] : pl.Misconducts[set], 1);
+}
+
 }  // namespace
 
 void CountFight(int side, int slot, int set, int fights) {
@@ -183,11 +190,11 @@ void MisconductsForOtherSkaters() {
       g.MisconductThisGame(s, p) = 1;
       g.GamePenaltyCount(s, p) += 1;
       league::PlayerRecord& pl = Player(s, p);
-      for (int set = 2; set <= 3; ++set) AddCapped(pl.Misconducts[set], 1);
       g.StoppageWait(s, p) = 99;
       g.StoppageWaitCalled = 1;
       g.MisconductSeconds(s, p) = MisconductSecondsByRule();
       if (r.MisconductLength == 0) g.GameMisconduct(s, p) = 1;
+      CountMisconduct(pl, g.GameMisconduct(s, p) == 1);
       std::string who = "and " + FirstName(s, p) + " " + LastName(s, p);
       int n = MisconductMinutesByRule();
       if (n == 0) {
@@ -229,6 +236,9 @@ void BrawlJoinerPenalties() {
         g.SubstituteAllowed(s, p) = 1;
         g.PenaltyLength = major;
         if (set == 3) g.PenaltySeconds(s, p) += major * 60;
+        // Penalised on this play: his time starts once it is over, as the
+        // fighters' does.
+        g.JustPenalized(s, p) = -99;
         g.FightPenaltyFlag(s, p) = 1;
         CountFight(s, p, set, 1);
         AddCapped(pl.SeasonStats[set].PenaltyMinutes, major);
@@ -253,15 +263,15 @@ void BrawlJoinerPenalties() {
       int minutes = g.MisconductSeconds(s, p) / 60;
       g.PenaltyMinutes[s] += minutes;
       g.MisconductThisGame(s, p) = 1;
-      for (int set = 2; set <= 3; ++set) {
+      for (int set = 2; set <= 3; ++set)
         if (g.TooManyMenPenalty != 1) AddCapped(pl.SeasonStats[set].PenaltyMinutes, minutes);
-        AddCapped(pl.Misconducts[set], 1);
-      }
       g.PenaltyKind(s, p) = 3;
       if (MisconductMinutesByRule() != 0) {
         g.GameMisconduct(s, p) = 1;
         g.MisconductSeconds(s, p) = 0;
       }
+      // He always leaves with a game misconduct, and his box keeps it as one.
+      CountMisconduct(pl, true);
       MisconductBlock(true);
       SetLastLineSide(s);
       SetSummaryLine(summary, head + PimClause(s, p) + " " + Num(major) + ":00/GAME - fighting");
@@ -324,6 +334,7 @@ void GoalieFightPenalties() {
         g.PenaltyKind(s, server) = 2;
         g.SubstituteAllowed(s, server) = 1;
         g.PenaltySeconds(s, server) = major * 60;
+        g.JustPenalized(s, server) = -99;
         g.ServesFullTime(s, server) = 1;
         g.FightPenaltyFlag(s, server) = 1;
       }

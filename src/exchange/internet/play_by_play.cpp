@@ -4,6 +4,7 @@
 
 #include "engine/commentary/video_steps.h"
 #include "engine/flow/flow.h"
+#include "engine/playbox/play_commands.h"
 #include "engine/game_state.h"
 #include "engine/resolution/resolution.h"
 #include "engine/state_screen.h"
@@ -40,6 +41,11 @@ constexpr int kAnnouncerAt = 6103;
 constexpr int kAnnouncerWidth = 300;
 constexpr int kSideValuesAt = 12997;
 constexpr int kSideCodesAt = 13048;
+// In the reserved bytes after the announcer's calls: the Zoom target the
+// host plays ahead to (1..13), 0 while it plays play by play. A client
+// shown every play of a zoom at its own pace would hold the host's run
+// back to that pace.
+constexpr int kPlayingAheadAt = 7903;
 
 // The play's fields, line k = 1..count (the caller has limited count to 50);
 // after is where the fields after the line words start.
@@ -188,6 +194,12 @@ bool WaitForFlag(int Session::*flag) {
 
 }  // namespace
 
+int ZoomTargetNumber(const std::string& pendingAction) {
+  for (int item = 0; item < engine::ZoomTargetCount; ++item)
+    if (engine::ZoomCaption(item) == pendingAction) return item + 1;
+  return 0;
+}
+
 std::string PlayByPlayPayload() {
   engine::GameState& g = engine::Game();
   std::string out(kPlayByPlayPayload, '\0');
@@ -203,6 +215,7 @@ std::string PlayByPlayPayload() {
   g.PlayTextCount = std::clamp(g.PlayTextCount, 0, kLines);
   const int sent = g.PlayTextCount;
   for (int k = 1; k <= sent; ++k) w.Text(553 + 55 * (k - 1), 55, g.PlayText[k]);
+  w.U8(kPlayingAheadAt, ZoomTargetNumber(g.PendingAction));
   w.U8(7968, g.PuckSide);
   w.Text(7969, 20, g.IceState);
   w.I16(8129, g.PlayCount);
@@ -253,8 +266,9 @@ bool ReceivePlayByPlay(Session& s, std::string_view payload) {
   for (int k = 1; k <= std::min(in.Byte(552), kLines); ++k)
     if (in.Byte(9571 + k) > 2 || in.Byte(9469 + k) > 51 || in.Byte(8602 + k) > 6 || in.Byte(8653 + k) > 6) return false;
   if (g.GameOver == "Y") return true;  // the game is over here: no answer
+  const int ahead = in.Byte(kPlayingAheadAt);
   s.OpponentReady = "N";
-  g.PendingAction = "NONE";
+  g.PendingAction = ahead >= 1 && ahead <= engine::ZoomTargetCount ? engine::ZoomCaption(ahead - 1) : "NONE";
   g.PbpSideCodes.Fill("");
   g.SideValueB.Fill(0);
   for (int n = decltype(g.PlayText)::Low; n <= decltype(g.PlayText)::High; ++n) g.PlayText[n].clear();

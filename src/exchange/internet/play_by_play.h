@@ -23,8 +23,13 @@ void SendPlayByPlay();
 // Host: waits the same way until the client has shown the play.
 void AwaitPlayViewed();
 
+// The Zoom target a pending action names, 1..13; 0 for "NONE" or any other word.
+int ZoomTargetNumber(const std::string& pendingAction);
+
 // Client: takes the play into the game, answers, and shows it; false when
 // it does not fit. After the game's end it is ignored without an answer.
+// A play the host ran while it plays ahead (its Zoom) is taken unseen, as
+// the host takes it, and answered at once.
 bool ReceivePlayByPlay(Session& session, std::string_view payload);
 // Client: its display of the play has reached the host's waiting point.
 void SendPlayViewed();

@@ -11,6 +11,7 @@
 #include "engine/screen_port.h"
 #include "engine/state_screen.h"
 #include "exchange/internet/catalogue.h"
+#include "exchange/internet/play_by_play.h"
 #include "exchange/internet/session.h"
 #include "exchange/internet/setup_messages.h"
 #include "exchange/internet/wire_fields.h"
@@ -361,8 +362,10 @@ std::string UpdatePayload() {
 void SendUpdate() {
   Session& s = TheSession();
   if (s.CurrentRole() != Role::Host || !s.Connected() || !league::HostsInternetGame()) return;
-  // While something waits only the final state goes: it ends the client's game.
-  if (engine::Game().PendingAction != "NONE" && engine::Game().GameOver != "Y") return;
+  // While something waits only the final state goes: it ends the client's
+  // game. A zoom is no wait: the client's scoreboard follows each of its plays.
+  const std::string& pending = engine::Game().PendingAction;
+  if (pending != "NONE" && ZoomTargetNumber(pending) == 0 && engine::Game().GameOver != "Y") return;
   s.Send(Frame("UPDATE", UpdatePayload()));
 }
 

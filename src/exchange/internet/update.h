@@ -17,8 +17,8 @@ inline constexpr int kUpdateImage = 18393;
 
 // Host: the payload of the game in hand (draws no dice, changes nothing).
 std::string UpdatePayload();
-// Host: sends it; while something waits (PendingAction not "NONE") only the
-// final one, which is always sent.
+// Host: sends it; while something waits (PendingAction neither "NONE" nor a
+// Zoom target) only the final one, which is always sent.
 void SendUpdate();
 
 // Client: stores an UPDATE; false when it does not fit (the connection then

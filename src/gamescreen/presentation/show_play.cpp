@@ -18,6 +18,7 @@
 #include "gamescreen/screen_dice.h"
 #include "gamescreen/video/shot_prompt.h"
 #include "gamescreen/presentation/show_play.h"
+#include "gamescreen/redraw/redraw.h"
 #include "gamescreen/video/shown_speech.h"
 #include "gamescreen/video/sound_effects.h"
 #include "gamescreen/view_state.h"
@@ -485,6 +486,9 @@ void ShowPlayOnScreen() {
   if (!league::HostsInternetGame() && program.InternetClient != "Y") f.HidePicture.SetVisible(false);
   if (bothComputer && Setup().InstantPlay == 1 && league::RandomInt(3) == 1) f.Refresh();
   if (g.GameOver == "Y") {
+    // An overtime winner ends the game on its own play, with no redraw
+    // after it: the cover shows the final score, not the one before.
+    ShowFinalTeamLabels();
     f.HidePicture.SetVisible(true);
     f.HidePicture.Refresh();
     if (program.InternetClient == "Y") {

@@ -485,6 +485,13 @@ void RefreshRinkView() {
   PlaceMarkers();
 }
 
+void ShowFinalTeamLabels() {
+  if (!GameScreenExists()) return;
+  QvGamescreen& f = GameScreenForm();
+  FitTeamLabels(f);
+  for (int side = 1; side <= 2; ++side) f.HideTeamLabel[side].SetCaption(f.TeamLabel[side].Caption());
+}
+
 void RefreshGameScreen() {
   engine::GameState& g = engine::Game();
   league::ProgramState& p = league::Program();

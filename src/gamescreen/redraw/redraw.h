@@ -37,6 +37,9 @@ void LoadRinkPicture();
 // A bare media file name inside folder: "" for an empty name, one with a
 // folder separator, a drive or "..", or a file that is not there.
 std::string MediaFile(const std::string& folder, const std::string& name);
+// The scoreboard's team labels with the goals as they stand, copied to the
+// cover panel's: the game's last play may have scored since the last redraw.
+void ShowFinalTeamLabels();
 // The scoreboard's period, clock, shots and manpower.
 void ShowScoreboard();
 // The clock runs on screen only with the display on, and while something is

@@ -189,6 +189,11 @@ void QvGamescreen::FocusPlayList() {
   engine::ShownGame().KeyWaiting = 0;
 }
 
+void QvGamescreen::Refuse(const std::string& prompt, int buttons, const std::string& title) {
+  ui::MsgBox(prompt, buttons, title);
+  FocusPlayList();
+}
+
 void QvGamescreen::ResetClosedGame() {
   league::ProgramState& p = league::Program();
   View().ClosedGameResetDue = false;

@@ -820,6 +820,8 @@ void QvGamescreen::WireHandlers() {
   ShortHandCommand.On(&CommandButton::Click, [this](int i) { ShortHandCommand_Click(i); });
   OffenseCommand.On(&CommandButton::Click, [this](int i) { OffenseCommand_Click(i); });
   PlayCallList.DblClick = [this] { PlayCallList_DblClick(); };
+  // A click only picks a row: the keys go back to the play-call keys' list.
+  PlayCallList.GotFocus = [this] { FocusPlayList(); };
   ShootOutList.Click = [this] { ShootOutList_Click(); };
   oLab.On(&ui::Label::Click, [this](int k) { oLab_Click(k); });
   oLab.On(&ui::Label::MouseMove, [this](int k, int, int, double, double) { oLab_MouseMove(k); });

@@ -570,6 +570,9 @@ class QvGamescreen : public ui::Form {
   // --- redraw sections: what the end of the redraw needs of the window.
   // The keyboard goes to the play commands' key list when a command may be given.
   void FocusPlayList();
+  // A refused command's message; the keys go back to the play-call list,
+  // which the box took the focus from.
+  void Refuse(const std::string& prompt, int buttons = 0, const std::string& title = "");  // 0: OK only
 
  protected:
   void Form_Load() override;

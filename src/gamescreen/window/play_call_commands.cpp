@@ -363,16 +363,16 @@ void QvGamescreen::TimeoutCommand_Click() {
   // The rules and the faceoff are told to either coach, before the turn light.
   const std::string refusal = engine::TimeoutRefusal();
   if (!refusal.empty() && (league::Rules().TimeoutsAllowed != 1 || !Faceoff())) {
-    ui::MsgBox(refusal);
+    Refuse(refusal);
     return;
   }
   if (TurnGuard()) return;
   if (PauseGuard()) {
-    ui::MsgBox("Not Available!");
+    Refuse("Not Available!");
     return;
   }
   if (!refusal.empty()) {
-    ui::MsgBox(refusal);
+    Refuse(refusal);
     return;
   }
   if (Client()) return SendWord("TIME");
@@ -626,13 +626,13 @@ void QvGamescreen::PullGoalieCommand_Click() {
   p.CurrentTeam = p.GameTeam.at(side);
   if (g.SideFlagD(side) == 1 && league::Rules().LineChangesOnIcing != 1 && g.PlaySideTable(side) != 1 &&
       g.PlayFlagA != "Y") {
-    ui::MsgBox("You may not change lines after icing!", ui::vbOKOnly, "Invalid Choice!");
+    Refuse("You may not change lines after icing!", ui::vbOKOnly, "Invalid Choice!");
     return;
   }
   const std::string& s = g.IceState;
   if (g.PlaySideTable(side) * g.FaceoffTable(side) == 1 &&
       (s == "OFFENSE-ZONE" || s == "OFFENSE-SHOOTER" || s == "RUSH")) {
-    ui::MsgBox("You may not replace the goalie during an offensive zone play in progress!", ui::vbOKOnly,
+    Refuse("You may not replace the goalie during an offensive zone play in progress!", ui::vbOKOnly,
                "Invalid Choice!");
     return;
   }
@@ -675,13 +675,13 @@ void QvGamescreen::oLab_Click(int index) {
   }
   if (!faceoff && s != "CONTINUE-BOX" && g.SkatersOnIce(g.PuckSide) < g.SkatersOnIce(g.PuckSide == 1 ? 2 : 1) &&
       g.PuckSide == g.TurnSide) {
-    ui::MsgBox("You may not make a line change in this situation!");
+    Refuse("You may not make a line change in this situation!");
     return;
   }
   const int position = index <= 6 ? index : index - 6;
   if (position != 6 && g.SideFlagD(side) == 1 && league::Rules().LineChangesOnIcing != 1 && g.PlaySideTable(side) != 1 &&
       g.PlayFlagA != "Y") {
-    ui::MsgBox("You may not change lines after icing!", ui::vbOKOnly, "Invalid Choice!");
+    Refuse("You may not change lines after icing!", ui::vbOKOnly, "Invalid Choice!");
     return;
   }
   // Only the side in possession changes players; its goalie only at a
@@ -720,7 +720,7 @@ void QvGamescreen::RollLinesCommand_Click() {
   const GameState& g = Game();
   if (IsSide(g.PuckSide) && g.SideFlagD(g.PuckSide) == 1 && league::Rules().LineChangesOnIcing != 1 &&
       g.PlayFlagA != "Y")
-    ui::MsgBox("You may not change lines after icing!");
+    Refuse("You may not change lines after icing!");
 }
 
 void QvGamescreen::ShowQuickSub() {

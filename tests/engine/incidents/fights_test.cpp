@@ -557,7 +557,8 @@ TEST_F(FightTest, FightRatingByTheFightsOfTheGame) {
 }
 
 // The joiners' majors; the first joiner handled on each side also ends
-// with a game misconduct whatever the misconduct rule, his minutes counted.
+// with a game misconduct whatever the misconduct rule, his minutes counted
+// and the game misconduct counted as one.
 TEST_F(FightTest, BrawlJoinersGetMajorsAndTheFirstAGameMisconduct) {
   struct Case {
     const char* what;
@@ -608,9 +609,14 @@ TEST_F(FightTest, BrawlJoinersGetMajorsAndTheFirstAGameMisconduct) {
     EXPECT_EQ(P(1, 8).SeasonStats[2].PenaltyMinutes, c.hollinMinutes);
     EXPECT_EQ(P(1, 8).SeasonStats[3].PenaltyMinutes, c.hollinMinutes);
     EXPECT_EQ(g.PenaltySeconds(1, 8), c.homeJoiners ? 300 : 0);
+    // His time runs from the end of the play he was penalised on.
+    EXPECT_EQ(g.JustPenalized(1, 8), c.homeJoiners ? -99 : 0);
+    EXPECT_EQ(g.JustPenalized(1, 7), c.homeJoiners && c.garroMinutes > 0 ? -99 : 0);
     EXPECT_EQ(g.MisconductSeconds(1, 8), c.hollinSeconds);
-    EXPECT_EQ(P(1, 8).Misconducts[2], c.hollinMisconduct);
-    EXPECT_EQ(P(1, 8).Misconducts[3], c.hollinMisconduct);
+    for (int set = 2; set <= 3; ++set) {
+      EXPECT_EQ(P(1, 8).Misconducts[set], 0) << set;
+      EXPECT_EQ(P(1, 8).GameMisconducts[set], c.hollinMisconduct) << set;
+    }
     EXPECT_EQ(g.GameMisconduct(1, 8), c.hollinGame);
     EXPECT_EQ(teams::Slots().Scratched(1, 8), c.hollinOut);
     EXPECT_EQ(P(1, 8).MajorPenalties[3], c.homeJoiners ? 1 : 0);
@@ -1432,8 +1438,13 @@ TEST_F(FightTest, MisconductsForOtherSkatersByTheirChances) {
     EXPECT_EQ(g.GameMisconduct(1, 1), given && c.rule == 0 ? 1 : 0);
     EXPECT_EQ(g.PenaltyMinutes[1], c.teamMinutes);
     EXPECT_EQ(P(1, 1).SeasonStats[3].PenaltyMinutes, c.teamMinutes);
-    EXPECT_EQ(P(1, 1).Misconducts[2], given ? 1 : 0);
-    EXPECT_EQ(P(1, 1).Misconducts[3], given ? 1 : 0);
+    // A game misconduct counts as one and not as a misconduct too, as the
+    // game's box gives it.
+    const int game = given && c.rule == 0 ? 1 : 0;
+    for (int set = 2; set <= 3; ++set) {
+      EXPECT_EQ(P(1, 1).Misconducts[set], given ? 1 - game : 0) << set;
+      EXPECT_EQ(P(1, 1).GameMisconducts[set], game) << set;
+    }
     EXPECT_EQ(g.PenaltyOffender(1, 1), given ? 1 : 0);
     EXPECT_EQ(g.PenaltyKind(1, 1), given ? 3 : 0);
     EXPECT_EQ(g.StoppageWait(1, 1), given ? 99 : 0);

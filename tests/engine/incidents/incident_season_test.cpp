@@ -34,6 +34,7 @@ struct Incidents : engine::PlayObserver {
   int injuries = 0, carried = 0, carriedApplied = 0;
   int matchPenalties = 0, matchPenaltiesListed = 0, hitMisconducts = 0, hitMisconductsListed = 0;
   int joinedBrawls = 0, staleJoiners = 0;  // plays ending with joiners on both sides; of them without a brawl
+  int joinerMajors = 0, joinerMajorsRunDown = 0;  // joiners' majors as their play ends; of them not whole
   int pendingSide = 0, pendingSlot = 0;
   bool gameMisconductSeen = false;
   std::string lastTooManyMen;  // summary row of the last bench minor
@@ -84,6 +85,16 @@ struct Incidents : engine::PlayObserver {
     if (g.BrawlJoinerCount[1] > 0 && g.BrawlJoinerCount[2] > 0) {
       ++joinedBrawls;
       if (g.BenchesCleared != 1) ++staleJoiners;
+      // A joiner's major is whole as the play that called it ends, its
+      // seconds run off the clock: like the fighters', his time runs from
+      // the end of the play.
+      const int major = (league::Rules().MajorLength + 2) * 60;
+      for (int side = 1; side <= 2 && g.FightAtStoppage == 0 && g.PlaySeconds >= 1; ++side)
+        for (int slot = 1; slot <= 50; ++slot) {
+          if (g.BrawlJoiner(side, slot) != 1 || g.FightPenalised(side, slot) != 1) continue;
+          ++joinerMajors;
+          if (g.PenaltySeconds(side, slot) != major) ++joinerMajorsRunDown;
+        }
     }
     if (g.InjuryThisPlay == 1) ++injuries;
     if (g.DelayedPenaltyAnnounced == 1) CountDelayedSignal();
@@ -305,7 +316,7 @@ TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   league::Rules().FightInstigator = 1;
   const Incidents s = Play(1500, true, [](const Incidents& i) {
     return i.goalieFights > 0 && i.afterWhistle > 0 && i.brawls > 0 && i.instigators > 0 && i.misconducts > 0 &&
-           i.gameMisconducts > 0 && i.joinedBrawls > 0;
+           i.gameMisconducts > 0 && i.joinedBrawls > 0 && i.joinerMajors > 0;
   });
   EXPECT_GT(s.goalieFights, 0);
   EXPECT_GT(s.afterWhistle, 0);
@@ -316,6 +327,8 @@ TEST_F(IncidentSeasonTest, RoughGamesSeeGoalieFightsBrawlsAndMisconducts) {
   EXPECT_GT(s.gameMisconducts, 0);
   EXPECT_GT(s.joinedBrawls, 0);
   EXPECT_EQ(s.staleJoiners, 0);
+  EXPECT_GT(s.joinerMajors, 0);
+  EXPECT_EQ(s.joinerMajorsRunDown, 0) << "of " << s.joinerMajors;
 }
 
 // The instigator's two minutes end during play: his side has all its
