@@ -8,6 +8,9 @@
 #include <fstream>
 #include <map>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/game_state.h"
 #include "league/player_record.h"
 #include "league/program_state.h"
@@ -36,12 +39,14 @@ bool EndsWithAny(const std::string& upper, std::initializer_list<std::string_vie
 // The length of the file as opened, -1 when it is not a plain file or
 // cannot be opened (a photo that cannot be read gets the stock picture).
 long long FileLength(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return -1;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return -1;
-  const std::streamoff n = in.tellg();
-  return n < 0 ? -1 : static_cast<long long>(n);
+  std::string why;
+  // A photo the user put there may be a link to his own picture.
+  const int fd = league::TryOpenToRead(path, why, true);
+  if (fd < 0) return -1;
+  struct stat st {};
+  const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return plain ? static_cast<long long>(st.st_size) : -1;
 }
 
 // Players of the players file by record number, read once each.
