@@ -848,13 +848,8 @@ void QVMAINMENU::OpeningSeasonList_Click() {
   // League folders are composed below the seasons root itself, so a league
   // kept elsewhere does not lend its path to the chosen one.
   const std::string name = league::Trim(OpeningSeasonList.List(OpeningSeasonList.ListIndex()));
+  // The folder is not checked: the loaders treat its missing files as always.
   const std::string folder = SeasonsPrefix() + name;
-  if (!league::HoldsLeague(folder)) {
-    // Nothing is read from it or written into it; the league in use stays.
-    ui::MsgBox("The folder " + folder + " holds no league.", ui::vbOKOnly + ui::vbExclamation, "Seasons");
-    OpeningSeasonList.SetText(CurrentSeasonName());
-    return;
-  }
   if (!league::SetLeagueFolder(folder)) return;
   p.ReportFlagA = 0;
   // SaveSetup stores the folder in the record as the data root's text and

@@ -623,13 +623,12 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
     return -1;
   };
 
-  // A folder without a league is not taken, and nothing is written into it.
+  // A folder without a league is taken as any other: the choice asks nothing.
   window.OpeningSeasonList.UserSelect(indexOf("Empty"));
-  ASSERT_EQ(Prompts(), (std::vector<std::string>{"The folder " + empty.string() + " holds no league."}));
-  EXPECT_EQ(league::Program().LeagueFolder, leagueDir.string());
-  EXPECT_EQ(window.OpeningSeasonList.Text(), "Test League");
-  EXPECT_TRUE(fs::is_empty(empty));
-  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Test League");
+  EXPECT_TRUE(Prompts().empty());
+  EXPECT_EQ(league::Program().LeagueFolder, empty.string());
+  EXPECT_EQ(window.CurrentLabel.Caption(), " " + empty.string() + " ");
+  EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Empty");
 
   window.OpeningSeasonList.UserSelect(indexOf("2018"));
 
