@@ -629,6 +629,9 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
   EXPECT_EQ(league::Program().LeagueFolder, empty.string());
   EXPECT_EQ(window.CurrentLabel.Caption(), " " + empty.string() + " ");
   EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Empty");
+  // Its loaders made the missing files, empty, as they do for any league.
+  EXPECT_TRUE(fs::is_regular_file(empty / "QVTEAMS"));
+  EXPECT_EQ(fs::file_size(empty / "QVTEAMS"), 0u);
 
   window.OpeningSeasonList.UserSelect(indexOf("2018"));
 
