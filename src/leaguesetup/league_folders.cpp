@@ -1,5 +1,6 @@
 #include "leaguesetup/league_folders.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "league/file_door.h"
@@ -56,13 +57,25 @@ bool ActivateLeague(const fs::path& folder) {
   return true;
 }
 
-void RemoveFailedBuild(const fs::path& folder, bool madeHere) {
+std::vector<std::string> FolderEntryNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+void RemoveFailedBuild(const fs::path& folder, bool madeHere, const std::vector<std::string>& before) {
   std::error_code ec;
   if (madeHere) {
     fs::remove_all(folder, ec);
     return;
   }
-  for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+  // What stood there before the build is the user's: it stays.
+  std::vector<fs::path> added;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (std::find(before.begin(), before.end(), entry.path().filename().string()) == before.end())
+      added.push_back(entry.path());
+  for (const fs::path& path : added) fs::remove_all(path, ec);
 }
 
 namespace {
@@ -80,9 +93,10 @@ FolderResult BuildLeagueIn(const fs::path& folder, bool madeHere, const std::fun
                            bool reused) {
   auto& p = league::Program();
   const std::string before = p.LeagueFolder;
+  const std::vector<std::string> held = madeHere ? std::vector<std::string>{} : FolderEntryNames(folder);
   auto restore = [&] {
     p.LeagueFolder = before;
-    if (!reused) RemoveFailedBuild(folder, madeHere);
+    if (!reused) RemoveFailedBuild(folder, madeHere, held);
     league::LoadTeams();
     league::LoadRules();
   };

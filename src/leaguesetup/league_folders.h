@@ -31,9 +31,14 @@ bool HoldsFiles(const std::filesystem::path& folder);
 // the path does not fit the setup's 70 characters; nothing changes then.
 bool ActivateLeague(const std::filesystem::path& folder);
 
-// Removes a folder this build made (or, for a folder that was empty before,
-// only what was put into it); errors ignored.
-void RemoveFailedBuild(const std::filesystem::path& folder, bool madeHere);
+// The names of what a folder holds (files and folders), none when it cannot
+// be listed.
+std::vector<std::string> FolderEntryNames(const std::filesystem::path& folder);
+
+// Removes a folder this build made, or, in a folder that was there before,
+// only the entries the build added (those not among before); errors ignored.
+void RemoveFailedBuild(const std::filesystem::path& folder, bool madeHere,
+                       const std::vector<std::string>& before = {});
 
 }  // namespace leaguesetup
 

@@ -204,8 +204,8 @@ void QVLEAGUETOOLS::RESETCommand_Click() {
 void QVLEAGUETOOLS::DeletePlayoffFolderCommand_Click() {
   const std::string question = "Delete League Playoff Folder?";
   if (ui::MsgBox(question, ui::vbYesNo, question) != ui::vbYes) return;
-  if (!DeletePlayoffFolder())
-    ui::MsgBox("The playoff folder could not be deleted whole.", ui::vbOKOnly + ui::vbExclamation, question);
+  // What would not go stays in place; the command goes on without a word.
+  DeletePlayoffFolder();
   Hide();
 }
 

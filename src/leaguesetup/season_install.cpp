@@ -94,6 +94,7 @@ InstallResult InstallSeason(const fs::path& archive, const std::string& folderNa
   const bool made = !fs::exists(target, ec);
   fs::create_directories(target, ec);
   if (ec || !fs::is_directory(target)) return Refused("The folder " + target.string() + " could not be created.");
+  const std::vector<std::string> held = made ? std::vector<std::string>{} : FolderEntryNames(target);
   try {
     // A journal of the archive is never taken: it would be replayed into
     // the new league once it is opened.
@@ -101,15 +102,15 @@ InstallResult InstallSeason(const fs::path& archive, const std::string& folderNa
     rules.Skip = league::IsJournalFileName;
     platform::ExtractFlat(archive, target, rules);
   } catch (const platform::ArchiveError& e) {
-    RemoveFailedBuild(target, made);
+    RemoveFailedBuild(target, made, held);
     return Refused(std::string("Installation Failed!\r") + e.what());
   }
   if (!league::HoldsLeague(target.string())) {
-    RemoveFailedBuild(target, made);
+    RemoveFailedBuild(target, made, held);
     return Refused("Installation Failed!\r" + archive.filename().string() + " holds no league.");
   }
   if (!ActivateLeague(target)) {
-    RemoveFailedBuild(target, made);
+    RemoveFailedBuild(target, made, held);
     return Refused("Installation Failed!");
   }
   league::TruncateFile(league::LeagueFile("QvLeaders"));

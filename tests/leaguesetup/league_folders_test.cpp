@@ -695,7 +695,7 @@ TEST_F(FoldersTest, PlayoffFolderGoesWithItsFlag) {
 }
 
 // The playoff folder's files go, then the folder; a folder of its own inside
-// keeps it in place, and the user is told it is still there.
+// keeps it in place. The command says nothing of it and hides the window.
 TEST_F(FoldersTest, APlayoffFolderHoldingAFolderKeepsItAndLosesItsFiles) {
   const fs::path playoffs = PlayoffFolderOf(leagueDir.string());
   fs::create_directories(playoffs / "Inner");
@@ -706,6 +706,25 @@ TEST_F(FoldersTest, APlayoffFolderHoldingAFolderKeepsItAndLosesItsFiles) {
   EXPECT_FALSE(fs::exists(playoffs / "QVTEAMS"));
   LoadRules();
   EXPECT_EQ(Rules().PlayoffLeagueCreated, 0);
+  // Through the window: the question alone, and the window hides.
+  std::ofstream(playoffs / "QVTEAMS") << "x";
+  Rules().PlayoffLeagueCreated = 1;
+  Rules().LeagueState = 0;
+  SaveRules();
+  host.messages.clear();
+  bool shown = false;
+  host.modalScripts["QVLEAGUETOOLS"] = [&](ui::Form& f) {
+    auto& w = static_cast<QVLEAGUETOOLS&>(f);
+    ASSERT_TRUE(w.DeletePlayoffFolderCommand.Enabled());
+    w.DeletePlayoffFolderCommand.UserClick();
+    shown = f.Visible();
+  };
+  ShowLeagueTools();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages.at(0).prompt, "Delete League Playoff Folder?");
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(fs::exists(playoffs / "QVTEAMS"));
+  EXPECT_TRUE(fs::exists(playoffs / "Inner" / "QVPLAYER"));
   // No playoff folder at all: nothing to tell.
   fs::remove_all(playoffs);
   EXPECT_TRUE(DeletePlayoffFolder());

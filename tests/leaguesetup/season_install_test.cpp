@@ -181,6 +181,43 @@ TEST_F(InstallTest, AFolderHoldingFilesIsOverwrittenOnYes) {
   EXPECT_EQ(asked, 0);
 }
 
+// An install that fails in a folder the user let it overwrite takes away
+// only what it added: the files and folders that stood there stay.
+TEST_F(InstallTest, AFailedInstallOverAFolderKeepsWhatWasThere) {
+  struct Case {
+    const char* what;
+    Entries archive;
+  };
+  const Case cases[] = {
+      {"no league in the archive", {{"readme.txt", "no league"}, {"QVRULES", "r"}}},
+      {"not a zip file", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path zip = root / "QVbad.zip";
+    if (c.archive.empty())
+      std::ofstream(zip, std::ios::binary | std::ios::trunc) << "not really";
+    else
+      MakeZip(zip, c.archive);
+    const fs::path taken = SeasonsFolder() / "Kept";
+    fs::remove_all(taken);
+    fs::create_directories(taken / "Pictures");
+    std::ofstream(taken / "note.txt") << "mine";
+    std::ofstream(taken / "Pictures" / "team.jpg") << "picture";
+    std::ofstream(taken / ".hidden") << "dot";
+    const InstallResult r = InstallSeason(zip, "Kept", [] { return true; });
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Message.find("Installation Failed!"), std::string::npos) << r.Message;
+    EXPECT_EQ(Program().LeagueFolder, before);
+    EXPECT_TRUE(fs::is_regular_file(taken / "note.txt"));
+    EXPECT_TRUE(fs::is_regular_file(taken / "Pictures" / "team.jpg"));
+    EXPECT_TRUE(fs::is_regular_file(taken / ".hidden"));
+    // What the install itself wrote is gone again.
+    EXPECT_FALSE(fs::exists(taken / "readme.txt"));
+    EXPECT_FALSE(fs::exists(taken / "QVRULES"));
+  }
+}
+
 // The window names the folder it installs to, the seasons folder of this
 // machine's data root, and the season goes there.
 TEST_F(InstallTest, WindowInstallsIntoTheFolderItShows) {

@@ -248,14 +248,17 @@ TEST_F(PlayoffWindowOnScreen, TheSeriesDetailStaysInsideTheWindow) {
 }
 
 // The yes/no questions are titled with their own text, as every message of
-// the window is: "Clear all seedings?" asked, the seeds emptied.
+// the window is, and show no icon: "Clear all seedings?" asked, the seeds
+// emptied.
 TEST_F(PlayoffWindowOnScreen, TheClearingQuestionsCarryTheirTextAsTitle) {
   season::QvPlayoffs2011 window;
   ui::Dispatch([&] { window.Show(); });
   std::vector<std::string> titles;
+  std::vector<QMessageBox::Icon> icons;
   host.SetMessageBoxHook([&](QMessageBox& box) {
     prompts.push_back(box.text().toStdString());
     titles.push_back(box.windowTitle().toStdString());
+    icons.push_back(box.icon());
     if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->click();
     else if (QAbstractButton* b = box.defaultButton()) b->click();
   });
@@ -266,6 +269,7 @@ TEST_F(PlayoffWindowOnScreen, TheClearingQuestionsCarryTheirTextAsTitle) {
   EXPECT_EQ(prompts, (std::vector<std::string>{"Clear all seedings?",
                                                "Clear all pairings and results (stats will not be reset)?"}));
   EXPECT_EQ(titles, prompts);
+  EXPECT_EQ(icons, (std::vector<QMessageBox::Icon>{QMessageBox::NoIcon, QMessageBox::NoIcon}));
   EXPECT_EQ(league::Playoffs().Bracket.Seeds[1], 0);
 }
 

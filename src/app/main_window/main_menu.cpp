@@ -849,8 +849,7 @@ void QVMAINMENU::OpeningSeasonList_Click() {
   // League folders are composed below the seasons root itself, so a league
   // kept elsewhere does not lend its path to the chosen one.
   const std::string name = league::Trim(OpeningSeasonList.List(OpeningSeasonList.ListIndex()));
-  // A folder without a league's files yet is taken as it is: its loaders
-  // make them.
+  // The folder is not checked: the loaders treat its missing files as always.
   const std::string folder = SeasonsPrefix() + name;
   if (!league::SetLeagueFolder(folder)) return;
   p.ReportFlagA = 0;

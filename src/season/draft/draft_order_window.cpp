@@ -25,7 +25,7 @@ std::string TeamName(int team) {
 std::string Numbered(const char* word, int n) { return std::string(word) + " " + std::to_string(n); }
 int Rounds() { return std::min<int>(DraftLog().DraftRounds, league::kMaxDraftRounds); }
 bool Ask(const std::string& question, const std::string& title = "") {
-  return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, title.empty() ? question : title) == ui::vbYes;
+  return ui::MsgBox(question, ui::vbYesNo, title.empty() ? question : title) == ui::vbYes;
 }
 
 }  // namespace

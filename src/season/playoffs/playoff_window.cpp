@@ -34,7 +34,7 @@ std::string City(int team) {
 }
 
 bool Ask(const std::string& question) {
-  return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, question) == ui::vbYes;
+  return ui::MsgBox(question, ui::vbYesNo, question) == ui::vbYes;
 }
 
 // The bracket board's design (twips): for each round its series, the left

@@ -677,14 +677,15 @@ TEST_F(MainWindowCommands, ChoosingASeasonMakesItTheActiveLeague) {
     return -1;
   };
 
-  // A folder without a league's files is taken all the same: its loaders
-  // make them there.
+  // A folder without a league is taken as any other: the choice asks nothing.
   window.OpeningSeasonList.UserSelect(indexOf("Empty"));
   EXPECT_TRUE(Prompts().empty());
   EXPECT_EQ(league::Program().LeagueFolder, empty.string());
   EXPECT_EQ(window.CurrentLabel.Caption(), " " + empty.string() + " ");
-  EXPECT_TRUE(fs::exists(league::ResolveName(empty, "QVTEAMS")));
   EXPECT_EQ(league::TrimText(SetupOnDisk().LeagueFolder.str()), "C:\\wrqsports-data\\vevuda\\Seasons\\Empty");
+  // Its loaders made the missing files, empty, as they do for any league.
+  EXPECT_TRUE(fs::is_regular_file(empty / "QVTEAMS"));
+  EXPECT_EQ(fs::file_size(empty / "QVTEAMS"), 0u);
 
   window.OpeningSeasonList.UserSelect(indexOf("2018"));
 

@@ -160,6 +160,7 @@ TEST_F(DraftWindowsTest, MadePickShowsThePlayerAndCancelReturnsHimToThePool) {
   host.answers = {ui::vbNo};
   w.Grid.UserClickCell(1, 1);
   EXPECT_EQ(host.messages.back().prompt, "Cancel This Selection?");
+  EXPECT_EQ(host.messages.back().buttons, ui::vbYesNo) << "Yes and No, no icon";
   EXPECT_EQ(host.messages.back().title, RTrim(p.ShortName.view()) + " was selected here!");
   EXPECT_EQ(Reg().PickPlayer(1, 1), agent);
   host.answers = {ui::vbYes};
@@ -190,6 +191,7 @@ TEST_F(DraftWindowsTest, ClearDraftGridKeepsMadePicksAndSavesTheRest) {
   host.answers = {ui::vbNo};
   w.CLEARDRAFTGRID.UserClick();
   EXPECT_EQ(host.messages.back().prompt, "Clear all undrafted positions?");
+  EXPECT_EQ(host.messages.back().buttons, ui::vbYesNo) << "Yes and No, no icon";
   EXPECT_EQ(Reg().PickTeam(2, 3), other) << "No clears nothing";
   host.answers = {ui::vbYes};
   w.CLEARDRAFTGRID.UserClick();
