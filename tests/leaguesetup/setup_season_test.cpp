@@ -682,10 +682,11 @@ TEST_F(SetupSeasonTest, TheSeasonFolderChoiceRefusesTheSeasonsFolderAndTakesOneW
   EXPECT_EQ(league::Program().LeagueFolder, before);
   EXPECT_TRUE(Said("Please select a season or hit cancel."));
   // No check that the folder holds league files: it is stored in the setup
-  // file, which is read back, and the loaders only read it.
+  // file, which is read back, and it is the league folder from then on; its
+  // loaders make the files it lacks.
   EXPECT_EQ(ChooseLeagueFolder((seasons / "Empty").string()), FolderChoice::Chosen);
-  EXPECT_EQ(fs::path(league::Settings().NamedFolderWithoutLeague), seasons / "Empty");
-  EXPECT_TRUE(fs::is_empty(seasons / "Empty"));
+  EXPECT_EQ(fs::path(league::Program().LeagueFolder), seasons / "Empty");
+  EXPECT_TRUE(fs::exists(seasons / "Empty" / "QVTEAMS"));
   EXPECT_FALSE(Said("The folder " + (seasons / "Empty").string() + " holds no league."));
   ASSERT_EQ(ChooseLeagueFolder(before), FolderChoice::Chosen);
 

@@ -404,7 +404,7 @@ TEST_F(MainWindowCommands, ClosingTheWindowEndsTheProgramDuringAGame) {
 // The game-over, playoff, player import and colours import windows take the
 // main window's LeaderPicture as their background when they load.
 TEST_F(MainWindowCommands, MoreWindowsTakeTheLeaderPictureAsTheirBackground) {
-  std::ofstream(programDir / "VevudaTexture.jpg") << "JPEG texture";
+  std::ofstream(programDir / "VevudaTexture.jpg", std::ios::binary) << testing_support::PictureBytes(64);
   Start();
   const std::string picture = window.LeaderPicture.Picture();
   ASSERT_FALSE(picture.empty());

@@ -356,7 +356,7 @@ TEST_F(RedrawTest, RinkPictureIsABareFileOfTheRinkFolder) {
   const fs::path rinks = root / "Rinks";
   fs::create_directories(rinks);
   for (const char* file : {"abc.jpg", "Tall.jpg", "Rink.jpeg", "VZ Rink-h.bmp", "VZ Rink.bmp", "Broken.jpg"})
-    testing_support::WriteFileBytes(rinks / file, {1, 2, 3});
+    testing_support::WriteFileBytes(rinks / file, testing_support::PictureByteVector(8));
   host.unreadablePictures = {(rinks / "Broken.jpg").string()};
   league::Program().RinkFolder = rinks.string();
   EXPECT_EQ(MediaFile(rinks.string(), "abc.jpg"), (rinks / "abc.jpg").string());

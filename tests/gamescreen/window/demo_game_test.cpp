@@ -90,6 +90,9 @@ std::string Course() {
 
 // One decision of the user, from what the screen offers; every panel the
 // play box shows has a command that takes a click. Returns the command used.
+// The command the user's last move clicked, set before the click runs.
+std::string lastOffer;
+
 std::string UserMove(QvGamescreen& w) {
   struct Offer {
     const char* name;
@@ -99,6 +102,7 @@ std::string UserMove(QvGamescreen& w) {
     w.ShootOutList.UserSelect(0);
   if (Takes(w.PlayCallList) && w.PlayCallList.ListCount() > 0 && !Takes(w.OffensePlayCallShootCommand) &&
       !Takes(w.OffensePlayCallPassCommand) && !Takes(w.OffensePlayCallClearCommand)) {
+    lastOffer = "PlayCallList";
     w.PlayCallList.UserSelect(0);
     w.PlayCallList.UserDblClick();
     return "PlayCallList";
@@ -116,6 +120,7 @@ std::string UserMove(QvGamescreen& w) {
                          Offer{"OffensePlayCallPassCommand", w.OffensePlayCallPassCommand},
                          Offer{"OffensePlayCallClearCommand", w.OffensePlayCallClearCommand}})
     if (Takes(o.control)) {
+      lastOffer = o.name;
       o.control.UserClick();
       return o.name;
     }
@@ -170,6 +175,7 @@ class DemoGameTest : public testing_support::GeneratedLeagueTest {
         // user's "1-Continue" of its shootout shooter; otherwise the user
         // lets the computer go on.
         used = Takes(w.PenaltyShootoutContinueCommand) ? "PenaltyShootoutContinueCommand" : "CPUCommand";
+        lastOffer = used;
         (used == "CPUCommand" ? static_cast<ui::Control&>(w.CPUCommand) : w.PenaltyShootoutContinueCommand)
             .UserClick();
       }
@@ -2540,12 +2546,14 @@ TEST_F(StartedGameTest, ThePlayByPlayHeaderShowsTheCallOfThePlay) {
     int side = 0;
     std::string zone, call, header;
     bool even = false;
+    bool continued = false;  // the user went on with the call the box held
   };
   struct Plays : engine::PlayObserver {
     std::vector<Row> rows;
     void PlayStarting() override {
       const GameState& g = Game();
       Row r;
+      r.continued = lastOffer == "ContinueCommand";
       r.side = g.PuckSide;
       r.zone = g.IceState;
       r.call = g.PlayCall;
@@ -2581,7 +2589,9 @@ TEST_F(StartedGameTest, ThePlayByPlayHeaderShowsTheCallOfThePlay) {
     const std::string shown = r.header.substr(lead.size(), r.header.rfind(" (") - lead.size());
     // A neutral-zone call in the own zone is none of the person's buttons
     // there: the computer chose it for him ("CPU" at the continue box).
-    const bool handed = r.zone == "DEFENSE-ZONE" && (r.call == "DUMP/CHASE" || r.call == "SKATE/PASS");
+    // So is a call the user went on with at the continue box.
+    const bool handed =
+        r.continued || (r.zone == "DEFENSE-ZONE" && (r.call == "DUMP/CHASE" || r.call == "SKATE/PASS"));
     if (r.side == 2 && !handed) {
       // The person's breakout and zone-entry buttons.
       if (r.call != "BALANCED" && r.call != "SAFE" && r.call != "AGGRESSIVE" && r.call != "CLEAR" &&

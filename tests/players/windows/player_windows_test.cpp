@@ -1010,7 +1010,7 @@ TEST_F(PlayerWindowsTest, TeamEditorShowsACreatedSlotBlankUntilItHasACity) {
                              std::pair{&league::ProgramState::ArenaFolder, "Arenas"},
                              std::pair{&league::ProgramState::UniformFolder, "Uniforms"}}) {
     fs::create_directories(media / name);
-    std::ofstream(media / name / "Logo.jpg", std::ios::binary) << "picture";
+    std::ofstream(media / name / "Logo.jpg", std::ios::binary) << testing_support::PictureBytes(64);
     p.*field = (media / name / "").string();
   }
   struct Case {
