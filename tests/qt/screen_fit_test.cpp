@@ -47,6 +47,7 @@
 #include "leaguesetup/team_org.h"
 #include "postgame/game_over_window.h"
 #include "postgame/post_game.h"
+#include "reports/pipeline/report_viewer.h"
 #include "season/season_windows.h"
 #include "support/fixture.h"
 #include "teams/roster/roster_window.h"
@@ -815,6 +816,66 @@ TEST_F(ScreenFit, AboutBoxShowsBothPicturesClearOfItsText) {
   if (const char* dir = std::getenv("ZZ_SCREENSHOT_DIR"))
     window->grab().save(QString::fromStdString((fs::path(dir) / "about-box.png").string()), "PNG");
   ui::Dispatch([&] { about.Hide(); });
+}
+
+
+// The box score screen on each of its sections reads as it does on
+// "Complete": every heading and cell of the section fits its label.
+TEST_F(ScreenFit, BoxScoreSectionsRead) {
+  std::unique_ptr<app::QVMAINMENU> main = app::CreateMainWindow();
+  ui::Dispatch([&] { main->Show(); });
+  Settle();
+  std::unique_ptr<ui::Form> form;
+  ui::Dispatch([&] {
+    form = ui::CreateForm("QVSTATREPORT-Box");
+    if (form && !form->Visible()) form->Show();
+  });
+  ASSERT_NE(form, nullptr);
+  Settle();
+  auto& viewer = static_cast<reports::QVSTATREPORT&>(*form);
+  std::vector<std::string> faults;
+  for (int k = 1; k <= reports::kBoxButtons - 1; ++k) {  // the last one is the game film
+    if (!viewer.BoxButton.Exists(k) || league::Trim(viewer.BoxButton[k].Caption()).empty()) continue;
+    const std::string section = league::Trim(viewer.BoxButton[k].Caption());
+    ui::Dispatch([&] { viewer.BoxButton[k].UserClick(); });
+    Settle();
+    for (const std::string& f : Faults(viewer)) faults.push_back(section + ": " + f);
+    // The canvas scrolls up and down only: across, each cell is whole in
+    // the viewport; the featured players' photos and captions stand whole
+    // in it as the section opens.
+    QWidget* window = host->WindowOf(viewer);
+    QWidget* port = host->WidgetOf(viewer.BackgroundPicture);
+    ASSERT_TRUE(window && port);
+    const QRect view(port->mapTo(window, QPoint(0, 0)), port->size());
+    auto at = [&](const ui::Control& c) {
+      QWidget* w = host->WidgetOf(c);
+      return w && w->isVisibleTo(window) ? QRect(w->mapTo(window, QPoint(0, 0)), w->size()) : QRect();
+    };
+    auto where = [](const QRect& r) {
+      return std::to_string(r.left()) + ".." + std::to_string(r.right() + 1) + " x " + std::to_string(r.top()) +
+             ".." + std::to_string(r.bottom() + 1);
+    };
+    for (int n = 1; viewer.BoxLabel.Exists(n); ++n) {
+      const QRect r = at(viewer.BoxLabel[n]);
+      if (r.isEmpty() || viewer.BoxLabel[n].Caption().empty()) continue;
+      if (r.left() < view.left() - 1 || r.right() > view.right() + 1)
+        faults.push_back(section + ": BoxLabel(" + std::to_string(n) + ") \"" + viewer.BoxLabel[n].Caption() +
+                         "\" at " + where(r) + " past the view " + where(view));
+    }
+    for (int n = 1; viewer.PlayerImageLabel.Exists(n); ++n)
+      for (const ui::Control* c : std::initializer_list<const ui::Control*>{&viewer.PlayerImage[n],
+                                                                            &viewer.PlayerImageLabel[n]}) {
+        const QRect r = at(*c);
+        if (!r.isEmpty() && !view.adjusted(-1, -1, 1, 1).contains(r))
+          faults.push_back(section + ": " + c->Name() + "(" + std::to_string(n) + ") at " + where(r) +
+                           " past the view " + where(view));
+      }
+  }
+  std::string all;
+  for (const std::string& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+  ui::Dispatch([&] { form->Hide(); });
+  main->Hide();
 }
 
 }  // namespace

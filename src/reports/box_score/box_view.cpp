@@ -87,8 +87,18 @@ void BoxScreen::SetupBoxScore2014(BoxScreenControls& c) {
                            c.HeaderShape.Width(), viewH);
   c.BackgroundPicture.SetBorderStyle(ui::vbBSNoBorder);
   c.BoxPicture.SetBorderStyle(ui::vbBSNoBorder);
+  // Each picture's scale is its size in the window's units (the window's
+  // own scale is its outer size): the canvas is exactly as wide as the
+  // viewport, and the cells laid out on the canvas's width stay inside it.
+  if (c.BackgroundPicture.Width() > 0 && viewH > 0) {
+    c.BackgroundPicture.SetScaleWidth(c.BackgroundPicture.Width());
+    c.BackgroundPicture.SetScaleHeight(viewH);
+  }
   c.BoxPicture.Move(0, 0, c.BackgroundPicture.Width(), 5 * viewH);
-  // Neither picture has a border: its scale is its size, a unit a twip.
+  if (c.BoxPicture.Width() > 0 && c.BoxPicture.Height() > 0) {
+    c.BoxPicture.SetScaleWidth(c.BoxPicture.Width());
+    c.BoxPicture.SetScaleHeight(c.BoxPicture.Height());
+  }
   c.BackgroundPicture.SetVisible(true);
   c.BoxPicture.SetVisible(true);
   const double buttonW = c.BoxPicture.Width() / 9;
@@ -180,6 +190,8 @@ void BoxScreen::DisplayBoxScore2014(BoxScreenControls& c) {
   c.WrqImage.SetVisible(!c.WrqImage.Picture().empty());
   y = Nearest(logoTop + logoH);
   c.BoxPicture.Move(0, 0, W, y + logoH);
+  // Its scale follows its new height: a unit stays the viewport's unit.
+  if (c.BoxPicture.Height() > 0) c.BoxPicture.SetScaleHeight(c.BoxPicture.Height());
   const double most = std::max(1.0, (c.BoxPicture.Height() - viewH) / 300);
   c.VScroll1.SetMax(static_cast<int>(Nearest(most)));
 
