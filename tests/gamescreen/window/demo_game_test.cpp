@@ -2546,14 +2546,14 @@ TEST_F(StartedGameTest, ThePlayByPlayHeaderShowsTheCallOfThePlay) {
     int side = 0;
     std::string zone, call, header;
     bool even = false;
-    bool continued = false;  // the user went on with the call the box held
+    std::string offer;  // the command whose click started the play
   };
   struct Plays : engine::PlayObserver {
     std::vector<Row> rows;
     void PlayStarting() override {
       const GameState& g = Game();
       Row r;
-      r.continued = lastOffer == "ContinueCommand";
+      r.offer = lastOffer;
       r.side = g.PuckSide;
       r.zone = g.IceState;
       r.call = g.PlayCall;
@@ -2584,20 +2584,24 @@ TEST_F(StartedGameTest, ThePlayByPlayHeaderShowsTheCallOfThePlay) {
     if (!r.even || (r.zone != "DEFENSE-ZONE" && r.zone != "NEUTRAL-ZONE")) continue;
     if (r.call == "PLAY-TO" || r.call == "PLAY-SHOOT" || r.header == " Faceoff") continue;
     const std::string lead = " " + team(r.side) + " - ";
-    SCOPED_TRACE(r.zone + " " + r.call + ": " + r.header);
+    SCOPED_TRACE(r.zone + " " + r.call + ": " + r.header + " after " + r.offer);
     ASSERT_EQ(r.header.rfind(lead, 0), 0u);
     const std::string shown = r.header.substr(lead.size(), r.header.rfind(" (") - lead.size());
     // A neutral-zone call in the own zone is none of the person's buttons
     // there: the computer chose it for him ("CPU" at the continue box).
     // So is a call the user went on with at the continue box.
     const bool handed =
-        r.continued || (r.zone == "DEFENSE-ZONE" && (r.call == "DUMP/CHASE" || r.call == "SKATE/PASS"));
+        r.offer == "ContinueCommand" || (r.zone == "DEFENSE-ZONE" && (r.call == "DUMP/CHASE" || r.call == "SKATE/PASS"));
     if (r.side == 2 && !handed) {
       // The person's breakout and zone-entry buttons.
       if (r.call != "BALANCED" && r.call != "SAFE" && r.call != "AGGRESSIVE" && r.call != "CLEAR" &&
           r.call != "DUMP/CHASE" && r.call != "SKATE/PASS")
         continue;
       ++person;
+      // A breakout button pressed as the puck crossed into the neutral zone
+      // keeps its word in the header while the play runs as its entry call.
+      const std::string breakout = r.call == "DUMP/CHASE" ? "SAFE" : r.call == "SKATE/PASS" ? "AGGRESSIVE" : r.call;
+      if (r.zone == "NEUTRAL-ZONE" && shown == breakout) continue;
       EXPECT_EQ(shown, r.call);
     } else {
       ++computer;

@@ -185,11 +185,23 @@ TEST_F(DemoLeagueViewerTest, GroupEntriesListTwelveTeamNumbersEach) {
 
 TEST_F(DemoLeagueViewerTest, GoalieLayoutTeamSortCsvAndCardLeaveTheLeagueFolderAsItWas) {
   const auto folderBefore = Folder();
-  const auto listBefore = List();
+  auto listBefore = List();
   const fs::path outside = testing_support::MakeUniqueTempFolder("csv");
   const league::ActivePlayerState& list = league::ActivePlayers();
 
+  // A goalie who played 20 minutes of one game and let nothing in: no
+  // average, "-".
+  std::size_t idle = 1;
+  while (idle < listBefore.size() && listBefore[idle].PositionFlags[5] != 1) ++idle;
+  ASSERT_LT(idle, listBefore.size());
+  league::StatLine clean;
+  clean.GamesPlayed = 1;
+  clean.TimeOnIce = 1200;
+  clean.Saves = 10;
+  listBefore[idle].SeasonStats[2] = clean;
+
   WithViewer([&](QVVIEWDATAPLAYER& v) {
+    league::ActivePlayers().PlayerDatabase[idle].SeasonStats[2] = clean;
     v.Zlist.UserSelect(1);  // "Replay Stats": the games just played
     ASSERT_EQ(v.ReportList.List(5).substr(0, 6), "Goalie");
     v.ReportList.UserSelect(5);
