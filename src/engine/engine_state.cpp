@@ -4,7 +4,6 @@
 #include "engine/commentary/phrase_table.h"
 #include "engine/flow/flow.h"
 #include "engine/game_state.h"
-#include "engine/incidents/incidents.h"
 #include "engine/playbox/play_box_links.h"
 #include "engine/screen_port.h"
 
@@ -12,7 +11,6 @@ namespace engine {
 
 void ResetEngineModuleState() {
   ResetGameState();
-  ResetFightTallies();
   ResetPhraseTable();
   ResetCommentaryServices();
   SetScreenPort(nullptr);

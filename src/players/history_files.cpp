@@ -138,14 +138,6 @@ long AppendTeamSeasons(const std::filesystem::path& file, const std::vector<leag
   return AppendRows(file, rows);
 }
 
-void PutPlayerSeason(const std::filesystem::path& file, long record, const league::PlayerRecord& row) {
-  league::RecordFile out(file, kLength);
-  std::vector<league::Byte> image = league::Pack(row);
-  image.resize(std::max(image.size(), kLength), 0);
-  out.PutBytes(record, image.data(), image.size());
-  out.Close();
-}
-
 long RewritePlayerSeasons(const std::filesystem::path& file,
                           const std::function<bool(long, league::PlayerRecord&)>& edit) {
   return RewriteRows(file, edit);

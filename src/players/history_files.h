@@ -50,8 +50,6 @@ league::PlayerRecord ReadPlayerSeason(const std::filesystem::path& file, long re
 // record number of the first row written.
 long AppendPlayerSeasons(const std::filesystem::path& file, const std::vector<league::PlayerRecord>& rows);
 long AppendTeamSeasons(const std::filesystem::path& file, const std::vector<league::TeamRecord>& rows);
-// Rewrite one row in place.
-void PutPlayerSeason(const std::filesystem::path& file, long record, const league::PlayerRecord& row);
 
 // The whole file rewritten through a new file and a rename, so a failure
 // leaves it as it was: every row as edit leaves it, in file order, or left

@@ -54,12 +54,6 @@ void PackBoxScoreInto(const BoxScoreRecord& rec, std::vector<Byte>& out) {
   league::PackTo(rec.Tail, out.data() + head + texts);
 }
 
-std::vector<Byte> PackBoxScore(const BoxScoreRecord& rec) {
-  std::vector<Byte> out;
-  PackBoxScoreInto(rec, out);
-  return out;
-}
-
 void UnpackBoxScore(BoxScoreRecord& rec, const std::vector<Byte>& image) {
   league::Unpack(rec.Head, image);
   std::size_t pos = league::PackedSize<BoxScoreHead>();

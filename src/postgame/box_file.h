@@ -257,9 +257,8 @@ struct BoxFile {
   Arr<BoxTeamRecord, 1, 2> Sides;
 };
 
-// The record images as stored (record 1 of 29895 + L bytes).
-std::vector<Byte> PackBoxScore(const BoxScoreRecord& rec);
-// The same into out, replacing what it held but keeping its storage.
+// The record images as stored (record 1 of 29895 + L bytes) into out,
+// replacing what it held but keeping its storage.
 void PackBoxScoreInto(const BoxScoreRecord& rec, std::vector<Byte>& out);
 void UnpackBoxScore(BoxScoreRecord& rec, const std::vector<Byte>& image);
 

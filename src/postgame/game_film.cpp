@@ -69,37 +69,4 @@ void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames) {
   league::WriteFileAtomically(league::LeagueFile(name), all.get(), size);
 }
 
-std::vector<FilmFrame> ReadGameFilm(const std::string& name) {
-  std::vector<FilmFrame> frames;
-  std::filesystem::path path = league::LeagueFile(name);
-  if (!std::filesystem::exists(path)) return frames;
-  const auto length = std::filesystem::file_size(path);
-  league::RecordFile file(path, FilmRecordLength);
-  if (file.Get<FilmFrame>(1).Version == FilmVersion) {
-    const long count = std::min<long>(league::RecordCount(length, FilmRecordLength, 0.9), MaxFilmFrames);
-    for (long k = 1; k <= count; ++k) frames.push_back(file.Get<FilmFrame>(k));
-    return frames;
-  }
-  file.Close();
-  league::RecordFile old(path, OldFilmRecordLength);
-  const long count = std::min<long>(league::RecordCount(length, OldFilmRecordLength, 0.9), MaxFilmFrames);
-  for (long k = 1; k <= count; ++k) {
-    OldFilmFrame o = old.Get<OldFilmFrame>(k);
-    FilmFrame f;
-    f.TeamName = o.TeamName;
-    f.Period = o.Period;
-    f.Clock = o.Clock;
-    f.Score = o.Score;
-    f.LineCount = o.LineCount;
-    for (int i = 1; i <= 20; ++i) {
-      f.Line[i] = o.Line[i].str();
-      f.LineSide[i] = o.LineSide[i];
-    }
-    f.FrameMark = o.FrameMark;
-    f.Version = o.Version;
-    frames.push_back(f);
-  }
-  return frames;
-}
-
 }  // namespace postgame

@@ -71,7 +71,5 @@ std::string FilmFileNameOfGame();
 // Writes frames as the film file name of the league folder, replacing a
 // file of that name whole (no frame of an older film stays behind).
 void WriteGameFilm(const std::string& name, std::vector<FilmFrame>& frames);
-// Reads a film of either form (at most 1500 frames).
-std::vector<FilmFrame> ReadGameFilm(const std::string& name);
 
 }  // namespace postgame

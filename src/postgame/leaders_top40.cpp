@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "league/program_state.h"
@@ -109,35 +107,6 @@ void PutTop40Places(Top40Record& t, int c, const Top40Places& places, const std:
   }
 }
 
-// Set true to insert entry by entry, moving every lower entry each time, as
-// well, and abort where the lists differ.
-constexpr bool kCheckTop40Places = false;
-
-void InsertOneByOne(Top40Record& t, const std::string (&games)[3], const std::string& boxFileName) {
-  const league::ProgramState& prog = league::Program();
-  for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 50; ++slot) {
-      const PlayerRecord& pl = teams::Slots().GamePlayers(side, slot);
-      if (pl.TeamCode != prog.GameTeam[side]) continue;
-      for (int c = 1; c <= 10; ++c) {
-        const float v = Top40ValueOf(pl, c);
-        if (v < t.Top40Value(c, 40)) continue;
-        int place = 1;
-        while (place < 40 && t.Top40Value(c, place) > v) ++place;
-        for (int k = 40; k > place; --k) {
-          t.Top40Value(c, k) = t.Top40Value(c, k - 1);
-          t.Top40Name(c, k) = t.Top40Name(c, k - 1);
-          t.Top40Game(c, k) = t.Top40Game(c, k - 1);
-          t.Top40BoxFile(c, k) = t.Top40BoxFile(c, k - 1);
-        }
-        t.Top40Value(c, place) = v;
-        t.Top40Name(c, place) = pl.ShortName.str();
-        t.Top40Game(c, place) = games[side];
-        t.Top40BoxFile(c, place) = boxFileName;
-      }
-    }
-}
-
 }  // namespace
 
 void SortLeaderCategory(LeadersRecord& l, int c) {
@@ -223,12 +192,6 @@ void UpdateTop40(const std::string& boxFileName) {
   for (int side = 1; side <= 2; ++side)
     games[side] = TeamOfSide(side).Abbrev.str() + " vs " + TeamOfSide(3 - side).Abbrev.str() + " " +
                   Right(std::to_string(prog.SelectedMonth), 2) + "/" + std::to_string(prog.TodayDay);
-  std::unique_ptr<Top40Record> expected;
-  if constexpr (kCheckTop40Places) {
-    expected = NewLargeRecord<Top40Record>();
-    *expected = *t;
-    InsertOneByOne(*expected, games, boxFileName);
-  }
   std::array<Top40Places, 11> lists;  // categories 1..10
   for (int c = 1; c <= 10; ++c)
     for (int p = 1; p <= 40; ++p) {
@@ -257,9 +220,6 @@ void UpdateTop40(const std::string& boxFileName) {
   }
   for (int c = 1; c <= 10; ++c)
     if (lists[c].changed) PutTop40Places(*t, c, lists[c], entries, boxFileName);
-  if constexpr (kCheckTop40Places) {
-    if (league::Pack(*t) != league::Pack(*expected)) std::abort();
-  }
   kept.Put(file);
 }
 

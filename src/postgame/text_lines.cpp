@@ -82,10 +82,6 @@ void AppendMinSec(std::string& out, long long seconds, int minutesWidth) {
   out.append(digits, sizeof digits);
 }
 
-std::string OneDecimal(double v) {
-  return ui::FormatFixed(v, 1);
-}
-
 std::string Decimals(long long n, long long d, int decimals) {
   // Counts of a game: the exact quotient, counted in integers; a tie (an
   // exact half) rounds away from zero, as the patterns do.

@@ -55,8 +55,6 @@ std::string Signed(long long n);
 std::string MinSec(long long seconds, int minutesWidth = 0);
 // Appends MinSec(seconds, minutesWidth) to out.
 void AppendMinSec(std::string& out, long long seconds, int minutesWidth = 0);
-// A value with one decimal ("##0.0").
-std::string OneDecimal(double v);
 // The quotient n / d (d above 0) with the given decimals (1 to 3), an
 // exact half away from zero: a box holds one per skater.
 std::string Decimals(long long n, long long d, int decimals);

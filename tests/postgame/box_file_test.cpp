@@ -129,11 +129,12 @@ TEST(BoxFileLayout, SideControlTextsShiftTheRestOfRecordOne) {
   rec.SideControl[1] = "H";
   rec.SideControl[2] = "C";
   rec.Tail.SlotByRowA(1, 1) = 7;
-  std::vector<league::Byte> image = PackBoxScore(rec);
+  std::vector<league::Byte> image;
+  PackBoxScoreInto(rec, image);
   EXPECT_EQ(image.size(), 29897u);
   EXPECT_EQ(image[27661], 7);
   rec.SideControl[1] = rec.SideControl[2] = "";
-  image = PackBoxScore(rec);
+  PackBoxScoreInto(rec, image);
   EXPECT_EQ(image.size(), 29895u);
   EXPECT_EQ(image[27659], 7);
 }
@@ -156,7 +157,8 @@ void ExpectDefaultsOverGarbage(PackAll packAll) {
 
 TEST(LargeRecordDefaults, EveryFieldHasItsInitialiser) {
   ExpectDefaultsOverGarbage<BoxFile>([](const BoxFile& box) {
-    std::vector<league::Byte> all = PackBoxScore(box.Score);
+    std::vector<league::Byte> all;
+    PackBoxScoreInto(box.Score, all);
     for (const auto& part : {league::Pack(box.Events), league::Pack(box.Sides[1]), league::Pack(box.Sides[2])})
       all.insert(all.end(), part.begin(), part.end());
     return all;

@@ -134,8 +134,8 @@ TEST_F(PostingDoorTest, ANewFilesDanglingLinkIsRemovedUnfollowedAndThePostingSta
     EXPECT_FALSE(fs::exists(fs::symlink_status(leagueDir / (name + ".new~"))));
     EXPECT_FALSE(fs::exists(outside / (name + ".new~.out")));
   }
-  EXPECT_GT(fs::file_size(leagueDir / film), 39 * FilmRecordLength);
-  EXPECT_EQ(ReadGameFilm(film).size(), 40u);
+  // All 40 frames, the last without its padding.
+  EXPECT_EQ(fs::file_size(leagueDir / film), 39 * FilmRecordLength + 1869);
   WithWholeLeague();
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/game_state.h"
+#include "league/record_file.h"
 #include "league/rules_file.h"
 #include "postgame/post_game.h"
 #include "posting_fixture.h"
@@ -55,10 +56,9 @@ TEST_F(GameFilmTest, PostedFilmReplacesALongerOldOneAndReadsBack) {
   PostFinishedGame();
   EXPECT_EQ(Post().FilmFileName, "1 0205 Oct 5 Port Merrow 2 Eastmarch 3.flm");
   EXPECT_EQ(std::filesystem::file_size(leagueDir / Post().FilmFileName), 2 * FilmRecordLength + 1869);
-  std::vector<FilmFrame> back = ReadGameFilm(Post().FilmFileName);
-  ASSERT_EQ(back.size(), 3u);
-  EXPECT_EQ(league::Trim(back[2].Line[1].str()), "shot saved");
-  EXPECT_EQ(back[0].Version, FilmVersion);
+  league::RecordFile back(leagueDir / Post().FilmFileName, FilmRecordLength);
+  EXPECT_EQ(league::Trim(back.Get<FilmFrame>(3).Line[1].str()), "shot saved");
+  EXPECT_EQ(back.Get<FilmFrame>(1).Version, FilmVersion);
 }
 
 // A game with no recorded play still gets its film, empty; an exhibition
@@ -79,37 +79,6 @@ TEST_F(GameFilmTest, AFilmWithoutFramesIsAnEmptyFileAndAnExhibitionHasNone) {
   Post().GameFilm.resize(2);
   PostFinishedGame();
   EXPECT_FALSE(std::filesystem::exists(film));
-}
-
-// A file whose first record does not carry 2017 at bytes 1867 and 1868 is
-// read in the older 1000-byte frames.
-TEST_F(GameFilmTest, AnOlderFilmIsReadInThousandByteFrames) {
-  std::vector<Byte> bytes;
-  for (int k = 1; k <= 3; ++k) {
-    OldFilmFrame o;
-    o.Period = static_cast<Byte>(k);
-    o.LineCount = 1;
-    o.Line[1] = "old line " + std::to_string(k);
-    o.FrameMark = 99;
-    std::vector<Byte> packed = league::Pack(o);
-    ASSERT_EQ(packed.size(), 959u);
-    packed.resize(k < 3 ? OldFilmRecordLength : 959, 0);
-    bytes.insert(bytes.end(), packed.begin(), packed.end());
-  }
-  std::ofstream(leagueDir / "old.flm", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  const std::vector<FilmFrame> back = ReadGameFilm("old.flm");
-  ASSERT_EQ(back.size(), 3u);
-  EXPECT_EQ(back[2].Period, 3);
-  EXPECT_EQ(league::Trim(back[1].Line[1].str()), "old line 2");
-  EXPECT_EQ(back[0].FrameMark, 99);
-}
-
-TEST_F(GameFilmTest, ShortLastFrameStillCounts) {
-  std::vector<FilmFrame> frames(2);
-  WriteGameFilm("short.flm", frames);
-  std::filesystem::resize_file(leagueDir / "short.flm", FilmRecordLength + 1869);
-  EXPECT_EQ(ReadGameFilm("short.flm").size(), 2u);
 }
 
 TEST_F(GameFilmTest, EachFrameIsItsRecordsPackedBytesThenZeros) {
@@ -142,10 +111,9 @@ TEST_F(GameFilmTest, EachFrameIsItsRecordsPackedBytesThenZeros) {
                               [](char c) { return c == 0; }))
           << "gap after frame " << k;
   }
-  const std::vector<FilmFrame> back = ReadGameFilm("layout.flm");
-  ASSERT_EQ(back.size(), 3u);
-  EXPECT_EQ(back[2].Clock, 1200 - 154);
-  EXPECT_EQ(league::Trim(back[1].Line[1].str()), "line of frame 1");
+  league::RecordFile back(leagueDir / "layout.flm", FilmRecordLength);
+  EXPECT_EQ(back.Get<FilmFrame>(3).Clock, 1200 - 154);
+  EXPECT_EQ(league::Trim(back.Get<FilmFrame>(2).Line[1].str()), "line of frame 1");
 }
 
 }  // namespace

@@ -161,8 +161,6 @@ const std::function<void()>* StandIn(Link link) {
 
 }  // namespace
 
-std::string LinkDescription(Link link) { return Entry(link).what; }
-
 void RunLink(Link link) {
   if (const auto* handler = StandIn(link)) return (*handler)();
   Entry(link).run();

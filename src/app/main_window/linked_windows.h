@@ -98,8 +98,6 @@ enum class Link {
   ForwardPortRouter,
 };
 
-// What the link is, for the user ("The season console").
-std::string LinkDescription(Link link);
 // Shows the window or runs the command.
 void RunLink(Link link);
 // Every link, in the table's order.

@@ -520,22 +520,6 @@ bool TeamColumnLowerBetter(bool offence, std::size_t column) {
   return !offence && (column == 0 || column == 7 || column == 8);
 }
 
-std::vector<double> TeamColumnLeaders(const std::vector<TeamTableRow>& rows, bool offence) {
-  const std::size_t columns = offence ? 7 : 9;
-  std::vector<double> best(columns, 0);
-  for (std::size_t c = 0; c < columns; ++c) {
-    bool any = false;
-    for (const TeamTableRow& row : rows) {
-      const std::vector<double>& v = offence ? row.Offence : row.Defence;
-      const std::vector<bool>& taking = offence ? row.OffenceTaking : row.DefenceTaking;
-      if (!taking[c]) continue;
-      if (!any || (TeamColumnLowerBetter(offence, c) ? v[c] < best[c] : v[c] > best[c])) best[c] = v[c];
-      any = true;
-    }
-  }
-  return best;
-}
-
 bool TeamColumnLeader(const std::vector<TeamTableRow>& competing, bool offence, std::size_t column, double v) {
   const bool lower = TeamColumnLowerBetter(offence, column);
   for (const TeamTableRow& k : competing) {
@@ -701,10 +685,6 @@ std::string UsablePicture(const std::string& folder, const std::string& raw, Pic
   if (!fs::is_regular_file(path, ec)) return "";
   const std::uintmax_t size = fs::file_size(path, ec);
   return !ec && size >= 50 ? path.string() : "";
-}
-
-bool PictureUsable(const std::string& folder, const std::string& raw, PictureUse use) {
-  return !UsablePicture(folder, raw, use).empty();
 }
 
 PicturePlace TeamLogoPlace(double pageWidth, double listTop) {

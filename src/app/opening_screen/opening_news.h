@@ -175,10 +175,9 @@ std::string PlayoffSeriesLine(const league::PlayoffRecord& p, int series, const 
 enum class PictureUse { TeamLogo, CoachPhoto };
 // A plain file name (league::IsPlainFileName), trimmed.
 bool PlainPictureName(const std::string& name);
-// The file folder/name can be shown: a plain name, an accepted ending, an
-// existing file of the use's least length. Looks only; creates nothing.
-bool PictureUsable(const std::string& folder, const std::string& name, PictureUse use);
-// The path of that picture as the folder spells it, empty when not usable.
+// The path of the picture folder/name as the folder spells it, empty unless
+// it can be shown: a plain name, an accepted ending, an existing file of the
+// use's least length. Looks only; creates nothing.
 std::string UsablePicture(const std::string& folder, const std::string& name, PictureUse use);
 struct PicturePlace {
   double Left = 0, Top = 0, Width = 0, Height = 0;
@@ -262,9 +261,6 @@ std::vector<TeamTableRow> OpeningTeamRows(const NewsTeamTable& teams, int statSe
 // Offence: goals per game, most first; defence: goals against per game,
 // fewest first; equal values by the higher team number.
 void SortTeamRows(std::vector<TeamTableRow>& rows, bool offence);
-// Per column the leader's value among the teams taking part (the highest,
-// or the lowest where lower is better).
-std::vector<double> TeamColumnLeaders(const std::vector<TeamTableRow>& rows, bool offence);
 bool TeamColumnLowerBetter(bool offence, std::size_t column);
 // A column's league leader: no competing team taking part in the column
 // betters v (equal values share the mark).

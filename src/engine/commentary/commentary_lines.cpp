@@ -240,10 +240,6 @@ void SetLineBanner(const std::string& kind, int side) {
 
 void AppendSeparator() { AppendPlayLine(".."); }
 
-void AppendSeparatorOnce() {
-  if (!IsPauseLine(Game().PlayTextCount)) AppendSeparator();
-}
-
 const std::string& LineText(int n) {
   const GameState& g = Game();
   if (n < 1 || n > g.PlayTextCount) return kEmpty;
@@ -337,20 +333,10 @@ std::string TeamNickname(int side) {
   return t ? league::TrimText(t->Nickname.view()) : "";
 }
 
-std::string FullPassLine(const std::string& passer, const std::string& receiver) {
-  return passer + " " + RandomPhrase(64) + " " + receiver;
-}
-
-std::string ShortPassLine(const std::string& receiver) { return RandomPhrase(64) + " " + receiver; }
-
-std::string BarePassLine(const std::string& receiver) { return "to " + receiver; }
-
 const std::string& PossessionPhrase() {
   const int phrase = 99 + league::RandomInt(3);
   return RandomPhrase(phrase);
 }
-
-std::string PossessionLine(const std::string& name) { return name + " " + PossessionPhrase(); }
 
 bool RerollPassLine(const std::string& receiver) {
   const int shortRoll = league::RandomInt(3);

@@ -69,8 +69,6 @@ void SetLineKind(const std::string& kind);
 void SetLineBanner(const std::string& kind, int side);
 // Appends the pause line "..".
 void AppendSeparator();
-// Appends "..", unless the last line already is one.
-void AppendSeparatorOnce();
 
 // Line n of the play text; "" for n below 1 or past the last line written.
 const std::string& LineText(int n);
@@ -110,14 +108,7 @@ std::string TeamAbbrev(int side);
 // The team's nickname (second name field, trimmed).
 std::string TeamNickname(int side);
 
-// Pass lines: full "passer passes-to receiver", short "passes-to receiver",
-// bare "to receiver".
-std::string FullPassLine(const std::string& passer, const std::string& receiver);
-std::string ShortPassLine(const std::string& receiver);
-std::string BarePassLine(const std::string& receiver);
-// The possession form: the name and a variant of 99 + RandomInt(3).
-std::string PossessionLine(const std::string& name);
-// The possession form's phrase alone (the same two dice).
+// The possession phrase after a name: a variant of phrase 99 + RandomInt(3).
 const std::string& PossessionPhrase();
 // The two independent 1-in-3 re-rolls of a full pass line just written.
 // Returns true when the bare form was chosen.

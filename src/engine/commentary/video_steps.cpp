@@ -117,8 +117,6 @@ bool StepRecordedAt(int line) {
   return g.StepRecorded.InRange(line) && g.StepRecorded[line] == 1;
 }
 
-int VideoStepsToSend() { return std::clamp(Game().PlayTextCount, 0, MaxVideoStep); }
-
 void MarkShootoutStep(bool penaltyShot) {
   GameState& g = Game();
   const int k = g.VideoStep;

@@ -14,9 +14,6 @@ void RecordVideoStep();
 void EraseVideoSteps();
 // A step was recorded for play-text line `line` (false for lines past 50).
 bool StepRecordedAt(int line);
-// How many of the play's steps go to an internet peer with the play: steps
-// 1 to PlayTextCount, at most the table's 50 (PlayTextCount itself stays).
-int VideoStepsToSend();
 // The shootout's own fields of the step just recorded.
 void MarkShootoutStep(bool penaltyShot);
 

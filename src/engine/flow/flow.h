@@ -27,8 +27,8 @@ struct ChartWeights {
   double ShotChance = 0;
 };
 // The chart a call would have now, computed on a copy of the game and of the
-// dice (the play box's estimate and the play-call analysis): the game and its
-// random sequence are left exactly as they were.
+// dice (the play box's shot estimate): the game and its random sequence are
+// left exactly as they were. The play runs through the play box's link table.
 ChartWeights EvaluatePlayCall(const std::string& call, bool playBoxEstimate);
 
 // --- event time and event line ---

@@ -14,9 +14,8 @@ bool OvertimeFollows(bool overtimePeriodJustEnded);
 int OvertimeClockSeconds();
 // A period number as an index of the per-period tables (0..20).
 int PeriodIndex(int period);
-// The visitors' goals right-aligned in 3, "-", the home goals.
-std::string ScoreText();
-// The same written into `text`, reusing its buffer.
+// The visitors' goals right-aligned in 3, "-", the home goals, written into
+// `text`, reusing its buffer.
 void WriteScoreText(std::string& text);
 // Every player of both teams gets his fresh energy and a new shift.
 void RestEveryone();

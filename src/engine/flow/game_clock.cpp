@@ -46,12 +46,6 @@ int OvertimeClockSeconds() {
 
 int PeriodIndex(int period) { return std::clamp(period, 0, 20); }
 
-std::string ScoreText() {
-  std::string text;
-  WriteScoreText(text);
-  return text;
-}
-
 // The visitors' goals padded to three places as printf's "%3d" pads them.
 void WriteScoreText(std::string& text) {
   char buf[48];

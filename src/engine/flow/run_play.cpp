@@ -15,6 +15,7 @@
 #include "engine/internet_calls.h"
 #include "engine/lineups/lineup_support.h"
 #include "engine/play_observer.h"
+#include "engine/playbox/play_box_links.h"
 #include "engine/playbox/playbox.h"
 #include "engine/state_screen.h"
 #include "engine/state_words.h"
@@ -443,7 +444,8 @@ ChartWeights EvaluatePlayCall(const std::string& call, bool playBoxEstimate) {
   g.EstimateRun = playBoxEstimate ? 1 : 0;
   ChartWeights w;
   try {
-    RunPlay();
+    // Through the play box's table, where a test may stand in for the play.
+    Links().RunPlay();
     w = {g.ChartAdvance, g.ChartPenaltyDefence, g.ChartPenaltyOffence, g.ChartPenaltyBoth, g.ChartFight,
          g.ChartPass,    g.ChartGoal,           g.ChartSave,           g.ChartBlock,       g.ChartMiss,
          g.ChartClear,   g.ChartOffside,        g.ChartShot,           g.ChartTurnover,    g.ShotChance};

@@ -18,16 +18,6 @@ using namespace incident;
 
 namespace {
 
-struct Tallies {
-  int fights = 0;
-  int afterWhistle = 0;
-};
-
-Tallies& TallyState() {
-  static Tallies t;
-  return t;
-}
-
 // The going-after search stops by chance (1 in 20 each draw); this bounds it.
 constexpr int MaxGoingAfterDraws = 1000;
 
@@ -258,10 +248,6 @@ void GoingAfterAnOpponent() {
 
 }  // namespace
 
-int FightTally() { return TallyState().fights; }
-int PostWhistleFightTally() { return TallyState().afterWhistle; }
-void ResetFightTallies() { TallyState() = Tallies{}; }
-
 void CheckBrawl() {
   GameState& g = Game();
   const league::RulesRecord& rules = league::Rules();
@@ -473,8 +459,6 @@ void RunFight() {
   }
   g.FightInPlay = 1;
   g.FightThisPlay = 1;
-  TallyState().fights += 1;
-  if (g.FightAtStoppage == 1) TallyState().afterWhistle += 1;
   league::EngineCounterState& counts = league::EngineCounters();
   league::CountEvent(counts.FightCount);
   if (g.FightAtStoppage == 1) league::CountEvent(counts.PostPlayFightCount);

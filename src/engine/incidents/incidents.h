@@ -38,11 +38,6 @@ int ChooseServingSkater(int side, int first, int last, const bool (&excluded)[7]
 void CheckBrawl();
 void CheckForFight();
 void RunFight();
-// Fights run and fights after the whistle since the league was loaded.
-int FightTally();
-int PostWhistleFightTally();
-// Called when a league is loaded (and by the engine's module reset).
-void ResetFightTallies();
 
 // --- injuries ---
 void CheckInGameInjury();

@@ -20,7 +20,5 @@ void EmptyNetShot();
 void SetEmptyNetAdvance();
 // Clears the play text and its per-line tables for a new play.
 void ClearPlayText();
-// Appends a line of play text for a side.
-void AddText(const std::string& text, int side);
 
 }  // namespace engine::commands

@@ -3,7 +3,7 @@
 // Game().Panel; the game screen draws them.
 #include <cmath>
 
-#include "engine/game_copy.h"
+#include "engine/flow/flow.h"
 #include "engine/internet_calls.h"
 #include "engine/playbox/play_box_common.h"
 #include "engine/playbox/play_box_links.h"
@@ -225,24 +225,8 @@ void ShowShooterBox() {
 // The chance that a shot reaches the net, from the outcome chart of a shot
 // built on a copy of the game: the game and its dice stay exactly as they were.
 int ShotOnGoalEstimate() {
-  GameState& g = G();
-  const GameCopy saved;
-  const league::DiceState savedDice = league::Dice();
-  g.SkipShooterList = 1;
-  g.EstimateRun = 1;
-  g.PlayCall = "SHOOT";
-  long onGoal = -1;
-  try {
-    Links().RunPlay();
-    onGoal = G().ChartGoal + G().ChartSave;
-  } catch (...) {
-    saved.Restore();
-    league::Dice() = savedDice;
-    throw;
-  }
-  saved.Restore();
-  league::Dice() = savedDice;
-  return static_cast<int>(onGoal);
+  const ChartWeights w = EvaluatePlayCall("SHOOT", true);
+  return static_cast<int>(w.Goal + w.Save);
 }
 
 void ShowOffenseZoneBox() {

@@ -84,10 +84,6 @@ void ClearPlayText() {
   g.SlotFlagC = {};
 }
 
-void AddText(const std::string& text, int side) {
-  AddLine(text, side);
-}
-
 }  // namespace commands
 
 using namespace commands;

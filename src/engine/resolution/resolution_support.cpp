@@ -12,8 +12,6 @@ namespace engine::resolution {
 
 int EffectiveSkaters(int side) { return Game().SkatersOnIce[side] + ExtraAttacker(side); }
 
-bool EmptyNet(int side) { return ExtraAttacker(side) == 1; }
-
 bool OnTeam(int side, int slot) {
   return IsSlot(slot) && Player(side, slot).TeamCode == league::Program().GameTeam.at(side);
 }

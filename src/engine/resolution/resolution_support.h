@@ -40,8 +40,6 @@ inline int SlotAt(int position, int side) {
   const int slot = Game().OnIce(position, side);
   return IsSlot(slot) ? slot : 0;
 }
-// The defending net is empty in this play.
-bool EmptyNet(int side);
 
 // The small look-ups below are inline: the pickers ask them for every
 // skater in every weighing.

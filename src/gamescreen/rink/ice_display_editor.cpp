@@ -333,9 +333,4 @@ void QvaaaaDisplayTestArea::DeleteCommand_Click() {
 
 void QvaaaaDisplayTestArea::Command1_Click() { Hide(); }
 
-void ShowIceDisplayEditor() {
-  static ui::FormSlot<QvaaaaDisplayTestArea> editor;
-  editor().Show(ui::vbModal);
-}
-
 }  // namespace gamescreen

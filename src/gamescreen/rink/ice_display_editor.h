@@ -74,7 +74,4 @@ class QvaaaaDisplayTestArea : public ui::Form {
   double ZoneOffset() const;
 };
 
-// Shows the editor modally.
-void ShowIceDisplayEditor();
-
 }  // namespace gamescreen

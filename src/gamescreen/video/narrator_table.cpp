@@ -77,8 +77,6 @@ NarratorTable& Narrator() { return Storage(); }
 
 void ResetNarratorTable() { Storage() = NarratorTable{}; }
 
-int NarratorTranslationCount() { return static_cast<int>(Storage().Entries.size()); }
-
 std::string NarratorFileText(const std::vector<NarratorEntry>& entries) {
   std::string text;
   for (const NarratorEntry& e : entries) text += FieldText(e.Word) + "," + FieldText(e.Replacement) + "\r\n";

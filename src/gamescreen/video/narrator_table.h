@@ -26,7 +26,6 @@ struct NarratorTable {
 
 NarratorTable& Narrator();
 void ResetNarratorTable();
-int NarratorTranslationCount();
 
 // Fills the table from the file, replacing what was in memory; a missing
 // file is created empty, and a file under 10 bytes leaves the table as it is.

@@ -51,8 +51,6 @@ struct GameScreenHooks {
 // Shows a window of another part over the screen through the main window's
 // links.
 void OpenLinkedWindow(const std::string& window);
-// What a linked window is, for the user ("The roster window").
-std::string LinkedWindowName(const std::string& window);
 // Opens one of the manuals in the program folder with the desktop's viewer,
 // or says it cannot be found (a file under 100 bytes counts as missing).
 void OpenManual(const std::string& fileName);
@@ -426,13 +424,11 @@ class QvGamescreen : public ui::Form {
   void PassSafeCommandCalled();
   void PenetrateCalled();
   void PlayCallListChosen();
-  void PlayCallListDoubleClickCalled();
   void RushClearCalled();
   void RushCommandClicked();
   void OffenseCalledPass();
   void ShootCalled();
   void TimeoutCalled();
-  void DesShootOut();
   void DisplayStartingLineupPicture();
 
   // --- Handlers.

@@ -280,13 +280,9 @@ void QvGamescreen::PlayCallListChosen() {
   // A row refused for the manpower or the attacker's spot does nothing.
   RunStep([] { engine::PlayCallListChosen(); });
 }
-void QvGamescreen::PlayCallListDoubleClickCalled() {
-  RunStep([] { engine::PlayCallListDoubleClickCalled(); });
-}
 void QvGamescreen::ShootoutCommandClicked() {
   RunStep([] { engine::ShootoutCommandClicked(); });
 }
-void QvGamescreen::DesShootOut() { engine::DesShootOut(); }
 void QvGamescreen::PenaltyShotCommandClicked() {
   RunStep([] { engine::PenaltyShotCommandClicked(); });
 }

@@ -25,14 +25,6 @@ bool LocalSide(int side) {
 
 }  // namespace
 
-std::string LinkedWindowName(const std::string& window) {
-  if (window == "QVROSTER") return "The roster window";
-  if (window == "QVTEAMSTRATEGY") return "The team strategy editor";
-  if (window == "QVPLAYERCARD") return "The player card";
-  if (window == "QVRULESFORM") return "The rules editor";
-  return "The " + window + " window";
-}
-
 void QvGamescreen::WireLinkHandlers() {
   SendCommand.Click = [this] { SendCommand_Click(); };
   TeamLabel.On(&ui::Label::Click, [this](int side) { TeamLabel_Click(side); });

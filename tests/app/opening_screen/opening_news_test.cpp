@@ -433,9 +433,9 @@ TEST(OpeningNews, TeamTableCells) {
   // A perfect faceoff record.
   q.TeamTotals[2].FaceoffsWon = 10;
   EXPECT_EQ(app::TeamCells(app::OpeningTeamRows(teams, 2)[1], true)[3], "100.0 ");
-  // The leader's value of the column: team 4's, the only one with power-play goals.
-  const std::vector<double> best = app::TeamColumnLeaders(two, true);
-  EXPECT_DOUBLE_EQ(best[0], 0.2);
+  // The column's leader: team 4, the only one with power-play goals.
+  EXPECT_TRUE(app::TeamColumnLeader(two, true, 0, 0.2));
+  EXPECT_FALSE(app::TeamColumnLeader(two, true, 0, 0.1));
 }
 
 class OpeningPictures : public ::testing::Test {
@@ -497,7 +497,7 @@ TEST_F(OpeningPictures, SizesAndTests) {
       {"tab\tx.jpg", app::PictureUse::CoachPhoto, false}, {"sub/coach.jpg", app::PictureUse::CoachPhoto, false},
       {"..", app::PictureUse::CoachPhoto, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(app::PictureUsable(dir.string(), c.name, c.use), c.usable) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(!app::UsablePicture(dir.string(), c.name, c.use).empty(), c.usable) << c.name;
   // The picture loaded is the file as the folder spells it.
   EXPECT_EQ(app::UsablePicture(dir.string(), "COACH50.JPG", app::PictureUse::CoachPhoto), (dir / "coach50.jpg").string());
   EXPECT_EQ(app::UsablePicture(dir.string(), "ELEVEN.JPEG", app::PictureUse::TeamLogo), (dir / "eleven.jpeg").string());

@@ -186,12 +186,9 @@ TEST_F(LineTexts, LookBacksTakeBacksAndPauseLines) {
   EXPECT_EQ(g.PlayTextCount, 1);
   AppendPlayLine("to Kaare");
   EXPECT_EQ(g.PlayText[2], "to Kaare");
-  AppendSeparatorOnce();
-  AppendSeparatorOnce();
+  AppendSeparator();
   EXPECT_EQ(g.PlayTextCount, 3);
   EXPECT_TRUE(IsPauseLine(3));
-  AppendSeparator();
-  EXPECT_EQ(g.PlayTextCount, 4);
 }
 
 // A log emptied after a play hands its entries' buffers to the next play's

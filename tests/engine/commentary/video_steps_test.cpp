@@ -166,15 +166,6 @@ TEST_F(VideoStepTest, ALinePastTheTableRecordsNothingAndDrawsNoDie) {
   for (int line = 51; line <= 100; ++line) EXPECT_FALSE(StepRecordedAt(line));
 }
 
-TEST_F(VideoStepTest, APeerIsSentAtMostTheTablesStepsAndThePlayKeepsItsLines) {
-  GameState& g = Game();
-  g.PlayTextCount = 73;
-  EXPECT_EQ(VideoStepsToSend(), 50);
-  EXPECT_EQ(g.PlayTextCount, 73);
-  g.PlayTextCount = 12;
-  EXPECT_EQ(VideoStepsToSend(), 12);
-}
-
 TEST_F(VideoStepTest, TheEraseClearsEveryStepButItsSituation) {
   GameState& g = Game();
   RecordWithoutPick();

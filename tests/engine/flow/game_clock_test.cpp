@@ -297,7 +297,9 @@ TEST_F(GameClockTest, ScoreTextPadsTheVisitorsToThreePlaces) {
   for (const Case& c : cases) {
     Game().Goals[1] = c.visitors;
     Game().Goals[2] = c.home;
-    EXPECT_EQ(flow::ScoreText(), c.text);
+    std::string fresh;
+    flow::WriteScoreText(fresh);
+    EXPECT_EQ(fresh, c.text);
     flow::WriteScoreText(reused);
     EXPECT_EQ(reused, c.text);
   }

@@ -7,6 +7,7 @@
 #include "engine/incidents/incidents.h"
 #include "engine/incidents/penalty_steps.h"
 #include "engine/incidents/incident_fixture.h"
+#include "league/engine_counters.h"
 
 namespace engine::testing {
 namespace {
@@ -156,6 +157,7 @@ TEST_F(FightTest, FightCalledWithMajorsStatisticsAndMomentum) {
   teams::Weights().FightRate(4, 1, 1) = 10;
   teams::Weights().FightRate(4, 2, 1) = 20;
   const Dice script = PairedFightCall();
+  const league::EngineCounterState before = league::EngineCounters();
   ScriptedRandom dice(script);
   CallPenalty();
   EXPECT_EQ(dice.Used(), script.size());
@@ -165,7 +167,9 @@ TEST_F(FightTest, FightCalledWithMajorsStatisticsAndMomentum) {
   EXPECT_EQ(g.PbpLines.at(1), "Dunmore wins a fight with Lorne");
   EXPECT_DOUBLE_EQ(g.PlayBalance, 0.2);
   EXPECT_EQ(g.FightInPlay, 1);
-  EXPECT_EQ(FightTally(), 1);
+  // Counted for the calibration report; not one after the whistle.
+  EXPECT_EQ(league::EngineCounters().FightCount - before.FightCount, 1);
+  EXPECT_EQ(league::EngineCounters().PostPlayFightCount - before.PostPlayFightCount, 0);
   // The home crowd does not boo its own fighter's major.
   for (int i = 1; i <= g.PlayTextCount; ++i) EXPECT_NE(g.StepSound[i], 9) << i;
   for (int s = 1; s <= 2; ++s) {
@@ -956,21 +960,21 @@ TEST_F(FightTest, NoFightingRuleLeavesNoWeight) {
   EXPECT_EQ(g.ChartFight, 0);
 }
 
-TEST_F(FightTest, FightTalliesResetWithTheLeague) {
+// A fight started after the whistle counts in both counters the calibration
+// report prints.
+TEST_F(FightTest, AFightAfterTheWhistleCountsInBothCounters) {
   PairDefencemen();
   Dice fight = {Die(2, 2), Die(1, 2), Die(2, 20), Die(2, 3), Die(2, 2), Die(2, 10), Die(2, 10), Die(1, 5), Die(2, 2), Die(2, 2),
                 Die(80, 100), Die(6, 10), Die(2, 10), Die(1, 2), Die(1, 5), 0.5f, Die(1, 20), 0.5f};
   Game().FightAtStoppage = 1;
+  const league::EngineCounterState before = league::EngineCounters();
   {
     ScriptedRandom dice(fight);
     RunFight();
   }
-  EXPECT_EQ(FightTally(), 1);
-  EXPECT_EQ(PostWhistleFightTally(), 1);
+  EXPECT_EQ(league::EngineCounters().FightCount - before.FightCount, 1);
+  EXPECT_EQ(league::EngineCounters().PostPlayFightCount - before.PostPlayFightCount, 1);
   EXPECT_EQ(Game().PbpLines.at(1), "Dunmore and Lorne fight to a draw");
-  ResetFightTallies();
-  EXPECT_EQ(FightTally(), 0);
-  EXPECT_EQ(PostWhistleFightTally(), 0);
 }
 
 

@@ -95,7 +95,8 @@ TEST_F(ExchangeSeasonTest, AFileWithOneBadFieldChangesNothing) {
     std::vector<league::Byte> bytes = good;
     postgame::BoxFile box = exchange::GameOfExportFile(bytes, 1);
     c.spoil(box);
-    const auto image = postgame::PackBoxScore(box.Score);
+    std::vector<league::Byte> image;
+    postgame::PackBoxScoreInto(box.Score, image);
     std::copy(image.begin(), image.end(), bytes.begin());
     testing_support::WriteFileBytes(exportFile, bytes);
     ASSERT_EQ(exchange::ImportGameCount(bytes.size()), games);

@@ -62,8 +62,9 @@ std::vector<league::Byte> GameBytes(const postgame::BoxFile& box) {
   auto put = [&](int record, const std::vector<league::Byte>& image) {
     std::copy(image.begin(), image.end(), bytes.begin() + (record - 1) * exchange::ExportRecordLength);
   };
-  put(1, postgame::PackBoxScore(box.Score));
   std::vector<league::Byte> image;
+  postgame::PackBoxScoreInto(box.Score, image);
+  put(1, image);
   league::PackInto(box.Events, image);
   put(2, image);
   for (int side = 1; side <= 2; ++side) {

@@ -17,6 +17,7 @@ namespace {
 
 class AnnouncerTest : public AudioTest {
  protected:
+  static int EntryCount() { return static_cast<int>(Narrator().Entries.size()); }
   std::filesystem::path TableFile() const { return dataRoot / "Sounds" / NarratorTranslationFile; }
   void WriteTable(const std::string& text) const {
     testing_support::WriteFileBytes(TableFile(), {text.begin(), text.end()});
@@ -36,7 +37,7 @@ TEST_F(AnnouncerTest, EntriesWithCommasQuotesAndBlanksSurviveASaveAndALoad) {
   SaveNarratorTranslations();
   EXPECT_EQ(TableText().substr(0, 16), "Vrtnik,Vurtnik\r\n") << "plain entries are written as they stand";
   LoadNarratorTranslations();
-  ASSERT_EQ(NarratorTranslationCount(), 5) << "a load replaces the table in memory, never doubles it";
+  ASSERT_EQ(EntryCount(), 5) << "a load replaces the table in memory, never doubles it";
   for (std::size_t k = 0; k < entries.size(); ++k) {
     EXPECT_EQ(Narrator().Entries[k].Word, entries[k].Word);
     EXPECT_EQ(Narrator().Entries[k].Replacement, entries[k].Replacement);
@@ -68,20 +69,20 @@ TEST_F(AnnouncerTest, TheFileIsReadInPairsOfFields) {
 
 TEST_F(AnnouncerTest, AShortFileHoldsNothingAndAMissingOneIsCreatedEmpty) {
   LoadNarratorTranslations();
-  EXPECT_EQ(NarratorTranslationCount(), 0);
+  EXPECT_EQ(EntryCount(), 0);
   EXPECT_TRUE(std::filesystem::exists(TableFile()));
   WriteTable("Abc,Defgh");  // 9 bytes
   LoadNarratorTranslations();
-  EXPECT_EQ(NarratorTranslationCount(), 0);
+  EXPECT_EQ(EntryCount(), 0);
   WriteTable("Abc,Defghi");  // 10 bytes
   LoadNarratorTranslations();
-  EXPECT_EQ(NarratorTranslationCount(), 1);
+  EXPECT_EQ(EntryCount(), 1);
   WriteTable("Abc,Defgh");
   LoadNarratorTranslations();
-  EXPECT_EQ(NarratorTranslationCount(), 1) << "a short file leaves the table unchanged";
+  EXPECT_EQ(EntryCount(), 1) << "a short file leaves the table unchanged";
   WriteTable("");
   LoadNarratorTranslations();
-  EXPECT_EQ(NarratorTranslationCount(), 1);
+  EXPECT_EQ(EntryCount(), 1);
 }
 
 // Written as stored, one line per entry: the word, a comma, the replacement.
@@ -92,7 +93,7 @@ TEST_F(AnnouncerTest, SavingThreeEntriesWritesThreeLinesAndKeepsARepeatedWord) {
   SaveNarratorTranslations();
   EXPECT_EQ(TableText(), "Aaa,Bbb\r\naaa,Ccc\r\nDdd,Eee\r\n");
   LoadNarratorTranslations();
-  ASSERT_EQ(NarratorTranslationCount(), 3);
+  ASSERT_EQ(EntryCount(), 3);
   EXPECT_EQ(Narrator().Entries[0].Word, "Aaa");
   EXPECT_EQ(Narrator().Entries[1].Word, "aaa");
   EXPECT_EQ(Narrator().Entries[1].Replacement, "Ccc");
@@ -101,16 +102,16 @@ TEST_F(AnnouncerTest, SavingThreeEntriesWritesThreeLinesAndKeepsARepeatedWord) {
 TEST_F(AnnouncerTest, WithoutASoundFolderTheTableStaysEmptyAndSavingSaysWhy) {
   league::Program().SoundFolder.clear();
   LoadNarratorTranslations();
-  EXPECT_EQ(NarratorTranslationCount(), 0);
+  EXPECT_EQ(EntryCount(), 0);
   AddNarratorTranslation("A", "B");
   EXPECT_THROW(SaveNarratorTranslations(), league::FileError);
-  EXPECT_EQ(NarratorTranslationCount(), 1) << "the pair stays in memory";
+  EXPECT_EQ(EntryCount(), 1) << "the pair stays in memory";
 }
 
 TEST_F(AnnouncerTest, TheTableRefusesEntriesPastItsSize) {
   Narrator().Entries.resize(MaxNarratorTranslations);
   EXPECT_FALSE(AddNarratorTranslation("One", "Too many"));
-  EXPECT_EQ(NarratorTranslationCount(), MaxNarratorTranslations);
+  EXPECT_EQ(EntryCount(), MaxNarratorTranslations);
 }
 
 TEST_F(AnnouncerTest, WordsAreRewrittenForTheVoice) {

@@ -49,7 +49,7 @@ TEST_F(TranslationEditorTest, SavingANewWordAppendsItAndWritesTheFile) {
   editor.NameText.UserEdit("  Kowalczyk ");
   editor.TranslationText.UserEdit(" Ko-val-chick ");
   editor.SaveTranslationCommand.UserClick();
-  ASSERT_EQ(NarratorTranslationCount(), 2);
+  ASSERT_EQ(Narrator().Entries.size(), 2u);
   EXPECT_EQ(Narrator().Entries[1].Word, "Kowalczyk");
   EXPECT_EQ(Narrator().Entries[1].Replacement, "Ko-val-chick");
   EXPECT_EQ(editor.TranslationSaveLabel.Caption(), "'Kowalczyk' - 'Ko-val-chick' Saved!");
@@ -58,18 +58,18 @@ TEST_F(TranslationEditorTest, SavingANewWordAppendsItAndWritesTheFile) {
   EXPECT_FALSE(AnyButtonEnabled());
   ResetNarratorTable();
   LoadNarratorTranslations();
-  EXPECT_EQ(NarratorTranslationCount(), 2) << "the file holds both pairs";
+  EXPECT_EQ(Narrator().Entries.size(), 2u) << "the file holds both pairs";
 }
 
 TEST_F(TranslationEditorTest, SavingAKnownWordChangesItInPlaceAsTyped) {
   editor.NameText.UserEdit("VRTNIK");
   editor.TranslationText.UserEdit(" Vurt, \"nik\" ");
   editor.SaveTranslationCommand.UserClick();
-  ASSERT_EQ(NarratorTranslationCount(), 1);
+  ASSERT_EQ(Narrator().Entries.size(), 1u);
   EXPECT_EQ(Narrator().Entries[0].Replacement, " Vurt, \"nik\" ");
   ResetNarratorTable();
   LoadNarratorTranslations();
-  ASSERT_EQ(NarratorTranslationCount(), 1);
+  ASSERT_EQ(Narrator().Entries.size(), 1u);
   EXPECT_EQ(Narrator().Entries[0].Replacement, " Vurt, \"nik\" ") << "commas and quotes survive the file";
 }
 
@@ -91,7 +91,7 @@ TEST_F(TranslationEditorTest, AFileThatCannotBeWrittenKeepsThePairAndSaysSo) {
   editor.TranslationText.UserEdit("Lakh-tee");
   editor.SaveTranslationCommand.UserClick();
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(NarratorTranslationCount(), 2);
+  EXPECT_EQ(Narrator().Entries.size(), 2u);
 }
 
 // Emptying either box disables nothing; each showing starts empty again.
@@ -106,7 +106,7 @@ TEST_F(TranslationEditorTest, EmptiedBoxesDisableNothingAndEachShowingStartsEmpt
   editor.TranslationText.UserEdit("Vurtnik");
   editor.SaveTranslationCommand.UserClick();
   EXPECT_EQ(editor.TranslationSaveLabel.Caption(), "'Vrtnik' - 'Vurtnik' Saved!");
-  EXPECT_EQ(NarratorTranslationCount(), 1);
+  EXPECT_EQ(Narrator().Entries.size(), 1u);
   editor.NameText.UserEdit("Lahti");
   editor.ExitCommand.UserClick();
   editor.Show();
