@@ -284,18 +284,6 @@ bool AppendPbpLineOf(std::initializer_list<std::string_view> parts) {
   return line != nullptr;
 }
 
-bool AddEventLogRow(const EventLogRow& row) {
-  GameState& g = Game();
-  if (g.PlayCount >= static_cast<int>(kEventLogRows)) return false;
-  // Entry n sits at index n, as every writer of the log keeps it: the
-  // count names the last entry.
-  ++g.PlayCount;
-  if (g.ScoringPlayText.size() <= static_cast<std::size_t>(g.PlayCount))
-    g.ScoringPlayText.resize(static_cast<std::size_t>(g.PlayCount) + 1);
-  g.ScoringPlayText[static_cast<std::size_t>(g.PlayCount)] = row;
-  return true;
-}
-
 const std::string& ShortNameOf(int side, int slot) {
   const auto& names = teams::Weights().PlayerShortNames;
   if (slot < 1 || !names.InRange(side, slot)) return kEmpty;

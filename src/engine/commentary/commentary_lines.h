@@ -91,9 +91,6 @@ bool AppendPbpLineOf(std::initializer_list<std::string_view> parts);
 // Empties the log (as clear()), keeping its entries' buffers for the next
 // entries appended.
 void ClearPbpLog(std::vector<std::string>& lines);
-// Adds a row to the game's event log; rows past 350 are dropped, never
-// written over another (false then).
-bool AddEventLogRow(const EventLogRow& row);
 
 // Short name of a roster slot of a side; "" for slot 0 or out of range.
 // The names table's own text: copy it to keep it past a roster change.
