@@ -1053,7 +1053,11 @@ TEST_F(GameScreenPlayBox, AfterAZoomTheLinesPanelNamesTheCoachedSidesPlayersOnTh
     modals.push_back(form.Name());
     form.Hide();
   });
-  league::Settings().ProgramSetup.DisplayPeriodRecaps = 0;
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.DisplayPeriodRecaps = 0;
+  setup.DisplayShotVideo = 0;
+  setup.SoundOn = 0;
+  setup.NarratorOn = 0;
   engine::GameState& g = engine::Game();
   auto* forwards = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.ForwardsGrid));
   auto* defence = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.DefensemenGrid));
@@ -1074,7 +1078,7 @@ TEST_F(GameScreenPlayBox, AfterAZoomTheLinesPanelNamesTheCoachedSidesPlayersOnTh
     SCOPED_TRACE(run);
     GameAt("FACEOFF-CENTER-1");
     g.Period = 3;
-    g.ClockSeconds = 480;
+    g.ClockSeconds = 1200;
     s.Show();
     engine::SetPlayBox();
     f.ShowPlayBox();
@@ -1122,21 +1126,25 @@ TEST_F(GameScreenPlayBox, AfterThePregamePanelsHideTheAnthemsAloneTakeClicks) {
     GameAt("FACEOFF-CENTER-1");
     league::SetupRecord& setup = league::Settings().ProgramSetup;
     setup.DisplayPregameLineups = 1;
-    setup.Anthems = static_cast<Byte>(c.anthems);
+    setup.Anthems = static_cast<std::uint8_t>(c.anthems);
     setup.NarratorOn = 0;
     setup.SoundOn = 0;
-    league::Teams().LeagueTeams[league::Program().GameTeam.at(1)].Anthem = static_cast<Byte>(c.visitorsAnthem);
-    league::Teams().LeagueTeams[league::Program().GameTeam.at(2)].Anthem = static_cast<Byte>(c.homeAnthem);
+    setup.DisplayPeriodRecaps = 0;
+    league::Teams().LeagueTeams[league::Program().GameTeam.at(1)].Anthem = static_cast<std::uint8_t>(c.visitorsAnthem);
+    league::Teams().LeagueTeams[league::Program().GameTeam.at(2)].Anthem = static_cast<std::uint8_t>(c.homeAnthem);
     engine::ShownGame().PregameLineupsShown = "N";
     engine::ShownGame().AnthemPlayed.Fill(0);
     g.Period = 1;
     g.ClockSeconds = league::Rules().PeriodMinutes * 60;
     g.FaceoffCalls(1).clear();
-    s.Show();
-    engine::SetPlayBox();
-    f.ShowPlayBox();
-    ui::Dispatch([&] { f.DisplayStartingLineupPicture(); });
+    // The screen opens on the game as its launcher shows it: the panel
+    // first, then the opening faceoff's box.
+    f.Hide();
+    league::Program().GameScreenShown = "N";
+    View().PregameRosterShown[1] = View().PregameRosterShown[2] = 1;
+    ui::Dispatch([&] { f.Show(); });
     s.host.SyncAll();
+    ASSERT_EQ(g.PlayBoxShown, 1);
     ASSERT_TRUE(f.StartingLineupPicture.Visible());
     QTest::mouseClick(s.host.WidgetOf(f.HideStartingLineupCommand), Qt::LeftButton);
     s.host.SyncAll();
