@@ -48,6 +48,7 @@
 #include "support/fixture.h"
 #include "ui/qt/qt_widgets.h"
 #include "scroll_bar_clicks.h"
+#include "menu_clicks.h"
 #include "gamescreen/panels/panels.h"
 #include "gamescreen/redraw/redraw.h"
 #include "ui/window_looks.h"
@@ -1032,6 +1033,134 @@ TEST_F(GameScreenPlayBox, KeysWorkAgainAfterAMessageBoxOrAClickInTheCallList) {
     QTest::keyClick(focus, Qt::Key_6);
     EXPECT_EQ(engine::ShownGame().KeyWaiting, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A zoom ahead from the menu, the person coaching side 1: at its stop the
+// lines panel names side 1's players on the ice, whoever has the puck.
+TEST_F(GameScreenPlayBox, AfterAZoomTheLinesPanelNamesTheCoachedSidesPlayersOnTheIce) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  s.host.SetPausesSkipped(true);
+  s.host.SetMessageBoxHook([](QMessageBox& b) {
+    if (QAbstractButton* d = b.defaultButton()) d->click();
+  });
+  std::vector<std::string> modals;
+  s.host.SetModalHook([&](ui::Form& form) {
+    modals.push_back(form.Name());
+    form.Hide();
+  });
+  league::SetupRecord& setup = league::Settings().ProgramSetup;
+  setup.DisplayPeriodRecaps = 0;
+  setup.DisplayShotVideo = 0;
+  setup.SoundOn = 0;
+  setup.NarratorOn = 0;
+  engine::GameState& g = engine::Game();
+  auto* forwards = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.ForwardsGrid));
+  auto* defence = qobject_cast<QTableWidget*>(s.host.WidgetOf(f.DefensemenGrid));
+  ASSERT_TRUE(forwards && defence);
+  auto onIce = [&](int k) {
+    const int p = g.OnIce(k, 1);
+    return p == 0 ? std::string("----------------")
+                  : league::Trim(teams::Slots().GamePlayers(1, p).ShortName.str());
+  };
+  auto shown = [](QTableWidget* t, int row) {
+    std::string text = t->item(row, 1) ? t->item(row, 1)->text().toStdString() : "";
+    return text.starts_with('*') ? text.substr(1) : text;
+  };
+  // Runs until one stops with the computer in possession, the case where
+  // the panel would be left as the last draw before the run had it.
+  bool computersPuck = false;
+  for (int run = 1; run <= 8 && !computersPuck; ++run) {
+    SCOPED_TRACE(run);
+    GameAt("FACEOFF-CENTER-1");
+    g.Period = 3;
+    g.ClockSeconds = 1200;
+    s.Show();
+    engine::SetPlayBox();
+    f.ShowPlayBox();
+    league::SeedRandom(run);
+    ASSERT_TRUE(qt_tests::ClickMenu(s.host, f, {"Options", "Zoom", "3rd Period - 5 Minutes"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.StopRequest == 1 && g.RunPlayDepth == 0; }, 60000))
+        << g.Period << " " << g.ClockSeconds;
+    s.host.SyncAll();
+    ASSERT_EQ(g.PendingAction, "NONE");
+    EXPECT_LT(g.ClockSeconds, 300);
+    computersPuck = league::Program().SideControl.at(static_cast<std::size_t>(g.PuckSide)) == "C";
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(shown(forwards, k), onIce(k)) << k;
+    for (int k = 4; k <= 5; ++k) EXPECT_EQ(shown(defence, k - 4), onIce(k)) << k;
+  }
+  EXPECT_TRUE(computersPuck);
+  s.host.SetModalHook(nullptr);
+  EXPECT_EQ(modals, std::vector<std::string>{});
+}
+
+// The pre-game panel's "Hide", then the faceoff calls: with the anthems off
+// the first click makes the call; with them on, the anthems take one click
+// (the same anthem for both teams) or two (visitors, then home) first.
+TEST_F(GameScreenPlayBox, AfterThePregamePanelsHideTheAnthemsAloneTakeClicks) {
+  ShownScreen s;
+  QvGamescreen& f = s.f;
+  s.host.SetPausesSkipped(true);
+  std::vector<std::string> boxes;
+  s.host.SetMessageBoxHook([&](QMessageBox& b) {
+    boxes.push_back(b.text().toStdString());
+    if (QAbstractButton* d = b.defaultButton()) d->click();
+  });
+  struct Case {
+    const char* what;
+    int anthems, visitorsAnthem, homeAnthem;
+    int clicksBeforeTheCall;
+  };
+  const Case cases[] = {
+      {"anthems off", 0, 0, 1, 0},
+      {"one anthem for both", 1, 1, 1, 1},
+      {"two anthems", 1, 0, 1, 2},
+  };
+  engine::GameState& g = engine::Game();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameAt("FACEOFF-CENTER-1");
+    league::SetupRecord& setup = league::Settings().ProgramSetup;
+    setup.DisplayPregameLineups = 1;
+    setup.Anthems = static_cast<std::uint8_t>(c.anthems);
+    setup.NarratorOn = 0;
+    setup.SoundOn = 0;
+    setup.DisplayPeriodRecaps = 0;
+    league::Teams().LeagueTeams[league::Program().GameTeam.at(1)].Anthem = static_cast<std::uint8_t>(c.visitorsAnthem);
+    league::Teams().LeagueTeams[league::Program().GameTeam.at(2)].Anthem = static_cast<std::uint8_t>(c.homeAnthem);
+    engine::ShownGame().PregameLineupsShown = "N";
+    engine::ShownGame().AnthemPlayed.Fill(0);
+    g.Period = 1;
+    g.ClockSeconds = league::Rules().PeriodMinutes * 60;
+    g.FaceoffCalls(1).clear();
+    // The screen opens on the game as its launcher shows it: the panel
+    // first, then the opening faceoff's box.
+    f.Hide();
+    league::Program().GameScreenShown = "N";
+    View().PregameRosterShown[1] = View().PregameRosterShown[2] = 1;
+    ui::Dispatch([&] { f.Show(); });
+    s.host.SyncAll();
+    ASSERT_EQ(g.PlayBoxShown, 1);
+    ASSERT_TRUE(f.StartingLineupPicture.Visible());
+    QTest::mouseClick(s.host.WidgetOf(f.HideStartingLineupCommand), Qt::LeftButton);
+    s.host.SyncAll();
+    ASSERT_FALSE(f.StartingLineupPicture.Visible());
+    ASSERT_TRUE(f.OffenseCommand[1].Visible());
+    const std::string call = "BALANCED";
+    ASSERT_EQ(f.OffenseCommand[1].Caption(), "1-Balanced");
+    for (int click = 0; click <= c.clicksBeforeTheCall; ++click) {
+      ASSERT_EQ(g.FaceoffCalls(1), "") << click;
+      QTest::mouseClick(s.host.WidgetOf(f.OffenseCommand[1]), Qt::LeftButton);
+      QApplication::processEvents();
+      s.host.SyncAll();
+    }
+    EXPECT_EQ(g.FaceoffCalls(1), call);
+  }
+  EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
 }  // namespace

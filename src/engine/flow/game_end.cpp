@@ -169,8 +169,9 @@ void EndSimulateAhead() {
   if (g.NoDisplay == 0) Screen().ShowGameScreen();
   Screen().Refresh();
   // The run drew the lines panel last at its last faceoff; the changes made
-  // since would leave it naming players no longer on the ice.
-  if (g.NoDisplay == 0) DisplayGameLines();
+  // since would leave it naming players no longer on the ice, also when the
+  // computer has the puck at the stop.
+  if (g.NoDisplay == 0) DisplayCoachedGameLinesAfterRun();
 }
 
 }  // namespace engine

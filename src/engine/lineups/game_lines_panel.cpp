@@ -24,6 +24,8 @@ std::string ListName(int side, int slot) { return Trim(Player(side, slot).ShortN
 
 std::string EnergyText(int side, int slot) { return TiredEnergyText(Game().Energy(side, slot)); }
 
+void DrawGameLines(int s);
+
 }  // namespace
 
 std::string TiredEnergyText(int energy) { return std::to_string(energy) + (energy <= 79 ? "*" : ""); }
@@ -42,7 +44,35 @@ void DisplayGameLines() {
   prog.CurrentTeam = TeamOf(s);
   SelectUnitsForSituation(s);
   if (Computer(s)) return;
+  DrawGameLines(s);
+}
 
+void DisplayCoachedGameLinesAfterRun() {
+  GameState& g = Game();
+  DisplayGameLines();
+  if (g.NoDisplay == 1 || (g.PuckSide != 1 && g.PuckSide != 2) || !Computer(g.PuckSide)) return;
+  const int s = Other(g.PuckSide);
+  if (Computer(s)) return;
+  // The panel is drawn for a side not in possession: what the engine keeps
+  // for the side in possession is put back afterwards.
+  auto& prog = league::Program();
+  const int sideSlot = prog.SideSlot, team = prog.CurrentTeam;
+  const int first = g.UnitGroupFirst, last = g.UnitGroupLast, locked = g.LineChangesLocked;
+  prog.SideSlot = s;
+  prog.CurrentTeam = TeamOf(s);
+  SelectUnitsForSituation(s);
+  DrawGameLines(s);
+  prog.SideSlot = sideSlot;
+  prog.CurrentTeam = team;
+  g.UnitGroupFirst = first;
+  g.UnitGroupLast = last;
+  g.LineChangesLocked = locked;
+}
+
+namespace {
+
+void DrawGameLines(int s) {
+  GameState& g = Game();
   EmptyUnusedIcePositions(s);
   GameLinesPanel& panel = g.LinesPanel;
   panel = GameLinesPanel{};
@@ -124,5 +154,7 @@ void DisplayGameLines() {
   panel.DefenceHeader(9) = "+  ";
   Screen().ShowGameLines();
 }
+
+}  // namespace
 
 }  // namespace engine

@@ -66,6 +66,9 @@ void RebuildLinesFromGamePlan(int side);
 void ValidateLineup();
 // Works out LinesPanel for PuckSide (human-coached, display on).
 void DisplayGameLines();
+// As DisplayGameLines; when the computer has the puck, the panel shows the
+// human-coached side's lines as they stand (a run played unseen ends here).
+void DisplayCoachedGameLinesAfterRun();
 // A player's energy as the panels show it: starred when he is tired.
 std::string TiredEnergyText(int energy);
 
