@@ -142,8 +142,8 @@ QvVornsToolForm::QvVornsToolForm() : Form("QvVornsToolForm") {
     const std::filesystem::path folder = SeasonsFolder() / ("QV" + std::to_string(year));
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-      ui::MsgBox("The season folder " + folder.string() + " is missing: nothing was changed.",
-                 ui::vbOKOnly + ui::vbExclamation, "Nothing Was Changed");
+      ui::MsgBox("The season folder " + folder.string() + " is missing: nothing was changed.", ui::vbOKOnly,
+                 "Vorn's Tool Form");
       return;
     }
     // The report names the teams as the open league holds them.
@@ -207,10 +207,8 @@ void QvVornsToolForm::Run(const std::function<tools::CommandResult(const std::fi
     result = command(league::ToPath(folder));
   } catch (const tools::CommandStop& stop) {
     SetBusyPointer(busy, ui::vbDefault);
-    if (stopBox == Stop::Plain)
-      ui::MsgBox(stop.what(), ui::vbOKOnly, stop.what());
-    else
-      ui::MsgBox(stop.what(), ui::vbOKOnly + ui::vbExclamation, "Nothing Was Changed");
+    // Every command ends with a box of a single OK button and no icon.
+    ui::MsgBox(stop.what(), ui::vbOKOnly, stopBox == Stop::Plain ? stop.what() : std::string("Vorn's Tool Form"));
     return;
   } catch (const league::FileError& e) {
     SetBusyPointer(busy, ui::vbDefault);

@@ -136,6 +136,26 @@ TEST_F(SeasonDataToolLink, TheSeasonFileImportAsksNothing) {
     EXPECT_NE(host.messages[k].buttons & 7, ui::vbYesNo) << host.messages[k].prompt;
 }
 
+// A command that stops tells why in a box of a single OK button, no icon.
+TEST_F(SeasonDataToolLink, AStopIsAnOkBoxWithoutAnIcon) {
+  Start();
+  fs::create_directory(programDir / app::DeveloperFolder);
+  std::size_t before = 0;
+  host.modalScripts["QvVornsToolForm"] = [&](ui::Form& f) {
+    auto& tools = dynamic_cast<leaguesetup::QvVornsToolForm&>(f);
+    before = host.messages.size();
+    host.answers = {ui::vbYes};
+    // The season folder of team 1's year is not there.
+    tools.BaseNewSeasonRatingsPartiallyOnLastSeasonCommand.UserClick();
+    tools.ExitCommand.UserClick();
+  };
+  window.VornsToolsCommand.UserClick();
+  ASSERT_EQ(host.messages.size(), before + 2);  // the question, then the stop
+  EXPECT_NE(host.messages.back().prompt.find("is missing: nothing was changed."), std::string::npos);
+  EXPECT_EQ(host.messages.back().buttons, ui::vbOKOnly);
+  EXPECT_NE(host.messages.back().title, "Nothing Was Changed");
+}
+
 TEST_F(SeasonDataToolLink, TheCollegeImportShowsItsLastRowsInTheMainWindowsCaption) {
   Start();
   {
